@@ -1,0 +1,848 @@
+#include "om.hpp"
+#include "error.hpp"
+#include "memory.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace VORN::OM {
+
+namespace {
+
+constexpr const char* kFile = "om";
+
+struct ClassRec {
+    std::string name;
+    std::string parentName;
+    std::string schemaName;
+    unsigned int schemaNumber = 0;
+    int flags = 0;
+    int* idSlot = nullptr;
+    CreateCallback create = nullptr;
+    SizeOfCallback sizeOf = nullptr;
+    std::vector<int> ownAttributes;
+    bool live = false;
+    // Resolved lazily: registration order across translation units is free.
+    int parent = -1;
+    unsigned int parentGeneration = 0;
+    std::vector<int> chainAttributes;
+    unsigned int chainGeneration = 0;
+};
+
+struct AttrRec {
+    int classId = 0;
+    AttributeId* slot = nullptr;
+    std::string name;
+    int offset = 0;
+    int flags = 0;
+    int dataType = 0;
+    const void* initialValue = nullptr;
+    bool live = false;
+};
+
+int elementOf(int dataType) { return dataType & 0xffff; }
+int countOf(int dataType) { return (dataType >> 16) & 0xffff; }
+bool isVla(int dataType) { return countOf(dataType) == 0xffff; }
+bool isText(int dataType)
+{
+    return !isVla(dataType) && (elementOf(dataType) == TypeText || elementOf(dataType) == TypeWideText);
+}
+
+std::size_t elementSize(int element)
+{
+    switch (element) {
+    case TypeBool:
+        return sizeof(bool);
+    case TypeInt:
+    case TypeReference:
+    case TypeTag:
+        return 4;
+    case TypeDouble:
+        return sizeof(double);
+    case TypeFunction:
+        return sizeof(OM_function_s);
+    default:
+        return sizeof(void*);
+    }
+}
+
+// Bytes a plain (non-text, non-array-storage) attribute occupies in the object.
+std::size_t plainSize(int dataType)
+{
+    int count = countOf(dataType);
+    return elementSize(elementOf(dataType)) * static_cast<std::size_t>(count ? count : 1);
+}
+
+} // namespace
+
+struct Manager {
+    std::vector<ClassRec> classes{1}; // id 0 is none
+    std::unordered_map<std::string, int> byName;
+    std::vector<AttrRec> attrs;
+    unsigned int generation = 1;
+    std::vector<Object*> objects{nullptr}; // by tag; tag 0 is none
+    int liveObjects = 0;
+    std::vector<void (*)()> resetHooks;
+
+    // Undo.
+    struct Mark {
+        int id;
+        std::size_t entry;
+    };
+    std::vector<UndoEntry*> entries;
+    std::vector<Mark> marks;
+    int nextMark = 1;
+    bool restoring = false;
+    std::vector<tag_t> loggedThisStep;
+
+    static Manager& get()
+    {
+        static Manager* m = new Manager; // outlives every static destructor that may still unregister
+        return *m;
+    }
+
+    ClassRec& cls(int id)
+    {
+        if (id <= 0 || id >= static_cast<int>(classes.size()) || !classes[id].live)
+            ERROR_raise(kFile, __LINE__, ErrorUnknownClass, "Class id %d is not registered.", id);
+        return classes[id];
+    }
+
+    int parentOf(int id)
+    {
+        ClassRec& c = classes[id];
+        if (c.parentGeneration != generation) {
+            auto it = byName.find(c.parentName);
+            c.parent = it == byName.end() ? 0 : it->second;
+            c.parentGeneration = generation;
+        }
+        return c.parent;
+    }
+
+    // Every attribute of a class and its ancestors, ancestors first.
+    const std::vector<int>& chain(int id)
+    {
+        ClassRec& c = classes[id];
+        if (c.chainGeneration != generation) {
+            int parent = parentOf(id);
+            std::vector<int> all;
+            if (parent > 0 && parent != id)
+                all = chain(parent);
+            all.insert(all.end(), c.ownAttributes.begin(), c.ownAttributes.end());
+            ClassRec& again = classes[id];
+            again.chainAttributes = std::move(all);
+            again.chainGeneration = generation;
+        }
+        return classes[id].chainAttributes;
+    }
+
+    bool isSub(int id, int ancestor)
+    {
+        for (int depth = 0; id > 0 && depth < 256; ++depth) {
+            if (id == ancestor)
+                return true;
+            if (id >= static_cast<int>(classes.size()) || !classes[id].live)
+                return false;
+            id = parentOf(id);
+        }
+        return false;
+    }
+
+    const AttrRec& attr(const Object* o, const AttributeId& att)
+    {
+        if (!o)
+            ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute access on a null object.");
+        if (att.index < 0 || att.index >= static_cast<int>(attrs.size()) || !attrs[att.index].live)
+            ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute id %d is not registered.", att.index);
+        const AttrRec& a = attrs[att.index];
+        if (!isSub(o->GetClassId(), a.classId))
+            ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute %s does not belong to class %s.",
+                        a.name.c_str(), OM_ask_class_name(o->GetClassId()));
+        return a;
+    }
+
+    static char* at(const Object* o, const AttrRec& a)
+    {
+        return const_cast<char*>(reinterpret_cast<const char*>(o)) + a.offset;
+    }
+
+    const AttrRec& typed(const Object* o, const AttributeId& att, int dataType)
+    {
+        const AttrRec& a = attr(o, att);
+        if (a.dataType != dataType)
+            ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s has type %d, not %d.", a.name.c_str(),
+                        a.dataType, dataType);
+        return a;
+    }
+
+    const AttrRec& array(const Object* o, const AttributeId& att)
+    {
+        const AttrRec& a = attr(o, att);
+        if (!isVla(a.dataType))
+            ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s is not a variable-length array.",
+                        a.name.c_str());
+        return a;
+    }
+
+    void log(Object* o)
+    {
+        if (!o || (o->m_omFlags & Object::FlagLogged) || !UndoActive())
+            return;
+        UndoRecord(snapshot(o));
+        o->m_omFlags |= Object::FlagLogged;
+        loggedThisStep.push_back(o->m_omTag);
+    }
+
+    void newStep()
+    {
+        for (tag_t t : loggedThisStep)
+            if (Object* o = t < objects.size() ? objects[t] : nullptr)
+                o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+        loggedThisStep.clear();
+    }
+
+    UndoEntry* snapshot(Object* o);
+    void freeStorage(Object* o);
+    void destroyNow(Object* o);
+    void resizeVla(VlaStorage& v, int element, int length);
+};
+
+namespace {
+
+// Saved attribute values of one object.
+class Snapshot : public UndoEntry {
+public:
+    Snapshot(Object* o) : m_object(o)
+    {
+        Manager& m = Manager::get();
+        for (int index : m.chain(o->GetClassId())) {
+            const AttrRec& a = m.attrs[index];
+            Saved s{index, {}, false};
+            char* p = Manager::at(o, a);
+            if (isText(a.dataType)) {
+                const char* text = *reinterpret_cast<char**>(p);
+                s.isNull = text == nullptr;
+                if (text)
+                    s.bytes.assign(text, text + std::strlen(text));
+            } else if (isVla(a.dataType)) {
+                auto* v = reinterpret_cast<VlaStorage*>(p);
+                std::size_t n = elementSize(elementOf(a.dataType)) * static_cast<std::size_t>(v->length);
+                s.bytes.assign(static_cast<char*>(v->data), static_cast<char*>(v->data) + n);
+                s.isNull = v->data == nullptr;
+            } else {
+                s.bytes.assign(p, p + plainSize(a.dataType));
+            }
+            m_saved.push_back(std::move(s));
+        }
+    }
+
+    void Restore() override
+    {
+        Manager& m = Manager::get();
+        for (const Saved& s : m_saved) {
+            const AttrRec& a = m.attrs[s.attr];
+            char* p = Manager::at(m_object, a);
+            if (isText(a.dataType)) {
+                char*& text = *reinterpret_cast<char**>(p);
+                OM__delete_string(text);
+                text = nullptr;
+                if (!s.isNull) {
+                    std::string copy(s.bytes.begin(), s.bytes.end());
+                    text = OM_create_string(copy.c_str());
+                }
+            } else if (isVla(a.dataType)) {
+                auto* v = reinterpret_cast<VlaStorage*>(p);
+                std::size_t size = elementSize(elementOf(a.dataType));
+                int length = static_cast<int>(s.bytes.size() / size);
+                m.resizeVla(*v, elementOf(a.dataType), length);
+                if (length)
+                    std::memcpy(v->data, s.bytes.data(), s.bytes.size());
+                if (s.isNull && length == 0) {
+                    SM_free(v->data);
+                    *v = VlaStorage{};
+                }
+            } else {
+                std::memcpy(p, s.bytes.data(), s.bytes.size());
+            }
+        }
+    }
+
+private:
+    struct Saved {
+        int attr;
+        std::vector<char> bytes;
+        bool isNull;
+    };
+    Object* m_object;
+    std::vector<Saved> m_saved;
+};
+
+// An object made after a mark: undoing removes it.
+class Created : public UndoEntry {
+public:
+    explicit Created(tag_t tag) : m_tag(tag) {}
+    void Restore() override
+    {
+        Manager& m = Manager::get();
+        if (Object* o = m.objects[m_tag])
+            m.destroyNow(o);
+    }
+
+private:
+    tag_t m_tag;
+};
+
+// An object deleted after a mark stays alive, detached from its tag, while an undo can reach it.
+class Deleted : public UndoEntry {
+public:
+    explicit Deleted(Object* o) : m_object(o), m_tag(o->GetObjectTag()) {}
+    ~Deleted() override
+    {
+        if (m_object)
+            Manager::get().destroyNow(m_object);
+    }
+    void Restore() override
+    {
+        Manager& m = Manager::get();
+        m.objects[m_tag] = m_object;
+        ++m.liveObjects;
+        m_object = nullptr;
+    }
+
+private:
+    Object* m_object;
+    tag_t m_tag;
+};
+
+} // namespace
+
+UndoEntry* Manager::snapshot(Object* o) { return new Snapshot(o); }
+
+void Manager::resizeVla(VlaStorage& v, int element, int length)
+{
+    std::size_t size = elementSize(element);
+    if (length > v.capacity) {
+        int capacity = std::max(length, v.capacity * 2);
+        void* data = SM_calloc(static_cast<std::size_t>(capacity), size);
+        if (v.length)
+            std::memcpy(data, v.data, size * static_cast<std::size_t>(v.length));
+        SM_free(v.data);
+        v.data = data;
+        v.capacity = capacity;
+    } else if (length > v.length) {
+        std::memset(static_cast<char*>(v.data) + size * static_cast<std::size_t>(v.length), 0,
+                    size * static_cast<std::size_t>(length - v.length));
+    }
+    v.length = length;
+}
+
+void Manager::freeStorage(Object* o)
+{
+    for (int index : chain(o->GetClassId())) {
+        const AttrRec& a = attrs[index];
+        char* p = at(o, a);
+        if (isText(a.dataType)) {
+            char*& text = *reinterpret_cast<char**>(p);
+            OM__delete_string(text);
+            text = nullptr;
+        } else if (isVla(a.dataType)) {
+            auto* v = reinterpret_cast<VlaStorage*>(p);
+            SM_free(v->data);
+            *v = VlaStorage{};
+        }
+    }
+}
+
+void Manager::destroyNow(Object* o)
+{
+    tag_t tag = o->m_omTag;
+    if (objects[tag] == o) {
+        objects[tag] = nullptr;
+        --liveObjects;
+    }
+    freeStorage(o);
+    o->~Object();
+    Memory::CppMemory::free(o);
+}
+
+UndoEntry::~UndoEntry() = default;
+
+bool UndoActive()
+{
+    Manager& m = Manager::get();
+    return !m.marks.empty() && !m.restoring;
+}
+
+void UndoRecord(UndoEntry* entry)
+{
+    if (!UndoActive()) {
+        delete entry;
+        return;
+    }
+    Manager::get().entries.push_back(entry);
+}
+
+int UndoSetMark()
+{
+    Manager& m = Manager::get();
+    m.newStep();
+    int id = m.nextMark++;
+    m.marks.push_back({id, m.entries.size()});
+    return id;
+}
+
+bool UndoMarkExists(int mark)
+{
+    const auto& marks = Manager::get().marks;
+    return std::any_of(marks.begin(), marks.end(), [mark](const Manager::Mark& k) { return k.id == mark; });
+}
+
+bool UndoToMark(int mark)
+{
+    Manager& m = Manager::get();
+    auto it = std::find_if(m.marks.begin(), m.marks.end(), [mark](const Manager::Mark& k) { return k.id == mark; });
+    if (it == m.marks.end())
+        return false;
+    std::size_t keep = it->entry;
+    m.marks.erase(it + 1, m.marks.end());
+    m.restoring = true;
+    while (m.entries.size() > keep) {
+        UndoEntry* e = m.entries.back();
+        m.entries.pop_back();
+        e->Restore();
+        delete e;
+    }
+    m.restoring = false;
+    m.newStep();
+    return true;
+}
+
+bool UndoDeleteToMark(int mark)
+{
+    Manager& m = Manager::get();
+    auto it = std::find_if(m.marks.begin(), m.marks.end(), [mark](const Manager::Mark& k) { return k.id == mark; });
+    if (it == m.marks.end())
+        return false;
+    m.marks.erase(it, m.marks.end());
+    if (m.marks.empty()) {
+        // No undo can reach the changes any more: release what they kept.
+        std::vector<UndoEntry*> entries;
+        entries.swap(m.entries);
+        for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+            delete *e;
+        m.newStep();
+    }
+    return true;
+}
+
+// ---- classes
+
+ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classIdSlot, unsigned int schemaNumber,
+                                 int flags, int attributeCount, ClassAttributeStruct* attributes,
+                                 const char* parentName, const char* schemaName, int, void*, int,
+                                 CreateCallback create, SizeOfCallback sizeOf, void*, void*)
+{
+    Manager& m = Manager::get();
+    m_classId = static_cast<int>(m.classes.size());
+    ClassRec c;
+    c.name = className;
+    c.parentName = parentName ? parentName : "";
+    c.schemaName = schemaName ? schemaName : "";
+    c.schemaNumber = schemaNumber;
+    c.flags = flags;
+    c.idSlot = classIdSlot;
+    c.create = create;
+    c.sizeOf = sizeOf;
+    c.live = true;
+    for (int i = 0; i < attributeCount; ++i) {
+        const ClassAttributeStruct& row = attributes[i];
+        AttrRec a;
+        a.classId = m_classId;
+        a.slot = row.attributeId;
+        a.name = row.name ? row.name : "";
+        a.offset = row.offset;
+        a.flags = row.flags;
+        a.dataType = row.dataType;
+        a.initialValue = row.initialValue;
+        a.live = true;
+        int index = static_cast<int>(m.attrs.size());
+        m.attrs.push_back(std::move(a));
+        if (row.attributeId)
+            row.attributeId->index = index;
+        c.ownAttributes.push_back(index);
+    }
+    m.classes.push_back(std::move(c));
+    m.byName[className] = m_classId;
+    if (classIdSlot)
+        *classIdSlot = m_classId;
+    ++m.generation;
+}
+
+ClassRegistrant::~ClassRegistrant()
+{
+    Manager& m = Manager::get();
+    ClassRec& c = m.classes[m_classId];
+    for (int index : c.ownAttributes) {
+        AttrRec& a = m.attrs[index];
+        a.live = false;
+        if (a.slot)
+            a.slot->index = -1;
+    }
+    auto it = m.byName.find(c.name);
+    if (it != m.byName.end() && it->second == m_classId)
+        m.byName.erase(it);
+    if (c.idSlot)
+        *c.idSlot = 0;
+    c.live = false;
+    ++m.generation;
+}
+
+void ClassRegistrant::Destroy(ClassRegistrant* registrant)
+{
+    if (!registrant)
+        return;
+    registrant->~ClassRegistrant();
+    Memory::CppMemory::free(registrant);
+}
+
+Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
+{
+    Manager& m = Manager::get();
+    ClassRec& c = m.cls(classId);
+    if (!c.sizeOf || !c.create)
+        ERROR_raise(kFile, __LINE__, ErrorNoSizeCallback, "Class %s cannot be created: it has no size.",
+                    c.name.c_str());
+    std::size_t size = static_cast<std::size_t>(c.sizeOf());
+    void* memory = Memory::CppMemory::allocate(size);
+    std::memset(memory, 0, size);
+    Object* o = nullptr;
+    try {
+        o = static_cast<Object*>(c.create(memory, memoryType, data));
+    } catch (...) {
+        Memory::CppMemory::free(memory);
+        throw;
+    }
+    o->m_omClassId = classId;
+    o->m_omTag = static_cast<tag_t>(m.objects.size());
+    m.objects.push_back(o);
+    ++m.liveObjects;
+    for (int index : m.chain(classId)) {
+        const AttrRec& a = m.attrs[index];
+        if (a.initialValue)
+            std::memcpy(Manager::at(o, a), a.initialValue, plainSize(a.dataType));
+    }
+    if (UndoActive())
+        UndoRecord(new Created(o->m_omTag));
+    return o;
+}
+
+Object::~Object() = default;
+
+char* TaggedObject::ask_journal_class_name() { return SM_string_copy(OM_ask_class_name(GetClassId())); }
+
+void TaggedObject::destroy() { OM_delete_object(this); }
+
+void TaggedObject::cascade_destroy()
+{
+    Manager& m = Manager::get();
+    // Copy the owned tags first: destroying a child must not disturb the walk.
+    std::vector<tag_t> owned;
+    for (int index : m.chain(GetClassId())) {
+        const AttrRec& a = m.attrs[index];
+        if (!(a.flags & FlagOwned) || elementOf(a.dataType) != TypeReference)
+            continue;
+        char* p = Manager::at(this, a);
+        if (isVla(a.dataType)) {
+            auto* v = reinterpret_cast<VlaStorage*>(p);
+            for (int i = 0; i < v->length; ++i)
+                owned.push_back(static_cast<tag_t*>(v->data)[i]);
+        } else {
+            int count = countOf(a.dataType) ? countOf(a.dataType) : 1;
+            for (int i = 0; i < count; ++i)
+                owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
+        }
+    }
+    for (tag_t t : owned)
+        if (auto* child = dynamic_cast<TaggedObject*>(TAG_ask_pointer_of_tag(t)); child && child != this)
+            child->cascade_destroy();
+    OM_delete_object(this);
+}
+
+[[noreturn]] void ThrowIndexOutOfRange(int index, int low, int size)
+{
+    ERROR_raise(kFile, __LINE__, ErrorIndexOutOfRange, "Index %d is out of range (%d, %d).", index, low, size);
+}
+
+void VariableObject::ThrowIndexOutOfRange(const void*, int index)
+{
+    ERROR_raise(kFile, __LINE__, ErrorIndexOutOfRange, "Index %d is out of range of a variable-length array.",
+                index);
+}
+
+void OM__log(Object* object) { Manager::get().log(object); }
+
+bool IsSubClass(int classId, int parentClassId) { return Manager::get().isSub(classId, parentClassId); }
+
+namespace {
+void storeReference(Object* object, const AttributeId& att, tag_t target)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.typed(object, att, TypeReference);
+    m.log(object);
+    *reinterpret_cast<tag_t*>(Manager::at(object, a)) = target;
+}
+
+void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value, int element)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.array(object, att);
+    if (elementOf(a.dataType) != element)
+        ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s does not hold %s.", a.name.c_str(),
+                    element == TypeTag ? "tags" : "references");
+    auto* v = reinterpret_cast<VlaStorage*>(Manager::at(object, a));
+    if (index < 0 || index >= v->length)
+        VariableObject::ThrowIndexOutOfRange(v, index);
+    m.log(object);
+    static_cast<tag_t*>(v->data)[index] = value;
+}
+} // namespace
+
+void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
+{
+    storeReference(object, att, target ? target->GetObjectTag() : NULL_TAG);
+}
+
+void SetReferencedObject(Object* object, const AttributeId& att, tag_t target)
+{
+    if (target != NULL_TAG && !TAG_ask_pointer_of_tag(target))
+        ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names no object.", target);
+    storeReference(object, att, target);
+}
+
+void PointerVla::SetOneWayPointerValue(Object* object, const AttributeId& att, int index, Object* value)
+{
+    storeVlaTag(object, att, index, value ? value->GetObjectTag() : NULL_TAG, TypeReference);
+}
+
+void PointerVla::SetTwoWayPointerValue(Object* object, const AttributeId& att, int index, Object* value)
+{
+    SetOneWayPointerValue(object, att, index, value);
+}
+
+void TagVla::SetOneWayTagValue(Object* object, const AttributeId& att, int index, tag_t value)
+{
+    storeVlaTag(object, att, index, value, TypeTag);
+}
+
+void TagVla::SetTwoWayTagValue(Object* object, const AttributeId& att, int index, tag_t value)
+{
+    SetOneWayTagValue(object, att, index, value);
+}
+
+} // namespace VORN::OM
+
+using VORN::OM::AttrRec;
+using VORN::OM::Manager;
+namespace OM = VORN::OM;
+
+VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
+{
+    Manager& m = Manager::get();
+    return tag < m.objects.size() ? m.objects[tag] : nullptr;
+}
+
+const char* OM_ask_class_name(int classId)
+{
+    Manager& m = Manager::get();
+    if (classId <= 0 || classId >= static_cast<int>(m.classes.size()))
+        return "";
+    return m.classes[classId].name.c_str();
+}
+
+int OM_ask_class_id(const char* className)
+{
+    Manager& m = Manager::get();
+    auto it = m.byName.find(className ? className : "");
+    return it == m.byName.end() ? 0 : it->second;
+}
+
+tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (tag != NULL_TAG && (!o || !OM::IsSubClass(o->GetClassId(), classId)))
+        ERROR_raise(file, line, OM::ErrorWrongClass, "Tag %u is not of class %s.", tag, OM_ask_class_name(classId));
+    return tag;
+}
+
+void OM_delete_object(VORN::OM::Object* object)
+{
+    if (!object)
+        return;
+    Manager& m = Manager::get();
+    tag_t tag = object->GetObjectTag();
+    if (tag >= m.objects.size() || m.objects[tag] != object)
+        return; // already gone
+    if (OM::UndoActive()) {
+        m.objects[tag] = nullptr;
+        --m.liveObjects;
+        OM::UndoRecord(new OM::Deleted(object));
+        return;
+    }
+    m.destroyNow(object);
+}
+
+namespace {
+template <class T>
+void setPlain(OM::Object* object, const OM::AttributeId& att, int dataType, T value)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.typed(object, att, dataType);
+    m.log(object);
+    std::memcpy(Manager::at(object, a), &value, sizeof(T));
+}
+
+template <class T>
+T askPlain(const OM::Object* object, const OM::AttributeId& att, int dataType)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.typed(object, att, dataType);
+    T value;
+    std::memcpy(&value, Manager::at(object, a), sizeof(T));
+    return value;
+}
+} // namespace
+
+void OM_set_int(OM::Object* o, const OM::AttributeId& att, int v) { setPlain(o, att, OM::TypeInt, v); }
+void OM_set_real(OM::Object* o, const OM::AttributeId& att, double v) { setPlain(o, att, OM::TypeDouble, v); }
+void OM_set_logical(OM::Object* o, const OM::AttributeId& att, bool v) { setPlain(o, att, OM::TypeBool, v); }
+void OM_set_tag(OM::Object* o, const OM::AttributeId& att, tag_t v) { setPlain(o, att, OM::TypeTag, v); }
+void OM_set_pointer(OM::Object* o, const OM::AttributeId& att, void* v) { setPlain(o, att, OM::TypePointer, v); }
+void OM_set_function(OM::Object* o, const OM::AttributeId& att, const OM_function_s& v)
+{
+    setPlain(o, att, OM::TypeFunction, v);
+}
+int OM_ask_int(const OM::Object* o, const OM::AttributeId& att) { return askPlain<int>(o, att, OM::TypeInt); }
+double OM_ask_real(const OM::Object* o, const OM::AttributeId& att)
+{
+    return askPlain<double>(o, att, OM::TypeDouble);
+}
+bool OM_ask_logical(const OM::Object* o, const OM::AttributeId& att) { return askPlain<bool>(o, att, OM::TypeBool); }
+tag_t OM_ask_tag(const OM::Object* o, const OM::AttributeId& att) { return askPlain<tag_t>(o, att, OM::TypeTag); }
+void* OM_ask_pointer(const OM::Object* o, const OM::AttributeId& att)
+{
+    return askPlain<void*>(o, att, OM::TypePointer);
+}
+
+void OM_set_string(OM::Object* o, const OM::AttributeId& att, const char* value)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.attr(o, att);
+    if (!OM::isText(a.dataType))
+        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s is not a text.", a.name.c_str());
+    m.log(o);
+    char*& text = *reinterpret_cast<char**>(Manager::at(o, a));
+    char* fresh = value ? OM_create_string(value) : nullptr;
+    OM__delete_string(text);
+    text = fresh;
+}
+
+const char* OM_ask_string(const OM::Object* o, const OM::AttributeId& att)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.attr(o, att);
+    if (!OM::isText(a.dataType))
+        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s is not a text.", a.name.c_str());
+    return *reinterpret_cast<char**>(Manager::at(o, a));
+}
+
+int OM_ask_array_length(const OM::Object* o, const OM::AttributeId& att)
+{
+    Manager& m = Manager::get();
+    return reinterpret_cast<OM::VlaStorage*>(Manager::at(o, m.array(o, att)))->length;
+}
+
+void OM_set_array_length(OM::Object* o, const OM::AttributeId& att, int length)
+{
+    if (length < 0)
+        OM::ThrowIndexOutOfRange(length, 0, -1);
+    Manager& m = Manager::get();
+    const AttrRec& a = m.array(o, att);
+    m.log(o);
+    m.resizeVla(*reinterpret_cast<OM::VlaStorage*>(Manager::at(o, a)), OM::elementOf(a.dataType), length);
+}
+
+void OM_vset_array_length(OM::Object* o, const OM::AttributeId& att, int length, int)
+{
+    OM_set_array_length(o, att, length);
+}
+
+namespace {
+template <class T>
+void setElement(OM::Object* o, const OM::AttributeId& att, int index, T value, int element)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.array(o, att);
+    if (OM::elementOf(a.dataType) != element)
+        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s has another element type.", a.name.c_str());
+    auto* v = reinterpret_cast<OM::VlaStorage*>(Manager::at(o, a));
+    if (index < 0 || index >= v->length)
+        OM::VariableObject::ThrowIndexOutOfRange(v, index);
+    m.log(o);
+    static_cast<T*>(v->data)[index] = value;
+}
+} // namespace
+
+void OM_set_array_int(OM::Object* o, const OM::AttributeId& att, int index, int value)
+{
+    setElement(o, att, index, value, OM::TypeInt);
+}
+
+void OM_set_array_real(OM::Object* o, const OM::AttributeId& att, int index, double value)
+{
+    setElement(o, att, index, value, OM::TypeDouble);
+}
+
+char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }
+char* OM_create_utf8_string(const char* text) { return OM_create_string(text); }
+void OM__delete_string(char* text) { SM_free(text); }
+void OM__delete_utf8_string(char* text) { SM_free(text); }
+
+void HOST_on_reset(void (*hook)()) { Manager::get().resetHooks.push_back(hook); }
+
+void HOST_reset()
+{
+    Manager& m = Manager::get();
+    // Drop undo state first so that deletions below are final.
+    m.marks.clear();
+    std::vector<OM::UndoEntry*> entries;
+    entries.swap(m.entries);
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+        delete *e;
+    m.newStep();
+    for (void (*hook)() : m.resetHooks)
+        hook();
+    for (std::size_t t = m.objects.size(); t-- > 1;)
+        if (OM::Object* o = m.objects[t])
+            m.destroyNow(o);
+}
+
+int HOST_live_object_count() { return Manager::get().liveObjects; }
+
+namespace {
+// The object manager's own classes, which builders name as ancestors.
+struct BaseClasses {
+    int object = 0, methodic = 0, storable = 0, tagged = 0;
+    OM::ClassRegistrant r0{"VORN::OM::Object", 0, nullptr, &object, 0, 4097, 0, nullptr, "", "VORN::OM", 0,
+                           nullptr, 0, nullptr, nullptr, nullptr, nullptr};
+    OM::ClassRegistrant r1{"VORN::OM::MethodicObject", 0, nullptr, &methodic, 0, 4097, 0, nullptr,
+                           "VORN::OM::Object", "VORN::OM", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr};
+    OM::ClassRegistrant r2{"VORN::OM::StorableObject", 0, nullptr, &storable, 0, 4097, 0, nullptr,
+                           "VORN::OM::MethodicObject", "VORN::OM", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr};
+    OM::ClassRegistrant r3{"VORN::OM::TaggedObject", 0, nullptr, &tagged, 0, 4097, 0, nullptr,
+                           "VORN::OM::StorableObject", "VORN::OM", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr};
+};
+BaseClasses& baseClasses = *new BaseClasses; // kept for the life of the process
+} // namespace

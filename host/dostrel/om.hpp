@@ -1,0 +1,272 @@
+#pragma once
+// Object manager of the stand-in host: classes, objects and tags, attributes, undo log.
+#include "host_export.hpp"
+#include <cstddef>
+#include <cstdint>
+
+typedef unsigned int tag_t;
+constexpr tag_t NULL_TAG = 0;
+
+// A function attribute: the registered name and the callback.
+struct OM_function_s {
+    const char* name;
+    void* callback;
+};
+
+namespace VORN::OM {
+
+class Object;
+
+// Host error numbers of the object manager.
+enum Error : int {
+    ErrorIndexOutOfRange = 580100,
+    ErrorUnknownClass = 580101,
+    ErrorNoSizeCallback = 580102,
+    ErrorBadAttribute = 580103,
+    ErrorWrongType = 580104,
+    ErrorBadReference = 580105,
+    ErrorWrongClass = 580106,
+};
+
+// Data-type codes of an attribute row.
+enum DataType : int {
+    TypeBool = 0,
+    TypeInt = 3,
+    TypeReference = 4,
+    TypeDouble = 6,
+    TypeTag = 9,
+    TypeText = 13,
+    TypeFunction = 14,
+    TypePointer = 15,
+    TypeWideText = 16,
+};
+constexpr int FixedArrayType(int count, int element) { return count * 65536 + element; }
+constexpr int VarArrayType(int element) { return static_cast<int>(0xffff0000u | static_cast<unsigned>(element)); }
+
+// Flags words of an attribute row.
+enum AttributeFlags : int {
+    FlagPlain = 0x1,
+    FlagOwnedReference = 0x804001,
+    FlagHostTag = 0x404001,
+    FlagTextOrArray = 0x201,
+    FlagWideText = 0x201 + (1 << 28),
+    FlagOwned = 0x800000,
+};
+
+// Names one attribute of a registered class; filled in at registration.
+struct HOST_API AttributeId {
+    AttributeId() = default;
+    int index = -1;
+};
+
+// One row of a class's attribute table, in the host's layout.
+struct ClassAttributeStruct {
+    int* classId;
+    AttributeId* attributeId;
+    const char* name;
+    const void* reserved0;
+    const void* initialValue;
+    const char* const* allowedClasses;
+    const void* reserved1;
+    const void* reserved2;
+    const void* reserved3;
+    int zero0;
+    int minusOne0;
+    int minusOne1;
+    unsigned int schemaNumber;
+    int zero1;
+    int offset;
+    int flags;
+    int zero2;
+    int dataType;
+    int extra; // 65536 on references, 1 with an initial value
+};
+static_assert(sizeof(ClassAttributeStruct) == 112, "attribute row must keep the host's layout");
+
+using CreateCallback = void* (*)(void* memory, int, void*);
+using SizeOfCallback = int (*)();
+
+class HOST_API ClassRegistrant {
+public:
+    ClassRegistrant(const char* className, int, void*, int* classIdSlot, unsigned int schemaNumber, int flags,
+                    int attributeCount, ClassAttributeStruct* attributes, const char* parentName,
+                    const char* schemaName, int, void*, int, CreateCallback create, SizeOfCallback sizeOf, void*,
+                    void*);
+    ~ClassRegistrant();
+    ClassRegistrant(const ClassRegistrant&) = delete;
+    ClassRegistrant& operator=(const ClassRegistrant&) = delete;
+    // Releases the registration and the record's memory.
+    static void Destroy(ClassRegistrant* registrant);
+    int ClassId() const { return m_classId; }
+
+private:
+    int m_classId;
+};
+
+class HOST_API ObjectFactory {
+public:
+    // Never null: an unknown class or one without a size raises.
+    static Object* CreateObject(int classId, int memoryType, void*);
+};
+
+class HOST_API Object {
+public:
+    virtual ~Object();
+    int GetClassId() const { return m_omClassId; }
+    short GetOmFlags() const { return m_omFlags; }
+    tag_t GetObjectTag() const { return m_omTag; }
+    static constexpr short FlagLogged = 4;
+
+protected:
+    Object(int, void*) {}
+
+private:
+    friend struct Manager;
+    friend class ObjectFactory;
+    int m_omClassId = 0;
+    short m_omFlags = 0;
+    tag_t m_omTag = NULL_TAG;
+};
+
+class HOST_API MethodicObject : public Object {
+protected:
+    MethodicObject(int a, void* b) : Object(a, b) {}
+};
+
+class HOST_API StorableObject : public MethodicObject {
+protected:
+    StorableObject(int a, void* b) : MethodicObject(a, b) {}
+};
+
+class HOST_API TaggedObject : public StorableObject {
+public:
+    virtual char* ask_journal_class_name();
+    virtual tag_t GetTag() const { return GetObjectTag(); }
+    virtual void destroy();
+    virtual void unload() {}
+    // Destroys the objects this one owns through its references, then itself.
+    virtual void cascade_destroy();
+    virtual tag_t ask_tag() const { return GetObjectTag(); }
+    virtual void dispose() { cascade_destroy(); }
+
+protected:
+    TaggedObject(int a, void* b) : StorableObject(a, b) {}
+};
+
+// A reference attribute: the target's tag, so a deleted target reads as null.
+template <class T>
+class Ref {
+public:
+    T* get() const;
+    tag_t tag() const { return m_tag; }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    tag_t m_tag = NULL_TAG;
+};
+
+// Storage of a variable-length array attribute; owned by the object manager.
+struct VlaStorage {
+    void* data = nullptr;
+    int length = 0;
+    int capacity = 0;
+};
+
+template <class T>
+class Vla : public VlaStorage {
+public:
+    int size() const { return length; }
+    const T& operator[](int i) const { return static_cast<const T*>(data)[i]; }
+};
+
+// Array of references, held as tags.
+template <class T>
+class RefVla : public VlaStorage {
+public:
+    int size() const { return length; }
+    T* operator[](int i) const;
+    tag_t tag(int i) const { return static_cast<const tag_t*>(data)[i]; }
+};
+
+[[noreturn]] HOST_API void ThrowIndexOutOfRange(int index, int low, int size);
+struct HOST_API VariableObject {
+    [[noreturn]] static void ThrowIndexOutOfRange(const void* array, int index);
+};
+
+HOST_API void OM__log(Object* object);
+HOST_API bool IsSubClass(int classId, int parentClassId);
+HOST_API void SetReferencedObject(Object* object, const AttributeId& att, Object* target);
+HOST_API void SetReferencedObject(Object* object, const AttributeId& att, tag_t target);
+
+struct HOST_API PointerVla {
+    static void SetOneWayPointerValue(Object* object, const AttributeId& att, int index, Object* value);
+    static void SetTwoWayPointerValue(Object* object, const AttributeId& att, int index, Object* value);
+};
+struct HOST_API TagVla {
+    static void SetOneWayTagValue(Object* object, const AttributeId& att, int index, tag_t value);
+    static void SetTwoWayTagValue(Object* object, const AttributeId& att, int index, tag_t value);
+};
+
+// Undo log. Entries are recorded only while a mark exists; restoring runs newest first.
+class HOST_API UndoEntry {
+public:
+    virtual ~UndoEntry();
+    virtual void Restore() = 0;
+};
+HOST_API bool UndoActive();
+HOST_API void UndoRecord(UndoEntry* entry); // takes ownership
+HOST_API int UndoSetMark();
+HOST_API bool UndoToMark(int mark);
+HOST_API bool UndoDeleteToMark(int mark);
+HOST_API bool UndoMarkExists(int mark);
+
+} // namespace VORN::OM
+
+HOST_API VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag);
+HOST_API const char* OM_ask_class_name(int classId);
+HOST_API int OM_ask_class_id(const char* className); // 0 when not registered
+HOST_API tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId);
+HOST_API void OM_delete_object(VORN::OM::Object* object);
+
+HOST_API void OM_set_int(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int value);
+HOST_API void OM_set_real(VORN::OM::Object* object, const VORN::OM::AttributeId& att, double value);
+HOST_API void OM_set_logical(VORN::OM::Object* object, const VORN::OM::AttributeId& att, bool value);
+HOST_API void OM_set_string(VORN::OM::Object* object, const VORN::OM::AttributeId& att, const char* value);
+HOST_API void OM_set_tag(VORN::OM::Object* object, const VORN::OM::AttributeId& att, tag_t value);
+HOST_API void OM_set_pointer(VORN::OM::Object* object, const VORN::OM::AttributeId& att, void* value);
+HOST_API void OM_set_function(VORN::OM::Object* object, const VORN::OM::AttributeId& att, const OM_function_s& value);
+HOST_API int OM_ask_int(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API double OM_ask_real(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API bool OM_ask_logical(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API const char* OM_ask_string(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API tag_t OM_ask_tag(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API void* OM_ask_pointer(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API int OM_ask_array_length(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+HOST_API void OM_set_array_length(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int length);
+HOST_API void OM_vset_array_length(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int length, int);
+// Element store of a plain array attribute (ints, doubles, bools, tags).
+HOST_API void OM_set_array_int(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int index, int value);
+HOST_API void OM_set_array_real(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int index, double value);
+
+// Object-manager strings of text attributes.
+HOST_API char* OM_create_string(const char* text);
+HOST_API char* OM_create_utf8_string(const char* text);
+HOST_API void OM__delete_string(char* text);
+HOST_API void OM__delete_utf8_string(char* text);
+
+template <class T>
+T* VORN::OM::Ref<T>::get() const
+{
+    return static_cast<T*>(TAG_ask_pointer_of_tag(m_tag));
+}
+
+template <class T>
+T* VORN::OM::RefVla<T>::operator[](int i) const
+{
+    return static_cast<T*>(TAG_ask_pointer_of_tag(tag(i)));
+}
+
+// Test surface.
+HOST_API void HOST_reset();                       // deletes every object, drops undo marks, runs reset hooks
+HOST_API void HOST_on_reset(void (*hook)());      // host libraries register their own resets
+HOST_API int HOST_live_object_count();

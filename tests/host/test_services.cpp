@@ -1,0 +1,72 @@
+// Errors, assertions, notes, host memory and the journal.
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(Errors, RaiseCarriesNumberMessageAndPositionAndCanBeRethrown)
+{
+    try {
+        try {
+            ERROR_raise("CamBuilder_X", 12, 3775002, "%s class received no PARAM object.", "X");
+        } catch (VORN::ERROR::Exception& e) {
+            e.AddSourcePosition("CamBuilder_Y", 40);
+            throw;
+        }
+    } catch (const VORN::ERROR::Exception& e) {
+        EXPECT_EQ(e.Number(), 3775002);
+        EXPECT_EQ(e.Message(), "X class received no PARAM object.");
+        EXPECT_EQ(e.File(), "CamBuilder_X");
+        EXPECT_EQ(e.Line(), 12);
+        ASSERT_EQ(e.Positions().size(), 1u);
+        EXPECT_EQ(e.Positions()[0], "CamBuilder_Y:40");
+        return;
+    }
+    FAIL() << "nothing raised";
+}
+
+TEST(Errors, AssertionsAndNotesAreRecordedAndReturn)
+{
+    HOST_clear_reports();
+    ERROR_assertion_failed("f", 3, "%s", "paramIndex != 0");
+    ERROR_note("g", 4, "range object(%d) is null.", 5);
+    ASSERT_EQ(HOST_assertions().size(), 1u);
+    EXPECT_EQ(HOST_assertions()[0].text, "paramIndex != 0");
+    ASSERT_EQ(HOST_notes().size(), 1u);
+    EXPECT_EQ(HOST_notes()[0].text, "range object(5) is null.");
+    HOST_clear_reports();
+}
+
+TEST(Memory, CountsOutstandingBlocks)
+{
+    long before = HOST_memory_outstanding();
+    char* a = SM_string_copy("abc");
+    char* b = SM_sprintf_persistent("%s-%d", "n", 4);
+    void* c = SM_calloc(3, 8);
+    void* d = VORN::Memory::CppMemory::allocate(16);
+    EXPECT_EQ(HOST_memory_outstanding(), before + 4);
+    EXPECT_STREQ(b, "n-4");
+    EXPECT_EQ(static_cast<char*>(c)[23], 0);
+    SM_free(a);
+    SM_free(b);
+    SM_free(c);
+    VORN::Memory::CppMemory::free(d);
+    SM_free(nullptr);
+    EXPECT_EQ(HOST_memory_outstanding(), before);
+}
+
+TEST(Journal, RecordsOnlyWhenOn)
+{
+    HOST_journal_clear();
+    HOST_journal_enable(false);
+    HOST_journal_record({"set_int", "O", 5500, -1, "7"});
+    EXPECT_TRUE(HOST_journal().empty());
+    HOST_journal_enable(true);
+    HOST_journal_record({"commit_real", "O", 5204, 1, "2"});
+    HOST_journal_record({"UPDATE_do_update", "", 0, -1, ""});
+    EXPECT_EQ(HOST_journal_lines(), (std::vector<std::string>{"commit_real(O, 5204, unchanged, 2)",
+                                                              "UPDATE_do_update()"}));
+    HOST_journal_enable(false);
+    HOST_journal_clear();
+}
