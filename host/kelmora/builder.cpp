@@ -1,0 +1,72 @@
+#include "builder.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/om_rows.hpp"
+
+namespace OM = VORN::OM;
+
+int JAX_BASE_BUILDER::ClassId = 0;
+int JAX_BUILDER::ClassId = 0;
+OM::AttributeId JAX_BASE_BUILDER::m_owningPartAttId, JAX_BASE_BUILDER::m_observerListAttId,
+    JAX_BASE_BUILDER::m_parentHasObserversAttId;
+
+namespace {
+const char* const kPartClasses[] = {"VORN::PART_part", nullptr};
+
+OM::ClassAttributeStruct g_rows[] = {
+    OM::HostRow(&JAX_BASE_BUILDER::ClassId, &JAX_BASE_BUILDER::m_owningPartAttId, "m_owningPart",
+                HOST_OFFSET(JAX_BASE_BUILDER, m_owningPart), OM::TypeReference, 0x4001, kPartClasses),
+    OM::HostRow(&JAX_BASE_BUILDER::ClassId, &JAX_BASE_BUILDER::m_observerListAttId, "m_observerList",
+                HOST_OFFSET(JAX_BASE_BUILDER, m_observerList), OM::VarArrayType(OM::TypePointer),
+                OM::FlagTextOrArray),
+    OM::HostRow(&JAX_BASE_BUILDER::ClassId, &JAX_BASE_BUILDER::m_parentHasObserversAttId, "m_parentHasObservers",
+                HOST_OFFSET(JAX_BASE_BUILDER, m_parentHasObservers), OM::TypeBool, OM::FlagPlain),
+};
+
+// Abstract: no create or size callback, so only subclasses are made.
+OM::ClassRegistrant* const g_base =
+    new OM::ClassRegistrant("VORN::JAX_BASE_BUILDER", 0, nullptr, &JAX_BASE_BUILDER::ClassId, 0, 4097, 3, g_rows,
+                            "VORN::OM::TaggedObject", "VORN::JAX", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
+OM::ClassRegistrant* const g_builder =
+    new OM::ClassRegistrant("VORN::JAX_BUILDER", 0, nullptr, &JAX_BUILDER::ClassId, 0, 4097, 0, nullptr,
+                            "VORN::JAX_BASE_BUILDER", "VORN::JAX", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
+} // namespace
+
+void JAX_BASE_BUILDER::init_object(PART_part* part) { OM::SetReferencedObject(this, m_owningPartAttId, part); }
+
+void JAX_BASE_BUILDER::validate()
+{
+    if (int number = validate_nothrow())
+        ERROR_raise("jax_builder", __LINE__, number, "Builder validation failed with error %d.", number);
+}
+
+void JAX_BASE_BUILDER::AddObserver(IGenericObserver* observer)
+{
+    int n = m_observerList.size();
+    for (int i = 0; i < n; ++i)
+        if (m_observerList[i] == observer)
+            return;
+    OM_set_array_length(this, m_observerListAttId, n + 1); // logs the builder
+    static_cast<IGenericObserver**>(m_observerList.data)[n] = observer;
+}
+
+void JAX_BASE_BUILDER::Notify(void* data)
+{
+    // Copy: an observer may add observers while it is told.
+    std::vector<IGenericObserver*> observers;
+    for (int i = 0; i < m_observerList.size(); ++i)
+        observers.push_back(m_observerList[i]);
+    for (IGenericObserver* o : observers)
+        if (o != this)
+            o->Notify(data);
+}
+
+void JAX_BASE_BUILDER::SetParentHasObservers(bool hasObservers)
+{
+    OM_set_logical(this, m_parentHasObserversAttId, hasObservers);
+}
+
+void JAX_BUILDER::GetCommittedObjects(std::vector<OM::Object*>& objects)
+{
+    if (OM::Object* o = get_object())
+        objects.push_back(o);
+}

@@ -1,0 +1,199 @@
+// Builder bases, parts, update and object lists of the part model.
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/om_rows.hpp"
+#include "fendrel/undo.hpp"
+#include "kelmora/builder.hpp"
+#include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
+
+#include <gtest/gtest.h>
+
+namespace OM = VORN::OM;
+
+namespace {
+
+// A builder whose validation answers what the test sets.
+class ToyBuilder : public JAX_BUILDER {
+public:
+    ToyBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    static int ClassId;
+    int validate_nothrow() override
+    {
+        if (int base = JAX_BUILDER::validate_nothrow())
+            return base;
+        return m_error;
+    }
+    int m_error = 0;
+};
+int ToyBuilder::ClassId = 0;
+
+struct Observer : IGenericObserver {
+    void Notify(void* data) override { seen.push_back(data); }
+    std::vector<void*> seen;
+};
+
+OM::ClassRegistrant* const g_toy =
+    new OM::ClassRegistrant("VORN::Test::ToyBuilder", 0, nullptr, &ToyBuilder::ClassId, 0, 4096, 0, nullptr,
+                            "VORN::JAX_BUILDER", "VORN::Test", 0, nullptr, 0, OM::HostCreate<ToyBuilder>,
+                            OM::HostSizeOf<ToyBuilder>, nullptr, nullptr);
+
+ToyBuilder* newBuilder() { return static_cast<ToyBuilder*>(OM::ObjectFactory::CreateObject(ToyBuilder::ClassId, 1, nullptr)); }
+
+UICOMPJA_list* newList() { return UICOMPJA_listFactory::object(PART_ask_part_of_object_p(nullptr)); }
+
+// Plain tagged objects to put in lists: builders will do.
+OM::Object* item() { return newBuilder(); }
+
+} // namespace
+
+TEST(BuilderBase, RegisteredInTheHostHierarchy)
+{
+    EXPECT_TRUE(OM::IsSubClass(ToyBuilder::ClassId, OM_ask_class_id("VORN::JAX_BUILDER")));
+    EXPECT_TRUE(OM::IsSubClass(JAX_BUILDER::ClassId, OM_ask_class_id("VORN::JAX_BASE_BUILDER")));
+    EXPECT_TRUE(OM::IsSubClass(JAX_BASE_BUILDER::ClassId, OM_ask_class_id("VORN::OM::TaggedObject")));
+}
+
+TEST(BuilderBase, OwningPartAndValidation)
+{
+    ToyBuilder* b = newBuilder();
+    EXPECT_EQ(b->ask_owning_part(), nullptr);
+    PART_part* part = PART_ask_part_of_object_p(b);
+    b->init_object(part);
+    EXPECT_EQ(b->ask_owning_part(), part);
+
+    b->validate(); // 0: nothing raised
+    b->m_error = 3776480;
+    try {
+        b->validate();
+        FAIL() << "validate() returned on failure";
+    } catch (const VORN::ERROR::Exception& e) {
+        EXPECT_EQ(e.Number(), 3776480);
+    }
+}
+
+TEST(BuilderBase, ObserversAreToldOnceEach)
+{
+    ToyBuilder* b = newBuilder();
+    Observer one, two;
+    b->AddObserver(&one);
+    b->AddObserver(&two);
+    b->AddObserver(&one);
+    int data = 7;
+    b->Notify(&data);
+    EXPECT_EQ(one.seen, std::vector<void*>{&data});
+    EXPECT_EQ(two.seen, std::vector<void*>{&data});
+}
+
+TEST(Part, WorkPartUnitsAndOwnership)
+{
+    tag_t work = CONTEXT_ask_work_part();
+    EXPECT_EQ(CONTEXT_ask_work_part(), work);
+    EXPECT_EQ(PART_ask_units(work), 0);
+    HOST_set_part_units(work, 1);
+    EXPECT_EQ(PART_ask_units(work), 1);
+
+    tag_t other = HOST_create_part(1);
+    ToyBuilder* b = newBuilder();
+    EXPECT_EQ(PART_ask_part_of_object_p(b)->GetObjectTag(), work);
+    HOST_set_part_of_object(b->GetObjectTag(), other);
+    EXPECT_EQ(PART_ask_part_of_object_p(b)->GetObjectTag(), other);
+    EXPECT_THROW(PART_ask_units(b->GetObjectTag()), VORN::ERROR::Exception);
+}
+
+TEST(Update, DeletesWhatWasLoggedAndJoinsNestedCalls)
+{
+    ToyBuilder* a = newBuilder();
+    ToyBuilder* b = newBuilder();
+    tag_t ta = a->GetObjectTag(), tb = b->GetObjectTag();
+    HOST_journal_enable(true);
+    UPDATE_log_object_to_delete(a);
+    UPDATE_log_entity_to_delete(tb);
+    UPDATE_log_entity_to_delete(tb); // twice is harmless
+    UPDATE_do_update();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(ta), nullptr);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tb), nullptr);
+    EXPECT_EQ(HOST_update_count(), 1);
+    EXPECT_EQ(HOST_journal_lines().back(), "UPDATE_do_update()");
+}
+
+TEST(List, EditsKeepOrder)
+{
+    UICOMPJA_list* list = newList();
+    OM::Object *a = item(), *b = item(), *c = item(), *d = item();
+    list->append(a);
+    list->append(c);
+    list->insert(1, b);
+    list->insert(3, d);
+    ASSERT_EQ(list->count(), 4);
+    for (OM::Object* o : {a, b, c, d})
+        EXPECT_EQ(list->element(list->index_of(o)), o);
+    EXPECT_EQ(list->index_of(c), 2);
+
+    list->swap(0, 3);
+    EXPECT_EQ(list->element(0), d);
+    EXPECT_EQ(list->element(3), a);
+
+    tag_t tb = b->GetObjectTag();
+    list->erase(1, false); // keep b
+    EXPECT_NE(TAG_ask_pointer_of_tag(tb), nullptr);
+    EXPECT_EQ(list->index_of(b), -1);
+    tag_t tc = c->GetObjectTag();
+    list->erase(1, true); // delete c
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tc), nullptr);
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(list->element(1), a);
+}
+
+TEST(List, IndexErrors)
+{
+    UICOMPJA_list* list = newList();
+    list->append(item());
+    auto number = [](auto f) {
+        try {
+            f();
+        } catch (const VORN::ERROR::Exception& e) {
+            return e.Number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(number([&] { list->element(1); }), OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(number([&] { list->element(-1); }), OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(number([&] { list->insert(2, item()); }), OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(number([&] { list->erase(1, true); }), OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(number([&] { list->swap(0, 1); }), OM::ErrorIndexOutOfRange);
+}
+
+TEST(List, DeletesItsElementsWithItselfUnlessTold)
+{
+    for (bool keep : {false, true}) {
+        UICOMPJA_list* list = newList();
+        tag_t t = item()->GetObjectTag();
+        list->append(TAG_ask_pointer_of_tag(t));
+        if (keep)
+            list->SetDeleteListItemsInDestructor(false);
+        list->cascade_destroy();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(t) != nullptr, keep);
+    }
+}
+
+TEST(List, UndoRestoresContentsAndErasedElements)
+{
+    UICOMPJA_list* list = newList();
+    OM::Object *a = item(), *b = item();
+    list->append(a);
+    list->append(b);
+    tag_t ta = a->GetObjectTag();
+    int status = 1;
+    UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "list", &status);
+    ASSERT_EQ(status, 0);
+    list->erase(0, true);
+    list->append(item());
+    list->swap(0, 1);
+    ASSERT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->element(0), TAG_ask_pointer_of_tag(ta));
+    EXPECT_NE(TAG_ask_pointer_of_tag(ta), nullptr);
+    EXPECT_EQ(list->element(1), b);
+}
