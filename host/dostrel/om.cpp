@@ -40,6 +40,7 @@ struct AttrRec {
     int flags = 0;
     int dataType = 0;
     const void* initialValue = nullptr;
+    const ClassAttributeStruct* row = nullptr;
     bool live = false;
 };
 
@@ -467,6 +468,7 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
         a.flags = row.flags;
         a.dataType = row.dataType;
         a.initialValue = row.initialValue;
+        a.row = &row;
         a.live = true;
         int index = static_cast<int>(m.attrs.size());
         m.attrs.push_back(std::move(a));
@@ -830,6 +832,36 @@ void HOST_reset()
 }
 
 int HOST_live_object_count() { return Manager::get().liveObjects; }
+
+bool HOST_class_info(int classId, HOST_ClassInfo* info)
+{
+    Manager& m = Manager::get();
+    if (classId <= 0 || classId >= static_cast<int>(m.classes.size()) || !m.classes[classId].live)
+        return false;
+    const OM::ClassRec& c = m.classes[classId];
+    *info = {c.name, c.parentName, c.schemaName, c.schemaNumber, c.flags, static_cast<int>(c.ownAttributes.size()),
+             c.create != nullptr, c.sizeOf != nullptr};
+    return true;
+}
+
+const VORN::OM::ClassAttributeStruct* HOST_attribute_row(const VORN::OM::AttributeId& att)
+{
+    Manager& m = Manager::get();
+    if (att.index < 0 || att.index >= static_cast<int>(m.attrs.size()) || !m.attrs[att.index].live)
+        return nullptr;
+    return m.attrs[att.index].row;
+}
+
+const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char* name)
+{
+    Manager& m = Manager::get();
+    if (classId <= 0 || classId >= static_cast<int>(m.classes.size()) || !m.classes[classId].live)
+        return nullptr;
+    for (int index : m.classes[classId].ownAttributes)
+        if (m.attrs[index].name == name)
+            return m.attrs[index].row;
+    return nullptr;
+}
 
 namespace {
 // The object manager's own classes, which builders name as ancestors.

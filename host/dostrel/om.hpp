@@ -3,6 +3,7 @@
 #include "host_export.hpp"
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 typedef unsigned int tag_t;
 constexpr tag_t NULL_TAG = 0;
@@ -270,3 +271,15 @@ T* VORN::OM::RefVla<T>::operator[](int i) const
 HOST_API void HOST_reset();                       // deletes every object, drops undo marks, runs reset hooks
 HOST_API void HOST_on_reset(void (*hook)());      // host libraries register their own resets
 HOST_API int HOST_live_object_count();
+// What a class was registered with.
+struct HOST_ClassInfo {
+    std::string name, parent, schema;
+    unsigned int schemaNumber;
+    int flags;
+    int attributeCount;
+    bool hasCreate, hasSizeOf;
+};
+HOST_API bool HOST_class_info(int classId, HOST_ClassInfo* info); // false when not registered
+// The row an attribute was registered with, null when not registered.
+HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(const VORN::OM::AttributeId& att);
+HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char* name);

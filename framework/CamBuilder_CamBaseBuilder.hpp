@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/CamBuilder_ChangedReasonRoot.hpp"
+#include "kelmora/builder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int CamBaseBuilderClassId;
+
+// Root of the sub-builders that an owner creates and writes back through CommitTo().
+class CamBaseBuilder : public ChangedReasonRoot<JAX_BASE_BUILDER> {
+    MERROW_OM_CLASS(CamBaseBuilder);
+
+public:
+    // Abstract: reaching this body raises 580203.
+    virtual void CommitTo();
+
+protected:
+    CamBaseBuilder(int a, void* b) : ChangedReasonRoot(a, b) {}
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,17 @@
+#pragma once
+#include "framework/CamBuilder_ChangedReasonRoot.hpp"
+#include "kelmora/builder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int CamBuilderClassId;
+
+// Root of the stand-alone builders that a caller commits.
+class CamBuilder : public ChangedReasonRoot<JAX_BUILDER> {
+    MERROW_OM_CLASS(CamBuilder);
+
+protected:
+    CamBuilder(int a, void* b) : ChangedReasonRoot(a, b) {}
+};
+
+} // namespace VORN::CamBuilder

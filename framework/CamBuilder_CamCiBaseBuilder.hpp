@@ -1,0 +1,43 @@
+#pragma once
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
+#include "framework/CamBuilder_IParam.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern int CamCiBaseBuilderClassId;
+
+// A sub-builder of parameter items bound to one PARAM.
+class CamCiBaseBuilder : public CamBaseBuilder, public IParam {
+    MERROW_OM_CLASS(CamCiBaseBuilder);
+
+public:
+    // Validates unless the skip flag is set; writes nothing.
+    void CommitTo() override;
+    virtual void UpdateData() {}
+    virtual void Initialize() {}
+
+    // 2 (does not apply) without a PARAM.
+    int AskParamStatus(int index) override;
+    // 0 without a PARAM.
+    int AskUpdateStatus() override;
+    char* ask_journal_class_name() override;
+
+protected:
+    CamCiBaseBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
+    // Binds the builder to the PARAM and its part; a null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+    PARAM* GetParamObject() const { return m_paramObject.get(); }
+    void SetParamObject(PARAM* param);
+
+private:
+    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+};
+
+class CamCiBaseBuilderFactory {
+public:
+    static CamCiBaseBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

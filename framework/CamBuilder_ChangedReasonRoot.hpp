@@ -1,0 +1,46 @@
+#pragma once
+#include "framework/CamBuilder_Glue.hpp"
+#include "framework/CamBuilder_IChangedReason.hpp"
+
+namespace VORN::CamBuilder {
+
+// The change reasons and the skip flag that both roots carry over their host base.
+template <class HostBase>
+class ChangedReasonRoot : public HostBase, public IChangedReason {
+public:
+    void SetParamIndexReason(int index) override { SetParamIndexReasonImpl(index); }
+    int GetParamIndexReason() override { return GetParamIndexReasonImpl(); }
+    void SetNonParamIndexReason(CHANGED_REASON_non_param_index_t reason) override
+    {
+        SetNonParamIndexReasonImpl(reason);
+    }
+    CHANGED_REASON_non_param_index_t GetNonParamIndexReason() override { return GetNonParamIndexReasonImpl(); }
+    bool CanSkipValidationOnCommit() const { return m_skipValidationOnCommit; }
+    void SetSkipValidationOnCommit(bool skip) { OM_set_logical(this, m_skipValidationOnCommitAttId, skip); }
+
+protected:
+    ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}
+
+    MERROW_ATTR(int, changedReasonParamIndex);
+    MERROW_ATTR(int, changedReasonNonParamIndex);
+    MERROW_ATTR(bool, skipValidationOnCommit);
+
+private:
+    void SetParamIndexReasonImpl(int index)
+    {
+        ChangedReason::SetParamIndex(this, m_changedReasonParamIndexAttId, m_changedReasonNonParamIndexAttId, index,
+                                     MERROW_FILE);
+    }
+    int GetParamIndexReasonImpl() const { return m_changedReasonParamIndex; }
+    void SetNonParamIndexReasonImpl(CHANGED_REASON_non_param_index_t reason)
+    {
+        ChangedReason::SetNonParamIndex(this, m_changedReasonParamIndexAttId, m_changedReasonNonParamIndexAttId,
+                                        reason, MERROW_FILE);
+    }
+    CHANGED_REASON_non_param_index_t GetNonParamIndexReasonImpl() const
+    {
+        return static_cast<CHANGED_REASON_non_param_index_t>(m_changedReasonNonParamIndex);
+    }
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,346 @@
+#pragma once
+// Registration glue shared by every builder class: attribute rows, class records, schemas,
+// factories and the generated setters. framework/README.md shows how a class uses it.
+#include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <new>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace merrow::glue {
+
+namespace OM = VORN::OM;
+
+// A reference to an object that goes with its owner.
+template <class T>
+class OwnedRef : public OM::Ref<T> {};
+// An array of references to objects that go with their owner.
+template <class T>
+class OwnedRefVla : public OM::RefVla<T> {};
+// Text in the host's wide form.
+struct WideText {
+    char* text;
+};
+
+// Data-type code and flags word of a member type.
+template <class T, class = void>
+struct AttrType;
+template <>
+struct AttrType<bool> {
+    static constexpr int type = OM::TypeBool, flags = OM::FlagPlain;
+};
+template <>
+struct AttrType<int> {
+    static constexpr int type = OM::TypeInt, flags = OM::FlagPlain;
+};
+template <class E>
+struct AttrType<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static constexpr int type = OM::TypeInt, flags = OM::FlagPlain;
+};
+template <>
+struct AttrType<double> {
+    static constexpr int type = OM::TypeDouble, flags = OM::FlagPlain;
+};
+template <>
+struct AttrType<tag_t> {
+    static constexpr int type = OM::TypeTag, flags = OM::FlagHostTag;
+};
+template <>
+struct AttrType<char*> {
+    static constexpr int type = OM::TypeText, flags = OM::FlagTextOrArray;
+};
+template <>
+struct AttrType<WideText> {
+    static constexpr int type = OM::TypeWideText, flags = OM::FlagWideText;
+};
+template <>
+struct AttrType<OM_function_s> {
+    static constexpr int type = OM::TypeFunction, flags = OM::FlagPlain;
+};
+// Any other pointer is an untyped pointer, also where it refers to an object.
+template <class T>
+struct AttrType<T*, std::enable_if_t<!std::is_same_v<T, char>>> {
+    static constexpr int type = OM::TypePointer, flags = OM::FlagPlain;
+};
+template <class T, std::size_t N>
+struct AttrType<T[N]> {
+    static constexpr int type = OM::FixedArrayType(static_cast<int>(N), AttrType<T>::type), flags = OM::FlagPlain;
+};
+template <class T>
+struct AttrType<OM::Ref<T>> {
+    static constexpr int type = OM::TypeReference, flags = 0x4001;
+};
+template <class T>
+struct AttrType<OwnedRef<T>> {
+    static constexpr int type = OM::TypeReference, flags = OM::FlagOwnedReference;
+};
+template <class T>
+struct AttrType<OM::Vla<T>> {
+    static constexpr int type = OM::VarArrayType(AttrType<T>::type), flags = OM::FlagTextOrArray;
+};
+template <class T>
+struct AttrType<OM::RefVla<T>> {
+    static constexpr int type = OM::VarArrayType(OM::TypeReference), flags = OM::FlagTextOrArray;
+};
+template <class T>
+struct AttrType<OwnedRefVla<T>> {
+    static constexpr int type = OM::VarArrayType(OM::TypeReference), flags = 0x804201;
+};
+
+// Optional parts of an attribute line.
+struct Allowed {
+    const char* const* names;
+};
+struct Initial {
+    const void* value;
+};
+struct Flags {
+    int word;
+};
+
+template <auto V>
+inline constexpr decltype(V) kInitialValue = V;
+
+inline void Apply(OM::ClassAttributeStruct& r, Allowed a) { r.allowedClasses = a.names; }
+inline void Apply(OM::ClassAttributeStruct& r, Initial i)
+{
+    r.initialValue = i.value;
+    r.extra = 1;
+}
+inline void Apply(OM::ClassAttributeStruct& r, Flags f) { r.flags = f.word; }
+
+// One attribute row; the schema number and the class id slot are filled in at registration.
+template <class M, class... Extra>
+OM::ClassAttributeStruct MakeRow(OM::AttributeId* id, const char* name, std::size_t offset, Extra... extra)
+{
+    OM::ClassAttributeStruct r{};
+    r.attributeId = id;
+    r.name = name;
+    r.minusOne0 = r.minusOne1 = -1;
+    r.offset = static_cast<int>(offset);
+    r.dataType = AttrType<M>::type;
+    r.flags = AttrType<M>::flags;
+    r.extra = r.dataType == OM::TypeReference ? 65536 : 0;
+    (Apply(r, extra), ...);
+    return r;
+}
+
+// Classes registered with flags 4097, and those registered without a size-of callback.
+inline constexpr std::string_view kFlag4097Classes[] = {
+    "CamBuilder",        "DrillToolBuilder",       "FeedsBaseBuilder",  "GeometryCollection", "GeometrySeed",
+    "InheritableBaseBuilder", "MillingToolBuilder", "MoveBuilder",      "NcmSubopBuilder",    "NcmCompBuilder",
+    "ObjectsBuilder",    "SmartObjectCompBuilder", "SolidToolBuilder",  "ToolAxisBase",       "ToolBuilder",
+    "TrackpointBuilder", "TurningToolBuilder"};
+inline constexpr std::string_view kUnsizedClasses[] = {"CamBaseBuilder", "CamPlane", "MultiplePassesBaseBuilder"};
+
+constexpr bool Listed(std::string_view name, std::initializer_list<std::string_view> list)
+{
+    for (std::string_view n : list)
+        if (n == name)
+            return true;
+    return false;
+}
+template <std::size_t N>
+constexpr bool Listed(std::string_view name, const std::string_view (&list)[N])
+{
+    for (std::string_view n : list)
+        if (n == name)
+            return true;
+    return false;
+}
+constexpr int ClassFlags(std::string_view shortName) { return Listed(shortName, kFlag4097Classes) ? 4097 : 4096; }
+constexpr bool HasSizeOf(std::string_view shortName)
+{
+    return !Listed(shortName, kFlag4097Classes) && !Listed(shortName, kUnsizedClasses);
+}
+
+// The classes of a group schema in registration order with their attribute counts, declared once.
+struct LayoutEntry {
+    std::string_view name;
+    int attributes;
+};
+template <std::size_t N>
+constexpr int DeclaredAttributes(const LayoutEntry (&layout)[N], std::string_view name)
+{
+    for (const LayoutEntry& e : layout)
+        if (e.name == name)
+            return e.attributes;
+    return -1;
+}
+
+template <class C>
+int SizeOf()
+{
+    return static_cast<int>(sizeof(C));
+}
+
+// What the schema registrant passes to the object manager for one class.
+struct ClassEntry {
+    std::string_view shortName;
+    const char* name;
+    const char* parent;
+    int* classId;
+    OM::ClassAttributeStruct* rows;
+    int rowCount;
+    OM::CreateCallback create;
+    OM::SizeOfCallback sizeOf;
+};
+
+template <class C>
+ClassEntry Entry(std::string_view shortName, const char* name, const char* parent)
+{
+    return {shortName, name,           parent,        &C::ThisClassId, C::OmRowTable, C::OmRowCount,
+            &C::CreateCallback, HasSizeOf(shortName) ? &SizeOf<C> : nullptr};
+}
+
+// Registers the classes of one schema when the library is loaded and releases them at unload.
+class SchemaRegistrant {
+public:
+    // layout: the group schema's declared classes; empty for a schema of one class.
+    SchemaRegistrant(const char* schema, std::vector<LayoutEntry> layout, std::initializer_list<ClassEntry> classes);
+    ~SchemaRegistrant();
+    SchemaRegistrant(const SchemaRegistrant&) = delete;
+    SchemaRegistrant& operator=(const SchemaRegistrant&) = delete;
+
+private:
+    std::vector<OM::ClassRegistrant*> m_records;
+};
+
+// "CamBuilder_<Name>" from a source path, for error reports.
+const char* SourceName(const char* path);
+
+[[noreturn]] void RaiseAbstract(const char* file, int line, const char* format, const void* self, int classId);
+
+template <class C, class Init>
+C* Build(Init&& init)
+{
+    auto* object = static_cast<C*>(OM::ObjectFactory::CreateObject(C::ThisClassId, 1, nullptr));
+    try {
+        init(object);
+    } catch (...) {
+        // A builder whose InitCreate failed is not handed out: nothing is left behind.
+        object->cascade_destroy();
+        throw;
+    }
+    return object;
+}
+
+// Array element setter: index n (the length) appends, beyond it raises the index error.
+void SetElement(OM::Object* self, const OM::AttributeId& att, int index, OM::Object* value);
+void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
+inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)
+{
+    OM_vset_array_length(self, att, length, 0);
+}
+
+// Undo-logged direct store: log once per step, then write.
+template <class T, class V>
+void Store(OM::Object* self, T& member, V&& value)
+{
+    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
+        OM::OM__log(self);
+    member = std::forward<V>(value);
+}
+
+// Text attribute replacement: log, create the new string, delete the old one.
+void StoreText(OM::Object* self, char*& member, const char* text);
+inline const char* Text(const char* member) { return member ? member : ""; }
+
+} // namespace merrow::glue
+
+// ---- In a class body.
+
+// Declares the class's registration members; leaves the access at private.
+#define MERROW_OM_CLASS(C)                                                                                           \
+public:                                                                                                              \
+    using OmSelf = C;                                                                                                \
+    static int& ThisClassId;                                                                                         \
+    static ::VORN::OM::ClassAttributeStruct OmRowTable[];                                                            \
+    static const int OmRowCount;                                                                                     \
+    static void* Create##C##Callback(void* memory, int a, void* b);                                                  \
+    static void* CreateCallback(void* memory, int a, void* b) { return Create##C##Callback(memory, a, b); }         \
+                                                                                                                     \
+private:                                                                                                             \
+    friend class C##Factory
+
+// One object-manager attribute: its id static and the member.
+#define MERROW_ATTR(Type, name)                                                                                      \
+    static inline ::VORN::OM::AttributeId m_##name##AttId;                                                           \
+    std::type_identity_t<Type> m_##name
+
+// ---- In a schema registrant, inside namespace VORN::CamBuilder.
+
+// Class id and create callback.
+#define MERROW_CLASS_RECORD(C)                                                                                       \
+    int C##ClassId = 0;                                                                                              \
+    int& C::ThisClassId = C##ClassId;                                                                                \
+    void* C::Create##C##Callback(void* memory, int a, void* b)                                                       \
+    {                                                                                                                \
+        return memory ? static_cast<void*>(static_cast<::VORN::OM::Object*>(new (memory) C(a, b))) : nullptr;       \
+    }
+
+// The attribute rows of a class, one MERROW_ROW per attribute in member order.
+#define MERROW_ROWS(C, ...)                                                                                          \
+    ::VORN::OM::ClassAttributeStruct C::OmRowTable[] = {__VA_ARGS__};                                                \
+    const int C::OmRowCount = static_cast<int>(sizeof(C::OmRowTable) / sizeof(C::OmRowTable[0]))
+#define MERROW_NO_ROWS(C)                                                                                            \
+    ::VORN::OM::ClassAttributeStruct C::OmRowTable[1] = {};                                                          \
+    const int C::OmRowCount = 0
+
+#define MERROW_ROW(name, ...)                                                                                        \
+    ::merrow::glue::MakeRow<decltype(OmSelf::m_##name)>(&m_##name##AttId, "m_" #name,                               \
+                                                        offsetof(OmSelf, m_##name) __VA_OPT__(, ) __VA_ARGS__)
+
+#define MERROW_ALLOWED(...)                                                                                          \
+    ::merrow::glue::Allowed                                                                                          \
+    {                                                                                                                \
+        [] {                                                                                                         \
+            static const char* const names[] = {__VA_ARGS__, nullptr};                                               \
+            return static_cast<const char* const*>(names);                                                           \
+        }()                                                                                                          \
+    }
+#define MERROW_INITIAL(value)                                                                                        \
+    ::merrow::glue::Initial { &::merrow::glue::kInitialValue<value> }
+
+// One class of a schema, for MERROW_SCHEMA.
+#define MERROW_ENTRY(C, parent) ::merrow::glue::Entry<C>(#C, "VORN::CamBuilder::" #C, parent)
+
+// Abstract-method stub body.
+#define MERROW_ABSTRACT(C, M, classId)                                                                               \
+    ::merrow::glue::RaiseAbstract(::merrow::glue::SourceName(__FILE__), __LINE__,                                    \
+                                  "Attempt to invoke abstract method " #C "::" #M " on &%p of class %s",             \
+                                  static_cast<const void*>(this), classId)
+
+// Source name of the current file for ERROR_raise.
+#define MERROW_FILE ::merrow::glue::SourceName(__FILE__)
+
+// The group layout of a schema, declared once in its registrant.
+#define MERROW_LAYOUT(Schema, ...) constexpr ::merrow::glue::LayoutEntry Schema##Layout[] = {__VA_ARGS__}
+
+// A class of a group schema must have the attribute count its layout declares.
+#define MERROW_CHECK_LAYOUT(Schema, C)                                                                               \
+    static_assert(::merrow::glue::DeclaredAttributes(Schema##Layout, #C) == C::OmRowCount,                           \
+                  #C " has another attribute count than its schema declares")
+
+// The registrant of a group schema: its classes in registration order.
+#define MERROW_GROUP_SCHEMA(Schema, ...)                                                                             \
+    const ::merrow::glue::SchemaRegistrant Schema##SchemaRegistrant{                                                 \
+        "VORN::CamBuilder::" #Schema, {std::begin(Schema##Layout), std::end(Schema##Layout)}, {__VA_ARGS__}}
+
+// The registrant of a schema of one class, named like the class.
+#define MERROW_CLASS_SCHEMA(C, parent)                                                                               \
+    const ::merrow::glue::SchemaRegistrant C##SchemaRegistrant{"VORN::CamBuilder::" #C, {}, {MERROW_ENTRY(C, parent)}}
+
+// One factory overload: creates the object, runs the matching InitCreate and returns it.
+#define MERROW_FACTORY(C, params, args)                                                                              \
+    C* C##Factory::Create params                                                                                     \
+    {                                                                                                                \
+        return ::merrow::glue::Build<C>([&](C* object) { object->InitCreate args; });                               \
+    }

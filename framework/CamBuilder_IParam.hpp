@@ -1,0 +1,13 @@
+#pragma once
+
+namespace VORN::CamBuilder {
+
+// Status queries of the PARAM a builder is bound to.
+class IParam {
+public:
+    virtual ~IParam() = default;
+    virtual int AskParamStatus(int index) = 0;
+    virtual int AskUpdateStatus() = 0;
+};
+
+} // namespace VORN::CamBuilder

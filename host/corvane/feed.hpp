@@ -1,0 +1,53 @@
+#pragma once
+// Feed values: the actual value and unit, and the mode and value the user gave.
+#include "dostrel/host_export.hpp"
+#include <cstddef>
+
+class PARAM;
+
+struct CPARAM_feed_data {
+    double value = 0;     // actual feed rate
+    int unit = 0;         // actual unit
+    int mode = 0;         // as the user gave it: 0..2 units, 3 rapid, 4 percent of the cut feed
+    double modeValue = 0; // value in that mode
+};
+
+class HOST_API CPARAM_feed_value {
+public:
+    ~CPARAM_feed_value() = default;
+    CPARAM_feed_value(const CPARAM_feed_value&) = delete;
+    CPARAM_feed_value& operator=(const CPARAM_feed_value&) = delete;
+
+    void ask_value_and_unit(double* value, int* unit) const;
+    int ask_mode() const { return m_data.mode; }
+    double ask_mode_value() const { return m_data.modeValue; }
+    const CPARAM_feed_data& data() const { return m_data; }
+    // The PARAM that holds this value in one of its items; null for a free copy.
+    const PARAM* owner() const { return m_owner; }
+
+    // Counted by the host heap, so a lost copy shows in HOST_memory_outstanding.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p);
+
+private:
+    friend class PARAM;
+    friend class CPARAM_feed_valueFactory;
+    CPARAM_feed_value() = default;
+    CPARAM_feed_data m_data;
+    const PARAM* m_owner = nullptr;
+};
+
+class HOST_API CPARAM_feed_valueFactory {
+public:
+    // A free copy (zeros for null). PARAM::set_feed_value takes it over; otherwise free it with destroy.
+    static CPARAM_feed_value* dup(const CPARAM_feed_value* from);
+    static CPARAM_feed_value* create(double value, int unit, int mode, double modeValue);
+    // Frees a free copy; a value held by a PARAM raises PARAM_ERROR_BAD_ARGUMENT.
+    static void destroy(CPARAM_feed_value* value);
+};
+
+// Writes of one field of a feed item; the item becomes local, starting from the value it showed.
+HOST_API void set_value(PARAM* param, int index, double value);
+HOST_API void set_unit(PARAM* param, int index, int unit);
+HOST_API void set_mode(PARAM* param, int index, int mode);
+HOST_API void set_mode_value(PARAM* param, int index, double value);

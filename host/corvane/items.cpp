@@ -1,0 +1,205 @@
+#include "items.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/om.hpp"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kFile = "items";
+constexpr int kMaxIndex = 1 << 20;
+
+struct Seed {
+    int index;
+    int type;
+    bool canInherit;
+    const char* name;
+    int unitIndex = -1;
+    int feedrateType = -1;
+};
+
+// The known items. Later work appends here; tests use HOST_define_item.
+const Seed kItems[] = {
+    // Feed rates: a feed value each; rapid-move feeds are 11 to 16, cut-feed-type 9, 18, 19.
+    {9, PARAM_TYPE_FEED, true, "side cut feed", -1, 9},
+    {10, PARAM_TYPE_FEED, true, "rapid feed", -1, 10},
+    {11, PARAM_TYPE_FEED, true, "engage feed", -1, 11},
+    {12, PARAM_TYPE_FEED, true, "retract feed", -1, 12},
+    {13, PARAM_TYPE_FEED, true, "approach feed", -1, 13},
+    {14, PARAM_TYPE_FEED, true, "departure feed", -1, 14},
+    {15, PARAM_TYPE_FEED, true, "return feed", -1, 15},
+    {16, PARAM_TYPE_FEED, true, "traversal feed", -1, 16},
+    {17, PARAM_TYPE_FEED, true, "cut feed", -1, 17},
+    {18, PARAM_TYPE_FEED, true, "first cut feed", -1, 18},
+    {19, PARAM_TYPE_FEED, true, "stepover feed", -1, 19},
+    {2660, PARAM_TYPE_LENGTH, true, "rapid feed length", 2661, 2660},
+    {2661, PARAM_TYPE_INT, true, "unit of the rapid feed length"},
+    {7385, PARAM_TYPE_INT, true, "rapid output mode"},
+    // Motion output.
+    {55, PARAM_TYPE_INT, false, "motion output type"},
+    {56, PARAM_TYPE_INT, false, "join NURBS segments"},
+    {57, PARAM_TYPE_LENGTH, false, "NURBS fit tolerance"},
+    {58, PARAM_TYPE_DOUBLE, false, "NURBS angle tolerance"},
+    {71, PARAM_TYPE_INT, false, "spline fit tolerance type"},
+    {72, PARAM_TYPE_INT, false, "spline line output type"},
+    {73, PARAM_TYPE_INT, false, "spline arc output type"},
+    {74, PARAM_TYPE_DOUBLE, false, "spline fit tolerance percent"},
+    {75, PARAM_TYPE_LENGTH, false, "spline fit tolerance value"},
+    {109, PARAM_TYPE_2D, true, "intol and outtol"},
+    // Event slots and their status items.
+    {114, PARAM_TYPE_TAG, false, "start of path events"},
+    {115, PARAM_TYPE_TAG, false, "end of path events"},
+    {117, PARAM_TYPE_LOGICAL, false, "output load tool"},
+    {121, PARAM_TYPE_TAG, false, "group start events"},
+    {122, PARAM_TYPE_TAG, false, "group end events"},
+    {132, PARAM_TYPE_TAG, false, "start events"},
+    {133, PARAM_TYPE_TAG, false, "end events"},
+    {1600, PARAM_TYPE_TAG, false, "post commands"},
+    {3581, PARAM_TYPE_INT, false, "status of start events 3582"},
+    {3582, PARAM_TYPE_TAG, false, "start events 3582"},
+    {3583, PARAM_TYPE_INT, false, "status of end events 3584"},
+    {3584, PARAM_TYPE_TAG, false, "end events 3584"},
+    {3585, PARAM_TYPE_INT, false, "status of end events 3586"},
+    {3586, PARAM_TYPE_TAG, false, "end events 3586"},
+    {3587, PARAM_TYPE_INT, false, "status of start events 3588"},
+    {3588, PARAM_TYPE_TAG, false, "start events 3588"},
+    {3591, PARAM_TYPE_INT, false, "status of start events 3592"},
+    {3592, PARAM_TYPE_TAG, false, "start events 3592"},
+    {3593, PARAM_TYPE_INT, false, "status of end events 3594"},
+    {3594, PARAM_TYPE_TAG, false, "end events 3594"},
+    {3595, PARAM_TYPE_INT, false, "status of end events 3596"},
+    {3596, PARAM_TYPE_TAG, false, "end events 3596"},
+    {3800, PARAM_TYPE_INT, false, "status of start events 3801"},
+    {3801, PARAM_TYPE_TAG, false, "start events 3801"},
+    {3802, PARAM_TYPE_INT, false, "status of end events 3803"},
+    {3803, PARAM_TYPE_TAG, false, "end events 3803"},
+    {3804, PARAM_TYPE_INT, false, "status of start events 3805"},
+    {3805, PARAM_TYPE_TAG, false, "start events 3805"},
+    {3806, PARAM_TYPE_INT, false, "status of end events 3807"},
+    {3807, PARAM_TYPE_TAG, false, "end events 3807"},
+    // Operation framework.
+    {278, PARAM_TYPE_INT, false, "cut wall cleanup status"},
+    {344, PARAM_TYPE_LENGTH, true, "minimum cut length"},
+    {351, PARAM_TYPE_INT, false, "IPW type"},
+    {375, PARAM_TYPE_LOGICAL, false, "use tool holder"},
+    {2033, PARAM_TYPE_TEXT, true, "channel"},
+    {2034, PARAM_TYPE_STRING_ARRAY, false, "channel names"},
+    {5204, PARAM_TYPE_LENGTH, true, "retract distance"},
+    {5206, PARAM_TYPE_POINT, false, "hole axis"},
+    {5208, PARAM_TYPE_TAG, false, "cycle event"},
+    {5211, PARAM_TYPE_LENGTH, true, "maximum depth distance"},
+    {5213, PARAM_TYPE_LENGTH, true, "retract distance on tool axis change"},
+    {5217, PARAM_TYPE_INT, false, "hole axis type"},
+    {5218, PARAM_TYPE_INT, false, "hole depth type"},
+    {5233, PARAM_TYPE_LENGTH, true, "safe clearance"},
+    {5500, PARAM_TYPE_INT, false, "optimization method"},
+    {5501, PARAM_TYPE_INT, false, "optimization level"},
+    {5502, PARAM_TYPE_INT, false, "optimization based on"},
+    {5503, PARAM_TYPE_INT, false, "optimization distance"},
+    {5550, PARAM_TYPE_LOGICAL, false, "check IPW collisions"},
+};
+
+struct Rec {
+    param_index_att_s att;
+    std::string name;
+};
+
+struct Registry {
+    std::vector<int> slotOf; // by item index; -1 unknown
+    std::vector<Rec> items;  // by slot
+
+    Registry() { seed(); }
+
+    void seed()
+    {
+        slotOf.clear();
+        items.clear();
+        for (const Seed& s : kItems)
+            define(s.index, s.type, s.canInherit, s.name, s.unitIndex, s.feedrateType);
+    }
+
+    void define(int index, int type, bool canInherit, const char* name, int unitIndex, int feedrateType)
+    {
+        if (index <= 0 || index >= kMaxIndex)
+            ERROR_raise(kFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item index %d is out of the item range.", index);
+        if (static_cast<int>(slotOf.size()) <= index)
+            slotOf.resize(static_cast<std::size_t>(index) + 1, -1);
+        int slot = slotOf[static_cast<std::size_t>(index)];
+        if (slot < 0) {
+            slot = static_cast<int>(items.size());
+            items.emplace_back();
+            slotOf[static_cast<std::size_t>(index)] = slot;
+        }
+        Rec& r = items[static_cast<std::size_t>(slot)];
+        r.name = name ? name : "";
+        r.att.index = index;
+        r.att.type = type;
+        r.att.can_inherit = canInherit;
+        r.att.feed_unit_index = unitIndex;
+        r.att.feedrate_type = feedrateType;
+        // Names may have moved with the vector.
+        for (Rec& each : items)
+            each.att.name = each.name.c_str();
+    }
+
+    int find(int index) const
+    {
+        if (index <= 0 || index >= static_cast<int>(slotOf.size()))
+            return -1;
+        return slotOf[static_cast<std::size_t>(index)];
+    }
+};
+
+Registry& registry()
+{
+    static Registry* r = new Registry; // outlives the objects destroyed at exit
+    return *r;
+}
+
+const bool g_resetHook = (HOST_on_reset([] { registry().seed(); }), true);
+
+} // namespace
+
+int corvane::ItemSlot(int index)
+{
+    int slot = registry().find(index);
+    if (slot < 0)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item %d is not a parameter item.", index);
+    return slot;
+}
+
+int corvane::ItemSlotCount() { return static_cast<int>(registry().items.size()); }
+
+const param_index_att_s& corvane::ItemAtSlot(int slot) { return registry().items[static_cast<std::size_t>(slot)].att; }
+
+int PARAM_ask_att_by_index(int index, param_index_att_s* description)
+{
+    const param_index_att_s& att = corvane::ItemAtSlot(corvane::ItemSlot(index));
+    if (description)
+        *description = att;
+    return 0;
+}
+
+int PARAM_ask_feed_unit_index_of_param_index(int index)
+{
+    int slot = registry().find(index);
+    return slot < 0 ? -1 : corvane::ItemAtSlot(slot).feed_unit_index;
+}
+
+int PARAM_ask_feedrate_type_of_param_index(int index)
+{
+    int slot = registry().find(index);
+    return slot < 0 ? -1 : corvane::ItemAtSlot(slot).feedrate_type;
+}
+
+void HOST_define_item(int index, int type, bool canInherit)
+{
+    HOST_define_feed_item(index, type, canInherit, -1, -1);
+}
+
+void HOST_define_feed_item(int index, int type, bool canInherit, int unitIndex, int feedrateType)
+{
+    std::string name = "item " + std::to_string(index);
+    registry().define(index, type, canInherit, name.c_str(), unitIndex, feedrateType);
+}

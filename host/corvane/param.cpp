@@ -1,0 +1,891 @@
+#include "param.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace OM = VORN::OM;
+using corvane::Extra;
+using corvane::Slot;
+
+int PARAM::ClassId = 0;
+static VORN::OM::ClassRegistrant* const PARAM_registrant = new VORN::OM::ClassRegistrant(
+    PARAM::ClassName, 0, nullptr, &PARAM::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject", "VORN::CORVANE", 0,
+    nullptr, 0, VORN::OM::HostCreate<PARAM>, VORN::OM::HostSizeOf<PARAM>, nullptr, nullptr);
+CORVANE_DEFINE_KIND(NCGRP);
+CORVANE_DEFINE_KIND(CUTTER);
+CORVANE_DEFINE_KIND(OPR);
+CORVANE_DEFINE_KIND(UDOP);
+
+namespace {
+
+const char* const kFile = "param";
+constexpr int kMaxDepth = 1000; // guards the parent walk against a cycle made by a test
+
+constexpr unsigned bit(int type) { return 1u << type; }
+constexpr unsigned kInt = bit(PARAM_TYPE_INT);
+constexpr unsigned kReal = bit(PARAM_TYPE_DOUBLE) | bit(PARAM_TYPE_LENGTH);
+constexpr unsigned kLength = bit(PARAM_TYPE_LENGTH);
+constexpr unsigned kLogical = bit(PARAM_TYPE_LOGICAL);
+constexpr unsigned kTag = bit(PARAM_TYPE_TAG);
+constexpr unsigned kText = bit(PARAM_TYPE_TEXT);
+constexpr unsigned k2d = bit(PARAM_TYPE_2D);
+constexpr unsigned kPoint = bit(PARAM_TYPE_POINT);
+constexpr unsigned kVector = bit(PARAM_TYPE_VECTOR);
+constexpr unsigned kFeed = bit(PARAM_TYPE_FEED);
+constexpr unsigned kIntArray = bit(PARAM_TYPE_INT_ARRAY);
+constexpr unsigned kRealArray = bit(PARAM_TYPE_REAL_ARRAY);
+constexpr unsigned kStringArray = bit(PARAM_TYPE_STRING_ARRAY);
+constexpr unsigned kTagArray = bit(PARAM_TYPE_TAG_ARRAY);
+constexpr unsigned kArrays = kIntArray | kRealArray | kStringArray | kTagArray;
+constexpr unsigned kAny = ~0u;
+
+bool g_needUpdate = true;
+const bool g_resetHook = (HOST_on_reset([] { g_needUpdate = true; }), true);
+
+// ---- journal text; built only while the journal is on
+
+std::string num(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", v);
+    return buffer;
+}
+std::string quoted(const char* text) { return std::string("\"") + (text ? text : "") + "\""; }
+std::string logical(bool v) { return v ? "true" : "false"; }
+std::string tuple(const double* v, int n)
+{
+    std::string s = "(";
+    for (int k = 0; k < n; ++k)
+        s += (k ? ", " : "") + num(v[k]);
+    return s + ")";
+}
+template <class T, class F>
+std::string list(const T* values, int count, F item)
+{
+    std::string s = "[";
+    for (int k = 0; k < count; ++k)
+        s += (k ? ", " : "") + item(values[k]);
+    return s + "]";
+}
+std::string feedText(const CPARAM_feed_data& d)
+{
+    return "(" + num(d.value) + ", " + std::to_string(d.unit) + ", " + std::to_string(d.mode) + ", " +
+           num(d.modeValue) + ")";
+}
+
+template <class F>
+void journal(const PARAM* p, const char* call, int index, int flag, F&& value)
+{
+    if (!HOST_journal_on())
+        return;
+    HOST_JournalEntry e;
+    e.call = call;
+    e.object = p ? p->ask_name() : "";
+    e.index = index;
+    e.flag = flag;
+    e.value = value();
+    HOST_journal_record(std::move(e));
+}
+void journal(const PARAM* p, const char* call, int index = 0)
+{
+    journal(p, call, index, -1, [] { return std::string(); });
+}
+
+PARAM* paramOfTag(tag_t tag) { return static_cast<PARAM*>(TAG_ask_pointer_of_tag(tag)); }
+
+PARAM* checkedParam(PARAM* p, const char* call)
+{
+    if (!p)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+    return p;
+}
+
+} // namespace
+
+// ---- undo
+
+namespace corvane {
+
+// The item as it was before one write.
+class SlotUndo : public OM::UndoEntry {
+public:
+    SlotUndo(tag_t tag, int slot, const Slot& s)
+        : m_tag(tag), m_slot(slot), m_local(s.local), m_unit(s.unit), m_i(s.i), m_aux(s.aux),
+          m_extra(s.extra ? std::make_unique<Extra>(*s.extra) : nullptr), m_hasFeed(s.feed != nullptr),
+          m_feed(s.feed ? s.feed->data() : CPARAM_feed_data{})
+    {
+        std::copy(s.d, s.d + 3, m_d);
+    }
+
+    void Restore() override
+    {
+        PARAM* p = paramOfTag(m_tag);
+        if (!p || m_slot >= static_cast<int>(p->m_slots.size()))
+            return;
+        Slot& s = p->m_slots[static_cast<std::size_t>(m_slot)];
+        s.local = m_local;
+        s.unit = m_unit;
+        s.i = m_i;
+        s.aux = m_aux;
+        std::copy(m_d, m_d + 3, s.d);
+        s.extra = m_extra ? std::make_unique<Extra>(*m_extra) : nullptr;
+        if (m_hasFeed || s.feed)
+            p->set_feed_data(s, m_feed);
+    }
+
+private:
+    tag_t m_tag;
+    int m_slot;
+    bool m_local;
+    int m_unit, m_i, m_aux;
+    double m_d[3];
+    std::unique_ptr<Extra> m_extra;
+    bool m_hasFeed;
+    CPARAM_feed_data m_feed;
+};
+
+class StateUndo : public OM::UndoEntry {
+public:
+    StateUndo(tag_t tag, const PARAM::State& state) : m_tag(tag), m_state(state) {}
+    void Restore() override
+    {
+        if (PARAM* p = paramOfTag(m_tag))
+            p->m_state = m_state;
+    }
+
+private:
+    tag_t m_tag;
+    PARAM::State m_state;
+};
+
+} // namespace corvane
+
+// ---- storage
+
+PARAM::~PARAM() = default;
+
+const Slot* PARAM::peek(int slot) const
+{
+    return slot < static_cast<int>(m_slots.size()) ? &m_slots[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+bool PARAM::slot_can_inherit(int slot) const
+{
+    return corvane::ItemAtSlot(slot).can_inherit && ask_parent() != nullptr;
+}
+
+const PARAM* PARAM::inherited_source(int slot) const
+{
+    if (!slot_can_inherit(slot))
+        return nullptr;
+    int depth = 0;
+    for (const PARAM* p = ask_parent(); p && depth < kMaxDepth; p = p->ask_parent(), ++depth) {
+        const Slot* s = p->peek(slot);
+        if (s && s->local)
+            return p;
+    }
+    return nullptr;
+}
+
+const Slot* PARAM::shown(int slot, const PARAM** source) const
+{
+    const PARAM* from = nullptr;
+    const Slot* own = peek(slot);
+    if (own && own->local)
+        from = this;
+    else
+        from = inherited_source(slot);
+    if (source)
+        *source = from;
+    return from ? from->peek(slot) : nullptr;
+}
+
+const Extra& PARAM::extra_or_empty(const Slot* s)
+{
+    static const Extra empty;
+    return s && s->extra ? *s->extra : empty;
+}
+
+int PARAM::checked(int index, unsigned typeMask, const char* call) const
+{
+    int slot = corvane::ItemSlot(index);
+    const param_index_att_s& att = corvane::ItemAtSlot(slot);
+    if (!(typeMask & bit(att.type)))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_WRONG_TYPE, "%s cannot be used on item %d (%s) of %s: its type is %d.",
+                    call, index, att.name, ask_name(), att.type);
+    return slot;
+}
+
+Slot& PARAM::begin_write(int slot)
+{
+    if (slot >= static_cast<int>(m_slots.size()))
+        m_slots.resize(static_cast<std::size_t>(corvane::ItemSlotCount()));
+    Slot& s = m_slots[static_cast<std::size_t>(slot)];
+    if (OM::UndoActive())
+        OM::UndoRecord(new corvane::SlotUndo(GetObjectTag(), slot, s));
+    return s;
+}
+
+Slot& PARAM::write_local(int slot)
+{
+    Slot& s = begin_write(slot);
+    if (!s.local) {
+        // Start from the value the item showed, so that fields not written keep it.
+        if (const Slot* from = shown(slot, nullptr))
+            copy_value(s, *from);
+        s.local = true;
+    }
+    return s;
+}
+
+Extra& PARAM::extra_of(Slot& s)
+{
+    if (!s.extra)
+        s.extra = std::make_unique<Extra>();
+    return *s.extra;
+}
+
+void PARAM::set_feed_data(Slot& s, const CPARAM_feed_data& data)
+{
+    if (!s.feed) {
+        s.feed.reset(new CPARAM_feed_value);
+        s.feed->m_owner = this;
+    }
+    s.feed->m_data = data;
+}
+
+void PARAM::clear_value(Slot& s)
+{
+    s.local = false;
+    s.unit = s.i = s.aux = 0;
+    std::fill(s.d, s.d + 3, 0.0);
+    s.extra.reset();
+    if (s.feed)
+        s.feed->m_data = CPARAM_feed_data{};
+}
+
+void PARAM::copy_value(Slot& to, const Slot& from)
+{
+    to.unit = from.unit;
+    to.i = from.i;
+    to.aux = from.aux;
+    std::copy(from.d, from.d + 3, to.d);
+    to.extra = from.extra ? std::make_unique<Extra>(*from.extra) : nullptr;
+    if (from.feed || to.feed)
+        set_feed_data(to, from.feed ? from.feed->m_data : CPARAM_feed_data{});
+}
+
+void PARAM::write_state(const State& state)
+{
+    if (OM::UndoActive())
+        OM::UndoRecord(new corvane::StateUndo(GetObjectTag(), m_state));
+    m_state = state;
+}
+
+// ---- object
+
+int PARAM::ask_status(int index) const
+{
+    int slot = corvane::ItemSlot(index);
+    const Slot* s = peek(slot);
+    if (s && s->forcedStatus >= 0)
+        return s->forcedStatus;
+    if (s && s->local)
+        return PARAM_STATUS_LOCAL;
+    return inherited_source(slot) ? PARAM_STATUS_INHERITED : PARAM_STATUS_NO_VALUE;
+}
+
+void PARAM::notify_item_changed(int kind, int index)
+{
+    corvane::ItemSlot(index);
+    journal(this, "notify_item_changed", index, -1, [&] { return std::to_string(kind); });
+}
+
+void PARAM::load_param()
+{
+    State s = m_state;
+    s.loaded = true;
+    write_state(s);
+    journal(this, "load_param");
+}
+
+void PARAM::unload_param()
+{
+    State s = m_state;
+    s.loaded = false;
+    write_state(s);
+    journal(this, "unload_param");
+}
+
+void PARAM::set_path_status(int status)
+{
+    State s = m_state;
+    s.pathStatus = status;
+    write_state(s);
+    journal(this, "set_path_status", 0, -1, [&] { return std::to_string(status); });
+}
+
+void PARAM::journal_call(const char* call) const { journal(this, call); }
+
+// ---- typed values
+
+int PARAM::ask_int(int index) const
+{
+    const Slot* s = shown(checked(index, kInt, "ask_int"), nullptr);
+    return s ? s->i : 0;
+}
+
+void PARAM::set_int(int index, int value)
+{
+    write_local(checked(index, kInt, "set_int")).i = value;
+    journal(this, "set_int", index, -1, [&] { return std::to_string(value); });
+}
+
+double PARAM::ask_real(int index) const
+{
+    const Slot* s = shown(checked(index, kReal, "ask_real"), nullptr);
+    return s ? s->d[0] : 0.0;
+}
+
+void PARAM::set_real(int index, double value)
+{
+    write_local(checked(index, kReal, "set_real")).d[0] = value;
+    journal(this, "set_real", index, -1, [&] { return num(value); });
+}
+
+double PARAM::ask_length(int index) const
+{
+    const Slot* s = shown(checked(index, kLength, "ask_length"), nullptr);
+    return s ? s->d[0] : 0.0;
+}
+
+void PARAM::set_length(int index, double value)
+{
+    write_local(checked(index, kLength, "set_length")).d[0] = value;
+    journal(this, "set_length", index, -1, [&] { return num(value); });
+}
+
+bool PARAM::ask_logical(int index) const
+{
+    const Slot* s = shown(checked(index, kLogical, "ask_logical"), nullptr);
+    return s && s->i != 0;
+}
+
+void PARAM::set_logical(int index, bool value)
+{
+    write_local(checked(index, kLogical, "set_logical")).i = value ? 1 : 0;
+    journal(this, "set_logical", index, -1, [&] { return logical(value); });
+}
+
+tag_t PARAM::ask_tag_value(int index) const
+{
+    const Slot* s = shown(checked(index, kTag, "ask_tag_value"), nullptr);
+    return s ? static_cast<tag_t>(s->i) : NULL_TAG;
+}
+
+void PARAM::set_tag_value(int index, tag_t value)
+{
+    write_local(checked(index, kTag, "set_tag_value")).i = static_cast<int>(value);
+    journal(this, "set_tag_value", index, -1, [&] { return std::to_string(value); });
+}
+
+void PARAM::ask_string(int index, char* buffer) const
+{
+    const Slot* s = shown(checked(index, kText, "ask_string"), nullptr);
+    if (!buffer)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_string of item %d received no buffer.", index);
+    const std::string& text = extra_or_empty(s).text;
+    std::size_t n = std::min(text.size(), static_cast<std::size_t>(PARAM_STRING_BUFSIZE - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+void PARAM::set_string(int index, const char* value)
+{
+    extra_of(write_local(checked(index, kText, "set_string"))).text = value ? value : "";
+    journal(this, "set_string", index, -1, [&] { return quoted(value); });
+}
+
+namespace {
+void askDoubles(const Slot* s, double* values, int n)
+{
+    for (int k = 0; k < n; ++k)
+        values[k] = s ? s->d[k] : 0.0;
+}
+} // namespace
+
+void PARAM::ask_2d(int index, double values[2]) const { askDoubles(shown(checked(index, k2d, "ask_2d"), nullptr), values, 2); }
+
+void PARAM::set_2d(int index, const double values[2])
+{
+    Slot& s = write_local(checked(index, k2d, "set_2d"));
+    std::copy(values, values + 2, s.d);
+    journal(this, "set_2d", index, -1, [&] { return tuple(values, 2); });
+}
+
+void PARAM::ask_vector(int index, double values[3]) const
+{
+    askDoubles(shown(checked(index, kVector, "ask_vector"), nullptr), values, 3);
+}
+
+void PARAM::set_vector(int index, const double values[3])
+{
+    Slot& s = write_local(checked(index, kVector, "set_vector"));
+    std::copy(values, values + 3, s.d);
+    journal(this, "set_vector", index, -1, [&] { return tuple(values, 3); });
+}
+
+void PARAM::ask_point(int index, double values[3]) const
+{
+    askDoubles(shown(checked(index, kPoint, "ask_point"), nullptr), values, 3);
+}
+
+void PARAM::set_point(int index, const double values[3])
+{
+    Slot& s = write_local(checked(index, kPoint, "set_point"));
+    std::copy(values, values + 3, s.d);
+    journal(this, "set_point", index, -1, [&] { return tuple(values, 3); });
+}
+
+CPARAM_feed_value* PARAM::ask_feed_value(int index) const
+{
+    const Slot* s = shown(checked(index, kFeed, "ask_feed_value"), nullptr);
+    return s ? s->feed.get() : nullptr;
+}
+
+void PARAM::set_feed_value(int index, CPARAM_feed_value* value)
+{
+    int slot = checked(index, kFeed, "set_feed_value");
+    if (!value)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "set_feed_value of item %d received no value.", index);
+    CPARAM_feed_data data = value->m_data;
+    Slot& s = begin_write(slot);
+    set_feed_data(s, data);
+    s.local = true;
+    if (!value->m_owner)
+        delete value; // a free copy is the caller's gift to the item
+    journal(this, "set_feed_value", index, -1, [&] { return feedText(data); });
+}
+
+void PARAM::write_feed_field(const char* call, int index, int field, double value)
+{
+    Slot& s = write_local(checked(index, kFeed, call));
+    CPARAM_feed_data data = s.feed ? s.feed->m_data : CPARAM_feed_data{};
+    switch (field) {
+    case 0:
+        data.value = value;
+        break;
+    case 1:
+        data.unit = static_cast<int>(value);
+        break;
+    case 2:
+        data.mode = static_cast<int>(value);
+        break;
+    default:
+        data.modeValue = value;
+        break;
+    }
+    set_feed_data(s, data);
+    journal(this, call, index, -1, [&] { return field == 1 || field == 2 ? std::to_string(static_cast<int>(value)) : num(value); });
+}
+
+// ---- arrays
+
+namespace {
+void checkRoom(const PARAM* p, const char* call, int index, const int* count, const void* values, int n)
+{
+    if (!count || *count < n || (n > 0 && !values))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s: room for %d elements, the item holds %d.",
+                    call, index, p->ask_name(), count ? *count : 0, n);
+}
+void checkGiven(const PARAM* p, const char* call, int index, int count, const void* values)
+{
+    if (count < 0 || (count > 0 && !values))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s received %d elements.", call, index,
+                    p->ask_name(), count);
+}
+} // namespace
+
+void PARAM::ask_int_array(int index, int* count, int* values) const
+{
+    const auto& v = extra_or_empty(shown(checked(index, kIntArray, "ask_int_array"), nullptr)).ints;
+    checkRoom(this, "ask_int_array", index, count, values, static_cast<int>(v.size()));
+    std::copy(v.begin(), v.end(), values);
+    *count = static_cast<int>(v.size());
+}
+
+void PARAM::set_int_array(int index, int count, const int* values)
+{
+    int slot = checked(index, kIntArray, "set_int_array");
+    checkGiven(this, "set_int_array", index, count, values);
+    extra_of(write_local(slot)).ints.assign(values, values + count);
+    journal(this, "set_int_array", index, -1, [&] { return list(values, count, [](int v) { return std::to_string(v); }); });
+}
+
+void PARAM::ask_real_array(int index, int* count, double* values) const
+{
+    const auto& v = extra_or_empty(shown(checked(index, kRealArray, "ask_real_array"), nullptr)).reals;
+    checkRoom(this, "ask_real_array", index, count, values, static_cast<int>(v.size()));
+    std::copy(v.begin(), v.end(), values);
+    *count = static_cast<int>(v.size());
+}
+
+void PARAM::set_real_array(int index, int count, const double* values)
+{
+    int slot = checked(index, kRealArray, "set_real_array");
+    checkGiven(this, "set_real_array", index, count, values);
+    extra_of(write_local(slot)).reals.assign(values, values + count);
+    journal(this, "set_real_array", index, -1, [&] { return list(values, count, num); });
+}
+
+void PARAM::ask_tag_array(int index, int* count, tag_t* values) const
+{
+    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "ask_tag_array"), nullptr)).tags;
+    checkRoom(this, "ask_tag_array", index, count, values, static_cast<int>(v.size()));
+    std::copy(v.begin(), v.end(), values);
+    *count = static_cast<int>(v.size());
+}
+
+void PARAM::set_tag_array(int index, int count, const tag_t* values)
+{
+    int slot = checked(index, kTagArray, "set_tag_array");
+    checkGiven(this, "set_tag_array", index, count, values);
+    extra_of(write_local(slot)).tags.assign(values, values + count);
+    journal(this, "set_tag_array", index, -1, [&] { return list(values, count, [](tag_t v) { return std::to_string(v); }); });
+}
+
+void PARAM::ask_string_array(int index, int* count, char** values) const
+{
+    const auto& v = extra_or_empty(shown(checked(index, kStringArray, "ask_string_array"), nullptr)).strings;
+    checkRoom(this, "ask_string_array", index, count, values, static_cast<int>(v.size()));
+    for (std::size_t k = 0; k < v.size(); ++k)
+        values[k] = SM_string_copy(v[k].c_str());
+    *count = static_cast<int>(v.size());
+}
+
+void PARAM::set_string_array(int index, int count, const char* const* values)
+{
+    int slot = checked(index, kStringArray, "set_string_array");
+    checkGiven(this, "set_string_array", index, count, values);
+    auto& v = extra_of(write_local(slot)).strings;
+    v.clear();
+    for (int k = 0; k < count; ++k)
+        v.emplace_back(values[k] ? values[k] : "");
+    journal(this, "set_string_array", index, -1, [&] { return list(values, count, quoted); });
+}
+
+int PARAM::ask_tag_array_count(int index) const
+{
+    int slot = checked(index, kArrays, "ask_tag_array_count");
+    const Extra& e = extra_or_empty(shown(slot, nullptr));
+    switch (corvane::ItemAtSlot(slot).type) {
+    case PARAM_TYPE_INT_ARRAY:
+        return static_cast<int>(e.ints.size());
+    case PARAM_TYPE_REAL_ARRAY:
+        return static_cast<int>(e.reals.size());
+    case PARAM_TYPE_STRING_ARRAY:
+        return static_cast<int>(e.strings.size());
+    default:
+        return static_cast<int>(e.tags.size());
+    }
+}
+
+tag_t PARAM::tag_vla_nth(int index, int n) const
+{
+    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "PARAM_ask_tag_vla_nth"), nullptr)).tags;
+    if (n < 0 || n >= static_cast<int>(v.size()))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "Position %d is outside the %d tags of item %d of %s.", n,
+                    static_cast<int>(v.size()), index, ask_name());
+    return v[static_cast<std::size_t>(n)];
+}
+
+void PARAM::append_tag(int index, tag_t value)
+{
+    extra_of(write_local(checked(index, kTagArray, "PARAM_append_tag_to_vla"))).tags.push_back(value);
+    journal(this, "PARAM_append_tag_to_vla", index, -1, [&] { return std::to_string(value); });
+}
+
+int PARAM::find_tag(int index, tag_t value) const
+{
+    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "PARAM_find_tag_vla_index"), nullptr)).tags;
+    auto it = std::find(v.begin(), v.end(), value);
+    return it == v.end() ? -1 : static_cast<int>(it - v.begin());
+}
+
+// ---- inheritance
+
+bool PARAM::has_value(int index) const { return shown(corvane::ItemSlot(index), nullptr) != nullptr; }
+
+bool PARAM::has_local_value(int index) const
+{
+    const Slot* s = peek(corvane::ItemSlot(index));
+    return s && s->local;
+}
+
+bool PARAM::is_inherited(int index) const
+{
+    int slot = corvane::ItemSlot(index);
+    const Slot* s = peek(slot);
+    return slot_can_inherit(slot) && !(s && s->local);
+}
+
+bool PARAM::can_inherit(int index) const { return slot_can_inherit(corvane::ItemSlot(index)); }
+
+void PARAM::remove_local_value(int index)
+{
+    clear_value(begin_write(corvane::ItemSlot(index)));
+    journal(this, "remove_local_value", index);
+}
+
+void PARAM::reset_to_inherited()
+{
+    if (ask_parent())
+        for (std::size_t k = 0; k < m_slots.size(); ++k)
+            if (m_slots[k].local && corvane::ItemAtSlot(static_cast<int>(k)).can_inherit)
+                clear_value(begin_write(static_cast<int>(k)));
+    journal(this, "reset_to_inherited");
+}
+
+bool PARAM::ask_value_source(int index, PARAM** source) const
+{
+    const PARAM* from = nullptr;
+    shown(corvane::ItemSlot(index), &from);
+    if (source)
+        *source = const_cast<PARAM*>(from);
+    return from != nullptr;
+}
+
+bool PARAM::ask_inherited_source(int index, PARAM** source) const
+{
+    const PARAM* from = inherited_source(corvane::ItemSlot(index));
+    if (source)
+        *source = const_cast<PARAM*>(from);
+    return from != nullptr;
+}
+
+bool PARAM::ask_inherit_parent(int index, PARAM** parent) const
+{
+    PARAM* p = slot_can_inherit(corvane::ItemSlot(index)) ? ask_parent() : nullptr;
+    if (parent)
+        *parent = p;
+    return p != nullptr;
+}
+
+PARAM* PARAM::ask_parent() const { return paramOfTag(m_parent); }
+
+PARAM* PARAM::ask_parent_of_kind(int kind) const
+{
+    if (kind <= NCGRP_KIND_NONE || kind >= NCGRP_KIND_COUNT)
+        return nullptr;
+    int depth = 0;
+    for (const PARAM* q = this; q && depth < kMaxDepth; q = q->ask_parent(), ++depth) {
+        if (q != this && OM::IsSubClass(q->GetClassId(), NCGRP::ClassId) &&
+            static_cast<const NCGRP*>(q)->ask_group_kind() == kind)
+            return const_cast<PARAM*>(q);
+        if (PARAM* p = paramOfTag(q->m_kindParents[kind]))
+            return p;
+    }
+    return nullptr;
+}
+
+// ---- commit forms
+
+void PARAM::commit_int(int index, bool unchanged, int value)
+{
+    write_local(checked(index, kInt, "commit_int")).i = value;
+    journal(this, "commit_int", index, unchanged ? 1 : 0, [&] { return std::to_string(value); });
+}
+
+void PARAM::commit_real(int index, bool unchanged, double value)
+{
+    write_local(checked(index, kReal, "commit_real")).d[0] = value;
+    journal(this, "commit_real", index, unchanged ? 1 : 0, [&] { return num(value); });
+}
+
+void PARAM::commit_string(int index, bool unchanged, const char* value)
+{
+    extra_of(write_local(checked(index, kText, "commit_string"))).text = value ? value : "";
+    journal(this, "commit_string", index, unchanged ? 1 : 0, [&] { return quoted(value); });
+}
+
+void PARAM::commit_unit(int index, bool unchanged, int unit)
+{
+    write_local(checked(index, kReal, "commit_unit")).unit = unit;
+    journal(this, "commit_unit", index, unchanged ? 1 : 0, [&] { return std::to_string(unit); });
+}
+
+int PARAM::ask_int_stored(int index) const { return ask_int(index); }
+double PARAM::ask_real_stored(int index) const { return ask_real(index); }
+double PARAM::ask_length_stored(int index) const { return ask_length(index); }
+void PARAM::ask_string_stored(int index, char* buffer) const { ask_string(index, buffer); }
+
+int PARAM::ask_unit(int index) const
+{
+    const Slot* s = shown(corvane::ItemSlot(index), nullptr);
+    return s ? s->unit : 0;
+}
+
+// ---- operations
+
+CUTTER* OPR::ask_cutter() const { return static_cast<CUTTER*>(paramOfTag(m_cutter)); }
+
+PARAM* OPR::ask_ncm(int) const { return nullptr; }
+
+CUTTER* OPR::ask_reference_tool() const { return static_cast<CUTTER*>(paramOfTag(state().referenceTool)); }
+
+void OPR::set_reference_tool(CUTTER* tool)
+{
+    State s = state();
+    s.referenceTool = tool ? tool->GetObjectTag() : NULL_TAG;
+    write_state(s);
+    journal(this, "set_reference_tool", 0, -1, [&] { return std::string(tool ? tool->ask_name() : "null"); });
+}
+
+void OPR::SetPathGenerated(bool generated)
+{
+    State s = state();
+    s.pathGenerated = generated;
+    write_state(s);
+    journal(this, "SetPathGenerated", 0, -1, [&] { return logical(generated); });
+}
+
+tag_t OPR::ask_events(int slot, int* status) const
+{
+    const Slot* s = shown(checked(slot, kTag, "OPR_ask_start_of_path"), nullptr);
+    if (status)
+        *status = s ? s->aux : 0;
+    return s ? static_cast<tag_t>(s->i) : NULL_TAG;
+}
+
+void OPR::set_events(const char* call, int slot, tag_t events, int status)
+{
+    Slot& s = write_local(checked(slot, kTag, call));
+    s.i = static_cast<int>(events);
+    s.aux = status;
+    journal(this, call, 0, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });
+}
+
+namespace {
+OPR* checkedOpr(OPR* o, const char* call) { return static_cast<OPR*>(checkedParam(o, call)); }
+} // namespace
+
+tag_t OPR_ask_start_of_path(OPR* o) { return checkedOpr(o, "OPR_ask_start_of_path")->ask_events(114, nullptr); }
+tag_t OPR_ask_end_of_path(OPR* o) { return checkedOpr(o, "OPR_ask_end_of_path")->ask_events(115, nullptr); }
+int OPR_ask_status_of_start(OPR* o)
+{
+    int status = 0;
+    checkedOpr(o, "OPR_ask_status_of_start")->ask_events(114, &status);
+    return status;
+}
+int OPR_ask_status_of_end(OPR* o)
+{
+    int status = 0;
+    checkedOpr(o, "OPR_ask_status_of_end")->ask_events(115, &status);
+    return status;
+}
+void OPR_set_start_of_path(OPR* o, tag_t events, int status)
+{
+    checkedOpr(o, "OPR_set_start_of_path")->set_events("OPR_set_start_of_path", 114, events, status);
+}
+void OPR_set_end_of_path(OPR* o, tag_t events, int status)
+{
+    checkedOpr(o, "OPR_set_end_of_path")->set_events("OPR_set_end_of_path", 115, events, status);
+}
+
+// ---- free functions
+
+tag_t PARAM_ask_tag_vla_nth(PARAM* p, int index, int n)
+{
+    return checkedParam(p, "PARAM_ask_tag_vla_nth")->tag_vla_nth(index, n);
+}
+
+void PARAM_append_tag_to_vla(PARAM* p, int index, tag_t value)
+{
+    checkedParam(p, "PARAM_append_tag_to_vla")->append_tag(index, value);
+}
+
+int PARAM_find_tag_vla_index(PARAM* p, int index, tag_t value)
+{
+    return checkedParam(p, "PARAM_find_tag_vla_index")->find_tag(index, value);
+}
+
+bool PARAM_ask_need_update() { return g_needUpdate; }
+
+void PARAM_set_need_update(bool on)
+{
+    g_needUpdate = on;
+    journal(nullptr, "PARAM_set_need_update", 0, -1, [&] { return logical(on); });
+}
+
+void PARAM_udc_update_param_from_kf(PARAM* p)
+{
+    checkedParam(p, "PARAM_udc_update_param_from_kf")->journal_call("PARAM_udc_update_param_from_kf");
+}
+
+void PARAM_udc_update_kf(PARAM* p) { checkedParam(p, "PARAM_udc_update_kf")->journal_call("PARAM_udc_update_kf"); }
+
+void set_value(PARAM* p, int index, double value) { checkedParam(p, "set_value")->write_feed_field("set_value", index, 0, value); }
+void set_unit(PARAM* p, int index, int unit) { checkedParam(p, "set_unit")->write_feed_field("set_unit", index, 1, unit); }
+void set_mode(PARAM* p, int index, int mode) { checkedParam(p, "set_mode")->write_feed_field("set_mode", index, 2, mode); }
+void set_mode_value(PARAM* p, int index, double value)
+{
+    checkedParam(p, "set_mode_value")->write_feed_field("set_mode_value", index, 3, value);
+}
+
+// ---- test surface
+
+PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
+{
+    if (!OM::IsSubClass(classId, PARAM::ClassId))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "Class %s is not a kind of PARAM.", OM_ask_class_name(classId));
+    bool isGroup = OM::IsSubClass(classId, NCGRP::ClassId);
+    bool isOperation = OM::IsSubClass(classId, OPR::ClassId);
+    if (parent && (isGroup || isOperation) && !OM::IsSubClass(parent->GetClassId(), NCGRP::ClassId))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s %s cannot have %s %s as its parent: it must be a group.",
+                    OM_ask_class_name(classId), name ? name : "", OM_ask_class_name(parent->GetClassId()),
+                    parent->ask_name());
+    auto* p = static_cast<PARAM*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
+    p->m_name = name ? name : "";
+    p->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;
+    p->m_slots.resize(static_cast<std::size_t>(corvane::ItemSlotCount()));
+    return p;
+}
+
+NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent)
+{
+    auto* g = static_cast<NCGRP*>(HOST_create_param(NCGRP::ClassId, name, parent));
+    g->m_groupKind = kind;
+    return g;
+}
+
+void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent)
+{
+    checkedParam(object, "HOST_set_parent_of_kind");
+    if (kind <= NCGRP_KIND_NONE || kind >= NCGRP_KIND_COUNT)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "Group kind %d is unknown.", kind);
+    object->m_kindParents[kind] = parent ? parent->GetObjectTag() : NULL_TAG;
+}
+
+void HOST_set_item_status(PARAM* object, int index, int status)
+{
+    int slot = corvane::ItemSlot(index);
+    checkedParam(object, "HOST_set_item_status");
+    if (slot >= static_cast<int>(object->m_slots.size()))
+        object->m_slots.resize(static_cast<std::size_t>(corvane::ItemSlotCount()));
+    object->m_slots[static_cast<std::size_t>(slot)].forcedStatus = status < 0 ? -1 : status;
+}
+
+void HOST_set_update_status(PARAM* object, int status) { checkedParam(object, "HOST_set_update_status")->m_state.updateStatus = status; }
+
+void HOST_set_cutter(OPR* operation, CUTTER* tool)
+{
+    checkedOpr(operation, "HOST_set_cutter")->m_cutter = tool ? tool->GetObjectTag() : NULL_TAG;
+}
+
+void HOST_set_path(OPR* operation, tag_t path) { checkedOpr(operation, "HOST_set_path")->m_path = path; }
+
+void HOST_set_subtype(OPR* operation, int subtype) { checkedOpr(operation, "HOST_set_subtype")->m_subtype = subtype; }

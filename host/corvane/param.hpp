@@ -1,0 +1,295 @@
+#pragma once
+// Parameter sets of the CAM core: operations, groups, tools, and the numbered items they hold.
+#include "corvane/feed.hpp"
+#include "corvane/items.hpp"
+#include "dostrel/om.hpp"
+#include "dostrel/om_rows.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int PARAM_STRING_BUFSIZE = 1040; // callers' buffers of ask_string
+
+// Status of an item (ask_status).
+enum PARAM_item_status_t : int {
+    PARAM_STATUS_INHERITED = 0,
+    PARAM_STATUS_NO_VALUE = 1,
+    PARAM_STATUS_NOT_APPLICABLE = 2,
+    PARAM_STATUS_LOCAL = 3,
+};
+
+// Kinds of group for ask_parent_of_kind.
+enum NCGRP_kind_t : int {
+    NCGRP_KIND_NONE = 0,
+    NCGRP_KIND_MACHINE = 1,
+    NCGRP_KIND_GEOMETRY = 2,
+    NCGRP_KIND_PROGRAM = 3,
+    NCGRP_KIND_METHOD = 4,
+};
+constexpr int NCGRP_KIND_COUNT = 5;
+
+class PARAM;
+class NCGRP;
+class OPR;
+class CUTTER;
+
+// Test surface that the classes below befriend.
+HOST_API PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);
+HOST_API NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent);
+HOST_API void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent);
+HOST_API void HOST_set_item_status(PARAM* object, int index, int status); // -1 computes it again
+HOST_API void HOST_set_update_status(PARAM* object, int status);
+HOST_API void HOST_set_cutter(OPR* operation, CUTTER* tool);
+HOST_API void HOST_set_path(OPR* operation, tag_t path);
+HOST_API void HOST_set_subtype(OPR* operation, int subtype);
+
+namespace corvane {
+class SlotUndo;
+class StateUndo;
+
+struct Extra {
+    std::string text;
+    std::vector<int> ints;
+    std::vector<double> reals;
+    std::vector<tag_t> tags;
+    std::vector<std::string> strings;
+};
+
+// One item of one PARAM. Scalars live inline; texts and arrays in `extra`.
+struct Slot {
+    bool local = false;
+    int forcedStatus = -1; // set by tests; -1 computes the status
+    int unit = 0;
+    int i = 0;   // int, logical, tag
+    int aux = 0; // status of the start or end of path
+    double d[3] = {0, 0, 0};
+    std::unique_ptr<Extra> extra;
+    std::unique_ptr<CPARAM_feed_value> feed; // made once, kept while the PARAM lives
+};
+} // namespace corvane
+
+class HOST_API PARAM : public VORN::OM::TaggedObject {
+public:
+    using BaseKind = VORN::OM::TaggedObject;
+    static constexpr const char* ClassName = "VORN::PARAM";
+    static int ClassId;
+    PARAM(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    ~PARAM() override;
+
+    // Object.
+    const char* ask_name() const { return m_name.c_str(); }
+    int ask_status(int index) const;
+    int ask_update_status() const { return m_state.updateStatus; }
+    void notify_item_changed(int kind, int index);
+    bool is_param_loaded() const { return m_state.loaded; }
+    void load_param();
+    void unload_param();
+    int ask_path_status() const { return m_state.pathStatus; }
+    void set_path_status(int status);
+
+    // Typed values.
+    int ask_int(int index) const;
+    void set_int(int index, int value);
+    double ask_real(int index) const; // double or length items
+    void set_real(int index, double value);
+    double ask_length(int index) const;
+    void set_length(int index, double value);
+    bool ask_logical(int index) const;
+    void set_logical(int index, bool value);
+    tag_t ask_tag_value(int index) const;
+    void set_tag_value(int index, tag_t value);
+    void ask_string(int index, char* buffer) const; // buffer of PARAM_STRING_BUFSIZE
+    void set_string(int index, const char* value);
+    void ask_2d(int index, double values[2]) const;
+    void set_2d(int index, const double values[2]);
+    void ask_vector(int index, double values[3]) const;
+    void set_vector(int index, const double values[3]);
+    void ask_point(int index, double values[3]) const;
+    void set_point(int index, const double values[3]);
+    // The value object of the item's value source; null when there is none.
+    CPARAM_feed_value* ask_feed_value(int index) const;
+    // Copies value into the item; a free copy (dup, create) is taken over and freed.
+    void set_feed_value(int index, CPARAM_feed_value* value);
+
+    // Arrays: *count gives the room in values and returns the elements; too little room raises.
+    void ask_int_array(int index, int* count, int* values) const;
+    void set_int_array(int index, int count, const int* values);
+    void ask_real_array(int index, int* count, double* values) const;
+    void set_real_array(int index, int count, const double* values);
+    void ask_tag_array(int index, int* count, tag_t* values) const;
+    void set_tag_array(int index, int count, const tag_t* values);
+    // Fills values with host-heap copies the caller frees with SM_free.
+    void ask_string_array(int index, int* count, char** values) const;
+    void set_string_array(int index, int count, const char* const* values);
+    int ask_tag_array_count(int index) const; // elements of any array item
+
+    // Inheritance.
+    bool has_value(int index) const;
+    bool has_local_value(int index) const;
+    bool is_inherited(int index) const;
+    bool can_inherit(int index) const;
+    void remove_local_value(int index);
+    void reset_to_inherited();
+    bool ask_value_source(int index, PARAM** source) const;
+    bool ask_inherited_source(int index, PARAM** source) const;
+    bool ask_inherit_parent(int index, PARAM** parent) const;
+    PARAM* ask_parent() const;
+    PARAM* ask_parent_of_kind(int kind) const;
+
+    // Commit forms: the value is written; the flag says the caller found it equal to the stored one.
+    void commit_int(int index, bool unchanged, int value);
+    void commit_real(int index, bool unchanged, double value); // double or length items
+    void commit_string(int index, bool unchanged, const char* value);
+    void commit_unit(int index, bool unchanged, int unit);
+    int ask_int_stored(int index) const;
+    double ask_real_stored(int index) const;
+    double ask_length_stored(int index) const;
+    void ask_string_stored(int index, char* buffer) const;
+    int ask_unit(int index) const; // 4 relative to the tool, else 0
+
+    // For the free functions of this library.
+    void write_feed_field(const char* call, int index, int field, double value);
+    tag_t tag_vla_nth(int index, int n) const;
+    void append_tag(int index, tag_t value);
+    int find_tag(int index, tag_t value) const;
+    void journal_call(const char* call) const;
+
+    struct State {
+        bool loaded = true;
+        int updateStatus = 0;
+        int pathStatus = 0;
+        tag_t referenceTool = NULL_TAG;
+        bool pathGenerated = false;
+    };
+
+protected:
+    void write_state(const State& state);
+    const State& state() const { return m_state; }
+
+private:
+    friend PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);
+    friend void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent);
+    friend void HOST_set_item_status(PARAM* object, int index, int status);
+    friend void HOST_set_update_status(PARAM* object, int status);
+    friend class corvane::SlotUndo;
+    friend class corvane::StateUndo;
+    friend class OPR;
+
+    const corvane::Slot* peek(int slot) const;
+    const corvane::Slot* shown(int slot, const PARAM** source) const;
+    const PARAM* inherited_source(int slot) const;
+    bool slot_can_inherit(int slot) const;
+    int checked(int index, unsigned typeMask, const char* call) const;
+    corvane::Slot& begin_write(int slot);
+    corvane::Slot& write_local(int slot);
+    corvane::Extra& extra_of(corvane::Slot& s);
+    void clear_value(corvane::Slot& s);
+    void copy_value(corvane::Slot& to, const corvane::Slot& from);
+    static const corvane::Extra& extra_or_empty(const corvane::Slot* s);
+    void set_feed_data(corvane::Slot& s, const CPARAM_feed_data& data);
+
+    std::string m_name;
+    tag_t m_parent = NULL_TAG;
+    tag_t m_kindParents[NCGRP_KIND_COUNT] = {};
+    State m_state;
+    std::vector<corvane::Slot> m_slots;
+};
+
+// Registration of one kind of PARAM; a new kind is a declaration and a definition:
+//   CORVANE_DECLARE_KIND(PMOP, OPR, "VORN::PMOP");   // in a header
+//   CORVANE_DEFINE_KIND(PMOP);                      // in one source file
+template <class Kind>
+VORN::OM::ClassRegistrant* CorvaneRegisterKind()
+{
+    return new VORN::OM::ClassRegistrant(Kind::ClassName, 0, nullptr, &Kind::ClassId, 0, 4096, 0, nullptr,
+                                         Kind::BaseKind::ClassName, "VORN::CORVANE", 0, nullptr, 0,
+                                         VORN::OM::HostCreate<Kind>, VORN::OM::HostSizeOf<Kind>, nullptr, nullptr);
+}
+
+#define CORVANE_DECLARE_KIND(Class, Base, Name)                                                                     \
+    class HOST_API Class : public Base {                                                                            \
+    public:                                                                                                         \
+        using BaseKind = Base;                                                                                      \
+        static constexpr const char* ClassName = Name;                                                              \
+        static int ClassId;                                                                                         \
+        Class(int a, void* b) : Base(a, b) {}                                                                       \
+    }
+
+#define CORVANE_DEFINE_KIND(Class)                                                                                  \
+    int Class::ClassId = 0;                                                                                         \
+    static VORN::OM::ClassRegistrant* const Class##_registrant = CorvaneRegisterKind<Class>()
+
+// Groups: program, method, geometry and machine views.
+class HOST_API NCGRP : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::NCGRP";
+    static int ClassId;
+    NCGRP(int a, void* b) : PARAM(a, b) {}
+    int ask_group_kind() const { return m_groupKind; }
+
+private:
+    friend NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent);
+    int m_groupKind = NCGRP_KIND_NONE;
+};
+
+CORVANE_DECLARE_KIND(CUTTER, PARAM, "VORN::CUTTER");
+
+// Operations.
+class HOST_API OPR : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::OPR";
+    static int ClassId;
+    OPR(int a, void* b) : PARAM(a, b) {}
+
+    CUTTER* ask_cutter() const;
+    bool has_path() const { return m_path != NULL_TAG; }
+    tag_t ask_path() const { return m_path; }
+    int ask_subtype() const { return m_subtype; }
+    PARAM* ask_ncm(int kind) const; // none yet
+    CUTTER* ask_reference_tool() const;
+    void set_reference_tool(CUTTER* tool);
+    void SetPathGenerated(bool generated);
+    bool IsPathGenerated() const { return state().pathGenerated; }
+    // Items 114 and 115 with the status kept beside the tag.
+    tag_t ask_events(int slot, int* status) const;
+    void set_events(const char* call, int slot, tag_t events, int status);
+
+private:
+    friend void HOST_set_cutter(OPR* operation, CUTTER* tool);
+    friend void HOST_set_path(OPR* operation, tag_t path);
+    friend void HOST_set_subtype(OPR* operation, int subtype);
+    tag_t m_cutter = NULL_TAG;
+    tag_t m_path = NULL_TAG;
+    int m_subtype = 0;
+};
+
+CORVANE_DECLARE_KIND(UDOP, OPR, "VORN::UDOP");
+
+// Start and end of path of an operation: the tag of items 114 and 115 and a status beside it.
+HOST_API tag_t OPR_ask_start_of_path(OPR* operation);
+HOST_API tag_t OPR_ask_end_of_path(OPR* operation);
+HOST_API int OPR_ask_status_of_start(OPR* operation);
+HOST_API int OPR_ask_status_of_end(OPR* operation);
+HOST_API void OPR_set_start_of_path(OPR* operation, tag_t events, int status);
+HOST_API void OPR_set_end_of_path(OPR* operation, tag_t events, int status);
+
+// One tag of a tag-array item: read (an n outside the array raises), append, position or -1.
+HOST_API tag_t PARAM_ask_tag_vla_nth(PARAM* param, int index, int n);
+HOST_API void PARAM_append_tag_to_vla(PARAM* param, int index, tag_t value);
+HOST_API int PARAM_find_tag_vla_index(PARAM* param, int index, tag_t value);
+// Global switch: whether writes mark objects as needing an update.
+HOST_API bool PARAM_ask_need_update();
+HOST_API void PARAM_set_need_update(bool on);
+// User-defined cycle data in and out; recorded only.
+HOST_API void PARAM_udc_update_param_from_kf(PARAM* param);
+HOST_API void PARAM_udc_update_kf(PARAM* param);
+
+// Test surface (and the declarations at the top).
+template <class Kind>
+Kind* HOST_create(const char* name, PARAM* parent = nullptr)
+{
+    return static_cast<Kind*>(HOST_create_param(Kind::ClassId, name, parent));
+}
