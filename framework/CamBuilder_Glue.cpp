@@ -29,7 +29,8 @@ Numbers NumbersOf(const std::vector<LayoutEntry>& layout, const ClassEntry& entr
             before += static_cast<unsigned int>(layout[i].attributes);
         total += static_cast<unsigned int>(layout[i].attributes);
     }
-    if (position < 0 || layout[static_cast<std::size_t>(position)].attributes != entry.rowCount)
+    // A class built only as far as its users need registers fewer attributes than declared; never more.
+    if (position < 0 || layout[static_cast<std::size_t>(position)].attributes < entry.rowCount)
         ERROR_raise("CamBuilder_Glue", __LINE__, VORN::OM::ErrorUnknownClass,
                     "Class %s does not match the layout of schema %s.", entry.name, schema);
     return {kSchemaBase + before, kSchemaBase + total + static_cast<unsigned int>(position)};
