@@ -418,38 +418,25 @@ void askDoubles(const Slot* s, double* values, int n)
 }
 } // namespace
 
-void PARAM::ask_2d(int index, double values[2]) const { askDoubles(shown(checked(index, k2d, "ask_2d"), nullptr), values, 2); }
-
-void PARAM::set_2d(int index, const double values[2])
+void PARAM::setDoubles(int index, unsigned kind, const char* call, const double* values, int n)
 {
-    Slot& s = write_local(checked(index, k2d, "set_2d"));
-    std::copy(values, values + 2, s.d);
-    journal(this, "set_2d", index, -1, [&] { return tuple(values, 2); });
+    Slot& s = write_local(checked(index, kind, call));
+    std::copy(values, values + n, s.d);
+    journal(this, call, index, -1, [&] { return tuple(values, n); });
 }
 
+void PARAM::ask_2d(int index, double values[2]) const { askDoubles(shown(checked(index, k2d, "ask_2d"), nullptr), values, 2); }
+void PARAM::set_2d(int index, const double values[2]) { setDoubles(index, k2d, "set_2d", values, 2); }
 void PARAM::ask_vector(int index, double values[3]) const
 {
     askDoubles(shown(checked(index, kVector, "ask_vector"), nullptr), values, 3);
 }
-
-void PARAM::set_vector(int index, const double values[3])
-{
-    Slot& s = write_local(checked(index, kVector, "set_vector"));
-    std::copy(values, values + 3, s.d);
-    journal(this, "set_vector", index, -1, [&] { return tuple(values, 3); });
-}
-
+void PARAM::set_vector(int index, const double values[3]) { setDoubles(index, kVector, "set_vector", values, 3); }
 void PARAM::ask_point(int index, double values[3]) const
 {
     askDoubles(shown(checked(index, kPoint, "ask_point"), nullptr), values, 3);
 }
-
-void PARAM::set_point(int index, const double values[3])
-{
-    Slot& s = write_local(checked(index, kPoint, "set_point"));
-    std::copy(values, values + 3, s.d);
-    journal(this, "set_point", index, -1, [&] { return tuple(values, 3); });
-}
+void PARAM::set_point(int index, const double values[3]) { setDoubles(index, kPoint, "set_point", values, 3); }
 
 CPARAM_feed_value* PARAM::ask_feed_value(int index) const
 {

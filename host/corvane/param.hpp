@@ -183,6 +183,7 @@ private:
     int checked(int index, unsigned typeMask, const char* call) const;
     corvane::Slot& begin_write(int slot);
     corvane::Slot& write_local(int slot);
+    void setDoubles(int index, unsigned kind, const char* call, const double* values, int n);
     corvane::Extra& extra_of(corvane::Slot& s);
     void clear_value(corvane::Slot& s);
     void copy_value(corvane::Slot& to, const corvane::Slot& from);

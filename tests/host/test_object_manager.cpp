@@ -2,6 +2,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "dostrel/om_rows.hpp"
 #include "fendrel/undo.hpp"
 
 #include <gtest/gtest.h>
@@ -38,22 +39,14 @@ public:
 OM::AttributeId Toy::m_countAttId, Toy::m_sizeAttId, Toy::m_flagAttId, Toy::m_nameAttId, Toy::m_childAttId,
     Toy::m_listAttId;
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 OM::ClassAttributeStruct row(int* cls, OM::AttributeId* id, const char* name, int offset, int type, int flags,
                              const void* init = nullptr, const char* const* allowed = nullptr)
 {
-    OM::ClassAttributeStruct r{};
-    r.classId = cls;
-    r.attributeId = id;
-    r.name = name;
-    r.initialValue = init;
-    r.allowedClasses = allowed;
-    r.minusOne0 = r.minusOne1 = -1;
-    r.offset = offset;
-    r.flags = flags;
-    r.dataType = type;
-    r.extra = type == OM::TypeReference ? 65536 : (init ? 1 : 0);
+    OM::ClassAttributeStruct r = OM::HostRow(cls, id, name, offset, type, flags, allowed);
+    if (init) {
+        r.initialValue = init;
+        r.extra = 1;
+    }
     return r;
 }
 
@@ -72,7 +65,6 @@ OM::ClassAttributeStruct toyRows[] = {
 OM::ClassAttributeStruct childRows[] = {
     row(&ChildClassId, &Child::m_valueAttId, "m_value", offsetof(Child, m_value), OM::TypeInt, OM::FlagPlain),
 };
-#pragma GCC diagnostic pop
 
 template <class T>
 void* create(void* memory, int a, void* b)
