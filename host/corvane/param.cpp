@@ -162,7 +162,34 @@ private:
     PARAM::State m_state;
 };
 
+class NameUndo : public OM::UndoEntry {
+public:
+    NameUndo(tag_t tag, std::string name) : m_tag(tag), m_name(std::move(name)) {}
+    void Restore() override
+    {
+        if (PARAM* p = paramOfTag(m_tag))
+            p->m_name = m_name;
+    }
+
+private:
+    tag_t m_tag;
+    std::string m_name;
+};
+
 } // namespace corvane
+
+void PARAM::set_name(const char* name)
+{
+    if (OM::UndoActive())
+        OM::UndoRecord(new corvane::NameUndo(GetObjectTag(), m_name));
+    m_name = name ? name : "";
+}
+
+void HOST_set_name_fixed(PARAM* object, bool fixed)
+{
+    if (object)
+        object->m_nameFixed = fixed;
+}
 
 // ---- storage
 

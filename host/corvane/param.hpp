@@ -43,10 +43,12 @@ HOST_API void HOST_set_update_status(PARAM* object, int status);
 HOST_API void HOST_set_cutter(OPR* operation, CUTTER* tool);
 HOST_API void HOST_set_path(OPR* operation, tag_t path);
 HOST_API void HOST_set_subtype(OPR* operation, int subtype);
+HOST_API void HOST_set_name_fixed(PARAM* object, bool fixed);
 
 namespace corvane {
 class SlotUndo;
 class StateUndo;
+class NameUndo;
 
 struct Extra {
     std::string text;
@@ -79,6 +81,10 @@ public:
 
     // Object.
     const char* ask_name() const { return m_name.c_str(); }
+    // Renames the object; undone with the other changes of the step.
+    void set_name(const char* name);
+    // The system keeps the names of some objects.
+    bool is_name_fixed() const { return m_nameFixed; }
     int ask_status(int index) const;
     int ask_update_status() const { return m_state.updateStatus; }
     void notify_item_changed(int kind, int index);
@@ -174,6 +180,8 @@ private:
     friend void HOST_set_update_status(PARAM* object, int status);
     friend class corvane::SlotUndo;
     friend class corvane::StateUndo;
+    friend class corvane::NameUndo;
+    friend void HOST_set_name_fixed(PARAM* object, bool fixed);
     friend class OPR;
 
     const corvane::Slot* peek(int slot) const;
@@ -191,6 +199,7 @@ private:
     void set_feed_data(corvane::Slot& s, const CPARAM_feed_data& data);
 
     std::string m_name;
+    bool m_nameFixed = false;
     tag_t m_parent = NULL_TAG;
     tag_t m_kindParents[NCGRP_KIND_COUNT] = {};
     State m_state;

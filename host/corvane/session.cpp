@@ -1,0 +1,133 @@
+#include "session.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/om.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+struct State {
+    std::string configurationFile;
+    std::string defaultTemplateFile;
+    bool templateLib = false;
+    bool setupDbc = false;
+    bool setupLibObject = false;
+    int loads = 0;
+};
+State& state()
+{
+    static State* s = new State;
+    return *s;
+}
+const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+CAM_session g_session;
+
+void record(const char* call, const char* value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, "", 0, -1, value ? value : ""});
+}
+
+// ${NAME} from the environment; false for an unset variable or an unterminated reference.
+bool expand(const char* spec, std::string& out)
+{
+    out.clear();
+    for (const char* c = spec; *c;) {
+        if (c[0] == '$' && c[1] == '{') {
+            const char* end = std::strchr(c + 2, '}');
+            if (!end)
+                return false;
+            const char* value = std::getenv(std::string(c + 2, end).c_str());
+            if (!value)
+                return false;
+            out += value;
+            c = end + 1;
+        } else {
+            out += *c++;
+        }
+    }
+    return true;
+}
+
+bool isFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+void copyOut(const std::string& text, char* buffer)
+{
+    if (!buffer)
+        return;
+    std::strncpy(buffer, text.c_str(), CAM_FILE_SPEC_BUFSIZE - 1);
+    buffer[CAM_FILE_SPEC_BUFSIZE - 1] = '\0';
+}
+} // namespace
+
+const char* CAM_session::ask_configuration_file() const { return state().configurationFile.c_str(); }
+const char* CAM_session::ask_default_template_file() const { return state().defaultTemplateFile.c_str(); }
+
+void CAM_session::load_configuration(const char* file)
+{
+    record("load_configuration", file);
+    ++state().loads;
+    state().configurationFile = file ? file : "";
+}
+
+void CAM_session::set_configuration_file(const char* file)
+{
+    record("set_configuration_file", file);
+    state().configurationFile = file ? file : "";
+}
+
+CAM_session* CAM_session_ask_current() { return &g_session; }
+bool CAM_session_has_template_lib() { return state().templateLib; }
+bool CAM_session_has_setup_dbc() { return state().setupDbc; }
+bool SETUP_is_lib_object() { return state().setupLibObject; }
+
+int CAM_validate_file_spec(char* spec, int, int, char* expanded)
+{
+    copyOut("", expanded);
+    if (!spec || !*spec)
+        return 2;
+    std::string path;
+    if (!expand(spec, path) || path.size() > CAM_FILE_SPEC_BUFSIZE - 1)
+        return 0;
+    copyOut(path, expanded);
+    return isFile(path) ? 1 : 0;
+}
+
+void OPT_validate_file_spec(const char* spec, int, int* error)
+{
+    int e = OPT_OK;
+    std::string path;
+    if (!spec || !*spec)
+        e = OPT_EMPTY;
+    else if (!expand(spec, path) || path.size() > CAM_FILE_SPEC_BUFSIZE - 1)
+        e = OPT_BAD_SPEC;
+    else if (!isFile(path))
+        e = OPT_NO_FILE;
+    if (error)
+        *error = e;
+}
+
+void OPT_split_file_spec(const char* spec, int, char* directory, char* name, int* error)
+{
+    std::string s = spec ? spec : "";
+    std::size_t slash = s.find_last_of('/');
+    std::string dir = slash == std::string::npos ? "" : s.substr(0, slash);
+    std::string file = slash == std::string::npos ? s : s.substr(slash + 1);
+    copyOut(dir, directory);
+    copyOut(file, name);
+    if (error)
+        *error = file.empty() || s.size() > CAM_FILE_SPEC_BUFSIZE - 1 ? OPT_BAD_SPEC : OPT_OK;
+}
+
+void HOST_set_session_configuration_file(const char* file) { state().configurationFile = file ? file : ""; }
+void HOST_set_default_template_file(const char* file) { state().defaultTemplateFile = file ? file : ""; }
+void HOST_set_template_lib(bool has) { state().templateLib = has; }
+void HOST_set_setup_dbc(bool has) { state().setupDbc = has; }
+void HOST_set_setup_lib_object(bool is) { state().setupLibObject = is; }
+int HOST_configuration_loads() { return state().loads; }

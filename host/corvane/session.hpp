@@ -1,0 +1,43 @@
+#pragma once
+// The CAM session and its files: the configuration file, template sets and file specifications.
+#include "dostrel/host_export.hpp"
+
+constexpr int CAM_FILE_SPEC_BUFSIZE = 257; // specifications of at most 256 characters
+
+class HOST_API CAM_session {
+public:
+    const char* ask_configuration_file() const;
+    const char* ask_default_template_file() const;
+    // Loads the configuration of the file; it becomes the session's configuration file.
+    void load_configuration(const char* file);
+    // Makes the file the session's configuration file without loading it.
+    void set_configuration_file(const char* file);
+};
+
+HOST_API CAM_session* CAM_session_ask_current();
+HOST_API bool CAM_session_has_template_lib();
+HOST_API bool CAM_session_has_setup_dbc();
+// Whether the part being edited is an object of the setup library.
+HOST_API bool SETUP_is_lib_object();
+
+// Expands ${NAME} from the environment and checks a file specification of the given type.
+// Returns 0 when it is not valid (an unset variable, more than 256 characters, or no such file), 1 when
+// it names an existing file, 2 when it is empty. The expansion goes to expanded (CAM_FILE_SPEC_BUFSIZE
+// bytes, may be null); it is empty when the specification is not valid.
+HOST_API int CAM_validate_file_spec(char* spec, int type, int, char* expanded);
+
+// Option files (template sets). *error is 0 when the specification names an existing file.
+enum OPT_error_t : int { OPT_OK = 0, OPT_EMPTY = 1, OPT_BAD_SPEC = 2, OPT_NO_FILE = 3 };
+HOST_API void OPT_validate_file_spec(const char* spec, int type, int* error);
+// Splits into folder and file name (each CAM_FILE_SPEC_BUFSIZE bytes, may be null); an error when there is
+// no file name.
+HOST_API void OPT_split_file_spec(const char* spec, int type, char* directory, char* name, int* error);
+
+// Test surface: the session's state; a host reset restores an empty configuration file and default
+// template file, no template library, no setup database and no library object.
+HOST_API void HOST_set_session_configuration_file(const char* file);
+HOST_API void HOST_set_default_template_file(const char* file);
+HOST_API void HOST_set_template_lib(bool has);
+HOST_API void HOST_set_setup_dbc(bool has);
+HOST_API void HOST_set_setup_lib_object(bool is);
+HOST_API int HOST_configuration_loads(); // load_configuration calls so far

@@ -1,0 +1,42 @@
+#pragma once
+// A map from tags to objects, itself an object-manager object so that it takes part in undo.
+#include "om.hpp"
+
+class PART_part;
+
+class HOST_API OM_tag_object_map : public VORN::OM::TaggedObject {
+public:
+    OM_tag_object_map(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_keysAttId, m_valuesAttId, m_countAttId, m_usedAttId;
+
+    int count() const { return m_count; }
+    // Tag 0 is never a key: inserting it does nothing and finding it gives null.
+    void insert(tag_t key, VORN::OM::Object* value);
+    VORN::OM::Object* find(tag_t key) const;
+    bool contains(tag_t key) const;
+    bool remove(tag_t key); // false when absent
+    void clear();
+    // The keys in no particular order, as a host-heap array the caller frees with SM_free; null when empty.
+    tag_t* ask_keys(int* count) const;
+    // A new map of the same entries, in the same part.
+    OM_tag_object_map* copy() const;
+
+    // Attributes, public for the registration rows: an open-addressed table.
+    VORN::OM::Vla<tag_t> m_keys;   // 0 empty, kTombstone removed
+    VORN::OM::Vla<tag_t> m_values; // tags of the objects
+    int m_count;                   // live entries
+    int m_used;                    // live entries and tombstones
+
+private:
+    int slot_of(tag_t key) const; // -1 when absent
+    void rehash(int capacity);
+};
+
+struct HOST_API OM_tag_object_mapFactory {
+    static OM_tag_object_map* create(PART_part* part);
+};
+
+// A copy of an object and what it owns. Supported for the classes that provide a copy (the tag-object map);
+// any other class raises the object manager's wrong-class error.
+HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);

@@ -1,0 +1,102 @@
+#include "select.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/om_rows.hpp"
+
+#include <unordered_set>
+#include <vector>
+
+namespace OM = VORN::OM;
+
+int SELECT_OBJECT_list::ClassId = 0;
+OM::AttributeId SELECT_OBJECT_list::m_objectsAttId, SELECT_OBJECT_list::m_singleAttId;
+
+namespace {
+OM::ClassAttributeStruct g_rows[] = {
+    OM::HostRow(&SELECT_OBJECT_list::ClassId, &SELECT_OBJECT_list::m_objectsAttId, "m_objects",
+                HOST_OFFSET(SELECT_OBJECT_list, m_objects), OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
+    OM::HostRow(&SELECT_OBJECT_list::ClassId, &SELECT_OBJECT_list::m_singleAttId, "m_single",
+                HOST_OFFSET(SELECT_OBJECT_list, m_single), OM::TypeBool, OM::FlagPlain),
+};
+OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
+    "VORN::SELECT_OBJECT_list", 0, nullptr, &SELECT_OBJECT_list::ClassId, 0, 4096, 2, g_rows,
+    "VORN::OM::TaggedObject", "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT_list>,
+    OM::HostSizeOf<SELECT_OBJECT_list>, nullptr, nullptr);
+} // namespace
+
+SELECT_OBJECT_list* SELECT_OBJECT_listFactory::Create(PART_part* part, bool single)
+{
+    auto* list =
+        static_cast<SELECT_OBJECT_list*>(OM::ObjectFactory::CreateObject(SELECT_OBJECT_list::ClassId, 1, nullptr));
+    if (single)
+        OM_set_logical(list, SELECT_OBJECT_list::m_singleAttId, true);
+    if (part)
+        HOST_set_part_of_object(list->GetObjectTag(), part->GetObjectTag());
+    return list;
+}
+
+bool SELECT_OBJECT_list::contains(tag_t tag) const
+{
+    for (int i = 0; i < m_objects.size(); ++i)
+        if (m_objects[i] == tag)
+            return true;
+    return false;
+}
+
+void SELECT_OBJECT_list::add_object_tags(int n, const tag_t* tags)
+{
+    if (n <= 0 || !tags)
+        return;
+    if (m_single) {
+        for (int i = n; i-- > 0;)
+            if (tags[i] != NULL_TAG) {
+                OM_set_array_length(this, m_objectsAttId, 1);
+                static_cast<tag_t*>(m_objects.data)[0] = tags[i];
+                return;
+            }
+        return;
+    }
+    std::unordered_set<tag_t> seen;
+    for (int i = 0; i < count(); ++i)
+        seen.insert(m_objects[i]);
+    std::vector<tag_t> fresh;
+    for (int i = 0; i < n; ++i)
+        if (tags[i] != NULL_TAG && seen.insert(tags[i]).second)
+            fresh.push_back(tags[i]);
+    if (fresh.empty())
+        return;
+    int length = count();
+    OM_set_array_length(this, m_objectsAttId, length + static_cast<int>(fresh.size()));
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+        static_cast<tag_t*>(m_objects.data)[length + static_cast<int>(i)] = fresh[i];
+}
+
+bool SELECT_OBJECT_list::remove_object_tag(tag_t tag)
+{
+    int n = count();
+    for (int i = 0; i < n; ++i) {
+        if (m_objects[i] != tag)
+            continue;
+        OM::OM__log(this);
+        auto* data = static_cast<tag_t*>(m_objects.data);
+        for (int j = i; j + 1 < n; ++j)
+            data[j] = data[j + 1];
+        OM_set_array_length(this, m_objectsAttId, n - 1);
+        return true;
+    }
+    return false;
+}
+
+void SELECT_OBJECT_list::clear() { OM_set_array_length(this, m_objectsAttId, 0); }
+
+tag_t* SELECT_OBJECT_list::ask_object_tags(int* n) const
+{
+    int c = count();
+    if (n)
+        *n = c;
+    if (c == 0)
+        return nullptr;
+    auto* tags = static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(c)));
+    for (int i = 0; i < c; ++i)
+        tags[i] = m_objects[i];
+    return tags;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Selection lists: the objects a user selected, in selection order.
+#include "dostrel/om.hpp"
+#include "kelmora/part.hpp"
+
+class HOST_API SELECT_OBJECT_list : public VORN::OM::TaggedObject {
+public:
+    SELECT_OBJECT_list(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_objectsAttId, m_singleAttId;
+
+    int count() const { return m_objects.size(); }
+    // Appends the tags not yet selected; tag 0 is skipped. A single-object list keeps the last one only.
+    void add_object_tags(int count, const tag_t* tags);
+    // false when the tag was not selected.
+    bool remove_object_tag(tag_t tag);
+    void clear();
+    bool contains(tag_t tag) const;
+    // The selected tags in order as a host-heap array the caller frees with SM_free; null when empty.
+    tag_t* ask_object_tags(int* count) const;
+
+    // Attributes, public for the registration rows.
+    VORN::OM::Vla<tag_t> m_objects;
+    bool m_single;
+};
+
+struct HOST_API SELECT_OBJECT_listFactory {
+    // A list on the part (null: unassigned); single keeps at most one object.
+    static SELECT_OBJECT_list* Create(PART_part* part, bool single);
+};

@@ -1,0 +1,81 @@
+#include "interfaces.hpp"
+#include "corvane/cam_object.hpp"
+#include "dostrel/journal.hpp"
+
+#include <string>
+#include <unordered_map>
+
+namespace {
+struct Entry {
+    ZELTA::Interface* object;
+    bool journalled;
+};
+std::unordered_map<std::string, Entry>& registry()
+{
+    static auto* r = new std::unordered_map<std::string, Entry>;
+    return *r;
+}
+
+std::vector<tag_t>& listed()
+{
+    static auto* l = new std::vector<tag_t>;
+    return *l;
+}
+const bool g_resetHook = (HOST_on_reset([] { listed().clear(); }), true);
+
+PARAM* camObject(tag_t tag)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && VORN::OM::IsSubClass(o->GetClassId(), PARAM::ClassId) ? static_cast<PARAM*>(o) : nullptr;
+}
+
+class Information : public IInformation {
+public:
+    void ListObjects(int count, const tag_t* objects) override
+    {
+        for (int i = 0; i < count && objects; ++i) {
+            if (HOST_journal_on())
+                HOST_journal_record({"Information.ListObjects", "", 0, -1, std::to_string(objects[i])});
+            listed().push_back(objects[i]);
+        }
+    }
+};
+
+class KvaroObject : public IKVAROObject {
+public:
+    void SetName(tag_t object, const TEXT_s* name) override
+    {
+        PARAM* p = camObject(object);
+        if (HOST_journal_on())
+            HOST_journal_record({"IKVAROObject.SetName", p ? CAM_object_ask_name(p) : "", 0, -1, TEXT_ask_utf8(name)});
+        if (p)
+            CAM_object_set_name(p, TEXT_ask_utf8(name));
+    }
+};
+
+const bool g_registered = [] {
+    ZELTA::ClassInitializer::RegisterInterface("Information", true, new Information);
+    ZELTA::ClassInitializer::RegisterInterface("IKVAROObject", true, new KvaroObject);
+    return true;
+}();
+
+ZELTA::Interface* lookup(const char* name, bool journalled)
+{
+    if (!name)
+        return nullptr;
+    auto it = registry().find(name);
+    return it != registry().end() && it->second.journalled == journalled ? it->second.object : nullptr;
+}
+} // namespace
+
+namespace ZELTA {
+Interface* ClassInitializer::GetJournalledInterface(const char* name) { return lookup(name, true); }
+Interface* ClassInitializer::GetUnjournalledInterface(const char* name) { return lookup(name, false); }
+void ClassInitializer::RegisterInterface(const char* name, bool journalled, Interface* object)
+{
+    if (name && object)
+        registry()[name] = {object, journalled};
+}
+} // namespace ZELTA
+
+const std::vector<tag_t>& HOST_listed_objects() { return listed(); }

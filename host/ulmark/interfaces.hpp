@@ -1,0 +1,41 @@
+#pragma once
+// The automation layer: interfaces looked up by name. Calls through a journalled interface are recorded
+// in the host journal as "<Interface>.<Operation>".
+#include "dostrel/om.hpp"
+#include "dostrel/text.hpp"
+
+#include <vector>
+
+namespace ZELTA {
+
+class HOST_API Interface {
+public:
+    virtual ~Interface() = default;
+};
+
+class HOST_API ClassInitializer {
+public:
+    // Null for a name that is not known.
+    static Interface* GetJournalledInterface(const char* name);
+    static Interface* GetUnjournalledInterface(const char* name);
+    // Host libraries make their interfaces known; the registry keeps them for the life of the process.
+    static void RegisterInterface(const char* name, bool journalled, Interface* object);
+};
+
+} // namespace ZELTA
+
+// "Information": lists objects in the listing window.
+class HOST_API IInformation : public ZELTA::Interface {
+public:
+    virtual void ListObjects(int count, const tag_t* objects) = 0;
+};
+
+// "IKVAROObject": operations on one CAM object given by its tag.
+class HOST_API IKVAROObject : public ZELTA::Interface {
+public:
+    // Gives the CAM object the name; nothing for a tag that is no CAM object.
+    virtual void SetName(tag_t object, const TEXT_s* name) = 0;
+};
+
+// Test surface: the objects listed so far, in order.
+HOST_API const std::vector<tag_t>& HOST_listed_objects();
