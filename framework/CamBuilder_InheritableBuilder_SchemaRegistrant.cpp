@@ -1,11 +1,88 @@
-#include "framework/CamBuilder_Glue.hpp"
+#include "framework/CamBuilder_Inheritable2dLength.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "framework/CamBuilder_InheritableTextBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
-// Every class of the schema in registration order; a class built later takes the number its place gives.
+MERROW_CLASS_RECORD(InheritableBaseBuilder);
+MERROW_ROWS(InheritableBaseBuilder, MERROW_ROW(convertToFn), MERROW_ROW(convertFromFn),
+            MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")), MERROW_ROW(parentName),
+            MERROW_ROW(convertClientData), MERROW_ROW(observer), MERROW_ROW(paramIndex), MERROW_ROW(paramType),
+            MERROW_ROW(reason), MERROW_ROW(inherited), MERROW_ROW(inheritable));
+
+MERROW_CLASS_RECORD(InheritableDoubleBuilder);
+MERROW_ROWS(InheritableDoubleBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
+MERROW_FACTORY(InheritableDoubleBuilder, (PARAM * param, int index), (param, index));
+MERROW_FACTORY(InheritableDoubleBuilder,
+               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo),
+               (param, index, convertFrom, convertTo));
+MERROW_FACTORY(InheritableDoubleBuilder,
+               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo,
+                void* clientData),
+               (param, index, convertFrom, convertTo, clientData));
+
+MERROW_CLASS_RECORD(InheritableToolDepBuilder);
+MERROW_ROWS(InheritableToolDepBuilder, MERROW_ROW(intent), MERROW_ROW(inheritedIntent), MERROW_ROW(originalIntent));
+MERROW_FACTORY(InheritableToolDepBuilder, (PARAM * param, int index), (param, index));
+
+MERROW_CLASS_RECORD(InheritableIntBuilder);
+MERROW_ROWS(InheritableIntBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
+MERROW_FACTORY(InheritableIntBuilder, (PARAM * param, int index), (param, index));
+MERROW_FACTORY(InheritableIntBuilder,
+               (PARAM * param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo),
+               (param, index, convertFrom, convertTo));
+MERROW_FACTORY(InheritableIntBuilder,
+               (PARAM * param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo,
+                void* clientData),
+               (param, index, convertFrom, convertTo, clientData));
+
+MERROW_CLASS_RECORD(InheritableFeedBuilder);
+MERROW_ROWS(InheritableFeedBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue), MERROW_ROW(unit),
+            MERROW_ROW(inheritedUnit), MERROW_ROW(initInheritStatus));
+MERROW_FACTORY(InheritableFeedBuilder, (PARAM * param, int index), (param, index));
+
+MERROW_CLASS_RECORD(InheritableTextBuilder);
+MERROW_ROWS(InheritableTextBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
+MERROW_FACTORY(InheritableTextBuilder, (PARAM * param, int index), (param, index));
+
+MERROW_CLASS_RECORD(Inheritable2dLength);
+MERROW_ROWS(Inheritable2dLength, MERROW_ROW(values), MERROW_ROW(inheritedValues));
+MERROW_FACTORY(Inheritable2dLength, (PARAM * param, int index), (param, index));
+MERROW_FACTORY(Inheritable2dLength,
+               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo),
+               (param, index, convertFrom, convertTo));
+MERROW_FACTORY(Inheritable2dLength,
+               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo,
+                void* clientData),
+               (param, index, convertFrom, convertTo, clientData));
+
+MERROW_CLASS_RECORD(InheritableFeedModeBuilder);
+MERROW_ROWS(InheritableFeedModeBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue), MERROW_ROW(initInheritStatus));
+MERROW_FACTORY(InheritableFeedModeBuilder, (PARAM * param, int index), (param, index));
+
+// Every class of the schema in registration order.
 MERROW_LAYOUT(InheritableBuilder, {"InheritableBaseBuilder", 11}, {"InheritableDoubleBuilder", 2},
               {"InheritableToolDepBuilder", 3}, {"InheritableIntBuilder", 2}, {"InheritableFeedBuilder", 5},
               {"InheritableTextBuilder", 2}, {"Inheritable2dLength", 2}, {"InheritableFeedModeBuilder", 3});
-MERROW_GROUP_SCHEMA(InheritableBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableBaseBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableDoubleBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableToolDepBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableIntBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableFeedBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableTextBuilder);
+MERROW_CHECK_LAYOUT(InheritableBuilder, Inheritable2dLength);
+MERROW_CHECK_LAYOUT(InheritableBuilder, InheritableFeedModeBuilder);
+MERROW_GROUP_SCHEMA(InheritableBuilder,
+                    MERROW_ENTRY(InheritableBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
+                    MERROW_ENTRY(InheritableDoubleBuilder, "VORN::CamBuilder::InheritableBaseBuilder"),
+                    MERROW_ENTRY(InheritableToolDepBuilder, "VORN::CamBuilder::InheritableDoubleBuilder"),
+                    MERROW_ENTRY(InheritableIntBuilder, "VORN::CamBuilder::InheritableBaseBuilder"),
+                    MERROW_ENTRY(InheritableFeedBuilder, "VORN::CamBuilder::InheritableBaseBuilder"),
+                    MERROW_ENTRY(InheritableTextBuilder, "VORN::CamBuilder::InheritableBaseBuilder"),
+                    MERROW_ENTRY(Inheritable2dLength, "VORN::CamBuilder::InheritableBaseBuilder"),
+                    MERROW_ENTRY(InheritableFeedModeBuilder, "VORN::CamBuilder::InheritableBaseBuilder"));
 
 } // namespace VORN::CamBuilder

@@ -1,0 +1,160 @@
+#include "framework/CamBuilder_InheritableBaseBuilder.hpp"
+#include "corvane/param.hpp"
+#include "kelmora/part.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+
+// Persistent copies of the names, made at load and released at unload.
+struct InheritableConvertNameCopies {
+    char* doubleFrom = SM_sprintf_persistent("InheritableDoubleConvertFromFn");
+    char* doubleTo = SM_sprintf_persistent("InheritableDoubleConvertToFn");
+    char* intFrom = SM_sprintf_persistent("InheritableIntConvertFromFn");
+    char* intTo = SM_sprintf_persistent("InheritableIntConvertToFn");
+    char* twoDFrom = SM_sprintf_persistent("Inheritable2dLengthConvertFromFn");
+    char* twoDTo = SM_sprintf_persistent("Inheritable2dLengthConvertToFn");
+    ~InheritableConvertNameCopies()
+    {
+        for (char* name : {doubleFrom, doubleTo, intFrom, intTo, twoDFrom, twoDTo})
+            SM_free(name);
+    }
+};
+const InheritableConvertNameCopies kInheritableConvertNameCopies;
+
+bool InheritableIsGroupOrOperation(const PARAM* object)
+{
+    return object && (OM::IsSubClass(object->GetClassId(), NCGRP::ClassId) ||
+                      OM::IsSubClass(object->GetClassId(), OPR::ClassId));
+}
+
+} // namespace
+
+namespace InheritableConvertNames {
+const char* DoubleFrom() { return kInheritableConvertNameCopies.doubleFrom; }
+const char* DoubleTo() { return kInheritableConvertNameCopies.doubleTo; }
+const char* IntFrom() { return kInheritableConvertNameCopies.intFrom; }
+const char* IntTo() { return kInheritableConvertNameCopies.intTo; }
+const char* TwoDFrom() { return kInheritableConvertNameCopies.twoDFrom; }
+const char* TwoDTo() { return kInheritableConvertNameCopies.twoDTo; }
+} // namespace InheritableConvertNames
+
+char* InheritableBaseBuilder::ask_journal_class_name() { return SM_string_copy("CAM.InheritableBaseBuilder"); }
+
+void InheritableBaseBuilder::InitCreate(PARAM* param, int index)
+{
+    init_object(PART_ask_part_of_object_p(param));
+    Initialize(param, index);
+}
+
+void InheritableBaseBuilder::Initialize(PARAM* param, int index)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableBaseBuilder class received no PARAM object.");
+    SetParamObject(param);
+    SetParamIndex(index);
+    InheritableBaseBuilder::InitParameters();
+    SetReason(-1);
+    SetObserver(nullptr);
+}
+
+void InheritableBaseBuilder::UpdateData()
+{
+    InheritableBaseBuilder::InitParameters();
+    InitParameters();
+}
+
+void InheritableBaseBuilder::InitParameters()
+{
+    PARAM* param = GetParamObject();
+    const int index = m_paramIndex;
+    if (index == 0 || !param) {
+        SetParamType(PARAM_TYPE_DOUBLE);
+        merrow::glue::Store(this, m_inheritable, false);
+        StoreInheritedFlag(false);
+        merrow::glue::StoreText(this, m_parentName, "Default");
+        return;
+    }
+    param_index_att_s description;
+    PARAM_ask_att_by_index(index, &description);
+    SetParamType(description.type);
+
+    PARAM* parent = nullptr;
+    param->ask_inherit_parent(index, &parent);
+    merrow::glue::Store(this, m_inheritable, InheritableIsGroupOrOperation(parent));
+    StoreInheritedFlag(param->can_inherit(index) && !param->has_local_value(index));
+
+    PARAM* source = nullptr;
+    param->ask_value_source(index, &source);
+    merrow::glue::StoreText(this, m_parentName, source ? source->ask_name() : "Default");
+}
+
+void InheritableBaseBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
+{
+    if (other)
+        SetInherited(other->IsInherited());
+}
+
+void InheritableBaseBuilder::SetReason(int reason) { merrow::glue::Store(this, m_reason, reason); }
+
+void InheritableBaseBuilder::SetObserver(Cam::IObserver* observer) { merrow::glue::Store(this, m_observer, observer); }
+
+void InheritableBaseBuilder::SetInherited(bool inherited) { StoreInheritedFlag(inherited); }
+
+void InheritableBaseBuilder::SetConvertClientData(void* clientData)
+{
+    merrow::glue::Store(this, m_convertClientData, clientData);
+}
+
+void InheritableBaseBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
+
+void InheritableBaseBuilder::SetParamIndex(int index) { OM_set_int(this, m_paramIndexAttId, index); }
+
+void InheritableBaseBuilder::SetParamType(int type) { OM_set_int(this, m_paramTypeAttId, type); }
+
+void InheritableBaseBuilder::SetConvertToFn(const OM_function_s& fn) { OM_set_function(this, m_convertToFnAttId, fn); }
+
+void InheritableBaseBuilder::SetConvertFromFn(const OM_function_s& fn)
+{
+    OM_set_function(this, m_convertFromFnAttId, fn);
+}
+
+bool InheritableBaseBuilder::ShowsInheritance() const
+{
+    PARAM* param = GetParamObject();
+    return m_inheritable && param && !param->has_local_value(m_paramIndex);
+}
+
+PARAM* InheritableBaseBuilder::InheritedSource() const
+{
+    PARAM* source = nullptr;
+    if (PARAM* param = GetParamObject())
+        param->ask_inherited_source(m_paramIndex, &source);
+    return source;
+}
+
+double InheritableBaseBuilder::ConvertFrom(double value)
+{
+    auto fn = reinterpret_cast<InheritableDoubleConvertFn>(m_convertFromFn.callback);
+    return fn ? fn(value, static_cast<void*>(this), m_convertClientData) : value;
+}
+
+double InheritableBaseBuilder::ConvertTo(double value)
+{
+    auto fn = reinterpret_cast<InheritableDoubleConvertFn>(m_convertToFn.callback);
+    return fn ? fn(value, static_cast<void*>(this), m_convertClientData) : value;
+}
+
+int InheritableBaseBuilder::ConvertFrom(int value)
+{
+    auto fn = reinterpret_cast<InheritableIntConvertFn>(m_convertFromFn.callback);
+    return fn ? fn(value, static_cast<void*>(this), m_convertClientData) : value;
+}
+
+int InheritableBaseBuilder::ConvertTo(int value)
+{
+    auto fn = reinterpret_cast<InheritableIntConvertFn>(m_convertToFn.callback);
+    return fn ? fn(value, static_cast<void*>(this), m_convertClientData) : value;
+}
+
+} // namespace VORN::CamBuilder

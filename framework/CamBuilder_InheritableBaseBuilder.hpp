@@ -1,0 +1,91 @@
+#pragma once
+#include "corvane/param.hpp"
+#include "corvane/cam_observer.hpp"
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int InheritableBaseBuilderClassId;
+
+// Convert functions between the value stored in an item and the value the user sees.
+using InheritableDoubleConvertFn = double (*)(double value, void* builder, void* clientData);
+using InheritableIntConvertFn = int (*)(int value, void* builder, void* clientData);
+
+// One PARAM item whose value is set locally or inherited from a parent group or operation.
+class InheritableBaseBuilder : public CamBaseBuilder, public Cam::IObserved {
+    MERROW_OM_CLASS(InheritableBaseBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+
+    // Binds to param and reads the item; a null PARAM raises 3775002.
+    virtual void Initialize(PARAM* param, int index);
+    // Reads the item again into this builder.
+    virtual void UpdateData();
+    // Takes over the inherited flag, and the local value from a builder of the same class.
+    virtual void CopyAttributeValues(InheritableBaseBuilder* other);
+
+    int GetReason() override { return m_reason; }
+    void SetReason(int reason) override;
+    Cam::IObserver* GetObserver() override { return m_observer; }
+    void SetObserver(Cam::IObserver* observer) override;
+
+    PARAM* GetParamObject() const { return m_paramObject.get(); }
+    int GetParamIndex() const { return m_paramIndex; }
+    int GetParamType() const { return m_paramType; }
+    bool IsInherited() const { return m_inherited; }
+    void SetInherited(bool inherited);
+    bool IsInheritable() const { return m_inheritable; }
+    const char* GetParentName() const { return merrow::glue::Text(m_parentName); }
+    OM_function_s GetConvertToFn() const { return m_convertToFn; }
+    OM_function_s GetConvertFromFn() const { return m_convertFromFn; }
+    void* GetConvertClientData() const { return m_convertClientData; }
+    void SetConvertClientData(void* clientData);
+
+protected:
+    InheritableBaseBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+    void SetParamObject(PARAM* param);
+    void SetParamIndex(int index);
+    void SetParamType(int type);
+    void SetConvertToFn(const OM_function_s& fn);
+    void SetConvertFromFn(const OM_function_s& fn);
+
+    // Shared by the kinds.
+    // With no local value the item follows its inheritable parent.
+    bool ShowsInheritance() const;
+    // The object the item would inherit from, or null.
+    PARAM* InheritedSource() const;
+    double ConvertFrom(double value);
+    double ConvertTo(double value);
+    int ConvertFrom(int value);
+    int ConvertTo(int value);
+    void StoreInheritedFlag(bool inherited) { merrow::glue::Store(this, m_inherited, inherited); }
+
+private:
+    virtual void InitParameters();
+
+    MERROW_ATTR(OM_function_s, convertToFn);
+    MERROW_ATTR(OM_function_s, convertFromFn);
+    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+    MERROW_ATTR(char*, parentName);
+    MERROW_ATTR(void*, convertClientData);
+    MERROW_ATTR(Cam::IObserver*, observer);
+    MERROW_ATTR(int, paramIndex);
+    MERROW_ATTR(int, paramType);
+    MERROW_ATTR(int, reason);
+    MERROW_ATTR(bool, inherited);
+    MERROW_ATTR(bool, inheritable);
+};
+
+// Registered names of the convert functions, kept while the library is loaded.
+namespace InheritableConvertNames {
+const char* DoubleFrom();
+const char* DoubleTo();
+const char* IntFrom();
+const char* IntTo();
+const char* TwoDFrom();
+const char* TwoDTo();
+} // namespace InheritableConvertNames
+
+} // namespace VORN::CamBuilder

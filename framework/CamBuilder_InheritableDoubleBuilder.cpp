@@ -1,0 +1,115 @@
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "corvane/param.hpp"
+#include "wendal/eq.hpp"
+
+#include <cmath>
+
+namespace VORN::CamBuilder {
+
+char* InheritableDoubleBuilder::ask_journal_class_name() { return SM_string_copy("InheritableDoubleBuilder"); }
+
+void InheritableDoubleBuilder::InitCreate(PARAM* param, int index) { InheritableBaseBuilder::InitCreate(param, index); }
+
+void InheritableDoubleBuilder::InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,
+                                          InheritableDoubleConvertFn convertTo)
+{
+    SetConvertFromFn({InheritableConvertNames::DoubleFrom(), reinterpret_cast<void*>(convertFrom)});
+    SetConvertToFn({InheritableConvertNames::DoubleTo(), reinterpret_cast<void*>(convertTo)});
+    InheritableBaseBuilder::InitCreate(param, index);
+}
+
+void InheritableDoubleBuilder::InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,
+                                          InheritableDoubleConvertFn convertTo, void* clientData)
+{
+    SetConvertClientData(clientData);
+    InitCreate(param, index, convertFrom, convertTo);
+}
+
+void InheritableDoubleBuilder::Initialize(PARAM* param, int index)
+{
+    InheritableBaseBuilder::Initialize(param, index);
+    InitParameters();
+}
+
+double InheritableDoubleBuilder::ReadItem(const PARAM* object) const
+{
+    return GetParamType() == PARAM_TYPE_LENGTH ? object->ask_length(GetParamIndex()) : object->ask_real(GetParamIndex());
+}
+
+void InheritableDoubleBuilder::InitParameters()
+{
+    if (GetParamIndex() == 0) {
+        StoreLocalValue(0.0);
+        merrow::glue::Store(this, m_inheritedValue, 0.0);
+        return;
+    }
+    if (GetParamType() != PARAM_TYPE_DOUBLE && GetParamType() != PARAM_TYPE_LENGTH)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableDoubleBuilder class received invalid parameter type.");
+    const double local = ReadItem(GetParamObject());
+    const PARAM* source = InheritedSource();
+    const double inherited = source ? ReadItem(source) : local;
+    StoreLocalValue(ConvertFrom(IsInherited() ? inherited : local));
+    merrow::glue::Store(this, m_inheritedValue, ConvertFrom(inherited));
+}
+
+double InheritableDoubleBuilder::GetValue() { return IsInherited() ? m_inheritedValue : m_value; }
+
+void InheritableDoubleBuilder::SetValue(double value)
+{
+    StoreLocalValue(value);
+    StoreInheritedFlag(false);
+    NotifyToSync();
+}
+
+double InheritableDoubleBuilder::GetUnconvertedValue() { return ConvertTo(GetValue()); }
+
+void InheritableDoubleBuilder::SetUnconvertedValue(double value)
+{
+    StoreLocalValue(ConvertFrom(value));
+    StoreInheritedFlag(false);
+}
+
+void InheritableDoubleBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
+{
+    InheritableBaseBuilder::CopyAttributeValues(other);
+    if (other && other->GetClassId() == GetClassId())
+        StoreLocalValue(static_cast<InheritableDoubleBuilder*>(other)->m_value);
+}
+
+int InheritableDoubleBuilder::validate_nothrow()
+{
+    if (int code = JAX_BASE_BUILDER::validate_nothrow())
+        return code;
+    // A NaN is as unusable as a value out of range.
+    if (!IsInherited() && !(std::fabs(m_value) < 1e19))
+        return 3776480;
+    return 0;
+}
+
+int InheritableDoubleBuilder::ValidatePositive()
+{
+    if (int code = validate_nothrow())
+        return code;
+    if (!IsInherited() && m_value <= -EQ_ask_length_tolerance())
+        return 3776482;
+    return 0;
+}
+
+void InheritableDoubleBuilder::CommitTo()
+{
+    const int index = GetParamIndex();
+    PARAM* param = GetParamObject();
+    if (index == 0 || !param)
+        return;
+    if (IsInherited()) {
+        if (!ShowsInheritance())
+            param->remove_local_value(index);
+        return;
+    }
+    const double value = ConvertTo(m_value);
+    const double stored =
+        GetParamType() == PARAM_TYPE_LENGTH ? param->ask_length_stored(index) : param->ask_real_stored(index);
+    param->commit_real(index, std::fabs(value - stored) <= 1e-10, value);
+}
+
+} // namespace VORN::CamBuilder

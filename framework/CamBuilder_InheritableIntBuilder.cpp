@@ -1,0 +1,87 @@
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "corvane/param.hpp"
+
+namespace VORN::CamBuilder {
+
+char* InheritableIntBuilder::ask_journal_class_name() { return SM_string_copy("InheritableIntBuilder"); }
+
+void InheritableIntBuilder::InitCreate(PARAM* param, int index) { InheritableBaseBuilder::InitCreate(param, index); }
+
+void InheritableIntBuilder::InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom,
+                                       InheritableIntConvertFn convertTo)
+{
+    SetConvertFromFn({InheritableConvertNames::IntFrom(), reinterpret_cast<void*>(convertFrom)});
+    SetConvertToFn({InheritableConvertNames::IntTo(), reinterpret_cast<void*>(convertTo)});
+    InheritableBaseBuilder::InitCreate(param, index);
+}
+
+void InheritableIntBuilder::InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom,
+                                       InheritableIntConvertFn convertTo, void* clientData)
+{
+    SetConvertClientData(clientData);
+    InitCreate(param, index, convertFrom, convertTo);
+}
+
+void InheritableIntBuilder::Initialize(PARAM* param, int index)
+{
+    InheritableBaseBuilder::Initialize(param, index);
+    InitParameters();
+}
+
+void InheritableIntBuilder::InitParameters()
+{
+    const int index = GetParamIndex();
+    if (index == 0) {
+        merrow::glue::Store(this, m_value, 0);
+        merrow::glue::Store(this, m_inheritedValue, 0);
+        return;
+    }
+    if (GetParamType() != PARAM_TYPE_INT)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableIntBuilder class received invalid parameter type.");
+    merrow::glue::Store(this, m_value, ConvertFrom(GetParamObject()->ask_int(index)));
+    if (IsInherited())
+        merrow::glue::Store(this, m_inheritedValue, m_value);
+    else if (const PARAM* source = InheritedSource())
+        merrow::glue::Store(this, m_inheritedValue, ConvertFrom(source->ask_int(index)));
+    // Without a source the inherited value stays as it was.
+}
+
+int InheritableIntBuilder::GetValue() { return IsInherited() ? m_inheritedValue : m_value; }
+
+void InheritableIntBuilder::SetValue(int value)
+{
+    merrow::glue::Store(this, m_value, value);
+    StoreInheritedFlag(false);
+}
+
+int InheritableIntBuilder::GetUnconvertedValue() { return ConvertTo(GetValue()); }
+
+void InheritableIntBuilder::SetUnconvertedValue(int value)
+{
+    merrow::glue::Store(this, m_value, ConvertFrom(value));
+    StoreInheritedFlag(false);
+}
+
+void InheritableIntBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
+{
+    InheritableBaseBuilder::CopyAttributeValues(other);
+    if (other && other->GetClassId() == GetClassId())
+        merrow::glue::Store(this, m_value, static_cast<InheritableIntBuilder*>(other)->m_value);
+}
+
+void InheritableIntBuilder::CommitTo()
+{
+    const int index = GetParamIndex();
+    PARAM* param = GetParamObject();
+    if (index == 0 || !param)
+        return;
+    if (IsInherited()) {
+        if (!ShowsInheritance())
+            param->remove_local_value(index);
+        return;
+    }
+    const int value = ConvertTo(m_value);
+    param->commit_int(index, value == param->ask_int_stored(index), value);
+}
+
+} // namespace VORN::CamBuilder

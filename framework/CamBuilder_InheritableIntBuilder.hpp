@@ -1,0 +1,48 @@
+#pragma once
+#include "framework/CamBuilder_InheritableBaseBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int InheritableIntBuilderClassId;
+
+// An int item.
+class InheritableIntBuilder : public InheritableBaseBuilder {
+    MERROW_OM_CLASS(InheritableIntBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    void CommitTo() override;
+    void Initialize(PARAM* param, int index) override;
+    void CopyAttributeValues(InheritableBaseBuilder* other) override;
+
+    // The inherited value while inherited, else the local one.
+    virtual int GetValue();
+    virtual void SetValue(int value);
+    // The value as the item stores it.
+    virtual int GetUnconvertedValue();
+    virtual void SetUnconvertedValue(int value);
+
+protected:
+    InheritableIntBuilder(int a, void* b) : InheritableBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+    void InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo);
+    void InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo,
+                    void* clientData);
+
+private:
+    void InitParameters() override;
+
+    MERROW_ATTR(int, value);
+    MERROW_ATTR(int, inheritedValue);
+};
+
+class InheritableIntBuilderFactory {
+public:
+    static InheritableIntBuilder* Create(PARAM* param, int index);
+    static InheritableIntBuilder* Create(PARAM* param, int index, InheritableIntConvertFn convertFrom,
+                                         InheritableIntConvertFn convertTo);
+    static InheritableIntBuilder* Create(PARAM* param, int index, InheritableIntConvertFn convertFrom,
+                                         InheritableIntConvertFn convertTo, void* clientData);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,39 @@
+#pragma once
+#include "framework/CamBuilder_InheritableBaseBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int InheritableTextBuilderClassId;
+
+// A text item; an empty local text gives the item back to inheritance.
+class InheritableTextBuilder : public InheritableBaseBuilder {
+    MERROW_OM_CLASS(InheritableTextBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    void CommitTo() override;
+    void Initialize(PARAM* param, int index) override;
+    void UpdateData() override;
+    void CopyAttributeValues(InheritableBaseBuilder* other) override;
+
+    // The inherited text while inherited, else the local one; never null.
+    virtual const char* GetValue();
+    virtual void SetValue(const char* value);
+
+protected:
+    InheritableTextBuilder(int a, void* b) : InheritableBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+
+private:
+    void ReadText();
+
+    MERROW_ATTR(char*, value);
+    MERROW_ATTR(char*, inheritedValue);
+};
+
+class InheritableTextBuilderFactory {
+public:
+    static InheritableTextBuilder* Create(PARAM* param, int index);
+};
+
+} // namespace VORN::CamBuilder

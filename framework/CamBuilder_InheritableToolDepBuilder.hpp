@@ -1,0 +1,47 @@
+#pragma once
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int InheritableToolDepBuilderClassId;
+
+// Values of the intent of a tool-dependent value.
+enum JA_CAM_TYPEDEFS_param_value_intent : int {
+    JA_CAM_TYPEDEFS_param_value_intent_absolute = 0,
+    JA_CAM_TYPEDEFS_param_value_intent_percent_tool = 1,
+};
+
+// A double or length that may be a percentage of the tool diameter (its intent).
+class InheritableToolDepBuilder : public InheritableDoubleBuilder {
+    MERROW_OM_CLASS(InheritableToolDepBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    int validate_nothrow() override;
+    void CommitTo() override;
+    void Initialize(PARAM* param, int index) override;
+    void UpdateData() override;
+    void CopyAttributeValues(InheritableBaseBuilder* other) override;
+
+    // The inherited intent while inherited, else the local one.
+    virtual JA_CAM_TYPEDEFS_param_value_intent GetIntent();
+    virtual void SetIntent(JA_CAM_TYPEDEFS_param_value_intent intent);
+
+protected:
+    InheritableToolDepBuilder(int a, void* b) : InheritableDoubleBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+
+private:
+    void ReadIntent();
+
+    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, intent);
+    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, inheritedIntent);
+    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, originalIntent);
+};
+
+class InheritableToolDepBuilderFactory {
+public:
+    static InheritableToolDepBuilder* Create(PARAM* param, int index);
+};
+
+} // namespace VORN::CamBuilder

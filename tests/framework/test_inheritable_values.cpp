@@ -1,0 +1,569 @@
+// Inheritable value builders: reads over real group trees, commit sequences, validation, observers, undo.
+#include "corvane/param.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "framework/CamBuilder_InheritableTextBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
+#include "support/fixtures.hpp"
+#include "wendal/eq.hpp"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using Lines = std::vector<std::string>;
+
+constexpr int kLength = 5204;   // length, inheritable
+constexpr int kText = 2033;     // text, inheritable
+constexpr int kAngle = 9101;    // double, inheritable, stored in radians
+constexpr int kCount = 9102;    // int, inheritable
+constexpr int kLocalOnly = 9103; // double that never inherits
+constexpr int kMode = 7385;     // rapid output mode
+
+// An operation under a geometry group, with the items the tests use.
+struct Tree {
+    mtest::Fixture f;
+    NCGRP* g;
+    OPR* o;
+    Tree()
+    {
+        HOST_define_item(kAngle, PARAM_TYPE_DOUBLE, true);
+        HOST_define_item(kCount, PARAM_TYPE_INT, true);
+        HOST_define_item(kLocalOnly, PARAM_TYPE_DOUBLE, false);
+        g = f.group("G");
+        o = f.operation("O", g);
+    }
+};
+
+template <class F>
+VORN::ERROR::Exception Raised(F&& f)
+{
+    try {
+        f();
+    } catch (const VORN::ERROR::Exception& e) {
+        return e;
+    }
+    ADD_FAILURE() << "nothing raised";
+    return VORN::ERROR::Exception(0, "", "", 0);
+}
+
+// ---- reading
+
+TEST(InheritableDouble, ReadsLocalInheritedAndUnsetItems)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> setup;
+        int index;
+        double value, inheritedValue;
+        bool inherited, inheritable;
+        const char* parent;
+    };
+    const Case cases[] = {
+        {"local over a group value", [](Tree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2.5); },
+         kLength, 2.5, 7, false, true, "O"},
+        {"inherited from the group", [](Tree& t) { t.g->set_length(kLength, 7); }, kLength, 7, 7, true, true, "G"},
+        {"no value anywhere", [](Tree&) {}, kLength, 0, 0, true, true, "Default"},
+        {"item that never inherits", [](Tree& t) { t.o->set_real(kLocalOnly, 3); }, kLocalOnly, 3, 3, false, false,
+         "O"},
+        // The builder does not ask for the status: owners leave such items alone.
+        {"not applicable", [](Tree& t) { t.g->set_length(kLength, 7); mtest::Fixture::not_applicable(t.o, {kLength}); },
+         kLength, 7, 7, true, true, "G"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Tree t;
+        c.setup(t);
+        CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, c.index);
+        EXPECT_EQ(b->GetValue(), c.value);
+        EXPECT_EQ(b->IsInherited(), c.inherited);
+        EXPECT_EQ(b->IsInheritable(), c.inheritable);
+        EXPECT_STREQ(b->GetParentName(), c.parent);
+        EXPECT_EQ(b->GetParamType(), c.index == kLength ? PARAM_TYPE_LENGTH : PARAM_TYPE_DOUBLE);
+        b->SetInherited(true);
+        EXPECT_EQ(b->GetValue(), c.inheritedValue);
+        EXPECT_EQ(b->GetReason(), -1);
+        EXPECT_EQ(b->GetObserver(), nullptr);
+    }
+}
+
+TEST(InheritableDouble, ConvertsBetweenStoredAndShownValues)
+{
+    Tree t;
+    int client = 0;
+    t.g->set_real(kAngle, 0.5);
+    t.o->set_real(kAngle, std::acos(-1.0));
+    CB::InheritableDoubleBuilder* b =
+        CB::InheritableDoubleBuilderFactory::Create(t.o, kAngle, CB::Utility::ToDegrees, CB::Utility::ToRadians, &client);
+    EXPECT_NEAR(b->GetValue(), 180.0, 1e-9);
+    EXPECT_NEAR(b->GetUnconvertedValue(), std::acos(-1.0), 1e-12);
+    EXPECT_EQ(b->GetConvertClientData(), &client);
+    EXPECT_STREQ(b->GetConvertFromFn().name, "InheritableDoubleConvertFromFn");
+    EXPECT_STREQ(b->GetConvertToFn().name, "InheritableDoubleConvertToFn");
+    b->SetInherited(true);
+    EXPECT_NEAR(b->GetValue(), 0.5 * 57.29577951308235, 1e-9);
+
+    b->SetUnconvertedValue(90); // through the convert-from function: 90 rad shown in degrees
+    EXPECT_FALSE(b->IsInherited());
+    EXPECT_NEAR(b->GetValue(), 90 * 57.29577951308235, 1e-6);
+
+    // A convert-from function from degrees stores about 1.5708 for 90.
+    CB::InheritableDoubleBuilder* r =
+        CB::InheritableDoubleBuilderFactory::Create(t.o, kAngle, CB::Utility::ToRadians, CB::Utility::ToDegrees);
+    r->SetInherited(true);
+    r->SetUnconvertedValue(90);
+    EXPECT_FALSE(r->IsInherited());
+    EXPECT_NEAR(r->GetValue(), 1.5708, 1e-4);
+}
+
+// ---- commit
+
+TEST(InheritableDouble, CommitWritesOnlyWhatTheBuilderChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> setup;
+        std::function<void(CB::InheritableDoubleBuilder*)> edit;
+        int index;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"within 1e-10 of the stored value", [](Tree& t) { t.o->set_length(kLength, 2); },
+         [](auto* b) { b->SetValue(2 + 5e-11); }, kLength, {"commit_real(O, 5204, unchanged, 2)"}},
+        {"beyond 1e-10", [](Tree& t) { t.o->set_length(kLength, 2); }, [](auto* b) { b->SetValue(2 + 2e-10); },
+         kLength, {"commit_real(O, 5204, changed, 2)"}},
+        {"inherited over an item without a local value", [](Tree& t) { t.g->set_length(kLength, 7); }, [](auto*) {},
+         kLength, {}},
+        {"inherited over an item with a local value", [](Tree& t) { t.o->set_length(kLength, 2); },
+         [](auto* b) { b->SetInherited(true); }, kLength, {"remove_local_value(O, 5204)"}},
+        {"a local value over an inherited item", [](Tree& t) { t.g->set_length(kLength, 7); },
+         [](auto* b) { b->SetValue(3); }, kLength, {"commit_real(O, 5204, changed, 3)"}},
+        {"no item", [](Tree&) {}, [](auto* b) { b->SetValue(3); }, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Tree t;
+        c.setup(t);
+        CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, c.index);
+        c.edit(b);
+        mtest::Fixture::start_journal();
+        b->CommitTo();
+        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+    }
+}
+
+TEST(InheritableDouble, CommitStoresThroughTheConvertToFunction)
+{
+    Tree t;
+    CB::InheritableDoubleBuilder* b =
+        CB::InheritableDoubleBuilderFactory::Create(t.o, kAngle, CB::Utility::ToDegrees, CB::Utility::ToRadians);
+    b->SetValue(90);
+    mtest::Fixture::start_journal();
+    b->CommitTo();
+    EXPECT_EQ(mtest::Fixture::journal_lines(), (Lines{"commit_real(O, 9101, changed, 1.570796327)"}));
+    EXPECT_NEAR(t.o->ask_real(kAngle), 90 * 0.01745329251994328, 1e-15);
+}
+
+// ---- validation
+
+TEST(InheritableDouble, ValidatesMagnitudeAndSign)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value;
+        bool inherited;
+        int validate, positive;
+    };
+    HOST_set_length_tolerance(0.001);
+    const Case cases[] = {
+        {1e18, false, 0, 0},          {1e19, false, 3776480, 3776480}, {-1e19, false, 3776480, 3776480},
+        {nan, false, 3776480, 3776480}, {nan, true, 0, 0},             {1e19, true, 0, 0},
+        {-0.0005, false, 0, 0},       {-0.001, false, 0, 3776482},     {-5, true, 0, 0},
+    };
+    Tree t;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
+        b->SetValue(c.value);
+        b->SetInherited(c.inherited);
+        EXPECT_EQ(b->validate_nothrow(), c.validate);
+        EXPECT_EQ(b->ValidatePositive(), c.positive);
+    }
+}
+
+// ---- errors
+
+TEST(InheritableBuilders, MissingParamAndWrongItemTypeRaiseAndLeaveNothing)
+{
+    Tree t;
+    struct Case {
+        const char* name;
+        std::function<void()> create;
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"double without PARAM", [] { CB::InheritableDoubleBuilderFactory::Create(nullptr, kLength); },
+         "CamBuilder_InheritableBaseBuilder", "InheritableBaseBuilder class received no PARAM object."},
+        {"text without PARAM", [] { CB::InheritableTextBuilderFactory::Create(nullptr, kText); },
+         "CamBuilder_InheritableBaseBuilder", "InheritableBaseBuilder class received no PARAM object."},
+        {"double over an int", [&] { CB::InheritableDoubleBuilderFactory::Create(t.o, kCount); },
+         "CamBuilder_InheritableDoubleBuilder", "InheritableDoubleBuilder class received invalid parameter type."},
+        {"tool-dependent over a text", [&] { CB::InheritableToolDepBuilderFactory::Create(t.o, kText); },
+         "CamBuilder_InheritableDoubleBuilder", "InheritableDoubleBuilder class received invalid parameter type."},
+        {"int over a length", [&] { CB::InheritableIntBuilderFactory::Create(t.o, kLength); },
+         "CamBuilder_InheritableIntBuilder", "InheritableIntBuilder class received invalid parameter type."},
+        {"text over a length", [&] { CB::InheritableTextBuilderFactory::Create(t.o, kLength); },
+         "CamBuilder_InheritableTextBuilder", "InheritableTextBuilder class received invalid parameter type."},
+        // A text builder has no empty form: item 0 is no text item.
+        {"text without item", [&] { CB::InheritableTextBuilderFactory::Create(t.o, 0); },
+         "CamBuilder_InheritableTextBuilder", "InheritableTextBuilder class received invalid parameter type."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int objects = HOST_live_object_count();
+        VORN::ERROR::Exception e = Raised(c.create);
+        EXPECT_EQ(e.Number(), 3775002);
+        EXPECT_EQ(e.File(), c.file);
+        EXPECT_EQ(e.Message(), c.message);
+        EXPECT_EQ(HOST_live_object_count(), objects);
+    }
+}
+
+// ---- observers
+
+struct RecordingObserver : Cam::IObserver {
+    std::vector<int> syncs;
+    void DoSync(int reason) override { syncs.push_back(reason); }
+    bool IsReadyToUpdate() override { return false; }
+    void UpdateDone() override {}
+    bool IsSyncing() override { return false; }
+    void StartSync() override {}
+    void EndSync() override {}
+};
+
+TEST(InheritableDouble, SettingAValueTellsTheRegisteredObserver)
+{
+    Tree t;
+    RecordingObserver observer;
+    CB::InheritableDoubleBuilder* d = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
+    CB::InheritableToolDepBuilder* tool = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+    d->SetValue(1); // no observer yet
+    d->RegisterToSync(&observer, 7);
+    tool->RegisterToSync(&observer, 2);
+    d->SetValue(2);
+    tool->SetValue(3);
+    d->SetUnconvertedValue(4); // stores without telling
+    tool->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
+    EXPECT_EQ(observer.syncs, (std::vector<int>{7, 2}));
+    EXPECT_EQ(d->GetObserver(), &observer);
+    EXPECT_EQ(d->GetReason(), 7);
+}
+
+// ---- tool-dependent values
+
+TEST(InheritableToolDep, ReadsIntentFromTheUnitAndCommitsIt)
+{
+    Tree t;
+    t.g->set_length(kLength, 50);
+    t.g->commit_unit(kLength, false, 4);
+    CB::InheritableToolDepBuilder* b = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+    EXPECT_TRUE(b->IsInherited());
+    EXPECT_EQ(b->GetIntent(), CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
+    EXPECT_EQ(b->GetValue(), 50);
+
+    struct Case {
+        const char* name;
+        std::function<void(CB::InheritableToolDepBuilder*)> edit;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"inherited: nothing", [](auto*) {}, {}},
+        {"same intent", [](auto* b) { b->SetValue(40); },
+         {"commit_real(O, 5204, changed, 40)", "commit_unit(O, 5204, unchanged, 4)"}},
+        {"intent changed", [](auto* b) { b->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_absolute); b->SetValue(40); },
+         {"commit_real(O, 5204, changed, 40)", "commit_unit(O, 5204, changed, 0)"}},
+        {"a zero value marks the unit unchanged",
+         [](auto* b) { b->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_absolute); b->SetValue(0); },
+         {"commit_real(O, 5204, changed, 0)", "commit_unit(O, 5204, unchanged, 0)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CB::InheritableToolDepBuilder* fresh = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+        c.edit(fresh);
+        mtest::Fixture::start_journal();
+        fresh->CommitTo();
+        HOST_journal_enable(false);
+        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+        t.o->remove_local_value(kLength);
+    }
+}
+
+TEST(InheritableToolDep, IntentOutOfRangeFailsValidation)
+{
+    Tree t;
+    CB::InheritableToolDepBuilder* b = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+    b->SetValue(1);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    b->SetIntent(static_cast<CB::JA_CAM_TYPEDEFS_param_value_intent>(2));
+    EXPECT_EQ(b->validate_nothrow(), 3776481);
+    b->SetValue(1e20); // the double's check comes first
+    EXPECT_EQ(b->validate_nothrow(), 3776480);
+    b->SetInherited(true);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+}
+
+TEST(InheritableToolDep, RefreshReadsTheIntentWithTheValue)
+{
+    Tree t;
+    t.o->set_length(kLength, 10);
+    CB::InheritableToolDepBuilder* b = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+    b->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
+    b->UpdateData();
+    EXPECT_EQ(b->GetIntent(), CB::JA_CAM_TYPEDEFS_param_value_intent_absolute);
+    mtest::Fixture::start_journal();
+    b->CommitTo();
+    EXPECT_EQ(mtest::Fixture::journal_lines(),
+              (Lines{"commit_real(O, 5204, unchanged, 10)", "commit_unit(O, 5204, unchanged, 0)"}));
+}
+
+// ---- ints
+
+int Twice(int v, void*, void*) { return v * 2; }
+int Half(int v, void*, void*) { return v / 2; }
+
+TEST(InheritableInt, ReadsConvertsAndCommits)
+{
+    Tree t;
+    t.g->set_int(kCount, 4);
+    t.o->set_int(kCount, 3);
+    CB::InheritableIntBuilder* b = CB::InheritableIntBuilderFactory::Create(t.o, kCount, Twice, Half);
+    EXPECT_EQ(b->GetValue(), 6);
+    EXPECT_STREQ(b->GetConvertFromFn().name, "InheritableIntConvertFromFn");
+    b->SetInherited(true);
+    EXPECT_EQ(b->GetValue(), 8);
+    EXPECT_EQ(b->GetUnconvertedValue(), 4);
+    b->SetValue(6);
+    EXPECT_FALSE(b->IsInherited());
+
+    mtest::Fixture::start_journal();
+    b->CommitTo();
+    b->SetValue(10);
+    b->CommitTo();
+    b->SetInherited(true);
+    b->CommitTo();
+    b->CommitTo(); // the item now shows inheritance
+    EXPECT_EQ(mtest::Fixture::journal_lines(),
+              (Lines{"commit_int(O, 9102, unchanged, 3)", "commit_int(O, 9102, changed, 5)", "remove_local_value(O, 9102)"}));
+}
+
+TEST(InheritableInt, InheritedValueComesFromTheSource)
+{
+    Tree t;
+    t.g->set_int(kCount, 4);
+    t.o->set_int(kCount, 3);
+    CB::InheritableIntBuilder* b = CB::InheritableIntBuilderFactory::Create(t.o, kCount);
+    EXPECT_EQ(b->GetValue(), 3);
+    b->SetInherited(true);
+    EXPECT_EQ(b->GetValue(), 4);
+    CB::InheritableIntBuilder* none = CB::InheritableIntBuilderFactory::Create(t.o, 0);
+    EXPECT_EQ(none->GetValue(), 0);
+    mtest::Fixture::start_journal();
+    none->SetValue(5);
+    none->CommitTo();
+    EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
+}
+
+// ---- texts
+
+TEST(InheritableText, CommitRemovesEmptyAndInheritedTexts)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CB::InheritableTextBuilder*)> edit;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"same text", [](auto*) {}, {"commit_string(O, 2033, unchanged, \"local\")"}},
+        {"new text", [](auto* b) { b->SetValue("new"); }, {"commit_string(O, 2033, changed, \"new\")"}},
+        {"empty text", [](auto* b) { b->SetValue(""); }, {"remove_local_value(O, 2033)"}},
+        {"inherited", [](auto* b) { b->SetInherited(true); }, {"remove_local_value(O, 2033)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Tree t;
+        t.g->set_string(kText, "group");
+        t.o->set_string(kText, "local");
+        CB::InheritableTextBuilder* b = CB::InheritableTextBuilderFactory::Create(t.o, kText);
+        EXPECT_STREQ(b->GetValue(), "local");
+        EXPECT_STREQ(b->GetParentName(), "O");
+        c.edit(b);
+        mtest::Fixture::start_journal();
+        b->CommitTo();
+        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+    }
+}
+
+TEST(InheritableText, ShowsTheInheritedTextAndRefreshesIt)
+{
+    Tree t;
+    t.g->set_string(kText, "group");
+    CB::InheritableTextBuilder* b = CB::InheritableTextBuilderFactory::Create(t.o, kText);
+    EXPECT_TRUE(b->IsInherited());
+    EXPECT_STREQ(b->GetValue(), "group");
+    t.o->set_string(kText, "changed elsewhere");
+    b->UpdateData();
+    EXPECT_FALSE(b->IsInherited());
+    EXPECT_STREQ(b->GetValue(), "changed elsewhere");
+    mtest::Fixture::start_journal();
+    b->CommitTo();
+    EXPECT_EQ(mtest::Fixture::journal_lines(), (Lines{"commit_string(O, 2033, unchanged, \"changed elsewhere\")"}));
+}
+
+// ---- rapid output mode
+
+TEST(InheritableFeedMode, OnlyModesZeroAndOneAreWritten)
+{
+    Tree t;
+    t.g->set_int(kMode, 1);
+    CB::InheritableFeedModeBuilder* b = CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode);
+    EXPECT_TRUE(b->GetInitInheritStatus());
+    EXPECT_EQ(b->GetValue(), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    mtest::Fixture::start_journal();
+    b->CommitTo(); // inherited
+    b->SetValue(static_cast<CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode>(2));
+    b->CommitTo();
+    b->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0);
+    b->CommitTo();
+    EXPECT_EQ(mtest::Fixture::journal_lines(),
+              (Lines{"remove_local_value(O, 7385)", "commit_int(O, 7385, changed, 0)"}));
+}
+
+// ---- copying, names, undo
+
+TEST(InheritableBuilders, CopyTakesTheLocalValueOnlyFromTheSameClass)
+{
+    Tree t;
+    t.g->set_length(kLength, 7);
+    CB::InheritableDoubleBuilder* from = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
+    from->SetValue(3);
+    CB::InheritableDoubleBuilder* to = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
+    to->CopyAttributeValues(from);
+    EXPECT_FALSE(to->IsInherited());
+    EXPECT_EQ(to->GetValue(), 3);
+
+    CB::InheritableToolDepBuilder* other = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+    other->CopyAttributeValues(from);
+    EXPECT_FALSE(other->IsInherited());
+    EXPECT_EQ(other->GetValue(), 7); // the value it read, not the copied one
+}
+
+TEST(InheritableBuilders, JournalClassNamesAreBareClassNames)
+{
+    Tree t;
+    t.o->set_string(kText, "x");
+    struct Case {
+        CB::InheritableBaseBuilder* builder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {CB::InheritableDoubleBuilderFactory::Create(t.o, kLength), "InheritableDoubleBuilder"},
+        {CB::InheritableToolDepBuilderFactory::Create(t.o, kLength), "InheritableToolDepBuilder"},
+        {CB::InheritableIntBuilderFactory::Create(t.o, kCount), "InheritableIntBuilder"},
+        {CB::InheritableTextBuilderFactory::Create(t.o, kText), "InheritableTextBuilder"},
+        {CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode), "InheritableFeedModeBuilder"},
+    };
+    for (const Case& c : cases) {
+        long memory = HOST_memory_outstanding();
+        char* name = c.builder->ask_journal_class_name();
+        EXPECT_STREQ(name, c.name);
+        SM_free(name);
+        EXPECT_EQ(HOST_memory_outstanding(), memory);
+    }
+}
+
+TEST(InheritableBuilders, RegisteredInTheirSchema)
+{
+    struct Case {
+        int classId;
+        const char* name;
+        const char* parent;
+        unsigned int number;
+        int flags, attributes;
+    };
+    const unsigned int base = 2147483648u;
+    const Case cases[] = {
+        {CB::InheritableBaseBuilderClassId, "InheritableBaseBuilder", "CamBaseBuilder", base + 30, 4097, 11},
+        {CB::InheritableDoubleBuilderClassId, "InheritableDoubleBuilder", "InheritableBaseBuilder", base + 31, 4096, 2},
+        {CB::InheritableToolDepBuilderClassId, "InheritableToolDepBuilder", "InheritableDoubleBuilder", base + 32, 4096,
+         3},
+        {CB::InheritableIntBuilderClassId, "InheritableIntBuilder", "InheritableBaseBuilder", base + 33, 4096, 2},
+        {CB::InheritableFeedModeBuilderClassId, "InheritableFeedModeBuilder", "InheritableBaseBuilder", base + 37, 4096,
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_ClassInfo info;
+        ASSERT_TRUE(HOST_class_info(c.classId, &info));
+        EXPECT_EQ(info.name, std::string("VORN::CamBuilder::") + c.name);
+        EXPECT_EQ(info.parent, std::string("VORN::CamBuilder::") + c.parent);
+        EXPECT_EQ(info.schema, "VORN::CamBuilder::InheritableBuilder");
+        EXPECT_EQ(info.schemaNumber, c.number);
+        EXPECT_EQ(info.flags, c.flags);
+        EXPECT_EQ(info.attributeCount, c.attributes);
+    }
+}
+
+TEST(InheritableBuilders, EverySetterUndoes)
+{
+    Tree t;
+    t.g->set_length(kLength, 7);
+    t.g->set_int(kCount, 4);
+    t.g->set_string(kText, "group");
+    t.g->set_int(kMode, 1);
+    RecordingObserver observer;
+    int client = 0;
+    auto* d = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
+    auto* td = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
+    auto* i = CB::InheritableIntBuilderFactory::Create(t.o, kCount);
+    auto* x = CB::InheritableTextBuilderFactory::Create(t.o, kText);
+    auto* m = CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode);
+
+    UNDO_PYX_mark_t mark = t.f.mark("edit");
+    d->SetValue(1);
+    d->RegisterToSync(&observer, 3);
+    d->SetConvertClientData(&client);
+    td->SetUnconvertedValue(2);
+    td->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
+    i->SetValue(9);
+    x->SetValue("mine");
+    m->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0);
+    t.f.undo_to(mark);
+
+    for (CB::InheritableBaseBuilder* b : std::initializer_list<CB::InheritableBaseBuilder*>{d, td, i, x, m})
+        EXPECT_TRUE(b->IsInherited());
+    EXPECT_EQ(d->GetObserver(), nullptr);
+    EXPECT_EQ(d->GetReason(), -1);
+    EXPECT_EQ(d->GetConvertClientData(), nullptr);
+    EXPECT_EQ(d->GetValue(), 7);
+    td->SetInherited(false);
+    EXPECT_EQ(td->GetValue(), 7); // read as the inherited value
+    EXPECT_EQ(td->GetIntent(), CB::JA_CAM_TYPEDEFS_param_value_intent_absolute);
+    EXPECT_EQ(i->GetValue(), 4);
+    EXPECT_STREQ(x->GetValue(), "group");
+    EXPECT_EQ(m->GetValue(), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+}
+
+} // namespace
