@@ -1,8 +1,7 @@
 #pragma once
+#include "corvane/param.hpp"
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 #include "framework/CamBuilder_IParam.hpp"
-
-class PARAM;
 
 namespace VORN::CamBuilder {
 

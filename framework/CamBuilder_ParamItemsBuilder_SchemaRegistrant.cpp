@@ -1,4 +1,6 @@
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -6,6 +8,14 @@ MERROW_CLASS_RECORD(CamCiBaseBuilder);
 MERROW_ROWS(CamCiBaseBuilder, MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")));
 
 MERROW_FACTORY(CamCiBaseBuilder, (PARAM * param), (param));
+
+// Registered with the attributes built so far; their own subsystems complete them.
+MERROW_CLASS_RECORD(GeometryCiBuilder);
+MERROW_ROWS(GeometryCiBuilder, MERROW_ROW(autoWallSelection));
+MERROW_FACTORY(GeometryCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(ToolChangeCiBuilder);
+MERROW_NO_ROWS(ToolChangeCiBuilder);
+MERROW_FACTORY(ToolChangeCiBuilder, (PARAM * param), (param));
 
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
@@ -18,6 +28,8 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder
               {"TurnStock", 3}, {"ContourAngle", 3}, {"MultiRamp", 3}, {"TurnOverlap", 3}, {"PitchSetting", 6},
               {"TurnCutterClearance", 2}, {"Cutcom", 9});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
-MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"));
+MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
+                    MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ToolChangeCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

@@ -83,6 +83,7 @@ const Seed kItems[] = {
     {344, PARAM_TYPE_LENGTH, true, "minimum cut length"},
     {351, PARAM_TYPE_INT, false, "IPW type"},
     {375, PARAM_TYPE_LOGICAL, false, "use tool holder"},
+    {1786, PARAM_TYPE_LOGICAL, false, "automatic wall selection"},
     {2033, PARAM_TYPE_TEXT, true, "channel"},
     {2034, PARAM_TYPE_STRING_ARRAY, false, "channel names"},
     {5204, PARAM_TYPE_LENGTH, true, "retract distance"},
@@ -98,6 +99,13 @@ const Seed kItems[] = {
     {5502, PARAM_TYPE_INT, false, "optimization based on"},
     {5503, PARAM_TYPE_INT, false, "optimization distance"},
     {5550, PARAM_TYPE_LOGICAL, false, "check IPW collisions"},
+    // Cut parameters.
+    {42, PARAM_TYPE_LENGTH, true, "holder clearance"},
+    {265, PARAM_TYPE_LENGTH, true, "part stock"},
+    {291, PARAM_TYPE_INT, false, "operation type"},
+    {374, PARAM_TYPE_LENGTH, true, "check safe clearance"},
+    {7425, PARAM_TYPE_LENGTH, true, "shank clearance"},
+    {7426, PARAM_TYPE_LENGTH, true, "neck clearance"},
 };
 
 struct Rec {

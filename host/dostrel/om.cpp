@@ -545,7 +545,8 @@ Object::~Object() = default;
 
 char* TaggedObject::ask_journal_class_name() { return SM_string_copy(OM_ask_class_name(GetClassId())); }
 
-void TaggedObject::destroy() { OM_delete_object(this); }
+// Owned objects go with their owner.
+void TaggedObject::destroy() { cascade_destroy(); }
 
 void TaggedObject::cascade_destroy()
 {

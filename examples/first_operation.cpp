@@ -1,0 +1,105 @@
+// First program to run: edit one operation through its builder on the stand-in host.
+//
+// A work part with a program, a method and a geometry group and one operation; the builder reads the
+// operation's items (some inherited from the geometry group), a few are changed, validated and committed,
+// the writes are listed in order, and an undo to the mark brings the operation back.
+#include "corvane/param.hpp"
+#include "corvane/post.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "fendrel/undo.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_OperationBuilder.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
+
+#include <cstdio>
+
+namespace CB = VORN::CamBuilder;
+
+namespace {
+
+void ShowDistance(const char* what, CB::InheritableDoubleBuilder* d)
+{
+    std::printf("  %-28s %8.3f  %s\n", what, d->GetValue(), d->IsInherited() ? "(inherited)" : "(local)");
+}
+
+void ShowOperation(OPR* o)
+{
+    std::printf("  retract distance (5204)      %8.3f  %s\n", o->ask_real(5204),
+                o->has_local_value(5204) ? "(local)" : "(inherited)");
+    std::printf("  optimisation method (5500)   %8d\n", o->ask_int(5500));
+    std::printf("  start-of-path events (114)   %8s\n", o->ask_tag_value(114) ? "some" : "none");
+}
+
+} // namespace
+
+int main()
+{
+    try {
+        tag_t part = CONTEXT_ask_work_part();
+        NCGRP* program = HOST_create_group("PROGRAM", NCGRP_KIND_PROGRAM, nullptr);
+        NCGRP* method = HOST_create_group("MILL_METHOD", NCGRP_KIND_METHOD, nullptr);
+        NCGRP* geometry = HOST_create_group("WORKPIECE", NCGRP_KIND_GEOMETRY, nullptr);
+        OPR* o = HOST_create<OPR>("PLANAR_MILL", geometry);
+        for (PARAM* p : {static_cast<PARAM*>(program), static_cast<PARAM*>(method), static_cast<PARAM*>(geometry),
+                         static_cast<PARAM*>(o)})
+            HOST_set_part_of_object(p->GetObjectTag(), part);
+        HOST_set_parent_of_kind(o, NCGRP_KIND_PROGRAM, program);
+        HOST_set_parent_of_kind(o, NCGRP_KIND_METHOD, method);
+        // The machine's postprocessor offers one event of its own.
+        MOM_POST_event_def coolant;
+        coolant.name = "Coolant_On";
+        coolant.label = "Coolant On";
+        PATH_ude_param pressure;
+        pressure.name = "pressure";
+        pressure.label = "Pressure";
+        pressure.type = 'd';
+        pressure.d = 20;
+        coolant.params = {pressure};
+        HOST_set_postprocessor({coolant});
+
+        geometry->set_real(5204, 2.0);  // the operation inherits its retract distance
+        o->set_real(5233, 5.0);         // and holds its own safe clearance
+
+        CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(o);
+        std::printf("Read from %s:\n", o->ask_name());
+        ShowDistance("retract distance", b->GetRetDistanceBuilder());
+        ShowDistance("safe clearance", b->GetSafeClearanceBuilder());
+        std::printf("  %-28s %8d\n", "optimisation method", static_cast<int>(b->GetOptimMethod()));
+
+        int status = 0;
+        UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "edit operation", &status);
+
+        b->GetRetDistanceBuilder()->SetValue(3.5);
+        b->SetOptimMethod(static_cast<JA_PARAM_BUILDER_optimization_types>(2));
+        CB::UdeSet* start = b->GetStartUdeSet();
+        if (CB::Ude* coolantOn = start->CreateUde("Coolant_On")) {
+            start->GetUdeJaList()->append(coolantOn);
+            coolantOn->SetDoubleValue(0, 35.0);
+        }
+
+        int code = b->validate_nothrow();
+        std::printf("\nValidation: %d\n", code);
+        HOST_journal_enable(true);
+        b->commit();
+        HOST_journal_enable(false);
+        std::printf("Written, in order:\n");
+        for (const std::string& line : HOST_journal_lines())
+            std::printf("  %s\n", line.c_str());
+        HOST_journal_clear();
+
+        std::printf("\nThe operation now:\n");
+        ShowOperation(o);
+        UNDO_PYX_undo_to_mark(mark, nullptr);
+        std::printf("\nAfter undo to the mark:\n");
+        ShowOperation(o);
+        b->destroy();
+    } catch (const VORN::ERROR::Exception& e) {
+        std::fprintf(stderr, "error %d: %s\n", e.Number(), e.Message().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,180 @@
+#include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#include "corvane/nurbs.hpp"
+#include "corvane/param.hpp"
+
+#include <cmath>
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr double kArcTol = 1e-10;
+constexpr double kMinPercent = 9.9999999999;
+constexpr double kMaxPercent = 200.0000000001;
+
+bool PercentInRange(double percent) { return percent >= kMinPercent && percent <= kMaxPercent; }
+bool OutOfBounds(double v, double low, double high) { return v < low - kArcTol || v > high + kArcTol; }
+} // namespace
+
+void ArcOutputTypeCiBuilder::InitCreate(PARAM* param, std::vector<int>& validTypes, int defaultType)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "ArcOutputTypeCiBuilder class received no PARAM object.");
+    CamCiBaseBuilder::InitCreate(param);
+
+    int outputType = param->ask_int(55);
+    bool join = param->ask_int(56) != 0;
+    double angleTol = param->ask_real(58);
+    double nurbsFit = param->ask_length(57);
+    int fitType = param->ask_int(71);
+    int lineType = param->ask_int(72);
+    int arcType = param->ask_int(73);
+    double percent = param->ask_real(74);
+    double splineFit = param->ask_length(75);
+
+    SetNumValidMotionOutputTypes(static_cast<int>(validTypes.size()));
+    for (std::size_t i = 0; i < validTypes.size(); ++i)
+        OM_set_array_int(this, m_validMotionOutputTypesAttId, static_cast<int>(i), validTypes[i]);
+    m_defaultMotionOutputType = defaultType;
+
+    // A curve output the operation does not allow falls back to the other curve output, then to the default.
+    if (outputType == 2 && !IsTypeValid(2))
+        outputType = IsTypeValid(3) ? 3 : defaultType;
+    else if (outputType == 3 && !IsTypeValid(3))
+        outputType = IsTypeValid(2) ? 2 : defaultType;
+    m_motionOutputType = outputType;
+
+    SetFitTolValue(nurbsFit, splineFit);
+
+    if (angleTol < kArcTol)
+        angleTol = OPR_ask_nurbs_default_ang_tol();
+    if (!PercentInRange(percent))
+        percent = 50.0;
+
+    m_nurbsJoinSegments = join;
+    m_nurbsAngleTolerance = angleTol;
+    m_splineFitToleranceType = static_cast<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_fit_tolerance_types>(fitType);
+    m_splineLineOutputType = static_cast<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_line_output_types>(lineType);
+    m_splineArcOutputType = static_cast<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types>(arcType);
+    m_splineFitTolerancePercent = percent;
+}
+
+JA_ARC_OUTPUT_TYPE_CI_BUILDER_output_types ArcOutputTypeCiBuilder::GetMotionOutputType() const
+{
+    int code = m_motionOutputType;
+    return static_cast<JA_ARC_OUTPUT_TYPE_CI_BUILDER_output_types>(code >= 0 && code <= 3 ? code + 1 : 0);
+}
+
+void ArcOutputTypeCiBuilder::SetMotionOutputType(JA_ARC_OUTPUT_TYPE_CI_BUILDER_output_types type)
+{
+    int value = static_cast<int>(type);
+    int code = value >= 1 && value <= 4 ? value - 1 : -1;
+    OM_set_int(this, m_motionOutputTypeAttId, IsTypeValid(code) ? code : m_defaultMotionOutputType);
+}
+
+bool ArcOutputTypeCiBuilder::IsTypeValid(int code) const
+{
+    for (int i = 0; i < m_validMotionOutputTypes.size(); ++i)
+        if (m_validMotionOutputTypes[i] == code)
+            return true;
+    return false;
+}
+
+int ArcOutputTypeCiBuilder::GetNthValidMotionOutputTypes(int index) const
+{
+    if (static_cast<unsigned>(index) >= static_cast<unsigned>(m_validMotionOutputTypes.size()))
+        OM::VariableObject::ThrowIndexOutOfRange(&m_validMotionOutputTypes, index);
+    return m_validMotionOutputTypes[index];
+}
+
+void ArcOutputTypeCiBuilder::SetNthValidMotionOutputTypes(int index, int code)
+{
+    int length = m_validMotionOutputTypes.size();
+    if (static_cast<unsigned>(index) > static_cast<unsigned>(length))
+        OM::ThrowIndexOutOfRange(index, 0, -1);
+    if (index == length)
+        OM_set_array_length(this, m_validMotionOutputTypesAttId, length + 1);
+    OM_set_array_int(this, m_validMotionOutputTypesAttId, index, code);
+}
+
+void ArcOutputTypeCiBuilder::SetNumValidMotionOutputTypes(int count)
+{
+    merrow::glue::SetLength(this, m_validMotionOutputTypesAttId, count);
+}
+
+void ArcOutputTypeCiBuilder::SetFitTolValue(double nurbsFit, double splineFit)
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return;
+    if (!OM::IsSubClass(param->GetClassId(), OPR::ClassId)) {
+        // Without an operation there are no intol and outtol to bound the fits by: the values stand as given.
+        merrow::glue::Store(this, m_nurbsFitTolerance, nurbsFit);
+        merrow::glue::Store(this, m_splineFitToleranceValue, splineFit);
+        return;
+    }
+    double tol[2] = {0.0, 0.0};
+    param->ask_2d(109, tol);
+    double sum = tol[0] + tol[1];
+    double fit = OPR_ask_nurbs_default_fit_tol(tol[0], tol[1]);
+    double nurbsMin = fit * 0.5;
+    double nurbsMax = fit * 2.0;
+    if (std::fabs(nurbsFit) > kArcTol) {
+        if (!(nurbsMin <= nurbsFit - kArcTol))
+            nurbsMin = nurbsFit * 0.5;
+        if (nurbsMax < nurbsFit + kArcTol)
+            nurbsMax = nurbsFit * 2.0;
+        fit = nurbsFit;
+    }
+    double splineMin = sum * 0.1;
+    double splineMax = sum * 2.0;
+    if (OutOfBounds(splineFit, splineMin, splineMax))
+        splineFit = sum * 0.5;
+
+    merrow::glue::Store(this, m_nurbsMinTolerance, nurbsMin);
+    m_nurbsMaxTolerance = nurbsMax;
+    m_splineMinTolerance = splineMin;
+    m_splineMaxTolerance = splineMax;
+    m_nurbsFitTolerance = fit;
+    m_splineFitToleranceValue = splineFit;
+}
+
+int ArcOutputTypeCiBuilder::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    if (!GetParamObject())
+        return 3775002;
+    if (m_nurbsJoinSegments && m_nurbsAngleTolerance < kArcTol)
+        return 3776580;
+    if (OutOfBounds(m_nurbsFitTolerance, m_nurbsMinTolerance, m_nurbsMaxTolerance))
+        return 3776581;
+    if (m_splineFitToleranceType == 0 && !PercentInRange(m_splineFitTolerancePercent))
+        return 3776582;
+    if (m_splineFitToleranceType == 1 &&
+        OutOfBounds(m_splineFitToleranceValue, m_splineMinTolerance, m_splineMaxTolerance))
+        return 3776583;
+    return 0;
+}
+
+void ArcOutputTypeCiBuilder::CommitTo()
+{
+    SetFitTolValue(m_nurbsFitTolerance, m_splineFitToleranceValue);
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    PARAM* param = GetParamObject();
+    if (!param)
+        return;
+    param->set_int(55, m_motionOutputType);
+    param->set_int(56, m_nurbsJoinSegments ? 1 : 0);
+    param->set_real(58, m_nurbsAngleTolerance);
+    param->set_length(57, m_nurbsFitTolerance);
+    param->set_int(71, m_splineFitToleranceType);
+    param->set_int(72, m_splineLineOutputType);
+    param->set_int(73, m_splineArcOutputType);
+    param->set_real(74, m_splineFitTolerancePercent);
+    param->set_length(75, m_splineFitToleranceValue);
+}
+
+char* ArcOutputTypeCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ArcOutputTypeCiBuilder"); }
+
+} // namespace VORN::CamBuilder

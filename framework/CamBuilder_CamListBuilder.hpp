@@ -1,0 +1,35 @@
+#pragma once
+#include "framework/CamBuilder_ParamBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int CamListBuilderClassId;
+
+// Reads and writes tag-list items of a PARAM directly: every write reaches the PARAM at once.
+class CamListBuilder : public ParamBuilder {
+    MERROW_OM_CLASS(CamListBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    int validate_nothrow() override;
+    // Validates and returns the PARAM's tag; the list operations have already written.
+    tag_t commit() override;
+
+    virtual int GetDataObjectCount(int index);
+    // A new array of the item's tags that the caller frees with SM_free; null when the item is empty.
+    virtual void GetDataObjects(int index, int* count, unsigned** objects);
+    // Replaces the item's tags; a count of 0 leaves the item as it is.
+    virtual void SetDataObjects(int index, int count, unsigned* objects);
+    virtual unsigned GetFirstDataObject(int index);
+
+protected:
+    CamListBuilder(int a, void* b) : ParamBuilder(a, b) {}
+    void InitCreate(PARAM* param);
+};
+
+class CamListBuilderFactory {
+public:
+    static CamListBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,63 @@
+#pragma once
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern int InPathEventDataBuilderClassId;
+class UdeSet;
+
+// One in-path event at a point of a wire-EDM boundary; its owner reads and writes the values.
+class InPathEventDataBuilder : public CamBaseBuilder {
+    MERROW_OM_CLASS(InPathEventDataBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    void destroy() override { cascade_destroy(); }
+    void cascade_destroy() override;
+    // 3777470 without a method and a point, 3777471 without an event entity.
+    int validate_nothrow() override;
+    // Writes nothing: clears the skip flag only.
+    void CommitTo() override;
+    virtual void GetData(int* pass, tag_t* point);
+
+    double GetDistance() const { return m_distance; }
+    void SetDistance(double distance) { merrow::glue::Store(this, m_distance, distance); }
+    int GetPass() const { return m_pass; }
+    void SetPass(int pass) { merrow::glue::Store(this, m_pass, pass); }
+    int GetMethod() const { return m_method; }
+    void SetMethod(int method) { merrow::glue::Store(this, m_method, method); }
+    int GetStatus() const { return m_status; }
+    void SetStatus(int status) { merrow::glue::Store(this, m_status, status); }
+    tag_t GetPoint() const { return m_point; }
+    void SetPoint(tag_t point) { OM_set_tag(this, m_pointAttId, point); }
+    tag_t GetUdeSet() const { return m_udeSet; }
+    void SetUdeSet(tag_t entity) { OM_set_tag(this, m_udeSetAttId, entity); }
+    PARAM* GetParamObject() const;
+    void SetParamObject(PARAM* param);
+    UdeSet* GetUdeSetBuilder() const;
+
+protected:
+    InPathEventDataBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param);
+
+private:
+    void implement_destroy();
+
+    MERROW_ATTR(double, distance);
+    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder);
+    MERROW_ATTR(int, pass);
+    MERROW_ATTR(int, method);
+    MERROW_ATTR(tag_t, point);
+    MERROW_ATTR(tag_t, udeSet);
+    MERROW_ATTR(int, status);
+};
+
+class InPathEventDataBuilderFactory {
+public:
+    static InPathEventDataBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

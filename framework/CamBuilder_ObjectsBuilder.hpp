@@ -1,0 +1,30 @@
+#pragma once
+#include "framework/CamBuilder_CamBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern int ObjectsBuilderClassId;
+
+// A stand-alone builder that edits one setting of several PARAM objects at once.
+class ObjectsBuilder : public CamBuilder {
+    MERROW_OM_CLASS(ObjectsBuilder);
+
+public:
+    tag_t commit() override { return 0; }
+    // Object i; an index outside the list raises the object manager's index error.
+    PARAM* GetParamObject(int i) const;
+    int GetParamObjectListLength() const { return m_paramList.size(); }
+
+protected:
+    ObjectsBuilder(int a, void* b) : CamBuilder(a, b) {}
+    // Index equal to the length appends; beyond it raises.
+    void SetParamObject(int i, PARAM* param);
+    void SetParamObjectListLength(int length) { merrow::glue::SetLength(this, m_paramListAttId, length); }
+
+private:
+    MERROW_ATTR(OM::RefVla<PARAM>, paramList);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,10 @@
+#include "framework/CamBuilder_ObjectsBuilder.hpp"
+#include "corvane/param.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(ObjectsBuilder);
+MERROW_ROWS(ObjectsBuilder, MERROW_ROW(paramList, MERROW_ALLOWED("VORN::PARAM")));
+MERROW_CLASS_SCHEMA(ObjectsBuilder, "VORN::CamBuilder::CamBuilder");
+
+} // namespace VORN::CamBuilder

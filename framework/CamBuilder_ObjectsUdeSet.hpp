@@ -1,0 +1,51 @@
+#pragma once
+#include "framework/CamBuilder_ObjectsBuilder.hpp"
+
+class NCFEAT;
+
+namespace VORN::CamBuilder {
+
+extern int ObjectsUdeSetClassId;
+class UdeSet;
+
+// The start or end events of several operations, groups or machining features: one event set,
+// copied to every object on commit.
+class ObjectsUdeSet : public ObjectsBuilder {
+    MERROW_OM_CLASS(ObjectsUdeSet);
+
+public:
+    char* ask_journal_class_name() override;
+    int validate_nothrow() override;
+    // 0, or 1304002 when a start or end of path meets an object that is not an operation.
+    tag_t commit() override;
+    // Edits the features' start (slot 5) or end (slot 6) events instead.
+    void SetFeatures(NCFEAT** features, int count);
+
+    UdeSet* GetUdeSet() const;
+    NCFEAT* GetFeatureObject(int i) const;
+    int GetFeatureListLength() const { return m_featureList.size(); }
+    int GetFeatureIndex() const { return m_featureIndex; }
+
+protected:
+    ObjectsUdeSet(int a, void* b) : ObjectsBuilder(a, b) {}
+    void InitCreate(PARAM** objects, int count, int slot);
+    void SetUdeSet(UdeSet* set);
+    void SetFeatureObject(int i, NCFEAT* feature);
+    void SetFeatureListLength(int length) { merrow::glue::SetLength(this, m_featureListAttId, length); }
+
+private:
+    void SetFeatureIndex(int index) { merrow::glue::Store(this, m_featureIndex, index); }
+    tag_t CommitFeatures(UdeSet* set);
+    tag_t CommitObjects(UdeSet* set);
+
+    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
+    MERROW_ATTR(OM::RefVla<NCFEAT>, featureList);
+    MERROW_ATTR(int, featureIndex);
+};
+
+class ObjectsUdeSetFactory {
+public:
+    static ObjectsUdeSet* Create(PARAM** objects, int count, int slot);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,502 @@
+#include "framework/CamBuilder_OperationBuilder.hpp"
+#include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "geometry/CamBuilder_Geometry.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
+#include "milling/CamBuilder_CutParameters.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "milling/CamBuilder_NcmSubopBuilder.hpp"
+#include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
+#include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPath.hpp"
+#include "wendal/eq.hpp"
+
+#include <cmath>
+#include <cstring>
+
+namespace VORN::CamBuilder {
+
+namespace OperationBuilderLocal {
+
+enum Item : int {
+    kObStartOfPath = 114,
+    kObEndOfPath = 115,
+    kObIpwType = 351,
+    kObChannel = 2033,
+    kObChannelNames = 2034,
+    kObRetractDistance = 5204,
+    kObHoleAxis = 5206,
+    kObMaxDepthDistance = 5211,
+    kObRetractOnToolAxisChange = 5213,
+    kObHoleAxisType = 5217,
+    kObHoleDepthType = 5218,
+    kObSafeClearance = 5233,
+    kObOptimLevel = 5501,
+    kObOptimBasedOn = 5502,
+    kObOptimDistance = 5503,
+};
+
+void ObFreeChannelIds(char** ids, int count)
+{
+    if (!ids)
+        return;
+    for (int i = 0; i < count; ++i)
+        SM_free(ids[i]);
+    SM_free(ids);
+}
+
+OPR* ObAsOperation(PARAM* param)
+{
+    return param && OM::IsSubClass(param->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(param) : nullptr;
+}
+
+// A local value that is not at least -tolerance; NaN fails too.
+bool ObBelowZero(InheritableDoubleBuilder* distance, double tolerance)
+{
+    return distance && !distance->IsInherited() && !(distance->GetValue() >= -tolerance);
+}
+
+} // namespace OperationBuilderLocal
+
+using namespace OperationBuilderLocal;
+
+// Keeps the channel names a repeated InitCreate replaced while an undo can bring them back.
+class OperationBuilderChannelUndo : public OM::UndoEntry {
+public:
+    OperationBuilderChannelUndo(OperationBuilder* b, char** newIds, int newCount)
+        : m_builder(b->GetObjectTag()), m_oldIds(b->m_channelIds), m_oldCount(b->m_listCount),
+          m_oldChannel(b->m_channel), m_newIds(newIds), m_newCount(newCount)
+    {
+    }
+    ~OperationBuilderChannelUndo() override
+    {
+        if (!m_restored)
+            ObFreeChannelIds(m_oldIds, m_oldCount);
+    }
+    void Restore() override
+    {
+        auto* b = dynamic_cast<OperationBuilder*>(TAG_ask_pointer_of_tag(m_builder));
+        if (!b)
+            return; // the builder went for good and took the new names with it
+        b->m_channelIds = m_oldIds;
+        b->m_listCount = m_oldCount;
+        b->m_channel = m_oldChannel;
+        ObFreeChannelIds(m_newIds, m_newCount);
+        m_restored = true;
+    }
+
+private:
+    tag_t m_builder;
+    char** m_oldIds;
+    int m_oldCount;
+    int m_oldChannel;
+    char** m_newIds;
+    int m_newCount;
+    bool m_restored = false;
+};
+
+OperationBuilder::~OperationBuilder() { ObFreeChannelIds(m_channelIds, m_listCount); }
+
+void OperationBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "OperationBuilder class received no PARAM object.");
+    // A flag set by an earlier InitCreate stays: this builder loaded the PARAM and unloads it.
+    if (!param->is_param_loaded()) {
+        param->load_param();
+        merrow::glue::Store(this, m_unloadOnDestroy, true);
+    }
+    ParamBuilder::InitCreate(param);
+
+    if (GeometryCiBuilder* page = GetGeometryCiBuilder())
+        page->UpdateData();
+    else
+        OM::SetReferencedObject(this, m_geometryCiBuilderAttId, GeometryCiBuilderFactory::Create(param));
+
+    if (!m_retDistanceBuilder)
+        OM::SetReferencedObject(this, m_retDistanceBuilderAttId,
+                                InheritableDoubleBuilderFactory::Create(param, kObRetractDistance));
+    if (!m_udeStartOfPath)
+        OM::SetReferencedObject(this, m_udeStartOfPathAttId, PostEventsCiBuilderFactory::Create(param, kObStartOfPath));
+    if (!m_udeEndOfPath)
+        OM::SetReferencedObject(this, m_udeEndOfPathAttId, PostEventsCiBuilderFactory::Create(param, kObEndOfPath));
+    if (!m_toolChangeBuilder)
+        OM::SetReferencedObject(this, m_toolChangeBuilderAttId, ToolChangeCiBuilderFactory::Create(param));
+    if (!m_retDistOnTlaxisChangeBuilder)
+        OM::SetReferencedObject(this, m_retDistOnTlaxisChangeBuilderAttId,
+                                InheritableDoubleBuilderFactory::Create(param, kObRetractOnToolAxisChange));
+
+    OM_set_int(this, m_holeAxisTypeAttId, param->ask_int(kObHoleAxisType));
+    double axis[3];
+    param->ask_point(kObHoleAxis, axis);
+    SetHoleAxis(axis);
+    OM_set_int(this, m_holeDepthTypeAttId, param->ask_int(kObHoleDepthType));
+    m_optimLevel = static_cast<JA_OPERATION_BUILDER_optimization_level_types>(param->ask_int(kObOptimLevel));
+    m_optimBasedOn = static_cast<JA_OPERATION_BUILDER_optimization_based_on_types>(param->ask_int(kObOptimBasedOn));
+    m_optimDist = static_cast<JA_OPERATION_BUILDER_optimization_distance_types>(param->ask_int(kObOptimDistance));
+
+    if (!m_maxDepthDistBuilder)
+        OM::SetReferencedObject(this, m_maxDepthDistBuilderAttId,
+                                InheritableDoubleBuilderFactory::Create(param, kObMaxDepthDistance));
+
+    ReadChannels(param);
+
+    OPR* operation = ObAsOperation(param);
+    OM_set_logical(this, m_pathGeneratedAttId, operation && operation->IsPathGenerated());
+    SetToolPath(nullptr);
+
+    if (!m_safeClearanceBuilder)
+        SetSafeClearanceBuilder(InheritableDoubleBuilderFactory::Create(param, kObSafeClearance));
+    if (!m_displayOptionBuilder)
+        SetDisplayOptionBuilder(OperationDisplayOptionsBuilderFactory::Create(param));
+    if (!m_arcOutputTypeCiBuilder) {
+        int defaultType = GetDefaultMotionOutputType();
+        std::vector<int> types;
+        GetValidMotionOutputTypes(types);
+        OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId,
+                                ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
+    }
+
+    if (UdeSet* set = GetStartUdeSet())
+        set->UpdateData();
+    else
+        SetStartUdeSet();
+    if (UdeSet* set = GetEndUdeSet())
+        set->UpdateData();
+    else
+        SetEndUdeSet();
+}
+
+void OperationBuilder::ReadChannels(PARAM* param)
+{
+    int count = param->ask_tag_array_count(kObChannelNames);
+    char current[PARAM_STRING_BUFSIZE];
+    param->ask_string(kObChannel, current);
+    char** ids = nullptr;
+    int channel = 0;
+    if (count > 0) {
+        ids = static_cast<char**>(SM_alloc(sizeof(char*) * static_cast<std::size_t>(count)));
+        int n = count;
+        try {
+            param->ask_string_array(kObChannelNames, &n, ids);
+        } catch (...) {
+            SM_free(ids);
+            throw;
+        }
+        for (int i = 0; i < count; ++i)
+            if (std::strcmp(ids[i], current) == 0) {
+                channel = i;
+                break;
+            }
+    }
+    // The names this builder held before go now, or with the undo log when an undo can restore them.
+    if (OM::UndoActive())
+        OM::UndoRecord(new OperationBuilderChannelUndo(this, ids, count));
+    else
+        ObFreeChannelIds(m_channelIds, m_listCount);
+    m_channelIds = ids;
+    m_listCount = count;
+    m_channel = channel;
+}
+
+void OperationBuilder::ResetData() { InitCreate(GetParamObject()); }
+
+bool OperationBuilder::HasPath()
+{
+    OPR* operation = ObAsOperation(GetParamObject());
+    return operation && operation->has_path();
+}
+
+void OperationBuilder::GetHoleAxis(double* axis)
+{
+    for (int i = 0; i < 3; ++i)
+        axis[i] = m_holeAxisIjk[i];
+}
+
+void OperationBuilder::SetHoleAxis(const double* axis)
+{
+    // Logged once per step like any direct store; the stand-in's array setter takes variable arrays only.
+    if (!(GetOmFlags() & OM::Object::FlagLogged))
+        OM::OM__log(this);
+    for (int i = 0; i < 3; ++i)
+        m_holeAxisIjk[i] = axis[i];
+}
+
+JA_OPERATION_BUILDER_optimization_level_types OperationBuilder::GetOptimLevel()
+{
+    return static_cast<JA_OPERATION_BUILDER_optimization_level_types>(m_optimLevel == 1 ? 1 : 0);
+}
+
+void OperationBuilder::SetOptimLevel(JA_OPERATION_BUILDER_optimization_level_types level)
+{
+    OM_set_int(this, m_optimLevelAttId, level == 1 ? 1 : 0);
+}
+
+JA_OPERATION_BUILDER_optimization_based_on_types OperationBuilder::GetOptimBasedOn()
+{
+    return static_cast<JA_OPERATION_BUILDER_optimization_based_on_types>(m_optimBasedOn == 1 ? 1 : 0);
+}
+
+void OperationBuilder::SetOptimBasedOn(JA_OPERATION_BUILDER_optimization_based_on_types basedOn)
+{
+    OM_set_int(this, m_optimBasedOnAttId, basedOn == 1 ? 1 : 0);
+}
+
+JA_OPERATION_BUILDER_optimization_distance_types OperationBuilder::GetOptimDist()
+{
+    return static_cast<JA_OPERATION_BUILDER_optimization_distance_types>(m_optimDist == 1 ? 1 : 0);
+}
+
+void OperationBuilder::SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_types distance)
+{
+    OM_set_int(this, m_optimDistAttId, distance == 1 ? 1 : 0);
+}
+
+ToolPath* OperationBuilder::GetToolPath()
+{
+    if (!m_toolPath && HasPath()) {
+        OPR* operation = ObAsOperation(GetParamObject());
+        auto* path = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(operation->ask_path()));
+        SetToolPath(ToolPathFactory::Create(path, operation, operation->ask_cutter()));
+    }
+    return m_toolPath.get();
+}
+
+FeedsBuilder* OperationBuilder::GetActualFeedsBuilder() { return GetFeedsBuilder(); }
+
+Geometry* OperationBuilder::GetGeometry(int index)
+{
+    for (int i = 0; i < m_solidGeometry.size(); ++i)
+        if (Geometry* g = m_solidGeometry[i]; g && g->GetParamIndex() == index)
+            return g;
+    return nullptr;
+}
+
+void OperationBuilder::GetValidMotionOutputTypes(std::vector<int>& types)
+{
+    types.insert(types.end(), {-1, 0, 1});
+    if (AllowOutputNurbs())
+        types.push_back(2);
+    if (AllowOutputSplines())
+        types.push_back(3);
+}
+
+void OperationBuilder::CommitIpwType()
+{
+    if (CutParameters* cut = GetCutParameters())
+        GetParamObject()->set_int(kObIpwType, cut->GetIpwType());
+}
+
+void OperationBuilder::CutParamsInit()
+{
+    if (CutParameters* cut = GetCutParameters())
+        cut->SetIpwType(GetParamObject()->ask_int(kObIpwType));
+}
+
+void OperationBuilder::SetStartUdeSet()
+{
+    OM::SetReferencedObject(this, m_startUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObStartOfPath, 0));
+}
+
+void OperationBuilder::SetEndUdeSet()
+{
+    OM::SetReferencedObject(this, m_endUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObEndOfPath, 0));
+}
+
+int OperationBuilder::validate_nothrow()
+{
+    if (int code = ParamBuilder::validate_nothrow())
+        return code;
+    if (!GetParamObject())
+        return 3775002;
+    double t = EQ_ask_length_tolerance();
+    if (ObBelowZero(GetRetDistanceBuilder(), t))
+        return 3775108;
+    if (FeedsBuilder* feeds = GetFeedsBuilder()) {
+        InheritableFeedBuilder* cut = feeds->GetFeedCutBuilder();
+        if (cut && !cut->IsInherited()) {
+            double value = cut->GetValue();
+            if (!feeds->IsZeroCutFeedrateAllowed() && !(std::fabs(value) > t))
+                return 3775253;
+            if (!(value >= -t))
+                return 3775233;
+        }
+    }
+    if (ObBelowZero(GetSafeClearanceBuilder(), t))
+        return 3775112;
+    if (OperationDisplayOptionsBuilder* display = GetDisplayOptionBuilder())
+        if (int code = display->validate_nothrow())
+            return code;
+    if (ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder())
+        if (int code = arc->validate_nothrow())
+            return code;
+    return 0;
+}
+
+tag_t OperationBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    ParamBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (!param)
+        return NULL_TAG; // validation above reports the missing PARAM unless it is skipped
+
+    if (GeometryCiBuilder* page = GetGeometryCiBuilder()) {
+        page->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
+        page->CommitTo();
+    }
+    if (InheritableDoubleBuilder* d = GetRetDistanceBuilder())
+        d->CommitTo();
+    if (InheritableDoubleBuilder* d = GetRetDistOnTlaxisBuilder())
+        d->CommitTo();
+
+    param->set_int(kObHoleAxisType, m_holeAxisType);
+    param->set_point(kObHoleAxis, m_holeAxisIjk);
+    param->set_int(kObHoleDepthType, m_holeDepthType);
+    param->set_int(kObOptimLevel, m_optimLevel);
+    param->set_int(kObOptimBasedOn, m_optimBasedOn);
+    param->set_int(kObOptimDistance, m_optimDist);
+
+    if (InheritableDoubleBuilder* d = GetMaxDepthDistBuilder())
+        d->CommitTo();
+    if (NcmSubopBuilder* ncm = GetNonCuttingBuilder()) {
+        ncm->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
+        ncm->CommitTo();
+    }
+    CommitIpwType();
+
+    if (PostEventsCiBuilder* events = GetStartOfPathBuilder())
+        events->CommitTo();
+    if (PostEventsCiBuilder* events = GetEndOfPathBuilder())
+        events->CommitTo();
+    if (UdeSet* set = GetStartUdeSet())
+        set->CommitTo();
+    if (UdeSet* set = GetEndUdeSet())
+        set->CommitTo();
+    if (ToolChangeCiBuilder* toolChange = GetToolChangeBuilder())
+        toolChange->CommitTo();
+
+    CommitChannel(param);
+    if (OPR* operation = ObAsOperation(param))
+        operation->SetPathGenerated(m_pathGenerated);
+
+    if (InheritableDoubleBuilder* d = GetSafeClearanceBuilder())
+        d->CommitTo();
+    if (OperationDisplayOptionsBuilder* display = GetDisplayOptionBuilder())
+        display->CommitTo();
+    if (AnalyzeToolBuilder* analyze = GetAnalyzeToolBuilder())
+        analyze->CommitTo();
+    if (ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder())
+        arc->CommitTo();
+    return param->ask_tag();
+}
+
+void OperationBuilder::CommitChannel(PARAM* param)
+{
+    // SetChannel keeps the index inside the list; a list read again may be shorter, so check here too.
+    if (m_listCount <= 0 || m_channel < 0 || m_channel >= m_listCount)
+        return;
+    const char* selected = m_channelIds[m_channel];
+    char current[PARAM_STRING_BUFSIZE];
+    param->ask_string(kObChannel, current);
+    if (std::strcmp(selected, current) == 0)
+        return;
+    PARAM* parent = param->ask_parent_of_kind(NCGRP_KIND_PROGRAM);
+    char inherited[PARAM_STRING_BUFSIZE];
+    if (parent) {
+        parent->ask_string(kObChannel, inherited);
+        if (std::strcmp(inherited, selected) == 0) {
+            param->remove_local_value(kObChannel);
+            return;
+        }
+    }
+    param->set_string(kObChannel, selected);
+}
+
+void OperationBuilder::SetChannel(int channel)
+{
+    if (channel < 0 || channel >= m_listCount)
+        OM::ThrowIndexOutOfRange(channel, 0, m_listCount - 1);
+    OM_set_int(this, m_channelAttId, channel);
+}
+
+void OperationBuilder::implement_destroy()
+{
+    PARAM* param = GetParamObject();
+    if (m_unloadOnDestroy && param && param->is_param_loaded())
+        param->unload_param();
+}
+
+void OperationBuilder::cascade_destroy()
+{
+    implement_destroy();
+    OM::TaggedObject::cascade_destroy();
+}
+
+char* OperationBuilder::ask_journal_class_name() { return SM_string_copy("CAM.OperationBuilder"); }
+
+GeometryCiBuilder* OperationBuilder::GetGeometryCiBuilder() const { return m_geometryCiBuilder.get(); }
+InheritableDoubleBuilder* OperationBuilder::GetRetDistanceBuilder() const { return m_retDistanceBuilder.get(); }
+InheritableDoubleBuilder* OperationBuilder::GetRetDistOnTlaxisBuilder() const
+{
+    return m_retDistOnTlaxisChangeBuilder.get();
+}
+InheritableDoubleBuilder* OperationBuilder::GetMaxDepthDistBuilder() const { return m_maxDepthDistBuilder.get(); }
+InheritableDoubleBuilder* OperationBuilder::GetSafeClearanceBuilder() const { return m_safeClearanceBuilder.get(); }
+ToolChangeCiBuilder* OperationBuilder::GetToolChangeBuilder() const { return m_toolChangeBuilder.get(); }
+PostEventsCiBuilder* OperationBuilder::GetStartOfPathBuilder() const { return m_udeStartOfPath.get(); }
+PostEventsCiBuilder* OperationBuilder::GetEndOfPathBuilder() const { return m_udeEndOfPath.get(); }
+UdeSet* OperationBuilder::GetStartUdeSet() const { return m_startUdeSet.get(); }
+UdeSet* OperationBuilder::GetEndUdeSet() const { return m_endUdeSet.get(); }
+FeedsBuilder* OperationBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
+NcmSubopBuilder* OperationBuilder::GetNonCuttingBuilder() const { return m_nonCuttingBuilder.get(); }
+OperationDisplayOptionsBuilder* OperationBuilder::GetDisplayOptionBuilder() const
+{
+    return m_displayOptionBuilder.get();
+}
+AnalyzeToolBuilder* OperationBuilder::GetAnalyzeToolBuilder() const { return m_analyzeToolBuilder.get(); }
+ArcOutputTypeCiBuilder* OperationBuilder::GetArcOutputTypeCiBuilder() const { return m_arcOutputTypeCiBuilder.get(); }
+
+void OperationBuilder::SetNonCuttingBuilder(NcmSubopBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_nonCuttingBuilderAttId, builder);
+}
+void OperationBuilder::SetSafeClearanceBuilder(InheritableDoubleBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_safeClearanceBuilderAttId, builder);
+}
+void OperationBuilder::SetDisplayOptionBuilder(OperationDisplayOptionsBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_displayOptionBuilderAttId, builder);
+}
+void OperationBuilder::SetAnalyzeToolBuilder(AnalyzeToolBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_analyzeToolBuilderAttId, builder);
+}
+void OperationBuilder::SetFeedsBuilder(FeedsBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_feedsBuilderAttId, builder);
+}
+void OperationBuilder::SetToolPath(ToolPath* toolPath) { OM::SetReferencedObject(this, m_toolPathAttId, toolPath); }
+
+Geometry* OperationBuilder::GetGeomElement(int index) const
+{
+    if (static_cast<unsigned int>(index) >= static_cast<unsigned int>(m_solidGeometry.size()))
+        OM::ThrowIndexOutOfRange(index, 0, m_solidGeometry.size() - 1);
+    return m_solidGeometry[index];
+}
+void OperationBuilder::SetGeomElement(int index, Geometry* geometry)
+{
+    merrow::glue::SetElement(this, m_solidGeometryAttId, index, geometry);
+}
+void OperationBuilder::SetGeomLength(int length) { merrow::glue::SetLength(this, m_solidGeometryAttId, length); }
+
+} // namespace VORN::CamBuilder

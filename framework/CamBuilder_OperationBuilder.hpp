@@ -1,0 +1,171 @@
+#pragma once
+#include "corvane/param.hpp"
+#include "framework/CamBuilder_IMachineData.hpp"
+#include "framework/CamBuilder_ParamBuilder.hpp"
+
+#include <vector>
+
+// Values of items 5501, 5502 and 5503: 0 or 1.
+enum JA_OPERATION_BUILDER_optimization_level_types : int {};
+enum JA_OPERATION_BUILDER_optimization_based_on_types : int {};
+enum JA_OPERATION_BUILDER_optimization_distance_types : int {};
+
+namespace VORN::CamBuilder {
+
+class AnalyzeToolBuilder;
+class ArcOutputTypeCiBuilder;
+class FeedsBuilder;
+class Geometry;
+class GeometryCiBuilder;
+class InheritableDoubleBuilder;
+class NcmSubopBuilder;
+class OperationDisplayOptionsBuilder;
+class PostEventsCiBuilder;
+class ToolChangeCiBuilder;
+class ToolPath;
+class UdeSet;
+class OperationBuilderChannelUndo;
+
+extern int OperationBuilderClassId;
+
+// The base of every operation builder: the items that every operation shares.
+class OperationBuilder : public ParamBuilder, public IMachineData {
+    MERROW_OM_CLASS(OperationBuilder);
+
+public:
+    ~OperationBuilder() override;
+
+    // Runs InitCreate again with the bound PARAM.
+    virtual void ResetData();
+    // The PARAM is an operation with a generated path.
+    virtual bool HasPath();
+    virtual void GetHoleAxis(double* axis);
+    virtual void SetHoleAxis(const double* axis);
+    virtual JA_OPERATION_BUILDER_optimization_level_types GetOptimLevel();
+    virtual void SetOptimLevel(JA_OPERATION_BUILDER_optimization_level_types level);
+    virtual JA_OPERATION_BUILDER_optimization_based_on_types GetOptimBasedOn();
+    virtual void SetOptimBasedOn(JA_OPERATION_BUILDER_optimization_based_on_types basedOn);
+    virtual JA_OPERATION_BUILDER_optimization_distance_types GetOptimDist();
+    virtual void SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_types distance);
+    // Made on first use, and only while the operation has a path.
+    virtual ToolPath* GetToolPath();
+    virtual FeedsBuilder* GetActualFeedsBuilder();
+    // The first geometry of that PARAM geometry index, or null.
+    virtual Geometry* GetGeometry(int index);
+    virtual bool AllowOutputNurbs() { return true; }
+    virtual bool AllowOutputSplines() { return true; }
+    virtual void GetValidMotionOutputTypes(std::vector<int>& types);
+    virtual int GetDefaultMotionOutputType() { return -1; }
+    // Writes item 351 from the cut parameters, when there are any.
+    virtual void CommitIpwType();
+
+    int validate_nothrow() override;
+    tag_t commit() override;
+    void CutParamsInit() override;
+    void CutParamsCommit() override { ParamBuilder::CutParamsCommit(); }
+    int CutParamsValidateNoThrow() override { return 0; }
+    void SetMachiningData(PARAM_set_machining_data_s*) override {}
+    void destroy() override { cascade_destroy(); }
+    void cascade_destroy() override;
+    char* ask_journal_class_name() override;
+
+    GeometryCiBuilder* GetGeometryCiBuilder() const;
+    InheritableDoubleBuilder* GetRetDistanceBuilder() const;
+    InheritableDoubleBuilder* GetRetDistOnTlaxisBuilder() const;
+    InheritableDoubleBuilder* GetMaxDepthDistBuilder() const;
+    InheritableDoubleBuilder* GetSafeClearanceBuilder() const;
+    ToolChangeCiBuilder* GetToolChangeBuilder() const;
+    PostEventsCiBuilder* GetStartOfPathBuilder() const;
+    PostEventsCiBuilder* GetEndOfPathBuilder() const;
+    UdeSet* GetStartUdeSet() const;
+    UdeSet* GetEndUdeSet() const;
+    FeedsBuilder* GetFeedsBuilder() const;
+    NcmSubopBuilder* GetNonCuttingBuilder() const;
+    OperationDisplayOptionsBuilder* GetDisplayOptionBuilder() const;
+    AnalyzeToolBuilder* GetAnalyzeToolBuilder() const;
+    ArcOutputTypeCiBuilder* GetArcOutputTypeCiBuilder() const;
+
+    int GetHoleAxisType() const { return m_holeAxisType; }
+    int GetHoleDepthType() const { return m_holeDepthType; }
+    // Index of the selected name in GetChannelIds().
+    int GetChannel() const { return m_channel; }
+    int GetListCount() const { return m_listCount; }
+    // The channel names (item 2034), GetListCount() of them; null without any.
+    const char* const* GetChannelIds() const { return m_channelIds; }
+    bool GetPathGenerated() const { return m_pathGenerated; }
+    bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
+    bool GetSelectToolFlag() const { return m_selectToolFlag; }
+
+    void SetHoleAxisType(int type) { OM_set_int(this, m_holeAxisTypeAttId, type); }
+    void SetHoleDepthType(int type) { OM_set_int(this, m_holeDepthTypeAttId, type); }
+    // An index outside the channel names raises the object manager's index error.
+    void SetChannel(int channel);
+    void SetPathGenerated(bool generated) { OM_set_logical(this, m_pathGeneratedAttId, generated); }
+    void SetUnloadOnDestroy(bool unload) { OM_set_logical(this, m_unloadOnDestroyAttId, unload); }
+    void SetSelectToolFlag(bool select) { OM_set_logical(this, m_selectToolFlagAttId, select); }
+
+    void SetNonCuttingBuilder(NcmSubopBuilder* builder);
+    void SetSafeClearanceBuilder(InheritableDoubleBuilder* builder);
+    void SetDisplayOptionBuilder(OperationDisplayOptionsBuilder* builder);
+    void SetAnalyzeToolBuilder(AnalyzeToolBuilder* builder);
+
+    // An index at or beyond the length raises the object manager's index error.
+    Geometry* GetGeomElement(int index) const;
+    int GetGeomLength() const { return m_solidGeometry.size(); }
+
+protected:
+    OperationBuilder(int a, void* b) : ParamBuilder(a, b) {}
+    // A null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+    virtual void SetStartUdeSet();
+    virtual void SetEndUdeSet();
+    void SetFeedsBuilder(FeedsBuilder* builder);
+    // Index = length appends; beyond raises.
+    void SetGeomElement(int index, Geometry* geometry);
+    void SetGeomLength(int length);
+
+private:
+    friend class OperationBuilderChannelUndo;
+
+    void SetToolPath(ToolPath* toolPath);
+    void ReadChannels(PARAM* param);
+    void CommitChannel(PARAM* param);
+    void implement_destroy();
+
+    MERROW_ATTR(double[3], holeAxisIjk);
+    MERROW_ATTR(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<GeometryCiBuilder>, geometryCiBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRefVla<Geometry>, solidGeometry);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistanceBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<ToolChangeCiBuilder>, toolChangeBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath);
+    MERROW_ATTR(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath);
+    MERROW_ATTR(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistOnTlaxisChangeBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, maxDepthDistBuilder);
+    MERROW_ATTR(char**, channelIds);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, safeClearanceBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<ToolPath>, toolPath);
+    MERROW_ATTR(merrow::glue::OwnedRef<OperationDisplayOptionsBuilder>, displayOptionBuilder);
+    MERROW_ATTR(OM::Ref<AnalyzeToolBuilder>, analyzeToolBuilder);
+    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, startUdeSet);
+    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, endUdeSet);
+    MERROW_ATTR(merrow::glue::OwnedRef<ArcOutputTypeCiBuilder>, arcOutputTypeCiBuilder);
+    MERROW_ATTR(int, holeAxisType);
+    MERROW_ATTR(int, holeDepthType);
+    MERROW_ATTR(JA_OPERATION_BUILDER_optimization_level_types, optimLevel);
+    MERROW_ATTR(JA_OPERATION_BUILDER_optimization_based_on_types, optimBasedOn);
+    MERROW_ATTR(JA_OPERATION_BUILDER_optimization_distance_types, optimDist);
+    MERROW_ATTR(int, channel);
+    MERROW_ATTR(int, listCount);
+    MERROW_ATTR(bool, pathGenerated);
+    MERROW_ATTR(bool, unloadOnDestroy);
+    MERROW_ATTR(bool, selectToolFlag);
+};
+
+class OperationBuilderFactory {
+public:
+    static OperationBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,131 @@
+#include "framework/CamBuilder_ParamBuilder.hpp"
+#include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
+#include "milling/CamBuilder_CutParameters.hpp"
+
+namespace VORN::CamBuilder {
+
+void ParamBuilder::InitCreate(PARAM* param)
+{
+    PART_part* part = nullptr;
+    if (param) {
+        part = PART_ask_part_of_object_p(param);
+    } else {
+        tag_t work = CONTEXT_ask_work_part();
+        if (MACH__checking_level > 0)
+            work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
+        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
+    }
+    if (!ask_owning_part())
+        init_object(part);
+    else if (MACH__checking_level > 0 && ask_owning_part() != part)
+        ERROR_assertion_failed(MERROW_FILE, __LINE__, "%s", "this->ask_owning_part() == owning_part");
+
+    SetParamObject(param);
+    if (param)
+        SetOptimMethod(static_cast<JA_PARAM_BUILDER_optimization_types>(param->ask_int(5500)));
+    ReadCycleEvent(param);
+}
+
+PARAM* ParamBuilder::GetParamObject() const { return m_paramObject.get(); }
+
+void ParamBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
+
+CutParameters* ParamBuilder::GetCutParameters() const { return m_cutParameters.get(); }
+
+void ParamBuilder::SetCutParameters(CutParameters* cutParameters)
+{
+    OM::SetReferencedObject(this, m_cutParametersAttId, cutParameters);
+}
+
+JA_PARAM_BUILDER_optimization_types ParamBuilder::GetOptimMethod()
+{
+    int method = m_optimMethod;
+    return static_cast<JA_PARAM_BUILDER_optimization_types>(method == 1 || method == 2 ? method : 0);
+}
+
+void ParamBuilder::SetOptimMethod(JA_PARAM_BUILDER_optimization_types method)
+{
+    int value = method == 1 || method == 2 ? method : 0;
+    OM_set_int(this, m_optimMethodAttId, value);
+}
+
+tag_t ParamBuilder::commit()
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return NULL_TAG;
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    param->set_int(5500, GetOptimMethod());
+    CommitCycleEvent(param);
+    UPDATE_do_update();
+    return param->ask_tag();
+}
+
+void ParamBuilder::CutParamsCommit()
+{
+    CutParameters* cut = GetCutParameters();
+    PARAM* param = GetParamObject();
+    if (!cut || !param)
+        return;
+    param->set_logical(5550, cut->IsCheckIpwCollisions());
+    param->set_logical(375, cut->GetUseToolHolder());
+}
+
+OM::Object* ParamBuilder::get_object() { return GetParamObject(); }
+
+int ParamBuilder::AskParamStatus(int index)
+{
+    PARAM* param = GetParamObject();
+    return param ? param->ask_status(index) : 2;
+}
+
+int ParamBuilder::AskUpdateStatus()
+{
+    PARAM* param = GetParamObject();
+    return param ? param->ask_update_status() : 0;
+}
+
+Ude* ParamBuilder::GetCycleEvent() const { return m_cycleEvent.get(); }
+
+void ParamBuilder::SetCycleEvent(Ude* event) { OM::SetReferencedObject(this, m_cycleEventAttId, event); }
+
+void ParamBuilder::ReadCycleEvent(PARAM* param)
+{
+    PATH_ude* event = nullptr;
+    if (param && AskParamStatus(5208) != 2) {
+        if (tag_t entityTag = param->ask_tag_value(5208)) {
+            PARAM_udc_update_param_from_kf(param);
+            // Only an event entity has events, and only a user-defined event has a builder.
+            if (auto* entity = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(entityTag)))
+                event = dynamic_cast<PATH_ude*>(entity->ask_first_event());
+        }
+    }
+    Ude* existing = GetCycleEvent();
+    if (existing && event) {
+        existing->UpdateData(event);
+    } else if (existing) {
+        // The slot no longer holds an event: the old wrapper would commit into a stale one.
+        SetCycleEvent(nullptr);
+        existing->cascade_destroy();
+    } else if (event) {
+        SetCycleEvent(UdeFactory::Create(event));
+    }
+}
+
+void ParamBuilder::CommitCycleEvent(PARAM* param)
+{
+    Ude* event = GetCycleEvent();
+    if (!event || AskParamStatus(5208) == 2)
+        return;
+    event->CommitTo();
+    PARAM_udc_update_kf(param);
+}
+
+char* ParamBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ParamBuilder"); }
+
+} // namespace VORN::CamBuilder

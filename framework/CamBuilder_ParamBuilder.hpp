@@ -1,0 +1,84 @@
+#pragma once
+#include "corvane/cam_observer.hpp"
+#include "framework/CamBuilder_CamBuilder.hpp"
+#include "framework/CamBuilder_IParam.hpp"
+
+class PARAM;
+
+// Optimisation method of item 5500: 0, 1 or 2.
+enum JA_PARAM_BUILDER_optimization_types : int {};
+
+namespace VORN::CamBuilder {
+
+class CutParameters;
+class Ude;
+
+extern int ParamBuilderClassId;
+
+// A stand-alone builder over one PARAM (or none): optimisation method, cycle event, cut-parameter hooks,
+// and the synchronisation flags that the CAM core's observer protocol drives.
+class ParamBuilder : public CamBuilder, public IParam, public Cam::IObserver {
+    MERROW_OM_CLASS(ParamBuilder);
+
+public:
+    virtual void CutParamsInit() {}
+    // Writes the two switches of the cut parameters; subclasses call it from their own.
+    virtual void CutParamsCommit();
+    virtual int CutParamsValidateNoThrow() { return 0; }
+    virtual JA_PARAM_BUILDER_optimization_types GetOptimMethod();
+    virtual void SetOptimMethod(JA_PARAM_BUILDER_optimization_types method);
+
+    // Operation checks start from 0, not from the host base.
+    int validate_nothrow() override { return 0; }
+    tag_t commit() override;
+    // The bound PARAM; null without one.
+    OM::Object* get_object() override;
+    char* ask_journal_class_name() override;
+
+    // 2 (does not apply) without a PARAM.
+    int AskParamStatus(int index) override;
+    // 0 without a PARAM.
+    int AskUpdateStatus() override;
+
+    // Driven by the CAM core's observer protocol only; not undo-logged.
+    bool IsReadyToUpdate() override { return m_readyToUpdate; }
+    void UpdateDone() override { m_readyToUpdate = false; }
+    bool IsSyncing() override { return m_isSyncing; }
+    void StartSync() override { m_isSyncing = true; }
+    void EndSync() override
+    {
+        m_isSyncing = false;
+        m_readyToUpdate = true;
+    }
+
+    PARAM* GetParamObject() const;
+    CutParameters* GetCutParameters() const;
+    void SetCutParameters(CutParameters* cutParameters);
+    Ude* GetCycleEvent() const;
+
+protected:
+    ParamBuilder(int a, void* b) : CamBuilder(a, b) {}
+    // A null PARAM is accepted: the builder is then bound to the work part.
+    void InitCreate(PARAM* param);
+    void SetParamObject(PARAM* param);
+    void SetCycleEvent(Ude* event);
+
+private:
+    // The cycle event of item 5208: a second InitCreate refreshes the wrapper it already has.
+    void ReadCycleEvent(PARAM* param);
+    void CommitCycleEvent(PARAM* param);
+
+    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+    MERROW_ATTR(JA_PARAM_BUILDER_optimization_types, optimMethod);
+    MERROW_ATTR(merrow::glue::OwnedRef<CutParameters>, cutParameters);
+    MERROW_ATTR(merrow::glue::OwnedRef<Ude>, cycleEvent);
+    MERROW_ATTR(bool, isSyncing);
+    MERROW_ATTR(bool, readyToUpdate);
+};
+
+class ParamBuilderFactory {
+public:
+    static ParamBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,131 @@
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "corvane/param.hpp"
+#include "corvane/path.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kPostEventsStart = 114;
+constexpr int kPostEventsEnd = 115;
+
+// Slots whose status lives in the int item one below the slot.
+bool PostEventsHasStatusItem(int slot)
+{
+    switch (slot) {
+    case 3582:
+    case 3584:
+    case 3586:
+    case 3588:
+    case 3592:
+    case 3594:
+    case 3596:
+    case 3801:
+    case 3803:
+    case 3805:
+    case 3807:
+        return true;
+    default:
+        return false;
+    }
+}
+
+OPR* PostEventsOperation(PARAM* param)
+{
+    return param && OM::IsSubClass(param->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(param) : nullptr;
+}
+} // namespace
+
+char* PostEventsCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM.PostEventsCiBuilder"); }
+
+UdeSet* PostEventsCiBuilder::GetUdeSet() const { return m_udeSet.get(); }
+
+void PostEventsCiBuilder::InitCreate(PARAM* param, int slot, PostEventType type)
+{
+    SetEventType(type);
+    InitCreate(param, slot);
+}
+
+void PostEventsCiBuilder::InitCreate(PARAM* param, int slot)
+{
+    CamCiBaseBuilder::InitCreate(param);
+    SetParamIndex(slot);
+    tag_t tag = NULL_TAG;
+    int status = 0;
+    GetEventTagAndStatusFromParam(&tag, &status);
+    SetUdeEvents(tag);
+    SetUdeEventsStatus(status);
+    if (slot != kPostEventsStart && slot != kPostEventsEnd)
+        OM::SetReferencedObject(this, m_udeSetAttId, UdeSetFactory::Create(param, slot, 0));
+}
+
+int PostEventsCiBuilder::GetEventCount(tag_t entity)
+{
+    if (entity == NULL_TAG)
+        return 0;
+    OM_check_tag_class(MERROW_FILE, __LINE__, entity, PATH_entity::ClassId);
+    return static_cast<PATH_entity*>(TAG_ask_pointer_of_tag(entity))->ask_event_count();
+}
+
+void PostEventsCiBuilder::GetEventTagAndStatusFromParam(tag_t* tag, int* status)
+{
+    *tag = NULL_TAG;
+    *status = 0;
+    PARAM* param = GetParamObject();
+    int slot = m_paramIndex;
+    if (!param)
+        return;
+    if (slot == kPostEventsStart || slot == kPostEventsEnd) {
+        // Only an operation has a start and end of path.
+        if (OPR* op = PostEventsOperation(param)) {
+            *tag = slot == kPostEventsStart ? OPR_ask_start_of_path(op) : OPR_ask_end_of_path(op);
+            *status = slot == kPostEventsStart ? OPR_ask_status_of_start(op) : OPR_ask_status_of_end(op);
+        }
+    } else if (slot == 132 || slot == 133) {
+        if (param->has_local_value(slot)) {
+            *tag = param->ask_tag_value(slot);
+            *status = 1;
+        }
+    } else if (PostEventsHasStatusItem(slot) && AskParamStatus(slot) != 2) {
+        *tag = param->ask_tag_value(slot);
+        *status = param->ask_int(slot - 1);
+    }
+}
+
+void PostEventsCiBuilder::SetEventTagAndStatusToParam(tag_t tag, int status)
+{
+    PARAM* param = GetParamObject();
+    int slot = m_paramIndex;
+    if (!param)
+        return;
+    if (slot == kPostEventsStart || slot == kPostEventsEnd) {
+        if (OPR* op = PostEventsOperation(param)) {
+            if (slot == kPostEventsStart)
+                OPR_set_start_of_path(op, tag, status);
+            else
+                OPR_set_end_of_path(op, tag, status);
+            SetUdeEvents(slot == kPostEventsStart ? OPR_ask_start_of_path(op) : OPR_ask_end_of_path(op));
+        }
+    } else if (slot == 132 || slot == 133) {
+        param->set_tag_value(slot, tag);
+    } else if (PostEventsHasStatusItem(slot) && AskParamStatus(slot) != 2) {
+        param->set_tag_value(slot, tag);
+        param->set_int(slot - 1, status);
+    }
+}
+
+void PostEventsCiBuilder::CommitTo()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    if (UdeSet* set = GetUdeSet()) {
+        set->CommitTo();
+        // A slot that had no entity when read would otherwise get 0 over the set's new entity.
+        if (m_postEvents == NULL_TAG)
+            if (PATH_ud_entity* entity = set->GetUdePath())
+                SetUdeEvents(entity->GetObjectTag());
+    }
+    SetEventTagAndStatusToParam(m_postEvents, m_postEventsStatus);
+}
+
+} // namespace VORN::CamBuilder

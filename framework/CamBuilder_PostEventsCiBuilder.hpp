@@ -1,0 +1,57 @@
+#pragma once
+#include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern int PostEventsCiBuilderClassId;
+class UdeSet;
+
+// The event entity and status of one event slot of an operation, with the slot's events.
+class PostEventsCiBuilder : public CamCiBaseBuilder {
+    MERROW_OM_CLASS(PostEventsCiBuilder);
+
+public:
+    // Given by the creator and kept; wire EDM passes 2.
+    enum PostEventType : int { PostEventTypeDefault = 0, PostEventTypeInPath = 2 };
+
+    char* ask_journal_class_name() override;
+    void CommitTo() override;
+    // 0 for tag 0, else the number of events of that entity.
+    virtual int GetEventCount(tag_t entity);
+    virtual void GetEventTagAndStatusFromParam(tag_t* tag, int* status);
+    virtual void SetEventTagAndStatusToParam(tag_t tag, int status);
+
+    // Null for slots 114 and 115.
+    UdeSet* GetUdeSet() const;
+    tag_t GetUdeEvents() const { return m_postEvents; }
+    void SetUdeEvents(tag_t entity) { OM_set_tag(this, m_postEventsAttId, entity); }
+    int GetUdeEventsStatus() const { return m_postEventsStatus; }
+    void SetUdeEventsStatus(int status) { merrow::glue::Store(this, m_postEventsStatus, status); }
+    int GetParamIndex() const { return m_paramIndex; }
+    PostEventType GetEventType() const { return m_eventType; }
+
+protected:
+    PostEventsCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param, int slot);
+    void InitCreate(PARAM* param, int slot, PostEventType type);
+
+private:
+    void SetParamIndex(int slot) { merrow::glue::Store(this, m_paramIndex, slot); }
+    void SetEventType(PostEventType type) { merrow::glue::Store(this, m_eventType, type); }
+
+    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
+    MERROW_ATTR(tag_t, postEvents);
+    MERROW_ATTR(int, postEventsStatus);
+    MERROW_ATTR(int, paramIndex);
+    MERROW_ATTR(PostEventType, eventType);
+};
+
+class PostEventsCiBuilderFactory {
+public:
+    static PostEventsCiBuilder* Create(PARAM* param, int slot);
+    static PostEventsCiBuilder* Create(PARAM* param, int slot, PostEventsCiBuilder::PostEventType type);
+};
+
+} // namespace VORN::CamBuilder

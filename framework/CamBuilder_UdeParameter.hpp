@@ -1,0 +1,48 @@
+#pragma once
+#include "framework/CamBuilder_Glue.hpp"
+#include "dostrel/ustring.hpp"
+#include "kelmora/builder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern int UdeParameterClassId;
+class Ude;
+
+// One parameter of a user-defined event; the typed subclasses hold the value.
+class UdeParameter : public JAX_BASE_BUILDER {
+    MERROW_OM_CLASS(UdeParameter);
+
+public:
+    char* ask_journal_class_name() override;
+
+    const char* GetParameterName() const { return merrow::glue::Text(m_parameterName); }
+    void SetParameterName(const char* name) { merrow::glue::StoreText(this, m_parameterName, name); }
+    UString GetParameterLabel() const { return UString(m_parameterLabel); }
+    void SetParameterLabel(const UString& label) { merrow::glue::StoreText(this, m_parameterLabel, label.GetText()); }
+    char GetParType() const { return static_cast<char>(m_parType); }
+    void SetParType(char type) { merrow::glue::Store(this, m_parType, static_cast<int>(type)); }
+    bool IsParameterOptional() const { return m_optionalParameter; }
+    void SetParameterOptional(bool optional) { merrow::glue::Store(this, m_optionalParameter, optional); }
+    bool IsActive() const { return m_active; }
+    void SetActive(bool active) { merrow::glue::Store(this, m_active, active); }
+
+protected:
+    UdeParameter(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
+    // Binds to the part of the owning event (or of the PARAM): the first step of every InitCreate.
+    void BindTo(Ude* owner);
+    void BindTo(PARAM* param);
+    // The steps after the value, in their order.
+    void StoreFields(const char* name, const UString& label, bool optional, bool active);
+
+private:
+    MERROW_ATTR(char*, parameterName);
+    MERROW_ATTR(char*, parameterLabel);
+    // The type character, held as an int so that undo snapshots cover exactly the member.
+    MERROW_ATTR(int, parType);
+    MERROW_ATTR(bool, optionalParameter);
+    MERROW_ATTR(bool, active);
+};
+
+} // namespace VORN::CamBuilder

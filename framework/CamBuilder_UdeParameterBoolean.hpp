@@ -1,0 +1,32 @@
+#pragma once
+#include "framework/CamBuilder_UdeParameter.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int UdeParameterBooleanClassId;
+
+class UdeParameterBoolean : public UdeParameter {
+    MERROW_OM_CLASS(UdeParameterBoolean);
+
+public:
+    bool GetBooleanValue() const { return m_booleanValue; }
+    void SetBooleanValue(bool value) { merrow::glue::Store(this, m_booleanValue, value); }
+
+protected:
+    UdeParameterBoolean(int a, void* b) : UdeParameter(a, b) {}
+    void InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, bool value);
+    void InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                             bool value);
+
+private:
+    MERROW_ATTR(bool, booleanValue);
+};
+
+class UdeParameterBooleanFactory {
+public:
+    static UdeParameterBoolean* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, bool value);
+    static UdeParameterBoolean* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                               bool value);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,32 @@
+#pragma once
+#include "framework/CamBuilder_UdeParameter.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int UdeParameterDoubleClassId;
+
+class UdeParameterDouble : public UdeParameter {
+    MERROW_OM_CLASS(UdeParameterDouble);
+
+public:
+    double GetDoubleValue() const { return m_doubleValue; }
+    void SetDoubleValue(double value) { merrow::glue::Store(this, m_doubleValue, value); }
+
+protected:
+    UdeParameterDouble(int a, void* b) : UdeParameter(a, b) {}
+    void InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, double value);
+    void InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                             double value);
+
+private:
+    MERROW_ATTR(double, doubleValue);
+};
+
+class UdeParameterDoubleFactory {
+public:
+    static UdeParameterDouble* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, double value);
+    static UdeParameterDouble* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                               double value);
+};
+
+} // namespace VORN::CamBuilder

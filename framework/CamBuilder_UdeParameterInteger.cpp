@@ -1,0 +1,20 @@
+#include "framework/CamBuilder_UdeParameterInteger.hpp"
+
+namespace VORN::CamBuilder {
+
+void UdeParameterInteger::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, int value)
+{
+    BindTo(owner);
+    SetIntegerValue(value);
+    StoreFields(name, label, optional, active);
+}
+
+void UdeParameterInteger::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                             int value)
+{
+    BindTo(param);
+    SetIntegerValue(value);
+    StoreFields(name, label, optional, active);
+}
+
+} // namespace VORN::CamBuilder

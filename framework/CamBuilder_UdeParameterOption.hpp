@@ -1,0 +1,50 @@
+#pragma once
+#include "framework/CamBuilder_UdeParameter.hpp"
+#include "framework/CamBuilder_UdeTextArray.hpp"
+
+#include <vector>
+
+namespace VORN::CamBuilder {
+
+extern int UdeParameterOptionClassId;
+
+// A parameter whose value is one of a list of texts.
+class UdeParameterOption : public UdeParameter {
+    MERROW_OM_CLASS(UdeParameterOption);
+
+public:
+    using Choices = std::vector<UString>;
+
+    UString GetStringValue() const { return UString(m_stringValue); }
+    void SetStringValue(const UString& value) { merrow::glue::StoreText(this, m_stringValue, value.GetText()); }
+    int GetOptionValuesCount() const { return m_optionValues.size(); }
+    // Choice i; an index outside the choices raises the object manager's index error.
+    UString GetOptionValues(int i) const { return UString(UdeTextArray::Get(m_optionValues, i)); }
+
+protected:
+    UdeParameterOption(int a, void* b) : UdeParameter(a, b) {}
+    void InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, int count,
+                    const Choices& choices, const UString& value);
+    void InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                             int count, const Choices& choices, const UString& value);
+
+private:
+    void SetOptionValues(int i, const UString& value);
+    void SetOptionValuesCount(int count);
+    void StoreChoices(int count, const Choices& choices, const UString& value);
+
+    MERROW_ATTR(char*, stringValue);
+    MERROW_ATTR(OM::Vla<char*>, optionValues);
+    UdeTextArray m_optionTexts;
+};
+
+class UdeParameterOptionFactory {
+public:
+    static UdeParameterOption* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active,
+                                      int count, const UdeParameterOption::Choices& choices, const UString& value);
+    static UdeParameterOption* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional,
+                                               bool active, int count, const UdeParameterOption::Choices& choices,
+                                               const UString& value);
+};
+
+} // namespace VORN::CamBuilder

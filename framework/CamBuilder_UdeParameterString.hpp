@@ -1,0 +1,32 @@
+#pragma once
+#include "framework/CamBuilder_UdeParameter.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int UdeParameterStringClassId;
+
+class UdeParameterString : public UdeParameter {
+    MERROW_OM_CLASS(UdeParameterString);
+
+public:
+    UString GetStringValue() const { return UString(m_stringValue); }
+    void SetStringValue(const UString& value) { merrow::glue::StoreText(this, m_stringValue, value.GetText()); }
+
+protected:
+    UdeParameterString(int a, void* b) : UdeParameter(a, b) {}
+    void InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, const UString& value);
+    void InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                             const UString& value);
+
+private:
+    MERROW_ATTR(char*, stringValue);
+};
+
+class UdeParameterStringFactory {
+public:
+    static UdeParameterString* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, const UString& value);
+    static UdeParameterString* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
+                               const UString& value);
+};
+
+} // namespace VORN::CamBuilder

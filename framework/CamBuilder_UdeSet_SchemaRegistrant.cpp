@@ -1,0 +1,31 @@
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "corvane/param.hpp"
+#include "corvane/post.hpp"
+#include "kelmora/list.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(UdeSet);
+MERROW_ROWS(UdeSet, MERROW_ROW(udeJaList, MERROW_ALLOWED("VORN::UICOMPJA_list")),
+            MERROW_ROW(udePath, MERROW_ALLOWED("VORN::PATH_ud_entity")), MERROW_ROW(udeIndex),
+            MERROW_ROW(availableLabels), MERROW_ROW(availableEvents),
+            MERROW_ROW(feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder")));
+MERROW_FACTORY(UdeSet, (PARAM * param, int slot, int kind, int mode), (param, slot, kind, mode));
+
+UdeSet* UdeSetFactory::Create(PARAM* param, int slot, int kind)
+{
+    // The operation a PARAM belongs to: itself, else up the single-parent chain.
+    int mode = 0;
+    constexpr int kMaxDepth = 1000;
+    int depth = 0;
+    for (PARAM* p = param; p && depth < kMaxDepth; p = p->ask_parent(), ++depth)
+        if (OM::IsSubClass(p->GetClassId(), OPR::ClassId)) {
+            mode = OPR_ask_machining_mode(static_cast<OPR*>(p));
+            break;
+        }
+    return Create(param, slot, kind, mode);
+}
+
+MERROW_CLASS_SCHEMA(UdeSet, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,32 @@
+#pragma once
+// Texts of a text-array attribute. The object manager keeps only the array of pointers (and
+// snapshots it for undo), so the texts are owned here and stay alive while an undo step may still
+// bring a pointer back.
+#include "framework/CamBuilder_Glue.hpp"
+
+#include <vector>
+
+namespace VORN::CamBuilder {
+
+class UdeTextArray {
+public:
+    UdeTextArray() = default;
+    UdeTextArray(const UdeTextArray&) = delete;
+    UdeTextArray& operator=(const UdeTextArray&) = delete;
+    ~UdeTextArray();
+
+    // Element i, or "" without an array; an index outside it raises the object manager's index error.
+    static const char* Get(const OM::Vla<char*>& array, int i);
+    // Element setter: i equal to the length appends, beyond it raises.
+    void Set(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array, int i, const char* text);
+    static void SetLength(OM::Object* self, const OM::AttributeId& att, int length);
+    // Replaces the whole array.
+    void Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array,
+                const std::vector<const char*>& texts);
+
+private:
+    char* Make(const char* text);
+    std::vector<char*> m_texts;
+};
+
+} // namespace VORN::CamBuilder

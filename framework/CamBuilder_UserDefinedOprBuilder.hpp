@@ -1,0 +1,35 @@
+#pragma once
+#include "framework/CamBuilder_OperationBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int UserDefinedOprBuilderClassId;
+
+// An operation whose tool path a user program makes.
+class UserDefinedOprBuilder : public OperationBuilder {
+    MERROW_OM_CLASS(UserDefinedOprBuilder);
+
+public:
+    // Validates whatever the skip flag says.
+    tag_t commit() override;
+    char* ask_journal_class_name() override;
+
+    // Name of the environment variable that locates the program; empty when unset.
+    const char* GetEnvVarName() const { return merrow::glue::Text(m_envVarName); }
+    void SetEnvVarName(const char* name) { merrow::glue::StoreText(this, m_envVarName, name); }
+
+protected:
+    UserDefinedOprBuilder(int a, void* b) : OperationBuilder(a, b) {}
+    // A null PARAM raises 3775002; the PARAM must be a user-defined operation.
+    void InitCreate(PARAM* param);
+
+private:
+    MERROW_ATTR(char*, envVarName);
+};
+
+class UserDefinedOprBuilderFactory {
+public:
+    static UserDefinedOprBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,27 @@
+#pragma once
+#include "corvane/param.hpp"
+#include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int ToolChangeCiBuilderClassId;
+
+// The tool-change page of an operation.
+class ToolChangeCiBuilder : public CamCiBaseBuilder {
+    MERROW_OM_CLASS(ToolChangeCiBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+
+protected:
+    ToolChangeCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // A null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+};
+
+class ToolChangeCiBuilderFactory {
+public:
+    static ToolChangeCiBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

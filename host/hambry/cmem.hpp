@@ -1,0 +1,16 @@
+#pragma once
+// Named memory pools: blocks live until their pool is deleted.
+#include "dostrel/host_export.hpp"
+#include <cstddef>
+
+struct CMEM_pool_s;
+typedef CMEM_pool_s* CMEM_pool_t;
+
+HOST_API CMEM_pool_t CMEM_private_create_pool(int alignment, const char* name);
+// Zeroed memory of the pool, aligned as the pool was made.
+HOST_API void* CMEM_private_alloc_in_pool(CMEM_pool_t pool, std::size_t size);
+// Frees every block of the pool and the pool; null does nothing.
+HOST_API void CMEM_private_delete_pool(CMEM_pool_t pool);
+
+// Test surface: pools made and not yet deleted.
+HOST_API int HOST_cmem_pools_alive();

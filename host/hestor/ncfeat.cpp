@@ -1,0 +1,104 @@
+#include "ncfeat.hpp"
+#include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/om_rows.hpp"
+
+namespace OM = VORN::OM;
+
+int NCFEAT::ClassId = 0;
+OM::AttributeId NCFEAT::m_startOpsAttId, NCFEAT::m_startEventsAttId, NCFEAT::m_endOpsAttId, NCFEAT::m_endEventsAttId;
+
+namespace {
+constexpr int kTagArray = OM::VarArrayType(OM::TypeTag);
+OM::ClassAttributeStruct g_rows[] = {
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startOpsAttId, "m_startOps", HOST_OFFSET(NCFEAT, m_startOps), kTagArray,
+                OM::FlagTextOrArray),
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startEventsAttId, "m_startEvents", HOST_OFFSET(NCFEAT, m_startEvents),
+                kTagArray, OM::FlagTextOrArray),
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endOpsAttId, "m_endOps", HOST_OFFSET(NCFEAT, m_endOps), kTagArray,
+                OM::FlagTextOrArray),
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endEventsAttId, "m_endEvents", HOST_OFFSET(NCFEAT, m_endEvents),
+                kTagArray, OM::FlagTextOrArray),
+};
+OM::ClassRegistrant* const g_feature =
+    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_rows, "VORN::OM::TaggedObject",
+                            "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<NCFEAT>, OM::HostSizeOf<NCFEAT>, nullptr,
+                            nullptr);
+
+PARAM* checked(PARAM* operation)
+{
+    if (!operation)
+        ERROR_raise("ncfeat", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "A feature's events need an operation.");
+    return operation;
+}
+
+PATH_entity* entityOf(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), PATH_entity::ClassId) ? static_cast<PATH_entity*>(o) : nullptr;
+}
+} // namespace
+
+int NCFEAT::find(bool start, const PARAM* operation) const
+{
+    const auto& ops = start ? m_startOps : m_endOps;
+    for (int i = 0; i < ops.size(); ++i)
+        if (ops[i] == operation->GetObjectTag())
+            return i;
+    return -1;
+}
+
+void NCFEAT::remove(bool start, int position)
+{
+    OM::OM__log(this);
+    for (auto* array : {start ? &m_startOps : &m_endOps, start ? &m_startEvents : &m_endEvents}) {
+        auto* tags = static_cast<tag_t*>(array->data);
+        for (int i = position; i + 1 < array->size(); ++i)
+            tags[i] = tags[i + 1];
+    }
+    int n = (start ? m_startOps : m_endOps).size() - 1;
+    OM_set_array_length(this, start ? m_startOpsAttId : m_endOpsAttId, n);
+    OM_set_array_length(this, start ? m_startEventsAttId : m_endEventsAttId, n);
+}
+
+void NCFEAT::set(bool start, PARAM* operation, PATH_entity* events)
+{
+    int at = find(start, checked(operation));
+    if (at >= 0) {
+        if (PATH_entity* old = entityOf((start ? m_startEvents : m_endEvents)[at]); old && old != events)
+            old->delete_entity();
+        remove(start, at);
+    }
+    if (!events)
+        return;
+    const OM::AttributeId& ops = start ? m_startOpsAttId : m_endOpsAttId;
+    const OM::AttributeId& entities = start ? m_startEventsAttId : m_endEventsAttId;
+    int n = OM_ask_array_length(this, ops);
+    OM_set_array_length(this, ops, n + 1);
+    OM_set_array_length(this, entities, n + 1);
+    OM::TagVla::SetOneWayTagValue(this, ops, n, operation->GetObjectTag());
+    OM::TagVla::SetOneWayTagValue(this, entities, n, events->GetObjectTag());
+}
+
+PATH_entity* NCFEAT::GetStartEvents(PARAM* operation) const
+{
+    int at = find(true, checked(operation));
+    return at < 0 ? nullptr : entityOf(m_startEvents[at]);
+}
+
+PATH_entity* NCFEAT::GetEndEvents(PARAM* operation) const
+{
+    int at = find(false, checked(operation));
+    return at < 0 ? nullptr : entityOf(m_endEvents[at]);
+}
+
+void NCFEAT::DeleteStartEvents(PARAM* operation) { set(true, operation, nullptr); }
+void NCFEAT::DeleteEndEvents(PARAM* operation) { set(false, operation, nullptr); }
+void NCFEAT::SetStartEvents(PARAM* operation, PATH_entity* events) { set(true, operation, events); }
+void NCFEAT::SetEndEvents(PARAM* operation, PATH_entity* events) { set(false, operation, events); }
+
+NCFEAT* HOST_create_feature()
+{
+    return static_cast<NCFEAT*>(OM::ObjectFactory::CreateObject(NCFEAT::ClassId, 1, nullptr));
+}

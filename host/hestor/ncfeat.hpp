@@ -1,0 +1,37 @@
+#pragma once
+// Machining features: each keeps, per operation that machines it, its own start and end events.
+#include "dostrel/om.hpp"
+
+class PARAM;
+class PATH_entity;
+
+class HOST_API NCFEAT : public VORN::OM::TaggedObject {
+public:
+    NCFEAT(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_startOpsAttId, m_startEventsAttId, m_endOpsAttId, m_endEventsAttId;
+
+    // The event entity of the feature for that operation, or null.
+    PATH_entity* GetStartEvents(PARAM* operation) const;
+    PATH_entity* GetEndEvents(PARAM* operation) const;
+    // Deletes the entity of that operation, when there is one.
+    void DeleteStartEvents(PARAM* operation);
+    void DeleteEndEvents(PARAM* operation);
+    // The feature takes the entity over; one it held before for that operation is deleted.
+    void SetStartEvents(PARAM* operation, PATH_entity* events);
+    void SetEndEvents(PARAM* operation, PATH_entity* events);
+
+    // Parallel arrays: operation tag and entity tag.
+    VORN::OM::Vla<tag_t> m_startOps;
+    VORN::OM::Vla<tag_t> m_startEvents;
+    VORN::OM::Vla<tag_t> m_endOps;
+    VORN::OM::Vla<tag_t> m_endEvents;
+
+private:
+    int find(bool start, const PARAM* operation) const;
+    void remove(bool start, int position);
+    void set(bool start, PARAM* operation, PATH_entity* events);
+};
+
+// Test surface.
+HOST_API NCFEAT* HOST_create_feature();

@@ -1,0 +1,76 @@
+#pragma once
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+class InheritableDoubleBuilder;
+class InheritableToolDepBuilder;
+class Inheritable2dLength;
+
+extern int CutParametersClassId;
+
+// The cut parameters every technology shares. The owning operation reads and writes their items;
+// this group never writes to the PARAM itself.
+class CutParameters : public CamBaseBuilder {
+    MERROW_OM_CLASS(CutParameters);
+
+public:
+    void CommitTo() override {}
+    virtual double GetPartInTol() const;
+    virtual void SetPartInTol(double value);
+    virtual double GetPartOutTol() const;
+    virtual void SetPartOutTol(double value);
+    // Appends to the builder's observer list, even an observer already listed.
+    virtual void AddToObserverList(IGenericObserver* observer);
+
+    char* ask_journal_class_name() override;
+
+    PARAM* GetParamObject() const;
+    void SetParamObject(PARAM* param);
+    bool GetUseToolHolder() const { return m_useToolHolder; }
+    void SetUseToolHolder(bool use) { OM_set_logical(this, m_useToolHolderAttId, use); }
+    bool IsCheckIpwCollisions() const { return m_checkIpwCollisions; }
+    void SetCheckIpwCollisions(bool check) { OM_set_logical(this, m_checkIpwCollisionsAttId, check); }
+    int GetIpwType() const { return m_ipwType; }
+    void SetIpwType(int type) { OM_set_int(this, m_ipwTypeAttId, type); }
+    InheritableDoubleBuilder* GetPartStock() const;
+    Inheritable2dLength* GetTolerances() const;
+    InheritableToolDepBuilder* GetHolderClearance() const;
+    void SetHolderClearance(InheritableToolDepBuilder* builder);
+    InheritableToolDepBuilder* GetCheckSafeClearance() const;
+    void SetCheckSafeClearance(InheritableToolDepBuilder* builder);
+    InheritableToolDepBuilder* GetShankClearance() const;
+    void SetShankClearance(InheritableToolDepBuilder* builder);
+    InheritableToolDepBuilder* GetNeckClearance() const;
+    void SetNeckClearance(InheritableToolDepBuilder* builder);
+
+protected:
+    CutParameters(int a, void* b) : CamBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param);
+
+private:
+    void SetPartStock(InheritableDoubleBuilder* builder);
+    void SetTolerances(Inheritable2dLength* builder);
+    // Rebinds an existing tool-dependent clearance to the PARAM, else creates it.
+    InheritableToolDepBuilder* Rebound(InheritableToolDepBuilder* existing, PARAM* param, int index);
+
+    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+    MERROW_ATTR(bool, useToolHolder);
+    MERROW_ATTR(bool, checkIpwCollisions);
+    MERROW_ATTR(int, ipwType);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, partStock);
+    MERROW_ATTR(merrow::glue::OwnedRef<Inheritable2dLength>, tolerances);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, holderClearance);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, checkSafeClearance);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, shankClearance);
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, neckClearance);
+};
+
+class CutParametersFactory {
+public:
+    static CutParameters* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,38 @@
+#pragma once
+#include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+class InheritableFeedBuilder;
+extern int FeedsBuilderClassId;
+
+// Feeds and speeds of milling, drilling, hole-making and generic-motion operations and methods.
+class FeedsBuilder : public FeedsBaseBuilder {
+    MERROW_OM_CLASS(FeedsBuilder);
+
+public:
+    // The cut feed is validated by the operation, not here.
+    int validate_nothrow() override;
+    void CommitTo() override;
+    void InitFrom() override;
+    char* ask_journal_class_name() override;
+
+    // Item 17.
+    virtual InheritableFeedBuilder* GetFeedCutBuilder() const;
+    // A cut feed of 0 is accepted only by some kinds of operation.
+    virtual bool IsZeroCutFeedrateAllowed();
+
+protected:
+    FeedsBuilder(int a, void* b) : FeedsBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param);
+
+private:
+    MERROW_ATTR(merrow::glue::OwnedRef<InheritableFeedBuilder>, feedCutBuilder);
+};
+
+class FeedsBuilderFactory {
+public:
+    static FeedsBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,36 @@
+#pragma once
+#include "corvane/param.hpp"
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern int NcmSubopBuilderClassId;
+
+// All non-cutting moves of one operation; concrete kinds read and write them.
+class NcmSubopBuilder : public CamBaseBuilder {
+    MERROW_OM_CLASS(NcmSubopBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // Never validates: the operation validates the moves as part of its own checks.
+    void CommitTo() override {}
+    // Reads the operation's settings and creates the components.
+    virtual void InitFrom() {}
+
+    PARAM* GetParamObject() const { return m_paramObject.get(); }
+    bool GetCollisionCheck() const { return m_collisionCheck; }
+    void SetCollisionCheck(bool on) { OM_set_logical(this, m_collisionCheckAttId, on); }
+
+protected:
+    NcmSubopBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
+    // A null operation raises -1.
+    void InitCreate(PARAM* operation);
+
+private:
+    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+    MERROW_ATTR(bool, collisionCheck);
+};
+
+} // namespace VORN::CamBuilder

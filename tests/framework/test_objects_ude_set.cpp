@@ -1,0 +1,328 @@
+// Events edited over several operations, groups or machining features at once.
+#include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "corvane/post.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_ObjectsUdeSet.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "hestor/ncfeat.hpp"
+#include "kelmora/list.hpp"
+#include "support/fixtures.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using Names = std::vector<std::string>;
+
+MOM_POST_event_def Def(const char* name, std::vector<CAM_machining_mode_t> categories)
+{
+    MOM_POST_event_def d;
+    d.name = d.label = name;
+    d.categories = std::move(categories);
+    PATH_ude_param n;
+    n.name = "n";
+    n.label = "N";
+    n.type = 'i';
+    d.params = {n};
+    return d;
+}
+
+Names EventNames(const PATH_entity* e)
+{
+    Names names;
+    for (PATH_event* ev = e ? e->ask_first_event() : nullptr; ev; ev = e->ask_next_event(ev, 1))
+        names.emplace_back(ev->name());
+    return names;
+}
+
+PATH_entity* EntityOf(tag_t tag) { return static_cast<PATH_entity*>(TAG_ask_pointer_of_tag(tag)); }
+
+// Event entities alive in the object manager.
+std::vector<PATH_entity*> Entities()
+{
+    std::vector<PATH_entity*> entities;
+    int live = HOST_live_object_count();
+    for (tag_t t = 1; live > 0; ++t)
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t)) {
+            --live;
+            if (VORN::OM::IsSubClass(o->GetClassId(), PATH_entity::ClassId))
+                entities.push_back(static_cast<PATH_entity*>(o));
+        }
+    return entities;
+}
+int LiveEntities() { return static_cast<int>(Entities().size()); }
+
+int Number(void (*call)(PARAM**, int, int), PARAM** objects, int count, int slot)
+{
+    try {
+        call(objects, count, slot);
+    } catch (const VORN::ERROR::Exception& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+class ObjectsTest : public ::testing::Test {
+protected:
+    mtest::Fixture f;
+    NCGRP* root = f.group("ROOT");
+
+    void SetUp() override
+    {
+        HOST_set_postprocessor({Def("coolant", {}), Def("mill_only", {CAM_MACHINING_MODE_MILL}),
+                                Def("lathe_only", {CAM_MACHINING_MODE_LATHE}), Def("spindle", {})});
+    }
+
+    // Adds events by name to the set's list.
+    static void Add(CB::UdeSet* set, std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            set->GetUdeJaList()->append(set->CreateUde(name));
+    }
+};
+
+TEST_F(ObjectsTest, EachGroupGetsItsOwnCopy)
+{
+    NCGRP* groups[] = {f.group("A", root), f.group("B", root), f.group("C", root)};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(reinterpret_cast<PARAM**>(groups), 3, 121);
+    Names offered;
+    for (int i = 0; i < b->GetUdeSet()->GetAvailableEventCount(); ++i)
+        offered.emplace_back(b->GetUdeSet()->GetAvailableEvent(i));
+    EXPECT_EQ(offered, (Names{"coolant", "mill_only", "lathe_only"}));
+    Add(b->GetUdeSet(), {"coolant", "mill_only"});
+    EXPECT_EQ(b->commit(), 0u);
+
+    std::set<tag_t> tags;
+    for (NCGRP* g : groups) {
+        tags.insert(g->ask_tag_value(121));
+        EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(121))), (Names{"coolant", "mill_only"})) << g->ask_name();
+    }
+    EXPECT_EQ(tags.size(), 3u);
+    auto* first = static_cast<PATH_ude*>(EntityOf(groups[0]->ask_tag_value(121))->ask_first_event());
+    first->set_param_int(0, 42);
+    auto* second = static_cast<PATH_ude*>(EntityOf(groups[1]->ask_tag_value(121))->ask_first_event());
+    EXPECT_EQ(second->ask_param_int(0), 0);
+}
+
+TEST_F(ObjectsTest, StartOfPathKeepsOnlyTheEventsOfEachOperationsMode)
+{
+    OPR* mill = f.operation("MILL", root);
+    OPR* lathe = f.operation("LATHE", root);
+    OPR* turn = f.operation("TURN", root);
+    HOST_set_machining_mode(mill, CAM_MACHINING_MODE_MILL);
+    HOST_set_machining_mode(lathe, CAM_MACHINING_MODE_LATHE);
+    HOST_set_machining_mode(turn, CAM_MACHINING_MODE_LATHE);
+    PARAM* objects[] = {mill, lathe};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 114);
+    Add(b->GetUdeSet(), {"coolant", "mill_only", "Start_Marker"});
+    ASSERT_EQ(b->commit(), 0u);
+    EXPECT_EQ(EventNames(EntityOf(OPR_ask_start_of_path(mill))), (Names{"coolant", "mill_only", "Start_Marker"}));
+    EXPECT_EQ(EventNames(EntityOf(OPR_ask_start_of_path(lathe))), (Names{"coolant", "Start_Marker"}));
+    EXPECT_EQ(OPR_ask_status_of_start(lathe), 1);
+
+    PARAM* others[] = {mill, turn};
+    CB::ObjectsUdeSet* only = CB::ObjectsUdeSetFactory::Create(others, 2, 114);
+    only->GetUdeSet()->GetUdeJaList()->clear(true);
+    Add(only->GetUdeSet(), {"mill_only"});
+    ASSERT_EQ(only->commit(), 0u);
+    EXPECT_EQ(OPR_ask_status_of_start(turn), 0) << "no event left for a lathe operation";
+    EXPECT_EQ(EntityOf(OPR_ask_start_of_path(turn))->ask_event_count(), 0);
+}
+
+TEST_F(ObjectsTest, WrongKindReturns1304002AndLeavesNoCopies)
+{
+    OPR* op = f.operation("O", root);
+    NCGRP* g = f.group("G", root);
+    PARAM* objects[] = {op, g};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 115);
+    Add(b->GetUdeSet(), {"coolant"});
+    b->GetUdeSet()->CommitTo(); // the set's own entity exists before counting
+    int entities = LiveEntities();
+    EXPECT_EQ(b->commit(), 1304002u);
+    EXPECT_EQ(LiveEntities(), entities + 1) << "only the copy stored in the operation";
+    EXPECT_EQ(EventNames(EntityOf(OPR_ask_end_of_path(op))), (Names{"coolant"}));
+}
+
+TEST_F(ObjectsTest, OtherSlotsWriteGroupsOnlyAndDropUnusedCopies)
+{
+    OPR* op = f.operation("O", root);
+    NCGRP* g = f.group("G", root);
+    PARAM* objects[] = {g, op};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 122);
+    Add(b->GetUdeSet(), {"coolant"});
+    b->GetUdeSet()->CommitTo();
+    int entities = LiveEntities();
+    EXPECT_EQ(b->commit(), 0u);
+    EXPECT_EQ(LiveEntities(), entities + 1);
+    EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(122))), (Names{"coolant"}));
+    EXPECT_FALSE(op->has_local_value(122));
+}
+
+TEST_F(ObjectsTest, SlotZeroCommitsTheSetAndWritesNothingToTheObjects)
+{
+    OPR* op = f.operation("O", root);
+    PARAM* objects[] = {nullptr, op};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 0);
+    EXPECT_EQ(b->GetParamObject(0), nullptr);
+    Add(b->GetUdeSet(), {"coolant"});
+    mtest::Fixture::start_journal();
+    EXPECT_EQ(b->commit(), 0u);
+    for (const std::string& line : mtest::Fixture::journal_lines())
+        EXPECT_EQ(line.find("(O"), std::string::npos) << line;
+    EXPECT_EQ(b->GetUdeSet()->GetUdePath()->ask_event_count(), 1);
+}
+
+TEST_F(ObjectsTest, MissingObjectsAreRefused)
+{
+    OPR* op = f.operation("O", root);
+    auto create = [](PARAM** objects, int count, int slot) { CB::ObjectsUdeSetFactory::Create(objects, count, slot); };
+    PARAM* nullFirst[] = {nullptr, op};
+    PARAM* nullLater[] = {op, nullptr};
+    EXPECT_EQ(Number(create, nullptr, 1, 114), 3775001);
+    EXPECT_EQ(Number(create, nullLater, 0, 114), 3775001);
+    EXPECT_EQ(Number(create, nullFirst, 2, 114), 3775001);
+    int live = HOST_live_object_count();
+    try {
+        CB::ObjectsUdeSetFactory::Create(nullLater, 2, 121);
+        FAIL();
+    } catch (const VORN::ERROR::Exception& e) {
+        EXPECT_EQ(e.Number(), 3775001);
+        EXPECT_EQ(e.Message(), "ObjectsUdeSet got null param object");
+    }
+    EXPECT_EQ(HOST_live_object_count(), live);
+}
+
+TEST_F(ObjectsTest, ObjectListAccessors)
+{
+    OPR* a = f.operation("A", root);
+    OPR* c = f.operation("C", root);
+    PARAM* objects[] = {a, c};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 114);
+    EXPECT_EQ(b->GetParamObjectListLength(), 2);
+    EXPECT_EQ(b->GetParamObject(1), c);
+    try {
+        b->GetParamObject(2);
+        FAIL();
+    } catch (const VORN::ERROR::Exception& e) {
+        EXPECT_EQ(e.Number(), 580100);
+    }
+    char* journal = b->ask_journal_class_name();
+    EXPECT_STREQ(journal, "CAM.ObjectsUdeSet");
+    SM_free(journal);
+}
+
+class FeatureTest : public ObjectsTest {
+protected:
+    OPR* a = f.operation("A", root);
+    OPR* c = f.operation("C", root);
+    NCFEAT* hole = HOST_create_feature();
+    NCFEAT* pocket = HOST_create_feature();
+
+    PATH_entity* Events(std::initializer_list<const char*> names)
+    {
+        PATH_ud_entity* e = PATH_ud_entityFactory::object(f.part(), 1, false);
+        for (const char* n : names)
+            HOST_create_event(e, Def(n, {}));
+        return e;
+    }
+};
+
+TEST_F(FeatureTest, EachFeatureGetsACopyPerOperation)
+{
+    hole->SetStartEvents(a, Events({"old", "older"}));
+    PARAM* objects[] = {a, c};
+    NCFEAT* features[] = {hole, pocket};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 5);
+    EXPECT_EQ(b->GetFeatureIndex(), 5);
+    EXPECT_EQ(b->GetUdeSet()->GetUdeIndex(), 0);
+    b->SetFeatures(features, 2);
+    EXPECT_EQ(b->GetUdeSet()->GetUdeJaList()->count(), 2) << "read from the first feature of the first object";
+    b->GetUdeSet()->GetUdeJaList()->erase(1, true);
+    Add(b->GetUdeSet(), {"coolant"});
+    EXPECT_EQ(b->commit(), 0u);
+
+    std::set<tag_t> tags;
+    for (PARAM* o : objects)
+        for (NCFEAT* feature : features) {
+            PATH_entity* e = feature->GetStartEvents(o);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(EventNames(e), (Names{"old", "coolant"}));
+            tags.insert(e->GetObjectTag());
+        }
+    EXPECT_EQ(tags.size(), 4u);
+    EXPECT_EQ(a->ask_path_status(), 2);
+    EXPECT_EQ(c->ask_path_status(), 2);
+}
+
+TEST_F(FeatureTest, AnEmptyListDeletesTheFeaturesEventsAndSetsNone)
+{
+    hole->SetEndEvents(a, Events({"x"}));
+    pocket->SetEndEvents(c, Events({"y"}));
+    PARAM* objects[] = {a, c};
+    NCFEAT* features[] = {hole, pocket};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 6);
+    b->SetFeatures(features, 2);
+    b->GetUdeSet()->GetUdeJaList()->clear(true);
+    int entities = LiveEntities();
+    EXPECT_EQ(b->commit(), 0u);
+    for (PARAM* o : objects)
+        for (NCFEAT* feature : features)
+            EXPECT_EQ(feature->GetEndEvents(o), nullptr);
+    EXPECT_EQ(LiveEntities(), entities - 2) << "the old entities go; no template is left";
+}
+
+TEST_F(FeatureTest, NullFeatureIsRefused)
+{
+    PARAM* objects[] = {a};
+    NCFEAT* features[] = {hole, nullptr};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 1, 5);
+    EXPECT_THROW(b->SetFeatures(features, 2), VORN::ERROR::Exception);
+    EXPECT_EQ(b->GetFeatureListLength(), 0);
+}
+
+TEST_F(FeatureTest, AShorterSelectionDropsFeaturesOfTheEarlierOne)
+{
+    PARAM* objects[] = {a};
+    NCFEAT* both[] = {hole, pocket};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 1, 5);
+    b->SetFeatures(both, 2);
+    NCFEAT* one[] = {pocket};
+    b->SetFeatures(one, 1);
+    ASSERT_EQ(b->GetFeatureListLength(), 1);
+    EXPECT_EQ(b->GetFeatureObject(0), pocket);
+    b->SetFeatures(nullptr, 0);
+    EXPECT_EQ(b->GetFeatureListLength(), 1);
+    Add(b->GetUdeSet(), {"coolant"});
+    b->commit();
+    EXPECT_EQ(hole->GetStartEvents(a), nullptr) << "no longer selected, left alone";
+    EXPECT_NE(pocket->GetStartEvents(a), nullptr);
+}
+
+TEST_F(ObjectsTest, NothingLeaksOverAWholeEdit)
+{
+    OPR* op = f.operation("O", root);
+    NCGRP* g = f.group("G", root);
+    HOST_set_machining_mode(op, CAM_MACHINING_MODE_LATHE);
+    long memory = HOST_memory_outstanding();
+    for (int slot : {115, 121}) {
+        PARAM* objects[] = {op, g}; // 115 meets the group after writing the operation: 1304002
+        CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, slot);
+        Add(b->GetUdeSet(), {"coolant", "lathe_only"});
+        char* info = static_cast<CB::Ude*>(b->GetUdeSet()->GetUdeJaList()->element(1))->GetUdeInfo();
+        SM_free(info);
+        b->commit();
+        b->cascade_destroy();
+    }
+    // What stays belongs to the core: the entities stored in the objects.
+    for (PATH_entity* e : Entities())
+        e->delete_entity();
+    EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
+} // namespace

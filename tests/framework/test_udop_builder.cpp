@@ -1,0 +1,164 @@
+// User-defined operations: program name and tool flag, feeds, validation whatever the skip flag.
+#include "corvane/param.hpp"
+#include "corvane/udop.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "support/fixtures.hpp"
+#include "wendal/eq.hpp"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A kind of operation that may cut at feed 0.
+CORVANE_DECLARE_KIND(MMCOP, UDOP, "VORN::MMCOP");
+CORVANE_DEFINE_KIND(MMCOP);
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+
+int ErrorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const VORN::ERROR::Exception& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+std::string EnvVarName(UDOP* u)
+{
+    char buffer[UDOP_ENV_VAR_BUFSIZE];
+    UDOP_ask_env_var_name(u, buffer);
+    return buffer;
+}
+
+TEST(UserDefinedOprBuilder, NullOrOtherParamRaises)
+{
+    mtest::Fixture f;
+    for (PARAM* p : {static_cast<PARAM*>(nullptr), static_cast<PARAM*>(f.operation("O", f.group("G")))}) {
+        try {
+            CB::UserDefinedOprBuilderFactory::Create(p);
+            FAIL();
+        } catch (const VORN::ERROR::Exception& e) {
+            EXPECT_EQ(e.Number(), 3775002);
+            EXPECT_EQ(e.Message(), "UserDefinedOprBuilder class received no PARAM object.");
+            EXPECT_EQ(e.File(), "CamBuilder_UserDefinedOprBuilder");
+        }
+    }
+}
+
+TEST(UserDefinedOprBuilder, ReadsAndWritesProgramNameAndToolFlag)
+{
+    struct Case {
+        int flag;
+        bool selects;
+        int written;
+    };
+    for (Case c : {Case{0, false, 0}, Case{1, true, 1}, Case{2, false, 0}}) {
+        mtest::Fixture f;
+        UDOP* u = f.udop("U", f.group("G"));
+        ask_udop_data(u).set_env_var_name("MY_PROGRAM");
+        UDOP_set_tool_flag(u, c.flag);
+        CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+        EXPECT_STREQ(b->GetEnvVarName(), "MY_PROGRAM");
+        EXPECT_EQ(b->GetSelectToolFlag(), c.selects) << c.flag;
+        mtest::Fixture::start_journal();
+        EXPECT_EQ(b->commit(), u->ask_tag());
+        std::vector<std::string> lines = mtest::Fixture::journal_lines();
+        ASSERT_GE(lines.size(), 2u);
+        // The program data come last, after the framework items and the feeds.
+        EXPECT_EQ(lines[lines.size() - 2], "set_env_var_name(U, \"MY_PROGRAM\")");
+        EXPECT_EQ(lines.back(), "UDOP_set_tool_flag(U, " + std::to_string(c.written) + ")");
+        EXPECT_EQ(UDOP_ask_tool_flag(u), c.written);
+        char* name = b->ask_journal_class_name();
+        EXPECT_STREQ(name, "CAM.UserDefinedOprBuilder");
+        SM_free(name);
+    }
+}
+
+TEST(UserDefinedOprBuilder, EditsAreWrittenAndUndone)
+{
+    mtest::Fixture f;
+    UDOP* u = f.udop("U", f.group("G"));
+    ask_udop_data(u).set_env_var_name("OLD");
+    CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+    UNDO_PYX_mark_t m = f.mark();
+    b->SetEnvVarName(nullptr); // cleared: written as an empty text
+    b->SetSelectToolFlag(true);
+    EXPECT_STREQ(b->GetEnvVarName(), "");
+    b->commit();
+    EXPECT_EQ(EnvVarName(u), "");
+    EXPECT_EQ(UDOP_ask_tool_flag(u), 1);
+    f.undo_to(m);
+    EXPECT_STREQ(b->GetEnvVarName(), "OLD");
+    EXPECT_FALSE(b->GetSelectToolFlag());
+    EXPECT_EQ(EnvVarName(u), "OLD");
+    EXPECT_EQ(UDOP_ask_tool_flag(u), 0);
+}
+
+TEST(UserDefinedOprBuilder, ValidatesEvenWithSkipSet)
+{
+    mtest::Fixture f;
+    UDOP* u = f.udop("U", f.group("G"));
+    u->set_real(5233, -1);
+    CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+    b->SetSkipValidationOnCommit(true);
+    mtest::Fixture::start_journal();
+    EXPECT_EQ(ErrorOf([&] { b->commit(); }), 3775112);
+    EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
+}
+
+TEST(UserDefinedOprBuilder, ReadAgainKeepsItsFeeds)
+{
+    mtest::Fixture f;
+    UDOP* u = f.udop("U", f.group("G"));
+    CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+    CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+    ASSERT_NE(feeds, nullptr);
+    EXPECT_EQ(b->GetActualFeedsBuilder(), feeds);
+    int objects = HOST_live_object_count();
+    b->ResetData();
+    EXPECT_EQ(b->GetFeedsBuilder(), feeds);
+    EXPECT_EQ(HOST_live_object_count(), objects);
+    b->destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(u->GetObjectTag()), u);
+}
+
+TEST(UserDefinedOprBuilder, CutFeedChecks)
+{
+    HOST_set_length_tolerance(0.001);
+    struct Case {
+        bool zeroAllowed;
+        double feed;
+        int code;
+    };
+    // The feed builder keeps feeds positive (a stored -5 reads as 5), so below-zero feeds never reach this check.
+    const Case cases[] = {
+        {false, 0, 3775253}, {false, 0.001, 3775253}, {false, -0.001, 3775253}, {false, 0.0011, 0},
+        {false, -5, 0},      {true, 0, 0},            {true, 0.0011, 0},
+    };
+    for (const Case& c : cases) {
+        mtest::Fixture f;
+        UDOP* u = c.zeroAllowed ? f.make_operation<MMCOP>("U", f.group("G")) : f.udop("U", f.group("G"));
+        CB::UserDefinedOprBuilder* inherited = CB::UserDefinedOprBuilderFactory::Create(u);
+        EXPECT_EQ(inherited->GetFeedsBuilder()->IsZeroCutFeedrateAllowed(), c.zeroAllowed);
+        EXPECT_EQ(inherited->validate_nothrow(), 0) << "an inherited cut feed is not checked";
+        inherited->destroy();
+        // A feed read from the item: the builder's setter keeps values positive.
+        u->set_feed_value(17, CPARAM_feed_valueFactory::create(c.feed, 1, 1, c.feed));
+        CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+        ASSERT_FALSE(b->GetFeedsBuilder()->GetFeedCutBuilder()->IsInherited());
+        EXPECT_EQ(b->validate_nothrow(), c.code) << c.zeroAllowed << " " << c.feed;
+        b->destroy();
+    }
+}
+
+} // namespace

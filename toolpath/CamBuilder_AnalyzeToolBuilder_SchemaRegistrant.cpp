@@ -1,0 +1,10 @@
+#include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(AnalyzeToolBuilder);
+MERROW_NO_ROWS(AnalyzeToolBuilder);
+MERROW_FACTORY(AnalyzeToolBuilder, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(AnalyzeToolBuilder, "VORN::CamBuilder::CamBaseBuilder");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,31 @@
+#pragma once
+#include "corvane/param.hpp"
+#include "dostrel/om.hpp"
+#include "framework/CamBuilder_Glue.hpp"
+
+class PATH_entity;
+class OPR;
+class CUTTER;
+
+namespace VORN::CamBuilder {
+
+extern int ToolPathClassId;
+
+// The generated path of one operation as an editable tree of its path events.
+class ToolPath : public OM::TaggedObject {
+    MERROW_OM_CLASS(ToolPath);
+
+public:
+    char* ask_journal_class_name() override;
+
+protected:
+    ToolPath(int a, void* b) : OM::TaggedObject(a, b) {}
+    void InitCreate(PATH_entity* path, OPR* operation, CUTTER* cutter);
+};
+
+class ToolPathFactory {
+public:
+    static ToolPath* Create(PATH_entity* path, OPR* operation, CUTTER* cutter);
+};
+
+} // namespace VORN::CamBuilder
