@@ -7,6 +7,7 @@
 #include "hambry/cmem.hpp"
 #include "kelmora/part.hpp"
 
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -90,10 +91,18 @@ T* ofTag(tag_t tag)
     return o && OM::IsSubClass(o->GetClassId(), T::ClassId) ? static_cast<T*>(o) : nullptr;
 }
 
+// Journal name of an entity or event: "E<tag>".
+std::string entityName(tag_t tag)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "E%u", tag);
+    return name;
+}
+
 void record(const char* call, const OM::TaggedObject* object, const std::string& value)
 {
     if (HOST_journal_on())
-        HOST_journal_record({call, object ? "E" + std::to_string(object->GetObjectTag()) : "", 0, -1, value});
+        HOST_journal_record({call, object ? entityName(object->GetObjectTag()) : "", 0, -1, value});
 }
 
 // ---- system events
@@ -221,7 +230,7 @@ PATH_ude_param& PATH_ude::writable(int i, const char* call)
     if (OM::UndoActive())
         OM::UndoRecord(new PathUdeParamUndo(GetObjectTag(), i, p));
     if (HOST_journal_on())
-        HOST_journal_record({call, "E" + std::to_string(GetObjectTag()), i, -1, ""});
+        HOST_journal_record({call, entityName(GetObjectTag()), i, -1, ""});
     return m_params[static_cast<std::size_t>(i)];
 }
 
