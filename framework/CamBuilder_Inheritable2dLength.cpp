@@ -21,16 +21,15 @@ void Inheritable2dLength::InitCreate(PARAM* param, int index) { InheritableBaseB
 void Inheritable2dLength::InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,
                                      InheritableDoubleConvertFn convertTo)
 {
-    SetConvertFromFn({InheritableConvertNames::TwoDFrom(), reinterpret_cast<void*>(convertFrom)});
-    SetConvertToFn({InheritableConvertNames::TwoDTo(), reinterpret_cast<void*>(convertTo)});
-    InheritableBaseBuilder::InitCreate(param, index);
+    using namespace InheritableConvertNames;
+    InitCreateConverting(param, index, TwoDFrom(), convertFrom, TwoDTo(), convertTo);
 }
 
 void Inheritable2dLength::InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,
                                      InheritableDoubleConvertFn convertTo, void* clientData)
 {
-    SetConvertClientData(clientData);
-    InitCreate(param, index, convertFrom, convertTo);
+    using namespace InheritableConvertNames;
+    InitCreateConverting(param, index, TwoDFrom(), convertFrom, TwoDTo(), convertTo, clientData);
 }
 
 void Inheritable2dLength::Initialize(PARAM* param, int index)

@@ -45,6 +45,23 @@ public:
 protected:
     InheritableBaseBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, int index);
+    // The convert-function forms of InitCreate: client data (when given) and the named
+    // functions are stored before the item is read, so the first read already converts.
+    template <class ConvertFn>
+    void InitCreateConverting(PARAM* param, int index, const char* fromName, ConvertFn convertFrom,
+                              const char* toName, ConvertFn convertTo)
+    {
+        SetConvertFromFn({fromName, reinterpret_cast<void*>(convertFrom)});
+        SetConvertToFn({toName, reinterpret_cast<void*>(convertTo)});
+        InheritableBaseBuilder::InitCreate(param, index);
+    }
+    template <class ConvertFn>
+    void InitCreateConverting(PARAM* param, int index, const char* fromName, ConvertFn convertFrom,
+                              const char* toName, ConvertFn convertTo, void* clientData)
+    {
+        SetConvertClientData(clientData);
+        InitCreateConverting(param, index, fromName, convertFrom, toName, convertTo);
+    }
     void SetParamObject(PARAM* param);
     void SetParamIndex(int index);
     void SetParamType(int type);

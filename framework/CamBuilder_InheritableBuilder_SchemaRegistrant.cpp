@@ -7,6 +7,14 @@
 
 namespace VORN::CamBuilder {
 
+// The plain form and the two convert-function forms, for the kinds whose value converts.
+#define MERROW_CONVERTING_FACTORIES(C, ConvertFn)                                                                    \
+    MERROW_FACTORY(C, (PARAM * param, int index), (param, index));                                                   \
+    MERROW_FACTORY(C, (PARAM * param, int index, ConvertFn convertFrom, ConvertFn convertTo),                        \
+                   (param, index, convertFrom, convertTo));                                                          \
+    MERROW_FACTORY(C, (PARAM * param, int index, ConvertFn convertFrom, ConvertFn convertTo, void* clientData),      \
+                   (param, index, convertFrom, convertTo, clientData))
+
 MERROW_CLASS_RECORD(InheritableBaseBuilder);
 MERROW_ROWS(InheritableBaseBuilder, MERROW_ROW(convertToFn), MERROW_ROW(convertFromFn),
             MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")), MERROW_ROW(parentName),
@@ -15,14 +23,7 @@ MERROW_ROWS(InheritableBaseBuilder, MERROW_ROW(convertToFn), MERROW_ROW(convertF
 
 MERROW_CLASS_RECORD(InheritableDoubleBuilder);
 MERROW_ROWS(InheritableDoubleBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
-MERROW_FACTORY(InheritableDoubleBuilder, (PARAM * param, int index), (param, index));
-MERROW_FACTORY(InheritableDoubleBuilder,
-               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo),
-               (param, index, convertFrom, convertTo));
-MERROW_FACTORY(InheritableDoubleBuilder,
-               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo,
-                void* clientData),
-               (param, index, convertFrom, convertTo, clientData));
+MERROW_CONVERTING_FACTORIES(InheritableDoubleBuilder, InheritableDoubleConvertFn);
 
 MERROW_CLASS_RECORD(InheritableToolDepBuilder);
 MERROW_ROWS(InheritableToolDepBuilder, MERROW_ROW(intent), MERROW_ROW(inheritedIntent), MERROW_ROW(originalIntent));
@@ -30,14 +31,7 @@ MERROW_FACTORY(InheritableToolDepBuilder, (PARAM * param, int index), (param, in
 
 MERROW_CLASS_RECORD(InheritableIntBuilder);
 MERROW_ROWS(InheritableIntBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
-MERROW_FACTORY(InheritableIntBuilder, (PARAM * param, int index), (param, index));
-MERROW_FACTORY(InheritableIntBuilder,
-               (PARAM * param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo),
-               (param, index, convertFrom, convertTo));
-MERROW_FACTORY(InheritableIntBuilder,
-               (PARAM * param, int index, InheritableIntConvertFn convertFrom, InheritableIntConvertFn convertTo,
-                void* clientData),
-               (param, index, convertFrom, convertTo, clientData));
+MERROW_CONVERTING_FACTORIES(InheritableIntBuilder, InheritableIntConvertFn);
 
 MERROW_CLASS_RECORD(InheritableFeedBuilder);
 MERROW_ROWS(InheritableFeedBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue), MERROW_ROW(unit),
@@ -50,14 +44,7 @@ MERROW_FACTORY(InheritableTextBuilder, (PARAM * param, int index), (param, index
 
 MERROW_CLASS_RECORD(Inheritable2dLength);
 MERROW_ROWS(Inheritable2dLength, MERROW_ROW(values), MERROW_ROW(inheritedValues));
-MERROW_FACTORY(Inheritable2dLength, (PARAM * param, int index), (param, index));
-MERROW_FACTORY(Inheritable2dLength,
-               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo),
-               (param, index, convertFrom, convertTo));
-MERROW_FACTORY(Inheritable2dLength,
-               (PARAM * param, int index, InheritableDoubleConvertFn convertFrom, InheritableDoubleConvertFn convertTo,
-                void* clientData),
-               (param, index, convertFrom, convertTo, clientData));
+MERROW_CONVERTING_FACTORIES(Inheritable2dLength, InheritableDoubleConvertFn);
 
 MERROW_CLASS_RECORD(InheritableFeedModeBuilder);
 MERROW_ROWS(InheritableFeedModeBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue), MERROW_ROW(initInheritStatus));
@@ -84,5 +71,7 @@ MERROW_GROUP_SCHEMA(InheritableBuilder,
                     MERROW_ENTRY(InheritableTextBuilder, "VORN::CamBuilder::InheritableBaseBuilder"),
                     MERROW_ENTRY(Inheritable2dLength, "VORN::CamBuilder::InheritableBaseBuilder"),
                     MERROW_ENTRY(InheritableFeedModeBuilder, "VORN::CamBuilder::InheritableBaseBuilder"));
+
+#undef MERROW_CONVERTING_FACTORIES
 
 } // namespace VORN::CamBuilder

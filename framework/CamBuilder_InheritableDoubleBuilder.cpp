@@ -13,16 +13,15 @@ void InheritableDoubleBuilder::InitCreate(PARAM* param, int index) { Inheritable
 void InheritableDoubleBuilder::InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,
                                           InheritableDoubleConvertFn convertTo)
 {
-    SetConvertFromFn({InheritableConvertNames::DoubleFrom(), reinterpret_cast<void*>(convertFrom)});
-    SetConvertToFn({InheritableConvertNames::DoubleTo(), reinterpret_cast<void*>(convertTo)});
-    InheritableBaseBuilder::InitCreate(param, index);
+    using namespace InheritableConvertNames;
+    InitCreateConverting(param, index, DoubleFrom(), convertFrom, DoubleTo(), convertTo);
 }
 
 void InheritableDoubleBuilder::InitCreate(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,
                                           InheritableDoubleConvertFn convertTo, void* clientData)
 {
-    SetConvertClientData(clientData);
-    InitCreate(param, index, convertFrom, convertTo);
+    using namespace InheritableConvertNames;
+    InitCreateConverting(param, index, DoubleFrom(), convertFrom, DoubleTo(), convertTo, clientData);
 }
 
 void InheritableDoubleBuilder::Initialize(PARAM* param, int index)

@@ -10,16 +10,15 @@ void InheritableIntBuilder::InitCreate(PARAM* param, int index) { InheritableBas
 void InheritableIntBuilder::InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom,
                                        InheritableIntConvertFn convertTo)
 {
-    SetConvertFromFn({InheritableConvertNames::IntFrom(), reinterpret_cast<void*>(convertFrom)});
-    SetConvertToFn({InheritableConvertNames::IntTo(), reinterpret_cast<void*>(convertTo)});
-    InheritableBaseBuilder::InitCreate(param, index);
+    using namespace InheritableConvertNames;
+    InitCreateConverting(param, index, IntFrom(), convertFrom, IntTo(), convertTo);
 }
 
 void InheritableIntBuilder::InitCreate(PARAM* param, int index, InheritableIntConvertFn convertFrom,
                                        InheritableIntConvertFn convertTo, void* clientData)
 {
-    SetConvertClientData(clientData);
-    InitCreate(param, index, convertFrom, convertTo);
+    using namespace InheritableConvertNames;
+    InitCreateConverting(param, index, IntFrom(), convertFrom, IntTo(), convertTo, clientData);
 }
 
 void InheritableIntBuilder::Initialize(PARAM* param, int index)

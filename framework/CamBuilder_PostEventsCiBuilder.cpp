@@ -34,6 +34,27 @@ OPR* PostEventsOperation(PARAM* param)
 {
     return param && OM::IsSubClass(param->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(param) : nullptr;
 }
+
+tag_t PostEventsPathEnd(OPR* op, int slot)
+{
+    return slot == kPostEventsStart ? OPR_ask_start_of_path(op) : OPR_ask_end_of_path(op);
+}
+
+// Where a slot keeps its entity and status; reading and writing must take the same route.
+enum class PostEventsRoute { None, PathEnds, TagOnly, TagAndStatusItem };
+
+PostEventsRoute PostEventsRouteOf(PostEventsCiBuilder& builder, const PARAM* param, int slot)
+{
+    if (!param)
+        return PostEventsRoute::None;
+    if (slot == kPostEventsStart || slot == kPostEventsEnd)
+        return PostEventsRoute::PathEnds;
+    if (slot == 132 || slot == 133)
+        return PostEventsRoute::TagOnly;
+    if (PostEventsHasStatusItem(slot) && builder.AskParamStatus(slot) != 2)
+        return PostEventsRoute::TagAndStatusItem;
+    return PostEventsRoute::None;
+}
 } // namespace
 
 char* PostEventsCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM.PostEventsCiBuilder"); }
@@ -72,45 +93,53 @@ void PostEventsCiBuilder::GetEventTagAndStatusFromParam(tag_t* tag, int* status)
     *tag = NULL_TAG;
     *status = 0;
     PARAM* param = GetParamObject();
-    int slot = m_paramIndex;
-    if (!param)
-        return;
-    if (slot == kPostEventsStart || slot == kPostEventsEnd) {
+    const int slot = m_paramIndex;
+    switch (PostEventsRouteOf(*this, param, slot)) {
+    case PostEventsRoute::PathEnds:
         // Only an operation has a start and end of path.
         if (OPR* op = PostEventsOperation(param)) {
-            *tag = slot == kPostEventsStart ? OPR_ask_start_of_path(op) : OPR_ask_end_of_path(op);
+            *tag = PostEventsPathEnd(op, slot);
             *status = slot == kPostEventsStart ? OPR_ask_status_of_start(op) : OPR_ask_status_of_end(op);
         }
-    } else if (slot == 132 || slot == 133) {
+        break;
+    case PostEventsRoute::TagOnly:
         if (param->has_local_value(slot)) {
             *tag = param->ask_tag_value(slot);
             *status = 1;
         }
-    } else if (PostEventsHasStatusItem(slot) && AskParamStatus(slot) != 2) {
+        break;
+    case PostEventsRoute::TagAndStatusItem:
         *tag = param->ask_tag_value(slot);
         *status = param->ask_int(slot - 1);
+        break;
+    case PostEventsRoute::None:
+        break;
     }
 }
 
 void PostEventsCiBuilder::SetEventTagAndStatusToParam(tag_t tag, int status)
 {
     PARAM* param = GetParamObject();
-    int slot = m_paramIndex;
-    if (!param)
-        return;
-    if (slot == kPostEventsStart || slot == kPostEventsEnd) {
+    const int slot = m_paramIndex;
+    switch (PostEventsRouteOf(*this, param, slot)) {
+    case PostEventsRoute::PathEnds:
         if (OPR* op = PostEventsOperation(param)) {
             if (slot == kPostEventsStart)
                 OPR_set_start_of_path(op, tag, status);
             else
                 OPR_set_end_of_path(op, tag, status);
-            SetUdeEvents(slot == kPostEventsStart ? OPR_ask_start_of_path(op) : OPR_ask_end_of_path(op));
+            SetUdeEvents(PostEventsPathEnd(op, slot));
         }
-    } else if (slot == 132 || slot == 133) {
+        break;
+    case PostEventsRoute::TagOnly:
         param->set_tag_value(slot, tag);
-    } else if (PostEventsHasStatusItem(slot) && AskParamStatus(slot) != 2) {
+        break;
+    case PostEventsRoute::TagAndStatusItem:
         param->set_tag_value(slot, tag);
         param->set_int(slot - 1, status);
+        break;
+    case PostEventsRoute::None:
+        break;
     }
 }
 

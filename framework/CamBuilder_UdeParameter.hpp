@@ -35,6 +35,15 @@ protected:
     void BindTo(PARAM* param);
     // The steps after the value, in their order.
     void StoreFields(const char* name, const UString& label, bool optional, bool active);
+    // Every typed InitCreate: bind, store the value, then the common fields, in that order.
+    template <class Owner, class StoreValue>
+    void InitTyped(Owner* owner, StoreValue storeValue, const char* name, const UString& label, bool optional,
+                   bool active)
+    {
+        BindTo(owner);
+        storeValue();
+        StoreFields(name, label, optional, active);
+    }
 
 private:
     MERROW_ATTR(char*, parameterName);
@@ -46,3 +55,15 @@ private:
 };
 
 } // namespace VORN::CamBuilder
+
+// In a registrant: both factories of a parameter that holds one value, on an event and on a PARAM.
+#define MERROW_UDE_VALUE_FACTORIES(C, ValueType)                                                                     \
+    MERROW_FACTORY(C,                                                                                                \
+                   (Ude * owner, const char* name, const UString& label, bool optional, bool active, ValueType value), \
+                   (owner, name, label, optional, active, value));                                                   \
+    C* C##Factory::CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active, \
+                                   ValueType value)                                                                  \
+    {                                                                                                                \
+        return ::merrow::glue::Build<C>(                                                                             \
+            [&](C* object) { object->InitCreateFromParam(param, name, label, optional, active, value); });          \
+    }

@@ -4,17 +4,13 @@ namespace VORN::CamBuilder {
 
 void UdeParameterBoolean::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, bool value)
 {
-    BindTo(owner);
-    SetBooleanValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(owner, [&] { SetBooleanValue(value); }, name, label, optional, active);
 }
 
 void UdeParameterBoolean::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
                              bool value)
 {
-    BindTo(param);
-    SetBooleanValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(param, [&] { SetBooleanValue(value); }, name, label, optional, active);
 }
 
 } // namespace VORN::CamBuilder

@@ -4,17 +4,13 @@ namespace VORN::CamBuilder {
 
 void UdeParameterDouble::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, double value)
 {
-    BindTo(owner);
-    SetDoubleValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(owner, [&] { SetDoubleValue(value); }, name, label, optional, active);
 }
 
 void UdeParameterDouble::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
                              double value)
 {
-    BindTo(param);
-    SetDoubleValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(param, [&] { SetDoubleValue(value); }, name, label, optional, active);
 }
 
 } // namespace VORN::CamBuilder

@@ -4,17 +4,13 @@ namespace VORN::CamBuilder {
 
 void UdeParameterInteger::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, int value)
 {
-    BindTo(owner);
-    SetIntegerValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(owner, [&] { SetIntegerValue(value); }, name, label, optional, active);
 }
 
 void UdeParameterInteger::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
                              int value)
 {
-    BindTo(param);
-    SetIntegerValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(param, [&] { SetIntegerValue(value); }, name, label, optional, active);
 }
 
 } // namespace VORN::CamBuilder

@@ -19,24 +19,20 @@ void UdeParameterOption::StoreChoices(int count, const Choices& choices, const U
     texts.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         texts.push_back(choices[static_cast<std::size_t>(i)].GetText());
-    m_optionTexts.Assign(this, m_optionValuesAttId, m_optionValues, texts);
+    m_optionTexts.Assign(this, m_optionValuesAttId, m_optionValues, texts.data(), n);
     SetStringValue(value);
 }
 
 void UdeParameterOption::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active,
                                     int count, const Choices& choices, const UString& value)
 {
-    BindTo(owner);
-    StoreChoices(count, choices, value);
-    StoreFields(name, label, optional, active);
+    InitTyped(owner, [&] { StoreChoices(count, choices, value); }, name, label, optional, active);
 }
 
 void UdeParameterOption::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional,
                                              bool active, int count, const Choices& choices, const UString& value)
 {
-    BindTo(param);
-    StoreChoices(count, choices, value);
-    StoreFields(name, label, optional, active);
+    InitTyped(param, [&] { StoreChoices(count, choices, value); }, name, label, optional, active);
 }
 
 } // namespace VORN::CamBuilder

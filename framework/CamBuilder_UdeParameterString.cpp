@@ -4,17 +4,13 @@ namespace VORN::CamBuilder {
 
 void UdeParameterString::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, const UString& value)
 {
-    BindTo(owner);
-    SetStringValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(owner, [&] { SetStringValue(value); }, name, label, optional, active);
 }
 
 void UdeParameterString::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
                              const UString& value)
 {
-    BindTo(param);
-    SetStringValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(param, [&] { SetStringValue(value); }, name, label, optional, active);
 }
 
 } // namespace VORN::CamBuilder

@@ -4,17 +4,13 @@ namespace VORN::CamBuilder {
 
 void UdeParameterTag::InitCreate(Ude* owner, const char* name, const UString& label, bool optional, bool active, tag_t value)
 {
-    BindTo(owner);
-    SetTagValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(owner, [&] { SetTagValue(value); }, name, label, optional, active);
 }
 
 void UdeParameterTag::InitCreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,
                              tag_t value)
 {
-    BindTo(param);
-    SetTagValue(value);
-    StoreFields(name, label, optional, active);
+    InitTyped(param, [&] { SetTagValue(value); }, name, label, optional, active);
 }
 
 } // namespace VORN::CamBuilder

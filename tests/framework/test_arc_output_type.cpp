@@ -4,6 +4,7 @@
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -39,15 +40,7 @@ struct ArcOutput : ::testing::Test {
     }
 };
 
-int NumberOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using mtest::ErrorNumber;
 
 TEST_F(ArcOutput, StoredCodeFollowsWhatTheOperationAllows)
 {
@@ -176,9 +169,7 @@ TEST_F(ArcOutput, CommitWritesEveryItemInOrder)
     CB::ArcOutputTypeCiBuilder* b = make();
     b->SetNurbsJoinSegments(true);
     b->SetNurbsFitTolerance(0.03);
-    Fixture::start_journal();
-    b->CommitTo();
-    EXPECT_EQ(Fixture::journal_lines(), (Lines{
+    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), (Lines{
                                             "set_int(O, 55, 2)",
                                             "set_int(O, 56, 1)",
                                             "set_real(O, 58, 0.5)",
@@ -208,7 +199,7 @@ TEST_F(ArcOutput, InvalidCommitRaisesAndWritesNothingUnlessSkipped)
     CB::ArcOutputTypeCiBuilder* b = make();
     b->SetSplineFitTolerancePercent(250.0);
     Fixture::start_journal();
-    EXPECT_EQ(NumberOf([&] { b->CommitTo(); }), 3776582);
+    EXPECT_EQ(ErrorNumber([&] { b->CommitTo(); }), 3776582);
     EXPECT_TRUE(Fixture::journal_lines().empty());
 
     b->SetSkipValidationOnCommit(true);
@@ -256,13 +247,13 @@ TEST_F(ArcOutput, ValidTypeListIsAnIndexedArray)
     CB::ArcOutputTypeCiBuilder* b = make();
     ASSERT_EQ(b->GetNumValidMotionOutputTypes(), 2);
     EXPECT_EQ(b->GetNthValidMotionOutputTypes(0), -1);
-    EXPECT_EQ(NumberOf([&] { b->GetNthValidMotionOutputTypes(2); }), VORN::OM::ErrorIndexOutOfRange);
-    EXPECT_EQ(NumberOf([&] { b->GetNthValidMotionOutputTypes(-1); }), VORN::OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(ErrorNumber([&] { b->GetNthValidMotionOutputTypes(2); }), VORN::OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(ErrorNumber([&] { b->GetNthValidMotionOutputTypes(-1); }), VORN::OM::ErrorIndexOutOfRange);
 
     b->SetNthValidMotionOutputTypes(2, 3); // the length appends
     EXPECT_EQ(b->GetNthValidMotionOutputTypes(2), 3);
     EXPECT_TRUE(b->IsTypeValid(3));
-    EXPECT_EQ(NumberOf([&] { b->SetNthValidMotionOutputTypes(4, 2); }), VORN::OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(ErrorNumber([&] { b->SetNthValidMotionOutputTypes(4, 2); }), VORN::OM::ErrorIndexOutOfRange);
     b->SetNumValidMotionOutputTypes(1);
     EXPECT_FALSE(b->IsTypeValid(0));
 }

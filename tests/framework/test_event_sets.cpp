@@ -13,7 +13,9 @@
 #include "kelmora/list.hpp"
 #include "lurrin/point.hpp"
 #include "kelmora/part.hpp"
+#include "support/events.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -26,16 +28,7 @@ namespace CB = VORN::CamBuilder;
 
 MOM_POST_event_def Def(const char* name, std::vector<CAM_machining_mode_t> categories)
 {
-    MOM_POST_event_def d;
-    d.name = name;
-    d.label = std::string("label of ") + name;
-    d.categories = std::move(categories);
-    PATH_ude_param n;
-    n.name = "n";
-    n.label = "N";
-    n.type = 'i';
-    d.params = {n};
-    return d;
+    return mtest::EventDef(name, std::move(categories), "label of ");
 }
 
 const auto kMill = CAM_MACHINING_MODE_MILL;       // 2
@@ -59,16 +52,6 @@ std::vector<std::string> Names(const CB::UdeSet* set)
 
 using Names_t = std::vector<std::string>;
 
-int Number(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
 class EventSetTest : public ::testing::Test {
 protected:
     mtest::Fixture f;
@@ -89,13 +72,7 @@ protected:
     }
 };
 
-std::vector<std::string> EventNames(const PATH_entity* e)
-{
-    std::vector<std::string> names;
-    for (PATH_event* ev = e->ask_first_event(); ev; ev = e->ask_next_event(ev, 1))
-        names.emplace_back(ev->name());
-    return names;
-}
+using mtest::EventNames;
 
 TEST_F(EventSetTest, AvailableEventsFollowModeAndKind)
 {
@@ -137,7 +114,7 @@ TEST_F(EventSetTest, LabelsComeFromThePostprocessorAndTheSystemEvents)
     EXPECT_EQ(set->GetAvailableLabel(0), VORN::UString("label of any"));
     EXPECT_EQ(set->GetAvailableLabel(5), VORN::UString("GoHome"));
     EXPECT_EQ(set->GetAvailableLabel(7), VORN::UString("GoHome Marker"));
-    EXPECT_EQ(Number([&] { set->GetAvailableEvent(8); }), 580100);
+    EXPECT_EQ(mtest::ErrorNumber([&] { set->GetAvailableEvent(8); }), 580100);
 }
 
 TEST_F(EventSetTest, GroupsAndSeveralModes)
@@ -166,7 +143,7 @@ TEST_F(EventSetTest, NoPostprocessorOffersNothingOtherErrorsPassOn)
         HOST_set_no_postprocessor(error);
         CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
         EXPECT_EQ(set->GetAvailableEventCount(), 0) << error;
-        EXPECT_EQ(Number([&] { set->CreateUde("Goto"); }), 3775001);
+        EXPECT_EQ(mtest::ErrorNumber([&] { set->CreateUde("Goto"); }), 3775001);
     }
     HOST_set_no_postprocessor(1990050);
     try {
@@ -225,9 +202,8 @@ TEST_F(EventSetTest, CreateUdeMakesTheEntityOnFirstUseAndCommitStoresIt)
     Post();
     CB::UdeSet* set = CB::UdeSetFactory::Create(op, 115, 0);
     EXPECT_EQ(set->GetUdePath(), nullptr);
-    mtest::Fixture::start_journal();
-    set->CommitTo();
-    EXPECT_TRUE(mtest::Fixture::journal_lines().empty()) << "no entity, empty list: nothing to write";
+    EXPECT_TRUE(mtest::Fixture::journal_of([&] { set->CommitTo(); }).empty())
+        << "no entity, empty list: nothing to write";
 
     CB::Ude* go = set->CreateUde("GoHome");
     CB::Ude* any = set->CreateUde("any");
@@ -302,7 +278,7 @@ TEST_F(EventSetTest, AvailableArraySetters)
     CB::UdeSet* set = CB::UdeSetFactory::Create(nullptr, 0, 3, 0);
     set->SetAvailableEvent(0, "x");
     set->SetAvailableLabel(0, "X");
-    EXPECT_EQ(Number([&] { set->SetAvailableEvent(2, "y"); }), 580100);
+    EXPECT_EQ(mtest::ErrorNumber([&] { set->SetAvailableEvent(2, "y"); }), 580100);
     set->SetAvailableEventCount(3);
     EXPECT_STREQ(set->GetAvailableEvent(2), "");
     EXPECT_EQ(set->GetAvailableLabel(0), VORN::UString("X"));

@@ -5,6 +5,7 @@
 #include "framework/CamBuilder_CamBuilder.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
+#include "support/raises.hpp"
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <string>
@@ -70,18 +71,6 @@ HOST_ClassInfo info(int classId)
     HOST_ClassInfo i{};
     EXPECT_TRUE(HOST_class_info(classId, &i));
     return i;
-}
-
-template <class F>
-VORN::ERROR::Exception raised(F f)
-{
-    try {
-        f();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nothing raised";
-    return VORN::ERROR::Exception(0, "", "", 0);
 }
 
 PARAM* newOperation() { return HOST_create<OPR>("O"); }
@@ -182,7 +171,7 @@ TEST(Factory, FailedInitCreateLeavesNothing)
 {
     int live = HOST_live_object_count();
     long memory = HOST_memory_outstanding();
-    auto e = raised([] { CB::GlueProbeFactory::Create(nullptr); });
+    auto e = mtest::Raised([] { CB::GlueProbeFactory::Create(nullptr); });
     EXPECT_EQ(e.Number(), 3775002);
     EXPECT_EQ(e.Message(), "CamCiBaseBuilder class received no PARAM object.");
     EXPECT_EQ(e.File(), "CamBuilder_CamCiBaseBuilder");
@@ -203,7 +192,7 @@ TEST(GeneratedSetters, ElementSetterAppendsAtTheLengthAndRaisesBeyond)
     EXPECT_EQ(probe->m_items[0], b);
     EXPECT_EQ(probe->m_items[1], b);
     for (int bad : {3, -1}) {
-        auto e = raised([&] { probe->SetItem(bad, a); });
+        auto e = mtest::Raised([&] { probe->SetItem(bad, a); });
         EXPECT_EQ(e.Number(), VORN::OM::ErrorIndexOutOfRange) << bad;
     }
     probe->SetItemCount(1);
@@ -243,7 +232,7 @@ TEST(GeneratedSetters, DirectStoresAndTextAreUndoable)
 TEST(AbstractStub, RaisesWithTheRegisteredClassName)
 {
     CB::GlueProbe* probe = CB::GlueProbeFactory::Create(newOperation());
-    auto e = raised([&] { probe->CamBaseBuilder::CommitTo(); });
+    auto e = mtest::Raised([&] { probe->CamBaseBuilder::CommitTo(); });
     EXPECT_EQ(e.Number(), 580203);
     char address[32];
     std::snprintf(address, sizeof address, "%p", static_cast<const void*>(static_cast<CB::CamBaseBuilder*>(probe)));

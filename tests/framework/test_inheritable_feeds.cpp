@@ -6,6 +6,7 @@
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "framework/CamBuilder_InheritableExtendFeed.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "wendal/eq.hpp"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,7 @@ CPARAM_feed_value* Feed(double value, int unit, int mode, double modeValue)
     return CPARAM_feed_valueFactory::create(value, unit, mode, modeValue);
 }
 
-template <class F>
-VORN::ERROR::Exception Raised(F&& f)
-{
-    try {
-        f();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nothing raised";
-    return VORN::ERROR::Exception(0, "", "", 0);
-}
+using mtest::Raised;
 
 // ---- feeds
 
@@ -136,9 +127,7 @@ TEST(InheritableFeed, CommitSequences)
         c.setup(t);
         CB::InheritableFeedBuilder* b = CB::InheritableFeedBuilderFactory::Create(t.o, c.index);
         c.edit(b);
-        mtest::Fixture::start_journal();
-        b->CommitTo();
-        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), c.lines);
     }
 }
 
@@ -223,9 +212,7 @@ TEST(InheritableExtendFeed, ResolvesModesIntoTheActualFeed)
         auto* rapid = CB::InheritableExtendFeedFactory::Create(t.o, kRapid, cut, nullptr, mode);
         auto* b = c.index == kRapid ? rapid : CB::InheritableExtendFeedFactory::Create(t.o, c.index, cut, rapid, mode);
         c.edit(b, cut, rapid, mode);
-        mtest::Fixture::start_journal();
-        b->CommitTo();
-        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), c.lines);
     }
 }
 
@@ -325,9 +312,7 @@ TEST(Inheritable2dLength, CommitSequences)
         c.setup(t);
         CB::Inheritable2dLength* b = CB::Inheritable2dLengthFactory::Create(t.o, kOffsets);
         c.edit(b);
-        mtest::Fixture::start_journal();
-        b->CommitTo();
-        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), c.lines);
     }
 }
 
@@ -418,9 +403,7 @@ TEST(InferredDouble, ShowsTheInferredOrTheUserValue)
     given->SetInferredFlag(false);
     EXPECT_EQ(given->GetValue(), 6);
 
-    mtest::Fixture::start_journal();
-    given->CommitTo();
-    EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
+    EXPECT_TRUE(mtest::Fixture::journal_of([&] { given->CommitTo(); }).empty());
     char* name = given->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.InferredDouble");
     SM_free(name);

@@ -8,6 +8,7 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_Utility.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "wendal/eq.hpp"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,7 @@ struct Tree {
     }
 };
 
-template <class F>
-VORN::ERROR::Exception Raised(F&& f)
-{
-    try {
-        f();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nothing raised";
-    return VORN::ERROR::Exception(0, "", "", 0);
-}
+using mtest::Raised;
 
 // ---- reading
 
@@ -157,9 +148,7 @@ TEST(InheritableDouble, CommitWritesOnlyWhatTheBuilderChanged)
         c.setup(t);
         CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, c.index);
         c.edit(b);
-        mtest::Fixture::start_journal();
-        b->CommitTo();
-        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), c.lines);
     }
 }
 
@@ -169,9 +158,8 @@ TEST(InheritableDouble, CommitStoresThroughTheConvertToFunction)
     CB::InheritableDoubleBuilder* b =
         CB::InheritableDoubleBuilderFactory::Create(t.o, kAngle, CB::Utility::ToDegrees, CB::Utility::ToRadians);
     b->SetValue(90);
-    mtest::Fixture::start_journal();
-    b->CommitTo();
-    EXPECT_EQ(mtest::Fixture::journal_lines(), (Lines{"commit_real(O, 9101, changed, 1.570796327)"}));
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
+              (Lines{"commit_real(O, 9101, changed, 1.570796327)"}));
     EXPECT_NEAR(t.o->ask_real(kAngle), 90 * 0.01745329251994328, 1e-15);
 }
 
@@ -410,9 +398,7 @@ TEST(InheritableText, CommitRemovesEmptyAndInheritedTexts)
         EXPECT_STREQ(b->GetValue(), "local");
         EXPECT_STREQ(b->GetParentName(), "O");
         c.edit(b);
-        mtest::Fixture::start_journal();
-        b->CommitTo();
-        EXPECT_EQ(mtest::Fixture::journal_lines(), c.lines);
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), c.lines);
     }
 }
 
@@ -427,9 +413,8 @@ TEST(InheritableText, ShowsTheInheritedTextAndRefreshesIt)
     b->UpdateData();
     EXPECT_FALSE(b->IsInherited());
     EXPECT_STREQ(b->GetValue(), "changed elsewhere");
-    mtest::Fixture::start_journal();
-    b->CommitTo();
-    EXPECT_EQ(mtest::Fixture::journal_lines(), (Lines{"commit_string(O, 2033, unchanged, \"changed elsewhere\")"}));
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
+              (Lines{"commit_string(O, 2033, unchanged, \"changed elsewhere\")"}));
 }
 
 // ---- rapid output mode

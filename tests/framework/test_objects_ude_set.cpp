@@ -8,7 +8,9 @@
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/list.hpp"
+#include "support/events.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -20,26 +22,8 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Names = std::vector<std::string>;
 
-MOM_POST_event_def Def(const char* name, std::vector<CAM_machining_mode_t> categories)
-{
-    MOM_POST_event_def d;
-    d.name = d.label = name;
-    d.categories = std::move(categories);
-    PATH_ude_param n;
-    n.name = "n";
-    n.label = "N";
-    n.type = 'i';
-    d.params = {n};
-    return d;
-}
-
-Names EventNames(const PATH_entity* e)
-{
-    Names names;
-    for (PATH_event* ev = e ? e->ask_first_event() : nullptr; ev; ev = e->ask_next_event(ev, 1))
-        names.emplace_back(ev->name());
-    return names;
-}
+using mtest::EventDef;
+using mtest::EventNames;
 
 PATH_entity* EntityOf(tag_t tag) { return static_cast<PATH_entity*>(TAG_ask_pointer_of_tag(tag)); }
 
@@ -60,12 +44,7 @@ int LiveEntities() { return static_cast<int>(Entities().size()); }
 
 int Number(void (*call)(PARAM**, int, int), PARAM** objects, int count, int slot)
 {
-    try {
-        call(objects, count, slot);
-    } catch (const VORN::ERROR::Exception& e) {
-        return e.Number();
-    }
-    return 0;
+    return mtest::ErrorNumber([&] { call(objects, count, slot); });
 }
 
 class ObjectsTest : public ::testing::Test {
@@ -75,8 +54,8 @@ protected:
 
     void SetUp() override
     {
-        HOST_set_postprocessor({Def("coolant", {}), Def("mill_only", {CAM_MACHINING_MODE_MILL}),
-                                Def("lathe_only", {CAM_MACHINING_MODE_LATHE}), Def("spindle", {})});
+        HOST_set_postprocessor({EventDef("coolant", {}), EventDef("mill_only", {CAM_MACHINING_MODE_MILL}),
+                                EventDef("lathe_only", {CAM_MACHINING_MODE_LATHE}), EventDef("spindle", {})});
     }
 
     // Adds events by name to the set's list.
@@ -228,7 +207,7 @@ protected:
     {
         PATH_ud_entity* e = PATH_ud_entityFactory::object(f.part(), 1, false);
         for (const char* n : names)
-            HOST_create_event(e, Def(n, {}));
+            HOST_create_event(e, EventDef(n, {}));
         return e;
     }
 };

@@ -10,6 +10,7 @@
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPath.hpp"
@@ -27,15 +28,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 
-int ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using mtest::ErrorNumber;
 
 void SetChannels(PARAM* p, std::vector<const char*> names)
 {
@@ -174,13 +167,13 @@ TEST(OperationBuilderCreate, SetChannelOutsideTheListRaisesTheIndexError)
     SetChannels(o, {"CH1", "CH2"});
     CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(o);
     for (int bad : {2, 3, -1})
-        EXPECT_EQ(ErrorOf([&] { b->SetChannel(bad); }), 580100) << bad;
+        EXPECT_EQ(ErrorNumber([&] { b->SetChannel(bad); }), 580100) << bad;
     EXPECT_EQ(b->GetChannel(), 0);
     b->SetChannel(1);
     EXPECT_EQ(b->GetChannel(), 1);
 
     CB::OperationBuilder* none = CB::OperationBuilderFactory::Create(f.operation("P", f.group("H")));
-    EXPECT_EQ(ErrorOf([&] { none->SetChannel(0); }), 580100);
+    EXPECT_EQ(ErrorNumber([&] { none->SetChannel(0); }), 580100);
 }
 
 TEST(OperationBuilderCreate, ToolPathOnlyForAnOperationWithAPath)
@@ -215,7 +208,7 @@ TEST(OperationBuilderCreate, GeometryArrayStartsEmpty)
     CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(f.operation("O", f.group("G")));
     EXPECT_EQ(b->GetGeomLength(), 0);
     EXPECT_EQ(b->GetGeometry(3000), nullptr);
-    EXPECT_EQ(ErrorOf([&] { b->GetGeomElement(0); }), 580100);
+    EXPECT_EQ(ErrorNumber([&] { b->GetGeomElement(0); }), 580100);
 }
 
 TEST(OperationBuilderCreate, ResetDataKeepsSubBuildersAndReadsAgain)
@@ -350,7 +343,7 @@ TEST(OperationBuilderValidate, RetractDistanceComesFirstAndValidateRaises)
     b->GetRetDistanceBuilder()->SetValue(1);
     EXPECT_EQ(b->validate_nothrow(), 3775112);
     mtest::Fixture::start_journal();
-    EXPECT_EQ(ErrorOf([&] { b->commit(); }), 3775112);
+    EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775112);
     EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
 }
 
@@ -431,7 +424,7 @@ TEST(OperationBuilderCommit, SkipFlagReachesTheGeometryPageAndSkipsValidation)
     EXPECT_EQ(b->commit(), o->ask_tag());
     EXPECT_TRUE(b->GetGeometryCiBuilder()->CanSkipValidationOnCommit());
     b->SetSkipValidationOnCommit(false);
-    EXPECT_EQ(ErrorOf([&] { b->commit(); }), 3775112);
+    EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775112);
     b->GetSafeClearanceBuilder()->SetValue(2);
     b->commit();
     EXPECT_FALSE(b->GetGeometryCiBuilder()->CanSkipValidationOnCommit());

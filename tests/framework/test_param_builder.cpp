@@ -8,6 +8,7 @@
 #include "kelmora/part.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -55,15 +56,7 @@ using mtest::Fixture;
 using Lines = std::vector<std::string>;
 using Method = JA_PARAM_BUILDER_optimization_types;
 
-int NumberOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using mtest::ErrorNumber;
 
 TEST(ParamBuilder, OptimisationMethodReadsOnlyKnownValuesAndCommitsWhatItShows)
 {
@@ -155,7 +148,7 @@ TEST(ParamBuilder, CommitValidatesUnlessSkippedAndThenWrites)
     auto* b = CB::ProbeParamBuilderFactory::Create(op);
     b->FailWith(3775999);
     Fixture::start_journal();
-    EXPECT_EQ(NumberOf([&] { b->commit(); }), 3775999);
+    EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775999);
     EXPECT_TRUE(Fixture::journal_lines().empty());
 
     b->SetSkipValidationOnCommit(true);
@@ -271,9 +264,7 @@ TEST_F(CycleEvent, SlotNotApplicableAtCommitLeavesTheEventAlone)
     ASSERT_NE(b->GetCycleEvent(), nullptr);
     b->GetCycleEvent()->SetIntegerValue(0, 9);
     Fixture::not_applicable(op, {5208});
-    Fixture::start_journal();
-    b->commit();
-    EXPECT_EQ(Fixture::journal_lines(), (Lines{"set_int(O, 5500, 0)", "UPDATE_do_update()"}));
+    EXPECT_EQ(Fixture::journal_of([&] { b->commit(); }), (Lines{"set_int(O, 5500, 0)", "UPDATE_do_update()"}));
     EXPECT_EQ(event->ask_param_int(0), 4);
 }
 

@@ -14,6 +14,7 @@
 #include "kelmora/part.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "wendal/wcs.hpp"
 
 #include <gtest/gtest.h>
@@ -243,15 +244,12 @@ TEST_F(UdeTest, MarkerHasNoParametersAndWritesOnlyTheLoadToolFlag)
     EXPECT_TRUE(marker->GetOutputLoadTool());
 
     marker->SetOutputLoadTool(false);
-    mtest::Fixture::start_journal();
-    marker->CommitTo();
-    EXPECT_EQ(mtest::Fixture::journal_lines(), (std::vector<std::string>{"set_logical(O, 117, false)"}));
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { marker->CommitTo(); }),
+              (std::vector<std::string>{"set_logical(O, 117, false)"}));
 
     CB::Ude* other = CB::UdeFactory::Create(op, PATH_markerFactory::object(entity, "Start_Marker"));
     EXPECT_FALSE(other->GetOutputLoadTool());
-    mtest::Fixture::start_journal();
-    other->CommitTo();
-    EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
+    EXPECT_TRUE(mtest::Fixture::journal_of([&] { other->CommitTo(); }).empty());
 }
 
 TEST_F(UdeTest, ToolChangeMarkerWithoutParamCommitsNothing)
@@ -267,21 +265,13 @@ TEST_F(UdeTest, BadIndexOrWrongClassRaisesInsteadOfReadingOutOfBounds)
 {
     CB::Ude* ude = CB::UdeFactory::Create(Spindle());
     CB::Ude* marker = CB::UdeFactory::Create(nullptr, PATH_markerFactory::object(entity, "Start_Marker"));
-    auto number = [](auto&& call) {
-        try {
-            call();
-        } catch (const VORN::ERROR::Exception& e) {
-            return e.Number();
-        }
-        return 0;
-    };
-    EXPECT_EQ(number([&] { ude->GetParameter(9); }), 580100);
-    EXPECT_EQ(number([&] { ude->GetIntegerValue(-1); }), 580100);
-    EXPECT_EQ(number([&] { marker->GetParameter(0); }), 580100);
-    EXPECT_EQ(number([&] { ude->GetIntegerValue(1); }), 3775001);
-    EXPECT_EQ(number([&] { ude->SetDoubleValue(0, 1); }), 3775001);
-    EXPECT_EQ(number([&] { ude->GetOptions(3, 0); }), 3775001);
-    EXPECT_EQ(number([&] { ude->GetOptions(4, 2); }), 580100);
+    EXPECT_EQ(mtest::ErrorNumber([&] { ude->GetParameter(9); }), 580100);
+    EXPECT_EQ(mtest::ErrorNumber([&] { ude->GetIntegerValue(-1); }), 580100);
+    EXPECT_EQ(mtest::ErrorNumber([&] { marker->GetParameter(0); }), 580100);
+    EXPECT_EQ(mtest::ErrorNumber([&] { ude->GetIntegerValue(1); }), 3775001);
+    EXPECT_EQ(mtest::ErrorNumber([&] { ude->SetDoubleValue(0, 1); }), 3775001);
+    EXPECT_EQ(mtest::ErrorNumber([&] { ude->GetOptions(3, 0); }), 3775001);
+    EXPECT_EQ(mtest::ErrorNumber([&] { ude->GetOptions(4, 2); }), 580100);
     EXPECT_EQ(ude->GetStringValue(2), VORN::UString()) << "text of a non-text parameter reads empty";
     EXPECT_EQ(ude->GetNumOptions(3), 0);
     try {

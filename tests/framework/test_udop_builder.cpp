@@ -7,6 +7,7 @@
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "wendal/eq.hpp"
 
 #include <gtest/gtest.h>
@@ -23,15 +24,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 
-int ErrorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const VORN::ERROR::Exception& e) {
-        return e.Number();
-    }
-    return 0;
-}
+using mtest::ErrorNumber;
 
 std::string EnvVarName(UDOP* u)
 {
@@ -112,7 +105,7 @@ TEST(UserDefinedOprBuilder, ValidatesEvenWithSkipSet)
     CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
     b->SetSkipValidationOnCommit(true);
     mtest::Fixture::start_journal();
-    EXPECT_EQ(ErrorOf([&] { b->commit(); }), 3775112);
+    EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775112);
     EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
 }
 

@@ -176,9 +176,7 @@ TEST_F(CutParams, CommitToWritesNothing)
     cut->SetUseToolHolder(false);
     cut->SetCheckIpwCollisions(true);
     cut->SetIpwType(2);
-    Fixture::start_journal();
-    cut->CommitTo();
-    EXPECT_TRUE(Fixture::journal_lines().empty());
+    EXPECT_TRUE(Fixture::journal_of([&] { cut->CommitTo(); }).empty());
 }
 
 TEST(CutParamsNoParam, RaisesMinusOneAndLeavesNothing)

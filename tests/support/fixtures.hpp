@@ -68,6 +68,14 @@ public:
     // The journal from here on: start() clears and switches it on, lines() reads and clears.
     static void start_journal();
     static std::vector<std::string> journal_lines();
+    // The journal lines one call writes.
+    template <class F>
+    static std::vector<std::string> journal_of(F&& call)
+    {
+        start_journal();
+        call();
+        return journal_lines();
+    }
 
 private:
     PARAM* adopt(PARAM* object);
