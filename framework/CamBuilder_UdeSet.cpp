@@ -172,9 +172,8 @@ void UdeSet::InitAvailable(const int* modes, int kind, int* count)
             PATH_ude_system_event_labels(pool.get(), n, names, labels);
     }
 
-    std::vector<const char*> eventTexts(names, names + n), labelTexts(labels, labels + n);
-    m_eventTexts.Assign(this, m_availableEventsAttId, m_availableEvents, eventTexts);
-    m_labelTexts.Assign(this, m_availableLabelsAttId, m_availableLabels, labelTexts);
+    m_eventTexts.Assign(this, m_availableEventsAttId, m_availableEvents, names, n);
+    m_labelTexts.Assign(this, m_availableLabelsAttId, m_availableLabels, labels, n);
     *count = n;
 }
 

@@ -1,19 +1,21 @@
 #include "framework/CamBuilder_UdeTextArray.hpp"
 #include "dostrel/memory.hpp"
 
+#include <cstring>
+
 namespace VORN::CamBuilder {
 
 UdeTextArray::~UdeTextArray()
 {
-    for (char* t : m_texts)
-        SM_free(t);
+    for (char* block : m_blocks)
+        SM_free(block);
 }
 
 char* UdeTextArray::Make(const char* text)
 {
-    m_texts.reserve(m_texts.size() + 1);
+    m_blocks.reserve(m_blocks.size() + 1);
     char* copy = SM_string_copy(text ? text : "");
-    m_texts.push_back(copy);
+    m_blocks.push_back(copy);
     return copy;
 }
 
@@ -46,18 +48,31 @@ void UdeTextArray::SetLength(OM::Object* self, const OM::AttributeId& att, int l
 }
 
 void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array,
-                          const std::vector<const char*>& texts)
+                          const char* const* texts, int count)
 {
     std::vector<char*> old;
     // Without an undo step no snapshot can hold the old pointers: free them now.
     if (!OM::UndoActive())
-        old.swap(m_texts);
-    OM_vset_array_length(self, att, static_cast<int>(texts.size()), 0);
-    m_texts.reserve(m_texts.size() + texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        static_cast<char**>(array.data)[i] = Make(texts[i]);
-    for (char* t : old)
-        SM_free(t);
+        old.swap(m_blocks);
+    OM_vset_array_length(self, att, count, 0);
+    if (count > 0) {
+        // One block for all the texts: a list is read far more often than it is made.
+        std::size_t size = 0;
+        for (int i = 0; i < count; ++i)
+            size += std::strlen(texts[i] ? texts[i] : "") + 1;
+        m_blocks.reserve(m_blocks.size() + 1);
+        char* at = static_cast<char*>(SM_alloc(size));
+        m_blocks.push_back(at);
+        for (int i = 0; i < count; ++i) {
+            const char* text = texts[i] ? texts[i] : "";
+            std::size_t n = std::strlen(text) + 1;
+            std::memcpy(at, text, n);
+            static_cast<char**>(array.data)[i] = at;
+            at += n;
+        }
+    }
+    for (char* block : old)
+        SM_free(block);
 }
 
 } // namespace VORN::CamBuilder

@@ -20,13 +20,14 @@ public:
     // Element setter: i equal to the length appends, beyond it raises.
     void Set(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array, int i, const char* text);
     static void SetLength(OM::Object* self, const OM::AttributeId& att, int length);
-    // Replaces the whole array.
-    void Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array,
-                const std::vector<const char*>& texts);
+    // Replaces the whole array with copies of count texts (null reads as "").
+    void Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array, const char* const* texts,
+                int count);
 
 private:
     char* Make(const char* text);
-    std::vector<char*> m_texts;
+    // Host-heap blocks holding the texts: one per Set, one for all the texts of an Assign.
+    std::vector<char*> m_blocks;
 };
 
 } // namespace VORN::CamBuilder

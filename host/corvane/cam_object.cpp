@@ -8,7 +8,7 @@ void CAM_object_set_name(PARAM* object, const char* name)
     if (!object)
         return;
     if (HOST_journal_on())
-        HOST_journal_record({"CAM_object_set_name", object->ask_name(), 0, -1, name ? name : ""});
+        HOST_journal_record({"CAM_object_set_name", corvane::NameOf(object), 0, -1, name ? name : ""});
     object->set_name(name);
 }
 

@@ -84,7 +84,7 @@ void journal(const PARAM* p, const char* call, int index, int flag, F&& value)
         return;
     HOST_JournalEntry e;
     e.call = call;
-    e.object = p ? p->ask_name() : "";
+    e.object = p ? corvane::NameOf(p) : "";
     e.index = index;
     e.flag = flag;
     e.value = value();
@@ -202,7 +202,7 @@ const Slot* PARAM::peek(int slot) const
 
 bool PARAM::slot_can_inherit(int slot) const
 {
-    return corvane::ItemAtSlot(slot).can_inherit && ask_parent() != nullptr;
+    return corvane::ItemAtSlot(slot).can_inherit && parent() != nullptr;
 }
 
 const PARAM* PARAM::inherited_source(int slot) const
@@ -210,7 +210,7 @@ const PARAM* PARAM::inherited_source(int slot) const
     if (!slot_can_inherit(slot))
         return nullptr;
     int depth = 0;
-    for (const PARAM* p = ask_parent(); p && depth < kMaxDepth; p = p->ask_parent(), ++depth) {
+    for (const PARAM* p = parent(); p && depth < kMaxDepth; p = p->parent(), ++depth) {
         const Slot* s = p->peek(slot);
         if (s && s->local)
             return p;
@@ -243,7 +243,7 @@ int PARAM::checked(int index, unsigned typeMask, const char* call) const
     const param_index_att_s& att = corvane::ItemAtSlot(slot);
     if (!(typeMask & bit(att.type)))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_WRONG_TYPE, "%s cannot be used on item %d (%s) of %s: its type is %d.",
-                    call, index, att.name, ask_name(), att.type);
+                    call, index, att.name, m_name.c_str(), att.type);
     return slot;
 }
 
@@ -317,6 +317,7 @@ void PARAM::write_state(const State& state)
 
 int PARAM::ask_status(int index) const
 {
+    trace_read("ask_status", index);
     int slot = corvane::ItemSlot(index);
     const Slot* s = peek(slot);
     if (s && s->forcedStatus >= 0)
@@ -358,10 +359,13 @@ void PARAM::set_path_status(int status)
 
 void PARAM::journal_call(const char* call) const { journal(this, call); }
 
+const char* corvane::NameOf(const PARAM* param) { return param->m_name.c_str(); }
+
 // ---- typed values
 
 int PARAM::ask_int(int index) const
 {
+    trace_read("ask_int", index);
     const Slot* s = shown(checked(index, kInt, "ask_int"), nullptr);
     return s ? s->i : 0;
 }
@@ -374,6 +378,7 @@ void PARAM::set_int(int index, int value)
 
 double PARAM::ask_real(int index) const
 {
+    trace_read("ask_real", index);
     const Slot* s = shown(checked(index, kReal, "ask_real"), nullptr);
     return s ? s->d[0] : 0.0;
 }
@@ -386,6 +391,7 @@ void PARAM::set_real(int index, double value)
 
 double PARAM::ask_length(int index) const
 {
+    trace_read("ask_length", index);
     const Slot* s = shown(checked(index, kLength, "ask_length"), nullptr);
     return s ? s->d[0] : 0.0;
 }
@@ -398,6 +404,7 @@ void PARAM::set_length(int index, double value)
 
 bool PARAM::ask_logical(int index) const
 {
+    trace_read("ask_logical", index);
     const Slot* s = shown(checked(index, kLogical, "ask_logical"), nullptr);
     return s && s->i != 0;
 }
@@ -410,6 +417,7 @@ void PARAM::set_logical(int index, bool value)
 
 tag_t PARAM::ask_tag_value(int index) const
 {
+    trace_read("ask_tag_value", index);
     const Slot* s = shown(checked(index, kTag, "ask_tag_value"), nullptr);
     return s ? static_cast<tag_t>(s->i) : NULL_TAG;
 }
@@ -421,6 +429,12 @@ void PARAM::set_tag_value(int index, tag_t value)
 }
 
 void PARAM::ask_string(int index, char* buffer) const
+{
+    trace_read("ask_string", index);
+    copy_string(index, buffer);
+}
+
+void PARAM::copy_string(int index, char* buffer) const
 {
     const Slot* s = shown(checked(index, kText, "ask_string"), nullptr);
     if (!buffer)
@@ -452,21 +466,28 @@ void PARAM::setDoubles(int index, unsigned kind, const char* call, const double*
     journal(this, call, index, -1, [&] { return tuple(values, n); });
 }
 
-void PARAM::ask_2d(int index, double values[2]) const { askDoubles(shown(checked(index, k2d, "ask_2d"), nullptr), values, 2); }
+void PARAM::ask_2d(int index, double values[2]) const
+{
+    trace_read("ask_2d", index);
+    askDoubles(shown(checked(index, k2d, "ask_2d"), nullptr), values, 2);
+}
 void PARAM::set_2d(int index, const double values[2]) { setDoubles(index, k2d, "set_2d", values, 2); }
 void PARAM::ask_vector(int index, double values[3]) const
 {
+    trace_read("ask_vector", index);
     askDoubles(shown(checked(index, kVector, "ask_vector"), nullptr), values, 3);
 }
 void PARAM::set_vector(int index, const double values[3]) { setDoubles(index, kVector, "set_vector", values, 3); }
 void PARAM::ask_point(int index, double values[3]) const
 {
+    trace_read("ask_point", index);
     askDoubles(shown(checked(index, kPoint, "ask_point"), nullptr), values, 3);
 }
 void PARAM::set_point(int index, const double values[3]) { setDoubles(index, kPoint, "set_point", values, 3); }
 
 CPARAM_feed_value* PARAM::ask_feed_value(int index) const
 {
+    trace_read("ask_feed_value", index);
     const Slot* s = shown(checked(index, kFeed, "ask_feed_value"), nullptr);
     return s ? s->feed.get() : nullptr;
 }
@@ -514,18 +535,19 @@ void checkRoom(const PARAM* p, const char* call, int index, const int* count, co
 {
     if (!count || *count < n || (n > 0 && !values))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s: room for %d elements, the item holds %d.",
-                    call, index, p->ask_name(), count ? *count : 0, n);
+                    call, index, corvane::NameOf(p), count ? *count : 0, n);
 }
 void checkGiven(const PARAM* p, const char* call, int index, int count, const void* values)
 {
     if (count < 0 || (count > 0 && !values))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s received %d elements.", call, index,
-                    p->ask_name(), count);
+                    corvane::NameOf(p), count);
 }
 } // namespace
 
 void PARAM::ask_int_array(int index, int* count, int* values) const
 {
+    trace_read("ask_int_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kIntArray, "ask_int_array"), nullptr)).ints;
     checkRoom(this, "ask_int_array", index, count, values, static_cast<int>(v.size()));
     std::copy(v.begin(), v.end(), values);
@@ -542,6 +564,7 @@ void PARAM::set_int_array(int index, int count, const int* values)
 
 void PARAM::ask_real_array(int index, int* count, double* values) const
 {
+    trace_read("ask_real_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kRealArray, "ask_real_array"), nullptr)).reals;
     checkRoom(this, "ask_real_array", index, count, values, static_cast<int>(v.size()));
     std::copy(v.begin(), v.end(), values);
@@ -558,6 +581,7 @@ void PARAM::set_real_array(int index, int count, const double* values)
 
 void PARAM::ask_tag_array(int index, int* count, tag_t* values) const
 {
+    trace_read("ask_tag_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kTagArray, "ask_tag_array"), nullptr)).tags;
     checkRoom(this, "ask_tag_array", index, count, values, static_cast<int>(v.size()));
     std::copy(v.begin(), v.end(), values);
@@ -574,6 +598,7 @@ void PARAM::set_tag_array(int index, int count, const tag_t* values)
 
 void PARAM::ask_string_array(int index, int* count, char** values) const
 {
+    trace_read("ask_string_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kStringArray, "ask_string_array"), nullptr)).strings;
     checkRoom(this, "ask_string_array", index, count, values, static_cast<int>(v.size()));
     for (std::size_t k = 0; k < v.size(); ++k)
@@ -594,6 +619,7 @@ void PARAM::set_string_array(int index, int count, const char* const* values)
 
 int PARAM::ask_tag_array_count(int index) const
 {
+    trace_read("ask_tag_array_count", index);
     int slot = checked(index, kArrays, "ask_tag_array_count");
     const Extra& e = extra_or_empty(shown(slot, nullptr));
     switch (corvane::ItemAtSlot(slot).type) {
@@ -610,10 +636,11 @@ int PARAM::ask_tag_array_count(int index) const
 
 tag_t PARAM::tag_vla_nth(int index, int n) const
 {
+    trace_read("PARAM_ask_tag_vla_nth", index);
     const auto& v = extra_or_empty(shown(checked(index, kTagArray, "PARAM_ask_tag_vla_nth"), nullptr)).tags;
     if (n < 0 || n >= static_cast<int>(v.size()))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "Position %d is outside the %d tags of item %d of %s.", n,
-                    static_cast<int>(v.size()), index, ask_name());
+                    static_cast<int>(v.size()), index, m_name.c_str());
     return v[static_cast<std::size_t>(n)];
 }
 
@@ -625,6 +652,7 @@ void PARAM::append_tag(int index, tag_t value)
 
 int PARAM::find_tag(int index, tag_t value) const
 {
+    trace_read("PARAM_find_tag_vla_index", index);
     const auto& v = extra_or_empty(shown(checked(index, kTagArray, "PARAM_find_tag_vla_index"), nullptr)).tags;
     auto it = std::find(v.begin(), v.end(), value);
     return it == v.end() ? -1 : static_cast<int>(it - v.begin());
@@ -632,22 +660,32 @@ int PARAM::find_tag(int index, tag_t value) const
 
 // ---- inheritance
 
-bool PARAM::has_value(int index) const { return shown(corvane::ItemSlot(index), nullptr) != nullptr; }
+bool PARAM::has_value(int index) const
+{
+    trace_read("has_value", index);
+    return shown(corvane::ItemSlot(index), nullptr) != nullptr;
+}
 
 bool PARAM::has_local_value(int index) const
 {
+    trace_read("has_local_value", index);
     const Slot* s = peek(corvane::ItemSlot(index));
     return s && s->local;
 }
 
 bool PARAM::is_inherited(int index) const
 {
+    trace_read("is_inherited", index);
     int slot = corvane::ItemSlot(index);
     const Slot* s = peek(slot);
     return slot_can_inherit(slot) && !(s && s->local);
 }
 
-bool PARAM::can_inherit(int index) const { return slot_can_inherit(corvane::ItemSlot(index)); }
+bool PARAM::can_inherit(int index) const
+{
+    trace_read("can_inherit", index);
+    return slot_can_inherit(corvane::ItemSlot(index));
+}
 
 void PARAM::remove_local_value(int index)
 {
@@ -657,7 +695,7 @@ void PARAM::remove_local_value(int index)
 
 void PARAM::reset_to_inherited()
 {
-    if (ask_parent())
+    if (parent())
         for (std::size_t k = 0; k < m_slots.size(); ++k)
             if (m_slots[k].local && corvane::ItemAtSlot(static_cast<int>(k)).can_inherit)
                 clear_value(begin_write(static_cast<int>(k)));
@@ -666,6 +704,7 @@ void PARAM::reset_to_inherited()
 
 bool PARAM::ask_value_source(int index, PARAM** source) const
 {
+    trace_read("ask_value_source", index);
     const PARAM* from = nullptr;
     shown(corvane::ItemSlot(index), &from);
     if (source)
@@ -675,6 +714,7 @@ bool PARAM::ask_value_source(int index, PARAM** source) const
 
 bool PARAM::ask_inherited_source(int index, PARAM** source) const
 {
+    trace_read("ask_inherited_source", index);
     const PARAM* from = inherited_source(corvane::ItemSlot(index));
     if (source)
         *source = const_cast<PARAM*>(from);
@@ -683,22 +723,30 @@ bool PARAM::ask_inherited_source(int index, PARAM** source) const
 
 bool PARAM::ask_inherit_parent(int index, PARAM** parent) const
 {
-    PARAM* p = slot_can_inherit(corvane::ItemSlot(index)) ? ask_parent() : nullptr;
+    trace_read("ask_inherit_parent", index);
+    PARAM* p = slot_can_inherit(corvane::ItemSlot(index)) ? this->parent() : nullptr;
     if (parent)
         *parent = p;
     return p != nullptr;
 }
 
-PARAM* PARAM::ask_parent() const { return paramOfTag(m_parent); }
+PARAM* PARAM::parent() const { return paramOfTag(m_parent); }
+
+PARAM* PARAM::ask_parent() const
+{
+    trace_read("ask_parent");
+    return parent();
+}
 
 PARAM* PARAM::ask_parent_of_kind(int kind) const
 {
+    trace_read("ask_parent_of_kind", kind);
     if (kind <= NCGRP_KIND_NONE || kind >= NCGRP_KIND_COUNT)
         return nullptr;
     int depth = 0;
-    for (const PARAM* q = this; q && depth < kMaxDepth; q = q->ask_parent(), ++depth) {
+    for (const PARAM* q = this; q && depth < kMaxDepth; q = q->parent(), ++depth) {
         if (q != this && OM::IsSubClass(q->GetClassId(), NCGRP::ClassId) &&
-            static_cast<const NCGRP*>(q)->ask_group_kind() == kind)
+            static_cast<const NCGRP*>(q)->m_groupKind == kind)
             return const_cast<PARAM*>(q);
         if (PARAM* p = paramOfTag(q->m_kindParents[kind]))
             return p;
@@ -732,31 +780,67 @@ void PARAM::commit_unit(int index, bool unchanged, int unit)
     journal(this, "commit_unit", index, unchanged ? 1 : 0, [&] { return std::to_string(unit); });
 }
 
-int PARAM::ask_int_stored(int index) const { return ask_int(index); }
-double PARAM::ask_real_stored(int index) const { return ask_real(index); }
-double PARAM::ask_length_stored(int index) const { return ask_length(index); }
-void PARAM::ask_string_stored(int index, char* buffer) const { ask_string(index, buffer); }
+// The stored value is the one shown; type errors name the plain read, as they always did.
+int PARAM::ask_int_stored(int index) const
+{
+    trace_read("ask_int_stored", index);
+    const Slot* s = shown(checked(index, kInt, "ask_int"), nullptr);
+    return s ? s->i : 0;
+}
+
+double PARAM::ask_real_stored(int index) const
+{
+    trace_read("ask_real_stored", index);
+    const Slot* s = shown(checked(index, kReal, "ask_real"), nullptr);
+    return s ? s->d[0] : 0.0;
+}
+
+double PARAM::ask_length_stored(int index) const
+{
+    trace_read("ask_length_stored", index);
+    const Slot* s = shown(checked(index, kLength, "ask_length"), nullptr);
+    return s ? s->d[0] : 0.0;
+}
+
+void PARAM::ask_string_stored(int index, char* buffer) const
+{
+    trace_read("ask_string_stored", index);
+    copy_string(index, buffer);
+}
 
 int PARAM::ask_unit(int index) const
 {
+    trace_read("ask_unit", index);
     const Slot* s = shown(corvane::ItemSlot(index), nullptr);
     return s ? s->unit : 0;
 }
 
 // ---- operations
 
-CUTTER* OPR::ask_cutter() const { return static_cast<CUTTER*>(paramOfTag(m_cutter)); }
+CUTTER* OPR::ask_cutter() const
+{
+    trace_read("ask_cutter");
+    return static_cast<CUTTER*>(paramOfTag(m_cutter));
+}
 
-PARAM* OPR::ask_ncm(int) const { return nullptr; }
+PARAM* OPR::ask_ncm(int kind) const
+{
+    trace_read("ask_ncm", kind);
+    return nullptr;
+}
 
-CUTTER* OPR::ask_reference_tool() const { return static_cast<CUTTER*>(paramOfTag(state().referenceTool)); }
+CUTTER* OPR::ask_reference_tool() const
+{
+    trace_read("ask_reference_tool");
+    return static_cast<CUTTER*>(paramOfTag(state().referenceTool));
+}
 
 void OPR::set_reference_tool(CUTTER* tool)
 {
     State s = state();
     s.referenceTool = tool ? tool->GetObjectTag() : NULL_TAG;
     write_state(s);
-    journal(this, "set_reference_tool", 0, -1, [&] { return std::string(tool ? tool->ask_name() : "null"); });
+    journal(this, "set_reference_tool", 0, -1, [&] { return std::string(tool ? corvane::NameOf(tool) : "null"); });
 }
 
 void OPR::SetPathGenerated(bool generated)
@@ -769,6 +853,7 @@ void OPR::SetPathGenerated(bool generated)
 
 tag_t OPR::ask_events(int slot, int* status) const
 {
+    trace_read("ask_events", slot);
     const Slot* s = shown(checked(slot, kTag, "OPR_ask_start_of_path"), nullptr);
     if (status)
         *status = s ? s->aux : 0;
@@ -861,7 +946,7 @@ PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
     if (parent && (isGroup || isOperation) && !OM::IsSubClass(parent->GetClassId(), NCGRP::ClassId))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s %s cannot have %s %s as its parent: it must be a group.",
                     OM_ask_class_name(classId), name ? name : "", OM_ask_class_name(parent->GetClassId()),
-                    parent->ask_name());
+                    corvane::NameOf(parent));
     auto* p = static_cast<PARAM*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
     p->m_name = name ? name : "";
     p->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;

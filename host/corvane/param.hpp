@@ -2,6 +2,7 @@
 // Parameter sets of the CAM core: operations, groups, tools, and the numbered items they hold.
 #include "corvane/feed.hpp"
 #include "corvane/items.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
 #include "dostrel/om_rows.hpp"
 
@@ -47,6 +48,8 @@ HOST_API void HOST_set_name_fixed(PARAM* object, bool fixed);
 
 namespace corvane {
 class SlotUndo;
+// The name without a traced read, for the host's own messages and journal lines.
+HOST_API const char* NameOf(const PARAM* param);
 class StateUndo;
 class NameUndo;
 
@@ -80,18 +83,38 @@ public:
     ~PARAM() override;
 
     // Object.
-    const char* ask_name() const { return m_name.c_str(); }
+    const char* ask_name() const
+    {
+        trace_read("ask_name");
+        return m_name.c_str();
+    }
     // Renames the object; undone with the other changes of the step.
     void set_name(const char* name);
     // The system keeps the names of some objects.
-    bool is_name_fixed() const { return m_nameFixed; }
+    bool is_name_fixed() const
+    {
+        trace_read("is_name_fixed");
+        return m_nameFixed;
+    }
     int ask_status(int index) const;
-    int ask_update_status() const { return m_state.updateStatus; }
+    int ask_update_status() const
+    {
+        trace_read("ask_update_status");
+        return m_state.updateStatus;
+    }
     void notify_item_changed(int kind, int index);
-    bool is_param_loaded() const { return m_state.loaded; }
+    bool is_param_loaded() const
+    {
+        trace_read("is_param_loaded");
+        return m_state.loaded;
+    }
     void load_param();
     void unload_param();
-    int ask_path_status() const { return m_state.pathStatus; }
+    int ask_path_status() const
+    {
+        trace_read("ask_path_status");
+        return m_state.pathStatus;
+    }
     void set_path_status(int status);
 
     // Typed values.
@@ -170,6 +193,12 @@ public:
     };
 
 protected:
+    // Every public read of the object's items or state starts here.
+    void trace_read(const char* call, int index = 0) const
+    {
+        if (HOST_read_trace_on()) [[unlikely]]
+            HOST_trace_read(call, m_name.c_str(), index);
+    }
     void write_state(const State& state);
     const State& state() const { return m_state; }
 
@@ -183,12 +212,15 @@ private:
     friend class corvane::NameUndo;
     friend void HOST_set_name_fixed(PARAM* object, bool fixed);
     friend class OPR;
+    friend const char* corvane::NameOf(const PARAM* param);
 
     const corvane::Slot* peek(int slot) const;
     const corvane::Slot* shown(int slot, const PARAM** source) const;
     const PARAM* inherited_source(int slot) const;
+    PARAM* parent() const;
     bool slot_can_inherit(int slot) const;
     int checked(int index, unsigned typeMask, const char* call) const;
+    void copy_string(int index, char* buffer) const;
     corvane::Slot& begin_write(int slot);
     corvane::Slot& write_local(int slot);
     void setDoubles(int index, unsigned kind, const char* call, const double* values, int n);
@@ -237,10 +269,15 @@ public:
     static constexpr const char* ClassName = "VORN::NCGRP";
     static int ClassId;
     NCGRP(int a, void* b) : PARAM(a, b) {}
-    int ask_group_kind() const { return m_groupKind; }
+    int ask_group_kind() const
+    {
+        trace_read("ask_group_kind");
+        return m_groupKind;
+    }
 
 private:
     friend NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent);
+    friend class PARAM;
     int m_groupKind = NCGRP_KIND_NONE;
 };
 
@@ -255,14 +292,30 @@ public:
     OPR(int a, void* b) : PARAM(a, b) {}
 
     CUTTER* ask_cutter() const;
-    bool has_path() const { return m_path != NULL_TAG; }
-    tag_t ask_path() const { return m_path; }
-    int ask_subtype() const { return m_subtype; }
+    bool has_path() const
+    {
+        trace_read("has_path");
+        return m_path != NULL_TAG;
+    }
+    tag_t ask_path() const
+    {
+        trace_read("ask_path");
+        return m_path;
+    }
+    int ask_subtype() const
+    {
+        trace_read("ask_subtype");
+        return m_subtype;
+    }
     PARAM* ask_ncm(int kind) const; // none yet
     CUTTER* ask_reference_tool() const;
     void set_reference_tool(CUTTER* tool);
     void SetPathGenerated(bool generated);
-    bool IsPathGenerated() const { return state().pathGenerated; }
+    bool IsPathGenerated() const
+    {
+        trace_read("IsPathGenerated");
+        return state().pathGenerated;
+    }
     // Items 114 and 115 with the status kept beside the tag.
     tag_t ask_events(int slot, int* status) const;
     void set_events(const char* call, int slot, tag_t events, int status);

@@ -142,7 +142,7 @@ MOM_POST_event_def Motion(const char* name, bool feed)
 }
 
 struct SystemEvent {
-    const char* name;
+    std::string_view name; // of a literal, so data() is terminated
     const char* label;
     unsigned kinds; // bit 0 start, bit 1 end, bit 2 other, bit 3 all modes
 };
@@ -493,17 +493,24 @@ void PATH_ude_system_event_names(CMEM_pool_s* pool, int kind, int* count, const 
     int n = old;
     for (const SystemEvent& s : kSystemEvents)
         if (s.kinds & bit)
-            grown[n++] = s.name;
+            grown[n++] = s.name.data();
     *names = grown;
     *count = n;
 }
 
 void PATH_ude_system_event_labels(CMEM_pool_s*, int count, const char* const* names, const char** labels)
 {
-    for (int i = 0; i < count; ++i)
+    // Names are unique in the table; most callers pass the table's own pointers.
+    for (int i = 0; i < count; ++i) {
+        if (!names[i])
+            continue;
+        const std::string_view name(names[i]);
         for (const SystemEvent& s : kSystemEvents)
-            if (names[i] && std::string_view(names[i]) == s.name)
+            if (names[i] == s.name.data() || name == s.name) {
                 labels[i] = s.label;
+                break;
+            }
+    }
 }
 
 // ---- record manager

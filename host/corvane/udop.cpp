@@ -58,7 +58,7 @@ void journal(UDOP* operation, const char* call, std::string value)
         return;
     HOST_JournalEntry e;
     e.call = call;
-    e.object = operation->ask_name();
+    e.object = corvane::NameOf(operation);
     e.value = std::move(value);
     HOST_journal_record(std::move(e));
 }

@@ -5,6 +5,8 @@ bool g_on = false;
 std::vector<HOST_JournalEntry> g_entries;
 } // namespace
 
+bool dostrel::g_readTraceOn = false;
+
 std::string HOST_JournalEntry::Line() const
 {
     std::string line = call + "(";
@@ -41,3 +43,10 @@ std::vector<std::string> HOST_journal_lines()
     return lines;
 }
 void HOST_journal_clear() { g_entries.clear(); }
+
+void HOST_read_trace_enable(bool on) { dostrel::g_readTraceOn = on; }
+void HOST_trace_read(const char* call, const char* object, int index)
+{
+    if (g_on)
+        g_entries.push_back({call, object ? object : "", index, -1, {}});
+}

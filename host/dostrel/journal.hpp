@@ -19,3 +19,13 @@ HOST_API void HOST_journal_record(HOST_JournalEntry entry);
 HOST_API const std::vector<HOST_JournalEntry>& HOST_journal();
 HOST_API std::vector<std::string> HOST_journal_lines();
 HOST_API void HOST_journal_clear();
+
+// Reads of parameter items go to the journal too while this is on (and the journal is), so a test
+// can compare whole call sequences. Off, a read pays one test of this flag.
+namespace dostrel {
+HOST_API extern bool g_readTraceOn;
+}
+inline bool HOST_read_trace_on() { return dostrel::g_readTraceOn; }
+HOST_API void HOST_read_trace_enable(bool on);
+// Records "call(object, index)" when both switches are on.
+HOST_API void HOST_trace_read(const char* call, const char* object, int index);

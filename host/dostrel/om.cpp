@@ -29,7 +29,12 @@ struct ClassRec {
     int parent = -1;
     unsigned int parentGeneration = 0;
     std::vector<int> chainAttributes;
+    // Subsets of the chain that creation and destruction visit, so they skip plain attributes.
+    std::vector<int> initialised, ownedReferences, storage;
     unsigned int chainGeneration = 0;
+    // By class id: whether that class is this one or one of its ancestors.
+    std::vector<bool> lineage;
+    unsigned int lineageGeneration = 0;
 };
 
 struct AttrRec {
@@ -42,6 +47,8 @@ struct AttrRec {
     const void* initialValue = nullptr;
     const ClassAttributeStruct* row = nullptr;
     bool live = false;
+    mutable int passedClass = 0; // last class found to hold the attribute, under passedGeneration
+    mutable unsigned int passedGeneration = 0;
 };
 
 int elementOf(int dataType) { return dataType & 0xffff; }
@@ -79,6 +86,11 @@ std::size_t plainSize(int dataType)
 
 } // namespace
 
+struct Manager;
+namespace {
+Manager* g_manager = nullptr; // made on first use: registrations in other libraries may come first
+}
+
 struct Manager {
     std::vector<ClassRec> classes{1}; // id 0 is none
     std::unordered_map<std::string, int> byName;
@@ -99,11 +111,16 @@ struct Manager {
     bool restoring = false;
     std::vector<tag_t> loggedThisStep;
 
+    // Outlives every static destructor that may still unregister.
     static Manager& get()
     {
-        static Manager* m = new Manager; // outlives every static destructor that may still unregister
-        return *m;
+        if (!g_manager) [[unlikely]]
+            g_manager = new Manager;
+        return *g_manager;
     }
+
+    // Every change of the marks or of the roll-back state goes through here.
+    void syncUndo() { detail::g_undoActive = !marks.empty() && !restoring; }
 
     ClassRec& cls(int id)
     {
@@ -135,24 +152,75 @@ struct Manager {
             all.insert(all.end(), c.ownAttributes.begin(), c.ownAttributes.end());
             ClassRec& again = classes[id];
             again.chainAttributes = std::move(all);
+            again.initialised.clear();
+            again.ownedReferences.clear();
+            again.storage.clear();
+            for (int index : again.chainAttributes) {
+                const AttrRec& a = attrs[index];
+                if (a.initialValue)
+                    again.initialised.push_back(index);
+                if ((a.flags & FlagOwned) && elementOf(a.dataType) == TypeReference)
+                    again.ownedReferences.push_back(index);
+                if (isText(a.dataType) || isVla(a.dataType))
+                    again.storage.push_back(index);
+            }
             again.chainGeneration = generation;
         }
         return classes[id].chainAttributes;
     }
 
+    const ClassRec& layout(int id)
+    {
+        if (classes[id].chainGeneration != generation)
+            chain(id);
+        return classes[id];
+    }
+
+    // The walk up the parents stops at a class that is gone; 256 steps guard against a cycle.
+    const std::vector<bool>& lineage(int id)
+    {
+        ClassRec& c = classes[id];
+        if (c.lineageGeneration != generation) {
+            std::vector<bool> in(classes.size(), false);
+            for (int at = id, depth = 0; at > 0 && depth < 256; ++depth) {
+                if (at >= static_cast<int>(classes.size()))
+                    break;
+                in[static_cast<std::size_t>(at)] = true;
+                if (!classes[at].live)
+                    break;
+                at = parentOf(at);
+            }
+            classes[id].lineage = std::move(in);
+            classes[id].lineageGeneration = generation;
+        }
+        return classes[id].lineage;
+    }
+
     bool isSub(int id, int ancestor)
     {
-        for (int depth = 0; id > 0 && depth < 256; ++depth) {
-            if (id == ancestor)
-                return true;
-            if (id >= static_cast<int>(classes.size()) || !classes[id].live)
-                return false;
-            id = parentOf(id);
-        }
-        return false;
+        if (id <= 0)
+            return false;
+        if (id == ancestor)
+            return true;
+        if (id >= static_cast<int>(classes.size()) || !classes[id].live)
+            return false;
+        const ClassRec& c = classes[id];
+        const std::vector<bool>& in = c.lineageGeneration == generation ? c.lineage : lineage(id);
+        return ancestor > 0 && ancestor < static_cast<int>(in.size()) && in[static_cast<std::size_t>(ancestor)];
     }
 
     const AttrRec& attr(const Object* o, const AttributeId& att)
+    {
+        if (o && att.index >= 0 && att.index < static_cast<int>(attrs.size())) [[likely]] {
+            const AttrRec& a = attrs[static_cast<std::size_t>(att.index)];
+            // Objects of one class meet the same attribute again and again: remember the last class that passed.
+            if (a.live && a.passedClass == o->GetClassId() && a.passedGeneration == generation) [[likely]]
+                return a;
+        }
+        return checkedAttr(o, att);
+    }
+
+    [[gnu::noinline]] const AttrRec& checkedAttr(const Object* o, const AttributeId& att)
     {
         if (!o)
             ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute access on a null object.");
@@ -162,6 +230,8 @@ struct Manager {
         if (!isSub(o->GetClassId(), a.classId))
             ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute %s does not belong to class %s.",
                         a.name.c_str(), OM_ask_class_name(o->GetClassId()));
+        a.passedClass = o->GetClassId();
+        a.passedGeneration = generation;
         return a;
     }
 
@@ -210,6 +280,9 @@ struct Manager {
     void destroyNow(Object* o);
     void resizeVla(VlaStorage& v, int element, int length);
 };
+
+bool detail::g_undoActive = false;
+detail::TagTable detail::g_tagTable;
 
 namespace {
 
@@ -342,7 +415,7 @@ void Manager::resizeVla(VlaStorage& v, int element, int length)
 
 void Manager::freeStorage(Object* o)
 {
-    for (int index : chain(o->GetClassId())) {
+    for (int index : layout(o->GetClassId()).storage) {
         const AttrRec& a = attrs[index];
         char* p = at(o, a);
         if (isText(a.dataType)) {
@@ -371,12 +444,6 @@ void Manager::destroyNow(Object* o)
 
 UndoEntry::~UndoEntry() = default;
 
-bool UndoActive()
-{
-    Manager& m = Manager::get();
-    return !m.marks.empty() && !m.restoring;
-}
-
 void UndoRecord(UndoEntry* entry)
 {
     if (!UndoActive()) {
@@ -392,6 +459,7 @@ int UndoSetMark()
     m.newStep();
     int id = m.nextMark++;
     m.marks.push_back({id, m.entries.size()});
+    m.syncUndo();
     return id;
 }
 
@@ -410,6 +478,7 @@ bool UndoToMark(int mark)
     std::size_t keep = it->entry;
     m.marks.erase(it + 1, m.marks.end());
     m.restoring = true;
+    m.syncUndo();
     while (m.entries.size() > keep) {
         UndoEntry* e = m.entries.back();
         m.entries.pop_back();
@@ -417,6 +486,7 @@ bool UndoToMark(int mark)
         delete e;
     }
     m.restoring = false;
+    m.syncUndo();
     m.newStep();
     return true;
 }
@@ -428,6 +498,7 @@ bool UndoDeleteToMark(int mark)
     if (it == m.marks.end())
         return false;
     m.marks.erase(it, m.marks.end());
+    m.syncUndo();
     if (m.marks.empty()) {
         // No undo can reach the changes any more: release what they kept.
         std::vector<UndoEntry*> entries;
@@ -530,11 +601,11 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     o->m_omClassId = classId;
     o->m_omTag = static_cast<tag_t>(m.objects.size());
     m.objects.push_back(o);
+    detail::g_tagTable = {m.objects.data(), m.objects.size()};
     ++m.liveObjects;
-    for (int index : m.chain(classId)) {
+    for (int index : m.layout(classId).initialised) {
         const AttrRec& a = m.attrs[index];
-        if (a.initialValue)
-            std::memcpy(Manager::at(o, a), a.initialValue, plainSize(a.dataType));
+        std::memcpy(Manager::at(o, a), a.initialValue, plainSize(a.dataType));
     }
     if (UndoActive())
         UndoRecord(new Created(o->m_omTag));
@@ -548,15 +619,39 @@ char* TaggedObject::ask_journal_class_name() { return SM_string_copy(OM_ask_clas
 // Owned objects go with their owner.
 void TaggedObject::destroy() { cascade_destroy(); }
 
+namespace {
+// Tags gathered on the stack; only a long list goes to the heap.
+class TagBuffer {
+public:
+    void push_back(tag_t tag)
+    {
+        if (m_heap.empty() && m_count < kInline) {
+            m_inline[m_count++] = tag;
+            return;
+        }
+        if (m_heap.empty())
+            m_heap.assign(m_inline, m_inline + m_count);
+        m_heap.push_back(tag);
+        ++m_count;
+    }
+    const tag_t* begin() const { return m_heap.empty() ? m_inline : m_heap.data(); }
+    const tag_t* end() const { return begin() + m_count; }
+
+private:
+    static constexpr int kInline = 32;
+    tag_t m_inline[kInline];
+    int m_count = 0;
+    std::vector<tag_t> m_heap;
+};
+} // namespace
+
 void TaggedObject::cascade_destroy()
 {
     Manager& m = Manager::get();
     // Copy the owned tags first: destroying a child must not disturb the walk.
-    std::vector<tag_t> owned;
-    for (int index : m.chain(GetClassId())) {
+    TagBuffer owned;
+    for (int index : m.layout(GetClassId()).ownedReferences) {
         const AttrRec& a = m.attrs[index];
-        if (!(a.flags & FlagOwned) || elementOf(a.dataType) != TypeReference)
-            continue;
         char* p = Manager::at(this, a);
         if (isVla(a.dataType)) {
             auto* v = reinterpret_cast<VlaStorage*>(p);
@@ -569,8 +664,9 @@ void TaggedObject::cascade_destroy()
         }
     }
     for (tag_t t : owned)
-        if (auto* child = dynamic_cast<TaggedObject*>(TAG_ask_pointer_of_tag(t)); child && child != this)
-            child->cascade_destroy();
+        if (Object* o = TAG_ask_pointer_of_tag(t))
+            if (TaggedObject* child = o->AsTaggedObject(); child && child != this)
+                child->cascade_destroy();
     OM_delete_object(this);
 }
 
@@ -650,12 +746,6 @@ void TagVla::SetTwoWayTagValue(Object* object, const AttributeId& att, int index
 using VORN::OM::AttrRec;
 using VORN::OM::Manager;
 namespace OM = VORN::OM;
-
-VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
-{
-    Manager& m = Manager::get();
-    return tag < m.objects.size() ? m.objects[tag] : nullptr;
-}
 
 const char* OM_ask_class_name(int classId)
 {
@@ -820,6 +910,7 @@ void HOST_reset()
     Manager& m = Manager::get();
     // Drop undo state first so that deletions below are final.
     m.marks.clear();
+    m.syncUndo();
     std::vector<OM::UndoEntry*> entries;
     entries.swap(m.entries);
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)

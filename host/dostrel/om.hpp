@@ -17,6 +17,7 @@ struct OM_function_s {
 namespace VORN::OM {
 
 class Object;
+class TaggedObject;
 
 // Host error numbers of the object manager.
 enum Error : int {
@@ -116,7 +117,12 @@ public:
     int GetClassId() const { return m_omClassId; }
     short GetOmFlags() const { return m_omFlags; }
     tag_t GetObjectTag() const { return m_omTag; }
+    // The part the object was assigned to (kelmora's HOST_set_part_of_object); null for the work part.
+    tag_t GetAssignedPart() const { return m_omPart; }
+    void SetAssignedPart(tag_t part) { m_omPart = part; }
     static constexpr short FlagLogged = 4;
+    // The object as a TaggedObject, null for other objects; cheaper than a cast across libraries.
+    virtual TaggedObject* AsTaggedObject() { return nullptr; }
 
 protected:
     Object(int, void*) {}
@@ -127,6 +133,7 @@ private:
     int m_omClassId = 0;
     short m_omFlags = 0;
     tag_t m_omTag = NULL_TAG;
+    tag_t m_omPart = NULL_TAG;
 };
 
 class HOST_API MethodicObject : public Object {
@@ -149,6 +156,7 @@ public:
     virtual void cascade_destroy();
     virtual tag_t ask_tag() const { return GetObjectTag(); }
     virtual void dispose() { cascade_destroy(); }
+    TaggedObject* AsTaggedObject() override { return this; }
 
 protected:
     TaggedObject(int a, void* b) : StorableObject(a, b) {}
@@ -214,7 +222,10 @@ public:
     virtual ~UndoEntry();
     virtual void Restore() = 0;
 };
-HOST_API bool UndoActive();
+namespace detail {
+HOST_API extern bool g_undoActive; // kept by the undo log: a mark exists and no roll-back is running
+}
+inline bool UndoActive() { return detail::g_undoActive; }
 HOST_API void UndoRecord(UndoEntry* entry); // takes ownership
 HOST_API int UndoSetMark();
 HOST_API bool UndoToMark(int mark);
@@ -223,7 +234,20 @@ HOST_API bool UndoMarkExists(int mark);
 
 } // namespace VORN::OM
 
-HOST_API VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag);
+namespace VORN::OM::detail {
+// The object manager's objects by tag, read by the inline lookup below.
+struct TagTable {
+    Object* const* objects = nullptr;
+    std::size_t size = 0;
+};
+HOST_API extern TagTable g_tagTable;
+} // namespace VORN::OM::detail
+
+inline VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
+{
+    const VORN::OM::detail::TagTable& table = VORN::OM::detail::g_tagTable;
+    return tag < table.size ? table.objects[tag] : nullptr;
+}
 HOST_API const char* OM_ask_class_name(int classId);
 HOST_API int OM_ask_class_id(const char* className); // 0 when not registered
 HOST_API tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId);

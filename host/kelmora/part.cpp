@@ -2,8 +2,6 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
 
-#include <unordered_map>
-
 namespace OM = VORN::OM;
 
 int PART_part::ClassId = 0;
@@ -19,7 +17,6 @@ OM::ClassAttributeStruct g_partRows[] = {
 
 struct State {
     tag_t workPart = NULL_TAG;
-    std::unordered_map<tag_t, tag_t> partOf;
 };
 State& state()
 {
@@ -58,12 +55,9 @@ tag_t CONTEXT_ask_work_part()
 
 PART_part* PART_ask_part_of_object_p(const OM::Object* object)
 {
-    State& s = state();
-    if (object) {
-        auto it = s.partOf.find(object->GetObjectTag());
-        if (it != s.partOf.end() && TAG_ask_pointer_of_tag(it->second))
-            return partOfTag(it->second);
-    }
+    // Kept on the object itself, so it goes with the object.
+    if (object && object->GetAssignedPart() != NULL_TAG && TAG_ask_pointer_of_tag(object->GetAssignedPart()))
+        return partOfTag(object->GetAssignedPart());
     return partOfTag(CONTEXT_ask_work_part());
 }
 
@@ -75,4 +69,9 @@ void HOST_set_work_part(tag_t part) { state().workPart = partOfTag(part)->GetObj
 
 void HOST_set_part_units(tag_t part, int units) { OM_set_int(partOfTag(part), PART_part::m_unitsAttId, units); }
 
-void HOST_set_part_of_object(tag_t object, tag_t part) { state().partOf[object] = partOfTag(part)->GetObjectTag(); }
+void HOST_set_part_of_object(tag_t object, tag_t part)
+{
+    tag_t checked = partOfTag(part)->GetObjectTag();
+    if (OM::Object* o = TAG_ask_pointer_of_tag(object))
+        o->SetAssignedPart(checked);
+}

@@ -41,6 +41,11 @@ void UPDATE_do_update()
             s.toUpdate.clear();
             for (tag_t t : deletions)
                 OM_delete_object(TAG_ask_pointer_of_tag(t));
+            // Hand the storage back for the next update when nothing new was logged.
+            if (s.toDelete.empty()) {
+                deletions.clear();
+                s.toDelete.swap(deletions);
+            }
         }
     } catch (...) {
         --s.depth;

@@ -263,6 +263,45 @@ TEST(Param, CommitFormsWriteAndJournalTheirUnchangedFlagInOrder)
     EXPECT_TRUE(PARAM_ask_need_update());
 }
 
+TEST(Param, ReadTraceRecordsPublicReadsAmongTheWritesAndNothingElse)
+{
+    Fixture f;
+    NCGRP* g = f.group("G");
+    OPR* o = f.operation("O", g);
+    g->set_length(5204, 2.0);
+
+    // Off, reads leave no line even with the journal on.
+    Fixture::start_journal();
+    o->ask_length(5204);
+    EXPECT_TRUE(Fixture::journal_lines().empty());
+
+    HOST_read_trace_enable(true);
+    PARAM* from = nullptr;
+    o->ask_value_source(5204, &from);
+    from->ask_name();
+    o->ask_length(5204); // the walk to the group's value is the host's own
+    o->set_int(5500, 2);
+    o->ask_int_stored(5500);
+    char text[PARAM_STRING_BUFSIZE];
+    o->ask_string_stored(2033, text);
+    OPR_ask_status_of_start(o);
+    o->IsPathGenerated();
+    o->ask_parent_of_kind(NCGRP_KIND_GEOMETRY);
+    EXPECT_EQ(Fixture::journal_lines(),
+              (Lines{"ask_value_source(O, 5204)", "ask_name(G)", "ask_length(O, 5204)", "set_int(O, 5500, 2)",
+                     "ask_int_stored(O, 5500)", "ask_string_stored(O, 2033)", "ask_events(O, 114)",
+                     "IsPathGenerated(O)", "ask_parent_of_kind(O, 2)"}));
+
+    // A failed read is traced before it raises; its message names the object without a traced read.
+    EXPECT_EQ(raised([&] { o->ask_int(2033); }).number, PARAM_ERROR_WRONG_TYPE);
+    EXPECT_EQ(Fixture::journal_lines(), (Lines{"ask_int(O, 2033)"}));
+
+    // The journal switch still rules.
+    HOST_journal_enable(false);
+    o->ask_int(5500);
+    EXPECT_TRUE(HOST_journal().empty());
+}
+
 TEST(Param, UndoToAMarkRestoresItemsAndObjectManagerAttributesTogether)
 {
     Fixture f;

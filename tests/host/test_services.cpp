@@ -1,9 +1,13 @@
-// Errors, assertions, notes, host memory and the journal.
+// Errors, assertions, notes, host memory, pools and the journal.
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "hambry/cmem.hpp"
 
 #include <gtest/gtest.h>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 TEST(Errors, RaiseCarriesNumberMessageAndPositionAndCanBeRethrown)
 {
@@ -54,6 +58,33 @@ TEST(Memory, CountsOutstandingBlocks)
     VORN::Memory::CppMemory::free(d);
     SM_free(nullptr);
     EXPECT_EQ(HOST_memory_outstanding(), before);
+}
+
+// Small blocks share the pool's own room, larger ones go to the heap: every block is zeroed,
+// aligned, apart from the others, and all of it goes with the pool.
+TEST(Memory, PoolBlocksAreZeroedAlignedDistinctAndFreedWithThePool)
+{
+    long before = HOST_memory_outstanding();
+    for (int alignment : {8, 64}) {
+        CMEM_pool_t pool = CMEM_private_create_pool(alignment, "temporary pool of a test");
+        EXPECT_GT(HOST_memory_outstanding(), before); // a live pool shows, however it was used
+        std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+        for (std::size_t size : {1u, 24u, 100u, 200u, 300u, 600u, 8u}) {
+            auto* p = static_cast<unsigned char*>(CMEM_private_alloc_in_pool(pool, size));
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % static_cast<std::uintptr_t>(alignment), 0u) << size;
+            for (std::size_t k = 0; k < size; ++k)
+                ASSERT_EQ(p[k], 0) << size;
+            std::memset(p, 0xab, size);
+            blocks.push_back({p, size});
+        }
+        for (const auto& [p, size] : blocks)
+            for (std::size_t k = 0; k < size; ++k)
+                ASSERT_EQ(p[k], 0xab) << "block of " << size << " overwritten";
+        CMEM_private_delete_pool(pool);
+        EXPECT_EQ(HOST_memory_outstanding(), before);
+    }
+    EXPECT_EQ(HOST_cmem_pools_alive(), 0);
 }
 
 TEST(Journal, RecordsOnlyWhenOn)

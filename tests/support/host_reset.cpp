@@ -13,6 +13,7 @@ class HostReset : public ::testing::EmptyTestEventListener {
     {
         HOST_reset();
         HOST_journal_enable(false);
+        HOST_read_trace_enable(false);
         HOST_journal_clear();
         HOST_clear_reports();
         MACH__checking_level = 0;
