@@ -2,6 +2,7 @@
 #include "error.hpp"
 #include "memory.hpp"
 
+#include <deque>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -96,7 +97,8 @@ struct Manager {
     std::unordered_map<std::string, int> byName;
     std::vector<AttrRec> attrs;
     unsigned int generation = 1;
-    std::vector<Object*> objects{nullptr}; // by tag; tag 0 is none
+    std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
+    std::deque<tag_t> freeTags;            // tags of destroyed objects, oldest first
     int liveObjects = 0;
     std::vector<void (*)()> resetHooks;
 
@@ -270,7 +272,7 @@ struct Manager {
     void newStep()
     {
         for (tag_t t : loggedThisStep)
-            if (Object* o = t < objects.size() ? objects[t] : nullptr)
+            if (Object* o = TAG_ask_pointer_of_tag(t))
                 o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
         loggedThisStep.clear();
     }
@@ -278,6 +280,25 @@ struct Manager {
     UndoEntry* snapshot(Object* o);
     void freeStorage(Object* o);
     void destroyNow(Object* o);
+
+    // A slot is reused once many others have been freed after it, with the next generation,
+    // so that a stale tag would have to outlive 255 reuses of its slot to name another object.
+    tag_t newTag()
+    {
+        constexpr std::size_t kReuseAfter = 4096;
+        if (freeTags.size() > kReuseAfter) {
+            tag_t old = freeTags.front();
+            freeTags.pop_front();
+            tag_t generation = ((old >> detail::kTagSlotBits) + 1) & 0xff;
+            return (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
+        }
+        tag_t slot = static_cast<tag_t>(objects.size());
+        if (slot > detail::kTagSlotMask)
+            ERROR_raise(kFile, __LINE__, ErrorBadReference, "The object manager holds too many objects.");
+        objects.push_back(nullptr);
+        detail::g_tagTable = {objects.data(), objects.size()};
+        return slot;
+    }
     void resizeVla(VlaStorage& v, int element, int length);
 };
 
@@ -360,9 +381,8 @@ public:
     explicit Created(tag_t tag) : m_tag(tag) {}
     void Restore() override
     {
-        Manager& m = Manager::get();
-        if (Object* o = m.objects[m_tag])
-            m.destroyNow(o);
+        if (Object* o = TAG_ask_pointer_of_tag(m_tag))
+            Manager::get().destroyNow(o);
     }
 
 private:
@@ -381,7 +401,7 @@ public:
     void Restore() override
     {
         Manager& m = Manager::get();
-        m.objects[m_tag] = m_object;
+        m.objects[m_tag & detail::kTagSlotMask] = m_object;
         ++m.liveObjects;
         m_object = nullptr;
     }
@@ -433,10 +453,12 @@ void Manager::freeStorage(Object* o)
 void Manager::destroyNow(Object* o)
 {
     tag_t tag = o->m_omTag;
-    if (objects[tag] == o) {
-        objects[tag] = nullptr;
+    if (objects[tag & detail::kTagSlotMask] == o) {
+        objects[tag & detail::kTagSlotMask] = nullptr;
         --liveObjects;
     }
+    // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
+    freeTags.push_back(tag);
     freeStorage(o);
     o->~Object();
     Memory::CppMemory::free(o);
@@ -599,9 +621,8 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
         throw;
     }
     o->m_omClassId = classId;
-    o->m_omTag = static_cast<tag_t>(m.objects.size());
-    m.objects.push_back(o);
-    detail::g_tagTable = {m.objects.data(), m.objects.size()};
+    o->m_omTag = m.newTag();
+    m.objects[o->m_omTag & detail::kTagSlotMask] = o;
     ++m.liveObjects;
     for (int index : m.layout(classId).initialised) {
         const AttrRec& a = m.attrs[index];
@@ -776,10 +797,10 @@ void OM_delete_object(VORN::OM::Object* object)
         return;
     Manager& m = Manager::get();
     tag_t tag = object->GetObjectTag();
-    if (tag >= m.objects.size() || m.objects[tag] != object)
+    if (TAG_ask_pointer_of_tag(tag) != object)
         return; // already gone
     if (OM::UndoActive()) {
-        m.objects[tag] = nullptr;
+        m.objects[tag & OM::detail::kTagSlotMask] = nullptr;
         --m.liveObjects;
         OM::UndoRecord(new OM::Deleted(object));
         return;

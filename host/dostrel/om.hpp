@@ -243,10 +243,19 @@ struct TagTable {
 HOST_API extern TagTable g_tagTable;
 } // namespace VORN::OM::detail
 
+namespace VORN::OM::detail {
+// A tag is a slot of the table and, above it, how often the slot was given out before;
+// a slot is reused only long after its object went, so an old tag keeps reading null.
+constexpr tag_t kTagSlotBits = 24;
+constexpr tag_t kTagSlotMask = (tag_t{1} << kTagSlotBits) - 1;
+} // namespace VORN::OM::detail
+
 inline VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
 {
     const VORN::OM::detail::TagTable& table = VORN::OM::detail::g_tagTable;
-    return tag < table.size ? table.objects[tag] : nullptr;
+    tag_t slot = tag & VORN::OM::detail::kTagSlotMask;
+    VORN::OM::Object* o = slot < table.size ? table.objects[slot] : nullptr;
+    return o && o->GetObjectTag() == tag ? o : nullptr;
 }
 HOST_API const char* OM_ask_class_name(int classId);
 HOST_API int OM_ask_class_id(const char* className); // 0 when not registered

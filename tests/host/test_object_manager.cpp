@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <cstddef>
+#include <unordered_set>
+#include <vector>
 #include <new>
 #include <string>
 
@@ -288,3 +290,23 @@ TEST_F(ObjectManager, FailedMarkReportsStatus)
 }
 
 } // namespace
+
+TEST_F(ObjectManager, StaleTagsStayNullWhenSlotsAreReused)
+{
+    std::unordered_set<tag_t> old;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<tag_t> fresh;
+        for (int i = 0; i < 5000; ++i)
+            fresh.push_back(newToy()->GetObjectTag());
+        for (tag_t t : old)
+            ASSERT_EQ(TAG_ask_pointer_of_tag(t), nullptr);
+        for (tag_t t : fresh) {
+            ASSERT_NE(TAG_ask_pointer_of_tag(t), nullptr);
+            ASSERT_EQ(old.count(t), 0u);
+        }
+        for (tag_t t : fresh)
+            OM_delete_object(TAG_ask_pointer_of_tag(t));
+        old.insert(fresh.begin(), fresh.end());
+    }
+    EXPECT_EQ(HOST_live_object_count(), 0);
+}
