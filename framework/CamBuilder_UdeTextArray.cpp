@@ -57,15 +57,22 @@ void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<
     OM_vset_array_length(self, att, count, 0);
     if (count > 0) {
         // One block for all the texts: a list is read far more often than it is made.
+        // Lengths are measured once; a list longer than the buffer measures again while copying.
+        constexpr int kMeasured = 64;
+        std::size_t lengths[kMeasured];
         std::size_t size = 0;
-        for (int i = 0; i < count; ++i)
-            size += std::strlen(texts[i] ? texts[i] : "") + 1;
+        for (int i = 0; i < count; ++i) {
+            std::size_t n = std::strlen(texts[i] ? texts[i] : "") + 1;
+            if (i < kMeasured)
+                lengths[i] = n;
+            size += n;
+        }
         m_blocks.reserve(m_blocks.size() + 1);
         char* at = static_cast<char*>(SM_alloc(size));
         m_blocks.push_back(at);
         for (int i = 0; i < count; ++i) {
             const char* text = texts[i] ? texts[i] : "";
-            std::size_t n = std::strlen(text) + 1;
+            std::size_t n = i < kMeasured ? lengths[i] : std::strlen(text) + 1;
             std::memcpy(at, text, n);
             static_cast<char**>(array.data)[i] = at;
             at += n;

@@ -500,16 +500,24 @@ void PATH_ude_system_event_names(CMEM_pool_s* pool, int kind, int* count, const 
 
 void PATH_ude_system_event_labels(CMEM_pool_s*, int count, const char* const* names, const char** labels)
 {
-    // Names are unique in the table; most callers pass the table's own pointers.
+    // Names are unique in the table; most callers pass the table's own pointers, so look for those first.
     for (int i = 0; i < count; ++i) {
         if (!names[i])
             continue;
-        const std::string_view name(names[i]);
+        const SystemEvent* found = nullptr;
         for (const SystemEvent& s : kSystemEvents)
-            if (names[i] == s.name.data() || name == s.name) {
-                labels[i] = s.label;
+            if (names[i] == s.name.data()) {
+                found = &s;
                 break;
             }
+        if (!found)
+            for (const SystemEvent& s : kSystemEvents)
+                if (s.name == names[i]) {
+                    found = &s;
+                    break;
+                }
+        if (found)
+            labels[i] = found->label;
     }
 }
 

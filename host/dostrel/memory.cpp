@@ -8,13 +8,39 @@
 namespace {
 long g_outstanding = 0;
 
+// Every block carries its size class in front of it, so a freed small block can serve again
+// without a trip through the system heap; objects and their texts come and go in step.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = 33; // classes 0 to 32: blocks of up to 512 bytes are recycled
+struct alignas(16) Header {
+    std::size_t cls;
+};
+static_assert(sizeof(Header) == 16, "blocks keep the heap's alignment");
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycle = false; // the sanitizer must see every block come and go
+#else
+constexpr bool kRecycle = true;
+#endif
+Header* g_free[kClasses];
+
 void* counted_alloc(std::size_t size)
 {
-    void* p = std::malloc(size ? size : 1);
-    if (!p)
-        throw std::bad_alloc();
+    std::size_t cls = (size + kGranule - 1) / kGranule;
+    Header* h;
+    if (cls < kClasses && kRecycle && g_free[cls]) {
+        h = g_free[cls];
+        g_free[cls] = *reinterpret_cast<Header**>(h + 1);
+    } else {
+        std::size_t bytes = cls < kClasses ? cls * kGranule : size;
+        if (bytes > static_cast<std::size_t>(-1) - sizeof(Header))
+            throw std::bad_alloc();
+        h = static_cast<Header*>(std::malloc(sizeof(Header) + (bytes ? bytes : 1)));
+        if (!h)
+            throw std::bad_alloc();
+        h->cls = cls < kClasses ? cls : kClasses;
+    }
     ++g_outstanding;
-    return p;
+    return h + 1;
 }
 } // namespace
 
@@ -25,6 +51,8 @@ void* SM_alloc(std::size_t size) { return counted_alloc(size); }
 
 void* SM_calloc(std::size_t count, std::size_t size)
 {
+    if (size && count > static_cast<std::size_t>(-1) / size)
+        throw std::bad_alloc();
     void* p = counted_alloc(count * size);
     std::memset(p, 0, count * size);
     return p;
@@ -35,7 +63,14 @@ void SM_free(void* p)
     if (!p)
         return;
     --g_outstanding;
-    std::free(p);
+    Header* h = static_cast<Header*>(p) - 1;
+    if (kRecycle && h->cls < kClasses && h->cls > 0) {
+        // The first word of a free block links the list.
+        *reinterpret_cast<Header**>(p) = g_free[h->cls];
+        g_free[h->cls] = h;
+        return;
+    }
+    std::free(h);
 }
 
 char* SM_string_copy(const char* text)

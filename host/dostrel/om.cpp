@@ -48,8 +48,6 @@ struct AttrRec {
     const void* initialValue = nullptr;
     const ClassAttributeStruct* row = nullptr;
     bool live = false;
-    mutable int passedClass = 0; // last class found to hold the attribute, under passedGeneration
-    mutable unsigned int passedGeneration = 0;
 };
 
 int elementOf(int dataType) { return dataType & 0xffff; }
@@ -215,8 +213,11 @@ struct Manager {
     {
         if (o && att.index >= 0 && att.index < static_cast<int>(attrs.size())) [[likely]] {
             const AttrRec& a = attrs[static_cast<std::size_t>(att.index)];
-            // Objects of one class meet the same attribute again and again: remember the last class that passed.
-            if (a.live && a.passedClass == o->GetClassId() && a.passedGeneration == generation) [[likely]]
+            int id = o->GetClassId();
+            // The object's class or one of its ancestors owns the attribute: one look at the lineage.
+            if (a.live && (a.classId == id || (classes[id].lineageGeneration == generation &&
+                                               static_cast<std::size_t>(a.classId) < classes[id].lineage.size() &&
+                                               classes[id].lineage[static_cast<std::size_t>(a.classId)]))) [[likely]]
                 return a;
         }
         return checkedAttr(o, att);
@@ -232,8 +233,6 @@ struct Manager {
         if (!isSub(o->GetClassId(), a.classId))
             ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute %s does not belong to class %s.",
                         a.name.c_str(), OM_ask_class_name(o->GetClassId()));
-        a.passedClass = o->GetClassId();
-        a.passedGeneration = generation;
         return a;
     }
 
@@ -702,7 +701,7 @@ void VariableObject::ThrowIndexOutOfRange(const void*, int index)
                 index);
 }
 
-void OM__log(Object* object) { Manager::get().log(object); }
+void OM__logSlow(Object* object) { Manager::get().log(object); }
 
 bool IsSubClass(int classId, int parentClassId) { return Manager::get().isSub(classId, parentClassId); }
 

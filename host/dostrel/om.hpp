@@ -202,7 +202,6 @@ struct HOST_API VariableObject {
     [[noreturn]] static void ThrowIndexOutOfRange(const void* array, int index);
 };
 
-HOST_API void OM__log(Object* object);
 HOST_API bool IsSubClass(int classId, int parentClassId);
 HOST_API void SetReferencedObject(Object* object, const AttributeId& att, Object* target);
 HOST_API void SetReferencedObject(Object* object, const AttributeId& att, tag_t target);
@@ -226,6 +225,13 @@ namespace detail {
 HOST_API extern bool g_undoActive; // kept by the undo log: a mark exists and no roll-back is running
 }
 inline bool UndoActive() { return detail::g_undoActive; }
+// Saves the object's attributes once per undo step; nothing to do without an undo mark.
+HOST_API void OM__logSlow(Object* object);
+inline void OM__log(Object* object)
+{
+    if (object && !(object->GetOmFlags() & Object::FlagLogged) && detail::g_undoActive)
+        OM__logSlow(object);
+}
 HOST_API void UndoRecord(UndoEntry* entry); // takes ownership
 HOST_API int UndoSetMark();
 HOST_API bool UndoToMark(int mark);
