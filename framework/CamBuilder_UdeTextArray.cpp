@@ -2,21 +2,27 @@
 #include "dostrel/memory.hpp"
 
 #include <cstring>
+#include <utility>
 
 namespace VORN::CamBuilder {
 
-UdeTextArray::~UdeTextArray()
+UdeTextArray::~UdeTextArray() { FreeBlocks(); }
+
+char* UdeTextArray::NewBlock(std::size_t size)
 {
-    for (char* block : m_blocks)
-        SM_free(block);
+    void* block = SM_alloc(sizeof(void*) + size);
+    *static_cast<void**>(block) = m_blocks;
+    m_blocks = block;
+    return static_cast<char*>(block) + sizeof(void*);
 }
 
-char* UdeTextArray::Make(const char* text)
+void UdeTextArray::FreeBlocks()
 {
-    m_blocks.reserve(m_blocks.size() + 1);
-    char* copy = SM_string_copy(text ? text : "");
-    m_blocks.push_back(copy);
-    return copy;
+    while (m_blocks) {
+        void* next = *static_cast<void**>(m_blocks);
+        SM_free(m_blocks);
+        m_blocks = next;
+    }
 }
 
 const char* UdeTextArray::Get(const OM::Vla<char*>& array, int i)
@@ -34,7 +40,9 @@ void UdeTextArray::Set(OM::Object* self, const OM::AttributeId& att, OM::Vla<cha
     int n = OM_ask_array_length(self, att);
     if (static_cast<unsigned>(i) > static_cast<unsigned>(n))
         OM::ThrowIndexOutOfRange(i, 0, -1);
-    char* copy = Make(text);
+    const char* from = text ? text : "";
+    std::size_t size = std::strlen(from) + 1;
+    char* copy = static_cast<char*>(std::memcpy(NewBlock(size), from, size));
     if (i == n)
         OM_set_array_length(self, att, n + 1);
     else
@@ -50,10 +58,12 @@ void UdeTextArray::SetLength(OM::Object* self, const OM::AttributeId& att, int l
 void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array,
                           const char* const* texts, int count)
 {
-    std::vector<char*> old;
-    // Without an undo step no snapshot can hold the old pointers: free them now.
-    if (!OM::UndoActive())
-        old.swap(m_blocks);
+    // Without an undo step no snapshot can hold the old pointers: free them once the new texts are in.
+    void* old = nullptr;
+    if (!OM::UndoActive()) {
+        old = m_blocks;
+        m_blocks = nullptr;
+    }
     OM_vset_array_length(self, att, count, 0);
     if (count > 0) {
         // One block for all the texts: a list is read far more often than it is made.
@@ -67,9 +77,7 @@ void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<
                 lengths[i] = n;
             size += n;
         }
-        m_blocks.reserve(m_blocks.size() + 1);
-        char* at = static_cast<char*>(SM_alloc(size));
-        m_blocks.push_back(at);
+        char* at = NewBlock(size);
         for (int i = 0; i < count; ++i) {
             const char* text = texts[i] ? texts[i] : "";
             std::size_t n = i < kMeasured ? lengths[i] : std::strlen(text) + 1;
@@ -78,8 +86,9 @@ void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<
             at += n;
         }
     }
-    for (char* block : old)
-        SM_free(block);
+    std::swap(old, m_blocks);
+    FreeBlocks();
+    m_blocks = old;
 }
 
 } // namespace VORN::CamBuilder

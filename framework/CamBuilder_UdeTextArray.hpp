@@ -4,7 +4,7 @@
 // bring a pointer back.
 #include "framework/CamBuilder_Glue.hpp"
 
-#include <vector>
+#include <cstddef>
 
 namespace VORN::CamBuilder {
 
@@ -25,9 +25,12 @@ public:
                 int count);
 
 private:
-    char* Make(const char* text);
-    // Host-heap blocks holding the texts: one per Set, one for all the texts of an Assign.
-    std::vector<char*> m_blocks;
+    // A host-heap block for texts of size bytes, chained in front of the others.
+    char* NewBlock(std::size_t size);
+    void FreeBlocks();
+    // Host-heap blocks holding the texts, newest first: one per Set, one for all the texts of an Assign.
+    // Each block starts with the link to the next, so keeping them costs no further allocation.
+    void* m_blocks = nullptr;
 };
 
 } // namespace VORN::CamBuilder

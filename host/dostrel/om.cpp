@@ -2,7 +2,6 @@
 #include "error.hpp"
 #include "memory.hpp"
 
-#include <deque>
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -30,24 +29,38 @@ struct ClassRec {
     int parent = -1;
     unsigned int parentGeneration = 0;
     std::vector<int> chainAttributes;
-    // Subsets of the chain that creation and destruction visit, so they skip plain attributes.
-    std::vector<int> initialised, ownedReferences, storage;
+    // What creation and destruction visit, taken from the chain, so they skip plain attributes
+    // and need no attribute record.
+    struct InitialSlot {
+        int offset;
+        int bytes;
+        const void* value;
+    };
+    struct OwnedSlot {
+        int offset;
+        int count; // -1: a variable-length array
+    };
+    struct StorageSlot {
+        int offset;
+        bool text; // else a variable-length array
+    };
+    std::vector<InitialSlot> initialised;
+    std::vector<OwnedSlot> ownedReferences;
+    std::vector<StorageSlot> storage;
     unsigned int chainGeneration = 0;
-    // By class id: whether that class is this one or one of its ancestors.
-    std::vector<bool> lineage;
-    unsigned int lineageGeneration = 0;
 };
 
 struct AttrRec {
+    // What every access checks comes first.
     int classId = 0;
+    int offset = 0;
+    int dataType = 0;
+    bool live = false;
+    int flags = 0;
     AttributeId* slot = nullptr;
     std::string name;
-    int offset = 0;
-    int flags = 0;
-    int dataType = 0;
     const void* initialValue = nullptr;
     const ClassAttributeStruct* row = nullptr;
-    bool live = false;
 };
 
 int elementOf(int dataType) { return dataType & 0xffff; }
@@ -87,16 +100,60 @@ std::size_t plainSize(int dataType)
 
 struct Manager;
 namespace {
+// First in, first out, in a ring that only grows.
+class TagQueue {
+public:
+    std::size_t size() const { return m_count; }
+    void push_back(tag_t tag)
+    {
+        if (m_count == m_capacity) [[unlikely]]
+            grow();
+        m_ring[(m_head + m_count) & m_mask] = tag;
+        ++m_count;
+    }
+    tag_t pop_front()
+    {
+        tag_t tag = m_ring[m_head];
+        m_head = (m_head + 1) & m_mask;
+        --m_count;
+        return tag;
+    }
+
+private:
+    void grow()
+    {
+        std::vector<tag_t> ring(m_ring.empty() ? 1024 : m_ring.size() * 2);
+        for (std::size_t i = 0; i < m_count; ++i)
+            ring[i] = m_ring[(m_head + i) & m_mask];
+        m_ring.swap(ring);
+        m_capacity = m_ring.size();
+        m_mask = m_capacity - 1;
+        m_head = 0;
+    }
+    std::vector<tag_t> m_ring; // size a power of two
+    std::size_t m_capacity = 0; // its size
+    std::size_t m_mask = 0;     // its size less one
+    std::size_t m_head = 0;
+    std::size_t m_count = 0;
+};
+
 Manager* g_manager = nullptr; // made on first use: registrations in other libraries may come first
 }
 
 struct Manager {
     std::vector<ClassRec> classes{1}; // id 0 is none
+    int classCount = 1;               // classes.size(), without the division
     std::unordered_map<std::string, int> byName;
     std::vector<AttrRec> attrs;
+    unsigned attrCount = 0; // attrs.size(), without the division
     unsigned int generation = 1;
+    // Row per class id, a bit per class id: that class is the row's class or one of its ancestors.
+    // Made whole on first need after the registrations changed; no rows until then.
+    std::vector<std::uint64_t> lineageBits;
+    std::size_t lineageWords = 0;
+    std::size_t lineageRows = 0;
     std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
-    std::deque<tag_t> freeTags;            // tags of destroyed objects, oldest first
+    TagQueue freeTags;                     // tags of destroyed objects, oldest first
     int liveObjects = 0;
     std::vector<void (*)()> resetHooks;
 
@@ -112,19 +169,20 @@ struct Manager {
     std::vector<tag_t> loggedThisStep;
 
     // Outlives every static destructor that may still unregister.
-    static Manager& get()
+    [[gnu::always_inline]] static Manager& get()
     {
         if (!g_manager) [[unlikely]]
-            g_manager = new Manager;
+            make();
         return *g_manager;
     }
+    [[gnu::noinline, gnu::cold]] static void make() { g_manager = new Manager; }
 
     // Every change of the marks or of the roll-back state goes through here.
     void syncUndo() { detail::g_undoActive = !marks.empty() && !restoring; }
 
     ClassRec& cls(int id)
     {
-        if (id <= 0 || id >= static_cast<int>(classes.size()) || !classes[id].live)
+        if (id <= 0 || id >= classCount || !classes[id].live)
             ERROR_raise(kFile, __LINE__, ErrorUnknownClass, "Class id %d is not registered.", id);
         return classes[id];
     }
@@ -158,11 +216,13 @@ struct Manager {
             for (int index : again.chainAttributes) {
                 const AttrRec& a = attrs[index];
                 if (a.initialValue)
-                    again.initialised.push_back(index);
+                    again.initialised.push_back(
+                        {a.offset, static_cast<int>(plainSize(a.dataType)), a.initialValue});
                 if ((a.flags & FlagOwned) && elementOf(a.dataType) == TypeReference)
-                    again.ownedReferences.push_back(index);
+                    again.ownedReferences.push_back(
+                        {a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)});
                 if (isText(a.dataType) || isVla(a.dataType))
-                    again.storage.push_back(index);
+                    again.storage.push_back({a.offset, isText(a.dataType)});
             }
             again.chainGeneration = generation;
         }
@@ -177,23 +237,34 @@ struct Manager {
     }
 
     // The walk up the parents stops at a class that is gone; 256 steps guard against a cycle.
-    const std::vector<bool>& lineage(int id)
+    // A class that is gone has no ancestors.
+    [[gnu::noinline]] void makeLineage()
     {
-        ClassRec& c = classes[id];
-        if (c.lineageGeneration != generation) {
-            std::vector<bool> in(classes.size(), false);
-            for (int at = id, depth = 0; at > 0 && depth < 256; ++depth) {
-                if (at >= static_cast<int>(classes.size()))
+        std::size_t n = classes.size();
+        std::size_t words = (n + 63) / 64;
+        std::vector<std::uint64_t> bits(n * words, 0);
+        for (std::size_t id = 1; id < n; ++id) {
+            if (!classes[id].live)
+                continue;
+            std::uint64_t* row = bits.data() + id * words;
+            for (int at = static_cast<int>(id), depth = 0; at > 0 && depth < 256; ++depth) {
+                if (at >= static_cast<int>(n))
                     break;
-                in[static_cast<std::size_t>(at)] = true;
+                row[at >> 6] |= std::uint64_t{1} << (at & 63);
                 if (!classes[at].live)
                     break;
                 at = parentOf(at);
             }
-            classes[id].lineage = std::move(in);
-            classes[id].lineageGeneration = generation;
         }
-        return classes[id].lineage;
+        lineageBits = std::move(bits);
+        lineageWords = words;
+        lineageRows = n;
+    }
+
+    // Both ids below lineageRows.
+    bool inLineage(unsigned id, unsigned ancestor) const
+    {
+        return (lineageBits[id * lineageWords + (ancestor >> 6)] >> (ancestor & 63)) & 1;
     }
 
     bool isSub(int id, int ancestor)
@@ -202,25 +273,67 @@ struct Manager {
             return false;
         if (id == ancestor)
             return true;
-        if (id >= static_cast<int>(classes.size()) || !classes[id].live)
+        if (ancestor <= 0)
             return false;
-        const ClassRec& c = classes[id];
-        const std::vector<bool>& in = c.lineageGeneration == generation ? c.lineage : lineage(id);
-        return ancestor > 0 && ancestor < static_cast<int>(in.size()) && in[static_cast<std::size_t>(ancestor)];
+        if (!lineageRows) [[unlikely]]
+            makeLineage();
+        // Every class has its row; a class that is gone has an empty one.
+        auto rows = static_cast<unsigned>(lineageRows);
+        if (static_cast<unsigned>(id) >= rows || static_cast<unsigned>(ancestor) >= rows)
+            return false;
+        return inLineage(static_cast<unsigned>(id), static_cast<unsigned>(ancestor));
     }
 
     const AttrRec& attr(const Object* o, const AttributeId& att)
     {
-        if (o && att.index >= 0 && att.index < static_cast<int>(attrs.size())) [[likely]] {
-            const AttrRec& a = attrs[static_cast<std::size_t>(att.index)];
-            int id = o->GetClassId();
+        if (o && static_cast<unsigned>(att.index) < attrCount) [[likely]] {
+            const AttrRec& a = attrs[static_cast<unsigned>(att.index)];
+            auto id = static_cast<unsigned>(o->GetClassId());
             // The object's class or one of its ancestors owns the attribute: one look at the lineage.
-            if (a.live && (a.classId == id || (classes[id].lineageGeneration == generation &&
-                                               static_cast<std::size_t>(a.classId) < classes[id].lineage.size() &&
-                                               classes[id].lineage[static_cast<std::size_t>(a.classId)]))) [[likely]]
+            if (a.live && (a.classId == static_cast<int>(id) ||
+                           (id < lineageRows && inLineage(id, static_cast<unsigned>(a.classId))))) [[likely]]
                 return a;
         }
         return checkedAttr(o, att);
+    }
+
+    // Where the attribute sits in the object, when it is registered, of the type and of the object's
+    // lineage; null otherwise, and the caller takes the checked way.
+    static char* fastPlace(const Object* o, const AttributeId& att, int dataType)
+    {
+        const Manager* m = g_manager;
+        auto index = static_cast<unsigned>(att.index);
+        if (!m || !o || index >= m->attrCount)
+            return nullptr;
+        const AttrRec& a = m->attrs[index];
+        auto id = static_cast<unsigned>(o->m_omClassId);
+        if (!a.live || a.dataType != dataType ||
+            (a.classId != static_cast<int>(id) &&
+             !(id < m->lineageRows && m->inLineage(id, static_cast<unsigned>(a.classId)))))
+            return nullptr;
+        return const_cast<char*>(reinterpret_cast<const char*>(o)) + a.offset;
+    }
+    // The attribute, when registered and of the object's lineage; null otherwise.
+    static const AttrRec* fastAttr(const Object* o, const AttributeId& att)
+    {
+        const Manager* m = g_manager;
+        auto index = static_cast<unsigned>(att.index);
+        if (!m || !o || index >= m->attrCount)
+            return nullptr;
+        const AttrRec& a = m->attrs[index];
+        auto id = static_cast<unsigned>(o->m_omClassId);
+        if (!a.live || (a.classId != static_cast<int>(id) &&
+                        !(id < m->lineageRows && m->inLineage(id, static_cast<unsigned>(a.classId)))))
+            return nullptr;
+        return &a;
+    }
+    // Whether a change of the object is to be logged for undo now.
+    static bool mustLog(const Object* o) { return !(o->m_omFlags & Object::FlagLogged) && detail::g_undoActive; }
+    // As fastPlace, and only when the store needs no undo record.
+    static char* fastStore(Object* o, const AttributeId& att, int dataType)
+    {
+        char* p = fastPlace(o, att, dataType);
+        return p && !mustLog(o) ? p : nullptr;
     }
 
     [[gnu::noinline]] const AttrRec& checkedAttr(const Object* o, const AttributeId& att)
@@ -261,8 +374,13 @@ struct Manager {
 
     void log(Object* o)
     {
-        if (!o || (o->m_omFlags & Object::FlagLogged) || !UndoActive())
+        if (!o || (o->m_omFlags & Object::FlagLogged) || !UndoActive()) [[likely]]
             return;
+        logNow(o);
+    }
+
+    [[gnu::noinline]] void logNow(Object* o)
+    {
         UndoRecord(snapshot(o));
         o->m_omFlags |= Object::FlagLogged;
         loggedThisStep.push_back(o->m_omTag);
@@ -286,8 +404,7 @@ struct Manager {
     {
         constexpr std::size_t kReuseAfter = 4096;
         if (freeTags.size() > kReuseAfter) {
-            tag_t old = freeTags.front();
-            freeTags.pop_front();
+            tag_t old = freeTags.pop_front();
             tag_t generation = ((old >> detail::kTagSlotBits) + 1) & 0xff;
             return (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
         }
@@ -298,7 +415,7 @@ struct Manager {
         detail::g_tagTable = {objects.data(), objects.size()};
         return slot;
     }
-    void resizeVla(VlaStorage& v, int element, int length);
+    [[gnu::always_inline]] static void resizeVla(VlaStorage& v, int element, int length);
 };
 
 bool detail::g_undoActive = false;
@@ -414,7 +531,7 @@ private:
 
 UndoEntry* Manager::snapshot(Object* o) { return new Snapshot(o); }
 
-void Manager::resizeVla(VlaStorage& v, int element, int length)
+inline void Manager::resizeVla(VlaStorage& v, int element, int length)
 {
     std::size_t size = elementSize(element);
     if (length > v.capacity) {
@@ -434,14 +551,13 @@ void Manager::resizeVla(VlaStorage& v, int element, int length)
 
 void Manager::freeStorage(Object* o)
 {
-    for (int index : layout(o->GetClassId()).storage) {
-        const AttrRec& a = attrs[index];
-        char* p = at(o, a);
-        if (isText(a.dataType)) {
+    for (const ClassRec::StorageSlot& s : layout(o->GetClassId()).storage) {
+        char* p = reinterpret_cast<char*>(o) + s.offset;
+        if (s.text) {
             char*& text = *reinterpret_cast<char**>(p);
             OM__delete_string(text);
             text = nullptr;
-        } else if (isVla(a.dataType)) {
+        } else {
             auto* v = reinterpret_cast<VlaStorage*>(p);
             SM_free(v->data);
             *v = VlaStorage{};
@@ -564,15 +680,18 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
         a.live = true;
         int index = static_cast<int>(m.attrs.size());
         m.attrs.push_back(std::move(a));
+        m.attrCount = static_cast<unsigned>(m.attrs.size());
         if (row.attributeId)
             row.attributeId->index = index;
         c.ownAttributes.push_back(index);
     }
     m.classes.push_back(std::move(c));
+    m.classCount = static_cast<int>(m.classes.size());
     m.byName[className] = m_classId;
     if (classIdSlot)
         *classIdSlot = m_classId;
     ++m.generation;
+    m.lineageRows = 0;
 }
 
 ClassRegistrant::~ClassRegistrant()
@@ -592,6 +711,7 @@ ClassRegistrant::~ClassRegistrant()
         *c.idSlot = 0;
     c.live = false;
     ++m.generation;
+    m.lineageRows = 0;
 }
 
 void ClassRegistrant::Destroy(ClassRegistrant* registrant)
@@ -623,10 +743,8 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     o->m_omTag = m.newTag();
     m.objects[o->m_omTag & detail::kTagSlotMask] = o;
     ++m.liveObjects;
-    for (int index : m.layout(classId).initialised) {
-        const AttrRec& a = m.attrs[index];
-        std::memcpy(Manager::at(o, a), a.initialValue, plainSize(a.dataType));
-    }
+    for (const ClassRec::InitialSlot& s : m.layout(classId).initialised)
+        std::memcpy(reinterpret_cast<char*>(o) + s.offset, s.value, static_cast<std::size_t>(s.bytes));
     if (UndoActive())
         UndoRecord(new Created(o->m_omTag));
     return o;
@@ -645,22 +763,27 @@ class TagBuffer {
 public:
     void push_back(tag_t tag)
     {
-        if (m_heap.empty() && m_count < kInline) {
-            m_inline[m_count++] = tag;
-            return;
-        }
-        if (m_heap.empty())
-            m_heap.assign(m_inline, m_inline + m_count);
-        m_heap.push_back(tag);
-        ++m_count;
+        if (m_count == m_capacity) [[unlikely]]
+            grow();
+        m_data[m_count++] = tag;
     }
-    const tag_t* begin() const { return m_heap.empty() ? m_inline : m_heap.data(); }
-    const tag_t* end() const { return begin() + m_count; }
+    const tag_t* begin() const { return m_data; }
+    const tag_t* end() const { return m_data + m_count; }
 
 private:
-    static constexpr int kInline = 32;
+    void grow()
+    {
+        if (m_heap.empty())
+            m_heap.assign(m_inline, m_inline + m_count);
+        m_heap.resize(m_heap.size() * 2);
+        m_data = m_heap.data();
+        m_capacity = m_heap.size();
+    }
+    static constexpr std::size_t kInline = 32;
     tag_t m_inline[kInline];
-    int m_count = 0;
+    tag_t* m_data = m_inline;
+    std::size_t m_count = 0;
+    std::size_t m_capacity = kInline;
     std::vector<tag_t> m_heap;
 };
 } // namespace
@@ -669,24 +792,25 @@ void TaggedObject::cascade_destroy()
 {
     Manager& m = Manager::get();
     // Copy the owned tags first: destroying a child must not disturb the walk.
-    TagBuffer owned;
-    for (int index : m.layout(GetClassId()).ownedReferences) {
-        const AttrRec& a = m.attrs[index];
-        char* p = Manager::at(this, a);
-        if (isVla(a.dataType)) {
-            auto* v = reinterpret_cast<VlaStorage*>(p);
-            for (int i = 0; i < v->length; ++i)
-                owned.push_back(static_cast<tag_t*>(v->data)[i]);
-        } else {
-            int count = countOf(a.dataType) ? countOf(a.dataType) : 1;
-            for (int i = 0; i < count; ++i)
-                owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
+    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(GetClassId()).ownedReferences;
+    if (!slots.empty()) {
+        TagBuffer owned;
+        for (const ClassRec::OwnedSlot& s : slots) {
+            char* p = reinterpret_cast<char*>(this) + s.offset;
+            if (s.count < 0) {
+                auto* v = reinterpret_cast<VlaStorage*>(p);
+                for (int i = 0; i < v->length; ++i)
+                    owned.push_back(static_cast<tag_t*>(v->data)[i]);
+            } else {
+                for (int i = 0; i < s.count; ++i)
+                    owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
+            }
         }
+        for (tag_t t : owned)
+            if (Object* o = TAG_ask_pointer_of_tag(t))
+                if (TaggedObject* child = o->AsTaggedObject(); child && child != this)
+                    child->cascade_destroy();
     }
-    for (tag_t t : owned)
-        if (Object* o = TAG_ask_pointer_of_tag(t))
-            if (TaggedObject* child = o->AsTaggedObject(); child && child != this)
-                child->cascade_destroy();
     OM_delete_object(this);
 }
 
@@ -706,7 +830,7 @@ void OM__logSlow(Object* object) { Manager::get().log(object); }
 bool IsSubClass(int classId, int parentClassId) { return Manager::get().isSub(classId, parentClassId); }
 
 namespace {
-void storeReference(Object* object, const AttributeId& att, tag_t target)
+[[gnu::noinline]] void storeReference(Object* object, const AttributeId& att, tag_t target)
 {
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, TypeReference);
@@ -731,13 +855,22 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
 
 void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
 {
-    storeReference(object, att, target ? target->GetObjectTag() : NULL_TAG);
+    tag_t tag = target ? target->GetObjectTag() : NULL_TAG;
+    if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
+        *reinterpret_cast<tag_t*>(p) = tag;
+        return;
+    }
+    storeReference(object, att, tag);
 }
 
 void SetReferencedObject(Object* object, const AttributeId& att, tag_t target)
 {
     if (target != NULL_TAG && !TAG_ask_pointer_of_tag(target))
         ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names no object.", target);
+    if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
+        *reinterpret_cast<tag_t*>(p) = target;
+        return;
+    }
     storeReference(object, att, target);
 }
 
@@ -809,7 +942,7 @@ void OM_delete_object(VORN::OM::Object* object)
 
 namespace {
 template <class T>
-void setPlain(OM::Object* object, const OM::AttributeId& att, int dataType, T value)
+[[gnu::noinline]] void setPlainChecked(OM::Object* object, const OM::AttributeId& att, int dataType, T value)
 {
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, dataType);
@@ -818,13 +951,34 @@ void setPlain(OM::Object* object, const OM::AttributeId& att, int dataType, T va
 }
 
 template <class T>
-T askPlain(const OM::Object* object, const OM::AttributeId& att, int dataType)
+void setPlain(OM::Object* object, const OM::AttributeId& att, int dataType, T value)
+{
+    if (char* p = Manager::fastStore(object, att, dataType)) [[likely]] {
+        std::memcpy(p, &value, sizeof(T));
+        return;
+    }
+    setPlainChecked(object, att, dataType, value);
+}
+
+template <class T>
+[[gnu::noinline]] T askPlainChecked(const OM::Object* object, const OM::AttributeId& att, int dataType)
 {
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, dataType);
     T value;
     std::memcpy(&value, Manager::at(object, a), sizeof(T));
     return value;
+}
+
+template <class T>
+T askPlain(const OM::Object* object, const OM::AttributeId& att, int dataType)
+{
+    if (const char* p = Manager::fastPlace(object, att, dataType)) [[likely]] {
+        T value;
+        std::memcpy(&value, p, sizeof(T));
+        return value;
+    }
+    return askPlainChecked<T>(object, att, dataType);
 }
 } // namespace
 
@@ -881,6 +1035,11 @@ void OM_set_array_length(OM::Object* o, const OM::AttributeId& att, int length)
 {
     if (length < 0)
         OM::ThrowIndexOutOfRange(length, 0, -1);
+    if (const AttrRec* a = Manager::fastAttr(o, att); a && OM::isVla(a->dataType) && !Manager::mustLog(o)) [[likely]] {
+        Manager::resizeVla(*reinterpret_cast<OM::VlaStorage*>(Manager::at(o, *a)), OM::elementOf(a->dataType),
+                           length);
+        return;
+    }
     Manager& m = Manager::get();
     const AttrRec& a = m.array(o, att);
     m.log(o);

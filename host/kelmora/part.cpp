@@ -15,27 +15,31 @@ OM::ClassAttributeStruct g_partRows[] = {
                 OM::TypeInt, OM::FlagPlain),
 };
 
-struct State {
-    tag_t workPart = NULL_TAG;
-};
-State& state()
-{
-    static State* s = new State;
-    return *s;
-}
+// Constant-initialised: usable from any static initialiser, nothing to guard on the way in.
+tag_t g_workPart = NULL_TAG;
 
 OM::ClassRegistrant* const g_partClass = new OM::ClassRegistrant("VORN::PART_part", 0, nullptr, &PART_part::ClassId, 0, 4096, 1, g_partRows,
                             "VORN::OM::TaggedObject", "VORN::PART", 0, nullptr, 0, OM::HostCreate<PART_part>,
                             OM::HostSizeOf<PART_part>, nullptr, nullptr);
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+const bool g_resetHook = (HOST_on_reset([] { g_workPart = NULL_TAG; }), true);
 
-PART_part* partOfTag(tag_t tag)
+[[noreturn, gnu::noinline]] void notAPart(tag_t tag)
 {
-    OM::Object* o = TAG_ask_pointer_of_tag(tag);
-    if (!o || !OM::IsSubClass(o->GetClassId(), PART_part::ClassId))
-        ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not a part.", tag);
+    ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not a part.", tag);
+}
+
+// The object of the tag, which must be a part; parts are seldom subclassed, so the class is looked at first.
+PART_part* asPart(OM::Object* o, tag_t tag)
+{
+    if (!o)
+        notAPart(tag);
+    int id = o->GetClassId();
+    if ((id != PART_part::ClassId || id <= 0) && !OM::IsSubClass(id, PART_part::ClassId))
+        notAPart(tag);
     return static_cast<PART_part*>(o);
 }
+
+PART_part* partOfTag(tag_t tag) { return asPart(TAG_ask_pointer_of_tag(tag), tag); }
 } // namespace
 
 tag_t HOST_create_part(int units)
@@ -47,25 +51,32 @@ tag_t HOST_create_part(int units)
 
 tag_t CONTEXT_ask_work_part()
 {
-    State& s = state();
-    if (!TAG_ask_pointer_of_tag(s.workPart))
-        s.workPart = HOST_create_part(0);
-    return s.workPart;
+    if (!TAG_ask_pointer_of_tag(g_workPart)) [[unlikely]]
+        g_workPart = HOST_create_part(0);
+    return g_workPart;
 }
 
 PART_part* PART_ask_part_of_object_p(const OM::Object* object)
 {
     // Kept on the object itself, so it goes with the object.
-    if (object && object->GetAssignedPart() != NULL_TAG && TAG_ask_pointer_of_tag(object->GetAssignedPart()))
-        return partOfTag(object->GetAssignedPart());
-    return partOfTag(CONTEXT_ask_work_part());
+    tag_t part = object ? object->GetAssignedPart() : NULL_TAG;
+    OM::Object* o = part != NULL_TAG ? TAG_ask_pointer_of_tag(part) : nullptr;
+    if (!o) {
+        part = g_workPart;
+        o = TAG_ask_pointer_of_tag(part);
+        if (!o) [[unlikely]] {
+            part = CONTEXT_ask_work_part();
+            o = TAG_ask_pointer_of_tag(part);
+        }
+    }
+    return asPart(o, part);
 }
 
 PART_part* PART_ask_cm_part_of_part_p(PART_part* part) { return part; }
 
 int PART_ask_units(tag_t part) { return partOfTag(part)->m_units; }
 
-void HOST_set_work_part(tag_t part) { state().workPart = partOfTag(part)->GetObjectTag(); }
+void HOST_set_work_part(tag_t part) { g_workPart = partOfTag(part)->GetObjectTag(); }
 
 void HOST_set_part_units(tag_t part, int units) { OM_set_int(partOfTag(part), PART_part::m_unitsAttId, units); }
 

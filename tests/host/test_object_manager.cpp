@@ -195,6 +195,45 @@ TEST_F(ObjectManager, CascadeDestroyRemovesOwnedChildAndReferencesReadNull)
     EXPECT_EQ(HOST_live_object_count(), before - 3);
 }
 
+// A class registered or removed while objects live: inherited attributes follow the registrations.
+TEST_F(ObjectManager, AttributeChecksFollowRegistrationChanges)
+{
+    class Derived : public Toy {
+    public:
+        Derived(int a, void* b) : Toy(a, b) {}
+    };
+    Toy* toy = newToy();
+    OM_set_int(toy, Toy::m_countAttId, 1); // the checks are warm before the registrations change
+    int derivedId = 0;
+    auto* derived = new OM::ClassRegistrant("VORN::Test::Derived", 0, nullptr, &derivedId, 0, 4096, 0, nullptr,
+                                            "VORN::Test::Toy", "VORN::Test::Derived", 0, nullptr, 0, create<Derived>,
+                                            sizeOf<Derived>, nullptr, nullptr);
+    auto* d = static_cast<Derived*>(OM::ObjectFactory::CreateObject(derivedId, 1, nullptr));
+    EXPECT_TRUE(d->m_flag); // initial values of the parent's rows
+    EXPECT_TRUE(OM::IsSubClass(derivedId, ToyClassId));
+    EXPECT_FALSE(OM::IsSubClass(ToyClassId, derivedId));
+    OM_set_int(d, Toy::m_countAttId, 5);
+    OM::SetReferencedObject(d, Toy::m_childAttId, newChild());
+    EXPECT_EQ(OM_ask_int(d, Toy::m_countAttId), 5);
+    EXPECT_EQ(raisedNumber([] { OM_set_int(newChild(), Toy::m_countAttId, 1); }), OM::ErrorBadAttribute);
+
+    delete derived;
+    // The object outlives its class: its parent's attributes are no longer its own.
+    try {
+        OM_set_int(d, Toy::m_countAttId, 6);
+        ADD_FAILURE() << "nothing raised";
+    } catch (const VORN::ERROR::Exception& e) {
+        EXPECT_EQ(e.Number(), OM::ErrorBadAttribute);
+    }
+    EXPECT_FALSE(OM::IsSubClass(derivedId, ToyClassId));
+    EXPECT_EQ(d->m_count, 5);
+    OM_set_int(toy, Toy::m_countAttId, 2);
+    EXPECT_EQ(toy->m_count, 2);
+    int before = HOST_live_object_count();
+    d->cascade_destroy(); // the owned child goes too
+    EXPECT_EQ(HOST_live_object_count(), before - 2);
+}
+
 TEST_F(ObjectManager, LogsOncePerStep)
 {
     Toy* t = newToy();
