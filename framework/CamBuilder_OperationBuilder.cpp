@@ -159,6 +159,7 @@ void OperationBuilder::InitCreate(PARAM* param)
     if (!m_arcOutputTypeCiBuilder) {
         int defaultType = GetDefaultMotionOutputType();
         std::vector<int> types;
+        types.reserve(5); // -1 to 3: one allocation
         GetValidMotionOutputTypes(types);
         OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId,
                                 ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
