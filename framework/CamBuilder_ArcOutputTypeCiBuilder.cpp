@@ -2,6 +2,7 @@
 #include "corvane/nurbs.hpp"
 #include "corvane/param.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -31,9 +32,10 @@ void ArcOutputTypeCiBuilder::InitCreate(PARAM* param, std::vector<int>& validTyp
     double percent = param->ask_real(74);
     double splineFit = param->ask_length(75);
 
+    // Setting the length logged the builder for undo already; the elements go straight in.
     SetNumValidMotionOutputTypes(static_cast<int>(validTypes.size()));
-    for (std::size_t i = 0; i < validTypes.size(); ++i)
-        OM_set_array_int(this, m_validMotionOutputTypesAttId, static_cast<int>(i), validTypes[i]);
+    if (!validTypes.empty())
+        std::copy(validTypes.begin(), validTypes.end(), static_cast<int*>(m_validMotionOutputTypes.data));
     m_defaultMotionOutputType = defaultType;
 
     // A curve output the operation does not allow falls back to the other curve output, then to the default.
@@ -68,7 +70,7 @@ void ArcOutputTypeCiBuilder::SetMotionOutputType(JA_ARC_OUTPUT_TYPE_CI_BUILDER_o
 {
     int value = static_cast<int>(type);
     int code = value >= 1 && value <= 4 ? value - 1 : -1;
-    OM_set_int(this, m_motionOutputTypeAttId, IsTypeValid(code) ? code : m_defaultMotionOutputType);
+    merrow::glue::StoreValue(this, m_motionOutputType, IsTypeValid(code) ? code : m_defaultMotionOutputType);
 }
 
 bool ArcOutputTypeCiBuilder::IsTypeValid(int code) const

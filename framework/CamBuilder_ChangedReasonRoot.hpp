@@ -16,7 +16,7 @@ public:
     }
     CHANGED_REASON_non_param_index_t GetNonParamIndexReason() override { return GetNonParamIndexReasonImpl(); }
     bool CanSkipValidationOnCommit() const { return m_skipValidationOnCommit; }
-    void SetSkipValidationOnCommit(bool skip) { OM_set_logical(this, m_skipValidationOnCommitAttId, skip); }
+    void SetSkipValidationOnCommit(bool skip) { merrow::glue::StoreValue(this, m_skipValidationOnCommit, skip); }
 
 protected:
     ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}

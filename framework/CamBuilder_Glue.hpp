@@ -6,6 +6,7 @@
 #include "dostrel/om.hpp"
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <new>
@@ -247,6 +248,15 @@ void Store(OM::Object* self, T& member, V&& value)
     if (!(self->GetOmFlags() & OM::Object::FlagLogged))
         OM::OM__log(self);
     member = std::forward<V>(value);
+}
+
+// As Store, converting like the object manager's typed setters (OM_set_int and the like) do.
+template <class T, class V>
+void StoreValue(OM::Object* self, T& member, V value)
+{
+    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
+        OM::OM__log(self);
+    member = static_cast<T>(value);
 }
 
 // Text attribute replacement: log, create the new string, delete the old one.

@@ -31,9 +31,9 @@ public:
     int GetStatus() const { return m_status; }
     void SetStatus(int status) { merrow::glue::Store(this, m_status, status); }
     tag_t GetPoint() const { return m_point; }
-    void SetPoint(tag_t point) { OM_set_tag(this, m_pointAttId, point); }
+    void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
     tag_t GetUdeSet() const { return m_udeSet; }
-    void SetUdeSet(tag_t entity) { OM_set_tag(this, m_udeSetAttId, entity); }
+    void SetUdeSet(tag_t entity) { merrow::glue::StoreValue(this, m_udeSet, entity); }
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);
     UdeSet* GetUdeSetBuilder() const;

@@ -108,15 +108,15 @@ void InheritableBaseBuilder::SetConvertClientData(void* clientData)
 
 void InheritableBaseBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
 
-void InheritableBaseBuilder::SetParamIndex(int index) { OM_set_int(this, m_paramIndexAttId, index); }
+void InheritableBaseBuilder::SetParamIndex(int index) { merrow::glue::StoreValue(this, m_paramIndex, index); }
 
-void InheritableBaseBuilder::SetParamType(int type) { OM_set_int(this, m_paramTypeAttId, type); }
+void InheritableBaseBuilder::SetParamType(int type) { merrow::glue::StoreValue(this, m_paramType, type); }
 
-void InheritableBaseBuilder::SetConvertToFn(const OM_function_s& fn) { OM_set_function(this, m_convertToFnAttId, fn); }
+void InheritableBaseBuilder::SetConvertToFn(const OM_function_s& fn) { merrow::glue::StoreValue(this, m_convertToFn, fn); }
 
 void InheritableBaseBuilder::SetConvertFromFn(const OM_function_s& fn)
 {
-    OM_set_function(this, m_convertFromFnAttId, fn);
+    merrow::glue::StoreValue(this, m_convertFromFn, fn);
 }
 
 bool InheritableBaseBuilder::ShowsInheritance() const

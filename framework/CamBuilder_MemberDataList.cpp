@@ -16,7 +16,7 @@ void MemberDataList::InitCreate(unsigned int collector)
     auto* part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(workPart));
     OM::SetReferencedObject(this, m_memberDataMapAttId, OM_tag_object_mapFactory::create(part));
     if (GEOMETRY__IsCollectorTag(collector))
-        OM_set_tag(this, m_associatedScAttId, collector);
+        merrow::glue::StoreValue(this, m_associatedSc, collector);
 }
 
 OM_tag_object_map* MemberDataList::Map() const { return m_memberDataMap.get(); }
@@ -103,7 +103,7 @@ void MemberDataList::EvaluateMemberList(unsigned int collector)
 {
     if (GEOMETRY__IsCollectorTag(collector) && collector != m_associatedSc) {
         ClearMemberData();
-        OM_set_tag(this, m_associatedScAttId, collector);
+        merrow::glue::StoreValue(this, m_associatedSc, collector);
         return;
     }
     if (m_associatedSc == NULL_TAG || !Map())

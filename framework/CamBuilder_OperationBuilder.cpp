@@ -121,8 +121,7 @@ void OperationBuilder::InitCreate(PARAM* param)
         OM::SetReferencedObject(this, m_geometryCiBuilderAttId, GeometryCiBuilderFactory::Create(param));
 
     if (!m_retDistanceBuilder)
-        OM::SetReferencedObject(this, m_retDistanceBuilderAttId,
-                                InheritableDoubleBuilderFactory::Create(param, kObRetractDistance));
+        OM::SetReferencedObject(this, m_retDistanceBuilderAttId, InheritableDoubleBuilderFactory::Create(param, kObRetractDistance));
     if (!m_udeStartOfPath)
         OM::SetReferencedObject(this, m_udeStartOfPathAttId, PostEventsCiBuilderFactory::Create(param, kObStartOfPath));
     if (!m_udeEndOfPath)
@@ -130,26 +129,24 @@ void OperationBuilder::InitCreate(PARAM* param)
     if (!m_toolChangeBuilder)
         OM::SetReferencedObject(this, m_toolChangeBuilderAttId, ToolChangeCiBuilderFactory::Create(param));
     if (!m_retDistOnTlaxisChangeBuilder)
-        OM::SetReferencedObject(this, m_retDistOnTlaxisChangeBuilderAttId,
-                                InheritableDoubleBuilderFactory::Create(param, kObRetractOnToolAxisChange));
+        OM::SetReferencedObject(this, m_retDistOnTlaxisChangeBuilderAttId, InheritableDoubleBuilderFactory::Create(param, kObRetractOnToolAxisChange));
 
-    OM_set_int(this, m_holeAxisTypeAttId, param->ask_int(kObHoleAxisType));
+    merrow::glue::StoreValue(this, m_holeAxisType, param->ask_int(kObHoleAxisType));
     double axis[3];
     param->ask_point(kObHoleAxis, axis);
     SetHoleAxis(axis);
-    OM_set_int(this, m_holeDepthTypeAttId, param->ask_int(kObHoleDepthType));
+    merrow::glue::StoreValue(this, m_holeDepthType, param->ask_int(kObHoleDepthType));
     m_optimLevel = static_cast<JA_OPERATION_BUILDER_optimization_level_types>(param->ask_int(kObOptimLevel));
     m_optimBasedOn = static_cast<JA_OPERATION_BUILDER_optimization_based_on_types>(param->ask_int(kObOptimBasedOn));
     m_optimDist = static_cast<JA_OPERATION_BUILDER_optimization_distance_types>(param->ask_int(kObOptimDistance));
 
     if (!m_maxDepthDistBuilder)
-        OM::SetReferencedObject(this, m_maxDepthDistBuilderAttId,
-                                InheritableDoubleBuilderFactory::Create(param, kObMaxDepthDistance));
+        OM::SetReferencedObject(this, m_maxDepthDistBuilderAttId, InheritableDoubleBuilderFactory::Create(param, kObMaxDepthDistance));
 
     ReadChannels(param);
 
     OPR* operation = ObAsOperation(param);
-    OM_set_logical(this, m_pathGeneratedAttId, operation && operation->IsPathGenerated());
+    merrow::glue::StoreValue(this, m_pathGenerated, operation && operation->IsPathGenerated());
     SetToolPath(nullptr);
 
     if (!m_safeClearanceBuilder)
@@ -161,8 +158,7 @@ void OperationBuilder::InitCreate(PARAM* param)
         std::vector<int> types;
         types.reserve(5); // -1 to 3: one allocation
         GetValidMotionOutputTypes(types);
-        OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId,
-                                ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
+        OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId, ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
     }
 
     if (UdeSet* set = GetStartUdeSet())
@@ -237,7 +233,7 @@ JA_OPERATION_BUILDER_optimization_level_types OperationBuilder::GetOptimLevel()
 
 void OperationBuilder::SetOptimLevel(JA_OPERATION_BUILDER_optimization_level_types level)
 {
-    OM_set_int(this, m_optimLevelAttId, level == 1 ? 1 : 0);
+    merrow::glue::StoreValue(this, m_optimLevel, level == 1 ? 1 : 0);
 }
 
 JA_OPERATION_BUILDER_optimization_based_on_types OperationBuilder::GetOptimBasedOn()
@@ -247,7 +243,7 @@ JA_OPERATION_BUILDER_optimization_based_on_types OperationBuilder::GetOptimBased
 
 void OperationBuilder::SetOptimBasedOn(JA_OPERATION_BUILDER_optimization_based_on_types basedOn)
 {
-    OM_set_int(this, m_optimBasedOnAttId, basedOn == 1 ? 1 : 0);
+    merrow::glue::StoreValue(this, m_optimBasedOn, basedOn == 1 ? 1 : 0);
 }
 
 JA_OPERATION_BUILDER_optimization_distance_types OperationBuilder::GetOptimDist()
@@ -257,7 +253,7 @@ JA_OPERATION_BUILDER_optimization_distance_types OperationBuilder::GetOptimDist(
 
 void OperationBuilder::SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_types distance)
 {
-    OM_set_int(this, m_optimDistAttId, distance == 1 ? 1 : 0);
+    merrow::glue::StoreValue(this, m_optimDist, distance == 1 ? 1 : 0);
 }
 
 ToolPath* OperationBuilder::GetToolPath()
@@ -426,7 +422,7 @@ void OperationBuilder::SetChannel(int channel)
 {
     if (channel < 0 || channel >= m_listCount)
         OM::ThrowIndexOutOfRange(channel, 0, m_listCount - 1);
-    OM_set_int(this, m_channelAttId, channel);
+    merrow::glue::StoreValue(this, m_channel, channel);
 }
 
 void OperationBuilder::implement_destroy()

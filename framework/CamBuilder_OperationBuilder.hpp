@@ -96,13 +96,13 @@ public:
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
     bool GetSelectToolFlag() const { return m_selectToolFlag; }
 
-    void SetHoleAxisType(int type) { OM_set_int(this, m_holeAxisTypeAttId, type); }
-    void SetHoleDepthType(int type) { OM_set_int(this, m_holeDepthTypeAttId, type); }
+    void SetHoleAxisType(int type) { merrow::glue::StoreValue(this, m_holeAxisType, type); }
+    void SetHoleDepthType(int type) { merrow::glue::StoreValue(this, m_holeDepthType, type); }
     // An index outside the channel names raises the object manager's index error.
     void SetChannel(int channel);
-    void SetPathGenerated(bool generated) { OM_set_logical(this, m_pathGeneratedAttId, generated); }
-    void SetUnloadOnDestroy(bool unload) { OM_set_logical(this, m_unloadOnDestroyAttId, unload); }
-    void SetSelectToolFlag(bool select) { OM_set_logical(this, m_selectToolFlagAttId, select); }
+    void SetPathGenerated(bool generated) { merrow::glue::StoreValue(this, m_pathGenerated, generated); }
+    void SetUnloadOnDestroy(bool unload) { merrow::glue::StoreValue(this, m_unloadOnDestroy, unload); }
+    void SetSelectToolFlag(bool select) { merrow::glue::StoreValue(this, m_selectToolFlag, select); }
 
     void SetNonCuttingBuilder(NcmSubopBuilder* builder);
     void SetSafeClearanceBuilder(InheritableDoubleBuilder* builder);

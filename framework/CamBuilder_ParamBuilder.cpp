@@ -50,7 +50,7 @@ JA_PARAM_BUILDER_optimization_types ParamBuilder::GetOptimMethod()
 void ParamBuilder::SetOptimMethod(JA_PARAM_BUILDER_optimization_types method)
 {
     int value = method == 1 || method == 2 ? method : 0;
-    OM_set_int(this, m_optimMethodAttId, value);
+    merrow::glue::StoreValue(this, m_optimMethod, value);
 }
 
 tag_t ParamBuilder::commit()

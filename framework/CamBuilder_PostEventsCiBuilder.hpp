@@ -26,7 +26,7 @@ public:
     // Null for slots 114 and 115.
     UdeSet* GetUdeSet() const;
     tag_t GetUdeEvents() const { return m_postEvents; }
-    void SetUdeEvents(tag_t entity) { OM_set_tag(this, m_postEventsAttId, entity); }
+    void SetUdeEvents(tag_t entity) { merrow::glue::StoreValue(this, m_postEvents, entity); }
     int GetUdeEventsStatus() const { return m_postEventsStatus; }
     void SetUdeEventsStatus(int status) { merrow::glue::Store(this, m_postEventsStatus, status); }
     int GetParamIndex() const { return m_paramIndex; }

@@ -6,7 +6,7 @@ namespace VORN::CamBuilder {
 void SingleMemberData::InitCreate(tag_t entity)
 {
     HOST_set_part_of_object(GetObjectTag(), CONTEXT_ask_work_part());
-    OM_set_tag(this, m_associatedEntityAttId, entity);
+    merrow::glue::StoreValue(this, m_associatedEntity, entity);
 }
 
 int SingleMemberData::AskMaterialSide(int* side)
@@ -19,13 +19,13 @@ int SingleMemberData::AskMaterialSide(int* side)
 void SingleMemberData::SetMaterialSide(int side)
 {
     if (side == 1 || side == 2) {
-        OM_set_int(this, m_materialSideStatusAttId, 1);
-        OM_set_int(this, m_materialSideAttId, side);
+        merrow::glue::StoreValue(this, m_materialSideStatus, 1);
+        merrow::glue::StoreValue(this, m_materialSide, side);
     } else {
-        OM_set_int(this, m_materialSideStatusAttId, 0);
+        merrow::glue::StoreValue(this, m_materialSideStatus, 0);
     }
 }
 
-void SingleMemberData::ClearMaterialSide() { OM_set_int(this, m_materialSideStatusAttId, 0); }
+void SingleMemberData::ClearMaterialSide() { merrow::glue::StoreValue(this, m_materialSideStatus, 0); }
 
 } // namespace VORN::CamBuilder

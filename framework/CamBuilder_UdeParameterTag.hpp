@@ -10,7 +10,7 @@ class UdeParameterTag : public UdeParameter {
 
 public:
     tag_t GetTagValue() const { return m_tagValue; }
-    void SetTagValue(tag_t value) { OM_set_tag(this, m_tagValueAttId, value); }
+    void SetTagValue(tag_t value) { merrow::glue::StoreValue(this, m_tagValue, value); }
 
 protected:
     UdeParameterTag(int a, void* b) : UdeParameter(a, b) {}

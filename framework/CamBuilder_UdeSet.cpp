@@ -146,10 +146,14 @@ void UdeSet::InitAvailable(const int* modes, int kind, int* count)
     int n = 0;
     const char** names = nullptr;
     const char** labels = nullptr;
+    // A postprocessor offers few events: their lists sit on the stack unless they are long.
+    constexpr int kInline = 32;
+    const char* inlineNames[kInline + 1] = {};
+    const char* inlineLabels[kInline + 1] = {};
     if (post && kind >= -2) {
         int total = 0;
         const char* const* all = MOM_POST__ask_all_ude_names(post, &total);
-        names = pool.Array<const char*>(total);
+        names = total <= kInline ? inlineNames : pool.Array<const char*>(total);
         int modeCount = kind >= 0 ? 1 : (modes ? *count : 0);
         for (int i = 0; i < total; ++i) {
             bool offered;
@@ -165,7 +169,7 @@ void UdeSet::InitAvailable(const int* modes, int kind, int* count)
         }
         if (kind != -2)
             PATH_ude_system_event_names(pool.get(), kind, &n, &names);
-        labels = pool.Array<const char*>(n);
+        labels = n <= kInline ? inlineLabels : pool.Array<const char*>(n);
         for (int i = 0; i < n; ++i)
             labels[i] = MOM_POST__ask_event_ui_label(post, names[i]);
         if (kind != -2)

@@ -16,7 +16,7 @@ void GeometryCiBuilder::InitCreate(PARAM* param)
     CamCiBaseBuilder::InitCreate(param);
     bool on = param->ask_status(kAutoWallSelection) != PARAM_STATUS_NOT_APPLICABLE &&
               param->ask_logical(kAutoWallSelection);
-    OM_set_logical(this, m_autoWallSelectionAttId, on);
+    merrow::glue::StoreValue(this, m_autoWallSelection, on);
 }
 
 int GeometryCiBuilder::validate_nothrow() { return GetParamObject() ? 0 : 3775002; }

@@ -18,7 +18,7 @@ public:
 
     // Item 1786; false where the item does not apply.
     bool IsAutoWallSel() const { return m_autoWallSelection; }
-    void SetAutoWallSel(bool on) { OM_set_logical(this, m_autoWallSelectionAttId, on); }
+    void SetAutoWallSel(bool on) { merrow::glue::StoreValue(this, m_autoWallSelection, on); }
 
 protected:
     GeometryCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}

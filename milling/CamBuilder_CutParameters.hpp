@@ -30,11 +30,11 @@ public:
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);
     bool GetUseToolHolder() const { return m_useToolHolder; }
-    void SetUseToolHolder(bool use) { OM_set_logical(this, m_useToolHolderAttId, use); }
+    void SetUseToolHolder(bool use) { merrow::glue::StoreValue(this, m_useToolHolder, use); }
     bool IsCheckIpwCollisions() const { return m_checkIpwCollisions; }
-    void SetCheckIpwCollisions(bool check) { OM_set_logical(this, m_checkIpwCollisionsAttId, check); }
+    void SetCheckIpwCollisions(bool check) { merrow::glue::StoreValue(this, m_checkIpwCollisions, check); }
     int GetIpwType() const { return m_ipwType; }
-    void SetIpwType(int type) { OM_set_int(this, m_ipwTypeAttId, type); }
+    void SetIpwType(int type) { merrow::glue::StoreValue(this, m_ipwType, type); }
     InheritableDoubleBuilder* GetPartStock() const;
     Inheritable2dLength* GetTolerances() const;
     InheritableToolDepBuilder* GetHolderClearance() const;

@@ -29,8 +29,7 @@ void FeedsBuilder::InitFrom()
     if (InheritableFeedBuilder* cut = GetFeedCutBuilder())
         cut->UpdateData();
     else
-        OM::SetReferencedObject(this, m_feedCutBuilderAttId,
-                                InheritableFeedBuilderFactory::Create(GetParamObject(), kFeedsCutFeed));
+        OM::SetReferencedObject(this, m_feedCutBuilderAttId, InheritableFeedBuilderFactory::Create(GetParamObject(), kFeedsCutFeed));
 }
 
 InheritableFeedBuilder* FeedsBuilder::GetFeedCutBuilder() const { return m_feedCutBuilder.get(); }

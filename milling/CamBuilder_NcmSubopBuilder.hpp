@@ -21,7 +21,7 @@ public:
 
     PARAM* GetParamObject() const { return m_paramObject.get(); }
     bool GetCollisionCheck() const { return m_collisionCheck; }
-    void SetCollisionCheck(bool on) { OM_set_logical(this, m_collisionCheckAttId, on); }
+    void SetCollisionCheck(bool on) { merrow::glue::StoreValue(this, m_collisionCheck, on); }
 
 protected:
     NcmSubopBuilder(int a, void* b) : CamBaseBuilder(a, b) {}

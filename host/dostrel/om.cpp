@@ -14,21 +14,12 @@ namespace {
 
 constexpr const char* kFile = "om";
 
-struct ClassRec {
-    std::string name;
-    std::string parentName;
-    std::string schemaName;
-    unsigned int schemaNumber = 0;
-    int flags = 0;
-    int* idSlot = nullptr;
+struct alignas(64) ClassRec {
+    // What creation and destruction read comes first, so an object's life touches few lines of it.
+    bool live = false;
+    unsigned int chainGeneration = 0;
     CreateCallback create = nullptr;
     SizeOfCallback sizeOf = nullptr;
-    std::vector<int> ownAttributes;
-    bool live = false;
-    // Resolved lazily: registration order across translation units is free.
-    int parent = -1;
-    unsigned int parentGeneration = 0;
-    std::vector<int> chainAttributes;
     // What creation and destruction visit, taken from the chain, so they skip plain attributes
     // and need no attribute record.
     struct InitialSlot {
@@ -47,7 +38,18 @@ struct ClassRec {
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
     std::vector<StorageSlot> storage;
-    unsigned int chainGeneration = 0;
+
+    std::string name;
+    std::string parentName;
+    std::string schemaName;
+    unsigned int schemaNumber = 0;
+    int flags = 0;
+    int* idSlot = nullptr;
+    std::vector<int> ownAttributes;
+    // Resolved lazily: registration order across translation units is free.
+    int parent = -1;
+    unsigned int parentGeneration = 0;
+    std::vector<int> chainAttributes;
 };
 
 struct AttrRec {
@@ -553,13 +555,16 @@ void Manager::freeStorage(Object* o)
 {
     for (const ClassRec::StorageSlot& s : layout(o->GetClassId()).storage) {
         char* p = reinterpret_cast<char*>(o) + s.offset;
+        // Most of these are empty: no call for them.
         if (s.text) {
             char*& text = *reinterpret_cast<char**>(p);
-            OM__delete_string(text);
+            if (text)
+                OM__delete_string(text);
             text = nullptr;
         } else {
             auto* v = reinterpret_cast<VlaStorage*>(p);
-            SM_free(v->data);
+            if (v->data)
+                SM_free(v->data);
             *v = VlaStorage{};
         }
     }

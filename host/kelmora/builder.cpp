@@ -2,6 +2,8 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
 
+#include <cstring>
+
 namespace OM = VORN::OM;
 
 int JAX_BASE_BUILDER::ClassId = 0;
@@ -31,7 +33,14 @@ OM::ClassRegistrant* const g_builder =
                             "VORN::JAX_BASE_BUILDER", "VORN::JAX", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
 } // namespace
 
-void JAX_BASE_BUILDER::init_object(PART_part* part) { OM::SetReferencedObject(this, m_owningPartAttId, part); }
+void JAX_BASE_BUILDER::init_object(PART_part* part)
+{
+    // The member is the attribute: only the undo log needs asking.
+    OM::OM__log(this);
+    const tag_t tag = part ? part->GetObjectTag() : NULL_TAG;
+    static_assert(sizeof m_owningPart == sizeof tag);
+    std::memcpy(static_cast<void*>(&m_owningPart), &tag, sizeof tag);
+}
 
 void JAX_BASE_BUILDER::validate()
 {
