@@ -8,6 +8,7 @@
 #include "kelmora/part.hpp"
 
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string_view>
 
@@ -500,16 +501,21 @@ void PATH_ude_system_event_names(CMEM_pool_s* pool, int kind, int* count, const 
 
 void PATH_ude_system_event_labels(CMEM_pool_s*, int count, const char* const* names, const char** labels)
 {
-    // Names are unique in the table; most callers pass the table's own pointers, so look for those first.
+    // Names are unique in the table. Most callers pass the table's own pointers in table order,
+    // so the search starts where the last one was found.
+    constexpr std::size_t kCount = std::size(kSystemEvents);
+    std::size_t next = 0;
     for (int i = 0; i < count; ++i) {
         if (!names[i])
             continue;
         const SystemEvent* found = nullptr;
-        for (const SystemEvent& s : kSystemEvents)
+        for (std::size_t k = 0; k < kCount && !found; ++k) {
+            const SystemEvent& s = kSystemEvents[(next + k) % kCount];
             if (names[i] == s.name.data()) {
                 found = &s;
-                break;
+                next = (next + k + 1) % kCount;
             }
+        }
         if (!found)
             for (const SystemEvent& s : kSystemEvents)
                 if (s.name == names[i]) {
