@@ -130,7 +130,7 @@ void Preferences::ReadTemplateFile()
 
 int Preferences::validate_nothrow()
 {
-    // A specification longer than the core takes is not valid; cutting it would check another file.
+    // A file name longer than the core takes is not valid; cutting it would check another file.
     char configuration[kPreferencesTextLimit + 1];
     if (!PreferencesToBuffer(GetConfigurationFile(), configuration) ||
         CAM_validate_file_spec(configuration, kPreferencesConfigurationSpec, 0, nullptr) == 0)

@@ -23,10 +23,10 @@ HOST_API bool SETUP_is_lib_object();
 // Expands ${NAME} from the environment and checks a file specification of the given type.
 // Returns 0 when it is not valid (an unset variable, more than 256 characters, or no such file), 1 when
 // it names an existing file, 2 when it is empty. The expansion goes to expanded (CAM_FILE_SPEC_BUFSIZE
-// bytes, may be null); it is empty when the specification is not valid.
+// bytes, may be null); it is empty when the file name is not valid.
 HOST_API int CAM_validate_file_spec(char* spec, int type, int, char* expanded);
 
-// Option files (template sets). *error is 0 when the specification names an existing file.
+// Option files (template sets). *error is 0 when the file name names an existing file.
 enum OPT_error_t : int { OPT_OK = 0, OPT_EMPTY = 1, OPT_BAD_SPEC = 2, OPT_NO_FILE = 3 };
 HOST_API void OPT_validate_file_spec(const char* spec, int type, int* error);
 // Splits into folder and file name (each CAM_FILE_SPEC_BUFSIZE bytes, may be null); an error when there is
