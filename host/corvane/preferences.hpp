@@ -38,7 +38,7 @@ CP_PREFERENCES_SECOND(CP_DECLARE)
 
 HOST_API void CP_set_Rcs_is_notMapped();
 
-// The template set in use: a template-set file specification, or "no_opt_name" for none.
+// The template set in use: a template-set file name, or "no_opt_name" for none.
 HOST_API void CP_ask_template_set_used(char buffer[CP_TEXT_BUFSIZE]);
 HOST_API void CP_set_template_set_used(const char* name);
 

@@ -1,8 +1,8 @@
 #pragma once
-// The CAM session and its files: the configuration file, template sets and file specifications.
+// The CAM session and its files: the configuration file, template sets and file names.
 #include "dostrel/host_export.hpp"
 
-constexpr int CAM_FILE_SPEC_BUFSIZE = 257; // specifications of at most 256 characters
+constexpr int CAM_FILE_SPEC_BUFSIZE = 257; // file names of at most 256 characters
 
 class HOST_API CAM_session {
 public:
@@ -20,7 +20,7 @@ HOST_API bool CAM_session_has_setup_dbc();
 // Whether the part being edited is an object of the setup library.
 HOST_API bool SETUP_is_lib_object();
 
-// Expands ${NAME} from the environment and checks a file specification of the given type.
+// Expands ${NAME} from the environment and checks a file name of the given type.
 // Returns 0 when it is not valid (an unset variable, more than 256 characters, or no such file), 1 when
 // it names an existing file, 2 when it is empty. The expansion goes to expanded (CAM_FILE_SPEC_BUFSIZE
 // bytes, may be null); it is empty when the file name is not valid.
