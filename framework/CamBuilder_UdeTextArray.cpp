@@ -67,20 +67,23 @@ void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<
     OM_vset_array_length(self, att, count, 0);
     if (count > 0) {
         // One block for all the texts: a list is read far more often than it is made.
-        // The texts are short names and labels: plain loops beat a library call per text.
+        // Lengths are measured once; a list longer than the buffer measures again while copying.
+        constexpr int kMeasured = 64;
+        std::size_t lengths[kMeasured];
         std::size_t size = 0;
         for (int i = 0; i < count; ++i) {
-            const char* text = texts[i] ? texts[i] : "";
-            while (*text++)
-                ++size;
-            ++size;
+            std::size_t n = std::strlen(texts[i] ? texts[i] : "") + 1;
+            if (i < kMeasured)
+                lengths[i] = n;
+            size += n;
         }
         char* at = NewBlock(size);
         for (int i = 0; i < count; ++i) {
             const char* text = texts[i] ? texts[i] : "";
+            std::size_t n = i < kMeasured ? lengths[i] : std::strlen(text) + 1;
+            std::memcpy(at, text, n);
             static_cast<char**>(array.data)[i] = at;
-            while ((*at++ = *text++) != '\0') {
-            }
+            at += n;
         }
     }
     std::swap(old, m_blocks);
