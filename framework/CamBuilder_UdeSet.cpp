@@ -148,8 +148,9 @@ void UdeSet::InitAvailable(const int* modes, int kind, int* count)
     const char** labels = nullptr;
     // A postprocessor offers few events: their lists sit on the stack unless they are long.
     constexpr int kInline = 32;
-    const char* inlineNames[kInline + 1] = {};
-    const char* inlineLabels[kInline + 1] = {};
+    // Left unset: only the first n entries are ever read.
+    const char* inlineNames[kInline + 1];
+    const char* inlineLabels[kInline + 1];
     if (post && kind >= -2) {
         int total = 0;
         const char* const* all = MOM_POST__ask_all_ude_names(post, &total);
@@ -176,8 +177,8 @@ void UdeSet::InitAvailable(const int* modes, int kind, int* count)
             PATH_ude_system_event_labels(pool.get(), n, names, labels);
     }
 
-    m_eventTexts.Assign(this, m_availableEventsAttId, m_availableEvents, names, n);
-    m_labelTexts.Assign(this, m_availableLabelsAttId, m_availableLabels, labels, n);
+    m_texts.Assign(this, {{m_availableEventsAttId, m_availableEvents, names}, {m_availableLabelsAttId, m_availableLabels, labels}},
+                   n);
     *count = n;
 }
 

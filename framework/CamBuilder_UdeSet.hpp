@@ -61,11 +61,11 @@ public:
     void SetAvailableLabelCount(int count) { UdeTextArray::SetLength(this, m_availableLabelsAttId, count); }
     void SetAvailableEvent(int i, const char* name)
     {
-        m_eventTexts.Set(this, m_availableEventsAttId, m_availableEvents, i, name);
+        m_texts.Set(this, m_availableEventsAttId, m_availableEvents, i, name);
     }
     void SetAvailableLabel(int i, const UString& label)
     {
-        m_labelTexts.Set(this, m_availableLabelsAttId, m_availableLabels, i, label.GetText());
+        m_texts.Set(this, m_availableLabelsAttId, m_availableLabels, i, label.GetText());
     }
 
     // Slot kind: 1 start of path, 2 end of path, 3 other.
@@ -87,8 +87,8 @@ private:
     MERROW_ATTR(OM::Vla<char*>, availableLabels);
     MERROW_ATTR(OM::Vla<char*>, availableEvents);
     MERROW_ATTR(OM::Ref<OM::Object>, feedsBuilder);
-    UdeTextArray m_labelTexts;
-    UdeTextArray m_eventTexts;
+    // Texts of both available arrays, which are always replaced together.
+    UdeTextArray m_texts;
 };
 
 class UdeSetFactory {

@@ -55,8 +55,7 @@ void UdeTextArray::SetLength(OM::Object* self, const OM::AttributeId& att, int l
     OM_vset_array_length(self, att, length, 0);
 }
 
-void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array,
-                          const char* const* texts, int count)
+void UdeTextArray::Assign(OM::Object* self, std::initializer_list<Target> targets, int count)
 {
     // Without an undo step no snapshot can hold the old pointers: free them once the new texts are in.
     void* old = nullptr;
@@ -64,27 +63,31 @@ void UdeTextArray::Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<
         old = m_blocks;
         m_blocks = nullptr;
     }
-    OM_vset_array_length(self, att, count, 0);
+    for (const Target& t : targets)
+        OM_vset_array_length(self, t.att, count, 0);
     if (count > 0) {
         // One block for all the texts: a list is read far more often than it is made.
-        // Lengths are measured once; a list longer than the buffer measures again while copying.
-        constexpr int kMeasured = 64;
+        // Lengths are measured once; texts beyond the buffer are measured again while copying.
+        constexpr std::size_t kMeasured = 64;
         std::size_t lengths[kMeasured];
-        std::size_t size = 0;
-        for (int i = 0; i < count; ++i) {
-            std::size_t n = std::strlen(texts[i] ? texts[i] : "") + 1;
-            if (i < kMeasured)
-                lengths[i] = n;
-            size += n;
-        }
+        std::size_t size = 0, k = 0;
+        for (const Target& t : targets)
+            for (int i = 0; i < count; ++i, ++k) {
+                std::size_t n = std::strlen(t.texts[i] ? t.texts[i] : "") + 1;
+                if (k < kMeasured)
+                    lengths[k] = n;
+                size += n;
+            }
         char* at = NewBlock(size);
-        for (int i = 0; i < count; ++i) {
-            const char* text = texts[i] ? texts[i] : "";
-            std::size_t n = i < kMeasured ? lengths[i] : std::strlen(text) + 1;
-            std::memcpy(at, text, n);
-            static_cast<char**>(array.data)[i] = at;
-            at += n;
-        }
+        k = 0;
+        for (const Target& t : targets)
+            for (int i = 0; i < count; ++i, ++k) {
+                const char* text = t.texts[i] ? t.texts[i] : "";
+                std::size_t n = k < kMeasured ? lengths[k] : std::strlen(text) + 1;
+                std::memcpy(at, text, n);
+                static_cast<char**>(t.array.data)[i] = at;
+                at += n;
+            }
     }
     std::swap(old, m_blocks);
     FreeBlocks();

@@ -5,6 +5,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace VORN::CamBuilder {
 
@@ -20,9 +21,20 @@ public:
     // Element setter: i equal to the length appends, beyond it raises.
     void Set(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array, int i, const char* text);
     static void SetLength(OM::Object* self, const OM::AttributeId& att, int length);
-    // Replaces the whole array with copies of count texts (null reads as "").
+    // One array and the texts it is to hold.
+    struct Target {
+        const OM::AttributeId& att;
+        OM::Vla<char*>& array;
+        const char* const* texts;
+    };
+    // Replaces each whole array with copies of its count texts (null reads as ""). The arrays must be
+    // all those whose texts are owned here: without an undo step the old texts are freed.
+    void Assign(OM::Object* self, std::initializer_list<Target> targets, int count);
     void Assign(OM::Object* self, const OM::AttributeId& att, OM::Vla<char*>& array, const char* const* texts,
-                int count);
+                int count)
+    {
+        Assign(self, {{att, array, texts}}, count);
+    }
 
 private:
     // A host-heap block for texts of size bytes, chained in front of the others.

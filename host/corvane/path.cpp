@@ -502,28 +502,23 @@ void PATH_ude_system_event_names(CMEM_pool_s* pool, int kind, int* count, const 
 void PATH_ude_system_event_labels(CMEM_pool_s*, int count, const char* const* names, const char** labels)
 {
     // Names are unique in the table. Most callers pass the table's own pointers in table order,
-    // so the search starts where the last one was found.
+    // so each is first looked for at or after where the last one was found.
     constexpr std::size_t kCount = std::size(kSystemEvents);
     std::size_t next = 0;
     for (int i = 0; i < count; ++i) {
-        if (!names[i])
+        const char* name = names[i];
+        if (!name)
             continue;
-        const SystemEvent* found = nullptr;
-        for (std::size_t k = 0; k < kCount && !found; ++k) {
-            const SystemEvent& s = kSystemEvents[(next + k) % kCount];
-            if (names[i] == s.name.data()) {
-                found = &s;
-                next = (next + k + 1) % kCount;
+        std::size_t k = next;
+        while (k < kCount && kSystemEvents[k].name.data() != name)
+            ++k;
+        if (k == kCount)
+            for (k = 0; k < kCount && kSystemEvents[k].name != name; ++k) {
             }
+        if (k < kCount) {
+            labels[i] = kSystemEvents[k].label;
+            next = k + 1;
         }
-        if (!found)
-            for (const SystemEvent& s : kSystemEvents)
-                if (s.name == names[i]) {
-                    found = &s;
-                    break;
-                }
-        if (found)
-            labels[i] = found->label;
     }
 }
 

@@ -267,6 +267,7 @@ TEST_F(EventSetTest, DestroyLeavesNothingBehindAndTextsSurviveUndo)
     f.undo_to(mark);
     EXPECT_EQ(set->GetAvailableEventCount(), 10);
     EXPECT_STREQ(set->GetAvailableEvent(0), "any");
+    EXPECT_EQ(set->GetAvailableLabel(0), VORN::UString("label of any"));
     UNDO_PYX_delete_to_mark(mark, nullptr);
     set->destroy();
     EXPECT_EQ(HOST_live_object_count(), live);
