@@ -274,6 +274,30 @@ TEST_F(EventSetTest, DestroyLeavesNothingBehindAndTextsSurviveUndo)
     EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
+// Long lists of long names: the texts reach past what is gathered on the stack, in bytes and in number.
+TEST_F(EventSetTest, AvailableEventsOfAnyLengthReadBackWhole)
+{
+    struct Case {
+        int events, pad;
+    };
+    for (auto [events, pad] : {Case{70, 1}, Case{150, 37}, Case{400, 37}}) { // many texts; many bytes; both
+        std::vector<MOM_POST_event_def> defs;
+        for (int i = 0; i < events; ++i) {
+            std::string name = "e" + std::to_string(i) + std::string(static_cast<std::size_t>(i % pad), 'x');
+            defs.push_back(Def(name.c_str(), {}));
+        }
+        HOST_set_postprocessor(defs);
+        CB::UdeSet* set = CB::UdeSetFactory::Create(op, 0, 3, kMill);
+        ASSERT_EQ(set->GetAvailableEventCount(), events + 1) << events; // and "Goto"
+        for (int i = 0; i < events; ++i) {
+            EXPECT_EQ(set->GetAvailableEvent(i), defs[static_cast<std::size_t>(i)].name) << i;
+            EXPECT_EQ(set->GetAvailableLabel(i), VORN::UString(defs[static_cast<std::size_t>(i)].label.c_str())) << i;
+        }
+        EXPECT_STREQ(set->GetAvailableEvent(events), "Goto");
+        set->destroy();
+    }
+}
+
 TEST_F(EventSetTest, AvailableArraySetters)
 {
     CB::UdeSet* set = CB::UdeSetFactory::Create(nullptr, 0, 3, 0);
