@@ -1,7 +1,6 @@
 #include "framework/CamBuilder_UdeTextArray.hpp"
 #include "dostrel/memory.hpp"
 
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -67,49 +66,28 @@ void UdeTextArray::Assign(OM::Object* self, std::initializer_list<Target> target
     for (const Target& t : targets)
         OM_vset_array_length(self, t.att, count, 0);
     if (count > 0) {
-        // One block for all the texts: a list is read far more often than it is made. The texts are
-        // short, so they are gathered on the stack in one pass and moved to the block in one piece;
-        // whatever does not fit there is measured and copied text by text.
-        constexpr std::size_t kStagedBytes = 2048;
-        constexpr int kStagedTexts = 128;
-        char staged[kStagedBytes];
-        std::uint16_t starts[kStagedTexts];
-        std::size_t used = 0, rest = 0;
-        int inStage = 0; // the first texts, counted over the targets in order, that were gathered
-        bool full = false;
+        // One block for all the texts: a list is read far more often than it is made.
+        // Lengths are measured once; texts beyond the buffer are measured again while copying.
+        constexpr std::size_t kMeasured = 64;
+        std::size_t lengths[kMeasured];
+        std::size_t size = 0, k = 0;
         for (const Target& t : targets)
-            for (int i = 0; i < count; ++i) {
-                const char* text = t.texts[i] ? t.texts[i] : "";
-                if (!full && inStage < kStagedTexts) {
-                    std::size_t at = used;
-                    while (at < kStagedBytes && (staged[at] = text[at - used]) != '\0')
-                        ++at;
-                    if (at < kStagedBytes) {
-                        starts[inStage++] = static_cast<std::uint16_t>(used);
-                        used = at + 1;
-                        continue;
-                    }
-                }
-                full = true;
-                rest += std::strlen(text) + 1;
-            }
-        char* block = NewBlock(used + rest);
-        std::memcpy(block, staged, used);
-        char* next = block + used;
-        int k = 0;
-        for (const Target& t : targets) {
-            char** slots = static_cast<char**>(t.array.data);
             for (int i = 0; i < count; ++i, ++k) {
-                if (k < inStage) {
-                    slots[i] = block + starts[k];
-                    continue;
-                }
-                const char* text = t.texts[i] ? t.texts[i] : "";
-                std::size_t n = std::strlen(text) + 1;
-                slots[i] = static_cast<char*>(std::memcpy(next, text, n));
-                next += n;
+                std::size_t n = std::strlen(t.texts[i] ? t.texts[i] : "") + 1;
+                if (k < kMeasured)
+                    lengths[k] = n;
+                size += n;
             }
-        }
+        char* at = NewBlock(size);
+        k = 0;
+        for (const Target& t : targets)
+            for (int i = 0; i < count; ++i, ++k) {
+                const char* text = t.texts[i] ? t.texts[i] : "";
+                std::size_t n = k < kMeasured ? lengths[k] : std::strlen(text) + 1;
+                std::memcpy(at, text, n);
+                static_cast<char**>(t.array.data)[i] = at;
+                at += n;
+            }
     }
     std::swap(old, m_blocks);
     FreeBlocks();
