@@ -177,7 +177,9 @@ void UdeSet::InitAvailable(const int* modes, int kind, int* count)
             PATH_ude_system_event_labels(pool.get(), n, names, labels);
     }
 
-    m_texts.Assign(this, {{m_availableEventsAttId, m_availableEvents, names}, {m_availableLabelsAttId, m_availableLabels, labels}},
+    m_texts.Assign(this,
+                   {{m_availableEventsAttId, m_availableEvents, names},
+                    {m_availableLabelsAttId, m_availableLabels, labels}},
                    n);
     *count = n;
 }
