@@ -17,6 +17,8 @@ void GeneralPropertiesBuilder::InitCreate(PART_part* part, int count, const unsi
     GetSelectedObjects()->add_object_tags(count, tags);
 }
 
+SELECT_OBJECT_list* GeneralPropertiesBuilder::GetSelectedObjects() const { return m_selectedObjects.get(); }
+
 void GeneralPropertiesBuilder::SetSelectedObjects(SELECT_OBJECT_list* list)
 {
     OM::SetReferencedObject(this, m_selectedObjectsAttId, list);

@@ -25,7 +25,7 @@ public:
     int validate_nothrow() override { return 0; }
     char* ask_journal_class_name() override { return SM_string_copy("Cam.CamGeneralPropertiesBuilder"); }
 
-    SELECT_OBJECT_list* GetSelectedObjects() const { return m_selectedObjects.get(); }
+    SELECT_OBJECT_list* GetSelectedObjects() const;
 
 protected:
     GeneralPropertiesBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
