@@ -76,7 +76,11 @@ void ParamBuilder::CutParamsCommit()
     param->set_logical(375, cut->GetUseToolHolder());
 }
 
-OM::Object* ParamBuilder::get_object() { return GetParamObject(); }
+tag_t ParamBuilder::get_object()
+{
+    PARAM* param = GetParamObject();
+    return param ? param->ask_tag() : NULL_TAG;
+}
 
 int ParamBuilder::AskParamStatus(int index)
 {

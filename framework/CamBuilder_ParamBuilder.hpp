@@ -32,7 +32,7 @@ public:
     int validate_nothrow() override { return 0; }
     tag_t commit() override;
     // The bound PARAM; null without one.
-    OM::Object* get_object() override;
+    tag_t get_object() override;
     char* ask_journal_class_name() override;
 
     // 2 (does not apply) without a PARAM.

@@ -865,7 +865,7 @@ void OPR::set_events(const char* call, int slot, tag_t events, int status)
     Slot& s = write_local(checked(slot, kTag, call));
     s.i = static_cast<int>(events);
     s.aux = status;
-    journal(this, call, 0, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });
+    journal(this, call, slot, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });
 }
 
 namespace {

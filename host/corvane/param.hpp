@@ -14,10 +14,10 @@ constexpr int PARAM_STRING_BUFSIZE = 1040; // callers' buffers of ask_string
 
 // Status of an item (ask_status).
 enum PARAM_item_status_t : int {
-    PARAM_STATUS_INHERITED = 0,
-    PARAM_STATUS_NO_VALUE = 1,
-    PARAM_STATUS_NOT_APPLICABLE = 2,
-    PARAM_STATUS_LOCAL = 3,
+    PARAM_STATUS_LOCAL = 0,          // the object holds its own value
+    PARAM_STATUS_NO_VALUE = 1,       // no value anywhere: the default shows
+    PARAM_STATUS_NOT_APPLICABLE = 2, // the item does not apply
+    PARAM_STATUS_INHERITED = 3,      // the value comes from an ancestor
 };
 
 // Kinds of group for ask_parent_of_kind.
@@ -39,7 +39,7 @@ class CUTTER;
 HOST_API PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);
 HOST_API NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent);
 HOST_API void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent);
-HOST_API void HOST_set_item_status(PARAM* object, int index, int status); // -1 computes it again
+HOST_API void HOST_set_item_status(PARAM* object, int index, int status); // 0 to 3 as ask_status; -1 computes it again
 HOST_API void HOST_set_update_status(PARAM* object, int status);
 HOST_API void HOST_set_cutter(OPR* operation, CUTTER* tool);
 HOST_API void HOST_set_path(OPR* operation, tag_t path);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -15,6 +16,7 @@ struct State {
     bool setupDbc = false;
     bool setupLibObject = false;
     int loads = 0;
+    std::map<std::string, bool> files; // set by tests: exists or not, whatever the disk holds
 };
 State& state()
 {
@@ -53,6 +55,8 @@ bool expand(const char* spec, std::string& out)
 
 bool isFile(const std::string& path)
 {
+    if (auto it = state().files.find(path); it != state().files.end())
+        return it->second;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
@@ -131,3 +135,4 @@ void HOST_set_template_lib(bool has) { state().templateLib = has; }
 void HOST_set_setup_dbc(bool has) { state().setupDbc = has; }
 void HOST_set_setup_lib_object(bool is) { state().setupLibObject = is; }
 int HOST_configuration_loads() { return state().loads; }
+void HOST_set_file_exists(const char* path, bool exists) { state().files[path ? path : ""] = exists; }

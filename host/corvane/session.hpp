@@ -41,3 +41,6 @@ HOST_API void HOST_set_template_lib(bool has);
 HOST_API void HOST_set_setup_dbc(bool has);
 HOST_API void HOST_set_setup_lib_object(bool is);
 HOST_API int HOST_configuration_loads(); // load_configuration calls so far
+// The file checks take the file name (as expanded) for an existing file or for a missing one, whatever the
+// disk holds, until the host reset.
+HOST_API void HOST_set_file_exists(const char* path, bool exists);

@@ -1139,6 +1139,26 @@ const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char
     return nullptr;
 }
 
+std::vector<const VORN::OM::ClassAttributeStruct*> HOST_class_rows(int classId)
+{
+    Manager& m = Manager::get();
+    std::vector<const VORN::OM::ClassAttributeStruct*> rows;
+    if (classId > 0 && classId < static_cast<int>(m.classes.size()) && m.classes[classId].live)
+        for (int index : m.classes[classId].ownAttributes)
+            rows.push_back(m.attrs[index].row);
+    return rows;
+}
+
+std::vector<OM::Object*> HOST_live_objects(int classId)
+{
+    Manager& m = Manager::get();
+    std::vector<OM::Object*> objects;
+    for (OM::Object* o : m.objects)
+        if (o && (classId == 0 || m.isSub(o->GetClassId(), classId)))
+            objects.push_back(o);
+    return objects;
+}
+
 namespace {
 // The object manager's own classes, which builders name as ancestors.
 struct BaseClasses {

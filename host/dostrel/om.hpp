@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 typedef unsigned int tag_t;
 constexpr tag_t NULL_TAG = 0;
@@ -322,3 +323,7 @@ HOST_API bool HOST_class_info(int classId, HOST_ClassInfo* info); // false when 
 // The row an attribute was registered with, null when not registered.
 HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(const VORN::OM::AttributeId& att);
 HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char* name);
+// The class's own rows in registration order; empty when not registered.
+HOST_API std::vector<const VORN::OM::ClassAttributeStruct*> HOST_class_rows(int classId);
+// The live objects of the class and of the classes derived from it (0: every object), in no set order.
+HOST_API std::vector<VORN::OM::Object*> HOST_live_objects(int classId);

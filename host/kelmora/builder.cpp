@@ -76,6 +76,6 @@ void JAX_BASE_BUILDER::SetParentHasObservers(bool hasObservers)
 
 void JAX_BUILDER::GetCommittedObjects(std::vector<OM::Object*>& objects)
 {
-    if (OM::Object* o = get_object())
+    if (OM::Object* o = TAG_ask_pointer_of_tag(get_object()))
         objects.push_back(o);
 }

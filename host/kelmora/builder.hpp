@@ -53,7 +53,8 @@ public:
     virtual tag_t commit() { return NULL_TAG; }
     virtual void GetCommittedObjects(std::vector<VORN::OM::Object*>& objects);
     virtual bool CanHaveMultipleCommittedObjects() { return false; }
-    virtual VORN::OM::Object* get_object() { return nullptr; }
+    // The tag of the object the builder edits; 0 without one.
+    virtual tag_t get_object() { return NULL_TAG; }
     virtual bool needs_defaults() { return false; }
     virtual void ShowResults() {}
 

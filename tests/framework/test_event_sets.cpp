@@ -333,7 +333,7 @@ TEST_F(PostEventsTest, WhereEachSlotKeepsTagAndStatus)
     };
     std::string T = std::to_string(t);
     for (const Case& c : {
-             Case{115, t, 4, false, {"OPR_set_end_of_path(O, " + T + ", 9)"}},
+             Case{115, t, 4, false, {"OPR_set_end_of_path(O, 115, " + T + ", 9)"}},
              Case{132, 0, 0, true, {"set_tag_value(O, 132, 0)"}},
              Case{133, t, 1, true, {"set_tag_value(O, 133, " + T + ")", "set_tag_value(O, 133, " + T + ")"}},
              Case{3582, t, 6, true,

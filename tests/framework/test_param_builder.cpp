@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -96,7 +97,7 @@ TEST(ParamBuilder, WithoutParamItIsBoundToTheWorkPartAndCommitsNothing)
     Fixture f;
     auto* b = CB::ProbeParamBuilderFactory::Create(nullptr);
     EXPECT_EQ(b->ask_owning_part()->GetObjectTag(), f.part());
-    EXPECT_EQ(b->get_object(), nullptr);
+    EXPECT_EQ(b->get_object(), NULL_TAG);
     EXPECT_EQ(b->AskParamStatus(5500), 2);
     EXPECT_EQ(b->AskUpdateStatus(), 0);
     EXPECT_EQ(b->GetCycleEvent(), nullptr);
@@ -117,7 +118,7 @@ TEST(ParamBuilder, BindsToThePartOfItsParamAndKeepsTheFirstBinding)
 
     auto* b = CB::ProbeParamBuilderFactory::Create(op);
     EXPECT_EQ(b->ask_owning_part()->GetObjectTag(), f.part());
-    EXPECT_EQ(b->get_object(), op);
+    EXPECT_EQ(b->get_object(), op->ask_tag());
 
     b->Reinit(elsewhere); // unchecked: silent
     EXPECT_TRUE(HOST_assertions().empty());
@@ -127,6 +128,29 @@ TEST(ParamBuilder, BindsToThePartOfItsParamAndKeepsTheFirstBinding)
     EXPECT_EQ(HOST_assertions()[0].text, "this->ask_owning_part() == owning_part");
     EXPECT_EQ(b->ask_owning_part()->GetObjectTag(), f.part());
     EXPECT_EQ(b->GetParamObject(), elsewhere);
+}
+
+// Callers of the host base get the tag, never the object, and no tag once the PARAM is gone.
+TEST(ParamBuilder, GetObjectIsTheTagOfTheParam)
+{
+    Fixture f;
+    OPR* op = f.operation("O", f.group("G"));
+    OPR* other = f.operation("O2", f.group("G2"));
+    JAX_BUILDER* b = CB::ProbeParamBuilderFactory::Create(op);
+    static_assert(std::is_same_v<decltype(b->get_object()), tag_t>);
+    EXPECT_EQ(b->get_object(), op->ask_tag());
+    std::vector<VORN::OM::Object*> committed;
+    b->GetCommittedObjects(committed);
+    EXPECT_EQ(committed, std::vector<VORN::OM::Object*>{op});
+
+    static_cast<CB::ProbeParamBuilder*>(b)->Reinit(other);
+    EXPECT_EQ(b->get_object(), other->ask_tag());
+
+    other->destroy();
+    EXPECT_EQ(b->get_object(), NULL_TAG);
+    committed.clear();
+    b->GetCommittedObjects(committed);
+    EXPECT_TRUE(committed.empty());
 }
 
 TEST(ParamBuilder, StatusQueriesAskTheParam)

@@ -98,6 +98,32 @@ TEST(Param, InheritsAlongTheParentChainUntilSetLocally)
     EXPECT_EQ(source(&PARAM::ask_value_source, o, 5501), nullptr);
 }
 
+// The numbers themselves are what callers compare against.
+TEST(Param, StatusNumbersAreLocalNoValueNotApplicableInherited)
+{
+    Fixture f;
+    NCGRP* g = f.group("G");
+    OPR* o = f.operation("O", g);
+    g->set_length(5204, 2.0);
+    o->set_length(5233, 1.0);
+    f.not_applicable(o, {278});
+    g->set_int(5501, 1); // cannot inherit
+
+    EXPECT_EQ(o->ask_status(5233), 0);
+    EXPECT_EQ(o->ask_status(5501), 1);
+    EXPECT_EQ(o->ask_status(278), 2);
+    EXPECT_EQ(o->ask_status(5204), 3);
+    EXPECT_EQ(g->ask_status(5204), 0);
+
+    // A test sets any of them by its number.
+    for (int status : {0, 1, 2, 3}) {
+        HOST_set_item_status(o, 5204, status);
+        EXPECT_EQ(o->ask_status(5204), status);
+    }
+    HOST_set_item_status(o, 5204, -1);
+    EXPECT_EQ(o->ask_status(5204), 3);
+}
+
 TEST(Param, StatusSetByATestReadsAsSetAndParentsOfKind)
 {
     Fixture f;
