@@ -75,7 +75,7 @@ void Inheritable2dLength::InitParameters()
     if (GetParamType() != PARAM_TYPE_2D)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "Inheritable2dLength class received invalid parameter type.");
     double read[2];
-    GetParamObject()->ask_2d(index, read);
+    BoundParam()->ask_2d(index, read);
     for (int k = 0; k < 2; ++k)
         SetNthValue(k, ConvertFrom(read[k]));
     if (IsInherited()) {

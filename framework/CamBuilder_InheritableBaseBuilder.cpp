@@ -22,6 +22,8 @@ struct InheritableConvertNameCopies {
 };
 const InheritableConvertNameCopies kInheritableConvertNameCopies;
 
+constexpr const char* kInheritableNoParam = "InheritableBaseBuilder class received no PARAM object.";
+
 bool InheritableIsGroupOrOperation(const PARAM* object)
 {
     return object && (OM::IsSubClass(object->GetClassId(), NCGRP::ClassId) ||
@@ -50,7 +52,7 @@ void InheritableBaseBuilder::InitCreate(PARAM* param, int index)
 void InheritableBaseBuilder::Initialize(PARAM* param, int index)
 {
     if (!param)
-        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableBaseBuilder class received no PARAM object.");
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "%s", kInheritableNoParam);
     SetParamObject(param);
     SetParamIndex(index);
     InheritableBaseBuilder::InitParameters();
@@ -58,23 +60,33 @@ void InheritableBaseBuilder::Initialize(PARAM* param, int index)
     SetObserver(nullptr);
 }
 
+PARAM* InheritableBaseBuilder::BoundParam() const
+{
+    PARAM* param = GetParamObject();
+    if (!param) [[unlikely]]
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "%s", kInheritableNoParam);
+    return param;
+}
+
 void InheritableBaseBuilder::UpdateData()
 {
+    // Even an item index of 0 refreshes nothing without the PARAM: every kind raises alike.
+    BoundParam();
     InheritableBaseBuilder::InitParameters();
     InitParameters();
 }
 
 void InheritableBaseBuilder::InitParameters()
 {
-    PARAM* param = GetParamObject();
     const int index = m_paramIndex;
-    if (index == 0 || !param) {
+    if (index == 0) {
         SetParamType(PARAM_TYPE_DOUBLE);
         merrow::glue::Store(this, m_inheritable, false);
         StoreInheritedFlag(false);
         merrow::glue::StoreText(this, m_parentName, "Default");
         return;
     }
+    PARAM* param = BoundParam();
     param_index_att_s description;
     PARAM_ask_att_by_index(index, &description);
     SetParamType(description.type);

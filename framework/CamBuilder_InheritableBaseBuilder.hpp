@@ -20,7 +20,7 @@ public:
 
     // Binds to param and reads the item; a null PARAM raises 3775002.
     virtual void Initialize(PARAM* param, int index);
-    // Reads the item again into this builder.
+    // Reads the item again into this builder; a PARAM deleted since raises 3775002.
     virtual void UpdateData();
     // Takes over the inherited flag, and the local value from a builder of the same class.
     virtual void CopyAttributeValues(InheritableBaseBuilder* other);
@@ -69,6 +69,10 @@ protected:
     void SetConvertFromFn(const OM_function_s& fn);
 
     // Shared by the kinds.
+    // The PARAM for a read of the item. The builder holds it by tag, so a PARAM deleted since (by its owner,
+    // or by an undo that removes it) reads as null: every read then raises 3775002, whatever the kind,
+    // while the builder's own values stay usable and a commit writes nothing.
+    PARAM* BoundParam() const;
     // With no local value the item follows its inheritable parent.
     bool ShowsInheritance() const;
     // The object the item would inherit from, or null.

@@ -44,7 +44,7 @@ void InheritableDoubleBuilder::InitParameters()
     }
     if (GetParamType() != PARAM_TYPE_DOUBLE && GetParamType() != PARAM_TYPE_LENGTH)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableDoubleBuilder class received invalid parameter type.");
-    const double local = ReadItem(GetParamObject());
+    const double local = ReadItem(BoundParam());
     const PARAM* source = InheritedSource();
     const double inherited = source ? ReadItem(source) : local;
     StoreLocalValue(ConvertFrom(IsInherited() ? inherited : local));

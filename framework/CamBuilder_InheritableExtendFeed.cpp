@@ -107,7 +107,7 @@ void InheritableExtendFeed::InitParameters()
     int unit = LocalUnit();
     double realValue = m_realValue;
     int realUnit = m_realUnit;
-    read(GetParamObject(), &value, &unit, &realValue, &realUnit);
+    read(BoundParam(), &value, &unit, &realValue, &realUnit);
     StoreReal(realValue, realUnit);
     StoreLocal(std::fabs(value), unit);
     StoreInitInheritStatus(IsInherited());
@@ -180,10 +180,11 @@ int InheritableExtendFeed::GetRapidG0ModeUnit()
     InheritableExtendFeed* rapid = GetRapidBuilder();
     const bool inherited =
         GetParamIndex() == kExtendFeedRapidItem ? GetInitInheritStatus() : rapid && rapid->GetInitInheritStatus();
-    PARAM* from = GetParamObject();
+    PARAM* param = BoundParam();
+    PARAM* from = param;
     if (inherited) {
         from = nullptr;
-        GetParamObject()->ask_inherited_source(kExtendFeedRapidItem, &from);
+        param->ask_inherited_source(kExtendFeedRapidItem, &from);
     }
     const CPARAM_feed_value* feed = from ? from->ask_feed_value(kExtendFeedRapidItem) : nullptr;
     if (feed && ExtendFeedNearZero(feed->data().value))
@@ -193,6 +194,8 @@ int InheritableExtendFeed::GetRapidG0ModeUnit()
 
 void InheritableExtendFeed::ComputeRealFeedValueUnit()
 {
+    // Resolved against the PARAM's rapid feed: without the PARAM the result would depend on the mode.
+    BoundParam();
     const int index = GetParamIndex();
     const double value = LocalValue();
     const int unit = LocalUnit();
@@ -247,7 +250,7 @@ void InheritableExtendFeed::ComputeRealFeedValueUnit()
 
 bool InheritableExtendFeed::IsCutFeedChanged()
 {
-    const CPARAM_feed_value* feed = GetParamObject()->ask_feed_value(kExtendFeedCutItem);
+    const CPARAM_feed_value* feed = BoundParam()->ask_feed_value(kExtendFeedCutItem);
     InheritableFeedBuilder* cut = GetCutBuilder();
     if (!feed || !cut)
         return true;
@@ -258,7 +261,7 @@ bool InheritableExtendFeed::IsCutFeedChanged()
 
 bool InheritableExtendFeed::IsRapidFeedChanged()
 {
-    PARAM* param = GetParamObject();
+    PARAM* param = BoundParam();
     const CPARAM_feed_value* feed = param->ask_feed_value(kExtendFeedRapidItem);
     InheritableFeedModeBuilder* rapidOutput = GetRapidOutputBuilder();
     if (!feed || !rapidOutput)
@@ -277,7 +280,7 @@ bool InheritableExtendFeed::IsRapidFeedChanged()
 
 bool InheritableExtendFeed::IsModified()
 {
-    PARAM* param = GetParamObject();
+    PARAM* param = BoundParam();
     const int index = GetParamIndex();
     const bool inheritanceUnchanged = ExtendFeedInheritanceUnchanged(this);
     switch (GetParamType()) {

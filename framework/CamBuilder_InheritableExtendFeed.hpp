@@ -17,7 +17,7 @@ public:
 
     virtual void InitializeFeedValueUnit(CPARAM_feed_value* object, double* value, int* unit, double realValue,
                                          int realUnit);
-    // The actual pair of a feed-value item from the mode and the cut and rapid feeds.
+    // The actual pair of a feed-value item from the mode and the cut and rapid feeds; reads the PARAM.
     virtual void ComputeRealFeedValueUnit();
     virtual void ResetTurnFeedValueUnit(double* value, int* unit);
     virtual void InitializeRapidOutputMode();
@@ -25,7 +25,7 @@ public:
     virtual bool IsRapidMoveType(int index);
     // Feed items 9, 18 and 19.
     virtual bool IsCutFeedType(int index);
-    // False while the item is still in its unset state.
+    // False while the item is still in its unset state; reads the PARAM.
     virtual bool IsModified();
 
     InheritableFeedBuilder* GetCutBuilder() const { return m_cutBuilder.get(); }

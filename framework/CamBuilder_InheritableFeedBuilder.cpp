@@ -64,7 +64,7 @@ void InheritableFeedBuilder::InitParameters()
     };
     double value = m_value;
     int unit = m_unit;
-    read(GetParamObject(), &value, &unit);
+    read(BoundParam(), &value, &unit);
     StoreLocal(std::fabs(value), unit);
     StoreInitInheritStatus(IsInherited());
     if (IsInherited()) {

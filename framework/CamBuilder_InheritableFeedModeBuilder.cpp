@@ -27,7 +27,7 @@ void InheritableFeedModeBuilder::InitParameters()
         merrow::glue::Store(this, m_inheritedValue, JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0);
         return;
     }
-    merrow::glue::Store(this, m_value, static_cast<Mode>(GetParamObject()->ask_int(index)));
+    merrow::glue::Store(this, m_value, static_cast<Mode>(BoundParam()->ask_int(index)));
     if (IsInherited())
         merrow::glue::Store(this, m_inheritedValue, m_value);
     else if (const PARAM* source = InheritedSource())

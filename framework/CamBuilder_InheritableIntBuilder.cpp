@@ -37,7 +37,7 @@ void InheritableIntBuilder::InitParameters()
     }
     if (GetParamType() != PARAM_TYPE_INT)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableIntBuilder class received invalid parameter type.");
-    merrow::glue::Store(this, m_value, ConvertFrom(GetParamObject()->ask_int(index)));
+    merrow::glue::Store(this, m_value, ConvertFrom(BoundParam()->ask_int(index)));
     if (IsInherited())
         merrow::glue::Store(this, m_inheritedValue, m_value);
     else if (const PARAM* source = InheritedSource())

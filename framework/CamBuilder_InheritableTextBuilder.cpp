@@ -28,7 +28,7 @@ void InheritableTextBuilder::ReadText()
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableTextBuilder class received invalid parameter type.");
     const int index = GetParamIndex();
     char buffer[PARAM_STRING_BUFSIZE];
-    GetParamObject()->ask_string(index, buffer);
+    BoundParam()->ask_string(index, buffer);
     merrow::glue::StoreText(this, m_value, buffer);
     if (IsInherited()) {
         merrow::glue::StoreText(this, m_inheritedValue, buffer);

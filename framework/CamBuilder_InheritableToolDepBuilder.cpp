@@ -41,7 +41,7 @@ void InheritableToolDepBuilder::ReadIntent()
     JA_CAM_TYPEDEFS_param_value_intent inheritedIntent = JA_CAM_TYPEDEFS_param_value_intent_absolute;
     const int index = GetParamIndex();
     if (index != 0) {
-        const int unit = GetParamObject()->ask_unit(index);
+        const int unit = BoundParam()->ask_unit(index);
         const PARAM* source = InheritedSource();
         const int inheritedUnit = source ? source->ask_unit(index) : unit;
         intent = ToolDepIntentOfUnit(IsInherited() ? inheritedUnit : unit);

@@ -49,7 +49,84 @@ void ObjectsKeepEventsOfMode(PATH_entity* entity, int mode)
 }
 
 bool ObjectsIsKind(const OM::Object* object, int classId) { return object && OM::IsSubClass(object->GetClassId(), classId); }
+
+// The entity an object's slot holds itself (not one it would inherit), or 0.
+tag_t ObjectsSlotEntity(const PARAM* object, int slot)
+{
+    return object && object->has_local_value(slot) ? object->ask_tag_value(slot) : NULL_TAG;
+}
+
+// Deletes, undoably, an entity taken out of a slot, unless the slot's setter disposed of it already or
+// another item still holds it.
+void ObjectsDeleteUnheld(tag_t tag)
+{
+    auto* entity = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(tag));
+    if (entity && RM_ask_item_references(tag).empty())
+        entity->delete_entity();
+}
+
+tag_t ObjectsEntityOfSet(const UdeSet* set)
+{
+    PATH_ud_entity* entity = set ? set->GetUdePath() : nullptr;
+    return entity ? entity->GetObjectTag() : NULL_TAG;
+}
 } // namespace
+
+// Brings back the held entity of a builder that an undo restores.
+class ObjectsUdeSetHeldUndo : public OM::UndoEntry {
+public:
+    explicit ObjectsUdeSetHeldUndo(const ObjectsUdeSet* builder)
+        : m_builder(builder->GetObjectTag()), m_held(builder->m_heldEntity)
+    {
+    }
+    void Restore() override
+    {
+        if (auto* builder = dynamic_cast<ObjectsUdeSet*>(TAG_ask_pointer_of_tag(m_builder)))
+            builder->m_heldEntity = m_held;
+    }
+
+private:
+    tag_t m_builder;
+    tag_t m_held;
+};
+
+void ObjectsUdeSet::SetHeldEntity(tag_t entity)
+{
+    if (entity == m_heldEntity)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new ObjectsUdeSetHeldUndo(this));
+    m_heldEntity = entity;
+}
+
+// An entity a commit took out of a slot: kept while the event set works on it, else deleted.
+void ObjectsUdeSet::ReleaseReplaced(tag_t replaced)
+{
+    if (replaced == NULL_TAG)
+        return;
+    if (replaced == ObjectsEntityOfSet(GetUdeSet()))
+        SetHeldEntity(replaced);
+    else
+        ObjectsDeleteUnheld(replaced);
+}
+
+// The held entity goes once the set has let go of it: bound to another entity, or destroyed.
+void ObjectsUdeSet::ReleaseHeld()
+{
+    const tag_t held = m_heldEntity;
+    if (held == NULL_TAG || held == ObjectsEntityOfSet(GetUdeSet()))
+        return;
+    SetHeldEntity(NULL_TAG);
+    ObjectsDeleteUnheld(held);
+}
+
+void ObjectsUdeSet::cascade_destroy()
+{
+    // Deleted after the set, so that the set never works on a deleted entity.
+    const tag_t held = m_heldEntity;
+    OM::TaggedObject::cascade_destroy();
+    ObjectsDeleteUnheld(held);
+}
 
 char* ObjectsUdeSet::ask_journal_class_name() { return SM_string_copy("CAM.ObjectsUdeSet"); }
 
@@ -149,6 +226,7 @@ tag_t ObjectsUdeSet::CommitFeatures(UdeSet* set)
 {
     set->SyncPathToBuilder();
     ObjectsOwnedEntity model(set->GetUdePath() ? set->GetUdePath()->copy_entity() : nullptr);
+    const tag_t used = ObjectsEntityOfSet(set);
     bool start = m_featureIndex == 5;
     for (int i = 0, n = GetParamObjectListLength(); i < n; ++i) {
         PARAM* object = GetParamObject(i);
@@ -173,15 +251,31 @@ tag_t ObjectsUdeSet::CommitFeatures(UdeSet* set)
             }
         }
     }
+    // The set worked on a feature's entity, which the feature deleted: it takes up the first feature's new
+    // events for the first object, as SetFeatures bound it.
+    if (used != NULL_TAG && !TAG_ask_pointer_of_tag(used)) {
+        PARAM* first = GetParamObjectListLength() > 0 ? GetParamObject(0) : nullptr;
+        NCFEAT* feature = GetFeatureListLength() > 0 ? GetFeatureObject(0) : nullptr;
+        PATH_entity* events = nullptr;
+        if (first && feature)
+            events = start ? feature->GetStartEvents(first) : feature->GetEndEvents(first);
+        set->SyncBuiderToPath(events ? events->GetObjectTag() : NULL_TAG);
+    }
     return 0;
 }
 
 tag_t ObjectsUdeSet::CommitObjects(UdeSet* set)
 {
+    ReleaseHeld();
+    const int slot = set->GetUdeIndex();
+    // The set writes its own entity into the slot of the object it was made over, the first one.
+    PARAM* first = GetParamObjectListLength() > 0 ? GetParamObject(0) : nullptr;
+    const tag_t firstBefore = slot != 0 ? ObjectsSlotEntity(first, slot) : NULL_TAG;
     set->CommitTo();
-    int slot = set->GetUdeIndex();
     if (slot == 0)
         return 0;
+    if (firstBefore != ObjectsSlotEntity(first, slot))
+        ReleaseReplaced(firstBefore);
     ObjectsOwnedEntity model(set->GetUdePath()
                           ? set->GetUdePath()->copy_entity()
                           : PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), slot == 114 || slot == 121 ? 1 : 2,
@@ -198,14 +292,18 @@ tag_t ObjectsUdeSet::CommitObjects(UdeSet* set)
             auto* op = static_cast<OPR*>(object);
             ObjectsKeepEventsOfMode(copy.get(), OPR_ask_machining_mode(op));
             int status = copy.get()->ask_event_count() > 0 ? 1 : 0;
+            const tag_t replaced = ObjectsSlotEntity(op, slot);
             if (slot == 114)
                 OPR_set_start_of_path(op, tag, status);
             else
                 OPR_set_end_of_path(op, tag, status);
             copy.release();
+            ReleaseReplaced(replaced);
         } else if (ObjectsIsKind(object, NCGRP::ClassId)) {
+            const tag_t replaced = ObjectsSlotEntity(object, slot);
             object->set_tag_value(slot, tag);
             copy.release();
+            ReleaseReplaced(replaced);
         }
         // Any other object keeps its events; its unused copy goes with the guard.
     }

@@ -7,6 +7,7 @@ namespace VORN::CamBuilder {
 
 extern int ObjectsUdeSetClassId;
 class UdeSet;
+class ObjectsUdeSetHeldUndo;
 
 // The start or end events of several operations, groups or machining features: one event set,
 // copied to every object on commit.
@@ -16,8 +17,11 @@ class ObjectsUdeSet : public ObjectsBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    // 0, or 1304002 when a start or end of path meets an object that is not an operation.
+    // 0, or 1304002 when a start or end of path meets an object that is not an operation. The entity each
+    // written slot held before goes with the commit, unless something still holds it.
     tag_t commit() override;
+    // Also deletes the entity a commit took out of the first object's slot while the set worked on it.
+    void cascade_destroy() override;
     // Edits the features' start (slot 5) or end (slot 6) events instead.
     void SetFeatures(NCFEAT** features, int count);
 
@@ -34,13 +38,21 @@ protected:
     void SetFeatureListLength(int length) { merrow::glue::SetLength(this, m_featureListAttId, length); }
 
 private:
+    friend class ObjectsUdeSetHeldUndo;
+
     void SetFeatureIndex(int index) { merrow::glue::Store(this, m_featureIndex, index); }
     tag_t CommitFeatures(UdeSet* set);
     tag_t CommitObjects(UdeSet* set);
+    void ReleaseReplaced(tag_t replaced);
+    void ReleaseHeld();
+    void SetHeldEntity(tag_t entity);
 
     MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
     MERROW_ATTR(OM::RefVla<NCFEAT>, featureList);
     MERROW_ATTR(int, featureIndex);
+    // The entity a commit took out of a slot while the event set still works on it; not an attribute:
+    // its own undo entry restores it.
+    tag_t m_heldEntity = NULL_TAG;
 };
 
 class ObjectsUdeSetFactory {

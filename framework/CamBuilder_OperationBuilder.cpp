@@ -52,6 +52,21 @@ void ObFreeChannelIds(char** ids, int count)
     SM_free(ids);
 }
 
+[[noreturn]] void ObRaiseNoParam(int line)
+{
+    ERROR_raise(MERROW_FILE, line, 3775002, "OperationBuilder class received no PARAM object.");
+}
+
+// The PARAM for a read of its items: one deleted under the builder reads as null, and the read raises as
+// InitCreate does; the builder's own values stay usable and a commit writes nothing.
+PARAM* ObBoundParam(const OperationBuilder* builder)
+{
+    PARAM* param = builder->GetParamObject();
+    if (!param) [[unlikely]]
+        ObRaiseNoParam(__LINE__);
+    return param;
+}
+
 OPR* ObAsOperation(PARAM* param)
 {
     return param && OM::IsSubClass(param->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(param) : nullptr;
@@ -107,7 +122,7 @@ OperationBuilder::~OperationBuilder() { ObFreeChannelIds(m_channelIds, m_listCou
 void OperationBuilder::InitCreate(PARAM* param)
 {
     if (!param)
-        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "OperationBuilder class received no PARAM object.");
+        ObRaiseNoParam(__LINE__);
     // A flag set by an earlier InitCreate stays: this builder loaded the PARAM and unloads it.
     if (!param->is_param_loaded()) {
         param->load_param();
@@ -287,14 +302,16 @@ void OperationBuilder::GetValidMotionOutputTypes(std::vector<int>& types)
 
 void OperationBuilder::CommitIpwType()
 {
-    if (CutParameters* cut = GetCutParameters())
-        GetParamObject()->set_int(kObIpwType, cut->GetIpwType());
+    CutParameters* cut = GetCutParameters();
+    if (PARAM* param = GetParamObject(); cut && param)
+        param->set_int(kObIpwType, cut->GetIpwType());
 }
 
 void OperationBuilder::CutParamsInit()
 {
+    PARAM* param = ObBoundParam(this);
     if (CutParameters* cut = GetCutParameters())
-        cut->SetIpwType(GetParamObject()->ask_int(kObIpwType));
+        cut->SetIpwType(param->ask_int(kObIpwType));
 }
 
 void OperationBuilder::SetStartUdeSet()

@@ -56,11 +56,12 @@ public:
     virtual bool AllowOutputSplines() { return true; }
     virtual void GetValidMotionOutputTypes(std::vector<int>& types);
     virtual int GetDefaultMotionOutputType() { return -1; }
-    // Writes item 351 from the cut parameters, when there are any.
+    // Writes item 351 from the cut parameters, when there are any; nothing without the PARAM.
     virtual void CommitIpwType();
 
     int validate_nothrow() override;
     tag_t commit() override;
+    // Reads item 351 into the cut parameters; a PARAM deleted since raises 3775002.
     void CutParamsInit() override;
     void CutParamsCommit() override { ParamBuilder::CutParamsCommit(); }
     int CutParamsValidateNoThrow() override { return 0; }

@@ -48,10 +48,25 @@ InheritableToolDepBuilder* CutParameters::Rebound(InheritableToolDepBuilder* exi
     return existing;
 }
 
-double CutParameters::GetPartInTol() const { return GetTolerances()->GetValue(0); }
-void CutParameters::SetPartInTol(double value) { GetTolerances()->SetValue(0, value); }
-double CutParameters::GetPartOutTol() const { return GetTolerances()->GetValue(1); }
-void CutParameters::SetPartOutTol(double value) { GetTolerances()->SetValue(1, value); }
+namespace {
+// Tolerances destroyed by the caller leave the group without any, as an owner without a sub-builder:
+// they read 0 and a set goes nowhere.
+double CutTolerance(const CutParameters* cut, int component)
+{
+    Inheritable2dLength* tolerances = cut->GetTolerances();
+    return tolerances ? tolerances->GetValue(component) : 0.0;
+}
+void SetCutTolerance(const CutParameters* cut, int component, double value)
+{
+    if (Inheritable2dLength* tolerances = cut->GetTolerances())
+        tolerances->SetValue(component, value);
+}
+} // namespace
+
+double CutParameters::GetPartInTol() const { return CutTolerance(this, 0); }
+void CutParameters::SetPartInTol(double value) { SetCutTolerance(this, 0, value); }
+double CutParameters::GetPartOutTol() const { return CutTolerance(this, 1); }
+void CutParameters::SetPartOutTol(double value) { SetCutTolerance(this, 1, value); }
 
 void CutParameters::AddToObserverList(IGenericObserver* observer)
 {

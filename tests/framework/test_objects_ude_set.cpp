@@ -196,6 +196,152 @@ TEST_F(ObjectsTest, ObjectListAccessors)
     SM_free(journal);
 }
 
+// Two objects whose slot holds an entity of its own already, edited through one builder.
+struct Replaced {
+    mtest::Fixture f;
+    NCGRP* root = f.group("ROOT");
+    int slot;
+    PARAM* objects[2] = {};
+    tag_t before[2] = {};
+
+    explicit Replaced(int eventSlot, bool fill = true) : slot(eventSlot)
+    {
+        HOST_set_postprocessor({EventDef("coolant", {}), EventDef("mill_only", {}), EventDef("probe", {})});
+        for (int i = 0; i < 2; ++i) {
+            const char* name = i == 0 ? "A" : "B";
+            objects[i] = slot == 114 ? static_cast<PARAM*>(f.operation(name, root)) : f.group(name, root);
+        }
+        if (fill)
+            Fill();
+    }
+    // An entity of its own in each object's slot.
+    void Fill()
+    {
+        for (int i = 0; i < 2; ++i) {
+            before[i] = Entity({i == 0 ? "coolant" : "mill_only"});
+            if (slot == 114)
+                OPR_set_start_of_path(static_cast<OPR*>(objects[i]), before[i], 1);
+            else
+                objects[i]->set_tag_value(slot, before[i]);
+        }
+    }
+    tag_t Entity(std::initializer_list<const char*> names)
+    {
+        PATH_ud_entity* e = PATH_ud_entityFactory::object(f.part(), slot == 114 ? 1 : 3, false);
+        for (const char* n : names)
+            HOST_create_event(e, EventDef(n, {}));
+        return e->GetObjectTag();
+    }
+    tag_t Held(int i) const { return objects[i]->ask_tag_value(slot); }
+    CB::ObjectsUdeSet* Builder() { return CB::ObjectsUdeSetFactory::Create(objects, 2, slot); }
+
+    // The set works on live events of a live entity only.
+    static void ExpectLive(CB::UdeSet* set)
+    {
+        ASSERT_NE(set->GetUdePath(), nullptr);
+        UICOMPJA_list* list = set->GetUdeJaList();
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_NE(static_cast<CB::Ude*>(list->element(i))->GetPathEvent(), nullptr) << i;
+    }
+    static void Add(CB::UdeSet* set, const char* name) { set->GetUdeJaList()->append(set->CreateUde(name)); }
+};
+
+// Commit once or twice, use the set, destroy: every entity a slot held goes exactly once, the set never
+// works on a deleted one, and what remains is what the slots hold.
+TEST(ObjectsReplaced, EachReplacedEntityGoesOnceWithNothingLeftBehind)
+{
+    struct Case {
+        int slot, commits;
+        bool useSet;
+    };
+    for (Case c : {Case{114, 1, false}, Case{114, 2, true}, Case{121, 2, true}, Case{121, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", " << c.commits << " commits");
+        HOST_reset();
+        {
+            Replaced t(c.slot, false);
+            int live = HOST_live_object_count();
+            long memory = HOST_memory_outstanding();
+            t.Fill();
+            std::set<tag_t> inSlots(std::begin(t.before), std::end(t.before));
+            mtest::Fixture::start_journal();
+            CB::ObjectsUdeSet* b = t.Builder();
+            Replaced::Add(b->GetUdeSet(), "probe");
+            for (int k = 0; k < c.commits; ++k) {
+                ASSERT_EQ(b->commit(), 0u);
+                Replaced::ExpectLive(b->GetUdeSet());
+                for (int i = 0; i < 2; ++i) {
+                    inSlots.insert(t.Held(i));
+                    EXPECT_EQ(EventNames(EntityOf(t.Held(i))), (Names{"coolant", "probe"}));
+                }
+            }
+            if (c.useSet) {
+                Replaced::Add(b->GetUdeSet(), "mill_only");
+                b->GetUdeSet()->SyncPathToBuilder();
+                Replaced::ExpectLive(b->GetUdeSet());
+            }
+            b->destroy();
+
+            std::multiset<std::string> deleted;
+            for (const std::string& line : mtest::Fixture::journal_lines())
+                if (line.rfind("delete_entity(", 0) == 0)
+                    deleted.insert(line);
+            for (const std::string& line : deleted)
+                EXPECT_EQ(deleted.count(line), 1u) << line;
+            std::set<tag_t> remaining = {t.Held(0), t.Held(1)};
+            for (tag_t e : inSlots)
+                EXPECT_EQ(EntityOf(e) != nullptr, remaining.count(e) == 1) << "entity " << e;
+            std::vector<PATH_entity*> entities = Entities();
+            EXPECT_EQ(entities.size(), 2u) << "only the entities the slots hold";
+            for (PATH_entity* e : entities)
+                e->delete_entity();
+            EXPECT_EQ(HOST_live_object_count(), live);
+            EXPECT_EQ(HOST_memory_outstanding(), memory);
+        }
+    }
+}
+
+TEST(ObjectsReplaced, UndoToAMarkBringsEachReplacedEntityBackInItsSlot)
+{
+    Replaced t(114);
+    CB::ObjectsUdeSet* b = t.Builder();
+    tag_t builder = b->GetObjectTag();
+    Replaced::Add(b->GetUdeSet(), "probe");
+    std::vector<Names> names = {EventNames(EntityOf(t.before[0])), EventNames(EntityOf(t.before[1]))};
+    UNDO_PYX_mark_t mark = t.f.mark("commit");
+    b->commit();
+    b->commit();
+    b->destroy();
+    t.f.undo_to(mark);
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(t.Held(i), t.before[i]);
+        EXPECT_EQ(EventNames(EntityOf(t.before[i])), names[i]);
+    }
+    EXPECT_EQ(LiveEntities(), 2) << "the copies went with the undo";
+    ASSERT_EQ(TAG_ask_pointer_of_tag(builder), b);
+    Replaced::ExpectLive(b->GetUdeSet());
+    b->destroy();
+    EXPECT_NE(EntityOf(t.before[0]), nullptr) << "back in its slot, the set's entity stays";
+}
+
+// Bound to another entity, the set lets go of the one a commit kept for it: it goes at the next commit.
+TEST(ObjectsReplaced, AnEntityKeptForTheSetGoesOnceTheSetIsBoundElsewhere)
+{
+    Replaced t(121);
+    CB::ObjectsUdeSet* b = t.Builder();
+    b->commit();
+    ASSERT_NE(EntityOf(t.before[0]), nullptr) << "the set works on it";
+    tag_t other = t.Entity({"probe"});
+    b->GetUdeSet()->SyncBuiderToPath(other);
+    b->commit();
+    EXPECT_EQ(EntityOf(t.before[0]), nullptr);
+    EXPECT_EQ(EventNames(EntityOf(t.Held(0))), (Names{"probe"}));
+    EXPECT_EQ(EventNames(EntityOf(t.Held(1))), (Names{"probe"}));
+    b->destroy();
+    EXPECT_EQ(EntityOf(other), nullptr);
+    EXPECT_EQ(LiveEntities(), 2);
+}
+
 class FeatureTest : public ObjectsTest {
 protected:
     OPR* a = f.operation("A", root);
@@ -237,6 +383,28 @@ TEST_F(FeatureTest, EachFeatureGetsACopyPerOperation)
     EXPECT_EQ(tags.size(), 4u);
     EXPECT_EQ(a->ask_path_status(), 2);
     EXPECT_EQ(c->ask_path_status(), 2);
+}
+
+// The first feature deletes the entity the set works on when it takes its new copy: the set takes up the
+// copy, and a second commit writes the same events again.
+TEST_F(FeatureTest, TheSetFollowsTheFirstFeaturesNewEvents)
+{
+    hole->SetStartEvents(a, Events({"old"}));
+    PARAM* objects[] = {a, c};
+    NCFEAT* features[] = {hole, pocket};
+    CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 5);
+    b->SetFeatures(features, 2);
+    Add(b->GetUdeSet(), {"coolant"});
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(b->commit(), 0u);
+        ASSERT_EQ(b->GetUdeSet()->GetUdePath(), hole->GetStartEvents(a));
+        for (PARAM* o : objects)
+            for (NCFEAT* feature : features)
+                EXPECT_EQ(EventNames(feature->GetStartEvents(o)), (Names{"old", "coolant"}));
+    }
+    b->destroy();
+    EXPECT_EQ(LiveEntities(), 4);
 }
 
 TEST_F(FeatureTest, AnEmptyListDeletesTheFeaturesEventsAndSetsNone)
@@ -305,3 +473,4 @@ TEST_F(ObjectsTest, NothingLeaksOverAWholeEdit)
 }
 
 } // namespace
+

@@ -152,6 +152,19 @@ TEST_F(CutParams, TolerancesAreTheTwoComponentsOfOneItem)
     EXPECT_DOUBLE_EQ(cut->GetPartOutTol(), 0.05);
 }
 
+// The caller may destroy the tolerances builder it was handed: the group then has no tolerances.
+TEST_F(CutParams, DestroyedTolerancesReadAsNoneAndTakeNoValue)
+{
+    CB::CutParameters* cut = CB::CutParametersFactory::Create(op);
+    cut->GetTolerances()->destroy();
+    ASSERT_EQ(cut->GetTolerances(), nullptr);
+    cut->SetPartInTol(0.03);
+    cut->SetPartOutTol(0.05);
+    EXPECT_EQ(cut->GetPartInTol(), 0.0);
+    EXPECT_EQ(cut->GetPartOutTol(), 0.0);
+    cut->destroy();
+}
+
 struct CountingObserver : IGenericObserver {
     int calls = 0;
     void Notify(void*) override { ++calls; }
