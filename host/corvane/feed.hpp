@@ -12,6 +12,12 @@ struct CPARAM_feed_data {
     double modeValue = 0; // value in that mode
 };
 
+// A feed rate as geometry items and their defaults carry it.
+struct FEED_content_s {
+    double value;
+    int unit;
+};
+
 class HOST_API CPARAM_feed_value {
 public:
     ~CPARAM_feed_value() = default;

@@ -1,9 +1,7 @@
 #pragma once
 // Surface grids of a drive-surface area: the ordered list of grid surfaces and its two directions.
 #include "dostrel/host_export.hpp"
-
-// A ring list of the host's utilities; only its head is passed around here.
-struct RING_header_s;
+#include "hambry/ring.hpp"
 
 // Directions across a surface grid; 0 is none.
 enum CUT_DIRECTION_t : int {

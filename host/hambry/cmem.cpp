@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <new>
+#include <string>
+#include <string_view>
 
 namespace {
 constexpr std::size_t kAlign = alignof(std::max_align_t);
@@ -16,6 +19,13 @@ struct alignas(kAlign) Chunk {
 };
 
 std::size_t roundUp(std::size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
+
+// What tests read back of the pools made under one name.
+struct NameRecord {
+    const std::string* name;
+    int made = 0;
+    int alive = 0;
+};
 } // namespace
 
 // Sized so that the pool and its chunks come from the host heap's recycled small blocks:
@@ -25,12 +35,38 @@ struct CMEM_pool_s {
     Chunk* chunks = nullptr;          // extra blocks, newest first
     unsigned char* free = nullptr;    // bump region of the newest small chunk, or of the arena
     std::size_t left = 0;
+    NameRecord* record;
+    unsigned generation; // of the host reset it was made after
     alignas(kAlign) unsigned char arena[448];
 };
 
 namespace {
 int g_alive = 0;
-const bool g_resetHook = (HOST_on_reset([] { g_alive = 0; }), true);
+// Records stay put across resets, so a pool left alive by one test still finds its own.
+std::map<std::string, NameRecord, std::less<>> g_names;
+NameRecord* g_lastName = nullptr; // most pools are made again and again under one name
+unsigned g_generation = 0;
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_alive = 0;
+                              for (auto& [name, record] : g_names)
+                                  record.made = record.alive = 0;
+                              ++g_generation;
+                          }),
+                          true);
+
+NameRecord* recordOf(const char* name)
+{
+    if (!name)
+        name = "";
+    if (g_lastName && *g_lastName->name == name)
+        return g_lastName;
+    auto it = g_names.find(std::string_view(name));
+    if (it == g_names.end()) {
+        it = g_names.emplace(name, NameRecord{}).first;
+        it->second.name = &it->first;
+    }
+    return g_lastName = &it->second;
+}
 
 constexpr std::size_t kChunkBytes = 512 - sizeof(Chunk); // a chunk's usable bytes
 
@@ -43,7 +79,7 @@ void* chain(CMEM_pool_t pool, std::size_t bytes)
 }
 } // namespace
 
-CMEM_pool_t CMEM_private_create_pool(int alignment, const char*)
+CMEM_pool_t CMEM_private_create_pool(int alignment, const char* name)
 {
     if (alignment <= 0 || (alignment & (alignment - 1)) != 0)
         ERROR_raise("cmem", __LINE__, 1990101, "Pool alignment %d is not a power of two.", alignment);
@@ -53,6 +89,10 @@ CMEM_pool_t CMEM_private_create_pool(int alignment, const char*)
     pool->chunks = nullptr;
     pool->free = pool->arena;
     pool->left = sizeof pool->arena;
+    pool->record = recordOf(name);
+    pool->generation = g_generation;
+    ++pool->record->made;
+    ++pool->record->alive;
     ++g_alive;
     return pool;
 }
@@ -101,8 +141,25 @@ void CMEM_private_delete_pool(CMEM_pool_t pool)
         SM_free(c);
         c = next;
     }
+    if (pool->generation == g_generation) {
+        --pool->record->alive;
+        --g_alive;
+    }
     SM_free(pool);
-    --g_alive;
 }
 
 int HOST_cmem_pools_alive() { return g_alive; }
+
+int HOST_cmem_pools_made(const char* name)
+{
+    auto it = g_names.find(std::string_view(name ? name : ""));
+    return it == g_names.end() ? 0 : it->second.made;
+}
+
+int HOST_cmem_pools_alive(const char* name)
+{
+    auto it = g_names.find(std::string_view(name ? name : ""));
+    return it == g_names.end() ? 0 : it->second.alive;
+}
+
+const char* HOST_cmem_pool_name(CMEM_pool_t pool) { return pool ? pool->record->name->c_str() : nullptr; }

@@ -12,5 +12,8 @@ HOST_API void* CMEM_private_alloc_in_pool(CMEM_pool_t pool, std::size_t size);
 // Frees every block of the pool and the pool; null does nothing.
 HOST_API void CMEM_private_delete_pool(CMEM_pool_t pool);
 
-// Test surface: pools made and not yet deleted.
+// Test surface: pools made and not yet deleted; by name, pools made since the reset and those still alive.
 HOST_API int HOST_cmem_pools_alive();
+HOST_API int HOST_cmem_pools_made(const char* name);
+HOST_API int HOST_cmem_pools_alive(const char* name);
+HOST_API const char* HOST_cmem_pool_name(CMEM_pool_t pool);

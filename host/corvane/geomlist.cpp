@@ -1,0 +1,358 @@
+#include "geomlist.hpp"
+#include "corvane/collector_members.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "ostrane/collector.hpp"
+
+#include <array>
+#include <unordered_map>
+#include <utility>
+
+namespace OM = VORN::OM;
+
+namespace {
+constexpr const char* kFile = "camgeom";
+
+unsigned long g_clock = 0;
+
+struct InitFailure {
+    int result;
+    int error;
+};
+struct PointNormal {
+    std::array<double, 3> point, normal;
+};
+std::unordered_map<tag_t, std::vector<HOST_Loop>> g_loops;
+std::unordered_map<tag_t, int> g_itemClasses;
+std::unordered_map<tag_t, InitFailure> g_initFailures;
+std::unordered_map<tag_t, PointNormal> g_pointNormals;
+bool g_failCreate = false;
+
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_loops.clear();
+                              g_itemClasses.clear();
+                              g_initFailures.clear();
+                              g_pointNormals.clear();
+                              g_failCreate = false;
+                          }),
+                          true);
+
+template <class T>
+T* inPool(CMEM_pool_t pool)
+{
+    return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
+}
+
+CAMGEOM_list_data_s* dataOf(RING_header_s* list) { return static_cast<CAMGEOM_list_data_s*>(list->data); }
+CAMGEOM_item_s* itemOf(const RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
+
+void renew(RING_header_s* list)
+{
+    if (list && list->data)
+        dataOf(list)->timeStamp = ++g_clock;
+}
+
+void checkList(RING_header_s* list, int line)
+{
+    if (!list || !list->data)
+        ERROR_raise(kFile, line, 1990104, "No CAM geometry list given.");
+}
+
+bool isCollector(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), SC_collectorClassId);
+}
+
+RING_header_s* holeList(CMEM_pool_t pool, tag_t face, RING_node_s* owner)
+{
+    RING_header_s* holes = hambry::NewRing(pool);
+    auto* data = inPool<CAMGEOM_holelist_data_s>(pool);
+    data->owner = owner;
+    holes->data = data;
+    if (auto it = g_loops.find(face); it != g_loops.end())
+        for (const HOST_Loop& l : it->second) {
+            auto* hole = inPool<CAMGEOM_hole_s>(pool);
+            *hole = {l.loop, l.surfEdge, 0, owner};
+            hambry::Append(holes, hole);
+        }
+    return holes;
+}
+
+// The item's per-entity data or loops, made afresh from its entity.
+void buildSubLists(RING_header_s* list, RING_node_s* node)
+{
+    CAMGEOM_item_s* item = itemOf(node);
+    item->itemData = item->holes = nullptr;
+    if (!isCollector(item->entity)) {
+        item->holes = holeList(list->pool, item->entity, node);
+        return;
+    }
+    item->itemData = hambry::NewRing(list->pool);
+    std::vector<tag_t> members;
+    CAMGEOM_GetPyxEidOfCollector(item->entity, members);
+    for (tag_t m : members) {
+        if (m == NULL_TAG)
+            continue;
+        auto* entry = inPool<CAMGEOM_itemdata_s>(list->pool);
+        *entry = {m, item->materialSide, holeList(list->pool, m, node)};
+        hambry::Append(item->itemData, entry);
+    }
+}
+
+void journal(const char* call, std::string value = {})
+{
+    if (HOST_journal_on()) {
+        HOST_JournalEntry e;
+        e.call = call;
+        e.value = std::move(value);
+        HOST_journal_record(std::move(e));
+    }
+}
+} // namespace
+
+RING_header_s* CAMGEOM_create_list_in_pool(CMEM_pool_t listPool, CMEM_pool_t itemPool)
+{
+    if (!listPool || !itemPool)
+        ERROR_raise(kFile, __LINE__, 1990102, "No memory pool given.");
+    auto* list = inPool<RING_header_s>(listPool);
+    list->pool = itemPool;
+    auto* data = inPool<CAMGEOM_list_data_s>(listPool);
+    data->timeStamp = ++g_clock;
+    list->data = data;
+    return list;
+}
+
+void CAMGEOM_init_list_custom(RING_header_s* list, bool custom, int flag)
+{
+    checkList(list, __LINE__);
+    dataOf(list)->custom = custom;
+    dataOf(list)->flag = flag;
+}
+
+bool CAMGEOM_check_time_stamp(RING_header_s* list, void*, void*)
+{
+    checkList(list, __LINE__);
+    return dataOf(list)->updatedStamp == dataOf(list)->timeStamp;
+}
+
+void CAMGEOM_update_time_stamp(RING_header_s* list, void*, void*)
+{
+    checkList(list, __LINE__);
+    dataOf(list)->updatedStamp = dataOf(list)->timeStamp;
+}
+
+void CAMGEOM_new_list_time_stamp(RING_header_s* list)
+{
+    checkList(list, __LINE__);
+    renew(list);
+}
+
+RING_node_s* CAMGEOM_create_item(RING_header_s* list)
+{
+    checkList(list, __LINE__);
+    if (g_failCreate) {
+        g_failCreate = false;
+        return nullptr;
+    }
+    RING_node_s* node = hambry::Append(list, inPool<CAMGEOM_item_s>(list->pool));
+    renew(list);
+    return node;
+}
+
+int CAMGEOM_init_item(RING_header_s* list, RING_node_s* node, tag_t entity, double tolerance,
+                      CAMGEOM_hole_status_t holeStatus, MATERIAL_SIDE side)
+{
+    checkList(list, __LINE__);
+    if (!node || node->ring != list)
+        ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+    if (auto it = g_initFailures.find(entity); it != g_initFailures.end()) {
+        if (it->second.error)
+            ERROR_raise(kFile, __LINE__, it->second.error, "Object (eid = %u) can not be initialized.", entity);
+        return it->second.result;
+    }
+    if (entity == NULL_TAG || !TAG_ask_pointer_of_tag(entity))
+        return 0;
+    CAMGEOM_item_s* item = itemOf(node);
+    item->entity = entity;
+    item->tolerance = tolerance;
+    item->holeStatus = holeStatus;
+    item->materialSide = side;
+    auto cls = g_itemClasses.find(entity);
+    item->itemClass = cls == g_itemClasses.end() ? 0 : cls->second;
+    buildSubLists(list, node);
+    renew(list);
+    return 1;
+}
+
+void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* node, bool create, tag_t entity,
+                              bool customTolerance, const double tolerances[2], bool customOffset, double offset,
+                              bool customStock, double stock, double initialStock, double safeClearance,
+                              bool customScallop, double scallop, bool toolPosition, MATERIAL_SIDE side,
+                              bool customFeed, const FEED_content_s* feed, bool customAvoidance, int avoidanceType,
+                              double draftAngle, bool ignoreHoles, CAMGEOM_hole_status_t holeStatus,
+                              const int orientation[2], int geomClass)
+{
+    checkList(list, __LINE__);
+    if (!node || node->ring != list)
+        ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+    CAMGEOM_item_s* item = itemOf(node);
+    item->materialSide = side;
+    item->holeStatus = holeStatus;
+    item->geomClass = geomClass;
+    renew(list);
+    CUTAPP_data_s* data = nullptr;
+    for (APP_DATA_s* a = node->app; a && !data; a = a->next)
+        if (a->key == CUTAPP_KEY)
+            data = static_cast<CUTAPP_data_s*>(a->data);
+    if (!data) {
+        if (!create)
+            return;
+        data = CUTAPP_create_data_pool(list->pool);
+        RING_put_node_app_data(node, CUTAPP_KEY, data);
+    }
+    data->entity = entity;
+    data->customTolerance = customTolerance;
+    data->intol = tolerances ? tolerances[0] : 0;
+    data->outtol = tolerances ? tolerances[1] : 0;
+    data->customOffset = customOffset;
+    data->offset = offset;
+    data->customStock = customStock;
+    data->stock = stock;
+    data->initialStock = initialStock;
+    data->safeClearance = safeClearance;
+    data->customScallop = customScallop;
+    data->scallop = scallop;
+    data->toolPosition = toolPosition;
+    data->customFeed = customFeed;
+    data->feedValue = feed ? feed->value : 0;
+    data->feedUnit = feed ? feed->unit : 0;
+    data->customAvoidance = customAvoidance;
+    data->avoidanceType = avoidanceType;
+    data->draftAngle = draftAngle;
+    data->ignoreHoles = ignoreHoles;
+    data->orientation[0] = orientation ? orientation[0] : 0;
+    data->orientation[1] = orientation ? orientation[1] : 0;
+}
+
+void CAMGEOM_delete_item(RING_header_s* list, RING_node_s* node)
+{
+    checkList(list, __LINE__);
+    if (!node || node->ring != list)
+        return;
+    hambry::Unlink(node);
+    renew(list);
+}
+
+void CAMGEOM_delete_all_items_in_list(RING_header_s* list)
+{
+    checkList(list, __LINE__);
+    while (list->first)
+        hambry::Unlink(list->first);
+    renew(list);
+}
+
+RING_node_s* CAMGEOM_is_item_in_geom_list(RING_header_s* list, tag_t entity)
+{
+    if (!list || entity == NULL_TAG)
+        return nullptr;
+    for (RING_node_s* n = list->first; n; n = n->next)
+        if (itemOf(n)->entity == entity)
+            return n;
+    return nullptr;
+}
+
+bool CAMGEOM_is_item_collector(const RING_node_s* node) { return node && isCollector(itemOf(node)->entity); }
+
+RING_header_s* CAMGEOM_ask_itemdatalist(const RING_node_s* node) { return node ? itemOf(node)->itemData : nullptr; }
+
+RING_header_s* CAMGEOM_ask_item_holelist(const RING_node_s* node) { return node ? itemOf(node)->holes : nullptr; }
+
+RING_node_s* CAMGEOM__GetItemData(RING_node_s* node, tag_t entity, RING_header_s*)
+{
+    if (!node || !itemOf(node)->itemData)
+        return nullptr;
+    for (RING_node_s* e = itemOf(node)->itemData->first; e; e = e->next)
+        if (static_cast<CAMGEOM_itemdata_s*>(e->data)->entity == entity)
+            return e;
+    return nullptr;
+}
+
+RING_node_s* CAMGEOM_create_holeitem(RING_header_s* holes)
+{
+    if (!holes)
+        ERROR_raise(kFile, __LINE__, 1990104, "No hole list given.");
+    return hambry::Append(holes, inPool<CAMGEOM_hole_s>(holes->pool));
+}
+
+bool CAMGEOM_get_point_normal(RING_header_s*, RING_node_s* node, double point[3], double normal[3])
+{
+    if (!node)
+        return false;
+    auto it = g_pointNormals.find(itemOf(node)->entity);
+    if (it == g_pointNormals.end())
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        if (point)
+            point[k] = it->second.point[k];
+        if (normal)
+            normal[k] = it->second.normal[k];
+    }
+    return true;
+}
+
+void CAMGEOM_bind_exploded_list(RING_header_s* list)
+{
+    checkList(list, __LINE__);
+    journal("CAMGEOM_bind_exploded_list", std::to_string(list->count));
+}
+
+tag_t CAMGEOM_build_collector(tag_t entity)
+{
+    if (entity == NULL_TAG || !TAG_ask_pointer_of_tag(entity))
+        return NULL_TAG;
+    if (isCollector(entity))
+        return entity;
+    return HOST_create_collector({entity})->GetObjectTag();
+}
+
+tag_t CAMGEOM_create_collector(int count, const tag_t* entities)
+{
+    if (count < 1 || !entities)
+        return NULL_TAG;
+    return HOST_create_collector(std::vector<tag_t>(entities, entities + count))->GetObjectTag();
+}
+
+void CAMGEOM_ConvertToCollectorBased(PARAM*, int, RING_header_s* list)
+{
+    checkList(list, __LINE__);
+    for (RING_node_s* n = list->first; n;) {
+        RING_node_s* next = n->next;
+        CAMGEOM_item_s* item = itemOf(n);
+        if (!isCollector(item->entity)) {
+            tag_t collector = CAMGEOM_build_collector(item->entity);
+            if (collector == NULL_TAG ||
+                CAMGEOM_init_item(list, n, collector, item->tolerance, item->holeStatus, item->materialSide) != 1)
+                CAMGEOM_delete_item(list, n);
+        }
+        n = next;
+    }
+}
+
+CUTAPP_data_s* CUTAPP_create_data_pool(CMEM_pool_t pool)
+{
+    auto* data = inPool<CUTAPP_data_s>(pool);
+    for (bool& flag : data->afterToolPosition)
+        flag = true;
+    return data;
+}
+
+void HOST_set_face_loops(tag_t face, std::vector<HOST_Loop> loops) { g_loops[face] = std::move(loops); }
+void HOST_set_item_class(tag_t entity, int itemClass) { g_itemClasses[entity] = itemClass; }
+void HOST_fail_next_create_item() { g_failCreate = true; }
+void HOST_fail_init_item(tag_t entity, int result, int error) { g_initFailures[entity] = {result, error}; }
+
+void HOST_set_point_normal(tag_t entity, const double point[3], const double normal[3])
+{
+    g_pointNormals[entity] = {{point[0], point[1], point[2]}, {normal[0], normal[1], normal[2]}};
+}

@@ -1,0 +1,478 @@
+#include "geomstore.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/om_rows.hpp"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace OM = VORN::OM;
+
+namespace {
+constexpr const char* kFile = "ncgeom";
+
+// Machining attributes; each counts once written.
+struct Mgap {
+    bool hasToolPosition = false;
+    int toolPosition = 0;
+    bool hasTolerances = false;
+    double tolerances[2] = {0, 0};
+    bool hasCutStock = false;
+    double cutStock[3] = {0, 0, 0};
+    bool hasStock = false;
+    double stock = 0;
+    bool hasFeed = false;
+    int feedUnit = 0;
+    double feedValue = 0;
+    bool hasOffset = false;
+    double offset = 0;
+    bool hasOrientation = false;
+    int orientation[2] = {0, 0};
+};
+
+// A stored item is an object of the core: it has a tag, and its creation and deletion undo.
+class StoredItem : public OM::TaggedObject {
+public:
+    StoredItem(int a, void* b) : OM::TaggedObject(a, b) {}
+    static int ClassId;
+    HOST_GeomItem item;
+    Mgap mgap;
+    std::string name; // "O.3000[0]", for the journal
+};
+int StoredItem::ClassId = 0;
+
+OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
+    "VORN::NCGEOM_item", 0, nullptr, &StoredItem::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject",
+    "VORN::NCGEOM", 0, nullptr, 0, OM::HostCreate<StoredItem>, OM::HostSizeOf<StoredItem>, nullptr, nullptr);
+
+// By PARAM tag: the item tags of each geometry type, and the floor.
+struct Stored {
+    std::map<int, std::vector<tag_t>> types;
+    tag_t floor = NULL_TAG;
+};
+std::unordered_map<tag_t, Stored> g_store;
+int g_failIo = 0;
+
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_store.clear();
+                              g_failIo = 0;
+                          }),
+                          true);
+
+class Undo : public OM::UndoEntry {
+public:
+    explicit Undo(std::function<void()> restore) : m_restore(std::move(restore)) {}
+    void Restore() override { m_restore(); }
+
+private:
+    std::function<void()> m_restore;
+};
+
+void logUndo(std::function<void()> restore)
+{
+    if (OM::UndoActive())
+        OM::UndoRecord(new Undo(std::move(restore)));
+}
+
+StoredItem* find(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && o->GetClassId() == StoredItem::ClassId ? static_cast<StoredItem*>(o) : nullptr;
+}
+
+StoredItem* required(tag_t tag, int line)
+{
+    StoredItem* r = find(tag);
+    if (!r)
+        ERROR_raise(kFile, line, OM::ErrorWrongClass, "Tag %u is no stored geometry item.", tag);
+    return r;
+}
+
+void checkParam(const PARAM* param, int line)
+{
+    if (!param)
+        ERROR_raise(kFile, line, 1630004, "No PARAM given.");
+}
+
+void checkIo(int type, int line)
+{
+    if (int error = std::exchange(g_failIo, 0))
+        ERROR_raise(kFile, line, error, "Geometry of type %d could not be transferred.", type);
+}
+
+std::string num(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.10g", v);
+    return buffer;
+}
+
+void journal(const char* call, std::string object, int index, std::string value)
+{
+    if (HOST_journal_on()) {
+        HOST_JournalEntry e;
+        e.call = call;
+        e.object = std::move(object);
+        e.index = index;
+        e.value = std::move(value);
+        HOST_journal_record(std::move(e));
+    }
+}
+
+// Takes the PARAM's items of the type out of the core.
+void clearType(const PARAM* param, int type)
+{
+    std::vector<tag_t>& tags = g_store[param->GetObjectTag()].types[type];
+    logUndo([p = param->GetObjectTag(), type, old = tags] { g_store[p].types[type] = old; });
+    std::vector<tag_t> gone;
+    gone.swap(tags);
+    for (tag_t t : gone)
+        OM_delete_object(find(t));
+}
+
+StoredItem* appendRecord(const PARAM* param, int type, HOST_GeomItem item)
+{
+    std::vector<tag_t>& tags = g_store[param->GetObjectTag()].types[type];
+    auto* r = static_cast<StoredItem*>(OM::ObjectFactory::CreateObject(StoredItem::ClassId, 1, nullptr));
+    r->item = std::move(item);
+    r->item.tag = r->GetObjectTag();
+    r->name = std::string(corvane::NameOf(param)) + "." + std::to_string(type) + "[" + std::to_string(tags.size()) + "]";
+    tags.push_back(r->GetObjectTag());
+    return r;
+}
+
+std::vector<HOST_Hole> holesOf(const RING_header_s* holes)
+{
+    std::vector<HOST_Hole> out;
+    for (const RING_node_s* n = holes->first; n; n = n->next) {
+        const auto* h = static_cast<const CAMGEOM_hole_s*>(n->data);
+        out.push_back({h->loop, h->surfEdge, h->ignored});
+    }
+    return out;
+}
+
+HOST_GeomItem describe(const RING_node_s* node)
+{
+    const auto* it = static_cast<const CAMGEOM_item_s*>(node->data);
+    HOST_GeomItem g;
+    g.entity = it->entity;
+    g.tolerance = it->tolerance;
+    g.holeStatus = it->holeStatus;
+    g.materialSide = it->materialSide;
+    g.geomClass = it->geomClass;
+    g.itemClass = it->itemClass;
+    if (it->itemData) {
+        g.hasItemData = true;
+        for (const RING_node_s* n = it->itemData->first; n; n = n->next) {
+            const auto* e = static_cast<const CAMGEOM_itemdata_s*>(n->data);
+            g.itemData.push_back({e->entity, e->materialSide, e->holes ? holesOf(e->holes) : std::vector<HOST_Hole>{}});
+        }
+    }
+    if (it->holes) {
+        g.hasHoles = true;
+        g.holes = holesOf(it->holes);
+    }
+    return g;
+}
+
+template <class T>
+T* inPool(CMEM_pool_t pool)
+{
+    return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
+}
+
+RING_header_s* holeList(CMEM_pool_t pool, const std::vector<HOST_Hole>& holes, RING_node_s* owner)
+{
+    RING_header_s* ring = hambry::NewRing(pool);
+    auto* data = inPool<CAMGEOM_holelist_data_s>(pool);
+    data->owner = owner;
+    ring->data = data;
+    for (const HOST_Hole& h : holes) {
+        auto* hole = inPool<CAMGEOM_hole_s>(pool);
+        *hole = {h.loop, h.surfEdge, h.ignored, owner};
+        hambry::Append(ring, hole);
+    }
+    return ring;
+}
+
+RING_node_s* materialize(RING_header_s* list, const HOST_GeomItem& g)
+{
+    auto* item = inPool<CAMGEOM_item_s>(list->pool);
+    item->entity = g.entity;
+    item->tag = g.tag;
+    item->tolerance = g.tolerance;
+    item->holeStatus = static_cast<CAMGEOM_hole_status_t>(g.holeStatus);
+    item->materialSide = static_cast<MATERIAL_SIDE>(g.materialSide);
+    item->geomClass = g.geomClass;
+    item->itemClass = g.itemClass;
+    RING_node_s* node = hambry::Append(list, item);
+    if (g.hasItemData) {
+        item->itemData = hambry::NewRing(list->pool);
+        for (const HOST_ItemData& e : g.itemData) {
+            auto* entry = inPool<CAMGEOM_itemdata_s>(list->pool);
+            *entry = {e.entity, static_cast<MATERIAL_SIDE>(e.materialSide), holeList(list->pool, e.holes, node)};
+            hambry::Append(item->itemData, entry);
+        }
+    }
+    if (g.hasHoles)
+        item->holes = holeList(list->pool, g.holes, node);
+    return node;
+}
+} // namespace
+
+void NCGEOM_read_collector_list_of_type(PARAM* param, RING_header_s* list, int type, NCGEOM_app_data_fn readAppData,
+                                        void* data)
+{
+    checkParam(param, __LINE__);
+    if (!list || !list->data)
+        ERROR_raise(kFile, __LINE__, 1990104, "No CAM geometry list given.");
+    checkIo(type, __LINE__);
+    auto s = g_store.find(param->GetObjectTag());
+    if (s == g_store.end())
+        return;
+    auto t = s->second.types.find(type);
+    if (t == s->second.types.end())
+        return;
+    // The callbacks may store geometry themselves: walk a copy.
+    const std::vector<tag_t> tags = t->second;
+    for (tag_t tag : tags) {
+        StoredItem* r = find(tag);
+        if (!r)
+            continue;
+        RING_node_s* node = materialize(list, r->item);
+        CAMGEOM_new_list_time_stamp(list);
+        if (readAppData)
+            readAppData(list, node, tag, data);
+    }
+}
+
+void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int type, NCGEOM_item_filter_fn filter,
+                                       NCGEOM_app_data_fn writeAppData, void* data)
+{
+    checkParam(param, __LINE__);
+    checkIo(type, __LINE__);
+    std::vector<RING_node_s*> written;
+    for (RING_node_s* n = list ? list->first : nullptr; n; n = n->next)
+        if (!filter || filter(list, n, data))
+            written.push_back(n);
+    journal("NCGEOM_write_camgeom_list_of_type", corvane::NameOf(param), type, std::to_string(written.size()));
+    clearType(param, type);
+    for (RING_node_s* n : written) {
+        StoredItem* r = appendRecord(param, type, describe(n));
+        static_cast<CAMGEOM_item_s*>(n->data)->tag = r->GetObjectTag();
+        if (writeAppData)
+            writeAppData(list, n, r->GetObjectTag(), data);
+    }
+}
+
+tag_t NCGEOM_read_floor(PARAM* param, void*, void*)
+{
+    checkParam(param, __LINE__);
+    auto s = g_store.find(param->GetObjectTag());
+    return s == g_store.end() ? NULL_TAG : s->second.floor;
+}
+
+void NCGEOM_write_floor(PARAM* param, tag_t floor)
+{
+    checkParam(param, __LINE__);
+    journal("NCGEOM_write_floor", corvane::NameOf(param), 0, std::to_string(floor));
+    tag_t& stored = g_store[param->GetObjectTag()].floor;
+    logUndo([p = param->GetObjectTag(), old = stored] { g_store[p].floor = old; });
+    stored = floor;
+}
+
+bool CAMGEOM_is_item_referenced(tag_t entity)
+{
+    if (entity == NULL_TAG)
+        return false;
+    for (const auto& [param, stored] : g_store) {
+        if (!TAG_ask_pointer_of_tag(param))
+            continue;
+        for (const auto& [type, tags] : stored.types)
+            for (tag_t t : tags)
+                if (StoredItem* r = find(t); r && r->item.entity == entity)
+                    return true;
+    }
+    return false;
+}
+
+// ---- machining attributes
+
+int MGAP_read_tool_position(tag_t item, int* position)
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasToolPosition)
+        return 0;
+    if (position)
+        *position = r->mgap.toolPosition;
+    return 1;
+}
+
+int MGAP_read_tolerances(tag_t item, double values[2])
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasTolerances)
+        return 0;
+    if (values)
+        values[0] = r->mgap.tolerances[0], values[1] = r->mgap.tolerances[1];
+    return 1;
+}
+
+int MGAP_read_cut_stock(tag_t item, double values[3])
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasCutStock)
+        return 0;
+    for (int k = 0; values && k < 3; ++k)
+        values[k] = r->mgap.cutStock[k];
+    return 1;
+}
+
+int MGAP_read_stock(tag_t item, double* stock)
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasStock)
+        return 0;
+    if (stock)
+        *stock = r->mgap.stock;
+    return 1;
+}
+
+int MGAP_read_feedrate(tag_t item, int* unit, double* value)
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasFeed)
+        return 0;
+    if (unit)
+        *unit = r->mgap.feedUnit;
+    if (value)
+        *value = r->mgap.feedValue;
+    return 1;
+}
+
+int MGAP_read_offset(tag_t item, double* offset)
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasOffset)
+        return 0;
+    if (offset)
+        *offset = r->mgap.offset;
+    return 1;
+}
+
+int MGAP_read_orientation(tag_t item, int* first, int* second)
+{
+    StoredItem* r = find(item);
+    if (!r || !r->mgap.hasOrientation)
+        return 0;
+    if (first)
+        *first = r->mgap.orientation[0];
+    if (second)
+        *second = r->mgap.orientation[1];
+    return 1;
+}
+
+namespace {
+// The attributes of the item, logged for undo and journalled before the write.
+Mgap& writable(tag_t item, int line, const char* call, const std::string& value)
+{
+    StoredItem* r = required(item, line);
+    logUndo([item, old = r->mgap] {
+        if (StoredItem* back = find(item))
+            back->mgap = old;
+    });
+    journal(call, r->name, 0, value);
+    return r->mgap;
+}
+} // namespace
+
+void MGAP_write_tool_position(tag_t item, int position)
+{
+    Mgap& m = writable(item, __LINE__, "MGAP_write_tool_position", std::to_string(position));
+    m.hasToolPosition = true;
+    m.toolPosition = position;
+}
+
+void MGAP_write_tolerances(tag_t item, const double values[2])
+{
+    if (!values)
+        ERROR_raise(kFile, __LINE__, 1630004, "No values given.");
+    Mgap& m = writable(item, __LINE__, "MGAP_write_tolerances", "(" + num(values[0]) + ", " + num(values[1]) + ")");
+    m.hasTolerances = true;
+    m.tolerances[0] = values[0];
+    m.tolerances[1] = values[1];
+}
+
+void MGAP_write_cut_stock(tag_t item, const double values[3])
+{
+    if (!values)
+        ERROR_raise(kFile, __LINE__, 1630004, "No values given.");
+    Mgap& m = writable(item, __LINE__, "MGAP_write_cut_stock",
+                       "(" + num(values[0]) + ", " + num(values[1]) + ", " + num(values[2]) + ")");
+    m.hasCutStock = true;
+    for (int k = 0; k < 3; ++k)
+        m.cutStock[k] = values[k];
+}
+
+void MGAP_write_stock(tag_t item, double stock)
+{
+    Mgap& m = writable(item, __LINE__, "MGAP_write_stock", num(stock));
+    m.hasStock = true;
+    m.stock = stock;
+}
+
+void MGAP_write_feedrate(tag_t item, int unit, double value)
+{
+    Mgap& m = writable(item, __LINE__, "MGAP_write_feedrate", std::to_string(unit) + ", " + num(value));
+    m.hasFeed = true;
+    m.feedUnit = unit;
+    m.feedValue = value;
+}
+
+void MGAP_write_offset(tag_t item, double offset)
+{
+    Mgap& m = writable(item, __LINE__, "MGAP_write_offset", num(offset));
+    m.hasOffset = true;
+    m.offset = offset;
+}
+
+void MGAP_write_orientation(tag_t item, int first, int second)
+{
+    Mgap& m = writable(item, __LINE__, "MGAP_write_orientation", std::to_string(first) + ", " + std::to_string(second));
+    m.hasOrientation = true;
+    m.orientation[0] = first;
+    m.orientation[1] = second;
+}
+
+// ---- test surface
+
+std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const std::vector<HOST_GeomItem>& items)
+{
+    checkParam(param, __LINE__);
+    clearType(param, type);
+    std::vector<tag_t> tags;
+    for (const HOST_GeomItem& g : items)
+        tags.push_back(appendRecord(param, type, g)->GetObjectTag());
+    return tags;
+}
+
+std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type)
+{
+    std::vector<HOST_GeomItem> out;
+    auto s = param ? g_store.find(param->GetObjectTag()) : g_store.end();
+    if (s == g_store.end())
+        return out;
+    auto t = s->second.types.find(type);
+    if (t != s->second.types.end())
+        for (tag_t tag : t->second)
+            if (StoredItem* r = find(tag))
+                out.push_back(r->item);
+    return out;
+}
+
+void HOST_fail_next_geometry_io(int error) { g_failIo = error; }

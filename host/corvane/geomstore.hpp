@@ -1,0 +1,79 @@
+#pragma once
+// The geometry the CAM core stores for a PARAM: its items by geometry type, each an object of its own
+// with the machining attributes written for it, and the floor plane.
+#include "corvane/geomlist.hpp"
+
+#include <vector>
+
+class PARAM;
+
+// Called for each item read or written, with the tag of its object in the core.
+using NCGEOM_app_data_fn = void (*)(RING_header_s* list, RING_node_s* item, tag_t itemTag, void* data);
+// Chooses the items to write; null writes every one.
+using NCGEOM_item_filter_fn = bool (*)(RING_header_s* list, RING_node_s* item, void* data);
+
+// Appends the PARAM's stored items of the type to the list, in stored order: entity, tolerance, hole status,
+// material side, geometry and item class, item-data and hole lists; no application data.
+HOST_API void NCGEOM_read_collector_list_of_type(PARAM* param, RING_header_s* list, int type,
+                                                 NCGEOM_app_data_fn readAppData, void* data);
+// Replaces the PARAM's stored items of the type by the list's items (a null list stores none); each item
+// gets a new object in the core (its tag), then the callback. Journal:
+// "NCGEOM_write_camgeom_list_of_type(O, 3000, <items written>)".
+HOST_API void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int type,
+                                                NCGEOM_item_filter_fn filter, NCGEOM_app_data_fn writeAppData,
+                                                void* data);
+// The floor plane's tag; 0 for none. The two pointers are not used.
+HOST_API tag_t NCGEOM_read_floor(PARAM* param, void*, void*);
+HOST_API void NCGEOM_write_floor(PARAM* param, tag_t floor); // journal "NCGEOM_write_floor(O, <tag>)"
+
+// Whether the stored geometry of some PARAM has an item of the entity.
+HOST_API bool CAMGEOM_is_item_referenced(tag_t entity);
+
+// Machining attributes of a stored item. A read answers 1 and fills its values when the attribute was
+// written, else 0. A write on a tag that is no stored item raises 580106. Writes are journalled with the
+// item's name, e.g. "MGAP_write_tolerances(O.3000[0], (0.01, 0.02))".
+HOST_API int MGAP_read_tool_position(tag_t item, int* position);
+HOST_API int MGAP_read_tolerances(tag_t item, double values[2]);
+HOST_API int MGAP_read_cut_stock(tag_t item, double values[3]); // initial stock, stock, safe clearance
+HOST_API int MGAP_read_stock(tag_t item, double* stock);
+HOST_API int MGAP_read_feedrate(tag_t item, int* unit, double* value);
+HOST_API int MGAP_read_offset(tag_t item, double* offset);
+HOST_API int MGAP_read_orientation(tag_t item, int* first, int* second);
+HOST_API void MGAP_write_tool_position(tag_t item, int position);
+HOST_API void MGAP_write_tolerances(tag_t item, const double values[2]);
+HOST_API void MGAP_write_cut_stock(tag_t item, const double values[3]);
+HOST_API void MGAP_write_stock(tag_t item, double stock);
+HOST_API void MGAP_write_feedrate(tag_t item, int unit, double value);
+HOST_API void MGAP_write_offset(tag_t item, double offset);
+HOST_API void MGAP_write_orientation(tag_t item, int first, int second);
+
+// Test surface.
+struct HOST_Hole {
+    tag_t loop = NULL_TAG;
+    tag_t surfEdge = NULL_TAG;
+    int ignored = 0;
+};
+struct HOST_ItemData {
+    tag_t entity = NULL_TAG;
+    int materialSide = 0;
+    std::vector<HOST_Hole> holes = {};
+};
+// One stored item as the core keeps it.
+struct HOST_GeomItem {
+    tag_t tag = NULL_TAG; // filled in by the host
+    tag_t entity = NULL_TAG;
+    double tolerance = 0;
+    int holeStatus = 0;
+    int materialSide = 0;
+    int geomClass = 0;
+    int itemClass = 0;
+    bool hasItemData = false;
+    std::vector<HOST_ItemData> itemData = {};
+    bool hasHoles = false;
+    std::vector<HOST_Hole> holes = {};
+};
+// Stores these items as the PARAM's geometry of the type, without journal; answers their tags.
+HOST_API std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const std::vector<HOST_GeomItem>& items);
+HOST_API std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type);
+// The next NCGEOM_ read or write of a geometry type raises error.
+HOST_API void HOST_fail_next_geometry_io(int error);

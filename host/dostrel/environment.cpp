@@ -1,0 +1,34 @@
+#include "environment.hpp"
+#include "om.hpp"
+
+#include <cstdlib>
+#include <strings.h>
+
+namespace {
+// 0 is never current: a variable made before any reset still reads the environment once.
+unsigned g_generation = 1;
+const bool g_resetHook = (HOST_on_reset([] { ++g_generation; }), true);
+} // namespace
+
+namespace VORN::System {
+
+EnvironmentVariable::EnvironmentVariable(const char* name) : m_name(name ? name : ""), m_generation(0) {}
+
+bool EnvironmentVariable::IsEnabled() const
+{
+    if (m_generation != g_generation)
+        Refresh();
+    return m_enabled;
+}
+
+void EnvironmentVariable::Refresh() const
+{
+    m_generation = g_generation;
+    const char* value = std::getenv(m_name.c_str());
+    m_enabled = value && *value;
+    for (const char* off : {"0", "false", "no", "off"})
+        if (m_enabled && strcasecmp(value, off) == 0)
+            m_enabled = false;
+}
+
+} // namespace VORN::System

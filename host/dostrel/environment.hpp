@@ -1,0 +1,25 @@
+#pragma once
+// Environment variables of the host process, as the system's switches read them.
+#include "host_export.hpp"
+
+#include <string>
+
+namespace VORN::System {
+
+// One variable. The answer is read from the process environment on the first query and kept, so a
+// function-static variable reads the environment once per process; a host reset makes every variable
+// read it again at its next query.
+class HOST_API EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name);
+    // Set to a value other than "", "0", "false", "no" or "off" (letter case aside).
+    bool IsEnabled() const;
+
+private:
+    void Refresh() const;
+    std::string m_name;
+    mutable unsigned m_generation; // of the host reset the answer was read after
+    mutable bool m_enabled = false;
+};
+
+} // namespace VORN::System

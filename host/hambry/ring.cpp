@@ -1,0 +1,70 @@
+#include "ring.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/om.hpp"
+
+namespace {
+int g_queries = 0;
+const bool g_resetHook = (HOST_on_reset([] { g_queries = 0; }), true);
+
+template <class T>
+T* inPool(CMEM_pool_t pool)
+{
+    return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
+}
+} // namespace
+
+void* APP_DATA__ask_app_data(const APP_DATA_s* app, int key)
+{
+    ++g_queries;
+    for (; app; app = app->next)
+        if (app->key == key)
+            return app->data;
+    return nullptr;
+}
+
+void RING_put_node_app_data(RING_node_s* node, int key, void* data)
+{
+    if (!node || !node->ring)
+        ERROR_raise("ring", __LINE__, 1990103, "The node belongs to no list.");
+    for (APP_DATA_s* a = node->app; a; a = a->next)
+        if (a->key == key) {
+            a->data = data;
+            return;
+        }
+    auto* a = inPool<APP_DATA_s>(node->ring->pool);
+    *a = {key, data, node->app};
+    node->app = a;
+}
+
+int HOST_app_data_queries() { return g_queries; }
+
+RING_header_s* hambry::NewRing(CMEM_pool_t pool)
+{
+    auto* ring = inPool<RING_header_s>(pool);
+    ring->pool = pool;
+    return ring;
+}
+
+RING_node_s* hambry::Append(RING_header_s* ring, void* data)
+{
+    auto* node = inPool<RING_node_s>(ring->pool);
+    node->ring = ring;
+    node->data = data;
+    node->prev = ring->last;
+    (ring->last ? ring->last->next : ring->first) = node;
+    ring->last = node;
+    ++ring->count;
+    return node;
+}
+
+void hambry::Unlink(RING_node_s* node)
+{
+    RING_header_s* ring = node->ring;
+    if (!ring)
+        return;
+    (node->prev ? node->prev->next : ring->first) = node->next;
+    (node->next ? node->next->prev : ring->last) = node->prev;
+    node->next = node->prev = nullptr;
+    node->ring = nullptr;
+    --ring->count;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Ring lists: ordered nodes that carry main data, an optional sub-list and application data by key.
+#include "dostrel/host_export.hpp"
+#include "hambry/cmem.hpp"
+
+struct RING_header_s;
+
+// One block of application data under its key; a node's blocks are chained.
+struct APP_DATA_s {
+    int key;
+    void* data;
+    APP_DATA_s* next;
+};
+
+struct RING_node_s {
+    RING_node_s* next; // null after the last node
+    RING_node_s* prev; // null before the first
+    RING_header_s* ring;
+    void* data; // main data; its type is the list's (a CAM geometry item, an item-data entry, a hole)
+    APP_DATA_s* app;
+};
+
+struct RING_header_s {
+    RING_node_s* first;
+    RING_node_s* last;
+    int count;
+    CMEM_pool_t pool; // nodes, their data and application data live here
+    void* data;       // the list's own data
+};
+
+// The block stored under key, or null.
+HOST_API void* APP_DATA__ask_app_data(const APP_DATA_s* app, int key);
+// Stores data under key on the node, replacing a block of the same key; the chain entry comes from the
+// node's list pool.
+HOST_API void RING_put_node_app_data(RING_node_s* node, int key, void* data);
+
+// Test surface: calls of APP_DATA__ask_app_data since the reset.
+HOST_API int HOST_app_data_queries();
+
+// For the host's own lists: a list in the pool, and nodes appended to or taken out of it.
+namespace hambry {
+HOST_API RING_header_s* NewRing(CMEM_pool_t pool);
+HOST_API RING_node_s* Append(RING_header_s* ring, void* data);
+HOST_API void Unlink(RING_node_s* node);
+} // namespace hambry
