@@ -396,6 +396,15 @@ struct Manager {
         loggedThisStep.clear();
     }
 
+    // Back from the undo log under its own tag. A new step could not find the object to clear its
+    // logged flag while it was away; it starts unlogged, or its next edits would go unrecorded.
+    void revive(Object* o)
+    {
+        objects[o->m_omTag & detail::kTagSlotMask] = o;
+        ++liveObjects;
+        o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+    }
+
     UndoEntry* snapshot(Object* o);
     void freeStorage(Object* o);
     void destroyNow(Object* o);
@@ -510,7 +519,7 @@ private:
 // An object deleted after a mark stays alive, detached from its tag, while an undo can reach it.
 class Deleted : public UndoEntry {
 public:
-    explicit Deleted(Object* o) : m_object(o), m_tag(o->GetObjectTag()) {}
+    explicit Deleted(Object* o) : m_object(o) {}
     ~Deleted() override
     {
         if (m_object)
@@ -518,15 +527,12 @@ public:
     }
     void Restore() override
     {
-        Manager& m = Manager::get();
-        m.objects[m_tag & detail::kTagSlotMask] = m_object;
-        ++m.liveObjects;
+        Manager::get().revive(m_object);
         m_object = nullptr;
     }
 
 private:
     Object* m_object;
-    tag_t m_tag;
 };
 
 } // namespace

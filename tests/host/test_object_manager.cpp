@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <cstddef>
+#include <new>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
 #include <unordered_set>
 #include <vector>
-#include <new>
-#include <string>
 
 namespace OM = VORN::OM;
 
@@ -318,6 +321,176 @@ TEST_F(ObjectManager, NestedMarksUndoInOrder)
     OM_set_int(t, Toy::m_countAttId, 3);
     UNDO_PYX_undo_to_mark(outer, nullptr);
     EXPECT_EQ(t->m_count, 0);
+}
+
+// Runs undo steps on Toys and compares every object with a model of what undo must give back:
+// "m" sets a mark, "u<k>" undoes to the k-th mark still set (from 0), "x<k>" deletes to it,
+// "e<i>" edits object i, "d<i>" deletes it, "c" makes another.
+class UndoScript {
+public:
+    explicit UndoScript(int objects)
+    {
+        for (int i = 0; i < objects; ++i)
+            create();
+    }
+
+    void run(const std::string& step)
+    {
+        int n = step.size() > 1 ? std::stoi(step.substr(1)) : 0;
+        switch (step[0]) {
+        case 'm':
+            m_marks.push_back({UNDO_PYX_set_mark(1, "m", nullptr), m_world});
+            break;
+        case 'u':
+            UNDO_PYX_undo_to_mark(m_marks.at(n).first, nullptr);
+            m_world = m_marks[n].second;
+            m_world.resize(m_tags.size());
+            m_marks.resize(n + 1);
+            break;
+        case 'x':
+            UNDO_PYX_delete_to_mark(m_marks.at(n).first, nullptr);
+            m_marks.resize(n);
+            break;
+        case 'e': {
+            Toy* t = toy(n);
+            int v = ++m_edits;
+            OM_set_int(t, Toy::m_countAttId, v);
+            OM_set_string(t, Toy::m_nameAttId, std::to_string(v).c_str());
+            OM_set_array_length(t, Toy::m_listAttId, t->m_list.size() + 1);
+            OM_set_array_int(t, Toy::m_listAttId, t->m_list.size() - 1, v);
+            State& s = *m_world.at(n);
+            s.count = v;
+            s.name = std::to_string(v);
+            s.list.push_back(v);
+            break;
+        }
+        case 'd':
+            OM_delete_object(toy(n));
+            m_world.at(n).reset();
+            break;
+        case 'c':
+            create();
+            break;
+        }
+    }
+
+    // The first object that differs from the model, empty when none does.
+    std::string mismatch() const
+    {
+        int live = 0;
+        for (std::size_t i = 0; i < m_tags.size(); ++i) {
+            auto* t = static_cast<Toy*>(TAG_ask_pointer_of_tag(m_tags[i]));
+            const std::optional<State>& s = m_world[i];
+            live += s.has_value();
+            if (!s != !t)
+                return "object " + std::to_string(i) + (t ? " lives" : " is gone");
+            if (s && !(s->count == t->m_count && s->name == (t->m_name ? t->m_name : "") &&
+                       s->list == std::vector<int>(static_cast<const int*>(t->m_list.data),
+                                                   static_cast<const int*>(t->m_list.data) + t->m_list.size())))
+                return "object " + std::to_string(i) + " shows count " + std::to_string(t->m_count) +
+                       ", not " + std::to_string(s->count);
+        }
+        if (HOST_live_object_count() != live)
+            return std::to_string(HOST_live_object_count()) + " objects live, not " + std::to_string(live);
+        return {};
+    }
+
+    std::vector<int> alive() const
+    {
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < m_world.size(); ++i)
+            if (m_world[i])
+                ids.push_back(static_cast<int>(i));
+        return ids;
+    }
+    int marks() const { return static_cast<int>(m_marks.size()); }
+
+private:
+    struct State {
+        int count = 0;
+        std::string name;
+        std::vector<int> list;
+    };
+    using World = std::vector<std::optional<State>>;
+
+    Toy* toy(int i) const { return static_cast<Toy*>(TAG_ask_pointer_of_tag(m_tags.at(i))); }
+    void create()
+    {
+        m_tags.push_back(OM::ObjectFactory::CreateObject(ToyClassId, 1, nullptr)->GetObjectTag());
+        m_world.resize(m_tags.size());
+        m_world.back() = State{};
+    }
+
+    std::vector<tag_t> m_tags;
+    World m_world;
+    std::vector<std::pair<int, World>> m_marks;
+    int m_edits = 0;
+};
+
+// An object deleted in a step and brought back by an undo is logged again when next edited,
+// however many steps and marks lie between.
+TEST_F(ObjectManager, UndoRestoresObjectsDeletedAndRevivedAcrossSteps)
+{
+    const char* scripts[] = {
+        "m e0 d0 m u0 e0 u0",            // edit and delete in one step, a new step, undo, edit, undo
+        "m e0 d0 m e1 m e2 u0 e0 u0",    // more steps between
+        "m e0 d0 m u1 m u0 e0 u0",       // an undo that does not reach the deletion
+        "m e0 d0 m x1 m u0 e0 u0",       // a later mark deleted
+        "m m e0 d0 x1 m u0 e0 u0",       // the deleting step merged into the outer one
+        "m e0 m e0 d0 m u1 e0 u1 e0 u0", // revived to an inner mark, then to the outer
+        "m e0 d0 m u0 e0 d0 m u0 e0 u0", // revived twice
+        "m c m e3 d3 m u1 e3 u1 u0",     // an object made after the first mark
+        "m e0 e1 d0 d1 m u0 e1 e0 m e0 u1 u0",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        HOST_reset();
+        UndoScript run(3);
+        std::istringstream steps(script);
+        for (std::string step; steps >> step;) {
+            run.run(step);
+            std::string wrong = run.mismatch();
+            if (!wrong.empty()) {
+                ADD_FAILURE() << "after " << step << ": " << wrong;
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(ObjectManager, UndoRestoresObjectsInRandomStepsOfEditsDeletionsAndMarks)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        HOST_reset();
+        std::mt19937 random(seed);
+        auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        UndoScript run(3);
+        std::string script;
+        for (int i = 0; i < 40; ++i) {
+            std::vector<int> alive = run.alive();
+            std::string step;
+            switch (below(6)) {
+            case 0:
+                step = "m";
+                break;
+            case 1:
+                step = run.marks() ? "u" + std::to_string(below(run.marks())) : "m";
+                break;
+            case 2:
+                step = run.marks() && below(3) == 0 ? "x" + std::to_string(below(run.marks())) : "c";
+                break;
+            case 3:
+                step = alive.empty() ? "c" : "d" + std::to_string(alive[below(static_cast<int>(alive.size()))]);
+                break;
+            default:
+                step = alive.empty() ? "c" : "e" + std::to_string(alive[below(static_cast<int>(alive.size()))]);
+                break;
+            }
+            script += step + " ";
+            run.run(step);
+            ASSERT_EQ(run.mismatch(), "") << "seed " << seed << ": " << script;
+        }
+    }
 }
 
 TEST_F(ObjectManager, FailedMarkReportsStatus)
