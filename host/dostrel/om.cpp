@@ -170,6 +170,11 @@ struct Manager {
     bool restoring = false;
     std::vector<tag_t> loggedThisStep;
 
+    // Destructions running. An object deleted meanwhile without undo leaves its tag at once but is
+    // freed only when the outermost one ends: a running cascade_destroy may still hold it.
+    int destroying = 0;
+    std::vector<Object*> doomed;
+
     // Outlives every static destructor that may still unregister.
     [[gnu::always_inline]] static Manager& get()
     {
@@ -403,6 +408,30 @@ struct Manager {
         objects[o->m_omTag & detail::kTagSlotMask] = o;
         ++liveObjects;
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+    }
+
+    void detach(Object* o)
+    {
+        objects[o->m_omTag & detail::kTagSlotMask] = nullptr;
+        --liveObjects;
+    }
+
+    void beginDestruction(Object* o)
+    {
+        o->m_omFlags |= Object::FlagDestroying;
+        ++destroying;
+    }
+    void endDestruction(Object* o)
+    {
+        o->m_omFlags &= static_cast<short>(~Object::FlagDestroying);
+        if (--destroying)
+            return;
+        // Taken one by one: a destructor may run another destruction, which frees what is left.
+        while (!doomed.empty()) {
+            Object* d = doomed.back();
+            doomed.pop_back();
+            destroyNow(d);
+        }
     }
 
     UndoEntry* snapshot(Object* o);
@@ -801,7 +830,16 @@ private:
 
 void TaggedObject::cascade_destroy()
 {
+    // Owned references may lead back to an object on its way out: it goes once.
+    if (GetOmFlags() & FlagDestroying)
+        return;
     Manager& m = Manager::get();
+    m.beginDestruction(this);
+    struct End {
+        Manager& m;
+        Object* o;
+        ~End() { m.endDestruction(o); }
+    } end{m, this};
     // Copy the owned tags first: destroying a child must not disturb the walk.
     const std::vector<ClassRec::OwnedSlot>& slots = m.layout(GetClassId()).ownedReferences;
     if (!slots.empty()) {
@@ -819,7 +857,7 @@ void TaggedObject::cascade_destroy()
         }
         for (tag_t t : owned)
             if (Object* o = TAG_ask_pointer_of_tag(t))
-                if (TaggedObject* child = o->AsTaggedObject(); child && child != this)
+                if (TaggedObject* child = o->AsTaggedObject(); child && !(child->GetOmFlags() & FlagDestroying))
                     child->cascade_destroy();
     }
     OM_delete_object(this);
@@ -943,9 +981,13 @@ void OM_delete_object(VORN::OM::Object* object)
     if (TAG_ask_pointer_of_tag(tag) != object)
         return; // already gone
     if (OM::UndoActive()) {
-        m.objects[tag & OM::detail::kTagSlotMask] = nullptr;
-        --m.liveObjects;
+        m.detach(object);
         OM::UndoRecord(new OM::Deleted(object));
+        return;
+    }
+    if (m.destroying) {
+        m.detach(object);
+        m.doomed.push_back(object);
         return;
     }
     m.destroyNow(object);

@@ -6,6 +6,7 @@
 #include "fendrel/undo.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <optional>
@@ -44,6 +45,36 @@ public:
 OM::AttributeId Toy::m_countAttId, Toy::m_sizeAttId, Toy::m_flagAttId, Toy::m_nameAttId, Toy::m_childAttId,
     Toy::m_listAttId;
 
+int NodeClassId = 0;
+int SweeperClassId = 0;
+std::vector<tag_t> g_freedNodes; // tags of the Nodes whose destructor ran, in order
+
+// Owns objects through a reference array, itself among them if need be.
+class Node : public OM::TaggedObject {
+public:
+    Node(int a, void* b) : OM::TaggedObject(a, b) {}
+    ~Node() override { g_freedNodes.push_back(GetObjectTag()); }
+    static OM::AttributeId m_ownedAttId, m_valueAttId;
+    OM::RefVla<OM::TaggedObject> m_owned;
+    int m_value;
+};
+OM::AttributeId Node::m_ownedAttId, Node::m_valueAttId;
+
+// Deletes what it owns in its own clean-up before the base destruction runs, as an update would.
+class Sweeper : public Node {
+public:
+    Sweeper(int a, void* b) : Node(a, b) {}
+    void cascade_destroy() override
+    {
+        ++sweeps;
+        for (int i = 0; i < m_owned.size(); ++i)
+            OM_delete_object(m_owned[i]);
+        OM::TaggedObject::cascade_destroy();
+    }
+    static int sweeps;
+};
+int Sweeper::sweeps = 0;
+
 OM::ClassAttributeStruct row(int* cls, OM::AttributeId* id, const char* name, int offset, int type, int flags,
                              const void* init = nullptr, const char* const* allowed = nullptr)
 {
@@ -71,6 +102,12 @@ OM::ClassAttributeStruct childRows[] = {
     row(&ChildClassId, &Child::m_valueAttId, "m_value", offsetof(Child, m_value), OM::TypeInt, OM::FlagPlain),
 };
 
+OM::ClassAttributeStruct nodeRows[] = {
+    row(&NodeClassId, &Node::m_ownedAttId, "m_owned", offsetof(Node, m_owned), OM::VarArrayType(OM::TypeReference),
+        OM::FlagOwned | OM::FlagTextOrArray),
+    row(&NodeClassId, &Node::m_valueAttId, "m_value", offsetof(Node, m_value), OM::TypeInt, OM::FlagPlain),
+};
+
 template <class T>
 void* create(void* memory, int a, void* b)
 {
@@ -90,6 +127,12 @@ struct Registrations {
     OM::ClassRegistrant child{"VORN::Test::Child", 0, nullptr, &ChildClassId, 2147483649u, 4096, 1, childRows,
                               "VORN::OM::TaggedObject", "VORN::Test::Child", 0, nullptr, 0, create<Child>,
                               sizeOf<Child>, nullptr, nullptr};
+    OM::ClassRegistrant node{"VORN::Test::Node", 0, nullptr, &NodeClassId, 2147483650u, 4096, 2, nodeRows,
+                             "VORN::OM::TaggedObject", "VORN::Test::Node", 0, nullptr, 0, create<Node>,
+                             sizeOf<Node>, nullptr, nullptr};
+    OM::ClassRegistrant sweeper{"VORN::Test::Sweeper", 0, nullptr, &SweeperClassId, 2147483651u, 4096, 0, nullptr,
+                                "VORN::Test::Node", "VORN::Test::Sweeper", 0, nullptr, 0, create<Sweeper>,
+                                sizeOf<Sweeper>, nullptr, nullptr};
 };
 
 class ObjectManager : public ::testing::Test {
@@ -107,6 +150,13 @@ protected:
     static Child* newChild()
     {
         return static_cast<Child*>(OM::ObjectFactory::CreateObject(ChildClassId, 1, nullptr));
+    }
+    static Node* newNode(int classId) { return static_cast<Node*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr)); }
+    static void own(Node* owner, Node* owned)
+    {
+        int n = owner->m_owned.size();
+        OM_set_array_length(owner, Node::m_ownedAttId, n + 1);
+        OM::PointerVla::SetOneWayPointerValue(owner, Node::m_ownedAttId, n, owned);
     }
     static Registrations* regs;
 };
@@ -196,6 +246,76 @@ TEST_F(ObjectManager, CascadeDestroyRemovesOwnedChildAndReferencesReadNull)
     // The owned child is gone already: destroying the second owner is safe.
     other->cascade_destroy();
     EXPECT_EQ(HOST_live_object_count(), before - 3);
+}
+
+// Owned references that lead back to their owner: each object goes once, and an undo brings all back.
+TEST_F(ObjectManager, CascadeDestroyTakesEachObjectOnceWhateverItsOwnedReferencesForm)
+{
+    struct Case {
+        const char* name;
+        const char* kinds;                     // N a Node, S a Sweeper; the first is destroyed
+        std::vector<std::pair<int, int>> owns; // owner, owned
+    } cases[] = {
+        {"itself", "N", {{0, 0}}},
+        {"itself among others", "NN", {{0, 1}, {0, 0}, {0, 1}, {1, 1}}},
+        {"two-cycle", "NN", {{0, 1}, {1, 0}}},
+        {"three-cycle", "NNN", {{0, 1}, {1, 2}, {2, 0}}},
+        {"three-cycle with chords", "NNN", {{0, 1}, {1, 2}, {2, 0}, {2, 1}, {1, 0}}},
+        // The clean-up deletes the owner whose destruction is still running.
+        {"two-cycle through a clean-up", "NS", {{0, 1}, {1, 0}}},
+        {"three-cycle through a clean-up", "NSN", {{0, 1}, {1, 2}, {2, 0}}},
+    };
+    for (const Case& c : cases)
+        for (bool underMark : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (underMark ? ", under a mark" : ""));
+            HOST_reset();
+            long memory = HOST_memory_outstanding();
+            std::vector<Node*> nodes;
+            std::vector<tag_t> tags;
+            int sweepers = 0;
+            for (char kind : std::string(c.kinds)) {
+                sweepers += kind == 'S';
+                nodes.push_back(newNode(kind == 'S' ? SweeperClassId : NodeClassId));
+                OM_set_int(nodes.back(), Node::m_valueAttId, static_cast<int>(nodes.size()));
+                tags.push_back(nodes.back()->GetObjectTag());
+            }
+            for (auto [owner, owned] : c.owns)
+                own(nodes[owner], nodes[owned]);
+            std::vector<std::vector<tag_t>> lists;
+            for (Node* n : nodes)
+                lists.emplace_back(static_cast<const tag_t*>(n->m_owned.data),
+                                   static_cast<const tag_t*>(n->m_owned.data) + n->m_owned.size());
+            g_freedNodes.clear();
+            Sweeper::sweeps = 0;
+
+            int mark = underMark ? UNDO_PYX_set_mark(1, "m", nullptr) : 0;
+            nodes[0]->cascade_destroy();
+            EXPECT_EQ(HOST_live_object_count(), 0);
+            for (tag_t t : tags)
+                EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr);
+            EXPECT_EQ(Sweeper::sweeps, sweepers);
+            if (underMark) {
+                EXPECT_TRUE(g_freedNodes.empty()); // kept for the undo
+                UNDO_PYX_undo_to_mark(mark, nullptr);
+                ASSERT_EQ(HOST_live_object_count(), static_cast<int>(nodes.size()));
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    ASSERT_EQ(TAG_ask_pointer_of_tag(tags[i]), nodes[i]);
+                    EXPECT_EQ(nodes[i]->m_value, static_cast<int>(i + 1));
+                    EXPECT_EQ(std::vector<tag_t>(static_cast<const tag_t*>(nodes[i]->m_owned.data),
+                                                 static_cast<const tag_t*>(nodes[i]->m_owned.data) +
+                                                     nodes[i]->m_owned.size()),
+                              lists[i]);
+                }
+                UNDO_PYX_delete_to_mark(mark, nullptr);
+                nodes[0]->cascade_destroy();
+                EXPECT_EQ(HOST_live_object_count(), 0);
+            }
+            std::vector<tag_t> freed = g_freedNodes;
+            std::sort(freed.begin(), freed.end());
+            std::sort(tags.begin(), tags.end());
+            EXPECT_EQ(freed, tags); // each once
+            EXPECT_EQ(HOST_memory_outstanding(), memory);
+        }
 }
 
 // A class registered or removed while objects live: inherited attributes follow the registrations.
