@@ -315,7 +315,7 @@ void UdeSet::implement_destroy()
     for (int i = 0, n = list->count(); i < n; ++i)
         udes.push_back(list->m_items.tag(i));
     for (tag_t t : udes)
-        if (auto* u = dynamic_cast<OM::TaggedObject*>(TAG_ask_pointer_of_tag(t)))
+        if (auto* u = dynamic_cast<OM::TaggedObject*>(TAG_ask_pointer_of_tag(t)); u && u != this)
             u->cascade_destroy();
     UPDATE_log_object_to_delete(list);
     UPDATE_do_update();

@@ -170,6 +170,11 @@ struct Manager {
     bool restoring = false;
     std::vector<tag_t> loggedThisStep;
 
+    // Destructions running. An object deleted meanwhile without undo leaves its tag at once but is
+    // freed only when the outermost one ends: a running cascade_destroy may still hold it.
+    int destroying = 0;
+    std::vector<Object*> doomed;
+
     // Outlives every static destructor that may still unregister.
     [[gnu::always_inline]] static Manager& get()
     {
@@ -396,6 +401,39 @@ struct Manager {
         loggedThisStep.clear();
     }
 
+    // Back from the undo log under its own tag. A new step could not find the object to clear its
+    // logged flag while it was away; it starts unlogged, or its next edits would go unrecorded.
+    void revive(Object* o)
+    {
+        objects[o->m_omTag & detail::kTagSlotMask] = o;
+        ++liveObjects;
+        o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+    }
+
+    void detach(Object* o)
+    {
+        objects[o->m_omTag & detail::kTagSlotMask] = nullptr;
+        --liveObjects;
+    }
+
+    void beginDestruction(Object* o)
+    {
+        o->m_omFlags |= Object::FlagDestroying;
+        ++destroying;
+    }
+    void endDestruction(Object* o)
+    {
+        o->m_omFlags &= static_cast<short>(~Object::FlagDestroying);
+        if (--destroying)
+            return;
+        // Taken one by one: a destructor may run another destruction, which frees what is left.
+        while (!doomed.empty()) {
+            Object* d = doomed.back();
+            doomed.pop_back();
+            destroyNow(d);
+        }
+    }
+
     UndoEntry* snapshot(Object* o);
     void freeStorage(Object* o);
     void destroyNow(Object* o);
@@ -510,7 +548,7 @@ private:
 // An object deleted after a mark stays alive, detached from its tag, while an undo can reach it.
 class Deleted : public UndoEntry {
 public:
-    explicit Deleted(Object* o) : m_object(o), m_tag(o->GetObjectTag()) {}
+    explicit Deleted(Object* o) : m_object(o) {}
     ~Deleted() override
     {
         if (m_object)
@@ -518,15 +556,12 @@ public:
     }
     void Restore() override
     {
-        Manager& m = Manager::get();
-        m.objects[m_tag & detail::kTagSlotMask] = m_object;
-        ++m.liveObjects;
+        Manager::get().revive(m_object);
         m_object = nullptr;
     }
 
 private:
     Object* m_object;
-    tag_t m_tag;
 };
 
 } // namespace
@@ -795,7 +830,16 @@ private:
 
 void TaggedObject::cascade_destroy()
 {
+    // Owned references may lead back to an object on its way out: it goes once.
+    if (GetOmFlags() & FlagDestroying)
+        return;
     Manager& m = Manager::get();
+    m.beginDestruction(this);
+    struct End {
+        Manager& m;
+        Object* o;
+        ~End() { m.endDestruction(o); }
+    } end{m, this};
     // Copy the owned tags first: destroying a child must not disturb the walk.
     const std::vector<ClassRec::OwnedSlot>& slots = m.layout(GetClassId()).ownedReferences;
     if (!slots.empty()) {
@@ -813,7 +857,7 @@ void TaggedObject::cascade_destroy()
         }
         for (tag_t t : owned)
             if (Object* o = TAG_ask_pointer_of_tag(t))
-                if (TaggedObject* child = o->AsTaggedObject(); child && child != this)
+                if (TaggedObject* child = o->AsTaggedObject(); child && !(child->GetOmFlags() & FlagDestroying))
                     child->cascade_destroy();
     }
     OM_delete_object(this);
@@ -937,9 +981,13 @@ void OM_delete_object(VORN::OM::Object* object)
     if (TAG_ask_pointer_of_tag(tag) != object)
         return; // already gone
     if (OM::UndoActive()) {
-        m.objects[tag & OM::detail::kTagSlotMask] = nullptr;
-        --m.liveObjects;
+        m.detach(object);
         OM::UndoRecord(new OM::Deleted(object));
+        return;
+    }
+    if (m.destroying) {
+        m.detach(object);
+        m.doomed.push_back(object);
         return;
     }
     m.destroyNow(object);

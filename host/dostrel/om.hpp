@@ -122,6 +122,8 @@ public:
     tag_t GetAssignedPart() const { return m_omPart; }
     void SetAssignedPart(tag_t part) { m_omPart = part; }
     static constexpr short FlagLogged = 4;
+    // Set while the object's cascade_destroy runs: owned references that lead back to it end there.
+    static constexpr short FlagDestroying = 8;
     // The object as a TaggedObject, null for other objects; cheaper than a cast across libraries.
     virtual TaggedObject* AsTaggedObject() { return nullptr; }
 

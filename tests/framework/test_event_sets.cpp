@@ -274,6 +274,19 @@ TEST_F(EventSetTest, DestroyLeavesNothingBehindAndTextsSurviveUndo)
     EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
+TEST_F(EventSetTest, SetAmongItsOwnEventsIsDestroyedOnce)
+{
+    Post();
+    Stored();
+    long memory = HOST_memory_outstanding();
+    int live = HOST_live_object_count();
+    CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
+    set->GetUdeJaList()->append(set);
+    set->destroy();
+    EXPECT_EQ(HOST_live_object_count(), live);
+    EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
 // Long lists of long names: the texts reach past what is gathered on the stack, in bytes and in number.
 TEST_F(EventSetTest, AvailableEventsOfAnyLengthReadBackWhole)
 {

@@ -511,6 +511,23 @@ TEST(InheritableBuilders, RegisteredInTheirSchema)
     }
 }
 
+// A builder destroyed in the step that edited it and brought back by an undo records its next edits again.
+TEST(InheritableBuilders, BuilderBroughtBackByUndoUndoesItsNextEdits)
+{
+    Tree t;
+    t.g->set_int(kCount, 4);
+    auto* b = CB::InheritableIntBuilderFactory::Create(t.o, kCount);
+    UNDO_PYX_mark_t mark = t.f.mark("edit");
+    b->SetValue(9);
+    b->destroy();
+    t.f.mark("next");
+    t.f.undo_to(mark);
+    b->SetValue(5);
+    t.f.undo_to(mark);
+    EXPECT_TRUE(b->IsInherited());
+    EXPECT_EQ(b->GetValue(), 4);
+}
+
 TEST(InheritableBuilders, EverySetterUndoes)
 {
     Tree t;

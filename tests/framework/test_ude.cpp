@@ -11,6 +11,7 @@
 #include "framework/CamBuilder_UdeParameterOption.hpp"
 #include "framework/CamBuilder_UdeParameterString.hpp"
 #include "framework/CamBuilder_UdeParameterTag.hpp"
+#include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
@@ -305,6 +306,34 @@ TEST_F(UdeTest, DestroyLeavesNothingBehind)
     ude->destroy();
     EXPECT_EQ(HOST_live_object_count(), live);
     EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
+// An event among its own parameters goes once with the rest, and an undo brings it back whole.
+TEST_F(UdeTest, EventAmongItsOwnParametersIsDestroyedOnce)
+{
+    PATH_ude* event = Spindle();
+    long memory = HOST_memory_outstanding();
+    int live = HOST_live_object_count();
+    for (bool underMark : {true, false}) {
+        SCOPED_TRACE(underMark ? "under a mark" : "without undo");
+        CB::Ude* ude = CB::UdeFactory::Create(event);
+        ude->GetParameters()->append(ude);
+        int count = ude->GetNumParameters();
+        tag_t tag = ude->GetObjectTag();
+        UNDO_PYX_mark_t mark = underMark ? UNDO_PYX_set_mark(0, "destroy", nullptr) : 0;
+        ude->destroy();
+        EXPECT_EQ(HOST_live_object_count(), live);
+        if (underMark) {
+            UNDO_PYX_undo_to_mark(mark, nullptr);
+            ASSERT_EQ(TAG_ask_pointer_of_tag(tag), ude);
+            EXPECT_EQ(ude->GetNumParameters(), count);
+            EXPECT_EQ(ude->GetIntegerValue(2), 3);
+            UNDO_PYX_delete_to_mark(mark, nullptr);
+            ude->destroy();
+        }
+        EXPECT_EQ(HOST_live_object_count(), live);
+        EXPECT_EQ(HOST_memory_outstanding(), memory);
+    }
 }
 
 TEST_F(UdeTest, ParameterEditsUndoToTheMark)

@@ -6,11 +6,15 @@
 #include "fendrel/undo.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstddef>
+#include <new>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
 #include <unordered_set>
 #include <vector>
-#include <new>
-#include <string>
 
 namespace OM = VORN::OM;
 
@@ -41,6 +45,36 @@ public:
 OM::AttributeId Toy::m_countAttId, Toy::m_sizeAttId, Toy::m_flagAttId, Toy::m_nameAttId, Toy::m_childAttId,
     Toy::m_listAttId;
 
+int NodeClassId = 0;
+int SweeperClassId = 0;
+std::vector<tag_t> g_freedNodes; // tags of the Nodes whose destructor ran, in order
+
+// Owns objects through a reference array, itself among them if need be.
+class Node : public OM::TaggedObject {
+public:
+    Node(int a, void* b) : OM::TaggedObject(a, b) {}
+    ~Node() override { g_freedNodes.push_back(GetObjectTag()); }
+    static OM::AttributeId m_ownedAttId, m_valueAttId;
+    OM::RefVla<OM::TaggedObject> m_owned;
+    int m_value;
+};
+OM::AttributeId Node::m_ownedAttId, Node::m_valueAttId;
+
+// Deletes what it owns in its own clean-up before the base destruction runs, as an update would.
+class Sweeper : public Node {
+public:
+    Sweeper(int a, void* b) : Node(a, b) {}
+    void cascade_destroy() override
+    {
+        ++sweeps;
+        for (int i = 0; i < m_owned.size(); ++i)
+            OM_delete_object(m_owned[i]);
+        OM::TaggedObject::cascade_destroy();
+    }
+    static int sweeps;
+};
+int Sweeper::sweeps = 0;
+
 OM::ClassAttributeStruct row(int* cls, OM::AttributeId* id, const char* name, int offset, int type, int flags,
                              const void* init = nullptr, const char* const* allowed = nullptr)
 {
@@ -68,6 +102,12 @@ OM::ClassAttributeStruct childRows[] = {
     row(&ChildClassId, &Child::m_valueAttId, "m_value", offsetof(Child, m_value), OM::TypeInt, OM::FlagPlain),
 };
 
+OM::ClassAttributeStruct nodeRows[] = {
+    row(&NodeClassId, &Node::m_ownedAttId, "m_owned", offsetof(Node, m_owned), OM::VarArrayType(OM::TypeReference),
+        OM::FlagOwned | OM::FlagTextOrArray),
+    row(&NodeClassId, &Node::m_valueAttId, "m_value", offsetof(Node, m_value), OM::TypeInt, OM::FlagPlain),
+};
+
 template <class T>
 void* create(void* memory, int a, void* b)
 {
@@ -87,6 +127,12 @@ struct Registrations {
     OM::ClassRegistrant child{"VORN::Test::Child", 0, nullptr, &ChildClassId, 2147483649u, 4096, 1, childRows,
                               "VORN::OM::TaggedObject", "VORN::Test::Child", 0, nullptr, 0, create<Child>,
                               sizeOf<Child>, nullptr, nullptr};
+    OM::ClassRegistrant node{"VORN::Test::Node", 0, nullptr, &NodeClassId, 2147483650u, 4096, 2, nodeRows,
+                             "VORN::OM::TaggedObject", "VORN::Test::Node", 0, nullptr, 0, create<Node>,
+                             sizeOf<Node>, nullptr, nullptr};
+    OM::ClassRegistrant sweeper{"VORN::Test::Sweeper", 0, nullptr, &SweeperClassId, 2147483651u, 4096, 0, nullptr,
+                                "VORN::Test::Node", "VORN::Test::Sweeper", 0, nullptr, 0, create<Sweeper>,
+                                sizeOf<Sweeper>, nullptr, nullptr};
 };
 
 class ObjectManager : public ::testing::Test {
@@ -104,6 +150,13 @@ protected:
     static Child* newChild()
     {
         return static_cast<Child*>(OM::ObjectFactory::CreateObject(ChildClassId, 1, nullptr));
+    }
+    static Node* newNode(int classId) { return static_cast<Node*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr)); }
+    static void own(Node* owner, Node* owned)
+    {
+        int n = owner->m_owned.size();
+        OM_set_array_length(owner, Node::m_ownedAttId, n + 1);
+        OM::PointerVla::SetOneWayPointerValue(owner, Node::m_ownedAttId, n, owned);
     }
     static Registrations* regs;
 };
@@ -193,6 +246,76 @@ TEST_F(ObjectManager, CascadeDestroyRemovesOwnedChildAndReferencesReadNull)
     // The owned child is gone already: destroying the second owner is safe.
     other->cascade_destroy();
     EXPECT_EQ(HOST_live_object_count(), before - 3);
+}
+
+// Owned references that lead back to their owner: each object goes once, and an undo brings all back.
+TEST_F(ObjectManager, CascadeDestroyTakesEachObjectOnceWhateverItsOwnedReferencesForm)
+{
+    struct Case {
+        const char* name;
+        const char* kinds;                     // N a Node, S a Sweeper; the first is destroyed
+        std::vector<std::pair<int, int>> owns; // owner, owned
+    } cases[] = {
+        {"itself", "N", {{0, 0}}},
+        {"itself among others", "NN", {{0, 1}, {0, 0}, {0, 1}, {1, 1}}},
+        {"two-cycle", "NN", {{0, 1}, {1, 0}}},
+        {"three-cycle", "NNN", {{0, 1}, {1, 2}, {2, 0}}},
+        {"three-cycle with chords", "NNN", {{0, 1}, {1, 2}, {2, 0}, {2, 1}, {1, 0}}},
+        // The clean-up deletes the owner whose destruction is still running.
+        {"two-cycle through a clean-up", "NS", {{0, 1}, {1, 0}}},
+        {"three-cycle through a clean-up", "NSN", {{0, 1}, {1, 2}, {2, 0}}},
+    };
+    for (const Case& c : cases)
+        for (bool underMark : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (underMark ? ", under a mark" : ""));
+            HOST_reset();
+            long memory = HOST_memory_outstanding();
+            std::vector<Node*> nodes;
+            std::vector<tag_t> tags;
+            int sweepers = 0;
+            for (char kind : std::string(c.kinds)) {
+                sweepers += kind == 'S';
+                nodes.push_back(newNode(kind == 'S' ? SweeperClassId : NodeClassId));
+                OM_set_int(nodes.back(), Node::m_valueAttId, static_cast<int>(nodes.size()));
+                tags.push_back(nodes.back()->GetObjectTag());
+            }
+            for (auto [owner, owned] : c.owns)
+                own(nodes[owner], nodes[owned]);
+            std::vector<std::vector<tag_t>> lists;
+            for (Node* n : nodes)
+                lists.emplace_back(static_cast<const tag_t*>(n->m_owned.data),
+                                   static_cast<const tag_t*>(n->m_owned.data) + n->m_owned.size());
+            g_freedNodes.clear();
+            Sweeper::sweeps = 0;
+
+            int mark = underMark ? UNDO_PYX_set_mark(1, "m", nullptr) : 0;
+            nodes[0]->cascade_destroy();
+            EXPECT_EQ(HOST_live_object_count(), 0);
+            for (tag_t t : tags)
+                EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr);
+            EXPECT_EQ(Sweeper::sweeps, sweepers);
+            if (underMark) {
+                EXPECT_TRUE(g_freedNodes.empty()); // kept for the undo
+                UNDO_PYX_undo_to_mark(mark, nullptr);
+                ASSERT_EQ(HOST_live_object_count(), static_cast<int>(nodes.size()));
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    ASSERT_EQ(TAG_ask_pointer_of_tag(tags[i]), nodes[i]);
+                    EXPECT_EQ(nodes[i]->m_value, static_cast<int>(i + 1));
+                    EXPECT_EQ(std::vector<tag_t>(static_cast<const tag_t*>(nodes[i]->m_owned.data),
+                                                 static_cast<const tag_t*>(nodes[i]->m_owned.data) +
+                                                     nodes[i]->m_owned.size()),
+                              lists[i]);
+                }
+                UNDO_PYX_delete_to_mark(mark, nullptr);
+                nodes[0]->cascade_destroy();
+                EXPECT_EQ(HOST_live_object_count(), 0);
+            }
+            std::vector<tag_t> freed = g_freedNodes;
+            std::sort(freed.begin(), freed.end());
+            std::sort(tags.begin(), tags.end());
+            EXPECT_EQ(freed, tags); // each once
+            EXPECT_EQ(HOST_memory_outstanding(), memory);
+        }
 }
 
 // A class registered or removed while objects live: inherited attributes follow the registrations.
@@ -318,6 +441,176 @@ TEST_F(ObjectManager, NestedMarksUndoInOrder)
     OM_set_int(t, Toy::m_countAttId, 3);
     UNDO_PYX_undo_to_mark(outer, nullptr);
     EXPECT_EQ(t->m_count, 0);
+}
+
+// Runs undo steps on Toys and compares every object with a model of what undo must give back:
+// "m" sets a mark, "u<k>" undoes to the k-th mark still set (from 0), "x<k>" deletes to it,
+// "e<i>" edits object i, "d<i>" deletes it, "c" makes another.
+class UndoScript {
+public:
+    explicit UndoScript(int objects)
+    {
+        for (int i = 0; i < objects; ++i)
+            create();
+    }
+
+    void run(const std::string& step)
+    {
+        int n = step.size() > 1 ? std::stoi(step.substr(1)) : 0;
+        switch (step[0]) {
+        case 'm':
+            m_marks.push_back({UNDO_PYX_set_mark(1, "m", nullptr), m_world});
+            break;
+        case 'u':
+            UNDO_PYX_undo_to_mark(m_marks.at(n).first, nullptr);
+            m_world = m_marks[n].second;
+            m_world.resize(m_tags.size());
+            m_marks.resize(n + 1);
+            break;
+        case 'x':
+            UNDO_PYX_delete_to_mark(m_marks.at(n).first, nullptr);
+            m_marks.resize(n);
+            break;
+        case 'e': {
+            Toy* t = toy(n);
+            int v = ++m_edits;
+            OM_set_int(t, Toy::m_countAttId, v);
+            OM_set_string(t, Toy::m_nameAttId, std::to_string(v).c_str());
+            OM_set_array_length(t, Toy::m_listAttId, t->m_list.size() + 1);
+            OM_set_array_int(t, Toy::m_listAttId, t->m_list.size() - 1, v);
+            State& s = *m_world.at(n);
+            s.count = v;
+            s.name = std::to_string(v);
+            s.list.push_back(v);
+            break;
+        }
+        case 'd':
+            OM_delete_object(toy(n));
+            m_world.at(n).reset();
+            break;
+        case 'c':
+            create();
+            break;
+        }
+    }
+
+    // The first object that differs from the model, empty when none does.
+    std::string mismatch() const
+    {
+        int live = 0;
+        for (std::size_t i = 0; i < m_tags.size(); ++i) {
+            auto* t = static_cast<Toy*>(TAG_ask_pointer_of_tag(m_tags[i]));
+            const std::optional<State>& s = m_world[i];
+            live += s.has_value();
+            if (!s != !t)
+                return "object " + std::to_string(i) + (t ? " lives" : " is gone");
+            if (s && !(s->count == t->m_count && s->name == (t->m_name ? t->m_name : "") &&
+                       s->list == std::vector<int>(static_cast<const int*>(t->m_list.data),
+                                                   static_cast<const int*>(t->m_list.data) + t->m_list.size())))
+                return "object " + std::to_string(i) + " shows count " + std::to_string(t->m_count) +
+                       ", not " + std::to_string(s->count);
+        }
+        if (HOST_live_object_count() != live)
+            return std::to_string(HOST_live_object_count()) + " objects live, not " + std::to_string(live);
+        return {};
+    }
+
+    std::vector<int> alive() const
+    {
+        std::vector<int> ids;
+        for (std::size_t i = 0; i < m_world.size(); ++i)
+            if (m_world[i])
+                ids.push_back(static_cast<int>(i));
+        return ids;
+    }
+    int marks() const { return static_cast<int>(m_marks.size()); }
+
+private:
+    struct State {
+        int count = 0;
+        std::string name;
+        std::vector<int> list;
+    };
+    using World = std::vector<std::optional<State>>;
+
+    Toy* toy(int i) const { return static_cast<Toy*>(TAG_ask_pointer_of_tag(m_tags.at(i))); }
+    void create()
+    {
+        m_tags.push_back(OM::ObjectFactory::CreateObject(ToyClassId, 1, nullptr)->GetObjectTag());
+        m_world.resize(m_tags.size());
+        m_world.back() = State{};
+    }
+
+    std::vector<tag_t> m_tags;
+    World m_world;
+    std::vector<std::pair<int, World>> m_marks;
+    int m_edits = 0;
+};
+
+// An object deleted in a step and brought back by an undo is logged again when next edited,
+// however many steps and marks lie between.
+TEST_F(ObjectManager, UndoRestoresObjectsDeletedAndRevivedAcrossSteps)
+{
+    const char* scripts[] = {
+        "m e0 d0 m u0 e0 u0",            // edit and delete in one step, a new step, undo, edit, undo
+        "m e0 d0 m e1 m e2 u0 e0 u0",    // more steps between
+        "m e0 d0 m u1 m u0 e0 u0",       // an undo that does not reach the deletion
+        "m e0 d0 m x1 m u0 e0 u0",       // a later mark deleted
+        "m m e0 d0 x1 m u0 e0 u0",       // the deleting step merged into the outer one
+        "m e0 m e0 d0 m u1 e0 u1 e0 u0", // revived to an inner mark, then to the outer
+        "m e0 d0 m u0 e0 d0 m u0 e0 u0", // revived twice
+        "m c m e3 d3 m u1 e3 u1 u0",     // an object made after the first mark
+        "m e0 e1 d0 d1 m u0 e1 e0 m e0 u1 u0",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        HOST_reset();
+        UndoScript run(3);
+        std::istringstream steps(script);
+        for (std::string step; steps >> step;) {
+            run.run(step);
+            std::string wrong = run.mismatch();
+            if (!wrong.empty()) {
+                ADD_FAILURE() << "after " << step << ": " << wrong;
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(ObjectManager, UndoRestoresObjectsInRandomStepsOfEditsDeletionsAndMarks)
+{
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        HOST_reset();
+        std::mt19937 random(seed);
+        auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        UndoScript run(3);
+        std::string script;
+        for (int i = 0; i < 40; ++i) {
+            std::vector<int> alive = run.alive();
+            std::string step;
+            switch (below(6)) {
+            case 0:
+                step = "m";
+                break;
+            case 1:
+                step = run.marks() ? "u" + std::to_string(below(run.marks())) : "m";
+                break;
+            case 2:
+                step = run.marks() && below(3) == 0 ? "x" + std::to_string(below(run.marks())) : "c";
+                break;
+            case 3:
+                step = alive.empty() ? "c" : "d" + std::to_string(alive[below(static_cast<int>(alive.size()))]);
+                break;
+            default:
+                step = alive.empty() ? "c" : "e" + std::to_string(alive[below(static_cast<int>(alive.size()))]);
+                break;
+            }
+            script += step + " ";
+            run.run(step);
+            ASSERT_EQ(run.mismatch(), "") << "seed " << seed << ": " << script;
+        }
+    }
 }
 
 TEST_F(ObjectManager, FailedMarkReportsStatus)
