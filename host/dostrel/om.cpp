@@ -1139,6 +1139,17 @@ const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char
     return nullptr;
 }
 
+const VORN::OM::ClassAttributeStruct* HOST_class_row(int classId, int index)
+{
+    Manager& m = Manager::get();
+    if (classId <= 0 || classId >= static_cast<int>(m.classes.size()) || !m.classes[classId].live)
+        return nullptr;
+    const std::vector<int>& own = m.classes[classId].ownAttributes;
+    if (index < 0 || index >= static_cast<int>(own.size()))
+        return nullptr;
+    return m.attrs[own[static_cast<std::size_t>(index)]].row;
+}
+
 namespace {
 // The object manager's own classes, which builders name as ancestors.
 struct BaseClasses {

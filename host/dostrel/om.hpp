@@ -322,3 +322,5 @@ HOST_API bool HOST_class_info(int classId, HOST_ClassInfo* info); // false when 
 // The row an attribute was registered with, null when not registered.
 HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(const VORN::OM::AttributeId& att);
 HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char* name);
+// The class's own rows in registration order: the index-th of them, null past the last.
+HOST_API const VORN::OM::ClassAttributeStruct* HOST_class_row(int classId, int index);
