@@ -9,6 +9,7 @@ extern int CamBaseBuilderClassId;
 // Root of the sub-builders that an owner creates and writes back through CommitTo().
 class CamBaseBuilder : public ChangedReasonRoot<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CamBaseBuilder);
+    MERROW_ROWS_OF_BASE(ChangedReasonRoot);
 
 public:
     // Abstract: reaching this body raises 580203.

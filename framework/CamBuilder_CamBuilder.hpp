@@ -9,6 +9,7 @@ extern int CamBuilderClassId;
 // Root of the stand-alone builders that a caller commits.
 class CamBuilder : public ChangedReasonRoot<JAX_BUILDER> {
     MERROW_OM_CLASS(CamBuilder);
+    MERROW_ROWS_OF_BASE(ChangedReasonRoot);
 
 protected:
     CamBuilder(int a, void* b) : ChangedReasonRoot(a, b) {}

@@ -31,7 +31,8 @@ protected:
     void SetParamObject(PARAM* param);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+#define CamCiBaseBuilder_ATTRIBUTES(A) A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))
+    MERROW_ATTRIBUTES(CamCiBaseBuilder_ATTRIBUTES);
 };
 
 class CamCiBaseBuilderFactory {

@@ -21,9 +21,11 @@ public:
 protected:
     ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}
 
-    MERROW_ATTR(int, changedReasonParamIndex);
-    MERROW_ATTR(int, changedReasonNonParamIndex);
-    MERROW_ATTR(bool, skipValidationOnCommit);
+#define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
+    A(int, changedReasonParamIndex)                                                                                  \
+    A(int, changedReasonNonParamIndex)                                                                               \
+    A(bool, skipValidationOnCommit)
+    MERROW_ATTRIBUTES(ChangedReasonRoot_ATTRIBUTES);
 
 private:
     void SetParamIndexReasonImpl(int index)

@@ -37,8 +37,10 @@ private:
     tag_t GetCamObject() const;
 
     // Owned: the list was made for this builder and goes with it.
-    MERROW_ATTR(merrow::glue::OwnedRef<SELECT_OBJECT_list>, selectedObjects);
-    MERROW_ATTR(merrow::glue::WideText, name);
+#define GeneralPropertiesBuilder_ATTRIBUTES(A)                                                                       \
+    A(merrow::glue::OwnedRef<SELECT_OBJECT_list>, selectedObjects, MERROW_ALLOWED("VORN::SELECT_OBJECT_list"))       \
+    A(merrow::glue::WideText, name)
+    MERROW_ATTRIBUTES(GeneralPropertiesBuilder_ATTRIBUTES);
 };
 
 class GeneralPropertiesBuilderFactory {

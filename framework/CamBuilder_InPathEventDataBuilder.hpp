@@ -45,14 +45,16 @@ protected:
 private:
     void implement_destroy();
 
-    MERROW_ATTR(double, distance);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder);
-    MERROW_ATTR(int, pass);
-    MERROW_ATTR(int, method);
-    MERROW_ATTR(tag_t, point);
-    MERROW_ATTR(tag_t, udeSet);
-    MERROW_ATTR(int, status);
+#define InPathEventDataBuilder_ATTRIBUTES(A)                                                                         \
+    A(double, distance)                                                                                              \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                     \
+    A(int, pass)                                                                                                     \
+    A(int, method)                                                                                                   \
+    A(tag_t, point)                                                                                                  \
+    A(tag_t, udeSet)                                                                                                 \
+    A(int, status)
+    MERROW_ATTRIBUTES(InPathEventDataBuilder_ATTRIBUTES);
 };
 
 class InPathEventDataBuilderFactory {

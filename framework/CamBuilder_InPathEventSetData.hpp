@@ -36,13 +36,15 @@ protected:
     void InitCreate(PARAM* param, int pass, int method, tag_t entity, int status);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(merrow::glue::OwnedRef<UICOMPJA_list>, inPathEventList);
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder);
-    MERROW_ATTR(int, pass);
-    MERROW_ATTR(int, method);
-    MERROW_ATTR(tag_t, udeSet);
-    MERROW_ATTR(int, status);
+#define InPathEventSetData_ATTRIBUTES(A)                                                                             \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, inPathEventList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                 \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                     \
+    A(int, pass)                                                                                                     \
+    A(int, method)                                                                                                   \
+    A(tag_t, udeSet)                                                                                                 \
+    A(int, status)
+    MERROW_ATTRIBUTES(InPathEventSetData_ATTRIBUTES);
 };
 
 class InPathEventSetDataFactory {

@@ -45,12 +45,14 @@ protected:
                     bool hasUserDefinedValue, double userDefinedValue);
 
 private:
-    MERROW_ATTR(double, inferredValue);
-    MERROW_ATTR(double, userDefinedValue);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(bool, isInferred);
-    MERROW_ATTR(bool, hasInferredValue);
-    MERROW_ATTR(bool, hasUserDefinedValue);
+#define InferredDouble_ATTRIBUTES(A)                                                                                 \
+    A(double, inferredValue)                                                                                         \
+    A(double, userDefinedValue)                                                                                      \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(bool, isInferred)                                                                                              \
+    A(bool, hasInferredValue)                                                                                        \
+    A(bool, hasUserDefinedValue)
+    MERROW_ATTRIBUTES(InferredDouble_ATTRIBUTES);
 };
 
 class InferredDoubleFactory {

@@ -38,8 +38,10 @@ private:
     double GetNthInheritedValue(int component) const;
     void SetNthInheritedValue(int component, double value);
 
-    MERROW_ATTR(double[2], values);
-    MERROW_ATTR(double[2], inheritedValues);
+#define Inheritable2dLength_ATTRIBUTES(A)                                                                            \
+    A(double[2], values)                                                                                             \
+    A(double[2], inheritedValues)
+    MERROW_ATTRIBUTES(Inheritable2dLength_ATTRIBUTES);
 };
 
 class Inheritable2dLengthFactory {

@@ -39,8 +39,10 @@ private:
     void InitParameters() override;
     double ReadItem(const PARAM* object) const;
 
-    MERROW_ATTR(double, value);
-    MERROW_ATTR(double, inheritedValue);
+#define InheritableDoubleBuilder_ATTRIBUTES(A)                                                                       \
+    A(double, value)                                                                                                 \
+    A(double, inheritedValue)
+    MERROW_ATTRIBUTES(InheritableDoubleBuilder_ATTRIBUTES);
 };
 
 class InheritableDoubleBuilderFactory {

@@ -55,11 +55,13 @@ protected:
 private:
     void InitParameters() override;
 
-    MERROW_ATTR(double, value);
-    MERROW_ATTR(double, inheritedValue);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rate_unit, unit);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rate_unit, inheritedUnit);
-    MERROW_ATTR(bool, initInheritStatus);
+#define InheritableFeedBuilder_ATTRIBUTES(A)                                                                         \
+    A(double, value)                                                                                                 \
+    A(double, inheritedValue)                                                                                        \
+    A(JA_CAM_TYPEDEFS_feed_rate_unit, unit)                                                                          \
+    A(JA_CAM_TYPEDEFS_feed_rate_unit, inheritedUnit)                                                                 \
+    A(bool, initInheritStatus)
+    MERROW_ATTRIBUTES(InheritableFeedBuilder_ATTRIBUTES);
 };
 
 class InheritableFeedBuilderFactory {

@@ -34,9 +34,11 @@ protected:
 private:
     void InitParameters() override;
 
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rapid_output_mode, value);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rapid_output_mode, inheritedValue);
-    MERROW_ATTR(bool, initInheritStatus);
+#define InheritableFeedModeBuilder_ATTRIBUTES(A)                                                                     \
+    A(JA_CAM_TYPEDEFS_feed_rapid_output_mode, value)                                                                 \
+    A(JA_CAM_TYPEDEFS_feed_rapid_output_mode, inheritedValue)                                                        \
+    A(bool, initInheritStatus)
+    MERROW_ATTRIBUTES(InheritableFeedModeBuilder_ATTRIBUTES);
 };
 
 class InheritableFeedModeBuilderFactory {

@@ -32,8 +32,10 @@ protected:
 private:
     void InitParameters() override;
 
-    MERROW_ATTR(int, value);
-    MERROW_ATTR(int, inheritedValue);
+#define InheritableIntBuilder_ATTRIBUTES(A)                                                                          \
+    A(int, value)                                                                                                    \
+    A(int, inheritedValue)
+    MERROW_ATTRIBUTES(InheritableIntBuilder_ATTRIBUTES);
 };
 
 class InheritableIntBuilderFactory {

@@ -27,8 +27,10 @@ protected:
 private:
     void ReadText();
 
-    MERROW_ATTR(char*, value);
-    MERROW_ATTR(char*, inheritedValue);
+#define InheritableTextBuilder_ATTRIBUTES(A)                                                                         \
+    A(char*, value)                                                                                                  \
+    A(char*, inheritedValue)
+    MERROW_ATTRIBUTES(InheritableTextBuilder_ATTRIBUTES);
 };
 
 class InheritableTextBuilderFactory {

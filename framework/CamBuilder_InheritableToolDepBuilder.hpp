@@ -34,9 +34,11 @@ protected:
 private:
     void ReadIntent();
 
-    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, intent);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, inheritedIntent);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, originalIntent);
+#define InheritableToolDepBuilder_ATTRIBUTES(A)                                                                      \
+    A(JA_CAM_TYPEDEFS_param_value_intent, intent)                                                                    \
+    A(JA_CAM_TYPEDEFS_param_value_intent, inheritedIntent)                                                           \
+    A(JA_CAM_TYPEDEFS_param_value_intent, originalIntent)
+    MERROW_ATTRIBUTES(InheritableToolDepBuilder_ATTRIBUTES);
 };
 
 class InheritableToolDepBuilderFactory {

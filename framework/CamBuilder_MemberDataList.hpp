@@ -37,9 +37,12 @@ private:
     // Removes the entries of the given entities, keeping the order of the rest; one pass over the array.
     void RemoveEntries(const tag_t* entities, int count);
 
-    MERROW_ATTR(merrow::glue::OwnedRefVla<SingleMemberData>, memberDataList);
-    MERROW_ATTR(merrow::glue::OwnedRef<OM_tag_object_map>, memberDataMap);
-    MERROW_ATTR(tag_t, associatedSc);
+#define MemberDataList_ATTRIBUTES(A)                                                                                 \
+    A(merrow::glue::OwnedRefVla<SingleMemberData>, memberDataList,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::SingleMemberData"))                                                          \
+    A(merrow::glue::OwnedRef<OM_tag_object_map>, memberDataMap, MERROW_ALLOWED("VORN::OM_tag_object_map"))           \
+    A(tag_t, associatedSc)
+    MERROW_ATTRIBUTES(MemberDataList_ATTRIBUTES);
 };
 
 // Internal: a geometry set makes its list on first request.

@@ -24,7 +24,8 @@ protected:
     void SetParamObjectListLength(int length) { merrow::glue::SetLength(this, m_paramListAttId, length); }
 
 private:
-    MERROW_ATTR(OM::RefVla<PARAM>, paramList);
+#define ObjectsBuilder_ATTRIBUTES(A) A(OM::RefVla<PARAM>, paramList, MERROW_ALLOWED("VORN::PARAM"))
+    MERROW_ATTRIBUTES(ObjectsBuilder_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder

@@ -38,9 +38,11 @@ private:
     tag_t CommitFeatures(UdeSet* set);
     tag_t CommitObjects(UdeSet* set);
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
-    MERROW_ATTR(OM::RefVla<NCFEAT>, featureList);
-    MERROW_ATTR(int, featureIndex);
+#define ObjectsUdeSet_ATTRIBUTES(A)                                                                                  \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                            \
+    A(OM::RefVla<NCFEAT>, featureList, MERROW_ALLOWED("VORN::NCFEAT"))                                               \
+    A(int, featureIndex)
+    MERROW_ATTRIBUTES(ObjectsUdeSet_ATTRIBUTES);
 };
 
 class ObjectsUdeSetFactory {

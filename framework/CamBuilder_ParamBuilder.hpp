@@ -68,12 +68,14 @@ private:
     void ReadCycleEvent(PARAM* param);
     void CommitCycleEvent(PARAM* param);
 
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(JA_PARAM_BUILDER_optimization_types, optimMethod);
-    MERROW_ATTR(merrow::glue::OwnedRef<CutParameters>, cutParameters);
-    MERROW_ATTR(merrow::glue::OwnedRef<Ude>, cycleEvent);
-    MERROW_ATTR(bool, isSyncing);
-    MERROW_ATTR(bool, readyToUpdate);
+#define ParamBuilder_ATTRIBUTES(A)                                                                                   \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(JA_PARAM_BUILDER_optimization_types, optimMethod)                                                              \
+    A(merrow::glue::OwnedRef<CutParameters>, cutParameters, MERROW_ALLOWED("VORN::CamBuilder::CutParameters"))       \
+    A(merrow::glue::OwnedRef<Ude>, cycleEvent, MERROW_ALLOWED("VORN::CamBuilder::Ude"))                              \
+    A(bool, isSyncing)                                                                                               \
+    A(bool, readyToUpdate)
+    MERROW_ATTRIBUTES(ParamBuilder_ATTRIBUTES);
 };
 
 class ParamBuilderFactory {

@@ -41,11 +41,13 @@ private:
     void SetParamIndex(int slot) { merrow::glue::Store(this, m_paramIndex, slot); }
     void SetEventType(PostEventType type) { merrow::glue::Store(this, m_eventType, type); }
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
-    MERROW_ATTR(tag_t, postEvents);
-    MERROW_ATTR(int, postEventsStatus);
-    MERROW_ATTR(int, paramIndex);
-    MERROW_ATTR(PostEventType, eventType);
+#define PostEventsCiBuilder_ATTRIBUTES(A)                                                                            \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                            \
+    A(tag_t, postEvents)                                                                                             \
+    A(int, postEventsStatus)                                                                                         \
+    A(int, paramIndex)                                                                                               \
+    A(PostEventType, eventType)
+    MERROW_ATTRIBUTES(PostEventsCiBuilder_ATTRIBUTES);
 };
 
 class PostEventsCiBuilderFactory {

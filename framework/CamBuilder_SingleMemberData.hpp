@@ -22,9 +22,11 @@ protected:
     void InitCreate(tag_t entity);
 
 private:
-    MERROW_ATTR(tag_t, associatedEntity);
-    MERROW_ATTR(int, materialSideStatus);
-    MERROW_ATTR(int, materialSide);
+#define SingleMemberData_ATTRIBUTES(A)                                                                               \
+    A(tag_t, associatedEntity)                                                                                       \
+    A(int, materialSideStatus)                                                                                       \
+    A(int, materialSide)
+    MERROW_ATTRIBUTES(SingleMemberData_ATTRIBUTES);
 };
 
 // Internal: entries are made by their list only.

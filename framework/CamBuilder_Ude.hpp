@@ -83,14 +83,16 @@ private:
     bool HasSystemLayout(bool isGoto) const;
     void AppendSystemInfo(std::string& text) const;
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UICOMPJA_list>, parameters);
-    MERROW_ATTR(OM::Ref<PATH_event>, pathUde);
-    MERROW_ATTR(char*, udeName);
-    MERROW_ATTR(char*, udeLabel);
-    MERROW_ATTR(char*, udeHelpLabel);
-    MERROW_ATTR(char*, udeHelp);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObj);
-    MERROW_ATTR(bool, outputLoadTool);
+#define Ude_ATTRIBUTES(A)                                                                                            \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, parameters, MERROW_ALLOWED("VORN::UICOMPJA_list"))                      \
+    A(OM::Ref<PATH_event>, pathUde, MERROW_ALLOWED("VORN::PATH_ude", "VORN::PATH_marker"))                           \
+    A(char*, udeName)                                                                                                \
+    A(char*, udeLabel)                                                                                               \
+    A(char*, udeHelpLabel)                                                                                           \
+    A(char*, udeHelp)                                                                                                \
+    A(OM::Ref<PARAM>, paramObj, MERROW_ALLOWED("VORN::PARAM"))                                                       \
+    A(bool, outputLoadTool)
+    MERROW_ATTRIBUTES(Ude_ATTRIBUTES);
 };
 
 class UdeFactory {

@@ -19,7 +19,8 @@ protected:
                              bool value);
 
 private:
-    MERROW_ATTR(bool, booleanValue);
+#define UdeParameterBoolean_ATTRIBUTES(A) A(bool, booleanValue)
+    MERROW_ATTRIBUTES(UdeParameterBoolean_ATTRIBUTES);
 };
 
 class UdeParameterBooleanFactory {

@@ -19,7 +19,8 @@ protected:
                              double value);
 
 private:
-    MERROW_ATTR(double, doubleValue);
+#define UdeParameterDouble_ATTRIBUTES(A) A(double, doubleValue)
+    MERROW_ATTRIBUTES(UdeParameterDouble_ATTRIBUTES);
 };
 
 class UdeParameterDoubleFactory {

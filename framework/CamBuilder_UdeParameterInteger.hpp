@@ -19,7 +19,8 @@ protected:
                              int value);
 
 private:
-    MERROW_ATTR(int, integerValue);
+#define UdeParameterInteger_ATTRIBUTES(A) A(int, integerValue)
+    MERROW_ATTRIBUTES(UdeParameterInteger_ATTRIBUTES);
 };
 
 class UdeParameterIntegerFactory {

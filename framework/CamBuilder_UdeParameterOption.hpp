@@ -33,8 +33,10 @@ private:
     void SetOptionValuesCount(int count);
     void StoreChoices(int count, const Choices& choices, const UString& value);
 
-    MERROW_ATTR(char*, stringValue);
-    MERROW_ATTR(OM::Vla<char*>, optionValues);
+#define UdeParameterOption_ATTRIBUTES(A)                                                                             \
+    A(char*, stringValue)                                                                                            \
+    A(OM::Vla<char*>, optionValues)
+    MERROW_ATTRIBUTES(UdeParameterOption_ATTRIBUTES);
     UdeTextArray m_optionTexts;
 };
 

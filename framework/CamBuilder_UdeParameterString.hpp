@@ -19,7 +19,8 @@ protected:
                              const UString& value);
 
 private:
-    MERROW_ATTR(char*, stringValue);
+#define UdeParameterString_ATTRIBUTES(A) A(char*, stringValue)
+    MERROW_ATTRIBUTES(UdeParameterString_ATTRIBUTES);
 };
 
 class UdeParameterStringFactory {

@@ -19,7 +19,8 @@ protected:
                              tag_t value);
 
 private:
-    MERROW_ATTR(tag_t, tagValue);
+#define UdeParameterTag_ATTRIBUTES(A) A(tag_t, tagValue)
+    MERROW_ATTRIBUTES(UdeParameterTag_ATTRIBUTES);
 };
 
 class UdeParameterTagFactory {

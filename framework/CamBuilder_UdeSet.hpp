@@ -81,12 +81,14 @@ private:
     void InitAvailable(const int* modes, int kind, int* count);
     void implement_destroy();
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UICOMPJA_list>, udeJaList);
-    MERROW_ATTR(OM::Ref<PATH_ud_entity>, udePath);
-    MERROW_ATTR(int, udeIndex);
-    MERROW_ATTR(OM::Vla<char*>, availableLabels);
-    MERROW_ATTR(OM::Vla<char*>, availableEvents);
-    MERROW_ATTR(OM::Ref<OM::Object>, feedsBuilder);
+#define UdeSet_ATTRIBUTES(A)                                                                                         \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, udeJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                       \
+    A(OM::Ref<PATH_ud_entity>, udePath, MERROW_ALLOWED("VORN::PATH_ud_entity"))                                      \
+    A(int, udeIndex)                                                                                                 \
+    A(OM::Vla<char*>, availableLabels)                                                                               \
+    A(OM::Vla<char*>, availableEvents)                                                                               \
+    A(OM::Ref<OM::Object>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder"))
+    MERROW_ATTRIBUTES(UdeSet_ATTRIBUTES);
     // Texts of both available arrays, which are always replaced together.
     UdeTextArray m_texts;
 };

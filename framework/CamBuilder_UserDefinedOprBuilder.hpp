@@ -24,7 +24,8 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-    MERROW_ATTR(char*, envVarName);
+#define UserDefinedOprBuilder_ATTRIBUTES(A) A(char*, envVarName)
+    MERROW_ATTRIBUTES(UserDefinedOprBuilder_ATTRIBUTES);
 };
 
 class UserDefinedOprBuilderFactory {

@@ -26,7 +26,8 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-    MERROW_ATTR(bool, autoWallSelection);
+#define GeometryCiBuilder_ATTRIBUTES(A) A(bool, autoWallSelection)
+    MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
 };
 
 class GeometryCiBuilderFactory {

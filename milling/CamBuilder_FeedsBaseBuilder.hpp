@@ -27,7 +27,8 @@ protected:
     void SetParamObject(PARAM* param);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+#define FeedsBaseBuilder_ATTRIBUTES(A) A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))
+    MERROW_ATTRIBUTES(FeedsBaseBuilder_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder

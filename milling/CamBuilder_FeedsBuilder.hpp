@@ -27,7 +27,10 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableFeedBuilder>, feedCutBuilder);
+#define FeedsBuilder_ATTRIBUTES(A)                                                                                   \
+    A(merrow::glue::OwnedRef<InheritableFeedBuilder>, feedCutBuilder,                                                \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableFeedBuilder"))
+    MERROW_ATTRIBUTES(FeedsBuilder_ATTRIBUTES);
 };
 
 class FeedsBuilderFactory {

@@ -29,8 +29,10 @@ protected:
     void InitCreate(PARAM* operation);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(bool, collisionCheck);
+#define NcmSubopBuilder_ATTRIBUTES(A)                                                                                \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(bool, collisionCheck)
+    MERROW_ATTRIBUTES(NcmSubopBuilder_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder
