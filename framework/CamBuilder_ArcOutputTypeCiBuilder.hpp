@@ -13,10 +13,10 @@ enum JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types : int {};
 
 namespace VORN::CamBuilder {
 
-extern int ArcOutputTypeCiBuilderClassId;
+extern MERROW_API int ArcOutputTypeCiBuilderClassId;
 
 // How an operation's motion is output, with the fit settings of NURBS and spline output.
-class ArcOutputTypeCiBuilder : public CamCiBaseBuilder {
+class MERROW_API ArcOutputTypeCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(ArcOutputTypeCiBuilder);
 
 public:
@@ -105,7 +105,7 @@ private:
     MERROW_ATTRIBUTES(ArcOutputTypeCiBuilder_ATTRIBUTES);
 };
 
-class ArcOutputTypeCiBuilderFactory {
+class MERROW_API ArcOutputTypeCiBuilderFactory {
 public:
     static ArcOutputTypeCiBuilder* Create(PARAM* param, std::vector<int>& validTypes, int defaultType);
 };

@@ -5,10 +5,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int CamCiBaseBuilderClassId;
+extern MERROW_API int CamCiBaseBuilderClassId;
 
 // A sub-builder of parameter items bound to one PARAM.
-class CamCiBaseBuilder : public CamBaseBuilder, public IParam {
+class MERROW_API CamCiBaseBuilder : public CamBaseBuilder, public IParam {
     MERROW_OM_CLASS(CamCiBaseBuilder);
 
 public:
@@ -35,7 +35,7 @@ private:
     MERROW_ATTRIBUTES(CamCiBaseBuilder_ATTRIBUTES);
 };
 
-class CamCiBaseBuilderFactory {
+class MERROW_API CamCiBaseBuilderFactory {
 public:
     static CamCiBaseBuilder* Create(PARAM* param);
 };

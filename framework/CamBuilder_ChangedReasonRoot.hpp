@@ -6,7 +6,7 @@ namespace VORN::CamBuilder {
 
 // The change reasons and the skip flag that both roots carry over their host base.
 template <class HostBase>
-class ChangedReasonRoot : public HostBase, public IChangedReason {
+class MERROW_API ChangedReasonRoot : public HostBase, public IChangedReason {
 public:
     void SetParamIndexReason(int index) override { SetParamIndexReasonImpl(index); }
     int GetParamIndexReason() override { return GetParamIndexReasonImpl(); }

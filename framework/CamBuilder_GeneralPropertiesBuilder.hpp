@@ -7,10 +7,10 @@ class SELECT_OBJECT_list;
 
 namespace VORN::CamBuilder {
 
-extern int GeneralPropertiesBuilderClassId;
+extern MERROW_API int GeneralPropertiesBuilderClassId;
 
 // Renames a selected CAM object (operation, group, tool or method) and lists information about it.
-class GeneralPropertiesBuilder : public JAX_BUILDER {
+class MERROW_API GeneralPropertiesBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(GeneralPropertiesBuilder);
 
 public:
@@ -43,7 +43,7 @@ private:
     MERROW_ATTRIBUTES(GeneralPropertiesBuilder_ATTRIBUTES);
 };
 
-class GeneralPropertiesBuilderFactory {
+class MERROW_API GeneralPropertiesBuilderFactory {
 public:
     static GeneralPropertiesBuilder* Create(PART_part* part, int count, const unsigned int* tags);
 };

@@ -4,6 +4,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_Export.hpp"
 
 #include <array>
 #include <cstddef>
@@ -216,7 +217,7 @@ ClassEntry Entry(std::string_view shortName, const char* name, const char* paren
 }
 
 // Registers the classes of one schema when the library is loaded and releases them at unload.
-class SchemaRegistrant {
+class MERROW_API SchemaRegistrant {
 public:
     // layout: the group schema's declared classes; empty for a schema of one class.
     SchemaRegistrant(const char* schema, std::vector<LayoutEntry> layout, std::initializer_list<ClassEntry> classes);
@@ -229,9 +230,10 @@ private:
 };
 
 // "CamBuilder_<Name>" from a source path, for error reports.
-const char* SourceName(const char* path);
+MERROW_API const char* SourceName(const char* path);
 
-[[noreturn]] void RaiseAbstract(const char* file, int line, const char* format, const void* self, int classId);
+[[noreturn]] MERROW_API void RaiseAbstract(const char* file, int line, const char* format, const void* self,
+                                           int classId);
 
 template <class C, class Init>
 C* Build(Init&& init)
@@ -248,8 +250,8 @@ C* Build(Init&& init)
 }
 
 // Array element setter: index n (the length) appends, beyond it raises the index error.
-void SetElement(OM::Object* self, const OM::AttributeId& att, int index, OM::Object* value);
-void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
+MERROW_API void SetElement(OM::Object* self, const OM::AttributeId& att, int index, OM::Object* value);
+MERROW_API void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
 inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)
 {
     OM_vset_array_length(self, att, length, 0);
@@ -274,7 +276,7 @@ void StoreValue(OM::Object* self, T& member, V value)
 }
 
 // Text attribute replacement: log, create the new string, delete the old one.
-void StoreText(OM::Object* self, char*& member, const char* text);
+MERROW_API void StoreText(OM::Object* self, char*& member, const char* text);
 inline const char* Text(const char* member) { return member ? member : ""; }
 
 } // namespace merrow::glue
@@ -286,7 +288,7 @@ inline const char* Text(const char* member) { return member ? member : ""; }
 #define MERROW_OM_CLASS(C)                                                                                           \
 public:                                                                                                              \
     static int& ThisClassId;                                                                                         \
-    static void* Create##C##Callback(void* memory, int a, void* b);                                                  \
+    MERROW_HIDDEN static void* Create##C##Callback(void* memory, int a, void* b);                                    \
     static void* CreateCallback(void* memory, int a, void* b) { return Create##C##Callback(memory, a, b); }         \
                                                                                                                      \
 private:                                                                                                             \

@@ -5,11 +5,11 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int InPathEventDataBuilderClassId;
+extern MERROW_API int InPathEventDataBuilderClassId;
 class UdeSet;
 
 // One in-path event at a point of a wire-EDM boundary; its owner reads and writes the values.
-class InPathEventDataBuilder : public CamBaseBuilder {
+class MERROW_API InPathEventDataBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(InPathEventDataBuilder);
 
 public:
@@ -57,7 +57,7 @@ private:
     MERROW_ATTRIBUTES(InPathEventDataBuilder_ATTRIBUTES);
 };
 
-class InPathEventDataBuilderFactory {
+class MERROW_API InPathEventDataBuilderFactory {
 public:
     static InPathEventDataBuilder* Create(PARAM* param);
 };

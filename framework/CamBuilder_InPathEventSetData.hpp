@@ -6,11 +6,11 @@ class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
-extern int InPathEventSetDataClassId;
+extern MERROW_API int InPathEventSetDataClassId;
 class UdeSet;
 
 // The in-path event record of one pass and method of a wire-EDM operation; its owner writes it.
-class InPathEventSetData : public CamBuilder {
+class MERROW_API InPathEventSetData : public CamBuilder {
     MERROW_OM_CLASS(InPathEventSetData);
 
 public:
@@ -47,7 +47,7 @@ private:
     MERROW_ATTRIBUTES(InPathEventSetData_ATTRIBUTES);
 };
 
-class InPathEventSetDataFactory {
+class MERROW_API InPathEventSetDataFactory {
 public:
     static InPathEventSetData* Create(PARAM* param, int pass, int method, tag_t entity, int status);
 };

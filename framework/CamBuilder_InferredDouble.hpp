@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InferredDoubleClassId;
+extern MERROW_API int InferredDoubleClassId;
 
 // A double that its owner either infers or takes from the user; the owner reads and writes it.
-class InferredDouble : public CamBaseBuilder {
+class MERROW_API InferredDouble : public CamBaseBuilder {
     MERROW_OM_CLASS(InferredDouble);
 
 public:
@@ -55,7 +55,7 @@ private:
     MERROW_ATTRIBUTES(InferredDouble_ATTRIBUTES);
 };
 
-class InferredDoubleFactory {
+class MERROW_API InferredDoubleFactory {
 public:
     static InferredDouble* Create(PARAM* param);
     static InferredDouble* Create(PARAM* param, bool isInferred, bool hasInferredValue, double inferredValue,

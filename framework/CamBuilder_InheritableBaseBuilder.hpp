@@ -5,14 +5,14 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableBaseBuilderClassId;
+extern MERROW_API int InheritableBaseBuilderClassId;
 
 // Convert functions between the value stored in an item and the value the user sees.
 using InheritableDoubleConvertFn = double (*)(double value, void* builder, void* clientData);
 using InheritableIntConvertFn = int (*)(int value, void* builder, void* clientData);
 
 // One PARAM item whose value is set locally or inherited from a parent group or operation.
-class InheritableBaseBuilder : public CamBaseBuilder, public Cam::IObserved {
+class MERROW_API InheritableBaseBuilder : public CamBaseBuilder, public Cam::IObserved {
     MERROW_OM_CLASS(InheritableBaseBuilder);
 
 public:

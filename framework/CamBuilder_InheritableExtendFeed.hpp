@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableExtendFeedClassId;
+extern MERROW_API int InheritableExtendFeedClassId;
 
 // A feed that may also be rapid or a percentage of the cut feed, resolved into an actual feed at commit.
-class InheritableExtendFeed : public InheritableFeedBuilder {
+class MERROW_API InheritableExtendFeed : public InheritableFeedBuilder {
     MERROW_OM_CLASS(InheritableExtendFeed);
 
 public:
@@ -61,7 +61,7 @@ private:
     MERROW_ATTRIBUTES(InheritableExtendFeed_ATTRIBUTES);
 };
 
-class InheritableExtendFeedFactory {
+class MERROW_API InheritableExtendFeedFactory {
 public:
     static InheritableExtendFeed* Create(PARAM* param, int index);
     static InheritableExtendFeed* Create(PARAM* param, int index, InheritableFeedBuilder* cut);

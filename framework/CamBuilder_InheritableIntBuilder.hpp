@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableIntBuilderClassId;
+extern MERROW_API int InheritableIntBuilderClassId;
 
 // An int item.
-class InheritableIntBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableIntBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableIntBuilder);
 
 public:
@@ -38,7 +38,7 @@ private:
     MERROW_ATTRIBUTES(InheritableIntBuilder_ATTRIBUTES);
 };
 
-class InheritableIntBuilderFactory {
+class MERROW_API InheritableIntBuilderFactory {
 public:
     static InheritableIntBuilder* Create(PARAM* param, int index);
     static InheritableIntBuilder* Create(PARAM* param, int index, InheritableIntConvertFn convertFrom,

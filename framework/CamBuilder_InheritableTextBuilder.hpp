@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableTextBuilderClassId;
+extern MERROW_API int InheritableTextBuilderClassId;
 
 // A text item; an empty local text gives the item back to inheritance.
-class InheritableTextBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableTextBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableTextBuilder);
 
 public:
@@ -33,7 +33,7 @@ private:
     MERROW_ATTRIBUTES(InheritableTextBuilder_ATTRIBUTES);
 };
 
-class InheritableTextBuilderFactory {
+class MERROW_API InheritableTextBuilderFactory {
 public:
     static InheritableTextBuilder* Create(PARAM* param, int index);
 };

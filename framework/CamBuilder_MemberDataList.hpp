@@ -6,11 +6,11 @@ class OM_tag_object_map;
 
 namespace VORN::CamBuilder {
 
-extern int MemberDataListClassId;
+extern MERROW_API int MemberDataListClassId;
 
 // The per-member values of a geometry set's smart collector: one entry per member entity that has any,
 // in insertion order, found by the entity's tag.
-class MemberDataList : public OM::TaggedObject {
+class MERROW_API MemberDataList : public OM::TaggedObject {
     MERROW_OM_CLASS(MemberDataList);
 
 public:
@@ -46,7 +46,7 @@ private:
 };
 
 // Internal: a geometry set makes its list on first request.
-class MemberDataListFactory {
+class MERROW_API MemberDataListFactory {
 public:
     static MemberDataList* Create(unsigned int collector);
 };

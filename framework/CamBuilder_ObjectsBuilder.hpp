@@ -5,10 +5,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int ObjectsBuilderClassId;
+extern MERROW_API int ObjectsBuilderClassId;
 
 // A stand-alone builder that edits one setting of several PARAM objects at once.
-class ObjectsBuilder : public CamBuilder {
+class MERROW_API ObjectsBuilder : public CamBuilder {
     MERROW_OM_CLASS(ObjectsBuilder);
 
 public:

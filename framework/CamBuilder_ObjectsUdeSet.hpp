@@ -5,12 +5,12 @@ class NCFEAT;
 
 namespace VORN::CamBuilder {
 
-extern int ObjectsUdeSetClassId;
+extern MERROW_API int ObjectsUdeSetClassId;
 class UdeSet;
 
 // The start or end events of several operations, groups or machining features: one event set,
 // copied to every object on commit.
-class ObjectsUdeSet : public ObjectsBuilder {
+class MERROW_API ObjectsUdeSet : public ObjectsBuilder {
     MERROW_OM_CLASS(ObjectsUdeSet);
 
 public:
@@ -45,7 +45,7 @@ private:
     MERROW_ATTRIBUTES(ObjectsUdeSet_ATTRIBUTES);
 };
 
-class ObjectsUdeSetFactory {
+class MERROW_API ObjectsUdeSetFactory {
 public:
     static ObjectsUdeSet* Create(PARAM** objects, int count, int slot);
 };

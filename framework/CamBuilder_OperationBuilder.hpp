@@ -26,10 +26,10 @@ class ToolPath;
 class UdeSet;
 class OperationBuilderChannelUndo;
 
-extern int OperationBuilderClassId;
+extern MERROW_API int OperationBuilderClassId;
 
 // The base of every operation builder: the items that every operation shares.
-class OperationBuilder : public ParamBuilder, public IMachineData {
+class MERROW_API OperationBuilder : public ParamBuilder, public IMachineData {
     MERROW_OM_CLASS(OperationBuilder);
 
 public:
@@ -176,7 +176,7 @@ private:
     MERROW_ATTRIBUTES(OperationBuilder_ATTRIBUTES);
 };
 
-class OperationBuilderFactory {
+class MERROW_API OperationBuilderFactory {
 public:
     static OperationBuilder* Create(PARAM* param);
 };

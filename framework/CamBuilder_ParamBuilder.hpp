@@ -13,11 +13,11 @@ namespace VORN::CamBuilder {
 class CutParameters;
 class Ude;
 
-extern int ParamBuilderClassId;
+extern MERROW_API int ParamBuilderClassId;
 
 // A stand-alone builder over one PARAM (or none): optimisation method, cycle event, cut-parameter hooks,
 // and the synchronisation flags that the CAM core's observer protocol drives.
-class ParamBuilder : public CamBuilder, public IParam, public Cam::IObserver {
+class MERROW_API ParamBuilder : public CamBuilder, public IParam, public Cam::IObserver {
     MERROW_OM_CLASS(ParamBuilder);
 
 public:
@@ -78,7 +78,7 @@ private:
     MERROW_ATTRIBUTES(ParamBuilder_ATTRIBUTES);
 };
 
-class ParamBuilderFactory {
+class MERROW_API ParamBuilderFactory {
 public:
     static ParamBuilder* Create(PARAM* param);
 };

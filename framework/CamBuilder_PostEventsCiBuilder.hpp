@@ -5,11 +5,11 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int PostEventsCiBuilderClassId;
+extern MERROW_API int PostEventsCiBuilderClassId;
 class UdeSet;
 
 // The event entity and status of one event slot of an operation, with the slot's events.
-class PostEventsCiBuilder : public CamCiBaseBuilder {
+class MERROW_API PostEventsCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(PostEventsCiBuilder);
 
 public:
@@ -50,7 +50,7 @@ private:
     MERROW_ATTRIBUTES(PostEventsCiBuilder_ATTRIBUTES);
 };
 
-class PostEventsCiBuilderFactory {
+class MERROW_API PostEventsCiBuilderFactory {
 public:
     static PostEventsCiBuilder* Create(PARAM* param, int slot);
     static PostEventsCiBuilder* Create(PARAM* param, int slot, PostEventsCiBuilder::PostEventType type);

@@ -11,7 +11,7 @@ enum JA_CAM_PREFERENCES_animation_accuracy_types : int {};
 
 namespace VORN::CamBuilder {
 
-extern int PreferencesClassId;
+extern MERROW_API int PreferencesClassId;
 
 // How the builder shows each kind of preference row.
 #define MERROW_PREF_TYPE_BOOL bool
@@ -48,7 +48,7 @@ extern int PreferencesClassId;
 
 // The CAM session's preferences: read at creation, edited here, written back by commit together with the
 // configuration file and the template set.
-class Preferences : public JAX_BUILDER {
+class MERROW_API Preferences : public JAX_BUILDER {
     MERROW_OM_CLASS(Preferences);
 
 public:
@@ -91,7 +91,7 @@ private:
     MERROW_ATTRIBUTES(Preferences_ATTRIBUTES);
 };
 
-class PreferencesFactory {
+class MERROW_API PreferencesFactory {
 public:
     static Preferences* Create();
 };

@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int SingleMemberDataClassId;
+extern MERROW_API int SingleMemberDataClassId;
 
 // The values one member entity of a geometry set carries for itself: its own material side.
-class SingleMemberData : public OM::TaggedObject {
+class MERROW_API SingleMemberData : public OM::TaggedObject {
     MERROW_OM_CLASS(SingleMemberData);
 
 public:
@@ -30,7 +30,7 @@ private:
 };
 
 // Internal: entries are made by their list only.
-class SingleMemberDataFactory {
+class MERROW_API SingleMemberDataFactory {
 public:
     static SingleMemberData* Create(tag_t entity);
 };

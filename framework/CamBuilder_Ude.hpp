@@ -10,11 +10,11 @@ class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
-extern int UdeClassId;
+extern MERROW_API int UdeClassId;
 class UdeParameter;
 
 // One event of an event list: a user-defined or system event with typed parameters, or a marker.
-class Ude : public CamBaseBuilder {
+class MERROW_API Ude : public CamBaseBuilder {
     MERROW_OM_CLASS(Ude);
 
 public:
@@ -95,7 +95,7 @@ private:
     MERROW_ATTRIBUTES(Ude_ATTRIBUTES);
 };
 
-class UdeFactory {
+class MERROW_API UdeFactory {
 public:
     static Ude* Create(PATH_ude* event);
     static Ude* Create(PARAM* param, PATH_marker* marker);

@@ -7,11 +7,11 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterClassId;
+extern MERROW_API int UdeParameterClassId;
 class Ude;
 
 // One parameter of a user-defined event; the typed subclasses hold the value.
-class UdeParameter : public JAX_BASE_BUILDER {
+class MERROW_API UdeParameter : public JAX_BASE_BUILDER {
     MERROW_OM_CLASS(UdeParameter);
 
 public:

@@ -6,10 +6,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterOptionClassId;
+extern MERROW_API int UdeParameterOptionClassId;
 
 // A parameter whose value is one of a list of texts.
-class UdeParameterOption : public UdeParameter {
+class MERROW_API UdeParameterOption : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterOption);
 
 public:
@@ -40,7 +40,7 @@ private:
     UdeTextArray m_optionTexts;
 };
 
-class UdeParameterOptionFactory {
+class MERROW_API UdeParameterOptionFactory {
 public:
     static UdeParameterOption* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active,
                                       int count, const UdeParameterOption::Choices& choices, const UString& value);

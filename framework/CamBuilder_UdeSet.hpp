@@ -10,12 +10,12 @@ class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
-extern int UdeSetClassId;
+extern MERROW_API int UdeSetClassId;
 class Ude;
 class FeedsBaseBuilder;
 
 // The ordered events of one event slot of a PARAM (slot 0: a list held only by the builder).
-class UdeSet : public CamCiBaseBuilder {
+class MERROW_API UdeSet : public CamCiBaseBuilder {
     MERROW_OM_CLASS(UdeSet);
 
 public:
@@ -93,7 +93,7 @@ private:
     UdeTextArray m_texts;
 };
 
-class UdeSetFactory {
+class MERROW_API UdeSetFactory {
 public:
     // The machining mode is that of the operation the PARAM belongs to (0 without one).
     static UdeSet* Create(PARAM* param, int slot, int kind);

@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int UserDefinedOprBuilderClassId;
+extern MERROW_API int UserDefinedOprBuilderClassId;
 
 // An operation whose tool path a user program makes.
-class UserDefinedOprBuilder : public OperationBuilder {
+class MERROW_API UserDefinedOprBuilder : public OperationBuilder {
     MERROW_OM_CLASS(UserDefinedOprBuilder);
 
 public:
@@ -28,7 +28,7 @@ private:
     MERROW_ATTRIBUTES(UserDefinedOprBuilder_ATTRIBUTES);
 };
 
-class UserDefinedOprBuilderFactory {
+class MERROW_API UserDefinedOprBuilderFactory {
 public:
     static UserDefinedOprBuilder* Create(PARAM* param);
 };

@@ -9,11 +9,11 @@ class InheritableDoubleBuilder;
 class InheritableToolDepBuilder;
 class Inheritable2dLength;
 
-extern int CutParametersClassId;
+extern MERROW_API int CutParametersClassId;
 
 // The cut parameters every technology shares. The owning operation reads and writes their items;
 // this group never writes to the PARAM itself.
-class CutParameters : public CamBaseBuilder {
+class MERROW_API CutParameters : public CamBaseBuilder {
     MERROW_OM_CLASS(CutParameters);
 
 public:
@@ -76,7 +76,7 @@ private:
     MERROW_ATTRIBUTES(CutParameters_ATTRIBUTES);
 };
 
-class CutParametersFactory {
+class MERROW_API CutParametersFactory {
 public:
     static CutParameters* Create(PARAM* param);
 };

@@ -6,10 +6,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int FeedsBaseBuilderClassId;
+extern MERROW_API int FeedsBaseBuilderClassId;
 
 // Base of the feeds-and-speeds items of one PARAM.
-class FeedsBaseBuilder : public CamBaseBuilder {
+class MERROW_API FeedsBaseBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(FeedsBaseBuilder);
 
 public:

@@ -6,10 +6,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int NcmSubopBuilderClassId;
+extern MERROW_API int NcmSubopBuilderClassId;
 
 // All non-cutting moves of one operation; concrete kinds read and write them.
-class NcmSubopBuilder : public CamBaseBuilder {
+class MERROW_API NcmSubopBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(NcmSubopBuilder);
 
 public:

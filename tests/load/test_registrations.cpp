@@ -1,8 +1,7 @@
 // The library registers exactly what registrations.txt records: every class with its rows.
 // A change to a registration shows here and, once meant, in the file's diff under review.
-#include "dostrel/om.hpp"
+#include "load/library.hpp"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,20 +136,19 @@ std::string Difference(const std::vector<std::string>& recorded, const std::vect
 
 TEST(Registrations, MatchTheRecord)
 {
-    int firstId = 1;
-    while (*OM_ask_class_name(firstId))
-        ++firstId;
-    void* library = dlopen(MERROW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-
-    std::map<std::string, std::vector<std::string>> byName;
-    HOST_ClassInfo info{};
-    for (int id = firstId; HOST_class_info(id, &info); ++id)
-        byName[info.name] = Describe(id, info);
     std::vector<std::string> live;
-    for (const auto& [name, lines] : byName)
-        live.insert(live.end(), lines.begin(), lines.end());
-    ASSERT_EQ(dlclose(library), 0);
+    {
+        mtest::LoadedLibrary library;
+        ASSERT_TRUE(library.Loaded());
+        std::map<std::string, std::vector<std::string>> byName;
+        for (int id : library.ClassIds()) {
+            HOST_ClassInfo info{};
+            HOST_class_info(id, &info);
+            byName[info.name] = Describe(id, info);
+        }
+        for (const auto& [name, lines] : byName)
+            live.insert(live.end(), lines.begin(), lines.end());
+    }
     ASSERT_FALSE(live.empty());
 
     if (const char* rewrite = std::getenv(kRewrite); rewrite && *rewrite && std::strcmp(rewrite, "0") != 0) {
