@@ -37,6 +37,8 @@ private:
     A(char*, stringValue)                                                                                            \
     A(OM::Vla<char*>, optionValues)
     MERROW_ATTRIBUTES(UdeParameterOption_ATTRIBUTES);
+
+    // Not an attribute: the texts the choices array points to.
     UdeTextArray m_optionTexts;
 };
 

@@ -89,7 +89,8 @@ private:
     A(OM::Vla<char*>, availableEvents)                                                                               \
     A(OM::Ref<OM::Object>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder"))
     MERROW_ATTRIBUTES(UdeSet_ATTRIBUTES);
-    // Texts of both available arrays, which are always replaced together.
+
+    // Not an attribute: the texts of both available arrays, which are always replaced together.
     UdeTextArray m_texts;
 };
 
