@@ -13,10 +13,10 @@ enum JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types : int {};
 
 namespace VORN::CamBuilder {
 
-extern int ArcOutputTypeCiBuilderClassId;
+extern MERROW_API int ArcOutputTypeCiBuilderClassId;
 
 // How an operation's motion is output, with the fit settings of NURBS and spline output.
-class ArcOutputTypeCiBuilder : public CamCiBaseBuilder {
+class MERROW_API ArcOutputTypeCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(ArcOutputTypeCiBuilder);
 
 public:
@@ -86,24 +86,26 @@ protected:
     void InitCreate(PARAM* param, std::vector<int>& validTypes, int defaultType);
 
 private:
-    MERROW_ATTR(double, nurbsAngleTolerance);
-    MERROW_ATTR(double, nurbsFitTolerance);
-    MERROW_ATTR(double, nurbsMinTolerance);
-    MERROW_ATTR(double, nurbsMaxTolerance);
-    MERROW_ATTR(double, splineFitTolerancePercent);
-    MERROW_ATTR(double, splineFitToleranceValue);
-    MERROW_ATTR(double, splineMinTolerance);
-    MERROW_ATTR(double, splineMaxTolerance);
-    MERROW_ATTR(OM::Vla<int>, validMotionOutputTypes);
-    MERROW_ATTR(int, motionOutputType);
-    MERROW_ATTR(JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_fit_tolerance_types, splineFitToleranceType);
-    MERROW_ATTR(JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_line_output_types, splineLineOutputType);
-    MERROW_ATTR(JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types, splineArcOutputType);
-    MERROW_ATTR(int, defaultMotionOutputType);
-    MERROW_ATTR(bool, nurbsJoinSegments);
+#define ArcOutputTypeCiBuilder_ATTRIBUTES(A)                                                                         \
+    A(double, nurbsAngleTolerance)                                                                                   \
+    A(double, nurbsFitTolerance)                                                                                     \
+    A(double, nurbsMinTolerance)                                                                                     \
+    A(double, nurbsMaxTolerance)                                                                                     \
+    A(double, splineFitTolerancePercent)                                                                             \
+    A(double, splineFitToleranceValue)                                                                               \
+    A(double, splineMinTolerance)                                                                                    \
+    A(double, splineMaxTolerance)                                                                                    \
+    A(OM::Vla<int>, validMotionOutputTypes)                                                                          \
+    A(int, motionOutputType)                                                                                         \
+    A(JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_fit_tolerance_types, splineFitToleranceType)                              \
+    A(JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_line_output_types, splineLineOutputType)                                  \
+    A(JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types, splineArcOutputType)                                    \
+    A(int, defaultMotionOutputType)                                                                                  \
+    A(bool, nurbsJoinSegments)
+    MERROW_ATTRIBUTES(ArcOutputTypeCiBuilder_ATTRIBUTES);
 };
 
-class ArcOutputTypeCiBuilderFactory {
+class MERROW_API ArcOutputTypeCiBuilderFactory {
 public:
     static ArcOutputTypeCiBuilder* Create(PARAM* param, std::vector<int>& validTypes, int defaultType);
 };

@@ -4,11 +4,7 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(CamBaseBuilder);
-MERROW_ROWS(CamBaseBuilder, MERROW_ROW(changedReasonParamIndex), MERROW_ROW(changedReasonNonParamIndex),
-            MERROW_ROW(skipValidationOnCommit));
 MERROW_CLASS_RECORD(CamBuilder);
-MERROW_ROWS(CamBuilder, MERROW_ROW(changedReasonParamIndex), MERROW_ROW(changedReasonNonParamIndex),
-            MERROW_ROW(skipValidationOnCommit));
 
 MERROW_LAYOUT(BaseBuilder, {"CamBaseBuilder", 3}, {"CamBuilder", 3});
 MERROW_CHECK_LAYOUT(BaseBuilder, CamBaseBuilder);

@@ -4,11 +4,12 @@
 
 namespace VORN::CamBuilder {
 
-extern int CamBaseBuilderClassId;
+extern MERROW_API int CamBaseBuilderClassId;
 
 // Root of the sub-builders that an owner creates and writes back through CommitTo().
-class CamBaseBuilder : public ChangedReasonRoot<JAX_BASE_BUILDER> {
+class MERROW_API CamBaseBuilder : public ChangedReasonRoot<JAX_BASE_BUILDER> {
     MERROW_OM_CLASS(CamBaseBuilder);
+    MERROW_ROWS_OF_BASE(ChangedReasonRoot);
 
 public:
     // Abstract: reaching this body raises 580203.

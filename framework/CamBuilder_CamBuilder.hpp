@@ -4,11 +4,12 @@
 
 namespace VORN::CamBuilder {
 
-extern int CamBuilderClassId;
+extern MERROW_API int CamBuilderClassId;
 
 // Root of the stand-alone builders that a caller commits.
-class CamBuilder : public ChangedReasonRoot<JAX_BUILDER> {
+class MERROW_API CamBuilder : public ChangedReasonRoot<JAX_BUILDER> {
     MERROW_OM_CLASS(CamBuilder);
+    MERROW_ROWS_OF_BASE(ChangedReasonRoot);
 
 protected:
     CamBuilder(int a, void* b) : ChangedReasonRoot(a, b) {}

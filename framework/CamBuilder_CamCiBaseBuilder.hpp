@@ -5,10 +5,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int CamCiBaseBuilderClassId;
+extern MERROW_API int CamCiBaseBuilderClassId;
 
 // A sub-builder of parameter items bound to one PARAM.
-class CamCiBaseBuilder : public CamBaseBuilder, public IParam {
+class MERROW_API CamCiBaseBuilder : public CamBaseBuilder, public IParam {
     MERROW_OM_CLASS(CamCiBaseBuilder);
 
 public:
@@ -31,10 +31,11 @@ protected:
     void SetParamObject(PARAM* param);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+#define CamCiBaseBuilder_ATTRIBUTES(A) A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))
+    MERROW_ATTRIBUTES(CamCiBaseBuilder_ATTRIBUTES);
 };
 
-class CamCiBaseBuilderFactory {
+class MERROW_API CamCiBaseBuilderFactory {
 public:
     static CamCiBaseBuilder* Create(PARAM* param);
 };

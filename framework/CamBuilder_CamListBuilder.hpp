@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int CamListBuilderClassId;
+extern MERROW_API int CamListBuilderClassId;
 
 // Reads and writes tag-list items of a PARAM directly: every write reaches the PARAM at once.
-class CamListBuilder : public ParamBuilder {
+class MERROW_API CamListBuilder : public ParamBuilder {
     MERROW_OM_CLASS(CamListBuilder);
 
 public:
@@ -27,7 +27,7 @@ protected:
     void InitCreate(PARAM* param);
 };
 
-class CamListBuilderFactory {
+class MERROW_API CamListBuilderFactory {
 public:
     static CamListBuilder* Create(PARAM* param);
 };

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(CamListBuilder);
-MERROW_NO_ROWS(CamListBuilder);
 MERROW_FACTORY(CamListBuilder, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(CamListBuilder, "VORN::CamBuilder::ParamBuilder");
 

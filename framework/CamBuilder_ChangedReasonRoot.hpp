@@ -6,7 +6,7 @@ namespace VORN::CamBuilder {
 
 // The change reasons and the skip flag that both roots carry over their host base.
 template <class HostBase>
-class ChangedReasonRoot : public HostBase, public IChangedReason {
+class MERROW_API ChangedReasonRoot : public HostBase, public IChangedReason {
 public:
     void SetParamIndexReason(int index) override { SetParamIndexReasonImpl(index); }
     int GetParamIndexReason() override { return GetParamIndexReasonImpl(); }
@@ -21,9 +21,11 @@ public:
 protected:
     ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}
 
-    MERROW_ATTR(int, changedReasonParamIndex);
-    MERROW_ATTR(int, changedReasonNonParamIndex);
-    MERROW_ATTR(bool, skipValidationOnCommit);
+#define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
+    A(int, changedReasonParamIndex)                                                                                  \
+    A(int, changedReasonNonParamIndex)                                                                               \
+    A(bool, skipValidationOnCommit)
+    MERROW_ATTRIBUTES(ChangedReasonRoot_ATTRIBUTES);
 
 private:
     void SetParamIndexReasonImpl(int index)

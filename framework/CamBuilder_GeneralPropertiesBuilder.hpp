@@ -7,10 +7,10 @@ class SELECT_OBJECT_list;
 
 namespace VORN::CamBuilder {
 
-extern int GeneralPropertiesBuilderClassId;
+extern MERROW_API int GeneralPropertiesBuilderClassId;
 
 // Renames a selected CAM object (operation, group, tool or method) and lists information about it.
-class GeneralPropertiesBuilder : public JAX_BUILDER {
+class MERROW_API GeneralPropertiesBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(GeneralPropertiesBuilder);
 
 public:
@@ -37,11 +37,13 @@ private:
     tag_t GetCamObject() const;
 
     // Owned: the list was made for this builder and goes with it.
-    MERROW_ATTR(merrow::glue::OwnedRef<SELECT_OBJECT_list>, selectedObjects);
-    MERROW_ATTR(merrow::glue::WideText, name);
+#define GeneralPropertiesBuilder_ATTRIBUTES(A)                                                                       \
+    A(merrow::glue::OwnedRef<SELECT_OBJECT_list>, selectedObjects, MERROW_ALLOWED("VORN::SELECT_OBJECT_list"))       \
+    A(merrow::glue::WideText, name)
+    MERROW_ATTRIBUTES(GeneralPropertiesBuilder_ATTRIBUTES);
 };
 
-class GeneralPropertiesBuilderFactory {
+class MERROW_API GeneralPropertiesBuilderFactory {
 public:
     static GeneralPropertiesBuilder* Create(PART_part* part, int count, const unsigned int* tags);
 };

@@ -4,8 +4,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(GeneralPropertiesBuilder);
-MERROW_ROWS(GeneralPropertiesBuilder, MERROW_ROW(selectedObjects, MERROW_ALLOWED("VORN::SELECT_OBJECT_list")),
-            MERROW_ROW(name));
 MERROW_FACTORY(GeneralPropertiesBuilder, (PART_part * part, int count, const unsigned int* tags), (part, count, tags));
 MERROW_CLASS_SCHEMA(GeneralPropertiesBuilder, "VORN::JAX_BUILDER");
 

@@ -4,7 +4,9 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_Export.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -182,6 +184,17 @@ int SizeOf()
     return static_cast<int>(sizeof(C));
 }
 
+// The registrant's way to a class's rows, which the class's attribute list generates.
+struct Access {
+    template <class C>
+    static auto Rows()
+    {
+        return C::template OmRows<C>(0);
+    }
+    template <class C>
+    static constexpr int Count = static_cast<int>(std::tuple_size_v<decltype(Rows<C>())>);
+};
+
 // What the schema registrant passes to the object manager for one class.
 struct ClassEntry {
     std::string_view shortName;
@@ -197,12 +210,14 @@ struct ClassEntry {
 template <class C>
 ClassEntry Entry(std::string_view shortName, const char* name, const char* parent)
 {
-    return {shortName, name,           parent,        &C::ThisClassId, C::OmRowTable, C::OmRowCount,
-            &C::CreateCallback, HasSizeOf(shortName) ? &SizeOf<C> : nullptr};
+    // Kept while the library is loaded: the object manager reads the rows where they are.
+    static auto rows = Access::Rows<C>();
+    return {shortName,     name, parent, &C::ThisClassId, rows.data(), Access::Count<C>, &C::CreateCallback,
+            HasSizeOf(shortName) ? &SizeOf<C> : nullptr};
 }
 
 // Registers the classes of one schema when the library is loaded and releases them at unload.
-class SchemaRegistrant {
+class MERROW_API SchemaRegistrant {
 public:
     // layout: the group schema's declared classes; empty for a schema of one class.
     SchemaRegistrant(const char* schema, std::vector<LayoutEntry> layout, std::initializer_list<ClassEntry> classes);
@@ -215,9 +230,10 @@ private:
 };
 
 // "CamBuilder_<Name>" from a source path, for error reports.
-const char* SourceName(const char* path);
+MERROW_API const char* SourceName(const char* path);
 
-[[noreturn]] void RaiseAbstract(const char* file, int line, const char* format, const void* self, int classId);
+[[noreturn]] MERROW_API void RaiseAbstract(const char* file, int line, const char* format, const void* self,
+                                           int classId);
 
 template <class C, class Init>
 C* Build(Init&& init)
@@ -234,8 +250,8 @@ C* Build(Init&& init)
 }
 
 // Array element setter: index n (the length) appends, beyond it raises the index error.
-void SetElement(OM::Object* self, const OM::AttributeId& att, int index, OM::Object* value);
-void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
+MERROW_API void SetElement(OM::Object* self, const OM::AttributeId& att, int index, OM::Object* value);
+MERROW_API void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
 inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)
 {
     OM_vset_array_length(self, att, length, 0);
@@ -260,30 +276,53 @@ void StoreValue(OM::Object* self, T& member, V value)
 }
 
 // Text attribute replacement: log, create the new string, delete the old one.
-void StoreText(OM::Object* self, char*& member, const char* text);
+MERROW_API void StoreText(OM::Object* self, char*& member, const char* text);
 inline const char* Text(const char* member) { return member ? member : ""; }
 
 } // namespace merrow::glue
 
 // ---- In a class body.
 
-// Declares the class's registration members; leaves the access at private.
+// Declares the class's registration members; leaves the access at private. A class without an
+// attribute list of its own registers no rows.
 #define MERROW_OM_CLASS(C)                                                                                           \
 public:                                                                                                              \
-    using OmSelf = C;                                                                                                \
     static int& ThisClassId;                                                                                         \
-    static ::VORN::OM::ClassAttributeStruct OmRowTable[];                                                            \
-    static const int OmRowCount;                                                                                     \
-    static void* Create##C##Callback(void* memory, int a, void* b);                                                  \
+    MERROW_HIDDEN static void* Create##C##Callback(void* memory, int a, void* b);                                    \
     static void* CreateCallback(void* memory, int a, void* b) { return Create##C##Callback(memory, a, b); }         \
                                                                                                                      \
 private:                                                                                                             \
+    template <class Self>                                                                                            \
+    static std::array<::VORN::OM::ClassAttributeStruct, 0> OmRows(long)                                             \
+    {                                                                                                                \
+        return {};                                                                                                   \
+    }                                                                                                                \
+    friend struct ::merrow::glue::Access;                                                                            \
     friend class C##Factory
 
-// One object-manager attribute: its id static and the member.
-#define MERROW_ATTR(Type, name)                                                                                      \
+// The attributes of a class, from its list: LIST(A) holds one A(type, name[, row options]) per
+// attribute, in member and row order. Declares each member m_<name> with its id m_<name>AttId,
+// under the access in force, and the rows the registrant takes.
+#define MERROW_ATTRIBUTES(LIST)                                                                                      \
+    LIST(MERROW_MEMBER)                                                                                              \
+    template <class Self>                                                                                            \
+    static auto OmRows(int)                                                                                          \
+    {                                                                                                                \
+        return std::array{LIST(MERROW_ROW)};                                                                         \
+    }                                                                                                                \
+    static_assert(true)
+
+// A registered class whose rows are the attributes a base that is not registered declares
+// (with MERROW_ATTRIBUTES, in a protected or public part).
+#define MERROW_ROWS_OF_BASE(Base) using Base::OmRows
+
+// What MERROW_ATTRIBUTES makes of one list entry: the member, and its row.
+#define MERROW_MEMBER(Type, name, ...)                                                                               \
     static inline ::VORN::OM::AttributeId m_##name##AttId;                                                           \
-    std::type_identity_t<Type> m_##name
+    std::type_identity_t<Type> m_##name;
+#define MERROW_ROW(Type, name, ...)                                                                                  \
+    ::merrow::glue::MakeRow<decltype(m_##name)>(&m_##name##AttId, "m_" #name,                                       \
+                                                offsetof(Self, m_##name) __VA_OPT__(, ) __VA_ARGS__),
 
 // ---- In a schema registrant, inside namespace VORN::CamBuilder.
 
@@ -295,18 +334,6 @@ private:                                                                        
     {                                                                                                                \
         return memory ? static_cast<void*>(static_cast<::VORN::OM::Object*>(new (memory) C(a, b))) : nullptr;       \
     }
-
-// The attribute rows of a class, one MERROW_ROW per attribute in member order.
-#define MERROW_ROWS(C, ...)                                                                                          \
-    ::VORN::OM::ClassAttributeStruct C::OmRowTable[] = {__VA_ARGS__};                                                \
-    const int C::OmRowCount = static_cast<int>(sizeof(C::OmRowTable) / sizeof(C::OmRowTable[0]))
-#define MERROW_NO_ROWS(C)                                                                                            \
-    ::VORN::OM::ClassAttributeStruct C::OmRowTable[1] = {};                                                          \
-    const int C::OmRowCount = 0
-
-#define MERROW_ROW(name, ...)                                                                                        \
-    ::merrow::glue::MakeRow<decltype(OmSelf::m_##name)>(&m_##name##AttId, "m_" #name,                               \
-                                                        offsetof(OmSelf, m_##name) __VA_OPT__(, ) __VA_ARGS__)
 
 #define MERROW_ALLOWED(...)                                                                                          \
     ::merrow::glue::Allowed                                                                                          \
@@ -336,7 +363,7 @@ private:                                                                        
 
 // A class of a group schema must have the attribute count its layout declares.
 #define MERROW_CHECK_LAYOUT(Schema, C)                                                                               \
-    static_assert(::merrow::glue::DeclaredAttributes(Schema##Layout, #C) == C::OmRowCount,                           \
+    static_assert(::merrow::glue::DeclaredAttributes(Schema##Layout, #C) == ::merrow::glue::Access::Count<C>,       \
                   #C " has another attribute count than its schema declares")
 
 // The registrant of a group schema: its classes in registration order.

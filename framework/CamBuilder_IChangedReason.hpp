@@ -1,10 +1,11 @@
 #pragma once
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_Export.hpp"
 
 namespace VORN::CamBuilder {
 
 // Which item, or which other cause, a caller reports as changed; one reason at a time.
-class IChangedReason {
+class MERROW_API IChangedReason {
 public:
     enum CHANGED_REASON_non_param_index_t : int { CHANGED_REASON_not_assigned = 0 };
 
@@ -17,10 +18,11 @@ public:
 
 // The store shared by the two roots: a new reason of either kind clears the other.
 namespace ChangedReason {
-void SetParamIndex(OM::Object* self, const OM::AttributeId& paramIndex, const OM::AttributeId& nonParamIndex,
-                   int index, const char* file);
-void SetNonParamIndex(OM::Object* self, const OM::AttributeId& paramIndex, const OM::AttributeId& nonParamIndex,
-                      IChangedReason::CHANGED_REASON_non_param_index_t reason, const char* file);
+MERROW_API void SetParamIndex(OM::Object* self, const OM::AttributeId& paramIndex,
+                              const OM::AttributeId& nonParamIndex, int index, const char* file);
+MERROW_API void SetNonParamIndex(OM::Object* self, const OM::AttributeId& paramIndex,
+                                 const OM::AttributeId& nonParamIndex,
+                                 IChangedReason::CHANGED_REASON_non_param_index_t reason, const char* file);
 } // namespace ChangedReason
 
 } // namespace VORN::CamBuilder

@@ -1,9 +1,10 @@
 #pragma once
+#include "framework/CamBuilder_Export.hpp"
 
 namespace VORN::CamBuilder {
 
 // Status queries of the PARAM a builder is bound to.
-class IParam {
+class MERROW_API IParam {
 public:
     virtual ~IParam() = default;
     virtual int AskParamStatus(int index) = 0;

@@ -5,11 +5,11 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int InPathEventDataBuilderClassId;
+extern MERROW_API int InPathEventDataBuilderClassId;
 class UdeSet;
 
 // One in-path event at a point of a wire-EDM boundary; its owner reads and writes the values.
-class InPathEventDataBuilder : public CamBaseBuilder {
+class MERROW_API InPathEventDataBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(InPathEventDataBuilder);
 
 public:
@@ -45,17 +45,19 @@ protected:
 private:
     void implement_destroy();
 
-    MERROW_ATTR(double, distance);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder);
-    MERROW_ATTR(int, pass);
-    MERROW_ATTR(int, method);
-    MERROW_ATTR(tag_t, point);
-    MERROW_ATTR(tag_t, udeSet);
-    MERROW_ATTR(int, status);
+#define InPathEventDataBuilder_ATTRIBUTES(A)                                                                         \
+    A(double, distance)                                                                                              \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                     \
+    A(int, pass)                                                                                                     \
+    A(int, method)                                                                                                   \
+    A(tag_t, point)                                                                                                  \
+    A(tag_t, udeSet)                                                                                                 \
+    A(int, status)
+    MERROW_ATTRIBUTES(InPathEventDataBuilder_ATTRIBUTES);
 };
 
-class InPathEventDataBuilderFactory {
+class MERROW_API InPathEventDataBuilderFactory {
 public:
     static InPathEventDataBuilder* Create(PARAM* param);
 };

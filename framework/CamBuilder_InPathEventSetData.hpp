@@ -6,11 +6,11 @@ class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
-extern int InPathEventSetDataClassId;
+extern MERROW_API int InPathEventSetDataClassId;
 class UdeSet;
 
 // The in-path event record of one pass and method of a wire-EDM operation; its owner writes it.
-class InPathEventSetData : public CamBuilder {
+class MERROW_API InPathEventSetData : public CamBuilder {
     MERROW_OM_CLASS(InPathEventSetData);
 
 public:
@@ -36,16 +36,18 @@ protected:
     void InitCreate(PARAM* param, int pass, int method, tag_t entity, int status);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(merrow::glue::OwnedRef<UICOMPJA_list>, inPathEventList);
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder);
-    MERROW_ATTR(int, pass);
-    MERROW_ATTR(int, method);
-    MERROW_ATTR(tag_t, udeSet);
-    MERROW_ATTR(int, status);
+#define InPathEventSetData_ATTRIBUTES(A)                                                                             \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, inPathEventList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                 \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSetBuilder, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                     \
+    A(int, pass)                                                                                                     \
+    A(int, method)                                                                                                   \
+    A(tag_t, udeSet)                                                                                                 \
+    A(int, status)
+    MERROW_ATTRIBUTES(InPathEventSetData_ATTRIBUTES);
 };
 
-class InPathEventSetDataFactory {
+class MERROW_API InPathEventSetDataFactory {
 public:
     static InPathEventSetData* Create(PARAM* param, int pass, int method, tag_t entity, int status);
 };

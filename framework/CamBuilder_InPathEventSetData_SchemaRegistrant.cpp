@@ -6,10 +6,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(InPathEventSetData);
-MERROW_ROWS(InPathEventSetData, MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")),
-            MERROW_ROW(inPathEventList, MERROW_ALLOWED("VORN::UICOMPJA_list")),
-            MERROW_ROW(udeSetBuilder, MERROW_ALLOWED("VORN::CamBuilder::UdeSet")), MERROW_ROW(pass),
-            MERROW_ROW(method), MERROW_ROW(udeSet), MERROW_ROW(status));
 MERROW_FACTORY(InPathEventSetData, (PARAM * param, int pass, int method, tag_t entity, int status),
                (param, pass, method, entity, status));
 MERROW_CLASS_SCHEMA(InPathEventSetData, "VORN::CamBuilder::CamBuilder");

@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InferredDoubleClassId;
+extern MERROW_API int InferredDoubleClassId;
 
 // A double that its owner either infers or takes from the user; the owner reads and writes it.
-class InferredDouble : public CamBaseBuilder {
+class MERROW_API InferredDouble : public CamBaseBuilder {
     MERROW_OM_CLASS(InferredDouble);
 
 public:
@@ -45,15 +45,17 @@ protected:
                     bool hasUserDefinedValue, double userDefinedValue);
 
 private:
-    MERROW_ATTR(double, inferredValue);
-    MERROW_ATTR(double, userDefinedValue);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(bool, isInferred);
-    MERROW_ATTR(bool, hasInferredValue);
-    MERROW_ATTR(bool, hasUserDefinedValue);
+#define InferredDouble_ATTRIBUTES(A)                                                                                 \
+    A(double, inferredValue)                                                                                         \
+    A(double, userDefinedValue)                                                                                      \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(bool, isInferred)                                                                                              \
+    A(bool, hasInferredValue)                                                                                        \
+    A(bool, hasUserDefinedValue)
+    MERROW_ATTRIBUTES(InferredDouble_ATTRIBUTES);
 };
 
-class InferredDoubleFactory {
+class MERROW_API InferredDoubleFactory {
 public:
     static InferredDouble* Create(PARAM* param);
     static InferredDouble* Create(PARAM* param, bool isInferred, bool hasInferredValue, double inferredValue,

@@ -3,9 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(InferredDouble);
-MERROW_ROWS(InferredDouble, MERROW_ROW(inferredValue), MERROW_ROW(userDefinedValue),
-            MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")), MERROW_ROW(isInferred),
-            MERROW_ROW(hasInferredValue), MERROW_ROW(hasUserDefinedValue));
 MERROW_FACTORY(InferredDouble, (PARAM * param), (param));
 MERROW_FACTORY(InferredDouble,
                (PARAM * param, bool isInferred, bool hasInferredValue, double inferredValue, bool hasUserDefinedValue,

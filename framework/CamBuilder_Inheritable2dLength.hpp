@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int Inheritable2dLengthClassId;
+extern MERROW_API int Inheritable2dLengthClassId;
 
 // A two-component length item; components 0 and 1.
-class Inheritable2dLength : public InheritableBaseBuilder {
+class MERROW_API Inheritable2dLength : public InheritableBaseBuilder {
     MERROW_OM_CLASS(Inheritable2dLength);
 
 public:
@@ -38,11 +38,13 @@ private:
     double GetNthInheritedValue(int component) const;
     void SetNthInheritedValue(int component, double value);
 
-    MERROW_ATTR(double[2], values);
-    MERROW_ATTR(double[2], inheritedValues);
+#define Inheritable2dLength_ATTRIBUTES(A)                                                                            \
+    A(double[2], values)                                                                                             \
+    A(double[2], inheritedValues)
+    MERROW_ATTRIBUTES(Inheritable2dLength_ATTRIBUTES);
 };
 
-class Inheritable2dLengthFactory {
+class MERROW_API Inheritable2dLengthFactory {
 public:
     static Inheritable2dLength* Create(PARAM* param, int index);
     static Inheritable2dLength* Create(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,

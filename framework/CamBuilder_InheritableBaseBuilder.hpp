@@ -5,14 +5,14 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableBaseBuilderClassId;
+extern MERROW_API int InheritableBaseBuilderClassId;
 
 // Convert functions between the value stored in an item and the value the user sees.
 using InheritableDoubleConvertFn = double (*)(double value, void* builder, void* clientData);
 using InheritableIntConvertFn = int (*)(int value, void* builder, void* clientData);
 
 // One PARAM item whose value is set locally or inherited from a parent group or operation.
-class InheritableBaseBuilder : public CamBaseBuilder, public Cam::IObserved {
+class MERROW_API InheritableBaseBuilder : public CamBaseBuilder, public Cam::IObserved {
     MERROW_OM_CLASS(InheritableBaseBuilder);
 
 public:
@@ -86,17 +86,19 @@ protected:
 private:
     virtual void InitParameters();
 
-    MERROW_ATTR(OM_function_s, convertToFn);
-    MERROW_ATTR(OM_function_s, convertFromFn);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(char*, parentName);
-    MERROW_ATTR(void*, convertClientData);
-    MERROW_ATTR(Cam::IObserver*, observer);
-    MERROW_ATTR(int, paramIndex);
-    MERROW_ATTR(int, paramType);
-    MERROW_ATTR(int, reason);
-    MERROW_ATTR(bool, inherited);
-    MERROW_ATTR(bool, inheritable);
+#define InheritableBaseBuilder_ATTRIBUTES(A)                                                                         \
+    A(OM_function_s, convertToFn)                                                                                    \
+    A(OM_function_s, convertFromFn)                                                                                  \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(char*, parentName)                                                                                             \
+    A(void*, convertClientData)                                                                                      \
+    A(Cam::IObserver*, observer)                                                                                     \
+    A(int, paramIndex)                                                                                               \
+    A(int, paramType)                                                                                                \
+    A(int, reason)                                                                                                   \
+    A(bool, inherited)                                                                                               \
+    A(bool, inheritable)
+    MERROW_ATTRIBUTES(InheritableBaseBuilder_ATTRIBUTES);
 };
 
 // Registered names of the convert functions, kept while the library is loaded.

@@ -16,38 +16,26 @@ namespace VORN::CamBuilder {
                    (param, index, convertFrom, convertTo, clientData))
 
 MERROW_CLASS_RECORD(InheritableBaseBuilder);
-MERROW_ROWS(InheritableBaseBuilder, MERROW_ROW(convertToFn), MERROW_ROW(convertFromFn),
-            MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")), MERROW_ROW(parentName),
-            MERROW_ROW(convertClientData), MERROW_ROW(observer), MERROW_ROW(paramIndex), MERROW_ROW(paramType),
-            MERROW_ROW(reason), MERROW_ROW(inherited), MERROW_ROW(inheritable));
 
 MERROW_CLASS_RECORD(InheritableDoubleBuilder);
-MERROW_ROWS(InheritableDoubleBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
 MERROW_CONVERTING_FACTORIES(InheritableDoubleBuilder, InheritableDoubleConvertFn);
 
 MERROW_CLASS_RECORD(InheritableToolDepBuilder);
-MERROW_ROWS(InheritableToolDepBuilder, MERROW_ROW(intent), MERROW_ROW(inheritedIntent), MERROW_ROW(originalIntent));
 MERROW_FACTORY(InheritableToolDepBuilder, (PARAM * param, int index), (param, index));
 
 MERROW_CLASS_RECORD(InheritableIntBuilder);
-MERROW_ROWS(InheritableIntBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
 MERROW_CONVERTING_FACTORIES(InheritableIntBuilder, InheritableIntConvertFn);
 
 MERROW_CLASS_RECORD(InheritableFeedBuilder);
-MERROW_ROWS(InheritableFeedBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue), MERROW_ROW(unit),
-            MERROW_ROW(inheritedUnit), MERROW_ROW(initInheritStatus));
 MERROW_FACTORY(InheritableFeedBuilder, (PARAM * param, int index), (param, index));
 
 MERROW_CLASS_RECORD(InheritableTextBuilder);
-MERROW_ROWS(InheritableTextBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue));
 MERROW_FACTORY(InheritableTextBuilder, (PARAM * param, int index), (param, index));
 
 MERROW_CLASS_RECORD(Inheritable2dLength);
-MERROW_ROWS(Inheritable2dLength, MERROW_ROW(values), MERROW_ROW(inheritedValues));
 MERROW_CONVERTING_FACTORIES(Inheritable2dLength, InheritableDoubleConvertFn);
 
 MERROW_CLASS_RECORD(InheritableFeedModeBuilder);
-MERROW_ROWS(InheritableFeedModeBuilder, MERROW_ROW(value), MERROW_ROW(inheritedValue), MERROW_ROW(initInheritStatus));
 MERROW_FACTORY(InheritableFeedModeBuilder, (PARAM * param, int index), (param, index));
 
 // Every class of the schema in registration order.

@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableDoubleBuilderClassId;
+extern MERROW_API int InheritableDoubleBuilderClassId;
 
 // A double or length item; tells its observer when a value is set.
-class InheritableDoubleBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableDoubleBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableDoubleBuilder);
 
 public:
@@ -39,11 +39,13 @@ private:
     void InitParameters() override;
     double ReadItem(const PARAM* object) const;
 
-    MERROW_ATTR(double, value);
-    MERROW_ATTR(double, inheritedValue);
+#define InheritableDoubleBuilder_ATTRIBUTES(A)                                                                       \
+    A(double, value)                                                                                                 \
+    A(double, inheritedValue)
+    MERROW_ATTRIBUTES(InheritableDoubleBuilder_ATTRIBUTES);
 };
 
-class InheritableDoubleBuilderFactory {
+class MERROW_API InheritableDoubleBuilderFactory {
 public:
     static InheritableDoubleBuilder* Create(PARAM* param, int index);
     static InheritableDoubleBuilder* Create(PARAM* param, int index, InheritableDoubleConvertFn convertFrom,

@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableExtendFeedClassId;
+extern MERROW_API int InheritableExtendFeedClassId;
 
 // A feed that may also be rapid or a percentage of the cut feed, resolved into an actual feed at commit.
-class InheritableExtendFeed : public InheritableFeedBuilder {
+class MERROW_API InheritableExtendFeed : public InheritableFeedBuilder {
     MERROW_OM_CLASS(InheritableExtendFeed);
 
 public:
@@ -49,16 +49,19 @@ private:
     virtual int GetRapidG0ModeUnit();
     void StoreReal(double value, int unit);
 
-    MERROW_ATTR(double, realValue);
-    MERROW_ATTR(double, inheritedRealValue);
-    MERROW_ATTR(OM::Ref<InheritableFeedBuilder>, cutBuilder);
-    MERROW_ATTR(OM::Ref<InheritableExtendFeed>, rapidBuilder);
-    MERROW_ATTR(OM::Ref<InheritableFeedModeBuilder>, rapidOutputBuilder);
-    MERROW_ATTR(int, realUnit);
-    MERROW_ATTR(int, inheritedRealUnit);
+#define InheritableExtendFeed_ATTRIBUTES(A)                                                                          \
+    A(double, realValue)                                                                                             \
+    A(double, inheritedRealValue)                                                                                    \
+    A(OM::Ref<InheritableFeedBuilder>, cutBuilder, MERROW_ALLOWED("VORN::CamBuilder::InheritableFeedBuilder"))       \
+    A(OM::Ref<InheritableExtendFeed>, rapidBuilder, MERROW_ALLOWED("VORN::CamBuilder::InheritableExtendFeed"))       \
+    A(OM::Ref<InheritableFeedModeBuilder>, rapidOutputBuilder,                                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableFeedModeBuilder"))                                                \
+    A(int, realUnit)                                                                                                 \
+    A(int, inheritedRealUnit)
+    MERROW_ATTRIBUTES(InheritableExtendFeed_ATTRIBUTES);
 };
 
-class InheritableExtendFeedFactory {
+class MERROW_API InheritableExtendFeedFactory {
 public:
     static InheritableExtendFeed* Create(PARAM* param, int index);
     static InheritableExtendFeed* Create(PARAM* param, int index, InheritableFeedBuilder* cut);

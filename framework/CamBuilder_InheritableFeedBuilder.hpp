@@ -3,7 +3,7 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableFeedBuilderClassId;
+extern MERROW_API int InheritableFeedBuilderClassId;
 
 // Units of a feed rate: 0 to 2 are units of an actual rate, 3 rapid, 4 percent of the cut feed.
 enum JA_CAM_TYPEDEFS_feed_rate_unit : int {
@@ -15,7 +15,7 @@ enum JA_CAM_TYPEDEFS_feed_rate_unit : int {
 };
 
 // A feed rate with its unit: a feed-value item, or a length or double item with a separate unit item.
-class InheritableFeedBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableFeedBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableFeedBuilder);
 
 public:
@@ -55,14 +55,16 @@ protected:
 private:
     void InitParameters() override;
 
-    MERROW_ATTR(double, value);
-    MERROW_ATTR(double, inheritedValue);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rate_unit, unit);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rate_unit, inheritedUnit);
-    MERROW_ATTR(bool, initInheritStatus);
+#define InheritableFeedBuilder_ATTRIBUTES(A)                                                                         \
+    A(double, value)                                                                                                 \
+    A(double, inheritedValue)                                                                                        \
+    A(JA_CAM_TYPEDEFS_feed_rate_unit, unit)                                                                          \
+    A(JA_CAM_TYPEDEFS_feed_rate_unit, inheritedUnit)                                                                 \
+    A(bool, initInheritStatus)
+    MERROW_ATTRIBUTES(InheritableFeedBuilder_ATTRIBUTES);
 };
 
-class InheritableFeedBuilderFactory {
+class MERROW_API InheritableFeedBuilderFactory {
 public:
     static InheritableFeedBuilder* Create(PARAM* param, int index);
 };

@@ -3,7 +3,7 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableFeedModeBuilderClassId;
+extern MERROW_API int InheritableFeedModeBuilderClassId;
 
 // How rapid moves are output.
 enum JA_CAM_TYPEDEFS_feed_rapid_output_mode : int {
@@ -12,7 +12,7 @@ enum JA_CAM_TYPEDEFS_feed_rapid_output_mode : int {
 };
 
 // The rapid output mode of an operation: an int item of which only 0 and 1 are ever written.
-class InheritableFeedModeBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableFeedModeBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableFeedModeBuilder);
 
 public:
@@ -34,12 +34,14 @@ protected:
 private:
     void InitParameters() override;
 
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rapid_output_mode, value);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_feed_rapid_output_mode, inheritedValue);
-    MERROW_ATTR(bool, initInheritStatus);
+#define InheritableFeedModeBuilder_ATTRIBUTES(A)                                                                     \
+    A(JA_CAM_TYPEDEFS_feed_rapid_output_mode, value)                                                                 \
+    A(JA_CAM_TYPEDEFS_feed_rapid_output_mode, inheritedValue)                                                        \
+    A(bool, initInheritStatus)
+    MERROW_ATTRIBUTES(InheritableFeedModeBuilder_ATTRIBUTES);
 };
 
-class InheritableFeedModeBuilderFactory {
+class MERROW_API InheritableFeedModeBuilderFactory {
 public:
     static InheritableFeedModeBuilder* Create(PARAM* param, int index);
 };

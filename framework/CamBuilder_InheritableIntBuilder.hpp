@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableIntBuilderClassId;
+extern MERROW_API int InheritableIntBuilderClassId;
 
 // An int item.
-class InheritableIntBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableIntBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableIntBuilder);
 
 public:
@@ -32,11 +32,13 @@ protected:
 private:
     void InitParameters() override;
 
-    MERROW_ATTR(int, value);
-    MERROW_ATTR(int, inheritedValue);
+#define InheritableIntBuilder_ATTRIBUTES(A)                                                                          \
+    A(int, value)                                                                                                    \
+    A(int, inheritedValue)
+    MERROW_ATTRIBUTES(InheritableIntBuilder_ATTRIBUTES);
 };
 
-class InheritableIntBuilderFactory {
+class MERROW_API InheritableIntBuilderFactory {
 public:
     static InheritableIntBuilder* Create(PARAM* param, int index);
     static InheritableIntBuilder* Create(PARAM* param, int index, InheritableIntConvertFn convertFrom,

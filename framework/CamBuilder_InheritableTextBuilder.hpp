@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableTextBuilderClassId;
+extern MERROW_API int InheritableTextBuilderClassId;
 
 // A text item; an empty local text gives the item back to inheritance.
-class InheritableTextBuilder : public InheritableBaseBuilder {
+class MERROW_API InheritableTextBuilder : public InheritableBaseBuilder {
     MERROW_OM_CLASS(InheritableTextBuilder);
 
 public:
@@ -27,11 +27,13 @@ protected:
 private:
     void ReadText();
 
-    MERROW_ATTR(char*, value);
-    MERROW_ATTR(char*, inheritedValue);
+#define InheritableTextBuilder_ATTRIBUTES(A)                                                                         \
+    A(char*, value)                                                                                                  \
+    A(char*, inheritedValue)
+    MERROW_ATTRIBUTES(InheritableTextBuilder_ATTRIBUTES);
 };
 
-class InheritableTextBuilderFactory {
+class MERROW_API InheritableTextBuilderFactory {
 public:
     static InheritableTextBuilder* Create(PARAM* param, int index);
 };

@@ -3,7 +3,7 @@
 
 namespace VORN::CamBuilder {
 
-extern int InheritableToolDepBuilderClassId;
+extern MERROW_API int InheritableToolDepBuilderClassId;
 
 // Values of the intent of a tool-dependent value.
 enum JA_CAM_TYPEDEFS_param_value_intent : int {
@@ -12,7 +12,7 @@ enum JA_CAM_TYPEDEFS_param_value_intent : int {
 };
 
 // A double or length that may be a percentage of the tool diameter (its intent).
-class InheritableToolDepBuilder : public InheritableDoubleBuilder {
+class MERROW_API InheritableToolDepBuilder : public InheritableDoubleBuilder {
     MERROW_OM_CLASS(InheritableToolDepBuilder);
 
 public:
@@ -34,12 +34,14 @@ protected:
 private:
     void ReadIntent();
 
-    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, intent);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, inheritedIntent);
-    MERROW_ATTR(JA_CAM_TYPEDEFS_param_value_intent, originalIntent);
+#define InheritableToolDepBuilder_ATTRIBUTES(A)                                                                      \
+    A(JA_CAM_TYPEDEFS_param_value_intent, intent)                                                                    \
+    A(JA_CAM_TYPEDEFS_param_value_intent, inheritedIntent)                                                           \
+    A(JA_CAM_TYPEDEFS_param_value_intent, originalIntent)
+    MERROW_ATTRIBUTES(InheritableToolDepBuilder_ATTRIBUTES);
 };
 
-class InheritableToolDepBuilderFactory {
+class MERROW_API InheritableToolDepBuilderFactory {
 public:
     static InheritableToolDepBuilder* Create(PARAM* param, int index);
 };

@@ -6,11 +6,11 @@ class OM_tag_object_map;
 
 namespace VORN::CamBuilder {
 
-extern int MemberDataListClassId;
+extern MERROW_API int MemberDataListClassId;
 
 // The per-member values of a geometry set's smart collector: one entry per member entity that has any,
 // in insertion order, found by the entity's tag.
-class MemberDataList : public OM::TaggedObject {
+class MERROW_API MemberDataList : public OM::TaggedObject {
     MERROW_OM_CLASS(MemberDataList);
 
 public:
@@ -37,13 +37,16 @@ private:
     // Removes the entries of the given entities, keeping the order of the rest; one pass over the array.
     void RemoveEntries(const tag_t* entities, int count);
 
-    MERROW_ATTR(merrow::glue::OwnedRefVla<SingleMemberData>, memberDataList);
-    MERROW_ATTR(merrow::glue::OwnedRef<OM_tag_object_map>, memberDataMap);
-    MERROW_ATTR(tag_t, associatedSc);
+#define MemberDataList_ATTRIBUTES(A)                                                                                 \
+    A(merrow::glue::OwnedRefVla<SingleMemberData>, memberDataList,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::SingleMemberData"))                                                          \
+    A(merrow::glue::OwnedRef<OM_tag_object_map>, memberDataMap, MERROW_ALLOWED("VORN::OM_tag_object_map"))           \
+    A(tag_t, associatedSc)
+    MERROW_ATTRIBUTES(MemberDataList_ATTRIBUTES);
 };
 
 // Internal: a geometry set makes its list on first request.
-class MemberDataListFactory {
+class MERROW_API MemberDataListFactory {
 public:
     static MemberDataList* Create(unsigned int collector);
 };

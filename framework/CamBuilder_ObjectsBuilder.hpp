@@ -5,10 +5,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int ObjectsBuilderClassId;
+extern MERROW_API int ObjectsBuilderClassId;
 
 // A stand-alone builder that edits one setting of several PARAM objects at once.
-class ObjectsBuilder : public CamBuilder {
+class MERROW_API ObjectsBuilder : public CamBuilder {
     MERROW_OM_CLASS(ObjectsBuilder);
 
 public:
@@ -24,7 +24,8 @@ protected:
     void SetParamObjectListLength(int length) { merrow::glue::SetLength(this, m_paramListAttId, length); }
 
 private:
-    MERROW_ATTR(OM::RefVla<PARAM>, paramList);
+#define ObjectsBuilder_ATTRIBUTES(A) A(OM::RefVla<PARAM>, paramList, MERROW_ALLOWED("VORN::PARAM"))
+    MERROW_ATTRIBUTES(ObjectsBuilder_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder

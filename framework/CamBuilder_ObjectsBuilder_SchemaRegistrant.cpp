@@ -4,7 +4,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(ObjectsBuilder);
-MERROW_ROWS(ObjectsBuilder, MERROW_ROW(paramList, MERROW_ALLOWED("VORN::PARAM")));
 MERROW_CLASS_SCHEMA(ObjectsBuilder, "VORN::CamBuilder::CamBuilder");
 
 } // namespace VORN::CamBuilder

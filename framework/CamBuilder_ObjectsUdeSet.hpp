@@ -5,13 +5,13 @@ class NCFEAT;
 
 namespace VORN::CamBuilder {
 
-extern int ObjectsUdeSetClassId;
+extern MERROW_API int ObjectsUdeSetClassId;
 class UdeSet;
 class ObjectsUdeSetHeldUndo;
 
 // The start or end events of several operations, groups or machining features: one event set,
 // copied to every object on commit.
-class ObjectsUdeSet : public ObjectsBuilder {
+class MERROW_API ObjectsUdeSet : public ObjectsBuilder {
     MERROW_OM_CLASS(ObjectsUdeSet);
 
 public:
@@ -47,15 +47,17 @@ private:
     void ReleaseHeld();
     void SetHeldEntity(tag_t entity);
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
-    MERROW_ATTR(OM::RefVla<NCFEAT>, featureList);
-    MERROW_ATTR(int, featureIndex);
+#define ObjectsUdeSet_ATTRIBUTES(A)                                                                                  \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                            \
+    A(OM::RefVla<NCFEAT>, featureList, MERROW_ALLOWED("VORN::NCFEAT"))                                               \
+    A(int, featureIndex)
+    MERROW_ATTRIBUTES(ObjectsUdeSet_ATTRIBUTES);
     // The entity a commit took out of a slot while the event set still works on it; not an attribute:
     // its own undo entry restores it.
     tag_t m_heldEntity = NULL_TAG;
 };
 
-class ObjectsUdeSetFactory {
+class MERROW_API ObjectsUdeSetFactory {
 public:
     static ObjectsUdeSet* Create(PARAM** objects, int count, int slot);
 };

@@ -6,8 +6,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(ObjectsUdeSet);
-MERROW_ROWS(ObjectsUdeSet, MERROW_ROW(udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet")),
-            MERROW_ROW(featureList, MERROW_ALLOWED("VORN::NCFEAT")), MERROW_ROW(featureIndex));
 MERROW_FACTORY(ObjectsUdeSet, (PARAM * *objects, int count, int slot), (objects, count, slot));
 MERROW_CLASS_SCHEMA(ObjectsUdeSet, "VORN::CamBuilder::ObjectsBuilder");
 

@@ -26,10 +26,10 @@ class ToolPath;
 class UdeSet;
 class OperationBuilderChannelUndo;
 
-extern int OperationBuilderClassId;
+extern MERROW_API int OperationBuilderClassId;
 
 // The base of every operation builder: the items that every operation shares.
-class OperationBuilder : public ParamBuilder, public IMachineData {
+class MERROW_API OperationBuilder : public ParamBuilder, public IMachineData {
     MERROW_OM_CLASS(OperationBuilder);
 
 public:
@@ -133,38 +133,51 @@ private:
     void CommitChannel(PARAM* param);
     void implement_destroy();
 
-    MERROW_ATTR(double[3], holeAxisIjk);
-    MERROW_ATTR(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<GeometryCiBuilder>, geometryCiBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRefVla<Geometry>, solidGeometry);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistanceBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<ToolChangeCiBuilder>, toolChangeBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath);
-    MERROW_ATTR(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath);
-    MERROW_ATTR(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistOnTlaxisChangeBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, maxDepthDistBuilder);
-    MERROW_ATTR(char**, channelIds);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, safeClearanceBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<ToolPath>, toolPath);
-    MERROW_ATTR(merrow::glue::OwnedRef<OperationDisplayOptionsBuilder>, displayOptionBuilder);
-    MERROW_ATTR(OM::Ref<AnalyzeToolBuilder>, analyzeToolBuilder);
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, startUdeSet);
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, endUdeSet);
-    MERROW_ATTR(merrow::glue::OwnedRef<ArcOutputTypeCiBuilder>, arcOutputTypeCiBuilder);
-    MERROW_ATTR(int, holeAxisType);
-    MERROW_ATTR(int, holeDepthType);
-    MERROW_ATTR(JA_OPERATION_BUILDER_optimization_level_types, optimLevel);
-    MERROW_ATTR(JA_OPERATION_BUILDER_optimization_based_on_types, optimBasedOn);
-    MERROW_ATTR(JA_OPERATION_BUILDER_optimization_distance_types, optimDist);
-    MERROW_ATTR(int, channel);
-    MERROW_ATTR(int, listCount);
-    MERROW_ATTR(bool, pathGenerated);
-    MERROW_ATTR(bool, unloadOnDestroy);
-    MERROW_ATTR(bool, selectToolFlag);
+#define OperationBuilder_ATTRIBUTES(A)                                                                               \
+    A(double[3], holeAxisIjk)                                                                                        \
+    A(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder,                                                    \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmSubopBuilder"))                                                           \
+    A(merrow::glue::OwnedRef<GeometryCiBuilder>, geometryCiBuilder,                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::GeometryCiBuilder"))                                                         \
+    A(merrow::glue::OwnedRefVla<Geometry>, solidGeometry, MERROW_ALLOWED("VORN::CamBuilder::Geometry"))              \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistanceBuilder,                                          \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<ToolChangeCiBuilder>, toolChangeBuilder,                                                \
+      MERROW_ALLOWED("VORN::CamBuilder::ToolChangeCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBuilder"))          \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistOnTlaxisChangeBuilder,                                \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, maxDepthDistBuilder,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(char**, channelIds)                                                                                            \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, safeClearanceBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<ToolPath>, toolPath, MERROW_ALLOWED("VORN::CamBuilder::ToolPath"))                      \
+    A(merrow::glue::OwnedRef<OperationDisplayOptionsBuilder>, displayOptionBuilder,                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::OperationDisplayOptionsBuilder"))                                            \
+    A(OM::Ref<AnalyzeToolBuilder>, analyzeToolBuilder, MERROW_ALLOWED("VORN::CamBuilder::AnalyzeToolBuilder"))       \
+    A(merrow::glue::OwnedRef<UdeSet>, startUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                       \
+    A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                         \
+    A(merrow::glue::OwnedRef<ArcOutputTypeCiBuilder>, arcOutputTypeCiBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::ArcOutputTypeCiBuilder"))                                                    \
+    A(int, holeAxisType)                                                                                             \
+    A(int, holeDepthType)                                                                                            \
+    A(JA_OPERATION_BUILDER_optimization_level_types, optimLevel)                                                     \
+    A(JA_OPERATION_BUILDER_optimization_based_on_types, optimBasedOn)                                                \
+    A(JA_OPERATION_BUILDER_optimization_distance_types, optimDist)                                                   \
+    A(int, channel)                                                                                                  \
+    A(int, listCount)                                                                                                \
+    A(bool, pathGenerated)                                                                                           \
+    A(bool, unloadOnDestroy)                                                                                         \
+    A(bool, selectToolFlag)
+    MERROW_ATTRIBUTES(OperationBuilder_ATTRIBUTES);
 };
 
-class OperationBuilderFactory {
+class MERROW_API OperationBuilderFactory {
 public:
     static OperationBuilder* Create(PARAM* param);
 };

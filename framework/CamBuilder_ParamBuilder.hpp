@@ -13,11 +13,11 @@ namespace VORN::CamBuilder {
 class CutParameters;
 class Ude;
 
-extern int ParamBuilderClassId;
+extern MERROW_API int ParamBuilderClassId;
 
 // A stand-alone builder over one PARAM (or none): optimisation method, cycle event, cut-parameter hooks,
 // and the synchronisation flags that the CAM core's observer protocol drives.
-class ParamBuilder : public CamBuilder, public IParam, public Cam::IObserver {
+class MERROW_API ParamBuilder : public CamBuilder, public IParam, public Cam::IObserver {
     MERROW_OM_CLASS(ParamBuilder);
 
 public:
@@ -68,15 +68,17 @@ private:
     void ReadCycleEvent(PARAM* param);
     void CommitCycleEvent(PARAM* param);
 
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(JA_PARAM_BUILDER_optimization_types, optimMethod);
-    MERROW_ATTR(merrow::glue::OwnedRef<CutParameters>, cutParameters);
-    MERROW_ATTR(merrow::glue::OwnedRef<Ude>, cycleEvent);
-    MERROW_ATTR(bool, isSyncing);
-    MERROW_ATTR(bool, readyToUpdate);
+#define ParamBuilder_ATTRIBUTES(A)                                                                                   \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(JA_PARAM_BUILDER_optimization_types, optimMethod)                                                              \
+    A(merrow::glue::OwnedRef<CutParameters>, cutParameters, MERROW_ALLOWED("VORN::CamBuilder::CutParameters"))       \
+    A(merrow::glue::OwnedRef<Ude>, cycleEvent, MERROW_ALLOWED("VORN::CamBuilder::Ude"))                              \
+    A(bool, isSyncing)                                                                                               \
+    A(bool, readyToUpdate)
+    MERROW_ATTRIBUTES(ParamBuilder_ATTRIBUTES);
 };
 
-class ParamBuilderFactory {
+class MERROW_API ParamBuilderFactory {
 public:
     static ParamBuilder* Create(PARAM* param);
 };

@@ -5,16 +5,12 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(CamCiBaseBuilder);
-MERROW_ROWS(CamCiBaseBuilder, MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")));
-
 MERROW_FACTORY(CamCiBaseBuilder, (PARAM * param), (param));
 
 // Registered with the attributes built so far; their own subsystems complete them.
 MERROW_CLASS_RECORD(GeometryCiBuilder);
-MERROW_ROWS(GeometryCiBuilder, MERROW_ROW(autoWallSelection));
 MERROW_FACTORY(GeometryCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ToolChangeCiBuilder);
-MERROW_NO_ROWS(ToolChangeCiBuilder);
 MERROW_FACTORY(ToolChangeCiBuilder, (PARAM * param), (param));
 
 // Every class of the schema in registration order; a class built later takes the number its place gives.

@@ -5,11 +5,11 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int PostEventsCiBuilderClassId;
+extern MERROW_API int PostEventsCiBuilderClassId;
 class UdeSet;
 
 // The event entity and status of one event slot of an operation, with the slot's events.
-class PostEventsCiBuilder : public CamCiBaseBuilder {
+class MERROW_API PostEventsCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(PostEventsCiBuilder);
 
 public:
@@ -41,14 +41,16 @@ private:
     void SetParamIndex(int slot) { merrow::glue::Store(this, m_paramIndex, slot); }
     void SetEventType(PostEventType type) { merrow::glue::Store(this, m_eventType, type); }
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UdeSet>, udeSet);
-    MERROW_ATTR(tag_t, postEvents);
-    MERROW_ATTR(int, postEventsStatus);
-    MERROW_ATTR(int, paramIndex);
-    MERROW_ATTR(PostEventType, eventType);
+#define PostEventsCiBuilder_ATTRIBUTES(A)                                                                            \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                            \
+    A(tag_t, postEvents)                                                                                             \
+    A(int, postEventsStatus)                                                                                         \
+    A(int, paramIndex)                                                                                               \
+    A(PostEventType, eventType)
+    MERROW_ATTRIBUTES(PostEventsCiBuilder_ATTRIBUTES);
 };
 
-class PostEventsCiBuilderFactory {
+class MERROW_API PostEventsCiBuilderFactory {
 public:
     static PostEventsCiBuilder* Create(PARAM* param, int slot);
     static PostEventsCiBuilder* Create(PARAM* param, int slot, PostEventsCiBuilder::PostEventType type);

@@ -5,8 +5,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(PostEventsCiBuilder);
-MERROW_ROWS(PostEventsCiBuilder, MERROW_ROW(udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet")),
-            MERROW_ROW(postEvents), MERROW_ROW(postEventsStatus), MERROW_ROW(paramIndex), MERROW_ROW(eventType));
 MERROW_FACTORY(PostEventsCiBuilder, (PARAM * param, int slot), (param, slot));
 MERROW_FACTORY(PostEventsCiBuilder, (PARAM * param, int slot, PostEventsCiBuilder::PostEventType type),
                (param, slot, type));

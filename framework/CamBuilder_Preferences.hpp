@@ -11,7 +11,7 @@ enum JA_CAM_PREFERENCES_animation_accuracy_types : int {};
 
 namespace VORN::CamBuilder {
 
-extern int PreferencesClassId;
+extern MERROW_API int PreferencesClassId;
 
 // How the builder shows each kind of preference row.
 #define MERROW_PREF_TYPE_BOOL bool
@@ -40,11 +40,15 @@ extern int PreferencesClassId;
 #define MERROW_PREF_ACCESS_ACCURACY(a, A) MERROW_PREF_SCALAR_ACCESS(JA_CAM_PREFERENCES_animation_accuracy_types, a, A)
 #define MERROW_PREF_ACCESS_DIRECTORY(a, A) MERROW_PREF_TEXT_ACCESS(a, A)
 #define MERROW_PREF_ACCESS(kind, attribute, Accessor, preference, initial) MERROW_PREF_ACCESS_##kind(attribute, Accessor)
-#define MERROW_PREF_ATTR(kind, attribute, Accessor, preference, initial) MERROW_ATTR(MERROW_PREF_TYPE_##kind, attribute);
+// Each row of the core's table as an attribute, for both expansions of the attribute list.
+#define MERROW_PREF_MERROW_MEMBER(kind, attribute, Accessor, preference, initial)                                   \
+    MERROW_MEMBER(MERROW_PREF_TYPE_##kind, attribute)
+#define MERROW_PREF_MERROW_ROW(kind, attribute, Accessor, preference, initial)                                      \
+    MERROW_ROW(MERROW_PREF_TYPE_##kind, attribute)
 
 // The CAM session's preferences: read at creation, edited here, written back by commit together with the
 // configuration file and the template set.
-class Preferences : public JAX_BUILDER {
+class MERROW_API Preferences : public JAX_BUILDER {
     MERROW_OM_CLASS(Preferences);
 
 public:
@@ -74,18 +78,20 @@ protected:
 private:
     void ReadTemplateFile();
 
-    CP_PREFERENCES_FIRST(MERROW_PREF_ATTR)
-    MERROW_ATTR(char*, ipwDefaultFolder);
-    CP_PREFERENCES_SECOND(MERROW_PREF_ATTR)
-    MERROW_ATTR(char*, configurationFile);
-    MERROW_ATTR(char*, configurationDefaultFile);
-    MERROW_ATTR(bool, doCamConfigurationLoad);
-    MERROW_ATTR(char*, templateFile);
-    MERROW_ATTR(char*, templateDefaultFile);
-    MERROW_ATTR(bool, doTemplateLoad);
+#define Preferences_ATTRIBUTES(A)                                                                                    \
+    CP_PREFERENCES_FIRST(MERROW_PREF_##A)                                                                            \
+    A(char*, ipwDefaultFolder)                                                                                       \
+    CP_PREFERENCES_SECOND(MERROW_PREF_##A)                                                                           \
+    A(char*, configurationFile)                                                                                      \
+    A(char*, configurationDefaultFile)                                                                               \
+    A(bool, doCamConfigurationLoad)                                                                                  \
+    A(char*, templateFile)                                                                                           \
+    A(char*, templateDefaultFile)                                                                                    \
+    A(bool, doTemplateLoad)
+    MERROW_ATTRIBUTES(Preferences_ATTRIBUTES);
 };
 
-class PreferencesFactory {
+class MERROW_API PreferencesFactory {
 public:
     static Preferences* Create();
 };

@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int SingleMemberDataClassId;
+extern MERROW_API int SingleMemberDataClassId;
 
 // The values one member entity of a geometry set carries for itself: its own material side.
-class SingleMemberData : public OM::TaggedObject {
+class MERROW_API SingleMemberData : public OM::TaggedObject {
     MERROW_OM_CLASS(SingleMemberData);
 
 public:
@@ -22,13 +22,15 @@ protected:
     void InitCreate(tag_t entity);
 
 private:
-    MERROW_ATTR(tag_t, associatedEntity);
-    MERROW_ATTR(int, materialSideStatus);
-    MERROW_ATTR(int, materialSide);
+#define SingleMemberData_ATTRIBUTES(A)                                                                               \
+    A(tag_t, associatedEntity)                                                                                       \
+    A(int, materialSideStatus)                                                                                       \
+    A(int, materialSide)
+    MERROW_ATTRIBUTES(SingleMemberData_ATTRIBUTES);
 };
 
 // Internal: entries are made by their list only.
-class SingleMemberDataFactory {
+class MERROW_API SingleMemberDataFactory {
 public:
     static SingleMemberData* Create(tag_t entity);
 };

@@ -10,11 +10,11 @@ class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
-extern int UdeClassId;
+extern MERROW_API int UdeClassId;
 class UdeParameter;
 
 // One event of an event list: a user-defined or system event with typed parameters, or a marker.
-class Ude : public CamBaseBuilder {
+class MERROW_API Ude : public CamBaseBuilder {
     MERROW_OM_CLASS(Ude);
 
 public:
@@ -83,17 +83,19 @@ private:
     bool HasSystemLayout(bool isGoto) const;
     void AppendSystemInfo(std::string& text) const;
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UICOMPJA_list>, parameters);
-    MERROW_ATTR(OM::Ref<PATH_event>, pathUde);
-    MERROW_ATTR(char*, udeName);
-    MERROW_ATTR(char*, udeLabel);
-    MERROW_ATTR(char*, udeHelpLabel);
-    MERROW_ATTR(char*, udeHelp);
-    MERROW_ATTR(OM::Ref<PARAM>, paramObj);
-    MERROW_ATTR(bool, outputLoadTool);
+#define Ude_ATTRIBUTES(A)                                                                                            \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, parameters, MERROW_ALLOWED("VORN::UICOMPJA_list"))                      \
+    A(OM::Ref<PATH_event>, pathUde, MERROW_ALLOWED("VORN::PATH_ude", "VORN::PATH_marker"))                           \
+    A(char*, udeName)                                                                                                \
+    A(char*, udeLabel)                                                                                               \
+    A(char*, udeHelpLabel)                                                                                           \
+    A(char*, udeHelp)                                                                                                \
+    A(OM::Ref<PARAM>, paramObj, MERROW_ALLOWED("VORN::PARAM"))                                                       \
+    A(bool, outputLoadTool)
+    MERROW_ATTRIBUTES(Ude_ATTRIBUTES);
 };
 
-class UdeFactory {
+class MERROW_API UdeFactory {
 public:
     static Ude* Create(PATH_ude* event);
     static Ude* Create(PARAM* param, PATH_marker* marker);

@@ -7,11 +7,11 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterClassId;
+extern MERROW_API int UdeParameterClassId;
 class Ude;
 
 // One parameter of a user-defined event; the typed subclasses hold the value.
-class UdeParameter : public JAX_BASE_BUILDER {
+class MERROW_API UdeParameter : public JAX_BASE_BUILDER {
     MERROW_OM_CLASS(UdeParameter);
 
 public:
@@ -46,12 +46,14 @@ protected:
     }
 
 private:
-    MERROW_ATTR(char*, parameterName);
-    MERROW_ATTR(char*, parameterLabel);
-    // The type character, held as an int so that undo snapshots cover exactly the member.
-    MERROW_ATTR(int, parType);
-    MERROW_ATTR(bool, optionalParameter);
-    MERROW_ATTR(bool, active);
+#define UdeParameter_ATTRIBUTES(A)                                                                                   \
+    A(char*, parameterName)                                                                                          \
+    A(char*, parameterLabel)                                                                                         \
+    /* The type character, held as an int so that undo snapshots cover exactly the member. */                        \
+    A(int, parType)                                                                                                  \
+    A(bool, optionalParameter)                                                                                       \
+    A(bool, active)
+    MERROW_ATTRIBUTES(UdeParameter_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder

@@ -3,9 +3,9 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterBooleanClassId;
+extern MERROW_API int UdeParameterBooleanClassId;
 
-class UdeParameterBoolean : public UdeParameter {
+class MERROW_API UdeParameterBoolean : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterBoolean);
 
 public:
@@ -19,10 +19,11 @@ protected:
                              bool value);
 
 private:
-    MERROW_ATTR(bool, booleanValue);
+#define UdeParameterBoolean_ATTRIBUTES(A) A(bool, booleanValue)
+    MERROW_ATTRIBUTES(UdeParameterBoolean_ATTRIBUTES);
 };
 
-class UdeParameterBooleanFactory {
+class MERROW_API UdeParameterBooleanFactory {
 public:
     static UdeParameterBoolean* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, bool value);
     static UdeParameterBoolean* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UdeParameterBoolean);
-MERROW_ROWS(UdeParameterBoolean, MERROW_ROW(booleanValue));
 MERROW_UDE_VALUE_FACTORIES(UdeParameterBoolean, bool);
 
 MERROW_CLASS_SCHEMA(UdeParameterBoolean, "VORN::CamBuilder::UdeParameter");

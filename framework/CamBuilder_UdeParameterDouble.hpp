@@ -3,9 +3,9 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterDoubleClassId;
+extern MERROW_API int UdeParameterDoubleClassId;
 
-class UdeParameterDouble : public UdeParameter {
+class MERROW_API UdeParameterDouble : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterDouble);
 
 public:
@@ -19,10 +19,11 @@ protected:
                              double value);
 
 private:
-    MERROW_ATTR(double, doubleValue);
+#define UdeParameterDouble_ATTRIBUTES(A) A(double, doubleValue)
+    MERROW_ATTRIBUTES(UdeParameterDouble_ATTRIBUTES);
 };
 
-class UdeParameterDoubleFactory {
+class MERROW_API UdeParameterDoubleFactory {
 public:
     static UdeParameterDouble* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, double value);
     static UdeParameterDouble* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,

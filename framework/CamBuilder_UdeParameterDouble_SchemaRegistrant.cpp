@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UdeParameterDouble);
-MERROW_ROWS(UdeParameterDouble, MERROW_ROW(doubleValue));
 MERROW_UDE_VALUE_FACTORIES(UdeParameterDouble, double);
 
 MERROW_CLASS_SCHEMA(UdeParameterDouble, "VORN::CamBuilder::UdeParameter");

@@ -3,9 +3,9 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterIntegerClassId;
+extern MERROW_API int UdeParameterIntegerClassId;
 
-class UdeParameterInteger : public UdeParameter {
+class MERROW_API UdeParameterInteger : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterInteger);
 
 public:
@@ -19,10 +19,11 @@ protected:
                              int value);
 
 private:
-    MERROW_ATTR(int, integerValue);
+#define UdeParameterInteger_ATTRIBUTES(A) A(int, integerValue)
+    MERROW_ATTRIBUTES(UdeParameterInteger_ATTRIBUTES);
 };
 
-class UdeParameterIntegerFactory {
+class MERROW_API UdeParameterIntegerFactory {
 public:
     static UdeParameterInteger* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, int value);
     static UdeParameterInteger* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UdeParameterInteger);
-MERROW_ROWS(UdeParameterInteger, MERROW_ROW(integerValue));
 MERROW_UDE_VALUE_FACTORIES(UdeParameterInteger, int);
 
 MERROW_CLASS_SCHEMA(UdeParameterInteger, "VORN::CamBuilder::UdeParameter");

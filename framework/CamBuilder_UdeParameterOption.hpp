@@ -6,10 +6,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterOptionClassId;
+extern MERROW_API int UdeParameterOptionClassId;
 
 // A parameter whose value is one of a list of texts.
-class UdeParameterOption : public UdeParameter {
+class MERROW_API UdeParameterOption : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterOption);
 
 public:
@@ -33,12 +33,16 @@ private:
     void SetOptionValuesCount(int count);
     void StoreChoices(int count, const Choices& choices, const UString& value);
 
-    MERROW_ATTR(char*, stringValue);
-    MERROW_ATTR(OM::Vla<char*>, optionValues);
+#define UdeParameterOption_ATTRIBUTES(A)                                                                             \
+    A(char*, stringValue)                                                                                            \
+    A(OM::Vla<char*>, optionValues)
+    MERROW_ATTRIBUTES(UdeParameterOption_ATTRIBUTES);
+
+    // Not an attribute: the texts the choices array points to.
     UdeTextArray m_optionTexts;
 };
 
-class UdeParameterOptionFactory {
+class MERROW_API UdeParameterOptionFactory {
 public:
     static UdeParameterOption* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active,
                                       int count, const UdeParameterOption::Choices& choices, const UString& value);

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UdeParameterOption);
-MERROW_ROWS(UdeParameterOption, MERROW_ROW(stringValue), MERROW_ROW(optionValues));
 MERROW_FACTORY(UdeParameterOption,
                (Ude * owner, const char* name, const UString& label, bool optional, bool active, int count,
                 const UdeParameterOption::Choices& choices, const UString& value),

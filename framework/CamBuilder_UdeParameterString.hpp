@@ -3,9 +3,9 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterStringClassId;
+extern MERROW_API int UdeParameterStringClassId;
 
-class UdeParameterString : public UdeParameter {
+class MERROW_API UdeParameterString : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterString);
 
 public:
@@ -19,10 +19,11 @@ protected:
                              const UString& value);
 
 private:
-    MERROW_ATTR(char*, stringValue);
+#define UdeParameterString_ATTRIBUTES(A) A(char*, stringValue)
+    MERROW_ATTRIBUTES(UdeParameterString_ATTRIBUTES);
 };
 
-class UdeParameterStringFactory {
+class MERROW_API UdeParameterStringFactory {
 public:
     static UdeParameterString* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, const UString& value);
     static UdeParameterString* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,

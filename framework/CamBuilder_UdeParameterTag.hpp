@@ -3,9 +3,9 @@
 
 namespace VORN::CamBuilder {
 
-extern int UdeParameterTagClassId;
+extern MERROW_API int UdeParameterTagClassId;
 
-class UdeParameterTag : public UdeParameter {
+class MERROW_API UdeParameterTag : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterTag);
 
 public:
@@ -19,10 +19,11 @@ protected:
                              tag_t value);
 
 private:
-    MERROW_ATTR(tag_t, tagValue);
+#define UdeParameterTag_ATTRIBUTES(A) A(tag_t, tagValue)
+    MERROW_ATTRIBUTES(UdeParameterTag_ATTRIBUTES);
 };
 
-class UdeParameterTagFactory {
+class MERROW_API UdeParameterTagFactory {
 public:
     static UdeParameterTag* Create(Ude* owner, const char* name, const UString& label, bool optional, bool active, tag_t value);
     static UdeParameterTag* CreateFromParam(PARAM* param, const char* name, const UString& label, bool optional, bool active,

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UdeParameterTag);
-MERROW_ROWS(UdeParameterTag, MERROW_ROW(tagValue));
 MERROW_UDE_VALUE_FACTORIES(UdeParameterTag, tag_t);
 
 MERROW_CLASS_SCHEMA(UdeParameterTag, "VORN::CamBuilder::UdeParameter");

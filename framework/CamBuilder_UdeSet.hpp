@@ -10,12 +10,12 @@ class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
-extern int UdeSetClassId;
+extern MERROW_API int UdeSetClassId;
 class Ude;
 class FeedsBaseBuilder;
 
 // The ordered events of one event slot of a PARAM (slot 0: a list held only by the builder).
-class UdeSet : public CamCiBaseBuilder {
+class MERROW_API UdeSet : public CamCiBaseBuilder {
     MERROW_OM_CLASS(UdeSet);
 
 public:
@@ -81,17 +81,20 @@ private:
     void InitAvailable(const int* modes, int kind, int* count);
     void implement_destroy();
 
-    MERROW_ATTR(merrow::glue::OwnedRef<UICOMPJA_list>, udeJaList);
-    MERROW_ATTR(OM::Ref<PATH_ud_entity>, udePath);
-    MERROW_ATTR(int, udeIndex);
-    MERROW_ATTR(OM::Vla<char*>, availableLabels);
-    MERROW_ATTR(OM::Vla<char*>, availableEvents);
-    MERROW_ATTR(OM::Ref<OM::Object>, feedsBuilder);
-    // Texts of both available arrays, which are always replaced together.
+#define UdeSet_ATTRIBUTES(A)                                                                                         \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, udeJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                       \
+    A(OM::Ref<PATH_ud_entity>, udePath, MERROW_ALLOWED("VORN::PATH_ud_entity"))                                      \
+    A(int, udeIndex)                                                                                                 \
+    A(OM::Vla<char*>, availableLabels)                                                                               \
+    A(OM::Vla<char*>, availableEvents)                                                                               \
+    A(OM::Ref<OM::Object>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder"))
+    MERROW_ATTRIBUTES(UdeSet_ATTRIBUTES);
+
+    // Not an attribute: the texts of both available arrays, which are always replaced together.
     UdeTextArray m_texts;
 };
 
-class UdeSetFactory {
+class MERROW_API UdeSetFactory {
 public:
     // The machining mode is that of the operation the PARAM belongs to (0 without one).
     static UdeSet* Create(PARAM* param, int slot, int kind);

@@ -6,10 +6,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UdeSet);
-MERROW_ROWS(UdeSet, MERROW_ROW(udeJaList, MERROW_ALLOWED("VORN::UICOMPJA_list")),
-            MERROW_ROW(udePath, MERROW_ALLOWED("VORN::PATH_ud_entity")), MERROW_ROW(udeIndex),
-            MERROW_ROW(availableLabels), MERROW_ROW(availableEvents),
-            MERROW_ROW(feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder")));
 MERROW_FACTORY(UdeSet, (PARAM * param, int slot, int kind, int mode), (param, slot, kind, mode));
 
 UdeSet* UdeSetFactory::Create(PARAM* param, int slot, int kind)

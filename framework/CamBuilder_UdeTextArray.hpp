@@ -9,7 +9,7 @@
 
 namespace VORN::CamBuilder {
 
-class UdeTextArray {
+class MERROW_API UdeTextArray {
 public:
     UdeTextArray() = default;
     UdeTextArray(const UdeTextArray&) = delete;

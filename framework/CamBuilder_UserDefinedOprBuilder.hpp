@@ -3,10 +3,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int UserDefinedOprBuilderClassId;
+extern MERROW_API int UserDefinedOprBuilderClassId;
 
 // An operation whose tool path a user program makes.
-class UserDefinedOprBuilder : public OperationBuilder {
+class MERROW_API UserDefinedOprBuilder : public OperationBuilder {
     MERROW_OM_CLASS(UserDefinedOprBuilder);
 
 public:
@@ -24,10 +24,11 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-    MERROW_ATTR(char*, envVarName);
+#define UserDefinedOprBuilder_ATTRIBUTES(A) A(char*, envVarName)
+    MERROW_ATTRIBUTES(UserDefinedOprBuilder_ATTRIBUTES);
 };
 
-class UserDefinedOprBuilderFactory {
+class MERROW_API UserDefinedOprBuilderFactory {
 public:
     static UserDefinedOprBuilder* Create(PARAM* param);
 };

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(UserDefinedOprBuilder);
-MERROW_ROWS(UserDefinedOprBuilder, MERROW_ROW(envVarName));
 MERROW_FACTORY(UserDefinedOprBuilder, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(UserDefinedOprBuilder, "VORN::CamBuilder::OperationBuilder");
 

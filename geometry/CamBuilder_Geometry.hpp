@@ -6,10 +6,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int GeometryClassId;
+extern MERROW_API int GeometryClassId;
 
 // The editable geometry of one geometry type of a builder's PARAM.
-class Geometry : public CamBaseBuilder {
+class MERROW_API Geometry : public CamBaseBuilder {
     MERROW_OM_CLASS(Geometry);
 
 public:

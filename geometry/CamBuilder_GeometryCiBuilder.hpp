@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int GeometryCiBuilderClassId;
+extern MERROW_API int GeometryCiBuilderClassId;
 
 // The geometry page of an operation or group: the geometry items outside its Geometry objects.
-class GeometryCiBuilder : public CamCiBaseBuilder {
+class MERROW_API GeometryCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(GeometryCiBuilder);
 
 public:
@@ -26,10 +26,11 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-    MERROW_ATTR(bool, autoWallSelection);
+#define GeometryCiBuilder_ATTRIBUTES(A) A(bool, autoWallSelection)
+    MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
 };
 
-class GeometryCiBuilderFactory {
+class MERROW_API GeometryCiBuilderFactory {
 public:
     static GeometryCiBuilder* Create(PARAM* param);
 };

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(Geometry);
-MERROW_NO_ROWS(Geometry);
 MERROW_CLASS_SCHEMA(Geometry, "VORN::CamBuilder::CamBaseBuilder");
 
 } // namespace VORN::CamBuilder

@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int ToolChangeCiBuilderClassId;
+extern MERROW_API int ToolChangeCiBuilderClassId;
 
 // The tool-change page of an operation.
-class ToolChangeCiBuilder : public CamCiBaseBuilder {
+class MERROW_API ToolChangeCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(ToolChangeCiBuilder);
 
 public:
@@ -19,7 +19,7 @@ protected:
     void InitCreate(PARAM* param);
 };
 
-class ToolChangeCiBuilderFactory {
+class MERROW_API ToolChangeCiBuilderFactory {
 public:
     static ToolChangeCiBuilder* Create(PARAM* param);
 };

@@ -9,11 +9,11 @@ class InheritableDoubleBuilder;
 class InheritableToolDepBuilder;
 class Inheritable2dLength;
 
-extern int CutParametersClassId;
+extern MERROW_API int CutParametersClassId;
 
 // The cut parameters every technology shares. The owning operation reads and writes their items;
 // this group never writes to the PARAM itself.
-class CutParameters : public CamBaseBuilder {
+class MERROW_API CutParameters : public CamBaseBuilder {
     MERROW_OM_CLASS(CutParameters);
 
 public:
@@ -56,19 +56,27 @@ private:
     // Rebinds an existing tool-dependent clearance to the PARAM, else creates it.
     InheritableToolDepBuilder* Rebound(InheritableToolDepBuilder* existing, PARAM* param, int index);
 
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(bool, useToolHolder);
-    MERROW_ATTR(bool, checkIpwCollisions);
-    MERROW_ATTR(int, ipwType);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableDoubleBuilder>, partStock);
-    MERROW_ATTR(merrow::glue::OwnedRef<Inheritable2dLength>, tolerances);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, holderClearance);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, checkSafeClearance);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, shankClearance);
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableToolDepBuilder>, neckClearance);
+#define CutParameters_ATTRIBUTES(A)                                                                                  \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(bool, useToolHolder)                                                                                           \
+    A(bool, checkIpwCollisions)                                                                                      \
+    A(int, ipwType)                                                                                                  \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, partStock,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<Inheritable2dLength>, tolerances,                                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::Inheritable2dLength"))                                                       \
+    A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, holderClearance,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))                                                 \
+    A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, checkSafeClearance,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))                                                 \
+    A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, shankClearance,                                             \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))                                                 \
+    A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, neckClearance,                                              \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
+    MERROW_ATTRIBUTES(CutParameters_ATTRIBUTES);
 };
 
-class CutParametersFactory {
+class MERROW_API CutParametersFactory {
 public:
     static CutParameters* Create(PARAM* param);
 };

@@ -6,10 +6,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int FeedsBaseBuilderClassId;
+extern MERROW_API int FeedsBaseBuilderClassId;
 
 // Base of the feeds-and-speeds items of one PARAM.
-class FeedsBaseBuilder : public CamBaseBuilder {
+class MERROW_API FeedsBaseBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(FeedsBaseBuilder);
 
 public:
@@ -27,7 +27,8 @@ protected:
     void SetParamObject(PARAM* param);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
+#define FeedsBaseBuilder_ATTRIBUTES(A) A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))
+    MERROW_ATTRIBUTES(FeedsBaseBuilder_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder

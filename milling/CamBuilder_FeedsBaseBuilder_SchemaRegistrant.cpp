@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(FeedsBaseBuilder);
-MERROW_ROWS(FeedsBaseBuilder, MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")));
 MERROW_CLASS_SCHEMA(FeedsBaseBuilder, "VORN::CamBuilder::CamBaseBuilder");
 
 } // namespace VORN::CamBuilder

@@ -4,10 +4,10 @@
 namespace VORN::CamBuilder {
 
 class InheritableFeedBuilder;
-extern int FeedsBuilderClassId;
+extern MERROW_API int FeedsBuilderClassId;
 
 // Feeds and speeds of milling, drilling, hole-making and generic-motion operations and methods.
-class FeedsBuilder : public FeedsBaseBuilder {
+class MERROW_API FeedsBuilder : public FeedsBaseBuilder {
     MERROW_OM_CLASS(FeedsBuilder);
 
 public:
@@ -27,10 +27,13 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-    MERROW_ATTR(merrow::glue::OwnedRef<InheritableFeedBuilder>, feedCutBuilder);
+#define FeedsBuilder_ATTRIBUTES(A)                                                                                   \
+    A(merrow::glue::OwnedRef<InheritableFeedBuilder>, feedCutBuilder,                                                \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableFeedBuilder"))
+    MERROW_ATTRIBUTES(FeedsBuilder_ATTRIBUTES);
 };
 
-class FeedsBuilderFactory {
+class MERROW_API FeedsBuilderFactory {
 public:
     static FeedsBuilder* Create(PARAM* param);
 };

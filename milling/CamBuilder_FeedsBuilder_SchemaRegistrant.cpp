@@ -5,8 +5,6 @@ namespace VORN::CamBuilder {
 
 // Registered with the attributes built so far.
 MERROW_CLASS_RECORD(FeedsBuilder);
-MERROW_ROWS(FeedsBuilder,
-            MERROW_ROW(feedCutBuilder, MERROW_ALLOWED("VORN::CamBuilder::InheritableFeedBuilder")));
 MERROW_FACTORY(FeedsBuilder, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(FeedsBuilder, "VORN::CamBuilder::FeedsBaseBuilder");
 

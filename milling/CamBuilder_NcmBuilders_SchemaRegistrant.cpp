@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(NcmSubopBuilder);
-MERROW_ROWS(NcmSubopBuilder, MERROW_ROW(paramObject, MERROW_ALLOWED("VORN::PARAM")), MERROW_ROW(collisionCheck));
 
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(NcmBuilders, {"NcmSubopBuilder", 2}, {"NcmPlanarBuilder", 45}, {"NcmScBuilder", 20});

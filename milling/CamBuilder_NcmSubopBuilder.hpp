@@ -6,10 +6,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int NcmSubopBuilderClassId;
+extern MERROW_API int NcmSubopBuilderClassId;
 
 // All non-cutting moves of one operation; concrete kinds read and write them.
-class NcmSubopBuilder : public CamBaseBuilder {
+class MERROW_API NcmSubopBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(NcmSubopBuilder);
 
 public:
@@ -29,8 +29,10 @@ protected:
     void InitCreate(PARAM* operation);
 
 private:
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(bool, collisionCheck);
+#define NcmSubopBuilder_ATTRIBUTES(A)                                                                                \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(bool, collisionCheck)
+    MERROW_ATTRIBUTES(NcmSubopBuilder_ATTRIBUTES);
 };
 
 } // namespace VORN::CamBuilder

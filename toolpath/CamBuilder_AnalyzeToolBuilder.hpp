@@ -6,10 +6,10 @@ class PARAM;
 
 namespace VORN::CamBuilder {
 
-extern int AnalyzeToolBuilderClassId;
+extern MERROW_API int AnalyzeToolBuilderClassId;
 
 // The analysis tool of a generated operation; the host creates it and hands it to the operation builder.
-class AnalyzeToolBuilder : public CamBaseBuilder {
+class MERROW_API AnalyzeToolBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(AnalyzeToolBuilder);
 
 public:
@@ -23,7 +23,7 @@ protected:
     void InitCreate(PARAM* param);
 };
 
-class AnalyzeToolBuilderFactory {
+class MERROW_API AnalyzeToolBuilderFactory {
 public:
     static AnalyzeToolBuilder* Create(PARAM* param);
 };

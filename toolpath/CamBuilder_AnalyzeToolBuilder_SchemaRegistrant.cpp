@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(AnalyzeToolBuilder);
-MERROW_NO_ROWS(AnalyzeToolBuilder);
 MERROW_FACTORY(AnalyzeToolBuilder, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(AnalyzeToolBuilder, "VORN::CamBuilder::CamBaseBuilder");
 

@@ -4,10 +4,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int OperationDisplayOptionsBuilderClassId;
+extern MERROW_API int OperationDisplayOptionsBuilderClassId;
 
 // The display options of an operation.
-class OperationDisplayOptionsBuilder : public CamCiBaseBuilder {
+class MERROW_API OperationDisplayOptionsBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(OperationDisplayOptionsBuilder);
 
 public:
@@ -21,7 +21,7 @@ protected:
     void InitCreate(PARAM* param);
 };
 
-class OperationDisplayOptionsBuilderFactory {
+class MERROW_API OperationDisplayOptionsBuilderFactory {
 public:
     static OperationDisplayOptionsBuilder* Create(PARAM* param);
 };

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(OperationDisplayOptionsBuilder);
-MERROW_NO_ROWS(OperationDisplayOptionsBuilder);
 MERROW_FACTORY(OperationDisplayOptionsBuilder, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(OperationDisplayOptionsBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
 

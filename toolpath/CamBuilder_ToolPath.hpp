@@ -9,10 +9,10 @@ class CUTTER;
 
 namespace VORN::CamBuilder {
 
-extern int ToolPathClassId;
+extern MERROW_API int ToolPathClassId;
 
 // The generated path of one operation as an editable tree of its path events.
-class ToolPath : public OM::TaggedObject {
+class MERROW_API ToolPath : public OM::TaggedObject {
     MERROW_OM_CLASS(ToolPath);
 
 public:
@@ -23,7 +23,7 @@ protected:
     void InitCreate(PATH_entity* path, OPR* operation, CUTTER* cutter);
 };
 
-class ToolPathFactory {
+class MERROW_API ToolPathFactory {
 public:
     static ToolPath* Create(PATH_entity* path, OPR* operation, CUTTER* cutter);
 };

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(ToolPath);
-MERROW_NO_ROWS(ToolPath);
 MERROW_FACTORY(ToolPath, (PATH_entity * path, OPR* operation, CUTTER* cutter), (path, operation, cutter));
 MERROW_CLASS_SCHEMA(ToolPath, "VORN::OM::TaggedObject");
 

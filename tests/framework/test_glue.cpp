@@ -26,13 +26,15 @@ public:
     void SetName(const char* name) { merrow::glue::StoreText(this, m_name, name); }
     void SetError(int error) { merrow::glue::Store(this, m_error, error); }
 
-    MERROW_ATTR(int, count);
-    MERROW_ATTR(bool, flag);
-    MERROW_ATTR(double[3], point);
-    MERROW_ATTR(char*, name);
-    MERROW_ATTR(merrow::glue::OwnedRef<CamCiBaseBuilder>, child);
-    MERROW_ATTR(OM::RefVla<CamCiBaseBuilder>, items);
-    MERROW_ATTR(int, error);
+#define GlueProbe_ATTRIBUTES(A)                                                                                      \
+    A(int, count, MERROW_INITIAL(-1))                                                                                \
+    A(bool, flag, MERROW_INITIAL(true))                                                                              \
+    A(double[3], point)                                                                                              \
+    A(char*, name)                                                                                                   \
+    A(merrow::glue::OwnedRef<CamCiBaseBuilder>, child, MERROW_ALLOWED("VORN::CamBuilder::CamCiBaseBuilder"))         \
+    A(OM::RefVla<CamCiBaseBuilder>, items, MERROW_ALLOWED("VORN::CamBuilder::CamCiBaseBuilder", "VORN::PARAM"))      \
+    A(int, error)
+    MERROW_ATTRIBUTES(GlueProbe_ATTRIBUTES);
 
 protected:
     GlueProbe(int a, void* b) : CamCiBaseBuilder(a, b) {}
@@ -51,10 +53,6 @@ public:
 };
 
 MERROW_CLASS_RECORD(GlueProbe);
-MERROW_ROWS(GlueProbe, MERROW_ROW(count, MERROW_INITIAL(-1)), MERROW_ROW(flag, MERROW_INITIAL(true)),
-            MERROW_ROW(point), MERROW_ROW(name), MERROW_ROW(child, MERROW_ALLOWED("VORN::CamBuilder::CamCiBaseBuilder")),
-            MERROW_ROW(items, MERROW_ALLOWED("VORN::CamBuilder::CamCiBaseBuilder", "VORN::PARAM")),
-            MERROW_ROW(error));
 MERROW_FACTORY(GlueProbe, (PARAM* param), (param));
 MERROW_FACTORY(GlueProbe, (PARAM* param, int count), (param, count));
 MERROW_CLASS_SCHEMA(GlueProbe, "VORN::CamBuilder::CamCiBaseBuilder");

@@ -44,7 +44,6 @@ public:
 };
 
 MERROW_CLASS_RECORD(ProbeParamBuilder);
-MERROW_NO_ROWS(ProbeParamBuilder);
 MERROW_FACTORY(ProbeParamBuilder, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(ProbeParamBuilder, "VORN::CamBuilder::ParamBuilder");
 

@@ -33,7 +33,6 @@ public:
 };
 
 MERROW_CLASS_RECORD(ProbeCutParameters);
-MERROW_NO_ROWS(ProbeCutParameters);
 MERROW_FACTORY(ProbeCutParameters, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(ProbeCutParameters, "VORN::CamBuilder::CutParameters");
 

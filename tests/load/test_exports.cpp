@@ -1,0 +1,152 @@
+// The library exports each class whole (its factory, class id, vtable and type info) and the free
+// functions callers use; the rest stays hidden. Read from the library's own symbol tables.
+#include "load/library.hpp"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <elf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::string Demangled(const char* name)
+{
+    int status = 0;
+    char* text = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    std::string result = status == 0 && text ? text : name;
+    std::free(text);
+    return result;
+}
+
+// The defined symbols of the library file (demangled, to mangled): all of them, and those it exports.
+struct Symbols {
+    std::map<std::string, std::string> defined, exported;
+};
+
+Symbols Read(const char* path)
+{
+    Symbols symbols;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<char> file(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0).read(file.data(), static_cast<std::streamsize>(file.size()));
+    if (file.size() < sizeof(Elf64_Ehdr) || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0 ||
+        file[EI_CLASS] != ELFCLASS64) {
+        ADD_FAILURE() << path << " is no 64-bit ELF file";
+        return symbols;
+    }
+    auto at = [&](std::size_t offset) { return file.data() + offset; };
+    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(at(0));
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(at(header->e_shoff));
+    for (int s = 0; s < header->e_shnum; ++s) {
+        const Elf64_Shdr& table = sections[s];
+        if (table.sh_type != SHT_SYMTAB && table.sh_type != SHT_DYNSYM)
+            continue;
+        const char* names = at(sections[table.sh_link].sh_offset);
+        const auto* entries = reinterpret_cast<const Elf64_Sym*>(at(table.sh_offset));
+        for (std::size_t i = 0; i < table.sh_size / sizeof(Elf64_Sym); ++i) {
+            const Elf64_Sym& e = entries[i];
+            const char* name = names + e.st_name;
+            // Clones (local aliases, parts of a split function) are the same symbol again.
+            if (e.st_shndx == SHN_UNDEF || !*name || std::strchr(name, '.'))
+                continue;
+            symbols.defined.emplace(Demangled(name), name);
+            int bind = ELF64_ST_BIND(e.st_info), visibility = ELF64_ST_VISIBILITY(e.st_other);
+            if (table.sh_type == SHT_DYNSYM && (bind == STB_GLOBAL || bind == STB_WEAK) &&
+                (visibility == STV_DEFAULT || visibility == STV_PROTECTED))
+                symbols.exported.emplace(Demangled(name), name);
+        }
+    }
+    return symbols;
+}
+
+const Symbols& LibrarySymbols()
+{
+    static const Symbols symbols = Read(MERROW_LIBRARY);
+    return symbols;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+TEST(Exports, EveryRegisteredClassWithItsFactoryAndClassId)
+{
+    const Symbols& symbols = LibrarySymbols();
+    ASSERT_FALSE(symbols.exported.empty());
+    mtest::LoadedLibrary library;
+    ASSERT_TRUE(library.Loaded());
+    ASSERT_FALSE(library.ClassIds().empty());
+    int withFactory = 0;
+    for (int id : library.ClassIds()) {
+        HOST_ClassInfo info{};
+        ASSERT_TRUE(HOST_class_info(id, &info));
+        const std::string& name = info.name;
+        SCOPED_TRACE(name);
+        for (const std::string& wanted : {name + "ClassId", "vtable for " + name, "typeinfo for " + name})
+            EXPECT_TRUE(symbols.exported.count(wanted)) << wanted;
+        if (auto classId = symbols.exported.find(name + "ClassId"); classId != symbols.exported.end()) {
+            auto* slot = static_cast<const int*>(dlsym(library.Handle(), classId->second.c_str()));
+            ASSERT_NE(slot, nullptr) << dlerror();
+            EXPECT_EQ(*slot, id);
+        }
+        // Every function of the factory class, where the class has one.
+        const std::string factory = name + "Factory::";
+        bool found = false;
+        for (auto s = symbols.defined.lower_bound(factory); s != symbols.defined.end() && StartsWith(s->first, factory);
+             ++s) {
+            if (s->first.find("{lambda") != std::string::npos)
+                continue;
+            found = true;
+            EXPECT_TRUE(symbols.exported.count(s->first)) << s->first;
+        }
+        withFactory += found;
+    }
+    EXPECT_GT(withFactory, 0);
+}
+
+// Interfaces and classes that are not registered are exported whole as well; only the library's own
+// plumbing is not.
+TEST(Exports, EveryClassOfTheLibraryButItsPlumbing)
+{
+    const Symbols& symbols = LibrarySymbols();
+    // Undo entries the object manager calls back, declared only as a friend of their builder.
+    const std::set<std::string> plumbing = {"VORN::CamBuilder::OperationBuilderChannelUndo",
+                                            "VORN::CamBuilder::ObjectsUdeSetHeldUndo"};
+    int classes = 0;
+    for (const auto& [name, mangled] : symbols.defined) {
+        std::string_view prefix = StartsWith(name, "typeinfo for ") ? "typeinfo for "
+                                  : StartsWith(name, "vtable for ")   ? "vtable for "
+                                                                      : "";
+        std::string cls = name.substr(prefix.size());
+        if (prefix.empty() || !StartsWith(cls, "VORN::CamBuilder::") ||
+            cls.find("(anonymous namespace)") != std::string::npos || plumbing.count(cls))
+            continue;
+        ++classes;
+        EXPECT_TRUE(symbols.exported.count(name)) << name;
+    }
+    EXPECT_GT(classes, 0);
+}
+
+TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
+{
+    const Symbols& symbols = LibrarySymbols();
+    for (std::string_view function : {"VORN::CamBuilder::GEOMETRY__IsCollectorTag(", "CAM_BUILDER_set_cut_dir(",
+                                      "VORN::CamBuilder::ChangedReason::SetParamIndex(",
+                                      "merrow::glue::SchemaRegistrant::SchemaRegistrant("}) {
+        auto s = symbols.exported.lower_bound(std::string(function));
+        EXPECT_TRUE(s != symbols.exported.end() && StartsWith(s->first, function)) << function;
+    }
+    for (const auto& [name, mangled] : symbols.exported) {
+        EXPECT_EQ(name.find("Callback("), std::string::npos) << name;
+        EXPECT_EQ(name.find("(anonymous namespace)"), std::string::npos) << name;
+    }
+}
+
+} // namespace
