@@ -16,32 +16,37 @@ constexpr int kEdits = 100000;
 
 using Edit = void (*)(const ValueEditScene&, int);
 
-// One round: a mark, the edits, the undo to the mark; the mark goes again so no log is kept.
-// Reports the time of the edits or of the undo, per edit.
-void Round(benchmark::State& state, Edit edit, bool timeUndo)
+// A mark, the edits, the undo to the mark; the mark goes again so no log is kept.
+// Gives the time of the edits or of the undo, per edit.
+double Round(const ValueEditScene& s, Edit edit, bool timeUndo)
+{
+    int status = 0;
+    const UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "edit", &status);
+    const Clock::time_point start = Clock::now();
+    for (int k = 0; k < kEdits; ++k)
+        edit(s, k);
+    const Clock::time_point edited = Clock::now();
+    UNDO_PYX_undo_to_mark(mark, nullptr);
+    const Clock::time_point undone = Clock::now();
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    const auto took = timeUndo ? undone - edited : edited - start;
+    return std::chrono::duration<double>(took).count() / kEdits;
+}
+
+void Rounds(benchmark::State& state, Edit edit, bool timeUndo)
 {
     const ValueEditScene s = MakeValueEditScene();
-    for (auto _ : state) {
-        int status = 0;
-        const UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "edit", &status);
-        const Clock::time_point start = Clock::now();
-        for (int k = 0; k < kEdits; ++k)
-            edit(s, k);
-        const Clock::time_point edited = Clock::now();
-        UNDO_PYX_undo_to_mark(mark, nullptr);
-        const Clock::time_point undone = Clock::now();
-        UNDO_PYX_delete_to_mark(mark, nullptr);
-        const auto took = timeUndo ? undone - edited : edited - start;
-        state.SetIterationTime(std::chrono::duration<double>(took).count() / kEdits);
-    }
+    Round(s, edit, timeUndo); // the heap grows to the log's size once, whichever side runs first
+    for (auto _ : state)
+        state.SetIterationTime(Round(s, edit, timeUndo));
     if (s.operation->has_local_value(kValueEditLength) || s.operation->has_local_value(kValueEditInt))
         state.SkipWithError("the undo left a local value");
 }
 
-void BuilderEdit(benchmark::State& state) { Round(state, EditThroughBuilders, false); }
-void DirectEdit(benchmark::State& state) { Round(state, EditValuesDirectly, false); }
-void BuilderUndo(benchmark::State& state) { Round(state, EditThroughBuilders, true); }
-void DirectUndo(benchmark::State& state) { Round(state, EditValuesDirectly, true); }
+void BuilderEdit(benchmark::State& state) { Rounds(state, EditThroughBuilders, false); }
+void DirectEdit(benchmark::State& state) { Rounds(state, EditValuesDirectly, false); }
+void BuilderUndo(benchmark::State& state) { Rounds(state, EditThroughBuilders, true); }
+void DirectUndo(benchmark::State& state) { Rounds(state, EditValuesDirectly, true); }
 
 // Each iteration is a whole round of kEdits; a few rounds give a steady figure.
 BENCHMARK(BuilderEdit)->UseManualTime()->Iterations(5);
