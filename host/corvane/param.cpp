@@ -201,12 +201,13 @@ namespace corvane {
 
 const Slot* ItemTable::find(int key) const
 {
-    if (m_entries.empty())
+    if (!(m_keyBits & bit_of(key)))
         return nullptr;
+    const Link* links = m_links.get();
     for (unsigned at = home(key);; at = (at + 1) & m_mask) {
-        const Link& l = m_links[at];
+        const Link l = links[at];
         if (l.key == key)
-            return &m_entries[static_cast<std::size_t>(l.entry)];
+            return m_entries.data() + l.entry;
         if (l.key < 0)
             return nullptr;
     }
@@ -231,6 +232,7 @@ Slot& ItemTable::insert(int key)
     while (m_links[at].key >= 0)
         at = (at + 1) & m_mask;
     m_links[at] = {key, static_cast<int>(m_entries.size())};
+    m_keyBits |= bit_of(key);
     m_entries.emplace_back().key = key;
     return m_entries.back();
 }
@@ -258,6 +260,9 @@ void ItemTable::erase(int key)
         }
     }
     m_links[hole] = Link{};
+    m_keyBits = 0;
+    for (const Slot& s : m_entries)
+        m_keyBits |= bit_of(s.key);
     if (m_entries.empty()) {
         m_entries = std::vector<Slot>();
         m_links.reset();

@@ -6,6 +6,7 @@
 #include "dostrel/om.hpp"
 #include "dostrel/om_rows.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ private:
     Link& link_of(int key);
     void rebuild(unsigned capacity);
 
+    static std::uint64_t bit_of(int key) { return std::uint64_t{1} << (static_cast<unsigned>(key) & 63); }
+
+    std::uint64_t m_keyBits = 0; // a bit for each key modulo 64: most misses end here
     std::vector<Slot> m_entries;
     std::unique_ptr<Link[]> m_links;
     unsigned m_mask = 0;   // links - 1; no links while 0
