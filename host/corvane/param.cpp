@@ -138,7 +138,8 @@ public:
         s.extra = m_extra ? std::make_unique<Extra>(*m_extra) : nullptr;
         if (m_hasFeed || s.feed)
             p->set_feed_data(s, m_feed);
-        p->m_items.erase_if_blank(m_slot);
+        if (s.blank())
+            p->m_items.erase(m_slot);
     }
 
 private:
