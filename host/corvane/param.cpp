@@ -261,10 +261,9 @@ void ItemTable::erase(int key)
         }
     }
     m_links[hole] = Link{};
-    m_keyBits = 0;
-    for (const Slot& s : m_entries)
-        m_keyBits |= bit_of(s.key);
+    // The filter keeps the key's bit until the next rebuild: a stale bit only costs a probe.
     if (m_entries.empty()) {
+        m_keyBits = 0;
         m_entries = std::vector<Slot>();
         m_links.reset();
         m_mask = 0;
@@ -286,7 +285,9 @@ void ItemTable::rebuild(unsigned capacity)
     m_links = std::make_unique<Link[]>(capacity);
     m_mask = capacity - 1;
     m_shift = 32 - static_cast<unsigned>(__builtin_ctz(capacity));
+    m_keyBits = 0;
     for (std::size_t k = 0; k < m_entries.size(); ++k) {
+        m_keyBits |= bit_of(m_entries[k].key);
         unsigned at = home(m_entries[k].key);
         while (m_links[at].key >= 0)
             at = (at + 1) & m_mask;
