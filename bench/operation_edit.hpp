@@ -20,19 +20,9 @@ struct OperationEditScene {
     OPR* operation;
 };
 
-// An operation whose every framework item holds a value, some of them inherited.
-inline OperationEditScene MakeOperationEditScene()
+// The operation's own values in the scene, 15 items: scalars, a point, a text and a text array.
+inline void GiveOperationItems(OPR* o)
 {
-    HOST_reset();
-    HOST_set_postprocessor({}); // a session with a machine's postprocessor, as in a dialog
-    OperationEditScene s;
-    s.program = HOST_create_group("PROGRAM", NCGRP_KIND_PROGRAM, nullptr);
-    s.group = HOST_create_group("WORKPIECE", NCGRP_KIND_GEOMETRY, nullptr);
-    s.operation = HOST_create<OPR>("O", s.group);
-    HOST_set_parent_of_kind(s.operation, NCGRP_KIND_PROGRAM, s.program);
-    OPR* o = s.operation;
-    s.group->set_real(5204, 2);
-    s.group->set_real(5211, 1);
     o->set_real(5213, 3);
     o->set_real(5233, 5);
     o->set_int(5217, 1);
@@ -44,12 +34,27 @@ inline OperationEditScene MakeOperationEditScene()
         o->set_int(item, 1);
     const char* names[] = {"CH1", "CH2", "CH3"};
     o->set_string_array(2034, 3, names);
-    s.program->set_string(2033, "CH1");
     o->set_string(2033, "CH1");
     o->set_logical(1786, false);
     o->set_int(55, 1);
     o->set_real(58, 0.1);
     o->set_real(74, 50);
+}
+
+// An operation whose every framework item holds a value, some of them inherited.
+inline OperationEditScene MakeOperationEditScene()
+{
+    HOST_reset();
+    HOST_set_postprocessor({}); // a session with a machine's postprocessor, as in a dialog
+    OperationEditScene s;
+    s.program = HOST_create_group("PROGRAM", NCGRP_KIND_PROGRAM, nullptr);
+    s.group = HOST_create_group("WORKPIECE", NCGRP_KIND_GEOMETRY, nullptr);
+    s.operation = HOST_create<OPR>("O", s.group);
+    HOST_set_parent_of_kind(s.operation, NCGRP_KIND_PROGRAM, s.program);
+    s.group->set_real(5204, 2);
+    s.group->set_real(5211, 1);
+    GiveOperationItems(s.operation);
+    s.program->set_string(2033, "CH1");
     return s;
 }
 

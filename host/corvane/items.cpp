@@ -108,14 +108,10 @@ const Seed kItems[] = {
     {7426, PARAM_TYPE_LENGTH, true, "neck clearance"},
 };
 
-struct Rec {
-    param_index_att_s att;
-    std::string name;
-};
-
 struct Registry {
-    std::vector<int> slotOf; // by item index; -1 unknown
-    std::vector<Rec> items;  // by slot
+    std::vector<int> slotOf;                // by item index; -1 unknown
+    std::vector<param_index_att_s> items;   // by slot
+    std::vector<std::string> names;         // by slot
 
     Registry() { seed(); }
 
@@ -123,8 +119,16 @@ struct Registry {
     {
         slotOf.clear();
         items.clear();
+        names.clear();
         for (const Seed& s : kItems)
             define(s.index, s.type, s.canInherit, s.name, s.unitIndex, s.feedrateType);
+        publish();
+    }
+
+    // The inline lookups read these.
+    void publish()
+    {
+        corvane::detail::g_items = {slotOf.data(), static_cast<int>(slotOf.size()), items.data()};
     }
 
     void define(int index, int type, bool canInherit, const char* name, int unitIndex, int feedrateType)
@@ -137,18 +141,20 @@ struct Registry {
         if (slot < 0) {
             slot = static_cast<int>(items.size());
             items.emplace_back();
+            names.emplace_back();
             slotOf[static_cast<std::size_t>(index)] = slot;
         }
-        Rec& r = items[static_cast<std::size_t>(slot)];
-        r.name = name ? name : "";
-        r.att.index = index;
-        r.att.type = type;
-        r.att.can_inherit = canInherit;
-        r.att.feed_unit_index = unitIndex;
-        r.att.feedrate_type = feedrateType;
+        param_index_att_s& att = items[static_cast<std::size_t>(slot)];
+        names[static_cast<std::size_t>(slot)] = name ? name : "";
+        att.index = index;
+        att.type = type;
+        att.can_inherit = canInherit;
+        att.feed_unit_index = unitIndex;
+        att.feedrate_type = feedrateType;
         // Names may have moved with the vector.
-        for (Rec& each : items)
-            each.att.name = each.name.c_str();
+        for (std::size_t k = 0; k < items.size(); ++k)
+            items[k].name = names[k].c_str();
+        publish();
     }
 
     int find(int index) const
@@ -169,17 +175,17 @@ const bool g_resetHook = (HOST_on_reset([] { registry().seed(); }), true);
 
 } // namespace
 
-int corvane::ItemSlot(int index)
+corvane::detail::ItemTables corvane::detail::g_items;
+
+int corvane::detail::SlotOfUnusual(int index)
 {
-    int slot = registry().find(index);
+    int slot = registry().find(index); // made on first use
     if (slot < 0)
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item %d is not a parameter item.", index);
     return slot;
 }
 
 int corvane::ItemSlotCount() { return static_cast<int>(registry().items.size()); }
-
-const param_index_att_s& corvane::ItemAtSlot(int slot) { return registry().items[static_cast<std::size_t>(slot)].att; }
 
 int PARAM_ask_att_by_index(int index, param_index_att_s* description)
 {
@@ -192,13 +198,13 @@ int PARAM_ask_att_by_index(int index, param_index_att_s* description)
 int PARAM_ask_feed_unit_index_of_param_index(int index)
 {
     int slot = registry().find(index);
-    return slot < 0 ? -1 : corvane::ItemAtSlot(slot).feed_unit_index;
+    return slot < 0 ? -1 : registry().items[static_cast<std::size_t>(slot)].feed_unit_index;
 }
 
 int PARAM_ask_feedrate_type_of_param_index(int index)
 {
     int slot = registry().find(index);
-    return slot < 0 ? -1 : corvane::ItemAtSlot(slot).feedrate_type;
+    return slot < 0 ? -1 : registry().items[static_cast<std::size_t>(slot)].feedrate_type;
 }
 
 void HOST_define_item(int index, int type, bool canInherit)

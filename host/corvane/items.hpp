@@ -49,8 +49,30 @@ HOST_API void HOST_define_item(int index, int type, bool canInherit);
 HOST_API void HOST_define_feed_item(int index, int type, bool canInherit, int unitIndex, int feedrateType);
 
 namespace corvane {
+namespace detail {
+// The registry's tables, read by the inline lookups below; the registry keeps them current.
+struct ItemTables {
+    const int* slotOf = nullptr; // by item index; -1 unknown
+    int indexLimit = 0;
+    const param_index_att_s* items = nullptr; // by slot
+};
+HOST_API extern ItemTables g_items;
+// An index the tables do not know (or the registry not made yet): raises for an unknown index.
+HOST_API int SlotOfUnusual(int index);
+} // namespace detail
+
 // The registry's dense numbering: every known item has a slot.
-HOST_API int ItemSlot(int index); // raises for an unknown index
+inline int ItemSlot(int index) // raises for an unknown index
+{
+    const detail::ItemTables& t = detail::g_items;
+    if (index > 0 && index < t.indexLimit) [[likely]] {
+        const int slot = t.slotOf[index];
+        if (slot >= 0) [[likely]]
+            return slot;
+    }
+    return detail::SlotOfUnusual(index);
+}
 HOST_API int ItemSlotCount();
-HOST_API const param_index_att_s& ItemAtSlot(int slot);
+// For a slot ItemSlot gave since the registry last changed.
+inline const param_index_att_s& ItemAtSlot(int slot) { return detail::g_items.items[slot]; }
 } // namespace corvane

@@ -124,9 +124,12 @@ public:
     void Restore() override
     {
         PARAM* p = paramOfTag(m_tag);
-        if (!p || m_slot >= static_cast<int>(p->m_slots.size()))
+        if (!p)
             return;
-        Slot& s = p->m_slots[static_cast<std::size_t>(m_slot)];
+        Slot* held = p->m_items.find(m_slot);
+        if (!held && !m_local && !m_hasFeed)
+            return; // it was blank and is
+        Slot& s = held ? *held : p->m_items.insert(m_slot);
         s.local = m_local;
         s.unit = m_unit;
         s.i = m_i;
@@ -135,6 +138,8 @@ public:
         s.extra = m_extra ? std::make_unique<Extra>(*m_extra) : nullptr;
         if (m_hasFeed || s.feed)
             p->set_feed_data(s, m_feed);
+        if (s.blank())
+            p->m_items.erase(m_slot);
     }
 
 private:
@@ -193,12 +198,108 @@ void HOST_set_name_fixed(PARAM* object, bool fixed)
 
 // ---- storage
 
+namespace corvane {
+
+const Slot* ItemTable::find(int key) const
+{
+    if (!(m_keyBits & bit_of(key)))
+        return nullptr;
+    const Link* links = m_links.get();
+    for (unsigned at = home(key);; at = (at + 1) & m_mask) {
+        const Link l = links[at];
+        if (l.key == key)
+            return m_entries.data() + l.entry;
+        if (l.key < 0)
+            return nullptr;
+    }
+}
+
+ItemTable::Link& ItemTable::link_of(int key)
+{
+    unsigned at = home(key);
+    while (m_links[at].key != key)
+        at = (at + 1) & m_mask;
+    return m_links[at];
+}
+
+Slot& ItemTable::insert(int key)
+{
+    if (Slot* held = find(key))
+        return *held;
+    // At most three links in four are taken, so a probe soon meets a free one.
+    if ((m_entries.size() + 1) * 4 > (m_mask + 1) * 3)
+        rebuild(m_links ? (m_mask + 1) * 2 : 4);
+    unsigned at = home(key);
+    while (m_links[at].key >= 0)
+        at = (at + 1) & m_mask;
+    m_links[at] = {key, static_cast<int>(m_entries.size())};
+    m_keyBits |= bit_of(key);
+    m_entries.emplace_back().key = key;
+    return m_entries.back();
+}
+
+void ItemTable::erase(int key)
+{
+    if (!find(key))
+        return;
+    Link& gone = link_of(key);
+    const auto entry = static_cast<std::size_t>(gone.entry);
+    // The last entry fills the gap.
+    if (entry + 1 != m_entries.size()) {
+        link_of(m_entries.back().key).entry = gone.entry;
+        m_entries[entry] = std::move(m_entries.back());
+    }
+    m_entries.pop_back();
+    // Links after the freed one move up where their probe allows, so no probe stops short.
+    unsigned hole = static_cast<unsigned>(&gone - m_links.get());
+    for (unsigned at = (hole + 1) & m_mask; m_links[at].key >= 0; at = (at + 1) & m_mask) {
+        const unsigned want = home(m_links[at].key);
+        const bool reachesHole = hole <= at ? (want <= hole || want > at) : (want <= hole && want > at);
+        if (reachesHole) {
+            m_links[hole] = m_links[at];
+            hole = at;
+        }
+    }
+    m_links[hole] = Link{};
+    // The filter keeps the key's bit until the next rebuild: a stale bit only costs a probe.
+    if (m_entries.empty()) {
+        m_keyBits = 0;
+        m_entries = std::vector<Slot>();
+        m_links.reset();
+        m_mask = 0;
+        m_shift = 32;
+    } else if (m_mask >= 15 && m_entries.size() * 8 <= m_mask + 1) {
+        m_entries.shrink_to_fit();
+        rebuild((m_mask + 1) / 2);
+    }
+}
+
+void ItemTable::erase_if_blank(int key)
+{
+    if (const Slot* held = find(key); held && held->blank())
+        erase(key);
+}
+
+void ItemTable::rebuild(unsigned capacity)
+{
+    m_links = std::make_unique<Link[]>(capacity);
+    m_mask = capacity - 1;
+    m_shift = 32 - static_cast<unsigned>(__builtin_ctz(capacity));
+    m_keyBits = 0;
+    for (std::size_t k = 0; k < m_entries.size(); ++k) {
+        m_keyBits |= bit_of(m_entries[k].key);
+        unsigned at = home(m_entries[k].key);
+        while (m_links[at].key >= 0)
+            at = (at + 1) & m_mask;
+        m_links[at] = {m_entries[k].key, static_cast<int>(k)};
+    }
+}
+
+} // namespace corvane
+
 PARAM::~PARAM() = default;
 
-const Slot* PARAM::peek(int slot) const
-{
-    return slot < static_cast<int>(m_slots.size()) ? &m_slots[static_cast<std::size_t>(slot)] : nullptr;
-}
+const Slot* PARAM::peek(int slot) const { return m_items.find(slot); }
 
 bool PARAM::slot_can_inherit(int slot) const
 {
@@ -249,9 +350,7 @@ int PARAM::checked(int index, unsigned typeMask, const char* call) const
 
 Slot& PARAM::begin_write(int slot)
 {
-    if (slot >= static_cast<int>(m_slots.size()))
-        m_slots.resize(static_cast<std::size_t>(corvane::ItemSlotCount()));
-    Slot& s = m_slots[static_cast<std::size_t>(slot)];
+    Slot& s = m_items.insert(slot);
     if (OM::UndoActive())
         OM::UndoRecord(new corvane::SlotUndo(GetObjectTag(), slot, s));
     return s;
@@ -689,16 +788,25 @@ bool PARAM::can_inherit(int index) const
 
 void PARAM::remove_local_value(int index)
 {
-    clear_value(begin_write(corvane::ItemSlot(index)));
+    const int slot = corvane::ItemSlot(index);
+    clear_value(begin_write(slot));
+    m_items.erase_if_blank(slot);
     journal(this, "remove_local_value", index);
 }
 
 void PARAM::reset_to_inherited()
 {
-    if (parent())
-        for (std::size_t k = 0; k < m_slots.size(); ++k)
-            if (m_slots[k].local && corvane::ItemAtSlot(static_cast<int>(k)).can_inherit)
-                clear_value(begin_write(static_cast<int>(k)));
+    if (parent()) {
+        // Cleared in place first: erasing moves entries.
+        std::vector<int> cleared;
+        for (Slot& s : m_items)
+            if (s.local && corvane::ItemAtSlot(s.key).can_inherit) {
+                clear_value(begin_write(s.key));
+                cleared.push_back(s.key);
+            }
+        for (int slot : cleared)
+            m_items.erase_if_blank(slot);
+    }
     journal(this, "reset_to_inherited");
 }
 
@@ -950,7 +1058,6 @@ PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
     auto* p = static_cast<PARAM*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
     p->m_name = name ? name : "";
     p->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;
-    p->m_slots.resize(static_cast<std::size_t>(corvane::ItemSlotCount()));
     return p;
 }
 
@@ -973,9 +1080,8 @@ void HOST_set_item_status(PARAM* object, int index, int status)
 {
     int slot = corvane::ItemSlot(index);
     checkedParam(object, "HOST_set_item_status");
-    if (slot >= static_cast<int>(object->m_slots.size()))
-        object->m_slots.resize(static_cast<std::size_t>(corvane::ItemSlotCount()));
-    object->m_slots[static_cast<std::size_t>(slot)].forcedStatus = status < 0 ? -1 : status;
+    object->m_items.insert(slot).forcedStatus = status < 0 ? -1 : status;
+    object->m_items.erase_if_blank(slot);
 }
 
 void HOST_set_update_status(PARAM* object, int status) { checkedParam(object, "HOST_set_update_status")->m_state.updateStatus = status; }

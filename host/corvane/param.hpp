@@ -6,6 +6,7 @@
 #include "dostrel/om.hpp"
 #include "dostrel/om_rows.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ struct Extra {
 
 // One item of one PARAM. Scalars live inline; texts and arrays in `extra`.
 struct Slot {
+    int key = -1; // the item's slot in the registry
     bool local = false;
     int forcedStatus = -1; // set by tests; -1 computes the status
     int unit = 0;
@@ -71,6 +73,41 @@ struct Slot {
     double d[3] = {0, 0, 0};
     std::unique_ptr<Extra> extra;
     std::unique_ptr<CPARAM_feed_value> feed; // made once, kept while the PARAM lives
+
+    // Holds nothing a read could see: no local value, no status set, no feed object.
+    bool blank() const { return !local && forcedStatus < 0 && !feed; }
+};
+
+// The items one PARAM holds, so that its size follows them and not the registry: the entries
+// side by side, found through a small open-addressed index by registry slot. A lookup is a probe
+// or two and allocates nothing; an entry that turns blank goes. Inserting or erasing may move
+// entries.
+class ItemTable {
+public:
+    const Slot* find(int key) const;
+    Slot* find(int key) { return const_cast<Slot*>(static_cast<const ItemTable*>(this)->find(key)); }
+    Slot& insert(int key); // the item's entry; a blank one when it had none
+    void erase(int key);
+    void erase_if_blank(int key);
+    Slot* begin() { return m_entries.data(); }
+    Slot* end() { return m_entries.data() + m_entries.size(); }
+
+private:
+    struct Link {
+        int key = -1; // -1: free
+        int entry = 0;
+    };
+    unsigned home(int key) const { return (static_cast<unsigned>(key) * 2654435769u) >> m_shift; }
+    Link& link_of(int key);
+    void rebuild(unsigned capacity);
+
+    static std::uint64_t bit_of(int key) { return std::uint64_t{1} << (static_cast<unsigned>(key) & 63); }
+
+    std::uint64_t m_keyBits = 0; // a bit for each key modulo 64: most misses end here
+    std::vector<Slot> m_entries;
+    std::unique_ptr<Link[]> m_links;
+    unsigned m_mask = 0;   // links - 1; no links while 0
+    unsigned m_shift = 32; // 32 - log2(links)
 };
 } // namespace corvane
 
@@ -235,7 +272,7 @@ private:
     tag_t m_parent = NULL_TAG;
     tag_t m_kindParents[NCGRP_KIND_COUNT] = {};
     State m_state;
-    std::vector<corvane::Slot> m_slots;
+    corvane::ItemTable m_items;
 };
 
 // Registration of one kind of PARAM; a new kind is a declaration and a definition:

@@ -7,6 +7,7 @@
 
 namespace {
 long g_outstanding = 0;
+long g_outstandingBytes = 0;
 
 // Every block carries its size class in front of it, so a freed small block can serve again
 // without a trip through the system heap; objects and their texts come and go in step.
@@ -14,6 +15,7 @@ constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClasses = 33; // classes 0 to 32: blocks of up to 512 bytes are recycled
 struct alignas(16) Header {
     std::size_t cls;
+    std::size_t bytes; // the block with this header
 };
 static_assert(sizeof(Header) == 16, "blocks keep the heap's alignment");
 #if defined(__SANITIZE_ADDRESS__)
@@ -38,8 +40,10 @@ void* counted_alloc(std::size_t size)
         if (!h)
             throw std::bad_alloc();
         h->cls = cls < kClasses ? cls : kClasses;
+        h->bytes = sizeof(Header) + bytes;
     }
     ++g_outstanding;
+    g_outstandingBytes += static_cast<long>(h->bytes);
     return h + 1;
 }
 } // namespace
@@ -64,6 +68,7 @@ void SM_free(void* p)
         return;
     --g_outstanding;
     Header* h = static_cast<Header*>(p) - 1;
+    g_outstandingBytes -= static_cast<long>(h->bytes);
     if (kRecycle && h->cls < kClasses && h->cls > 0) {
         // The first word of a free block links the list.
         *reinterpret_cast<Header**>(p) = g_free[h->cls];
@@ -98,3 +103,4 @@ char* SM_sprintf_persistent(const char* format, ...)
 }
 
 long HOST_memory_outstanding() { return g_outstanding; }
+long HOST_memory_outstanding_bytes() { return g_outstandingBytes; }

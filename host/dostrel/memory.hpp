@@ -19,3 +19,5 @@ HOST_API char* SM_sprintf_persistent(const char* format, ...) __attribute__((for
 
 // Test surface: blocks handed out by the host and not yet freed.
 HOST_API long HOST_memory_outstanding();
+// Their bytes, each block with its 16-byte header.
+HOST_API long HOST_memory_outstanding_bytes();

@@ -1,14 +1,33 @@
-// The benchmark's direct edit makes the same calls on the PARAMs as the builder's edit, in the same order.
+// The benchmarks' direct edits make the same calls on the PARAMs as the builders' edits, in the same order.
 #include "bench/operation_edit.hpp"
+#include "bench/value_edit.hpp"
 #include "dostrel/journal.hpp"
+#include "fendrel/undo.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The journal's lines on PARAMs, and clears it.
+Lines TakeParamLines()
+{
+    Lines lines;
+    for (const HOST_JournalEntry& e : HOST_journal())
+        if (!e.object.empty())
+            lines.push_back(e.Line());
+    HOST_journal_clear();
+    return lines;
+}
+
+bool Has(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 // The calls on PARAMs (reads and writes) of two edits in a row over a fresh scene: the first finds
 // inherited values and the first channel, the second the values the first made local.
@@ -18,14 +37,10 @@ std::vector<Lines> ParamTraffic(void (*edit)(OPR*))
     HOST_journal_enable(true);
     HOST_read_trace_enable(true);
     std::vector<Lines> rounds;
+    HOST_journal_clear();
     for (int round = 0; round < 2; ++round) {
-        HOST_journal_clear();
         edit(o);
-        Lines lines;
-        for (const HOST_JournalEntry& e : HOST_journal())
-            if (!e.object.empty())
-                lines.push_back(e.Line());
-        rounds.push_back(lines);
+        rounds.push_back(TakeParamLines());
     }
     HOST_journal_enable(false);
     HOST_read_trace_enable(false);
@@ -43,13 +58,51 @@ TEST(BenchTraffic, DirectEditMakesTheBuilderEditsParamCalls)
 
     // Both branches of the inherited values and of the channel are in it, and so are the groups' reads.
     EXPECT_NE(builder[0], builder[1]);
-    auto has = [](const Lines& lines, const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    };
-    EXPECT_TRUE(has(builder[0], "ask_length(WORKPIECE, 5204)"));
-    EXPECT_TRUE(has(builder[0], "ask_string(PROGRAM, 2033)"));
-    EXPECT_TRUE(has(builder[0], "commit_real(O, 5204, changed, 2.5)"));
-    EXPECT_TRUE(has(builder[1], "commit_real(O, 5204, unchanged, 2.5)"));
+    EXPECT_TRUE(Has(builder[0], "ask_length(WORKPIECE, 5204)"));
+    EXPECT_TRUE(Has(builder[0], "ask_string(PROGRAM, 2033)"));
+    EXPECT_TRUE(Has(builder[0], "commit_real(O, 5204, changed, 2.5)"));
+    EXPECT_TRUE(Has(builder[1], "commit_real(O, 5204, unchanged, 2.5)"));
+}
+
+// The value-builder benchmark's edits under a mark, each edit's calls apart; the undo to the mark
+// brings the operation back to inheriting both items.
+std::vector<Lines> ValueEditTraffic(void (*edit)(const merrow::bench::ValueEditScene&, int))
+{
+    using namespace merrow::bench;
+    const ValueEditScene s = MakeValueEditScene();
+    int status = 0;
+    const UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "edit", &status);
+    HOST_journal_enable(true);
+    HOST_read_trace_enable(true);
+    HOST_journal_clear();
+    std::vector<Lines> edits;
+    for (int k = 0; k < 8; ++k) {
+        edit(s, k);
+        edits.push_back(TakeParamLines());
+    }
+    HOST_journal_enable(false);
+    HOST_read_trace_enable(false);
+    UNDO_PYX_undo_to_mark(mark, nullptr);
+    EXPECT_FALSE(s.operation->has_local_value(kValueEditLength));
+    EXPECT_FALSE(s.operation->has_local_value(kValueEditInt));
+    EXPECT_TRUE(s.length->IsInherited());
+    EXPECT_TRUE(s.mode->IsInherited());
+    return edits;
+}
+
+TEST(BenchTraffic, DirectValueEditsMakeTheValueBuildersParamCalls)
+{
+    std::vector<Lines> builder = ValueEditTraffic(merrow::bench::EditThroughBuilders);
+    std::vector<Lines> direct = ValueEditTraffic(merrow::bench::EditValuesDirectly);
+    ASSERT_EQ(builder.size(), 8u);
+    for (std::size_t k = 0; k < builder.size(); ++k)
+        EXPECT_EQ(direct[k], builder[k]) << "edit " << k;
+
+    // Both items, changed and unchanged values.
+    EXPECT_EQ(builder[0], (Lines{"ask_length_stored(O, 5204)", "commit_real(O, 5204, changed, 1)"}));
+    EXPECT_EQ(builder[1], (Lines{"ask_int_stored(O, 7385)", "commit_int(O, 7385, changed, 1)"}));
+    EXPECT_TRUE(Has(builder[6], "commit_real(O, 5204, unchanged, 3)"));
+    EXPECT_TRUE(Has(builder[7], "commit_int(O, 7385, unchanged, 5)"));
 }
 
 } // namespace

@@ -414,6 +414,91 @@ TEST(Param, DeletedAfterAMarkComesBackWithItsItemsAndIsFreedOnce)
     EXPECT_EQ(HOST_memory_outstanding(), memoryBefore + 1);
 }
 
+// A PARAM holds only the items given to it: many items written, removed and reset at random read
+// back as a plain model says, and an undo to a mark brings back exactly what was.
+TEST(Param, ManyItemsWrittenAndRemovedAtRandomReadAsAModelAndUndoExactly)
+{
+    constexpr int kFirst = 20000, kItems = 300; // even items inherit, odd ones do not
+    Fixture f;
+    for (int k = 0; k < kItems; ++k)
+        HOST_define_item(kFirst + k, PARAM_TYPE_INT, k % 2 == 0);
+    NCGRP* g = f.group("G");
+    OPR* o = f.operation("O", g);
+    for (int k = 0; k < kItems; k += 3)
+        g->set_int(kFirst + k, 1000 + k);
+
+    struct Model {
+        std::vector<int> local = std::vector<int>(kItems, -1); // -1: no local value
+        std::vector<int> status = std::vector<int>(kItems, -1);
+        bool operator==(const Model&) const = default;
+    };
+    Model m;
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (int k = 0; k < kItems; ++k) {
+            const int item = kFirst + k;
+            const bool inherits = k % 2 == 0 && k % 3 == 0;
+            ASSERT_EQ(o->has_local_value(item), m.local[k] >= 0) << item;
+            ASSERT_EQ(o->ask_int(item), m.local[k] >= 0 ? m.local[k] : inherits ? 1000 + k : 0) << item;
+            const int status = m.status[k] >= 0 ? m.status[k]
+                               : m.local[k] >= 0 ? PARAM_STATUS_LOCAL
+                               : inherits        ? PARAM_STATUS_INHERITED
+                                                 : PARAM_STATUS_NO_VALUE;
+            ASSERT_EQ(o->ask_status(item), status) << item;
+        }
+    };
+
+    unsigned seed = 14;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    auto step = [&](bool statuses) {
+        const int k = next(kItems), what = next(statuses ? 20 : 19);
+        if (what < 12) {
+            m.local[k] = next(500);
+            o->set_int(kFirst + k, m.local[k]);
+        } else if (what < 18) {
+            m.local[k] = -1;
+            o->remove_local_value(kFirst + k);
+        } else if (what == 18) {
+            for (int j = 0; j < kItems; j += 2)
+                m.local[j] = -1;
+            o->reset_to_inherited();
+        } else {
+            m.status[k] = next(3) == 0 ? -1 : next(4);
+            HOST_set_item_status(o, kFirst + k, m.status[k]);
+        }
+    };
+
+    for (int round = 0; round < 3; ++round) {
+        for (int n = 0; n < 400; ++n)
+            step(true);
+        check("after the edits");
+        const Model atMark = m;
+        UNDO_PYX_mark_t mark = f.mark();
+        for (int n = 0; n < 400; ++n)
+            step(false); // statuses set by a test are not undone
+        check("before the undo");
+        f.undo_to(mark);
+        m = atMark;
+        check("after the undo");
+        UNDO_PYX_delete_to_mark(mark, nullptr);
+    }
+    // Everything removed, then given again.
+    for (int k = 0; k < kItems; ++k) {
+        o->remove_local_value(kFirst + k);
+        HOST_set_item_status(o, kFirst + k, -1);
+    }
+    m = Model{};
+    check("when empty");
+    for (int k = kItems; k-- > 0;) {
+        m.local[k] = k;
+        o->set_int(kFirst + k, k);
+    }
+    check("when full");
+}
+
 TEST(Param, FeedValuesRoundTripAndInherit)
 {
     Fixture f;

@@ -1,0 +1,159 @@
+// Bytes a PARAM and a builder object hold: what the host heap and the C++ heap give out for them,
+// counted while many are made. The times are those of making and deleting them.
+#include "operation_edit.hpp"
+#include "reporter.hpp"
+
+#include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+long g_heapBytes = 0; // C++ heap bytes given out and not yet freed, without the count's own prefix
+constexpr std::size_t kPrefix = 16;
+
+void* CountedNew(std::size_t size)
+{
+    auto* block = static_cast<char*>(std::malloc(size + kPrefix));
+    if (!block)
+        throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(block) = size;
+    g_heapBytes += static_cast<long>(size);
+    return block + kPrefix;
+}
+
+void CountedDelete(void* p) noexcept
+{
+    if (!p)
+        return;
+    char* block = static_cast<char*>(p) - kPrefix;
+    g_heapBytes -= static_cast<long>(*reinterpret_cast<std::size_t*>(block));
+    std::free(block);
+}
+} // namespace
+
+// Every library of the process allocates through these.
+void* operator new(std::size_t size) { return CountedNew(size); }
+void* operator new[](std::size_t size) { return CountedNew(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try {
+        return CountedNew(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { CountedDelete(p); }
+void operator delete[](void* p) noexcept { CountedDelete(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedDelete(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedDelete(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { CountedDelete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedDelete(p); }
+
+namespace {
+
+using namespace merrow::bench;
+namespace CB = VORN::CamBuilder;
+
+constexpr int kCount = 1000;
+
+long BytesOutstanding() { return HOST_memory_outstanding_bytes() + g_heapBytes; }
+
+// A scene whose object manager has reached its steady size: tags of deleted objects come back.
+OperationEditScene SteadyScene()
+{
+    OperationEditScene s = MakeOperationEditScene();
+    std::vector<PARAM*> warm;
+    for (int k = 0; k < 6000; ++k)
+        warm.push_back(HOST_create<OPR>("W", s.group));
+    for (PARAM* p : warm)
+        OM_delete_object(p);
+    return s;
+}
+
+// Makes kCount things with make, reports the bytes and objects each holds, then deletes them.
+template <class Make, class Delete>
+void Measure(benchmark::State& state, Make make, Delete del)
+{
+    using Thing = decltype(make());
+    std::vector<Thing> things;
+    things.reserve(kCount);
+    long bytes = 0;
+    int objects = 0;
+    for (auto _ : state) {
+        const long before = BytesOutstanding();
+        const int live = HOST_live_object_count();
+        for (int k = 0; k < kCount; ++k)
+            things.push_back(make());
+        bytes = BytesOutstanding() - before;
+        objects = HOST_live_object_count() - live;
+        for (Thing t : things)
+            del(t);
+        things.clear();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes) / kCount;
+    state.counters["objects"] = static_cast<double>(objects) / kCount;
+}
+
+void EmptyParam(benchmark::State& state)
+{
+    OperationEditScene s = SteadyScene();
+    Measure(state, [&] { return HOST_create<OPR>("O", s.group); }, [](OPR* o) { OM_delete_object(o); });
+}
+BENCHMARK(EmptyParam);
+
+void OperationParam(benchmark::State& state)
+{
+    OperationEditScene s = SteadyScene();
+    Measure(
+        state,
+        [&] {
+            OPR* o = HOST_create<OPR>("O", s.group);
+            GiveOperationItems(o);
+            return o;
+        },
+        [](OPR* o) { OM_delete_object(o); });
+}
+BENCHMARK(OperationParam);
+
+void ValueBuilder(benchmark::State& state)
+{
+    OperationEditScene s = SteadyScene();
+    Measure(
+        state, [&] { return CB::InheritableDoubleBuilderFactory::Create(s.operation, 5204); },
+        [](CB::InheritableDoubleBuilder* b) { b->destroy(); });
+}
+BENCHMARK(ValueBuilder);
+
+void OperationBuilder(benchmark::State& state)
+{
+    OperationEditScene s = SteadyScene();
+    Measure(
+        state, [&] { return CB::OperationBuilderFactory::Create(s.operation); },
+        [](CB::OperationBuilder* b) { b->destroy(); });
+}
+BENCHMARK(OperationBuilder);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarks(argc, argv, [](const Times& times) {
+        auto at = [&](const char* key) {
+            auto it = times.find(key);
+            return it == times.end() ? 0.0 : it->second;
+        };
+        const double items = 15;
+        std::printf("bytes per PARAM: %.0f without items, %.0f with 15 local items (%.0f per item)\n",
+                    at("EmptyParam:bytes"), at("OperationParam:bytes"),
+                    (at("OperationParam:bytes") - at("EmptyParam:bytes")) / items);
+        const double objects = at("OperationBuilder:objects");
+        std::printf("bytes per builder object: %.0f for a value builder, %.0f for an operation builder's %.0f "
+                    "objects (%.0f each)\n",
+                    at("ValueBuilder:bytes"), at("OperationBuilder:bytes"), objects,
+                    objects > 0 ? at("OperationBuilder:bytes") / objects : 0.0);
+    });
+}
