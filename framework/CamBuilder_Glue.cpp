@@ -117,4 +117,36 @@ void StoreText(OM::Object* self, char*& member, const char* text)
     OM__delete_string(old);
 }
 
+namespace {
+Destruction* g_running = nullptr; // innermost first, through m_outer
+}
+
+Destruction::Destruction(OM::TaggedObject* self, const void* level)
+    : m_self(self), m_level(level), m_outer(g_running), m_object(self)
+{
+    if (m_object) {
+        m_runs = true;
+    } else {
+        // On its way out already. A base's override, called by a derived one's clean-up, adds the base's
+        // clean-up; an override that ran already (reached again through what the object owns) does not.
+        for (const Destruction* d = g_running; d; d = d->m_outer) {
+            if (d->m_self != self)
+                continue;
+            if (d->m_level == level) {
+                m_runs = false;
+                break;
+            }
+            m_runs = true;
+        }
+    }
+    if (m_runs)
+        g_running = this;
+}
+
+Destruction::~Destruction()
+{
+    if (m_runs)
+        g_running = m_outer;
+}
+
 } // namespace merrow::glue

@@ -279,6 +279,43 @@ void StoreValue(OM::Object* self, T& member, V value)
 MERROW_API void StoreText(OM::Object* self, char*& member, const char* text);
 inline const char* Text(const char* member) { return member ? member : ""; }
 
+// One destruction of an object whose class has a clean-up of its own; Destroy below runs it.
+class MERROW_API Destruction {
+public:
+    // level: the class whose override of cascade_destroy() makes it.
+    Destruction(OM::TaggedObject* self, const void* level);
+    ~Destruction();
+    Destruction(const Destruction&) = delete;
+    Destruction& operator=(const Destruction&) = delete;
+    // False when the object is on its way out already and this is no base's part of it.
+    bool Runs() const { return m_runs; }
+    // What the object owns, then the object; the override that began the destruction does it.
+    void Complete() { m_object.Complete(); }
+
+private:
+    OM::TaggedObject* m_self;
+    const void* m_level;
+    Destruction* m_outer; // the one running when this one began
+    OM::Destruction m_object;
+    bool m_runs = false;
+};
+
+template <class T>
+inline constexpr char kDestroyLevel = 0;
+
+// The body of an override of cascade_destroy() with a clean-up: the clean-up and the base destruction
+// run as one destruction of the object, once, whatever its owned references and clean-ups lead back
+// to. A base's override called at the end of a derived one's clean-up runs only the base's clean-up.
+template <class Self, class CleanUp>
+void Destroy(Self* self, CleanUp&& cleanUp)
+{
+    Destruction destruction(self, &kDestroyLevel<Self>);
+    if (!destruction.Runs())
+        return;
+    cleanUp();
+    destruction.Complete();
+}
+
 } // namespace merrow::glue
 
 // ---- In a class body.

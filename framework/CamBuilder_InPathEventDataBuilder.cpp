@@ -57,8 +57,7 @@ void InPathEventDataBuilder::implement_destroy()
 
 void InPathEventDataBuilder::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

@@ -122,10 +122,13 @@ void ObjectsUdeSet::ReleaseHeld()
 
 void ObjectsUdeSet::cascade_destroy()
 {
-    // Deleted after the set, so that the set never works on a deleted entity.
-    const tag_t held = m_heldEntity;
-    OM::TaggedObject::cascade_destroy();
-    ObjectsDeleteUnheld(held);
+    merrow::glue::Destroy(this, [&] {
+        // The held entity goes after the set, so that the set never works on a deleted entity.
+        const tag_t held = m_heldEntity;
+        if (UdeSet* set = GetUdeSet())
+            set->cascade_destroy();
+        ObjectsDeleteUnheld(held);
+    });
 }
 
 char* ObjectsUdeSet::ask_journal_class_name() { return SM_string_copy("CAM.ObjectsUdeSet"); }

@@ -451,8 +451,7 @@ void OperationBuilder::implement_destroy()
 
 void OperationBuilder::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 char* OperationBuilder::ask_journal_class_name() { return SM_string_copy("CAM.OperationBuilder"); }

@@ -414,18 +414,15 @@ void Ude::implement_destroy()
     UICOMPJA_list* list = GetParameters();
     if (!list)
         return;
-    // Placed among its own parameters, the event goes with the base destruction, not before it.
     for (int i = 0, n = list->count(); i < n; ++i)
-        if (OM::Object* parameter = list->element(i); parameter != this)
-            UPDATE_log_object_to_delete(parameter);
+        UPDATE_log_object_to_delete(list->element(i));
     UPDATE_log_object_to_delete(list);
     UPDATE_do_update();
 }
 
 void Ude::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

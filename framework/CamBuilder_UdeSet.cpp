@@ -310,21 +310,15 @@ void UdeSet::implement_destroy()
     UICOMPJA_list* list = GetUdeJaList();
     if (!list)
         return;
-    // Each event builder goes with its own clean-up; a plain deletion would leave its parameters behind.
-    std::vector<tag_t> udes;
     for (int i = 0, n = list->count(); i < n; ++i)
-        udes.push_back(list->m_items.tag(i));
-    for (tag_t t : udes)
-        if (auto* u = dynamic_cast<OM::TaggedObject*>(TAG_ask_pointer_of_tag(t)); u && u != this)
-            u->cascade_destroy();
+        UPDATE_log_object_to_delete(list->element(i));
     UPDATE_log_object_to_delete(list);
     UPDATE_do_update();
 }
 
 void UdeSet::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

@@ -411,13 +411,16 @@ PATH_entity* PATH_ud_entity::copy_entity() const
 
 void PATH_entity::cascade_destroy()
 {
+    OM::Destruction destruction(this);
+    if (!destruction)
+        return;
     record("delete_entity", this, "");
     std::vector<PATH_event*> events;
     for (PATH_event* e = ask_first_event(); e; e = ofTag<PATH_event>(e->m_next))
         events.push_back(e);
     for (PATH_event* e : events)
         OM_delete_object(e);
-    OM::TaggedObject::cascade_destroy();
+    destruction.Complete();
 }
 
 // ---- factories

@@ -830,22 +830,36 @@ private:
 
 void TaggedObject::cascade_destroy()
 {
-    // Owned references may lead back to an object on its way out: it goes once.
-    if (GetOmFlags() & FlagDestroying)
+    if (Destruction destruction(this); destruction)
+        destruction.Complete();
+}
+
+Destruction::Destruction(TaggedObject* object) : m_object(object)
+{
+    // Owned references or clean-ups may lead back to an object on its way out: it goes once.
+    if (object->GetOmFlags() & Object::FlagDestroying)
+        m_object = nullptr;
+    else
+        Manager::get().beginDestruction(object);
+}
+
+Destruction::~Destruction()
+{
+    if (m_object)
+        Manager::get().endDestruction(m_object);
+}
+
+void Destruction::Complete()
+{
+    if (!m_object)
         return;
     Manager& m = Manager::get();
-    m.beginDestruction(this);
-    struct End {
-        Manager& m;
-        Object* o;
-        ~End() { m.endDestruction(o); }
-    } end{m, this};
     // Copy the owned tags first: destroying a child must not disturb the walk.
-    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(GetClassId()).ownedReferences;
+    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(m_object->GetClassId()).ownedReferences;
     if (!slots.empty()) {
         TagBuffer owned;
         for (const ClassRec::OwnedSlot& s : slots) {
-            char* p = reinterpret_cast<char*>(this) + s.offset;
+            char* p = reinterpret_cast<char*>(m_object) + s.offset;
             if (s.count < 0) {
                 auto* v = reinterpret_cast<VlaStorage*>(p);
                 for (int i = 0; i < v->length; ++i)
@@ -857,10 +871,10 @@ void TaggedObject::cascade_destroy()
         }
         for (tag_t t : owned)
             if (Object* o = TAG_ask_pointer_of_tag(t))
-                if (TaggedObject* child = o->AsTaggedObject(); child && !(child->GetOmFlags() & FlagDestroying))
+                if (TaggedObject* child = o->AsTaggedObject(); child && !(child->GetOmFlags() & Object::FlagDestroying))
                     child->cascade_destroy();
     }
-    OM_delete_object(this);
+    OM_delete_object(m_object);
 }
 
 [[noreturn]] void ThrowIndexOutOfRange(int index, int low, int size)

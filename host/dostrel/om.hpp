@@ -122,7 +122,7 @@ public:
     tag_t GetAssignedPart() const { return m_omPart; }
     void SetAssignedPart(tag_t part) { m_omPart = part; }
     static constexpr short FlagLogged = 4;
-    // Set while the object's cascade_destroy runs: owned references that lead back to it end there.
+    // Set while the object's destruction runs (OM::Destruction): what leads back to it ends there.
     static constexpr short FlagDestroying = 8;
     // The object as a TaggedObject, null for other objects; cheaper than a cast across libraries.
     virtual TaggedObject* AsTaggedObject() { return nullptr; }
@@ -155,7 +155,7 @@ public:
     virtual tag_t GetTag() const { return GetObjectTag(); }
     virtual void destroy();
     virtual void unload() {}
-    // Destroys the objects this one owns through its references, then itself.
+    // Destroys the objects this one owns through its references, then itself, in one Destruction.
     virtual void cascade_destroy();
     virtual tag_t ask_tag() const { return GetObjectTag(); }
     virtual void dispose() { cascade_destroy(); }
@@ -163,6 +163,30 @@ public:
 
 protected:
     TaggedObject(int a, void* b) : StorableObject(a, b) {}
+};
+
+// One object's destruction, whole. While it lasts the object carries FlagDestroying, so that owned
+// references and clean-ups leading back to it end there, and objects deleted without undo are freed
+// only when the outermost destruction ends. An override of cascade_destroy() with a clean-up of its
+// own runs the clean-up inside one:
+//     OM::Destruction destruction(this);
+//     if (!destruction)
+//         return;               // on its way out already
+//     ...                       // the clean-up
+//     destruction.Complete();   // what the object owns, then the object
+class HOST_API Destruction {
+public:
+    explicit Destruction(TaggedObject* object);
+    ~Destruction();
+    Destruction(const Destruction&) = delete;
+    Destruction& operator=(const Destruction&) = delete;
+    // False when the object's destruction runs already: there is nothing to do.
+    explicit operator bool() const { return m_object != nullptr; }
+    // Destroys the objects the object owns through its references, then the object.
+    void Complete();
+
+private:
+    TaggedObject* m_object;
 };
 
 // A reference attribute: the target's tag, so a deleted target reads as null.

@@ -101,7 +101,10 @@ void UICOMPJA_list::SetDeleteListItemsInDestructor(bool deleteItems)
 
 void UICOMPJA_list::cascade_destroy()
 {
+    OM::Destruction destruction(this);
+    if (!destruction)
+        return;
     if (m_keepItems)
         OM_set_array_length(this, m_itemsAttId, 0);
-    OM::TaggedObject::cascade_destroy();
+    destruction.Complete();
 }

@@ -39,8 +39,12 @@ void UPDATE_do_update()
             std::vector<tag_t> deletions;
             deletions.swap(s.toDelete);
             s.toUpdate.clear();
+            // Each goes as it would alone: with its clean-up and what it owns.
             for (tag_t t : deletions)
-                OM_delete_object(TAG_ask_pointer_of_tag(t));
+                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && o->AsTaggedObject())
+                    o->AsTaggedObject()->cascade_destroy();
+                else
+                    OM_delete_object(o);
             // Hand the storage back for the next update when nothing new was logged.
             if (s.toDelete.empty()) {
                 deletions.clear();

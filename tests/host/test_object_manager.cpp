@@ -60,16 +60,19 @@ public:
 };
 OM::AttributeId Node::m_ownedAttId, Node::m_valueAttId;
 
-// Deletes what it owns in its own clean-up before the base destruction runs, as an update would.
+// Deletes what it owns in its own clean-up, plainly, before the base destruction runs.
 class Sweeper : public Node {
 public:
     Sweeper(int a, void* b) : Node(a, b) {}
     void cascade_destroy() override
     {
+        OM::Destruction destruction(this);
+        if (!destruction)
+            return;
         ++sweeps;
         for (int i = 0; i < m_owned.size(); ++i)
             OM_delete_object(m_owned[i]);
-        OM::TaggedObject::cascade_destroy();
+        destruction.Complete();
     }
     static int sweeps;
 };
@@ -264,6 +267,9 @@ TEST_F(ObjectManager, CascadeDestroyTakesEachObjectOnceWhateverItsOwnedReference
         // The clean-up deletes the owner whose destruction is still running.
         {"two-cycle through a clean-up", "NS", {{0, 1}, {1, 0}}},
         {"three-cycle through a clean-up", "NSN", {{0, 1}, {1, 2}, {2, 0}}},
+        // The clean-up of the object destroyed deletes it before its base destruction.
+        {"clean-up owning itself", "S", {{0, 0}}},
+        {"two-cycle from a clean-up", "SN", {{0, 1}, {1, 0}}},
     };
     for (const Case& c : cases)
         for (bool underMark : {false, true}) {
