@@ -47,13 +47,11 @@ tag_t NCGroupBuilder::commit()
 
 void NCGroupBuilder::implement_destroy()
 {
-    // The list is kept: an undo of this destruction brings the builder back with the sets it held.
-    for (tag_t retired : m_retiredUdeSets) {
-        if (retired == m_startUdeSet.tag() || retired == m_endUdeSet.tag())
-            continue; // back in its slot: it goes with the slot
+    // A set an undo put back in its slot goes here, before the slots are destroyed; a set gone already
+    // reads as null: each goes once. The list is kept, for an undo that brings the builder back.
+    for (tag_t retired : m_retiredUdeSets)
         if (auto* set = dynamic_cast<UdeSet*>(TAG_ask_pointer_of_tag(retired)))
             set->cascade_destroy();
-    }
 }
 
 void NCGroupBuilder::cascade_destroy()
