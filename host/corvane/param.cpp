@@ -787,12 +787,14 @@ int PARAM::find_tag(int index, tag_t value) const
 namespace {
 // The first count elements of v (all for -1) into values.
 template <class T, class Out>
-void copyFirst(const PARAM* p, const char* call, int index, int count, const std::vector<T>& v, Out* values, Out (*convert)(const T&))
+void copyFirst(const PARAM* p, const char* call, int index, int count, const std::vector<T>& v, Out* values,
+               Out (*convert)(const T&))
 {
     const int n = static_cast<int>(v.size());
     if (count < -1 || count > n || (count != 0 && n > 0 && !values))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s asked for %d elements, the item holds %d.",
-                    call, index, corvane::NameOf(p), count, n);
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT,
+                    "%s of item %d of %s asked for %d elements, the item holds %d.", call, index, corvane::NameOf(p),
+                    count, n);
     const int take = count < 0 ? n : count;
     for (int k = 0; k < take; ++k)
         values[k] = convert(v[static_cast<std::size_t>(k)]);

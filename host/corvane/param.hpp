@@ -220,6 +220,7 @@ public:
 
     // The item and object operations under the names the group, tool and operation builders use.
     // Those that are another operation under a second name are journalled and traced under that one.
+
     // The object holds a value of its own.
     bool is_set(int index) const;
     // A true keepInherited leaves an item without a value of its own inherited (nothing is written: the

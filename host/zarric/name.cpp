@@ -35,11 +35,8 @@ std::vector<UserName>& userNames()
     return *names;
 }
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              refused().clear();
-                              userNames().clear();
-                          }),
-                          true);
+const bool g_resetHook = (HOST_on_reset([] { refused().clear(); }), true);
+const bool g_userNamesResetHook = (HOST_on_reset([] { userNames().clear(); }), true);
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -88,10 +85,9 @@ void HOST_refuse_name(const char* name, int error)
 
 bool TemporaryNameLength(const char* name, int maxLength)
 {
-    if (!name)
-        return maxLength >= 0;
-    const std::size_t fits = prefixBytes(name, maxLength < 0 ? 0 : maxLength);
-    return maxLength >= 0 && name[fits] == '\0';
+    if (maxLength < 0)
+        return false;
+    return !name || name[prefixBytes(name, maxLength)] == '\0';
 }
 
 void TemporaryNameString(const char* name, char* buffer, int maxLength)
