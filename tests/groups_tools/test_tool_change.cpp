@@ -253,6 +253,18 @@ TEST_F(ToolChangeTest, WithoutParamValidationReportsItAndNothingIsWritten)
     EXPECT_TRUE(mtest::Fixture::journal_of([&] { b->CommitTo(); }).empty());
 }
 
+TEST_F(ToolChangeTest, AValueBuilderTheCallerDestroyedIsPassedOver)
+{
+    ToolChangeCiBuilder* b = make();
+    b->GetToolNumberBuilder()->SetValue(8);
+    b->GetToolNumberBuilder()->destroy();
+    ASSERT_EQ(b->GetToolNumberBuilder(), nullptr);
+    const Lines lines = mtest::Fixture::journal_of([&] { b->CommitTo(); });
+    EXPECT_TRUE(Of(lines, 1038).empty());
+    EXPECT_EQ(Of(lines, 1159), (Lines{"set_int(O, 1159, 0)"}));
+    EXPECT_EQ(Of(lines, 1158), (Lines{R"(set_string(O, 1158, ""))"}));
+}
+
 // The builder's own values and the operation's tool-change items, to compare before and after.
 struct State {
     std::vector<int> builder;
