@@ -7,6 +7,7 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_OperationBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "kelmora/update.hpp"
 
 #include <cmath>
@@ -75,12 +76,11 @@ inline tag_t EditThroughBuilder(OPR* operation)
 
 namespace detail {
 
-// An inheritable double item: what the builder reads at creation and writes at commit.
-struct InheritableDouble {
+// What every inheritable value builder reads first: whether the item inherits, and from whom.
+struct InheritableItem {
     int index = 0;
     bool inheritable = false;
     bool inherited = false;
-    double value = 0;
     const char* sourceName = nullptr;
 
     void read(const PARAM* o, int item)
@@ -94,10 +94,41 @@ struct InheritableDouble {
         PARAM* source = nullptr;
         o->ask_value_source(index, &source);
         sourceName = source ? source->ask_name() : "Default";
-        const double local = o->ask_length(index);
+    }
+
+    // Whether the commit is done: an inherited value is only ever unset.
+    bool commitInherited(PARAM* o) const
+    {
+        if (!inherited)
+            return false;
+        if (!(inheritable && !o->has_local_value(index)))
+            o->remove_local_value(index);
+        return true;
+    }
+};
+
+// An inheritable double item (a length, or a plain double shown in degrees when angle is set): what the
+// builder reads at creation and writes at commit.
+struct InheritableDouble : InheritableItem {
+    bool length = true;
+    bool angle = false;
+    double value = 0;
+
+    double readItem(const PARAM* o) const { return length ? o->ask_length(index) : o->ask_real(index); }
+    double shown(double stored) const { return angle ? VORN::CamBuilder::Utility::ToDegrees(stored, nullptr, nullptr) : stored; }
+
+    void read(const PARAM* o, int item, bool isAngle = false)
+    {
+        param_index_att_s att;
+        PARAM_ask_att_by_index(item, &att);
+        length = att.type == PARAM_TYPE_LENGTH;
+        angle = isAngle;
+        InheritableItem::read(o, item);
+        const double local = readItem(o);
+        PARAM* source = nullptr;
         o->ask_inherited_source(index, &source);
-        const double fromSource = source ? source->ask_length(index) : local;
-        value = inherited ? fromSource : local;
+        const double fromSource = source ? readItem(source) : local;
+        value = shown(inherited ? fromSource : local);
     }
 
     void set(double v)
@@ -108,13 +139,140 @@ struct InheritableDouble {
 
     void commit(PARAM* o) const
     {
+        if (commitInherited(o))
+            return;
+        const double v = angle ? VORN::CamBuilder::Utility::ToRadians(value, nullptr, nullptr) : value;
+        const double stored = length ? o->ask_length_stored(index) : o->ask_real_stored(index);
+        o->commit_real(index, std::fabs(v - stored) <= 1e-10, v);
+    }
+};
+
+// An inheritable int item.
+struct InheritableInt : InheritableItem {
+    int value = 0;
+    int inheritedValue = 0;
+
+    void read(const PARAM* o, int item)
+    {
+        InheritableItem::read(o, item);
+        value = o->ask_int(index);
         if (inherited) {
-            if (!(inheritable && !o->has_local_value(index)))
-                o->remove_local_value(index);
+            inheritedValue = value;
             return;
         }
-        const double stored = o->ask_length_stored(index);
-        o->commit_real(index, std::fabs(value - stored) <= 1e-10, value);
+        PARAM* source = nullptr;
+        o->ask_inherited_source(index, &source);
+        if (source)
+            inheritedValue = source->ask_int(index);
+    }
+
+    void commit(PARAM* o) const
+    {
+        if (!commitInherited(o))
+            o->commit_int(index, value == o->ask_int_stored(index), value);
+    }
+};
+
+// The tool-change page: an entry is on by its switch item's own value, else by a value item of its own
+// that is not 0; its value builders; the entries the machining mode has at commit.
+struct ToolChange {
+    enum Kind { Int, Real, Text };
+    bool numberOn = false, manual = false, textOn = false, xOn = false, yOn = false, adjustOn = false;
+    bool angleOn = false, radiusOn = false, cutcomOn = false, holderOn = false, zOn = false;
+    InheritableInt number, adjust, cutcom, holder;
+    InheritableDouble x, y, z, angle, radius;
+    char text[PARAM_STRING_BUFSIZE] = "";
+    int head = 0;
+
+    static bool readToggle(const PARAM* o, int toggle, int value, Kind kind)
+    {
+        if (o->is_set(toggle))
+            return o->ask_int(toggle) != 0;
+        bool notZero = false;
+        if (kind == Text) {
+            char buffer[PARAM_STRING_BUFSIZE];
+            o->ask_string(value, buffer);
+            notZero = buffer[0] != '\0';
+        } else {
+            notZero = kind == Real ? o->ask_real(value) != 0.0 : o->ask_int(value) != 0;
+        }
+        return notZero && o->is_set(value);
+    }
+
+    static void commitToggle(PARAM* o, int toggle, int value, bool on)
+    {
+        if (on) {
+            if (o->ask_status(toggle) != PARAM_STATUS_NOT_APPLICABLE)
+                o->set_int(toggle, 1);
+        } else if (o->is_set(toggle)) {
+            o->set_int(toggle, 0);
+        } else if (o->is_set(value)) {
+            o->set_int_inheritable(toggle, o->ask_int(toggle) == 0, 0);
+        } else {
+            o->set_int(toggle, 0);
+        }
+    }
+
+    void read(const PARAM* o)
+    {
+        numberOn = readToggle(o, 1159, 1038, Int);
+        number.read(o, 1038);
+        manual = o->is_set(1155) && o->ask_logical(1155);
+        textOn = readToggle(o, 1162, 1158, Text);
+        text[0] = '\0';
+        if (o->is_set(1158))
+            o->ask_string(1158, text);
+        xOn = readToggle(o, 1104, 1035, Real);
+        x.read(o, 1035);
+        yOn = readToggle(o, 1105, 1036, Real);
+        y.read(o, 1036);
+        adjustOn = readToggle(o, 1107, 1040, Int);
+        adjust.read(o, 1040);
+        angleOn = readToggle(o, 2765, 2764, Real);
+        angle.read(o, 2764, true);
+        radiusOn = readToggle(o, 2767, 2766, Real);
+        radius.read(o, 2766);
+        head = o->is_set(1157) ? o->ask_int(1157) : 0;
+        cutcomOn = readToggle(o, 1108, 1041, Int);
+        cutcom.read(o, 1041);
+        holderOn = readToggle(o, 1161, 1156, Int);
+        holder.read(o, 1156);
+        zOn = readToggle(o, 1160, 1034, Real);
+        z.read(o, 1034);
+    }
+
+    void commit(PARAM* o) const
+    {
+        commitToggle(o, 1159, 1038, numberOn);
+        number.commit(o);
+        if (o->ask_status(1155) != PARAM_STATUS_NOT_APPLICABLE)
+            o->set_logical(1155, manual);
+        commitToggle(o, 1162, 1158, textOn);
+        o->set_string(1158, text);
+        const int mode = o->ask_machining_mode();
+        if (mode == 2) {
+            commitToggle(o, 1104, 1035, xOn);
+            x.commit(o);
+            commitToggle(o, 1105, 1036, yOn);
+            y.commit(o);
+            commitToggle(o, 1107, 1040, adjustOn);
+            adjust.commit(o);
+        } else if (mode != 5) {
+            commitToggle(o, 1107, 1040, adjustOn);
+            adjust.commit(o);
+            commitToggle(o, 1108, 1041, cutcomOn);
+            cutcom.commit(o);
+            commitToggle(o, 1160, 1034, zOn);
+            z.commit(o);
+            commitToggle(o, 1161, 1156, holderOn);
+            holder.commit(o);
+            return;
+        }
+        commitToggle(o, 2765, 2764, angleOn);
+        angle.commit(o);
+        commitToggle(o, 2767, 2766, radiusOn);
+        radius.commit(o);
+        o->set_int(1157, head);
     }
 };
 
@@ -154,6 +312,8 @@ inline void EditDirectly(OPR* o)
     const int startStatus = OPR_ask_status_of_start(o);
     const tag_t end = OPR_ask_end_of_path(o);
     const int endStatus = OPR_ask_status_of_end(o);
+    detail::ToolChange toolChange;
+    toolChange.read(o);
     retractOnAxisChange.read(o, 5213);
     int holeAxisType = o->ask_int(5217);
     double axis[3];
@@ -222,6 +382,7 @@ inline void EditDirectly(OPR* o)
     OPR_ask_start_of_path(o);
     OPR_set_end_of_path(o, end, endStatus);
     OPR_ask_end_of_path(o);
+    toolChange.commit(o);
     if (channel < count) {
         o->ask_string(2033, current);
         if (std::strcmp(ids[channel], current) != 0) {

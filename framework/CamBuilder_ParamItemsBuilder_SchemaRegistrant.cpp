@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -10,6 +11,9 @@ MERROW_FACTORY(CamCiBaseBuilder, (PARAM * param), (param));
 // Registered with the attributes built so far; their own subsystems complete them.
 MERROW_CLASS_RECORD(GeometryCiBuilder);
 MERROW_FACTORY(GeometryCiBuilder, (PARAM * param), (param));
+
+MERROW_CLASS_RECORD(LayoutCiBuilder);
+MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ToolChangeCiBuilder);
 MERROW_FACTORY(ToolChangeCiBuilder, (PARAM * param), (param));
 
@@ -24,8 +28,11 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder
               {"TurnStock", 3}, {"ContourAngle", 3}, {"MultiRamp", 3}, {"TurnOverlap", 3}, {"PitchSetting", 6},
               {"TurnCutterClearance", 2}, {"Cutcom", 9});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolChangeCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ToolChangeCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

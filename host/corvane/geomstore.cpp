@@ -286,6 +286,23 @@ void NCGEOM_write_floor(PARAM* param, tag_t floor)
     stored = floor;
 }
 
+bool PARAM::has_part() const
+{
+    trace_read("has_part");
+    int depth = 0; // a cycle of parents made by a test ends the walk
+    for (const PARAM* p = this; p && depth < 1000; p = p->parent(), ++depth) {
+        auto s = g_store.find(p->GetObjectTag());
+        if (s == g_store.end())
+            continue;
+        auto t = s->second.types.find(3000);
+        if (t != s->second.types.end())
+            for (tag_t tag : t->second)
+                if (find(tag))
+                    return true;
+    }
+    return false;
+}
+
 bool CAMGEOM_is_item_referenced(tag_t entity)
 {
     if (entity == NULL_TAG)

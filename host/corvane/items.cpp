@@ -106,6 +106,31 @@ const Seed kItems[] = {
     {374, PARAM_TYPE_LENGTH, true, "check safe clearance"},
     {7425, PARAM_TYPE_LENGTH, true, "shank clearance"},
     {7426, PARAM_TYPE_LENGTH, true, "neck clearance"},
+    // Tool change of operations: a switch item and a value item for each entry.
+    {1034, PARAM_TYPE_LENGTH, true, "tool Z offset"},
+    {1035, PARAM_TYPE_LENGTH, true, "tool X offset"},
+    {1036, PARAM_TYPE_LENGTH, true, "tool Y offset"},
+    {1038, PARAM_TYPE_INT, true, "tool number"},
+    {1040, PARAM_TYPE_INT, true, "tool adjust register"},
+    {1041, PARAM_TYPE_INT, true, "tool cutcom register"},
+    {1104, PARAM_TYPE_INT, true, "tool X offset on"},
+    {1105, PARAM_TYPE_INT, true, "tool Y offset on"},
+    {1107, PARAM_TYPE_INT, true, "tool adjust register on"},
+    {1108, PARAM_TYPE_INT, true, "tool cutcom register on"},
+    {1155, PARAM_TYPE_LOGICAL, true, "manual tool change"},
+    {1156, PARAM_TYPE_INT, true, "tool holder number"},
+    {1157, PARAM_TYPE_INT, true, "head designation"},
+    {1158, PARAM_TYPE_TEXT, true, "tool change text"},
+    {1159, PARAM_TYPE_INT, true, "tool number on"},
+    {1160, PARAM_TYPE_INT, true, "tool Z offset on"},
+    {1161, PARAM_TYPE_INT, true, "tool holder on"},
+    {1162, PARAM_TYPE_INT, true, "tool change text on"},
+    {2764, PARAM_TYPE_DOUBLE, true, "turret tool angle"},
+    {2765, PARAM_TYPE_INT, true, "turret tool angle on"},
+    {2766, PARAM_TYPE_LENGTH, true, "turret tool radius"},
+    {2767, PARAM_TYPE_INT, true, "turret tool radius on"},
+    // Display layout saved with a group or an operation.
+    {3105, PARAM_TYPE_TEXT, false, "layout name"},
 };
 
 struct Registry {

@@ -469,10 +469,14 @@ int PARAM::ask_int(int index) const
     return s ? s->i : 0;
 }
 
-void PARAM::set_int(int index, int value)
+bool PARAM::set_int(int index, int value)
 {
-    write_local(checked(index, kInt, "set_int")).i = value;
+    const int slot = checked(index, kInt, "set_int");
+    const Slot* own = peek(slot);
+    const bool changed = !(own && own->local && own->i == value);
+    write_local(slot).i = value;
     journal(this, "set_int", index, -1, [&] { return std::to_string(value); });
+    return changed;
 }
 
 double PARAM::ask_real(int index) const
@@ -544,10 +548,31 @@ void PARAM::copy_string(int index, char* buffer) const
     buffer[n] = '\0';
 }
 
-void PARAM::set_string(int index, const char* value)
+void PARAM::ask_string(int index, char* buffer, int size) const
 {
-    extra_of(write_local(checked(index, kText, "set_string"))).text = value ? value : "";
+    trace_read("ask_string", index);
+    const Slot* s = shown(checked(index, kText, "ask_string"), nullptr);
+    if (!buffer || size <= 0)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_string of item %d received no buffer.", index);
+    const std::string& text = extra_or_empty(s).text;
+    std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
+    // A character that does not fit whole is left out: no UTF-8 sequence is cut.
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
+            --n;
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+}
+
+bool PARAM::set_string(int index, const char* value)
+{
+    const int slot = checked(index, kText, "set_string");
+    const char* text = value ? value : "";
+    const Slot* own = peek(slot);
+    const bool changed = !(own && own->local && extra_or_empty(own).text == text);
+    extra_of(write_local(slot)).text = text;
     journal(this, "set_string", index, -1, [&] { return quoted(value); });
+    return changed;
 }
 
 namespace {
@@ -756,6 +781,107 @@ int PARAM::find_tag(int index, tag_t value) const
     auto it = std::find(v.begin(), v.end(), value);
     return it == v.end() ? -1 : static_cast<int>(it - v.begin());
 }
+
+// ---- the same under the builders' names
+
+namespace {
+// The first count elements of v (all for -1) into values.
+template <class T, class Out>
+void copyFirst(const PARAM* p, const char* call, int index, int count, const std::vector<T>& v, Out* values,
+               Out (*convert)(const T&))
+{
+    const int n = static_cast<int>(v.size());
+    if (count < -1 || count > n || (count != 0 && n > 0 && !values))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT,
+                    "%s of item %d of %s asked for %d elements, the item holds %d.", call, index, corvane::NameOf(p),
+                    count, n);
+    const int take = count < 0 ? n : count;
+    for (int k = 0; k < take; ++k)
+        values[k] = convert(v[static_cast<std::size_t>(k)]);
+}
+template <class T>
+T same(const T& v)
+{
+    return v;
+}
+char* hostCopy(const std::string& s) { return SM_string_copy(s.c_str()); }
+} // namespace
+
+void PARAM::ask_int_array(int index, int count, int* values) const
+{
+    trace_read("ask_int_array", index);
+    const auto& v = extra_or_empty(shown(checked(index, kIntArray, "ask_int_array"), nullptr)).ints;
+    copyFirst(this, "ask_int_array", index, count, v, values, &same<int>);
+}
+
+void PARAM::ask_double_array(int index, int count, double* values) const
+{
+    trace_read("ask_real_array", index);
+    const auto& v = extra_or_empty(shown(checked(index, kRealArray, "ask_real_array"), nullptr)).reals;
+    copyFirst(this, "ask_real_array", index, count, v, values, &same<double>);
+}
+
+void PARAM::ask_length_array(int index, int count, double* values) const { ask_double_array(index, count, values); }
+
+void PARAM::ask_tag_array(int index, int count, tag_t* values) const
+{
+    trace_read("ask_tag_array", index);
+    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "ask_tag_array"), nullptr)).tags;
+    copyFirst(this, "ask_tag_array", index, count, v, values, &same<tag_t>);
+}
+
+void PARAM::ask_string_array(int index, int count, char** values) const
+{
+    trace_read("ask_string_array", index);
+    const auto& v = extra_or_empty(shown(checked(index, kStringArray, "ask_string_array"), nullptr)).strings;
+    copyFirst(this, "ask_string_array", index, count, v, values, &hostCopy);
+}
+
+bool PARAM::is_set(int index) const
+{
+    trace_read("is_set", index);
+    const Slot* s = peek(corvane::ItemSlot(index));
+    return s && s->local;
+}
+
+bool PARAM::set_int_inheritable(int index, bool keepInherited, int value)
+{
+    const int slot = checked(index, kInt, "set_int_inheritable");
+    const Slot* own = peek(slot);
+    const bool local = own && own->local;
+    bool changed = false;
+    if (local || !keepInherited) {
+        changed = !(local && own->i == value);
+        write_local(slot).i = value;
+    }
+    journal(this, "set_int_inheritable", index, -1,
+            [&] { return logical(keepInherited) + ", " + std::to_string(value); });
+    return changed;
+}
+
+void PARAM::set_value_mode(int index, int mode)
+{
+    write_local(checked(index, kReal, "set_value_mode")).unit = mode;
+    journal(this, "set_value_mode", index, -1, [&] { return std::to_string(mode); });
+}
+
+void PARAM::revert_items_to_inherited(int count, const int* items)
+{
+    checkGiven(this, "revert_items_to_inherited", 0, count, items);
+    for (int k = 0; k < count; ++k)
+        corvane::ItemSlot(items[k]); // every index is checked before anything changes
+    for (int k = 0; k < count; ++k) {
+        const int slot = corvane::ItemSlot(items[k]);
+        if (const Slot* s = peek(slot); s && s->local) {
+            clear_value(begin_write(slot));
+            m_items.erase_if_blank(slot);
+        }
+    }
+    journal(this, "revert_items_to_inherited", 0, -1,
+            [&] { return list(items, count, [](int v) { return std::to_string(v); }); });
+}
+
+void PARAM::finish_commit() { journal(this, "finish_commit"); }
 
 // ---- inheritance
 

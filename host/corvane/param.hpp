@@ -156,7 +156,8 @@ public:
 
     // Typed values.
     int ask_int(int index) const;
-    void set_int(int index, int value);
+    // True when the item did not hold this value of its own before; written all the same.
+    bool set_int(int index, int value);
     double ask_real(int index) const; // double or length items
     void set_real(int index, double value);
     double ask_length(int index) const;
@@ -166,7 +167,10 @@ public:
     tag_t ask_tag_value(int index) const;
     void set_tag_value(int index, tag_t value);
     void ask_string(int index, char* buffer) const; // buffer of PARAM_STRING_BUFSIZE
-    void set_string(int index, const char* value);
+    // As much of the text as size bytes hold with the NUL, cut between characters.
+    void ask_string(int index, char* buffer, int size) const;
+    // True when the item did not hold this text of its own before; written all the same.
+    bool set_string(int index, const char* value);
     void ask_2d(int index, double values[2]) const;
     void set_2d(int index, const double values[2]);
     void ask_vector(int index, double values[3]) const;
@@ -213,6 +217,49 @@ public:
     double ask_length_stored(int index) const;
     void ask_string_stored(int index, char* buffer) const;
     int ask_unit(int index) const; // 4 relative to the tool, else 0
+
+    // The item and object operations under the names the group, tool and operation builders use.
+    // Those that are another operation under a second name are journalled and traced under that one.
+
+    // The object holds a value of its own.
+    bool is_set(int index) const;
+    // A true keepInherited leaves an item without a value of its own inherited (nothing is written: the
+    // caller found the inherited value to be the one it sets); otherwise as set_int.
+    bool set_int_inheritable(int index, bool keepInherited, int value);
+    // 4: a percentage of the tool, 0: absolute; the item keeps its value.
+    void set_value_mode(int index, int mode);
+    // Each item inherited again, as remove_local_value does.
+    void revert_items_to_inherited(int count, const int* items);
+    void note_item_change(int kind, int index) { notify_item_changed(kind, index); }
+    tag_t ask_object_tag() const { return GetObjectTag(); }
+    using VORN::OM::TaggedObject::ask_tag;
+    tag_t ask_tag(int index) const { return ask_tag_value(index); }
+    void set_tag(int index, tag_t value) { set_tag_value(index, value); }
+    double ask_double(int index) const { return ask_real(index); }
+    void set_double(int index, double value) { set_real(index, value); }
+    double ask_real_value(int index) const { return ask_real(index); }
+    void set_real_value(int index, double value) { set_real(index, value); }
+    void ask_double_pair(int index, double values[2]) const { ask_2d(index, values); }
+    void set_double_pair(int index, const double values[2]) { set_2d(index, values); }
+    bool ask_inheritance_source(int index, PARAM** source) const { return ask_inherited_source(index, source); }
+    int ask_array_length(int index) const { return ask_tag_array_count(index); }
+    // count -1 reads every element, else the first count; more than the item holds raises.
+    void ask_int_array(int index, int count, int* values) const;
+    void ask_double_array(int index, int count, double* values) const;
+    void ask_length_array(int index, int count, double* values) const;
+    void ask_tag_array(int index, int count, tag_t* values) const;
+    void ask_string_array(int index, int count, char** values) const; // host-heap copies, as above
+    void set_double_array(int index, int count, const double* values) { set_real_array(index, count, values); }
+    void set_length_array(int index, int count, const double* values) { set_real_array(index, count, values); }
+    // The operation's machining mode (corvane/post.hpp); 0 for other objects and until a test sets one.
+    int ask_machining_mode() const;
+    // The object or a group it inherits from stores part geometry (type 3000, corvane/geomstore.hpp).
+    bool has_part() const;
+    // The core's last step of an operation's commit; recorded only.
+    void finish_commit();
+    void load() { load_param(); }
+    void unload() override { unload_param(); }
+    bool is_loaded() const { return is_param_loaded(); }
 
     // For the free functions of this library.
     void write_feed_field(const char* call, int index, int field, double value);

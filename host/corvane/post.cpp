@@ -83,6 +83,14 @@ CAM_machining_mode_t OPR_ask_machining_mode(const OPR* operation)
     return it == modes.end() ? CAM_MACHINING_MODE_ANY : it->second;
 }
 
+int PARAM::ask_machining_mode() const
+{
+    trace_read("ask_machining_mode");
+    const auto& modes = ::state().modes;
+    auto it = modes.find(GetObjectTag());
+    return it == modes.end() ? CAM_MACHINING_MODE_ANY : it->second;
+}
+
 void HOST_set_postprocessor(std::vector<MOM_POST_event_def> events)
 {
     state().post = std::make_unique<MOM_POST>(std::move(events));

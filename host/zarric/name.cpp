@@ -1,11 +1,13 @@
 #include "name.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om.hpp"
+#include "kelmora/part.hpp"
 
 #include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 bool allowed(unsigned char c)
@@ -22,7 +24,33 @@ std::map<std::string, int, std::less<>>& refused()
     static auto* names = new std::map<std::string, int, std::less<>>;
     return *names;
 }
+struct UserName {
+    tag_t object;
+    int type;
+    std::string name;
+};
+std::vector<UserName>& userNames()
+{
+    static auto* names = new std::vector<UserName>;
+    return *names;
+}
+
 const bool g_resetHook = (HOST_on_reset([] { refused().clear(); }), true);
+const bool g_userNamesResetHook = (HOST_on_reset([] { userNames().clear(); }), true);
+
+bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Bytes of the first maxLength characters of name.
+std::size_t prefixBytes(const char* name, int maxLength)
+{
+    std::size_t at = 0;
+    for (int n = 0; name[at] && n < maxLength; ++n) {
+        ++at;
+        while (name[at] && continuation(static_cast<unsigned char>(name[at])))
+            ++at;
+    }
+    return at;
+}
 } // namespace
 
 int CAM_name_validate(int, const char* name, int report)
@@ -53,4 +81,59 @@ void HOST_refuse_name(const char* name, int error)
         refused()[name ? name : ""] = error;
     else
         refused().erase(name ? name : "");
+}
+
+bool TemporaryNameLength(const char* name, int maxLength)
+{
+    if (maxLength < 0)
+        return false;
+    return !name || name[prefixBytes(name, maxLength)] == '\0';
+}
+
+void TemporaryNameString(const char* name, char* buffer, int maxLength)
+{
+    if (!buffer)
+        ERROR_raise("name", __LINE__, 1630004, "TemporaryNameString received no buffer.");
+    const std::size_t n = name && maxLength > 0 ? prefixBytes(name, maxLength) : 0;
+    if (n)
+        std::memcpy(buffer, name, n);
+    buffer[n] = '\0';
+}
+
+UserNameIterator::UserNameIterator(tag_t part, int type, const char* name)
+    : m_part(part), m_type(type), m_name(name ? name : "")
+{
+}
+
+tag_t UserNameIterator::Next()
+{
+    const std::vector<UserName>& names = userNames();
+    while (m_at < names.size()) {
+        const UserName& u = names[m_at++];
+        if (u.type != m_type || u.name != m_name)
+            continue;
+        const VORN::OM::Object* object = TAG_ask_pointer_of_tag(u.object);
+        const PART_part* part = object ? PART_ask_part_of_object_p(object) : nullptr;
+        if (part && part->GetObjectTag() == m_part)
+            return u.object;
+    }
+    return NULL_TAG;
+}
+
+void UserNameIterator::Reset(const char* name)
+{
+    m_name = name ? name : "";
+    m_at = 0;
+}
+
+void HOST_set_user_name(tag_t object, int type, const char* name)
+{
+    if (!TAG_ask_pointer_of_tag(object))
+        ERROR_raise("name", __LINE__, 580105, "Tag %u names no object.", object);
+    for (UserName& u : userNames())
+        if (u.object == object && u.type == type) {
+            u.name = name ? name : "";
+            return;
+        }
+    userNames().push_back({object, type, name ? name : ""});
 }

@@ -1,6 +1,10 @@
 #pragma once
 // Names of CAM objects: the check a new name must pass.
 #include "dostrel/host_export.hpp"
+#include "dostrel/om.hpp"
+
+#include <cstddef>
+#include <string>
 
 // Why a name is rejected; 0 is a valid name.
 enum CAM_name_error_t : int {
@@ -17,3 +21,30 @@ HOST_API int CAM_name_validate(int classId, const char* name, int report);
 
 // Test surface: CAM_name_validate answers error for this name (0: the rules above again), until the host reset.
 HOST_API void HOST_refuse_name(const char* name, int error = CAM_NAME_BAD_CHARACTER);
+
+// Default names. Lengths count characters (UTF-8), not bytes.
+// Whether the name has at most maxLength characters (a null name has none).
+HOST_API bool TemporaryNameLength(const char* name, int maxLength);
+// Copies the first maxLength characters at most, with a NUL; buffer holds 4 * maxLength + 1 bytes.
+HOST_API void TemporaryNameString(const char* name, char* buffer, int maxLength);
+
+// The objects of a part that carry a user name of one type: each such object once, in the order the
+// names were given. Objects deleted since are passed over.
+class HOST_API UserNameIterator {
+public:
+    UserNameIterator(tag_t part, int type, const char* name);
+    // The next object with the name; NULL_TAG when there is none left.
+    tag_t Next();
+    // Starts again from the first object, for another name.
+    void Reset(const char* name);
+
+private:
+    tag_t m_part;
+    int m_type;
+    std::string m_name;
+    std::size_t m_at = 0;
+};
+
+// Test surface: gives a live object a user name of a type (61 for display layouts); its part is the part
+// the object belongs to. Names are forgotten at the host reset.
+HOST_API void HOST_set_user_name(tag_t object, int type, const char* name);

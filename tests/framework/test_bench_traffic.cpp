@@ -62,6 +62,11 @@ TEST(BenchTraffic, DirectEditMakesTheBuilderEditsParamCalls)
     EXPECT_TRUE(Has(builder[0], "ask_string(PROGRAM, 2033)"));
     EXPECT_TRUE(Has(builder[0], "commit_real(O, 5204, changed, 2.5)"));
     EXPECT_TRUE(Has(builder[1], "commit_real(O, 5204, unchanged, 2.5)"));
+    // The tool-change page: switches without a value first, then switches of the operation's own.
+    EXPECT_TRUE(Has(builder[0], "ask_machining_mode(O)"));
+    EXPECT_TRUE(Has(builder[0], "set_int(O, 1159, 0)"));
+    EXPECT_FALSE(Has(builder[0], "ask_int(O, 1159)"));
+    EXPECT_TRUE(Has(builder[1], "ask_int(O, 1159)"));
 }
 
 // The value-builder benchmark's edits under a mark, each edit's calls apart; the undo to the mark
