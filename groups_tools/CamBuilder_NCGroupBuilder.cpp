@@ -56,8 +56,7 @@ void NCGroupBuilder::implement_destroy()
 
 void NCGroupBuilder::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder
