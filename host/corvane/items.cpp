@@ -131,6 +131,29 @@ const Seed kItems[] = {
     {2767, PARAM_TYPE_INT, true, "turret tool radius on"},
     // Display layout saved with a group or an operation.
     {3105, PARAM_TYPE_TEXT, false, "layout name"},
+    // Stepovers.
+    {270, PARAM_TYPE_INT, false, "stepover type"},
+    {271, PARAM_TYPE_DOUBLE, true, "scallop height"},
+    {272, PARAM_TYPE_LENGTH, true, "stepover distance"},
+    {273, PARAM_TYPE_DOUBLE, true, "percent of tool flat"},
+    {275, PARAM_TYPE_INT_ARRAY, false, "passes of multiple stepovers"},
+    {276, PARAM_TYPE_DOUBLE, false, "angular stepover"},
+    {300, PARAM_TYPE_INT, false, "cut pattern"},
+    {323, PARAM_TYPE_2D, true, "variable average stepover"},
+    {1000, PARAM_TYPE_LENGTH, true, "tool diameter"},
+    {1690, PARAM_TYPE_REAL_ARRAY, false, "distances of multiple stepovers"},
+    {1760, PARAM_TYPE_INT_ARRAY, false, "number of stepovers"},
+    // Cut depths of planar milling and the global depth per cut.
+    {236, PARAM_TYPE_INT, false, "cut depth type"},
+    {310, PARAM_TYPE_LENGTH, true, "distance from top"},
+    {311, PARAM_TYPE_LENGTH, true, "distance from floor"},
+    {312, PARAM_TYPE_LENGTH, true, "common depth per cut"},
+    {313, PARAM_TYPE_LENGTH, true, "minimum depth per cut"},
+    {314, PARAM_TYPE_LENGTH, true, "incremental side stock"},
+    {315, PARAM_TYPE_INT, false, "top off critical depths"},
+    {342, PARAM_TYPE_LENGTH, true, "global cut depth"},
+    {5403, PARAM_TYPE_INT, false, "depth per cut option"},
+    {5405, PARAM_TYPE_LENGTH, true, "scallop height of the depth per cut"},
 };
 
 struct Registry {

@@ -1144,6 +1144,50 @@ void OM_set_array_real(OM::Object* o, const OM::AttributeId& att, int index, dou
     setElement(o, att, index, value, OM::TypeDouble);
 }
 
+void OM_reorder_elems(OM::Object* o, const OM::AttributeId& att, int from, int to)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.array(o, att);
+    auto* v = reinterpret_cast<OM::VlaStorage*>(Manager::at(o, a));
+    if (from < 0 || from >= v->length)
+        OM::VariableObject::ThrowIndexOutOfRange(v, from);
+    if (to < 0 || to >= v->length)
+        OM::VariableObject::ThrowIndexOutOfRange(v, to);
+    if (from == to)
+        return;
+    m.log(o);
+    std::size_t size = OM::elementSize(OM::elementOf(a.dataType));
+    char* data = static_cast<char*>(v->data);
+    char moved[sizeof(OM_function_s)];
+    std::memcpy(moved, data + size * static_cast<std::size_t>(from), size);
+    if (from < to)
+        std::memmove(data + size * static_cast<std::size_t>(from), data + size * static_cast<std::size_t>(from + 1),
+                     size * static_cast<std::size_t>(to - from));
+    else
+        std::memmove(data + size * static_cast<std::size_t>(to + 1), data + size * static_cast<std::size_t>(to),
+                     size * static_cast<std::size_t>(from - to));
+    std::memcpy(data + size * static_cast<std::size_t>(to), moved, size);
+}
+
+void OM_remove_elems(OM::Object* o, const OM::AttributeId& att, int first, int count)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.array(o, att);
+    auto* v = reinterpret_cast<OM::VlaStorage*>(Manager::at(o, a));
+    if (first < 0 || first >= v->length)
+        OM::VariableObject::ThrowIndexOutOfRange(v, first);
+    if (count < 0 || count > v->length - first)
+        OM::VariableObject::ThrowIndexOutOfRange(v, first + count);
+    if (count == 0)
+        return;
+    m.log(o);
+    std::size_t size = OM::elementSize(OM::elementOf(a.dataType));
+    char* data = static_cast<char*>(v->data);
+    std::memmove(data + size * static_cast<std::size_t>(first), data + size * static_cast<std::size_t>(first + count),
+                 size * static_cast<std::size_t>(v->length - first - count));
+    v->length -= count;
+}
+
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }
 char* OM_create_utf8_string(const char* text) { return OM_create_string(text); }
 void OM__delete_string(char* text) { SM_free(text); }

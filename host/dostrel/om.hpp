@@ -314,6 +314,10 @@ HOST_API void OM_vset_array_length(VORN::OM::Object* object, const VORN::OM::Att
 // Element store of a plain array attribute (ints, doubles, bools, tags).
 HOST_API void OM_set_array_int(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int index, int value);
 HOST_API void OM_set_array_real(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int index, double value);
+// Moves element `from` of an array attribute to position `to`; the elements between move by one.
+HOST_API void OM_reorder_elems(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int from, int to);
+// Removes `count` elements from position `first` on; referenced objects stay.
+HOST_API void OM_remove_elems(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int first, int count);
 
 // Object-manager strings of text attributes.
 HOST_API char* OM_create_string(const char* text);

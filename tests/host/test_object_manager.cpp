@@ -619,6 +619,51 @@ TEST_F(ObjectManager, UndoRestoresObjectsInRandomStepsOfEditsDeletionsAndMarks)
     }
 }
 
+TEST_F(ObjectManager, ReorderMovesOneElementAndRemoveClosesTheGapBothUndone)
+{
+    Toy* t = newToy();
+    OM_set_array_length(t, Toy::m_listAttId, 5);
+    for (int k = 0; k < 5; ++k)
+        OM_set_array_int(t, Toy::m_listAttId, k, k);
+    auto list = [t] {
+        const int* data = static_cast<const int*>(t->m_list.data);
+        return std::vector<int>(data, data + t->m_list.size());
+    };
+
+    int mark = UNDO_PYX_set_mark(1, "edit", nullptr);
+    OM_reorder_elems(t, Toy::m_listAttId, 4, 1);
+    EXPECT_EQ(list(), (std::vector<int>{0, 4, 1, 2, 3}));
+    OM_reorder_elems(t, Toy::m_listAttId, 0, 2);
+    EXPECT_EQ(list(), (std::vector<int>{4, 1, 0, 2, 3}));
+    OM_remove_elems(t, Toy::m_listAttId, 1, 2);
+    EXPECT_EQ(list(), (std::vector<int>{4, 2, 3}));
+    // Grown again, the array shows zeros, not the removed values.
+    OM_set_array_length(t, Toy::m_listAttId, 5);
+    EXPECT_EQ(list(), (std::vector<int>{4, 2, 3, 0, 0}));
+    UNDO_PYX_undo_to_mark(mark, nullptr);
+    EXPECT_EQ(list(), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    struct Case {
+        int from, to;
+    } bad[] = {{-1, 0}, {5, 0}, {0, -1}, {0, 5}};
+    for (const Case& c : bad) {
+        try {
+            OM_reorder_elems(t, Toy::m_listAttId, c.from, c.to);
+            ADD_FAILURE() << c.from << " " << c.to;
+        } catch (const VORN::ERROR::Exception& e) {
+            EXPECT_EQ(e.Number(), 580100);
+        }
+    }
+    EXPECT_EQ(raisedNumber([] { OM_remove_elems(newToy(), Toy::m_listAttId, 0, 1); }), 580100);
+    try {
+        OM_remove_elems(t, Toy::m_listAttId, 3, 3);
+        ADD_FAILURE();
+    } catch (const VORN::ERROR::Exception& e) {
+        EXPECT_EQ(e.Number(), 580100);
+    }
+    EXPECT_EQ(list(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(ObjectManager, FailedMarkReportsStatus)
 {
     HOST_fail_next_mark(7);

@@ -1,0 +1,91 @@
+#include "cutter.hpp"
+#include "dostrel/error.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+const char* const kFile = "cutter";
+
+struct State {
+    std::unordered_map<tag_t, double> referenceLengths;
+    std::vector<double> shapeValues;
+    int failShape = 0;
+    int failStepover = 0;
+    double stepover = 0.0;
+    std::vector<HOST_MillToolShapeCall> shapeCalls;
+    std::vector<HOST_StepoverOnPlaneCall> stepoverCalls;
+};
+
+State& state()
+{
+    static State* s = new State; // outlives the objects destroyed at exit
+    return *s;
+}
+const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+
+// A failure is raised once, by the call it was set for.
+void raiseIfScripted(int& number, const char* call)
+{
+    if (int n = std::exchange(number, 0))
+        ERROR_raise(kFile, __LINE__, n, "%s failed.", call);
+}
+} // namespace
+
+double CUTTER_ask_reference_length(const CUTTER* tool)
+{
+    if (!tool)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_ask_reference_length received no tool.");
+    auto it = state().referenceLengths.find(tool->GetObjectTag());
+    return it == state().referenceLengths.end() ? 0.0 : it->second;
+}
+
+TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool)
+{
+    State& s = state();
+    s.shapeCalls.push_back({tool ? tool->GetObjectTag() : NULL_TAG, pool});
+    if (!tool || !pool)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_create_mill_tool_shape received no %s.",
+                    tool ? "pool" : "tool");
+    raiseIfScripted(s.failShape, "CUTTER_create_mill_tool_shape");
+    auto* shape = static_cast<TOOL_shape_t>(CMEM_private_alloc_in_pool(pool, sizeof(TOOL_shape_s)));
+    shape->tool = tool->GetObjectTag();
+    shape->count = static_cast<int>(s.shapeValues.size());
+    std::copy(s.shapeValues.begin(), s.shapeValues.end(), shape->values);
+    return shape;
+}
+
+double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double direction[3], const TOOL_csys_s* csys, bool flag1,
+                                  const double vector[2], bool flag2, double value, double scallop)
+{
+    State& s = state();
+    if (!shape || !direction || !csys || !vector)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TOOL_get_stepover_on_plane received a null argument.");
+    HOST_StepoverOnPlaneCall call{shape->tool, {direction[0], direction[1], direction[2]}, *csys, flag1,
+                                  {vector[0], vector[1]}, flag2, value, scallop};
+    s.stepoverCalls.push_back(call);
+    raiseIfScripted(s.failStepover, "TOOL_get_stepover_on_plane");
+    return s.stepover;
+}
+
+void HOST_set_tool_reference_length(const CUTTER* tool, double length)
+{
+    if (tool)
+        state().referenceLengths[tool->GetObjectTag()] = length;
+}
+
+void HOST_script_mill_tool_shape(const std::vector<double>& values)
+{
+    if (values.size() > std::size(TOOL_shape_s{}.values))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "A tool shape holds at most 8 values.");
+    state().shapeValues = values;
+}
+
+void HOST_fail_mill_tool_shape(int number) { state().failShape = number; }
+void HOST_fail_stepover_on_plane(int number) { state().failStepover = number; }
+void HOST_script_stepover_on_plane(double result) { state().stepover = result; }
+
+const std::vector<HOST_MillToolShapeCall>& HOST_mill_tool_shape_calls() { return state().shapeCalls; }
+const std::vector<HOST_StepoverOnPlaneCall>& HOST_stepover_on_plane_calls() { return state().stepoverCalls; }

@@ -1,0 +1,56 @@
+#pragma once
+// Questions to a tool and the core's tool-shape computations.
+#include "corvane/param.hpp"
+#include "hambry/cmem.hpp"
+
+#include <vector>
+
+// The length that a tool's percentage values refer to; 0 unless a test sets it.
+HOST_API double CUTTER_ask_reference_length(const CUTTER* tool);
+
+// The milling shape of a tool, made in a memory pool: the tool and the shape's values.
+struct TOOL_shape_s {
+    tag_t tool;
+    int count;
+    double values[8];
+};
+typedef TOOL_shape_s* TOOL_shape_t;
+HOST_API TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool);
+
+// A coordinate system: origin and rows X, Y, Z (row-major).
+struct TOOL_csys_s {
+    double origin[3];
+    double matrix[9];
+};
+// The stepover that leaves the given scallop height on a plane.
+HOST_API double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double direction[3], const TOOL_csys_s* csys,
+                                           bool flag1, const double vector[2], bool flag2, double value,
+                                           double scallop);
+
+// Test surface; every host reset clears it.
+HOST_API void HOST_set_tool_reference_length(const CUTTER* tool, double length);
+// The values of every shape made from now on (at most 8; none by default).
+HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);
+// The next CUTTER_create_mill_tool_shape (or TOOL_get_stepover_on_plane) raises this number, once.
+HOST_API void HOST_fail_mill_tool_shape(int number);
+HOST_API void HOST_fail_stepover_on_plane(int number);
+// What TOOL_get_stepover_on_plane answers from now on (0 by default).
+HOST_API void HOST_script_stepover_on_plane(double result);
+
+// The calls made, with their arguments.
+struct HOST_MillToolShapeCall {
+    tag_t tool;
+    CMEM_pool_t pool;
+};
+struct HOST_StepoverOnPlaneCall {
+    tag_t tool; // of the shape
+    double direction[3];
+    TOOL_csys_s csys;
+    bool flag1;
+    double vector[2];
+    bool flag2;
+    double value;
+    double scallop;
+};
+HOST_API const std::vector<HOST_MillToolShapeCall>& HOST_mill_tool_shape_calls();
+HOST_API const std::vector<HOST_StepoverOnPlaneCall>& HOST_stepover_on_plane_calls();
