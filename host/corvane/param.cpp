@@ -699,8 +699,44 @@ void PARAM::set_real_array(int index, int count, const double* values)
 {
     int slot = checked(index, kRealArray, "set_real_array");
     checkGiven(this, "set_real_array", index, count, values);
-    extra_of(write_local(slot)).reals.assign(values, values + count);
+    Extra& e = extra_of(write_local(slot));
+    e.reals.assign(values, values + count);
+    e.intents.clear();
     journal(this, "set_real_array", index, -1, [&] { return list(values, count, num); });
+}
+
+void PARAM::ask_tool_dep_real_array(int index, int* count, double** values, int** intents) const
+{
+    trace_read("ask_tool_dep_real_array", index);
+    const Extra& e = extra_or_empty(shown(checked(index, kRealArray, "ask_tool_dep_real_array"), nullptr));
+    if (!count || !values || !intents)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_tool_dep_real_array of item %d received a null argument.",
+                    index);
+    int n = static_cast<int>(e.reals.size());
+    if (*count >= 0)
+        n = std::min(n, *count);
+    *values = nullptr;
+    *intents = nullptr;
+    if (n > 0) {
+        *values = static_cast<double*>(SM_alloc(sizeof(double) * static_cast<std::size_t>(n)));
+        *intents = static_cast<int*>(SM_calloc(static_cast<std::size_t>(n), sizeof(int)));
+        std::copy(e.reals.begin(), e.reals.begin() + n, *values);
+        std::copy(e.intents.begin(), e.intents.begin() + std::min(n, static_cast<int>(e.intents.size())), *intents);
+    }
+    *count = n;
+}
+
+void PARAM::set_tool_dep_real_array(int index, int count, const double* values, const int* intents)
+{
+    int slot = checked(index, kRealArray, "set_tool_dep_real_array");
+    checkGiven(this, "set_tool_dep_real_array", index, count, values);
+    checkGiven(this, "set_tool_dep_real_array", index, count, intents);
+    Extra& e = extra_of(write_local(slot));
+    e.reals.assign(values, values + count);
+    e.intents.assign(intents, intents + count);
+    journal(this, "set_tool_dep_real_array", index, -1, [&] {
+        return list(values, count, num) + ", " + list(intents, count, [](int v) { return std::to_string(v); });
+    });
 }
 
 void PARAM::ask_tag_array(int index, int* count, tag_t* values) const

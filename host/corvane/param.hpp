@@ -58,6 +58,7 @@ struct Extra {
     std::string text;
     std::vector<int> ints;
     std::vector<double> reals;
+    std::vector<int> intents; // of the reals, where they were written with intents
     std::vector<tag_t> tags;
     std::vector<std::string> strings;
 };
@@ -193,6 +194,11 @@ public:
     void ask_string_array(int index, int* count, char** values) const;
     void set_string_array(int index, int count, const char* const* values);
     int ask_tag_array_count(int index) const; // elements of any array item
+    // A real array with an intent per element (4 relative to the tool, else 0). The read gives at most
+    // *count elements (all of them for a negative count) in host-heap arrays the caller frees with
+    // SM_free (null when none) and returns their number in *count. A plain write sets intents 0.
+    void ask_tool_dep_real_array(int index, int* count, double** values, int** intents) const;
+    void set_tool_dep_real_array(int index, int count, const double* values, const int* intents);
 
     // Inheritance.
     bool has_value(int index) const;

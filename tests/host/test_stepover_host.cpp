@@ -3,6 +3,7 @@
 #include "corvane/cutter.hpp"
 #include "corvane/operations.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "hambry/cmem.hpp"
 #include "noveth/topology.hpp"
@@ -89,4 +90,48 @@ TEST(StepoverHost, ToolShapeAndStepoverAreScriptedRecordedAndCanRaiseOnce)
     EXPECT_EQ(mtest::ErrorNumber([&] { TOOL_get_stepover_on_plane(shape, dir, &csys, true, vec, false, 0, 0); }), 4321);
     EXPECT_EQ(HOST_stepover_on_plane_calls().size(), 2u);
     CMEM_private_delete_pool(pool);
+}
+
+TEST(StepoverHost, ToolDependentArraysKeepAnIntentPerElement)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    long blocks = HOST_memory_outstanding();
+    const double d[3] = {1.5, 50.0, 2.0};
+    const int in[3] = {0, 4, 0};
+    UNDO_PYX_mark_t m = f.mark();
+    auto lines = Fixture::journal_of([&] { o->set_tool_dep_real_array(1690, 3, d, in); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"set_tool_dep_real_array(O, 1690, [1.5, 50, 2], [0, 4, 0])"}));
+
+    int count = -1;
+    double* values = nullptr;
+    int* intents = nullptr;
+    o->ask_tool_dep_real_array(1690, &count, &values, &intents);
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(std::vector<double>(values, values + 3), std::vector<double>(d, d + 3));
+    EXPECT_EQ(std::vector<int>(intents, intents + 3), std::vector<int>(in, in + 3));
+    SM_free(values);
+    SM_free(intents);
+
+    // At most count elements; a plain write leaves no intents behind.
+    count = 2;
+    o->ask_tool_dep_real_array(1690, &count, &values, &intents);
+    EXPECT_EQ(count, 2);
+    SM_free(values);
+    SM_free(intents);
+    o->set_real_array(1690, 3, d);
+    count = -1;
+    o->ask_tool_dep_real_array(1690, &count, &values, &intents);
+    EXPECT_EQ(std::vector<int>(intents, intents + 3), (std::vector<int>{0, 0, 0}));
+    SM_free(values);
+    SM_free(intents);
+
+    f.undo_to(m);
+    count = -1;
+    o->ask_tool_dep_real_array(1690, &count, &values, &intents);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(values, nullptr);
+    EXPECT_EQ(HOST_memory_outstanding(), blocks);
+    EXPECT_EQ(mtest::ErrorNumber([&] { o->ask_tool_dep_real_array(275, &count, &values, &intents); }),
+              PARAM_ERROR_WRONG_TYPE);
 }
