@@ -108,6 +108,16 @@ void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_
     SetAt(self, att, index, [&] { OM::TagVla::SetOneWayTagValue(self, att, index, value); });
 }
 
+void SetIntElement(OM::Object* self, const OM::AttributeId& att, int index, int value)
+{
+    SetAt(self, att, index, [&] { OM_set_array_int(self, att, index, value); });
+}
+
+void SetRealElement(OM::Object* self, const OM::AttributeId& att, int index, double value)
+{
+    SetAt(self, att, index, [&] { OM_set_array_real(self, att, index, value); });
+}
+
 void StoreText(OM::Object* self, char*& member, const char* text)
 {
     if (!(self->GetOmFlags() & OM::Object::FlagLogged))

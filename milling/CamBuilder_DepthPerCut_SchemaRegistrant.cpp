@@ -1,0 +1,11 @@
+#include "milling/CamBuilder_DepthPerCut.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(DepthPerCut);
+MERROW_FACTORY(DepthPerCut, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(DepthPerCut, "VORN::CamBuilder::StepoverBuilder");
+
+} // namespace VORN::CamBuilder
