@@ -33,11 +33,21 @@ struct alignas(64) ClassRec {
     };
     struct StorageSlot {
         int offset;
-        bool text; // else a variable-length array
+        bool text;   // else a variable-length array
+        int element; // of an array: its element type
+    };
+    // Plain attributes as runs of adjacent bytes. An undo snapshot copies the span from the first to the
+    // end of the last at once; undo writes back the runs alone.
+    struct PlainRun {
+        int offset;
+        int bytes;
     };
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
     std::vector<StorageSlot> storage;
+    std::vector<PlainRun> plainRuns;
+    int plainBegin = 0;
+    int plainEnd = 0;
 
     std::string name;
     std::string parentName;
@@ -220,6 +230,7 @@ struct Manager {
             again.initialised.clear();
             again.ownedReferences.clear();
             again.storage.clear();
+            again.plainRuns.clear();
             for (int index : again.chainAttributes) {
                 const AttrRec& a = attrs[index];
                 if (a.initialValue)
@@ -228,8 +239,22 @@ struct Manager {
                 if ((a.flags & FlagOwned) && elementOf(a.dataType) == TypeReference)
                     again.ownedReferences.push_back(
                         {a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)});
-                if (isText(a.dataType) || isVla(a.dataType))
-                    again.storage.push_back({a.offset, isText(a.dataType)});
+                if (isText(a.dataType) || isVla(a.dataType)) {
+                    again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType)});
+                    continue;
+                }
+                auto bytes = static_cast<int>(plainSize(a.dataType));
+                if (!again.plainRuns.empty() &&
+                    again.plainRuns.back().offset + again.plainRuns.back().bytes == a.offset)
+                    again.plainRuns.back().bytes += bytes;
+                else
+                    again.plainRuns.push_back({a.offset, bytes});
+            }
+            again.plainBegin = again.plainRuns.empty() ? 0 : again.plainRuns.front().offset;
+            again.plainEnd = again.plainBegin;
+            for (const ClassRec::PlainRun& r : again.plainRuns) {
+                again.plainBegin = std::min(again.plainBegin, r.offset);
+                again.plainEnd = std::max(again.plainEnd, r.offset + r.bytes);
             }
             again.chainGeneration = generation;
         }
@@ -463,72 +488,108 @@ detail::TagTable detail::g_tagTable;
 
 namespace {
 
-// Saved attribute values of one object.
-class Snapshot : public UndoEntry {
+// Saved attribute values of one object, in one block: the span of its plain attributes, then each text
+// and variable-length array as a count (-1: none) and its bytes.
+class Snapshot final : public UndoEntry {
 public:
-    Snapshot(Object* o) : m_object(o)
+    static Snapshot* Make(Object* o)
     {
         Manager& m = Manager::get();
-        for (int index : m.chain(o->GetClassId())) {
-            const AttrRec& a = m.attrs[index];
-            Saved s{index, {}, false};
-            char* p = Manager::at(o, a);
-            if (isText(a.dataType)) {
-                const char* text = *reinterpret_cast<char**>(p);
-                s.isNull = text == nullptr;
-                if (text)
-                    s.bytes.assign(text, text + std::strlen(text));
-            } else if (isVla(a.dataType)) {
-                auto* v = reinterpret_cast<VlaStorage*>(p);
-                std::size_t n = elementSize(elementOf(a.dataType)) * static_cast<std::size_t>(v->length);
-                s.bytes.assign(static_cast<char*>(v->data), static_cast<char*>(v->data) + n);
-                s.isNull = v->data == nullptr;
+        const ClassRec& c = m.layout(o->GetClassId());
+        const auto span = static_cast<std::size_t>(c.plainEnd - c.plainBegin);
+        std::size_t size = span;
+        for (const ClassRec::StorageSlot& s : c.storage)
+            size += sizeof(std::int32_t) + storedBytes(o, s);
+        void* memory = ::operator new(sizeof(Snapshot) + size);
+        auto* snapshot = new (memory) Snapshot(o);
+        char* out = snapshot->data();
+        const char* base = reinterpret_cast<const char*>(o);
+        std::memcpy(out, base + c.plainBegin, span);
+        out += span;
+        for (const ClassRec::StorageSlot& s : c.storage) {
+            const char* p = base + s.offset;
+            const void* from = nullptr;
+            std::int32_t count = -1;
+            if (s.text) {
+                const char* text = *reinterpret_cast<char* const*>(p);
+                if (text) {
+                    count = static_cast<std::int32_t>(std::strlen(text));
+                    from = text;
+                }
             } else {
-                s.bytes.assign(p, p + plainSize(a.dataType));
+                const auto* v = reinterpret_cast<const VlaStorage*>(p);
+                if (v->data) {
+                    count = v->length;
+                    from = v->data;
+                }
             }
-            m_saved.push_back(std::move(s));
+            std::memcpy(out, &count, sizeof count);
+            out += sizeof count;
+            std::size_t bytes = count > 0 ? static_cast<std::size_t>(count) * unit(s) : 0;
+            if (bytes)
+                std::memcpy(out, from, bytes);
+            out += bytes;
         }
+        return snapshot;
     }
+
+    static void operator delete(void* memory) { ::operator delete(memory); }
 
     void Restore() override
     {
         Manager& m = Manager::get();
-        for (const Saved& s : m_saved) {
-            const AttrRec& a = m.attrs[s.attr];
-            char* p = Manager::at(m_object, a);
-            if (isText(a.dataType)) {
+        const ClassRec& c = m.layout(m_object->GetClassId());
+        const char* in = data();
+        char* base = reinterpret_cast<char*>(m_object);
+        for (const ClassRec::PlainRun& r : c.plainRuns)
+            std::memcpy(base + r.offset, in + (r.offset - c.plainBegin), static_cast<std::size_t>(r.bytes));
+        in += c.plainEnd - c.plainBegin;
+        for (const ClassRec::StorageSlot& s : c.storage) {
+            char* p = base + s.offset;
+            std::int32_t count;
+            std::memcpy(&count, in, sizeof count);
+            in += sizeof count;
+            std::size_t bytes = count > 0 ? static_cast<std::size_t>(count) * unit(s) : 0;
+            if (s.text) {
                 char*& text = *reinterpret_cast<char**>(p);
                 OM__delete_string(text);
                 text = nullptr;
-                if (!s.isNull) {
-                    std::string copy(s.bytes.begin(), s.bytes.end());
-                    text = OM_create_string(copy.c_str());
+                if (count >= 0) {
+                    text = static_cast<char*>(SM_alloc(bytes + 1));
+                    std::memcpy(text, in, bytes);
+                    text[bytes] = '\0';
                 }
-            } else if (isVla(a.dataType)) {
+            } else {
                 auto* v = reinterpret_cast<VlaStorage*>(p);
-                std::size_t size = elementSize(elementOf(a.dataType));
-                int length = static_cast<int>(s.bytes.size() / size);
-                m.resizeVla(*v, elementOf(a.dataType), length);
-                if (length)
-                    std::memcpy(v->data, s.bytes.data(), s.bytes.size());
-                if (s.isNull && length == 0) {
+                int length = count > 0 ? count : 0;
+                m.resizeVla(*v, s.element, length);
+                if (bytes)
+                    std::memcpy(v->data, in, bytes);
+                if (count < 0) {
                     SM_free(v->data);
                     *v = VlaStorage{};
                 }
-            } else {
-                std::memcpy(p, s.bytes.data(), s.bytes.size());
             }
+            in += bytes;
         }
     }
 
 private:
-    struct Saved {
-        int attr;
-        std::vector<char> bytes;
-        bool isNull;
-    };
+    explicit Snapshot(Object* o) : m_object(o) {}
+    char* data() { return reinterpret_cast<char*>(this + 1); }
+    static std::size_t unit(const ClassRec::StorageSlot& s) { return s.text ? 1 : elementSize(s.element); }
+    static std::size_t storedBytes(const Object* o, const ClassRec::StorageSlot& s)
+    {
+        const char* p = reinterpret_cast<const char*>(o) + s.offset;
+        if (s.text) {
+            const char* text = *reinterpret_cast<char* const*>(p);
+            return text ? std::strlen(text) : 0;
+        }
+        const auto* v = reinterpret_cast<const VlaStorage*>(p);
+        return v->data ? static_cast<std::size_t>(v->length) * unit(s) : 0;
+    }
+
     Object* m_object;
-    std::vector<Saved> m_saved;
 };
 
 // An object made after a mark: undoing removes it.
@@ -566,7 +627,7 @@ private:
 
 } // namespace
 
-UndoEntry* Manager::snapshot(Object* o) { return new Snapshot(o); }
+UndoEntry* Manager::snapshot(Object* o) { return Snapshot::Make(o); }
 
 inline void Manager::resizeVla(VlaStorage& v, int element, int length)
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <random>
@@ -44,6 +45,21 @@ public:
 };
 OM::AttributeId Toy::m_countAttId, Toy::m_sizeAttId, Toy::m_flagAttId, Toy::m_nameAttId, Toy::m_childAttId,
     Toy::m_listAttId;
+
+int GadgetClassId = 0;
+
+// A Toy with more kinds of attributes, and a member between them that undo must leave alone.
+class Gadget : public Toy {
+public:
+    Gadget(int a, void* b) : Toy(a, b) {}
+    static OM::AttributeId m_pointAttId, m_labelAttId, m_valuesAttId, m_levelAttId;
+    double m_point[3];
+    char* m_label;
+    int m_scratch; // not an attribute
+    OM::Vla<double> m_values;
+    int m_level;
+};
+OM::AttributeId Gadget::m_pointAttId, Gadget::m_labelAttId, Gadget::m_valuesAttId, Gadget::m_levelAttId;
 
 int NodeClassId = 0;
 int SweeperClassId = 0;
@@ -105,6 +121,16 @@ OM::ClassAttributeStruct childRows[] = {
     row(&ChildClassId, &Child::m_valueAttId, "m_value", offsetof(Child, m_value), OM::TypeInt, OM::FlagPlain),
 };
 
+OM::ClassAttributeStruct gadgetRows[] = {
+    row(&GadgetClassId, &Gadget::m_pointAttId, "m_point", offsetof(Gadget, m_point),
+        OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
+    row(&GadgetClassId, &Gadget::m_labelAttId, "m_label", offsetof(Gadget, m_label), OM::TypeText,
+        OM::FlagTextOrArray),
+    row(&GadgetClassId, &Gadget::m_valuesAttId, "m_values", offsetof(Gadget, m_values),
+        OM::VarArrayType(OM::TypeDouble), OM::FlagTextOrArray),
+    row(&GadgetClassId, &Gadget::m_levelAttId, "m_level", offsetof(Gadget, m_level), OM::TypeInt, OM::FlagPlain),
+};
+
 OM::ClassAttributeStruct nodeRows[] = {
     row(&NodeClassId, &Node::m_ownedAttId, "m_owned", offsetof(Node, m_owned), OM::VarArrayType(OM::TypeReference),
         OM::FlagOwned | OM::FlagTextOrArray),
@@ -130,6 +156,9 @@ struct Registrations {
     OM::ClassRegistrant child{"VORN::Test::Child", 0, nullptr, &ChildClassId, 2147483649u, 4096, 1, childRows,
                               "VORN::OM::TaggedObject", "VORN::Test::Child", 0, nullptr, 0, create<Child>,
                               sizeOf<Child>, nullptr, nullptr};
+    OM::ClassRegistrant gadget{"VORN::Test::Gadget", 0, nullptr, &GadgetClassId, 2147483652u, 4096, 4, gadgetRows,
+                               "VORN::Test::Toy", "VORN::Test::Gadget", 0, nullptr, 0, create<Gadget>,
+                               sizeOf<Gadget>, nullptr, nullptr};
     OM::ClassRegistrant node{"VORN::Test::Node", 0, nullptr, &NodeClassId, 2147483650u, 4096, 2, nodeRows,
                              "VORN::OM::TaggedObject", "VORN::Test::Node", 0, nullptr, 0, create<Node>,
                              sizeOf<Node>, nullptr, nullptr};
@@ -417,6 +446,61 @@ TEST_F(ObjectManager, UndoToMarkRestoresEveryAttributeAndRemovesNewObjects)
     EXPECT_EQ(UNDO_PYX_delete_to_mark(mark, nullptr), 0);
     EXPECT_FALSE(UNDO_PYX_ask_mark_exist(mark));
     t->cascade_destroy();
+    EXPECT_EQ(HOST_memory_outstanding(), blocks);
+}
+
+// Inherited and own attributes of every storage kind come back as they were, texts and arrays that were
+// never set included; what is not an attribute keeps its latest value.
+TEST_F(ObjectManager, UndoRestoresEveryKindOfAttributeAndNothingElse)
+{
+    long blocks = HOST_memory_outstanding();
+    auto* g = static_cast<Gadget*>(OM::ObjectFactory::CreateObject(GadgetClassId, 1, nullptr));
+    OM_set_int(g, Toy::m_countAttId, 7);
+    OM_set_string(g, Toy::m_nameAttId, "");
+    const double point[3] = {1, 2, 3};
+    std::memcpy(g->m_point, point, sizeof point);
+    OM_set_int(g, Gadget::m_levelAttId, 4);
+    g->m_scratch = 1;
+
+    int mark = UNDO_PYX_set_mark(1, "edit", nullptr);
+    OM_set_int(g, Gadget::m_levelAttId, 5); // the first write of the step saves every attribute
+    OM_set_int(g, Toy::m_countAttId, 8);
+    OM_set_string(g, Toy::m_nameAttId, "named");
+    OM_set_string(g, Gadget::m_labelAttId, "labelled");
+    g->m_point[1] = -2;
+    OM_set_array_length(g, Gadget::m_valuesAttId, 40);
+    OM_set_array_real(g, Gadget::m_valuesAttId, 39, 0.5);
+    OM_set_array_length(g, Toy::m_listAttId, 2);
+    g->m_scratch = 2;
+
+    EXPECT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
+    EXPECT_EQ(g->m_count, 7);
+    EXPECT_EQ(g->m_level, 4);
+    ASSERT_NE(g->m_name, nullptr);
+    EXPECT_STREQ(g->m_name, "");
+    EXPECT_EQ(g->m_label, nullptr);
+    EXPECT_EQ(std::memcmp(g->m_point, point, sizeof point), 0);
+    EXPECT_EQ(g->m_values.size(), 0);
+    EXPECT_EQ(g->m_values.data, nullptr);
+    EXPECT_EQ(g->m_list.size(), 0);
+    EXPECT_EQ(g->m_list.data, nullptr);
+    EXPECT_EQ(g->m_scratch, 2);
+
+    // And forward again, under a new step: the arrays and texts saved with their contents.
+    OM_set_array_length(g, Gadget::m_valuesAttId, 2);
+    OM_set_array_real(g, Gadget::m_valuesAttId, 1, 0.25);
+    OM_set_string(g, Gadget::m_labelAttId, "kept");
+    int second = UNDO_PYX_set_mark(1, "again", nullptr);
+    OM_set_array_length(g, Gadget::m_valuesAttId, 0);
+    OM_set_string(g, Gadget::m_labelAttId, nullptr);
+    EXPECT_EQ(UNDO_PYX_undo_to_mark(second, nullptr), 0);
+    ASSERT_EQ(g->m_values.size(), 2);
+    EXPECT_EQ(g->m_values[0], 0.0);
+    EXPECT_EQ(g->m_values[1], 0.25);
+    EXPECT_STREQ(g->m_label, "kept");
+
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    g->cascade_destroy();
     EXPECT_EQ(HOST_memory_outstanding(), blocks);
 }
 
