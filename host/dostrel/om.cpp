@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -155,7 +156,18 @@ Manager* g_manager = nullptr; // made on first use: registrations in other libra
 struct Manager {
     std::vector<ClassRec> classes{1}; // id 0 is none
     int classCount = 1;               // classes.size(), without the division
-    std::unordered_map<std::string, int> byName;
+    // Class ids by name, released ones included; a name is a class only while its id is live.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName;
+    // The live class of that name, 0 when none.
+    int liveId(std::string_view name) const
+    {
+        auto it = byName.find(name);
+        return it != byName.end() && classes[it->second].live ? it->second : 0;
+    }
     std::vector<AttrRec> attrs;
     unsigned attrCount = 0; // attrs.size(), without the division
     unsigned int generation = 1;
@@ -208,8 +220,7 @@ struct Manager {
     {
         ClassRec& c = classes[id];
         if (c.parentGeneration != generation) {
-            auto it = byName.find(c.parentName);
-            c.parent = it == byName.end() ? 0 : it->second;
+            c.parent = liveId(c.parentName);
             c.parentGeneration = generation;
         }
         return c.parent;
@@ -756,9 +767,17 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
                                  CreateCallback create, SizeOfCallback sizeOf, void*, void*)
 {
     Manager& m = Manager::get();
-    m_classId = static_cast<int>(m.classes.size());
-    ClassRec c;
-    c.name = className;
+    // A class registered again once its registration is gone (its library loaded anew) takes back its
+    // id and records, so loading and unloading a library does not grow the registry.
+    auto named = m.byName.find(std::string_view(className));
+    bool again = named != m.byName.end() && !m.classes[named->second].live;
+    m_classId = again ? named->second : static_cast<int>(m.classes.size());
+    if (!again) {
+        m.classes.emplace_back();
+        m.classCount = static_cast<int>(m.classes.size());
+        m.classes[m_classId].name = className;
+    }
+    ClassRec& c = m.classes[m_classId];
     c.parentName = parentName ? parentName : "";
     c.schemaName = schemaName ? schemaName : "";
     c.schemaNumber = schemaNumber;
@@ -767,9 +786,19 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
     c.create = create;
     c.sizeOf = sizeOf;
     c.live = true;
+    if (static_cast<int>(c.ownAttributes.size()) != attributeCount) {
+        // Other rows than before: fresh attribute records; the old ones stay released.
+        c.ownAttributes.clear();
+        for (int i = 0; i < attributeCount; ++i) {
+            c.ownAttributes.push_back(static_cast<int>(m.attrs.size()));
+            m.attrs.emplace_back();
+        }
+        m.attrCount = static_cast<unsigned>(m.attrs.size());
+    }
     for (int i = 0; i < attributeCount; ++i) {
         const ClassAttributeStruct& row = attributes[i];
-        AttrRec a;
+        int index = c.ownAttributes[static_cast<std::size_t>(i)];
+        AttrRec& a = m.attrs[static_cast<std::size_t>(index)];
         a.classId = m_classId;
         a.slot = row.attributeId;
         a.name = row.name ? row.name : "";
@@ -779,22 +808,20 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
         a.initialValue = row.initialValue;
         a.row = &row;
         a.live = true;
-        int index = static_cast<int>(m.attrs.size());
-        m.attrs.push_back(std::move(a));
-        m.attrCount = static_cast<unsigned>(m.attrs.size());
         if (row.attributeId)
             row.attributeId->index = index;
-        c.ownAttributes.push_back(index);
     }
-    m.classes.push_back(std::move(c));
-    m.classCount = static_cast<int>(m.classes.size());
-    m.byName[className] = m_classId;
+    if (again)
+        named->second = m_classId;
+    else
+        m.byName.insert_or_assign(std::string(className), m_classId);
     if (classIdSlot)
         *classIdSlot = m_classId;
     ++m.generation;
     m.lineageRows = 0;
 }
 
+// The name keeps its entry: a later registration of that name takes the id back.
 ClassRegistrant::~ClassRegistrant()
 {
     Manager& m = Manager::get();
@@ -805,9 +832,6 @@ ClassRegistrant::~ClassRegistrant()
         if (a.slot)
             a.slot->index = -1;
     }
-    auto it = m.byName.find(c.name);
-    if (it != m.byName.end() && it->second == m_classId)
-        m.byName.erase(it);
     if (c.idSlot)
         *c.idSlot = 0;
     c.live = false;
@@ -1035,8 +1059,7 @@ const char* OM_ask_class_name(int classId)
 int OM_ask_class_id(const char* className)
 {
     Manager& m = Manager::get();
-    auto it = m.byName.find(className ? className : "");
-    return it == m.byName.end() ? 0 : it->second;
+    return m.liveId(className ? className : "");
 }
 
 tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId)

@@ -392,6 +392,50 @@ TEST_F(ObjectManager, AttributeChecksFollowRegistrationChanges)
     EXPECT_EQ(HOST_live_object_count(), before - 2);
 }
 
+// A library loaded anew registers its classes again: each takes back its id and attribute ids.
+TEST_F(ObjectManager, AClassRegisteredAgainTakesBackItsIds)
+{
+    class Again : public Toy {
+    public:
+        Again(int a, void* b) : Toy(a, b) {}
+        int m_extra;
+    };
+    static OM::AttributeId extraAttId;
+    static int againId = 0;
+    static OM::ClassAttributeStruct rows[] = {
+        row(&againId, &extraAttId, "m_extra", offsetof(Again, m_extra), OM::TypeInt, OM::FlagPlain)};
+    auto registerAgain = [] {
+        return new OM::ClassRegistrant("VORN::Test::Again", 0, nullptr, &againId, 0, 4096, 1, rows, "VORN::Test::Toy",
+                                       "VORN::Test::Again", 0, nullptr, 0, create<Again>, sizeOf<Again>, nullptr,
+                                       nullptr);
+    };
+    auto* registrant = registerAgain();
+    const int first = againId;
+    const int attribute = extraAttId.index;
+    delete registrant;
+    EXPECT_EQ(againId, 0);
+    EXPECT_EQ(OM_ask_class_id("VORN::Test::Again"), 0);
+    EXPECT_STREQ(OM_ask_class_name(first), "VORN::Test::Again");
+    EXPECT_EQ(extraAttId.index, -1);
+
+    registrant = registerAgain();
+    EXPECT_EQ(againId, first);
+    EXPECT_EQ(OM_ask_class_id("VORN::Test::Again"), first);
+    EXPECT_EQ(extraAttId.index, attribute);
+    EXPECT_TRUE(OM::IsSubClass(first, ToyClassId));
+    HOST_ClassInfo info;
+    ASSERT_TRUE(HOST_class_info(first, &info));
+    EXPECT_EQ(info.parent, "VORN::Test::Toy");
+    EXPECT_EQ(info.attributeCount, 1);
+    auto* o = static_cast<Again*>(OM::ObjectFactory::CreateObject(first, 1, nullptr));
+    OM_set_int(o, extraAttId, 3);
+    OM_set_int(o, Toy::m_countAttId, 4);
+    EXPECT_EQ(OM_ask_int(o, extraAttId), 3);
+    EXPECT_TRUE(o->m_flag); // the parent's initial values
+    o->cascade_destroy();
+    delete registrant;
+}
+
 TEST_F(ObjectManager, LogsOncePerStep)
 {
     Toy* t = newToy();
