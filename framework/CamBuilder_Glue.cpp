@@ -40,29 +40,46 @@ Numbers NumbersOf(const std::vector<LayoutEntry>& layout, const ClassEntry& entr
 SchemaRegistrant::SchemaRegistrant(const char* schema, std::vector<LayoutEntry> layout,
                                    std::initializer_list<ClassEntry> classes)
 {
-    for (const ClassEntry& entry : classes) {
-        Numbers numbers = NumbersOf(layout, entry, schema);
-        for (int i = 0; i < entry.rowCount; ++i) {
-            entry.rows[i].classId = entry.classId;
-            entry.rows[i].schemaNumber = numbers.firstAttribute + static_cast<unsigned int>(i);
+    std::size_t count = 0;
+    for (const ClassEntry& entry : classes)
+        count += static_cast<std::size_t>(entry.rowCount);
+    m_rows.resize(count); // once: the object manager keeps pointers into it
+    m_records.reserve(classes.size());
+    try {
+        OM::ClassAttributeStruct* rows = m_rows.data();
+        for (const ClassEntry& entry : classes) {
+            Numbers numbers = NumbersOf(layout, entry, schema);
+            entry.writeRows(rows);
+            for (int i = 0; i < entry.rowCount; ++i) {
+                rows[i].classId = entry.classId;
+                rows[i].schemaNumber = numbers.firstAttribute + static_cast<unsigned int>(i);
+            }
+            void* memory = VORN::Memory::CppMemory::allocate(sizeof(OM::ClassRegistrant));
+            try {
+                m_records.push_back(new (memory) OM::ClassRegistrant(
+                    entry.name, 0, nullptr, entry.classId, numbers.cls, ClassFlags(entry.shortName), entry.rowCount,
+                    entry.rowCount ? rows : nullptr, entry.parent, schema, 0, nullptr, 0, entry.create, entry.sizeOf,
+                    nullptr, nullptr));
+            } catch (...) {
+                VORN::Memory::CppMemory::free(memory);
+                throw;
+            }
+            rows += entry.rowCount;
         }
-        void* memory = VORN::Memory::CppMemory::allocate(sizeof(OM::ClassRegistrant));
-        try {
-            m_records.push_back(new (memory) OM::ClassRegistrant(
-                entry.name, 0, nullptr, entry.classId, numbers.cls, ClassFlags(entry.shortName), entry.rowCount,
-                entry.rowCount ? entry.rows : nullptr, entry.parent, schema, 0, nullptr, 0, entry.create,
-                entry.sizeOf, nullptr, nullptr));
-        } catch (...) {
-            VORN::Memory::CppMemory::free(memory);
-            throw;
-        }
+    } catch (...) {
+        // The rows go with this object: nothing may stay registered over them.
+        Release();
+        throw;
     }
 }
 
-SchemaRegistrant::~SchemaRegistrant()
+SchemaRegistrant::~SchemaRegistrant() { Release(); }
+
+void SchemaRegistrant::Release()
 {
     for (auto r = m_records.rbegin(); r != m_records.rend(); ++r)
         OM::ClassRegistrant::Destroy(*r);
+    m_records.clear();
 }
 
 const char* SourceName(const char* path)

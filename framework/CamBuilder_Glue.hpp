@@ -195,13 +195,21 @@ struct Access {
     static constexpr int Count = static_cast<int>(std::tuple_size_v<decltype(Rows<C>())>);
 };
 
+// Writes a class's rows, in order.
+template <class C>
+void WriteRows(OM::ClassAttributeStruct* out)
+{
+    for (const OM::ClassAttributeStruct& row : Access::Rows<C>())
+        *out++ = row;
+}
+
 // What the schema registrant passes to the object manager for one class.
 struct ClassEntry {
     std::string_view shortName;
     const char* name;
     const char* parent;
     int* classId;
-    OM::ClassAttributeStruct* rows;
+    void (*writeRows)(OM::ClassAttributeStruct* out);
     int rowCount;
     OM::CreateCallback create;
     OM::SizeOfCallback sizeOf;
@@ -210,9 +218,7 @@ struct ClassEntry {
 template <class C>
 ClassEntry Entry(std::string_view shortName, const char* name, const char* parent)
 {
-    // Kept while the library is loaded: the object manager reads the rows where they are.
-    static auto rows = Access::Rows<C>();
-    return {shortName,     name, parent, &C::ThisClassId, rows.data(), Access::Count<C>, &C::CreateCallback,
+    return {shortName,     name, parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>, &C::CreateCallback,
             HasSizeOf(shortName) ? &SizeOf<C> : nullptr};
 }
 
@@ -226,7 +232,12 @@ public:
     SchemaRegistrant& operator=(const SchemaRegistrant&) = delete;
 
 private:
+    void Release();
+
     std::vector<OM::ClassRegistrant*> m_records;
+    // The rows of every class of the schema, where the object manager reads them while registered.
+    // On the heap, not in the library's own data: a library loaded again finds the memory ready.
+    std::vector<OM::ClassAttributeStruct> m_rows;
 };
 
 // "CamBuilder_<Name>" from a source path, for error reports.
