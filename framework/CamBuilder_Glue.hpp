@@ -352,8 +352,11 @@ private:                                                                        
 
 // The attributes of a class, from its list: LIST(A) holds one A(type, name[, row options]) per
 // attribute, in member and row order. Declares each member m_<name> with its id m_<name>AttId,
-// under the access in force, and the rows the registrant takes.
+// under the access in force, and the rows the registrant takes. The ids of a class are one array,
+// so that loading the library looks up one symbol for them, not one per attribute.
 #define MERROW_ATTRIBUTES(LIST)                                                                                      \
+    enum OmAttributeIndex : int { LIST(MERROW_ATTRIBUTE_INDEX) OmAttributeCount };                                   \
+    static inline ::VORN::OM::AttributeId OmAttributeIds[OmAttributeCount];                                          \
     LIST(MERROW_MEMBER)                                                                                              \
     template <class Self>                                                                                            \
     static auto OmRows(int)                                                                                          \
@@ -366,9 +369,10 @@ private:                                                                        
 // (with MERROW_ATTRIBUTES, in a protected or public part).
 #define MERROW_ROWS_OF_BASE(Base) using Base::OmRows
 
-// What MERROW_ATTRIBUTES makes of one list entry: the member, and its row.
+// What MERROW_ATTRIBUTES makes of one list entry: its place among the ids, the member, and its row.
+#define MERROW_ATTRIBUTE_INDEX(Type, name, ...) OmAttribute_##name,
 #define MERROW_MEMBER(Type, name, ...)                                                                               \
-    static inline ::VORN::OM::AttributeId m_##name##AttId;                                                           \
+    static constexpr ::VORN::OM::AttributeId& m_##name##AttId = OmAttributeIds[OmAttribute_##name];                  \
     std::type_identity_t<Type> m_##name;
 #define MERROW_ROW(Type, name, ...)                                                                                  \
     ::merrow::glue::MakeRow<decltype(m_##name)>(&m_##name##AttId, "m_" #name,                                       \

@@ -40,7 +40,9 @@ extern MERROW_API int PreferencesClassId;
 #define MERROW_PREF_ACCESS_ACCURACY(a, A) MERROW_PREF_SCALAR_ACCESS(JA_CAM_PREFERENCES_animation_accuracy_types, a, A)
 #define MERROW_PREF_ACCESS_DIRECTORY(a, A) MERROW_PREF_TEXT_ACCESS(a, A)
 #define MERROW_PREF_ACCESS(kind, attribute, Accessor, preference, initial) MERROW_PREF_ACCESS_##kind(attribute, Accessor)
-// Each row of the core's table as an attribute, for both expansions of the attribute list.
+// Each row of the core's table as an attribute, for each expansion of the attribute list.
+#define MERROW_PREF_MERROW_ATTRIBUTE_INDEX(kind, attribute, Accessor, preference, initial)                          \
+    MERROW_ATTRIBUTE_INDEX(MERROW_PREF_TYPE_##kind, attribute)
 #define MERROW_PREF_MERROW_MEMBER(kind, attribute, Accessor, preference, initial)                                   \
     MERROW_MEMBER(MERROW_PREF_TYPE_##kind, attribute)
 #define MERROW_PREF_MERROW_ROW(kind, attribute, Accessor, preference, initial)                                      \
