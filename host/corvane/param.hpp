@@ -45,6 +45,9 @@ HOST_API void HOST_set_cutter(OPR* operation, CUTTER* tool);
 HOST_API void HOST_set_path(OPR* operation, tag_t path);
 HOST_API void HOST_set_subtype(OPR* operation, int subtype);
 HOST_API void HOST_set_name_fixed(PARAM* object, bool fixed);
+// Read-back for snapshots: the name, parents, state and every item that holds anything, as text;
+// the tags that tag and tag-array items hold are added to tags when it is given.
+HOST_API std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags = nullptr);
 
 namespace corvane {
 class SlotUndo;
@@ -211,6 +214,7 @@ private:
     friend class corvane::StateUndo;
     friend class corvane::NameUndo;
     friend void HOST_set_name_fixed(PARAM* object, bool fixed);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
     friend class OPR;
     friend const char* corvane::NameOf(const PARAM* param);
 
@@ -324,6 +328,7 @@ private:
     friend void HOST_set_cutter(OPR* operation, CUTTER* tool);
     friend void HOST_set_path(OPR* operation, tag_t path);
     friend void HOST_set_subtype(OPR* operation, int subtype);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
     tag_t m_cutter = NULL_TAG;
     tag_t m_path = NULL_TAG;
     int m_subtype = 0;

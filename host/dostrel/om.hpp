@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 typedef unsigned int tag_t;
 constexpr tag_t NULL_TAG = 0;
@@ -322,3 +323,12 @@ HOST_API bool HOST_class_info(int classId, HOST_ClassInfo* info); // false when 
 // The row an attribute was registered with, null when not registered.
 HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(const VORN::OM::AttributeId& att);
 HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char* name);
+// Read-back of what objects hold, for snapshots: every live object's tag in tag order, and every
+// attribute of one object by its class's rows, ancestors first.
+struct HOST_Attribute {
+    std::string name;
+    std::string value;       // numbers exactly (doubles in hexadecimal), texts quoted, arrays in brackets
+    std::vector<tag_t> tags; // the tags it holds: references and host tags, arrays of them included
+};
+HOST_API std::vector<tag_t> HOST_live_objects();
+HOST_API std::vector<HOST_Attribute> HOST_attributes(const VORN::OM::Object* object);
