@@ -4,6 +4,7 @@
 #include "corvane/post.hpp"
 #include "corvane/udop.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
@@ -404,6 +405,10 @@ void Program::Build()
 {
     mtest::Fixture f(Chance(30) ? Fixture::Inch : Fixture::Millimetre);
     m_part = f.part();
+    // The journal, the read trace and the internal checks take their own paths through the calls.
+    HOST_journal_enable(Chance(25));
+    HOST_read_trace_enable(Chance(10));
+    MACH__checking_level = Chance(25) ? 1 : 0;
     switch (Pick(4)) {
     case 0: break; // no postprocessor
     case 1: HOST_set_no_postprocessor(CAM_POST_ERROR_NOT_LOADED); break;
@@ -478,6 +483,19 @@ void Program::Build()
 // Objects that became unreachable in the last step; builders count as reachable while they live.
 void Program::TraceLost()
 {
+    if (const char* watched = std::getenv("MERROW_RANDOM_WATCH"); watched && *watched) {
+        tag_t watch = static_cast<tag_t>(std::strtoul(watched, nullptr, 10));
+        for (tag_t t : HOST_live_objects()) {
+            VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+            std::vector<tag_t> tags;
+            for (const HOST_Attribute& a : HOST_attributes(o))
+                tags.insert(tags.end(), a.tags.begin(), a.tags.end());
+            if (IsA(o, PARAM::ClassId))
+                HOST_param_text(static_cast<PARAM*>(o), &tags);
+            if (std::find(tags.begin(), tags.end(), watch) != tags.end())
+                std::fprintf(stderr, "    %u is held by %s %u\n", watch, OM_ask_class_name(o->GetClassId()), t);
+        }
+    }
     std::set<tag_t> reachable = Reachable(true), lost;
     for (tag_t t : HOST_live_objects())
         if (!reachable.count(t)) {
@@ -559,9 +577,13 @@ void Program::StepEditTree()
             std::vector<tag_t> entities;
             param_index_att_s att;
             PARAM_ask_att_by_index(index, &att);
+            // A builder open on the object may write its own entity over this one: it stays the caller's.
             if (att.type == PARAM_TYPE_TAG && !(object->has_local_value(index) &&
-                                                TAG_ask_pointer_of_tag(object->ask_tag_value(index))))
-                entities.push_back(MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag());
+                                                TAG_ask_pointer_of_tag(object->ask_tag_value(index)))) {
+                PATH_ud_entity* entity = MakeEntity(*this, m_part, 1 + Pick(3));
+                TakeOver(entity);
+                entities.push_back(entity->GetObjectTag());
+            }
             WriteItem(*this, object, index, entities);
         });
         break;
@@ -910,6 +932,11 @@ bool Run(std::uint64_t seed, int steps)
         ok = program.RunAndReport(steps);
     }
     HOST_reset();
+    HOST_journal_enable(false);
+    HOST_read_trace_enable(false);
+    HOST_journal_clear();
+    HOST_clear_reports();
+    MACH__checking_level = 0;
     return ok;
 }
 

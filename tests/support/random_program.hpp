@@ -167,7 +167,8 @@ bool Run(std::uint64_t seed, int steps);
 // Runs the seeds of one shard of shards (seed modulo shards): MERROW_RANDOM_SEED=s replays one seed (in
 // shard 0), MERROW_RANDOM_SEEDS=a-b (or n for 1-n) runs a range, else 1 to defaultSeeds.
 // MERROW_RANDOM_STEPS sets the steps per program (one seed in seven runs four times as many);
-// MERROW_RANDOM_TRACE=1 prints every step. A shard stops after three failing seeds.
+// MERROW_RANDOM_TRACE=1 prints every step and what goes out of reach in it (with MERROW_RANDOM_WATCH=<tag>
+// also what holds that object after each step). A shard stops after three failing seeds.
 void RunSeeds(int shard, int shards, int defaultSeeds, int defaultSteps);
 
 } // namespace mtest::random
