@@ -15,7 +15,8 @@
 //   - one On<Class>("Method", ...) per public method the class itself adds, each called with the
 //     program's hostile values. Calls of base classes apply to subclasses: list only the class's own.
 // Every live object of a listed class counts as a builder of the program, however it was made, so
-// sub-builders that owners make are called and destroyed too.
+// sub-builders that owners make are called and destroyed too. A class the library can make without a
+// row fails RandomProgramKinds below.
 #include "corvane/cam_observer.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
@@ -51,6 +52,7 @@
 #include "framework/CamBuilder_UdeParameterTag.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
+#include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 #include "hestor/ncfeat.hpp"
@@ -63,6 +65,8 @@
 #include "toolpath/CamBuilder_ToolPath.hpp"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -923,6 +927,9 @@ const bool g_registered = mtest::random::Register({
          }),
      }},
 
+    {"Geometry", &CB::GeometryClassId, nullptr,
+     {On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); })}},
+
     // ---- geometry member data
     {"MemberDataList", &CB::MemberDataListClassId,
      [](Program& p) -> Object* { return CB::MemberDataListFactory::Create(p.Tag()); },
@@ -951,6 +958,29 @@ const bool g_registered = mtest::random::Register({
          On<CB::SingleMemberData>("ClearMaterialSide", [](Program&, CB::SingleMemberData* b) { b->ClearMaterialSide(); }),
      }},
 });
+
+// Every builder class the library can make has its row: a new class without one fails here. Classes
+// that tests define for themselves are named ...Probe... and left out.
+TEST(RandomProgramKinds, EveryBuilderClassHasARow)
+{
+    std::set<int> rows;
+    for (const mtest::random::Kind& k : mtest::random::Registered())
+        rows.insert(*k.classId);
+    int checked = 0;
+    for (int id = 1, misses = 0; misses < 1000; ++id) {
+        HOST_ClassInfo info;
+        if (!HOST_class_info(id, &info)) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
+        if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf || info.name.find("Probe") != std::string::npos)
+            continue;
+        ++checked;
+        EXPECT_TRUE(rows.count(id)) << info.name << " has no row in the random program";
+    }
+    EXPECT_GT(checked, 30);
+}
 
 // Seeds run in shards, so that CI spreads them over its cores.
 class RandomProgram : public ::testing::TestWithParam<int> {};

@@ -135,6 +135,8 @@ std::string Difference(const std::string& before, const std::string& after)
 
 } // namespace
 
+const std::vector<Kind>& Registered() { return Kinds(); }
+
 bool Register(std::vector<Kind> kinds)
 {
     for (Kind& k : kinds)

@@ -58,6 +58,8 @@ struct Kind {
 
 // Adds kinds to the programs of this test executable; true, for a static initialiser.
 bool Register(std::vector<Kind> kinds);
+// The kinds registered so far.
+const std::vector<Kind>& Registered();
 
 class Program {
 public:
