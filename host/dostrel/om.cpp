@@ -1204,7 +1204,9 @@ std::vector<HOST_Attribute> HOST_attributes(const OM::Object* object)
     if (!object)
         return result;
     Manager& m = Manager::get();
-    for (int index : m.chain(object->GetClassId())) {
+    const std::vector<int>& chain = m.chain(object->GetClassId());
+    result.reserve(chain.size());
+    for (int index : chain) {
         const AttrRec& a = m.attrs[index];
         HOST_Attribute h;
         h.name = a.name;

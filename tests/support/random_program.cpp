@@ -319,8 +319,9 @@ tag_t TreeTag(Program& p)
     return param && p.Chance(70) ? param->GetObjectTag() : odd[p.Pick(3)];
 }
 
-// A value of the item's type, hostile now and then.
-void WriteItem(Program& p, PARAM* object, int index, const std::vector<tag_t>& entities)
+// A value of the item's type, hostile now and then; an event slot gets the entity made by entity(),
+// or another tag when that gives none.
+void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()>& entity)
 {
     param_index_att_s att;
     PARAM_ask_att_by_index(index, &att);
@@ -348,9 +349,9 @@ void WriteItem(Program& p, PARAM* object, int index, const std::vector<tag_t>& e
         // An entity the slot holds would be left to nobody: only empty slots get one.
         if (object->has_local_value(index) && TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
             break;
-        tag_t tag = !entities.empty()
-                        ? entities[static_cast<std::size_t>(p.Pick(static_cast<int>(entities.size())))]
-                        : TreeTag(p);
+        tag_t tag = entity();
+        if (tag == NULL_TAG)
+            tag = TreeTag(p);
         object->set_tag_value(index, tag);
         break;
     }
@@ -432,22 +433,20 @@ void Program::Build()
     UDOP* u1 = f.udop("U1", part, {.program = sub, .method = method, .tool = t2});
     std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1};
 
-    std::vector<tag_t> entities;
-    for (int n = 2 + Pick(5); n > 0; --n)
-        entities.push_back(MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag());
+    // Every event slot written gets an entity of its own, as in a real part.
+    auto entity = [&] { return Chance(80) ? MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag() : NULL_TAG; };
     for (PARAM* object : params) {
         for (int slot = 0, slots = corvane::ItemSlotCount(); slot < slots; ++slot)
             if (Chance(25))
-                WriteItem(*this, object, corvane::ItemAtSlot(slot).index,
-                          Chance(80) ? entities : std::vector<tag_t>{});
+                WriteItem(*this, object, corvane::ItemAtSlot(slot).index, entity);
         for (int n = Pick(3); n > 0; --n)
             HOST_set_item_status(object, corvane::ItemAtSlot(Pick(corvane::ItemSlotCount())).index,
                                  PARAM_STATUS_NOT_APPLICABLE);
     }
     for (OPR* o : {o1, o2, static_cast<OPR*>(u1)}) {
-        if (Chance(50))
-            OPR_set_start_of_path(o, entities[static_cast<std::size_t>(Pick(static_cast<int>(entities.size())))], Pick(3));
-        if (Chance(50))
+        if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_start_of_path(o)))
+            OPR_set_start_of_path(o, MakeEntity(*this, m_part, 1)->GetObjectTag(), Pick(3));
+        if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_end_of_path(o)))
             OPR_set_end_of_path(o, MakeEntity(*this, m_part, 2)->GetObjectTag(), Pick(3));
         HOST_set_machining_mode(o, static_cast<CAM_machining_mode_t>(Pick(6)));
         if (Chance(30))
@@ -576,17 +575,12 @@ void Program::StepEditTree()
         int index = corvane::ItemAtSlot(Pick(slots)).index;
         m_doing = "tree: write item " + std::to_string(index);
         Guarded(m_doing, [&] {
-            std::vector<tag_t> entities;
-            param_index_att_s att;
-            PARAM_ask_att_by_index(index, &att);
-            // A builder open on the object may write its own entity over this one: it stays the caller's.
-            if (att.type == PARAM_TYPE_TAG && !(object->has_local_value(index) &&
-                                                TAG_ask_pointer_of_tag(object->ask_tag_value(index)))) {
+            WriteItem(*this, object, index, [&] {
+                // A builder open on the object may write its own entity over this one: it stays the caller's.
                 PATH_ud_entity* entity = MakeEntity(*this, m_part, 1 + Pick(3));
                 TakeOver(entity);
-                entities.push_back(entity->GetObjectTag());
-            }
-            WriteItem(*this, object, index, entities);
+                return entity->GetObjectTag();
+            });
         });
         break;
     }
@@ -630,23 +624,24 @@ std::vector<Object*> Program::Builders()
     std::vector<Object*> builders;
     for (tag_t t : HOST_live_objects()) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
-        for (const Kind& k : Kinds())
-            if (IsA(o, *k.classId)) {
-                builders.push_back(o->AsTaggedObject());
-                break;
-            }
+        if (ClassOf(o).builder)
+            builders.push_back(o->AsTaggedObject());
     }
     return builders;
 }
 
-std::vector<const Call*> Program::CallsOf(const Object* builder)
+// Whether the object's class belongs to a kind, and the calls of every kind it belongs to.
+const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
 {
-    std::vector<const Call*> calls;
-    for (const Kind& k : Kinds())
-        if (IsA(builder, *k.classId))
-            for (const Call& c : k.calls)
-                calls.push_back(&c);
-    return calls;
+    auto [it, added] = m_classes.try_emplace(object->GetClassId());
+    if (added)
+        for (const Kind& k : Kinds())
+            if (IsA(object, *k.classId)) {
+                it->second.builder = true;
+                for (const Call& c : k.calls)
+                    it->second.calls.push_back(&c);
+            }
+    return it->second;
 }
 
 void Program::Fail(const std::string& what)
@@ -694,7 +689,7 @@ void Program::StepCall()
     if (builders.empty())
         return;
     Object* b = builders[static_cast<std::size_t>(Pick(static_cast<int>(builders.size())))];
-    std::vector<const Call*> calls = CallsOf(b);
+    std::vector<const Call*> calls = ClassOf(b).calls;
     if (calls.empty())
         return;
     // Commits and validations are what the other calls lead up to: make them more often.

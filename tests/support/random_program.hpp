@@ -135,7 +135,11 @@ private:
     void Teardown();
 
     std::vector<Object*> Builders();
-    std::vector<const Call*> CallsOf(const Object* builder);
+    struct ClassCalls {
+        bool builder = false;
+        std::vector<const Call*> calls;
+    };
+    const ClassCalls& ClassOf(const VORN::OM::Object* object);
     std::map<tag_t, std::string> Snapshot();
     // The live objects that the roots (and, when asked, the live builders) reach through the tags
     // held in attributes and items.
@@ -155,6 +159,7 @@ private:
     bool m_treeCut = false;    // it did
     std::set<tag_t> m_lost;    // traced: what was out of reach after the last step
     std::vector<tag_t> m_takenOver;
+    std::map<int, ClassCalls> m_classes; // by class id
     std::deque<std::string> m_texts;
     std::string m_doing;
     bool m_failed = false;
