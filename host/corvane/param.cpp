@@ -991,17 +991,19 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
 {
     if (!param)
         return "null";
+    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
     auto hex = [](double v) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%a", v);
         return std::string(buffer);
     };
     const PARAM::State& st = param->m_state;
-    std::string out = "name=" + quoted(param->m_name.c_str()) + " parent=" + std::to_string(param->m_parent) + " views=";
+    std::string out =
+        "name=" + quoted(param->m_name.c_str()) + " parent=" + std::to_string(param->m_parent) + " views=";
     for (tag_t t : param->m_kindParents)
         out += std::to_string(t) + ",";
     out += " loaded=" + logical(st.loaded) + " update=" + std::to_string(st.updateStatus) +
-           " path=" + std::to_string(st.pathStatus) + " reference=" + std::to_string(st.referenceTool) +
+           " path status=" + std::to_string(st.pathStatus) + " reference=" + std::to_string(st.referenceTool) +
            " generated=" + logical(st.pathGenerated);
     if (OM::IsSubClass(param->GetClassId(), OPR::ClassId)) {
         const auto* o = static_cast<const OPR*>(param);
@@ -1022,10 +1024,12 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                " i=" + std::to_string(s.i) + " aux=" + std::to_string(s.aux) + " d=" + hex(s.d[0]) + "," +
                hex(s.d[1]) + "," + hex(s.d[2]);
         if (extraSet) {
-            out += " text=" + quoted(e.text.c_str()) + " ints=" + list(e.ints.data(), static_cast<int>(e.ints.size()), [](int v) { return std::to_string(v); }) +
-                   " reals=" + list(e.reals.data(), static_cast<int>(e.reals.size()), hex) +
-                   " tags=" + list(e.tags.data(), static_cast<int>(e.tags.size()), [](tag_t v) { return std::to_string(v); }) +
-                   " strings=" + list(e.strings.data(), static_cast<int>(e.strings.size()), [](const std::string& v) { return quoted(v.c_str()); });
+            auto number = [](auto v) { return std::to_string(v); };
+            auto text = [](const std::string& v) { return quoted(v.c_str()); };
+            out += " text=" + quoted(e.text.c_str()) + " ints=" + list(e.ints.data(), size(e.ints), number) +
+                   " reals=" + list(e.reals.data(), size(e.reals), hex) +
+                   " tags=" + list(e.tags.data(), size(e.tags), number) +
+                   " strings=" + list(e.strings.data(), size(e.strings), text);
         }
         if (feedSet)
             out += " feed=(" + hex(feed.value) + ", " + std::to_string(feed.unit) + ", " + std::to_string(feed.mode) +

@@ -116,25 +116,15 @@ int Slot(Program& p)
 int Mode(Program& p) { return p.Chance(80) ? p.Pick(6) : p.Int(); }
 
 // An item of one of these types most of the time, else any item or none.
-int ItemOf(Program& p, std::initializer_list<int> types)
+template <class... Types>
+int ItemOf(Program& p, Types... types)
 {
-    if (p.Chance(25))
-        return p.Item();
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        int index = p.Item();
-        param_index_att_s att;
-        if (index > 0 && index < (1 << 20) && corvane::ItemSlotCount() > 0) {
-            try {
-                PARAM_ask_att_by_index(index, &att);
-            } catch (const VORN::ERROR::Exception&) {
-                continue;
-            }
-            for (int type : types)
-                if (att.type == type)
-                    return index;
-        }
-    }
-    return p.Item();
+    std::vector<int> items;
+    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
+        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); ((att.type == types) || ...))
+            items.push_back(att.index);
+    return items.empty() || p.Chance(25) ? p.Item()
+                                         : items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
 }
 
 VORN::UString UText(Program& p) { return VORN::UString(p.Text()); }
@@ -171,8 +161,9 @@ std::vector<Call> RootCalls()
 {
     return {
         On<B>("SetParamIndexReason", [](Program& p, B* b) { b->SetParamIndexReason(p.Item()); }),
-        On<B>("SetNonParamIndexReason",
-              [](Program& p, B* b) { b->SetNonParamIndexReason(p.Enum<CB::IChangedReason::CHANGED_REASON_non_param_index_t>(2)); }),
+        On<B>("SetNonParamIndexReason", [](Program& p, B* b) {
+            b->SetNonParamIndexReason(p.Enum<CB::IChangedReason::CHANGED_REASON_non_param_index_t>(2));
+        }),
         On<B>("GetReasons", [](Program&, B* b) { b->GetParamIndexReason(), b->GetNonParamIndexReason(); }),
         On<B>("SetSkipValidationOnCommit", [](Program& p, B* b) { b->SetSkipValidationOnCommit(p.Bool()); }),
     };
@@ -184,15 +175,15 @@ std::vector<Call> Joined(std::vector<Call> a, std::vector<Call> b)
     return a;
 }
 
-// Calls of the tag-valued ude parameters and the other typed ones.
+// A parameter of an event, made for an event (or none) or for a PARAM by make(owner, param).
 template <class F>
 Object* Parameter(Program& p, F make)
 {
-    return p.Bool() ? make(static_cast<CB::Ude*>(p.Live(CB::UdeClassId)), nullptr)
-                    : make(nullptr, p.Param());
+    return p.Bool() ? make(static_cast<CB::Ude*>(p.Live(CB::UdeClassId)), nullptr) : make(nullptr, p.Param());
 }
 
-#define RANDOM_PREF_SET(A, value) On<CB::Preferences>("Set" #A, [](Program& p, CB::Preferences* b) { b->Set##A(value); }),
+#define RANDOM_PREF_SET(A, value)                                                                                      \
+    On<CB::Preferences>("Set" #A, [](Program& p, CB::Preferences* b) { b->Set##A(value); }),
 #define RANDOM_PREF_CALL_BOOL(A) RANDOM_PREF_SET(A, p.Bool())
 #define RANDOM_PREF_CALL_FLAG(A) RANDOM_PREF_SET(A, p.Bool())
 #define RANDOM_PREF_CALL_MAPPED(A) RANDOM_PREF_SET(A, p.Bool())
@@ -204,18 +195,237 @@ Object* Parameter(Program& p, F make)
 #define RANDOM_PREF_CALL_DIRECTORY(A) RANDOM_PREF_SET(A, p.Text())
 #define RANDOM_PREF_CALL(kind, attribute, Accessor, preference, initial) RANDOM_PREF_CALL_##kind(Accessor)
 
-const bool g_registered = mtest::random::Register({
-    // ---- roots and parameter sets
+// Properties of up to four selected objects of any kind, on a part or none.
+Object* MakeGeneralPropertiesBuilder(Program& p)
+{
+    unsigned tags[4] = {p.Tag(), p.Tag(), p.Tag(), p.Tag()};
+    return CB::GeneralPropertiesBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId), p.Pick(6) - 1,
+                                                       p.Chance(90) ? tags : nullptr);
+}
+
+// A name given as a text of the host, or none.
+void SetName(Program& p, CB::GeneralPropertiesBuilder* b)
+{
+    if (p.Chance(10))
+        return b->SetName(nullptr);
+    struct Text : TEXT_s {
+        ~Text() { TEXT_free(this); }
+    } name{};
+    TEXT_init_string(&name, p.Text());
+    b->SetName(&name);
+}
+
+// One call per preference of the session, from the same list the builder is made of.
+std::vector<Call> PreferenceCalls()
+{
+    // clang-format off
+    std::vector<Call> calls = {
+        CP_PREFERENCES_FIRST(RANDOM_PREF_CALL) CP_PREFERENCES_SECOND(RANDOM_PREF_CALL)
+        RANDOM_PREF_SET(IpwDefaultFolder, p.Text())
+        RANDOM_PREF_SET(ConfigurationFile, p.Text())
+        RANDOM_PREF_SET(ConfigurationDefaultFile, p.Text())
+        RANDOM_PREF_SET(DoCamConfigurationLoad, p.Bool())
+        RANDOM_PREF_SET(TemplateFile, p.Text())
+        RANDOM_PREF_SET(TemplateDefaultFile, p.Text())
+        RANDOM_PREF_SET(DoTemplateLoad, p.Bool())
+    };
+    // clang-format on
+    calls.push_back(On<CB::Preferences>("ConvertSelectionType", [](Program& p, CB::Preferences* b) {
+        b->ConvertSelectionTypeToBuilder(
+            b->ConvertSelectionTypeToDataBase(p.Enum<JA_CAM_PREFERENCES_selection_types>(10)));
+    }));
+    return calls;
+}
+
+// Factory calls with their arguments, for the rows below.
+Object* MakeInheritableDoubleBuilder(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH);
+    switch (p.Pick(3)) {
+    case 0: return CB::InheritableDoubleBuilderFactory::Create(param, index);
+    case 1: return CB::InheritableDoubleBuilderFactory::Create(param, index, Twice, Half);
+    default: return CB::InheritableDoubleBuilderFactory::Create(param, index, Half, Twice, &g_clientData);
+    }
+}
+
+Object* MakeInheritableIntBuilder(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_INT);
+    switch (p.Pick(3)) {
+    case 0: return CB::InheritableIntBuilderFactory::Create(param, index);
+    case 1: return CB::InheritableIntBuilderFactory::Create(param, index, Up, Down);
+    default: return CB::InheritableIntBuilderFactory::Create(param, index, Down, Up, &g_clientData);
+    }
+}
+
+Object* MakeInheritableFeedBuilder(Program& p)
+{
+    return CB::InheritableFeedBuilderFactory::Create(p.Param(),
+                                                     ItemOf(p, PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE));
+}
+
+Object* MakeInheritableExtendFeed(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE);
+    auto* cut = p.Live<CB::InheritableFeedBuilder>(CB::InheritableFeedBuilderClassId);
+    switch (p.Pick(3)) {
+    case 0: return CB::InheritableExtendFeedFactory::Create(param, index);
+    case 1: return CB::InheritableExtendFeedFactory::Create(param, index, cut);
+    default:
+        return CB::InheritableExtendFeedFactory::Create(
+            param, index, cut, p.Live<CB::InheritableExtendFeed>(CB::InheritableExtendFeedClassId),
+            p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
+    }
+}
+
+Object* MakeInheritable2dLength(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_2D);
+    switch (p.Pick(3)) {
+    case 0: return CB::Inheritable2dLengthFactory::Create(param, index);
+    case 1: return CB::Inheritable2dLengthFactory::Create(param, index, Twice, Half);
+    default: return CB::Inheritable2dLengthFactory::Create(param, index, Half, Twice, &g_clientData);
+    }
+}
+
+Object* MakeInferredDouble(Program& p)
+{
+    if (p.Bool())
+        return CB::InferredDoubleFactory::Create(p.Param());
+    return CB::InferredDoubleFactory::Create(p.Param(), p.Bool(), p.Bool(), p.Double(), p.Bool(), p.Double());
+}
+
+Object* MakeArcOutputTypeCiBuilder(Program& p)
+{
+    std::vector<int> types;
+    for (int n = p.Pick(6); n > 0; --n)
+        types.push_back(p.Chance(80) ? p.Pick(5) - 1 : p.Int());
+    return CB::ArcOutputTypeCiBuilderFactory::Create(p.Param(OPR::ClassId), types,
+                                                     p.Chance(80) ? p.Pick(5) - 1 : p.Int());
+}
+
+Object* MakeToolPath(Program& p)
+{
+    return CB::ToolPathFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId), p.Live<OPR>(OPR::ClassId),
+                                       p.Live<CUTTER>(CUTTER::ClassId));
+}
+
+Object* MakePostEventsCiBuilder(Program& p)
+{
+    if (p.Bool())
+        return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p));
+    return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p),
+                                                  p.Enum<CB::PostEventsCiBuilder::PostEventType>(3));
+}
+
+Object* MakeUdeSet(Program& p)
+{
+    int kind = p.Chance(80) ? p.Pick(6) - 3 : p.Int();
+    if (p.Bool())
+        return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind);
+    return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind, Mode(p));
+}
+
+Object* MakeObjectsUdeSet(Program& p)
+{
+    // Known fault: a commit leaves the entity each object's slot held alive and unreferenced.
+    if (p.SteerClear())
+        p.SkipLeftoverCheck();
+    // Start and end of path go to operations, group events to groups.
+    int slot = Slot(p);
+    int kind = slot == 114 || slot == 115 ? OPR::ClassId : slot == 121 || slot == 122 ? NCGRP::ClassId : PARAM::ClassId;
+    PARAM* objects[3] = {p.Param(kind), p.Param(kind), p.Param(kind)};
+    return CB::ObjectsUdeSetFactory::Create(p.Chance(90) ? objects : nullptr, p.Pick(5) - 1, slot);
+}
+
+Object* MakeUde(Program& p)
+{
+    if (p.Bool())
+        return CB::UdeFactory::Create(p.Live<PATH_ude>(PATH_ude::ClassId));
+    return CB::UdeFactory::Create(p.Param(), p.Live<PATH_marker>(PATH_marker::ClassId));
+}
+
+Object* MakeUdeParameterBoolean(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterBooleanFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Bool())
+                   : CB::UdeParameterBooleanFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                     p.Bool());
+    });
+}
+
+Object* MakeUdeParameterDouble(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterDoubleFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Double())
+                   : CB::UdeParameterDoubleFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                    p.Double());
+    });
+}
+
+Object* MakeUdeParameterInteger(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterIntegerFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Int())
+                   : CB::UdeParameterIntegerFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                     p.Int());
+    });
+}
+
+Object* MakeUdeParameterString(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterStringFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), UText(p))
+                   : CB::UdeParameterStringFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                    UText(p));
+    });
+}
+
+Object* MakeUdeParameterTag(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterTagFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Tag())
+                   : CB::UdeParameterTagFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                 p.Tag());
+    });
+}
+
+Object* MakeUdeParameterOption(Program& p)
+{
+    CB::UdeParameterOption::Choices choices;
+    for (int n = p.Pick(4); n > 0; --n)
+        choices.push_back(UText(p));
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool() ? CB::UdeParameterOptionFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                         p.Int(), choices, UText(p))
+                                 : CB::UdeParameterOptionFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(),
+                                                                                  p.Bool(), p.Int(), choices, UText(p));
+    });
+}
+
+// Roots and parameter sets.
+const bool g_roots = mtest::random::Register({
     {"CamBuilder", &CB::CamBuilderClassId, nullptr, RootCalls<CB::CamBuilder>()},
     {"CamBaseBuilder", &CB::CamBaseBuilderClassId, nullptr,
      Joined(RootCalls<CB::CamBaseBuilder>(),
-                                {On<CB::CamBaseBuilder>("CommitTo", [](Program&, CB::CamBaseBuilder* b) { b->CommitTo(); })})},
+            {On<CB::CamBaseBuilder>("CommitTo", [](Program&, CB::CamBaseBuilder* b) { b->CommitTo(); })})},
     {"CamCiBaseBuilder", &CB::CamCiBaseBuilderClassId,
      [](Program& p) -> Object* { return CB::CamCiBaseBuilderFactory::Create(p.Param()); },
      {
          On<CB::CamCiBaseBuilder>("UpdateData", [](Program&, CB::CamCiBaseBuilder* b) { b->UpdateData(); }),
          On<CB::CamCiBaseBuilder>("Initialize", [](Program&, CB::CamCiBaseBuilder* b) { b->Initialize(); }),
-         On<CB::CamCiBaseBuilder>("AskParamStatus", [](Program& p, CB::CamCiBaseBuilder* b) { b->AskParamStatus(p.Item()); }),
+         On<CB::CamCiBaseBuilder>("AskParamStatus", [](Program& p, CB::CamCiBaseBuilder* b) {
+             b->AskParamStatus(p.Item());
+         }),
          On<CB::CamCiBaseBuilder>("AskUpdateStatus", [](Program&, CB::CamCiBaseBuilder* b) { b->AskUpdateStatus(); }),
      }},
     {"ParamBuilder", &CB::ParamBuilderClassId,
@@ -223,10 +433,13 @@ const bool g_registered = mtest::random::Register({
      {
          On<CB::ParamBuilder>("CutParamsInit", [](Program&, CB::ParamBuilder* b) { b->CutParamsInit(); }),
          On<CB::ParamBuilder>("CutParamsCommit", [](Program&, CB::ParamBuilder* b) { b->CutParamsCommit(); }),
-         On<CB::ParamBuilder>("CutParamsValidateNoThrow", [](Program&, CB::ParamBuilder* b) { b->CutParamsValidateNoThrow(); }),
+         On<CB::ParamBuilder>("CutParamsValidateNoThrow", [](Program&, CB::ParamBuilder* b) {
+             b->CutParamsValidateNoThrow();
+         }),
          On<CB::ParamBuilder>("GetOptimMethod", [](Program&, CB::ParamBuilder* b) { b->GetOptimMethod(); }),
-         On<CB::ParamBuilder>("SetOptimMethod",
-                              [](Program& p, CB::ParamBuilder* b) { b->SetOptimMethod(p.Enum<JA_PARAM_BUILDER_optimization_types>(3)); }),
+         On<CB::ParamBuilder>("SetOptimMethod", [](Program& p, CB::ParamBuilder* b) {
+             b->SetOptimMethod(p.Enum<JA_PARAM_BUILDER_optimization_types>(3));
+         }),
          On<CB::ParamBuilder>("AskParamStatus", [](Program& p, CB::ParamBuilder* b) { b->AskParamStatus(p.Item()); }),
          On<CB::ParamBuilder>("AskUpdateStatus", [](Program&, CB::ParamBuilder* b) { b->AskUpdateStatus(); }),
          On<CB::ParamBuilder>("GetParamObject", [](Program&, CB::ParamBuilder* b) { b->GetParamObject(); }),
@@ -262,7 +475,9 @@ const bool g_registered = mtest::random::Register({
              b->SetOptimDist(p.Enum<JA_OPERATION_BUILDER_optimization_distance_types>(2));
          }),
          On<CB::OperationBuilder>("GetToolPath", [](Program&, CB::OperationBuilder* b) { b->GetToolPath(); }),
-         On<CB::OperationBuilder>("GetActualFeedsBuilder", [](Program&, CB::OperationBuilder* b) { b->GetActualFeedsBuilder(); }),
+         On<CB::OperationBuilder>("GetActualFeedsBuilder", [](Program&, CB::OperationBuilder* b) {
+             b->GetActualFeedsBuilder();
+         }),
          On<CB::OperationBuilder>("GetGeometry", [](Program& p, CB::OperationBuilder* b) { b->GetGeometry(p.Int()); }),
          On<CB::OperationBuilder>("GetValidMotionOutputTypes", [](Program&, CB::OperationBuilder* b) {
              std::vector<int> types;
@@ -270,113 +485,132 @@ const bool g_registered = mtest::random::Register({
              b->GetDefaultMotionOutputType(), b->AllowOutputNurbs(), b->AllowOutputSplines();
          }),
          On<CB::OperationBuilder>("CommitIpwType", [](Program&, CB::OperationBuilder* b) { b->CommitIpwType(); }),
-         On<CB::OperationBuilder>("SetHoleAxisType", [](Program& p, CB::OperationBuilder* b) { b->SetHoleAxisType(p.Int()); }),
-         On<CB::OperationBuilder>("SetHoleDepthType", [](Program& p, CB::OperationBuilder* b) { b->SetHoleDepthType(p.Int()); }),
-         On<CB::OperationBuilder>("SetChannel", [](Program& p, CB::OperationBuilder* b) { b->SetChannel(p.Index(b->GetListCount())); }),
+         On<CB::OperationBuilder>("SetHoleAxisType", [](Program& p, CB::OperationBuilder* b) {
+             b->SetHoleAxisType(p.Int());
+         }),
+         On<CB::OperationBuilder>("SetHoleDepthType", [](Program& p, CB::OperationBuilder* b) {
+             b->SetHoleDepthType(p.Int());
+         }),
+         On<CB::OperationBuilder>("SetChannel", [](Program& p, CB::OperationBuilder* b) {
+             b->SetChannel(p.Index(b->GetListCount()));
+         }),
          On<CB::OperationBuilder>("GetChannelIds", [](Program&, CB::OperationBuilder* b) {
              const char* const* ids = b->GetChannelIds();
              std::string all;
              for (int i = 0; ids && i < b->GetListCount(); ++i)
                  all += ids[i];
          }),
-         On<CB::OperationBuilder>("SetPathGenerated", [](Program& p, CB::OperationBuilder* b) { b->SetPathGenerated(p.Bool()); }),
-         On<CB::OperationBuilder>("SetUnloadOnDestroy", [](Program& p, CB::OperationBuilder* b) { b->SetUnloadOnDestroy(p.Bool()); }),
-         On<CB::OperationBuilder>("SetSelectToolFlag", [](Program& p, CB::OperationBuilder* b) { b->SetSelectToolFlag(p.Bool()); }),
-         On<CB::OperationBuilder>("SetNonCuttingBuilder", [](Program&, CB::OperationBuilder* b) { b->SetNonCuttingBuilder(nullptr); }),
+         On<CB::OperationBuilder>("SetPathGenerated", [](Program& p, CB::OperationBuilder* b) {
+             b->SetPathGenerated(p.Bool());
+         }),
+         On<CB::OperationBuilder>("SetUnloadOnDestroy", [](Program& p, CB::OperationBuilder* b) {
+             b->SetUnloadOnDestroy(p.Bool());
+         }),
+         On<CB::OperationBuilder>("SetSelectToolFlag", [](Program& p, CB::OperationBuilder* b) {
+             b->SetSelectToolFlag(p.Bool());
+         }),
+         On<CB::OperationBuilder>("SetNonCuttingBuilder", [](Program&, CB::OperationBuilder* b) {
+             b->SetNonCuttingBuilder(nullptr);
+         }),
          On<CB::OperationBuilder>("SetSafeClearanceBuilder", [](Program& p, CB::OperationBuilder* b) {
              b->SetSafeClearanceBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
          }),
          On<CB::OperationBuilder>("SetDisplayOptionBuilder", [](Program& p, CB::OperationBuilder* b) {
-             b->SetDisplayOptionBuilder(p.Live<CB::OperationDisplayOptionsBuilder>(CB::OperationDisplayOptionsBuilderClassId));
+             b->SetDisplayOptionBuilder(p.Live<CB::OperationDisplayOptionsBuilder>(
+                 CB::OperationDisplayOptionsBuilderClassId));
          }),
          On<CB::OperationBuilder>("SetAnalyzeToolBuilder", [](Program& p, CB::OperationBuilder* b) {
              b->SetAnalyzeToolBuilder(p.Live<CB::AnalyzeToolBuilder>(CB::AnalyzeToolBuilderClassId));
          }),
-         On<CB::OperationBuilder>("GetGeomElement", [](Program& p, CB::OperationBuilder* b) { b->GetGeomElement(p.Index(b->GetGeomLength())); }),
+         On<CB::OperationBuilder>("GetGeomElement", [](Program& p, CB::OperationBuilder* b) {
+             b->GetGeomElement(p.Index(b->GetGeomLength()));
+         }),
          On<CB::OperationBuilder>("GetSubBuilders", [](Program&, CB::OperationBuilder* b) {
-             b->GetGeometryCiBuilder(), b->GetRetDistanceBuilder(), b->GetRetDistOnTlaxisBuilder(), b->GetMaxDepthDistBuilder(),
-                 b->GetSafeClearanceBuilder(), b->GetToolChangeBuilder(), b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(),
-                 b->GetStartUdeSet(), b->GetEndUdeSet(), b->GetFeedsBuilder(), b->GetNonCuttingBuilder(),
-                 b->GetDisplayOptionBuilder(), b->GetAnalyzeToolBuilder(), b->GetArcOutputTypeCiBuilder();
+             b->GetGeometryCiBuilder(), b->GetRetDistanceBuilder(),
+                 b->GetRetDistOnTlaxisBuilder(), b->GetMaxDepthDistBuilder(),
+                 b->GetSafeClearanceBuilder(), b->GetToolChangeBuilder(),
+                 b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->GetStartUdeSet(),
+                 b->GetEndUdeSet(), b->GetFeedsBuilder(), b->GetNonCuttingBuilder(),
+                 b->GetDisplayOptionBuilder(), b->GetAnalyzeToolBuilder(),
+                 b->GetArcOutputTypeCiBuilder();
          }),
      }},
     {"UserDefinedOprBuilder", &CB::UserDefinedOprBuilderClassId,
      [](Program& p) -> Object* { return CB::UserDefinedOprBuilderFactory::Create(p.Param(UDOP::ClassId)); },
      {
-         On<CB::UserDefinedOprBuilder>("GetEnvVarName", [](Program&, CB::UserDefinedOprBuilder* b) { b->GetEnvVarName(); }),
-         On<CB::UserDefinedOprBuilder>("SetEnvVarName", [](Program& p, CB::UserDefinedOprBuilder* b) { b->SetEnvVarName(p.Text()); }),
+         On<CB::UserDefinedOprBuilder>("GetEnvVarName", [](Program&, CB::UserDefinedOprBuilder* b) {
+             b->GetEnvVarName();
+         }),
+         On<CB::UserDefinedOprBuilder>("SetEnvVarName", [](Program& p, CB::UserDefinedOprBuilder* b) {
+             b->SetEnvVarName(p.Text());
+         }),
      }},
     {"CamListBuilder", &CB::CamListBuilderClassId,
      [](Program& p) -> Object* { return CB::CamListBuilderFactory::Create(p.Param()); },
      {
-         On<CB::CamListBuilder>("GetDataObjectCount", [](Program& p, CB::CamListBuilder* b) { b->GetDataObjectCount(ItemOf(p, {PARAM_TYPE_TAG_ARRAY})); }),
+         On<CB::CamListBuilder>("GetDataObjectCount", [](Program& p, CB::CamListBuilder* b) {
+             b->GetDataObjectCount(ItemOf(p, PARAM_TYPE_TAG_ARRAY));
+         }),
          On<CB::CamListBuilder>("GetDataObjects", [](Program& p, CB::CamListBuilder* b) {
              int count = -1;
              unsigned* objects = nullptr;
-             b->GetDataObjects(ItemOf(p, {PARAM_TYPE_TAG_ARRAY}), p.Chance(90) ? &count : nullptr, &objects);
+             b->GetDataObjects(ItemOf(p, PARAM_TYPE_TAG_ARRAY), p.Chance(90) ? &count : nullptr,
+                               &objects);
              SM_free(objects);
          }),
          On<CB::CamListBuilder>("SetDataObjects", [](Program& p, CB::CamListBuilder* b) {
              unsigned tags[3] = {p.Tag(), p.Tag(), p.Tag()};
              int count = p.Pick(5) - 1;
-             b->SetDataObjects(ItemOf(p, {PARAM_TYPE_TAG_ARRAY}), count, p.Chance(90) ? tags : nullptr);
+             b->SetDataObjects(ItemOf(p, PARAM_TYPE_TAG_ARRAY), count,
+                               p.Chance(90) ? tags : nullptr);
          }),
-         On<CB::CamListBuilder>("GetFirstDataObject", [](Program& p, CB::CamListBuilder* b) { b->GetFirstDataObject(ItemOf(p, {PARAM_TYPE_TAG_ARRAY})); }),
+         On<CB::CamListBuilder>("GetFirstDataObject", [](Program& p, CB::CamListBuilder* b) {
+             b->GetFirstDataObject(ItemOf(p, PARAM_TYPE_TAG_ARRAY));
+         }),
      }},
-    {"GeneralPropertiesBuilder", &CB::GeneralPropertiesBuilderClassId,
-     [](Program& p) -> Object* {
-         unsigned tags[4] = {p.Tag(), p.Tag(), p.Tag(), p.Tag()};
-         return CB::GeneralPropertiesBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId), p.Pick(6) - 1,
-                                                            p.Chance(90) ? tags : nullptr);
-     },
+    {"GeneralPropertiesBuilder", &CB::GeneralPropertiesBuilderClassId, MakeGeneralPropertiesBuilder,
      {
-         On<CB::GeneralPropertiesBuilder>("GetName", [](Program&, CB::GeneralPropertiesBuilder* b) { TEXT_ask_utf8(b->GetName()); }),
-         On<CB::GeneralPropertiesBuilder>("SetName", [](Program& p, CB::GeneralPropertiesBuilder* b) {
-             if (p.Chance(10))
-                 return b->SetName(nullptr);
-             TEXT_s name{};
-             TEXT_init_string(&name, p.Text());
-             try {
-                 b->SetName(&name);
-             } catch (...) {
-                 TEXT_free(&name);
-                 throw;
-             }
-             TEXT_free(&name);
+         On<CB::GeneralPropertiesBuilder>("GetName", [](Program&, CB::GeneralPropertiesBuilder* b) {
+             TEXT_ask_utf8(b->GetName());
          }),
-         On<CB::GeneralPropertiesBuilder>("Information", [](Program&, CB::GeneralPropertiesBuilder* b) { b->Information(); }),
-         On<CB::GeneralPropertiesBuilder>("GetSelectedObjects", [](Program&, CB::GeneralPropertiesBuilder* b) { b->GetSelectedObjects(); }),
+         On<CB::GeneralPropertiesBuilder>("SetName", SetName),
+         On<CB::GeneralPropertiesBuilder>("Information", [](Program&, CB::GeneralPropertiesBuilder* b) {
+             b->Information();
+         }),
+         On<CB::GeneralPropertiesBuilder>("GetSelectedObjects", [](Program&, CB::GeneralPropertiesBuilder* b) {
+             b->GetSelectedObjects();
+         }),
      }},
     {"Preferences", &CB::PreferencesClassId, [](Program&) -> Object* { return CB::PreferencesFactory::Create(); },
-     {
-         CP_PREFERENCES_FIRST(RANDOM_PREF_CALL) CP_PREFERENCES_SECOND(RANDOM_PREF_CALL)
-         RANDOM_PREF_SET(IpwDefaultFolder, p.Text())
-         RANDOM_PREF_SET(ConfigurationFile, p.Text())
-         RANDOM_PREF_SET(ConfigurationDefaultFile, p.Text())
-         RANDOM_PREF_SET(DoCamConfigurationLoad, p.Bool())
-         RANDOM_PREF_SET(TemplateFile, p.Text())
-         RANDOM_PREF_SET(TemplateDefaultFile, p.Text())
-         RANDOM_PREF_SET(DoTemplateLoad, p.Bool())
-         On<CB::Preferences>("ConvertSelectionType", [](Program& p, CB::Preferences* b) {
-             b->ConvertSelectionTypeToBuilder(b->ConvertSelectionTypeToDataBase(p.Enum<JA_CAM_PREFERENCES_selection_types>(10)));
-         }),
-     }},
+     PreferenceCalls()},
+});
 
-    // ---- inheritable values
+// Inheritable values.
+const bool g_values = mtest::random::Register({
     {"InheritableBaseBuilder", &CB::InheritableBaseBuilderClassId, nullptr,
      {
-         On<CB::InheritableBaseBuilder>("Initialize", [](Program& p, CB::InheritableBaseBuilder* b) { b->Initialize(p.Param(), p.Item()); }),
+         On<CB::InheritableBaseBuilder>("Initialize", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->Initialize(p.Param(), p.Item());
+         }),
          On<CB::InheritableBaseBuilder>("UpdateData", [](Program&, CB::InheritableBaseBuilder* b) { b->UpdateData(); }),
          On<CB::InheritableBaseBuilder>("CopyAttributeValues", [](Program& p, CB::InheritableBaseBuilder* b) {
              b->CopyAttributeValues(p.Live<CB::InheritableBaseBuilder>(CB::InheritableBaseBuilderClassId));
          }),
-         On<CB::InheritableBaseBuilder>("SetInherited", [](Program& p, CB::InheritableBaseBuilder* b) { b->SetInherited(p.Bool()); }),
-         On<CB::InheritableBaseBuilder>("SetReason", [](Program& p, CB::InheritableBaseBuilder* b) { b->SetReason(p.Int()); }),
+         On<CB::InheritableBaseBuilder>("SetInherited", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->SetInherited(p.Bool());
+         }),
+         On<CB::InheritableBaseBuilder>("SetReason", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->SetReason(p.Int());
+         }),
          On<CB::InheritableBaseBuilder>("SetObserver", [](Program& p, CB::InheritableBaseBuilder* b) {
              b->SetObserver(p.Bool() ? &g_camObserver : nullptr);
          }),
-         On<CB::InheritableBaseBuilder>("RegisterToSync", [](Program& p, CB::InheritableBaseBuilder* b) { b->RegisterToSync(&g_camObserver, p.Int()); }),
-         On<CB::InheritableBaseBuilder>("NotifyToSync", [](Program&, CB::InheritableBaseBuilder* b) { b->NotifyToSync(); }),
+         On<CB::InheritableBaseBuilder>("RegisterToSync", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->RegisterToSync(&g_camObserver, p.Int());
+         }),
+         On<CB::InheritableBaseBuilder>("NotifyToSync", [](Program&, CB::InheritableBaseBuilder* b) {
+             b->NotifyToSync();
+         }),
          On<CB::InheritableBaseBuilder>("SetConvertClientData", [](Program& p, CB::InheritableBaseBuilder* b) {
              b->SetConvertClientData(p.Bool() ? &g_clientData : nullptr);
          }),
@@ -385,104 +619,109 @@ const bool g_registered = mtest::random::Register({
                  b->GetParentName(), b->GetReason(), b->GetObserver();
          }),
      }},
-    {"InheritableDoubleBuilder", &CB::InheritableDoubleBuilderClassId,
-     [](Program& p) -> Object* {
-         PARAM* param = p.Param();
-         int index = ItemOf(p, {PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH});
-         switch (p.Pick(3)) {
-         case 0: return CB::InheritableDoubleBuilderFactory::Create(param, index);
-         case 1: return CB::InheritableDoubleBuilderFactory::Create(param, index, Twice, Half);
-         default: return CB::InheritableDoubleBuilderFactory::Create(param, index, Half, Twice, &g_clientData);
-         }
-     },
+    {"InheritableDoubleBuilder", &CB::InheritableDoubleBuilderClassId, MakeInheritableDoubleBuilder,
      {
-         On<CB::InheritableDoubleBuilder>("GetValue", [](Program&, CB::InheritableDoubleBuilder* b) { b->GetValue(), b->GetUnconvertedValue(); }),
-         On<CB::InheritableDoubleBuilder>("SetValue", [](Program& p, CB::InheritableDoubleBuilder* b) { b->SetValue(p.Double()); }),
-         On<CB::InheritableDoubleBuilder>("SetUnconvertedValue", [](Program& p, CB::InheritableDoubleBuilder* b) { b->SetUnconvertedValue(p.Double()); }),
-         On<CB::InheritableDoubleBuilder>("ValidatePositive", [](Program&, CB::InheritableDoubleBuilder* b) { b->ValidatePositive(); }),
+         On<CB::InheritableDoubleBuilder>("GetValue", [](Program&, CB::InheritableDoubleBuilder* b) {
+             b->GetValue(), b->GetUnconvertedValue();
+         }),
+         On<CB::InheritableDoubleBuilder>("SetValue", [](Program& p, CB::InheritableDoubleBuilder* b) {
+             b->SetValue(p.Double());
+         }),
+         On<CB::InheritableDoubleBuilder>("SetUnconvertedValue", [](Program& p, CB::InheritableDoubleBuilder* b) {
+             b->SetUnconvertedValue(p.Double());
+         }),
+         On<CB::InheritableDoubleBuilder>("ValidatePositive", [](Program&, CB::InheritableDoubleBuilder* b) {
+             b->ValidatePositive();
+         }),
      }},
     {"InheritableToolDepBuilder", &CB::InheritableToolDepBuilderClassId,
-     [](Program& p) -> Object* { return CB::InheritableToolDepBuilderFactory::Create(p.Param(), ItemOf(p, {PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH})); },
+     [](Program& p) -> Object* {
+         int index = ItemOf(p, PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH);
+         return CB::InheritableToolDepBuilderFactory::Create(p.Param(), index);
+     },
      {
-         On<CB::InheritableToolDepBuilder>("GetIntent", [](Program&, CB::InheritableToolDepBuilder* b) { b->GetIntent(); }),
+         On<CB::InheritableToolDepBuilder>("GetIntent", [](Program&, CB::InheritableToolDepBuilder* b) {
+             b->GetIntent();
+         }),
          On<CB::InheritableToolDepBuilder>("SetIntent", [](Program& p, CB::InheritableToolDepBuilder* b) {
              b->SetIntent(p.Enum<CB::JA_CAM_TYPEDEFS_param_value_intent>(2));
          }),
      }},
-    {"InheritableIntBuilder", &CB::InheritableIntBuilderClassId,
-     [](Program& p) -> Object* {
-         PARAM* param = p.Param();
-         int index = ItemOf(p, {PARAM_TYPE_INT});
-         switch (p.Pick(3)) {
-         case 0: return CB::InheritableIntBuilderFactory::Create(param, index);
-         case 1: return CB::InheritableIntBuilderFactory::Create(param, index, Up, Down);
-         default: return CB::InheritableIntBuilderFactory::Create(param, index, Down, Up, &g_clientData);
-         }
-     },
+    {"InheritableIntBuilder", &CB::InheritableIntBuilderClassId, MakeInheritableIntBuilder,
      {
-         On<CB::InheritableIntBuilder>("GetValue", [](Program&, CB::InheritableIntBuilder* b) { b->GetValue(), b->GetUnconvertedValue(); }),
-         On<CB::InheritableIntBuilder>("SetValue", [](Program& p, CB::InheritableIntBuilder* b) { b->SetValue(p.Int()); }),
-         On<CB::InheritableIntBuilder>("SetUnconvertedValue", [](Program& p, CB::InheritableIntBuilder* b) { b->SetUnconvertedValue(p.Int()); }),
+         On<CB::InheritableIntBuilder>("GetValue", [](Program&, CB::InheritableIntBuilder* b) {
+             b->GetValue(), b->GetUnconvertedValue();
+         }),
+         On<CB::InheritableIntBuilder>("SetValue", [](Program& p, CB::InheritableIntBuilder* b) {
+             b->SetValue(p.Int());
+         }),
+         On<CB::InheritableIntBuilder>("SetUnconvertedValue", [](Program& p, CB::InheritableIntBuilder* b) {
+             b->SetUnconvertedValue(p.Int());
+         }),
      }},
     {"InheritableTextBuilder", &CB::InheritableTextBuilderClassId,
-     [](Program& p) -> Object* { return CB::InheritableTextBuilderFactory::Create(p.Param(), ItemOf(p, {PARAM_TYPE_TEXT})); },
+     [](Program& p) -> Object* {
+         return CB::InheritableTextBuilderFactory::Create(p.Param(), ItemOf(p, PARAM_TYPE_TEXT));
+     },
      {
          On<CB::InheritableTextBuilder>("GetValue", [](Program&, CB::InheritableTextBuilder* b) { b->GetValue(); }),
-         On<CB::InheritableTextBuilder>("SetValue", [](Program& p, CB::InheritableTextBuilder* b) { b->SetValue(p.Text()); }),
+         On<CB::InheritableTextBuilder>("SetValue", [](Program& p, CB::InheritableTextBuilder* b) {
+             b->SetValue(p.Text());
+         }),
      }},
-    {"InheritableFeedBuilder", &CB::InheritableFeedBuilderClassId,
-     [](Program& p) -> Object* {
-         return CB::InheritableFeedBuilderFactory::Create(p.Param(), ItemOf(p, {PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE}));
-     },
+});
+
+// Feeds and the other inheritable values.
+const bool g_feeds = mtest::random::Register({
+    {"InheritableFeedBuilder", &CB::InheritableFeedBuilderClassId, MakeInheritableFeedBuilder,
      {
          On<CB::InheritableFeedBuilder>("GetValue", [](Program&, CB::InheritableFeedBuilder* b) {
              b->GetValue(), b->GetUnit(), b->AskAttType(), b->GetInitInheritStatus();
          }),
-         On<CB::InheritableFeedBuilder>("SetValue", [](Program& p, CB::InheritableFeedBuilder* b) { b->SetValue(p.Double()); }),
+         On<CB::InheritableFeedBuilder>("SetValue", [](Program& p, CB::InheritableFeedBuilder* b) {
+             b->SetValue(p.Double());
+         }),
          On<CB::InheritableFeedBuilder>("SetUnit", [](Program& p, CB::InheritableFeedBuilder* b) {
              b->SetUnit(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rate_unit>(5));
          }),
      }},
     {"InheritableFeedModeBuilder", &CB::InheritableFeedModeBuilderClassId,
-     [](Program& p) -> Object* { return CB::InheritableFeedModeBuilderFactory::Create(p.Param(), ItemOf(p, {PARAM_TYPE_INT})); },
+     [](Program& p) -> Object* {
+         return CB::InheritableFeedModeBuilderFactory::Create(p.Param(), ItemOf(p, PARAM_TYPE_INT));
+     },
      {
-         On<CB::InheritableFeedModeBuilder>("GetValue", [](Program&, CB::InheritableFeedModeBuilder* b) { b->GetValue(), b->GetInitInheritStatus(); }),
+         On<CB::InheritableFeedModeBuilder>("GetValue", [](Program&, CB::InheritableFeedModeBuilder* b) {
+             b->GetValue(), b->GetInitInheritStatus();
+         }),
          On<CB::InheritableFeedModeBuilder>("SetValue", [](Program& p, CB::InheritableFeedModeBuilder* b) {
              b->SetValue(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode>(2));
          }),
      }},
-    {"InheritableExtendFeed", &CB::InheritableExtendFeedClassId,
-     [](Program& p) -> Object* {
-         PARAM* param = p.Param();
-         int index = ItemOf(p, {PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE});
-         auto* cut = p.Live<CB::InheritableFeedBuilder>(CB::InheritableFeedBuilderClassId);
-         switch (p.Pick(3)) {
-         case 0: return CB::InheritableExtendFeedFactory::Create(param, index);
-         case 1: return CB::InheritableExtendFeedFactory::Create(param, index, cut);
-         default:
-             return CB::InheritableExtendFeedFactory::Create(
-                 param, index, cut, p.Live<CB::InheritableExtendFeed>(CB::InheritableExtendFeedClassId),
-                 p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
-         }
-     },
+    {"InheritableExtendFeed", &CB::InheritableExtendFeedClassId, MakeInheritableExtendFeed,
      {
          On<CB::InheritableExtendFeed>("InitializeFeedValueUnit", [](Program& p, CB::InheritableExtendFeed* b) {
              PARAM* param = p.Param();
              CPARAM_feed_value* feed = nullptr;
              if (param && p.Bool())
-                 feed = param->ask_feed_value(ItemOf(p, {PARAM_TYPE_FEED}));
+                 feed = param->ask_feed_value(ItemOf(p, PARAM_TYPE_FEED));
              double value = p.Double();
              int unit = p.Int();
              b->InitializeFeedValueUnit(feed, &value, &unit, p.Double(), p.Int());
          }),
-         On<CB::InheritableExtendFeed>("ComputeRealFeedValueUnit", [](Program&, CB::InheritableExtendFeed* b) { b->ComputeRealFeedValueUnit(); }),
+         On<CB::InheritableExtendFeed>("ComputeRealFeedValueUnit", [](Program&, CB::InheritableExtendFeed* b) {
+             b->ComputeRealFeedValueUnit();
+         }),
          On<CB::InheritableExtendFeed>("ResetTurnFeedValueUnit", [](Program& p, CB::InheritableExtendFeed* b) {
              double value = p.Double();
              int unit = p.Int();
              b->ResetTurnFeedValueUnit(&value, &unit);
          }),
-         On<CB::InheritableExtendFeed>("InitializeRapidOutputMode", [](Program&, CB::InheritableExtendFeed* b) { b->InitializeRapidOutputMode(); }),
-         On<CB::InheritableExtendFeed>("IsTypes", [](Program& p, CB::InheritableExtendFeed* b) { b->IsRapidMoveType(p.Item()), b->IsCutFeedType(p.Item()); }),
+         On<CB::InheritableExtendFeed>("InitializeRapidOutputMode", [](Program&, CB::InheritableExtendFeed* b) {
+             b->InitializeRapidOutputMode();
+         }),
+         On<CB::InheritableExtendFeed>("IsTypes", [](Program& p, CB::InheritableExtendFeed* b) {
+             b->IsRapidMoveType(p.Item()), b->IsCutFeedType(p.Item());
+         }),
          On<CB::InheritableExtendFeed>("IsModified", [](Program&, CB::InheritableExtendFeed* b) { b->IsModified(); }),
          On<CB::InheritableExtendFeed>("SetCutBuilder", [](Program& p, CB::InheritableExtendFeed* b) {
              b->SetCutBuilder(p.Live<CB::InheritableFeedBuilder>(CB::InheritableFeedBuilderClassId));
@@ -497,39 +736,41 @@ const bool g_registered = mtest::random::Register({
              b->GetCutBuilder(), b->GetRapidBuilder(), b->GetRapidOutputBuilder();
          }),
      }},
-    {"Inheritable2dLength", &CB::Inheritable2dLengthClassId,
-     [](Program& p) -> Object* {
-         PARAM* param = p.Param();
-         int index = ItemOf(p, {PARAM_TYPE_2D});
-         switch (p.Pick(3)) {
-         case 0: return CB::Inheritable2dLengthFactory::Create(param, index);
-         case 1: return CB::Inheritable2dLengthFactory::Create(param, index, Twice, Half);
-         default: return CB::Inheritable2dLengthFactory::Create(param, index, Half, Twice, &g_clientData);
-         }
-     },
+    {"Inheritable2dLength", &CB::Inheritable2dLengthClassId, MakeInheritable2dLength,
      {
-         On<CB::Inheritable2dLength>("GetValue", [](Program& p, CB::Inheritable2dLength* b) { b->GetValue(p.Index(2)); }),
-         On<CB::Inheritable2dLength>("SetValue", [](Program& p, CB::Inheritable2dLength* b) { b->SetValue(p.Index(2), p.Double()); }),
-         On<CB::Inheritable2dLength>("GetUnconvertedValue", [](Program& p, CB::Inheritable2dLength* b) { b->GetUnconvertedValue(p.Index(2)); }),
-         On<CB::Inheritable2dLength>("SetUnconvertedValue", [](Program& p, CB::Inheritable2dLength* b) { b->SetUnconvertedValue(p.Index(2), p.Double()); }),
-         On<CB::Inheritable2dLength>("ValidatePositive", [](Program&, CB::Inheritable2dLength* b) { b->ValidatePositive(); }),
+         On<CB::Inheritable2dLength>("GetValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->GetValue(p.Index(2));
+         }),
+         On<CB::Inheritable2dLength>("SetValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->SetValue(p.Index(2), p.Double());
+         }),
+         On<CB::Inheritable2dLength>("GetUnconvertedValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->GetUnconvertedValue(p.Index(2));
+         }),
+         On<CB::Inheritable2dLength>("SetUnconvertedValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->SetUnconvertedValue(p.Index(2), p.Double());
+         }),
+         On<CB::Inheritable2dLength>("ValidatePositive", [](Program&, CB::Inheritable2dLength* b) {
+             b->ValidatePositive();
+         }),
      }},
-    {"InferredDouble", &CB::InferredDoubleClassId,
-     [](Program& p) -> Object* {
-         if (p.Bool())
-             return CB::InferredDoubleFactory::Create(p.Param());
-         return CB::InferredDoubleFactory::Create(p.Param(), p.Bool(), p.Bool(), p.Double(), p.Bool(), p.Double());
-     },
+    {"InferredDouble", &CB::InferredDoubleClassId, MakeInferredDouble,
      {
          On<CB::InferredDouble>("GetValue", [](Program&, CB::InferredDouble* b) {
-             b->GetValue(), b->IsInferred(), b->HasInferredValue(), b->HasUserDefinedValue(), b->GetInferredValue(),
-                 b->GetUserDefinedValue(), b->GetParamObject();
+             b->GetValue(), b->IsInferred(), b->HasInferredValue(), b->HasUserDefinedValue(),
+                 b->GetInferredValue(), b->GetUserDefinedValue(), b->GetParamObject();
          }),
          On<CB::InferredDouble>("SetValue", [](Program& p, CB::InferredDouble* b) { b->SetValue(p.Double()); }),
          On<CB::InferredDouble>("SetInferred", [](Program& p, CB::InferredDouble* b) { b->SetInferred(p.Bool()); }),
-         On<CB::InferredDouble>("SetInferredValue", [](Program& p, CB::InferredDouble* b) { b->SetInferredValue(p.Double()); }),
-         On<CB::InferredDouble>("SetUserDefinedValue", [](Program& p, CB::InferredDouble* b) { b->SetUserDefinedValue(p.Double()); }),
-         On<CB::InferredDouble>("SetData", [](Program& p, CB::InferredDouble* b) { b->SetData(p.Bool(), p.Double(), p.Double()); }),
+         On<CB::InferredDouble>("SetInferredValue", [](Program& p, CB::InferredDouble* b) {
+             b->SetInferredValue(p.Double());
+         }),
+         On<CB::InferredDouble>("SetUserDefinedValue", [](Program& p, CB::InferredDouble* b) {
+             b->SetUserDefinedValue(p.Double());
+         }),
+         On<CB::InferredDouble>("SetData", [](Program& p, CB::InferredDouble* b) {
+             b->SetData(p.Bool(), p.Double(), p.Double());
+         }),
          On<CB::InferredDouble>("SetAllData", [](Program& p, CB::InferredDouble* b) {
              b->SetAllData(p.Bool(), p.Bool(), p.Double(), p.Bool(), p.Double());
          }),
@@ -543,21 +784,21 @@ const bool g_registered = mtest::random::Register({
              b->SetPureUserDefinedValue(p.Double());
          }),
      }},
+});
 
-    // ---- pages of an operation
-    {"ArcOutputTypeCiBuilder", &CB::ArcOutputTypeCiBuilderClassId,
-     [](Program& p) -> Object* {
-         std::vector<int> types;
-         for (int n = p.Pick(6); n > 0; --n)
-             types.push_back(p.Chance(80) ? p.Pick(5) - 1 : p.Int());
-         return CB::ArcOutputTypeCiBuilderFactory::Create(p.Param(OPR::ClassId), types, p.Chance(80) ? p.Pick(5) - 1 : p.Int());
-     },
+// Pages of an operation.
+const bool g_pages = mtest::random::Register({
+    {"ArcOutputTypeCiBuilder", &CB::ArcOutputTypeCiBuilderClassId, MakeArcOutputTypeCiBuilder,
      {
-         On<CB::ArcOutputTypeCiBuilder>("GetMotionOutputType", [](Program&, CB::ArcOutputTypeCiBuilder* b) { b->GetMotionOutputType(); }),
+         On<CB::ArcOutputTypeCiBuilder>("GetMotionOutputType", [](Program&, CB::ArcOutputTypeCiBuilder* b) {
+             b->GetMotionOutputType();
+         }),
          On<CB::ArcOutputTypeCiBuilder>("SetMotionOutputType", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
              b->SetMotionOutputType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_output_types>(5));
          }),
-         On<CB::ArcOutputTypeCiBuilder>("IsTypeValid", [](Program& p, CB::ArcOutputTypeCiBuilder* b) { b->IsTypeValid(p.Int()); }),
+         On<CB::ArcOutputTypeCiBuilder>("IsTypeValid", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->IsTypeValid(p.Int());
+         }),
          On<CB::ArcOutputTypeCiBuilder>("GetNthValidMotionOutputTypes", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
              b->GetNthValidMotionOutputTypes(p.Index(b->GetNumValidMotionOutputTypes()));
          }),
@@ -584,28 +825,43 @@ const bool g_registered = mtest::random::Register({
              b->SetSplineLineOutputType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_line_output_types>(2));
              b->SetSplineArcOutputType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types>(2));
          }),
-         On<CB::ArcOutputTypeCiBuilder>("SetDefaultMotionOutputType", [](Program& p, CB::ArcOutputTypeCiBuilder* b) { b->SetDefaultMotionOutputType(p.Int()); }),
-         On<CB::ArcOutputTypeCiBuilder>("SetNurbsJoinSegments", [](Program& p, CB::ArcOutputTypeCiBuilder* b) { b->SetNurbsJoinSegments(p.Bool()); }),
-         On<CB::ArcOutputTypeCiBuilder>("SetFitTolValue", [](Program& p, CB::ArcOutputTypeCiBuilder* b) { b->SetFitTolValue(p.Double(), p.Double()); }),
+         On<CB::ArcOutputTypeCiBuilder>("SetDefaultMotionOutputType", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetDefaultMotionOutputType(p.Int());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetNurbsJoinSegments", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetNurbsJoinSegments(p.Bool());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetFitTolValue", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetFitTolValue(p.Double(), p.Double());
+         }),
+     }},
+    {"Geometry", &CB::GeometryClassId, nullptr,
+     {
+         On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); }),
      }},
     {"GeometryCiBuilder", &CB::GeometryCiBuilderClassId,
      [](Program& p) -> Object* { return CB::GeometryCiBuilderFactory::Create(p.Param()); },
      {
          On<CB::GeometryCiBuilder>("IsAutoWallSel", [](Program&, CB::GeometryCiBuilder* b) { b->IsAutoWallSel(); }),
-         On<CB::GeometryCiBuilder>("SetAutoWallSel", [](Program& p, CB::GeometryCiBuilder* b) { b->SetAutoWallSel(p.Bool()); }),
+         On<CB::GeometryCiBuilder>("SetAutoWallSel", [](Program& p, CB::GeometryCiBuilder* b) {
+             b->SetAutoWallSel(p.Bool());
+         }),
      }},
     {"ToolChangeCiBuilder", &CB::ToolChangeCiBuilderClassId,
-     [](Program& p) -> Object* { return CB::ToolChangeCiBuilderFactory::Create(p.Param()); }, {}},
+     [](Program& p) -> Object* { return CB::ToolChangeCiBuilderFactory::Create(p.Param()); },
+     {}},
     {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
-     [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); }, {}},
+     [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {}},
     {"AnalyzeToolBuilder", &CB::AnalyzeToolBuilderClassId,
-     [](Program& p) -> Object* { return CB::AnalyzeToolBuilderFactory::Create(p.Param(OPR::ClassId)); }, {}},
-    {"ToolPath", &CB::ToolPathClassId,
-     [](Program& p) -> Object* {
-         return CB::ToolPathFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId), p.Live<OPR>(OPR::ClassId),
-                                            p.Live<CUTTER>(CUTTER::ClassId));
-     },
-     {On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) { SM_free(b->ask_journal_class_name()); })}},
+     [](Program& p) -> Object* { return CB::AnalyzeToolBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {}},
+    {"ToolPath", &CB::ToolPathClassId, MakeToolPath,
+     {
+         On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
+             SM_free(b->ask_journal_class_name());
+         }),
+     }},
     {"CutParameters", &CB::CutParametersClassId,
      [](Program& p) -> Object* { return CB::CutParametersFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -634,7 +890,8 @@ const bool g_registered = mtest::random::Register({
          }),
          On<CB::CutParameters>("SetIpwType", [](Program& p, CB::CutParameters* b) { b->SetIpwType(p.Int()); }),
          On<CB::CutParameters>("SetClearance", [](Program& p, CB::CutParameters* b) {
-             auto* c = p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
+             auto* c =
+                 p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
              switch (p.Pick(4)) {
              case 0: b->SetHolderClearance(c); break;
              case 1: b->SetCheckSafeClearance(c); break;
@@ -643,9 +900,9 @@ const bool g_registered = mtest::random::Register({
              }
          }),
          On<CB::CutParameters>("Getters", [](Program&, CB::CutParameters* b) {
-             b->GetParamObject(), b->GetUseToolHolder(), b->IsCheckIpwCollisions(), b->GetIpwType(), b->GetPartStock(),
-                 b->GetTolerances(), b->GetHolderClearance(), b->GetCheckSafeClearance(), b->GetShankClearance(),
-                 b->GetNeckClearance();
+             b->GetParamObject(), b->GetUseToolHolder(), b->IsCheckIpwCollisions(),
+                 b->GetIpwType(), b->GetPartStock(), b->GetTolerances(), b->GetHolderClearance(),
+                 b->GetCheckSafeClearance(), b->GetShankClearance(), b->GetNeckClearance();
          }),
      }},
     {"FeedsBuilder", &CB::FeedsBuilderClassId,
@@ -653,18 +910,19 @@ const bool g_registered = mtest::random::Register({
      {
          On<CB::FeedsBuilder>("InitFrom", [](Program&, CB::FeedsBuilder* b) { b->InitFrom(); }),
          On<CB::FeedsBuilder>("GetFeedCutBuilder", [](Program&, CB::FeedsBuilder* b) { b->GetFeedCutBuilder(); }),
-         On<CB::FeedsBuilder>("IsZeroCutFeedrateAllowed", [](Program&, CB::FeedsBuilder* b) { b->IsZeroCutFeedrateAllowed(); }),
+         On<CB::FeedsBuilder>("IsZeroCutFeedrateAllowed", [](Program&, CB::FeedsBuilder* b) {
+             b->IsZeroCutFeedrateAllowed();
+         }),
      }},
+});
 
-    // ---- events
-    {"PostEventsCiBuilder", &CB::PostEventsCiBuilderClassId,
-     [](Program& p) -> Object* {
-         if (p.Bool())
-             return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p));
-         return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p), p.Enum<CB::PostEventsCiBuilder::PostEventType>(3));
-     },
+// Events.
+const bool g_events = mtest::random::Register({
+    {"PostEventsCiBuilder", &CB::PostEventsCiBuilderClassId, MakePostEventsCiBuilder,
      {
-         On<CB::PostEventsCiBuilder>("GetEventCount", [](Program& p, CB::PostEventsCiBuilder* b) { b->GetEventCount(p.Tag()); }),
+         On<CB::PostEventsCiBuilder>("GetEventCount", [](Program& p, CB::PostEventsCiBuilder* b) {
+             b->GetEventCount(p.Tag());
+         }),
          On<CB::PostEventsCiBuilder>("GetEventTagAndStatusFromParam", [](Program&, CB::PostEventsCiBuilder* b) {
              tag_t tag;
              int status;
@@ -679,22 +937,20 @@ const bool g_registered = mtest::random::Register({
              SlotEntityTakenOver(p, b);
              b->SetUdeEvents(p.Tag());
          }),
-         On<CB::PostEventsCiBuilder>("SetUdeEventsStatus", [](Program& p, CB::PostEventsCiBuilder* b) { b->SetUdeEventsStatus(p.Int()); }),
+         On<CB::PostEventsCiBuilder>("SetUdeEventsStatus", [](Program& p, CB::PostEventsCiBuilder* b) {
+             b->SetUdeEventsStatus(p.Int());
+         }),
          On<CB::PostEventsCiBuilder>("Getters", [](Program&, CB::PostEventsCiBuilder* b) {
-             b->GetUdeSet(), b->GetUdeEvents(), b->GetUdeEventsStatus(), b->GetParamIndex(), b->GetEventType();
+             b->GetUdeSet(), b->GetUdeEvents(), b->GetUdeEventsStatus(), b->GetParamIndex(),
+                 b->GetEventType();
          }),
      }},
-    {"UdeSet", &CB::UdeSetClassId,
-     [](Program& p) -> Object* {
-         int kind = p.Chance(80) ? p.Pick(6) - 3 : p.Int();
-         if (p.Bool())
-             return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind);
-         return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind, Mode(p));
-     },
+    {"UdeSet", &CB::UdeSetClassId, MakeUdeSet,
      {
          On<CB::UdeSet>("CreateUde", [](Program& p, CB::UdeSet* b) {
              int n = b->GetAvailableEventCount();
-             // An entity the set makes reaches a PARAM only through a commit; until then it is the caller's.
+             // An entity the set makes reaches a PARAM only through a commit; until then it is the
+             // caller's.
              struct TakeOver {
                  Program& p;
                  CB::UdeSet* set;
@@ -705,7 +961,8 @@ const bool g_registered = mtest::random::Register({
                          p.TakeOver(set->GetUdePath());
                  }
              } takeOver{p, b};
-             CB::Ude* ude = b->CreateUde(n > 0 && p.Chance(80) ? b->GetAvailableEvent(p.Pick(n)) : p.Text());
+             CB::Ude* ude =
+                 b->CreateUde(n > 0 && p.Chance(80) ? b->GetAvailableEvent(p.Pick(n)) : p.Text());
              if (UICOMPJA_list* list = b->GetUdeJaList(); ude && list && p.Chance(80))
                  list->append(ude);
          }),
@@ -716,7 +973,8 @@ const bool g_registered = mtest::random::Register({
          }),
          On<CB::UdeSet>("SyncPathToBuilder", [](Program&, CB::UdeSet* b) { b->SyncPathToBuilder(); }),
          On<CB::UdeSet>("ReinitAvailableSet", [](Program& p, CB::UdeSet* b) {
-             b->ReinitAvailableSet(p.Live<CB::UdeSet>(CB::UdeSetClassId), Mode(p), p.Chance(80) ? p.Pick(6) - 3 : p.Int());
+             b->ReinitAvailableSet(p.Live<CB::UdeSet>(CB::UdeSetClassId), Mode(p),
+                                   p.Chance(80) ? p.Pick(6) - 3 : p.Int());
          }),
          On<CB::UdeSet>("ReinitAvailableSetOfModes", [](Program& p, CB::UdeSet* b) {
              CAM_machining_mode_t modes[3] = {static_cast<CAM_machining_mode_t>(Mode(p)),
@@ -725,8 +983,12 @@ const bool g_registered = mtest::random::Register({
              b->ReinitAvailableSet(nullptr, p.Chance(90) ? modes : nullptr, p.Pick(5) - 1);
          }),
          On<CB::UdeSet>("UpdateObject", [](Program&, CB::UdeSet* b) { b->UpdateObject(); }),
-         On<CB::UdeSet>("EditList", [](Program& p, CB::UdeSet* b) { EditList(p, b->GetUdeJaList(), CB::UdeClassId, b); }),
-         On<CB::UdeSet>("SetFeeds", [](Program& p, CB::UdeSet* b) { b->SetFeeds(p.Live<CB::FeedsBuilder>(CB::FeedsBuilderClassId)); }),
+         On<CB::UdeSet>("EditList", [](Program& p, CB::UdeSet* b) {
+             EditList(p, b->GetUdeJaList(), CB::UdeClassId, b);
+         }),
+         On<CB::UdeSet>("SetFeeds", [](Program& p, CB::UdeSet* b) {
+             b->SetFeeds(p.Live<CB::FeedsBuilder>(CB::FeedsBuilderClassId));
+         }),
          On<CB::UdeSet>("SetAvailableCounts", [](Program& p, CB::UdeSet* b) {
              p.Bool() ? b->SetAvailableEventCount(p.Count()) : b->SetAvailableLabelCount(p.Count());
          }),
@@ -742,25 +1004,17 @@ const bool g_registered = mtest::random::Register({
          }),
          On<CB::UdeSet>("Getters", [](Program&, CB::UdeSet* b) { b->GetUdePath(), b->GetUdeIndex(), b->GetFeeds(); }),
      }},
-    {"ObjectsUdeSet", &CB::ObjectsUdeSetClassId,
-     [](Program& p) -> Object* {
-         // Known fault: a commit leaves the entity each object's slot held alive and unreferenced.
-         if (p.SteerClear())
-             p.SkipLeftoverCheck();
-         // Start and end of path go to operations, group events to groups.
-         int slot = Slot(p);
-         int kind = slot == 114 || slot == 115 ? OPR::ClassId : slot == 121 || slot == 122 ? NCGRP::ClassId : PARAM::ClassId;
-         PARAM* objects[3] = {p.Param(kind), p.Param(kind), p.Param(kind)};
-         return CB::ObjectsUdeSetFactory::Create(p.Chance(90) ? objects : nullptr, p.Pick(5) - 1, slot);
-     },
+    {"ObjectsUdeSet", &CB::ObjectsUdeSetClassId, MakeObjectsUdeSet,
      {
          On<CB::ObjectsUdeSet>("SetFeatures", [](Program& p, CB::ObjectsUdeSet* b) {
-             NCFEAT* features[3] = {p.Live<NCFEAT>(NCFEAT::ClassId), p.Live<NCFEAT>(NCFEAT::ClassId),
+             NCFEAT* features[3] = {p.Live<NCFEAT>(NCFEAT::ClassId),
+                                    p.Live<NCFEAT>(NCFEAT::ClassId),
                                     p.Live<NCFEAT>(NCFEAT::ClassId)};
              b->SetFeatures(p.Chance(90) ? features : nullptr, p.Pick(5) - 1);
          }),
          On<CB::ObjectsUdeSet>("Getters", [](Program& p, CB::ObjectsUdeSet* b) {
-             b->GetUdeSet(), b->GetFeatureListLength(), b->GetFeatureIndex(), b->GetParamObjectListLength();
+             b->GetUdeSet(), b->GetFeatureListLength(), b->GetFeatureIndex(),
+                 b->GetParamObjectListLength();
              b->GetFeatureObject(p.Index(b->GetFeatureListLength()));
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
@@ -778,16 +1032,21 @@ const bool g_registered = mtest::random::Register({
              default: b->SetUdeSet(p.Tag()); break;
              }
          }),
-         On<CB::InPathEventDataBuilder>("SetParamObject", [](Program& p, CB::InPathEventDataBuilder* b) { b->SetParamObject(p.Param()); }),
+         On<CB::InPathEventDataBuilder>("SetParamObject", [](Program& p, CB::InPathEventDataBuilder* b) {
+             b->SetParamObject(p.Param());
+         }),
          On<CB::InPathEventDataBuilder>("GetData", [](Program& p, CB::InPathEventDataBuilder* b) {
              int pass;
              tag_t point;
              b->GetData(p.Bool() ? &pass : nullptr, p.Bool() ? &point : nullptr);
-             b->GetDistance(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(), b->GetParamObject(), b->GetUdeSetBuilder();
+             b->GetDistance(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(),
+                 b->GetParamObject(), b->GetUdeSetBuilder();
          }),
      }},
     {"InPathEventSetData", &CB::InPathEventSetDataClassId,
-     [](Program& p) -> Object* { return CB::InPathEventSetDataFactory::Create(p.Param(), p.Int(), p.Int(), p.Tag(), p.Int()); },
+     [](Program& p) -> Object* {
+         return CB::InPathEventSetDataFactory::Create(p.Param(), p.Int(), p.Int(), p.Tag(), p.Int());
+     },
      {
          On<CB::InPathEventSetData>("SetValues", [](Program& p, CB::InPathEventSetData* b) {
              switch (p.Pick(5)) {
@@ -802,20 +1061,22 @@ const bool g_registered = mtest::random::Register({
              EditList(p, b->GetInPathEventList(), CB::InPathEventDataBuilderClassId, b);
          }),
          On<CB::InPathEventSetData>("Getters", [](Program&, CB::InPathEventSetData* b) {
-             b->GetPass(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(), b->GetParamObject(), b->GetUdeSetBuilder();
+             b->GetPass(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(),
+                 b->GetParamObject(), b->GetUdeSetBuilder();
          }),
      }},
-    {"Ude", &CB::UdeClassId,
-     [](Program& p) -> Object* {
-         if (p.Bool())
-             return CB::UdeFactory::Create(p.Live<PATH_ude>(PATH_ude::ClassId));
-         return CB::UdeFactory::Create(p.Param(), p.Live<PATH_marker>(PATH_marker::ClassId));
-     },
+});
+
+// Events of a list and their parameters.
+const bool g_udes = mtest::random::Register({
+    {"Ude", &CB::UdeClassId, MakeUde,
      {
          On<CB::Ude>("UpdateData", [](Program& p, CB::Ude* b) { b->UpdateData(p.Live<PATH_ude>(PATH_ude::ClassId)); }),
          On<CB::Ude>("SetUdeName", [](Program& p, CB::Ude* b) { b->SetUdeName(p.Text()); }),
          On<CB::Ude>("SetOutputLoadTool", [](Program& p, CB::Ude* b) { b->SetOutputLoadTool(p.Bool()); }),
-         On<CB::Ude>("EditList", [](Program& p, CB::Ude* b) { EditList(p, b->GetParameters(), CB::UdeParameterClassId, b); }),
+         On<CB::Ude>("EditList", [](Program& p, CB::Ude* b) {
+             EditList(p, b->GetParameters(), CB::UdeParameterClassId, b);
+         }),
          On<CB::Ude>("GetParameter", [](Program& p, CB::Ude* b) {
              int i = p.Index(b->GetNumParameters());
              switch (p.Pick(7)) {
@@ -828,7 +1089,9 @@ const bool g_registered = mtest::random::Register({
              default: b->IsParameterActive(i); break;
              }
          }),
-         On<CB::Ude>("SetParameterActive", [](Program& p, CB::Ude* b) { b->SetParameterActive(p.Index(b->GetNumParameters()), p.Bool()); }),
+         On<CB::Ude>("SetParameterActive", [](Program& p, CB::Ude* b) {
+             b->SetParameterActive(p.Index(b->GetNumParameters()), p.Bool());
+         }),
          On<CB::Ude>("GetValue", [](Program& p, CB::Ude* b) {
              int i = p.Index(b->GetNumParameters());
              switch (p.Pick(7)) {
@@ -853,89 +1116,80 @@ const bool g_registered = mtest::random::Register({
          }),
          On<CB::Ude>("GetUdeInfo", [](Program&, CB::Ude* b) { SM_free(b->GetUdeInfo()); }),
          On<CB::Ude>("Getters", [](Program&, CB::Ude* b) {
-             b->GetUdeName(), b->GetUdeLabel(), b->GetUdeHelpLabel(), b->GetUdeHelp(), b->GetOutputLoadTool(),
-                 b->GetPathEvent(), b->GetParameters();
+             b->GetUdeName(), b->GetUdeLabel(), b->GetUdeHelpLabel(), b->GetUdeHelp(),
+                 b->GetOutputLoadTool(), b->GetPathEvent(), b->GetParameters();
          }),
      }},
     {"UdeParameter", &CB::UdeParameterClassId, nullptr,
      {
-         On<CB::UdeParameter>("SetParameterName", [](Program& p, CB::UdeParameter* b) { b->SetParameterName(p.Text()); }),
-         On<CB::UdeParameter>("SetParameterLabel", [](Program& p, CB::UdeParameter* b) { b->SetParameterLabel(UText(p)); }),
-         On<CB::UdeParameter>("SetParType", [](Program& p, CB::UdeParameter* b) { b->SetParType(static_cast<char>(p.Int())); }),
-         On<CB::UdeParameter>("SetParameterOptional", [](Program& p, CB::UdeParameter* b) { b->SetParameterOptional(p.Bool()); }),
+         On<CB::UdeParameter>("SetParameterName", [](Program& p, CB::UdeParameter* b) {
+             b->SetParameterName(p.Text());
+         }),
+         On<CB::UdeParameter>("SetParameterLabel", [](Program& p, CB::UdeParameter* b) {
+             b->SetParameterLabel(UText(p));
+         }),
+         On<CB::UdeParameter>("SetParType", [](Program& p, CB::UdeParameter* b) {
+             b->SetParType(static_cast<char>(p.Int()));
+         }),
+         On<CB::UdeParameter>("SetParameterOptional", [](Program& p, CB::UdeParameter* b) {
+             b->SetParameterOptional(p.Bool());
+         }),
          On<CB::UdeParameter>("SetActive", [](Program& p, CB::UdeParameter* b) { b->SetActive(p.Bool()); }),
          On<CB::UdeParameter>("Getters", [](Program&, CB::UdeParameter* b) {
-             b->GetParameterName(), b->GetParameterLabel(), b->GetParType(), b->IsParameterOptional(), b->IsActive();
+             b->GetParameterName(), b->GetParameterLabel(), b->GetParType(),
+                 b->IsParameterOptional(), b->IsActive();
          }),
      }},
-    {"UdeParameterBoolean", &CB::UdeParameterBooleanClassId,
-     [](Program& p) -> Object* {
-         return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
-             return owner || p.Bool() ? CB::UdeParameterBooleanFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Bool())
-                                      : CB::UdeParameterBooleanFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(), p.Bool());
-         });
-     },
-     {On<CB::UdeParameterBoolean>("SetBooleanValue", [](Program& p, CB::UdeParameterBoolean* b) { b->SetBooleanValue(p.Bool()); })}},
-    {"UdeParameterDouble", &CB::UdeParameterDoubleClassId,
-     [](Program& p) -> Object* {
-         return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
-             return owner || p.Bool() ? CB::UdeParameterDoubleFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Double())
-                                      : CB::UdeParameterDoubleFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(), p.Double());
-         });
-     },
-     {On<CB::UdeParameterDouble>("SetDoubleValue", [](Program& p, CB::UdeParameterDouble* b) { b->SetDoubleValue(p.Double()); })}},
-    {"UdeParameterInteger", &CB::UdeParameterIntegerClassId,
-     [](Program& p) -> Object* {
-         return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
-             return owner || p.Bool() ? CB::UdeParameterIntegerFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Int())
-                                      : CB::UdeParameterIntegerFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(), p.Int());
-         });
-     },
-     {On<CB::UdeParameterInteger>("SetIntegerValue", [](Program& p, CB::UdeParameterInteger* b) { b->SetIntegerValue(p.Int()); })}},
-    {"UdeParameterString", &CB::UdeParameterStringClassId,
-     [](Program& p) -> Object* {
-         return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
-             return owner || p.Bool() ? CB::UdeParameterStringFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), UText(p))
-                                      : CB::UdeParameterStringFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(), UText(p));
-         });
-     },
-     {On<CB::UdeParameterString>("SetStringValue", [](Program& p, CB::UdeParameterString* b) { b->SetStringValue(UText(p)); })}},
-    {"UdeParameterTag", &CB::UdeParameterTagClassId,
-     [](Program& p) -> Object* {
-         return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
-             return owner || p.Bool() ? CB::UdeParameterTagFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Tag())
-                                      : CB::UdeParameterTagFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(), p.Tag());
-         });
-     },
-     {On<CB::UdeParameterTag>("SetTagValue", [](Program& p, CB::UdeParameterTag* b) { b->SetTagValue(p.Tag()); })}},
-    {"UdeParameterOption", &CB::UdeParameterOptionClassId,
-     [](Program& p) -> Object* {
-         CB::UdeParameterOption::Choices choices;
-         for (int n = p.Pick(4); n > 0; --n)
-             choices.push_back(UText(p));
-         return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
-             return owner || p.Bool()
-                        ? CB::UdeParameterOptionFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Int(), choices, UText(p))
-                        : CB::UdeParameterOptionFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(), p.Int(), choices,
-                                                                         UText(p));
-         });
-     },
+    {"UdeParameterBoolean", &CB::UdeParameterBooleanClassId, MakeUdeParameterBoolean,
      {
-         On<CB::UdeParameterOption>("SetStringValue", [](Program& p, CB::UdeParameterOption* b) { b->SetStringValue(UText(p)); }),
+         On<CB::UdeParameterBoolean>("SetBooleanValue", [](Program& p, CB::UdeParameterBoolean* b) {
+             b->SetBooleanValue(p.Bool());
+         }),
+     }},
+    {"UdeParameterDouble", &CB::UdeParameterDoubleClassId, MakeUdeParameterDouble,
+     {
+         On<CB::UdeParameterDouble>("SetDoubleValue", [](Program& p, CB::UdeParameterDouble* b) {
+             b->SetDoubleValue(p.Double());
+         }),
+     }},
+    {"UdeParameterInteger", &CB::UdeParameterIntegerClassId, MakeUdeParameterInteger,
+     {
+         On<CB::UdeParameterInteger>("SetIntegerValue", [](Program& p, CB::UdeParameterInteger* b) {
+             b->SetIntegerValue(p.Int());
+         }),
+     }},
+    {"UdeParameterString", &CB::UdeParameterStringClassId, MakeUdeParameterString,
+     {
+         On<CB::UdeParameterString>("SetStringValue", [](Program& p, CB::UdeParameterString* b) {
+             b->SetStringValue(UText(p));
+         }),
+     }},
+    {"UdeParameterTag", &CB::UdeParameterTagClassId, MakeUdeParameterTag,
+     {
+         On<CB::UdeParameterTag>("SetTagValue", [](Program& p, CB::UdeParameterTag* b) { b->SetTagValue(p.Tag()); }),
+     }},
+    {"UdeParameterOption", &CB::UdeParameterOptionClassId, MakeUdeParameterOption,
+     {
+         On<CB::UdeParameterOption>("SetStringValue", [](Program& p, CB::UdeParameterOption* b) {
+             b->SetStringValue(UText(p));
+         }),
          On<CB::UdeParameterOption>("GetOptionValues", [](Program& p, CB::UdeParameterOption* b) {
              b->GetOptionValues(p.Index(b->GetOptionValuesCount()));
          }),
      }},
+});
 
-    {"Geometry", &CB::GeometryClassId, nullptr,
-     {On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); })}},
-
-    // ---- geometry member data
+// Geometry member data.
+const bool g_members = mtest::random::Register({
     {"MemberDataList", &CB::MemberDataListClassId,
      [](Program& p) -> Object* { return CB::MemberDataListFactory::Create(p.Tag()); },
      {
-         On<CB::MemberDataList>("FindMemberData", [](Program& p, CB::MemberDataList* b) { b->FindMemberData(p.Tag()); }),
-         On<CB::MemberDataList>("GetOrCreateMemberData", [](Program& p, CB::MemberDataList* b) { b->GetOrCreateMemberData(p.Tag()); }),
+         On<CB::MemberDataList>("FindMemberData", [](Program& p, CB::MemberDataList* b) {
+             b->FindMemberData(p.Tag());
+         }),
+         On<CB::MemberDataList>("GetOrCreateMemberData", [](Program& p, CB::MemberDataList* b) {
+             b->GetOrCreateMemberData(p.Tag());
+         }),
          On<CB::MemberDataList>("AskMemberDataArray", [](Program& p, CB::MemberDataList* b) {
              int count = 0;
              SM_free(b->AskMemberDataArray(p.Bool() ? &count : nullptr));
@@ -944,7 +1198,9 @@ const bool g_registered = mtest::random::Register({
              b->EvaluateMemberList(p.Chance(50) ? b->GetAssociatedSc() : p.Tag());
          }),
          On<CB::MemberDataList>("ClearMemberData", [](Program&, CB::MemberDataList* b) { b->ClearMemberData(); }),
-         On<CB::MemberDataList>("RemoveMemberData", [](Program& p, CB::MemberDataList* b) { b->RemoveMemberData(p.Tag()); }),
+         On<CB::MemberDataList>("RemoveMemberData", [](Program& p, CB::MemberDataList* b) {
+             b->RemoveMemberData(p.Tag());
+         }),
      }},
     {"SingleMemberData", &CB::SingleMemberDataClassId,
      [](Program& p) -> Object* { return CB::SingleMemberDataFactory::Create(p.Tag()); },
@@ -954,8 +1210,12 @@ const bool g_registered = mtest::random::Register({
              b->AskMaterialSide(p.Bool() ? &side : nullptr);
              b->GetAssociatedEntity();
          }),
-         On<CB::SingleMemberData>("SetMaterialSide", [](Program& p, CB::SingleMemberData* b) { b->SetMaterialSide(p.Int()); }),
-         On<CB::SingleMemberData>("ClearMaterialSide", [](Program&, CB::SingleMemberData* b) { b->ClearMaterialSide(); }),
+         On<CB::SingleMemberData>("SetMaterialSide", [](Program& p, CB::SingleMemberData* b) {
+             b->SetMaterialSide(p.Int());
+         }),
+         On<CB::SingleMemberData>("ClearMaterialSide", [](Program&, CB::SingleMemberData* b) {
+             b->ClearMaterialSide();
+         }),
      }},
 });
 
@@ -974,7 +1234,8 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
             continue;
         }
         misses = 0;
-        if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf || info.name.find("Probe") != std::string::npos)
+        if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf ||
+            info.name.find("Probe") != std::string::npos)
             continue;
         ++checked;
         EXPECT_TRUE(rows.count(id)) << info.name << " has no row in the random program";
@@ -987,7 +1248,7 @@ class RandomProgram : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomProgram, SeedsKeepEveryInvariant)
 {
-    ASSERT_TRUE(g_registered);
+    ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members);
     mtest::random::RunSeeds(GetParam(), 4, 240, 250);
 }
 

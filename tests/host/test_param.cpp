@@ -371,7 +371,8 @@ TEST(Param, TextShowsEveryHeldValueAndAnUndoGivesItBack)
     g->set_length(5204, 2.0); // inherited: o holds nothing of it
     std::vector<tag_t> held;
     const std::string text = HOST_param_text(o, &held);
-    for (const char* part : {"| 5500L unit=0 i=2 ", "| 5208L unit=0 i=77 ", "tags=[11, 12]", "feed=(0x1.f4p+7, 1, 1, 0x1.f4p+7)"})
+    for (const char* part :
+         {"| 5500L unit=0 i=2 ", "| 5208L unit=0 i=77 ", "tags=[11, 12]", "feed=(0x1.f4p+7, 1, 1, 0x1.f4p+7)"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     EXPECT_EQ(text.find("| 5204"), std::string::npos) << text;
     EXPECT_EQ(held, (std::vector<tag_t>{77, 11, 12}));

@@ -50,7 +50,9 @@ QuietObserver g_observer;
 
 // The host's own builder bases lend the calls every builder has.
 const bool g_baseKinds = Register({
-    {"JAX_BASE_BUILDER", &JAX_BASE_BUILDER::ClassId, nullptr,
+    {"JAX_BASE_BUILDER",
+     &JAX_BASE_BUILDER::ClassId,
+     nullptr,
      {
          On<JAX_BASE_BUILDER>("validate", [](Program&, JAX_BASE_BUILDER* b) { b->validate(); }),
          On<JAX_BASE_BUILDER>("validate_nothrow", [](Program&, JAX_BASE_BUILDER* b) { b->validate_nothrow(); }),
@@ -61,7 +63,9 @@ const bool g_baseKinds = Register({
          On<JAX_BASE_BUILDER>("ask_journal_class_name",
                               [](Program&, JAX_BASE_BUILDER* b) { SM_free(b->ask_journal_class_name()); }),
      }},
-    {"JAX_BUILDER", &JAX_BUILDER::ClassId, nullptr,
+    {"JAX_BUILDER",
+     &JAX_BUILDER::ClassId,
+     nullptr,
      {
          On<JAX_BUILDER>("commit", [](Program&, JAX_BUILDER* b) { b->commit(); }),
          On<JAX_BUILDER>("get_object", [](Program&, JAX_BUILDER* b) { (void)b->get_object(); }),
@@ -76,13 +80,18 @@ void SayWhereWeDied()
 {
     static bool said = false;
     if (g_doing && !std::exchange(said, true))
-        std::fprintf(stderr, "\nrandom program, seed %llu, died during: %s\n  replay it alone: MERROW_RANDOM_SEED=%llu "
-                             "(and MERROW_RANDOM_TRACE=1 to print every step) with this test's --gtest_filter\n",
-                     static_cast<unsigned long long>(g_seed), g_doing->c_str(), static_cast<unsigned long long>(g_seed));
+        std::fprintf(stderr,
+                     "\nrandom program, seed %llu, died during: %s\n  replay it alone: MERROW_RANDOM_SEED=%llu "
+                     "(and MERROW_RANDOM_TRACE=1 to print every step) with this test's --gtest_filter\n",
+                     static_cast<unsigned long long>(g_seed), g_doing->c_str(),
+                     static_cast<unsigned long long>(g_seed));
 }
 #endif
 
-bool IsA(const VORN::OM::Object* o, int classId) { return o && classId > 0 && VORN::OM::IsSubClass(o->GetClassId(), classId); }
+bool IsA(const VORN::OM::Object* o, int classId)
+{
+    return o && classId > 0 && VORN::OM::IsSubClass(o->GetClassId(), classId);
+}
 
 // Event definitions of the tree's postprocessor: one with a parameter of every type.
 std::vector<MOM_POST_event_def> EventDefs()
@@ -105,8 +114,16 @@ std::vector<MOM_POST_event_def> EventDefs()
     PATH_ude_param d = param("rate", 'd');
     d.d = 12.5;
     d.optional = true;
-    all.params = {param("on", 'b'), d, param("n", 'i'), param("note", 's'), o, param("old", 'x'),
-                  param("at", 'p'), param("axis", 'v'), param("heading", 'g'), param("line", 'l')};
+    all.params = {param("on", 'b'),
+                  d,
+                  param("n", 'i'),
+                  param("note", 's'),
+                  o,
+                  param("old", 'x'),
+                  param("at", 'p'),
+                  param("axis", 'v'),
+                  param("heading", 'g'),
+                  param("line", 'l')};
     MOM_POST_event_def mill;
     mill.name = "mill_tool_change";
     mill.label = "Tool change";
@@ -231,12 +248,30 @@ const char* Program::NonNullText()
     case 2: text.assign(PARAM_STRING_BUFSIZE, 'b'); break;
     case 3: text.assign(PARAM_STRING_BUFSIZE + 1, 'c'); break;
     case 4: text.assign(5000, 'd'); break;
-    case 5: text = "\xc3\x9c" "n" "\xc3\xaf" "c" "\xc3\xb8" "d" "\xc3\xa9" "-\xe5\x90\x8d"; break;
+    case 5:
+        text = "\xc3\x9c"
+               "n"
+               "\xc3\xaf"
+               "c"
+               "\xc3\xb8"
+               "d"
+               "\xc3\xa9"
+               "-\xe5\x90\x8d";
+        break;
     case 6: text = "bad name/with spaces;*"; break;
     case 7: text = "%s%n%d%%"; break;
     case 8: {
-        static const char* const names[] = {"Goto", "From", "GoHome", "Tool_Change_Marker", "Start_Marker",
-                                            "coolant", "mill_tool_change", "lathe_only", "spindle", "CH1", "O1",
+        static const char* const names[] = {"Goto",
+                                            "From",
+                                            "GoHome",
+                                            "Tool_Change_Marker",
+                                            "Start_Marker",
+                                            "coolant",
+                                            "mill_tool_change",
+                                            "lathe_only",
+                                            "spindle",
+                                            "CH1",
+                                            "O1",
                                             "PROGRAM"};
         text = names[Pick(12)];
         break;
@@ -589,8 +624,8 @@ void Program::StepEditTree()
 
 void Program::StepDeleteObject()
 {
-    static const int* const kinds[] = {&PATH_entity::ClassId, &PATH_event::ClassId, &ES_point::ClassId,
-                                       &SC_collector::ClassId, &PARAM::ClassId, &NCFEAT::ClassId};
+    static const int* const kinds[] = {&PATH_entity::ClassId,  &PATH_event::ClassId, &ES_point::ClassId,
+                                       &SC_collector::ClassId, &PARAM::ClassId,      &NCFEAT::ClassId};
     // A deleted PARAM or feature leaves the entities of its slots to nobody, which the leftover check
     // cannot tell from a builder's: half of the programs keep every one.
     Object* o = Live(*kinds[m_mayCutTree && Chance(50) ? 4 + Pick(2) : Pick(4)]);
@@ -703,7 +738,8 @@ void Program::StepCall()
             calls.swap(finals);
     }
     const Call* c = calls[static_cast<std::size_t>(Pick(static_cast<int>(calls.size())))];
-    m_doing = std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": " + c->name;
+    m_doing =
+        std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": " + c->name;
     Guarded(m_doing, [&] { c->run(*this, b); });
 }
 
@@ -806,8 +842,8 @@ std::map<tag_t, std::string> Program::Snapshot()
                 char real[40];
                 std::snprintf(real, sizeof real, "%a", e->ask_param_real(i));
                 text += std::string(" | ") + e->ask_param_name(i) + ":" + e->ask_param_type(i) +
-                        (e->ask_param_active(i) ? "+" : "-") + std::to_string(e->ask_param_int(i)) + "," + real +
-                        "," + e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
+                        (e->ask_param_active(i) ? "+" : "-") + std::to_string(e->ask_param_int(i)) + "," + real + "," +
+                        e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
             }
         }
         snapshot.emplace(t, std::move(text));
@@ -832,8 +868,8 @@ bool Program::Run(int steps)
         int weight;
     };
     static const Weighted table[] = {
-        {&Program::StepCreate, 12}, {&Program::StepCall, 52},       {&Program::StepDestroy, 6},
-        {&Program::StepMark, 6},    {&Program::StepUndo, 5},        {&Program::StepDeleteToMark, 3},
+        {&Program::StepCreate, 12},      {&Program::StepCall, 52},    {&Program::StepDestroy, 6},
+        {&Program::StepMark, 6},         {&Program::StepUndo, 5},     {&Program::StepDeleteToMark, 3},
         {&Program::StepDeleteObject, 2}, {&Program::StepEditTree, 5},
     };
     int total = 0;
