@@ -88,7 +88,7 @@ public:
     {
         return static_cast<E>(Index(count));
     }
-    // An item index: of the tree's items most of the time, else one that names no item.
+    // An item index: one the host registers most of the time, else one that names no item.
     int Item();
     // Null, empty, longer than the host's buffers, non-ASCII, with bad characters or ordinary;
     // valid until the program ends.
