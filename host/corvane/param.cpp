@@ -1255,4 +1255,73 @@ void HOST_set_cutter(OPR* operation, CUTTER* tool)
 
 void HOST_set_path(OPR* operation, tag_t path) { checkedOpr(operation, "HOST_set_path")->m_path = path; }
 
+std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
+{
+    if (!param)
+        return "null";
+    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
+    auto hex = [](double v) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%a", v);
+        return std::string(buffer);
+    };
+    const PARAM::State& st = param->m_state;
+    std::string out =
+        "name=" + quoted(param->m_name.c_str()) + " parent=" + std::to_string(param->m_parent) + " views=";
+    for (tag_t t : param->m_kindParents)
+        out += std::to_string(t) + ",";
+    out += " loaded=" + logical(st.loaded) + " update=" + std::to_string(st.updateStatus) +
+           " path status=" + std::to_string(st.pathStatus) + " reference=" + std::to_string(st.referenceTool) +
+           " generated=" + logical(st.pathGenerated);
+    if (OM::IsSubClass(param->GetClassId(), OPR::ClassId)) {
+        const auto* o = static_cast<const OPR*>(param);
+        out += " cutter=" + std::to_string(o->m_cutter) + " path=" + std::to_string(o->m_path) +
+               " subtype=" + std::to_string(o->m_subtype);
+    }
+    // In registry order, however the table placed its entries.
+    std::vector<const Slot*> held;
+    for (const Slot& s : param->m_items)
+        held.push_back(&s);
+    std::sort(held.begin(), held.end(), [](const Slot* a, const Slot* b) { return a->key < b->key; });
+    for (const Slot* entry : held) {
+        const Slot& s = *entry;
+        const int slot = s.key;
+        const Extra& e = PARAM::extra_or_empty(&s);
+        const CPARAM_feed_data feed = s.feed ? s.feed->data() : CPARAM_feed_data{};
+        const bool feedSet = feed.value != 0 || feed.unit != 0 || feed.mode != 0 || feed.modeValue != 0;
+        const bool extraSet = !e.text.empty() || !e.ints.empty() || !e.reals.empty() || !e.intents.empty() ||
+                              !e.tags.empty() || !e.strings.empty();
+        if (!s.local && s.forcedStatus < 0 && !s.unit && !s.i && !s.aux && !s.d[0] && !s.d[1] && !s.d[2] &&
+            !extraSet && !feedSet)
+            continue;
+        const param_index_att_s& att = corvane::ItemAtSlot(static_cast<int>(slot));
+        out += " | " + std::to_string(att.index) + (s.local ? "L" : "") + " unit=" + std::to_string(s.unit) +
+               " i=" + std::to_string(s.i) + " aux=" + std::to_string(s.aux) + " d=" + hex(s.d[0]) + "," +
+               hex(s.d[1]) + "," + hex(s.d[2]);
+        if (s.forcedStatus >= 0)
+            out += " status=" + std::to_string(s.forcedStatus);
+        if (extraSet) {
+            auto number = [](auto v) { return std::to_string(v); };
+            auto text = [](const std::string& v) { return quoted(v.c_str()); };
+            out += " text=" + quoted(e.text.c_str()) + " ints=" + list(e.ints.data(), size(e.ints), number) +
+                   " reals=" + list(e.reals.data(), size(e.reals), hex) +
+                   " intents=" + list(e.intents.data(), size(e.intents), number) +
+                   " tags=" + list(e.tags.data(), size(e.tags), number) +
+                   " strings=" + list(e.strings.data(), size(e.strings), text);
+        }
+        if (feedSet)
+            out += " feed=(" + hex(feed.value) + ", " + std::to_string(feed.unit) + ", " + std::to_string(feed.mode) +
+                   ", " + hex(feed.modeValue) + ")";
+        if (tags) {
+            if (att.type == PARAM_TYPE_TAG && s.i)
+                tags->push_back(static_cast<tag_t>(s.i));
+            if (att.type == PARAM_TYPE_TAG_ARRAY)
+                for (tag_t t : e.tags)
+                    if (t)
+                        tags->push_back(t);
+        }
+    }
+    return out;
+}
+
 void HOST_set_subtype(OPR* operation, int subtype) { checkedOpr(operation, "HOST_set_subtype")->m_subtype = subtype; }

@@ -46,6 +46,9 @@ HOST_API void HOST_set_cutter(OPR* operation, CUTTER* tool);
 HOST_API void HOST_set_path(OPR* operation, tag_t path);
 HOST_API void HOST_set_subtype(OPR* operation, int subtype);
 HOST_API void HOST_set_name_fixed(PARAM* object, bool fixed);
+// Read-back for snapshots: the name, parents, state and every item that holds anything, as text;
+// the tags that tag and tag-array items hold are added to tags when it is given.
+HOST_API std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags = nullptr);
 
 namespace corvane {
 class SlotUndo;
@@ -92,6 +95,8 @@ public:
     void erase_if_blank(int key);
     Slot* begin() { return m_entries.data(); }
     Slot* end() { return m_entries.data() + m_entries.size(); }
+    const Slot* begin() const { return m_entries.data(); }
+    const Slot* end() const { return m_entries.data() + m_entries.size(); }
 
 private:
     struct Link {
@@ -301,6 +306,7 @@ private:
     friend class corvane::StateUndo;
     friend class corvane::NameUndo;
     friend void HOST_set_name_fixed(PARAM* object, bool fixed);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
     friend class OPR;
     friend const char* corvane::NameOf(const PARAM* param);
 
@@ -414,6 +420,7 @@ private:
     friend void HOST_set_cutter(OPR* operation, CUTTER* tool);
     friend void HOST_set_path(OPR* operation, tag_t path);
     friend void HOST_set_subtype(OPR* operation, int subtype);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
     tag_t m_cutter = NULL_TAG;
     tag_t m_path = NULL_TAG;
     int m_subtype = 0;

@@ -3,6 +3,7 @@
 #include "memory.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -1347,6 +1348,104 @@ std::vector<OM::Object*> HOST_live_objects(int classId)
         if (o && (classId == 0 || m.isSub(o->GetClassId(), classId)))
             objects.push_back(o);
     return objects;
+}
+
+std::vector<tag_t> HOST_live_tags()
+{
+    Manager& m = Manager::get();
+    std::vector<tag_t> tags;
+    for (std::size_t slot = 1; slot < m.objects.size(); ++slot)
+        if (const OM::Object* o = m.objects[slot])
+            tags.push_back(o->GetObjectTag());
+    return tags;
+}
+
+namespace {
+// One element of an attribute as text; the tags it holds go to tags.
+void describeElement(std::string& out, std::vector<tag_t>& tags, int element, const char* p)
+{
+    char buffer[64];
+    switch (element) {
+    case OM::TypeBool:
+        out += *reinterpret_cast<const bool*>(p) ? "true" : "false";
+        return;
+    case OM::TypeInt:
+        out += std::to_string(*reinterpret_cast<const int*>(p));
+        return;
+    case OM::TypeReference:
+    case OM::TypeTag: {
+        tag_t tag;
+        std::memcpy(&tag, p, sizeof tag);
+        out += std::to_string(tag);
+        if (tag != NULL_TAG)
+            tags.push_back(tag);
+        return;
+    }
+    case OM::TypeDouble: {
+        double d;
+        std::memcpy(&d, p, sizeof d);
+        std::snprintf(buffer, sizeof buffer, "%a", d);
+        out += buffer;
+        return;
+    }
+    case OM::TypeText:
+    case OM::TypeWideText: {
+        const char* text = *reinterpret_cast<char* const*>(p);
+        out += text ? "\"" + std::string(text) + "\"" : "null";
+        return;
+    }
+    case OM::TypeFunction: {
+        const auto* f = reinterpret_cast<const OM_function_s*>(p);
+        std::snprintf(buffer, sizeof buffer, "%p", f->callback);
+        out += std::string(f->name ? f->name : "null") + "@" + buffer;
+        return;
+    }
+    default:
+        std::snprintf(buffer, sizeof buffer, "%p", *reinterpret_cast<void* const*>(p));
+        out += buffer;
+        return;
+    }
+}
+} // namespace
+
+std::vector<HOST_Attribute> HOST_attributes(const OM::Object* object)
+{
+    std::vector<HOST_Attribute> result;
+    if (!object)
+        return result;
+    Manager& m = Manager::get();
+    const std::vector<int>& chain = m.chain(object->GetClassId());
+    result.reserve(chain.size());
+    for (int index : chain) {
+        const AttrRec& a = m.attrs[index];
+        HOST_Attribute h;
+        h.name = a.name;
+        const char* p = Manager::at(object, a);
+        int element = OM::elementOf(a.dataType);
+        if (OM::isVla(a.dataType)) {
+            const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
+            std::size_t size = OM::elementSize(element);
+            h.value = "[";
+            for (int i = 0; i < v->length; ++i) {
+                if (i)
+                    h.value += ", ";
+                describeElement(h.value, h.tags, element, static_cast<const char*>(v->data) + size * i);
+            }
+            h.value += "]";
+        } else if (int count = OM::countOf(a.dataType); count > 1) {
+            h.value = "(";
+            for (int i = 0; i < count; ++i) {
+                if (i)
+                    h.value += ", ";
+                describeElement(h.value, h.tags, element, p + OM::elementSize(element) * i);
+            }
+            h.value += ")";
+        } else {
+            describeElement(h.value, h.tags, element, p);
+        }
+        result.push_back(std::move(h));
+    }
+    return result;
 }
 
 namespace {

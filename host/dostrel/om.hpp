@@ -357,3 +357,12 @@ HOST_API const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, c
 HOST_API std::vector<const VORN::OM::ClassAttributeStruct*> HOST_class_rows(int classId);
 // The live objects of the class and of the classes derived from it (0: every object), in no set order.
 HOST_API std::vector<VORN::OM::Object*> HOST_live_objects(int classId);
+// Read-back of what objects hold, for snapshots: every live object's tag in tag order, and every
+// attribute of one object by its class's rows, ancestors first.
+struct HOST_Attribute {
+    std::string name;
+    std::string value;       // numbers exactly (doubles in hexadecimal), texts quoted, arrays in brackets
+    std::vector<tag_t> tags; // the tags it holds: references and host tags, arrays of them included
+};
+HOST_API std::vector<tag_t> HOST_live_tags();
+HOST_API std::vector<HOST_Attribute> HOST_attributes(const VORN::OM::Object* object);

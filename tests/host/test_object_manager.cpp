@@ -353,6 +353,40 @@ TEST_F(ObjectManager, CascadeDestroyTakesEachObjectOnceWhateverItsOwnedReference
         }
 }
 
+// The read-back of snapshots: every live object, every attribute in row order with the tags it holds,
+// and the same text again once an undo has restored the object.
+TEST_F(ObjectManager, ReadsBackLiveObjectsAndAttributesAsText)
+{
+    Toy* t = newToy();
+    Child* c = newChild();
+    EXPECT_EQ(HOST_live_tags(), (std::vector<tag_t>{t->GetObjectTag(), c->GetObjectTag()}));
+    auto text = [](const OM::Object* o) {
+        std::string all;
+        for (const HOST_Attribute& a : HOST_attributes(o))
+            all += a.name + "=" + a.value + " ";
+        return all;
+    };
+    EXPECT_EQ(text(t), "m_count=0 m_size=0x0p+0 m_flag=true m_name=null m_child=0 m_list=[] ");
+
+    int status = 0;
+    UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "snapshot", &status);
+    std::string before = text(t);
+    OM_set_int(t, Toy::m_countAttId, 7);
+    OM_set_real(t, Toy::m_sizeAttId, 2.5);
+    OM_set_string(t, Toy::m_nameAttId, "abc");
+    OM::SetReferencedObject(t, Toy::m_childAttId, c);
+    OM_set_array_length(t, Toy::m_listAttId, 2);
+    OM_set_array_int(t, Toy::m_listAttId, 1, 9);
+    std::vector<HOST_Attribute> attributes = HOST_attributes(t);
+    ASSERT_EQ(attributes.size(), 6u);
+    EXPECT_EQ(attributes[4].tags, std::vector<tag_t>{c->GetObjectTag()});
+    EXPECT_EQ(text(t), "m_count=7 m_size=0x1.4p+1 m_flag=true m_name=\"abc\" m_child=" +
+                           std::to_string(c->GetObjectTag()) + " m_list=[0, 9] ");
+    UNDO_PYX_undo_to_mark(mark, nullptr);
+    EXPECT_EQ(text(t), before);
+    EXPECT_TRUE(HOST_attributes(nullptr).empty());
+}
+
 // A class registered or removed while objects live: inherited attributes follow the registrations.
 TEST_F(ObjectManager, AttributeChecksFollowRegistrationChanges)
 {

@@ -378,6 +378,38 @@ TEST(Param, UndoToAMarkRestoresItemsAndObjectManagerAttributesTogether)
     EXPECT_EQ(TAG_ask_pointer_of_tag(createdTag), nullptr);
 }
 
+// The read-back of snapshots: every value an object holds, and the tags of its tag items.
+TEST(Param, TextShowsEveryHeldValueAndAnUndoGivesItBack)
+{
+    Fixture f;
+    NCGRP* g = f.group("G");
+    OPR* o = f.operation("O", g);
+    HOST_define_item(9003, PARAM_TYPE_TAG_ARRAY, false);
+    const std::string fresh = HOST_param_text(o);
+    EXPECT_EQ(fresh.find(" | "), std::string::npos) << fresh; // no item holds anything yet
+
+    UNDO_PYX_mark_t mark = f.mark();
+    o->set_int(5500, 2);
+    o->set_tag_value(5208, 77);
+    const tag_t tags[] = {11, 12};
+    o->set_tag_array(9003, 2, tags);
+    o->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
+    g->set_length(5204, 2.0); // inherited: o holds nothing of it
+    std::vector<tag_t> held;
+    const std::string text = HOST_param_text(o, &held);
+    for (const char* part :
+         {"| 5500L unit=0 i=2 ", "| 5208L unit=0 i=77 ", "tags=[11, 12]", "feed=(0x1.f4p+7, 1, 1, 0x1.f4p+7)"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
+    EXPECT_EQ(text.find("| 5204"), std::string::npos) << text;
+    EXPECT_EQ(held, (std::vector<tag_t>{77, 11, 12}));
+
+    o->ask_int(5500); // reads change nothing
+    EXPECT_EQ(HOST_param_text(o), text);
+    f.undo_to(mark);
+    EXPECT_EQ(HOST_param_text(o), fresh);
+    EXPECT_EQ(HOST_param_text(nullptr), "null");
+}
+
 TEST(Param, DeletedAfterAMarkComesBackWithItsItemsAndIsFreedOnce)
 {
     long memoryBefore = HOST_memory_outstanding();

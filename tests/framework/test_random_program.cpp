@@ -1,0 +1,1257 @@
+// Seeded random programs over every builder class that has a factory (tests/support/random_program.hpp
+// runs them): hostile values in every setter, commits, undo marks in random nesting, deleted PARAMs,
+// builders destroyed in any order. A failing seed prints itself; replay it alone with
+// MERROW_RANDOM_SEED=<seed> (MERROW_RANDOM_TRACE=1 prints every step), run more seeds with
+// MERROW_RANDOM_SEEDS=<first>-<last> and longer programs with MERROW_RANDOM_STEPS=<steps>.
+// Faults known and being mended elsewhere are steered clear of (grep "Known fault");
+// MERROW_RANDOM_KNOWN=1 walks into them.
+//
+// Adding a class: one row in the table below (a later subsystem may keep its rows in a file of its own
+// here, tests/framework/random_<subsystem>.cpp, registered the same way, so that one program mixes
+// the builders of every subsystem), giving
+//   - its name and class id (CB::<Class>ClassId),
+//   - how a program makes one: its factory over p.Param() (or the objects it takes, p.Live<T>(classId)),
+//     with the values of p.Item(), p.Int(), p.Text(), ... (null when it only lends its calls),
+//   - one On<Class>("Method", ...) per public method the class itself adds, each called with the
+//     program's hostile values. Calls of base classes apply to subclasses: list only the class's own.
+// Every live object of a listed class counts as a builder of the program, however it was made, so
+// sub-builders that owners make are called and destroyed too. A class the library can make without a
+// row fails RandomProgramKinds below.
+#include "corvane/cam_observer.hpp"
+#include "corvane/path.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/text.hpp"
+#include "ferlow/select.hpp"
+#include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#include "framework/CamBuilder_CamListBuilder.hpp"
+#include "framework/CamBuilder_GeneralPropertiesBuilder.hpp"
+#include "framework/CamBuilder_InPathEventDataBuilder.hpp"
+#include "framework/CamBuilder_InPathEventSetData.hpp"
+#include "framework/CamBuilder_InferredDouble.hpp"
+#include "framework/CamBuilder_Inheritable2dLength.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableExtendFeed.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "framework/CamBuilder_InheritableTextBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "framework/CamBuilder_MemberDataList.hpp"
+#include "framework/CamBuilder_ObjectsUdeSet.hpp"
+#include "framework/CamBuilder_OperationBuilder.hpp"
+#include "framework/CamBuilder_ParamBuilder.hpp"
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "framework/CamBuilder_Preferences.hpp"
+#include "framework/CamBuilder_SingleMemberData.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeParameterBoolean.hpp"
+#include "framework/CamBuilder_UdeParameterDouble.hpp"
+#include "framework/CamBuilder_UdeParameterInteger.hpp"
+#include "framework/CamBuilder_UdeParameterOption.hpp"
+#include "framework/CamBuilder_UdeParameterString.hpp"
+#include "framework/CamBuilder_UdeParameterTag.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
+#include "geometry/CamBuilder_Geometry.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
+#include "hestor/ncfeat.hpp"
+#include "kelmora/list.hpp"
+#include "milling/CamBuilder_CutParameters.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "support/random_program.hpp"
+#include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
+#include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPath.hpp"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using mtest::random::Call;
+using mtest::random::Object;
+using mtest::random::On;
+using mtest::random::Program;
+
+// Convert functions and client data of the inheritable values.
+double Twice(double v, void*, void*) { return v * 2; }
+double Half(double v, void*, void*) { return v / 2; }
+int Up(int v, void*, void*) { return static_cast<int>(static_cast<unsigned>(v) + 1u); }
+int Down(int v, void*, void*) { return static_cast<int>(static_cast<unsigned>(v) - 1u); }
+int g_clientData;
+
+// An observer of the CAM core's protocol that outlives every builder.
+struct QuietCamObserver : Cam::IObserver {
+    bool IsReadyToUpdate() override { return false; }
+    void UpdateDone() override {}
+    bool IsSyncing() override { return false; }
+    void StartSync() override {}
+    void EndSync() override {}
+} g_camObserver;
+
+// The entities a post-events builder would replace in its slot.
+void SlotEntityTakenOver(Program& p, CB::PostEventsCiBuilder* b)
+{
+    tag_t tag = NULL_TAG;
+    int status = 0;
+    b->GetEventTagAndStatusFromParam(&tag, &status);
+    for (tag_t t : {tag, b->GetUdeEvents()})
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t))
+            p.TakeOver(o->AsTaggedObject());
+}
+
+// Event slots of operations and groups, and numbers that are none.
+int Slot(Program& p)
+{
+    static const int common[] = {0, 114, 115, 121, 122, 5, 6};
+    static const int slots[] = {132, 133, 1600, 3582, 3584, 3586, 3588, 3592, 3594, 3596, 3801, 3803, 3805, 3807, 5208};
+    if (p.Chance(50))
+        return common[p.Pick(sizeof common / sizeof *common)];
+    return p.Chance(70) ? slots[p.Pick(sizeof slots / sizeof *slots)] : p.Chance(50) ? p.Item() : p.Int();
+}
+
+int Mode(Program& p) { return p.Chance(80) ? p.Pick(6) : p.Int(); }
+
+// An item of one of these types most of the time, else any item or none.
+template <class... Types>
+int ItemOf(Program& p, Types... types)
+{
+    std::vector<int> items;
+    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
+        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); ((att.type == types) || ...))
+            items.push_back(att.index);
+    return items.empty() || p.Chance(25) ? p.Item()
+                                         : items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
+}
+
+VORN::UString UText(Program& p) { return VORN::UString(p.Text()); }
+
+// The calls of an object list a builder owns: callers append and remove its entries directly.
+void EditList(Program& p, UICOMPJA_list* list, int classId, Object* owner)
+{
+    if (!list)
+        return;
+    int n = list->count();
+    // The list deletes its entries with itself: objects of the tree stay out of it. Known fault: an
+    // owner among the objects it owns (itself in its list, or a longer cycle) makes its destruction use
+    // freed memory; steering clear, lists get only entries of their own class.
+    auto item = [&]() -> VORN::OM::Object* {
+        switch (p.SteerClear() ? 2 : p.Pick(10)) {
+        case 0: return owner;
+        case 1: return p.Live(JAX_BASE_BUILDER::ClassId);
+        default: return p.Live(classId);
+        }
+    };
+    switch (p.Pick(6)) {
+    case 0: list->append(item()); break;
+    case 1: list->insert(p.Index(n + 1), item()); break;
+    case 2: list->erase(p.Index(n), p.Bool()); break;
+    case 3: list->swap(p.Index(n), p.Index(n)); break;
+    case 4: list->clear(p.Bool()); break;
+    default: list->element(p.Index(n)); break;
+    }
+}
+
+// The change reasons and the skip flag both roots carry.
+template <class B>
+std::vector<Call> RootCalls()
+{
+    return {
+        On<B>("SetParamIndexReason", [](Program& p, B* b) { b->SetParamIndexReason(p.Item()); }),
+        On<B>("SetNonParamIndexReason", [](Program& p, B* b) {
+            b->SetNonParamIndexReason(p.Enum<CB::IChangedReason::CHANGED_REASON_non_param_index_t>(2));
+        }),
+        On<B>("GetReasons", [](Program&, B* b) { b->GetParamIndexReason(), b->GetNonParamIndexReason(); }),
+        On<B>("SetSkipValidationOnCommit", [](Program& p, B* b) { b->SetSkipValidationOnCommit(p.Bool()); }),
+    };
+}
+
+std::vector<Call> Joined(std::vector<Call> a, std::vector<Call> b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A parameter of an event, made for an event (or none) or for a PARAM by make(owner, param).
+template <class F>
+Object* Parameter(Program& p, F make)
+{
+    return p.Bool() ? make(static_cast<CB::Ude*>(p.Live(CB::UdeClassId)), nullptr) : make(nullptr, p.Param());
+}
+
+#define RANDOM_PREF_SET(A, value)                                                                                      \
+    On<CB::Preferences>("Set" #A, [](Program& p, CB::Preferences* b) { b->Set##A(value); }),
+#define RANDOM_PREF_CALL_BOOL(A) RANDOM_PREF_SET(A, p.Bool())
+#define RANDOM_PREF_CALL_FLAG(A) RANDOM_PREF_SET(A, p.Bool())
+#define RANDOM_PREF_CALL_MAPPED(A) RANDOM_PREF_SET(A, p.Bool())
+#define RANDOM_PREF_CALL_INT(A) RANDOM_PREF_SET(A, p.Int())
+#define RANDOM_PREF_CALL_DOUBLE(A) RANDOM_PREF_SET(A, p.Double())
+#define RANDOM_PREF_CALL_SELECTION(A) RANDOM_PREF_SET(A, p.Enum<JA_CAM_PREFERENCES_selection_types>(10))
+#define RANDOM_PREF_CALL_CSYS(A) RANDOM_PREF_SET(A, p.Enum<JA_CAM_PREFERENCES_csys_information_listing_types>(3))
+#define RANDOM_PREF_CALL_ACCURACY(A) RANDOM_PREF_SET(A, p.Enum<JA_CAM_PREFERENCES_animation_accuracy_types>(3))
+#define RANDOM_PREF_CALL_DIRECTORY(A) RANDOM_PREF_SET(A, p.Text())
+#define RANDOM_PREF_CALL(kind, attribute, Accessor, preference, initial) RANDOM_PREF_CALL_##kind(Accessor)
+
+// Properties of up to four selected objects of any kind, on a part or none.
+Object* MakeGeneralPropertiesBuilder(Program& p)
+{
+    unsigned tags[4] = {p.Tag(), p.Tag(), p.Tag(), p.Tag()};
+    return CB::GeneralPropertiesBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId), p.Pick(6) - 1,
+                                                       p.Chance(90) ? tags : nullptr);
+}
+
+// A name given as a text of the host, or none.
+void SetName(Program& p, CB::GeneralPropertiesBuilder* b)
+{
+    if (p.Chance(10))
+        return b->SetName(nullptr);
+    struct Text : TEXT_s {
+        ~Text() { TEXT_free(this); }
+    } name{};
+    TEXT_init_string(&name, p.Text());
+    b->SetName(&name);
+}
+
+// One call per preference of the session, from the same list the builder is made of.
+std::vector<Call> PreferenceCalls()
+{
+    // clang-format off
+    std::vector<Call> calls = {
+        CP_PREFERENCES_FIRST(RANDOM_PREF_CALL) CP_PREFERENCES_SECOND(RANDOM_PREF_CALL)
+        RANDOM_PREF_SET(IpwDefaultFolder, p.Text())
+        RANDOM_PREF_SET(ConfigurationFile, p.Text())
+        RANDOM_PREF_SET(ConfigurationDefaultFile, p.Text())
+        RANDOM_PREF_SET(DoCamConfigurationLoad, p.Bool())
+        RANDOM_PREF_SET(TemplateFile, p.Text())
+        RANDOM_PREF_SET(TemplateDefaultFile, p.Text())
+        RANDOM_PREF_SET(DoTemplateLoad, p.Bool())
+    };
+    // clang-format on
+    calls.push_back(On<CB::Preferences>("ConvertSelectionType", [](Program& p, CB::Preferences* b) {
+        b->ConvertSelectionTypeToBuilder(
+            b->ConvertSelectionTypeToDataBase(p.Enum<JA_CAM_PREFERENCES_selection_types>(10)));
+    }));
+    return calls;
+}
+
+// Factory calls with their arguments, for the rows below.
+Object* MakeInheritableDoubleBuilder(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH);
+    switch (p.Pick(3)) {
+    case 0: return CB::InheritableDoubleBuilderFactory::Create(param, index);
+    case 1: return CB::InheritableDoubleBuilderFactory::Create(param, index, Twice, Half);
+    default: return CB::InheritableDoubleBuilderFactory::Create(param, index, Half, Twice, &g_clientData);
+    }
+}
+
+Object* MakeInheritableIntBuilder(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_INT);
+    switch (p.Pick(3)) {
+    case 0: return CB::InheritableIntBuilderFactory::Create(param, index);
+    case 1: return CB::InheritableIntBuilderFactory::Create(param, index, Up, Down);
+    default: return CB::InheritableIntBuilderFactory::Create(param, index, Down, Up, &g_clientData);
+    }
+}
+
+Object* MakeInheritableFeedBuilder(Program& p)
+{
+    return CB::InheritableFeedBuilderFactory::Create(p.Param(),
+                                                     ItemOf(p, PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE));
+}
+
+Object* MakeInheritableExtendFeed(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE);
+    auto* cut = p.Live<CB::InheritableFeedBuilder>(CB::InheritableFeedBuilderClassId);
+    switch (p.Pick(3)) {
+    case 0: return CB::InheritableExtendFeedFactory::Create(param, index);
+    case 1: return CB::InheritableExtendFeedFactory::Create(param, index, cut);
+    default:
+        return CB::InheritableExtendFeedFactory::Create(
+            param, index, cut, p.Live<CB::InheritableExtendFeed>(CB::InheritableExtendFeedClassId),
+            p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
+    }
+}
+
+Object* MakeInheritable2dLength(Program& p)
+{
+    PARAM* param = p.Param();
+    int index = ItemOf(p, PARAM_TYPE_2D);
+    switch (p.Pick(3)) {
+    case 0: return CB::Inheritable2dLengthFactory::Create(param, index);
+    case 1: return CB::Inheritable2dLengthFactory::Create(param, index, Twice, Half);
+    default: return CB::Inheritable2dLengthFactory::Create(param, index, Half, Twice, &g_clientData);
+    }
+}
+
+Object* MakeInferredDouble(Program& p)
+{
+    if (p.Bool())
+        return CB::InferredDoubleFactory::Create(p.Param());
+    return CB::InferredDoubleFactory::Create(p.Param(), p.Bool(), p.Bool(), p.Double(), p.Bool(), p.Double());
+}
+
+Object* MakeArcOutputTypeCiBuilder(Program& p)
+{
+    std::vector<int> types;
+    for (int n = p.Pick(6); n > 0; --n)
+        types.push_back(p.Chance(80) ? p.Pick(5) - 1 : p.Int());
+    return CB::ArcOutputTypeCiBuilderFactory::Create(p.Param(OPR::ClassId), types,
+                                                     p.Chance(80) ? p.Pick(5) - 1 : p.Int());
+}
+
+Object* MakeToolPath(Program& p)
+{
+    return CB::ToolPathFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId), p.Live<OPR>(OPR::ClassId),
+                                       p.Live<CUTTER>(CUTTER::ClassId));
+}
+
+Object* MakePostEventsCiBuilder(Program& p)
+{
+    if (p.Bool())
+        return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p));
+    return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p),
+                                                  p.Enum<CB::PostEventsCiBuilder::PostEventType>(3));
+}
+
+Object* MakeUdeSet(Program& p)
+{
+    int kind = p.Chance(80) ? p.Pick(6) - 3 : p.Int();
+    if (p.Bool())
+        return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind);
+    return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind, Mode(p));
+}
+
+Object* MakeObjectsUdeSet(Program& p)
+{
+    // Known fault: a commit leaves the entity each object's slot held alive and unreferenced.
+    if (p.SteerClear())
+        p.SkipLeftoverCheck();
+    // Start and end of path go to operations, group events to groups.
+    int slot = Slot(p);
+    int kind = slot == 114 || slot == 115 ? OPR::ClassId : slot == 121 || slot == 122 ? NCGRP::ClassId : PARAM::ClassId;
+    PARAM* objects[3] = {p.Param(kind), p.Param(kind), p.Param(kind)};
+    return CB::ObjectsUdeSetFactory::Create(p.Chance(90) ? objects : nullptr, p.Pick(5) - 1, slot);
+}
+
+Object* MakeUde(Program& p)
+{
+    if (p.Bool())
+        return CB::UdeFactory::Create(p.Live<PATH_ude>(PATH_ude::ClassId));
+    return CB::UdeFactory::Create(p.Param(), p.Live<PATH_marker>(PATH_marker::ClassId));
+}
+
+Object* MakeUdeParameterBoolean(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterBooleanFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Bool())
+                   : CB::UdeParameterBooleanFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                     p.Bool());
+    });
+}
+
+Object* MakeUdeParameterDouble(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterDoubleFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Double())
+                   : CB::UdeParameterDoubleFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                    p.Double());
+    });
+}
+
+Object* MakeUdeParameterInteger(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterIntegerFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Int())
+                   : CB::UdeParameterIntegerFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                     p.Int());
+    });
+}
+
+Object* MakeUdeParameterString(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterStringFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), UText(p))
+                   : CB::UdeParameterStringFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                    UText(p));
+    });
+}
+
+Object* MakeUdeParameterTag(Program& p)
+{
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool()
+                   ? CB::UdeParameterTagFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(), p.Tag())
+                   : CB::UdeParameterTagFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                 p.Tag());
+    });
+}
+
+Object* MakeUdeParameterOption(Program& p)
+{
+    CB::UdeParameterOption::Choices choices;
+    for (int n = p.Pick(4); n > 0; --n)
+        choices.push_back(UText(p));
+    return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
+        return owner || p.Bool() ? CB::UdeParameterOptionFactory::Create(owner, p.Text(), UText(p), p.Bool(), p.Bool(),
+                                                                         p.Int(), choices, UText(p))
+                                 : CB::UdeParameterOptionFactory::CreateFromParam(param, p.Text(), UText(p), p.Bool(),
+                                                                                  p.Bool(), p.Int(), choices, UText(p));
+    });
+}
+
+// Roots and parameter sets.
+const bool g_roots = mtest::random::Register({
+    {"CamBuilder", &CB::CamBuilderClassId, nullptr, RootCalls<CB::CamBuilder>()},
+    {"CamBaseBuilder", &CB::CamBaseBuilderClassId, nullptr,
+     Joined(RootCalls<CB::CamBaseBuilder>(),
+            {On<CB::CamBaseBuilder>("CommitTo", [](Program&, CB::CamBaseBuilder* b) { b->CommitTo(); })})},
+    {"CamCiBaseBuilder", &CB::CamCiBaseBuilderClassId,
+     [](Program& p) -> Object* { return CB::CamCiBaseBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::CamCiBaseBuilder>("UpdateData", [](Program&, CB::CamCiBaseBuilder* b) { b->UpdateData(); }),
+         On<CB::CamCiBaseBuilder>("Initialize", [](Program&, CB::CamCiBaseBuilder* b) { b->Initialize(); }),
+         On<CB::CamCiBaseBuilder>("AskParamStatus", [](Program& p, CB::CamCiBaseBuilder* b) {
+             b->AskParamStatus(p.Item());
+         }),
+         On<CB::CamCiBaseBuilder>("AskUpdateStatus", [](Program&, CB::CamCiBaseBuilder* b) { b->AskUpdateStatus(); }),
+     }},
+    {"ParamBuilder", &CB::ParamBuilderClassId,
+     [](Program& p) -> Object* { return CB::ParamBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::ParamBuilder>("CutParamsInit", [](Program&, CB::ParamBuilder* b) { b->CutParamsInit(); }),
+         On<CB::ParamBuilder>("CutParamsCommit", [](Program&, CB::ParamBuilder* b) { b->CutParamsCommit(); }),
+         On<CB::ParamBuilder>("CutParamsValidateNoThrow", [](Program&, CB::ParamBuilder* b) {
+             b->CutParamsValidateNoThrow();
+         }),
+         On<CB::ParamBuilder>("GetOptimMethod", [](Program&, CB::ParamBuilder* b) { b->GetOptimMethod(); }),
+         On<CB::ParamBuilder>("SetOptimMethod", [](Program& p, CB::ParamBuilder* b) {
+             b->SetOptimMethod(p.Enum<JA_PARAM_BUILDER_optimization_types>(3));
+         }),
+         On<CB::ParamBuilder>("AskParamStatus", [](Program& p, CB::ParamBuilder* b) { b->AskParamStatus(p.Item()); }),
+         On<CB::ParamBuilder>("AskUpdateStatus", [](Program&, CB::ParamBuilder* b) { b->AskUpdateStatus(); }),
+         On<CB::ParamBuilder>("GetParamObject", [](Program&, CB::ParamBuilder* b) { b->GetParamObject(); }),
+         On<CB::ParamBuilder>("GetCycleEvent", [](Program&, CB::ParamBuilder* b) { b->GetCycleEvent(); }),
+         On<CB::ParamBuilder>("GetCutParameters", [](Program&, CB::ParamBuilder* b) { b->GetCutParameters(); }),
+         On<CB::ParamBuilder>("SetCutParameters", [](Program& p, CB::ParamBuilder* b) {
+             b->SetCutParameters(p.Live<CB::CutParameters>(CB::CutParametersClassId));
+         }),
+     }},
+    {"OperationBuilder", &CB::OperationBuilderClassId,
+     [](Program& p) -> Object* { return CB::OperationBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::OperationBuilder>("ResetData", [](Program&, CB::OperationBuilder* b) { b->ResetData(); }),
+         On<CB::OperationBuilder>("HasPath", [](Program&, CB::OperationBuilder* b) { b->HasPath(); }),
+         On<CB::OperationBuilder>("GetHoleAxis", [](Program&, CB::OperationBuilder* b) {
+             double axis[3];
+             b->GetHoleAxis(axis);
+         }),
+         On<CB::OperationBuilder>("SetHoleAxis", [](Program& p, CB::OperationBuilder* b) {
+             const double axis[3] = {p.Double(), p.Double(), p.Double()};
+             b->SetHoleAxis(axis);
+         }),
+         On<CB::OperationBuilder>("GetOptims", [](Program&, CB::OperationBuilder* b) {
+             b->GetOptimLevel(), b->GetOptimBasedOn(), b->GetOptimDist();
+         }),
+         On<CB::OperationBuilder>("SetOptimLevel", [](Program& p, CB::OperationBuilder* b) {
+             b->SetOptimLevel(p.Enum<JA_OPERATION_BUILDER_optimization_level_types>(2));
+         }),
+         On<CB::OperationBuilder>("SetOptimBasedOn", [](Program& p, CB::OperationBuilder* b) {
+             b->SetOptimBasedOn(p.Enum<JA_OPERATION_BUILDER_optimization_based_on_types>(2));
+         }),
+         On<CB::OperationBuilder>("SetOptimDist", [](Program& p, CB::OperationBuilder* b) {
+             b->SetOptimDist(p.Enum<JA_OPERATION_BUILDER_optimization_distance_types>(2));
+         }),
+         On<CB::OperationBuilder>("GetToolPath", [](Program&, CB::OperationBuilder* b) { b->GetToolPath(); }),
+         On<CB::OperationBuilder>("GetActualFeedsBuilder", [](Program&, CB::OperationBuilder* b) {
+             b->GetActualFeedsBuilder();
+         }),
+         On<CB::OperationBuilder>("GetGeometry", [](Program& p, CB::OperationBuilder* b) { b->GetGeometry(p.Int()); }),
+         On<CB::OperationBuilder>("GetValidMotionOutputTypes", [](Program&, CB::OperationBuilder* b) {
+             std::vector<int> types;
+             b->GetValidMotionOutputTypes(types);
+             b->GetDefaultMotionOutputType(), b->AllowOutputNurbs(), b->AllowOutputSplines();
+         }),
+         On<CB::OperationBuilder>("CommitIpwType", [](Program&, CB::OperationBuilder* b) { b->CommitIpwType(); }),
+         On<CB::OperationBuilder>("SetHoleAxisType", [](Program& p, CB::OperationBuilder* b) {
+             b->SetHoleAxisType(p.Int());
+         }),
+         On<CB::OperationBuilder>("SetHoleDepthType", [](Program& p, CB::OperationBuilder* b) {
+             b->SetHoleDepthType(p.Int());
+         }),
+         On<CB::OperationBuilder>("SetChannel", [](Program& p, CB::OperationBuilder* b) {
+             b->SetChannel(p.Index(b->GetListCount()));
+         }),
+         On<CB::OperationBuilder>("GetChannelIds", [](Program&, CB::OperationBuilder* b) {
+             const char* const* ids = b->GetChannelIds();
+             std::string all;
+             for (int i = 0; ids && i < b->GetListCount(); ++i)
+                 all += ids[i];
+         }),
+         On<CB::OperationBuilder>("SetPathGenerated", [](Program& p, CB::OperationBuilder* b) {
+             b->SetPathGenerated(p.Bool());
+         }),
+         On<CB::OperationBuilder>("SetUnloadOnDestroy", [](Program& p, CB::OperationBuilder* b) {
+             b->SetUnloadOnDestroy(p.Bool());
+         }),
+         On<CB::OperationBuilder>("SetSelectToolFlag", [](Program& p, CB::OperationBuilder* b) {
+             b->SetSelectToolFlag(p.Bool());
+         }),
+         On<CB::OperationBuilder>("SetNonCuttingBuilder", [](Program&, CB::OperationBuilder* b) {
+             b->SetNonCuttingBuilder(nullptr);
+         }),
+         On<CB::OperationBuilder>("SetSafeClearanceBuilder", [](Program& p, CB::OperationBuilder* b) {
+             b->SetSafeClearanceBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
+         }),
+         On<CB::OperationBuilder>("SetDisplayOptionBuilder", [](Program& p, CB::OperationBuilder* b) {
+             b->SetDisplayOptionBuilder(p.Live<CB::OperationDisplayOptionsBuilder>(
+                 CB::OperationDisplayOptionsBuilderClassId));
+         }),
+         On<CB::OperationBuilder>("SetAnalyzeToolBuilder", [](Program& p, CB::OperationBuilder* b) {
+             b->SetAnalyzeToolBuilder(p.Live<CB::AnalyzeToolBuilder>(CB::AnalyzeToolBuilderClassId));
+         }),
+         On<CB::OperationBuilder>("GetGeomElement", [](Program& p, CB::OperationBuilder* b) {
+             b->GetGeomElement(p.Index(b->GetGeomLength()));
+         }),
+         On<CB::OperationBuilder>("GetSubBuilders", [](Program&, CB::OperationBuilder* b) {
+             b->GetGeometryCiBuilder(), b->GetRetDistanceBuilder(),
+                 b->GetRetDistOnTlaxisBuilder(), b->GetMaxDepthDistBuilder(),
+                 b->GetSafeClearanceBuilder(), b->GetToolChangeBuilder(),
+                 b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->GetStartUdeSet(),
+                 b->GetEndUdeSet(), b->GetFeedsBuilder(), b->GetNonCuttingBuilder(),
+                 b->GetDisplayOptionBuilder(), b->GetAnalyzeToolBuilder(),
+                 b->GetArcOutputTypeCiBuilder();
+         }),
+     }},
+    {"UserDefinedOprBuilder", &CB::UserDefinedOprBuilderClassId,
+     [](Program& p) -> Object* { return CB::UserDefinedOprBuilderFactory::Create(p.Param(UDOP::ClassId)); },
+     {
+         On<CB::UserDefinedOprBuilder>("GetEnvVarName", [](Program&, CB::UserDefinedOprBuilder* b) {
+             b->GetEnvVarName();
+         }),
+         On<CB::UserDefinedOprBuilder>("SetEnvVarName", [](Program& p, CB::UserDefinedOprBuilder* b) {
+             b->SetEnvVarName(p.Text());
+         }),
+     }},
+    {"CamListBuilder", &CB::CamListBuilderClassId,
+     [](Program& p) -> Object* { return CB::CamListBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::CamListBuilder>("GetDataObjectCount", [](Program& p, CB::CamListBuilder* b) {
+             b->GetDataObjectCount(ItemOf(p, PARAM_TYPE_TAG_ARRAY));
+         }),
+         On<CB::CamListBuilder>("GetDataObjects", [](Program& p, CB::CamListBuilder* b) {
+             int count = -1;
+             unsigned* objects = nullptr;
+             b->GetDataObjects(ItemOf(p, PARAM_TYPE_TAG_ARRAY), p.Chance(90) ? &count : nullptr,
+                               &objects);
+             SM_free(objects);
+         }),
+         On<CB::CamListBuilder>("SetDataObjects", [](Program& p, CB::CamListBuilder* b) {
+             unsigned tags[3] = {p.Tag(), p.Tag(), p.Tag()};
+             int count = p.Pick(5) - 1;
+             b->SetDataObjects(ItemOf(p, PARAM_TYPE_TAG_ARRAY), count,
+                               p.Chance(90) ? tags : nullptr);
+         }),
+         On<CB::CamListBuilder>("GetFirstDataObject", [](Program& p, CB::CamListBuilder* b) {
+             b->GetFirstDataObject(ItemOf(p, PARAM_TYPE_TAG_ARRAY));
+         }),
+     }},
+    {"GeneralPropertiesBuilder", &CB::GeneralPropertiesBuilderClassId, MakeGeneralPropertiesBuilder,
+     {
+         On<CB::GeneralPropertiesBuilder>("GetName", [](Program&, CB::GeneralPropertiesBuilder* b) {
+             TEXT_ask_utf8(b->GetName());
+         }),
+         On<CB::GeneralPropertiesBuilder>("SetName", SetName),
+         On<CB::GeneralPropertiesBuilder>("Information", [](Program&, CB::GeneralPropertiesBuilder* b) {
+             b->Information();
+         }),
+         On<CB::GeneralPropertiesBuilder>("GetSelectedObjects", [](Program&, CB::GeneralPropertiesBuilder* b) {
+             b->GetSelectedObjects();
+         }),
+     }},
+    {"Preferences", &CB::PreferencesClassId, [](Program&) -> Object* { return CB::PreferencesFactory::Create(); },
+     PreferenceCalls()},
+});
+
+// Inheritable values.
+const bool g_values = mtest::random::Register({
+    {"InheritableBaseBuilder", &CB::InheritableBaseBuilderClassId, nullptr,
+     {
+         On<CB::InheritableBaseBuilder>("Initialize", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->Initialize(p.Param(), p.Item());
+         }),
+         On<CB::InheritableBaseBuilder>("UpdateData", [](Program&, CB::InheritableBaseBuilder* b) { b->UpdateData(); }),
+         On<CB::InheritableBaseBuilder>("CopyAttributeValues", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->CopyAttributeValues(p.Live<CB::InheritableBaseBuilder>(CB::InheritableBaseBuilderClassId));
+         }),
+         On<CB::InheritableBaseBuilder>("SetInherited", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->SetInherited(p.Bool());
+         }),
+         On<CB::InheritableBaseBuilder>("SetReason", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->SetReason(p.Int());
+         }),
+         On<CB::InheritableBaseBuilder>("SetObserver", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->SetObserver(p.Bool() ? &g_camObserver : nullptr);
+         }),
+         On<CB::InheritableBaseBuilder>("RegisterToSync", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->RegisterToSync(&g_camObserver, p.Int());
+         }),
+         On<CB::InheritableBaseBuilder>("NotifyToSync", [](Program&, CB::InheritableBaseBuilder* b) {
+             b->NotifyToSync();
+         }),
+         On<CB::InheritableBaseBuilder>("SetConvertClientData", [](Program& p, CB::InheritableBaseBuilder* b) {
+             b->SetConvertClientData(p.Bool() ? &g_clientData : nullptr);
+         }),
+         On<CB::InheritableBaseBuilder>("Getters", [](Program&, CB::InheritableBaseBuilder* b) {
+             b->GetParamObject(), b->GetParamIndex(), b->GetParamType(), b->IsInherited(), b->IsInheritable(),
+                 b->GetParentName(), b->GetReason(), b->GetObserver();
+         }),
+     }},
+    {"InheritableDoubleBuilder", &CB::InheritableDoubleBuilderClassId, MakeInheritableDoubleBuilder,
+     {
+         On<CB::InheritableDoubleBuilder>("GetValue", [](Program&, CB::InheritableDoubleBuilder* b) {
+             b->GetValue(), b->GetUnconvertedValue();
+         }),
+         On<CB::InheritableDoubleBuilder>("SetValue", [](Program& p, CB::InheritableDoubleBuilder* b) {
+             b->SetValue(p.Double());
+         }),
+         On<CB::InheritableDoubleBuilder>("SetUnconvertedValue", [](Program& p, CB::InheritableDoubleBuilder* b) {
+             b->SetUnconvertedValue(p.Double());
+         }),
+         On<CB::InheritableDoubleBuilder>("ValidatePositive", [](Program&, CB::InheritableDoubleBuilder* b) {
+             b->ValidatePositive();
+         }),
+     }},
+    {"InheritableToolDepBuilder", &CB::InheritableToolDepBuilderClassId,
+     [](Program& p) -> Object* {
+         int index = ItemOf(p, PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH);
+         return CB::InheritableToolDepBuilderFactory::Create(p.Param(), index);
+     },
+     {
+         On<CB::InheritableToolDepBuilder>("GetIntent", [](Program&, CB::InheritableToolDepBuilder* b) {
+             b->GetIntent();
+         }),
+         On<CB::InheritableToolDepBuilder>("SetIntent", [](Program& p, CB::InheritableToolDepBuilder* b) {
+             b->SetIntent(p.Enum<CB::JA_CAM_TYPEDEFS_param_value_intent>(2));
+         }),
+     }},
+    {"InheritableIntBuilder", &CB::InheritableIntBuilderClassId, MakeInheritableIntBuilder,
+     {
+         On<CB::InheritableIntBuilder>("GetValue", [](Program&, CB::InheritableIntBuilder* b) {
+             b->GetValue(), b->GetUnconvertedValue();
+         }),
+         On<CB::InheritableIntBuilder>("SetValue", [](Program& p, CB::InheritableIntBuilder* b) {
+             b->SetValue(p.Int());
+         }),
+         On<CB::InheritableIntBuilder>("SetUnconvertedValue", [](Program& p, CB::InheritableIntBuilder* b) {
+             b->SetUnconvertedValue(p.Int());
+         }),
+     }},
+    {"InheritableTextBuilder", &CB::InheritableTextBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::InheritableTextBuilderFactory::Create(p.Param(), ItemOf(p, PARAM_TYPE_TEXT));
+     },
+     {
+         On<CB::InheritableTextBuilder>("GetValue", [](Program&, CB::InheritableTextBuilder* b) { b->GetValue(); }),
+         On<CB::InheritableTextBuilder>("SetValue", [](Program& p, CB::InheritableTextBuilder* b) {
+             b->SetValue(p.Text());
+         }),
+     }},
+});
+
+// Feeds and the other inheritable values.
+const bool g_feeds = mtest::random::Register({
+    {"InheritableFeedBuilder", &CB::InheritableFeedBuilderClassId, MakeInheritableFeedBuilder,
+     {
+         On<CB::InheritableFeedBuilder>("GetValue", [](Program&, CB::InheritableFeedBuilder* b) {
+             b->GetValue(), b->GetUnit(), b->AskAttType(), b->GetInitInheritStatus();
+         }),
+         On<CB::InheritableFeedBuilder>("SetValue", [](Program& p, CB::InheritableFeedBuilder* b) {
+             b->SetValue(p.Double());
+         }),
+         On<CB::InheritableFeedBuilder>("SetUnit", [](Program& p, CB::InheritableFeedBuilder* b) {
+             b->SetUnit(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rate_unit>(5));
+         }),
+     }},
+    {"InheritableFeedModeBuilder", &CB::InheritableFeedModeBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::InheritableFeedModeBuilderFactory::Create(p.Param(), ItemOf(p, PARAM_TYPE_INT));
+     },
+     {
+         On<CB::InheritableFeedModeBuilder>("GetValue", [](Program&, CB::InheritableFeedModeBuilder* b) {
+             b->GetValue(), b->GetInitInheritStatus();
+         }),
+         On<CB::InheritableFeedModeBuilder>("SetValue", [](Program& p, CB::InheritableFeedModeBuilder* b) {
+             b->SetValue(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode>(2));
+         }),
+     }},
+    {"InheritableExtendFeed", &CB::InheritableExtendFeedClassId, MakeInheritableExtendFeed,
+     {
+         On<CB::InheritableExtendFeed>("InitializeFeedValueUnit", [](Program& p, CB::InheritableExtendFeed* b) {
+             PARAM* param = p.Param();
+             CPARAM_feed_value* feed = nullptr;
+             if (param && p.Bool())
+                 feed = param->ask_feed_value(ItemOf(p, PARAM_TYPE_FEED));
+             double value = p.Double();
+             int unit = p.Int();
+             b->InitializeFeedValueUnit(feed, &value, &unit, p.Double(), p.Int());
+         }),
+         On<CB::InheritableExtendFeed>("ComputeRealFeedValueUnit", [](Program&, CB::InheritableExtendFeed* b) {
+             b->ComputeRealFeedValueUnit();
+         }),
+         On<CB::InheritableExtendFeed>("ResetTurnFeedValueUnit", [](Program& p, CB::InheritableExtendFeed* b) {
+             double value = p.Double();
+             int unit = p.Int();
+             b->ResetTurnFeedValueUnit(&value, &unit);
+         }),
+         On<CB::InheritableExtendFeed>("InitializeRapidOutputMode", [](Program&, CB::InheritableExtendFeed* b) {
+             b->InitializeRapidOutputMode();
+         }),
+         On<CB::InheritableExtendFeed>("IsTypes", [](Program& p, CB::InheritableExtendFeed* b) {
+             b->IsRapidMoveType(p.Item()), b->IsCutFeedType(p.Item());
+         }),
+         On<CB::InheritableExtendFeed>("IsModified", [](Program&, CB::InheritableExtendFeed* b) { b->IsModified(); }),
+         On<CB::InheritableExtendFeed>("SetCutBuilder", [](Program& p, CB::InheritableExtendFeed* b) {
+             b->SetCutBuilder(p.Live<CB::InheritableFeedBuilder>(CB::InheritableFeedBuilderClassId));
+         }),
+         On<CB::InheritableExtendFeed>("SetRapidBuilder", [](Program& p, CB::InheritableExtendFeed* b) {
+             b->SetRapidBuilder(p.Live<CB::InheritableExtendFeed>(CB::InheritableExtendFeedClassId));
+         }),
+         On<CB::InheritableExtendFeed>("SetRapidOutputBuilder", [](Program& p, CB::InheritableExtendFeed* b) {
+             b->SetRapidOutputBuilder(p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
+         }),
+         On<CB::InheritableExtendFeed>("GetBuilders", [](Program&, CB::InheritableExtendFeed* b) {
+             b->GetCutBuilder(), b->GetRapidBuilder(), b->GetRapidOutputBuilder();
+         }),
+     }},
+    {"Inheritable2dLength", &CB::Inheritable2dLengthClassId, MakeInheritable2dLength,
+     {
+         On<CB::Inheritable2dLength>("GetValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->GetValue(p.Index(2));
+         }),
+         On<CB::Inheritable2dLength>("SetValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->SetValue(p.Index(2), p.Double());
+         }),
+         On<CB::Inheritable2dLength>("GetUnconvertedValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->GetUnconvertedValue(p.Index(2));
+         }),
+         On<CB::Inheritable2dLength>("SetUnconvertedValue", [](Program& p, CB::Inheritable2dLength* b) {
+             b->SetUnconvertedValue(p.Index(2), p.Double());
+         }),
+         On<CB::Inheritable2dLength>("ValidatePositive", [](Program&, CB::Inheritable2dLength* b) {
+             b->ValidatePositive();
+         }),
+     }},
+    {"InferredDouble", &CB::InferredDoubleClassId, MakeInferredDouble,
+     {
+         On<CB::InferredDouble>("GetValue", [](Program&, CB::InferredDouble* b) {
+             b->GetValue(), b->IsInferred(), b->HasInferredValue(), b->HasUserDefinedValue(),
+                 b->GetInferredValue(), b->GetUserDefinedValue(), b->GetParamObject();
+         }),
+         On<CB::InferredDouble>("SetValue", [](Program& p, CB::InferredDouble* b) { b->SetValue(p.Double()); }),
+         On<CB::InferredDouble>("SetInferred", [](Program& p, CB::InferredDouble* b) { b->SetInferred(p.Bool()); }),
+         On<CB::InferredDouble>("SetInferredValue", [](Program& p, CB::InferredDouble* b) {
+             b->SetInferredValue(p.Double());
+         }),
+         On<CB::InferredDouble>("SetUserDefinedValue", [](Program& p, CB::InferredDouble* b) {
+             b->SetUserDefinedValue(p.Double());
+         }),
+         On<CB::InferredDouble>("SetData", [](Program& p, CB::InferredDouble* b) {
+             b->SetData(p.Bool(), p.Double(), p.Double());
+         }),
+         On<CB::InferredDouble>("SetAllData", [](Program& p, CB::InferredDouble* b) {
+             b->SetAllData(p.Bool(), p.Bool(), p.Double(), p.Bool(), p.Double());
+         }),
+         On<CB::InferredDouble>("SetFlags", [](Program& p, CB::InferredDouble* b) {
+             b->SetInferredFlag(p.Bool());
+             b->SetHasInferredValue(p.Bool());
+             b->SetHasUserDefinedValue(p.Bool());
+         }),
+         On<CB::InferredDouble>("SetPureValues", [](Program& p, CB::InferredDouble* b) {
+             b->SetPureInferredValue(p.Double());
+             b->SetPureUserDefinedValue(p.Double());
+         }),
+     }},
+});
+
+// Pages of an operation.
+const bool g_pages = mtest::random::Register({
+    {"ArcOutputTypeCiBuilder", &CB::ArcOutputTypeCiBuilderClassId, MakeArcOutputTypeCiBuilder,
+     {
+         On<CB::ArcOutputTypeCiBuilder>("GetMotionOutputType", [](Program&, CB::ArcOutputTypeCiBuilder* b) {
+             b->GetMotionOutputType();
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetMotionOutputType", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetMotionOutputType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_output_types>(5));
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("IsTypeValid", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->IsTypeValid(p.Int());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("GetNthValidMotionOutputTypes", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->GetNthValidMotionOutputTypes(p.Index(b->GetNumValidMotionOutputTypes()));
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetNthValidMotionOutputTypes", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetNthValidMotionOutputTypes(p.Index(b->GetNumValidMotionOutputTypes() + 1), p.Int());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetNumValidMotionOutputTypes", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetNumValidMotionOutputTypes(p.Count());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetTolerances", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetNurbsAngleTolerance(p.Double()); break;
+             case 1: b->SetNurbsFitTolerance(p.Double()); break;
+             case 2: b->SetNurbsMinTolerance(p.Double()); break;
+             case 3: b->SetNurbsMaxTolerance(p.Double()); break;
+             case 4: b->SetSplineFitTolerancePercent(p.Double()); break;
+             case 5: b->SetSplineFitToleranceValue(p.Double()); break;
+             case 6: b->SetSplineMinTolerance(p.Double()); break;
+             default: b->SetSplineMaxTolerance(p.Double()); break;
+             }
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetSplineTypes", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetSplineFitToleranceType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_fit_tolerance_types>(2));
+             b->SetSplineLineOutputType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_line_output_types>(2));
+             b->SetSplineArcOutputType(p.Enum<JA_ARC_OUTPUT_TYPE_CI_BUILDER_spline_arc_output_types>(2));
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetDefaultMotionOutputType", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetDefaultMotionOutputType(p.Int());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetNurbsJoinSegments", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetNurbsJoinSegments(p.Bool());
+         }),
+         On<CB::ArcOutputTypeCiBuilder>("SetFitTolValue", [](Program& p, CB::ArcOutputTypeCiBuilder* b) {
+             b->SetFitTolValue(p.Double(), p.Double());
+         }),
+     }},
+    {"Geometry", &CB::GeometryClassId, nullptr,
+     {
+         On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); }),
+     }},
+    {"GeometryCiBuilder", &CB::GeometryCiBuilderClassId,
+     [](Program& p) -> Object* { return CB::GeometryCiBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::GeometryCiBuilder>("IsAutoWallSel", [](Program&, CB::GeometryCiBuilder* b) { b->IsAutoWallSel(); }),
+         On<CB::GeometryCiBuilder>("SetAutoWallSel", [](Program& p, CB::GeometryCiBuilder* b) {
+             b->SetAutoWallSel(p.Bool());
+         }),
+     }},
+    {"ToolChangeCiBuilder", &CB::ToolChangeCiBuilderClassId,
+     [](Program& p) -> Object* { return CB::ToolChangeCiBuilderFactory::Create(p.Param()); },
+     {}},
+    {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
+     [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {}},
+    {"AnalyzeToolBuilder", &CB::AnalyzeToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::AnalyzeToolBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {}},
+    {"ToolPath", &CB::ToolPathClassId, MakeToolPath,
+     {
+         On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
+             SM_free(b->ask_journal_class_name());
+         }),
+     }},
+    {"CutParameters", &CB::CutParametersClassId,
+     [](Program& p) -> Object* { return CB::CutParametersFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         // Known fault: the part tolerances use the tolerances builder after the caller destroyed it.
+         On<CB::CutParameters>("GetPartTols", [](Program& p, CB::CutParameters* b) {
+             if (!p.SteerClear() || b->GetTolerances())
+                 b->GetPartInTol(), b->GetPartOutTol();
+         }),
+         On<CB::CutParameters>("SetPartInTol", [](Program& p, CB::CutParameters* b) {
+             if (!p.SteerClear() || b->GetTolerances())
+                 b->SetPartInTol(p.Double());
+         }),
+         On<CB::CutParameters>("SetPartOutTol", [](Program& p, CB::CutParameters* b) {
+             if (!p.SteerClear() || b->GetTolerances())
+                 b->SetPartOutTol(p.Double());
+         }),
+         On<CB::CutParameters>("AddToObserverList", [](Program&, CB::CutParameters* b) {
+             static struct : IGenericObserver {
+                 void Notify(void*) override {}
+             } observer;
+             b->AddToObserverList(&observer);
+         }),
+         On<CB::CutParameters>("SetSwitches", [](Program& p, CB::CutParameters* b) {
+             b->SetUseToolHolder(p.Bool());
+             b->SetCheckIpwCollisions(p.Bool());
+         }),
+         On<CB::CutParameters>("SetIpwType", [](Program& p, CB::CutParameters* b) { b->SetIpwType(p.Int()); }),
+         On<CB::CutParameters>("SetClearance", [](Program& p, CB::CutParameters* b) {
+             auto* c =
+                 p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
+             switch (p.Pick(4)) {
+             case 0: b->SetHolderClearance(c); break;
+             case 1: b->SetCheckSafeClearance(c); break;
+             case 2: b->SetShankClearance(c); break;
+             default: b->SetNeckClearance(c); break;
+             }
+         }),
+         On<CB::CutParameters>("Getters", [](Program&, CB::CutParameters* b) {
+             b->GetParamObject(), b->GetUseToolHolder(), b->IsCheckIpwCollisions(),
+                 b->GetIpwType(), b->GetPartStock(), b->GetTolerances(), b->GetHolderClearance(),
+                 b->GetCheckSafeClearance(), b->GetShankClearance(), b->GetNeckClearance();
+         }),
+     }},
+    {"FeedsBuilder", &CB::FeedsBuilderClassId,
+     [](Program& p) -> Object* { return CB::FeedsBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::FeedsBuilder>("InitFrom", [](Program&, CB::FeedsBuilder* b) { b->InitFrom(); }),
+         On<CB::FeedsBuilder>("GetFeedCutBuilder", [](Program&, CB::FeedsBuilder* b) { b->GetFeedCutBuilder(); }),
+         On<CB::FeedsBuilder>("IsZeroCutFeedrateAllowed", [](Program&, CB::FeedsBuilder* b) {
+             b->IsZeroCutFeedrateAllowed();
+         }),
+     }},
+});
+
+// Events.
+const bool g_events = mtest::random::Register({
+    {"PostEventsCiBuilder", &CB::PostEventsCiBuilderClassId, MakePostEventsCiBuilder,
+     {
+         On<CB::PostEventsCiBuilder>("GetEventCount", [](Program& p, CB::PostEventsCiBuilder* b) {
+             b->GetEventCount(p.Tag());
+         }),
+         On<CB::PostEventsCiBuilder>("GetEventTagAndStatusFromParam", [](Program&, CB::PostEventsCiBuilder* b) {
+             tag_t tag;
+             int status;
+             b->GetEventTagAndStatusFromParam(&tag, &status);
+         }),
+         // A caller that puts another entity in the slot takes over the one the slot held.
+         On<CB::PostEventsCiBuilder>("SetEventTagAndStatusToParam", [](Program& p, CB::PostEventsCiBuilder* b) {
+             SlotEntityTakenOver(p, b);
+             b->SetEventTagAndStatusToParam(p.Tag(), p.Int());
+         }),
+         On<CB::PostEventsCiBuilder>("SetUdeEvents", [](Program& p, CB::PostEventsCiBuilder* b) {
+             SlotEntityTakenOver(p, b);
+             b->SetUdeEvents(p.Tag());
+         }),
+         On<CB::PostEventsCiBuilder>("SetUdeEventsStatus", [](Program& p, CB::PostEventsCiBuilder* b) {
+             b->SetUdeEventsStatus(p.Int());
+         }),
+         On<CB::PostEventsCiBuilder>("Getters", [](Program&, CB::PostEventsCiBuilder* b) {
+             b->GetUdeSet(), b->GetUdeEvents(), b->GetUdeEventsStatus(), b->GetParamIndex(),
+                 b->GetEventType();
+         }),
+     }},
+    {"UdeSet", &CB::UdeSetClassId, MakeUdeSet,
+     {
+         On<CB::UdeSet>("CreateUde", [](Program& p, CB::UdeSet* b) {
+             int n = b->GetAvailableEventCount();
+             // An entity the set makes reaches a PARAM only through a commit; until then it is the
+             // caller's.
+             struct TakeOver {
+                 Program& p;
+                 CB::UdeSet* set;
+                 bool had = set->GetUdePath() != nullptr;
+                 ~TakeOver()
+                 {
+                     if (!had && TAG_ask_pointer_of_tag(set->GetObjectTag()))
+                         p.TakeOver(set->GetUdePath());
+                 }
+             } takeOver{p, b};
+             CB::Ude* ude =
+                 b->CreateUde(n > 0 && p.Chance(80) ? b->GetAvailableEvent(p.Pick(n)) : p.Text());
+             if (UICOMPJA_list* list = b->GetUdeJaList(); ude && list && p.Chance(80))
+                 list->append(ude);
+         }),
+         // A caller that binds the set to another entity takes over the one it held.
+         On<CB::UdeSet>("SyncBuiderToPath", [](Program& p, CB::UdeSet* b) {
+             p.TakeOver(b->GetUdePath());
+             b->SyncBuiderToPath(p.Tag());
+         }),
+         On<CB::UdeSet>("SyncPathToBuilder", [](Program&, CB::UdeSet* b) { b->SyncPathToBuilder(); }),
+         On<CB::UdeSet>("ReinitAvailableSet", [](Program& p, CB::UdeSet* b) {
+             b->ReinitAvailableSet(p.Live<CB::UdeSet>(CB::UdeSetClassId), Mode(p),
+                                   p.Chance(80) ? p.Pick(6) - 3 : p.Int());
+         }),
+         On<CB::UdeSet>("ReinitAvailableSetOfModes", [](Program& p, CB::UdeSet* b) {
+             CAM_machining_mode_t modes[3] = {static_cast<CAM_machining_mode_t>(Mode(p)),
+                                              static_cast<CAM_machining_mode_t>(Mode(p)),
+                                              static_cast<CAM_machining_mode_t>(Mode(p))};
+             b->ReinitAvailableSet(nullptr, p.Chance(90) ? modes : nullptr, p.Pick(5) - 1);
+         }),
+         On<CB::UdeSet>("UpdateObject", [](Program&, CB::UdeSet* b) { b->UpdateObject(); }),
+         On<CB::UdeSet>("EditList", [](Program& p, CB::UdeSet* b) {
+             EditList(p, b->GetUdeJaList(), CB::UdeClassId, b);
+         }),
+         On<CB::UdeSet>("SetFeeds", [](Program& p, CB::UdeSet* b) {
+             b->SetFeeds(p.Live<CB::FeedsBuilder>(CB::FeedsBuilderClassId));
+         }),
+         On<CB::UdeSet>("SetAvailableCounts", [](Program& p, CB::UdeSet* b) {
+             p.Bool() ? b->SetAvailableEventCount(p.Count()) : b->SetAvailableLabelCount(p.Count());
+         }),
+         On<CB::UdeSet>("SetAvailableEvent", [](Program& p, CB::UdeSet* b) {
+             b->SetAvailableEvent(p.Index(b->GetAvailableEventCount() + 1), p.Text());
+         }),
+         On<CB::UdeSet>("SetAvailableLabel", [](Program& p, CB::UdeSet* b) {
+             b->SetAvailableLabel(p.Index(b->GetAvailableLabelCount() + 1), UText(p));
+         }),
+         On<CB::UdeSet>("GetAvailable", [](Program& p, CB::UdeSet* b) {
+             b->GetAvailableEvent(p.Index(b->GetAvailableEventCount()));
+             b->GetAvailableLabel(p.Index(b->GetAvailableLabelCount()));
+         }),
+         On<CB::UdeSet>("Getters", [](Program&, CB::UdeSet* b) { b->GetUdePath(), b->GetUdeIndex(), b->GetFeeds(); }),
+     }},
+    {"ObjectsUdeSet", &CB::ObjectsUdeSetClassId, MakeObjectsUdeSet,
+     {
+         On<CB::ObjectsUdeSet>("SetFeatures", [](Program& p, CB::ObjectsUdeSet* b) {
+             NCFEAT* features[3] = {p.Live<NCFEAT>(NCFEAT::ClassId),
+                                    p.Live<NCFEAT>(NCFEAT::ClassId),
+                                    p.Live<NCFEAT>(NCFEAT::ClassId)};
+             b->SetFeatures(p.Chance(90) ? features : nullptr, p.Pick(5) - 1);
+         }),
+         On<CB::ObjectsUdeSet>("Getters", [](Program& p, CB::ObjectsUdeSet* b) {
+             b->GetUdeSet(), b->GetFeatureListLength(), b->GetFeatureIndex(),
+                 b->GetParamObjectListLength();
+             b->GetFeatureObject(p.Index(b->GetFeatureListLength()));
+             b->GetParamObject(p.Index(b->GetParamObjectListLength()));
+         }),
+     }},
+    {"InPathEventDataBuilder", &CB::InPathEventDataBuilderClassId,
+     [](Program& p) -> Object* { return CB::InPathEventDataBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::InPathEventDataBuilder>("SetValues", [](Program& p, CB::InPathEventDataBuilder* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetDistance(p.Double()); break;
+             case 1: b->SetPass(p.Int()); break;
+             case 2: b->SetMethod(p.Int()); break;
+             case 3: b->SetStatus(p.Int()); break;
+             case 4: b->SetPoint(p.Tag()); break;
+             default: b->SetUdeSet(p.Tag()); break;
+             }
+         }),
+         On<CB::InPathEventDataBuilder>("SetParamObject", [](Program& p, CB::InPathEventDataBuilder* b) {
+             b->SetParamObject(p.Param());
+         }),
+         On<CB::InPathEventDataBuilder>("GetData", [](Program& p, CB::InPathEventDataBuilder* b) {
+             int pass;
+             tag_t point;
+             b->GetData(p.Bool() ? &pass : nullptr, p.Bool() ? &point : nullptr);
+             b->GetDistance(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(),
+                 b->GetParamObject(), b->GetUdeSetBuilder();
+         }),
+     }},
+    {"InPathEventSetData", &CB::InPathEventSetDataClassId,
+     [](Program& p) -> Object* {
+         return CB::InPathEventSetDataFactory::Create(p.Param(), p.Int(), p.Int(), p.Tag(), p.Int());
+     },
+     {
+         On<CB::InPathEventSetData>("SetValues", [](Program& p, CB::InPathEventSetData* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetPass(p.Int()); break;
+             case 1: b->SetMethod(p.Int()); break;
+             case 2: b->SetStatus(p.Int()); break;
+             case 3: b->SetUdeSet(p.Tag()); break;
+             default: b->SetParamObject(p.Param()); break;
+             }
+         }),
+         On<CB::InPathEventSetData>("EditList", [](Program& p, CB::InPathEventSetData* b) {
+             EditList(p, b->GetInPathEventList(), CB::InPathEventDataBuilderClassId, b);
+         }),
+         On<CB::InPathEventSetData>("Getters", [](Program&, CB::InPathEventSetData* b) {
+             b->GetPass(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(),
+                 b->GetParamObject(), b->GetUdeSetBuilder();
+         }),
+     }},
+});
+
+// Events of a list and their parameters.
+const bool g_udes = mtest::random::Register({
+    {"Ude", &CB::UdeClassId, MakeUde,
+     {
+         On<CB::Ude>("UpdateData", [](Program& p, CB::Ude* b) { b->UpdateData(p.Live<PATH_ude>(PATH_ude::ClassId)); }),
+         On<CB::Ude>("SetUdeName", [](Program& p, CB::Ude* b) { b->SetUdeName(p.Text()); }),
+         On<CB::Ude>("SetOutputLoadTool", [](Program& p, CB::Ude* b) { b->SetOutputLoadTool(p.Bool()); }),
+         On<CB::Ude>("EditList", [](Program& p, CB::Ude* b) {
+             EditList(p, b->GetParameters(), CB::UdeParameterClassId, b);
+         }),
+         On<CB::Ude>("GetParameter", [](Program& p, CB::Ude* b) {
+             int i = p.Index(b->GetNumParameters());
+             switch (p.Pick(7)) {
+             case 0: b->GetParameter(i); break;
+             case 1: b->GetParameter(p.Text()); break;
+             case 2: b->GetParameterName(i); break;
+             case 3: b->GetParameterLabel(i); break;
+             case 4: b->GetParameterType(i); break;
+             case 5: b->IsParameterOptional(i); break;
+             default: b->IsParameterActive(i); break;
+             }
+         }),
+         On<CB::Ude>("SetParameterActive", [](Program& p, CB::Ude* b) {
+             b->SetParameterActive(p.Index(b->GetNumParameters()), p.Bool());
+         }),
+         On<CB::Ude>("GetValue", [](Program& p, CB::Ude* b) {
+             int i = p.Index(b->GetNumParameters());
+             switch (p.Pick(7)) {
+             case 0: b->GetIntegerValue(i); break;
+             case 1: b->GetDoubleValue(i); break;
+             case 2: b->GetBooleanValue(i); break;
+             case 3: b->GetTagValue(i); break;
+             case 4: b->GetStringValue(i); break;
+             case 5: b->GetNumOptions(i); break;
+             default: b->GetOptions(i, p.Index(3)); break;
+             }
+         }),
+         On<CB::Ude>("SetValue", [](Program& p, CB::Ude* b) {
+             int i = p.Index(b->GetNumParameters());
+             switch (p.Pick(5)) {
+             case 0: b->SetIntegerValue(i, p.Int()); break;
+             case 1: b->SetDoubleValue(i, p.Double()); break;
+             case 2: b->SetBooleanValue(i, p.Bool()); break;
+             case 3: b->SetTagValue(i, p.Tag()); break;
+             default: b->SetStringValue(i, UText(p)); break;
+             }
+         }),
+         On<CB::Ude>("GetUdeInfo", [](Program&, CB::Ude* b) { SM_free(b->GetUdeInfo()); }),
+         On<CB::Ude>("Getters", [](Program&, CB::Ude* b) {
+             b->GetUdeName(), b->GetUdeLabel(), b->GetUdeHelpLabel(), b->GetUdeHelp(),
+                 b->GetOutputLoadTool(), b->GetPathEvent(), b->GetParameters();
+         }),
+     }},
+    {"UdeParameter", &CB::UdeParameterClassId, nullptr,
+     {
+         On<CB::UdeParameter>("SetParameterName", [](Program& p, CB::UdeParameter* b) {
+             b->SetParameterName(p.Text());
+         }),
+         On<CB::UdeParameter>("SetParameterLabel", [](Program& p, CB::UdeParameter* b) {
+             b->SetParameterLabel(UText(p));
+         }),
+         On<CB::UdeParameter>("SetParType", [](Program& p, CB::UdeParameter* b) {
+             b->SetParType(static_cast<char>(p.Int()));
+         }),
+         On<CB::UdeParameter>("SetParameterOptional", [](Program& p, CB::UdeParameter* b) {
+             b->SetParameterOptional(p.Bool());
+         }),
+         On<CB::UdeParameter>("SetActive", [](Program& p, CB::UdeParameter* b) { b->SetActive(p.Bool()); }),
+         On<CB::UdeParameter>("Getters", [](Program&, CB::UdeParameter* b) {
+             b->GetParameterName(), b->GetParameterLabel(), b->GetParType(),
+                 b->IsParameterOptional(), b->IsActive();
+         }),
+     }},
+    {"UdeParameterBoolean", &CB::UdeParameterBooleanClassId, MakeUdeParameterBoolean,
+     {
+         On<CB::UdeParameterBoolean>("SetBooleanValue", [](Program& p, CB::UdeParameterBoolean* b) {
+             b->SetBooleanValue(p.Bool());
+         }),
+     }},
+    {"UdeParameterDouble", &CB::UdeParameterDoubleClassId, MakeUdeParameterDouble,
+     {
+         On<CB::UdeParameterDouble>("SetDoubleValue", [](Program& p, CB::UdeParameterDouble* b) {
+             b->SetDoubleValue(p.Double());
+         }),
+     }},
+    {"UdeParameterInteger", &CB::UdeParameterIntegerClassId, MakeUdeParameterInteger,
+     {
+         On<CB::UdeParameterInteger>("SetIntegerValue", [](Program& p, CB::UdeParameterInteger* b) {
+             b->SetIntegerValue(p.Int());
+         }),
+     }},
+    {"UdeParameterString", &CB::UdeParameterStringClassId, MakeUdeParameterString,
+     {
+         On<CB::UdeParameterString>("SetStringValue", [](Program& p, CB::UdeParameterString* b) {
+             b->SetStringValue(UText(p));
+         }),
+     }},
+    {"UdeParameterTag", &CB::UdeParameterTagClassId, MakeUdeParameterTag,
+     {
+         On<CB::UdeParameterTag>("SetTagValue", [](Program& p, CB::UdeParameterTag* b) { b->SetTagValue(p.Tag()); }),
+     }},
+    {"UdeParameterOption", &CB::UdeParameterOptionClassId, MakeUdeParameterOption,
+     {
+         On<CB::UdeParameterOption>("SetStringValue", [](Program& p, CB::UdeParameterOption* b) {
+             b->SetStringValue(UText(p));
+         }),
+         On<CB::UdeParameterOption>("GetOptionValues", [](Program& p, CB::UdeParameterOption* b) {
+             b->GetOptionValues(p.Index(b->GetOptionValuesCount()));
+         }),
+     }},
+});
+
+// Geometry member data.
+const bool g_members = mtest::random::Register({
+    {"MemberDataList", &CB::MemberDataListClassId,
+     [](Program& p) -> Object* { return CB::MemberDataListFactory::Create(p.Tag()); },
+     {
+         On<CB::MemberDataList>("FindMemberData", [](Program& p, CB::MemberDataList* b) {
+             b->FindMemberData(p.Tag());
+         }),
+         On<CB::MemberDataList>("GetOrCreateMemberData", [](Program& p, CB::MemberDataList* b) {
+             b->GetOrCreateMemberData(p.Tag());
+         }),
+         On<CB::MemberDataList>("AskMemberDataArray", [](Program& p, CB::MemberDataList* b) {
+             int count = 0;
+             SM_free(b->AskMemberDataArray(p.Bool() ? &count : nullptr));
+         }),
+         On<CB::MemberDataList>("EvaluateMemberList", [](Program& p, CB::MemberDataList* b) {
+             b->EvaluateMemberList(p.Chance(50) ? b->GetAssociatedSc() : p.Tag());
+         }),
+         On<CB::MemberDataList>("ClearMemberData", [](Program&, CB::MemberDataList* b) { b->ClearMemberData(); }),
+         On<CB::MemberDataList>("RemoveMemberData", [](Program& p, CB::MemberDataList* b) {
+             b->RemoveMemberData(p.Tag());
+         }),
+     }},
+    {"SingleMemberData", &CB::SingleMemberDataClassId,
+     [](Program& p) -> Object* { return CB::SingleMemberDataFactory::Create(p.Tag()); },
+     {
+         On<CB::SingleMemberData>("AskMaterialSide", [](Program& p, CB::SingleMemberData* b) {
+             int side = 0;
+             b->AskMaterialSide(p.Bool() ? &side : nullptr);
+             b->GetAssociatedEntity();
+         }),
+         On<CB::SingleMemberData>("SetMaterialSide", [](Program& p, CB::SingleMemberData* b) {
+             b->SetMaterialSide(p.Int());
+         }),
+         On<CB::SingleMemberData>("ClearMaterialSide", [](Program&, CB::SingleMemberData* b) {
+             b->ClearMaterialSide();
+         }),
+     }},
+});
+
+// Every builder class the library can make has its row: a new class without one fails here. Classes
+// that tests define for themselves are named ...Probe... and left out.
+TEST(RandomProgramKinds, EveryBuilderClassHasARow)
+{
+    std::set<int> rows;
+    for (const mtest::random::Kind& k : mtest::random::Registered())
+        rows.insert(*k.classId);
+    int checked = 0;
+    for (int id = 1, misses = 0; misses < 1000; ++id) {
+        HOST_ClassInfo info;
+        if (!HOST_class_info(id, &info)) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
+        if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf ||
+            info.name.find("Probe") != std::string::npos)
+            continue;
+        ++checked;
+        EXPECT_TRUE(rows.count(id)) << info.name << " has no row in the random program";
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// Seeds run in shards, so that CI spreads them over its cores.
+class RandomProgram : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomProgram, SeedsKeepEveryInvariant)
+{
+    ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members);
+    mtest::random::RunSeeds(GetParam(), 4, 240, 250);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, RandomProgram, ::testing::Range(0, 4));
+
+} // namespace

@@ -1,0 +1,1009 @@
+#include "support/random_program.hpp"
+#include "corvane/cam_observer.hpp"
+#include "corvane/path.hpp"
+#include "corvane/post.hpp"
+#include "corvane/udop.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+#include "fendrel/undo.hpp"
+#include "hestor/ncfeat.hpp"
+#include "kelmora/builder.hpp"
+#include "lurrin/point.hpp"
+#include "ostrane/collector.hpp"
+#include "support/fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <typeinfo>
+#include <utility>
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define MTEST_RANDOM_DEATH_CALLBACK 1
+#endif
+#endif
+
+namespace mtest::random {
+
+namespace {
+
+std::vector<Kind>& Kinds()
+{
+    static std::vector<Kind> kinds;
+    return kinds;
+}
+
+// Observers that outlive every builder.
+struct QuietObserver : IGenericObserver {
+    void Notify(void*) override {}
+};
+QuietObserver g_observer;
+
+// The host's own builder bases lend the calls every builder has.
+const bool g_baseKinds = Register({
+    {"JAX_BASE_BUILDER",
+     &JAX_BASE_BUILDER::ClassId,
+     nullptr,
+     {
+         On<JAX_BASE_BUILDER>("validate", [](Program&, JAX_BASE_BUILDER* b) { b->validate(); }),
+         On<JAX_BASE_BUILDER>("validate_nothrow", [](Program&, JAX_BASE_BUILDER* b) { b->validate_nothrow(); }),
+         On<JAX_BASE_BUILDER>("AddObserver", [](Program&, JAX_BASE_BUILDER* b) { b->AddObserver(&g_observer); }),
+         On<JAX_BASE_BUILDER>("Notify", [](Program&, JAX_BASE_BUILDER* b) { b->Notify(nullptr); }),
+         On<JAX_BASE_BUILDER>("SetParentHasObservers",
+                              [](Program& p, JAX_BASE_BUILDER* b) { b->SetParentHasObservers(p.Bool()); }),
+         On<JAX_BASE_BUILDER>("ask_journal_class_name",
+                              [](Program&, JAX_BASE_BUILDER* b) { SM_free(b->ask_journal_class_name()); }),
+     }},
+    {"JAX_BUILDER",
+     &JAX_BUILDER::ClassId,
+     nullptr,
+     {
+         On<JAX_BUILDER>("commit", [](Program&, JAX_BUILDER* b) { b->commit(); }),
+         On<JAX_BUILDER>("get_object", [](Program&, JAX_BUILDER* b) { (void)b->get_object(); }),
+     }},
+});
+
+// What the running program does, for a sanitizer that stops the process.
+std::uint64_t g_seed = 0;
+const std::string* g_doing = nullptr;
+#ifdef MTEST_RANDOM_DEATH_CALLBACK
+void SayWhereWeDied()
+{
+    static bool said = false;
+    if (g_doing && !std::exchange(said, true))
+        std::fprintf(stderr,
+                     "\nrandom program, seed %llu, died during: %s\n  replay it alone: MERROW_RANDOM_SEED=%llu "
+                     "(and MERROW_RANDOM_TRACE=1 to print every step) with this test's --gtest_filter\n",
+                     static_cast<unsigned long long>(g_seed), g_doing->c_str(),
+                     static_cast<unsigned long long>(g_seed));
+}
+#endif
+
+bool IsA(const VORN::OM::Object* o, int classId)
+{
+    return o && classId > 0 && VORN::OM::IsSubClass(o->GetClassId(), classId);
+}
+
+// Event definitions of the tree's postprocessor: one with a parameter of every type.
+std::vector<MOM_POST_event_def> EventDefs()
+{
+    auto param = [](const char* name, char type) {
+        PATH_ude_param p;
+        p.name = name;
+        p.label = std::string("label ") + name;
+        p.type = type;
+        return p;
+    };
+    MOM_POST_event_def all;
+    all.name = "coolant";
+    all.label = "Coolant";
+    all.help = "help";
+    all.helpLabel = "help label";
+    PATH_ude_param o = param("mode", 'o');
+    o.options = {"FLOOD", "MIST"};
+    o.s = "MIST";
+    PATH_ude_param d = param("rate", 'd');
+    d.d = 12.5;
+    d.optional = true;
+    all.params = {param("on", 'b'),
+                  d,
+                  param("n", 'i'),
+                  param("note", 's'),
+                  o,
+                  param("old", 'x'),
+                  param("at", 'p'),
+                  param("axis", 'v'),
+                  param("heading", 'g'),
+                  param("line", 'l')};
+    MOM_POST_event_def mill;
+    mill.name = "mill_tool_change";
+    mill.label = "Tool change";
+    mill.categories = {CAM_MACHINING_MODE_MILL};
+    mill.params = {param("n", 'i')};
+    MOM_POST_event_def lathe;
+    lathe.name = "lathe_only";
+    lathe.label = "Lathe";
+    lathe.categories = {CAM_MACHINING_MODE_LATHE, CAM_MACHINING_MODE_WEDM};
+    MOM_POST_event_def spindle;
+    spindle.name = "spindle";
+    spindle.label = "Spindle";
+    spindle.params = {param("speed", 'd')};
+    return {all, mill, lathe, spindle};
+}
+
+// Where two snapshots of one object part.
+std::string Difference(const std::string& before, const std::string& after)
+{
+    std::size_t at = 0;
+    while (at < before.size() && at < after.size() && before[at] == after[at])
+        ++at;
+    std::size_t from = at > 200 ? at - 200 : 0;
+    return "\n  at the mark: ..." + before.substr(from, 400) + "\n  now:         ..." + after.substr(from, 400);
+}
+
+} // namespace
+
+const std::vector<Kind>& Registered() { return Kinds(); }
+
+bool Register(std::vector<Kind> kinds)
+{
+    for (Kind& k : kinds)
+        Kinds().push_back(std::move(k));
+    return true;
+}
+
+// ---- values
+
+Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed)
+{
+    const char* trace = std::getenv("MERROW_RANDOM_TRACE");
+    m_trace = trace && *trace && *trace != '0';
+    const char* known = std::getenv("MERROW_RANDOM_KNOWN");
+    m_steerClear = !(known && *known && *known != '0');
+}
+
+Program::~Program() = default;
+
+int Program::Pick(int n) { return n <= 1 ? 0 : static_cast<int>(m_rng() % static_cast<unsigned>(n)); }
+
+bool Program::Chance(int percent) { return Pick(100) < percent; }
+
+double Program::Double()
+{
+    switch (Pick(16)) {
+    case 0: return std::nan("");
+    case 1: return -std::nan("");
+    case 2: return HUGE_VAL;
+    case 3: return -HUGE_VAL;
+    case 4: return DBL_MAX;
+    case 5: return -DBL_MAX;
+    case 6: return 1e19;
+    case 7: return -1e-300;
+    case 8: return -0.0;
+    case 9: return 0.0;
+    case 10: return -(Pick(1000) / 10.0);
+    case 11: return 100.0;
+    default: return Pick(100000) / 1000.0;
+    }
+}
+
+int Program::Int()
+{
+    switch (Pick(12)) {
+    case 0: return INT_MIN;
+    case 1: return INT_MAX;
+    case 2: return -1;
+    case 3: return Pick(2000) - 1000;
+    case 4: return 1 << 20;
+    default: return Pick(6);
+    }
+}
+
+int Program::Index(int size)
+{
+    if (size > 0 && Chance(50))
+        return Pick(size);
+    switch (Pick(6)) {
+    case 0: return -1;
+    case 1: return size;
+    case 2: return size + 1;
+    case 3: return INT_MAX;
+    case 4: return INT_MIN;
+    default: return -1000;
+    }
+}
+
+int Program::Count()
+{
+    static const int counts[] = {-1, 0, 1, 2, 3, 5, 50};
+    return counts[Pick(7)];
+}
+
+int Program::Item()
+{
+    if (Chance(85)) {
+        int slots = corvane::ItemSlotCount();
+        if (slots > 0)
+            return corvane::ItemAtSlot(Pick(slots)).index;
+    }
+    static const int bad[] = {0, -1, 1, 99999, INT_MAX, INT_MIN, 1 << 20};
+    return bad[Pick(7)];
+}
+
+const char* Program::NonNullText()
+{
+    std::string text;
+    switch (Pick(12)) {
+    case 0: text = ""; break;
+    case 1: text.assign(PARAM_STRING_BUFSIZE - 1, 'a'); break;
+    case 2: text.assign(PARAM_STRING_BUFSIZE, 'b'); break;
+    case 3: text.assign(PARAM_STRING_BUFSIZE + 1, 'c'); break;
+    case 4: text.assign(5000, 'd'); break;
+    case 5:
+        text = "\xc3\x9c"
+               "n"
+               "\xc3\xaf"
+               "c"
+               "\xc3\xb8"
+               "d"
+               "\xc3\xa9"
+               "-\xe5\x90\x8d";
+        break;
+    case 6: text = "bad name/with spaces;*"; break;
+    case 7: text = "%s%n%d%%"; break;
+    case 8: {
+        static const char* const names[] = {"Goto",
+                                            "From",
+                                            "GoHome",
+                                            "Tool_Change_Marker",
+                                            "Start_Marker",
+                                            "coolant",
+                                            "mill_tool_change",
+                                            "lathe_only",
+                                            "spindle",
+                                            "CH1",
+                                            "O1",
+                                            "PROGRAM"};
+        text = names[Pick(12)];
+        break;
+    }
+    default: text = "T" + std::to_string(Pick(100)); break;
+    }
+    m_texts.push_back(std::move(text));
+    return m_texts.back().c_str();
+}
+
+const char* Program::Text() { return Chance(10) ? nullptr : NonNullText(); }
+
+tag_t Program::Tag()
+{
+    switch (Pick(10)) {
+    case 0: return NULL_TAG;
+    case 1:
+    case 2:
+    case 3: {
+        std::vector<tag_t> live = HOST_live_tags();
+        return live.empty() ? NULL_TAG : live[static_cast<std::size_t>(Pick(static_cast<int>(live.size())))];
+    }
+    case 4: {
+        PARAM* p = Param();
+        return p ? p->GetObjectTag() : NULL_TAG;
+    }
+    case 5:
+    case 6:
+        // Known tags; many of their objects are gone by now.
+        return m_seen.empty() ? NULL_TAG : m_seen[static_cast<std::size_t>(Pick(static_cast<int>(m_seen.size())))];
+    case 7:
+        // Another generation of a known slot: names nothing.
+        return m_seen.empty() ? 7u
+                              : m_seen[static_cast<std::size_t>(Pick(static_cast<int>(m_seen.size())))] + (1u << 24);
+    default: {
+        static const tag_t odd[] = {0xffffffffu, 0x00ffffffu, 1, 2, 12345};
+        return odd[Pick(5)];
+    }
+    }
+}
+
+PARAM* Program::Param() { return Live<PARAM>(PARAM::ClassId); }
+
+PARAM* Program::Param(int classId)
+{
+    if (Chance(75))
+        if (PARAM* p = Live<PARAM>(classId))
+            return p;
+    return Param();
+}
+
+Object* Program::Live(int classId)
+{
+    if (Chance(10))
+        return nullptr;
+    std::vector<Object*> found;
+    for (tag_t t : HOST_live_tags()) {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        if (IsA(o, classId))
+            if (Object* tagged = o->AsTaggedObject())
+                found.push_back(tagged);
+    }
+    return found.empty() ? nullptr : found[static_cast<std::size_t>(Pick(static_cast<int>(found.size())))];
+}
+
+void Program::TakeOver(const Object* object)
+{
+    if (object)
+        m_takenOver.push_back(object->GetObjectTag());
+}
+
+// ---- the tree
+
+namespace {
+// A tag for the tree's own tag items: no event entity, which only event slots hold.
+tag_t TreeTag(Program& p)
+{
+    static const tag_t odd[] = {NULL_TAG, 0xffffffffu, 12345};
+    PARAM* param = p.Param();
+    return param && p.Chance(70) ? param->GetObjectTag() : odd[p.Pick(3)];
+}
+
+// A value of the item's type, hostile now and then; an event slot gets the entity made by entity(),
+// or another tag when that gives none.
+void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()>& entity)
+{
+    param_index_att_s att;
+    PARAM_ask_att_by_index(index, &att);
+    auto number = [&] { return p.Chance(85) ? p.Pick(20000) / 1000.0 : p.Double(); };
+    switch (att.type) {
+    case PARAM_TYPE_LOGICAL: object->set_logical(index, p.Bool()); break;
+    case PARAM_TYPE_INT: object->set_int(index, p.Chance(85) ? p.Pick(5) : p.Int()); break;
+    case PARAM_TYPE_FEED:
+        object->set_feed_value(index, CPARAM_feed_valueFactory::create(number(), p.Pick(5), p.Pick(6) - 1, number()));
+        break;
+    case PARAM_TYPE_DOUBLE:
+    case PARAM_TYPE_LENGTH: object->set_real(index, number()); break;
+    case PARAM_TYPE_POINT:
+    case PARAM_TYPE_VECTOR: {
+        const double v[3] = {number(), number(), number()};
+        att.type == PARAM_TYPE_POINT ? object->set_point(index, v) : object->set_vector(index, v);
+        break;
+    }
+    case PARAM_TYPE_2D: {
+        const double v[2] = {number(), number()};
+        object->set_2d(index, v);
+        break;
+    }
+    case PARAM_TYPE_TAG: {
+        // An entity the slot holds would be left to nobody: only empty slots get one.
+        if (object->has_local_value(index) && TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
+            break;
+        tag_t tag = entity();
+        if (tag == NULL_TAG)
+            tag = TreeTag(p);
+        object->set_tag_value(index, tag);
+        break;
+    }
+    case PARAM_TYPE_TEXT: object->set_string(index, p.Chance(70) ? (p.Bool() ? "CH1" : "CH2") : p.NonNullText()); break;
+    case PARAM_TYPE_INT_ARRAY: {
+        const int v[3] = {p.Int(), p.Int(), p.Int()};
+        object->set_int_array(index, p.Pick(4), v);
+        break;
+    }
+    case PARAM_TYPE_REAL_ARRAY: {
+        const double v[3] = {number(), number(), number()};
+        object->set_real_array(index, p.Pick(4), v);
+        break;
+    }
+    case PARAM_TYPE_STRING_ARRAY: {
+        const char* v[3] = {"CH1", "CH2", p.NonNullText()};
+        object->set_string_array(index, p.Pick(4), v);
+        break;
+    }
+    case PARAM_TYPE_TAG_ARRAY: {
+        const tag_t v[3] = {TreeTag(p), TreeTag(p), TreeTag(p)};
+        object->set_tag_array(index, p.Pick(4), v);
+        break;
+    }
+    default: break;
+    }
+}
+
+// An event entity of one kind with a few events of the postprocessor, system events and markers.
+PATH_ud_entity* MakeEntity(Program& p, tag_t part, int kind)
+{
+    PATH_ud_entity* entity = PATH_ud_entityFactory::object(part, kind, false);
+    static const std::vector<MOM_POST_event_def> defs = EventDefs();
+    for (int n = p.Pick(4); n > 0; --n) {
+        switch (p.Pick(4)) {
+        case 0: HOST_create_event(entity, defs[static_cast<std::size_t>(p.Pick(static_cast<int>(defs.size())))]); break;
+        case 1: {
+            static const char* const system[] = {"Goto", "From", "GoHome"};
+            PATH_udeFactory::from_def_file(entity, nullptr, system[p.Pick(3)]);
+            break;
+        }
+        default: {
+            static const char* const markers[] = {"Tool_Change_Marker", "Start_Marker", "GoHome_Marker", "Other"};
+            PATH_markerFactory::object(entity, markers[p.Pick(4)]);
+            break;
+        }
+        }
+    }
+    return entity;
+}
+} // namespace
+
+void Program::Build()
+{
+    mtest::Fixture f(Chance(30) ? Fixture::Inch : Fixture::Millimetre);
+    m_part = f.part();
+    // The journal, the read trace and the internal checks take their own paths through the calls.
+    HOST_journal_enable(Chance(25));
+    HOST_read_trace_enable(Chance(10));
+    MACH__checking_level = Chance(25) ? 1 : 0;
+    switch (Pick(4)) {
+    case 0: break; // no postprocessor
+    case 1: HOST_set_no_postprocessor(CAM_POST_ERROR_NOT_LOADED); break;
+    default: HOST_set_postprocessor(EventDefs()); break;
+    }
+    // A tag-array item, which no framework item is.
+    HOST_define_item(9003, PARAM_TYPE_TAG_ARRAY, true);
+
+    NCGRP* program = f.program("PROGRAM");
+    NCGRP* sub = f.program("SUB", program);
+    NCGRP* method = f.method("METHOD");
+    NCGRP* machine = f.machine("MACHINE");
+    NCGRP* workpiece = f.geometry("WORKPIECE");
+    NCGRP* part = f.geometry("PART", workpiece);
+    CUTTER* t1 = f.tool("T1", machine);
+    CUTTER* t2 = f.tool("T2");
+    OPR* o1 = f.operation("O1", part, {.program = sub, .method = method, .machine = machine, .tool = t1});
+    OPR* o2 = f.operation("O2", workpiece, {.program = program});
+    UDOP* u1 = f.udop("U1", part, {.program = sub, .method = method, .tool = t2});
+    std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1};
+
+    // Every event slot written gets an entity of its own, as in a real part.
+    auto entity = [&] { return Chance(80) ? MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag() : NULL_TAG; };
+    for (PARAM* object : params) {
+        for (int slot = 0, slots = corvane::ItemSlotCount(); slot < slots; ++slot)
+            if (Chance(25))
+                WriteItem(*this, object, corvane::ItemAtSlot(slot).index, entity);
+        for (int n = Pick(3); n > 0; --n)
+            HOST_set_item_status(object, corvane::ItemAtSlot(Pick(corvane::ItemSlotCount())).index,
+                                 PARAM_STATUS_NOT_APPLICABLE);
+    }
+    for (OPR* o : {o1, o2, static_cast<OPR*>(u1)}) {
+        if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_start_of_path(o)))
+            OPR_set_start_of_path(o, MakeEntity(*this, m_part, 1)->GetObjectTag(), Pick(3));
+        if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_end_of_path(o)))
+            OPR_set_end_of_path(o, MakeEntity(*this, m_part, 2)->GetObjectTag(), Pick(3));
+        HOST_set_machining_mode(o, static_cast<CAM_machining_mode_t>(Pick(6)));
+        if (Chance(30))
+            HOST_set_path(o, Chance(70) ? MakeEntity(*this, m_part, 3)->GetObjectTag() : TreeTag(*this));
+        if (Chance(30))
+            o->SetPathGenerated(true);
+    }
+    ask_udop_data(u1).set_env_var_name(Chance(50) ? "UDOP_PROGRAM" : NonNullText());
+    UDOP_set_tool_flag(u1, Pick(3));
+
+    for (int n = Pick(3); n > 0; --n) {
+        NCFEAT* feature = HOST_create_feature();
+        if (Chance(50))
+            feature->SetStartEvents(o1, MakeEntity(*this, m_part, 1));
+        if (Chance(50))
+            feature->SetEndEvents(o2, MakeEntity(*this, m_part, 2));
+    }
+    tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
+    HOST_create_collector({a, b});
+    HOST_create_collector({});
+
+    m_seen = HOST_live_tags();
+    // Event entities and their events live while the rest of the tree refers to them; the rest stays.
+    for (tag_t t : m_seen) {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        if (!(IsA(o, PATH_entity::ClassId) || IsA(o, PATH_event::ClassId)))
+            m_roots.insert(t);
+    }
+    std::set<tag_t> reachable = Reachable();
+    for (tag_t t : m_seen)
+        if (!reachable.count(t))
+            m_roots.insert(t);
+}
+
+// Objects that became unreachable in the last step; builders count as reachable while they live.
+void Program::TraceLost()
+{
+    if (const char* watched = std::getenv("MERROW_RANDOM_WATCH"); watched && *watched) {
+        tag_t watch = static_cast<tag_t>(std::strtoul(watched, nullptr, 10));
+        for (tag_t t : HOST_live_tags()) {
+            VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+            std::vector<tag_t> tags;
+            for (const HOST_Attribute& a : HOST_attributes(o))
+                tags.insert(tags.end(), a.tags.begin(), a.tags.end());
+            if (IsA(o, PARAM::ClassId))
+                HOST_param_text(static_cast<PARAM*>(o), &tags);
+            if (std::find(tags.begin(), tags.end(), watch) != tags.end())
+                std::fprintf(stderr, "    %u is held by %s %u\n", watch, OM_ask_class_name(o->GetClassId()), t);
+        }
+    }
+    std::set<tag_t> reachable = Reachable(true), lost;
+    for (tag_t t : HOST_live_tags())
+        if (!reachable.count(t)) {
+            if (!m_lost.count(t))
+                std::fprintf(stderr, "    now out of reach: %s %u\n",
+                             OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId()), t);
+            lost.insert(t);
+        }
+    m_lost.swap(lost);
+}
+
+std::set<tag_t> Program::Reachable(bool fromBuilders)
+{
+    std::map<tag_t, std::vector<tag_t>> refers;
+    std::vector<tag_t> todo(m_roots.begin(), m_roots.end());
+    for (tag_t t : HOST_live_tags()) {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        std::vector<tag_t>& tags = refers[t];
+        for (const HOST_Attribute& a : HOST_attributes(o))
+            tags.insert(tags.end(), a.tags.begin(), a.tags.end());
+        if (IsA(o, PARAM::ClassId))
+            HOST_param_text(static_cast<PARAM*>(o), &tags);
+    }
+    // Builders count only when asked: what the tree holds through a builder is lost with the builder.
+    std::vector<Object*> builders = Builders();
+    if (fromBuilders)
+        for (Object* b : builders)
+            todo.push_back(b->GetObjectTag());
+    else
+        for (Object* b : builders)
+            refers[b->GetObjectTag()].clear();
+    std::set<tag_t> reachable;
+    while (!todo.empty()) {
+        tag_t t = todo.back();
+        todo.pop_back();
+        auto it = refers.find(t);
+        if (it == refers.end() || !reachable.insert(t).second)
+            continue;
+        todo.insert(todo.end(), it->second.begin(), it->second.end());
+    }
+    return reachable;
+}
+
+void Program::StepEditTree()
+{
+    PARAM* object = Param();
+    if (!object)
+        return;
+    switch (Pick(5)) {
+    case 0: {
+        int index = Item();
+        m_doing = "tree: remove_local_value " + std::to_string(index);
+        Guarded(m_doing, [&] {
+            param_index_att_s att;
+            PARAM_ask_att_by_index(index, &att);
+            // The entity of an event slot would be left to nobody.
+            if (att.type != PARAM_TYPE_TAG || !TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
+                object->remove_local_value(index);
+        });
+        break;
+    }
+    case 1:
+        m_doing = "tree: reset_to_inherited";
+        Guarded(m_doing, [&] { object->reset_to_inherited(); });
+        break;
+    case 2: {
+        auto* collector = Live<SC_collector>(SC_collector::ClassId);
+        m_doing = "tree: collector members";
+        const tag_t members[3] = {Tag(), Tag(), Tag()};
+        if (collector)
+            Guarded(m_doing, [&] { collector->set_members(Pick(4), members); });
+        break;
+    }
+    default: {
+        int slots = corvane::ItemSlotCount();
+        int index = corvane::ItemAtSlot(Pick(slots)).index;
+        m_doing = "tree: write item " + std::to_string(index);
+        Guarded(m_doing, [&] {
+            WriteItem(*this, object, index, [&] {
+                // A builder open on the object may write its own entity over this one: it stays the caller's.
+                PATH_ud_entity* entity = MakeEntity(*this, m_part, 1 + Pick(3));
+                TakeOver(entity);
+                return entity->GetObjectTag();
+            });
+        });
+        break;
+    }
+    }
+}
+
+void Program::StepDeleteObject()
+{
+    static const int* const kinds[] = {&PATH_entity::ClassId,  &PATH_event::ClassId, &ES_point::ClassId,
+                                       &SC_collector::ClassId, &PARAM::ClassId,      &NCFEAT::ClassId};
+    // A deleted PARAM or feature leaves the entities of its slots to nobody, which the leftover check
+    // cannot tell from a builder's: half of the programs keep every one.
+    Object* o = Live(*kinds[m_mayCutTree && Chance(50) ? 4 + Pick(2) : Pick(4)]);
+    if (!o)
+        return;
+    // Known fault: some calls of builders whose PARAM is gone use the null PARAM. Steering clear, only
+    // PARAMs that no builder refers to go.
+    if (m_steerClear && IsA(o, PARAM::ClassId))
+        for (Object* b : Builders())
+            for (const HOST_Attribute& a : HOST_attributes(b))
+                if (std::find(a.tags.begin(), a.tags.end(), o->GetObjectTag()) != a.tags.end())
+                    return;
+    if (IsA(o, PARAM::ClassId) || IsA(o, NCFEAT::ClassId))
+        m_treeCut = true;
+    m_doing = std::string("delete ") + OM_ask_class_name(o->GetClassId()) + " " + std::to_string(o->GetObjectTag());
+    Guarded(m_doing, [&] {
+        if (IsA(o, PATH_event::ClassId)) {
+            auto* event = static_cast<PATH_event*>(o);
+            if (PATH_entity* entity = event->ask_entity())
+                entity->delete_events(event, event);
+        } else {
+            o->cascade_destroy();
+        }
+    });
+}
+
+// ---- steps
+
+std::vector<Object*> Program::Builders()
+{
+    std::vector<Object*> builders;
+    for (tag_t t : HOST_live_tags()) {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        if (ClassOf(o).builder)
+            builders.push_back(o->AsTaggedObject());
+    }
+    return builders;
+}
+
+// Whether the object's class belongs to a kind, and the calls of every kind it belongs to.
+const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
+{
+    auto [it, added] = m_classes.try_emplace(object->GetClassId());
+    if (added)
+        for (const Kind& k : Kinds())
+            if (IsA(object, *k.classId)) {
+                it->second.builder = true;
+                for (const Call& c : k.calls)
+                    it->second.calls.push_back(&c);
+            }
+    return it->second;
+}
+
+void Program::Fail(const std::string& what)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    ADD_FAILURE() << "random program, seed " << m_seed << ": " << what
+                  << "\n  replay it alone: MERROW_RANDOM_SEED=" << m_seed
+                  << " (and MERROW_RANDOM_TRACE=1 to print every step) with this test's --gtest_filter";
+}
+
+template <class F>
+void Program::Guarded(const std::string& what, F&& action)
+{
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", what.c_str());
+    try {
+        action();
+    } catch (const VORN::ERROR::Exception&) {
+        // A host error is an allowed outcome of any call.
+    } catch (const std::exception& e) {
+        Fail(what + " threw " + typeid(e).name() + ": " + e.what());
+    } catch (...) {
+        Fail(what + " threw something that is no host error");
+    }
+}
+
+void Program::StepCreate()
+{
+    std::vector<const Kind*> makers;
+    for (const Kind& k : Kinds())
+        if (k.create)
+            makers.push_back(&k);
+    if (makers.empty())
+        return;
+    const Kind* k = makers[static_cast<std::size_t>(Pick(static_cast<int>(makers.size())))];
+    m_doing = std::string("create ") + k->name;
+    Guarded(m_doing, [&] { k->create(*this); });
+}
+
+void Program::StepCall()
+{
+    std::vector<Object*> builders = Builders();
+    if (builders.empty())
+        return;
+    Object* b = builders[static_cast<std::size_t>(Pick(static_cast<int>(builders.size())))];
+    std::vector<const Call*> calls = ClassOf(b).calls;
+    if (calls.empty())
+        return;
+    // Commits and validations are what the other calls lead up to: make them more often.
+    if (Chance(25)) {
+        std::vector<const Call*> finals;
+        for (const Call* c : calls)
+            if (std::string(c->name) == "commit" || std::string(c->name) == "CommitTo" ||
+                std::string(c->name) == "validate")
+                finals.push_back(c);
+        if (!finals.empty())
+            calls.swap(finals);
+    }
+    const Call* c = calls[static_cast<std::size_t>(Pick(static_cast<int>(calls.size())))];
+    m_doing =
+        std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": " + c->name;
+    Guarded(m_doing, [&] { c->run(*this, b); });
+}
+
+void Program::StepDestroy()
+{
+    std::vector<Object*> builders = Builders();
+    if (builders.empty())
+        return;
+    Object* b = builders[static_cast<std::size_t>(Pick(static_cast<int>(builders.size())))];
+    m_doing = std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": destroy";
+    Guarded(m_doing, [&] { b->destroy(); });
+}
+
+void Program::StepMark()
+{
+    m_doing = "set mark";
+    if (m_trace)
+        std::fprintf(stderr, "  %s %zu\n", m_doing.c_str(), m_marks.size());
+    int status = 0;
+    int id = UNDO_PYX_set_mark(0, "random", &status);
+    if (status != 0)
+        return Fail("setting an undo mark failed");
+    m_marks.push_back({id, Snapshot()});
+}
+
+void Program::StepUndo()
+{
+    if (m_marks.empty())
+        return;
+    std::size_t i = static_cast<std::size_t>(Pick(static_cast<int>(m_marks.size())));
+    // Known fault: an object that an undo brings back keeps its "logged this step" flag, so its next
+    // edits escape the undo log. Steering clear, no undo brings back a deleted object.
+    if (m_steerClear)
+        for (const auto& [tag, text] : m_marks[i].snapshot)
+            if (!TAG_ask_pointer_of_tag(tag))
+                return StepDeleteToMark();
+    m_doing = "undo to mark " + std::to_string(i);
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0)
+        return Fail("the undo mark " + std::to_string(i) + " was gone");
+    std::map<tag_t, std::string> now = Snapshot();
+    const std::map<tag_t, std::string>& then = m_marks[i].snapshot;
+    std::string differences;
+    int shown = 0;
+    for (const auto& [tag, text] : then) {
+        auto it = now.find(tag);
+        if (it == now.end())
+            differences += "\n object " + std::to_string(tag) + " is gone: " + text.substr(0, 300);
+        else if (it->second != text)
+            differences += "\n object " + std::to_string(tag) + " differs:" + Difference(text, it->second);
+        else
+            continue;
+        if (++shown == 3)
+            break;
+    }
+    for (const auto& [tag, text] : now)
+        if (!then.count(tag) && shown++ < 3)
+            differences += "\n object " + std::to_string(tag) + " was made after the mark: " + text.substr(0, 300);
+    if (!differences.empty())
+        return Fail("undo to a mark did not restore every object:" + differences);
+    m_marks.resize(i + 1);
+}
+
+void Program::StepDeleteToMark()
+{
+    if (m_marks.empty())
+        return;
+    std::size_t i = static_cast<std::size_t>(Pick(static_cast<int>(m_marks.size())));
+    m_doing = "delete to mark " + std::to_string(i);
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    if (UNDO_PYX_delete_to_mark(m_marks[i].id, nullptr) != 0)
+        return Fail("the undo mark " + std::to_string(i) + " was gone");
+    m_marks.resize(i);
+}
+
+std::map<tag_t, std::string> Program::Snapshot()
+{
+    std::map<tag_t, std::string> snapshot;
+    std::set<tag_t> seen(m_seen.begin(), m_seen.end());
+    for (tag_t t : HOST_live_tags()) {
+        if (seen.insert(t).second)
+            m_seen.push_back(t);
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        std::string text = OM_ask_class_name(o->GetClassId());
+        for (const HOST_Attribute& a : HOST_attributes(o))
+            text += " " + a.name + "=" + a.value;
+        if (IsA(o, PARAM::ClassId))
+            text += " " + HOST_param_text(static_cast<PARAM*>(o));
+        if (IsA(o, UDOP::ClassId)) {
+            auto* u = static_cast<UDOP*>(o);
+            char name[UDOP_ENV_VAR_BUFSIZE];
+            UDOP_ask_env_var_name(u, name);
+            text += " env=" + std::string(name) + " toolflag=" + std::to_string(UDOP_ask_tool_flag(u));
+        }
+        if (IsA(o, PATH_ude::ClassId)) {
+            auto* e = static_cast<PATH_ude*>(o);
+            for (int i = 0; i < e->ask_param_count(); ++i) {
+                char real[40];
+                std::snprintf(real, sizeof real, "%a", e->ask_param_real(i));
+                text += std::string(" | ") + e->ask_param_name(i) + ":" + e->ask_param_type(i) +
+                        (e->ask_param_active(i) ? "+" : "-") + std::to_string(e->ask_param_int(i)) + "," + real + "," +
+                        e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
+            }
+        }
+        snapshot.emplace(t, std::move(text));
+    }
+    return snapshot;
+}
+
+// ---- the run
+
+bool Program::Run(int steps)
+{
+    m_memoryBefore = HOST_memory_outstanding();
+    m_mayCutTree = Chance(50);
+    m_doing = "build the tree";
+    Guarded(m_doing, [&] { Build(); });
+    if (m_failed)
+        return false;
+    if (Chance(50))
+        StepMark();
+    struct Weighted {
+        Step step;
+        int weight;
+    };
+    static const Weighted table[] = {
+        {&Program::StepCreate, 12},      {&Program::StepCall, 52},    {&Program::StepDestroy, 6},
+        {&Program::StepMark, 6},         {&Program::StepUndo, 5},     {&Program::StepDeleteToMark, 3},
+        {&Program::StepDeleteObject, 2}, {&Program::StepEditTree, 5},
+    };
+    int total = 0;
+    for (const Weighted& w : table)
+        total += w.weight;
+    for (int step = 0; step < steps && !m_failed; ++step) {
+        if (m_trace)
+            std::fprintf(stderr, "step %d\n", step);
+        int r = Pick(total);
+        for (const Weighted& w : table) {
+            if (r < w.weight) {
+                (this->*w.step)();
+                break;
+            }
+            r -= w.weight;
+        }
+        if (m_trace)
+            TraceLost();
+    }
+    if (!m_failed)
+        Teardown();
+    return !m_failed;
+}
+
+void Program::Teardown()
+{
+    // The marks go first, by an undo or by keeping the changes, so that nothing the log keeps comes back.
+    if (!m_marks.empty()) {
+        if (Chance(50))
+            StepUndo();
+        if (m_failed)
+            return;
+        if (!m_marks.empty())
+            UNDO_PYX_delete_to_mark(m_marks.front().id, nullptr);
+        m_marks.clear();
+    }
+    for (int attempts = 0; attempts < 10000 && !m_failed; ++attempts) {
+        std::vector<Object*> builders = Builders();
+        if (builders.empty())
+            break;
+        StepDestroy();
+        if (m_trace)
+            TraceLost();
+    }
+    if (m_failed)
+        return;
+    if (!Builders().empty())
+        return Fail("builders that their destroy() leaves alive");
+    // What the builders made and the tree cannot reach any more is lost to the user.
+    if (!m_treeCut && !m_skipLeftovers) {
+        std::set<tag_t> reachable = Reachable();
+        for (tag_t t : m_takenOver)
+            if (!reachable.count(t))
+                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t))
+                    o->AsTaggedObject()->cascade_destroy();
+        reachable = Reachable();
+        std::string lost;
+        for (tag_t t : HOST_live_tags())
+            if (!reachable.count(t))
+                lost += std::string(" ") + OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId()) + " " +
+                        std::to_string(t);
+        if (!lost.empty())
+            return Fail("objects out of reach of the tree after every builder was destroyed:" + lost);
+    }
+    HOST_reset();
+    if (HOST_live_object_count() != 0)
+        return Fail("objects left after the host reset");
+    if (long left = HOST_memory_outstanding() - m_memoryBefore; left != 0)
+        return Fail(std::to_string(left) + " host blocks left after every builder was destroyed and the host reset");
+}
+
+bool Program::RunAndReport(int steps)
+{
+    // A sanitizer may stop the process without a word about the seed.
+    std::fprintf(stderr, "random program: seed %llu\n", static_cast<unsigned long long>(m_seed));
+    g_seed = m_seed;
+    g_doing = &m_doing;
+#ifdef MTEST_RANDOM_DEATH_CALLBACK
+    static const bool once = (__sanitizer_set_death_callback(SayWhereWeDied), true);
+    (void)once;
+#endif
+    bool ok = Run(steps);
+    g_doing = nullptr;
+    return ok;
+}
+
+bool Run(std::uint64_t seed, int steps)
+{
+    HOST_reset();
+    bool ok;
+    {
+        Program program(seed);
+        ok = program.RunAndReport(steps);
+    }
+    HOST_reset();
+    HOST_journal_enable(false);
+    HOST_read_trace_enable(false);
+    HOST_journal_clear();
+    HOST_clear_reports();
+    MACH__checking_level = 0;
+    return ok;
+}
+
+void RunSeeds(int shard, int shards, int defaultSeeds, int defaultSteps)
+{
+    auto number = [](const char* name, long fallback) {
+        const char* v = std::getenv(name);
+        return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+    };
+    long first = 1, last = defaultSeeds;
+    if (const char* one = std::getenv("MERROW_RANDOM_SEED"); one && *one) {
+        first = last = std::strtol(one, nullptr, 10);
+        if (shard != 0)
+            return;
+        shards = 1;
+    } else if (const char* range = std::getenv("MERROW_RANDOM_SEEDS"); range && *range) {
+        char* end = nullptr;
+        long a = std::strtol(range, &end, 10);
+        if (end && *end == '-') {
+            first = a;
+            last = std::strtol(end + 1, nullptr, 10);
+        } else {
+            last = a;
+        }
+    }
+    int steps = static_cast<int>(number("MERROW_RANDOM_STEPS", defaultSteps));
+    int failures = 0;
+    for (long seed = first; seed <= last && failures < 3; ++seed) {
+        if (seed % shards != shard)
+            continue;
+        // One program in seven runs four times as long, for what only builds up over many steps.
+        if (!Run(static_cast<std::uint64_t>(seed), seed % 7 == 3 ? 4 * steps : steps))
+            ++failures;
+    }
+}
+
+} // namespace mtest::random

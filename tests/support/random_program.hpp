@@ -1,0 +1,181 @@
+#pragma once
+// Seeded random programs over the builders. From a seed, a program builds a small tree (groups of each
+// kind, operations, a user-defined operation, tools, event entities, machining features, points) and
+// then, step by step, creates builders of the registered kinds, makes their calls with hostile values,
+// validates, commits, sets undo marks, undoes and deletes to marks in random nesting, deletes objects of
+// the tree and destroys builders in random order. Host errors are allowed outcomes; a failure is any
+// other exception, a sanitizer report, an undo to a mark that does not give back every object exactly as
+// it was at the mark, objects that the tree no longer reaches once every builder is destroyed, or host
+// memory left after the host reset.
+//
+// Builder classes are registered, one Kind each (tests/framework/test_random_program.cpp holds the rows):
+//
+//   const bool registered = mtest::random::Register({
+//       {"MinCutLength", &CB::MinCutLengthClassId,
+//        [](Program& p) -> Object* { return CB::MinCutLengthFactory::Create(p.Param()); },
+//        {On<CB::MinCutLength>("SetValue", [](Program& p, CB::MinCutLength* b) { b->SetValue(p.Double()); })}},
+//   });
+//
+// A kind's calls apply to every builder of its class and its subclasses, so a class lists only its own
+// calls; a kind without a create function only lends its calls (abstract bases, sub-builders that only
+// their owners make). Every live object of a registered class is a builder of the program, however it
+// was made. mtest::random::RunSeeds() runs the seeds the environment asks for (see Run below).
+#include "corvane/param.hpp"
+#include "dostrel/om.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mtest::random {
+
+using Object = VORN::OM::TaggedObject;
+class Program;
+
+struct Call {
+    const char* name;
+    std::function<void(Program&, Object*)> run;
+};
+
+// A call on builders of class B.
+template <class B, class F>
+Call On(const char* name, F f)
+{
+    return {name, [f](Program& p, Object* o) { f(p, static_cast<B*>(o)); }};
+}
+
+struct Kind {
+    const char* name;
+    const int* classId;                      // the class's id, read when the program runs
+    std::function<Object*(Program&)> create; // empty: the kind only lends its calls
+    std::vector<Call> calls;
+};
+
+// Adds kinds to the programs of this test executable; true, for a static initialiser.
+bool Register(std::vector<Kind> kinds);
+// The kinds registered so far.
+const std::vector<Kind>& Registered();
+
+class Program {
+public:
+    explicit Program(std::uint64_t seed);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Runs the given number of steps and the teardown; false after the first failure.
+    bool Run(int steps);
+    // As Run, and a sanitizer that stops the process names the seed and the step.
+    bool RunAndReport(int steps);
+
+    // Values for calls, hostile about half of the time.
+    int Pick(int n); // 0 .. n - 1
+    bool Chance(int percent);
+    bool Bool() { return Pick(2) == 1; }
+    double Double();
+    int Int();
+    // An index into size elements half of the time; else -1, size, size + 1 or far outside.
+    int Index(int size);
+    // A count for array setters: negative, zero or small (never so large that it exhausts memory).
+    int Count();
+    template <class E>
+    E Enum(int count)
+    {
+        return static_cast<E>(Index(count));
+    }
+    // An item index: one the host registers most of the time, else one that names no item.
+    int Item();
+    // Null, empty, longer than the host's buffers, non-ASCII, with bad characters or ordinary;
+    // valid until the program ends.
+    const char* Text();
+    const char* NonNullText();
+    // 0, the tag of a live object of any class, a tag whose object is gone, a number that names nothing.
+    tag_t Tag();
+    // A live PARAM of any kind, or null.
+    PARAM* Param();
+    // Mostly a live PARAM of that kind; else as Param().
+    PARAM* Param(int classId);
+    // A live object of that class (or a subclass), or null; null also when there is none.
+    Object* Live(int classId);
+    template <class T>
+    T* Live(int classId)
+    {
+        return static_cast<T*>(Live(classId));
+    }
+    // Known faults whose fixes are under way elsewhere: until they land the program steers clear of
+    // them (grep "Known fault"), unless MERROW_RANDOM_KNOWN=1 asks it to walk into them.
+    bool SteerClear() const { return m_steerClear; }
+    // Known fault: no leftover check for this program.
+    void SkipLeftoverCheck() { m_skipLeftovers = true; }
+    // The caller takes the object over: a builder handed it out and leaves it to its caller. When the
+    // tree does not reach it at the end, the program deletes it, as a careful caller would.
+    void TakeOver(const Object* object);
+
+private:
+    struct Mark {
+        int id;
+        std::map<tag_t, std::string> snapshot;
+    };
+    using Step = void (Program::*)();
+
+    void Build();
+    void StepCreate();
+    void StepCall();
+    void StepDestroy();
+    void StepMark();
+    void StepUndo();
+    void StepDeleteToMark();
+    void StepDeleteObject();
+    void StepEditTree();
+    void Teardown();
+
+    std::vector<Object*> Builders();
+    struct ClassCalls {
+        bool builder = false;
+        std::vector<const Call*> calls;
+    };
+    const ClassCalls& ClassOf(const VORN::OM::Object* object);
+    std::map<tag_t, std::string> Snapshot();
+    // The live objects that the roots (and, when asked, the live builders) reach through the tags
+    // held in attributes and items.
+    std::set<tag_t> Reachable(bool fromBuilders = false);
+    void TraceLost();
+    void Fail(const std::string& what);
+    template <class F>
+    void Guarded(const std::string& what, F&& action);
+
+    std::uint64_t m_seed;
+    std::mt19937_64 m_rng;
+    tag_t m_part = NULL_TAG;
+    std::vector<Mark> m_marks;
+    std::vector<tag_t> m_seen; // every tag the program met, for stale tags
+    std::set<tag_t> m_roots;   // the tree, but for the event entities that it reaches
+    bool m_mayCutTree = false; // the program deletes PARAMs and features of the tree
+    bool m_treeCut = false;    // it did
+    std::set<tag_t> m_lost;    // traced: what was out of reach after the last step
+    std::vector<tag_t> m_takenOver;
+    std::map<int, ClassCalls> m_classes; // by class id
+    std::deque<std::string> m_texts;
+    std::string m_doing;
+    bool m_failed = false;
+    bool m_trace = false;
+    bool m_steerClear = true;
+    bool m_skipLeftovers = false;
+    long m_memoryBefore = 0;
+};
+
+// Runs one seed with the given number of steps; failures name the seed.
+bool Run(std::uint64_t seed, int steps);
+// Runs the seeds of one shard of shards (seed modulo shards): MERROW_RANDOM_SEED=s replays one seed (in
+// shard 0), MERROW_RANDOM_SEEDS=a-b (or n for 1-n) runs a range, else 1 to defaultSeeds.
+// MERROW_RANDOM_STEPS sets the steps per program (one seed in seven runs four times as many);
+// MERROW_RANDOM_TRACE=1 prints every step and what goes out of reach in it (with MERROW_RANDOM_WATCH=<tag>
+// also what holds that object after each step). A shard stops after three failing seeds.
+void RunSeeds(int shard, int shards, int defaultSeeds, int defaultSteps);
+
+} // namespace mtest::random
