@@ -562,8 +562,11 @@ TEST(SmartComponents, EverySetterUndoes)
     t.g->set_tag_value(kVector, d);
     CB::MultipleSmartPointComps* list = CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints);
     CB::SmartVectorCompBuilder* vector = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    t.g->set_tag_value(kPlane, HOST_create_plane({0, 0, 1}, {0, 0, 1}));
+    CB::SmartPlaneCompBuilder* plane = CB::SmartPlaneCompBuilderFactory::Create(t.o, kPlane);
     Tags before = Elements(list);
     tag_t shown = vector->GetObjectTag();
+    tag_t planeShown = plane->GetObjectTag();
     tag_t q = HOST_create_point(7, 7, 7);
 
     UNDO_PYX_mark_t mark = t.f.mark("edit");
@@ -578,6 +581,9 @@ TEST(SmartComponents, EverySetterUndoes)
     list->SetObjectIndex(kPoint);
     vector->SetObjectTag(NULL_TAG);
     vector->CommitTo();
+    HOST_set_plane(planeShown, {0, 0, 2}, {0, 0, 1});
+    plane->CommitTo();
+    plane->SetObjectTag(NULL_TAG);
     t.f.undo_to(mark);
 
     EXPECT_EQ(Elements(list), before);
@@ -587,6 +593,9 @@ TEST(SmartComponents, EverySetterUndoes)
     // The components still own their unsaved copies.
     EXPECT_EQ(Fixture::journal_of([&] { list->cascade_destroy(); }), (Lines{Deleted(before[0]), Deleted(before[1])}));
     EXPECT_EQ(Fixture::journal_of([&] { vector->cascade_destroy(); }), Lines{Deleted(shown)});
+    EXPECT_EQ(plane->GetObjectTag(), planeShown);
+    EXPECT_EQ(t.o->ask_status(kPlane), PARAM_STATUS_INHERITED);
+    EXPECT_EQ(Fixture::journal_of([&] { plane->cascade_destroy(); }), Lines{Deleted(planeShown)});
     EXPECT_EQ(ItemTags(t.g, kPoints), t.parents);
     EXPECT_EQ(t.o->ask_status(kVector), PARAM_STATUS_INHERITED);
 }
