@@ -6,11 +6,11 @@ class XFORM;
 
 namespace VORN::CamBuilder {
 
-extern int CamPlaneClassId;
+extern MERROW_API int CamPlaneClassId;
 
 // One plane of a PARAM. The subclass says where the plane comes from and where it goes. A plane stored as an
 // XForm is edited as a plane made from it, which replaces the XForm only once it was changed.
-class CamPlane : public CamCiBaseBuilder {
+class MERROW_API CamPlane : public CamCiBaseBuilder {
     MERROW_OM_CLASS(CamPlane);
 
 public:
@@ -38,13 +38,16 @@ private:
     void SetPlanePrivate(tag_t plane);
     void SetInitialPlaneXform(tag_t xform);
 
-    MERROW_ATTR(void*, planeReferencers); // nothing fills it
-    MERROW_ATTR(OM::Ref<PLANE>, plane);
-    MERROW_ATTR(OM::Ref<XFORM>, initialPlaneXform);
-    MERROW_ATTR(int, numPlaneReferencers);
-    MERROW_ATTR(bool, wasXform);
-    MERROW_ATTR(bool, modified);
-    // The plane made from the XForm; set once, so undo has nothing to restore.
+    // Nothing fills the referencers.
+#define CamPlane_ATTRIBUTES(A)                                                                                        \
+    A(void*, planeReferencers)                                                                                        \
+    A(OM::Ref<PLANE>, plane)                                                                                          \
+    A(OM::Ref<XFORM>, initialPlaneXform)                                                                              \
+    A(int, numPlaneReferencers)                                                                                       \
+    A(bool, wasXform)                                                                                                 \
+    A(bool, modified)
+    MERROW_ATTRIBUTES(CamPlane_ATTRIBUTES);
+    // Not an attribute: the plane made from the XForm, set once, so undo has nothing to restore.
     tag_t m_madePlane = NULL_TAG;
 };
 

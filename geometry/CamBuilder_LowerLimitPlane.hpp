@@ -4,10 +4,10 @@
 namespace VORN::CamBuilder {
 
 class SmartPlaneCompBuilder;
-extern int LowerLimitPlaneClassId;
+extern MERROW_API int LowerLimitPlaneClassId;
 
 // The lower-limit plane, item 1201. A plane that belongs to the parent is edited through a smart plane.
-class LowerLimitPlane : public CamPlane {
+class MERROW_API LowerLimitPlane : public CamPlane {
     MERROW_OM_CLASS(LowerLimitPlane);
 
 public:
@@ -24,10 +24,12 @@ protected:
 private:
     SmartPlaneCompBuilder* SmartPlane() const;
 
-    MERROW_ATTR(merrow::glue::OwnedRef<SmartPlaneCompBuilder>, smartPlane);
+#define LowerLimitPlane_ATTRIBUTES(A)                                                                                 \
+    A(merrow::glue::OwnedRef<SmartPlaneCompBuilder>, smartPlane, MERROW_ALLOWED("VORN::CamBuilder::SmartPlaneCompBuilder"))
+    MERROW_ATTRIBUTES(LowerLimitPlane_ATTRIBUTES);
 };
 
-class LowerLimitPlaneFactory {
+class MERROW_API LowerLimitPlaneFactory {
 public:
     static LowerLimitPlane* Create(PARAM* param);
 };

@@ -5,10 +5,10 @@
 
 namespace VORN::CamBuilder {
 
-extern int MultipleSmartPointCompsClassId;
+extern MERROW_API int MultipleSmartPointCompsClassId;
 
 // The ordered points of a tag-array item, copied as a whole when they belong to the parent.
-class MultipleSmartPointComps : public SmartPointComp {
+class MERROW_API MultipleSmartPointComps : public SmartPointComp {
     MERROW_OM_CLASS(MultipleSmartPointComps);
 
 public:
@@ -35,11 +35,11 @@ private:
     void implement_destroy();
     bool MadeHere(tag_t point) const;
 
-    // Every copy this builder made; not an attribute: what was made stays made whatever is undone.
+    // Not an attribute: every copy this builder made, which stays made whatever is undone.
     std::vector<tag_t> m_copies;
 };
 
-class MultipleSmartPointCompsFactory {
+class MERROW_API MultipleSmartPointCompsFactory {
 public:
     static MultipleSmartPointComps* Create(PARAM* param, int index);
     static MultipleSmartPointComps* Create(PARAM* param, int index, bool read);

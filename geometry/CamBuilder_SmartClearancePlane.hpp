@@ -3,11 +3,11 @@
 
 namespace VORN::CamBuilder {
 
-extern int SmartClearancePlaneClassId;
+extern MERROW_API int SmartClearancePlaneClassId;
 
 // The plane of a non-cutting-move object's clearance geometry, edited as a copy while the clearance geometry
 // is inherited.
-class SmartClearancePlane : public SmartPlaneCompBuilder {
+class MERROW_API SmartClearancePlane : public SmartPlaneCompBuilder {
     MERROW_OM_CLASS(SmartClearancePlane);
 
 public:
@@ -25,7 +25,7 @@ private:
     virtual tag_t Read();
 };
 
-class SmartClearancePlaneFactory {
+class MERROW_API SmartClearancePlaneFactory {
 public:
     static SmartClearancePlane* Create(PARAM* param, int index, tag_t oldPlane);
 };

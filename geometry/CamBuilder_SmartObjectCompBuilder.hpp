@@ -6,11 +6,11 @@ class PART_part;
 
 namespace VORN::CamBuilder {
 
-extern int SmartObjectCompBuilderClassId;
+extern MERROW_API int SmartObjectCompBuilderClassId;
 
 // A point, direction or plane that one tag item of a PARAM holds, or the points of one tag-array item: the
 // objects are edited here and written back by the subclass's CommitTo.
-class SmartObjectCompBuilder : public CamBaseBuilder {
+class MERROW_API SmartObjectCompBuilder : public CamBaseBuilder {
     MERROW_OM_CLASS(SmartObjectCompBuilder);
 
 public:
@@ -51,9 +51,12 @@ protected:
     // Binds without reading: the part, the PARAM and the item index.
     void Bind(PARAM* param, int index);
 
-    MERROW_ATTR(OM::Ref<PARAM>, paramObject);
-    MERROW_ATTR(OM::Vla<tag_t>, smartObject); // the list's own operations are the subclasses'
-    MERROW_ATTR(int, paramIndex);
+    // The list's own operations are the subclasses'.
+#define SmartObjectCompBuilder_ATTRIBUTES(A)                                                                          \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                     \
+    A(OM::Vla<tag_t>, smartObject)                                                                                    \
+    A(int, paramIndex)
+    MERROW_ATTRIBUTES(SmartObjectCompBuilder_ATTRIBUTES);
 
 private:
     void ReadItem(PARAM* param);

@@ -5,11 +5,11 @@ class SO;
 
 namespace VORN::CamBuilder {
 
-extern int SmartPlaneCompBuilderClassId;
+extern MERROW_API int SmartPlaneCompBuilderClassId;
 
 // The plane of a tag item. A plane that belongs to the parent is edited as a copy, written at commit only when
 // it moved away from the parent's plane; a copy never written goes with the builder.
-class SmartPlaneCompBuilder : public SmartObjectCompBuilder {
+class MERROW_API SmartPlaneCompBuilder : public SmartObjectCompBuilder {
     MERROW_OM_CLASS(SmartPlaneCompBuilder);
 
 public:
@@ -41,12 +41,11 @@ private:
     void implement_destroy();
     void SetFlags(bool inParent, bool deleteObject);
 
-    MERROW_ATTR(OM::Ref<SO>, oldPlane);
-    MERROW_ATTR(bool, isDeleteObject);
-    MERROW_ATTR(bool, isInParent);
+#define SmartPlaneCompBuilder_ATTRIBUTES(A) A(OM::Ref<SO>, oldPlane) A(bool, isDeleteObject) A(bool, isInParent)
+    MERROW_ATTRIBUTES(SmartPlaneCompBuilder_ATTRIBUTES);
 };
 
-class SmartPlaneCompBuilderFactory {
+class MERROW_API SmartPlaneCompBuilderFactory {
 public:
     static SmartPlaneCompBuilder* Create(PARAM* param, int index);
     static SmartPlaneCompBuilder* Create(PARAM* param, int index, bool read);

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(SmartPlaneCompBuilder);
-MERROW_ROWS(SmartPlaneCompBuilder, MERROW_ROW(oldPlane), MERROW_ROW(isDeleteObject), MERROW_ROW(isInParent));
 MERROW_FACTORY(SmartPlaneCompBuilder, (PARAM * param, int index), (param, index));
 MERROW_FACTORY(SmartPlaneCompBuilder, (PARAM * param, int index, bool read), (param, index, read));
 MERROW_FACTORY(SmartPlaneCompBuilder, (PARAM * param, int index, tag_t oldPlane), (param, index, oldPlane));

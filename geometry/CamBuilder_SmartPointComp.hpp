@@ -3,11 +3,11 @@
 
 namespace VORN::CamBuilder {
 
-extern int SmartPointCompClassId;
+extern MERROW_API int SmartPointCompClassId;
 
 // The point of a tag item. A point that belongs to the parent is edited as a copy, written at commit only when
 // it moved by more than 1e-10; a copy never written goes with the builder.
-class SmartPointComp : public SmartObjectCompBuilder {
+class MERROW_API SmartPointComp : public SmartObjectCompBuilder {
     MERROW_OM_CLASS(SmartPointComp);
 
 public:
@@ -41,11 +41,11 @@ protected:
 private:
     void implement_destroy();
 
-    MERROW_ATTR(bool, isDeleteObject);
-    MERROW_ATTR(bool, isInParent);
+#define SmartPointComp_ATTRIBUTES(A) A(bool, isDeleteObject) A(bool, isInParent)
+    MERROW_ATTRIBUTES(SmartPointComp_ATTRIBUTES);
 };
 
-class SmartPointCompFactory {
+class MERROW_API SmartPointCompFactory {
 public:
     static SmartPointComp* Create(PARAM* param, int index);
     static SmartPointComp* Create(PARAM* param, int index, bool read);

@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(SmartPointComp);
-MERROW_ROWS(SmartPointComp, MERROW_ROW(isDeleteObject), MERROW_ROW(isInParent));
 MERROW_FACTORY(SmartPointComp, (PARAM * param, int index), (param, index));
 MERROW_FACTORY(SmartPointComp, (PARAM * param, int index, bool read), (param, index, read));
 MERROW_CLASS_SCHEMA(SmartPointComp, "VORN::CamBuilder::SmartObjectCompBuilder");

@@ -4,11 +4,11 @@
 
 namespace VORN::CamBuilder {
 
-extern int SmartVectorCompBuilderClassId;
+extern MERROW_API int SmartVectorCompBuilderClassId;
 
 // The direction of a tag item. A direction inherited from the parent is edited as a copy, written at commit
 // only when it moved; any direction that is not the item's goes with the builder.
-class SmartVectorCompBuilder : public SmartObjectCompBuilder {
+class MERROW_API SmartVectorCompBuilder : public SmartObjectCompBuilder {
     MERROW_OM_CLASS(SmartVectorCompBuilder);
 
 public:
@@ -31,11 +31,11 @@ private:
     void SetVector(Math::Vector3 vector);
     void implement_destroy();
 
-    MERROW_ATTR(double[3], vector);
-    MERROW_ATTR(bool, isInParent);
+#define SmartVectorCompBuilder_ATTRIBUTES(A) A(double[3], vector) A(bool, isInParent)
+    MERROW_ATTRIBUTES(SmartVectorCompBuilder_ATTRIBUTES);
 };
 
-class SmartVectorCompBuilderFactory {
+class MERROW_API SmartVectorCompBuilderFactory {
 public:
     static SmartVectorCompBuilder* Create(PARAM* param, int index);
     static SmartVectorCompBuilder* Create(PARAM* param, int index, bool read);

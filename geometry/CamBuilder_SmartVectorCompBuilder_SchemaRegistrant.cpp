@@ -3,7 +3,6 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(SmartVectorCompBuilder);
-MERROW_ROWS(SmartVectorCompBuilder, MERROW_ROW(vector), MERROW_ROW(isInParent));
 MERROW_FACTORY(SmartVectorCompBuilder, (PARAM * param, int index), (param, index));
 MERROW_FACTORY(SmartVectorCompBuilder, (PARAM * param, int index, bool read), (param, index, read));
 MERROW_CLASS_SCHEMA(SmartVectorCompBuilder, "VORN::CamBuilder::SmartObjectCompBuilder");

@@ -47,7 +47,6 @@ public:
 };
 
 MERROW_CLASS_RECORD(PlaneStubProbe);
-MERROW_NO_ROWS(PlaneStubProbe);
 MERROW_FACTORY(PlaneStubProbe, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(PlaneStubProbe, "VORN::CamBuilder::CamPlane");
 
