@@ -122,8 +122,10 @@ void MultipleSmartPointComps::implement_destroy()
 
 void MultipleSmartPointComps::cascade_destroy()
 {
-    implement_destroy();
-    SmartPointComp::cascade_destroy();
+    merrow::glue::Destroy(this, [&] {
+        implement_destroy();
+        SmartPointComp::cascade_destroy();
+    });
 }
 
 } // namespace VORN::CamBuilder

@@ -132,8 +132,7 @@ void SmartPlaneCompBuilder::implement_destroy()
 
 void SmartPlaneCompBuilder::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

@@ -122,8 +122,7 @@ void SmartPointComp::implement_destroy()
 
 void SmartPointComp::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

@@ -118,8 +118,7 @@ void SmartVectorCompBuilder::implement_destroy()
 
 void SmartVectorCompBuilder::cascade_destroy()
 {
-    implement_destroy();
-    OM::TaggedObject::cascade_destroy();
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder
