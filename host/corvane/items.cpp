@@ -154,6 +154,17 @@ const Seed kItems[] = {
     {342, PARAM_TYPE_LENGTH, true, "global cut depth"},
     {5403, PARAM_TYPE_INT, false, "depth per cut option"},
     {5405, PARAM_TYPE_LENGTH, true, "scallop height of the depth per cut"},
+    // Points, directions and planes: tags of smart objects (lists: tag arrays).
+    {1201, PARAM_TYPE_TAG, true, "lower limit plane"},
+    {1202, PARAM_TYPE_TAG, true, "tool axis"},
+    {1203, PARAM_TYPE_TAG, true, "start point"},
+    {1204, PARAM_TYPE_TAG, true, "return point"},
+    {1205, PARAM_TYPE_TAG, true, "from point"},
+    {1206, PARAM_TYPE_TAG, true, "go-home point"},
+    {6104, PARAM_TYPE_TAG, true, "engage vector"},
+    {6112, PARAM_TYPE_TAG_ARRAY, true, "engage points"},
+    {6113, PARAM_TYPE_TAG_ARRAY, true, "clearance geometry"},
+    {6117, PARAM_TYPE_TAG, true, "engage plane"},
 };
 
 struct Registry {

@@ -33,6 +33,9 @@ constexpr int NCGRP_KIND_COUNT = 5;
 
 class PARAM;
 class NCGRP;
+namespace Cam {
+class Clrgeom;
+}
 class OPR;
 class CUTTER;
 
@@ -271,6 +274,15 @@ public:
     void load() { load_param(); }
     void unload() override { unload_param(); }
     bool is_loaded() const { return is_param_loaded(); }
+
+    // Clearance geometry of a non-cutting-move object (item 6113, corvane/clearance.hpp). The objects that show
+    // (null for an empty entry) in a host-heap list the caller frees with SM_free, null when there are none;
+    // returns the count.
+    int ask_clearance_geometry(Cam::Clrgeom*** list) const;
+    // The object's own clearance geometry becomes these objects (null: an empty entry), which it takes over;
+    // the objects it held before are deleted. Undoable.
+    void set_clearance_geometry(int count, Cam::Clrgeom* const* list);
+    bool is_clearance_geometry_inherited() const;
 
     // For the free functions of this library.
     void write_feed_field(const char* call, int index, int field, double value);

@@ -29,6 +29,10 @@ private:
 
 [[noreturn]] HOST_API void ERROR_raise(const char* file, int line, int number, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The host's internal error, numbered ERROR_INTERNAL_NUMBER; never returns.
+constexpr int ERROR_INTERNAL_NUMBER = 1990000;
+[[noreturn]] HOST_API void ERROR_internal(const char* file, int line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 HOST_API void ERROR_assertion_failed(const char* file, int line, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 HOST_API void ERROR_note(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));

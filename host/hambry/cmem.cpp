@@ -148,6 +148,13 @@ void CMEM_private_delete_pool(CMEM_pool_t pool)
     SM_free(pool);
 }
 
+void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size, int, const char*)
+{
+    return SM_calloc(count ? count : 1, size ? size : 1);
+}
+
+void CMEM_private_delete_object(void* block, int, const char*) { SM_free(block); }
+
 int HOST_cmem_pools_alive() { return g_alive; }
 
 int HOST_cmem_pools_made(const char* name)

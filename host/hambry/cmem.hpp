@@ -12,6 +12,12 @@ HOST_API void* CMEM_private_alloc_in_pool(CMEM_pool_t pool, std::size_t size);
 // Frees every block of the pool and the pool; null does nothing.
 HOST_API void CMEM_private_delete_pool(CMEM_pool_t pool);
 
+// A zeroed block of count elements of the given size on the host heap, until CMEM_private_delete_object;
+// line and file say who asked.
+HOST_API void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size, int line, const char* file);
+// Frees such a block; null does nothing.
+HOST_API void CMEM_private_delete_object(void* block, int line, const char* file);
+
 // Test surface: pools made and not yet deleted; by name, pools made since the reset and those still alive.
 HOST_API int HOST_cmem_pools_alive();
 HOST_API int HOST_cmem_pools_made(const char* name);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 std::unordered_map<tag_t, std::string>& directories()
@@ -12,6 +14,20 @@ std::unordered_map<tag_t, std::string>& directories()
     return *d;
 }
 const bool g_resetHook = (HOST_on_reset([] { directories().clear(); }), true);
+
+// Entity types by class name, as the host libraries define them; few, so a list.
+std::vector<std::pair<std::string, int>>& classTypes()
+{
+    static auto* t = new std::vector<std::pair<std::string, int>>;
+    return *t;
+}
+// Types a test gave single objects.
+std::unordered_map<tag_t, int>& objectTypes()
+{
+    static auto* t = new std::unordered_map<tag_t, int>;
+    return *t;
+}
+const bool g_typesResetHook = (HOST_on_reset([] { objectTypes().clear(); }), true);
 } // namespace
 
 void PART_get_part_directory(tag_t part, char directory[PART_DIRECTORY_BUFSIZE])
@@ -27,6 +43,39 @@ void PART_get_part_directory(tag_t part, char directory[PART_DIRECTORY_BUFSIZE])
 }
 
 tag_t RM_ask_entity_of_tag(tag_t tag, int) { return TAG_ask_pointer_of_tag(tag) ? tag : NULL_TAG; }
+
+int RM_ask_entity_type(tag_t tag)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o)
+        return 0;
+    if (auto it = objectTypes().find(tag); it != objectTypes().end())
+        return it->second;
+    // The most derived class with a type wins.
+    int type = 0, typedClass = 0;
+    for (const auto& [name, t] : classTypes()) {
+        int id = OM_ask_class_id(name.c_str());
+        if (id && VORN::OM::IsSubClass(o->GetClassId(), id) && (!typedClass || VORN::OM::IsSubClass(id, typedClass))) {
+            type = t;
+            typedClass = id;
+        }
+    }
+    return type;
+}
+
+void RM_define_entity_type(const char* className, int type)
+{
+    if (className)
+        classTypes().emplace_back(className, type);
+}
+
+void HOST_set_entity_type(tag_t object, int type)
+{
+    if (type < 0)
+        objectTypes().erase(object);
+    else
+        objectTypes()[object] = type;
+}
 
 void UPDATE_delete_objects_immediately(VORN::OM::Object* const* objects, int count)
 {

@@ -1,8 +1,11 @@
 #include "point.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part_services.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace OM = VORN::OM;
 
@@ -15,18 +18,37 @@ OM::ClassAttributeStruct g_rows[] = {
                 HOST_OFFSET(ES_point, m_coordinates), OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
 };
 OM::ClassRegistrant* const g_point =
-    new OM::ClassRegistrant("VORN::ES_point", 0, nullptr, &ES_point::ClassId, 0, 4096, 1, g_rows,
-                            "VORN::OM::TaggedObject", "VORN::ES", 0, nullptr, 0, OM::HostCreate<ES_point>,
-                            OM::HostSizeOf<ES_point>, nullptr, nullptr);
+    new OM::ClassRegistrant("VORN::ES_point", 0, nullptr, &ES_point::ClassId, 0, 4096, 1, g_rows, "VORN::SO",
+                            "VORN::ES", 0, nullptr, 0, OM::HostCreate<ES_point>, OM::HostSizeOf<ES_point>, nullptr,
+                            nullptr);
+const bool g_type = (RM_define_entity_type("VORN::ES_point", 2), true);
+
+ES_point* point(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), ES_point::ClassId))
+        ERROR_raise("point", __LINE__, OM::ErrorWrongClass, "Tag %u is not a point.", tag);
+    return static_cast<ES_point*>(o);
+}
 } // namespace
 
-void ES_ask_coordinates_of_point(tag_t point, double coordinates[3])
+tag_t ES_point::make_copy() const
 {
-    OM::Object* o = TAG_ask_pointer_of_tag(point);
-    if (!o || !OM::IsSubClass(o->GetClassId(), ES_point::ClassId))
-        ERROR_raise("point", __LINE__, OM::ErrorWrongClass, "Tag %u is not a point.", point);
-    const auto* p = static_cast<ES_point*>(o);
+    return HOST_create_point(m_coordinates[0], m_coordinates[1], m_coordinates[2]);
+}
+
+void ES_ask_coordinates_of_point(tag_t tag, double coordinates[3])
+{
+    const ES_point* p = point(tag);
     std::copy(p->m_coordinates, p->m_coordinates + 3, coordinates);
+}
+
+tag_t POINT_create_extract(tag_t, int, tag_t tag, int)
+{
+    tag_t copy = point(tag)->make_copy();
+    if (HOST_journal_on())
+        HOST_journal_record({"POINT_create_extract", "", 0, -1, std::to_string(tag)});
+    return copy;
 }
 
 tag_t HOST_create_point(double x, double y, double z)
@@ -36,4 +58,13 @@ tag_t HOST_create_point(double x, double y, double z)
     p->m_coordinates[1] = y;
     p->m_coordinates[2] = z;
     return p->GetObjectTag();
+}
+
+void HOST_set_point(tag_t tag, double x, double y, double z)
+{
+    ES_point* p = point(tag);
+    OM::OM__log(p);
+    p->m_coordinates[0] = x;
+    p->m_coordinates[1] = y;
+    p->m_coordinates[2] = z;
 }

@@ -1,17 +1,23 @@
 #pragma once
-// Points of the model: an object with absolute coordinates.
-#include "dostrel/om.hpp"
+// Points of the model: smart objects with absolute coordinates.
+#include "ostrane/smart_object.hpp"
 
-class HOST_API ES_point : public VORN::OM::TaggedObject {
+class HOST_API ES_point : public SO {
 public:
-    ES_point(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    ES_point(int a, void* b) : SO(a, b) {}
     static int ClassId;
     static VORN::OM::AttributeId m_coordinatesAttId;
+    tag_t make_copy() const override;
     double m_coordinates[3];
 };
 
 // Absolute coordinates of a point; a tag that names no point raises 580106.
 HOST_API void ES_ask_coordinates_of_point(tag_t point, double coordinates[3]);
+// A new point at the coordinates of the given one (update option and the last argument are not used here);
+// a tag that names no point raises 580106.
+HOST_API tag_t POINT_create_extract(tag_t part, int updateOption, tag_t point, int);
 
-// Test surface.
+// Test surface. Points are of entity type 2.
 HOST_API tag_t HOST_create_point(double x, double y, double z);
+// Moves a point; undo-logged. A tag that names no point raises 580106.
+HOST_API void HOST_set_point(tag_t point, double x, double y, double z);

@@ -1,0 +1,131 @@
+#include "geometry/CamBuilder_MultipleSmartPointComps.hpp"
+#include "dostrel/memory.hpp"
+#include "hambry/cmem.hpp"
+#include "kelmora/update.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace VORN::CamBuilder {
+
+void MultipleSmartPointComps::InitCreate(PARAM* param, int index) { SmartPointComp::InitCreate(param, index); }
+
+void MultipleSmartPointComps::InitCreate(PARAM* param, int index, bool read)
+{
+    SmartPointComp::InitCreate(param, index, read);
+}
+
+void MultipleSmartPointComps::Copy()
+{
+    SetFlags(false, false);
+    int count = GetObjectsCount();
+    if (count == 0 || !ItemInParent())
+        return;
+    for (int i = 0; i < count; ++i) {
+        tag_t copy = SingleCopy(GetObjectsElement(i));
+        if (copy)
+            m_copies.push_back(copy);
+        SetObjectsElement(i, copy);
+    }
+    SetFlags(true, true);
+}
+
+bool MultipleSmartPointComps::MadeHere(tag_t point) const
+{
+    return std::find(m_copies.begin(), m_copies.end(), point) != m_copies.end();
+}
+
+bool MultipleSmartPointComps::Compare()
+{
+    PARAM* param = ItemParam();
+    if (!param)
+        return true;
+    int count = param->ask_tag_array_count(GetObjectIndex());
+    if (count != GetObjectsCount())
+        return false;
+    if (count == 0)
+        return true;
+    std::unique_ptr<tag_t, decltype(&SM_free)> tags(
+        static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(count))), &SM_free);
+    param->ask_tag_array(GetObjectIndex(), &count, tags.get());
+    for (int i = 0; i < count; ++i)
+        if (!SingleCompare(tags.get()[i], GetObjectsElement(i)))
+            return false;
+    return true;
+}
+
+void MultipleSmartPointComps::Save()
+{
+    PARAM* param = ItemParam();
+    if (!param)
+        return;
+    int count = GetObjectsCount();
+    auto* tags = static_cast<tag_t*>(
+        CMEM_private_alloc_persistent(static_cast<std::size_t>(count), sizeof(tag_t), __LINE__, MERROW_FILE));
+    for (int i = 0; i < count; ++i)
+        tags[i] = GetObjectsElement(i);
+    try {
+        param->set_tag_array(GetObjectIndex(), count, tags);
+    } catch (...) {
+        CMEM_private_delete_object(tags, __LINE__, MERROW_FILE);
+        throw;
+    }
+    CMEM_private_delete_object(tags, __LINE__, MERROW_FILE);
+}
+
+void MultipleSmartPointComps::UpdateData()
+{
+    if (IsInParent() && GetObjectsCount() > 0) {
+        // Copies that a commit wrote are the item's now.
+        if (IsDeleteObject())
+            for (int i = 0; i < GetObjectsCount(); ++i)
+                if (tag_t point = GetObjectsElement(i))
+                    UPDATE_log_entity_to_delete(point);
+        SetObjectsCount(0);
+    }
+    MultipleSmartPointComps::InitCreate(GetParamObject(), GetObjectIndex());
+}
+
+void MultipleSmartPointComps::Delete(int index)
+{
+    tag_t point = GetObjectsElement(index);
+    OM_remove_elems(this, m_smartObjectAttId, index, 1);
+    // A copy that a commit wrote stays with the item; a point the caller gave stays with the caller.
+    if (point && IsDeleteObject() && MadeHere(point))
+        UPDATE_log_entity_to_delete(point);
+}
+
+void MultipleSmartPointComps::Move(int from, int to) { OM_reorder_elems(this, m_smartObjectAttId, from, to); }
+
+void MultipleSmartPointComps::ChangeObjectsCount(int count)
+{
+    int length = GetObjectsCount();
+    if (count < 0)
+        OM::ThrowIndexOutOfRange(count, 0, -1);
+    if (count >= length) {
+        SetObjectsCount(count);
+        return;
+    }
+    for (int i = length - 1; i >= count; --i)
+        Delete(i);
+}
+
+void MultipleSmartPointComps::implement_destroy()
+{
+    if (!IsDeleteObject())
+        return;
+    for (int i = 0; i < GetObjectsCount(); ++i)
+        if (tag_t point = GetObjectsElement(i))
+            UPDATE_log_entity_to_delete(point);
+    SetObjectsCount(0);
+}
+
+void MultipleSmartPointComps::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] {
+        implement_destroy();
+        SmartPointComp::cascade_destroy();
+    });
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,129 @@
+#include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+#include "corvane/items.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
+#include "kelmora/part.hpp"
+
+#include <memory>
+
+namespace VORN::CamBuilder {
+
+char* SmartObjectCompBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SmartObjectCompBuilder"); }
+
+PART_part* SmartObjectCompBuilder::OwningPart(PARAM* param)
+{
+    if (param)
+        return PART_ask_part_of_object_p(param);
+    tag_t work = CONTEXT_ask_work_part();
+    if (MACH__checking_level > 0)
+        work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
+    return static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
+}
+
+void SmartObjectCompBuilder::Bind(PARAM* param, int index)
+{
+    init_object(OwningPart(param));
+    SetParamObject(param);
+    SetObjectIndex(index);
+}
+
+void SmartObjectCompBuilder::InitCreate(PARAM* param, int index)
+{
+    PART_part* part = OwningPart(param);
+    SetParamObject(param);
+    SetObjectIndex(index);
+    if (param && index)
+        ReadItem(param);
+    else
+        SetObjectTag(NULL_TAG);
+    init_object(part);
+}
+
+void SmartObjectCompBuilder::InitCreate(PARAM* param, int index, bool read)
+{
+    PART_part* part = OwningPart(param);
+    SetParamObject(param);
+    SetObjectIndex(index);
+    if (param && index) {
+        // An inherited item stays unread unless asked for.
+        if (read || param->has_local_value(index))
+            ReadItem(param);
+    } else {
+        SetObjectTag(NULL_TAG);
+    }
+    init_object(part);
+}
+
+void SmartObjectCompBuilder::ReadItem(PARAM* param)
+{
+    switch (GetIndexType()) {
+    case PARAM_TYPE_TAG:
+        SetObjectTag(param->ask_tag_value(m_paramIndex));
+        break;
+    case PARAM_TYPE_TAG_ARRAY: {
+        int count = param->ask_tag_array_count(m_paramIndex);
+        SetObjectsCount(count);
+        if (count > 0) {
+            std::unique_ptr<tag_t, decltype(&SM_free)> tags(
+                static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(count))), &SM_free);
+            param->ask_tag_array(m_paramIndex, &count, tags.get());
+            for (int i = 0; i < count; ++i)
+                SetObjectsElement(i, tags.get()[i]);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int SmartObjectCompBuilder::GetIndexType()
+{
+    param_index_att_s att;
+    PARAM_ask_att_by_index(m_paramIndex, &att);
+    return att.type;
+}
+
+tag_t SmartObjectCompBuilder::ItemTag() const
+{
+    PARAM* param = ItemParam();
+    return param ? param->ask_tag_value(m_paramIndex) : NULL_TAG;
+}
+
+tag_t SmartObjectCompBuilder::GetObjectTag() const
+{
+    return m_smartObject.size() > 0 ? m_smartObject[0] : NULL_TAG;
+}
+
+void SmartObjectCompBuilder::SetObjectTag(tag_t tag)
+{
+    if (m_smartObject.size() == 0)
+        SetObjectsCount(1);
+    OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, 0, tag);
+}
+
+tag_t SmartObjectCompBuilder::GetObjectsElement(int index) const
+{
+    if (index < 0 || index >= m_smartObject.size())
+        OM::VariableObject::ThrowIndexOutOfRange(&m_smartObject, index);
+    return m_smartObject[index];
+}
+
+void SmartObjectCompBuilder::SetObjectsElement(int index, tag_t tag)
+{
+    int length = m_smartObject.size();
+    if (index > length)
+        OM::ThrowIndexOutOfRange(index, 0, -1);
+    if (index == length)
+        SetObjectsCount(length + 1);
+    OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, index, tag);
+}
+
+void SmartObjectCompBuilder::SetObjectsCount(int count) { OM_vset_array_length(this, m_smartObjectAttId, count, 0); }
+
+void SmartObjectCompBuilder::SetParamObject(PARAM* param)
+{
+    OM::SetReferencedObject(this, m_paramObjectAttId, param);
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,138 @@
+#include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
+#include "dostrel/memory.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/plane.hpp"
+#include "ulmark/interfaces.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+double PlaneDistance2(const double a[3], const double b[3])
+{
+    double d = 0;
+    for (int k = 0; k < 3; ++k)
+        d += (a[k] - b[k]) * (a[k] - b[k]);
+    return d;
+}
+} // namespace
+
+char* SmartPlaneCompBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SmartPlaneCompBuilder"); }
+
+void SmartPlaneCompBuilder::InitCreate(PARAM* param, int index)
+{
+    SmartObjectCompBuilder::InitCreate(param, index);
+    SetOldPlane(GetObjectTag());
+    Copy(index);
+}
+
+void SmartPlaneCompBuilder::InitCreate(PARAM* param, int index, bool read)
+{
+    SmartObjectCompBuilder::InitCreate(param, index, read);
+    SetOldPlane(GetObjectTag());
+    Copy(index);
+}
+
+void SmartPlaneCompBuilder::InitCreate(PARAM* param, int index, tag_t oldPlane)
+{
+    if (!oldPlane) {
+        InitCreate(param, index);
+        return;
+    }
+    SmartObjectCompBuilder::InitCreate(param, index);
+    SetOldPlane(oldPlane);
+    Copy(index);
+}
+
+tag_t SmartPlaneCompBuilder::GetOldPlane() const
+{
+    return TAG_ask_pointer_of_tag(m_oldPlane.tag()) ? m_oldPlane.tag() : NULL_TAG;
+}
+
+void SmartPlaneCompBuilder::SetOldPlane(tag_t plane) { OM::SetReferencedObject(this, m_oldPlaneAttId, plane); }
+
+// The flags go with the undo of the step that set them: an undone commit leaves its copy to be deleted again.
+void SmartPlaneCompBuilder::SetFlags(bool inParent, bool deleteObject)
+{
+    merrow::glue::Store(this, m_isInParent, inParent);
+    merrow::glue::Store(this, m_isDeleteObject, deleteObject);
+}
+
+void SmartPlaneCompBuilder::Copy(int index)
+{
+    SetFlags(false, false);
+    PARAM* param = GetParamObject();
+    tag_t old = GetOldPlane();
+    if (!old || !param)
+        return;
+    int status = param->ask_status(index);
+    if (status != PARAM_STATUS_INHERITED && status != PARAM_STATUS_NO_VALUE)
+        return;
+    auto* planes = static_cast<IPlaneService*>(ZELTA::ClassInitializer::GetUnjournalledInterface("Plane"));
+    tag_t copy = planes ? planes->Copy(old).plane : NULL_TAG;
+    if (copy) {
+        SetObjectTag(copy);
+        SetFlags(true, true);
+    }
+}
+
+void SmartPlaneCompBuilder::CommitTo()
+{
+    PARAM* param = ItemParam();
+    if (!param)
+        return;
+    tag_t plane = GetObjectTag();
+    if (m_isInParent) {
+        // Only a copy that no commit wrote yet is this builder's to delete.
+        bool unsaved = m_isDeleteObject;
+        merrow::glue::Store(this, m_isDeleteObject, false);
+        tag_t old = GetOldPlane();
+        auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
+        if (param->can_inherit(GetObjectIndex()) && plane && old && planes) {
+            double origin[3], normal[3], oldOrigin[3], oldNormal[3];
+            planes->AskOrigin(plane, origin);
+            planes->AskNormal(plane, normal);
+            planes->AskOrigin(old, oldOrigin);
+            planes->AskNormal(old, oldNormal);
+            if (PlaneDistance2(origin, oldOrigin) <= 1e-20 && PlaneDistance2(normal, oldNormal) <= 1e-20) {
+                if (plane != old && unsaved)
+                    merrow::glue::Store(this, m_isDeleteObject, true);
+                return;
+            }
+        }
+    }
+    Save(plane);
+}
+
+void SmartPlaneCompBuilder::Save(tag_t plane)
+{
+    if (PARAM* param = ItemParam())
+        param->set_tag_value(GetObjectIndex(), plane);
+}
+
+void SmartPlaneCompBuilder::UpdateData()
+{
+    tag_t plane = GetObjectTag();
+    if (m_isInParent && plane) {
+        // A copy that a commit wrote is the item's now.
+        if (m_isDeleteObject)
+            UPDATE_log_entity_to_delete(plane);
+        SetObjectTag(NULL_TAG);
+    }
+    SmartPlaneCompBuilder::InitCreate(GetParamObject(), GetObjectIndex());
+}
+
+void SmartPlaneCompBuilder::implement_destroy()
+{
+    tag_t plane = GetObjectTag();
+    if (m_isDeleteObject && plane) {
+        UPDATE_log_entity_to_delete(plane);
+        SetObjectTag(NULL_TAG);
+    }
+}
+
+void SmartPlaneCompBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,55 @@
+#pragma once
+#include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+
+class SO;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int SmartPlaneCompBuilderClassId;
+
+// The plane of a tag item. A plane that belongs to the parent is edited as a copy, written at commit only when
+// it moved away from the parent's plane; a copy never written goes with the builder.
+class MERROW_API SmartPlaneCompBuilder : public SmartObjectCompBuilder {
+    MERROW_OM_CLASS(SmartPlaneCompBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    void CommitTo() override;
+    void cascade_destroy() override;
+
+    // Drops an unsaved copy and reads the item again.
+    virtual void UpdateData();
+    // The plane the item showed, or the one the owner gave; 0 when it is gone.
+    tag_t GetOldPlane() const;
+
+protected:
+    SmartPlaneCompBuilder(int a, void* b) : SmartObjectCompBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+    void InitCreate(PARAM* param, int index, bool read);
+    // With an old plane other than 0, the item is read but the copy is made of the given plane.
+    void InitCreate(PARAM* param, int index, tag_t oldPlane);
+
+    // A copy of the old plane when the item's plane belongs to the parent (status 3 or 1).
+    virtual void Copy(int index);
+    // Writes the plane into the item.
+    virtual void Save(tag_t plane);
+    void SetOldPlane(tag_t plane);
+    bool IsInParent() const { return m_isInParent; }
+    bool IsDeleteObject() const { return m_isDeleteObject; }
+
+private:
+    void implement_destroy();
+    void SetFlags(bool inParent, bool deleteObject);
+
+#define SmartPlaneCompBuilder_ATTRIBUTES(A) A(OM::Ref<SO>, oldPlane) A(bool, isDeleteObject) A(bool, isInParent)
+    MERROW_ATTRIBUTES(SmartPlaneCompBuilder_ATTRIBUTES);
+};
+
+class MERROW_API SmartPlaneCompBuilderFactory {
+public:
+    static SmartPlaneCompBuilder* Create(PARAM* param, int index);
+    static SmartPlaneCompBuilder* Create(PARAM* param, int index, bool read);
+    static SmartPlaneCompBuilder* Create(PARAM* param, int index, tag_t oldPlane);
+};
+
+} // namespace VORN::CamBuilder

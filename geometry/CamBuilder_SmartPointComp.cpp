@@ -1,0 +1,128 @@
+#include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "corvane/smart_object.hpp"
+#include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/point.hpp"
+#include "ostrane/smart_object.hpp"
+
+#include <cmath>
+
+namespace VORN::CamBuilder {
+
+void SmartPointComp::InitCreate(PARAM* param, int index)
+{
+    SmartObjectCompBuilder::InitCreate(param, index);
+    Copy();
+}
+
+void SmartPointComp::InitCreate(PARAM* param, int index, bool read)
+{
+    SmartObjectCompBuilder::InitCreate(param, index, read);
+    Copy();
+}
+
+// The flags go with the undo of the step that set them: an undone commit leaves its copy to be deleted again.
+void SmartPointComp::SetFlags(bool inParent, bool deleteObject)
+{
+    merrow::glue::Store(this, m_isInParent, inParent);
+    merrow::glue::Store(this, m_isDeleteObject, deleteObject);
+}
+
+bool SmartPointComp::ItemInParent() const
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return false;
+    int status = param->ask_status(GetObjectIndex());
+    return status == PARAM_STATUS_INHERITED || status == PARAM_STATUS_NO_VALUE;
+}
+
+void SmartPointComp::Copy()
+{
+    SetFlags(false, false);
+    tag_t point = GetObjectTag();
+    if (point && ItemInParent()) {
+        SetObjectTag(SingleCopy(point));
+        SetFlags(true, true);
+    }
+}
+
+tag_t SmartPointComp::SingleCopy(tag_t point)
+{
+    if (!point)
+        return NULL_TAG;
+    tag_t copy = NULL_TAG;
+    if (SO_is_so(point))
+        PARAM_copy_smart_object(point, &copy);
+    return copy ? copy : POINT_create_extract(CONTEXT_ask_work_part(), 2, point, 0);
+}
+
+bool SmartPointComp::SingleCompare(tag_t a, tag_t b)
+{
+    if (!a || !b)
+        return !a && !b;
+    if (a == b)
+        return true;
+    double pa[3], pb[3];
+    ES_ask_coordinates_of_point(a, pa);
+    ES_ask_coordinates_of_point(b, pb);
+    for (int k = 0; k < 3; ++k)
+        if (std::fabs(pa[k] - pb[k]) > 1e-10)
+            return false;
+    return true;
+}
+
+bool SmartPointComp::Compare()
+{
+    PARAM* param = ItemParam();
+    return !param || SingleCompare(GetObjectTag(), param->ask_tag_value(GetObjectIndex()));
+}
+
+void SmartPointComp::Save()
+{
+    if (PARAM* param = ItemParam())
+        param->set_tag_value(GetObjectIndex(), GetObjectTag());
+}
+
+void SmartPointComp::CommitTo()
+{
+    if (!ItemParam())
+        return;
+    if (m_isInParent) {
+        // Only a copy that no commit wrote yet is this builder's to delete; a written one is the item's.
+        bool unsaved = m_isDeleteObject;
+        merrow::glue::Store(this, m_isDeleteObject, false);
+        if (Compare()) {
+            merrow::glue::Store(this, m_isDeleteObject, unsaved);
+            return;
+        }
+    }
+    Save();
+}
+
+void SmartPointComp::UpdateData()
+{
+    tag_t point = GetObjectTag();
+    if (m_isInParent && point) {
+        if (m_isDeleteObject)
+            UPDATE_log_entity_to_delete(point);
+        SetObjectTag(NULL_TAG);
+    }
+    SmartPointComp::InitCreate(GetParamObject(), GetObjectIndex());
+}
+
+void SmartPointComp::implement_destroy()
+{
+    tag_t point = GetObjectTag();
+    if (m_isDeleteObject && point) {
+        UPDATE_log_entity_to_delete(point);
+        SetObjectTag(NULL_TAG);
+    }
+}
+
+void SmartPointComp::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,54 @@
+#pragma once
+#include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int SmartPointCompClassId;
+
+// The point of a tag item. A point that belongs to the parent is edited as a copy, written at commit only when
+// it moved by more than 1e-10; a copy never written goes with the builder.
+class MERROW_API SmartPointComp : public SmartObjectCompBuilder {
+    MERROW_OM_CLASS(SmartPointComp);
+
+public:
+    void CommitTo() override;
+    void cascade_destroy() override;
+
+    // Drops an unsaved copy and reads the item again.
+    virtual void UpdateData();
+
+protected:
+    SmartPointComp(int a, void* b) : SmartObjectCompBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+    void InitCreate(PARAM* param, int index, bool read);
+
+    // A new point where the given one is: a copy of a smart object, else an extracted point; 0 for 0.
+    virtual tag_t SingleCopy(tag_t point);
+    // True when both are 0, the same point, or points no coordinate of which differs by more than 1e-10.
+    virtual bool SingleCompare(tag_t a, tag_t b);
+    // Copies the item's point when it belongs to the parent (status 3 or 1).
+    virtual void Copy();
+    // True when the builder's point equals the item's, or without an item.
+    virtual bool Compare();
+    virtual void Save();
+
+    bool IsInParent() const { return m_isInParent; }
+    bool IsDeleteObject() const { return m_isDeleteObject; }
+    void SetFlags(bool inParent, bool deleteObject);
+    // Whether the item's object belongs to the parent, so that it is edited as a copy.
+    bool ItemInParent() const;
+
+private:
+    void implement_destroy();
+
+#define SmartPointComp_ATTRIBUTES(A) A(bool, isDeleteObject) A(bool, isInParent)
+    MERROW_ATTRIBUTES(SmartPointComp_ATTRIBUTES);
+};
+
+class MERROW_API SmartPointCompFactory {
+public:
+    static SmartPointComp* Create(PARAM* param, int index);
+    static SmartPointComp* Create(PARAM* param, int index, bool read);
+};
+
+} // namespace VORN::CamBuilder

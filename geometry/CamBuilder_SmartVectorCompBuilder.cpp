@@ -1,0 +1,124 @@
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "corvane/smart_object.hpp"
+#include "dostrel/memory.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/direction.hpp"
+#include "ulmark/interfaces.hpp"
+
+#include <cmath>
+
+namespace VORN::CamBuilder {
+
+namespace {
+IDirection* Directions()
+{
+    return static_cast<IDirection*>(ZELTA::ClassInitializer::GetUnjournalledInterface("Direction"));
+}
+
+double DirectionDistance2(const double a[3], const double b[3])
+{
+    double d = 0;
+    for (int k = 0; k < 3; ++k)
+        d += (a[k] - b[k]) * (a[k] - b[k]);
+    return d;
+}
+} // namespace
+
+char* SmartVectorCompBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SmartVectorCompBuilder"); }
+
+void SmartVectorCompBuilder::InitCreate(PARAM* param, int index)
+{
+    SmartObjectCompBuilder::InitCreate(param, index);
+    CopyInherited(param, index, true);
+}
+
+void SmartVectorCompBuilder::InitCreate(PARAM* param, int index, bool read)
+{
+    SmartObjectCompBuilder::InitCreate(param, index, read);
+    CopyInherited(param, index, false);
+}
+
+void SmartVectorCompBuilder::CopyInherited(PARAM* param, int index, bool fallBack)
+{
+    merrow::glue::Store(this, m_isInParent, false);
+    tag_t direction = GetObjectTag();
+    if (!direction)
+        return;
+    // Only an inherited direction is copied: one with no value anywhere is edited in place.
+    if (param && param->ask_status(index) == PARAM_STATUS_INHERITED) {
+        tag_t copy = NULL_TAG;
+        PARAM_copy_smart_object(direction, &copy);
+        if (!copy) {
+            if (!fallBack)
+                return;
+            const double origin[3] = {0, 0, 0};
+            double vector[3];
+            DIRR_ask_direction(direction, vector);
+            copy = DIRR_create_doubles(direction, 0, origin, vector);
+        }
+        SetObjectTag(copy);
+        merrow::glue::Store(this, m_isInParent, true);
+    }
+    double shown[3];
+    Directions()->AskVector(direction, shown);
+    SetVector({shown[0], shown[1], shown[2]});
+}
+
+void SmartVectorCompBuilder::SetVector(Math::Vector3 vector)
+{
+    OM::OM__log(this);
+    m_vector[0] = vector.x;
+    m_vector[1] = vector.y;
+    m_vector[2] = vector.z;
+}
+
+void SmartVectorCompBuilder::CommitTo()
+{
+    PARAM* param = ItemParam();
+    if (!param)
+        return;
+    int index = GetObjectIndex();
+    tag_t current = GetObjectTag();
+    tag_t stored = param->ask_tag_value(index);
+    if (!current) {
+        param->set_tag_value(index, NULL_TAG);
+        return;
+    }
+    IDirection* directions = Directions();
+    if (!m_isInParent) {
+        param->set_tag_value(index, current);
+        if (current == stored) {
+            // Turned in place: the core learns of it only through the note.
+            double v[3];
+            directions->AskVector(current, v);
+            if (std::fabs(v[0] * m_vector[0] + v[1] * m_vector[1] + v[2] * m_vector[2] - 1) > 1e-10)
+                param->notify_item_changed(2, index);
+        }
+        return;
+    }
+    if (!stored) {
+        param->set_tag_value(index, current);
+        return;
+    }
+    double origin[3], vector[3], storedOrigin[3], storedVector[3];
+    directions->AskOrigin(current, origin);
+    directions->AskVector(current, vector);
+    directions->AskOrigin(stored, storedOrigin);
+    directions->AskVector(stored, storedVector);
+    if (DirectionDistance2(origin, storedOrigin) > 1e-20 || DirectionDistance2(vector, storedVector) > 1e-20)
+        param->set_tag_value(index, current);
+}
+
+void SmartVectorCompBuilder::implement_destroy()
+{
+    tag_t direction = GetObjectTag();
+    if (direction && direction != ItemTag())
+        UPDATE_log_entity_to_delete(direction);
+}
+
+void SmartVectorCompBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,44 @@
+#pragma once
+#include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+#include "wendal/vector3.hpp"
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int SmartVectorCompBuilderClassId;
+
+// The direction of a tag item. A direction inherited from the parent is edited as a copy, written at commit
+// only when it moved; any direction that is not the item's goes with the builder.
+class MERROW_API SmartVectorCompBuilder : public SmartObjectCompBuilder {
+    MERROW_OM_CLASS(SmartVectorCompBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    void CommitTo() override;
+    void cascade_destroy() override;
+
+    // The direction's vector as the builder was created.
+    void GetVector(Math::Vector3& vector) const { vector = {m_vector[0], m_vector[1], m_vector[2]}; }
+
+protected:
+    SmartVectorCompBuilder(int a, void* b) : SmartObjectCompBuilder(a, b) {}
+    void InitCreate(PARAM* param, int index);
+    // As above; when the direction cannot be copied, the builder keeps the item's own.
+    void InitCreate(PARAM* param, int index, bool read);
+
+private:
+    // Copies an inherited direction (without a copy of it, a new one when fallBack is set) and keeps its vector.
+    void CopyInherited(PARAM* param, int index, bool fallBack);
+    void SetVector(Math::Vector3 vector);
+    void implement_destroy();
+
+#define SmartVectorCompBuilder_ATTRIBUTES(A) A(double[3], vector) A(bool, isInParent)
+    MERROW_ATTRIBUTES(SmartVectorCompBuilder_ATTRIBUTES);
+};
+
+class MERROW_API SmartVectorCompBuilderFactory {
+public:
+    static SmartVectorCompBuilder* Create(PARAM* param, int index);
+    static SmartVectorCompBuilder* Create(PARAM* param, int index, bool read);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,70 @@
+#include "direction.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/om_rows.hpp"
+
+#include <algorithm>
+
+namespace OM = VORN::OM;
+
+int DIRR::ClassId = 0;
+OM::AttributeId DIRR::m_originAttId, DIRR::m_vectorAttId;
+
+namespace {
+OM::ClassAttributeStruct g_rows[] = {
+    OM::HostRow(&DIRR::ClassId, &DIRR::m_originAttId, "m_origin", HOST_OFFSET(DIRR, m_origin),
+                OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
+    OM::HostRow(&DIRR::ClassId, &DIRR::m_vectorAttId, "m_vector", HOST_OFFSET(DIRR, m_vector),
+                OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
+};
+OM::ClassRegistrant* const g_class =
+    new OM::ClassRegistrant("VORN::DIRR", 0, nullptr, &DIRR::ClassId, 0, 4096, 2, g_rows, "VORN::SO", "VORN::DIRR",
+                            0, nullptr, 0, OM::HostCreate<DIRR>, OM::HostSizeOf<DIRR>, nullptr, nullptr);
+
+DIRR* direction(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), DIRR::ClassId))
+        ERROR_raise("direction", __LINE__, OM::ErrorWrongClass, "Tag %u is not a direction.", tag);
+    return static_cast<DIRR*>(o);
+}
+
+class Direction : public IDirection {
+public:
+    void AskVector(tag_t tag, double vector[3]) override { DIRR_ask_direction(tag, vector); }
+    void AskOrigin(tag_t tag, double origin[3]) override
+    {
+        const DIRR* d = direction(tag);
+        std::copy(d->m_origin, d->m_origin + 3, origin);
+    }
+};
+const bool g_registered = (ZELTA::ClassInitializer::RegisterInterface("Direction", false, new Direction), true);
+} // namespace
+
+tag_t DIRR::make_copy() const { return DIRR_create_doubles(NULL_TAG, 0, m_origin, m_vector); }
+
+tag_t DIRR_create_doubles(tag_t, int, const double origin[3], const double vector[3])
+{
+    auto* d = static_cast<DIRR*>(OM::ObjectFactory::CreateObject(DIRR::ClassId, 1, nullptr));
+    std::copy(origin, origin + 3, d->m_origin);
+    std::copy(vector, vector + 3, d->m_vector);
+    return d->GetObjectTag();
+}
+
+void DIRR_ask_direction(tag_t tag, double vector[3])
+{
+    const DIRR* d = direction(tag);
+    std::copy(d->m_vector, d->m_vector + 3, vector);
+}
+
+tag_t HOST_create_direction(std::array<double, 3> origin, std::array<double, 3> vector)
+{
+    return DIRR_create_doubles(NULL_TAG, 0, origin.data(), vector.data());
+}
+
+void HOST_set_direction(tag_t tag, std::array<double, 3> origin, std::array<double, 3> vector)
+{
+    DIRR* d = direction(tag);
+    OM::OM__log(d);
+    std::copy(origin.begin(), origin.end(), d->m_origin);
+    std::copy(vector.begin(), vector.end(), d->m_vector);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Directions of the model: smart objects with an origin and a vector, and the "Direction" interface.
+#include "ostrane/smart_object.hpp"
+#include "ulmark/interfaces.hpp"
+
+#include <array>
+
+class HOST_API DIRR : public SO {
+public:
+    DIRR(int a, void* b) : SO(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_originAttId, m_vectorAttId;
+    tag_t make_copy() const override;
+    double m_origin[3];
+    double m_vector[3];
+};
+
+// A new direction with this origin and vector (the tag and the update option are not used here).
+HOST_API tag_t DIRR_create_doubles(tag_t, int updateOption, const double origin[3], const double vector[3]);
+// The vector of a direction; a tag that names no direction raises 580106.
+HOST_API void DIRR_ask_direction(tag_t direction, double vector[3]);
+
+// "Direction" (unjournalled): queries of a direction; a tag that names no direction raises 580106.
+class HOST_API IDirection : public ZELTA::Interface {
+public:
+    virtual void AskVector(tag_t direction, double vector[3]) = 0;
+    virtual void AskOrigin(tag_t direction, double origin[3]) = 0;
+};
+
+// Test surface.
+HOST_API tag_t HOST_create_direction(std::array<double, 3> origin, std::array<double, 3> vector);
+// Moves or turns a direction in place; undo-logged.
+HOST_API void HOST_set_direction(tag_t direction, std::array<double, 3> origin, std::array<double, 3> vector);

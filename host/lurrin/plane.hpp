@@ -1,0 +1,52 @@
+#pragma once
+// Planes of the model (entity type 46): smart objects with an origin and a unit normal that can watch for
+// modifications; the "Plane" and "IPlane" interfaces.
+#include "ostrane/smart_object.hpp"
+#include "ulmark/interfaces.hpp"
+
+#include <array>
+
+class HOST_API PLANE : public SO {
+public:
+    PLANE(int a, void* b) : SO(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_originAttId, m_normalAttId, m_watchingAttId, m_modifiedAttId;
+    tag_t make_copy() const override;
+
+    // Starts (true) or stops recording modifications; either way nothing counts as modified yet.
+    void WatchModifications(bool watch);
+    // Modified since the watch started, or marked.
+    bool WasModified() const { return m_modified; }
+    void MarkAsModified();
+    bool IsWatching() const { return m_watching; }
+
+    // Attributes, public for the registration rows.
+    double m_origin[3];
+    double m_normal[3];
+    bool m_watching;
+    bool m_modified;
+};
+
+// "Plane" (unjournalled): a copy of a plane, as a record whose first value is the new plane's tag (0: none).
+struct PLANE_copy_s {
+    tag_t plane;
+};
+class HOST_API IPlaneService : public ZELTA::Interface {
+public:
+    virtual PLANE_copy_s Copy(tag_t plane) = 0;
+};
+
+// "IPlane" (unjournalled): origin and normal of a plane; a tag that names no plane raises 580106.
+class HOST_API IPlane : public ZELTA::Interface {
+public:
+    virtual void AskOrigin(tag_t plane, double origin[3]) = 0;
+    virtual void AskNormal(tag_t plane, double normal[3]) = 0;
+};
+
+// A new plane through origin with this normal (made a unit vector; a zero normal is kept as it is).
+HOST_API tag_t PLANE_create(const double origin[3], const double normal[3]);
+
+// Test surface.
+HOST_API tag_t HOST_create_plane(std::array<double, 3> origin, std::array<double, 3> normal);
+// Moves or turns a plane in place, a modification a watching plane records; undo-logged.
+HOST_API void HOST_set_plane(tag_t plane, std::array<double, 3> origin, std::array<double, 3> normal);

@@ -1,0 +1,22 @@
+#pragma once
+// Coordinate-system transforms of the model (XForms, entity type 219): an origin and the rows X, Y, Z of an
+// orthonormal matrix.
+#include "dostrel/om.hpp"
+
+#include <array>
+
+class HOST_API XFORM : public VORN::OM::TaggedObject {
+public:
+    XFORM(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_originAttId, m_matrixAttId;
+    double m_origin[3];
+    double m_matrix[9];
+};
+
+// Origin and matrix (rows X, Y, Z) of an XForm; a tag that names no XForm raises 580106.
+HOST_API void XFORM_ask_origin_and_matrix(tag_t xform, double origin[3], double matrix[9]);
+
+// Test surface: an XForm with these X and Y axes (made orthonormal; Z = X × Y).
+HOST_API tag_t HOST_create_xform(std::array<double, 3> origin, std::array<double, 3> xAxis,
+                                 std::array<double, 3> yAxis);

@@ -1,0 +1,34 @@
+#pragma once
+// Smart objects: model objects defined by parameters (points, directions, planes) that can be copied.
+#include "dostrel/om.hpp"
+
+class HOST_API SO : public VORN::OM::TaggedObject {
+public:
+    static int ClassId;
+    static VORN::OM::AttributeId m_parmsAttId;
+
+    // A new object of the same kind and geometry; 0 when the kind cannot be copied.
+    virtual tag_t make_copy() const { return NULL_TAG; }
+
+    // Attributes, public for the registration rows.
+    tag_t m_parms; // the defining parameters object, 0 for none
+
+protected:
+    SO(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+};
+
+// True when the tag names a live smart object.
+HOST_API bool SO_is_so(tag_t object);
+// The smart object's parameters object; null for none, for a gone one or for a tag that is no smart object.
+HOST_API VORN::OM::Object* SO_ask_parms(tag_t object);
+
+namespace ostrane {
+// A copy of a smart object for the host's copy services; 0 for no smart object, a kind that cannot be copied,
+// or while a test refuses copies.
+HOST_API tag_t CopySmartObject(tag_t object);
+} // namespace ostrane
+
+// Test surface: gives a smart object its parameters object (0 takes it away); undo-logged.
+HOST_API void HOST_set_so_parms(tag_t object, tag_t parms);
+// Every copy of a smart object (PARAM_copy_smart_object, the "Plane" interface) gives none while on.
+HOST_API void HOST_fail_smart_copies(bool fail);
