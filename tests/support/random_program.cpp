@@ -595,7 +595,13 @@ void Program::StepEditTree()
     }
     case 1:
         m_doing = "tree: reset_to_inherited";
-        Guarded(m_doing, [&] { object->reset_to_inherited(); });
+        Guarded(m_doing, [&] {
+            // Entities of event slots that the reset drops are the tree's to delete, as a caller would.
+            std::vector<tag_t> held;
+            HOST_param_text(object, &held);
+            object->reset_to_inherited();
+            m_takenOver.insert(m_takenOver.end(), held.begin(), held.end());
+        });
         break;
     case 2: {
         auto* collector = Live<SC_collector>(SC_collector::ClassId);
