@@ -275,6 +275,20 @@ void PATH_event::ask_event_name(char* buffer) const
 
 PATH_entity* PATH_event::ask_entity() const { return ofTag<PATH_entity>(m_entity); }
 
+void PATH_event::cascade_destroy()
+{
+    OM::Destruction destruction(this);
+    if (!destruction)
+        return;
+    // An entity on its way out takes its events itself; any other would keep a link to a dead event,
+    // and the events after it would be out of its reach.
+    if (PATH_entity* entity = ask_entity(); entity && !(entity->GetOmFlags() & OM::Object::FlagDestroying)) {
+        record("delete_events", entity, name());
+        entity->unlink(this);
+    }
+    destruction.Complete();
+}
+
 PATH_event* PATH_ude::copy_event() const
 {
     MOM_POST_event_def def;

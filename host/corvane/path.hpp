@@ -62,6 +62,8 @@ public:
     // Machining modes the event belongs to; none means every mode.
     virtual void ask_event_categories(int* count, const CAM_machining_mode_t** categories) const;
     virtual PATH_event* copy_event() const = 0;
+    // Takes the event out of its entity first, so that the entity's list stays whole.
+    void cascade_destroy() override;
 
     char* m_name;
     tag_t m_entity;
@@ -151,6 +153,7 @@ public:
     int m_count;
 
 protected:
+    friend class PATH_event;
     void check_own(const PATH_event* event, const char* call) const;
     void unlink(PATH_event* event);
 };
