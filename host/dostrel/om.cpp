@@ -974,6 +974,17 @@ void VariableObject::ThrowIndexOutOfRange(const void*, int index)
                 index);
 }
 
+[[noreturn]] void ThrowDeletedTagError(tag_t tag)
+{
+    ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names a deleted object.", tag);
+}
+
+[[noreturn]] void ThrowBadObjectError(const Object* object, int classId)
+{
+    ERROR_raise(kFile, __LINE__, ErrorWrongClass, "Object %u of class %s is no %s.", object ? object->GetObjectTag() : 0,
+                object ? OM_ask_class_name(object->GetClassId()) : "", OM_ask_class_name(classId));
+}
+
 void OM__logSlow(Object* object) { Manager::get().log(object); }
 
 bool IsSubClass(int classId, int parentClassId) { return Manager::get().isSub(classId, parentClassId); }

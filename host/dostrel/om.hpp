@@ -225,6 +225,9 @@ public:
 };
 
 [[noreturn]] HOST_API void ThrowIndexOutOfRange(int index, int low, int size);
+// A tag whose object is gone (580105); an object that is not of the class (580106).
+[[noreturn]] HOST_API void ThrowDeletedTagError(tag_t tag);
+[[noreturn]] HOST_API void ThrowBadObjectError(const Object* object, int classId);
 struct HOST_API VariableObject {
     [[noreturn]] static void ThrowIndexOutOfRange(const void* array, int index);
 };

@@ -37,6 +37,35 @@ struct HOST_API OM_tag_object_mapFactory {
     static OM_tag_object_map* create(PART_part* part);
 };
 
+// A map from tags to ints, an object-manager object like the one above (same table, same undo).
+class HOST_API OM_tag_int_map : public VORN::OM::TaggedObject {
+public:
+    OM_tag_int_map(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_keysAttId, m_valuesAttId, m_countAttId, m_usedAttId;
+
+    int count() const { return m_count; }
+    // Tag 0 is never a key: inserting it does nothing. insert replaces the value of a present key.
+    void insert(tag_t key, int value);
+    // False when absent; the value goes to *value when it is not null.
+    bool find(tag_t key, int* value) const;
+    bool contains(tag_t key) const;
+    bool remove(tag_t key); // false when absent
+    void clear();
+    // The keys in no particular order, as a host-heap array the caller frees with SM_free; null when empty.
+    tag_t* ask_keys(int* count) const;
+
+    // Attributes, public for the registration rows: the same open-addressed table.
+    VORN::OM::Vla<tag_t> m_keys;
+    VORN::OM::Vla<int> m_values;
+    int m_count;
+    int m_used;
+};
+
+struct HOST_API OM_tag_int_mapFactory {
+    static OM_tag_int_map* create(PART_part* part);
+};
+
 // A copy of an object and what it owns. Supported for the classes that provide a copy (the tag-object map);
 // any other class raises the object manager's wrong-class error.
 HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);

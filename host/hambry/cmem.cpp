@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 constexpr std::size_t kAlign = alignof(std::max_align_t);
@@ -46,6 +47,14 @@ int g_alive = 0;
 std::map<std::string, NameRecord, std::less<>> g_names;
 NameRecord* g_lastName = nullptr; // most pools are made again and again under one name
 unsigned g_generation = 0;
+std::unordered_set<CMEM_pool_t> g_kept; // pools the host took over; freed at the reset unless deleted first
+void freePool(CMEM_pool_t pool);
+const bool g_keptResetHook = (HOST_on_reset([] {
+                                  for (CMEM_pool_t pool : g_kept)
+                                      freePool(pool);
+                                  g_kept.clear();
+                              }),
+                              true);
 const bool g_resetHook = (HOST_on_reset([] {
                               g_alive = 0;
                               for (auto& [name, record] : g_names)
@@ -132,20 +141,34 @@ void* CMEM_private_alloc_in_pool(CMEM_pool_t pool, std::size_t size)
     return reinterpret_cast<void*>(address);
 }
 
-void CMEM_private_delete_pool(CMEM_pool_t pool)
+namespace {
+void freePool(CMEM_pool_t pool)
 {
-    if (!pool)
-        return;
     for (Chunk* c = pool->chunks; c;) {
         Chunk* next = c->next;
         SM_free(c);
         c = next;
     }
+    SM_free(pool);
+}
+} // namespace
+
+void hambry::KeepPoolUntilReset(CMEM_pool_t pool)
+{
+    if (pool)
+        g_kept.insert(pool);
+}
+
+void CMEM_private_delete_pool(CMEM_pool_t pool)
+{
+    if (!pool)
+        return;
+    g_kept.erase(pool);
     if (pool->generation == g_generation) {
         --pool->record->alive;
         --g_alive;
     }
-    SM_free(pool);
+    freePool(pool);
 }
 
 void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size, int, const char*)

@@ -18,6 +18,12 @@ HOST_API void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size
 // Frees such a block; null does nothing.
 HOST_API void CMEM_private_delete_object(void* block, int line, const char* file);
 
+// For the host's own libraries: a pool the host takes over from a caller whose call failed. The host frees it at
+// the next reset unless its owner deletes it first.
+namespace hambry {
+HOST_API void KeepPoolUntilReset(CMEM_pool_t pool);
+}
+
 // Test surface: pools made and not yet deleted; by name, pools made since the reset and those still alive.
 HOST_API int HOST_cmem_pools_alive();
 HOST_API int HOST_cmem_pools_made(const char* name);

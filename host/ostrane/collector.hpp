@@ -1,27 +1,80 @@
 #pragma once
-// Smart collectors: objects that stand for a set of member entities.
+// Smart collectors: objects that stand for a set of member entities, collected by rules. Each rule has a type
+// class, its input (a kind and entities) and the transform of the occurrence it works in (0 for none); the
+// members are the entities of the rules, rule by rule, in order.
 #include "dostrel/om.hpp"
 
 #include <vector>
+
+// A rule: its collector and the number it keeps for its life (others going does not change it).
+struct SC_rule_t {
+    tag_t collector;
+    int id;
+};
+
+// Input data of a rule: the input kind (as the rule's type class wants it) and the entities; the caller owns
+// the array.
+struct SC_input_data_s {
+    int kind;
+    int count;
+    tag_t* entities;
+};
 
 class HOST_API SC_collector : public VORN::OM::TaggedObject {
 public:
     SC_collector(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_membersAttId;
+    static VORN::OM::AttributeId m_membersAttId, m_rulesAttId, m_nextRuleAttId, m_onOccurrencesAttId;
 
     int ask_member_count() const { return m_members.size(); }
     bool is_empty() const { return m_members.size() == 0; }
-    // The member entities in order; undo-logged.
+    // The member entities in order.
     void ask_members(std::vector<tag_t>& members) const;
+    // The collector becomes one rule of type class 1 over these members (none for an empty list).
     void set_members(int count, const tag_t* members);
 
-    // Attributes, public for the registration rows.
+    // The rules in order.
+    void ask_rules(std::vector<SC_rule_t>& rules) const;
+    int ask_rule_count() const { return m_rules.size() / kRuleInts; }
+    // Appends a rule; its input kind is -1 until it takes an input.
+    SC_rule_t add_rule(int typeClass, int count, const tag_t* entities, tag_t xform = NULL_TAG);
+    // Removes the rule and its entities; nothing for a rule of another collector or one already gone.
+    void remove_rule(SC_rule_t rule);
+    // Whether the collector collects in the occurrences of an assembly rather than in the prototypes.
+    bool works_on_occurrences() const { return m_onOccurrences; }
+    void set_works_on_occurrences(bool on);
+
+    // For the rule functions below: the rule's place, -1 when it is gone.
+    int rule_index(SC_rule_t rule) const;
+    int rule_field(int index, int field) const { return m_rules[index * kRuleInts + field]; }
+    int rule_begin(int index) const { return index == 0 ? 0 : rule_field(index - 1, kEnd); }
+    void set_rule_input(int index, int kind, int count, const tag_t* entities);
+    enum Field { kId, kTypeClass, kInputKind, kXform, kEnd, kRuleInts };
+
+    // Attributes, public for the registration rows; every change is undo-logged.
     VORN::OM::Vla<tag_t> m_members;
+    VORN::OM::Vla<int> m_rules; // kRuleInts per rule: id, type class, input kind, transform, end of its members
+    int m_nextRule;
+    bool m_onOccurrences;
+
+private:
+    void splice(int begin, int end, int count, const tag_t* entities); // members [begin, end) become these
 };
 
 // The class id that collector tests compare with.
 HOST_API extern int& SC_collectorClassId;
 
-// Test surface: a collector of these members in the work part.
+// Rules. A rule that is gone answers 0 (type class, transform), -1 (input kind) or nothing.
+HOST_API int SC_ask_rule_type_class(SC_rule_t rule);
+HOST_API int SC_ask_rule_input_kind(SC_rule_t rule);
+HOST_API void SC_ask_rule_entities(SC_rule_t rule, std::vector<tag_t>& entities);
+namespace SC {
+HOST_API tag_t GetXform(SC_rule_t rule);
+}
+// Prepares input data of a kind: no entities yet.
+HOST_API void SC_init_input_data(int kind, SC_input_data_s* input);
+// The rule takes the input in place of its own: its kind and a copy of its entities.
+HOST_API void SC_set_rule_input(SC_rule_t rule, const SC_input_data_s* input);
+
+// Test surface: a collector of these members (one rule, as set_members) in the work part.
 HOST_API SC_collector* HOST_create_collector(std::vector<tag_t> members);

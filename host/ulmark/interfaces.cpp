@@ -1,6 +1,8 @@
 #include "interfaces.hpp"
 #include "corvane/cam_object.hpp"
+#include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "kelmora/list.hpp"
 
 #include <string>
 #include <unordered_map>
@@ -53,9 +55,22 @@ public:
     }
 };
 
+class ObjectList : public IObjectList {
+public:
+    tag_t GetObject(tag_t list, int index) override
+    {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(list);
+        if (!o || !VORN::OM::IsSubClass(o->GetClassId(), UICOMPJA_list::ClassId))
+            ERROR_raise("interfaces", __LINE__, VORN::OM::ErrorWrongClass, "Tag %u is not an object list.", list);
+        VORN::OM::Object* element = static_cast<UICOMPJA_list*>(o)->element(index);
+        return element ? element->GetObjectTag() : NULL_TAG;
+    }
+};
+
 const bool g_registered = [] {
     ZELTA::ClassInitializer::RegisterInterface("Information", true, new Information);
     ZELTA::ClassInitializer::RegisterInterface("IKVAROObject", true, new KvaroObject);
+    ZELTA::ClassInitializer::RegisterInterface("ObjectList", false, new ObjectList);
     return true;
 }();
 

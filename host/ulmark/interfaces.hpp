@@ -37,5 +37,12 @@ public:
     virtual void SetName(tag_t object, const TEXT_s* name) = 0;
 };
 
+// "ObjectList" (unjournalled): the elements of an object list (kelmora's UICOMPJA_list) given by its tag.
+class HOST_API IObjectList : public ZELTA::Interface {
+public:
+    // The tag of the element at the index; an index outside the list raises 580100, a tag that is no list 580106.
+    virtual tag_t GetObject(tag_t list, int index) = 0;
+};
+
 // Test surface: the objects listed so far, in order.
 HOST_API const std::vector<tag_t>& HOST_listed_objects();

@@ -1,0 +1,78 @@
+#pragma once
+// Extended data of wire-EDM boundaries: the records the CAM core takes per boundary (avoidance points, tabs,
+// in-path events), the machine-data block that carries them, and the tab count of a wire operation or group.
+#include "hambry/cmem.hpp"
+#include "dostrel/om.hpp"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class PARAM;
+
+// One avoidance point of a boundary.
+struct WE_APP_BND_avd_point_data_s {
+    tag_t point;
+    int type; // 0 thread hole, 1 retract, 2 lead-in, 3 lead-out
+    tag_t axis;
+    int option; // 1 used
+    unsigned char reserved[8];
+};
+static_assert(sizeof(WE_APP_BND_avd_point_data_s) == 24);
+
+// One tab.
+struct WE_APP_BND_tab_point_data_s {
+    tag_t start;
+    int method;
+    double width;
+    tag_t end;
+    int threadMethod;
+    tag_t threadPoint;
+    unsigned char reserved[12];
+};
+static_assert(sizeof(WE_APP_BND_tab_point_data_s) == 40);
+
+// One in-path event.
+struct WE_APP_BND_ude_point_data_s {
+    tag_t point;
+    int pass;
+    int method;
+    double distance;
+    tag_t udeSet;
+    unsigned char reserved[12];
+};
+static_assert(sizeof(WE_APP_BND_ude_point_data_s) == 40);
+
+// The machine-data block; the core's own bytes come first, the boundary points record last.
+struct GM_APP_machine_data_s {
+    unsigned char core[6880];
+    void* boundaryPoints; // the 48-byte boundary points record, or null
+};
+static_assert(sizeof(GM_APP_machine_data_s) == 6888 && offsetof(GM_APP_machine_data_s, boundaryPoints) == 6880);
+
+// Clears the block: no boundary points record.
+HOST_API void GM_APP_init_machine_data(GM_APP_machine_data_s* block, void*, bool);
+
+// Takes the boundary points record of the block for the boundary item of the wire operation or group. A pool
+// given to a call that fails stays with the core; the host reset frees it.
+HOST_API void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block,
+                                              CMEM_pool_t pool);
+
+// The number of tabs of a wire operation or group (0 until set); undoable.
+HOST_API int WEOP__ask_num_tabs(PARAM* param);
+HOST_API void WEOP__set_num_tabs(PARAM* param, int count);
+
+// Test surface; the reset clears it.
+struct HOST_BoundaryPoints {
+    tag_t boundaryItem;
+    tag_t param;
+    std::string pool; // the name of the pool the records came in
+    bool hasRecord;   // the block carried a boundary points record
+    std::vector<WE_APP_BND_avd_point_data_s> avoidance;
+    std::vector<WE_APP_BND_tab_point_data_s> tabs;
+    std::vector<WE_APP_BND_ude_point_data_s> events;
+};
+// Every call of WE_BND_set_points_data_extended that took its data, in order.
+HOST_API const std::vector<HOST_BoundaryPoints>& HOST_boundary_points();
+// The next WE_BND_set_points_data_extended raises the error, keeping the pool it was given.
+HOST_API void HOST_fail_next_boundary_points(int error);

@@ -1,0 +1,19 @@
+#pragma once
+// Occurrences: entities of an assembly that stand for a prototype entity placed by a transform.
+#include "dostrel/om.hpp"
+
+class HOST_API OCC_occurrence : public VORN::OM::TaggedObject {
+public:
+    OCC_occurrence(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_prototypeAttId, m_xformAttId;
+    tag_t m_prototype;
+    tag_t m_xform;
+};
+
+HOST_API bool OCC_is_occurrence(tag_t tag);
+// The prototype of an occurrence; 0 for a tag that is no occurrence.
+HOST_API tag_t OCC_ask_prototype_of_occ(tag_t occurrence);
+
+// Test surface: an occurrence of the prototype under the transform.
+HOST_API tag_t HOST_create_occurrence(tag_t prototype, tag_t xform);

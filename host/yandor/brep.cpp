@@ -1,0 +1,191 @@
+#include "brep.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/om_rows.hpp"
+
+#include <algorithm>
+
+namespace OM = VORN::OM;
+
+int PX_body::ClassId = 0;
+OM::AttributeId PX_body::m_facesAttId, PX_body::m_edgesAttId;
+int PX_face::ClassId = 0;
+OM::AttributeId PX_face::m_bodyAttId, PX_face::m_boxAttId;
+int PX_edge::ClassId = 0;
+OM::AttributeId PX_edge::m_bodyAttId, PX_edge::m_facesAttId;
+
+namespace {
+constexpr const char* kFile = "brep";
+
+OM::ClassAttributeStruct g_bodyRows[] = {
+    OM::HostRow(&PX_body::ClassId, &PX_body::m_facesAttId, "m_faces", HOST_OFFSET(PX_body, m_faces),
+                OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
+    OM::HostRow(&PX_body::ClassId, &PX_body::m_edgesAttId, "m_edges", HOST_OFFSET(PX_body, m_edges),
+                OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
+};
+OM::ClassAttributeStruct g_faceRows[] = {
+    OM::HostRow(&PX_face::ClassId, &PX_face::m_bodyAttId, "m_body", HOST_OFFSET(PX_face, m_body), OM::TypeTag,
+                OM::FlagPlain),
+    OM::HostRow(&PX_face::ClassId, &PX_face::m_boxAttId, "m_box", HOST_OFFSET(PX_face, m_box),
+                OM::FixedArrayType(4, OM::TypeDouble), OM::FlagPlain),
+};
+OM::ClassAttributeStruct g_edgeRows[] = {
+    OM::HostRow(&PX_edge::ClassId, &PX_edge::m_bodyAttId, "m_body", HOST_OFFSET(PX_edge, m_body), OM::TypeTag,
+                OM::FlagPlain),
+    OM::HostRow(&PX_edge::ClassId, &PX_edge::m_facesAttId, "m_faces", HOST_OFFSET(PX_edge, m_faces),
+                OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
+};
+
+template <class T>
+OM::ClassRegistrant* registerClass(const char* name, OM::ClassAttributeStruct* rows)
+{
+    return new OM::ClassRegistrant(name, 0, nullptr, &T::ClassId, 0, 4096, 2, rows, "VORN::OM::TaggedObject",
+                                   "VORN::PX", 0, nullptr, 0, OM::HostCreate<T>, OM::HostSizeOf<T>, nullptr, nullptr);
+}
+OM::ClassRegistrant* const g_body = registerClass<PX_body>("VORN::PX_body", g_bodyRows);
+OM::ClassRegistrant* const g_face = registerClass<PX_face>("VORN::PX_face", g_faceRows);
+OM::ClassRegistrant* const g_edge = registerClass<PX_edge>("VORN::PX_edge", g_edgeRows);
+
+struct Failure {
+    int after = -1; // successful queries still to pass; -1 none armed
+    int error = 0;
+} g_failure;
+const bool g_resetHook = (HOST_on_reset([] { g_failure = {}; }), true);
+
+// Every query passes here first.
+void query()
+{
+    if (g_failure.after < 0)
+        return;
+    if (g_failure.after-- == 0) {
+        int error = g_failure.error;
+        g_failure = {};
+        ERROR_raise(kFile, __LINE__, error, "Solid query failed.");
+    }
+}
+
+template <class T>
+T* kindOf(tag_t tag, const char* what)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), T::ClassId))
+        ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not %s.", tag, what);
+    return static_cast<T*>(o);
+}
+
+int copyOut(const OM::Vla<tag_t>& from, tag_t** to)
+{
+    int n = from.size();
+    *to = n ? static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(n))) : nullptr;
+    for (int i = 0; i < n; ++i)
+        (*to)[i] = from[i];
+    return n;
+}
+
+void append(OM::Object* o, const OM::AttributeId& att, OM::Vla<tag_t>& array, tag_t value)
+{
+    int n = array.size();
+    OM_set_array_length(o, att, n + 1);
+    static_cast<tag_t*>(array.data)[n] = value;
+}
+} // namespace
+
+tag_t PX_face_ask_body_sm(tag_t face)
+{
+    query();
+    return kindOf<PX_face>(face, "a face")->m_body;
+}
+
+int PX_face_ask_edges_sm(tag_t face, tag_t** edges)
+{
+    query();
+    // The face's edges are those of its body that bound it.
+    PX_body* body = kindOf<PX_body>(kindOf<PX_face>(face, "a face")->m_body, "a body");
+    std::vector<tag_t> found;
+    for (int i = 0; i < body->m_edges.size(); ++i) {
+        const auto* e = kindOf<PX_edge>(body->m_edges[i], "an edge");
+        for (int k = 0; k < e->m_faces.size(); ++k)
+            if (e->m_faces[k] == face) {
+                found.push_back(body->m_edges[i]);
+                break;
+            }
+    }
+    int n = static_cast<int>(found.size());
+    *edges = n ? static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * found.size())) : nullptr;
+    std::copy(found.begin(), found.end(), *edges);
+    return n;
+}
+
+int PX_body_ask_faces_sm(tag_t body, tag_t** faces)
+{
+    query();
+    return copyOut(kindOf<PX_body>(body, "a body")->m_faces, faces);
+}
+
+int PX_body_ask_edges_sm(tag_t body, tag_t** edges)
+{
+    query();
+    return copyOut(kindOf<PX_body>(body, "a body")->m_edges, edges);
+}
+
+int PX_edge_ask_faces_sm(tag_t edge, tag_t** faces)
+{
+    query();
+    return copyOut(kindOf<PX_edge>(edge, "an edge")->m_faces, faces);
+}
+
+tag_t PX_edge_ask_body_sm(tag_t edge)
+{
+    query();
+    return kindOf<PX_edge>(edge, "an edge")->m_body;
+}
+
+int es0017(tag_t entity)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(entity);
+    if (!o)
+        return 0;
+    if (OM::IsSubClass(o->GetClassId(), PX_face::ClassId))
+        return ES_KIND_FACE;
+    if (OM::IsSubClass(o->GetClassId(), PX_body::ClassId))
+        return ES_KIND_BODY;
+    if (OM::IsSubClass(o->GetClassId(), PX_edge::ClassId))
+        return ES_KIND_EDGE;
+    return 0;
+}
+
+void es7010_occ(tag_t face, double box[4])
+{
+    query();
+    const auto* f = kindOf<PX_face>(face, "a face");
+    std::copy(f->m_box, f->m_box + 4, box);
+}
+
+tag_t HOST_create_body()
+{
+    return OM::ObjectFactory::CreateObject(PX_body::ClassId, 1, nullptr)->GetObjectTag();
+}
+
+tag_t HOST_add_face(tag_t body, std::array<double, 4> box)
+{
+    PX_body* b = kindOf<PX_body>(body, "a body");
+    auto* f = static_cast<PX_face*>(OM::ObjectFactory::CreateObject(PX_face::ClassId, 1, nullptr));
+    f->m_body = body;
+    std::copy(box.begin(), box.end(), f->m_box);
+    append(b, PX_body::m_facesAttId, b->m_faces, f->GetObjectTag());
+    return f->GetObjectTag();
+}
+
+tag_t HOST_add_edge(tag_t body, std::vector<tag_t> faces)
+{
+    PX_body* b = kindOf<PX_body>(body, "a body");
+    auto* e = static_cast<PX_edge*>(OM::ObjectFactory::CreateObject(PX_edge::ClassId, 1, nullptr));
+    e->m_body = body;
+    for (tag_t f : faces)
+        if (kindOf<PX_face>(f, "a face")->m_body == body)
+            append(e, PX_edge::m_facesAttId, e->m_faces, f);
+    append(b, PX_body::m_edgesAttId, b->m_edges, e->GetObjectTag());
+    return e->GetObjectTag();
+}
+
+void HOST_fail_brep_query(int after, int error) { g_failure = {after < 0 ? 0 : after, error}; }
