@@ -99,6 +99,14 @@ const Seed kItems[] = {
     {5502, PARAM_TYPE_INT, false, "optimization based on"},
     {5503, PARAM_TYPE_INT, false, "optimization distance"},
     {5550, PARAM_TYPE_LOGICAL, false, "check IPW collisions"},
+    // Wire EDM: the cut order and the tabs of the first boundary, one entry per tab.
+    {933, PARAM_TYPE_INT, false, "cut order"},
+    {954, PARAM_TYPE_TAG_ARRAY, false, "tab start points"},
+    {955, PARAM_TYPE_TAG_ARRAY, false, "tab end points"},
+    {956, PARAM_TYPE_REAL_ARRAY, false, "tab widths"},
+    {963, PARAM_TYPE_TAG_ARRAY, false, "tab thread points"},
+    {967, PARAM_TYPE_INT_ARRAY, false, "tab thread methods"},
+    {968, PARAM_TYPE_INT_ARRAY, false, "tab methods"},
     // Cut parameters.
     {42, PARAM_TYPE_LENGTH, true, "holder clearance"},
     {265, PARAM_TYPE_LENGTH, true, "part stock"},

@@ -138,6 +138,7 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
 {
     const Symbols& symbols = LibrarySymbols();
     for (std::string_view function : {"VORN::CamBuilder::GEOMETRY__IsCollectorTag(", "CAM_BUILDER_set_cut_dir(",
+                                      "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
                                       "VORN::CamBuilder::ChangedReason::SetParamIndex(",
                                       "merrow::glue::SchemaRegistrant::SchemaRegistrant("}) {
         auto s = symbols.exported.lower_bound(std::string(function));

@@ -1,0 +1,29 @@
+#pragma once
+// Conversion of one wire-EDM boundary builder's custom data into the records the CAM core takes.
+#include "hambry/cmem.hpp"
+
+#include <cstddef>
+
+namespace VORN::CamBuilder {
+
+// The boundary points record of the machine data: each count with its array of records in the pool of the call.
+struct WedmBoundaryPointsRecord {
+    int avoidanceCount;
+    char* avoidance; // 24-byte avoidance point records
+    int tabCount;
+    char* tabs; // 40-byte tab records
+    int eventCount;
+    char* events; // 40-byte in-path event records
+};
+static_assert(sizeof(WedmBoundaryPointsRecord) == 48 && offsetof(WedmBoundaryPointsRecord, avoidance) == 8 &&
+                  offsetof(WedmBoundaryPointsRecord, tabCount) == 16 && offsetof(WedmBoundaryPointsRecord, tabs) == 24 &&
+                  offsetof(WedmBoundaryPointsRecord, eventCount) == 32 && offsetof(WedmBoundaryPointsRecord, events) == 40,
+              "the CAM core reads the boundary points record at these offsets");
+
+// Fills the outputs from the boundary builder of the tag: four avoidance points, then the valid tabs and the valid
+// in-path events packed in list order, each count the number of records written. Nothing for a tag without object.
+void WEDM_CUSTOM_BOUNDARY_DATA_to_lists(unsigned int boundaryBuilderTag, CMEM_pool_s* pool, int* pointCount,
+                                        char** pointRecords, int* tabCount, char** tabRecords, int* eventCount,
+                                        char** eventRecords);
+
+} // namespace VORN::CamBuilder
