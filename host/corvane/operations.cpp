@@ -3,6 +3,8 @@
 
 CORVANE_DEFINE_KIND(PMOP);
 CORVANE_DEFINE_KIND(WEOP);
+CORVANE_DEFINE_KIND(PMOP_fc);
+CORVANE_DEFINE_KIND(SCOPR);
 
 namespace {
 const char* const kFile = "operations";
@@ -37,4 +39,11 @@ void HOST_set_wire_passes(WEOP* operation, int rough, int finish)
     WEOP* o = checkedKind<WEOP>(operation, "HOST_set_wire_passes");
     o->m_roughPasses = rough;
     o->m_finishPasses = finish;
+}
+
+int SCOPR_ask_dpm_type(PARAM* param) { return checkedKind<SCOPR>(param, "SCOPR_ask_dpm_type")->m_dpmType; }
+
+void HOST_set_dpm_type(SCOPR* operation, int type)
+{
+    checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type;
 }

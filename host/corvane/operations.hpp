@@ -11,6 +11,9 @@ HOST_API int PMOP_ask_cdepty(PMOP* pmop);
 HOST_API void PMOP_set_cdepty(PMOP* pmop, int type);
 HOST_API void PMOP_set_topoff(PMOP* pmop, int topOff);
 
+// Face milling, a planar-type operation.
+CORVANE_DECLARE_KIND(PMOP_fc, PMOP, "VORN::PMOP_fc");
+
 class WEOP;
 // A PARAM that is no WEOP raises PARAM_ERROR_BAD_CLASS.
 HOST_API int WEOP__ask_rough_passes(PARAM* param);
@@ -34,3 +37,23 @@ private:
     int m_finishPasses = 0;
 };
 
+class SCOPR;
+// The type of the drive method of a surface-contouring operation; a PARAM of another kind raises
+// PARAM_ERROR_BAD_CLASS.
+HOST_API int SCOPR_ask_dpm_type(PARAM* param);
+// Test surface: a new SCOPR has drive type 0.
+HOST_API void HOST_set_dpm_type(SCOPR* operation, int type);
+
+// Surface-contouring operations, with the type of their drive method.
+class HOST_API SCOPR : public OPR {
+public:
+    using BaseKind = OPR;
+    static constexpr const char* ClassName = "VORN::SCOPR";
+    static int ClassId;
+    SCOPR(int a, void* b) : OPR(a, b) {}
+
+private:
+    friend int SCOPR_ask_dpm_type(PARAM* param);
+    friend void HOST_set_dpm_type(SCOPR* operation, int type);
+    int m_dpmType = 0;
+};

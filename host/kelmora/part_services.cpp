@@ -92,4 +92,62 @@ void UPDATE_delete_objects_immediately(VORN::OM::Object* const* objects, int cou
     }
 }
 
+namespace {
+struct TypeAndSubtype {
+    int type;
+    int subtype;
+};
+// By class name, as the host libraries define them; few, so a list.
+std::vector<std::pair<std::string, TypeAndSubtype>>& classTypesAndSubtypes()
+{
+    static auto* t = new std::vector<std::pair<std::string, TypeAndSubtype>>;
+    return *t;
+}
+std::unordered_map<tag_t, TypeAndSubtype>& objectTypesAndSubtypes()
+{
+    static auto* t = new std::unordered_map<tag_t, TypeAndSubtype>;
+    return *t;
+}
+const bool g_subtypesResetHook = (HOST_on_reset([] { objectTypesAndSubtypes().clear(); }), true);
+} // namespace
+
+void RM_ask_entity_type_and_subtype(tag_t tag, int* type, int* subtype)
+{
+    TypeAndSubtype found{0, 0};
+    if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag)) {
+        if (auto it = objectTypesAndSubtypes().find(tag); it != objectTypesAndSubtypes().end()) {
+            found = it->second;
+        } else {
+            // The most derived class with a type wins.
+            int typedClass = 0;
+            for (const auto& [name, t] : classTypesAndSubtypes()) {
+                int id = OM_ask_class_id(name.c_str());
+                if (id && VORN::OM::IsSubClass(o->GetClassId(), id) &&
+                    (!typedClass || VORN::OM::IsSubClass(id, typedClass))) {
+                    found = t;
+                    typedClass = id;
+                }
+            }
+        }
+    }
+    if (type)
+        *type = found.type;
+    if (subtype)
+        *subtype = found.subtype;
+}
+
+void RM_define_entity_type_and_subtype(const char* className, int type, int subtype)
+{
+    if (className)
+        classTypesAndSubtypes().emplace_back(className, TypeAndSubtype{type, subtype});
+}
+
+void HOST_set_entity_type_and_subtype(tag_t object, int type, int subtype)
+{
+    if (type < 0)
+        objectTypesAndSubtypes().erase(object);
+    else
+        objectTypesAndSubtypes()[object] = {type, subtype};
+}
+
 void HOST_set_part_directory(tag_t part, const char* directory) { directories()[part] = directory ? directory : ""; }

@@ -118,6 +118,21 @@ TEST_F(Boundaries, EventRecordsCarryTheEventsValues)
     EXPECT_EQ(byMethod->GetPoint(), NULL_TAG);
 }
 
+// What the commits write goes back with an undo to a mark set before.
+TEST_F(Boundaries, UndoneToAMarkTheOperationIsAsBefore)
+{
+    op->set_int(933, 0); // the boundaries read 1 when they were made
+    WEOP__set_num_tabs(op, 2);
+    UNDO_PYX_mark_t m = mark();
+    CB::SetCustomBoundaryDataToCgapList(op, list);
+    EXPECT_EQ(op->ask_int(933), 1);
+    EXPECT_EQ(WEOP__ask_num_tabs(op), 0);
+    undo_to(m);
+    EXPECT_EQ(op->ask_int(933), 0);
+    EXPECT_EQ(WEOP__ask_num_tabs(op), 2);
+    EXPECT_EQ(op->has_local_value(954), false);
+}
+
 TEST_F(Boundaries, NoListOrAnEmptyListMakesNoCall)
 {
     start_journal();

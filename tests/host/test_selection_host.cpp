@@ -6,7 +6,9 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/tag_object_map.hpp"
+#include "kelmora/part_services.hpp"
 #include "kelmora/list.hpp"
+#include "lurrin/pilo.hpp"
 #include "lurrin/point.hpp"
 #include "ostrane/collector.hpp"
 #include "ostrane/extract.hpp"
@@ -164,6 +166,31 @@ TEST(Solids, FacesEdgesAndBodiesAnswerEachOther)
     EXPECT_EQ(mtest::ErrorNumber([&] { PX_body_ask_faces_sm(s.face1, &array); }), 580106);
 }
 
+// Solid entities are of type 70 with their subtype; a test may give any object a type and subtype of its own.
+TEST(EntityTypes, SolidsByClassOthersAsATestSays)
+{
+    mtest::Fixture f;
+    Solid s;
+    auto typeOf = [](tag_t t) {
+        int type = -1, subtype = -1;
+        RM_ask_entity_type_and_subtype(t, &type, &subtype);
+        return std::pair{type, subtype};
+    };
+    EXPECT_EQ(typeOf(s.body), std::pair(70, 0));
+    EXPECT_EQ(typeOf(s.face1), std::pair(70, 2));
+    EXPECT_EQ(typeOf(s.own), std::pair(70, 3));
+    tag_t point = entity();
+    EXPECT_EQ(typeOf(point), std::pair(0, 0));
+    HOST_set_entity_type_and_subtype(point, 205, 1);
+    EXPECT_EQ(typeOf(point), std::pair(205, 1));
+    HOST_set_entity_type_and_subtype(s.face1, 46, 0);
+    EXPECT_EQ(typeOf(s.face1), std::pair(46, 0));
+    HOST_set_entity_type_and_subtype(s.face1, -1, 0);
+    EXPECT_EQ(typeOf(s.face1), std::pair(70, 2));
+    OM_delete_object(TAG_ask_pointer_of_tag(point));
+    EXPECT_EQ(typeOf(point), std::pair(0, 0));
+}
+
 // A failure armed after n queries lets n pass, raises once, and is gone.
 TEST(Solids, ArmedFailureRaisesOnceAfterTheQueriesItLetsPass)
 {
@@ -197,6 +224,12 @@ TEST(Occurrences, PrototypesTransformsAndDisplayedEntities)
     HOST_set_displayed_entity(ref, NULL_TAG);
     EXPECT_EQ(MOD_UI_disp_entity_of_ref(ref), ref);
     EXPECT_EQ(MOD_UI_disp_entity_of_ref(0xdead), NULL_TAG);
+
+    EXPECT_FALSE(XFORM_is_pilo_xform(xform));
+    HOST_set_pilo_xform(xform, true);
+    EXPECT_TRUE(XFORM_is_pilo_xform(xform));
+    HOST_set_pilo_xform(xform, false);
+    EXPECT_FALSE(XFORM_is_pilo_xform(xform));
 }
 
 // The int map keeps what the object map keeps, through growth, removal and undo.

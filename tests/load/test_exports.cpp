@@ -139,6 +139,10 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
     const Symbols& symbols = LibrarySymbols();
     for (std::string_view function : {"VORN::CamBuilder::GEOMETRY__IsCollectorTag(", "CAM_BUILDER_set_cut_dir(",
                                       "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
+                                      "VORN::CamBuilder::GEOMETRY__IsNonCollectorEntity(",
+                                      "VORN::CamBuilder::GEOMETRY__GetPyxEid(",
+                                      "VORN::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(",
+                                      "VORN::CamBuilder::GEOMETRY__IsShowSetNumberGwif(",
                                       "VORN::CamBuilder::ChangedReason::SetParamIndex(",
                                       "merrow::glue::SchemaRegistrant::SchemaRegistrant("}) {
         auto s = symbols.exported.lower_bound(std::string(function));
