@@ -11,7 +11,7 @@
 #include "hambry/cmem.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part_services.hpp"
-#include "lurrin/pilo.hpp"
+#include "lurrin/xform.hpp"
 #include "ostrane/extract.hpp"
 #include "ulmark/interfaces.hpp"
 #include "varsk/occurrence.hpp"
@@ -43,15 +43,15 @@ struct HostArray {
     const tag_t* end() const { return data + count; }
 };
 
-// Working memory of the pruning, from the host heap.
-struct HostDeleter {
-    void operator()(void* block) const { SM_free(block); }
+// Working memory of the pruning, from the host's persistent blocks.
+struct PersistentDeleter {
+    void operator()(void* block) const { CMEM_private_delete_object(block, __LINE__, MERROW_FILE); }
 };
 template <class T>
-std::unique_ptr<T[], HostDeleter> Working(int count)
+std::unique_ptr<T[], PersistentDeleter> Working(int count)
 {
-    return std::unique_ptr<T[], HostDeleter>(
-        static_cast<T*>(SM_calloc(static_cast<std::size_t>(count > 0 ? count : 1), sizeof(T))));
+    return std::unique_ptr<T[], PersistentDeleter>(static_cast<T*>(CMEM_private_alloc_persistent(
+        static_cast<std::size_t>(count > 0 ? count : 1), sizeof(T), __LINE__, MERROW_FILE)));
 }
 
 // The entity as it shows in the occurrence of the transform; itself where there is no such occurrence.
@@ -91,9 +91,7 @@ bool GEOMETRY__IsNonCollectorEntity(unsigned int tag)
 {
     if (tag == NULL_TAG)
         return false;
-    int type = 0;
-    RM_ask_entity_type_and_subtype(tag, &type, nullptr);
-    switch (type) {
+    switch (RM_ask_entity_type(tag)) {
     case 46:
     case 111:
     case 134:

@@ -93,61 +93,57 @@ void UPDATE_delete_objects_immediately(VORN::OM::Object* const* objects, int cou
 }
 
 namespace {
-struct TypeAndSubtype {
-    int type;
-    int subtype;
-};
-// By class name, as the host libraries define them; few, so a list.
-std::vector<std::pair<std::string, TypeAndSubtype>>& classTypesAndSubtypes()
+// Subtypes by class name, and those a test gave single objects.
+std::vector<std::pair<std::string, int>>& classSubtypes()
 {
-    static auto* t = new std::vector<std::pair<std::string, TypeAndSubtype>>;
+    static auto* t = new std::vector<std::pair<std::string, int>>;
     return *t;
 }
-std::unordered_map<tag_t, TypeAndSubtype>& objectTypesAndSubtypes()
+std::unordered_map<tag_t, int>& objectSubtypes()
 {
-    static auto* t = new std::unordered_map<tag_t, TypeAndSubtype>;
+    static auto* t = new std::unordered_map<tag_t, int>;
     return *t;
 }
-const bool g_subtypesResetHook = (HOST_on_reset([] { objectTypesAndSubtypes().clear(); }), true);
+const bool g_subtypesResetHook = (HOST_on_reset([] { objectSubtypes().clear(); }), true);
 } // namespace
 
 void RM_ask_entity_type_and_subtype(tag_t tag, int* type, int* subtype)
 {
-    TypeAndSubtype found{0, 0};
+    int found = 0;
     if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag)) {
-        if (auto it = objectTypesAndSubtypes().find(tag); it != objectTypesAndSubtypes().end()) {
+        if (auto it = objectSubtypes().find(tag); it != objectSubtypes().end()) {
             found = it->second;
         } else {
-            // The most derived class with a type wins.
+            // The most derived class with a subtype wins.
             int typedClass = 0;
-            for (const auto& [name, t] : classTypesAndSubtypes()) {
+            for (const auto& [name, s] : classSubtypes()) {
                 int id = OM_ask_class_id(name.c_str());
                 if (id && VORN::OM::IsSubClass(o->GetClassId(), id) &&
                     (!typedClass || VORN::OM::IsSubClass(id, typedClass))) {
-                    found = t;
+                    found = s;
                     typedClass = id;
                 }
             }
         }
     }
     if (type)
-        *type = found.type;
+        *type = RM_ask_entity_type(tag);
     if (subtype)
-        *subtype = found.subtype;
+        *subtype = found;
 }
 
-void RM_define_entity_type_and_subtype(const char* className, int type, int subtype)
+void RM_define_entity_subtype(const char* className, int subtype)
 {
     if (className)
-        classTypesAndSubtypes().emplace_back(className, TypeAndSubtype{type, subtype});
+        classSubtypes().emplace_back(className, subtype);
 }
 
-void HOST_set_entity_type_and_subtype(tag_t object, int type, int subtype)
+void HOST_set_entity_subtype(tag_t object, int subtype)
 {
-    if (type < 0)
-        objectTypesAndSubtypes().erase(object);
+    if (subtype < 0)
+        objectSubtypes().erase(object);
     else
-        objectTypesAndSubtypes()[object] = {type, subtype};
+        objectSubtypes()[object] = subtype;
 }
 
 void HOST_set_part_directory(tag_t part, const char* directory) { directories()[part] = directory ? directory : ""; }

@@ -17,16 +17,16 @@ HOST_API void RM_define_entity_type(const char* className, int type);
 // Deletes the objects now (with what they own) instead of at the next update; null entries are skipped.
 HOST_API void UPDATE_delete_objects_immediately(VORN::OM::Object* const* objects, int count);
 
-// Entity type and subtype of the object a tag names (solid entities: type 70 with subtype 0 body, 2 face, 3 edge):
-// the object's own when a test set them, else those of its class or of the nearest ancestor class that has them;
-// 0 and 0 otherwise, and for a tag that names no object. Host libraries give their classes both, by class name,
-// from a static initializer.
+// Entity type (RM_ask_entity_type) and subtype of the object a tag names; solid entities are type 70 with subtype
+// 0 body, 2 face, 3 edge. The subtype is the object's own when a test set one, else that of its class or of the
+// nearest ancestor class that has one, else 0; 0 and 0 for a tag that names no object.
 HOST_API void RM_ask_entity_type_and_subtype(tag_t tag, int* type, int* subtype);
-HOST_API void RM_define_entity_type_and_subtype(const char* className, int type, int subtype);
-// Test surface: the type and subtype of one object (a negative type gives it its class's again).
-HOST_API void HOST_set_entity_type_and_subtype(tag_t object, int type, int subtype);
+// Host libraries give their classes a subtype, by class name, from a static initializer.
+HOST_API void RM_define_entity_subtype(const char* className, int subtype);
 
 // Test surface.
 HOST_API void HOST_set_part_directory(tag_t part, const char* directory);
 // The entity type RM_ask_entity_type gives for this one object; -1 gives it its class's type again.
 HOST_API void HOST_set_entity_type(tag_t object, int type);
+// The subtype RM_ask_entity_type_and_subtype gives for this one object; -1 gives it its class's subtype again.
+HOST_API void HOST_set_entity_subtype(tag_t object, int subtype);

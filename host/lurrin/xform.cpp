@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace OM = VORN::OM;
 
@@ -56,4 +57,19 @@ tag_t HOST_create_xform(std::array<double, 3> origin, std::array<double, 3> xAxi
         t->m_matrix[6 + k] = z[k];
     }
     return t->GetObjectTag();
+}
+
+namespace {
+std::unordered_set<tag_t> g_pilo;
+const bool g_piloResetHook = (HOST_on_reset([] { g_pilo.clear(); }), true);
+} // namespace
+
+bool XFORM_is_pilo_xform(tag_t xform) { return g_pilo.count(xform) != 0; }
+
+void HOST_set_pilo_xform(tag_t xform, bool pilo)
+{
+    if (pilo)
+        g_pilo.insert(xform);
+    else
+        g_pilo.erase(xform);
 }

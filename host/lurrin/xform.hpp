@@ -17,6 +17,11 @@ public:
 // Origin and matrix (rows X, Y, Z) of an XForm; a tag that names no XForm raises 580106.
 HOST_API void XFORM_ask_origin_and_matrix(tag_t xform, double origin[3], double matrix[9]);
 
+// Whether the transform is a "pilo" one: false unless a test marked it.
+HOST_API bool XFORM_is_pilo_xform(tag_t xform);
+
 // Test surface: an XForm with these X and Y axes (made orthonormal; Z = X × Y).
 HOST_API tag_t HOST_create_xform(std::array<double, 3> origin, std::array<double, 3> xAxis,
                                  std::array<double, 3> yAxis);
+// Marks a transform as a "pilo" one, or takes the mark back; the host reset forgets every mark.
+HOST_API void HOST_set_pilo_xform(tag_t xform, bool pilo);

@@ -46,9 +46,10 @@ OM::ClassRegistrant* registerClass(const char* name, OM::ClassAttributeStruct* r
 OM::ClassRegistrant* const g_body = registerClass<PX_body>("VORN::PX_body", g_bodyRows);
 OM::ClassRegistrant* const g_face = registerClass<PX_face>("VORN::PX_face", g_faceRows);
 OM::ClassRegistrant* const g_edge = registerClass<PX_edge>("VORN::PX_edge", g_edgeRows);
-const bool g_types = (RM_define_entity_type_and_subtype("VORN::PX_body", 70, 0),
-                      RM_define_entity_type_and_subtype("VORN::PX_face", 70, 2),
-                      RM_define_entity_type_and_subtype("VORN::PX_edge", 70, 3), true);
+const bool g_types = (RM_define_entity_type("VORN::PX_body", 70), RM_define_entity_type("VORN::PX_face", 70),
+                      RM_define_entity_type("VORN::PX_edge", 70), RM_define_entity_subtype("VORN::PX_body", 0),
+                      RM_define_entity_subtype("VORN::PX_face", 2), RM_define_entity_subtype("VORN::PX_edge", 3),
+                      true);
 
 struct Failure {
     int after = -1; // successful queries still to pass; -1 none armed

@@ -10,7 +10,7 @@
 #include "dostrel/tag_object_map.hpp"
 #include "kelmora/part_services.hpp"
 #include "lurrin/point.hpp"
-#include "lurrin/pilo.hpp"
+#include "lurrin/xform.hpp"
 #include "ostrane/extract.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -29,7 +29,7 @@ namespace CB = VORN::CamBuilder;
 namespace {
 
 tag_t entity() { return HOST_create_point(0, 0, 0); }
-tag_t xform() { return HOST_create_point(0, 0, 1); } // the utilities take a transform by its tag alone
+tag_t xform() { return HOST_create_xform({0, 0, 0}, {1, 0, 0}, {0, 1, 0}); }
 
 // A work part with a list of CAM geometry items in its own pool.
 struct Lists : mtest::Fixture {
@@ -97,13 +97,13 @@ TEST(SelectedTags, CollectorsAndPlainEntities)
     for (int type : {46, 111, 134, 139, 205, 0, 2, 70, 219}) {
         SCOPED_TRACE(type);
         tag_t e = entity();
-        HOST_set_entity_type_and_subtype(e, type, 0);
+        HOST_set_entity_type(e, type);
         bool plain = type == 46 || type == 111 || type == 134 || type == 139 || type == 205;
         EXPECT_EQ(CB::GEOMETRY__IsNonCollectorEntity(e), plain);
         EXPECT_FALSE(CB::GEOMETRY__IsCollectorTag(e));
     }
     tag_t gone = entity();
-    HOST_set_entity_type_and_subtype(gone, 46, 0);
+    HOST_set_entity_type(gone, 46);
     OM_delete_object(TAG_ask_pointer_of_tag(gone));
     EXPECT_FALSE(CB::GEOMETRY__IsNonCollectorEntity(gone));
     EXPECT_FALSE(CB::GEOMETRY__IsCollectorTag(collector + 0x1000000)); // an old tag of the same slot
@@ -115,7 +115,7 @@ TEST(SelectedTags, DisplayedEntityInTheOccurrenceOfTheTransform)
 {
     mtest::Fixture f;
     tag_t plane = entity(), ref = entity(), shown = entity(), x = xform(), other = xform();
-    HOST_set_entity_type_and_subtype(plane, 46, 0);
+    HOST_set_entity_type(plane, 46);
     HOST_set_displayed_entity(ref, shown);
     tag_t occurrence = HOST_create_occurrence(shown, x);
     HOST_create_occurrence(plane, x);
@@ -179,7 +179,7 @@ TEST_F(Expansion, ABodyGivesItsFacesOfSomeExtentAndAllItsEdges)
 TEST_F(Expansion, OtherEntitiesAreSelectedAloneAndNothingHappensWithoutEntityOrMap)
 {
     tag_t point = entity(), plane = entity();
-    HOST_set_entity_type_and_subtype(plane, 46, 0);
+    HOST_set_entity_type(plane, 46);
     CB::GEOMETRY__AddEntityToSelectedObjects(point, map);
     CB::GEOMETRY__AddEntityToSelectedObjects(plane, map);
     CB::GEOMETRY__AddEntityToSelectedObjects(NULL_TAG, map);

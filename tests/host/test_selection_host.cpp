@@ -8,7 +8,7 @@
 #include "dostrel/tag_object_map.hpp"
 #include "kelmora/part_services.hpp"
 #include "kelmora/list.hpp"
-#include "lurrin/pilo.hpp"
+#include "lurrin/xform.hpp"
 #include "lurrin/point.hpp"
 #include "ostrane/collector.hpp"
 #include "ostrane/extract.hpp"
@@ -166,7 +166,7 @@ TEST(Solids, FacesEdgesAndBodiesAnswerEachOther)
     EXPECT_EQ(mtest::ErrorNumber([&] { PX_body_ask_faces_sm(s.face1, &array); }), 580106);
 }
 
-// Solid entities are of type 70 with their subtype; a test may give any object a type and subtype of its own.
+// Solid entities are of type 70 with their subtype; a test may give any object a type and a subtype of its own.
 TEST(EntityTypes, SolidsByClassOthersAsATestSays)
 {
     mtest::Fixture f;
@@ -180,12 +180,13 @@ TEST(EntityTypes, SolidsByClassOthersAsATestSays)
     EXPECT_EQ(typeOf(s.face1), std::pair(70, 2));
     EXPECT_EQ(typeOf(s.own), std::pair(70, 3));
     tag_t point = entity();
-    EXPECT_EQ(typeOf(point), std::pair(0, 0));
-    HOST_set_entity_type_and_subtype(point, 205, 1);
+    EXPECT_EQ(typeOf(point), std::pair(2, 0));
+    HOST_set_entity_type(point, 205);
+    HOST_set_entity_subtype(point, 1);
     EXPECT_EQ(typeOf(point), std::pair(205, 1));
-    HOST_set_entity_type_and_subtype(s.face1, 46, 0);
-    EXPECT_EQ(typeOf(s.face1), std::pair(46, 0));
-    HOST_set_entity_type_and_subtype(s.face1, -1, 0);
+    HOST_set_entity_subtype(s.face1, 3);
+    EXPECT_EQ(typeOf(s.face1), std::pair(70, 3));
+    HOST_set_entity_subtype(s.face1, -1);
     EXPECT_EQ(typeOf(s.face1), std::pair(70, 2));
     OM_delete_object(TAG_ask_pointer_of_tag(point));
     EXPECT_EQ(typeOf(point), std::pair(0, 0));
