@@ -303,8 +303,8 @@ void GEOMETRY__SetRuleEntities(SC_rule_t rule, int count, const unsigned int* en
     SC_input_data_s input;
     SC_init_input_data(kind, &input);
     input.count = count;
-    std::unique_ptr<tag_t, void (*)(void*)> array(static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(count))),
-                                                 SM_free);
+    std::unique_ptr<tag_t, void (*)(void*)> array(
+        static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(count))), SM_free);
     input.entities = array.get();
     for (int i = 0; i < count; ++i)
         input.entities[i] = OCC_is_occurrence(entities[i]) ? OCC_ask_prototype_of_occ(entities[i]) : entities[i];
@@ -367,7 +367,8 @@ void SetCustomBoundaryDataToCgapList(PARAM* param, UICOMPJA_list* boundaries)
         auto* boundary = static_cast<WedmCustomBoundaryDataBuilder*>(object);
         // A failing core call leaves this pool to the host.
         CMEM_pool_t pool = CMEM_private_create_pool(8, "Set point data in WedmBasedGeomBuilder Commit");
-        auto* data = static_cast<WedmBoundaryPointsRecord*>(CMEM_private_alloc_in_pool(pool, sizeof(WedmBoundaryPointsRecord)));
+        auto* data = static_cast<WedmBoundaryPointsRecord*>(
+            CMEM_private_alloc_in_pool(pool, sizeof(WedmBoundaryPointsRecord)));
         WEDM_CUSTOM_BOUNDARY_DATA_to_lists(tag, pool, &data->avoidanceCount, &data->avoidance, &data->tabCount,
                                            &data->tabs, &data->eventCount, &data->events);
         record.boundaryPoints = data;

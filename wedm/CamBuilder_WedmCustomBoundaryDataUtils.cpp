@@ -11,8 +11,9 @@ namespace {
 template <class Record>
 Record* Records(CMEM_pool_s* pool, int count)
 {
-    return count > 0 ? static_cast<Record*>(CMEM_private_alloc_in_pool(pool, sizeof(Record) * static_cast<std::size_t>(count)))
-                     : nullptr;
+    if (count <= 0)
+        return nullptr;
+    return static_cast<Record*>(CMEM_private_alloc_in_pool(pool, sizeof(Record) * static_cast<std::size_t>(count)));
 }
 } // namespace
 
@@ -44,7 +45,8 @@ void WEDM_CUSTOM_BOUNDARY_DATA_to_lists(unsigned int boundaryBuilderTag, CMEM_po
 
     auto* objectList = static_cast<IObjectList*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ObjectList"));
     for (int i = 0; i < eventList->count(); ++i) {
-        tag_t tag = objectList ? objectList->GetObject(eventList->GetObjectTag(), i) : eventList->element(i)->GetObjectTag();
+        tag_t tag =
+            objectList ? objectList->GetObject(eventList->GetObjectTag(), i) : eventList->element(i)->GetObjectTag();
         OM::Object* element = TAG_ask_pointer_of_tag(tag);
         if (!element || !OM::IsSubClass(element->GetClassId(), InPathEventDataBuilderClassId))
             continue;

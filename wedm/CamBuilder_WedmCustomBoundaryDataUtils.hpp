@@ -15,10 +15,11 @@ struct WedmBoundaryPointsRecord {
     int eventCount;
     char* events; // 40-byte in-path event records
 };
-static_assert(sizeof(WedmBoundaryPointsRecord) == 48 && offsetof(WedmBoundaryPointsRecord, avoidance) == 8 &&
-                  offsetof(WedmBoundaryPointsRecord, tabCount) == 16 && offsetof(WedmBoundaryPointsRecord, tabs) == 24 &&
-                  offsetof(WedmBoundaryPointsRecord, eventCount) == 32 && offsetof(WedmBoundaryPointsRecord, events) == 40,
-              "the CAM core reads the boundary points record at these offsets");
+// The CAM core reads the record at these offsets.
+static_assert(sizeof(WedmBoundaryPointsRecord) == 48);
+static_assert(offsetof(WedmBoundaryPointsRecord, avoidance) == 8 && offsetof(WedmBoundaryPointsRecord, tabCount) == 16);
+static_assert(offsetof(WedmBoundaryPointsRecord, tabs) == 24 && offsetof(WedmBoundaryPointsRecord, eventCount) == 32);
+static_assert(offsetof(WedmBoundaryPointsRecord, events) == 40);
 
 // Fills the outputs from the boundary builder of the tag: four avoidance points, then the valid tabs and the valid
 // in-path events packed in list order, each count the number of records written. Nothing for a tag without object.

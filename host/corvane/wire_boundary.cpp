@@ -64,15 +64,16 @@ void GM_APP_init_machine_data(GM_APP_machine_data_s* block, void*, bool)
 
 void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block, CMEM_pool_t pool)
 {
+    // The core holds on to the pool: should the caller not get to delete it, the reset does.
+    hambry::KeepPoolUntilReset(pool);
     checkParam(param, "WE_BND_set_points_data_extended");
     if (g_failNext) {
         int error = g_failNext;
         g_failNext = 0;
-        hambry::KeepPoolUntilReset(pool);
         ERROR_raise(kFile, __LINE__, error, "Boundary %u: the points data could not be set.", boundaryItem);
     }
-    HOST_BoundaryPoints call{boundaryItem, param->GetObjectTag(), HOST_cmem_pool_name(pool) ? HOST_cmem_pool_name(pool) : "",
-                             false, {}, {}, {}};
+    const char* poolName = HOST_cmem_pool_name(pool);
+    HOST_BoundaryPoints call{boundaryItem, param->GetObjectTag(), poolName ? poolName : "", false, {}, {}, {}};
     if (block && block->boundaryPoints) {
         const auto* record = static_cast<const unsigned char*>(block->boundaryPoints);
         call.hasRecord = true;

@@ -53,8 +53,8 @@ static_assert(sizeof(GM_APP_machine_data_s) == 6888 && offsetof(GM_APP_machine_d
 // Clears the block: no boundary points record.
 HOST_API void GM_APP_init_machine_data(GM_APP_machine_data_s* block, void*, bool);
 
-// Takes the boundary points record of the block for the boundary item of the wire operation or group. A pool
-// given to a call that fails stays with the core; the host reset frees it.
+// Takes the boundary points record of the block for the boundary item of the wire operation or group. The core
+// holds on to the pool it was given: when its owner does not delete it (an error came first), the reset does.
 HOST_API void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block,
                                               CMEM_pool_t pool);
 

@@ -183,7 +183,10 @@ int OM_tag_object_map::slot_of(tag_t key) const { return slotOf(this, key); }
 
 void OM_tag_object_map::rehash(int capacity) { ::rehash(this, capacity); }
 
-void OM_tag_object_map::insert(tag_t key, OM::Object* value) { put(this, key, value ? value->GetObjectTag() : NULL_TAG); }
+void OM_tag_object_map::insert(tag_t key, OM::Object* value)
+{
+    put(this, key, value ? value->GetObjectTag() : NULL_TAG);
+}
 
 OM::Object* OM_tag_object_map::find(tag_t key) const
 {

@@ -13,6 +13,7 @@
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
+#include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,10 @@ struct Boundaries : testing::Test, mtest::Fixture {
         for (tag_t item : {101u, 102u, 103u})
             list->append(CB::WedmCustomBoundaryDataBuilderFactory::Create(op, item, nullptr));
     }
-    CB::WedmCustomBoundaryDataBuilder* boundary(int i) { return static_cast<CB::WedmCustomBoundaryDataBuilder*>(list->element(i)); }
+    CB::WedmCustomBoundaryDataBuilder* boundary(int i)
+    {
+        return static_cast<CB::WedmCustomBoundaryDataBuilder*>(list->element(i));
+    }
     // A valid in-path event at a point, with its distance, in the boundary's list.
     CB::InPathEventDataBuilder* event(int boundaryIndex, double distance, bool valid = true)
     {
@@ -155,6 +159,19 @@ TEST_F(Boundaries, AnErrorOfTheCorePassesThroughUnchanged)
     EXPECT_TRUE(e.Positions().empty());
     EXPECT_TRUE(journal_lines().empty()); // neither the tabs nor a commit
     EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
+}
+
+// The same for errors of the core's item writes in a commit, and for a call without PARAM.
+TEST_F(Boundaries, ErrorsOfLaterCoreCallsPassThroughToo)
+{
+    boundary(1)->GetWedmCutOrderBuilder()->SetParamIndex(1234567);
+    auto e = mtest::Raised([&] { CB::SetCustomBoundaryDataToCgapList(op, list); });
+    EXPECT_EQ(e.Number(), 1630001);
+    EXPECT_TRUE(e.Positions().empty());
+    EXPECT_EQ(HOST_boundary_points().size(), 2u); // the third boundary is not reached
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
+    EXPECT_EQ(mtest::ErrorNumber([&] { CB::SetCustomBoundaryDataToCgapList(nullptr, list); }), 1630004);
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 2);
 }
 
 TEST_F(Boundaries, AListOfOtherObjectsIsRefusedBeforeAnyPool)

@@ -481,7 +481,8 @@ TEST(MaterialSide, DraftAngleComesFromTheItemsCamData)
     RING_node_s* item = f.add(e, MATERIAL_SIDE_1, 5);
     int orientation[2] = {0, 0};
     CAMGEOM_init_item_cutapp(f.list, item, true, e, false, nullptr, false, 0, false, 0, 0, 0, false, 0, false,
-                             MATERIAL_SIDE_1, false, nullptr, false, 0, 0.25, false, CAMGEOM_HOLES_none, orientation, 5);
+                             MATERIAL_SIDE_1, false, nullptr, false, 0, 0.25, false, CAMGEOM_HOLES_none, orientation,
+                             5);
     VORN::Math::Point3 p;
     VORN::Math::Vector3 n;
     ASSERT_TRUE(CB::GEOMETRY__FindMaterialSideVector(f.list, item, axis, &p, &n));
