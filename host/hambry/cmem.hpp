@@ -18,8 +18,8 @@ HOST_API void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size
 // Frees such a block; null does nothing.
 HOST_API void CMEM_private_delete_object(void* block, int line, const char* file);
 
-// For the host's own libraries: a pool the host takes over from a caller whose call failed. The host frees it at
-// the next reset unless its owner deletes it first.
+// For the host's own libraries: a pool a caller handed to the host. Should its owner not delete it (an error came
+// first), the host frees it at the next reset.
 namespace hambry {
 HOST_API void KeepPoolUntilReset(CMEM_pool_t pool);
 }
