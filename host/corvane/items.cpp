@@ -173,6 +173,24 @@ const Seed kItems[] = {
     {6112, PARAM_TYPE_TAG_ARRAY, true, "engage points"},
     {6113, PARAM_TYPE_TAG_ARRAY, true, "clearance geometry"},
     {6117, PARAM_TYPE_TAG, true, "engage plane"},
+    // Feeds and speeds (the tool diameter, 1000, is with the stepovers).
+    {124, PARAM_TYPE_DOUBLE, false, "machining time"},
+    {1017, PARAM_TYPE_INT, true, "number of flutes"},
+    {1042, PARAM_TYPE_INT, true, "spindle direction"},
+    {4003, PARAM_TYPE_DOUBLE, true, "surface speed"},
+    {4004, PARAM_TYPE_DOUBLE, true, "feed per tooth"},
+    {4005, PARAM_TYPE_DOUBLE, true, "spindle speed"},
+    {4006, PARAM_TYPE_DOUBLE, true, "engage feed percentage"},
+    {4007, PARAM_TYPE_DOUBLE, true, "first cut feed percentage"},
+    {4008, PARAM_TYPE_INT, true, "spindle mode"},
+    {4009, PARAM_TYPE_TEXT, true, "spindle range"},
+    {4010, PARAM_TYPE_TEXT, true, "spindle text"},
+    {4013, PARAM_TYPE_INT, true, "spindle speed toggle"},
+    {4016, PARAM_TYPE_DOUBLE, true, "approach feed percentage"},
+    {4017, PARAM_TYPE_DOUBLE, true, "stepover feed percentage"},
+    {4018, PARAM_TYPE_DOUBLE, true, "retract feed percentage"},
+    {4019, PARAM_TYPE_DOUBLE, true, "return feed percentage"},
+    {4020, PARAM_TYPE_DOUBLE, true, "departure feed percentage"},
 };
 
 struct Registry {

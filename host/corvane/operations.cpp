@@ -1,10 +1,22 @@
 #include "operations.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
 CORVANE_DEFINE_KIND(PMOP);
 CORVANE_DEFINE_KIND(WEOP);
 CORVANE_DEFINE_KIND(PMOP_fc);
 CORVANE_DEFINE_KIND(SCOPR);
+CORVANE_DEFINE_KIND(TOPR);
+CORVANE_DEFINE_KIND(TTDOPR);
+CORVANE_DEFINE_KIND(MMCOP);
+CORVANE_DEFINE_KIND(MEOP);
+CORVANE_DEFINE_KIND(OLDOPR);
 
 namespace {
 const char* const kFile = "operations";
@@ -46,4 +58,162 @@ int SCOPR_ask_dpm_type(PARAM* param) { return checkedKind<SCOPR>(param, "SCOPR_a
 void HOST_set_dpm_type(SCOPR* operation, int type)
 {
     checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type;
+}
+
+namespace {
+// Answers a test set, by the tag of the object they are about.
+struct Answers {
+    std::unordered_map<tag_t, int> availableMotion;
+    std::unordered_map<tag_t, bool> pathLocked;
+    std::unordered_map<tag_t, bool> pathCurrent;
+    std::unordered_map<tag_t, std::pair<int, std::string>> generationStatus;
+    std::unordered_map<tag_t, std::vector<tag_t>> pathStateObjects;
+};
+
+Answers& answers()
+{
+    static Answers* a = new Answers; // outlives the objects destroyed at exit
+    return *a;
+}
+const bool g_resetHook = (HOST_on_reset([] { answers() = Answers{}; }), true);
+
+template <class Kind>
+Kind* checked(Kind* object, const char* call)
+{
+    if (!object)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no %s.", call, Kind::ClassName);
+    return object;
+}
+
+// Queries go to the journal with the reads, while the read trace is on.
+void traceQuery(const char* call, const PARAM* object, int index = 0)
+{
+    if (HOST_read_trace_on())
+        HOST_trace_read(call, object ? corvane::NameOf(object) : "", index);
+}
+
+template <class Map, class Value>
+Value find(const Map& map, tag_t tag, Value otherwise)
+{
+    auto it = map.find(tag);
+    return it == map.end() ? otherwise : it->second;
+}
+} // namespace
+
+int MEOP_ask_operations(MEOP* meop, PARAM*** operations)
+{
+    checked(meop, "MEOP_ask_operations");
+    traceQuery("MEOP_ask_operations", meop);
+    const int n = static_cast<int>(meop->m_operations.size());
+    if (operations) {
+        *operations = nullptr;
+        if (n > 0) {
+            *operations = static_cast<PARAM**>(SM_alloc(sizeof(PARAM*) * static_cast<std::size_t>(n)));
+            for (int k = 0; k < n; ++k)
+                (*operations)[k] = static_cast<PARAM*>(TAG_ask_pointer_of_tag(meop->m_operations[k]));
+        }
+    }
+    return n;
+}
+
+int OLDOPR_ask_data_flag(OLDOPR* operation)
+{
+    checked(operation, "OLDOPR_ask_data_flag");
+    traceQuery("OLDOPR_ask_data_flag", operation);
+    if (!operation->is_param_loaded())
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "The data record of %s is not loaded.",
+                    corvane::NameOf(operation));
+    return operation->m_dataFlag;
+}
+
+int PARAM_ask_available_motion(const PARAM* param)
+{
+    checked(param, "PARAM_ask_available_motion");
+    traceQuery("PARAM_ask_available_motion", param);
+    return find(answers().availableMotion, param->GetObjectTag(), 0);
+}
+
+bool PATH_ask_locked(tag_t path)
+{
+    if (HOST_read_trace_on())
+        HOST_trace_read("PATH_ask_locked", "", static_cast<int>(path));
+    return find(answers().pathLocked, path, false);
+}
+
+bool OPR_ask_path_current(OPR* operation)
+{
+    checked(operation, "OPR_ask_path_current");
+    traceQuery("OPR_ask_path_current", operation);
+    return find(answers().pathCurrent, operation->GetObjectTag(), false);
+}
+
+void OPR_ask_generation_status(OPR* operation, int* code, char* text)
+{
+    checked(operation, "OPR_ask_generation_status");
+    traceQuery("OPR_ask_generation_status", operation);
+    auto status = find(answers().generationStatus, operation->GetObjectTag(), std::pair<int, std::string>{0, ""});
+    if (code)
+        *code = status.first;
+    if (text) {
+        std::size_t n = std::min(status.second.size(), static_cast<std::size_t>(OPR_STATUS_TEXT_BUFSIZE - 1));
+        std::memcpy(text, status.second.data(), n);
+        text[n] = '\0';
+    }
+}
+
+int OPR_ask_path_state_count(OPR* operation, int state)
+{
+    checked(operation, "OPR_ask_path_state_count");
+    traceQuery("OPR_ask_path_state_count", operation, state);
+    auto it = answers().pathStateObjects.find(operation->GetObjectTag());
+    return it == answers().pathStateObjects.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+PARAM* OPR_ask_path_state_object(OPR* operation, int state, int n)
+{
+    checked(operation, "OPR_ask_path_state_object");
+    traceQuery("OPR_ask_path_state_object", operation, state);
+    auto it = answers().pathStateObjects.find(operation->GetObjectTag());
+    if (it == answers().pathStateObjects.end() || n < 1 || n > static_cast<int>(it->second.size()))
+        return nullptr;
+    return static_cast<PARAM*>(TAG_ask_pointer_of_tag(it->second[static_cast<std::size_t>(n - 1)]));
+}
+
+void HOST_set_meop_operations(MEOP* meop, const std::vector<PARAM*>& operations)
+{
+    checked(meop, "HOST_set_meop_operations")->m_operations.clear();
+    for (PARAM* p : operations)
+        meop->m_operations.push_back(p ? p->GetObjectTag() : NULL_TAG);
+}
+
+void HOST_set_oldopr_data_flag(OLDOPR* operation, int flag)
+{
+    checked(operation, "HOST_set_oldopr_data_flag")->m_dataFlag = flag;
+}
+
+void HOST_set_available_motion(PARAM* param, int motion)
+{
+    answers().availableMotion[checked(param, "HOST_set_available_motion")->GetObjectTag()] = motion;
+}
+
+void HOST_set_path_locked(tag_t path, bool locked) { answers().pathLocked[path] = locked; }
+
+void HOST_set_path_current(OPR* operation, bool current)
+{
+    answers().pathCurrent[checked(operation, "HOST_set_path_current")->GetObjectTag()] = current;
+}
+
+void HOST_set_generation_status(OPR* operation, int code, const char* text)
+{
+    answers().generationStatus[checked(operation, "HOST_set_generation_status")->GetObjectTag()] = {
+        code, text ? text : ""};
+}
+
+void HOST_set_path_state_objects(OPR* operation, const std::vector<PARAM*>& objects)
+{
+    const tag_t tag = checked(operation, "HOST_set_path_state_objects")->GetObjectTag();
+    std::vector<tag_t>& tags = answers().pathStateObjects[tag];
+    tags.clear();
+    for (PARAM* p : objects)
+        tags.push_back(p ? p->GetObjectTag() : NULL_TAG);
 }

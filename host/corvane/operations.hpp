@@ -2,6 +2,8 @@
 // Kinds of operation of the CAM core and the calls the core offers on them.
 #include "corvane/param.hpp"
 
+#include <vector>
+
 // Planar-type milling operations.
 CORVANE_DECLARE_KIND(PMOP, OPR, "VORN::PMOP");
 
@@ -57,3 +59,75 @@ private:
     friend void HOST_set_dpm_type(SCOPR* operation, int type);
     int m_dpmType = 0;
 };
+
+// Turning operations, and the turning kind that may cut at feed 0.
+CORVANE_DECLARE_KIND(TOPR, OPR, "VORN::TOPR");
+CORVANE_DECLARE_KIND(TTDOPR, TOPR, "VORN::TTDOPR");
+// Mill machine-control operations.
+CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
+
+class MEOP;
+class OLDOPR;
+
+// The operations a MEOP works on, in order, in a host-heap array the caller frees with SM_free (null
+// when none); returns their number. None on a new MEOP.
+HOST_API int MEOP_ask_operations(MEOP* meop, PARAM*** operations);
+// The flag of a legacy operation's data record; 0 on a new one. The record is there only while the
+// operation is loaded: asked of an unloaded one, it raises PARAM_ERROR_BAD_ARGUMENT.
+HOST_API int OLDOPR_ask_data_flag(OLDOPR* operation);
+
+// An operation that works on a list of others.
+class HOST_API MEOP : public OPR {
+public:
+    using BaseKind = OPR;
+    static constexpr const char* ClassName = "VORN::MEOP";
+    static int ClassId;
+    MEOP(int a, void* b) : OPR(a, b) {}
+
+private:
+    friend int MEOP_ask_operations(MEOP* meop, PARAM*** operations);
+    friend void HOST_set_meop_operations(MEOP* meop, const std::vector<PARAM*>& operations);
+    std::vector<tag_t> m_operations;
+};
+
+// An operation of the older operation model, with its data record.
+class HOST_API OLDOPR : public OPR {
+public:
+    using BaseKind = OPR;
+    static constexpr const char* ClassName = "VORN::OLDOPR";
+    static int ClassId;
+    OLDOPR(int a, void* b) : OPR(a, b) {}
+
+private:
+    friend int OLDOPR_ask_data_flag(OLDOPR* operation);
+    friend void HOST_set_oldopr_data_flag(OLDOPR* operation, int flag);
+    int m_dataFlag = 0;
+};
+
+// What the core tells of an object's motions; 0 unless a test sets it.
+HOST_API int PARAM_ask_available_motion(const PARAM* param);
+
+// Queries of an operation and of its tool path before feeds changes are passed on. False unless a
+// test sets them.
+HOST_API bool PATH_ask_locked(tag_t path);
+HOST_API bool OPR_ask_path_current(OPR* operation);
+
+// The generation status of an operation: a code (0 unless set) and its text, copied into a buffer
+// of OPR_STATUS_TEXT_BUFSIZE.
+constexpr int OPR_STATUS_TEXT_BUFSIZE = 133;
+HOST_API void OPR_ask_generation_status(OPR* operation, int* code, char* text);
+
+// The objects that take a path state of the operation: a count (0 unless set), and object n of 1 to
+// count (null for a number without one). Whatever the state asked for.
+HOST_API int OPR_ask_path_state_count(OPR* operation, int state);
+HOST_API PARAM* OPR_ask_path_state_object(OPR* operation, int state, int n);
+
+// Test surface; every host reset clears what was set.
+HOST_API void HOST_set_meop_operations(MEOP* meop, const std::vector<PARAM*>& operations);
+HOST_API void HOST_set_oldopr_data_flag(OLDOPR* operation, int flag);
+HOST_API void HOST_set_available_motion(PARAM* param, int motion);
+HOST_API void HOST_set_path_locked(tag_t path, bool locked);
+HOST_API void HOST_set_path_current(OPR* operation, bool current);
+HOST_API void HOST_set_generation_status(OPR* operation, int code, const char* text);
+// Objects may be null: a number without an object.
+HOST_API void HOST_set_path_state_objects(OPR* operation, const std::vector<PARAM*>& objects);

@@ -1474,3 +1474,82 @@ struct BaseClasses {
 };
 BaseClasses& baseClasses = *new BaseClasses; // kept for the life of the process
 } // namespace
+
+// ---- Class reflection
+
+namespace {
+const AttrRec& registeredAttribute(const OM::AttributeId& att)
+{
+    Manager& m = Manager::get();
+    if (att.index < 0 || att.index >= static_cast<int>(m.attrs.size()) || !m.attrs[att.index].live)
+        ERROR_raise("om", __LINE__, OM::ErrorBadAttribute, "Attribute id %d is not registered.", att.index);
+    return m.attrs[att.index];
+}
+
+template <class T>
+T* heapCopy(const std::vector<T>& values)
+{
+    if (values.empty())
+        return nullptr;
+    auto* copy = static_cast<T*>(SM_alloc(sizeof(T) * values.size()));
+    std::copy(values.begin(), values.end(), copy);
+    return copy;
+}
+} // namespace
+
+int OM_ask_class_attributes(int classId, int* count, OM::AttributeId** attributes)
+{
+    Manager& m = Manager::get();
+    m.cls(classId);
+    std::vector<OM::AttributeId> ids;
+    for (int index : m.chain(classId)) {
+        OM::AttributeId id;
+        id.index = index;
+        ids.push_back(id);
+    }
+    if (attributes)
+        *attributes = heapCopy(ids);
+    int n = static_cast<int>(ids.size());
+    if (count)
+        *count = n;
+    return n;
+}
+
+int OM_ask_attribute_type(const OM::AttributeId& att) { return OM::elementOf(registeredAttribute(att).dataType); }
+
+int OM_ask_array_description(const OM::AttributeId& att, int* dimension)
+{
+    const int type = registeredAttribute(att).dataType;
+    const int elements = OM::countOf(type);
+    if (dimension)
+        *dimension = elements == 0 ? 0 : (OM::isVla(type) ? -1 : elements);
+    return elements == 0 ? 0 : 1;
+}
+
+int OM_ask_pointer_classes(int classId, const OM::AttributeId& att, int* count, int** classIds)
+{
+    Manager& m = Manager::get();
+    m.cls(classId);
+    const AttrRec& a = registeredAttribute(att);
+    if (!m.isSub(classId, a.classId))
+        ERROR_raise("om", __LINE__, OM::ErrorBadAttribute, "Attribute %s does not belong to class %s.", a.name.c_str(),
+                    OM_ask_class_name(classId));
+    std::vector<int> ids;
+    if (OM::elementOf(a.dataType) == OM::TypeReference && a.row && a.row->allowedClasses)
+        for (const char* const* name = a.row->allowedClasses; *name; ++name)
+            if (int id = OM_ask_class_id(*name))
+                ids.push_back(id);
+    if (classIds)
+        *classIds = heapCopy(ids);
+    int n = static_cast<int>(ids.size());
+    if (count)
+        *count = n;
+    return n;
+}
+
+OM::Object* OM_ask_referenced_object(const OM::Object* object, const OM::AttributeId& att)
+{
+    Manager& m = Manager::get();
+    const AttrRec& a = m.typed(object, att, OM::TypeReference);
+    return TAG_ask_pointer_of_tag(*reinterpret_cast<const tag_t*>(Manager::at(object, a)));
+}

@@ -328,6 +328,24 @@ HOST_API char* OM_create_utf8_string(const char* text);
 HOST_API void OM__delete_string(char* text);
 HOST_API void OM__delete_utf8_string(char* text);
 
+// Class reflection, answered from the registrations.
+// The attributes of a class and of its ancestors, ancestors first, in a host-heap array the caller frees
+// with SM_free (null when none); returns their number, also in *count. An unknown class raises 580101.
+HOST_API int OM_ask_class_attributes(int classId, int* count, VORN::OM::AttributeId** attributes);
+// The element data type of an attribute (4 for a reference and an array of references); an unknown
+// attribute raises 580103.
+HOST_API int OM_ask_attribute_type(const VORN::OM::AttributeId& att);
+// 1 for an array attribute, with its element count in *dimension (-1 for a variable length), else 0
+// (*dimension 0). An unknown attribute raises 580103.
+HOST_API int OM_ask_array_description(const VORN::OM::AttributeId& att, int* dimension);
+// The registered classes a reference attribute of the class may refer to, in a host-heap array the
+// caller frees with SM_free (null when none); returns their number, also in *count. Names not
+// registered are left out; an attribute that is no reference has none. An attribute the class does
+// not have raises 580103.
+HOST_API int OM_ask_pointer_classes(int classId, const VORN::OM::AttributeId& att, int* count, int** classIds);
+// The object a reference attribute refers to; null when none or gone.
+HOST_API VORN::OM::Object* OM_ask_referenced_object(const VORN::OM::Object* object, const VORN::OM::AttributeId& att);
+
 template <class T>
 T* VORN::OM::Ref<T>::get() const
 {

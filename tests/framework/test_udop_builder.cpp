@@ -1,4 +1,5 @@
 // User-defined operations: program name and tool flag, feeds, validation whatever the skip flag.
+#include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/udop.hpp"
 #include "dostrel/memory.hpp"
@@ -16,9 +17,33 @@
 #include <string>
 #include <vector>
 
-// A kind of operation that may cut at feed 0.
-CORVANE_DECLARE_KIND(MMCOP, UDOP, "VORN::MMCOP");
-CORVANE_DEFINE_KIND(MMCOP);
+namespace VORN::CamBuilder {
+
+extern int FeedsOperationProbeClassId;
+
+// An operation builder that owns feeds over any kind of operation, as the machine-control builder does.
+class FeedsOperationProbe : public OperationBuilder {
+    MERROW_OM_CLASS(FeedsOperationProbe);
+
+protected:
+    FeedsOperationProbe(int a, void* b) : OperationBuilder(a, b) {}
+    void InitCreate(PARAM* param)
+    {
+        OperationBuilder::InitCreate(param);
+        SetFeedsBuilder(FeedsBuilderFactory::Create(param));
+    }
+};
+
+class FeedsOperationProbeFactory {
+public:
+    static FeedsOperationProbe* Create(PARAM* param);
+};
+
+MERROW_CLASS_RECORD(FeedsOperationProbe);
+MERROW_FACTORY(FeedsOperationProbe, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(FeedsOperationProbe, "VORN::CamBuilder::OperationBuilder");
+
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -138,16 +163,23 @@ TEST(UserDefinedOprBuilder, CutFeedChecks)
         {false, 0, 3775253}, {false, 0.001, 3775253}, {false, -0.001, 3775253}, {false, 0.0011, 0},
         {false, -5, 0},      {true, 0, 0},            {true, 0.0011, 0},
     };
+    // A user-defined operation never cuts at feed 0; a machine-control operation may.
+    auto create = [](OPR* o, bool zeroAllowed) -> CB::OperationBuilder* {
+        if (zeroAllowed)
+            return CB::FeedsOperationProbeFactory::Create(o);
+        return CB::UserDefinedOprBuilderFactory::Create(o);
+    };
     for (const Case& c : cases) {
         mtest::Fixture f;
-        UDOP* u = c.zeroAllowed ? f.make_operation<MMCOP>("U", f.group("G")) : f.udop("U", f.group("G"));
-        CB::UserDefinedOprBuilder* inherited = CB::UserDefinedOprBuilderFactory::Create(u);
+        NCGRP* g = f.group("G");
+        OPR* u = c.zeroAllowed ? static_cast<OPR*>(f.make_operation<MMCOP>("U", g)) : f.udop("U", g);
+        CB::OperationBuilder* inherited = create(u, c.zeroAllowed);
         EXPECT_EQ(inherited->GetFeedsBuilder()->IsZeroCutFeedrateAllowed(), c.zeroAllowed);
         EXPECT_EQ(inherited->validate_nothrow(), 0) << "an inherited cut feed is not checked";
         inherited->destroy();
         // A feed read from the item: the builder's setter keeps values positive.
         u->set_feed_value(17, CPARAM_feed_valueFactory::create(c.feed, 1, 1, c.feed));
-        CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+        CB::OperationBuilder* b = create(u, c.zeroAllowed);
         ASSERT_FALSE(b->GetFeedsBuilder()->GetFeedCutBuilder()->IsInherited());
         EXPECT_EQ(b->validate_nothrow(), c.code) << c.zeroAllowed << " " << c.feed;
         b->destroy();
