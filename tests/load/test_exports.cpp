@@ -144,6 +144,7 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
                                       "VORN::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(",
                                       "VORN::CamBuilder::GEOMETRY__IsShowSetNumberGwif(",
                                       "VORN::CamBuilder::ChangedReason::SetParamIndex(",
+                                      "VORN::CamBuilder::FEEDS_ask_pointer_attribute_class(",
                                       "merrow::glue::SchemaRegistrant::SchemaRegistrant("}) {
         auto s = symbols.exported.lower_bound(std::string(function));
         EXPECT_TRUE(s != symbols.exported.end() && StartsWith(s->first, function)) << function;

@@ -1,0 +1,24 @@
+#pragma once
+// Machining data that a dialog applies to an operation: a depth per cut and a stepover, and a
+// record of speeds, feed per tooth and feed percentages.
+
+struct PARAM_machining_data_s {
+    double surfaceSpeed;
+    double feedPerTooth;
+    // Percentages of the cut feed; 0 leaves the feed rapid, or at 100 percent for the first cut and
+    // stepover feeds.
+    int engagePercent;
+    int firstCutPercent;
+    int approachPercent;
+    int stepoverPercent;
+    int retractPercent;
+    int departurePercent;
+    int returnPercent;
+    double spindleSpeed;
+};
+
+struct PARAM_set_machining_data_s {
+    double depthPerCut;
+    double stepover;
+    PARAM_machining_data_s* data; // null when the dialog has no record
+};
