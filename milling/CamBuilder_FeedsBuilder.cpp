@@ -52,7 +52,7 @@ void FeedsPercentOrRapid(InheritableExtendFeed* feed, int percent)
 {
     if (!feed)
         return;
-    const bool rapid = !(std::abs(percent) > kFeedsTolerance);
+    const bool rapid = percent == 0;
     feed->SetUnit(rapid ? JA_CAM_TYPEDEFS_feed_rate_unit_rapid : JA_CAM_TYPEDEFS_feed_rate_unit_percent_cut);
     feed->SetValue(rapid ? 0 : percent);
 }
@@ -355,11 +355,7 @@ double FeedsBuilder::GetToolDiameter(PARAM* param)
 {
     if (!param)
         return 0;
-    // A planar milling operation with machining data being applied takes the diameter of its drive tracking
-    // point; until that is built, it clears the flag and goes on as any other operation.
-    const int planar = OM_ask_class_id("VORN::PMOP");
-    if (planar != 0 && OM::IsSubClass(param->GetClassId(), planar) && IsMachiningDataExec())
-        SetMachiningDataExec(false);
+    // The drive tracking point of planar milling comes first, with the planar milling builder.
     if (param->has_local_value(kFeedsToolDiameter)) {
         OPR* operation = FeedsAsOperation(param);
         CUTTER* tool = operation ? operation->ask_cutter() : nullptr;
