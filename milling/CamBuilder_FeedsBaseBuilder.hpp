@@ -21,6 +21,7 @@ public:
     void cascade_destroy() override;
 
     PARAM* GetParamObject() const { return m_paramObject.get(); }
+    void SetParamObject(PARAM* param);
     int GetAvailableMotion() const { return m_availableMotion; }
     void SetAvailableMotion(int motion) { merrow::glue::Store(this, m_availableMotion, motion); }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
@@ -37,7 +38,6 @@ protected:
     FeedsBaseBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
-    void SetParamObject(PARAM* param);
     // The PARAM for a read of its items; one deleted since raises as a null one does.
     PARAM* BoundParam() const;
 

@@ -855,6 +855,7 @@ TEST_F(Feeds, EveryEditUndoes)
     const std::string optimisation = Dump(b->GetFeedsOptimizationData());
 
     UNDO_PYX_mark_t mark = f.mark();
+    b->SetParamObject(g);
     b->SetAvailableMotion(3);
     b->SetUnloadOnDestroy(true);
     b->SetRebuildDialog(true);
