@@ -384,11 +384,12 @@ void FeedsBuilder::ReCalculateData(JA_FEEDS_BUILDER_recalcuate_based_on basedOn)
     InheritableDoubleBuilder* perTooth = GetFeedPerToothBuilder();
     InheritableDoubleBuilder* spindle = GetSpindleRpmBuilder();
     InheritableFeedBuilder* cut = GetFeedCutBuilder();
-    double s = surface->GetValue();
-    double t = perTooth->GetValue();
-    double n = spindle->GetValue();
-    double f = cut->GetValue();
-    const JA_CAM_TYPEDEFS_feed_rate_unit u = cut->GetUnit();
+    // A value builder its caller destroyed is passed over: it reads as last seen and takes no value.
+    double s = surface ? surface->GetValue() : GetTempSurfaceSpeed();
+    double t = perTooth ? perTooth->GetValue() : GetTempFeedPerTooth();
+    double n = spindle ? spindle->GetValue() : GetTempSpindleSpeed();
+    double f = cut ? cut->GetValue() : GetTempCutFeedRate();
+    const JA_CAM_TYPEDEFS_feed_rate_unit u = cut ? cut->GetUnit() : GetTempCutFeedUnit();
 
     bool sChanged = FeedsDiffer(s, GetTempSurfaceSpeed());
     bool tChanged = FeedsDiffer(t, GetTempFeedPerTooth());
@@ -396,7 +397,7 @@ void FeedsBuilder::ReCalculateData(JA_FEEDS_BUILDER_recalcuate_based_on basedOn)
     bool fChanged = FeedsDiffer(f, GetTempCutFeedRate()) || u != GetTempCutFeedUnit();
     InheritableIntBuilder* toggle = GetSpindleRpmToggleBuilder();
     if (!sChanged && !tChanged && !nChanged && !fChanged) {
-        if (FeedsTruncate(n) != 0)
+        if (FeedsTruncate(n) != 0 && toggle)
             toggle->SetValue(1);
         return;
     }
@@ -429,15 +430,15 @@ void FeedsBuilder::ReCalculateData(JA_FEEDS_BUILDER_recalcuate_based_on basedOn)
             t = ComputeFeedPerTooth(f, u, teeth, FeedsTruncate(n));
     }
 
-    if (FeedsDiffer(f, GetTempCutFeedRate()))
+    if (FeedsDiffer(f, GetTempCutFeedRate()) && cut)
         cut->SetValue(f);
-    if (!sChanged)
+    if (!sChanged && surface)
         surface->SetValue(s);
-    if (!tChanged)
+    if (!tChanged && perTooth)
         perTooth->SetValue(t);
-    if (!nChanged)
+    if (!nChanged && spindle)
         spindle->SetValue(n);
-    if (FeedsTruncate(n) != 0)
+    if (FeedsTruncate(n) != 0 && toggle)
         toggle->SetValue(1);
 
     SetTempSurfaceSpeed(s);
@@ -468,9 +469,13 @@ void FeedsBuilder::UpdateMachiningDataValues(PARAM_set_machining_data_s* data)
     if (!data || !data->data)
         return;
     const PARAM_machining_data_s& record = *data->data;
-    GetSurfaceSpeedBuilder()->SetValue(record.surfaceSpeed);
-    GetFeedPerToothBuilder()->SetValue(record.feedPerTooth);
-    GetSpindleRpmBuilder()->SetValue(record.spindleSpeed);
+    // A value builder its caller destroyed is passed over.
+    if (InheritableDoubleBuilder* surface = GetSurfaceSpeedBuilder())
+        surface->SetValue(record.surfaceSpeed);
+    if (InheritableDoubleBuilder* perTooth = GetFeedPerToothBuilder())
+        perTooth->SetValue(record.feedPerTooth);
+    if (InheritableDoubleBuilder* spindle = GetSpindleRpmBuilder())
+        spindle->SetValue(record.spindleSpeed);
     SetTempSurfaceSpeed(record.surfaceSpeed);
     SetTempFeedPerTooth(record.feedPerTooth);
     SetTempSpindleSpeed(record.spindleSpeed);
@@ -482,8 +487,10 @@ void FeedsBuilder::UpdateMachiningDataValues(PARAM_set_machining_data_s* data)
 
     InheritableFeedBuilder* cut = GetFeedCutBuilder();
     const int teeth = RecalculationParam()->ask_int(kFeedsTeeth);
-    const double feed = PARAM_compute_cut_feed_rate(record.feedPerTooth, teeth, record.spindleSpeed, cut->GetUnit());
-    cut->SetValue(feed);
+    const JA_CAM_TYPEDEFS_feed_rate_unit unit = cut ? cut->GetUnit() : GetTempCutFeedUnit();
+    const double feed = PARAM_compute_cut_feed_rate(record.feedPerTooth, teeth, record.spindleSpeed, unit);
+    if (cut)
+        cut->SetValue(feed);
     SetTempCutFeedRate(feed);
 
     FeedsPercentOrRapid(GetFeedRetractBuilder(), record.retractPercent);

@@ -18,6 +18,7 @@
 // sub-builders that owners make are called and destroyed too. A class the library can make without a
 // row fails RandomProgramKinds below.
 #include "corvane/cam_observer.hpp"
+#include "corvane/machining_data.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/text.hpp"
@@ -59,6 +60,8 @@
 #include "kelmora/list.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "milling/CamBuilder_FeedsOptimizationData.hpp"
+#include "milling/CamBuilder_FeedsOptimizeBuilder.hpp"
 #include "support/random_program.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
@@ -909,13 +912,135 @@ const bool g_pages = mtest::random::Register({
                  b->GetCheckSafeClearance(), b->GetShankClearance(), b->GetNeckClearance();
          }),
      }},
-    {"FeedsBuilder", &CB::FeedsBuilderClassId,
-     [](Program& p) -> Object* { return CB::FeedsBuilderFactory::Create(p.Param(OPR::ClassId)); },
+    {"FeedsBaseBuilder", &CB::FeedsBaseBuilderClassId, nullptr,
      {
-         On<CB::FeedsBuilder>("InitFrom", [](Program&, CB::FeedsBuilder* b) { b->InitFrom(); }),
-         On<CB::FeedsBuilder>("GetFeedCutBuilder", [](Program&, CB::FeedsBuilder* b) { b->GetFeedCutBuilder(); }),
+         On<CB::FeedsBaseBuilder>("InitFrom", [](Program&, CB::FeedsBaseBuilder* b) { b->InitFrom(); }),
+         On<CB::FeedsBaseBuilder>("SetParamObject", [](Program& p, CB::FeedsBaseBuilder* b) {
+             b->SetParamObject(p.Param(OPR::ClassId));
+         }),
+         On<CB::FeedsBaseBuilder>("SetFlags", [](Program& p, CB::FeedsBaseBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetAvailableMotion(p.Int()); break;
+             case 1: b->SetUnloadOnDestroy(p.Bool()); break;
+             case 2: b->SetRebuildDialog(p.Bool()); break;
+             case 3: b->SetFromUI(p.Bool()); break;
+             default: b->SetModified(p.Bool()); break;
+             }
+         }),
+         On<CB::FeedsBaseBuilder>("Getters", [](Program&, CB::FeedsBaseBuilder* b) {
+             b->GetParamObject(), b->GetAvailableMotion(), b->GetUnloadOnDestroy(), b->GetRebuildDialog(),
+                 b->GetFromUI(), b->GetModified();
+         }),
+     }},
+    {"FeedsBuilder", &CB::FeedsBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(OPR::ClassId);
+         if (p.Bool())
+             return CB::FeedsBuilderFactory::Create(param);
+         return CB::FeedsBuilderFactory::Create(param, p.Live<CB::OperationBuilder>(CB::OperationBuilderClassId));
+     },
+     {
+         On<CB::FeedsBuilder>("Getters", [](Program&, CB::FeedsBuilder* b) {
+             b->GetSurfaceSpeedBuilder(), b->GetFeedPerToothBuilder(), b->GetSpindleRpmBuilder(),
+                 b->GetSpindleModeBuilder(), b->GetToolDirectionBuilder(), b->GetSpindleRangeBuilder(),
+                 b->GetSpindleTextBuilder(), b->GetFeedRapidBuilder(), b->GetFeedApproachBuilder(),
+                 b->GetFeedEngageBuilder(), b->GetFeedFirstCutBuilder(), b->GetFeedStepoverBuilder(),
+                 b->GetFeedCutBuilder(), b->GetFeedTraversalBuilder(), b->GetFeedRetractBuilder(),
+                 b->GetFeedDepartureBuilder(), b->GetFeedReturnBuilder(), b->GetFeedSideCutBuilder(),
+                 b->GetSpindleRpmToggleBuilder(), b->GetFeedRapidOutputBuilder(), b->GetFeedsOptimizationData(),
+                 b->GetMachineDataObject(), b->IsMachiningDataExec();
+         }),
+         On<CB::FeedsBuilder>("GetFeedBuilder", [](Program& p, CB::FeedsBuilder* b) { b->GetFeedBuilder(p.Item()); }),
          On<CB::FeedsBuilder>("IsZeroCutFeedrateAllowed", [](Program&, CB::FeedsBuilder* b) {
              b->IsZeroCutFeedrateAllowed();
+         }),
+         On<CB::FeedsBuilder>("GetToolDiameter", [](Program& p, CB::FeedsBuilder* b) {
+             b->GetToolDiameter(p.Param());
+         }),
+         On<CB::FeedsBuilder>("ReCalculateData", [](Program& p, CB::FeedsBuilder* b) {
+             b->ReCalculateData(p.Enum<CB::JA_FEEDS_BUILDER_recalcuate_based_on>(4));
+         }),
+         On<CB::FeedsBuilder>("UpdateMachiningDataValues", [](Program& p, CB::FeedsBuilder* b) {
+             PARAM_machining_data_s record{p.Double(), p.Double(), p.Int(), p.Int(), p.Int(),
+                                           p.Int(),    p.Int(),    p.Int(), p.Int(), p.Double()};
+             PARAM_set_machining_data_s data{p.Double(), p.Double(), p.Bool() ? &record : nullptr};
+             b->UpdateMachiningDataValues(p.Chance(90) ? &data : nullptr);
+         }),
+         On<CB::FeedsBuilder>("Compute", [](Program& p, CB::FeedsBuilder* b) {
+             b->ComputeSurfaceSpeed(p.Int(), p.Double());
+             b->ComputeFeedPerTooth(p.Double(), p.Int(), p.Int(), p.Int());
+         }),
+         On<CB::FeedsBuilder>("OptimizeFeedRateWhenGenerating", [](Program& p, CB::FeedsBuilder* b) {
+             b->SetOptimizeFeedRateWhenGenerating(!b->GetOptimizeFeedRateWhenGenerating() || p.Bool());
+         }),
+         On<CB::FeedsBuilder>("SetReferences", [](Program& p, CB::FeedsBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0:
+                 b->SetFeedRapidOutputBuilder(
+                     p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
+                 break;
+             case 1:
+                 b->SetFeedsOptimizationData(p.Live<CB::FeedsOptimizationData>(CB::FeedsOptimizationDataClassId));
+                 break;
+             default:
+                 b->SetMachineDataObject(p.Live<CB::OperationBuilder>(CB::OperationBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::FeedsBuilder>("SetLastSeen", [](Program& p, CB::FeedsBuilder* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetTempSurfaceSpeed(p.Double()); break;
+             case 1: b->SetTempSpindleSpeed(p.Double()); break;
+             case 2: b->SetTempCutFeedRate(p.Double()); break;
+             case 3: b->SetTempFeedPerTooth(p.Double()); break;
+             case 4: b->SetTempCutFeedUnit(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rate_unit>(5)); break;
+             default: b->SetMachiningDataExec(p.Bool()); break;
+             }
+         }),
+     }},
+    {"FeedsOptimizationData", &CB::FeedsOptimizationDataClassId,
+     [](Program& p) -> Object* { return CB::FeedsOptimizationDataFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::FeedsOptimizationData>("Set", [](Program& p, CB::FeedsOptimizationData* d) {
+             switch (p.Pick(12)) {
+             case 0: d->SetNominalStepover(p.Double()); break;
+             case 1: d->SetNominalDepthPerCut(p.Double()); break;
+             case 2: d->SetPercentLowerLimit(p.Double()); break;
+             case 3: d->SetPercentUpperLimit(p.Double()); break;
+             case 4: d->SetConstantLowerLimit(p.Double()); break;
+             case 5: d->SetConstantUpperLimit(p.Double()); break;
+             case 6: d->SetPrevLowerLimitValue(p.Double()); break;
+             case 7: d->SetPrevUpperLimitValue(p.Double()); break;
+             case 8: d->SetLengthInterval(p.Double()); break;
+             case 9: d->SetFeedRateRange(p.Enum<CB::JA_FEEDS_OPTIMIZATION_DATA_feed_rate_range_type>(2)); break;
+             case 10: d->SetOptimizeFeedRateWhenGenerating(p.Bool()); break;
+             default: d->SetCheckValidate(p.Bool()); break;
+             }
+         }),
+         On<CB::FeedsOptimizationData>("SetOprObject", [](Program& p, CB::FeedsOptimizationData* d) {
+             d->SetOprObject(static_cast<OPR*>(p.Live<PARAM>(OPR::ClassId)));
+         }),
+         On<CB::FeedsOptimizationData>("Validate", [](Program&, CB::FeedsOptimizationData* d) { d->Validate(); }),
+         On<CB::FeedsOptimizationData>("CommitTo", [](Program&, CB::FeedsOptimizationData* d) { d->CommitTo(); }),
+         On<CB::FeedsOptimizationData>("CopyAttributeValues", [](Program& p, CB::FeedsOptimizationData* d) {
+             d->CopyAttributeValues(p.Live<CB::FeedsOptimizationData>(CB::FeedsOptimizationDataClassId));
+         }),
+         On<CB::FeedsOptimizationData>("Getters", [](Program&, CB::FeedsOptimizationData* d) {
+             d->GetNominalStepover(), d->GetNominalDepthPerCut(), d->GetPercentLowerLimit(),
+                 d->GetPercentUpperLimit(), d->GetConstantLowerLimit(), d->GetConstantUpperLimit(),
+                 d->GetPrevLowerLimitValue(), d->GetPrevUpperLimitValue(), d->GetLengthInterval(),
+                 d->GetFeedRateRange(), d->GetOptimizeFeedRateWhenGenerating(), d->GetCheckValidate(),
+                 d->GetOprObject();
+         }),
+     }},
+    {"FeedsOptimizeBuilder", &CB::FeedsOptimizeBuilderClassId,
+     [](Program& p) -> Object* { return CB::FeedsOptimizeBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::FeedsOptimizeBuilder>("SetFeedsOptimizationData", [](Program& p, CB::FeedsOptimizeBuilder* b) {
+             b->SetFeedsOptimizationData(p.Live<CB::FeedsOptimizationData>(CB::FeedsOptimizationDataClassId));
+         }),
+         On<CB::FeedsOptimizeBuilder>("GetFeedsOptimizationData", [](Program&, CB::FeedsOptimizeBuilder* b) {
+             b->GetFeedsOptimizationData();
          }),
      }},
 });

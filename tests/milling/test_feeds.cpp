@@ -589,6 +589,28 @@ TEST_F(Recalculation, ADeletedParamRaisesAsANullOne)
     EXPECT_TRUE(Fixture::journal_of([&] { b->CommitTo(); }).empty());
 }
 
+TEST_F(Recalculation, AValueBuilderItsCallerDestroyedIsPassedOver)
+{
+    b->GetSurfaceSpeedBuilder()->destroy();
+    b->GetSpindleRpmToggleBuilder()->destroy();
+    ASSERT_EQ(b->GetSurfaceSpeedBuilder(), nullptr);
+    // The surface speed reads as last seen: the spindle speed edited, the feed per tooth follows it.
+    b->GetSpindleRpmBuilder()->SetValue(1000);
+    b->ReCalculateData(CB::JA_FEEDS_BUILDER_recalcuate_based_on_surface_speed);
+    EXPECT_EQ(N(), 1000);
+    EXPECT_DOUBLE_EQ(T(), 0.08);
+    EXPECT_EQ(Temp(b, "m_tempSurfaceSpeed"), 130);
+
+    b->GetFeedCutBuilder()->destroy();
+    PARAM_machining_data_s record{200, 0.02, 0, 0, 0, 0, 0, 0, 0, 1500};
+    PARAM_set_machining_data_s data{1, 2, &record};
+    b->UpdateMachiningDataValues(&data);
+    EXPECT_EQ(N(), 1500);
+    EXPECT_DOUBLE_EQ(Temp(b, "m_tempCutFeedRate"), 120);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    b->CommitTo();
+}
+
 // ---- machining data
 
 TEST_F(Recalculation, MachiningDataSetsSpeedsFeedsAndTheCutFeed)
