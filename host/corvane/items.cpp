@@ -191,6 +191,31 @@ const Seed kItems[] = {
     {4018, PARAM_TYPE_DOUBLE, true, "retract feed percentage"},
     {4019, PARAM_TYPE_DOUBLE, true, "return feed percentage"},
     {4020, PARAM_TYPE_DOUBLE, true, "departure feed percentage"},
+    // Cut direction, cut angle and the fixed tool axis.
+    {200, PARAM_TYPE_TAG, true, "cut angle direction"},
+    {261, PARAM_TYPE_VECTOR, true, "zig direction"},
+    {279, PARAM_TYPE_INT, true, "cut side"},
+    {280, PARAM_TYPE_INT, true, "tool axis type"},
+    {305, PARAM_TYPE_INT, true, "climb or conventional cut"},
+    {306, PARAM_TYPE_INT, true, "forward or reverse cut"},
+    {316, PARAM_TYPE_INT, true, "cut angle type"},
+    {317, PARAM_TYPE_DOUBLE, true, "cut angle"},
+    // Corner control.
+    {24, PARAM_TYPE_INT, true, "corner control method"},
+    {201, PARAM_TYPE_INT, true, "feed compensation on arcs"},
+    {202, PARAM_TYPE_INT, true, "corner fillet"},
+    {203, PARAM_TYPE_LENGTH, true, "fillet path radius"},
+    {205, PARAM_TYPE_DOUBLE, true, "slowdown maximum corner angle"},
+    {206, PARAM_TYPE_DOUBLE, true, "slowdown minimum corner angle"},
+    {207, PARAM_TYPE_INT, true, "corner slowdown"},
+    {208, PARAM_TYPE_INT, true, "slowdown by tool diameter percentage"},
+    {209, PARAM_TYPE_DOUBLE, true, "slowdown distance in percent of the tool"},
+    {210, PARAM_TYPE_INT, true, "slowdown steps"},
+    {211, PARAM_TYPE_LENGTH, true, "slowdown previous tool diameter"},
+    {212, PARAM_TYPE_DOUBLE, true, "slowdown feed percentage"},
+    {394, PARAM_TYPE_INT, false, "corner loops"},
+    {5650, PARAM_TYPE_DOUBLE, true, "maximum feed compensation factor"},
+    {5651, PARAM_TYPE_DOUBLE, true, "minimum feed compensation factor"},
 };
 
 struct Registry {

@@ -10,13 +10,17 @@
 
 CORVANE_DEFINE_KIND(PMOP);
 CORVANE_DEFINE_KIND(WEOP);
+CORVANE_DEFINE_KIND(PMOP_pl);
+CORVANE_DEFINE_KIND(PMOP_pm);
+CORVANE_DEFINE_KIND(PMOP_cv);
+CORVANE_DEFINE_KIND(PMOP_fb);
 CORVANE_DEFINE_KIND(PMOP_fc);
+CORVANE_DEFINE_KIND(OLDOPR);
 CORVANE_DEFINE_KIND(SCOPR);
 CORVANE_DEFINE_KIND(TOPR);
 CORVANE_DEFINE_KIND(TTDOPR);
 CORVANE_DEFINE_KIND(MMCOP);
 CORVANE_DEFINE_KIND(MEOP);
-CORVANE_DEFINE_KIND(OLDOPR);
 
 namespace {
 const char* const kFile = "operations";
@@ -53,11 +57,35 @@ void HOST_set_wire_passes(WEOP* operation, int rough, int finish)
     o->m_finishPasses = finish;
 }
 
+tag_t PMOP_ask_tool_axis(PMOP* pmop) { return checkedKind<PMOP>(pmop, "PMOP_ask_tool_axis")->ask_tag_value(1202); }
+
+void PMOP_set_smart_taxis(PMOP* pmop, tag_t direction)
+{
+    checkedKind<PMOP>(pmop, "PMOP_set_smart_taxis")->set_tag_value(1202, direction);
+}
+
+bool PMOP_is_planar_milling(const PARAM* param)
+{
+    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_pm::ClassId);
+}
+
+void HOST_set_processor_type(PMOP_fc* operation, int type)
+{
+    checkedKind<PMOP_fc>(operation, "HOST_set_processor_type")->m_processorType = type;
+}
+
 int SCOPR_ask_dpm_type(PARAM* param) { return checkedKind<SCOPR>(param, "SCOPR_ask_dpm_type")->m_dpmType; }
 
-void HOST_set_dpm_type(SCOPR* operation, int type)
+int SCOPR_ask_stepover_method(PARAM* param)
 {
-    checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type;
+    return checkedKind<SCOPR>(param, "SCOPR_ask_stepover_method")->m_stepoverMethod;
+}
+
+void HOST_set_dpm_type(SCOPR* operation, int type) { checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type; }
+
+void HOST_set_stepover_method(SCOPR* operation, int method)
+{
+    checkedKind<SCOPR>(operation, "HOST_set_stepover_method")->m_stepoverMethod = method;
 }
 
 namespace {

@@ -12,9 +12,41 @@ CORVANE_DECLARE_KIND(PMOP, OPR, "VORN::PMOP");
 HOST_API int PMOP_ask_cdepty(PMOP* pmop);
 HOST_API void PMOP_set_cdepty(PMOP* pmop, int type);
 HOST_API void PMOP_set_topoff(PMOP* pmop, int topOff);
+// The direction of the fixed tool axis: the tag item 1202 shows, own or inherited (0 for none); the
+// write goes through set_tag_value.
+HOST_API tag_t PMOP_ask_tool_axis(PMOP* pmop);
+HOST_API void PMOP_set_smart_taxis(PMOP* pmop, tag_t direction);
 
-// Face milling, a planar-type operation.
-CORVANE_DECLARE_KIND(PMOP_fc, PMOP, "VORN::PMOP_fc");
+// Classes of planar-type operation: the planar operation and planar milling, one of its kinds; cavity
+// milling; the PMOP_fb operations.
+CORVANE_DECLARE_KIND(PMOP_pl, PMOP, "VORN::PMOP_pl");
+CORVANE_DECLARE_KIND(PMOP_pm, PMOP_pl, "VORN::PMOP_pm");
+CORVANE_DECLARE_KIND(PMOP_cv, PMOP, "VORN::PMOP_cv");
+CORVANE_DECLARE_KIND(PMOP_fb, PMOP, "VORN::PMOP_fb");
+// True for a planar milling operation (PMOP_pm or a kind of it); false for any other PARAM and null.
+HOST_API bool PMOP_is_planar_milling(const PARAM* param);
+
+class PMOP_fc;
+// Test surface: a new face milling operation has processor type 0.
+HOST_API void HOST_set_processor_type(PMOP_fc* operation, int type);
+
+// Face milling, with the type of the processor that cuts it.
+class HOST_API PMOP_fc : public PMOP {
+public:
+    using BaseKind = PMOP;
+    static constexpr const char* ClassName = "VORN::PMOP_fc";
+    static int ClassId;
+    PMOP_fc(int a, void* b) : PMOP(a, b) {}
+    int GetProcessorType() const
+    {
+        trace_read("GetProcessorType");
+        return m_processorType;
+    }
+
+private:
+    friend void HOST_set_processor_type(PMOP_fc* operation, int type);
+    int m_processorType = 0;
+};
 
 class WEOP;
 // A PARAM that is no WEOP raises PARAM_ERROR_BAD_CLASS.
@@ -39,14 +71,17 @@ private:
     int m_finishPasses = 0;
 };
 
-class SCOPR;
-// The type of the drive method of a surface-contouring operation; a PARAM of another kind raises
-// PARAM_ERROR_BAD_CLASS.
-HOST_API int SCOPR_ask_dpm_type(PARAM* param);
-// Test surface: a new SCOPR has drive type 0.
-HOST_API void HOST_set_dpm_type(SCOPR* operation, int type);
 
-// Surface-contouring operations, with the type of their drive method.
+class SCOPR;
+// The type of the drive method and the stepover method of a surface-contouring operation; a PARAM of
+// another kind raises PARAM_ERROR_BAD_CLASS.
+HOST_API int SCOPR_ask_dpm_type(PARAM* param);
+HOST_API int SCOPR_ask_stepover_method(PARAM* param);
+// Test surface: a new SCOPR has drive type 0 and stepover method 0.
+HOST_API void HOST_set_dpm_type(SCOPR* operation, int type);
+HOST_API void HOST_set_stepover_method(SCOPR* operation, int method);
+
+// Surface-contouring operations, with the type of their drive method and their stepover method.
 class HOST_API SCOPR : public OPR {
 public:
     using BaseKind = OPR;
@@ -56,8 +91,11 @@ public:
 
 private:
     friend int SCOPR_ask_dpm_type(PARAM* param);
+    friend int SCOPR_ask_stepover_method(PARAM* param);
     friend void HOST_set_dpm_type(SCOPR* operation, int type);
+    friend void HOST_set_stepover_method(SCOPR* operation, int method);
     int m_dpmType = 0;
+    int m_stepoverMethod = 0;
 };
 
 // Turning operations, and the turning kind that may cut at feed 0.

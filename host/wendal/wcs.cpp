@@ -14,6 +14,7 @@ const bool g_resetHook = (HOST_on_reset([] { g_wcs = Wcs{}; }), true);
 
 void WCS_ask_matrix(double matrix[9]) { std::copy(g_wcs.matrix, g_wcs.matrix + 9, matrix); }
 void WCS_ask_origin(double origin[3]) { std::copy(g_wcs.origin, g_wcs.origin + 3, origin); }
+void WCS_ask_z_axis(double axis[3]) { std::copy(g_wcs.matrix + 6, g_wcs.matrix + 9, axis); }
 
 void HOST_set_wcs(const double origin[3], const double matrix[9])
 {

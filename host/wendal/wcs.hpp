@@ -5,6 +5,8 @@
 // Rows of the WCS orientation: row k is axis k in absolute coordinates (row-major, 9 values).
 HOST_API void WCS_ask_matrix(double matrix[9]);
 HOST_API void WCS_ask_origin(double origin[3]);
+// The Z axis of the WCS in absolute coordinates (row 2 of the matrix).
+HOST_API void WCS_ask_z_axis(double axis[3]);
 
 // Test surface; back to the absolute system at every host reset.
 HOST_API void HOST_set_wcs(const double origin[3], const double matrix[9]);
