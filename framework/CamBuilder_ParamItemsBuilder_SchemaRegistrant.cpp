@@ -2,11 +2,14 @@
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
+#include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(CamCiBaseBuilder);
 MERROW_FACTORY(CamCiBaseBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(BndCutDirCiBuilder);
+MERROW_FACTORY(BndCutDirCiBuilder, (PARAM * param), (param));
 
 // Registered with the attributes built so far; their own subsystems complete them.
 MERROW_CLASS_RECORD(GeometryCiBuilder);
@@ -28,9 +31,11 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder
               {"TurnStock", 3}, {"ContourAngle", 3}, {"MultiRamp", 3}, {"TurnOverlap", 3}, {"PitchSetting", 6},
               {"TurnCutterClearance", 2}, {"Cutcom", 9});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolChangeCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
+                    MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ToolChangeCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));

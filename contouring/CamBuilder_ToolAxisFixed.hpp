@@ -1,0 +1,60 @@
+#pragma once
+#include "contouring/CamBuilder_ToolAxisBase.hpp"
+#include "wendal/vector3.hpp"
+
+#include <vector>
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int ToolAxisFixedClassId;
+
+// The fixed tool axis of a planar-type operation: its type (item 280) and, for a specified direction,
+// the direction object of item 1202. A direction the operation inherits is edited as a copy.
+class MERROW_API ToolAxisFixed : public ToolAxisBase {
+    MERROW_OM_CLASS(ToolAxisFixed);
+
+public:
+    // A specified direction committed as such becomes type 1. An unchanged copy of the inherited direction
+    // is dropped and the item stays inherited.
+    void CommitTo() override;
+    // Reads the type and the direction again.
+    void UpdateData() override;
+    char* ask_journal_class_name() override;
+    void cascade_destroy() override;
+
+    // The axis into axis when given, from (0, 0, 1), with components within the length tolerance of 0
+    // made 0; returns the direction object that gives it, 0 for none.
+    virtual tag_t GetToolAxis(Math::Vector3* axis);
+
+    bool GetNormalToFloorOpt() const { return m_normalToFloor; }
+    bool GetNormalToFirstFaceOpt() const { return m_normalToFirstFace; }
+
+protected:
+    ToolAxisFixed(int a, void* b) : ToolAxisBase(a, b) {}
+    // A null PARAM raises -1.
+    void InitCreate(PARAM* param);
+
+    void SetNormalToFloorOpt(bool offered) { merrow::glue::Store(this, m_normalToFloor, offered); }
+    void SetNormalToFirstFaceOpt(bool offered) { merrow::glue::Store(this, m_normalToFirstFace, offered); }
+
+private:
+    void Initialize() override;
+    // A copy of the inherited direction, owned by this builder until committed.
+    tag_t LocalCopy(tag_t inherited);
+    void implement_destroy();
+
+#define ToolAxisFixed_ATTRIBUTES(A) A(bool, normalToFloor) A(bool, normalToFirstFace)
+    MERROW_ATTRIBUTES(ToolAxisFixed_ATTRIBUTES);
+
+    // Not an attribute: the direction objects this builder made, deleted with it unless item 1202 holds them.
+    std::vector<tag_t> m_madeDirections;
+};
+
+class MERROW_API ToolAxisFixedFactory {
+public:
+    static ToolAxisFixed* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder
