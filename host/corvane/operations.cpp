@@ -81,7 +81,10 @@ int SCOPR_ask_stepover_method(PARAM* param)
     return checkedKind<SCOPR>(param, "SCOPR_ask_stepover_method")->m_stepoverMethod;
 }
 
-void HOST_set_dpm_type(SCOPR* operation, int type) { checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type; }
+void HOST_set_dpm_type(SCOPR* operation, int type)
+{
+    checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type;
+}
 
 void HOST_set_stepover_method(SCOPR* operation, int method)
 {

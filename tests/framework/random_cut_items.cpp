@@ -23,9 +23,13 @@ void LogForUndo(CB::CutAngle* b) { VORN::OM::OM__log(b); }
 
 const bool g_cutItems = mtest::random::Register({
     {"CutPatternBuilder", &CB::CutPatternBuilderClassId,
-     [](Program& p) -> Object* { return CB::CutPatternBuilderFactory::Create(p.Param(), p.Chance(80) ? 300 : p.Item()); },
+     [](Program& p) -> Object* {
+         return CB::CutPatternBuilderFactory::Create(p.Param(), p.Chance(80) ? 300 : p.Item());
+     },
      {
-         On<CB::CutPatternBuilder>("GetDataFromParam", [](Program&, CB::CutPatternBuilder* b) { b->GetDataFromParam(); }),
+         On<CB::CutPatternBuilder>("GetDataFromParam", [](Program&, CB::CutPatternBuilder* b) {
+             b->GetDataFromParam();
+         }),
          On<CB::CutPatternBuilder>("IsValidOption", [](Program& p, CB::CutPatternBuilder* b) {
              b->IsValidOption(p.Enum<CB::JA_CUT_PATTERN_BUILDER_types>(16));
          }),
