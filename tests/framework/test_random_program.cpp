@@ -6,9 +6,11 @@
 // Faults known and being mended elsewhere are steered clear of (grep "Known fault");
 // MERROW_RANDOM_KNOWN=1 walks into them.
 //
-// Adding a class: one row in the table below (a later subsystem may keep its rows in a file of its own
-// here, tests/framework/random_<subsystem>.cpp, registered the same way, so that one program mixes
-// the builders of every subsystem), giving
+// Adding a class: one row in the tables below, or, for a subsystem past the framework, in its own file
+// here, tests/framework/random_<subsystem>.cpp (random_milling.cpp, random_groups_tools.cpp, ...): a
+// static `const bool g_<subsystem> = mtest::random::Register({...})` there, which the test executable
+// runs before main like the tables below, so that one program mixes the builders of every subsystem.
+// Shared helpers (ItemOf, On) come from tests/support/random_program.hpp. A row gives
 //   - its name and class id (CB::<Class>ClassId),
 //   - how a program makes one: its factory over p.Param() (or the objects it takes, p.Live<T>(classId)),
 //     with the values of p.Item(), p.Int(), p.Text(), ... (null when it only lends its calls),
@@ -54,7 +56,6 @@
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
-#include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/list.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
@@ -72,6 +73,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using mtest::random::Call;
+using mtest::random::ItemOf;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
@@ -114,18 +116,6 @@ int Slot(Program& p)
 }
 
 int Mode(Program& p) { return p.Chance(80) ? p.Pick(6) : p.Int(); }
-
-// An item of one of these types most of the time, else any item or none.
-template <class... Types>
-int ItemOf(Program& p, Types... types)
-{
-    std::vector<int> items;
-    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
-        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); ((att.type == types) || ...))
-            items.push_back(att.index);
-    return items.empty() || p.Chance(25) ? p.Item()
-                                         : items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
-}
 
 VORN::UString UText(Program& p) { return VORN::UString(p.Text()); }
 
@@ -847,9 +837,6 @@ const bool g_pages = mtest::random::Register({
              b->SetAutoWallSel(p.Bool());
          }),
      }},
-    {"ToolChangeCiBuilder", &CB::ToolChangeCiBuilderClassId,
-     [](Program& p) -> Object* { return CB::ToolChangeCiBuilderFactory::Create(p.Param()); },
-     {}},
     {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
      [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {}},
@@ -860,58 +847,6 @@ const bool g_pages = mtest::random::Register({
      {
          On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
              SM_free(b->ask_journal_class_name());
-         }),
-     }},
-    {"CutParameters", &CB::CutParametersClassId,
-     [](Program& p) -> Object* { return CB::CutParametersFactory::Create(p.Param(OPR::ClassId)); },
-     {
-         // Known fault: the part tolerances use the tolerances builder after the caller destroyed it.
-         On<CB::CutParameters>("GetPartTols", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->GetPartInTol(), b->GetPartOutTol();
-         }),
-         On<CB::CutParameters>("SetPartInTol", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->SetPartInTol(p.Double());
-         }),
-         On<CB::CutParameters>("SetPartOutTol", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->SetPartOutTol(p.Double());
-         }),
-         On<CB::CutParameters>("AddToObserverList", [](Program&, CB::CutParameters* b) {
-             static struct : IGenericObserver {
-                 void Notify(void*) override {}
-             } observer;
-             b->AddToObserverList(&observer);
-         }),
-         On<CB::CutParameters>("SetSwitches", [](Program& p, CB::CutParameters* b) {
-             b->SetUseToolHolder(p.Bool());
-             b->SetCheckIpwCollisions(p.Bool());
-         }),
-         On<CB::CutParameters>("SetIpwType", [](Program& p, CB::CutParameters* b) { b->SetIpwType(p.Int()); }),
-         On<CB::CutParameters>("SetClearance", [](Program& p, CB::CutParameters* b) {
-             auto* c =
-                 p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
-             switch (p.Pick(4)) {
-             case 0: b->SetHolderClearance(c); break;
-             case 1: b->SetCheckSafeClearance(c); break;
-             case 2: b->SetShankClearance(c); break;
-             default: b->SetNeckClearance(c); break;
-             }
-         }),
-         On<CB::CutParameters>("Getters", [](Program&, CB::CutParameters* b) {
-             b->GetParamObject(), b->GetUseToolHolder(), b->IsCheckIpwCollisions(),
-                 b->GetIpwType(), b->GetPartStock(), b->GetTolerances(), b->GetHolderClearance(),
-                 b->GetCheckSafeClearance(), b->GetShankClearance(), b->GetNeckClearance();
-         }),
-     }},
-    {"FeedsBuilder", &CB::FeedsBuilderClassId,
-     [](Program& p) -> Object* { return CB::FeedsBuilderFactory::Create(p.Param(OPR::ClassId)); },
-     {
-         On<CB::FeedsBuilder>("InitFrom", [](Program&, CB::FeedsBuilder* b) { b->InitFrom(); }),
-         On<CB::FeedsBuilder>("GetFeedCutBuilder", [](Program&, CB::FeedsBuilder* b) { b->GetFeedCutBuilder(); }),
-         On<CB::FeedsBuilder>("IsZeroCutFeedrateAllowed", [](Program&, CB::FeedsBuilder* b) {
-             b->IsZeroCutFeedrateAllowed();
          }),
      }},
 });
