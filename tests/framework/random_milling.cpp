@@ -252,18 +252,12 @@ const bool g_milling = mtest::random::Register({
     {"CutParameters", &CB::CutParametersClassId,
      [](Program& p) -> Object* { return CB::CutParametersFactory::Create(p.Param(OPR::ClassId)); },
      {
-         // Known fault: the part tolerances use the tolerances builder after the caller destroyed it.
-         On<CB::CutParameters>("GetPartTols", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->GetPartInTol(), b->GetPartOutTol();
+         On<CB::CutParameters>("GetPartTols", [](Program&, CB::CutParameters* b) {
+             b->GetPartInTol(), b->GetPartOutTol();
          }),
-         On<CB::CutParameters>("SetPartInTol", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->SetPartInTol(p.Double());
-         }),
+         On<CB::CutParameters>("SetPartInTol", [](Program& p, CB::CutParameters* b) { b->SetPartInTol(p.Double()); }),
          On<CB::CutParameters>("SetPartOutTol", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->SetPartOutTol(p.Double());
+             b->SetPartOutTol(p.Double());
          }),
          On<CB::CutParameters>("AddToObserverList", [](Program&, CB::CutParameters* b) {
              static struct : IGenericObserver {

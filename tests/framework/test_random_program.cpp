@@ -3,8 +3,8 @@
 // builders destroyed in any order. A failing seed prints itself; replay it alone with
 // MERROW_RANDOM_SEED=<seed> (MERROW_RANDOM_TRACE=1 prints every step), run more seeds with
 // MERROW_RANDOM_SEEDS=<first>-<last> and longer programs with MERROW_RANDOM_STEPS=<steps>.
-// Faults known and being mended elsewhere are steered clear of (grep "Known fault");
-// MERROW_RANDOM_KNOWN=1 walks into them.
+// A fault known and not mended yet is steered clear of (grep "Known fault");
+// MERROW_RANDOM_KNOWN=1 walks into it.
 //
 // Adding a class: one row in the tables below, or, for a subsystem past the framework, in its own file
 // here, tests/framework/random_<subsystem>.cpp (random_milling.cpp, random_groups_tools.cpp, ...): a
@@ -125,11 +125,10 @@ void EditList(Program& p, UICOMPJA_list* list, int classId, Object* owner)
     if (!list)
         return;
     int n = list->count();
-    // The list deletes its entries with itself: objects of the tree stay out of it. Known fault: an
-    // owner among the objects it owns (itself in its list, or a longer cycle) makes its destruction use
-    // freed memory; steering clear, lists get only entries of their own class.
+    // The list deletes its entries with itself: objects of the tree stay out of it. An owner may be
+    // among the objects it owns (itself in its list, or a longer cycle).
     auto item = [&]() -> VORN::OM::Object* {
-        switch (p.SteerClear() ? 2 : p.Pick(10)) {
+        switch (p.Pick(10)) {
         case 0: return owner;
         case 1: return p.Live(JAX_BASE_BUILDER::ClassId);
         default: return p.Live(classId);
@@ -322,7 +321,9 @@ Object* MakeUdeSet(Program& p)
 
 Object* MakeObjectsUdeSet(Program& p)
 {
-    // Known fault: a commit leaves the entity each object's slot held alive and unreferenced.
+    // Known fault: after the commit the set still works on the entity the first object's slot held;
+    // committed again (by itself, or another set bound to that entity, as a group builder's), it puts
+    // that entity back and leaves the first object's copy alive and unreferenced.
     if (p.SteerClear())
         p.SkipLeftoverCheck();
     // Start and end of path go to operations, group events to groups.

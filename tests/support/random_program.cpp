@@ -636,13 +636,6 @@ void Program::StepDeleteObject()
     Object* o = Live(*kinds[m_mayCutTree && Chance(50) ? 4 + Pick(2) : Pick(4)]);
     if (!o)
         return;
-    // Known fault: some calls of builders whose PARAM is gone use the null PARAM. Steering clear, only
-    // PARAMs that no builder refers to go.
-    if (m_steerClear && IsA(o, PARAM::ClassId))
-        for (Object* b : Builders())
-            for (const HOST_Attribute& a : HOST_attributes(b))
-                if (std::find(a.tags.begin(), a.tags.end(), o->GetObjectTag()) != a.tags.end())
-                    return;
     if (IsA(o, PARAM::ClassId) || IsA(o, NCFEAT::ClassId))
         m_treeCut = true;
     m_doing = std::string("delete ") + OM_ask_class_name(o->GetClassId()) + " " + std::to_string(o->GetObjectTag());
@@ -775,12 +768,6 @@ void Program::StepUndo()
     if (m_marks.empty())
         return;
     std::size_t i = static_cast<std::size_t>(Pick(static_cast<int>(m_marks.size())));
-    // Known fault: an object that an undo brings back keeps its "logged this step" flag, so its next
-    // edits escape the undo log. Steering clear, no undo brings back a deleted object.
-    if (m_steerClear)
-        for (const auto& [tag, text] : m_marks[i].snapshot)
-            if (!TAG_ask_pointer_of_tag(tag))
-                return StepDeleteToMark();
     m_doing = "undo to mark " + std::to_string(i);
     if (m_trace)
         std::fprintf(stderr, "  %s\n", m_doing.c_str());

@@ -109,8 +109,8 @@ public:
     {
         return static_cast<T*>(Live(classId));
     }
-    // Known faults whose fixes are under way elsewhere: until they land the program steers clear of
-    // them (grep "Known fault"), unless MERROW_RANDOM_KNOWN=1 asks it to walk into them.
+    // A known fault not mended yet: until it is, the program steers clear of it
+    // (grep "Known fault"), unless MERROW_RANDOM_KNOWN=1 asks it to walk into it.
     bool SteerClear() const { return m_steerClear; }
     // Known fault: no leftover check for this program.
     void SkipLeftoverCheck() { m_skipLeftovers = true; }
