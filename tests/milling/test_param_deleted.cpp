@@ -145,7 +145,8 @@ TEST_F(ParamDeleted, ListsReadNothingAndWriteNothing)
                        {
                            {"IsDistanceInheritable", [](Multiple* m) { m->IsDistanceInheritable(); }, 3775002},
                            {"validate_nothrow", [](Multiple* m) { EXPECT_EQ(m->validate_nothrow(), 3775002); }},
-                           {"CommitTo", [](Multiple* m) { EXPECT_EQ(mtest::ErrorNumber([&] { m->CommitTo(); }), 3775002); }},
+                           {"CommitTo",
+                            [](Multiple* m) { EXPECT_EQ(mtest::ErrorNumber([&] { m->CommitTo(); }), 3775002); }},
                            {"CommitTo skipping validation",
                             [](Multiple* m) {
                                 m->SetSkipValidationOnCommit(true);

@@ -3,10 +3,10 @@
 // kind, operations, a planar milling and a wire-EDM one among them, a user-defined operation, tools,
 // event entities, machining features, points) and then, step by step, creates builders of the registered
 // kinds, makes their calls with hostile values, validates, commits, sets undo marks, undoes and deletes to
-// marks in random nesting, deletes objects of the tree and destroys builders in random order. Host errors are allowed outcomes; a failure is any
-// other exception, a sanitizer report, an undo to a mark that does not give back every object exactly as
-// it was at the mark, objects that the tree no longer reaches once every builder is destroyed, or host
-// memory left after the host reset.
+// marks in random nesting, deletes objects of the tree and destroys builders in random order. Host errors
+// are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
+// not give back every object exactly as it was at the mark, objects that the tree no longer reaches once
+// every builder is destroyed, or host memory left after the host reset.
 //
 // Builder classes are registered, one Kind each (tests/framework/test_random_program.cpp and the
 // random_<subsystem>.cpp beside it hold the rows):
