@@ -171,6 +171,8 @@ bool DepthPerCut::GetComputedValue(double* depth)
 void DepthPerCut::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
 {
     PARAM* param = GetParamObject();
+    if (!param)
+        return;
     const double tol = EQ_ask_length_tolerance();
     double depth = 0.0;
     if (type == JA_STEPOVER_BUILDER_stepover_types_constant) {
@@ -207,7 +209,7 @@ void DepthPerCut::CommitLegacyGlobalCutDepth()
 
 bool DepthPerCut::IsChanged()
 {
-    PARAM* param = GetParamObject();
+    PARAM* param = BoundParam();
     const int stored = param->ask_int(GetStepoverTypeParamIndex());
     const double tol = EQ_ask_length_tolerance();
     switch (GetStepoverType()) {

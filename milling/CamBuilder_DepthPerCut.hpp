@@ -26,7 +26,7 @@ public:
     virtual void SetConstant(double depth);
     // The depth as a length into *depth; false when it needs a tool and has none, or the core fails.
     virtual bool GetComputedValue(double* depth);
-    // Whether the depth per cut differs from what the operation stores.
+    // Whether the depth per cut differs from what the operation stores; a PARAM deleted since raises 3775002.
     virtual bool IsChanged();
     virtual void BackupGlobalCutDepth();
     virtual void RestoreGlobalCutDepth();

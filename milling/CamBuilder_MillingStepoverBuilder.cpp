@@ -150,10 +150,11 @@ void MillingStepoverBuilder::InitVariableAverage()
 void MillingStepoverBuilder::CommitVariableAverage()
 {
     const int index = GetMinimumAverageParamIndex();
-    if (index <= 0)
+    PARAM* param = GetParamObject();
+    if (index <= 0 || !param)
         return;
     const double values[2] = {GetMinimumAverage(), GetMaximumAverage()};
-    GetParamObject()->set_2d(index, values);
+    param->set_2d(index, values);
 }
 
 void MillingStepoverBuilder::InitNumber()
@@ -177,9 +178,9 @@ void MillingStepoverBuilder::InitNumber()
 void MillingStepoverBuilder::CommitNumber()
 {
     const int index = GetNumberParamIndex();
-    if (!CAM_env_run_zig_topology() || index <= 0)
-        return;
     PARAM* param = GetParamObject();
+    if (!CAM_env_run_zig_topology() || index <= 0 || !param)
+        return;
     int values[kMillingNumberEntries] = {};
     int count = kMillingNumberEntries;
     param->ask_int_array(index, &count, values);

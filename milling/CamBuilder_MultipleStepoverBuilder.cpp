@@ -17,10 +17,17 @@ void MultipleStepoverBuilder::InitCreate(PARAM* param, int passesIndex, int disI
     InitCreate(param, passesIndex, disIndex, true);
 }
 
+namespace {
+[[noreturn]] void MultipleRaiseNoParam(int line)
+{
+    ERROR_raise(MERROW_FILE, line, 3775002, "MultipleStepoverBuilder class received no PARAM object.");
+}
+} // namespace
+
 void MultipleStepoverBuilder::InitCreate(PARAM* param, int passesIndex, int disIndex, bool intentAvailable)
 {
     if (!param)
-        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MultipleStepoverBuilder class received no PARAM object.");
+        MultipleRaiseNoParam(__LINE__);
     CamCiBaseBuilder::InitCreate(param);
     SetPassesIndex(passesIndex);
     SetDisIndex(disIndex);
@@ -82,6 +89,8 @@ void MultipleStepoverBuilder::CommitTo()
             m_isIntentAvailable && m_intent[row] == 1 ? kMultipleIntentRelativeToTool : 0;
     }
     PARAM* param = GetParamObject();
+    if (!param)
+        return; // gone under the builder, and validation skipped: nothing to write
     param->set_int_array(m_passesIndex, count, passes.data());
     param->set_tool_dep_real_array(m_disIndex, count, distances.data(), intents.data());
 }
@@ -175,8 +184,11 @@ bool MultipleStepoverBuilder::GetItem(int row, int* passes, double* distance, in
 
 bool MultipleStepoverBuilder::IsDistanceInheritable()
 {
+    PARAM* param = GetParamObject();
+    if (!param) [[unlikely]]
+        MultipleRaiseNoParam(__LINE__);
     PARAM* parent = nullptr;
-    return GetParamObject()->ask_inherit_parent(m_disIndex, &parent) && parent &&
+    return param->ask_inherit_parent(m_disIndex, &parent) && parent &&
            OM::IsSubClass(parent->GetClassId(), NCGRP::ClassId);
 }
 

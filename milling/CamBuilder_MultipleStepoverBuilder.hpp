@@ -14,7 +14,7 @@ class MERROW_API MultipleStepoverBuilder : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    // Writes every row, padded with empty rows to the maximum count.
+    // Writes every row, padded with empty rows to the maximum count; nothing once the PARAM is gone.
     void CommitTo() override;
     char* ask_journal_class_name() override;
 
@@ -25,7 +25,7 @@ public:
     virtual bool DeleteItem(int row);
     virtual bool MoveUpItem(int row);
     virtual bool MoveDownItem(int row);
-    // Whether the distance item inherits from a group.
+    // Whether the distance item inherits from a group; a PARAM deleted since raises 3775002.
     virtual bool IsDistanceInheritable();
     virtual int GetNumberOfStepovers();
     // The row's values (intent 0 when the list keeps none); false outside the rows.

@@ -34,15 +34,34 @@ private:
 };
 } // namespace
 
+namespace {
+[[noreturn]] void StepoverRaiseNoParam(int line)
+{
+    ERROR_raise(MERROW_FILE, line, 3775002, "StepoverBuilder class received no PARAM object.");
+}
+} // namespace
+
 void StepoverBuilder::InitCreate(PARAM* param)
 {
     if (!param)
-        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "StepoverBuilder class received no PARAM object.");
+        StepoverRaiseNoParam(__LINE__);
     CamCiBaseBuilder::InitCreate(param);
     InitAllData();
 }
 
-void StepoverBuilder::UpdateData() { InitAllData(); }
+PARAM* StepoverBuilder::BoundParam() const
+{
+    PARAM* param = GetParamObject();
+    if (!param) [[unlikely]]
+        StepoverRaiseNoParam(__LINE__);
+    return param;
+}
+
+void StepoverBuilder::UpdateData()
+{
+    BoundParam();
+    InitAllData();
+}
 
 char* StepoverBuilder::ask_journal_class_name() { return SM_string_copy("CAM.StepoverBuilder"); }
 
@@ -92,8 +111,8 @@ void StepoverBuilder::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
         CommitIfSet(GetMaximumBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_angular:
-        if (m_angularParamIndex > 0)
-            GetParamObject()->set_real(m_angularParamIndex, m_angular);
+        if (PARAM* param = GetParamObject(); param && m_angularParamIndex > 0)
+            param->set_real(m_angularParamIndex, m_angular);
         break;
     case JA_STEPOVER_BUILDER_stepover_types_variable_average:
         CommitVariableAverage();
@@ -168,6 +187,8 @@ int StepoverBuilder::validate_nothrow()
 void StepoverBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();
+    if (!GetParamObject())
+        return; // gone under the builder, and validation skipped: nothing to write
     CommitStepoverType();
     CommitSubtype(m_stepoverType);
     StepoverNeedUpdateOff off;

@@ -41,9 +41,9 @@ class MERROW_API StepoverBuilder : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    // Writes the type, then only the current type's values.
+    // Writes the type, then only the current type's values; nothing once the PARAM is gone.
     void CommitTo() override;
-    // Reads everything again.
+    // Reads everything again; a PARAM deleted since raises 3775002.
     void UpdateData() override;
     char* ask_journal_class_name() override;
 
@@ -140,6 +140,9 @@ protected:
     void InitCreate(PARAM* param);
     // Runs with the core's need-update switch off.
     virtual void StoreUserInput() {}
+    // The PARAM for a read of the items: one deleted under the builder reads as null, and the read
+    // raises 3775002 as InitCreate does.
+    PARAM* BoundParam() const;
 
     void SetAddPassesParamIndex(int index) { merrow::glue::Store(this, m_addPassesParamIndex, index); }
     void SetAngularParamIndex(int index) { merrow::glue::Store(this, m_angularParamIndex, index); }

@@ -70,6 +70,8 @@ void StockPerPassBuilder::CommitTo()
         increments[static_cast<std::size_t>(entry)] = m_stock[entry] - (entry > 0 ? m_stock[entry - 1] : 0.0);
     }
     PARAM* param = GetParamObject();
+    if (!param)
+        return; // gone under the builder, and validation skipped: nothing to write
     param->set_int_array(m_passesIndex, count, passes.data());
     param->set_tool_dep_real_array(m_disIndex, count, increments.data(), intents.data());
 }

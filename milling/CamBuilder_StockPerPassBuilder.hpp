@@ -13,7 +13,8 @@ class MERROW_API StockPerPassBuilder : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    // Writes the increments, padded to the maximum count with half the tool diameter.
+    // Writes the increments, padded to the maximum count with half the tool diameter; nothing once the
+    // PARAM is gone.
     void CommitTo() override;
     char* ask_journal_class_name() override;
 

@@ -3,12 +3,14 @@
 // builders destroyed in any order. A failing seed prints itself; replay it alone with
 // MERROW_RANDOM_SEED=<seed> (MERROW_RANDOM_TRACE=1 prints every step), run more seeds with
 // MERROW_RANDOM_SEEDS=<first>-<last> and longer programs with MERROW_RANDOM_STEPS=<steps>.
-// Faults known and being mended elsewhere are steered clear of (grep "Known fault");
-// MERROW_RANDOM_KNOWN=1 walks into them.
+// A fault known and not mended yet is steered clear of (grep "Known fault");
+// MERROW_RANDOM_KNOWN=1 walks into it.
 //
-// Adding a class: one row in the table below (a later subsystem may keep its rows in a file of its own
-// here, tests/framework/random_<subsystem>.cpp, registered the same way, so that one program mixes
-// the builders of every subsystem), giving
+// Adding a class: one row in the tables below, or, for a subsystem past the framework, in its own file
+// here, tests/framework/random_<subsystem>.cpp (random_milling.cpp, random_groups_tools.cpp, ...): a
+// static `const bool g_<subsystem> = mtest::random::Register({...})` there, which the test executable
+// runs before main like the tables below, so that one program mixes the builders of every subsystem.
+// Shared helpers (ItemOf, On) come from tests/support/random_program.hpp. A row gives
 //   - its name and class id (CB::<Class>ClassId),
 //   - how a program makes one: its factory over p.Param() (or the objects it takes, p.Live<T>(classId)),
 //     with the values of p.Item(), p.Int(), p.Text(), ... (null when it only lends its calls),
@@ -55,7 +57,6 @@
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
-#include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/list.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
@@ -79,6 +80,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using mtest::random::Call;
+using mtest::random::ItemOf;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
@@ -122,18 +124,6 @@ int Slot(Program& p)
 
 int Mode(Program& p) { return p.Chance(80) ? p.Pick(6) : p.Int(); }
 
-// An item of one of these types most of the time, else any item or none.
-template <class... Types>
-int ItemOf(Program& p, Types... types)
-{
-    std::vector<int> items;
-    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
-        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); ((att.type == types) || ...))
-            items.push_back(att.index);
-    return items.empty() || p.Chance(25) ? p.Item()
-                                         : items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
-}
-
 VORN::UString UText(Program& p) { return VORN::UString(p.Text()); }
 
 // The calls of an object list a builder owns: callers append and remove its entries directly.
@@ -142,11 +132,10 @@ void EditList(Program& p, UICOMPJA_list* list, int classId, Object* owner)
     if (!list)
         return;
     int n = list->count();
-    // The list deletes its entries with itself: objects of the tree stay out of it. Known fault: an
-    // owner among the objects it owns (itself in its list, or a longer cycle) makes its destruction use
-    // freed memory; steering clear, lists get only entries of their own class.
+    // The list deletes its entries with itself: objects of the tree stay out of it. An owner may be
+    // among the objects it owns (itself in its list, or a longer cycle).
     auto item = [&]() -> VORN::OM::Object* {
-        switch (p.SteerClear() ? 2 : p.Pick(10)) {
+        switch (p.Pick(10)) {
         case 0: return owner;
         case 1: return p.Live(JAX_BASE_BUILDER::ClassId);
         default: return p.Live(classId);
@@ -339,7 +328,9 @@ Object* MakeUdeSet(Program& p)
 
 Object* MakeObjectsUdeSet(Program& p)
 {
-    // Known fault: a commit leaves the entity each object's slot held alive and unreferenced.
+    // Known fault: after the commit the set still works on the entity the first object's slot held;
+    // committed again (by itself, or another set bound to that entity, as a group builder's), it puts
+    // that entity back and leaves the first object's copy alive and unreferenced.
     if (p.SteerClear())
         p.SkipLeftoverCheck();
     // Start and end of path go to operations, group events to groups.
@@ -854,9 +845,6 @@ const bool g_pages = mtest::random::Register({
              b->SetAutoWallSel(p.Bool());
          }),
      }},
-    {"ToolChangeCiBuilder", &CB::ToolChangeCiBuilderClassId,
-     [](Program& p) -> Object* { return CB::ToolChangeCiBuilderFactory::Create(p.Param()); },
-     {}},
     {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
      [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {}},
@@ -867,180 +855,6 @@ const bool g_pages = mtest::random::Register({
      {
          On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
              SM_free(b->ask_journal_class_name());
-         }),
-     }},
-    {"CutParameters", &CB::CutParametersClassId,
-     [](Program& p) -> Object* { return CB::CutParametersFactory::Create(p.Param(OPR::ClassId)); },
-     {
-         // Known fault: the part tolerances use the tolerances builder after the caller destroyed it.
-         On<CB::CutParameters>("GetPartTols", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->GetPartInTol(), b->GetPartOutTol();
-         }),
-         On<CB::CutParameters>("SetPartInTol", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->SetPartInTol(p.Double());
-         }),
-         On<CB::CutParameters>("SetPartOutTol", [](Program& p, CB::CutParameters* b) {
-             if (!p.SteerClear() || b->GetTolerances())
-                 b->SetPartOutTol(p.Double());
-         }),
-         On<CB::CutParameters>("AddToObserverList", [](Program&, CB::CutParameters* b) {
-             static struct : IGenericObserver {
-                 void Notify(void*) override {}
-             } observer;
-             b->AddToObserverList(&observer);
-         }),
-         On<CB::CutParameters>("SetSwitches", [](Program& p, CB::CutParameters* b) {
-             b->SetUseToolHolder(p.Bool());
-             b->SetCheckIpwCollisions(p.Bool());
-         }),
-         On<CB::CutParameters>("SetIpwType", [](Program& p, CB::CutParameters* b) { b->SetIpwType(p.Int()); }),
-         On<CB::CutParameters>("SetClearance", [](Program& p, CB::CutParameters* b) {
-             auto* c =
-                 p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
-             switch (p.Pick(4)) {
-             case 0: b->SetHolderClearance(c); break;
-             case 1: b->SetCheckSafeClearance(c); break;
-             case 2: b->SetShankClearance(c); break;
-             default: b->SetNeckClearance(c); break;
-             }
-         }),
-         On<CB::CutParameters>("Getters", [](Program&, CB::CutParameters* b) {
-             b->GetParamObject(), b->GetUseToolHolder(), b->IsCheckIpwCollisions(),
-                 b->GetIpwType(), b->GetPartStock(), b->GetTolerances(), b->GetHolderClearance(),
-                 b->GetCheckSafeClearance(), b->GetShankClearance(), b->GetNeckClearance();
-         }),
-     }},
-    {"FeedsBaseBuilder", &CB::FeedsBaseBuilderClassId, nullptr,
-     {
-         On<CB::FeedsBaseBuilder>("InitFrom", [](Program&, CB::FeedsBaseBuilder* b) { b->InitFrom(); }),
-         On<CB::FeedsBaseBuilder>("SetParamObject", [](Program& p, CB::FeedsBaseBuilder* b) {
-             b->SetParamObject(p.Param(OPR::ClassId));
-         }),
-         On<CB::FeedsBaseBuilder>("SetFlags", [](Program& p, CB::FeedsBaseBuilder* b) {
-             switch (p.Pick(5)) {
-             case 0: b->SetAvailableMotion(p.Int()); break;
-             case 1: b->SetUnloadOnDestroy(p.Bool()); break;
-             case 2: b->SetRebuildDialog(p.Bool()); break;
-             case 3: b->SetFromUI(p.Bool()); break;
-             default: b->SetModified(p.Bool()); break;
-             }
-         }),
-         On<CB::FeedsBaseBuilder>("Getters", [](Program&, CB::FeedsBaseBuilder* b) {
-             b->GetParamObject(), b->GetAvailableMotion(), b->GetUnloadOnDestroy(), b->GetRebuildDialog(),
-                 b->GetFromUI(), b->GetModified();
-         }),
-     }},
-    {"FeedsBuilder", &CB::FeedsBuilderClassId,
-     [](Program& p) -> Object* {
-         PARAM* param = p.Param(OPR::ClassId);
-         if (p.Bool())
-             return CB::FeedsBuilderFactory::Create(param);
-         return CB::FeedsBuilderFactory::Create(param, p.Live<CB::OperationBuilder>(CB::OperationBuilderClassId));
-     },
-     {
-         On<CB::FeedsBuilder>("Getters", [](Program&, CB::FeedsBuilder* b) {
-             b->GetSurfaceSpeedBuilder(), b->GetFeedPerToothBuilder(), b->GetSpindleRpmBuilder(),
-                 b->GetSpindleModeBuilder(), b->GetToolDirectionBuilder(), b->GetSpindleRangeBuilder(),
-                 b->GetSpindleTextBuilder(), b->GetFeedRapidBuilder(), b->GetFeedApproachBuilder(),
-                 b->GetFeedEngageBuilder(), b->GetFeedFirstCutBuilder(), b->GetFeedStepoverBuilder(),
-                 b->GetFeedCutBuilder(), b->GetFeedTraversalBuilder(), b->GetFeedRetractBuilder(),
-                 b->GetFeedDepartureBuilder(), b->GetFeedReturnBuilder(), b->GetFeedSideCutBuilder(),
-                 b->GetSpindleRpmToggleBuilder(), b->GetFeedRapidOutputBuilder(), b->GetFeedsOptimizationData(),
-                 b->GetMachineDataObject(), b->IsMachiningDataExec();
-         }),
-         On<CB::FeedsBuilder>("GetFeedBuilder", [](Program& p, CB::FeedsBuilder* b) { b->GetFeedBuilder(p.Item()); }),
-         On<CB::FeedsBuilder>("IsZeroCutFeedrateAllowed", [](Program&, CB::FeedsBuilder* b) {
-             b->IsZeroCutFeedrateAllowed();
-         }),
-         On<CB::FeedsBuilder>("GetToolDiameter", [](Program& p, CB::FeedsBuilder* b) {
-             b->GetToolDiameter(p.Param());
-         }),
-         On<CB::FeedsBuilder>("ReCalculateData", [](Program& p, CB::FeedsBuilder* b) {
-             b->ReCalculateData(p.Enum<CB::JA_FEEDS_BUILDER_recalcuate_based_on>(4));
-         }),
-         On<CB::FeedsBuilder>("UpdateMachiningDataValues", [](Program& p, CB::FeedsBuilder* b) {
-             PARAM_machining_data_s record{p.Double(), p.Double(), p.Int(), p.Int(), p.Int(),
-                                           p.Int(),    p.Int(),    p.Int(), p.Int(), p.Double()};
-             PARAM_set_machining_data_s data{p.Double(), p.Double(), p.Bool() ? &record : nullptr};
-             b->UpdateMachiningDataValues(p.Chance(90) ? &data : nullptr);
-         }),
-         On<CB::FeedsBuilder>("Compute", [](Program& p, CB::FeedsBuilder* b) {
-             b->ComputeSurfaceSpeed(p.Int(), p.Double());
-             b->ComputeFeedPerTooth(p.Double(), p.Int(), p.Int(), p.Int());
-         }),
-         On<CB::FeedsBuilder>("OptimizeFeedRateWhenGenerating", [](Program& p, CB::FeedsBuilder* b) {
-             b->SetOptimizeFeedRateWhenGenerating(!b->GetOptimizeFeedRateWhenGenerating() || p.Bool());
-         }),
-         On<CB::FeedsBuilder>("SetReferences", [](Program& p, CB::FeedsBuilder* b) {
-             switch (p.Pick(3)) {
-             case 0:
-                 b->SetFeedRapidOutputBuilder(
-                     p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
-                 break;
-             case 1:
-                 b->SetFeedsOptimizationData(p.Live<CB::FeedsOptimizationData>(CB::FeedsOptimizationDataClassId));
-                 break;
-             default:
-                 b->SetMachineDataObject(p.Live<CB::OperationBuilder>(CB::OperationBuilderClassId));
-                 break;
-             }
-         }),
-         On<CB::FeedsBuilder>("SetLastSeen", [](Program& p, CB::FeedsBuilder* b) {
-             switch (p.Pick(6)) {
-             case 0: b->SetTempSurfaceSpeed(p.Double()); break;
-             case 1: b->SetTempSpindleSpeed(p.Double()); break;
-             case 2: b->SetTempCutFeedRate(p.Double()); break;
-             case 3: b->SetTempFeedPerTooth(p.Double()); break;
-             case 4: b->SetTempCutFeedUnit(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rate_unit>(5)); break;
-             default: b->SetMachiningDataExec(p.Bool()); break;
-             }
-         }),
-     }},
-    {"FeedsOptimizationData", &CB::FeedsOptimizationDataClassId,
-     [](Program& p) -> Object* { return CB::FeedsOptimizationDataFactory::Create(p.Param(OPR::ClassId)); },
-     {
-         On<CB::FeedsOptimizationData>("Set", [](Program& p, CB::FeedsOptimizationData* d) {
-             switch (p.Pick(12)) {
-             case 0: d->SetNominalStepover(p.Double()); break;
-             case 1: d->SetNominalDepthPerCut(p.Double()); break;
-             case 2: d->SetPercentLowerLimit(p.Double()); break;
-             case 3: d->SetPercentUpperLimit(p.Double()); break;
-             case 4: d->SetConstantLowerLimit(p.Double()); break;
-             case 5: d->SetConstantUpperLimit(p.Double()); break;
-             case 6: d->SetPrevLowerLimitValue(p.Double()); break;
-             case 7: d->SetPrevUpperLimitValue(p.Double()); break;
-             case 8: d->SetLengthInterval(p.Double()); break;
-             case 9: d->SetFeedRateRange(p.Enum<CB::JA_FEEDS_OPTIMIZATION_DATA_feed_rate_range_type>(2)); break;
-             case 10: d->SetOptimizeFeedRateWhenGenerating(p.Bool()); break;
-             default: d->SetCheckValidate(p.Bool()); break;
-             }
-         }),
-         On<CB::FeedsOptimizationData>("SetOprObject", [](Program& p, CB::FeedsOptimizationData* d) {
-             d->SetOprObject(static_cast<OPR*>(p.Live<PARAM>(OPR::ClassId)));
-         }),
-         On<CB::FeedsOptimizationData>("Validate", [](Program&, CB::FeedsOptimizationData* d) { d->Validate(); }),
-         On<CB::FeedsOptimizationData>("CommitTo", [](Program&, CB::FeedsOptimizationData* d) { d->CommitTo(); }),
-         On<CB::FeedsOptimizationData>("CopyAttributeValues", [](Program& p, CB::FeedsOptimizationData* d) {
-             d->CopyAttributeValues(p.Live<CB::FeedsOptimizationData>(CB::FeedsOptimizationDataClassId));
-         }),
-         On<CB::FeedsOptimizationData>("Getters", [](Program&, CB::FeedsOptimizationData* d) {
-             d->GetNominalStepover(), d->GetNominalDepthPerCut(), d->GetPercentLowerLimit(),
-                 d->GetPercentUpperLimit(), d->GetConstantLowerLimit(), d->GetConstantUpperLimit(),
-                 d->GetPrevLowerLimitValue(), d->GetPrevUpperLimitValue(), d->GetLengthInterval(),
-                 d->GetFeedRateRange(), d->GetOptimizeFeedRateWhenGenerating(), d->GetCheckValidate(),
-                 d->GetOprObject();
-         }),
-     }},
-    {"FeedsOptimizeBuilder", &CB::FeedsOptimizeBuilderClassId,
-     [](Program& p) -> Object* { return CB::FeedsOptimizeBuilderFactory::Create(p.Param(OPR::ClassId)); },
-     {
-         On<CB::FeedsOptimizeBuilder>("SetFeedsOptimizationData", [](Program& p, CB::FeedsOptimizeBuilder* b) {
-             b->SetFeedsOptimizationData(p.Live<CB::FeedsOptimizationData>(CB::FeedsOptimizationDataClassId));
-         }),
-         On<CB::FeedsOptimizeBuilder>("GetFeedsOptimizationData", [](Program&, CB::FeedsOptimizeBuilder* b) {
-             b->GetFeedsOptimizationData();
          }),
      }},
 });

@@ -1,5 +1,6 @@
 #include "support/random_program.hpp"
 #include "corvane/cam_observer.hpp"
+#include "corvane/operations.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
 #include "corvane/udop.hpp"
@@ -466,7 +467,11 @@ void Program::Build()
     OPR* o1 = f.operation("O1", part, {.program = sub, .method = method, .machine = machine, .tool = t1});
     OPR* o2 = f.operation("O2", workpiece, {.program = program});
     UDOP* u1 = f.udop("U1", part, {.program = sub, .method = method, .tool = t2});
-    std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1};
+    // Planar milling and wire-EDM operations, for the builders that read their kinds.
+    PMOP* p1 = f.make_operation<PMOP>("P1", part, {.program = sub, .method = method, .tool = t1});
+    WEOP* w1 = f.make_operation<WEOP>("W1", workpiece, {.program = program, .tool = t2});
+    HOST_set_wire_passes(w1, Pick(35), Pick(4));
+    std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1, p1, w1};
 
     // Every event slot written gets an entity of its own, as in a real part.
     auto entity = [&] { return Chance(80) ? MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag() : NULL_TAG; };
@@ -478,7 +483,7 @@ void Program::Build()
             HOST_set_item_status(object, corvane::ItemAtSlot(Pick(corvane::ItemSlotCount())).index,
                                  PARAM_STATUS_NOT_APPLICABLE);
     }
-    for (OPR* o : {o1, o2, static_cast<OPR*>(u1)}) {
+    for (OPR* o : {o1, o2, static_cast<OPR*>(u1), static_cast<OPR*>(p1), static_cast<OPR*>(w1)}) {
         if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_start_of_path(o)))
             OPR_set_start_of_path(o, MakeEntity(*this, m_part, 1)->GetObjectTag(), Pick(3));
         if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_end_of_path(o)))
@@ -637,13 +642,6 @@ void Program::StepDeleteObject()
     Object* o = Live(*kinds[m_mayCutTree && Chance(50) ? 4 + Pick(2) : Pick(4)]);
     if (!o)
         return;
-    // Known fault: some calls of builders whose PARAM is gone use the null PARAM. Steering clear, only
-    // PARAMs that no builder refers to go.
-    if (m_steerClear && IsA(o, PARAM::ClassId))
-        for (Object* b : Builders())
-            for (const HOST_Attribute& a : HOST_attributes(b))
-                if (std::find(a.tags.begin(), a.tags.end(), o->GetObjectTag()) != a.tags.end())
-                    return;
     if (IsA(o, PARAM::ClassId) || IsA(o, NCFEAT::ClassId))
         m_treeCut = true;
     m_doing = std::string("delete ") + OM_ask_class_name(o->GetClassId()) + " " + std::to_string(o->GetObjectTag());
@@ -776,12 +774,6 @@ void Program::StepUndo()
     if (m_marks.empty())
         return;
     std::size_t i = static_cast<std::size_t>(Pick(static_cast<int>(m_marks.size())));
-    // Known fault: an object that an undo brings back keeps its "logged this step" flag, so its next
-    // edits escape the undo log. Steering clear, no undo brings back a deleted object.
-    if (m_steerClear)
-        for (const auto& [tag, text] : m_marks[i].snapshot)
-            if (!TAG_ask_pointer_of_tag(tag))
-                return StepDeleteToMark();
     m_doing = "undo to mark " + std::to_string(i);
     if (m_trace)
         std::fprintf(stderr, "  %s\n", m_doing.c_str());

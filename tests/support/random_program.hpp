@@ -1,14 +1,15 @@
 #pragma once
 // Seeded random programs over the builders. From a seed, a program builds a small tree (groups of each
-// kind, operations, a user-defined operation, tools, event entities, machining features, points) and
-// then, step by step, creates builders of the registered kinds, makes their calls with hostile values,
-// validates, commits, sets undo marks, undoes and deletes to marks in random nesting, deletes objects of
-// the tree and destroys builders in random order. Host errors are allowed outcomes; a failure is any
-// other exception, a sanitizer report, an undo to a mark that does not give back every object exactly as
-// it was at the mark, objects that the tree no longer reaches once every builder is destroyed, or host
-// memory left after the host reset.
+// kind, operations, a planar milling and a wire-EDM one among them, a user-defined operation, tools,
+// event entities, machining features, points) and then, step by step, creates builders of the registered
+// kinds, makes their calls with hostile values, validates, commits, sets undo marks, undoes and deletes to
+// marks in random nesting, deletes objects of the tree and destroys builders in random order. Host errors
+// are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
+// not give back every object exactly as it was at the mark, objects that the tree no longer reaches once
+// every builder is destroyed, or host memory left after the host reset.
 //
-// Builder classes are registered, one Kind each (tests/framework/test_random_program.cpp holds the rows):
+// Builder classes are registered, one Kind each (tests/framework/test_random_program.cpp and the
+// random_<subsystem>.cpp beside it hold the rows):
 //
 //   const bool registered = mtest::random::Register({
 //       {"MinCutLength", &CB::MinCutLengthClassId,
@@ -20,6 +21,7 @@
 // calls; a kind without a create function only lends its calls (abstract bases, sub-builders that only
 // their owners make). Every live object of a registered class is a builder of the program, however it
 // was made. mtest::random::RunSeeds() runs the seeds the environment asks for (see Run below).
+#include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 
@@ -107,8 +109,8 @@ public:
     {
         return static_cast<T*>(Live(classId));
     }
-    // Known faults whose fixes are under way elsewhere: until they land the program steers clear of
-    // them (grep "Known fault"), unless MERROW_RANDOM_KNOWN=1 asks it to walk into them.
+    // A known fault not mended yet: until it is, the program steers clear of it
+    // (grep "Known fault"), unless MERROW_RANDOM_KNOWN=1 asks it to walk into it.
     bool SteerClear() const { return m_steerClear; }
     // Known fault: no leftover check for this program.
     void SkipLeftoverCheck() { m_skipLeftovers = true; }
@@ -168,6 +170,18 @@ private:
     bool m_skipLeftovers = false;
     long m_memoryBefore = 0;
 };
+
+// An item of one of these types most of the time, else any item or none.
+template <class... Types>
+int ItemOf(Program& p, Types... types)
+{
+    std::vector<int> items;
+    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
+        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); ((att.type == types) || ...))
+            items.push_back(att.index);
+    return items.empty() || p.Chance(25) ? p.Item()
+                                         : items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
+}
 
 // Runs one seed with the given number of steps; failures name the seed.
 bool Run(std::uint64_t seed, int steps);
