@@ -101,6 +101,18 @@ private:
 // Turning operations, and the turning kind that may cut at feed 0.
 CORVANE_DECLARE_KIND(TOPR, OPR, "VORN::TOPR");
 CORVANE_DECLARE_KIND(TTDOPR, TOPR, "VORN::TTDOPR");
+// Rough and finish turning (their cut strategies are items 2800 and 2900), centerline drilling and
+// teach-mode turning, each a TOPR.
+CORVANE_DECLARE_KIND(TROPR, TOPR, "VORN::TROPR");
+CORVANE_DECLARE_KIND(TFOPR, TOPR, "VORN::TFOPR");
+CORVANE_DECLARE_KIND(TCDOPR, TOPR, "VORN::TCDOPR");
+CORVANE_DECLARE_KIND(TTMOPR, TOPR, "VORN::TTMOPR");
+// The turning method group.
+CORVANE_DECLARE_KIND(TURN_mthd, NCGRP, "VORN::TURN_mthd");
+// Lathe machine-control operations: an OPR, not a TOPR.
+CORVANE_DECLARE_KIND(LMCOP, OPR, "VORN::LMCOP");
+// One move of a teach-mode turning operation: a PARAM of its own, neither operation nor group.
+CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 
