@@ -1,14 +1,25 @@
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
+#include "corvane/speeds.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "kelmora/part.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+
+#include <memory>
 
 namespace VORN::CamBuilder {
 
 namespace {
 constexpr const char* kFeedsBaseNoParam = "FeedsBaseBuilder class requires PARAM object.";
-}
+constexpr int kFeedsBaseMachiningTime = 124;
+
+struct FeedsBaseSmFree {
+    void operator()(void* p) const { SM_free(p); }
+};
+} // namespace
 
 void FeedsBaseBuilder::InitCreate(PARAM* param)
 {
@@ -27,6 +38,66 @@ PARAM* FeedsBaseBuilder::BoundParam() const
     if (!param) [[unlikely]]
         ERROR_raise(MERROW_FILE, __LINE__, -1, "%s", kFeedsBaseNoParam);
     return param;
+}
+
+InheritableBaseBuilder* FeedsBaseBuilder::FindFeedBuilder(int index)
+{
+    OM::AttributeId* attributes = nullptr;
+    int count = 0;
+    OM_ask_class_attributes(GetClassId(), &count, &attributes);
+    std::unique_ptr<OM::AttributeId, FeedsBaseSmFree> owned(attributes);
+    // The cheap tests first; the declared class is asked only of a builder bound to the item.
+    for (int k = 0; k < count; ++k) {
+        const OM::AttributeId& att = attributes[k];
+        int dimension = 0;
+        if (OM_ask_attribute_type(att) != OM::TypeReference || OM_ask_array_description(att, &dimension))
+            continue;
+        OM::Object* object = OM_ask_referenced_object(this, att);
+        if (!object || !OM::IsSubClass(object->GetClassId(), InheritableBaseBuilderClassId))
+            continue;
+        auto* builder = static_cast<InheritableBaseBuilder*>(object);
+        if (builder->GetParamIndex() != index)
+            continue;
+        const int declared = FEEDS_ask_pointer_attribute_class(static_cast<short>(GetClassId()), att);
+        if (declared != -1 && (OM::IsSubClass(declared, InheritableFeedBuilderClassId) ||
+                               OM::IsSubClass(declared, InheritableDoubleBuilderClassId)))
+            return builder;
+    }
+    return nullptr;
+}
+
+void FeedsRetiredBuilders::Replace(OM::Object* owner, const OM::AttributeId& att, OM::Object* builder)
+{
+    // A tag met twice (a sub-builder an undo put back and replaced again) reads as null the second time.
+    if (const OM::Object* replaced = OM_ask_referenced_object(owner, att))
+        m_tags.push_back(replaced->GetObjectTag());
+    OM::SetReferencedObject(owner, att, builder);
+}
+
+void FeedsRetiredBuilders::DestroyAll() const
+{
+    for (tag_t retired : m_tags)
+        if (OM::Object* builder = TAG_ask_pointer_of_tag(retired))
+            if (OM::TaggedObject* tagged = builder->AsTaggedObject())
+                tagged->cascade_destroy();
+}
+
+bool FeedsBaseBuilder::RecalculateMachiningTime(OPR* operation)
+{
+    const tag_t path = operation->ask_path();
+    if (path != NULL_TAG && !PATH_ask_locked(path) && OPR_ask_path_current(operation))
+        operation->notify_item_changed(2, 18);
+    if (!operation->has_local_value(kFeedsBaseMachiningTime))
+        return false;
+    if (MF_list_s* list = MF_create_mf_list()) {
+        MF_add_toolpath_time_calculation(list, operation);
+        MF_output_path(operation, list);
+        MF_delete_mf_list(list);
+    }
+    int code = 0;
+    char text[OPR_STATUS_TEXT_BUFSIZE] = "";
+    OPR_ask_generation_status(operation, &code, text);
+    return code != 2;
 }
 
 void FeedsBaseBuilder::implement_destroy()

@@ -2,11 +2,15 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 
+#include <vector>
+
+class OPR;
 class PARAM;
 
 namespace VORN::CamBuilder {
 
 extern MERROW_API int FeedsBaseBuilderClassId;
+class InheritableBaseBuilder;
 
 // Base of the feeds-and-speeds items of one PARAM.
 class MERROW_API FeedsBaseBuilder : public CamBaseBuilder {
@@ -40,6 +44,13 @@ protected:
     void InitCreate(PARAM* param);
     // The PARAM for a read of its items; one deleted since raises as a null one does.
     PARAM* BoundParam() const;
+    // The first feed or double value builder of the class's reference attributes, in their order, that is set
+    // and bound to the item; null when none.
+    InheritableBaseBuilder* FindFeedBuilder(int index);
+    // After the feeds went to an operation: tells the operation of a changed feed when its path is current and
+    // unlocked, and works out the machining time again when the operation keeps one. True when path state 1
+    // is then due.
+    static bool RecalculateMachiningTime(OPR* operation);
 
 private:
     void implement_destroy();
@@ -52,6 +63,21 @@ private:
     A(bool, fromUI)                                                                                                  \
     A(bool, modified)
     MERROW_ATTRIBUTES(FeedsBaseBuilder_ATTRIBUTES);
+};
+
+// The sub-builders of a feeds item that a later InitFrom replaced, by tag: a caller may still hold one, so
+// each stays alive until the item goes, and goes with it once, also when an undo has put it back in its slot.
+// Kept by the item as a member that is no attribute.
+class MERROW_API FeedsRetiredBuilders {
+public:
+    // Stores a sub-builder made anew in the owner's reference attribute (null clears it); keeps the one it
+    // replaces.
+    void Replace(OM::Object* owner, const OM::AttributeId& att, OM::Object* builder);
+    // Destroys the kept ones that live. The list stays, for an undo that brings the owner back.
+    void DestroyAll() const;
+
+private:
+    std::vector<tag_t> m_tags;
 };
 
 } // namespace VORN::CamBuilder

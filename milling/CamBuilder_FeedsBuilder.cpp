@@ -26,7 +26,6 @@ constexpr double kFeedsPi = 3.141592653589793;
 constexpr int kFeedsCutFeed = 17;
 constexpr int kFeedsToolDiameter = 1000;
 constexpr int kFeedsTeeth = 1017;
-constexpr int kFeedsMachiningTime = 124;
 
 // Toward zero; a value beyond an int (or not a number) gives the nearest int (or 0) instead of undefined behaviour.
 int FeedsTruncate(double v)
@@ -230,31 +229,7 @@ int FEEDS_ask_pointer_attribute_class(short classId, const OM::AttributeId& attr
     return count == 1 ? classes[0] : -1;
 }
 
-InheritableBaseBuilder* FeedsBuilder::GetFeedBuilder(int index)
-{
-    OM::AttributeId* attributes = nullptr;
-    int count = 0;
-    OM_ask_class_attributes(GetClassId(), &count, &attributes);
-    std::unique_ptr<OM::AttributeId, FeedsSmFree> owned(attributes);
-    // The cheap tests first; the declared class is asked only of a builder bound to the item.
-    for (int k = 0; k < count; ++k) {
-        const OM::AttributeId& att = attributes[k];
-        int dimension = 0;
-        if (OM_ask_attribute_type(att) != OM::TypeReference || OM_ask_array_description(att, &dimension))
-            continue;
-        OM::Object* object = OM_ask_referenced_object(this, att);
-        if (!object || !OM::IsSubClass(object->GetClassId(), InheritableBaseBuilderClassId))
-            continue;
-        auto* builder = static_cast<InheritableBaseBuilder*>(object);
-        if (builder->GetParamIndex() != index)
-            continue;
-        const int declared = FEEDS_ask_pointer_attribute_class(static_cast<short>(GetClassId()), att);
-        if (declared != -1 && (OM::IsSubClass(declared, InheritableFeedBuilderClassId) ||
-                               OM::IsSubClass(declared, InheritableDoubleBuilderClassId)))
-            return builder;
-    }
-    return nullptr;
-}
+InheritableBaseBuilder* FeedsBuilder::GetFeedBuilder(int index) { return FindFeedBuilder(index); }
 
 int FeedsBuilder::validate_nothrow()
 {
@@ -309,23 +284,8 @@ void FeedsBuilder::CommitTo()
     }
 
     if (operation) {
-        if (!GetFromUI() || GetModified()) {
-            const tag_t path = operation->ask_path();
-            if (path != NULL_TAG && !PATH_ask_locked(path) && OPR_ask_path_current(operation))
-                operation->notify_item_changed(2, 18);
-            if (operation->has_local_value(kFeedsMachiningTime)) {
-                if (MF_list_s* list = MF_create_mf_list()) {
-                    MF_add_toolpath_time_calculation(list, operation);
-                    MF_output_path(operation, list);
-                    MF_delete_mf_list(list);
-                }
-                int code = 0;
-                char text[OPR_STATUS_TEXT_BUFSIZE] = "";
-                OPR_ask_generation_status(operation, &code, text);
-                if (code != 2)
-                    SetPathState(operation, 1);
-            }
-        }
+        if ((!GetFromUI() || GetModified()) && RecalculateMachiningTime(operation))
+            SetPathState(operation, 1);
         const int subtype = operation->ask_subtype();
         if (subtype == 450 || subtype == 600) {
             double newFeed = 0;

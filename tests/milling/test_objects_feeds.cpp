@@ -1,0 +1,377 @@
+// Feeds of several operations: the selection types, the feeds item of the first operation, the values a commit
+// copies to each further operation through a feeds item made for the copy, and entries that are no operation.
+#include "corvane/operations.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableExtendFeed.hpp"
+#include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "framework/CamBuilder_InheritableTextBuilder.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "milling/CamBuilder_FeedsOptimizationData.hpp"
+#include "milling/CamBuilder_FeedsTurnBuilder.hpp"
+#include "milling/CamBuilder_ObjectsFeedsBuilder.hpp"
+#include "trevalt/fro.hpp"
+#include "support/fixtures.hpp"
+#include "support/raises.hpp"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// A drilling operation: an operation of another class than planar milling.
+CORVANE_DECLARE_KIND(DRILL_test, OPR, "VORN::Test::DRILL");
+CORVANE_DEFINE_KIND(DRILL_test);
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+namespace OM = VORN::OM;
+using mtest::ErrorNumber;
+using mtest::Fixture;
+using Lines = std::vector<std::string>;
+using Shown = std::map<int, std::string>;
+
+constexpr CB::JA_CAM_TYPEDEFS_feed_rate_unit kPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
+constexpr tag_t kWrongKind = 1304002;
+
+// The value builders a feeds item refers to, in attribute order.
+std::vector<CB::InheritableBaseBuilder*> ValueBuilders(OM::Object* item)
+{
+    OM::AttributeId* ids = nullptr;
+    int count = 0;
+    OM_ask_class_attributes(item->GetClassId(), &count, &ids);
+    std::vector<CB::InheritableBaseBuilder*> builders;
+    for (int k = 0; k < count; ++k)
+        if (OM::Object* o = OM_ask_attribute_type(ids[k]) == OM::TypeReference ? OM_ask_referenced_object(item, ids[k])
+                                                                                : nullptr)
+            if (OM::IsSubClass(o->GetClassId(), CB::InheritableBaseBuilderClassId))
+                builders.push_back(static_cast<CB::InheritableBaseBuilder*>(o));
+    SM_free(ids);
+    return builders;
+}
+
+// What each value builder of a feeds item shows, by item.
+Shown ShownBy(OM::Object* item)
+{
+    Shown shown;
+    for (CB::InheritableBaseBuilder* b : ValueBuilders(item)) {
+        std::string text;
+        if (auto* feed = dynamic_cast<CB::InheritableFeedBuilder*>(b))
+            text = std::to_string(feed->GetValue()) + " unit " + std::to_string(feed->GetUnit());
+        else if (auto* d = dynamic_cast<CB::InheritableDoubleBuilder*>(b))
+            text = std::to_string(d->GetValue());
+        else if (auto* i = dynamic_cast<CB::InheritableIntBuilder*>(b))
+            text = std::to_string(i->GetValue());
+        else if (auto* t = dynamic_cast<CB::InheritableTextBuilder*>(b))
+            text = t->GetValue() ? t->GetValue() : "(null)";
+        else if (auto* m = dynamic_cast<CB::InheritableFeedModeBuilder*>(b))
+            text = "mode " + std::to_string(m->GetValue());
+        shown[b->GetParamIndex()] = text;
+    }
+    return shown;
+}
+
+// Gives every value builder of a feeds item a valid value of its own, different for each item and seed.
+void EditEvery(OM::Object* item, int seed)
+{
+    for (CB::InheritableBaseBuilder* b : ValueBuilders(item)) {
+        const int v = seed + b->GetParamIndex() % 97;
+        if (auto* feed = dynamic_cast<CB::InheritableFeedBuilder*>(b)) {
+            feed->SetUnit(kPerMinute);
+            feed->SetValue(v);
+        } else if (auto* d = dynamic_cast<CB::InheritableDoubleBuilder*>(b)) {
+            d->SetValue(v + 0.5);
+        } else if (auto* i = dynamic_cast<CB::InheritableIntBuilder*>(b)) {
+            i->SetValue(v);
+        } else if (auto* t = dynamic_cast<CB::InheritableTextBuilder*>(b)) {
+            t->SetValue(std::to_string(v).c_str());
+        } else if (auto* m = dynamic_cast<CB::InheritableFeedModeBuilder*>(b)) {
+            m->SetValue(seed % 2 ? CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0
+                                 : CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+        }
+    }
+}
+
+// The items whose shown values differ.
+std::set<int> Differing(const Shown& a, const Shown& b)
+{
+    std::set<int> items;
+    for (const auto& [index, text] : a)
+        if (b.count(index) && b.at(index) != text)
+            items.insert(index);
+    return items;
+}
+
+bool Names(const Lines& lines, const std::string& object)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find("(" + object + ",") != std::string::npos; });
+}
+
+struct ObjectsFeeds : ::testing::Test {
+    Fixture f;
+    NCGRP* g = f.group("G");
+
+    CB::ObjectsFeedsBuilder* Create(std::vector<PARAM*> params)
+    {
+        return CB::ObjectsFeedsBuilderFactory::Create(params.data(), static_cast<int>(params.size()));
+    }
+    // What a feeds item made now over the operation shows.
+    Shown Read(PARAM* operation)
+    {
+        const bool turning = OM::IsSubClass(operation->GetClassId(), TOPR::ClassId);
+        CB::FeedsBaseBuilder* item = turning ? static_cast<CB::FeedsBaseBuilder*>(CB::FeedsTurnBuilderFactory::Create(operation))
+                                             : CB::FeedsBuilderFactory::Create(operation);
+        Shown shown = ShownBy(item);
+        item->destroy();
+        return shown;
+    }
+};
+
+TEST_F(ObjectsFeeds, SelectionTypes)
+{
+    OPR* o = f.operation("O", g);
+    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* p2 = f.make_operation<PMOP>("P2", g);
+    auto* face = f.make_operation<PMOP_fc>("F", g);
+    auto* drill = f.make_operation<DRILL_test>("D", g);
+    auto* rough = f.make_operation<TROPR>("R1", g);
+    auto* rough2 = f.make_operation<TROPR>("R2", g);
+    auto* finish = f.make_operation<TFOPR>("F1", g);
+    auto* lathe = f.make_operation<LMCOP>("L", g);
+    struct Case {
+        std::vector<PARAM*> params;
+        int type;
+    };
+    const Case cases[] = {
+        {{o}, 0},           {{rough}, 1},         {{lathe}, 1},           {{p1, p2}, 3},    {{p1, face}, 3},
+        {{face, p1}, 2},    {{p1, drill}, 2},     {{rough, rough2}, 4},   {{lathe, lathe}, 4}, {{rough, finish}, 2},
+        {{rough, p1}, 2},   {{p1, nullptr, p2}, 2}, {{p1, p2, drill}, 2},
+    };
+    for (const Case& c : cases) {
+        std::string trace;
+        for (PARAM* p : c.params)
+            trace += std::string(p ? p->ask_name() : "null") + " ";
+        SCOPED_TRACE(trace);
+        CB::ObjectsFeedsBuilder* b = Create(c.params);
+        EXPECT_EQ(b->GetSelectedOprsType(), c.type);
+        EXPECT_EQ(b->GetParamObjectListLength(), static_cast<int>(c.params.size()));
+        for (int i = 0; i < static_cast<int>(c.params.size()); ++i)
+            EXPECT_EQ(b->GetParamObject(i), c.params[i]);
+        const bool turning = c.type == 1 || c.type == 4;
+        EXPECT_EQ(b->GetFeedsTurnBuilder() != nullptr, turning);
+        EXPECT_EQ(b->GetFeedsBuilder() != nullptr, !turning);
+        CB::FeedsBaseBuilder* item = turning ? static_cast<CB::FeedsBaseBuilder*>(b->GetFeedsTurnBuilder())
+                                             : b->GetFeedsBuilder();
+        EXPECT_EQ(item->GetParamObject(), c.params[0]);
+        EXPECT_EQ(item->GetAvailableMotion(), c.type == 2 ? 54 : 0);
+        b->destroy();
+    }
+}
+
+TEST_F(ObjectsFeeds, NoObjectsOrANullFirstRaise)
+{
+    OPR* o = f.operation("O", g);
+    PARAM* nullFirst[] = {nullptr, o};
+    const int live = HOST_live_object_count();
+    for (auto [params, count] : {std::pair<PARAM**, int>{nullptr, 1}, {&nullFirst[1], 0}, {&nullFirst[1], -1},
+                                 {nullFirst, 2}}) {
+        VORN::ERROR::Exception e = mtest::Raised([&] { CB::ObjectsFeedsBuilderFactory::Create(params, count); });
+        EXPECT_EQ(e.Number(), 3775001);
+        EXPECT_EQ(e.Message(), "ObjectsFeedsBuilder got null param object");
+        EXPECT_EQ(e.File(), "CamBuilder_ObjectsFeedsBuilder");
+    }
+    EXPECT_EQ(HOST_live_object_count(), live);
+}
+
+TEST_F(ObjectsFeeds, TheFirstOperationsSpindleDirectionBecomesTheItemsToolDirection)
+{
+    auto* rough = f.make_operation<TROPR>("R", g);
+    rough->set_int(4101, 3);
+    EXPECT_EQ(Create({rough})->GetFeedsTurnBuilder()->GetToolDirectionBuilder()->GetValue(), 3);
+    EXPECT_EQ(Create({rough, f.operation("O", g)})->GetFeedsBuilder()->GetToolDirectionBuilder()->GetValue(), 3);
+    OPR* o = f.operation("O2", g);
+    o->set_int(4101, 3);
+    EXPECT_EQ(Create({o})->GetFeedsBuilder()->GetToolDirectionBuilder()->GetValue(), 0);
+}
+
+TEST_F(ObjectsFeeds, OneOperationCopiesNothing)
+{
+    OPR* o = f.operation("O", g);
+    CB::ObjectsFeedsBuilder* b = Create({o});
+    EditEvery(b->GetFeedsBuilder(), 100);
+    tag_t committed = 1;
+    Lines lines = Fixture::journal_of([&] { committed = b->commit(); });
+    EXPECT_EQ(committed, 0u);
+    EXPECT_TRUE(Names(lines, "O"));
+    for (const std::string& l : lines)
+        EXPECT_EQ(l.find("UPDATE_delete_objects_immediately"), std::string::npos) << l;
+    EXPECT_EQ(Differing(ShownBy(b->GetFeedsBuilder()), Read(o)), std::set<int>{});
+}
+
+TEST_F(ObjectsFeeds, OperationsOfOneClassTakeEveryFeed)
+{
+    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* p2 = f.make_operation<PMOP>("P2", g);
+    CB::ObjectsFeedsBuilder* b = Create({p1, p2});
+    ASSERT_EQ(b->GetSelectedOprsType(), 3);
+    CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+    EditEvery(feeds, 100);
+    feeds->GetFeedsOptimizationData()->SetNominalStepover(0.25);
+    EXPECT_EQ(b->commit(), 0u);
+
+    // The spindle-speed toggle is the second's own.
+    EXPECT_EQ(Differing(ShownBy(feeds), Read(p2)), std::set<int>{4013});
+    EXPECT_EQ(Differing(ShownBy(feeds), Read(p1)), std::set<int>{});
+    EXPECT_EQ(FRO_getNominalStepover(p2), 0.25);
+}
+
+TEST_F(ObjectsFeeds, OperationsOfOtherClassesTakeTheSpeedsAndSomeFeeds)
+{
+    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* drill = f.make_operation<DRILL_test>("D", g);
+    CB::FeedsBuilder* own = CB::FeedsBuilderFactory::Create(drill);
+    EditEvery(own, 501);
+    own->CommitTo();
+    const Shown before = Read(drill);
+
+    CB::ObjectsFeedsBuilder* b = Create({p1, drill});
+    ASSERT_EQ(b->GetSelectedOprsType(), 2);
+    EditEvery(b->GetFeedsBuilder(), 100);
+    b->GetFeedsBuilder()->GetFeedsOptimizationData()->SetNominalStepover(0.25);
+    EXPECT_EQ(b->commit(), 0u);
+    const Shown after = Read(drill);
+    EXPECT_EQ(Differing(ShownBy(b->GetFeedsBuilder()), after), (std::set<int>{19, 13, 14, 16, 15, 9, 4013}));
+    EXPECT_EQ(Differing(before, after), (std::set<int>{4003, 4004, 4005, 11, 12, 18, 17, 10, 7385, 4008, 1042, 4009,
+                                                      4010}));
+    EXPECT_EQ(FRO_getNominalStepover(drill), 0.25);
+}
+
+TEST_F(ObjectsFeeds, TurningOperationsTakeTheTurningFeedsAndWriteTheirOwnSpindleDirection)
+{
+    auto* r1 = f.make_operation<TROPR>("R1", g);
+    auto* r2 = f.make_operation<TROPR>("R2", g);
+    CB::FeedsTurnBuilder* own = CB::FeedsTurnBuilderFactory::Create(r2);
+    EditEvery(own, 501);
+    own->CommitTo();
+    r1->set_int(4101, 3);
+    r2->set_int(1042, 2);
+    const Shown before = Read(r2);
+
+    CB::ObjectsFeedsBuilder* b = Create({r1, r2});
+    ASSERT_EQ(b->GetSelectedOprsType(), 4);
+    CB::FeedsTurnBuilder* turn = b->GetFeedsTurnBuilder();
+    EditEvery(turn, 100);
+    turn->GetToolDirectionBuilder()->SetValue(1);
+    Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); });
+    EXPECT_EQ(r1->ask_int(1042), 1);
+    EXPECT_EQ(r1->ask_int(4101), 1);
+    EXPECT_EQ(r2->ask_int(1042), 2);
+    EXPECT_EQ(r2->ask_int(4101), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "set_int(R1, 4101, 1)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "set_int(R2, 4101, 2)"), 1);
+
+    // The second keeps its tool direction, spindle limits and toggles, and the accelerate and decelerate
+    // feeds of rounds and chamfers with their lengths and the start-and-end-of-pass flag.
+    const std::set<int> own_ = {1042, 4012, 4011, 4013, 4014, 3438, 3440, 3441, 3443, 3444};
+    const Shown after = Read(r2);
+    std::set<int> kept;
+    for (const auto& [index, text] : after)
+        if (before.at(index) == text)
+            kept.insert(index);
+    EXPECT_EQ(kept, own_);
+    std::set<int> taken = Differing(ShownBy(turn), after);
+    taken.erase(4101); // written from the second's own tool direction
+    EXPECT_EQ(taken, own_);
+}
+
+TEST_F(ObjectsFeeds, AnEntryThatIsNoOperationStopsTheCopiesAfterTheFirst)
+{
+    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* p3 = f.make_operation<PMOP>("P3", g);
+    NCGRP* other = f.group("H");
+    for (PARAM* second : {static_cast<PARAM*>(other), static_cast<PARAM*>(nullptr)}) {
+        SCOPED_TRACE(second ? "a group" : "a null entry");
+        CB::ObjectsFeedsBuilder* b = Create({p1, second, p3});
+        EXPECT_EQ(b->GetSelectedOprsType(), 2);
+        EXPECT_EQ(b->GetParamObject(1), second);
+        EditEvery(b->GetFeedsBuilder(), 100);
+        const Shown before = Read(p3);
+        const int live = HOST_live_object_count();
+        tag_t committed = 0;
+        Lines lines = Fixture::journal_of([&] { committed = b->commit(); });
+        EXPECT_EQ(committed, kWrongKind);
+        EXPECT_TRUE(Names(lines, "P1"));
+        EXPECT_FALSE(Names(lines, "P3"));
+        EXPECT_FALSE(Names(lines, "H"));
+        EXPECT_EQ(Read(p3), before);
+        EXPECT_EQ(HOST_live_object_count(), live);
+    }
+}
+
+TEST_F(ObjectsFeeds, ValidationIsTheFirstOperationsItems)
+{
+    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* p2 = f.make_operation<PMOP>("P2", g);
+    CB::ObjectsFeedsBuilder* b = Create({p1, p2});
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetUnit(kPerMinute);
+    b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetValue(0);
+    EXPECT_EQ(b->validate_nothrow(), 3775254);
+    EXPECT_TRUE(Fixture::journal_of([&] { EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775254); }).empty());
+    b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetValue(5);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(b->commit(), 0u);
+}
+
+TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
+{
+    auto* r1 = f.make_operation<TROPR>("R1", g);
+    auto* r2 = f.make_operation<TROPR>("R2", g);
+    auto* r3 = f.make_operation<TROPR>("R3", g);
+    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* p2 = f.make_operation<PMOP>("P2", g);
+    const int live = HOST_live_object_count();
+    for (std::vector<PARAM*> params : {std::vector<PARAM*>{r1, r2, r3}, std::vector<PARAM*>{p1, p2}}) {
+        CB::ObjectsFeedsBuilder* b = Create(params);
+        EditEvery(params[0]->GetClassId() == PMOP::ClassId ? static_cast<OM::Object*>(b->GetFeedsBuilder())
+                                                            : b->GetFeedsTurnBuilder(),
+                  100);
+        const int made = HOST_live_object_count();
+        Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); });
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.rfind("UPDATE_delete_objects_immediately", 0) == 0; }),
+                  static_cast<long>(params.size() - 1));
+        EXPECT_EQ(HOST_live_object_count(), made);
+        // Once the operations hold the values, a commit more takes no memory.
+        const long memory = HOST_memory_outstanding();
+        EXPECT_EQ(b->commit(), 0u);
+        EXPECT_EQ(HOST_memory_outstanding(), memory);
+        b->destroy();
+    }
+    EXPECT_EQ(HOST_live_object_count(), live);
+
+    // A further operation whose own values do not validate: the commit raises, the copy made for it goes.
+    r3->set_length(3438, std::numeric_limits<double>::quiet_NaN());
+    r3->set_int(3439, 1);
+    CB::ObjectsFeedsBuilder* b = Create({r1, r2, r3});
+    const int made = HOST_live_object_count();
+    Lines lines;
+    Fixture::start_journal();
+    EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775254);
+    lines = Fixture::journal_lines();
+    EXPECT_TRUE(Names(lines, "R2"));
+    EXPECT_EQ(HOST_live_object_count(), made);
+    b->destroy();
+    EXPECT_EQ(HOST_live_object_count(), live);
+}
+
+} // namespace
