@@ -139,9 +139,10 @@ struct ObjectsFeeds : ::testing::Test {
 TEST_F(ObjectsFeeds, SelectionTypes)
 {
     OPR* o = f.operation("O", g);
-    auto* p1 = f.make_operation<PMOP>("P1", g);
-    auto* p2 = f.make_operation<PMOP>("P2", g);
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* p2 = f.make_operation<PMOP_pm>("P2", g);
     auto* face = f.make_operation<PMOP_fc>("F", g);
+    auto* planar = f.make_operation<PMOP_pl>("PL", g);
     auto* drill = f.make_operation<DRILL_test>("D", g);
     auto* rough = f.make_operation<TROPR>("R1", g);
     auto* rough2 = f.make_operation<TROPR>("R2", g);
@@ -152,9 +153,10 @@ TEST_F(ObjectsFeeds, SelectionTypes)
         int type;
     };
     const Case cases[] = {
-        {{o}, 0},           {{rough}, 1},         {{lathe}, 1},           {{p1, p2}, 3},    {{p1, face}, 3},
-        {{face, p1}, 2},    {{p1, drill}, 2},     {{rough, rough2}, 4},   {{lathe, lathe}, 4}, {{rough, finish}, 2},
-        {{rough, p1}, 2},   {{p1, nullptr, p2}, 2}, {{p1, p2, drill}, 2},
+        {{o}, 0},          {{rough}, 1},          {{lathe}, 1},          {{p1, p2}, 3},
+        {{planar, p1}, 3}, {{p1, planar}, 2},     {{p1, face}, 2},       {{p1, drill}, 2},
+        {{rough, rough2}, 4}, {{lathe, lathe}, 4}, {{rough, finish}, 2}, {{rough, p1}, 2},
+        {{p1, nullptr, p2}, 2}, {{p1, p2, drill}, 2},
     };
     for (const Case& c : cases) {
         std::string trace;
@@ -219,8 +221,8 @@ TEST_F(ObjectsFeeds, OneOperationCopiesNothing)
 
 TEST_F(ObjectsFeeds, OperationsOfOneClassTakeEveryFeed)
 {
-    auto* p1 = f.make_operation<PMOP>("P1", g);
-    auto* p2 = f.make_operation<PMOP>("P2", g);
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* p2 = f.make_operation<PMOP_pm>("P2", g);
     CB::ObjectsFeedsBuilder* b = Create({p1, p2});
     ASSERT_EQ(b->GetSelectedOprsType(), 3);
     CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
@@ -236,7 +238,7 @@ TEST_F(ObjectsFeeds, OperationsOfOneClassTakeEveryFeed)
 
 TEST_F(ObjectsFeeds, OperationsOfOtherClassesTakeTheSpeedsAndSomeFeeds)
 {
-    auto* p1 = f.make_operation<PMOP>("P1", g);
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
     auto* drill = f.make_operation<DRILL_test>("D", g);
     CB::FeedsBuilder* own = CB::FeedsBuilderFactory::Create(drill);
     EditEvery(own, 501);
@@ -295,8 +297,8 @@ TEST_F(ObjectsFeeds, TurningOperationsTakeTheTurningFeedsAndWriteTheirOwnSpindle
 
 TEST_F(ObjectsFeeds, AnEntryThatIsNoOperationStopsTheCopiesAfterTheFirst)
 {
-    auto* p1 = f.make_operation<PMOP>("P1", g);
-    auto* p3 = f.make_operation<PMOP>("P3", g);
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* p3 = f.make_operation<PMOP_pm>("P3", g);
     NCGRP* other = f.group("H");
     for (PARAM* second : {static_cast<PARAM*>(other), static_cast<PARAM*>(nullptr)}) {
         SCOPED_TRACE(second ? "a group" : "a null entry");
@@ -319,8 +321,8 @@ TEST_F(ObjectsFeeds, AnEntryThatIsNoOperationStopsTheCopiesAfterTheFirst)
 
 TEST_F(ObjectsFeeds, ValidationIsTheFirstOperationsItems)
 {
-    auto* p1 = f.make_operation<PMOP>("P1", g);
-    auto* p2 = f.make_operation<PMOP>("P2", g);
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* p2 = f.make_operation<PMOP_pm>("P2", g);
     CB::ObjectsFeedsBuilder* b = Create({p1, p2});
     EXPECT_EQ(b->validate_nothrow(), 0);
     b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetUnit(kPerMinute);
@@ -337,12 +339,12 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
     auto* r1 = f.make_operation<TROPR>("R1", g);
     auto* r2 = f.make_operation<TROPR>("R2", g);
     auto* r3 = f.make_operation<TROPR>("R3", g);
-    auto* p1 = f.make_operation<PMOP>("P1", g);
-    auto* p2 = f.make_operation<PMOP>("P2", g);
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* p2 = f.make_operation<PMOP_pm>("P2", g);
     const int live = HOST_live_object_count();
     for (std::vector<PARAM*> params : {std::vector<PARAM*>{r1, r2, r3}, std::vector<PARAM*>{p1, p2}}) {
         CB::ObjectsFeedsBuilder* b = Create(params);
-        EditEvery(params[0]->GetClassId() == PMOP::ClassId ? static_cast<OM::Object*>(b->GetFeedsBuilder())
+        EditEvery(params[0]->GetClassId() == PMOP_pm::ClassId ? static_cast<OM::Object*>(b->GetFeedsBuilder())
                                                             : b->GetFeedsTurnBuilder(),
                   100);
         const int made = HOST_live_object_count();
