@@ -67,8 +67,6 @@ MERROW_FEEDS_TURN_BUILDERS(MERROW_FEEDS_TURN_DEFINE_SETTER)
 #undef MERROW_FEEDS_TURN_DEFINE_SETTER_N
 #undef MERROW_FEEDS_TURN_DEFINE_SETTER_P
 
-static_assert(std::size(kFeedsTurnRows) == 71);
-
 CamBaseBuilder* FeedsTurnBuilder::SubBuilder(int attribute) const
 {
     switch (attribute) {
@@ -84,6 +82,7 @@ CamBaseBuilder* FeedsTurnBuilder::SubBuilder(int attribute) const
 
 OM::Object* FeedsTurnBuilder::MakeSubBuilder(PARAM* param, int attribute)
 {
+    static_assert(std::size(kFeedsTurnRows) == OmAttribute_cutOperation, "a row for each value builder");
     const FeedsTurnRow& row = kFeedsTurnRows[attribute];
     switch (row.kind) {
     case FeedsTurnKind::DOUBLE:
