@@ -1,7 +1,9 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the milling builders.
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
+#include "framework/CamBuilder_InheritableExtendFeed.hpp"
 #include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "milling/CamBuilder_CutLevelPlanar.hpp"
@@ -10,8 +12,11 @@
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
 #include "milling/CamBuilder_FeedsOptimizeBuilder.hpp"
+#include "milling/CamBuilder_FeedsTurnBuilder.hpp"
+#include "milling/CamBuilder_FeedsWedmBuilder.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
+#include "milling/CamBuilder_ObjectsFeedsBuilder.hpp"
 #include "milling/CamBuilder_StepoverBuilder.hpp"
 #include "milling/CamBuilder_StockPerPassBuilder.hpp"
 #include "noveth/topology.hpp"
@@ -53,6 +58,49 @@ Object* MakeMultipleStepoverBuilder(Program& p)
     if (p.Bool())
         return CB::MultipleStepoverBuilderFactory::Create(param, passes, distances);
     return CB::MultipleStepoverBuilderFactory::Create(param, passes, distances, p.Bool());
+}
+
+// The turning feeds: every getter, and one of the public reference setters with a live value builder of its
+// class (or null).
+void TurnGetters(CB::FeedsTurnBuilder* b)
+{
+#define MERROW_RANDOM_TURN_GET(getter, kind, name, Accessor, item) b->Get##Accessor();
+    MERROW_FEEDS_TURN_BUILDERS(MERROW_RANDOM_TURN_GET)
+#undef MERROW_RANDOM_TURN_GET
+    b->GetCutOperation(), b->GetCutStrategy();
+}
+
+void TurnSetReference(Program& p, CB::FeedsTurnBuilder* b)
+{
+    const int chosen = p.Pick(12);
+    int n = 0;
+#define MERROW_RANDOM_TURN_SET(getter, kind, name, Accessor, item) MERROW_RANDOM_TURN_SET_##getter(Accessor)
+#define MERROW_RANDOM_TURN_SET_V(Accessor)
+#define MERROW_RANDOM_TURN_SET_N(Accessor)
+#define MERROW_RANDOM_TURN_SET_P(Accessor)                                                                           \
+    if (n++ == chosen) {                                                                                             \
+        using T = CB::FeedsTurnBuilder::Accessor##Type;                                                              \
+        b->Set##Accessor(p.Live<T>(T::ThisClassId));                                                                 \
+    }
+    MERROW_FEEDS_TURN_BUILDERS(MERROW_RANDOM_TURN_SET)
+#undef MERROW_RANDOM_TURN_SET
+#undef MERROW_RANDOM_TURN_SET_V
+#undef MERROW_RANDOM_TURN_SET_N
+#undef MERROW_RANDOM_TURN_SET_P
+}
+
+// Up to four objects, of one kind now and then so that the copies run, with a null entry at times; a count
+// that may fall short of them, or be 0 or below; no array at times.
+Object* MakeObjectsFeedsBuilder(Program& p)
+{
+    const int kinds[] = {OPR::ClassId, PMOP::ClassId, TOPR::ClassId, WEOP::ClassId, NCGRP::ClassId};
+    const int kind = kinds[p.Pick(5)];
+    PARAM* objects[4];
+    for (PARAM*& object : objects)
+        object = p.Chance(10) ? nullptr : p.Param(kind);
+    if (p.Chance(30))
+        objects[1] = objects[2] = objects[0];
+    return CB::ObjectsFeedsBuilderFactory::Create(p.Chance(95) ? objects : nullptr, p.Pick(6) - 1);
 }
 
 const bool g_milling = mtest::random::Register({
@@ -419,6 +467,45 @@ const bool g_milling = mtest::random::Register({
          }),
          On<CB::FeedsOptimizeBuilder>("GetFeedsOptimizationData", [](Program&, CB::FeedsOptimizeBuilder* b) {
              b->GetFeedsOptimizationData();
+         }),
+     }},
+    {"FeedsTurnBuilder", &CB::FeedsTurnBuilderClassId,
+     [](Program& p) -> Object* { return CB::FeedsTurnBuilderFactory::Create(p.Param(TOPR::ClassId)); },
+     {
+         On<CB::FeedsTurnBuilder>("Getters", [](Program&, CB::FeedsTurnBuilder* b) { TurnGetters(b); }),
+         On<CB::FeedsTurnBuilder>("GetFeedBuilder", [](Program& p, CB::FeedsTurnBuilder* b) {
+             b->GetFeedBuilder(p.Item());
+         }),
+         On<CB::FeedsTurnBuilder>("SetCutStrategy", [](Program& p, CB::FeedsTurnBuilder* b) {
+             b->SetCutStrategy(p.Int());
+         }),
+         On<CB::FeedsTurnBuilder>("SetReference", [](Program& p, CB::FeedsTurnBuilder* b) { TurnSetReference(p, b); }),
+     }},
+    {"FeedsWedmBuilder", &CB::FeedsWedmBuilderClassId,
+     [](Program& p) -> Object* { return CB::FeedsWedmBuilderFactory::Create(p.Param(WEOP::ClassId)); },
+     {
+         On<CB::FeedsWedmBuilder>("Getters", [](Program&, CB::FeedsWedmBuilder* b) {
+             b->GetFeedRatesOptionBuilder(), b->GetFeedRapidBuilder(), b->GetFeedApproachBuilder(),
+                 b->GetFeedEngageBuilder(), b->GetFeedFirstCutBuilder(), b->GetFeedStepoverBuilder(),
+                 b->GetFeedCutBuilder(), b->GetFeedTraversalBuilder(), b->GetFeedRetractBuilder(),
+                 b->GetFeedDepartureBuilder(), b->GetFeedReturnBuilder(), b->GetFeedSideCutBuilder(),
+                 b->GetUnitsToggle();
+         }),
+         On<CB::FeedsWedmBuilder>("GetFeedBuilder", [](Program& p, CB::FeedsWedmBuilder* b) {
+             b->GetFeedBuilder(p.Item());
+         }),
+         On<CB::FeedsWedmBuilder>("SetUnitsToggle", [](Program& p, CB::FeedsWedmBuilder* b) {
+             b->SetUnitsToggle(p.Bool());
+         }),
+     }},
+    {"ObjectsFeedsBuilder", &CB::ObjectsFeedsBuilderClassId, MakeObjectsFeedsBuilder,
+     {
+         On<CB::ObjectsFeedsBuilder>("GetSelectedOprsType", [](Program&, CB::ObjectsFeedsBuilder* b) {
+             b->GetSelectedOprsType();
+         }),
+         On<CB::ObjectsFeedsBuilder>("Getters", [](Program& p, CB::ObjectsFeedsBuilder* b) {
+             b->GetFeedsBuilder(), b->GetFeedsTurnBuilder(), b->GetParamObjectListLength();
+             b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
      }},
 });

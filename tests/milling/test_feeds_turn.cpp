@@ -90,7 +90,10 @@ double CutFeed(const PARAM* p)
     return value;
 }
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool Has(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
 
 struct FeedsTurn : ::testing::Test {
     Fixture f;
@@ -303,8 +306,9 @@ TEST_F(FeedsTurn, PathState1GoesToTheOperationItself)
     for (const std::string& l : Fixture::journal_of([&] { b->CommitTo(); }))
         if (l.rfind("notify_item_changed", 0) == 0 || l.rfind("MF_", 0) == 0 || l.rfind("set_path_status", 0) == 0)
             kept.push_back(l);
-    EXPECT_EQ(kept, (Lines{"notify_item_changed(O, 18, 2)", "MF_create_mf_list()", "MF_add_toolpath_time_calculation(O)",
-                           "MF_output_path(O)", "MF_delete_mf_list()", "set_path_status(O, 1)"}));
+    EXPECT_EQ(kept, (Lines{"notify_item_changed(O, 18, 2)", "MF_create_mf_list()",
+                           "MF_add_toolpath_time_calculation(O)", "MF_output_path(O)", "MF_delete_mf_list()",
+                           "set_path_status(O, 1)"}));
 
     // A dialog's item passes changes on only once modified; a method group has no path.
     b->SetFromUI(true);
@@ -363,7 +367,10 @@ const Item kItems[] = {
 
 struct FeedsReread : FeedsTurn {
     PARAM* For(const Item& item) { return Make(item.kind == 0 ? TCDOPR::ClassId : WEOP::ClassId, "T"); }
-    static int LiveValueBuilders() { return static_cast<int>(HOST_live_objects(CB::InheritableBaseBuilderClassId).size()); }
+    static int LiveValueBuilders()
+    {
+        return static_cast<int>(HOST_live_objects(CB::InheritableBaseBuilderClassId).size());
+    }
 };
 
 TEST_F(FeedsReread, ReplacedValueBuildersLiveUntilTheItemGoes)

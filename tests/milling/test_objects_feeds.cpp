@@ -128,8 +128,11 @@ struct ObjectsFeeds : ::testing::Test {
     Shown Read(PARAM* operation)
     {
         const bool turning = OM::IsSubClass(operation->GetClassId(), TOPR::ClassId);
-        CB::FeedsBaseBuilder* item = turning ? static_cast<CB::FeedsBaseBuilder*>(CB::FeedsTurnBuilderFactory::Create(operation))
-                                             : CB::FeedsBuilderFactory::Create(operation);
+        CB::FeedsBaseBuilder* item = nullptr;
+        if (turning)
+            item = CB::FeedsTurnBuilderFactory::Create(operation);
+        else
+            item = CB::FeedsBuilderFactory::Create(operation);
         Shown shown = ShownBy(item);
         item->destroy();
         return shown;
@@ -349,9 +352,10 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
                   100);
         const int made = HOST_live_object_count();
         Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); });
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& l) { return l.rfind("UPDATE_delete_objects_immediately", 0) == 0; }),
-                  static_cast<long>(params.size() - 1));
+        const auto deleted = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("UPDATE_delete_objects_immediately", 0) == 0;
+        });
+        EXPECT_EQ(deleted, static_cast<long>(params.size() - 1));
         EXPECT_EQ(HOST_live_object_count(), made);
         // Once the operations hold the values, a commit more takes no memory.
         const long memory = HOST_memory_outstanding();

@@ -467,11 +467,13 @@ void Program::Build()
     OPR* o1 = f.operation("O1", part, {.program = sub, .method = method, .machine = machine, .tool = t1});
     OPR* o2 = f.operation("O2", workpiece, {.program = program});
     UDOP* u1 = f.udop("U1", part, {.program = sub, .method = method, .tool = t2});
-    // Planar milling and wire-EDM operations, for the builders that read their kinds.
+    // Planar milling, wire-EDM and turning operations, for the builders that read their kinds.
     PMOP* p1 = f.make_operation<PMOP>("P1", part, {.program = sub, .method = method, .tool = t1});
     WEOP* w1 = f.make_operation<WEOP>("W1", workpiece, {.program = program, .tool = t2});
     HOST_set_wire_passes(w1, Pick(35), Pick(4));
-    std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1, p1, w1};
+    TROPR* r1 = f.make_operation<TROPR>("R1", part, {.program = sub, .method = method, .tool = t2});
+    TCDOPR* c1 = f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
+    std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1, p1, w1, r1, c1};
 
     // Every event slot written gets an entity of its own, as in a real part.
     auto entity = [&] { return Chance(80) ? MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag() : NULL_TAG; };
@@ -483,7 +485,8 @@ void Program::Build()
             HOST_set_item_status(object, corvane::ItemAtSlot(Pick(corvane::ItemSlotCount())).index,
                                  PARAM_STATUS_NOT_APPLICABLE);
     }
-    for (OPR* o : {o1, o2, static_cast<OPR*>(u1), static_cast<OPR*>(p1), static_cast<OPR*>(w1)}) {
+    for (OPR* o : {o1, o2, static_cast<OPR*>(u1), static_cast<OPR*>(p1), static_cast<OPR*>(w1), static_cast<OPR*>(r1),
+                   static_cast<OPR*>(c1)}) {
         if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_start_of_path(o)))
             OPR_set_start_of_path(o, MakeEntity(*this, m_part, 1)->GetObjectTag(), Pick(3));
         if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_end_of_path(o)))
