@@ -2,7 +2,20 @@
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
+#include "milling/CamBuilder_AcrossVoids.hpp"
 #include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
+#include "milling/CamBuilder_CleanupOutput.hpp"
+#include "milling/CamBuilder_CleanupSettings.hpp"
+#include "milling/CamBuilder_ExtendAtEdges.hpp"
+#include "milling/CamBuilder_LevelToLevel.hpp"
+#include "milling/CamBuilder_LowerLimit.hpp"
+#include "milling/CamBuilder_MaxCutTraverse.hpp"
+#include "milling/CamBuilder_MinCutVolume.hpp"
+#include "milling/CamBuilder_MultiDepthCut.hpp"
+#include "milling/CamBuilder_OutputUncutRegions.hpp"
+#include "milling/CamBuilder_SteepContainment.hpp"
+#include "milling/CamBuilder_TrochoidalSettings.hpp"
+#include "milling/CamBuilder_UpDownCutting.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -20,6 +33,34 @@ MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ToolChangeCiBuilder);
 MERROW_FACTORY(ToolChangeCiBuilder, (PARAM * param), (param));
 
+// Small items of milling cut parameters.
+MERROW_CLASS_RECORD(AcrossVoids);
+MERROW_FACTORY(AcrossVoids, (PARAM * param), (param));
+MERROW_CLASS_RECORD(OutputUncutRegions);
+MERROW_FACTORY(OutputUncutRegions, (PARAM * param), (param));
+MERROW_CLASS_RECORD(LowerLimit);
+MERROW_FACTORY(LowerLimit, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MaxCutTraverse);
+MERROW_FACTORY(MaxCutTraverse, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MinCutVolume);
+MERROW_FACTORY(MinCutVolume, (PARAM * param), (param));
+MERROW_CLASS_RECORD(SteepContainment);
+MERROW_FACTORY(SteepContainment, (PARAM * param), (param));
+MERROW_CLASS_RECORD(UpDownCutting);
+MERROW_FACTORY(UpDownCutting, (PARAM * param), (param));
+MERROW_CLASS_RECORD(ExtendAtEdges);
+MERROW_FACTORY(ExtendAtEdges, (PARAM * param), (param));
+MERROW_CLASS_RECORD(TrochoidalSettings);
+MERROW_FACTORY(TrochoidalSettings, (PARAM * param), (param));
+MERROW_CLASS_RECORD(LevelToLevel);
+MERROW_FACTORY(LevelToLevel, (PARAM * param), (param));
+MERROW_CLASS_RECORD(CleanupSettings);
+MERROW_FACTORY(CleanupSettings, (PARAM * param), (param));
+MERROW_CLASS_RECORD(CleanupOutput);
+MERROW_FACTORY(CleanupOutput, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MultiDepthCut);
+MERROW_FACTORY(MultiDepthCut, (PARAM * param), (param));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -34,10 +75,36 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolChangeCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, AcrossVoids);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, OutputUncutRegions);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, LowerLimit);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MaxCutTraverse);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutVolume);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, SteepContainment);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, UpDownCutting);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ExtendAtEdges);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrochoidalSettings);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, LevelToLevel);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupSettings);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupOutput);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiDepthCut);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(ToolChangeCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(ToolChangeCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(AcrossVoids, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(OutputUncutRegions, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(LowerLimit, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MaxCutTraverse, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MinCutVolume, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(SteepContainment, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(UpDownCutting, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ExtendAtEdges, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TrochoidalSettings, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(LevelToLevel, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CleanupSettings, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CleanupOutput, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder
