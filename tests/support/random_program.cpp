@@ -682,6 +682,7 @@ const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
                 it->second.builder = true;
                 for (const Call& c : k.calls)
                     it->second.calls.push_back(&c);
+                it->second.unlogged.insert(k.unlogged.begin(), k.unlogged.end());
             }
     return it->second;
 }
@@ -827,8 +828,10 @@ std::map<tag_t, std::string> Program::Snapshot()
             m_seen.push_back(t);
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         std::string text = OM_ask_class_name(o->GetClassId());
+        const std::set<std::string>& unlogged = ClassOf(o).unlogged;
         for (const HOST_Attribute& a : HOST_attributes(o))
-            text += " " + a.name + "=" + a.value;
+            if (!unlogged.count(a.name))
+                text += " " + a.name + "=" + a.value;
         if (IsA(o, PARAM::ClassId))
             text += " " + HOST_param_text(static_cast<PARAM*>(o));
         if (IsA(o, UDOP::ClassId)) {

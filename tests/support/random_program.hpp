@@ -20,7 +20,9 @@
 // A kind's calls apply to every builder of its class and its subclasses, so a class lists only its own
 // calls; a kind without a create function only lends its calls (abstract bases, sub-builders that only
 // their owners make). Every live object of a registered class is a builder of the program, however it
-// was made. mtest::random::RunSeeds() runs the seeds the environment asks for (see Run below).
+// was made. A class that stores an attribute without undo logging by design names it in its kind's
+// unlogged list, and undo checks pass it over. mtest::random::RunSeeds() runs the seeds the environment
+// asks for (see Run below).
 #include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
@@ -56,6 +58,9 @@ struct Kind {
     const int* classId;                      // the class's id, read when the program runs
     std::function<Object*(Program&)> create; // empty: the kind only lends its calls
     std::vector<Call> calls;
+    // Attributes that the class stores without undo logging by design: an undo may leave them as they are,
+    // so the undo check passes them over.
+    std::vector<std::string> unlogged = {};
 };
 
 // Adds kinds to the programs of this test executable; true, for a static initialiser.
@@ -140,6 +145,7 @@ private:
     struct ClassCalls {
         bool builder = false;
         std::vector<const Call*> calls;
+        std::set<std::string> unlogged;
     };
     const ClassCalls& ClassOf(const VORN::OM::Object* object);
     std::map<tag_t, std::string> Snapshot();
