@@ -8,8 +8,8 @@ namespace VORN::CamBuilder {
 class InheritableToolDepBuilder;
 extern MERROW_API int MaxCutTraverseClassId;
 
-// The longest traverse cut at cut feed: the distance (item 398), and the type and the feed on short
-// moves, which the operation reads and writes.
+// The longest traverse kept in cut: the distance (item 398), and the type and the feed on short moves,
+// which the operation reads and writes.
 class MERROW_API MaxCutTraverse : public CamCiBaseBuilder {
     MERROW_OM_CLASS(MaxCutTraverse);
 
