@@ -1,24 +1,43 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the milling builders.
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableExtendFeed.hpp"
 #include "framework/CamBuilder_InheritableFeedModeBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_OperationBuilder.hpp"
+#include "milling/CamBuilder_AcrossVoids.hpp"
+#include "milling/CamBuilder_CleanupOutput.hpp"
+#include "milling/CamBuilder_CleanupSettings.hpp"
 #include "milling/CamBuilder_CutLevelPlanar.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
 #include "milling/CamBuilder_DepthPerCut.hpp"
+#include "milling/CamBuilder_ExtendAtEdges.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
 #include "milling/CamBuilder_FeedsOptimizeBuilder.hpp"
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 #include "milling/CamBuilder_FeedsWedmBuilder.hpp"
+#include "milling/CamBuilder_FinishPassesBuilder.hpp"
+#include "milling/CamBuilder_LevelToLevel.hpp"
+#include "milling/CamBuilder_LowerLimit.hpp"
+#include "milling/CamBuilder_MaxCutTraverse.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
+#include "milling/CamBuilder_MinCutVolume.hpp"
+#include "milling/CamBuilder_MultiDepthCut.hpp"
 #include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
 #include "milling/CamBuilder_ObjectsFeedsBuilder.hpp"
+#include "milling/CamBuilder_OutputUncutRegions.hpp"
+#include "milling/CamBuilder_Sequence.hpp"
+#include "milling/CamBuilder_SmallAreaBuilder.hpp"
+#include "milling/CamBuilder_SteepContainment.hpp"
+#include "milling/CamBuilder_StepUpBuilder.hpp"
 #include "milling/CamBuilder_StepoverBuilder.hpp"
 #include "milling/CamBuilder_StockPerPassBuilder.hpp"
+#include "milling/CamBuilder_TrochoidalSettings.hpp"
+#include "milling/CamBuilder_UpDownCutting.hpp"
+#include "milling/CamBuilder_ZAxisSmoothingBuilder.hpp"
 #include "noveth/topology.hpp"
 #include "support/random_program.hpp"
 
@@ -507,6 +526,186 @@ const bool g_milling = mtest::random::Register({
              b->GetFeedsBuilder(), b->GetFeedsTurnBuilder(), b->GetParamObjectListLength();
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
+     }},
+});
+
+
+// The small items of milling cut parameters. Their value builders come from the reference setters too.
+CB::InheritableDoubleBuilder* Double(Program& p)
+{
+    return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+}
+CB::InheritableToolDepBuilder* ToolDep(Program& p)
+{
+    return p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
+}
+// The numbers an item's value means most of the time, else any.
+int Choice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
+
+// Every small item is made over an operation most of the time.
+template <class Factory>
+std::function<Object*(Program&)> Item()
+{
+    return [](Program& p) -> Object* { return Factory::Create(p.Param(OPR::ClassId)); };
+}
+
+const bool g_millingItems = mtest::random::Register({
+    {"AcrossVoids", &CB::AcrossVoidsClassId, Item<CB::AcrossVoidsFactory>(),
+     {
+         On<CB::AcrossVoids>("Set", [](Program& p, CB::AcrossVoids* b) {
+             if (p.Bool())
+                 b->SetMotionType(Choice(p, 3));
+             else
+                 b->SetMinTraverseDistance(ToolDep(p));
+         }),
+     }},
+    {"CleanupOutput", &CB::CleanupOutputClassId, Item<CB::CleanupOutputFactory>(),
+     {
+         On<CB::CleanupOutput>("SetCleanupGeomType",
+                               [](Program& p, CB::CleanupOutput* b) { b->SetCleanupGeomType(Choice(p, 3)); }),
+     }},
+    {"CleanupSettings", &CB::CleanupSettingsClassId, Item<CB::CleanupSettingsFactory>(),
+     {
+         On<CB::CleanupSettings>("Set", [](Program& p, CB::CleanupSettings* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetCleanupDiredSteep(Choice(p, 3)); break;
+             case 1: b->SetCleanupAutoSave(p.Bool()); break;
+             case 2: b->SetCleanupDoubleContacts(p.Bool()); break;
+             case 3: b->SetCleanupSteepAreas(p.Bool()); break;
+             default: b->SetExtraCrossMethod(p.Bool()); break;
+             }
+         }),
+     }},
+    {"ExtendAtEdges", &CB::ExtendAtEdgesClassId, Item<CB::ExtendAtEdgesFactory>(),
+     {
+         On<CB::ExtendAtEdges>("Set", [](Program& p, CB::ExtendAtEdges* b) {
+             if (p.Bool())
+                 b->SetType(Choice(p, 3));
+             else
+                 b->SetStatus(p.Bool());
+         }),
+     }},
+    {"LevelToLevel", &CB::LevelToLevelClassId, Item<CB::LevelToLevelFactory>(),
+     {
+         On<CB::LevelToLevel>("SetTraverseLevelToLevel",
+                              [](Program& p, CB::LevelToLevel* b) { b->SetTraverseLevelToLevel(Choice(p, 3)); }),
+     }},
+    {"LowerLimit", &CB::LowerLimitClassId, Item<CB::LowerLimitFactory>(),
+     {
+         On<CB::LowerLimit>("SetMode", [](Program& p, CB::LowerLimit* b) { b->SetMode(Choice(p, 3)); }),
+         On<CB::LowerLimit>("SetAction", [](Program& p, CB::LowerLimit* b) { b->SetAction(Choice(p, 3)); }),
+         On<CB::LowerLimit>("SetPlane", [](Program& p, CB::LowerLimit* b) { b->SetPlane(p.Tag()); }),
+         On<CB::LowerLimit>("GetPlane", [](Program&, CB::LowerLimit* b) { b->GetPlane(); }),
+     }},
+    {"MaxCutTraverse", &CB::MaxCutTraverseClassId, Item<CB::MaxCutTraverseFactory>(),
+     {
+         On<CB::MaxCutTraverse>("Set", [](Program& p, CB::MaxCutTraverse* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetType(Choice(p, 3)); break;
+             case 1: b->SetFeedOnShortMoves(p.Bool()); break;
+             default: b->SetDistance(ToolDep(p)); break;
+             }
+         }),
+     }},
+    {"MinCutVolume", &CB::MinCutVolumeClassId, Item<CB::MinCutVolumeFactory>(),
+     {
+         On<CB::MinCutVolume>("Set", [](Program& p, CB::MinCutVolume* b) {
+             if (p.Bool())
+                 b->SetVolumeThreshold(p.Double());
+             else
+                 b->SetSuppressBasedOnVolume(Choice(p, 2));
+         }),
+     }},
+    {"MultiDepthCut", &CB::MultiDepthCutClassId, Item<CB::MultiDepthCutFactory>(),
+     {
+         On<CB::MultiDepthCut>("Set", [](Program& p, CB::MultiDepthCut* b) {
+             if (p.Bool())
+                 b->SetCutMultiDepthMethod(Choice(p, 3));
+             else
+                 b->SetMcutty(Choice(p, 3));
+         }),
+     }},
+    {"OutputUncutRegions", &CB::OutputUncutRegionsClassId, Item<CB::OutputUncutRegionsFactory>(),
+     {
+         On<CB::OutputUncutRegions>("Set", [](Program& p, CB::OutputUncutRegions* b) {
+             if (p.Bool())
+                 b->SetOverlapDistance(p.Double());
+             else
+                 b->SetAutoSaveBoundary(p.Bool());
+         }),
+     }},
+    {"SteepContainment", &CB::SteepContainmentClassId, Item<CB::SteepContainmentFactory>(),
+     {
+         On<CB::SteepContainment>("Set", [](Program& p, CB::SteepContainment* b) {
+             if (p.Bool())
+                 b->SetType(Choice(p, 3));
+             else
+                 b->SetAngle(Double(p));
+         }),
+     }},
+    {"TrochoidalSettings", &CB::TrochoidalSettingsClassId, Item<CB::TrochoidalSettingsFactory>(),
+     {
+         On<CB::TrochoidalSettings>("Set", [](Program& p, CB::TrochoidalSettings* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetPathWidthDistance(ToolDep(p)); break;
+             case 1: b->SetPathMinWidthDistance(ToolDep(p)); break;
+             default: b->SetPathStepoverDistance(ToolDep(p)); break;
+             }
+         }),
+     }},
+    {"UpDownCutting", &CB::UpDownCuttingClassId, Item<CB::UpDownCuttingFactory>(),
+     {
+         On<CB::UpDownCutting>("Set", [](Program& p, CB::UpDownCutting* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetApplyAtStepover(Choice(p, 2)); break;
+             case 1: b->SetOptimizePath(Choice(p, 2)); break;
+             case 2: b->SetExtendToBoundary(Choice(p, 2)); break;
+             case 3: b->SetRampUpAngle(Double(p)); break;
+             default: b->SetRampDownAngle(Double(p)); break;
+             }
+         }),
+     }},
+    {"SmallAreaBuilder", &CB::SmallAreaBuilderClassId, Item<CB::SmallAreaBuilderFactory>(),
+     {
+         On<CB::SmallAreaBuilder>("SetSmallAreaStatus", [](Program& p, CB::SmallAreaBuilder* b) {
+             b->SetSmallAreaStatus(static_cast<CB::JA_SMALL_AREA_AVOIDANCE_status_types>(Choice(p, 2)));
+         }),
+         On<CB::SmallAreaBuilder>("SetAreaSize",
+                                  [](Program& p, CB::SmallAreaBuilder* b) { b->SetAreaSize(ToolDep(p)); }),
+     }},
+    {"ZAxisSmoothingBuilder", &CB::ZAxisSmoothingBuilderClassId, Item<CB::ZAxisSmoothingBuilderFactory>(),
+     {
+         On<CB::ZAxisSmoothingBuilder>("Set", [](Program& p, CB::ZAxisSmoothingBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0:
+                 b->SetZAxisSmoothingOption(static_cast<CB::JA_ZAXIS_SMOOTHING_options>(Choice(p, 2)));
+                 break;
+             case 1: b->SetRadius(ToolDep(p)); break;
+             default: b->SetRampAngle(Double(p)); break;
+             }
+         }),
+     }},
+    // The type set, or read again, is not logged for undo.
+    {"Sequence", &CB::SequenceClassId, Item<CB::SequenceFactory>(),
+     {
+         On<CB::Sequence>("SetType", [](Program& p, CB::Sequence* b) {
+             b->SetType(static_cast<CB::JA_SEQUENCE_types>(Choice(p, 6)));
+         }),
+     },
+     {"m_type"}},
+    {"FinishPassesBuilder", &CB::FinishPassesBuilderClassId, Item<CB::FinishPassesBuilderFactory>(),
+     {
+         On<CB::FinishPassesBuilder>("Set", [](Program& p, CB::FinishPassesBuilder* b) {
+             if (p.Bool())
+                 b->SetNumberOfFinishPasses(p.Chance(75) ? p.Pick(4) - 1 : p.Int());
+             else
+                 b->SetFinishStepoverBuilder(ToolDep(p));
+         }),
+     }},
+    {"StepUpBuilder", &CB::StepUpBuilderClassId, Item<CB::StepUpBuilderFactory>(),
+     {
+         On<CB::StepUpBuilder>("SetStepUpDistanceBuilder",
+                               [](Program& p, CB::StepUpBuilder* b) { b->SetStepUpDistanceBuilder(ToolDep(p)); }),
      }},
 });
 
