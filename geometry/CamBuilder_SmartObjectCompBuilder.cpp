@@ -87,7 +87,12 @@ int SmartObjectCompBuilder::GetIndexType()
 tag_t SmartObjectCompBuilder::ItemTag() const
 {
     PARAM* param = ItemParam();
-    return param ? param->ask_tag_value(m_paramIndex) : NULL_TAG;
+    if (!param)
+        return NULL_TAG;
+    // An index set to an item of another type holds no object, and a destroy must not raise over it.
+    param_index_att_s att;
+    PARAM_ask_att_by_index(m_paramIndex, &att);
+    return att.type == PARAM_TYPE_TAG ? param->ask_tag_value(m_paramIndex) : NULL_TAG;
 }
 
 tag_t SmartObjectCompBuilder::GetObjectTag() const

@@ -555,6 +555,20 @@ TEST(SmartComponents, ItemsOfOtherTypesReadNothing)
     EXPECT_EQ(b->GetObjectTag(), NULL_TAG);
 }
 
+// Bound to an item of another type, the vector holds no direction of the item: it is destroyed, and the one
+// the caller gave it goes with it.
+TEST(SmartVector, OverAnItemOfAnotherTypeItIsDestroyed)
+{
+    Tree t;
+    t.o->set_int(5500, 3);
+    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    b->SetObjectIndex(5500);
+    b->SetObjectTag(given);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
+    EXPECT_FALSE(Alive(self));
+}
+
 TEST(SmartComponents, EverySetterUndoes)
 {
     PointList t(2);

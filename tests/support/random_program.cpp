@@ -1,5 +1,6 @@
 #include "support/random_program.hpp"
 #include "corvane/cam_observer.hpp"
+#include "corvane/clearance.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
@@ -10,13 +11,18 @@
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/builder.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/direction.hpp"
+#include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
+#include "lurrin/xform.hpp"
 #include "ostrane/collector.hpp"
 #include "support/fixtures.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -355,12 +361,137 @@ tag_t TreeTag(Program& p)
     return param && p.Chance(70) ? param->GetObjectTag() : odd[p.Pick(3)];
 }
 
+// The items that hold smart objects (9003 is the tree's own list of points) and what they hold.
+enum class Geometry { None, Point, Direction, Plane, Points, Clearance };
+Geometry GeometryOf(int index)
+{
+    switch (index) {
+    case 1203:
+    case 1204:
+    case 1205:
+    case 1206: return Geometry::Point;
+    case 200:
+    case 1202:
+    case 6104: return Geometry::Direction;
+    case 1201:
+    case 6117: return Geometry::Plane;
+    case 6112:
+    case 9003: return Geometry::Points;
+    case 6113: return Geometry::Clearance;
+    default: return Geometry::None;
+    }
+}
+
+// Coordinates of a part most of the time; axes, a zero one now and then.
+std::array<double, 3> Coordinates(Program& p)
+{
+    auto number = [&] { return p.Chance(90) ? p.Pick(2001) / 100.0 - 10 : p.Double(); };
+    return {number(), number(), number()};
+}
+std::array<double, 3> Axis(Program& p)
+{
+    static const std::array<double, 3> axes[] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1}, {0, 0, 0}};
+    return p.Chance(70) ? axes[p.Pick(5)] : Coordinates(p);
+}
+
+// A new smart object of the kind (a plane item holds an XForm now and then), now and then of another kind.
+// A builder may write its own over it: it stays the caller's.
+tag_t NewGeometry(Program& p, Geometry kind)
+{
+    if (p.Chance(10))
+        kind = static_cast<Geometry>(1 + p.Pick(3));
+    tag_t made;
+    switch (kind) {
+    case Geometry::Direction: made = HOST_create_direction(Coordinates(p), Axis(p)); break;
+    case Geometry::Plane:
+        made = p.Chance(80) ? HOST_create_plane(Coordinates(p), Axis(p))
+                            : HOST_create_xform(Coordinates(p), Axis(p), Axis(p));
+        break;
+    default: {
+        std::array<double, 3> at = Coordinates(p);
+        made = HOST_create_point(at[0], at[1], at[2]);
+        break;
+    }
+    }
+    p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+    return made;
+}
+
+// An object that the tree drops is the tree's to delete, as a caller would; a clearance object's plane with it.
+void TakeOverTag(Program& p, tag_t tag)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || IsA(o, PARAM::ClassId))
+        return;
+    if (IsA(o, Cam::ClrgeomPlane::ClassId))
+        if (SO* plane = static_cast<Cam::ClrgeomPlane*>(o)->GetPlane())
+            p.TakeOver(plane);
+    p.TakeOver(o->AsTaggedObject());
+}
+
+// The objects of a tag-array item, which a new value drops.
+void TakeOverList(Program& p, PARAM* object, int index)
+{
+    if (!object->has_local_value(index))
+        return;
+    int count = object->ask_tag_array_count(index);
+    std::vector<tag_t> tags(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        object->ask_tag_array(index, &count, tags.data());
+    for (tag_t t : tags)
+        TakeOverTag(p, t);
+}
+
+// Smart objects for a geometry item: one for a tag item, a few for a list of points, clearance objects
+// (mostly one on a plane) for the clearance geometry; now and then a tag of the tree among them.
+void WriteGeometry(Program& p, PARAM* object, int index, Geometry kind)
+{
+    switch (kind) {
+    case Geometry::Points: {
+        tag_t v[3];
+        int count = p.Pick(4);
+        for (int i = 0; i < count; ++i)
+            v[i] = p.Chance(90) ? NewGeometry(p, kind) : TreeTag(p);
+        TakeOverList(p, object, index);
+        object->set_tag_array(index, count, v);
+        break;
+    }
+    case Geometry::Clearance: {
+        std::vector<Cam::Clrgeom*> list;
+        for (int n = p.Chance(70) ? 1 : p.Pick(3); n > 0; --n) {
+            switch (p.Pick(5)) {
+            case 0: list.push_back(HOST_create_clearance(p.Bool() ? Cam::CLRGEOM_POINT : Cam::CLRGEOM_SPHERE)); break;
+            case 1: list.push_back(nullptr); break;
+            default: {
+                auto* plane = static_cast<SO*>(TAG_ask_pointer_of_tag(HOST_create_plane(Coordinates(p), Axis(p))));
+                p.TakeOver(plane);
+                list.push_back(Cam::ClrgeomPlaneFactory::Create(NULL_TAG, plane));
+                break;
+            }
+            }
+        }
+        for (Cam::Clrgeom* c : list)
+            p.TakeOver(c);
+        TakeOverList(p, object, index);
+        object->set_clearance_geometry(static_cast<int>(list.size()), list.data());
+        break;
+    }
+    default:
+        // An object the slot holds would be left to nobody: only empty slots get one.
+        if (!TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
+            object->set_tag_value(index, p.Chance(90) ? NewGeometry(p, kind) : TreeTag(p));
+        break;
+    }
+}
+
 // A value of the item's type, hostile now and then; an event slot gets the entity made by entity(),
 // or another tag when that gives none.
 void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()>& entity)
 {
     param_index_att_s att;
     PARAM_ask_att_by_index(index, &att);
+    if (Geometry kind = GeometryOf(index); kind != Geometry::None && p.Chance(90))
+        return WriteGeometry(p, object, index, kind);
     auto number = [&] { return p.Chance(85) ? p.Pick(20000) / 1000.0 : p.Double(); };
     switch (att.type) {
     case PARAM_TYPE_LOGICAL: object->set_logical(index, p.Bool()); break;
@@ -409,6 +540,7 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
     }
     case PARAM_TYPE_TAG_ARRAY: {
         const tag_t v[3] = {TreeTag(p), TreeTag(p), TreeTag(p)};
+        TakeOverList(p, object, index);
         object->set_tag_array(index, p.Pick(4), v);
         break;
     }
@@ -455,6 +587,8 @@ void Program::Build()
     }
     // A tag-array item, which no framework item is.
     HOST_define_item(9003, PARAM_TYPE_TAG_ARRAY, true);
+    // Smart objects that cannot be copied, for the copies' fall-backs.
+    HOST_fail_smart_copies(Chance(15));
 
     NCGRP* program = f.program("PROGRAM");
     NCGRP* sub = f.program("SUB", program);
@@ -588,14 +722,16 @@ void Program::StepEditTree()
     PARAM* object = Param();
     if (!object)
         return;
-    switch (Pick(5)) {
+    switch (Pick(6)) {
     case 0: {
         int index = Item();
         m_doing = "tree: remove_local_value " + std::to_string(index);
         Guarded(m_doing, [&] {
             param_index_att_s att;
             PARAM_ask_att_by_index(index, &att);
-            // The entity of an event slot would be left to nobody.
+            // The entity of an event slot would be left to nobody; the objects of a list are the tree's.
+            if (att.type == PARAM_TYPE_TAG_ARRAY)
+                TakeOverList(*this, object, index);
             if (att.type != PARAM_TYPE_TAG || !TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
                 object->remove_local_value(index);
         });
@@ -604,13 +740,33 @@ void Program::StepEditTree()
     case 1:
         m_doing = "tree: reset_to_inherited";
         Guarded(m_doing, [&] {
-            // Entities of event slots that the reset drops are the tree's to delete, as a caller would.
+            // Entities of event slots and smart objects that the reset drops are the tree's to delete, as a
+            // caller would.
             std::vector<tag_t> held;
             HOST_param_text(object, &held);
+            for (tag_t t : held)
+                TakeOverTag(*this, t);
             object->reset_to_inherited();
-            m_takenOver.insert(m_takenOver.end(), held.begin(), held.end());
         });
         break;
+    case 5: {
+        // The user moves a point, turns a direction or a plane, under the builders that show it.
+        Object* so = Live(SO::ClassId);
+        if (!so)
+            break;
+        tag_t t = so->GetObjectTag();
+        m_doing = std::string("tree: move ") + OM_ask_class_name(so->GetClassId()) + " " + std::to_string(t);
+        Guarded(m_doing, [&] {
+            std::array<double, 3> at = Coordinates(*this);
+            if (IsA(so, ES_point::ClassId))
+                HOST_set_point(t, at[0], at[1], at[2]);
+            else if (IsA(so, DIRR::ClassId))
+                HOST_set_direction(t, at, Axis(*this));
+            else if (IsA(so, PLANE::ClassId))
+                HOST_set_plane(t, at, Axis(*this));
+        });
+        break;
+    }
     case 2: {
         auto* collector = Live<SC_collector>(SC_collector::ClassId);
         m_doing = "tree: collector members";
@@ -638,7 +794,7 @@ void Program::StepEditTree()
 
 void Program::StepDeleteObject()
 {
-    static const int* const kinds[] = {&PATH_entity::ClassId,  &PATH_event::ClassId, &ES_point::ClassId,
+    static const int* const kinds[] = {&PATH_entity::ClassId,  &PATH_event::ClassId, &SO::ClassId,
                                        &SC_collector::ClassId, &PARAM::ClassId,      &NCFEAT::ClassId};
     // A deleted PARAM or feature leaves the entities of its slots to nobody, which the leftover check
     // cannot tell from a builder's: half of the programs keep every one.
@@ -704,8 +860,10 @@ void Program::Guarded(const std::string& what, F&& action)
         std::fprintf(stderr, "  %s\n", what.c_str());
     try {
         action();
-    } catch (const VORN::ERROR::Exception&) {
+    } catch (const VORN::ERROR::Exception& e) {
         // A host error is an allowed outcome of any call.
+        if (m_trace)
+            std::fprintf(stderr, "    raised %d: %s\n", e.Number(), e.Message().c_str());
     } catch (const std::exception& e) {
         Fail(what + " threw " + typeid(e).name() + ": " + e.what());
     } catch (...) {
@@ -761,8 +919,17 @@ void Program::StepDestroy()
     Guarded(m_doing, [&] { b->destroy(); });
 }
 
+// A command ends with the host's update, which deletes what was logged for deletion: before an undo mark,
+// an undo, and once the builders are gone.
+void Program::Update()
+{
+    m_doing = "update";
+    Guarded(m_doing, [] { UPDATE_do_update(); });
+}
+
 void Program::StepMark()
 {
+    Update();
     m_doing = "set mark";
     if (m_trace)
         std::fprintf(stderr, "  %s %zu\n", m_doing.c_str(), m_marks.size());
@@ -777,6 +944,7 @@ void Program::StepUndo()
 {
     if (m_marks.empty())
         return;
+    Update();
     std::size_t i = static_cast<std::size_t>(Pick(static_cast<int>(m_marks.size())));
     m_doing = "undo to mark " + std::to_string(i);
     if (m_trace)
@@ -922,6 +1090,9 @@ void Program::Teardown()
         return;
     if (!Builders().empty())
         return Fail("builders that their destroy() leaves alive");
+    Update();
+    if (m_failed)
+        return;
     // What the builders made and the tree cannot reach any more is lost to the user.
     if (!m_treeCut && !m_skipLeftovers) {
         std::set<tag_t> reachable = Reachable();

@@ -1,9 +1,10 @@
 #pragma once
 // Seeded random programs over the builders. From a seed, a program builds a small tree (groups of each
 // kind, operations, a planar milling and a wire-EDM one among them, a user-defined operation, tools,
-// event entities, machining features, points) and then, step by step, creates builders of the registered
-// kinds, makes their calls with hostile values, validates, commits, sets undo marks, undoes and deletes to
-// marks in random nesting, deletes objects of the tree and destroys builders in random order. Host errors
+// event entities, machining features; points, directions, planes, XForms and clearance objects in the
+// items that hold them) and then, step by step, creates builders of the registered kinds, makes their
+// calls with hostile values, validates, commits, sets undo marks, undoes and deletes to marks in random
+// nesting, edits, moves and deletes objects of the tree and destroys builders in random order. Host errors
 // are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
 // not give back every object exactly as it was at the mark, objects that the tree no longer reaches once
 // every builder is destroyed, or host memory left after the host reset.
@@ -139,6 +140,7 @@ private:
     void StepDeleteToMark();
     void StepDeleteObject();
     void StepEditTree();
+    void Update();
     void Teardown();
 
     std::vector<Object*> Builders();
