@@ -35,7 +35,7 @@ void Inheritable2dLength::InitCreate(PARAM* param, int index, InheritableDoubleC
 void Inheritable2dLength::Initialize(PARAM* param, int index)
 {
     InheritableBaseBuilder::Initialize(param, index);
-    InitParameters();
+    ReadOrUnbind([&] { InitParameters(); });
 }
 
 double Inheritable2dLength::GetNthValue(int component) const

@@ -55,7 +55,7 @@ void InheritableBaseBuilder::Initialize(PARAM* param, int index)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "%s", kInheritableNoParam);
     SetParamObject(param);
     SetParamIndex(index);
-    InheritableBaseBuilder::InitParameters();
+    ReadOrUnbind([&] { InheritableBaseBuilder::InitParameters(); });
     SetReason(-1);
     SetObserver(nullptr);
 }

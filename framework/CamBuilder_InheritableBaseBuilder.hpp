@@ -82,6 +82,18 @@ protected:
     int ConvertFrom(int value);
     int ConvertTo(int value);
     void StoreInheritedFlag(bool inherited) { merrow::glue::Store(this, m_inherited, inherited); }
+    // Runs the reads of an Initialize. Should they raise (an item of another type, one that names no
+    // item), the builder is left unbound, so that it commits nothing to an item it cannot edit.
+    template <class Read>
+    void ReadOrUnbind(Read&& read)
+    {
+        try {
+            read();
+        } catch (...) {
+            SetParamObject(nullptr);
+            throw;
+        }
+    }
 
 private:
     virtual void InitParameters();

@@ -27,7 +27,7 @@ void InheritableDoubleBuilder::InitCreate(PARAM* param, int index, InheritableDo
 void InheritableDoubleBuilder::Initialize(PARAM* param, int index)
 {
     InheritableBaseBuilder::Initialize(param, index);
-    InitParameters();
+    ReadOrUnbind([&] { InitParameters(); });
 }
 
 double InheritableDoubleBuilder::ReadItem(const PARAM* object) const

@@ -12,7 +12,7 @@ void InheritableFeedBuilder::InitCreate(PARAM* param, int index) { InheritableBa
 void InheritableFeedBuilder::Initialize(PARAM* param, int index)
 {
     InheritableBaseBuilder::Initialize(param, index);
-    InitParameters();
+    ReadOrUnbind([&] { InitParameters(); });
 }
 
 int InheritableFeedBuilder::UnitItem() const { return PARAM_ask_feed_unit_index_of_param_index(GetParamIndex()); }

@@ -13,7 +13,7 @@ void InheritableFeedModeBuilder::InitCreate(PARAM* param, int index)
 void InheritableFeedModeBuilder::Initialize(PARAM* param, int index)
 {
     InheritableBaseBuilder::Initialize(param, index);
-    InitParameters();
+    ReadOrUnbind([&] { InitParameters(); });
 }
 
 void InheritableFeedModeBuilder::InitParameters()

@@ -24,7 +24,7 @@ void InheritableIntBuilder::InitCreate(PARAM* param, int index, InheritableIntCo
 void InheritableIntBuilder::Initialize(PARAM* param, int index)
 {
     InheritableBaseBuilder::Initialize(param, index);
-    InitParameters();
+    ReadOrUnbind([&] { InitParameters(); });
 }
 
 void InheritableIntBuilder::InitParameters()

@@ -12,7 +12,7 @@ void InheritableTextBuilder::InitCreate(PARAM* param, int index) { InheritableBa
 void InheritableTextBuilder::Initialize(PARAM* param, int index)
 {
     InheritableBaseBuilder::Initialize(param, index);
-    ReadText();
+    ReadOrUnbind([&] { ReadText(); });
 }
 
 // A refresh reads the text too, so that a commit after it never writes back a stale text.

@@ -25,7 +25,7 @@ void InheritableToolDepBuilder::InitCreate(PARAM* param, int index)
 void InheritableToolDepBuilder::Initialize(PARAM* param, int index)
 {
     InheritableDoubleBuilder::Initialize(param, index);
-    ReadIntent();
+    ReadOrUnbind([&] { ReadIntent(); });
 }
 
 // A refresh reads the intent with the value, so that a stale intent is never written with a fresh value.

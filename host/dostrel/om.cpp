@@ -1307,6 +1307,14 @@ void HOST_reset()
     for (std::size_t t = m.objects.size(); t-- > 1;)
         if (OM::Object* o = m.objects[t])
             m.destroyNow(o);
+    // Tags start again from the first, as in a new session, so that what a test makes (and a seed of the
+    // random program does) cannot depend on what ran before it. Not while a destruction still holds
+    // objects with tags of their own.
+    if (m.destroying == 0) {
+        m.objects.assign(1, nullptr);
+        m.freeTags = {};
+        OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};
+    }
 }
 
 int HOST_live_object_count() { return Manager::get().liveObjects; }

@@ -1,6 +1,7 @@
 #include "update.hpp"
 #include "dostrel/journal.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -16,6 +17,48 @@ State& state()
     return *s;
 }
 const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+
+using Pending = std::vector<tag_t> State::*;
+
+// A logged deletion or update that an undo takes back leaves the pending list again.
+class LoggedUndo : public VORN::OM::UndoEntry {
+public:
+    LoggedUndo(Pending list, tag_t tag) : m_list(list), m_tag(tag) {}
+    void Restore() override
+    {
+        // Newest first: the last entry of the tag is this one, unless an update took it since.
+        std::vector<tag_t>& list = state().*m_list;
+        if (auto it = std::find(list.rbegin(), list.rend(), m_tag); it != list.rend())
+            list.erase(std::next(it).base());
+    }
+
+private:
+    Pending m_list;
+    tag_t m_tag;
+};
+
+// An update that an undo takes back gives its lists back; the undo revives what it deleted.
+class UpdateUndo : public VORN::OM::UndoEntry {
+public:
+    explicit UpdateUndo(const State& s) : m_toDelete(s.toDelete), m_toUpdate(s.toUpdate) {}
+    void Restore() override
+    {
+        State& s = state();
+        s.toDelete.insert(s.toDelete.begin(), m_toDelete.begin(), m_toDelete.end());
+        s.toUpdate.insert(s.toUpdate.begin(), m_toUpdate.begin(), m_toUpdate.end());
+    }
+
+private:
+    std::vector<tag_t> m_toDelete;
+    std::vector<tag_t> m_toUpdate;
+};
+
+void log(Pending list, tag_t tag)
+{
+    (state().*list).push_back(tag);
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new LoggedUndo(list, tag));
+}
 
 void record(const char* call, tag_t tag)
 {
@@ -33,6 +76,8 @@ void UPDATE_do_update()
         return;
     ++s.depth;
     ++s.count;
+    if (VORN::OM::UndoActive() && (!s.toDelete.empty() || !s.toUpdate.empty()))
+        VORN::OM::UndoRecord(new UpdateUndo(s));
     try {
         // Deletions may log further deletions; take them until none is left.
         while (!s.toDelete.empty() || !s.toUpdate.empty()) {
@@ -62,7 +107,7 @@ void UPDATE_log_entity_to_delete(tag_t entity)
 {
     record("UPDATE_log_entity_to_delete", entity);
     if (entity != NULL_TAG)
-        state().toDelete.push_back(entity);
+        log(&State::toDelete, entity);
 }
 
 void UPDATE_log_object_to_delete(VORN::OM::Object* object)
@@ -76,7 +121,7 @@ void UPDATE_log_object_to_update(VORN::OM::Object* object)
     if (!object)
         return;
     record("UPDATE_log_object_to_update", object->GetObjectTag());
-    state().toUpdate.push_back(object->GetObjectTag());
+    log(&State::toUpdate, object->GetObjectTag());
 }
 
 int HOST_update_count() { return state().count; }

@@ -229,6 +229,48 @@ TEST(InheritableBuilders, MissingParamAndWrongItemTypeRaiseAndLeaveNothing)
     }
 }
 
+// Made again over an item it cannot edit, a builder raises and is left unbound: the item it was asked to
+// edit (an event slot here, whose entity nothing else holds) keeps its value whatever the builder commits.
+TEST(InheritableBuilders, InitializeOverAnItemItCannotEditLeavesTheBuilderUnbound)
+{
+    Tree t;
+    constexpr int kSlot = 9104;    // tag, inheritable
+    constexpr int kNoItem = 99999; // names no item
+    HOST_define_item(kSlot, PARAM_TYPE_TAG, true);
+    t.o->set_string(kText, "local");
+    t.o->set_int(kCount, 4);
+    t.o->set_length(kLength, 2);
+    t.o->set_int(kMode, 1);
+    const tag_t entity = t.f.group("ENTITY")->GetObjectTag(); // any live object will do
+    struct Case {
+        const char* name;
+        std::function<CB::InheritableBaseBuilder*()> create;
+        int number; // raised over the slot
+    };
+    const Case cases[] = {
+        {"text", [&] { return CB::InheritableTextBuilderFactory::Create(t.o, kText); }, 3775002},
+        {"int", [&] { return CB::InheritableIntBuilderFactory::Create(t.o, kCount); }, 3775002},
+        {"double", [&] { return CB::InheritableDoubleBuilderFactory::Create(t.o, kLength); }, 3775002},
+        {"tool-dependent", [&] { return CB::InheritableToolDepBuilderFactory::Create(t.o, kLength); }, 3775002},
+        {"rapid output mode", [&] { return CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode); },
+         PARAM_ERROR_WRONG_TYPE},
+    };
+    for (const Case& c : cases)
+        for (int index : {kSlot, kNoItem}) {
+            SCOPED_TRACE(std::string(c.name) + " over " + std::to_string(index));
+            t.o->set_tag_value(kSlot, entity);
+            CB::InheritableBaseBuilder* b = c.create();
+            EXPECT_EQ(Raised([&] { b->Initialize(t.o, index); }).Number(),
+                      index == kSlot ? c.number : PARAM_ERROR_UNKNOWN_ITEM);
+            EXPECT_EQ(b->GetParamObject(), nullptr);
+            b->SetInherited(true);
+            EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
+            EXPECT_TRUE(t.o->has_local_value(kSlot));
+            EXPECT_EQ(t.o->ask_tag_value(kSlot), entity);
+            b->destroy();
+        }
+}
+
 // ---- observers
 
 struct RecordingObserver : Cam::IObserver {

@@ -10,6 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace OM = VORN::OM;
 
 namespace {
@@ -116,6 +121,79 @@ TEST(Update, DeletesWhatWasLoggedAndJoinsNestedCalls)
     EXPECT_EQ(TAG_ask_pointer_of_tag(tb), nullptr);
     EXPECT_EQ(HOST_update_count(), 1);
     EXPECT_EQ(HOST_journal_lines().back(), "UPDATE_do_update()");
+}
+
+// Deletions logged after a mark leave the pending list with an undo to it; the rest go with the next update.
+TEST(Update, UndoTakesBackTheDeletionsLoggedSinceTheMark)
+{
+    struct Case {
+        const char* name;
+        // Logs the deletions of a and b under marks and undoes or keeps them; marks are set from inside.
+        std::function<void(tag_t a, tag_t b)> run;
+        bool aLives, bLives;
+    };
+    auto mark = [] {
+        int status = 1;
+        UNDO_PYX_mark_t m = UNDO_PYX_set_mark(0, "update", &status);
+        EXPECT_EQ(status, 0);
+        return m;
+    };
+    const Case cases[] = {
+        {"undone", [&](tag_t a, tag_t) {
+             UNDO_PYX_mark_t m = mark();
+             UPDATE_log_entity_to_delete(a);
+             UNDO_PYX_undo_to_mark(m, nullptr);
+         }, true, true},
+        {"kept", [&](tag_t a, tag_t) {
+             UNDO_PYX_mark_t m = mark();
+             UPDATE_log_entity_to_delete(a);
+             UNDO_PYX_delete_to_mark(m, nullptr);
+         }, false, true},
+        {"inner mark undone", [&](tag_t a, tag_t b) {
+             mark();
+             UPDATE_log_entity_to_delete(a);
+             UNDO_PYX_mark_t inner = mark();
+             UPDATE_log_entity_to_delete(b);
+             UPDATE_log_entity_to_delete(a); // logged again: the first one stays
+             UNDO_PYX_undo_to_mark(inner, nullptr);
+         }, false, true},
+        {"outer mark undone", [&](tag_t a, tag_t b) {
+             UNDO_PYX_mark_t outer = mark();
+             UPDATE_log_entity_to_delete(a);
+             mark();
+             UPDATE_log_entity_to_delete(b);
+             UNDO_PYX_undo_to_mark(outer, nullptr);
+         }, true, true},
+        {"logged before the mark", [&](tag_t a, tag_t b) {
+             UPDATE_log_entity_to_delete(a);
+             UNDO_PYX_mark_t m = mark();
+             UPDATE_log_entity_to_delete(b);
+             UNDO_PYX_undo_to_mark(m, nullptr);
+         }, false, true},
+        // The undo revives what the update deleted and gives the pending list back as it was at the mark.
+        {"update undone", [&](tag_t a, tag_t b) {
+             UPDATE_log_entity_to_delete(a);
+             UNDO_PYX_mark_t m = mark();
+             UPDATE_log_entity_to_delete(b);
+             UPDATE_do_update();
+             UNDO_PYX_undo_to_mark(m, nullptr);
+         }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        tag_t a = newBuilder()->GetObjectTag(), b = newBuilder()->GetObjectTag();
+        HOST_journal_enable(true);
+        c.run(a, b);
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(a) != nullptr, c.aLives);
+        EXPECT_EQ(TAG_ask_pointer_of_tag(b) != nullptr, c.bLives);
+        // The journal keeps the calls whatever the undo takes back.
+        std::vector<std::string> lines = HOST_journal_lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE_log_entity_to_delete(" + std::to_string(a) + ")"),
+                  lines.end());
+        HOST_journal_enable(false);
+    }
 }
 
 TEST(List, EditsKeepOrder)

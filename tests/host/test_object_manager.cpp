@@ -855,3 +855,22 @@ TEST_F(ObjectManager, StaleTagsStayNullWhenSlotsAreReused)
     }
     EXPECT_EQ(HOST_live_object_count(), 0);
 }
+
+// A reset starts the tags again, however many slots the objects before it used and freed: what a test
+// makes after a reset does not depend on what ran before it.
+TEST_F(ObjectManager, ResetStartsTheTagsAgain)
+{
+    auto make = [] {
+        std::vector<tag_t> tags;
+        for (int i = 0; i < 10; ++i)
+            tags.push_back(newToy()->GetObjectTag());
+        return tags;
+    };
+    const std::vector<tag_t> first = make();
+    // Enough objects made and deleted that new ones would take used slots of a later generation.
+    for (int i = 0; i < 5000; ++i)
+        OM_delete_object(newToy());
+    EXPECT_NE(make(), first);
+    HOST_reset();
+    EXPECT_EQ(make(), first);
+}
