@@ -148,7 +148,7 @@ namespace {
 Destruction* g_running = nullptr; // innermost first, through m_outer
 }
 
-Destruction::Destruction(OM::TaggedObject* self, const void* level)
+Destruction::Destruction(OM::MethodicObject* self, const void* level)
     : m_self(self), m_level(level), m_outer(g_running), m_object(self)
 {
     if (m_object) {

@@ -296,7 +296,7 @@ inline const char* Text(const char* member) { return member ? member : ""; }
 class MERROW_API Destruction {
 public:
     // level: the class whose override of cascade_destroy() makes it.
-    Destruction(OM::TaggedObject* self, const void* level);
+    Destruction(OM::MethodicObject* self, const void* level);
     ~Destruction();
     Destruction(const Destruction&) = delete;
     Destruction& operator=(const Destruction&) = delete;
@@ -306,7 +306,7 @@ public:
     void Complete() { m_object.Complete(); }
 
 private:
-    OM::TaggedObject* m_self;
+    OM::MethodicObject* m_self;
     const void* m_level;
     Destruction* m_outer; // the one running when this one began
     OM::Destruction m_object;

@@ -12,6 +12,9 @@ struct CPARAM_feed_data {
     double modeValue = 0; // value in that mode
 };
 
+// The unit of a feed rate, as the core numbers them.
+enum FEED_unit_t : int {};
+
 // A feed rate as geometry items and their defaults carry it.
 struct FEED_content_s {
     double value;

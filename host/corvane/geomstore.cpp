@@ -251,6 +251,11 @@ void NCGEOM_read_collector_list_of_type(PARAM* param, RING_header_s* list, int t
     }
 }
 
+void NCGEOM_read_camgeom_list_wo_app(PARAM* param, RING_header_s* list, int type)
+{
+    NCGEOM_read_collector_list_of_type(param, list, type, nullptr, nullptr);
+}
+
 void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int type, NCGEOM_item_filter_fn filter,
                                        NCGEOM_app_data_fn writeAppData, void* data)
 {

@@ -16,6 +16,8 @@ using NCGEOM_item_filter_fn = bool (*)(RING_header_s* list, RING_node_s* item, v
 // material side, geometry and item class, item-data and hole lists; no application data.
 HOST_API void NCGEOM_read_collector_list_of_type(PARAM* param, RING_header_s* list, int type,
                                                  NCGEOM_app_data_fn readAppData, void* data);
+// As NCGEOM_read_collector_list_of_type, without a callback: the items alone.
+HOST_API void NCGEOM_read_camgeom_list_wo_app(PARAM* param, RING_header_s* list, int type);
 // Replaces the PARAM's stored items of the type by the list's items (a null list stores none); each item
 // gets a new object in the core (its tag), then the callback. Journal:
 // "NCGEOM_write_camgeom_list_of_type(O, 3000, <items written>)".

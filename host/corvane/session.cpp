@@ -15,6 +15,7 @@ struct State {
     bool templateLib = false;
     bool setupDbc = false;
     bool setupLibObject = false;
+    bool oldStyleGeometryDialogs = false;
     int loads = 0;
     std::map<std::string, bool> files; // set by tests: exists or not, whatever the disk holds
 };
@@ -90,6 +91,7 @@ CAM_session* CAM_session_ask_current() { return &g_session; }
 bool CAM_session_has_template_lib() { return state().templateLib; }
 bool CAM_session_has_setup_dbc() { return state().setupDbc; }
 bool SETUP_is_lib_object() { return state().setupLibObject; }
+bool CAM_ask_run_old_style_geometry_dialogs() { return state().oldStyleGeometryDialogs; }
 
 int CAM_validate_file_spec(char* spec, int, int, char* expanded)
 {
@@ -134,5 +136,6 @@ void HOST_set_default_template_file(const char* file) { state().defaultTemplateF
 void HOST_set_template_lib(bool has) { state().templateLib = has; }
 void HOST_set_setup_dbc(bool has) { state().setupDbc = has; }
 void HOST_set_setup_lib_object(bool is) { state().setupLibObject = is; }
+void HOST_set_run_old_style_geometry_dialogs(bool on) { state().oldStyleGeometryDialogs = on; }
 int HOST_configuration_loads() { return state().loads; }
 void HOST_set_file_exists(const char* path, bool exists) { state().files[path ? path : ""] = exists; }

@@ -19,6 +19,8 @@ HOST_API bool CAM_session_has_template_lib();
 HOST_API bool CAM_session_has_setup_dbc();
 // Whether the part being edited is an object of the setup library.
 HOST_API bool SETUP_is_lib_object();
+// Whether geometry is edited in the old-style dialogs, which keep no geometry lists of their own.
+HOST_API bool CAM_ask_run_old_style_geometry_dialogs();
 
 // Expands ${NAME} from the environment and checks a file name of the given type.
 // Returns 0 when it is not valid (an unset variable, more than 256 characters, or no such file), 1 when
@@ -34,12 +36,13 @@ HOST_API void OPT_validate_file_spec(const char* spec, int type, int* error);
 HOST_API void OPT_split_file_spec(const char* spec, int type, char* directory, char* name, int* error);
 
 // Test surface: the session's state; a host reset restores an empty configuration file and default
-// template file, no template library, no setup database and no library object.
+// template file, no template library, no setup database, no library object and new-style geometry dialogs.
 HOST_API void HOST_set_session_configuration_file(const char* file);
 HOST_API void HOST_set_default_template_file(const char* file);
 HOST_API void HOST_set_template_lib(bool has);
 HOST_API void HOST_set_setup_dbc(bool has);
 HOST_API void HOST_set_setup_lib_object(bool is);
+HOST_API void HOST_set_run_old_style_geometry_dialogs(bool on);
 HOST_API int HOST_configuration_loads(); // load_configuration calls so far
 // The file checks take the file name (as expanded) for an existing file or for a missing one, whatever the
 // disk holds, until the host reset.

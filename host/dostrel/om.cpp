@@ -914,13 +914,13 @@ private:
 };
 } // namespace
 
-void TaggedObject::cascade_destroy()
+void MethodicObject::cascade_destroy()
 {
     if (Destruction destruction(this); destruction)
         destruction.Complete();
 }
 
-Destruction::Destruction(TaggedObject* object) : m_object(object)
+Destruction::Destruction(MethodicObject* object) : m_object(object)
 {
     // Owned references or clean-ups may lead back to an object on its way out: it goes once.
     if (object->GetOmFlags() & Object::FlagDestroying)
@@ -957,7 +957,8 @@ void Destruction::Complete()
         }
         for (tag_t t : owned)
             if (Object* o = TAG_ask_pointer_of_tag(t))
-                if (TaggedObject* child = o->AsTaggedObject(); child && !(child->GetOmFlags() & Object::FlagDestroying))
+                if (MethodicObject* child = o->AsMethodicObject();
+                    child && !(child->GetOmFlags() & Object::FlagDestroying))
                     child->cascade_destroy();
     }
     OM_delete_object(m_object);

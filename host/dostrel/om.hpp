@@ -18,6 +18,7 @@ struct OM_function_s {
 namespace VORN::OM {
 
 class Object;
+class MethodicObject;
 class TaggedObject;
 
 // Host error numbers of the object manager.
@@ -124,7 +125,9 @@ public:
     static constexpr short FlagLogged = 4;
     // Set while the object's destruction runs (OM::Destruction): what leads back to it ends there.
     static constexpr short FlagDestroying = 8;
-    // The object as a TaggedObject, null for other objects; cheaper than a cast across libraries.
+    // The object as a MethodicObject or TaggedObject, null for other objects; cheaper than a cast across
+    // libraries.
+    virtual MethodicObject* AsMethodicObject() { return nullptr; }
     virtual TaggedObject* AsTaggedObject() { return nullptr; }
 
 protected:
@@ -140,6 +143,11 @@ private:
 };
 
 class HOST_API MethodicObject : public Object {
+public:
+    // Destroys the objects this one owns through its references, then itself, in one Destruction.
+    virtual void cascade_destroy();
+    MethodicObject* AsMethodicObject() override { return this; }
+
 protected:
     MethodicObject(int a, void* b) : Object(a, b) {}
 };
@@ -155,8 +163,6 @@ public:
     virtual tag_t GetTag() const { return GetObjectTag(); }
     virtual void destroy();
     virtual void unload() {}
-    // Destroys the objects this one owns through its references, then itself, in one Destruction.
-    virtual void cascade_destroy();
     virtual tag_t ask_tag() const { return GetObjectTag(); }
     virtual void dispose() { cascade_destroy(); }
     TaggedObject* AsTaggedObject() override { return this; }
@@ -176,7 +182,7 @@ protected:
 //     destruction.Complete();   // what the object owns, then the object
 class HOST_API Destruction {
 public:
-    explicit Destruction(TaggedObject* object);
+    explicit Destruction(MethodicObject* object);
     ~Destruction();
     Destruction(const Destruction&) = delete;
     Destruction& operator=(const Destruction&) = delete;
@@ -186,7 +192,7 @@ public:
     void Complete();
 
 private:
-    TaggedObject* m_object;
+    MethodicObject* m_object;
 };
 
 // A reference attribute: the target's tag, so a deleted target reads as null.

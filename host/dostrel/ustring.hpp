@@ -9,6 +9,8 @@ public:
     UString() = default;
     UString(const char* text) : m_text(text ? text : "") {}
     UString(std::string text) : m_text(std::move(text)) {}
+    // The text printf makes of the format and arguments.
+    static UString format(const char* text, ...) __attribute__((format(printf, 1, 2)));
     const char* GetText() const { return m_text.c_str(); }
     const char* c_str() const { return m_text.c_str(); }
     bool IsEmpty() const { return m_text.empty(); }

@@ -85,8 +85,8 @@ void UPDATE_delete_objects_immediately(VORN::OM::Object* const* objects, int cou
             continue;
         if (HOST_journal_on())
             HOST_journal_record({"UPDATE_delete_objects_immediately", "", 0, -1, std::to_string(o->GetObjectTag())});
-        if (auto* tagged = dynamic_cast<VORN::OM::TaggedObject*>(o))
-            tagged->cascade_destroy();
+        if (VORN::OM::MethodicObject* methodic = o->AsMethodicObject())
+            methodic->cascade_destroy();
         else
             OM_delete_object(o);
     }

@@ -86,8 +86,8 @@ void UPDATE_do_update()
             s.toUpdate.clear();
             // Each goes as it would alone: with its clean-up and what it owns.
             for (tag_t t : deletions)
-                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && o->AsTaggedObject())
-                    o->AsTaggedObject()->cascade_destroy();
+                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && o->AsMethodicObject())
+                    o->AsMethodicObject()->cascade_destroy();
                 else
                     OM_delete_object(o);
             // Hand the storage back for the next update when nothing new was logged.

@@ -1,0 +1,26 @@
+#include "customer_defaults.hpp"
+#include "dostrel/om.hpp"
+
+namespace {
+#define CCD_TYPE_INT int
+#define CCD_MEMBER(kind, name, initial) CCD_TYPE_##kind name = initial;
+struct Defaults {
+    CCD_DEFAULTS(CCD_MEMBER)
+};
+#undef CCD_MEMBER
+
+Defaults& defaults()
+{
+    static Defaults* d = new Defaults;
+    return *d;
+}
+const bool g_resetHook = (HOST_on_reset(HOST_reset_customer_defaults), true);
+} // namespace
+
+#define CCD_DEFINE(kind, name, initial)                                                                             \
+    CCD_TYPE_##kind CCD_ask_##name() { return defaults().name; }                                                    \
+    void HOST_set_CCD_##name(CCD_TYPE_##kind value) { defaults().name = value; }
+CCD_DEFAULTS(CCD_DEFINE)
+#undef CCD_DEFINE
+
+void HOST_reset_customer_defaults() { defaults() = Defaults{}; }
