@@ -1,20 +1,33 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the geometry builders: the smart
-// points, directions and planes of the items, and the plane items.
+// points, directions and planes of the items, the plane items, the geometry adapter, the geometry options and
+// the custom loops. Geometry lists of a call live in a pool of the call; faces are any tags with loops given.
+#include "corvane/geomlist.hpp"
+#include "corvane/geomstore.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_ParamBuilder.hpp"
+#include "geometry/CamBuilder_CamGeometry.hpp"
 #include "geometry/CamBuilder_CamPlane.hpp"
+#include "geometry/CamBuilder_CustomLoopSet.hpp"
+#include "geometry/CamBuilder_CustomLoops.hpp"
+#include "geometry/CamBuilder_GeometryOptions.hpp"
+#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "geometry/CamBuilder_LowerLimitPlane.hpp"
 #include "geometry/CamBuilder_MultipleSmartPointComps.hpp"
 #include "geometry/CamBuilder_SmartClearancePlane.hpp"
 #include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "hambry/cmem.hpp"
+#include "kelmora/list.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
+#include "ostrane/collector.hpp"
 #include "support/random_program.hpp"
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -184,6 +197,239 @@ const bool g_geometry = mtest::random::Register({
      }},
     {"LowerLimitPlane", &CB::LowerLimitPlaneClassId,
      [](Program& p) -> Object* { return CB::LowerLimitPlaneFactory::Create(p.Param()); }, {}},
+});
+
+// The geometry adapter, the geometry options and the custom loops.
+
+constexpr int kGeometryIndices[] = {3000, 3001, 3002, 3007, 3008, 3017, 3019, 3020};
+
+int GeometryIndex(Program& p) { return p.Chance(80) ? kGeometryIndices[p.Pick(8)] : p.Int(); }
+
+// Custom options: mostly bits the adapter knows.
+int Options(Program& p) { return p.Chance(70) ? p.Pick(0x20000) : p.Int(); }
+
+void AdapterCallBack(CB::ICamGeometry*) {}
+void TopologyCallBack(CB::ParamBuilder*, double*) {}
+
+// Stored items of the PARAM's geometry are the core's: the program deletes those the tree does not reach.
+void StoredItemsTakenOver(Program& p, CB::CamGeometry* b)
+{
+    for (const HOST_GeomItem& item : HOST_stored_geometry(b->GetParamObject(), b->GetParamIndex()))
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(item.tag))
+            p.TakeOver(o->AsMethodicObject());
+}
+
+// A geometry list of the call: items of a few faces, each with a few loops, and of a collector of the tree
+// whose members get loops too.
+struct CallLists {
+    CMEM_pool_t pool = CMEM_private_create_pool(8, "random geometry lists");
+    RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
+    std::vector<unsigned int> faces;
+    RING_node_s* collectorItem = nullptr;
+    CallLists(const CallLists&) = delete;
+    CallLists& operator=(const CallLists&) = delete;
+
+    explicit CallLists(Program& p)
+    {
+        CAMGEOM_init_list_custom(list, true, 0);
+        for (int n = p.Pick(4); n > 0; --n)
+            faces.push_back(Face(p, p.Tag()));
+        for (unsigned int face : faces)
+            Add(face);
+        if (auto* collector = p.Live<SC_collector>(SC_collectorClassId)) {
+            std::vector<tag_t> members;
+            collector->ask_members(members);
+            for (tag_t member : members)
+                Face(p, member);
+            collectorItem = Add(collector->GetObjectTag());
+        }
+    }
+    ~CallLists() { CMEM_private_delete_pool(pool); }
+
+    // The tag with loops of its own; loop tags are any numbers, so that sets meet again across faces.
+    static unsigned int Face(Program& p, tag_t face)
+    {
+        std::vector<HOST_Loop> loops;
+        for (int n = p.Pick(3); n > 0; --n)
+            loops.push_back({static_cast<tag_t>(1 + p.Pick(6)), static_cast<tag_t>(p.Pick(100))});
+        HOST_set_face_loops(face, loops);
+        return face;
+    }
+    RING_node_s* Add(tag_t entity)
+    {
+        RING_node_s* item = CAMGEOM_create_item(list);
+        if (item && CAMGEOM_init_item(list, item, entity, 0.01, CAMGEOM_HOLES_listed, MATERIAL_SIDE_1) != 1) {
+            CAMGEOM_delete_item(list, item);
+            return nullptr;
+        }
+        return item;
+    }
+    RING_header_s* ItemData() const { return CAMGEOM_ask_itemdatalist(collectorItem); }
+    RING_header_s* Holes(Program& p) const
+    {
+        RING_node_s* item = list->count ? CAMGEOM_is_item_in_geom_list(list, faces.empty() ? 0 : faces[0]) : nullptr;
+        return p.Chance(90) ? CAMGEOM_ask_item_holelist(item) : nullptr;
+    }
+};
+
+// Sets of the program, or new ones over a tag of the tree.
+Object* LoopSet(Program& p)
+{
+    if (p.Chance(50))
+        if (Object* set = p.Live(CB::CustomLoopSetClassId))
+            return set;
+    return CB::CustomLoopSetFactory::Create(PART_ask_part_of_object_p(p.Param()), p.Tag(),
+                                            static_cast<unsigned int>(p.Int()), p.Bool());
+}
+
+const bool g_cam_geometry = mtest::random::Register({
+    {"CamGeometry", &CB::CamGeometryClassId,
+     [](Program& p) -> Object* {
+         return CB::CamGeometryFactory::Create(p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId), GeometryIndex(p),
+                                               Options(p));
+     },
+     {
+         On<CB::CamGeometry>("SetTopologyTols", [](Program& p, CB::CamGeometry* b) {
+             b->SetTopologyTols(p.Double(), p.Double());
+         }),
+         On<CB::CamGeometry>("SetToolAxis", [](Program& p, CB::CamGeometry* b) {
+             VORN::Math::Vector3 axis{p.Double(), p.Double(), p.Double()};
+             b->SetToolAxis(p.Chance(90) ? &axis : nullptr);
+         }),
+         On<CB::CamGeometry>("SetDefaultInOutTols", [](Program& p, CB::CamGeometry* b) {
+             b->SetDefaultInOutTols(p.Double(), p.Double());
+         }),
+         On<CB::CamGeometry>("SetDefaultStocks", [](Program& p, CB::CamGeometry* b) {
+             double stocks[5] = {p.Double(), p.Double(), p.Double(), p.Double(), p.Double()};
+             b->SetDefaultStocks(p.Chance(90) ? stocks : nullptr, p.Pick(32));
+         }),
+         On<CB::CamGeometry>("SetCustomOption", [](Program& p, CB::CamGeometry* b) { b->SetCustomOption(Options(p)); }),
+         On<CB::CamGeometry>("SetDefaultFeedRate", [](Program& p, CB::CamGeometry* b) {
+             FEED_content_s feed{p.Double(), p.Int()};
+             b->SetDefaultFeedRate(p.Chance(90) ? &feed : nullptr);
+         }),
+         On<CB::CamGeometry>("SetDefaultScallop", [](Program& p, CB::CamGeometry* b) {
+             b->SetDefaultScallop(p.Double());
+         }),
+         On<CB::CamGeometry>("SetFeedUnit", [](Program& p, CB::CamGeometry* b) {
+             b->SetFeedUnit(static_cast<FEED_unit_t>(p.Int()));
+         }),
+         On<CB::CamGeometry>("SetGeomType", [](Program& p, CB::CamGeometry* b) { b->SetGeomType(p.Int()); }),
+         On<CB::CamGeometry>("SetCallBack", [](Program& p, CB::CamGeometry* b) {
+             auto type = p.Enum<CB::ICamGeometry::CallBackType>(3);
+             void* function = type == CB::ICamGeometry::TopologyDataStored ? reinterpret_cast<void*>(&TopologyCallBack)
+                                                                           : reinterpret_cast<void*>(&AdapterCallBack);
+             b->SetCallBack(p.Bool() ? function : nullptr, type);
+         }),
+         On<CB::CamGeometry>("ApplyApplicationFunc", [](Program& p, CB::CamGeometry* b) {
+             b->ApplyApplicationFunc(p.Enum<CB::ICamGeometry::CallBackType>(3));
+         }),
+         On<CB::CamGeometry>("PreInitialize", [](Program& p, CB::CamGeometry* b) { b->PreInitialize(p.Bool()); }),
+         On<CB::CamGeometry>("StoreTopologyData", [](Program& p, CB::CamGeometry* b) {
+             b->StoreTopologyData(p.Double(), p.Double());
+         }),
+         On<CB::CamGeometry>("AddItem", [](Program& p, CB::CamGeometry* b) {
+             if (RING_header_s* list = b->GetGeomList())
+                 if (RING_node_s* item = CB::GEOMETRY__CreateGeometryItem(list, p.Tag(), 0.01, CAMGEOM_HOLES_none,
+                                                                         MATERIAL_SIDE_1))
+                     CB::CamGeometry::ReadAppDataFunc(list, item, p.Tag(), b);
+         }),
+         On<CB::CamGeometry>("StoreGeomList", [](Program& p, CB::CamGeometry* b) {
+             b->StoreGeomList(p.Chance(80) ? b->GetGeomList() : p.Bool() ? b->CreateList() : nullptr);
+             StoredItemsTakenOver(p, b);
+         }),
+         On<CB::CamGeometry>("PostCommit", [](Program&, CB::CamGeometry* b) { b->PostCommit(); }),
+         On<CB::CamGeometry>("PreselectWallGeometry", [](Program& p, CB::CamGeometry* b) {
+             RING_header_s* walls = nullptr;
+             b->PreselectWallGeometry(p.Double(), p.Double(), p.Bool() ? &walls : nullptr);
+         }),
+         On<CB::CamGeometry>("Getters", [](Program& p, CB::CamGeometry* b) {
+             VORN::Math::Vector3 axis;
+             FEED_content_s feed;
+             double a = 0, c = 0;
+             b->GetToolAxis(p.Bool() ? &axis : nullptr);
+             b->GetFeedRate(p.Bool() ? &feed : nullptr);
+             b->GetTolerances(p.Bool() ? &a : nullptr, p.Bool() ? &c : nullptr);
+             b->GetTopologyData(p.Bool() ? &a : nullptr, p.Bool() ? &c : nullptr);
+             b->GetCustomStock(p.Enum<CB::ICamGeometry::StockType>(6));
+             b->GetParamObject();
+             b->GetMemoryPool();
+         }),
+     }},
+    {"GeometryOptions", &CB::GeometryOptionsClassId,
+     [](Program& p) -> Object* {
+         return CB::GeometryOptionsFactory::Create(p.Chance(80) ? p.Enum<CB::ui_geom_type>(12)
+                                                                : static_cast<CB::ui_geom_type>(p.Int()),
+                                                   p.Param());
+     },
+     {
+         On<CB::GeometryOptions>("SetCustomOptions", [](Program& p, CB::GeometryOptions* b) {
+             b->SetCustomOptions(Options(p));
+         }),
+         On<CB::GeometryOptions>("SetStockOptions", [](Program& p, CB::GeometryOptions* b) {
+             b->SetStockOptions(p.Int());
+         }),
+         On<CB::GeometryOptions>("Tests", [](Program&, CB::GeometryOptions* b) {
+             b->HasTypeGroup(), b->HasTopology(), b->HasCustomDataColumn(), b->HasToolPosition();
+             b->HasDraftAngle(), b->HasStartNextRow(), b->HasMaterialSide(), b->HasPreselect();
+             b->GetValidCustomParameters();
+         }),
+     }},
+    {"CustomLoops", &CB::CustomLoopsClassId,
+     [](Program& p) -> Object* { return CB::CustomLoopsFactory::Create(PART_ask_part_of_object_p(p.Param())); },
+     {
+         On<CB::CustomLoops>("SetIgnoreLoopsStatus", [](Program& p, CB::CustomLoops* b) {
+             b->SetIgnoreLoopsStatus(p.Enum<CB::JA_CAM_GEOMETRY_SET_loops_ignore_types>(3));
+         }),
+         On<CB::CustomLoops>("UpdateLoopSets", [](Program& p, CB::CustomLoops* b) {
+             CallLists lists(p);
+             b->UpdateLoopSets(lists.faces.data(), static_cast<int>(lists.faces.size()),
+                               p.Chance(90) ? lists.list : nullptr);
+         }),
+         On<CB::CustomLoops>("CreateLoopSetsFromItemDataList", [](Program& p, CB::CustomLoops* b) {
+             CallLists lists(p);
+             b->CreateLoopSetsFromItemDataList(lists.ItemData());
+         }),
+         On<CB::CustomLoops>("StoreLoopSetsToItemDataList", [](Program& p, CB::CustomLoops* b) {
+             CallLists lists(p);
+             b->StoreLoopSetsToItemDataList(lists.ItemData(), lists.collectorItem);
+         }),
+         On<CB::CustomLoops>("MapToHoleList", [](Program& p, CB::CustomLoops* b) {
+             CallLists lists(p);
+             b->MapToHoleList(lists.Holes(p));
+         }),
+         On<CB::CustomLoops>("HasLoopSet", [](Program&, CB::CustomLoops* b) { b->HasLoopSet(); }),
+         On<CB::CustomLoops>("ObserveLoopsList", [](Program&, CB::CustomLoops* b) {
+             b->GetLoopsList()->AddObserver(b);
+         }),
+         // Callers edit the list directly; it holds sets only.
+         On<CB::CustomLoops>("EditLoopsList", [](Program& p, CB::CustomLoops* b) {
+             UICOMPJA_list* list = b->GetLoopsList();
+             int n = list->count();
+             switch (p.Pick(5)) {
+             case 0: list->append(LoopSet(p)); break;
+             case 1: list->insert(p.Index(n + 1), LoopSet(p)); break;
+             case 2: list->erase(p.Index(n), p.Bool()); break;
+             case 3: list->swap(p.Index(n), p.Index(n)); break;
+             default: list->clear(p.Bool()); break;
+             }
+         }),
+     }},
+    {"CustomLoopSet", &CB::CustomLoopSetClassId, [](Program& p) -> Object* { return LoopSet(p); },
+     {
+         On<CB::CustomLoopSet>("SetInformation", [](Program& p, CB::CustomLoopSet* b) {
+             b->SetInformation(p.Int(), p.Int());
+             b->GetInformation();
+         }),
+         On<CB::CustomLoopSet>("SetLoopTag", [](Program& p, CB::CustomLoopSet* b) {
+             b->SetLoopTag(static_cast<unsigned int>(p.Int()));
+         }),
+         On<CB::CustomLoopSet>("SetSurfEdgeTag", [](Program& p, CB::CustomLoopSet* b) {
+             b->SetSurfEdgeTag(static_cast<unsigned int>(p.Int()));
+         }),
+         On<CB::CustomLoopSet>("SetFaceTag", [](Program& p, CB::CustomLoopSet* b) { b->SetFaceTag(p.Tag()); }),
+         On<CB::CustomLoopSet>("SetIgnored", [](Program& p, CB::CustomLoopSet* b) { b->SetIgnored(p.Bool()); }),
+     }},
 });
 
 } // namespace

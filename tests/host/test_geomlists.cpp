@@ -1,6 +1,8 @@
 // CAM geometry lists, their items' data, the geometry the core stores for a PARAM, pools by name.
 #include "corvane/geomlist.hpp"
 #include "corvane/geomstore.hpp"
+#include "corvane/session.hpp"
+#include "corvane/wall.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "lurrin/point.hpp"
@@ -577,4 +579,66 @@ TEST(GeometryStore, PoolsByNameAndNothingOutlivesThem)
     EXPECT_EQ(HOST_cmem_pools_alive(), alive);
     EXPECT_EQ(HOST_cmem_pools_made("Blade Pool"), 1); // made stays counted until the reset
     EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
+// Read without application data: the items alone, in stored order, with nothing asked of them.
+TEST(GeometryStore, ReadWithoutApplicationData)
+{
+    ListFixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    tag_t e1 = entity(), e2 = entity();
+    HOST_store_geometry(o, 3008, {{.entity = e1}, {.entity = e2, .hasHoles = true, .holes = {{7, 8, 1}}}});
+    f.add(entity());
+    NCGEOM_read_camgeom_list_wo_app(o, f.list, 3008);
+    std::vector<RING_node_s*> read = nodes(f.list);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(item(read[1])->entity, e1);
+    EXPECT_EQ(item(read[2])->entity, e2);
+    EXPECT_EQ(read[2]->app, nullptr);
+    EXPECT_EQ(item(read[2])->holes->count, 1);
+    EXPECT_FALSE(CAMGEOM_check_time_stamp(f.list, nullptr, nullptr));
+    HOST_fail_next_geometry_io(1990200);
+    EXPECT_EQ(mtest::ErrorNumber([&] { NCGEOM_read_camgeom_list_wo_app(o, f.list, 3000); }), 1990200);
+    EXPECT_EQ(mtest::ErrorNumber([&] { NCGEOM_read_camgeom_list_wo_app(nullptr, f.list, 3000); }), 1630004);
+}
+
+// The wall computation answers what the test scripted and records every call; the reset forgets both.
+TEST(Walls, ScriptedAndRecorded)
+{
+    ListFixture f;
+    tag_t part = entity(), cut = entity(), wall = entity();
+    RING_header_s* cutArea = f.newList();
+    RING_header_s* walls = f.newList();
+    f.add(part);
+    f.add(cut, MATERIAL_SIDE_1, cutArea);
+    EXPECT_EQ(WGEOM_compute_wall(f.list, cutArea, 0.1, 0.5, walls), 0);
+    EXPECT_EQ(walls->count, 0);
+    HOST_script_compute_wall(0, {wall, wall});
+    EXPECT_EQ(WGEOM_compute_wall(f.list, cutArea, 0.2, 0.25, walls), 0);
+    ASSERT_EQ(walls->count, 2);
+    EXPECT_EQ(item(walls->first)->entity, wall);
+    HOST_script_compute_wall(9, {wall});
+    EXPECT_EQ(WGEOM_compute_wall(f.list, cutArea, 0.3, 0.125, walls), 9);
+    EXPECT_EQ(walls->count, 2);
+    EXPECT_EQ(WGEOM_compute_wall(nullptr, nullptr, 0, 0, nullptr), 9);
+    std::vector<HOST_WallCall> calls = HOST_compute_wall_calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[1].part, std::vector<tag_t>{part});
+    EXPECT_EQ(calls[1].cutArea, std::vector<tag_t>{cut});
+    EXPECT_EQ(calls[1].distanceTolerance, 0.2);
+    EXPECT_EQ(calls[1].angleTolerance, 0.25);
+    EXPECT_TRUE(calls[1].walls);
+    EXPECT_TRUE(calls[3].part.empty());
+    EXPECT_FALSE(calls[3].walls);
+    HOST_reset();
+    EXPECT_TRUE(HOST_compute_wall_calls().empty());
+}
+
+TEST(Session, OldStyleGeometryDialogsUntilTheReset)
+{
+    EXPECT_FALSE(CAM_ask_run_old_style_geometry_dialogs());
+    HOST_set_run_old_style_geometry_dialogs(true);
+    EXPECT_TRUE(CAM_ask_run_old_style_geometry_dialogs());
+    HOST_reset();
+    EXPECT_FALSE(CAM_ask_run_old_style_geometry_dialogs());
 }

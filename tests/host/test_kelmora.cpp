@@ -275,3 +275,46 @@ TEST(List, UndoRestoresContentsAndErasedElements)
     EXPECT_NE(TAG_ask_pointer_of_tag(ta), nullptr);
     EXPECT_EQ(list->element(1), b);
 }
+
+// Observers hear of every edit, each once, with the list as the notifier; while they are told, the list reports
+// the element the edit concerns (the one erased while it still lives), and none outside.
+TEST(List, ObserversHearOfEveryEditAndItsElement)
+{
+    struct Probe : IGenericObserver {
+        UICOMPJA_list* list = nullptr;
+        std::vector<std::string> heard;
+        void Notify(void* data) override
+        {
+            OM::Object* source = list->AskSourceObject();
+            heard.push_back(std::string(data == static_cast<OM::Object*>(list) ? "list " : "? ") +
+                            (source ? std::to_string(source->GetObjectTag()) : "none") + " " +
+                            std::to_string(list->count()));
+        }
+    } probe;
+    UICOMPJA_list* list = probe.list = newList();
+    OM::Object *a = item(), *b = item();
+    const std::string ta = std::to_string(a->GetObjectTag()), tb = std::to_string(b->GetObjectTag());
+    list->append(a); // before any observer
+    list->AddObserver(&probe);
+    list->AddObserver(&probe);
+    list->insert(0, b);
+    list->swap(0, 1);
+    list->erase(1, true);
+    OM::Object* c = item();
+    const std::string tc = std::to_string(c->GetObjectTag());
+    list->append(c);
+    list->clear(false);
+    EXPECT_EQ(list->AskSourceObject(), nullptr);
+    EXPECT_EQ(probe.heard, (std::vector<std::string>{"list " + tb + " 2", "list none 2", "list " + tb + " 1",
+                                                      "list " + tc + " 2", "list " + tc + " 1", "list " + ta + " 0"}));
+
+    // The observer list undoes like the elements.
+    UICOMPJA_list* other = newList();
+    int status = 1;
+    UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "observers", &status);
+    other->AddObserver(&probe);
+    ASSERT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
+    probe.heard.clear();
+    other->append(item());
+    EXPECT_TRUE(probe.heard.empty());
+}

@@ -94,6 +94,24 @@ public:
 };
 int Sweeper::sweeps = 0;
 
+int MemoClassId = 0;
+
+// A methodic object, no tagged one, with a clean-up of its own.
+class Memo : public OM::MethodicObject {
+public:
+    Memo(int a, void* b) : OM::MethodicObject(a, b) {}
+    void cascade_destroy() override
+    {
+        OM::Destruction destruction(this);
+        if (!destruction)
+            return;
+        ++cleanUps;
+        destruction.Complete();
+    }
+    static int cleanUps;
+};
+int Memo::cleanUps = 0;
+
 OM::ClassAttributeStruct row(int* cls, OM::AttributeId* id, const char* name, int offset, int type, int flags,
                              const void* init = nullptr, const char* const* allowed = nullptr)
 {
@@ -165,6 +183,9 @@ struct Registrations {
     OM::ClassRegistrant sweeper{"VORN::Test::Sweeper", 0, nullptr, &SweeperClassId, 2147483651u, 4096, 0, nullptr,
                                 "VORN::Test::Node", "VORN::Test::Sweeper", 0, nullptr, 0, create<Sweeper>,
                                 sizeOf<Sweeper>, nullptr, nullptr};
+    OM::ClassRegistrant memo{"VORN::Test::Memo", 0, nullptr, &MemoClassId, 2147483648u, 4096, 0, nullptr,
+                             "VORN::OM::MethodicObject", "VORN::Test::Memo", 0, nullptr, 0, create<Memo>,
+                             sizeOf<Memo>, nullptr, nullptr};
 };
 
 class ObjectManager : public ::testing::Test {
@@ -278,6 +299,31 @@ TEST_F(ObjectManager, CascadeDestroyRemovesOwnedChildAndReferencesReadNull)
     // The owned child is gone already: destroying the second owner is safe.
     other->cascade_destroy();
     EXPECT_EQ(HOST_live_object_count(), before - 3);
+}
+
+// Methodic objects go in cascade as tagged ones do: owned, with their clean-up, and back with an undo.
+TEST_F(ObjectManager, MethodicObjectsGoWithTheirOwner)
+{
+    Node* owner = newNode(NodeClassId);
+    auto* memo = static_cast<Memo*>(OM::ObjectFactory::CreateObject(MemoClassId, 1, nullptr));
+    EXPECT_EQ(memo->AsMethodicObject(), memo);
+    EXPECT_EQ(memo->AsTaggedObject(), nullptr);
+    EXPECT_EQ(owner->AsMethodicObject(), static_cast<OM::MethodicObject*>(owner));
+    OM_set_array_length(owner, Node::m_ownedAttId, 1);
+    OM::PointerVla::SetOneWayPointerValue(owner, Node::m_ownedAttId, 0, memo);
+    tag_t tag = memo->GetObjectTag();
+    Memo::cleanUps = 0;
+    int status = 1;
+    UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "memo", &status);
+    owner->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tag), nullptr);
+    EXPECT_EQ(Memo::cleanUps, 1);
+    ASSERT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tag), memo);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    memo->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tag), nullptr);
+    EXPECT_EQ(Memo::cleanUps, 2);
 }
 
 // Owned references that lead back to their owner: each object goes once, and an undo brings all back.

@@ -1,12 +1,17 @@
 // Errors, assertions, notes, host memory, pools and the journal.
+#include "ambrel/customer_defaults.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+#include "dostrel/ustring.hpp"
 #include "hambry/cmem.hpp"
 
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 TEST(Errors, RaiseCarriesNumberMessageAndPositionAndCanBeRethrown)
@@ -100,4 +105,30 @@ TEST(Journal, RecordsOnlyWhenOn)
                                                               "UPDATE_do_update()"}));
     HOST_journal_enable(false);
     HOST_journal_clear();
+}
+
+TEST(UString, FormatsAsPrintf)
+{
+    EXPECT_STREQ(VORN::UString::format("Face %d, Loop %d", 2, 13).GetText(), "Face 2, Loop 13");
+    EXPECT_STREQ(VORN::UString::format("%s", "").GetText(), "");
+    EXPECT_EQ(VORN::UString::format("%0300d", 7).Length(), 300);
+}
+
+// The site's selection rules: distinct by default, so that a test sees which one went where; a test sets its
+// own, and the reset brings the defaults back.
+TEST(CustomerDefaults, DistinctUntilSetAndBackAtTheReset)
+{
+    std::vector<int> rules;
+#define CCD_VALUE(kind, name, initial) rules.push_back(CCD_ask_##name());
+    CCD_DEFAULTS(CCD_VALUE)
+#undef CCD_VALUE
+    std::vector<int> sorted = rules;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), 1), 0); // the rule the dialogs take without a default
+
+    HOST_set_CCD_walls_faceSIRule(5);
+    EXPECT_EQ(CCD_ask_walls_faceSIRule(), 5);
+    HOST_reset();
+    EXPECT_EQ(CCD_ask_walls_faceSIRule(), 30);
 }

@@ -338,8 +338,8 @@ Object* Program::Live(int classId)
     for (tag_t t : HOST_live_tags()) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         if (IsA(o, classId))
-            if (Object* tagged = o->AsTaggedObject())
-                found.push_back(tagged);
+            if (Object* methodic = o->AsMethodicObject())
+                found.push_back(methodic);
     }
     return found.empty() ? nullptr : found[static_cast<std::size_t>(Pick(static_cast<int>(found.size())))];
 }
@@ -823,7 +823,7 @@ std::vector<Object*> Program::Builders()
     for (tag_t t : HOST_live_tags()) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         if (ClassOf(o).builder)
-            builders.push_back(o->AsTaggedObject());
+            builders.push_back(o->AsMethodicObject());
     }
     return builders;
 }
@@ -916,7 +916,7 @@ void Program::StepDestroy()
         return;
     Object* b = builders[static_cast<std::size_t>(Pick(static_cast<int>(builders.size())))];
     m_doing = std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": destroy";
-    Guarded(m_doing, [&] { b->destroy(); });
+    Guarded(m_doing, [&] { b->cascade_destroy(); });
 }
 
 // A command ends with the host's update, which deletes what was logged for deletion: before an undo mark,
@@ -1099,7 +1099,7 @@ void Program::Teardown()
         for (tag_t t : m_takenOver)
             if (!reachable.count(t))
                 if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t))
-                    o->AsTaggedObject()->cascade_destroy();
+                    o->AsMethodicObject()->cascade_destroy();
         reachable = Reachable();
         std::string lost;
         for (tag_t t : HOST_live_tags())

@@ -39,7 +39,7 @@
 
 namespace mtest::random {
 
-using Object = VORN::OM::TaggedObject;
+using Object = VORN::OM::MethodicObject;
 class Program;
 
 struct Call {
