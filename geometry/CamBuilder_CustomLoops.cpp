@@ -47,6 +47,14 @@ bool CustomLoops::HasLoopSet()
     return list && list->count() > 0;
 }
 
+void CustomLoops::RemoveFrom(UICOMPJA_list* list, int first)
+{
+    // Sets go with the list; anything else a caller put there is only taken out, so that no edit of the list
+    // destroys an owner of it.
+    for (int i = list->count() - 1; i >= first; --i)
+        list->erase(i, SetAt(list, i) != nullptr);
+}
+
 CustomLoopSet* CustomLoops::SetAt(UICOMPJA_list* list, int index)
 {
     OM::Object* element = list->element(index);
@@ -91,7 +99,7 @@ void CustomLoops::CreateLoopSetsFromItemDataList(RING_header_s* itemData)
     if (m_ignoreLoopsStatus != JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_LISTED || !itemData)
         return;
     UICOMPJA_list* list = GetLoopsList();
-    list->clear(true);
+    RemoveFrom(list, 0);
     int faceNumber = 1;
     for (RING_node_s* entry = itemData->first; entry; entry = entry->next) {
         const auto* data = static_cast<const CAMGEOM_itemdata_s*>(entry->data);
@@ -176,8 +184,8 @@ void CustomLoops::UpdateLoopSets(unsigned int* faces, int count, RING_header_s* 
             ++faceNumber;
     }
     // The sets of loops no face has any more.
-    for (int i = list ? list->count() - 1 : -1; i >= position; --i)
-        list->erase(i, true);
+    if (list)
+        RemoveFrom(list, position);
     if (position == 0)
         SetIgnoreLoopsStatus(JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_NONE);
 }

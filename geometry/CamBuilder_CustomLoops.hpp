@@ -61,6 +61,8 @@ private:
     UICOMPJA_list* GetLoopsListPrivate() const;
     // The set at index of the list; null for an element of another class.
     static CustomLoopSet* SetAt(UICOMPJA_list* list, int index);
+    // Takes the elements from first on out of the list, deleting the sets.
+    static void RemoveFrom(UICOMPJA_list* list, int first);
 
 #define CustomLoops_ATTRIBUTES(A)                                                                                     \
     A(merrow::glue::OwnedRef<UICOMPJA_list>, loopsList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                        \

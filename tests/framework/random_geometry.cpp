@@ -402,13 +402,20 @@ const bool g_cam_geometry = mtest::random::Register({
          On<CB::CustomLoops>("ObserveLoopsList", [](Program&, CB::CustomLoops* b) {
              b->GetLoopsList()->AddObserver(b);
          }),
-         // Callers edit the list directly; it holds sets only.
+         // Callers edit the list directly: sets mostly, and now and then its owner or another builder.
          On<CB::CustomLoops>("EditLoopsList", [](Program& p, CB::CustomLoops* b) {
              UICOMPJA_list* list = b->GetLoopsList();
              int n = list->count();
+             auto item = [&]() -> VORN::OM::Object* {
+                 switch (p.Pick(10)) {
+                 case 0: return b;
+                 case 1: return p.Live(JAX_BASE_BUILDER::ClassId);
+                 default: return LoopSet(p);
+                 }
+             };
              switch (p.Pick(5)) {
-             case 0: list->append(LoopSet(p)); break;
-             case 1: list->insert(p.Index(n + 1), LoopSet(p)); break;
+             case 0: list->append(item()); break;
+             case 1: list->insert(p.Index(n + 1), item()); break;
              case 2: list->erase(p.Index(n), p.Bool()); break;
              case 3: list->swap(p.Index(n), p.Index(n)); break;
              default: list->clear(p.Bool()); break;

@@ -250,6 +250,31 @@ TEST(CustomLoops, FlagsWrittenBack)
                                                   "907 807 1 item"}));
 }
 
+// What else a caller put in the list is taken out with the sets of loops gone, not destroyed: not even the loops
+// themselves.
+TEST(CustomLoops, OtherElementsAreTakenOutNotDestroyed)
+{
+    Faces f;
+    f.update({f.f1});
+    UICOMPJA_list* list = f.loops->GetLoopsList();
+    CB::CustomLoops* other = CB::CustomLoopsFactory::Create(PART_ask_part_of_object_p(nullptr));
+    list->append(f.loops);
+    list->insert(0, other);
+    f.update({f.f3});
+    EXPECT_EQ(f.described(), std::vector<std::string>{"3 903 0: Face 1, Loop 1"});
+    EXPECT_EQ(Live().size(), 1u);
+    list->append(f.loops);
+    f.update({f.f2});
+    EXPECT_EQ(list->count(), 0);
+    tag_t collector = HOST_create_collector({f.f1})->GetObjectTag();
+    RING_header_s* l = f.list({collector});
+    list->append(f.loops);
+    f.loops->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_LISTED);
+    f.loops->CreateLoopSetsFromItemDataList(CAMGEOM_ask_itemdatalist(l->first));
+    EXPECT_EQ(f.described(), (std::vector<std::string>{"1 901 0: Face 1, Loop 1", "1 902 0: Face 1, Loop 2"}));
+    EXPECT_EQ(HOST_live_objects(CB::CustomLoopsClassId).size(), 2u);
+}
+
 // Its own list's notifications go on with the element the list reports; others go on as they come.
 TEST(CustomLoops, NotificationsOfItsListReportTheElement)
 {
