@@ -73,16 +73,18 @@ void MultipleSmartPointComps::Save()
     CMEM_private_delete_object(tags, __LINE__, MERROW_FILE);
 }
 
+void MultipleSmartPointComps::Dropping(int index)
+{
+    tag_t point = GetObjectsElement(index);
+    if (point && IsDeleteObject() && MadeHere(point))
+        UPDATE_log_entity_to_delete(point);
+}
+
+// Emptying the list gives up the unsaved copies; copies that a commit wrote are the item's now.
 void MultipleSmartPointComps::UpdateData()
 {
-    if (IsInParent() && GetObjectsCount() > 0) {
-        // Copies that a commit wrote are the item's now.
-        if (IsDeleteObject())
-            for (int i = 0; i < GetObjectsCount(); ++i)
-                if (tag_t point = GetObjectsElement(i))
-                    UPDATE_log_entity_to_delete(point);
+    if (IsInParent() && GetObjectsCount() > 0)
         SetObjectsCount(0);
-    }
     MultipleSmartPointComps::InitCreate(GetParamObject(), GetObjectIndex());
 }
 
@@ -112,12 +114,8 @@ void MultipleSmartPointComps::ChangeObjectsCount(int count)
 
 void MultipleSmartPointComps::implement_destroy()
 {
-    if (!IsDeleteObject())
-        return;
-    for (int i = 0; i < GetObjectsCount(); ++i)
-        if (tag_t point = GetObjectsElement(i))
-            UPDATE_log_entity_to_delete(point);
-    SetObjectsCount(0);
+    if (IsDeleteObject())
+        SetObjectsCount(0);
 }
 
 void MultipleSmartPointComps::cascade_destroy()
