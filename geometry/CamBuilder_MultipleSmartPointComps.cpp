@@ -21,13 +21,14 @@ void MultipleSmartPointComps::Copy()
     int count = GetObjectsCount();
     if (count == 0 || !ItemInParent())
         return;
+    // Set first: a copy that raises leaves the copies made so far to the destroy.
+    SetFlags(true, true);
     for (int i = 0; i < count; ++i) {
         tag_t copy = SingleCopy(GetObjectsElement(i));
         if (copy)
             m_copies.push_back(copy);
         SetObjectsElement(i, copy);
     }
-    SetFlags(true, true);
 }
 
 bool MultipleSmartPointComps::MadeHere(tag_t point) const

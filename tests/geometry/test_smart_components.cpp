@@ -320,6 +320,18 @@ TEST(SmartPointList, RemovedPointsAreDeletedOnlyWhenTheyAreUnsavedCopies)
     }
 }
 
+// A parent's list with an object that is no point: the creation raises and leaves no copy behind.
+TEST(SmartPointList, ACopyThatFailsLeavesNoCopyBehind)
+{
+    PointList t(2);
+    Tags parents = {t.parents[0], t.parents[1], t.f.group("H")->GetObjectTag()};
+    t.g->set_tag_array(kPoints, 3, parents.data());
+    std::size_t points = HOST_live_objects(ES_point::ClassId).size();
+    EXPECT_EQ(mtest::ErrorNumber([&] { CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints); }), 580106);
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_objects(ES_point::ClassId).size(), points);
+}
+
 TEST(SmartPointList, UpdateDataDropsUnsavedCopiesAndKeepsWrittenOnes)
 {
     PointList t(2);
