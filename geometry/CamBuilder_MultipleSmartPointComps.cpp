@@ -21,13 +21,14 @@ void MultipleSmartPointComps::Copy()
     int count = GetObjectsCount();
     if (count == 0 || !ItemInParent())
         return;
+    // Set first: a copy that raises leaves the copies made so far to the destroy.
+    SetFlags(true, true);
     for (int i = 0; i < count; ++i) {
         tag_t copy = SingleCopy(GetObjectsElement(i));
         if (copy)
             m_copies.push_back(copy);
         SetObjectsElement(i, copy);
     }
-    SetFlags(true, true);
 }
 
 bool MultipleSmartPointComps::MadeHere(tag_t point) const
@@ -73,16 +74,18 @@ void MultipleSmartPointComps::Save()
     CMEM_private_delete_object(tags, __LINE__, MERROW_FILE);
 }
 
+void MultipleSmartPointComps::Dropping(int index)
+{
+    tag_t point = GetObjectsElement(index);
+    if (point && IsDeleteObject() && MadeHere(point))
+        UPDATE_log_entity_to_delete(point);
+}
+
+// Emptying the list gives up the unsaved copies; copies that a commit wrote are the item's now.
 void MultipleSmartPointComps::UpdateData()
 {
-    if (IsInParent() && GetObjectsCount() > 0) {
-        // Copies that a commit wrote are the item's now.
-        if (IsDeleteObject())
-            for (int i = 0; i < GetObjectsCount(); ++i)
-                if (tag_t point = GetObjectsElement(i))
-                    UPDATE_log_entity_to_delete(point);
+    if (IsInParent() && GetObjectsCount() > 0)
         SetObjectsCount(0);
-    }
     MultipleSmartPointComps::InitCreate(GetParamObject(), GetObjectIndex());
 }
 
@@ -112,12 +115,8 @@ void MultipleSmartPointComps::ChangeObjectsCount(int count)
 
 void MultipleSmartPointComps::implement_destroy()
 {
-    if (!IsDeleteObject())
-        return;
-    for (int i = 0; i < GetObjectsCount(); ++i)
-        if (tag_t point = GetObjectsElement(i))
-            UPDATE_log_entity_to_delete(point);
-    SetObjectsCount(0);
+    if (IsDeleteObject())
+        SetObjectsCount(0);
 }
 
 void MultipleSmartPointComps::cascade_destroy()

@@ -30,6 +30,8 @@ protected:
     void Copy() override;
     bool Compare() override;
     void Save() override;
+    // A copy made here and not written goes when another point replaces it; a point of the caller stays.
+    void Dropping(int index) override;
 
 private:
     void implement_destroy();

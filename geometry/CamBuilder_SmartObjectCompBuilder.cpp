@@ -104,6 +104,8 @@ void SmartObjectCompBuilder::SetObjectTag(tag_t tag)
 {
     if (m_smartObject.size() == 0)
         SetObjectsCount(1);
+    else if (m_smartObject[0] != tag)
+        Dropping(0);
     OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, 0, tag);
 }
 
@@ -121,10 +123,17 @@ void SmartObjectCompBuilder::SetObjectsElement(int index, tag_t tag)
         OM::ThrowIndexOutOfRange(index, 0, -1);
     if (index == length)
         SetObjectsCount(length + 1);
+    else if (index >= 0 && m_smartObject[index] != tag)
+        Dropping(index);
     OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, index, tag);
 }
 
-void SmartObjectCompBuilder::SetObjectsCount(int count) { OM_vset_array_length(this, m_smartObjectAttId, count, 0); }
+void SmartObjectCompBuilder::SetObjectsCount(int count)
+{
+    for (int i = count < 0 ? m_smartObject.size() : count; i < m_smartObject.size(); ++i)
+        Dropping(i);
+    OM_vset_array_length(this, m_smartObjectAttId, count, 0);
+}
 
 void SmartObjectCompBuilder::SetParamObject(PARAM* param)
 {

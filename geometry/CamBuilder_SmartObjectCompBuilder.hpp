@@ -41,6 +41,9 @@ protected:
     void InitCreate(PARAM* param, int index, bool read);
     // The item's type code: 9 a tag, 15 a tag array.
     virtual int GetIndexType();
+    // Called before an element is replaced by another tag or cut off by a shorter list: a subclass gives up
+    // an object of its own there.
+    virtual void Dropping(int index) { (void)index; }
 
     // The part of the PARAM, else the work part.
     static PART_part* OwningPart(PARAM* param);

@@ -109,25 +109,27 @@ void SmartPlaneCompBuilder::Save(tag_t plane)
         param->set_tag_value(GetObjectIndex(), plane);
 }
 
+void SmartPlaneCompBuilder::Dropping(int index)
+{
+    tag_t plane = GetObjectsElement(index);
+    if (index == 0 && m_isDeleteObject && plane) {
+        UPDATE_log_entity_to_delete(plane);
+        merrow::glue::Store(this, m_isDeleteObject, false);
+    }
+}
+
+// Dropping the plane gives up an unsaved copy; a copy that a commit wrote is the item's now.
 void SmartPlaneCompBuilder::UpdateData()
 {
-    tag_t plane = GetObjectTag();
-    if (m_isInParent && plane) {
-        // A copy that a commit wrote is the item's now.
-        if (m_isDeleteObject)
-            UPDATE_log_entity_to_delete(plane);
+    if (m_isInParent && GetObjectTag())
         SetObjectTag(NULL_TAG);
-    }
     SmartPlaneCompBuilder::InitCreate(GetParamObject(), GetObjectIndex());
 }
 
 void SmartPlaneCompBuilder::implement_destroy()
 {
-    tag_t plane = GetObjectTag();
-    if (m_isDeleteObject && plane) {
-        UPDATE_log_entity_to_delete(plane);
+    if (m_isDeleteObject && GetObjectTag())
         SetObjectTag(NULL_TAG);
-    }
 }
 
 void SmartPlaneCompBuilder::cascade_destroy()

@@ -34,6 +34,8 @@ protected:
     // Writes the plane into the item.
     virtual void Save(tag_t plane);
     void SetOldPlane(tag_t plane);
+    // An unsaved copy that another plane replaces is given up; the plane that replaces it is the caller's.
+    void Dropping(int index) override;
     bool IsInParent() const { return m_isInParent; }
     bool IsDeleteObject() const { return m_isDeleteObject; }
 

@@ -100,24 +100,27 @@ void SmartPointComp::CommitTo()
     Save();
 }
 
+void SmartPointComp::Dropping(int index)
+{
+    tag_t point = GetObjectsElement(index);
+    if (index == 0 && m_isDeleteObject && point) {
+        UPDATE_log_entity_to_delete(point);
+        merrow::glue::Store(this, m_isDeleteObject, false);
+    }
+}
+
+// Dropping the point gives up an unsaved copy.
 void SmartPointComp::UpdateData()
 {
-    tag_t point = GetObjectTag();
-    if (m_isInParent && point) {
-        if (m_isDeleteObject)
-            UPDATE_log_entity_to_delete(point);
+    if (m_isInParent && GetObjectTag())
         SetObjectTag(NULL_TAG);
-    }
     SmartPointComp::InitCreate(GetParamObject(), GetObjectIndex());
 }
 
 void SmartPointComp::implement_destroy()
 {
-    tag_t point = GetObjectTag();
-    if (m_isDeleteObject && point) {
-        UPDATE_log_entity_to_delete(point);
+    if (m_isDeleteObject && GetObjectTag())
         SetObjectTag(NULL_TAG);
-    }
 }
 
 void SmartPointComp::cascade_destroy()

@@ -31,6 +31,8 @@ protected:
     // True when the builder's point equals the item's, or without an item.
     virtual bool Compare();
     virtual void Save();
+    // An unsaved copy that another object replaces is given up; the object that replaces it is the caller's.
+    void Dropping(int index) override;
 
     bool IsInParent() const { return m_isInParent; }
     bool IsDeleteObject() const { return m_isDeleteObject; }

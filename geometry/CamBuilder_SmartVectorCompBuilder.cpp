@@ -109,6 +109,13 @@ void SmartVectorCompBuilder::CommitTo()
         param->set_tag_value(index, current);
 }
 
+void SmartVectorCompBuilder::Dropping(int index)
+{
+    tag_t direction = GetObjectsElement(index);
+    if (index == 0 && direction && direction != ItemTag())
+        UPDATE_log_entity_to_delete(direction);
+}
+
 void SmartVectorCompBuilder::implement_destroy()
 {
     tag_t direction = GetObjectTag();

@@ -24,6 +24,8 @@ protected:
     void InitCreate(PARAM* param, int index);
     // As above; when the direction cannot be copied, the builder keeps the item's own.
     void InitCreate(PARAM* param, int index, bool read);
+    // A direction that another replaces goes as it would at destroy: when it is not the item's.
+    void Dropping(int index) override;
 
 private:
     // Copies an inherited direction (without a copy of it, a new one when fallBack is set) and keeps its vector.

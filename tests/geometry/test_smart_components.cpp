@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,6 +320,18 @@ TEST(SmartPointList, RemovedPointsAreDeletedOnlyWhenTheyAreUnsavedCopies)
     }
 }
 
+// A parent's list with an object that is no point: the creation raises and leaves no copy behind.
+TEST(SmartPointList, ACopyThatFailsLeavesNoCopyBehind)
+{
+    PointList t(2);
+    Tags parents = {t.parents[0], t.parents[1], t.f.group("H")->GetObjectTag()};
+    t.g->set_tag_array(kPoints, 3, parents.data());
+    std::size_t points = HOST_live_objects(ES_point::ClassId).size();
+    EXPECT_EQ(mtest::ErrorNumber([&] { CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints); }), 580106);
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_objects(ES_point::ClassId).size(), points);
+}
+
 TEST(SmartPointList, UpdateDataDropsUnsavedCopiesAndKeepsWrittenOnes)
 {
     PointList t(2);
@@ -553,6 +566,77 @@ TEST(SmartComponents, ItemsOfOtherTypesReadNothing)
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, 5500);
     EXPECT_EQ(b->GetObjectsCount(), 0);
     EXPECT_EQ(b->GetObjectTag(), NULL_TAG);
+}
+
+// An unsaved copy that the caller replaces, by any of the setters, goes at once; what the caller gave stays with
+// the caller, except for the vector, which keeps any direction it was given and did not write only until its
+// destroy.
+TEST(SmartComponents, AReplacedCopyGoesAndTheCallersObjectStays)
+{
+    // A builder over an item of the group, and an object of the caller's of the same kind.
+    using Make = std::function<std::pair<CB::SmartObjectCompBuilder*, tag_t>(Tree&)>;
+    Make point = [](Tree& t) {
+        t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
+        return std::pair{CB::SmartPointCompFactory::Create(t.o, kPoint), HOST_create_point(7, 7, 7)};
+    };
+    Make plane = [](Tree& t) {
+        t.g->set_tag_value(kPlane, HOST_create_plane({0, 0, 1}, {0, 0, 1}));
+        return std::pair{CB::SmartPlaneCompBuilderFactory::Create(t.o, kPlane), HOST_create_plane({0, 0, 5}, {0, 0, 1})};
+    };
+    Make list = [](Tree& t) {
+        Tags points = {HOST_create_point(0, 0, 0), HOST_create_point(1, 0, 0), HOST_create_point(2, 0, 0)};
+        t.g->set_tag_array(kPoints, 3, points.data());
+        return std::pair{CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints), HOST_create_point(7, 7, 7)};
+    };
+    Make vector = [](Tree& t) {
+        t.g->set_tag_value(kVector, HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+        return std::pair{CB::SmartVectorCompBuilderFactory::Create(t.o, kVector),
+                         HOST_create_direction({0, 0, 0}, {1, 0, 0})};
+    };
+    struct Case {
+        const char* name;
+        Make make;
+        std::function<void(CB::SmartObjectCompBuilder*, tag_t mine)> replace;
+        std::vector<int> replaced;  // the copies the replacement gives up
+        std::vector<int> destroyed; // the copies the destroy deletes
+        bool mineStays;
+    };
+    auto setTag = [](CB::SmartObjectCompBuilder* b, tag_t mine) { b->SetObjectTag(mine); };
+    auto setFirst = [](CB::SmartObjectCompBuilder* b, tag_t mine) { b->SetObjectsElement(0, mine); };
+    const Case cases[] = {
+        {"point, SetObjectTag", point, setTag, {0}, {}, true},
+        {"point, SetObjectsElement", point, setFirst, {0}, {}, true},
+        {"point, SetObjectsCount", point, [](CB::SmartObjectCompBuilder* b, tag_t) { b->SetObjectsCount(0); }, {0}, {},
+         true},
+        {"plane, SetObjectTag", plane, setTag, {0}, {}, true},
+        {"list, one element", list, [](CB::SmartObjectCompBuilder* b, tag_t mine) { b->SetObjectsElement(1, mine); },
+         {1}, {0, 2}, true},
+        {"list, shorter", list, [](CB::SmartObjectCompBuilder* b, tag_t) { b->SetObjectsCount(1); }, {1, 2}, {0}, true},
+        {"vector, SetObjectTag", vector, setTag, {0}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Tree t;
+        auto [b, mine] = c.make(t);
+        Tags copies = Elements(b);
+        auto deleted = [&](const std::vector<int>& which) {
+            Lines lines;
+            for (int i : which)
+                lines.push_back(Deleted(copies[static_cast<std::size_t>(i)]));
+            return lines;
+        };
+        EXPECT_EQ(Fixture::journal_of([&] { c.replace(b, mine); }), deleted(c.replaced));
+        Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
+        Lines expected = deleted(c.destroyed);
+        if (!c.mineStays)
+            expected.push_back(Deleted(mine));
+        EXPECT_EQ(destroy, expected);
+        UPDATE_do_update();
+        EXPECT_EQ(Alive(mine), c.mineStays);
+        for (tag_t copy : copies)
+            EXPECT_FALSE(Alive(copy));
+    }
 }
 
 // Bound to an item of another type, the vector holds no direction of the item: it is destroyed, and the one
