@@ -81,9 +81,9 @@ void SmartPlaneCompBuilder::CommitTo()
     if (!param)
         return;
     tag_t plane = GetObjectTag();
+    // Only a copy that no commit wrote yet is this builder's to delete.
+    const bool unsaved = m_isInParent && m_isDeleteObject;
     if (m_isInParent) {
-        // Only a copy that no commit wrote yet is this builder's to delete.
-        bool unsaved = m_isDeleteObject;
         merrow::glue::Store(this, m_isDeleteObject, false);
         tag_t old = GetOldPlane();
         auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
@@ -101,12 +101,21 @@ void SmartPlaneCompBuilder::CommitTo()
         }
     }
     Save(plane);
+    // A copy the item did not take stays this builder's to delete.
+    if (unsaved && plane && !Holds(plane))
+        merrow::glue::Store(this, m_isDeleteObject, true);
 }
 
 void SmartPlaneCompBuilder::Save(tag_t plane)
 {
     if (PARAM* param = ItemParam())
         param->set_tag_value(GetObjectIndex(), plane);
+}
+
+bool SmartPlaneCompBuilder::Holds(tag_t plane)
+{
+    PARAM* param = ItemParam();
+    return param && param->ask_tag_value(GetObjectIndex()) == plane;
 }
 
 void SmartPlaneCompBuilder::Dropping(int index)

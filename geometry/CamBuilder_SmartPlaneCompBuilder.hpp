@@ -33,6 +33,8 @@ protected:
     virtual void Copy(int index);
     // Writes the plane into the item.
     virtual void Save(tag_t plane);
+    // Whether the item holds the plane after a save.
+    virtual bool Holds(tag_t plane);
     void SetOldPlane(tag_t plane);
     // An unsaved copy that another plane replaces is given up; the plane that replaces it is the caller's.
     void Dropping(int index) override;
