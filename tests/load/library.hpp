@@ -13,14 +13,16 @@ class LoadedLibrary {
 public:
     LoadedLibrary()
     {
-        int first = 1;
-        while (*OM_ask_class_name(first))
-            ++first;
+        // A class loaded before keeps its id when loaded again: take the ids that came alive.
+        HOST_ClassInfo info{};
+        std::vector<bool> liveBefore;
+        for (int id = 1; *OM_ask_class_name(id); ++id)
+            liveBefore.push_back(HOST_class_info(id, &info));
         m_handle = dlopen(MERROW_LIBRARY, RTLD_NOW | RTLD_LOCAL);
         EXPECT_NE(m_handle, nullptr) << dlerror();
-        HOST_ClassInfo info{};
-        for (int id = first; m_handle && HOST_class_info(id, &info); ++id)
-            m_classIds.push_back(id);
+        for (int id = 1; m_handle && *OM_ask_class_name(id); ++id)
+            if (HOST_class_info(id, &info) && (id > static_cast<int>(liveBefore.size()) || !liveBefore[id - 1]))
+                m_classIds.push_back(id);
     }
     ~LoadedLibrary()
     {
