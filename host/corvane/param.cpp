@@ -1093,12 +1093,6 @@ CUTTER* OPR::ask_cutter() const
     return static_cast<CUTTER*>(paramOfTag(m_cutter));
 }
 
-PARAM* OPR::ask_ncm(int kind) const
-{
-    trace_read("ask_ncm", kind);
-    return nullptr;
-}
-
 CUTTER* OPR::ask_reference_tool() const
 {
     trace_read("ask_reference_tool");
