@@ -101,9 +101,14 @@ TEST(NcmObjects, AnUndoThatTakesThemAwayLeavesThemToBeMadeAgain)
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     int live = HOST_live_object_count();
+    const std::string text = HOST_param_text(o);
     UNDO_PYX_mark_t m = f.mark();
     tag_t first = o->ask_ncm(0)->GetObjectTag();
+    std::vector<tag_t> tags;
+    EXPECT_NE(HOST_param_text(o, &tags), text); // the operation shows what it holds
+    EXPECT_EQ(tags, std::vector<tag_t>{first});
     f.undo_to(m);
+    EXPECT_EQ(HOST_param_text(o), text);
     EXPECT_EQ(HOST_live_object_count(), live);
     EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
     ASSERT_NE(o->ask_ncm(0), nullptr);
