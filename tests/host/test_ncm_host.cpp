@@ -252,7 +252,7 @@ TEST(TrackingPoints, AreTheToolsItemInOrderWithNamesCutTo32Bytes)
     EXPECT_EQ(mtest::ErrorNumber([] { CUTTER_ask_tracking_point_num(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
 }
 
-TEST(MillingOperations, TellWhatTheyMachineByTheirSubtype)
+TEST(MillingOperations, TellWhatTheyMachineByTheirClassAndSubtype)
 {
     Fixture f;
     NCGRP* g = f.group("G");
@@ -260,17 +260,18 @@ TEST(MillingOperations, TellWhatTheyMachineByTheirSubtype)
     using Predicate = bool (*)(PMOP*);
     const std::pair<Predicate, int> predicates[] = {
         {PMOP_is_planar_milling, PMOP_SUBTYPE_PLANAR_MILLING},
-        {PMOP_is_face_milling, PMOP_SUBTYPE_FACE_MILLING},
         {PMOP_is_cavity_milling, PMOP_SUBTYPE_CAVITY_MILLING},
         {PMOP_is_3d_curve_profile, PMOP_SUBTYPE_3D_CURVE_PROFILE},
         {PMOP_is_2d_single_profile, PMOP_SUBTYPE_2D_SINGLE_PROFILE},
         {PMOP_is_profile_drive_point, PMOP_SUBTYPE_PROFILE_DRIVE_POINT},
     };
-    for (int subtype : {0, 1, 2, 3, 4, 5, 6, 7})
-        for (auto [is, its] : predicates) {
-            HOST_set_subtype(p, subtype);
+    for (int subtype : {0, 1, 2, 3, 4, 5, 6}) {
+        HOST_set_subtype(p, subtype);
+        for (auto [is, its] : predicates)
             EXPECT_EQ(is(p), subtype == its) << subtype;
-        }
+        EXPECT_FALSE(PMOP_is_face_milling(p));
+    }
+    EXPECT_TRUE(PMOP_is_face_milling(f.make_operation<PMOP_fc>("F", g)));
     EXPECT_EQ(mtest::ErrorNumber([] { PMOP_is_face_milling(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
     auto* turning = f.make_operation<TOPR>("T", g);
     EXPECT_TRUE(VORN::OM::IsSubClass(turning->GetClassId(), OPR::ClassId));

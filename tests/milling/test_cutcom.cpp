@@ -237,7 +237,7 @@ TEST(Cutcom, WhatAnOperationCanDoFollowsItsClass)
 {
     struct Case {
         const char* name;
-        int subtype; // of a PMOP; -1 a turning operation, -2 a plain operation
+        int subtype; // of a PMOP; -1 a turning operation, -2 a plain operation, -3 face milling
         bool contact;
         bool tracking;
     };
@@ -248,7 +248,7 @@ TEST(Cutcom, WhatAnOperationCanDoFollowsItsClass)
         {"3-D curve profile", PMOP_SUBTYPE_3D_CURVE_PROFILE, true, true},
         {"profile drive point", PMOP_SUBTYPE_PROFILE_DRIVE_POINT, true, true},
         {"planar milling", PMOP_SUBTYPE_PLANAR_MILLING, true, false},
-        {"face milling", PMOP_SUBTYPE_FACE_MILLING, true, false},
+        {"face milling", -3, true, false},
         {"cavity milling", PMOP_SUBTYPE_CAVITY_MILLING, true, false},
         {"Z-level milling", PMOP_SUBTYPE_ZLEVEL_MILLING, false, false},
         {"another milling", 0, false, false},
@@ -260,6 +260,7 @@ TEST(Cutcom, WhatAnOperationCanDoFollowsItsClass)
         NCGRP* g = f.group("G");
         OPR* o = c.subtype == -1   ? f.make_operation<TOPR>("O", g)
                  : c.subtype == -2 ? f.operation("O", g)
+                 : c.subtype == -3 ? f.make_operation<PMOP_fc>("O", g)
                                    : f.make_operation<PMOP>("O", g);
         if (c.subtype >= 0)
             HOST_set_subtype(o, c.subtype);
