@@ -49,6 +49,8 @@ char* TrackingOptionBlock(std::size_t count, std::size_t size)
 
 void NCM_set_local_int(PARAM* object, int index, int value)
 {
+    if (!object)
+        return;
     if (object->is_inherited(index))
         object->set_int(index, -1);
     object->set_int(index, value);

@@ -9,7 +9,8 @@ namespace VORN::CamBuilder {
 
 class InheritableToolDepBuilder;
 
-// Writes a move type so that the object holds it as a value of its own, even one equal to the inherited value.
+// Writes a move type so that the object holds it as a value of its own, even one equal to the inherited value;
+// nothing without an object.
 MERROW_API void NCM_set_local_int(PARAM* object, int index, int value);
 
 namespace ncm {

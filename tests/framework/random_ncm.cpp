@@ -13,6 +13,8 @@
 #include "milling/CamBuilder_NcmCommon.hpp"
 #include "support/random_program.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -49,12 +51,31 @@ PARAM* NcmObject(Program& p)
     }
 }
 
-// A tag item of the host's registry.
+// Event slots hold entities that whoever replaces them must delete; the builders here write points and
+// directions, which a caller never points at a slot.
+bool EventSlot(int item)
+{
+    static const int slots[] = {114,  115,  121,  122,  132,  133,  1600, 3582, 3584, 3586,
+                                3588, 3592, 3594, 3596, 3801, 3803, 3805, 3807, 5208};
+    return std::find(std::begin(slots), std::end(slots), item) != std::end(slots);
+}
+
+// Any item but an event slot, or one that names no item.
+int Item(Program& p)
+{
+    int item = p.Item();
+    while (EventSlot(item))
+        item = p.Item();
+    return item;
+}
+
+// A tag item of the host's registry that is no event slot.
 int TagItem(Program& p)
 {
     std::vector<int> items;
     for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
-        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); att.type == PARAM_TYPE_TAG)
+        if (const param_index_att_s& att = corvane::ItemAtSlot(slot);
+            att.type == PARAM_TYPE_TAG && !EventSlot(att.index))
             items.push_back(att.index);
     return items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
 }
@@ -65,7 +86,7 @@ CB::ncm::AvoidancePointItems AvoidanceItems(Program& p)
     CB::ncm::AvoidancePointItems items = CB::ncm::kAvoidancePoints[p.Pick(4)];
     for (int* item : {&items.point, &items.status, &items.toolAxis, &items.toolAxisUsage})
         if (p.Chance(10))
-            *item = p.Chance(50) ? 0 : p.Item();
+            *item = p.Chance(50) ? 0 : Item(p);
     // Known fault: a tool-axis builder over an item that holds no tag raises in its destroy (it reads the
     // item's tag there) and stays alive; steering clear, the tool axis is a tag item or none.
     if (p.SteerClear() && items.toolAxis && items.toolAxis != CB::ncm::kAvoidancePoints[0].toolAxis &&
@@ -91,12 +112,13 @@ Object* MakeAvoidancePoint(Program& p)
                                                          items.toolAxisUsage);
 }
 
-// Now and then the tool of the operation gets a tracking point first.
+// Now and then the tool of the operation gets a tracking point first, which the program deletes at the end
+// when the tree no longer reaches it (its tool deleted).
 Object* MakeCutcom(Program& p)
 {
     OPR* o = Operation(p);
     if (CUTTER* tool = o ? o->ask_cutter() : nullptr; tool && p.Chance(30))
-        HOST_add_tracking_point(tool, p.NonNullText());
+        p.TakeOver(HOST_add_tracking_point(tool, p.NonNullText()));
     return CB::CutcomFactory::Create(o && p.Chance(85) ? o : p.Param());
 }
 
@@ -181,10 +203,10 @@ const bool g_ncm = mtest::random::Register({
      }},
     {"AvoidCiBuilder", &CB::AvoidCiBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::AvoidCiBuilderFactory::Create(p.Param(), p.Chance(75) ? 1203 + p.Pick(4) : p.Item());
+         return CB::AvoidCiBuilderFactory::Create(p.Param(), p.Chance(75) ? 1203 + p.Pick(4) : Item(p));
      },
      {
-         On<CB::AvoidCiBuilder>("SetParamIndex", [](Program& p, CB::AvoidCiBuilder* b) { b->SetParamIndex(p.Item()); }),
+         On<CB::AvoidCiBuilder>("SetParamIndex", [](Program& p, CB::AvoidCiBuilder* b) { b->SetParamIndex(Item(p)); }),
          On<CB::AvoidCiBuilder>("SetPointTag", [](Program& p, CB::AvoidCiBuilder* b) { b->SetPointTag(p.Tag()); }),
          On<CB::AvoidCiBuilder>("UpdateData", [](Program&, CB::AvoidCiBuilder* b) { b->UpdateData(); }),
          On<CB::AvoidCiBuilder>("Getters", [](Program&, CB::AvoidCiBuilder* b) { b->GetParamIndex(), b->GetPointTag(); }),
