@@ -1,6 +1,6 @@
 #pragma once
 #include "milling/CamBuilder_NcmCompBuilder.hpp"
-#include "wendal/vector3.hpp"
+#include "wendal/math.hpp"
 
 #include <vector>
 

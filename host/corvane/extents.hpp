@@ -2,7 +2,7 @@
 // Extents of an operation for automatic clearances: the box of what it machines in its machine coordinate system,
 // which the stand-in takes from HOST_set_operation_extents.
 #include "dostrel/om.hpp"
-#include "wendal/vector3.hpp"
+#include "wendal/math.hpp"
 
 class OPR;
 

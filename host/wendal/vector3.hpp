@@ -1,12 +1,8 @@
 #pragma once
-// A vector and a point of three doubles, as the math library passes them by value.
+// A vector of three doubles, as the math library passes them by value.
 namespace VORN::Math {
 
 struct Vector3 {
-    double x = 0, y = 0, z = 0;
-};
-
-struct Point3 {
     double x = 0, y = 0, z = 0;
 };
 

@@ -256,25 +256,28 @@ TEST(MillingOperations, TellWhatTheyMachineByTheirClassAndSubtype)
 {
     Fixture f;
     NCGRP* g = f.group("G");
-    auto* p = f.make_operation<PMOP>("P", g);
-    using Predicate = bool (*)(PMOP*);
-    const std::pair<Predicate, int> predicates[] = {
-        {PMOP_is_planar_milling, PMOP_SUBTYPE_PLANAR_MILLING},
-        {PMOP_is_cavity_milling, PMOP_SUBTYPE_CAVITY_MILLING},
+    auto* p = f.make_operation<PMOP_pm>("P", g);
+    using Predicate = bool (*)(const PARAM*);
+    const std::pair<Predicate, int> profiles[] = {
         {PMOP_is_3d_curve_profile, PMOP_SUBTYPE_3D_CURVE_PROFILE},
         {PMOP_is_2d_single_profile, PMOP_SUBTYPE_2D_SINGLE_PROFILE},
         {PMOP_is_profile_drive_point, PMOP_SUBTYPE_PROFILE_DRIVE_POINT},
     };
-    for (int subtype : {0, 1, 2, 3, 4, 5, 6}) {
+    for (int subtype : {0, 1, 2, 3, 4}) {
         HOST_set_subtype(p, subtype);
-        for (auto [is, its] : predicates)
+        for (auto [is, its] : profiles) {
             EXPECT_EQ(is(p), subtype == its) << subtype;
-        EXPECT_FALSE(PMOP_is_face_milling(p));
+            EXPECT_FALSE(is(nullptr));
+        }
     }
+    EXPECT_FALSE(PMOP_is_face_milling(p));
+    EXPECT_FALSE(PMOP_is_cavity_milling(p));
     EXPECT_TRUE(PMOP_is_face_milling(f.make_operation<PMOP_fc>("F", g)));
-    EXPECT_EQ(mtest::ErrorNumber([] { PMOP_is_face_milling(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
-    auto* turning = f.make_operation<TOPR>("T", g);
-    EXPECT_TRUE(VORN::OM::IsSubClass(turning->GetClassId(), OPR::ClassId));
+    EXPECT_TRUE(PMOP_is_cavity_milling(f.make_operation<PMOP_cv>("C", g)));
+    OPR* plain = f.operation("O", g);
+    HOST_set_subtype(plain, PMOP_SUBTYPE_2D_SINGLE_PROFILE);
+    EXPECT_FALSE(PMOP_is_2d_single_profile(plain)); // no planar-type operation
+    EXPECT_FALSE(PMOP_is_face_milling(nullptr));
 }
 
 } // namespace

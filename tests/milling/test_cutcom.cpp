@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -237,34 +238,35 @@ TEST(Cutcom, WhatAnOperationCanDoFollowsItsClass)
 {
     struct Case {
         const char* name;
-        int subtype; // of a PMOP; -1 a turning operation, -2 a plain operation, -3 face milling
+        std::function<OPR*(Fixture&, NCGRP*)> make;
         bool contact;
         bool tracking;
     };
+    auto profile = [](int subtype) {
+        return [subtype](Fixture& f, NCGRP* g) -> OPR* {
+            auto* o = f.make_operation<PMOP_pm>("O", g);
+            HOST_set_subtype(o, subtype);
+            return o;
+        };
+    };
     const Case cases[] = {
-        {"turning", -1, true, false},
-        {"plain operation", -2, false, false},
-        {"2-D single profile", PMOP_SUBTYPE_2D_SINGLE_PROFILE, true, true},
-        {"3-D curve profile", PMOP_SUBTYPE_3D_CURVE_PROFILE, true, true},
-        {"profile drive point", PMOP_SUBTYPE_PROFILE_DRIVE_POINT, true, true},
-        {"planar milling", PMOP_SUBTYPE_PLANAR_MILLING, true, false},
-        {"face milling", -3, true, false},
-        {"cavity milling", PMOP_SUBTYPE_CAVITY_MILLING, true, false},
-        {"Z-level milling", PMOP_SUBTYPE_ZLEVEL_MILLING, false, false},
-        {"another milling", 0, false, false},
+        {"turning", [](Fixture& f, NCGRP* g) -> OPR* { return f.make_operation<TROPR>("O", g); }, true, false},
+        {"plain operation", [](Fixture& f, NCGRP* g) { return f.operation("O", g); }, false, false},
+        {"2-D single profile", profile(PMOP_SUBTYPE_2D_SINGLE_PROFILE), true, true},
+        {"3-D curve profile", profile(PMOP_SUBTYPE_3D_CURVE_PROFILE), true, true},
+        {"profile drive point", profile(PMOP_SUBTYPE_PROFILE_DRIVE_POINT), true, true},
+        {"planar milling", profile(0), true, false},
+        {"face milling", [](Fixture& f, NCGRP* g) -> OPR* { return f.make_operation<PMOP_fc>("O", g); }, true, false},
+        {"cavity milling", [](Fixture& f, NCGRP* g) -> OPR* { return f.make_operation<PMOP_cv>("O", g); }, true, false},
+        {"Z-level milling", [](Fixture& f, NCGRP* g) -> OPR* { return f.make_operation<PMOP>("O", g); }, false, false},
+        {"another planar-type", [](Fixture& f, NCGRP* g) -> OPR* { return f.make_operation<PMOP_fb>("O", g); }, false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
         Fixture f;
-        NCGRP* g = f.group("G");
-        OPR* o = c.subtype == -1   ? f.make_operation<TOPR>("O", g)
-                 : c.subtype == -2 ? f.operation("O", g)
-                 : c.subtype == -3 ? f.make_operation<PMOP_fc>("O", g)
-                                   : f.make_operation<PMOP>("O", g);
-        if (c.subtype >= 0)
-            HOST_set_subtype(o, c.subtype);
-        CB::Cutcom* b = CB::CutcomFactory::Create(o);
+        CB::Cutcom* b = CB::CutcomFactory::Create(c.make(f, f.group("G")));
         EXPECT_EQ(b->CanOutputContact(), c.contact);
         EXPECT_EQ(b->CanSwitchTracking(), c.tracking);
     }
