@@ -2,7 +2,6 @@
 // avoidance-point item and cutter compensation.
 #include "corvane/cutter.hpp"
 #include "corvane/extents.hpp"
-#include "corvane/items.hpp"
 #include "corvane/ncm.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "milling/CamBuilder_AvoidCiBuilder.hpp"
@@ -69,17 +68,6 @@ int Item(Program& p)
     return item;
 }
 
-// A tag item of the host's registry that is no event slot.
-int TagItem(Program& p)
-{
-    std::vector<int> items;
-    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
-        if (const param_index_att_s& att = corvane::ItemAtSlot(slot);
-            att.type == PARAM_TYPE_TAG && !EventSlot(att.index))
-            items.push_back(att.index);
-    return items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
-}
-
 // The items of one of the four avoidance points, with now and then an item of its own or none.
 CB::ncm::AvoidancePointItems AvoidanceItems(Program& p)
 {
@@ -87,11 +75,6 @@ CB::ncm::AvoidancePointItems AvoidanceItems(Program& p)
     for (int* item : {&items.point, &items.status, &items.toolAxis, &items.toolAxisUsage})
         if (p.Chance(10))
             *item = p.Chance(50) ? 0 : Item(p);
-    // Known fault: a tool-axis builder over an item that holds no tag raises in its destroy (it reads the
-    // item's tag there) and stays alive; steering clear, the tool axis is a tag item or none.
-    if (p.SteerClear() && items.toolAxis && items.toolAxis != CB::ncm::kAvoidancePoints[0].toolAxis &&
-        items.toolAxis != CB::ncm::kAvoidancePoints[3].toolAxis)
-        items.toolAxis = TagItem(p);
     return items;
 }
 
