@@ -3,9 +3,11 @@
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 #include "milling/CamBuilder_AcrossVoids.hpp"
+#include "milling/CamBuilder_AvoidCiBuilder.hpp"
 #include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
 #include "milling/CamBuilder_CleanupOutput.hpp"
 #include "milling/CamBuilder_CleanupSettings.hpp"
+#include "milling/CamBuilder_Cutcom.hpp"
 #include "milling/CamBuilder_ExtendAtEdges.hpp"
 #include "milling/CamBuilder_LevelToLevel.hpp"
 #include "milling/CamBuilder_LowerLimit.hpp"
@@ -32,6 +34,8 @@ MERROW_CLASS_RECORD(LayoutCiBuilder);
 MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ToolChangeCiBuilder);
 MERROW_FACTORY(ToolChangeCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(AvoidCiBuilder);
+MERROW_FACTORY(AvoidCiBuilder, (PARAM * param, int tagItem), (param, tagItem));
 
 // Small items of milling cut parameters.
 MERROW_CLASS_RECORD(AcrossVoids);
@@ -61,6 +65,9 @@ MERROW_FACTORY(CleanupOutput, (PARAM * param), (param));
 MERROW_CLASS_RECORD(MultiDepthCut);
 MERROW_FACTORY(MultiDepthCut, (PARAM * param), (param));
 
+MERROW_CLASS_RECORD(Cutcom);
+MERROW_FACTORY(Cutcom, (PARAM * operation), (operation));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -75,6 +82,7 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolChangeCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, AvoidCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, AcrossVoids);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, OutputUncutRegions);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, LowerLimit);
@@ -88,11 +96,13 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, LevelToLevel);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupSettings);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupOutput);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiDepthCut);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, Cutcom);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ToolChangeCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(AvoidCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(AcrossVoids, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(OutputUncutRegions, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(LowerLimit, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -105,6 +115,7 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(LevelToLevel, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(CleanupSettings, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(CleanupOutput, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(Cutcom, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

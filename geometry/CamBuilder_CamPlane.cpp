@@ -92,8 +92,9 @@ void CamPlane::implement_destroy()
         SM_free(m_planeReferencers);
         m_planeReferencers = nullptr;
     }
-    // Only the plane made here goes, and only when it was not to be written; another plane is the caller's.
-    if (m_wasXform && m_madePlane && (!m_modified || m_plane.tag() != m_madePlane)) {
+    // Only the plane made here goes, and only when the item does not hold it: a plane marked modified and never
+    // committed is nobody's, and one a commit wrote stays the item's though another plane is shown since.
+    if (m_wasXform && m_madePlane && GetInitialPlaneTag() != m_madePlane) {
         if (m_plane.tag() == m_madePlane)
             SetPlanePrivate(NULL_TAG);
         UPDATE_log_entity_to_delete(m_madePlane);

@@ -19,7 +19,7 @@ protected:
     void InitCreate(PARAM* param, int index, tag_t oldPlane);
     // Makes the plane the clearance geometry unless the geometry shows an equal plane already.
     void Save(tag_t plane) override;
-    bool Holds(tag_t plane) override { return Read() == plane; }
+    tag_t Held() override { return Read(); }
 
 private:
     // The plane of a clearance geometry that is exactly one plane; else 0.

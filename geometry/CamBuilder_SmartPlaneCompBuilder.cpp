@@ -4,6 +4,8 @@
 #include "lurrin/plane.hpp"
 #include "ulmark/interfaces.hpp"
 
+#include <algorithm>
+
 namespace VORN::CamBuilder {
 
 namespace {
@@ -70,6 +72,7 @@ void SmartPlaneCompBuilder::Copy(int index)
     auto* planes = static_cast<IPlaneService*>(ZELTA::ClassInitializer::GetUnjournalledInterface("Plane"));
     tag_t copy = planes ? planes->Copy(old).plane : NULL_TAG;
     if (copy) {
+        m_copies.push_back(copy);
         SetObjectTag(copy);
         SetFlags(true, true);
     }
@@ -100,10 +103,14 @@ void SmartPlaneCompBuilder::CommitTo()
             }
         }
     }
+    tag_t replaced = Held();
     Save(plane);
     // A copy the item did not take stays this builder's to delete.
     if (unsaved && plane && !Holds(plane))
         merrow::glue::Store(this, m_isDeleteObject, true);
+    // A copy that an earlier commit wrote was the item's; the item gives it up now, and nobody else knows it.
+    if (replaced && replaced != plane && MadeHere(replaced) && !Holds(replaced))
+        UPDATE_log_entity_to_delete(replaced);
 }
 
 void SmartPlaneCompBuilder::Save(tag_t plane)
@@ -112,10 +119,11 @@ void SmartPlaneCompBuilder::Save(tag_t plane)
         param->set_tag_value(GetObjectIndex(), plane);
 }
 
-bool SmartPlaneCompBuilder::Holds(tag_t plane)
+tag_t SmartPlaneCompBuilder::Held() { return ItemTag(); }
+
+bool SmartPlaneCompBuilder::MadeHere(tag_t plane) const
 {
-    PARAM* param = ItemParam();
-    return param && param->ask_tag_value(GetObjectIndex()) == plane;
+    return std::find(m_copies.begin(), m_copies.end(), plane) != m_copies.end();
 }
 
 void SmartPlaneCompBuilder::Dropping(int index)

@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
 
+#include <vector>
+
 class SO;
 
 namespace VORN::CamBuilder {
@@ -33,8 +35,9 @@ protected:
     virtual void Copy(int index);
     // Writes the plane into the item.
     virtual void Save(tag_t plane);
-    // Whether the item holds the plane after a save.
-    virtual bool Holds(tag_t plane);
+    // The plane the item holds now; a save replaces it.
+    virtual tag_t Held();
+    bool Holds(tag_t plane) { return Held() == plane; }
     void SetOldPlane(tag_t plane);
     // An unsaved copy that another plane replaces is given up; the plane that replaces it is the caller's.
     void Dropping(int index) override;
@@ -44,9 +47,12 @@ protected:
 private:
     void implement_destroy();
     void SetFlags(bool inParent, bool deleteObject);
+    bool MadeHere(tag_t plane) const;
 
 #define SmartPlaneCompBuilder_ATTRIBUTES(A) A(OM::Ref<SO>, oldPlane) A(bool, isDeleteObject) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartPlaneCompBuilder_ATTRIBUTES);
+    // Not an attribute: every copy this builder made, which stays made whatever is undone.
+    std::vector<tag_t> m_copies;
 };
 
 class MERROW_API SmartPlaneCompBuilderFactory {

@@ -2,7 +2,9 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
+#include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
+#include "lurrin/point.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +13,16 @@
 namespace OM = VORN::OM;
 
 int Cam::Clrgeom::ClassId = 0;
-OM::AttributeId Cam::Clrgeom::m_kindAttId;
+OM::AttributeId Cam::Clrgeom::m_kindAttId, Cam::Clrgeom::m_distanceAttId;
 int Cam::ClrgeomPlane::ClassId = 0;
 OM::AttributeId Cam::ClrgeomPlane::m_planeAttId;
+int Cam::ClrgeomPoint::ClassId = 0;
+OM::AttributeId Cam::ClrgeomPoint::m_pointAttId;
+int Cam::ClrgeomSphere::ClassId = 0;
+int Cam::ClrgeomCylinder::ClassId = 0;
+OM::AttributeId Cam::ClrgeomCylinder::m_axisAttId;
+int Cam::ClrgeomAutoBox::ClassId = 0;
+OM::AttributeId Cam::ClrgeomAutoBox::m_valuesAttId;
 
 namespace {
 constexpr int kItem = 6113;
@@ -21,30 +30,89 @@ constexpr int kItem = 6113;
 OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&Cam::Clrgeom::ClassId, &Cam::Clrgeom::m_kindAttId, "m_kind", HOST_OFFSET(Cam::Clrgeom, m_kind),
                 OM::TypeInt, OM::FlagPlain),
+    OM::HostRow(&Cam::Clrgeom::ClassId, &Cam::Clrgeom::m_distanceAttId, "m_distance",
+                HOST_OFFSET(Cam::Clrgeom, m_distance), OM::TypeDouble, OM::FlagPlain),
 };
 OM::ClassAttributeStruct g_planeRows[] = {
     OM::HostRow(&Cam::ClrgeomPlane::ClassId, &Cam::ClrgeomPlane::m_planeAttId, "m_plane",
                 HOST_OFFSET(Cam::ClrgeomPlane, m_plane), OM::TypeTag, OM::FlagHostTag),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::Cam::Clrgeom", 0, nullptr, &Cam::Clrgeom::ClassId, 0, 4096, 1, g_rows, "VORN::OM::TaggedObject",
-    "VORN::Cam::Clrgeom", 0, nullptr, 0, OM::HostCreate<Cam::Clrgeom>, OM::HostSizeOf<Cam::Clrgeom>, nullptr, nullptr);
-OM::ClassRegistrant* const g_planeClass = new OM::ClassRegistrant(
-    "VORN::Cam::ClrgeomPlane", 0, nullptr, &Cam::ClrgeomPlane::ClassId, 0, 4096, 1, g_planeRows,
-    "VORN::Cam::Clrgeom", "VORN::Cam::Clrgeom", 0, nullptr, 0, OM::HostCreate<Cam::ClrgeomPlane>,
-    OM::HostSizeOf<Cam::ClrgeomPlane>, nullptr, nullptr);
+OM::ClassAttributeStruct g_pointRows[] = {
+    OM::HostRow(&Cam::ClrgeomPoint::ClassId, &Cam::ClrgeomPoint::m_pointAttId, "m_point",
+                HOST_OFFSET(Cam::ClrgeomPoint, m_point), OM::TypeTag, OM::FlagHostTag),
+};
+OM::ClassAttributeStruct g_cylinderRows[] = {
+    OM::HostRow(&Cam::ClrgeomCylinder::ClassId, &Cam::ClrgeomCylinder::m_axisAttId, "m_axis",
+                HOST_OFFSET(Cam::ClrgeomCylinder, m_axis), OM::TypeTag, OM::FlagHostTag),
+};
+OM::ClassAttributeStruct g_boxRows[] = {
+    OM::HostRow(&Cam::ClrgeomAutoBox::ClassId, &Cam::ClrgeomAutoBox::m_valuesAttId, "m_values",
+                HOST_OFFSET(Cam::ClrgeomAutoBox, m_values), OM::FixedArrayType(6, OM::TypeDouble), OM::FlagPlain),
+};
+
+template <class C>
+OM::ClassRegistrant* registerClass(const char* name, int* classId, int rowCount, OM::ClassAttributeStruct* rows,
+                                   const char* parent)
+{
+    return new OM::ClassRegistrant(name, 0, nullptr, classId, 0, 4096, rowCount, rows, parent, "VORN::Cam::Clrgeom",
+                                   0, nullptr, 0, OM::HostCreate<C>, OM::HostSizeOf<C>, nullptr, nullptr);
+}
+OM::ClassRegistrant* const g_classes[] = {
+    registerClass<Cam::Clrgeom>("VORN::Cam::Clrgeom", &Cam::Clrgeom::ClassId, 2, g_rows, "VORN::OM::TaggedObject"),
+    registerClass<Cam::ClrgeomPlane>("VORN::Cam::ClrgeomPlane", &Cam::ClrgeomPlane::ClassId, 1, g_planeRows,
+                                     "VORN::Cam::Clrgeom"),
+    registerClass<Cam::ClrgeomPoint>("VORN::Cam::ClrgeomPoint", &Cam::ClrgeomPoint::ClassId, 1, g_pointRows,
+                                     "VORN::Cam::Clrgeom"),
+    registerClass<Cam::ClrgeomSphere>("VORN::Cam::ClrgeomSphere", &Cam::ClrgeomSphere::ClassId, 0, nullptr,
+                                      "VORN::Cam::ClrgeomPoint"),
+    registerClass<Cam::ClrgeomCylinder>("VORN::Cam::ClrgeomCylinder", &Cam::ClrgeomCylinder::ClassId, 1,
+                                        g_cylinderRows, "VORN::Cam::ClrgeomPoint"),
+    registerClass<Cam::ClrgeomAutoBox>("VORN::Cam::ClrgeomAutoBox", &Cam::ClrgeomAutoBox::ClassId, 1, g_boxRows,
+                                       "VORN::Cam::Clrgeom"),
+};
 
 const PLANE* asPlane(const SO* so)
 {
     return so && OM::IsSubClass(so->GetClassId(), PLANE::ClassId) ? static_cast<const PLANE*>(so) : nullptr;
 }
 
-bool near(const double* a, const double* b)
+bool near(const double* a, const double* b, int n = 3)
 {
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < n; ++k)
         if (std::fabs(a[k] - b[k]) > 1e-10)
             return false;
     return true;
+}
+
+template <class T>
+const T* live(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), T::ClassId) ? static_cast<const T*>(o) : nullptr;
+}
+
+SO* smartObject(tag_t tag) { return const_cast<SO*>(live<SO>(tag)); }
+
+// Objects of one kind: the same tag, or both of the kind and agreeing within 1e-10.
+template <class T>
+bool sameOrNear(tag_t a, tag_t b, const double* (*values)(const T*))
+{
+    if (a == b)
+        return true;
+    const T* x = live<T>(a);
+    const T* y = live<T>(b);
+    return x && y && near(values(x), values(y));
+}
+const double* coordinates(const ES_point* p) { return p->m_coordinates; }
+const double* directionOf(const DIRR* d) { return d->m_vector; }
+
+template <class C>
+C* make(int classId, int kind, double distance)
+{
+    auto* c = static_cast<C*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
+    c->m_kind = kind;
+    c->m_distance = distance;
+    return c;
 }
 
 Cam::Clrgeom* clearance(tag_t tag)
@@ -66,13 +134,31 @@ std::vector<tag_t> tagsOf(const PARAM* param)
 
 bool Cam::Clrgeom::IsEqual(const Clrgeom* other) const
 {
-    return other && other->GetClassId() == GetClassId() && other->m_kind == m_kind;
+    return other && other->GetClassId() == GetClassId() && other->m_kind == m_kind &&
+           std::fabs(other->m_distance - m_distance) <= 1e-10;
 }
 
-SO* Cam::ClrgeomPlane::GetPlane() const
+SO* Cam::ClrgeomPlane::GetPlane() const { return smartObject(m_plane); }
+
+SO* Cam::ClrgeomPoint::GetPoint() const { return smartObject(m_point); }
+
+bool Cam::ClrgeomPoint::IsEqual(const Clrgeom* other) const
 {
-    OM::Object* o = TAG_ask_pointer_of_tag(m_plane);
-    return o && OM::IsSubClass(o->GetClassId(), SO::ClassId) ? static_cast<SO*>(o) : nullptr;
+    return Clrgeom::IsEqual(other) &&
+           sameOrNear<ES_point>(m_point, static_cast<const ClrgeomPoint*>(other)->m_point, coordinates);
+}
+
+SO* Cam::ClrgeomCylinder::GetAxisVector() const { return smartObject(m_axis); }
+
+bool Cam::ClrgeomCylinder::IsEqual(const Clrgeom* other) const
+{
+    return ClrgeomPoint::IsEqual(other) &&
+           sameOrNear<DIRR>(m_axis, static_cast<const ClrgeomCylinder*>(other)->m_axis, directionOf);
+}
+
+bool Cam::ClrgeomAutoBox::IsEqual(const Clrgeom* other) const
+{
+    return Clrgeom::IsEqual(other) && near(m_values, static_cast<const ClrgeomAutoBox*>(other)->m_values, 6);
 }
 
 bool Cam::ClrgeomPlane::IsEqual(const Clrgeom* other) const
@@ -89,17 +175,54 @@ bool Cam::ClrgeomPlane::IsEqual(const Clrgeom* other) const
 
 Cam::ClrgeomPlane* Cam::ClrgeomPlaneFactory::Create(tag_t, SO* plane)
 {
-    auto* c = static_cast<ClrgeomPlane*>(OM::ObjectFactory::CreateObject(ClrgeomPlane::ClassId, 1, nullptr));
-    c->m_kind = CLRGEOM_PLANE;
+    auto* c = make<ClrgeomPlane>(ClrgeomPlane::ClassId, CLRGEOM_PLANE, 0);
     c->m_plane = plane ? plane->GetObjectTag() : NULL_TAG;
     return c;
 }
 
-Cam::Clrgeom* HOST_create_clearance(int kind)
+Cam::ClrgeomPoint* Cam::ClrgeomPointFactory::Create(tag_t, SO* point)
 {
-    auto* c = static_cast<Cam::Clrgeom*>(OM::ObjectFactory::CreateObject(Cam::Clrgeom::ClassId, 1, nullptr));
-    c->m_kind = kind;
+    auto* c = make<ClrgeomPoint>(ClrgeomPoint::ClassId, CLRGEOM_POINT, 0);
+    c->m_point = point ? point->GetObjectTag() : NULL_TAG;
     return c;
+}
+
+Cam::ClrgeomSphere* Cam::ClrgeomSphereFactory::Create(tag_t, SO* point, double radius)
+{
+    auto* c = make<ClrgeomSphere>(ClrgeomSphere::ClassId, CLRGEOM_SPHERE, radius);
+    c->m_point = point ? point->GetObjectTag() : NULL_TAG;
+    return c;
+}
+
+Cam::ClrgeomCylinder* Cam::ClrgeomCylinderFactory::Create(tag_t, SO* point, SO* axis, double radius)
+{
+    auto* c = make<ClrgeomCylinder>(ClrgeomCylinder::ClassId, CLRGEOM_CYLINDER, radius);
+    c->m_point = point ? point->GetObjectTag() : NULL_TAG;
+    c->m_axis = axis ? axis->GetObjectTag() : NULL_TAG;
+    return c;
+}
+
+Cam::Clrgeom* Cam::ClrgeomAutoPlaneFactory::Create(tag_t, double safeDistance)
+{
+    return make<Clrgeom>(Clrgeom::ClassId, CLRGEOM_AUTO_PLANE, safeDistance);
+}
+
+Cam::Clrgeom* Cam::ClrgeomAutoCylinderFactory::Create(tag_t, double safeDistance)
+{
+    return make<Clrgeom>(Clrgeom::ClassId, CLRGEOM_AUTO_CYLINDER, safeDistance);
+}
+
+Cam::ClrgeomAutoBox* Cam::ClrgeomAutoBoxFactory::Create(tag_t, const double* values)
+{
+    auto* c = make<ClrgeomAutoBox>(ClrgeomAutoBox::ClassId, CLRGEOM_AUTO_BOX, values ? values[0] : 0);
+    for (int k = 0; k < 6; ++k)
+        c->m_values[k] = values ? values[k] : 0;
+    return c;
+}
+
+Cam::Clrgeom* HOST_create_clearance(int kind, double distance)
+{
+    return make<Cam::Clrgeom>(Cam::Clrgeom::ClassId, kind, distance);
 }
 
 int PARAM::ask_clearance_geometry(Cam::Clrgeom*** list) const

@@ -2,12 +2,23 @@
 #include "dostrel/error.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
 
+CORVANE_DEFINE_KIND(TRACKPOINT);
+
 namespace {
 const char* const kFile = "cutter";
+constexpr int kTrackingPoints = 1060;
+
+CUTTER* checkedTool(CUTTER* tool, const char* call)
+{
+    if (!tool)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
+    return tool;
+}
 
 struct State {
     std::unordered_map<tag_t, double> referenceLengths;
@@ -40,6 +51,49 @@ double CUTTER_ask_reference_length(const CUTTER* tool)
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_ask_reference_length received no tool.");
     auto it = state().referenceLengths.find(tool->GetObjectTag());
     return it == state().referenceLengths.end() ? 0.0 : it->second;
+}
+
+int CUTTER_ask_tracking_point_num(CUTTER* tool)
+{
+    return checkedTool(tool, "CUTTER_ask_tracking_point_num")->ask_tag_array_count(kTrackingPoints);
+}
+
+void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, int* ids, char** names, double* diameters, double* lengths)
+{
+    checkedTool(tool, "CUTTER_ask_mill_trackpoint_data");
+    int count = tool->ask_tag_array_count(kTrackingPoints);
+    std::vector<tag_t> points(static_cast<std::size_t>(count));
+    if (count)
+        tool->ask_tag_array(kTrackingPoints, &count, points.data());
+    for (int k = 0; k < count; ++k) {
+        if (ids)
+            ids[k] = k + 1;
+        if (names && names[k]) {
+            auto* point = static_cast<PARAM*>(TAG_ask_pointer_of_tag(points[static_cast<std::size_t>(k)]));
+            const char* name = point ? corvane::NameOf(point) : "";
+            std::size_t n = std::min(std::strlen(name), std::size_t{CUTTER_TRACKPOINT_NAME_BUFSIZE - 1});
+            std::memcpy(names[k], name, n);
+            names[k][n] = '\0';
+        }
+        if (diameters)
+            diameters[k] = 0;
+        if (lengths)
+            lengths[k] = 0;
+    }
+}
+
+TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name)
+{
+    checkedTool(tool, "HOST_add_tracking_point");
+    auto* point = HOST_create<TRACKPOINT>(name);
+    point->SetAssignedPart(tool->GetAssignedPart());
+    int count = tool->ask_tag_array_count(kTrackingPoints);
+    std::vector<tag_t> points(static_cast<std::size_t>(count) + 1);
+    if (count)
+        tool->ask_tag_array(kTrackingPoints, &count, points.data());
+    points[static_cast<std::size_t>(count)] = point->GetObjectTag();
+    tool->set_tag_array(kTrackingPoints, count + 1, points.data());
+    return point;
 }
 
 TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool)

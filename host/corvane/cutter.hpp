@@ -8,6 +8,15 @@
 // The length that a tool's percentage values refer to; 0 unless a test sets it.
 HOST_API double CUTTER_ask_reference_length(const CUTTER* tool);
 
+// Tracking points of a tool: PARAMs named by the tool's tag array item 1060, in that order.
+CORVANE_DECLARE_KIND(TRACKPOINT, PARAM, "VORN::TRACKPOINT");
+constexpr int CUTTER_TRACKPOINT_NAME_BUFSIZE = 33; // callers' buffers of the names
+HOST_API int CUTTER_ask_tracking_point_num(CUTTER* tool);
+// For each tracking point in the tool's order: its number (1 up), its name (at most 32 bytes and a NUL, into the
+// caller's buffers) and two values (diameter and length offset; 0 here). Null arrays are left out.
+HOST_API void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, int* ids, char** names, double* diameters,
+                                              double* lengths);
+
 // The milling shape of a tool, made in a memory pool: the tool and the shape's values.
 struct TOOL_shape_s {
     tag_t tool;
@@ -28,6 +37,8 @@ HOST_API double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double dire
                                            double scallop);
 
 // Test surface; every host reset clears it.
+// A new tracking point of the tool, appended to its item 1060.
+HOST_API TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name);
 HOST_API void HOST_set_tool_reference_length(const CUTTER* tool, double length);
 // The values of every shape made from now on (at most 8; none by default).
 HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);

@@ -50,6 +50,20 @@ void PMOP_set_cdepty(PMOP* pmop, int type) { checkedKind<PMOP>(pmop, "PMOP_set_c
 
 void PMOP_set_topoff(PMOP* pmop, int topOff) { checkedKind<PMOP>(pmop, "PMOP_set_topoff")->set_int(315, topOff); }
 
+namespace {
+bool isKind(const PARAM* param, int classId) { return param && VORN::OM::IsSubClass(param->GetClassId(), classId); }
+bool isProfile(const PARAM* param, PMOP_subtype_t subtype)
+{
+    return isKind(param, PMOP::ClassId) && static_cast<const PMOP*>(param)->ask_subtype() == subtype;
+}
+} // namespace
+
+bool PMOP_is_face_milling(const PARAM* param) { return isKind(param, PMOP_fc::ClassId); }
+bool PMOP_is_cavity_milling(const PARAM* param) { return isKind(param, PMOP_cv::ClassId); }
+bool PMOP_is_3d_curve_profile(const PARAM* param) { return isProfile(param, PMOP_SUBTYPE_3D_CURVE_PROFILE); }
+bool PMOP_is_2d_single_profile(const PARAM* param) { return isProfile(param, PMOP_SUBTYPE_2D_SINGLE_PROFILE); }
+bool PMOP_is_profile_drive_point(const PARAM* param) { return isProfile(param, PMOP_SUBTYPE_PROFILE_DRIVE_POINT); }
+
 int WEOP__ask_rough_passes(PARAM* param) { return checkedKind<WEOP>(param, "WEOP__ask_rough_passes")->m_roughPasses; }
 
 int WEOP__ask_finish_passes(PARAM* param)

@@ -48,6 +48,19 @@ private:
     int m_processorType = 0;
 };
 
+// Face milling (a PMOP_fc) and cavity milling (a PMOP_cv); the profiles of planar-type operations go by the
+// subtype (HOST_set_subtype). False for any other PARAM and null.
+enum PMOP_subtype_t : int {
+    PMOP_SUBTYPE_3D_CURVE_PROFILE = 1,
+    PMOP_SUBTYPE_2D_SINGLE_PROFILE = 2,
+    PMOP_SUBTYPE_PROFILE_DRIVE_POINT = 3,
+};
+HOST_API bool PMOP_is_face_milling(const PARAM* param);
+HOST_API bool PMOP_is_cavity_milling(const PARAM* param);
+HOST_API bool PMOP_is_3d_curve_profile(const PARAM* param);
+HOST_API bool PMOP_is_2d_single_profile(const PARAM* param);
+HOST_API bool PMOP_is_profile_drive_point(const PARAM* param);
+
 class WEOP;
 // A PARAM that is no WEOP raises PARAM_ERROR_BAD_CLASS.
 HOST_API int WEOP__ask_rough_passes(PARAM* param);

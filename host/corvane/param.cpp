@@ -1093,12 +1093,6 @@ CUTTER* OPR::ask_cutter() const
     return static_cast<CUTTER*>(paramOfTag(m_cutter));
 }
 
-PARAM* OPR::ask_ncm(int kind) const
-{
-    trace_read("ask_ncm", kind);
-    return nullptr;
-}
-
 CUTTER* OPR::ask_reference_tool() const
 {
     trace_read("ask_reference_tool");
@@ -1276,7 +1270,14 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     if (OM::IsSubClass(param->GetClassId(), OPR::ClassId)) {
         const auto* o = static_cast<const OPR*>(param);
         out += " cutter=" + std::to_string(o->m_cutter) + " path=" + std::to_string(o->m_path) +
-               " subtype=" + std::to_string(o->m_subtype);
+               " subtype=" + std::to_string(o->m_subtype) + " ncm=";
+        // The non-cutting-move objects made so far; one an undo took away is made again when asked for.
+        for (tag_t ncm : o->m_ncm)
+            if (TAG_ask_pointer_of_tag(ncm)) {
+                out += std::to_string(ncm) + ",";
+                if (tags)
+                    tags->push_back(ncm);
+            }
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

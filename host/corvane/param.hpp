@@ -35,6 +35,7 @@ class PARAM;
 class NCGRP;
 namespace Cam {
 class Clrgeom;
+class Ncm;
 }
 class OPR;
 class CUTTER;
@@ -415,7 +416,9 @@ public:
         trace_read("ask_subtype");
         return m_subtype;
     }
-    PARAM* ask_ncm(int kind) const; // none yet
+    // The non-cutting-move object of a kind (0 default, 1 initial, 2 final, 3 against check geometry, 4 within
+    // levels or regions; null for others), made on first use (corvane/ncm.hpp).
+    Cam::Ncm* ask_ncm(int kind) const;
     CUTTER* ask_reference_tool() const;
     void set_reference_tool(CUTTER* tool);
     void SetPathGenerated(bool generated);
@@ -427,15 +430,19 @@ public:
     // Items 114 and 115 with the status kept beside the tag.
     tag_t ask_events(int slot, int* status) const;
     void set_events(const char* call, int slot, tag_t events, int status);
+    // The non-cutting-move objects go with the operation.
+    void cascade_destroy() override;
 
 private:
     friend void HOST_set_cutter(OPR* operation, CUTTER* tool);
     friend void HOST_set_path(OPR* operation, tag_t path);
     friend void HOST_set_subtype(OPR* operation, int subtype);
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
+    Cam::Ncm* ncm_of_kind(int kind) const;
     tag_t m_cutter = NULL_TAG;
     tag_t m_path = NULL_TAG;
     int m_subtype = 0;
+    mutable tag_t m_ncm[5] = {}; // by kind, made on first use
 };
 
 CORVANE_DECLARE_KIND(UDOP, OPR, "VORN::UDOP");

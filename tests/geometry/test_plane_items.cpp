@@ -17,6 +17,7 @@
 #include "zarric/geometry_type.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -146,6 +147,43 @@ TEST(LowerLimitPlane, AnXFormIsReplacedOnlyOnceThePlaneChanged)
         UPDATE_do_update();
         EXPECT_EQ(t.o->ask_tag_value(kLowerLimit), c.mark ? made : c.another ? mine : x);
         EXPECT_TRUE(TAG_ask_pointer_of_tag(t.o->ask_tag_value(kLowerLimit)) != nullptr);
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(mine) != nullptr);
+    }
+}
+
+// The plane made from an XForm goes at destroy unless the item holds it: never committed, or replaced by
+// another plane, it is nobody's; committed, it stays the item's whatever the builder shows since.
+TEST(LowerLimitPlane, ThePlaneMadeFromAnXFormGoesUnlessTheItemHoldsIt)
+{
+    struct Case {
+        const char* name;
+        bool commit;  // MarkAsModified, then CommitTo
+        bool another; // then SetPlane with a plane of the caller, not committed
+        bool kept;
+    };
+    const Case cases[] = {
+        {"marked modified, not committed", false, false, false},
+        {"marked modified, another plane, not committed", false, true, false},
+        {"committed, then another plane", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Tree t;
+        tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
+        t.o->set_tag_value(kLowerLimit, x);
+        CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
+        tag_t made = b->GetPlane();
+        b->MarkAsModified();
+        if (c.commit)
+            b->CommitTo();
+        tag_t mine = HOST_create_plane({0, 0, 7}, {0, 0, 1});
+        if (c.another)
+            b->SetPlane(mine);
+        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), c.kept ? Lines{} : Lines{Deleted(made)});
+        UPDATE_do_update();
+        EXPECT_EQ(t.o->ask_tag_value(kLowerLimit), c.commit ? made : x);
+        EXPECT_EQ(TAG_ask_pointer_of_tag(made) != nullptr, c.kept);
         EXPECT_TRUE(TAG_ask_pointer_of_tag(mine) != nullptr);
     }
 }
@@ -317,6 +355,24 @@ TEST(SmartClearancePlane, WritesAMovedCopyAndKeepsAnEqualClearance)
     }
 }
 
+// A moved copy that equals the clearance the object shows is not taken: it stays the builder's to delete.
+TEST(SmartClearancePlane, ACopyTheClearanceDoesNotTakeGoesWithTheBuilder)
+{
+    Moves m;
+    tag_t q = HOST_create_plane({0, 0, 30}, {0, 0, 1});
+    m.clearance({m.onPlane(q)}, m.g);
+    CB::SmartClearancePlane* b = CB::SmartClearancePlaneFactory::Create(m.o, kClearance, m.p);
+    tag_t copy = b->GetObjectTag();
+    ASSERT_NE(copy, NULL_TAG);
+    HOST_set_plane(copy, {0, 0, 30}, {0, 0, 1});
+    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
+    EXPECT_TRUE(m.o->is_clearance_geometry_inherited());
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+    UPDATE_do_update();
+    EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) == nullptr);
+    EXPECT_TRUE(TAG_ask_pointer_of_tag(q) != nullptr);
+}
+
 TEST(SmartClearancePlane, TheOwnersOldPlaneIsCopied)
 {
     Moves m;
@@ -332,6 +388,67 @@ TEST(SmartClearancePlane, TheOwnersOldPlaneIsCopied)
     CB::SmartClearancePlane* none = CB::SmartClearancePlaneFactory::Create(nullptr, kClearance, NULL_TAG);
     EXPECT_EQ(none->GetOldPlane(), NULL_TAG);
     EXPECT_EQ(Fixture::journal_of([&] { none->CommitTo(); }), Lines{});
+}
+
+// A copy that one commit wrote is the item's; a later commit that replaces it in the item deletes it, which an
+// undo of that commit takes back. The plane that replaced it stays.
+TEST(SmartPlaneItems, ACommitThatReplacesAWrittenCopyDeletesIt)
+{
+    struct Case {
+        const char* name;
+        bool clearance; // the clearance geometry, else the tag item
+        bool byElement; // SetObjectsElement, else SetObjectTag
+    };
+    const Case cases[] = {
+        {"tag item, SetObjectTag", false, false},
+        {"tag item, SetObjectsElement", false, true},
+        {"clearance, SetObjectTag", true, false},
+        {"clearance, SetObjectsElement", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Moves m;
+        CB::SmartPlaneCompBuilder* b = nullptr;
+        if (c.clearance) {
+            m.clearance({m.onPlane(m.p)}, m.g);
+            b = CB::SmartClearancePlaneFactory::Create(m.o, kClearance, NULL_TAG);
+        } else {
+            m.g->set_tag_value(kLowerLimit, m.p);
+            b = CB::SmartPlaneCompBuilderFactory::Create(m.o, kLowerLimit);
+        }
+        auto held = [&] {
+            if (!c.clearance)
+                return m.o->ask_tag_value(kLowerLimit);
+            Cam::Clrgeom** list = nullptr;
+            int n = m.o->ask_clearance_geometry(&list);
+            tag_t plane = n == 1 ? static_cast<Cam::ClrgeomPlane*>(list[0])->GetPlane()->ask_tag() : NULL_TAG;
+            SM_free(list);
+            return plane;
+        };
+        tag_t copy = b->GetObjectTag();
+        HOST_set_plane(copy, {0, 0, 12}, {0, 0, 1});
+        b->CommitTo();
+        ASSERT_EQ(held(), copy);
+        tag_t mine = HOST_create_plane({0, 0, 20}, {0, 0, 1});
+        Lines replace = Fixture::journal_of([&] { c.byElement ? b->SetObjectsElement(0, mine) : b->SetObjectTag(mine); });
+        EXPECT_EQ(replace, Lines{}); // the item still holds the copy
+
+        UNDO_PYX_mark_t mark = m.f.mark("commit");
+        Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
+        EXPECT_EQ(held(), mine);
+        EXPECT_EQ(std::count(commit.begin(), commit.end(), Deleted(copy)), 1);
+        m.f.undo_to(mark);
+        EXPECT_EQ(held(), copy);
+        UPDATE_do_update();
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) != nullptr);
+
+        b->CommitTo();
+        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{});
+        UPDATE_do_update();
+        EXPECT_EQ(held(), mine);
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) == nullptr);
+    }
 }
 
 // ---- the abstract plane

@@ -683,14 +683,13 @@ TEST(Param, NewKindsAreALineEachAndBehaveAsTheirBase)
     g->set_length(5233, 3.0);
     EXPECT_DOUBLE_EQ(p->ask_length(5233), 3.0);
 
-    // Operation extras: path, subtype, no non-cutting moves yet, start and end of path on items 114 and 115.
+    // Operation extras: path, subtype, start and end of path on items 114 and 115 (non-cutting moves: test_ncm).
     EXPECT_FALSE(p->has_path());
     HOST_set_path(p, 77);
     HOST_set_subtype(p, 110);
     EXPECT_TRUE(p->has_path());
     EXPECT_EQ(p->ask_path(), 77u);
     EXPECT_EQ(p->ask_subtype(), 110);
-    EXPECT_EQ(p->ask_ncm(0), nullptr);
     OPR_set_start_of_path(p, 41, 1);
     OPR_set_end_of_path(p, 42, 0);
     EXPECT_EQ(p->ask_tag_value(114), 41u);

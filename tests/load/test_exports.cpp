@@ -145,6 +145,7 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
                                       "VORN::CamBuilder::GEOMETRY__IsShowSetNumberGwif(",
                                       "VORN::CamBuilder::ChangedReason::SetParamIndex(",
                                       "VORN::CamBuilder::FEEDS_ask_pointer_attribute_class(",
+                                      "VORN::CamBuilder::NCM_set_local_int(",
                                       "merrow::glue::SchemaRegistrant::SchemaRegistrant("}) {
         auto s = symbols.exported.lower_bound(std::string(function));
         EXPECT_TRUE(s != symbols.exported.end() && StartsWith(s->first, function)) << function;

@@ -519,6 +519,10 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
         tag_t tag = entity();
         if (tag == NULL_TAG)
             tag = TreeTag(p);
+        // Only an event slot owns its entity; a builder writes its point, direction or plane over one in a
+        // geometry item without deleting it, as over any object the item held: it stays the tree's.
+        else if (GeometryOf(index) != Geometry::None)
+            TakeOverTag(p, tag);
         object->set_tag_value(index, tag);
         break;
     }

@@ -1,0 +1,103 @@
+#include "ncm.hpp"
+
+#include <string>
+
+namespace OM = VORN::OM;
+
+CORVANE_DEFINE_KIND(OPR_data);
+
+namespace Cam {
+CORVANE_DEFINE_KIND(EngRetData);
+CORVANE_DEFINE_KIND(TravData);
+CORVANE_DEFINE_KIND(AppDepData);
+
+int Ncm::ClassId = 0;
+OM::AttributeId Ncm::m_dataAttId;
+} // namespace Cam
+
+namespace {
+
+enum Data { kEngage, kEngageClosed, kRetract, kTraverse, kApproach, kDeparture, kDataCount };
+constexpr int kKinds = 5;
+
+struct DataKind {
+    const char* name;
+    int* classId;
+};
+const DataKind kData[kDataCount] = {
+    {"engage", &Cam::EngRetData::ClassId},   {"engage_closed", &Cam::EngRetData::ClassId},
+    {"retract", &Cam::EngRetData::ClassId},  {"traverse", &Cam::TravData::ClassId},
+    {"approach", &Cam::AppDepData::ClassId}, {"departure", &Cam::AppDepData::ClassId},
+};
+
+OM::ClassAttributeStruct g_rows[] = {
+    OM::HostRow(&Cam::Ncm::ClassId, &Cam::Ncm::m_dataAttId, "m_data", HOST_OFFSET(Cam::Ncm, m_data),
+                OM::FixedArrayType(kDataCount, OM::TypeReference), OM::FlagOwnedReference),
+};
+OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
+    Cam::Ncm::ClassName, 0, nullptr, &Cam::Ncm::ClassId, 0, 4096, 1, g_rows, OPR_data::ClassName, "VORN::CORVANE", 0,
+    nullptr, 0, OM::HostCreate<Cam::Ncm>, OM::HostSizeOf<Cam::Ncm>, nullptr, nullptr);
+
+template <class T>
+T* live(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), T::ClassId) ? static_cast<T*>(o) : nullptr;
+}
+
+} // namespace
+
+Cam::EngRetData* Cam::Ncm::GetEngage() const { return live<EngRetData>(m_data[kEngage]); }
+Cam::EngRetData* Cam::Ncm::GetEngageClosed() const { return live<EngRetData>(m_data[kEngageClosed]); }
+Cam::EngRetData* Cam::Ncm::GetRetract() const { return live<EngRetData>(m_data[kRetract]); }
+Cam::TravData* Cam::Ncm::GetTraverse() const { return live<TravData>(m_data[kTraverse]); }
+Cam::AppDepData* Cam::Ncm::GetApproach() const { return live<AppDepData>(m_data[kApproach]); }
+Cam::AppDepData* Cam::Ncm::GetDeparture() const { return live<AppDepData>(m_data[kDeparture]); }
+
+void et0148(int count, const tag_t* data, tag_t* operations)
+{
+    for (int i = 0; i < count; ++i) {
+        const OPR_data* d = live<OPR_data>(data[i]);
+        operations[i] = d ? d->m_operation : NULL_TAG;
+    }
+}
+
+Cam::Ncm* OPR::ask_ncm(int kind) const
+{
+    trace_read("ask_ncm", kind);
+    return kind >= 0 && kind < kKinds ? ncm_of_kind(kind) : nullptr;
+}
+
+Cam::Ncm* OPR::ncm_of_kind(int kind) const
+{
+    if (auto* ncm = live<Cam::Ncm>(m_ncm[kind]))
+        return ncm;
+    // Made anew also when an undo took away the one made after its mark.
+    const Cam::Ncm* base = kind ? ncm_of_kind(0) : nullptr;
+    const std::string name = m_name + ".ncm" + std::to_string(kind);
+    auto adopt = [&](PARAM* object) {
+        static_cast<OPR_data*>(object)->m_operation = GetObjectTag();
+        object->SetAssignedPart(GetAssignedPart());
+        return object;
+    };
+    auto* ncm = static_cast<Cam::Ncm*>(
+        adopt(HOST_create_param(Cam::Ncm::ClassId, name.c_str(), const_cast<Cam::Ncm*>(base))));
+    for (int d = 0; d < kDataCount; ++d) {
+        PARAM* parent = base ? static_cast<PARAM*>(TAG_ask_pointer_of_tag(base->m_data[d])) : nullptr;
+        const std::string dataName = name + "." + kData[d].name;
+        ncm->m_data[d] = adopt(HOST_create_param(*kData[d].classId, dataName.c_str(), parent))->GetObjectTag();
+    }
+    m_ncm[kind] = ncm->GetObjectTag();
+    return ncm;
+}
+
+void OPR::cascade_destroy()
+{
+    OM::Destruction destruction(this);
+    if (!destruction)
+        return;
+    for (tag_t ncm : m_ncm)
+        if (auto* object = live<Cam::Ncm>(ncm))
+            object->cascade_destroy();
+    destruction.Complete();
+}

@@ -1,0 +1,145 @@
+#include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+#include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+
+#include <algorithm>
+
+namespace VORN::CamBuilder {
+
+namespace {
+using PointState = JA_NCM_AVOIDANCE_POINT_BUILDER_point_states;
+
+// Status from the status item: 3, 4 and 1 are states 1, 2 and 3; anything else 0.
+PointState StateOfItem(int value)
+{
+    switch (value) {
+    case 3:
+        return JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_status1;
+    case 4:
+        return JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_status2;
+    case 1:
+        return JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify;
+    default:
+        return JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_none;
+    }
+}
+
+int ItemOfState(PointState state, bool hasPoint)
+{
+    switch (state) {
+    case JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_none:
+        return hasPoint ? 2 : 0;
+    case JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_status1:
+        return 3;
+    case JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_status2:
+        return 4;
+    case JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify:
+        return hasPoint ? 1 : 0;
+    }
+    return 0;
+}
+} // namespace
+
+char* NcmAvoidancePointBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmAvoidancePointBuilder"); }
+
+void NcmAvoidancePointBuilder::InitCreate(PARAM* object, int pointIndex, int statusIndex, int toolAxisIndex,
+                                          int usageIndex)
+{
+    NcmCompBuilder::InitCreate(object);
+    merrow::glue::Store(this, m_allowToolAxis, toolAxisIndex != 0);
+    merrow::glue::Store(this, m_pointIndex, pointIndex);
+    merrow::glue::Store(this, m_pointStatusIndex, statusIndex);
+    merrow::glue::Store(this, m_toolAxisIndex, toolAxisIndex);
+    merrow::glue::Store(this, m_toolAxisUsageIndex, usageIndex);
+    SetPointBuilder(SmartPointCompFactory::Create(object, pointIndex));
+    if (statusIndex && object)
+        SetPointStatus(StateOfItem(object->ask_int(statusIndex)));
+    // Made also for a point without a tool axis, which never writes it.
+    OM::SetReferencedObject(this, m_toolAxisBuilderAttId, SmartVectorCompBuilderFactory::Create(object, toolAxisIndex));
+    if (usageIndex && object)
+        SetToolAxisUsage(object->ask_int(usageIndex) > 0 ? JA_NCM_AVOIDANCE_POINT_BUILDER_tool_axis_usages_specify
+                                                         : JA_NCM_AVOIDANCE_POINT_BUILDER_tool_axis_usages_none);
+}
+
+SmartPointComp* NcmAvoidancePointBuilder::GetPointBuilder() const { return m_pointBuilder.get(); }
+
+SmartVectorCompBuilder* NcmAvoidancePointBuilder::GetToolAxisBuilder() const { return m_toolAxisBuilder.get(); }
+
+void NcmAvoidancePointBuilder::SetPointBuilder(SmartPointComp* builder)
+{
+    OM::SetReferencedObject(this, m_pointBuilderAttId, builder);
+}
+
+void NcmAvoidancePointBuilder::SetToolAxisBuilder(SmartVectorCompBuilder* builder)
+{
+    const tag_t replaced = m_toolAxisBuilder.tag();
+    OM::SetReferencedObject(this, m_toolAxisBuilderAttId, builder);
+    if (replaced != NULL_TAG && replaced != m_toolAxisBuilder.tag() &&
+        std::find(m_retired.begin(), m_retired.end(), replaced) == m_retired.end())
+        m_retired.push_back(replaced);
+}
+
+tag_t NcmAvoidancePointBuilder::GetPoint() const
+{
+    SmartPointComp* point = GetPointBuilder();
+    return point ? point->GetObjectTag() : NULL_TAG;
+}
+
+void NcmAvoidancePointBuilder::SetPoint(tag_t point)
+{
+    if (SmartPointComp* builder = GetPointBuilder())
+        builder->SetObjectTag(point);
+}
+
+tag_t NcmAvoidancePointBuilder::GetToolAxis() const
+{
+    SmartVectorCompBuilder* axis = GetToolAxisBuilder();
+    return axis ? axis->GetObjectTag() : NULL_TAG;
+}
+
+void NcmAvoidancePointBuilder::SetToolAxis(tag_t direction)
+{
+    if (SmartVectorCompBuilder* builder = GetToolAxisBuilder())
+        builder->SetObjectTag(direction);
+}
+
+int NcmAvoidancePointBuilder::validate_nothrow()
+{
+    if (int code = NcmCompBuilder::validate_nothrow())
+        return code;
+    return m_pointStatus == JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify && !GetPoint() ? 3875190 : 0;
+}
+
+void NcmAvoidancePointBuilder::CommitTo()
+{
+    PARAM* object = GetParamObject();
+    if (!object)
+        return;
+    if (m_pointIndex)
+        if (SmartPointComp* point = GetPointBuilder())
+            point->CommitTo();
+    if (m_pointStatusIndex)
+        object->set_int(m_pointStatusIndex, ItemOfState(m_pointStatus, GetPoint() != NULL_TAG));
+    if (m_toolAxisIndex)
+        if (SmartVectorCompBuilder* axis = GetToolAxisBuilder())
+            axis->CommitTo();
+    if (m_toolAxisUsageIndex)
+        object->set_int(m_toolAxisUsageIndex, m_toolAxisUsage);
+}
+
+void NcmAvoidancePointBuilder::implement_destroy()
+{
+    // A builder an undo put back in its slot goes with the slot; one gone already reads as null.
+    for (tag_t retired : m_retired)
+        if (retired != m_toolAxisBuilder.tag())
+            if (auto* builder = dynamic_cast<SmartVectorCompBuilder*>(TAG_ask_pointer_of_tag(retired)))
+                builder->cascade_destroy();
+}
+
+void NcmAvoidancePointBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+}
+
+} // namespace VORN::CamBuilder
