@@ -193,8 +193,14 @@ bool NcmPlanarEngRetBuilder::IsContextClosedEngage() const
     return m_context == ClosedAreaEngage || m_context == InitialClosedAreaEngage;
 }
 
-void NcmPlanarEngRetBuilder::GetPoints(int* count, tag_t** tags) const { ncm::engret::CopyPoints(m_points, count, tags); }
-void NcmPlanarEngRetBuilder::SetPoints(int count, const tag_t* tags) { ncm::engret::StorePoints(this, m_pointsAttId, count, tags); }
+void NcmPlanarEngRetBuilder::GetPoints(int* count, tag_t** tags) const
+{
+    ncm::engret::CopyPoints(m_points, count, tags);
+}
+void NcmPlanarEngRetBuilder::SetPoints(int count, const tag_t* tags)
+{
+    ncm::engret::StorePoints(this, m_pointsAttId, count, tags);
+}
 
 tag_t NcmPlanarEngRetBuilder::GetVector() const
 {

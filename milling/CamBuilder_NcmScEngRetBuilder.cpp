@@ -156,7 +156,10 @@ void NcmScEngRetBuilder::InitCreate(PARAM* object)
 }
 
 void NcmScEngRetBuilder::GetPoints(int* count, tag_t** tags) const { ncm::engret::CopyPoints(m_points, count, tags); }
-void NcmScEngRetBuilder::SetPoints(int count, const tag_t* tags) { ncm::engret::StorePoints(this, m_pointsAttId, count, tags); }
+void NcmScEngRetBuilder::SetPoints(int count, const tag_t* tags)
+{
+    ncm::engret::StorePoints(this, m_pointsAttId, count, tags);
+}
 
 tag_t NcmScEngRetBuilder::GetVector() const
 {
@@ -301,7 +304,10 @@ void NcmScEngRetBuilder::SetDiameterBuilder(InheritableToolDepBuilder* b)
 {
     m_retired.Replace(this, m_diameterBuilderAttId, b);
 }
-void NcmScEngRetBuilder::SetVectorBuilder(SmartVectorCompBuilder* b) { m_retired.Replace(this, m_vectorBuilderAttId, b); }
+void NcmScEngRetBuilder::SetVectorBuilder(SmartVectorCompBuilder* b)
+{
+    m_retired.Replace(this, m_vectorBuilderAttId, b);
+}
 void NcmScEngRetBuilder::SetHelicalRampAngleBuilder(InheritableDoubleBuilder* b)
 {
     m_retired.Replace(this, m_helicalRampAngleAttId, b);

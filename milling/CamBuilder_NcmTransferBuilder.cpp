@@ -365,13 +365,31 @@ void NcmTransferBuilder::CommitTo()
 }
 
 tag_t NcmTransferBuilder::GetApproachVector() const { return ncm::transfer::TagOf(GetApproachVectorBuilder()); }
-void NcmTransferBuilder::SetApproachVector(tag_t vector) { ncm::transfer::SetTagOf(GetApproachVectorBuilder(), vector); }
-tag_t NcmTransferBuilder::GetApproachToolAxis() const { return ncm::transfer::TagOf(GetApproachToolAxisVectorBuilder()); }
-void NcmTransferBuilder::SetApproachToolAxis(tag_t axis) { ncm::transfer::SetTagOf(GetApproachToolAxisVectorBuilder(), axis); }
+void NcmTransferBuilder::SetApproachVector(tag_t vector)
+{
+    ncm::transfer::SetTagOf(GetApproachVectorBuilder(), vector);
+}
+tag_t NcmTransferBuilder::GetApproachToolAxis() const
+{
+    return ncm::transfer::TagOf(GetApproachToolAxisVectorBuilder());
+}
+void NcmTransferBuilder::SetApproachToolAxis(tag_t axis)
+{
+    ncm::transfer::SetTagOf(GetApproachToolAxisVectorBuilder(), axis);
+}
 tag_t NcmTransferBuilder::GetDepartureVector() const { return ncm::transfer::TagOf(GetDepartureVectorBuilder()); }
-void NcmTransferBuilder::SetDepartureVector(tag_t vector) { ncm::transfer::SetTagOf(GetDepartureVectorBuilder(), vector); }
-tag_t NcmTransferBuilder::GetDepartureToolAxis() const { return ncm::transfer::TagOf(GetDepartureToolAxisVectorBuilder()); }
-void NcmTransferBuilder::SetDepartureToolAxis(tag_t axis) { ncm::transfer::SetTagOf(GetDepartureToolAxisVectorBuilder(), axis); }
+void NcmTransferBuilder::SetDepartureVector(tag_t vector)
+{
+    ncm::transfer::SetTagOf(GetDepartureVectorBuilder(), vector);
+}
+tag_t NcmTransferBuilder::GetDepartureToolAxis() const
+{
+    return ncm::transfer::TagOf(GetDepartureToolAxisVectorBuilder());
+}
+void NcmTransferBuilder::SetDepartureToolAxis(tag_t axis)
+{
+    ncm::transfer::SetTagOf(GetDepartureToolAxisVectorBuilder(), axis);
+}
 
 UdeSet* NcmTransferBuilder::GetAppUdeSet() const { return m_appUdeSet.get(); }
 UdeSet* NcmTransferBuilder::GetDepUdeSet() const { return m_depUdeSet.get(); }

@@ -269,7 +269,8 @@ const bool g_ncm = mtest::random::Register({
                                         [](Program&, CB::NcmPlanarEngRetBuilder* b) { b->ValidateEngage(); }),
          On<CB::NcmPlanarEngRetBuilder>("ValidateRetract",
                                         [](Program&, CB::NcmPlanarEngRetBuilder* b) { b->ValidateRetract(); }),
-         On<CB::NcmPlanarEngRetBuilder>("GetPoints", [](Program& p, CB::NcmPlanarEngRetBuilder* b) { AskPoints(p, b); }),
+         On<CB::NcmPlanarEngRetBuilder>("GetPoints",
+                                        [](Program& p, CB::NcmPlanarEngRetBuilder* b) { AskPoints(p, b); }),
          On<CB::NcmPlanarEngRetBuilder>("SetPoints", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
              SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
          }),
@@ -317,12 +318,15 @@ const bool g_ncm = mtest::random::Register({
     {"NcmScEngRetBuilder", &CB::NcmScEngRetBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmScEngRetBuilderFactory::Create(EngRetObject(p)); },
      {
-         On<CB::NcmScEngRetBuilder>("SetEngRetType",
-                                    [](Program& p, CB::NcmScEngRetBuilder* b) { b->SetEngRetType(MethodOrType(p, 14)); }),
-         On<CB::NcmScEngRetBuilder>("SetMeasureFrom",
-                                    [](Program& p, CB::NcmScEngRetBuilder* b) { b->SetMeasureFrom(MethodOrType(p, 2)); }),
+         On<CB::NcmScEngRetBuilder>("SetEngRetType", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             b->SetEngRetType(MethodOrType(p, 14));
+         }),
+         On<CB::NcmScEngRetBuilder>("SetMeasureFrom", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             b->SetMeasureFrom(MethodOrType(p, 2));
+         }),
          On<CB::NcmScEngRetBuilder>("ValidateEngage", [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateEngage(); }),
-         On<CB::NcmScEngRetBuilder>("ValidateRetract", [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateRetract(); }),
+         On<CB::NcmScEngRetBuilder>("ValidateRetract",
+                                    [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateRetract(); }),
          On<CB::NcmScEngRetBuilder>("GetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) { AskPoints(p, b); }),
          On<CB::NcmScEngRetBuilder>("SetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) {
              SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
@@ -398,7 +402,9 @@ const bool g_ncm = mtest::random::Register({
          }),
          On<CB::NcmTransferBuilder>("SetPostCommands", [](Program& p, CB::NcmTransferBuilder* b) {
              switch (p.Pick(3)) {
-             case 0: b->SetApproachPostCommands(PostCommands(p, b->GetAppUdeSet(), b->GetApproachPostCommands())); break;
+             case 0:
+                 b->SetApproachPostCommands(PostCommands(p, b->GetAppUdeSet(), b->GetApproachPostCommands()));
+                 break;
              case 1:
                  b->SetDeparturePostCommands(PostCommands(p, b->GetDepUdeSet(), b->GetDeparturePostCommands()));
                  break;

@@ -131,6 +131,11 @@ TEST(NcmPlanarEngRet, AnInheritedCodeIsTypeZeroAndTypesWithoutCodesResetTheData)
     b->SetEngRetType(16);
     EXPECT_EQ(b->ValidateEngage(), 3875100);
     EXPECT_EQ(b->ValidateRetract(), 3875150);
+    b->SetEngRetType(2);
+    m.own->set_int(6100, 2000);
+    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }),
+              (Lines{"set_int(O.ncm1.engage_closed, 6100, -1)", "set_int(O.ncm1.engage_closed, 6100, 2000)"}))
+        << "over an inherited code, even the inherited one, the code becomes the data's own";
 }
 
 TEST(NcmPlanarEngRet, CodesReadAsTheirTypes)
