@@ -89,13 +89,11 @@ void SmartPointComp::CommitTo()
     if (!ItemParam())
         return;
     if (m_isInParent) {
-        // Only a copy that no commit wrote yet is this builder's to delete; a written one is the item's.
-        bool unsaved = m_isDeleteObject;
-        merrow::glue::Store(this, m_isDeleteObject, false);
-        if (Compare()) {
-            merrow::glue::Store(this, m_isDeleteObject, unsaved);
+        // Compared first: a comparison that raises leaves the copy the builder's to delete.
+        if (Compare())
             return;
-        }
+        // Only a copy that no commit wrote yet is this builder's to delete; a written one is the item's.
+        merrow::glue::Store(this, m_isDeleteObject, false);
     }
     Save();
 }

@@ -47,6 +47,19 @@ T* live(tag_t tag)
 
 } // namespace
 
+namespace {
+constexpr int kPostCommandsItem = 1600;
+constexpr double kRightAngle = 90.0;
+} // namespace
+
+bool Cam::TravData::inherits_item(int index) const { return index == kPostCommandsItem; }
+bool Cam::AppDepData::inherits_item(int index) const { return index == kPostCommandsItem; }
+
+int CAMNCM_validate_positive_angle(double angle)
+{
+    return angle > 0.0 && angle < kRightAngle ? 0 : CAMNCM_ERROR_ANGLE;
+}
+
 Cam::EngRetData* Cam::Ncm::GetEngage() const { return live<EngRetData>(m_data[kEngage]); }
 Cam::EngRetData* Cam::Ncm::GetEngageClosed() const { return live<EngRetData>(m_data[kEngageClosed]); }
 Cam::EngRetData* Cam::Ncm::GetRetract() const { return live<EngRetData>(m_data[kRetract]); }

@@ -23,8 +23,29 @@ HOST_API void et0148(int count, const tag_t* data, tag_t* operations);
 namespace Cam {
 
 CORVANE_DECLARE_KIND(EngRetData, OPR_data, "VORN::Cam::EngRetData");
-CORVANE_DECLARE_KIND(TravData, OPR_data, "VORN::Cam::TravData");
-CORVANE_DECLARE_KIND(AppDepData, OPR_data, "VORN::Cam::AppDepData");
+
+// Traverse, approach and departure data inherit their post commands (item 1600) as they do their moves.
+class HOST_API TravData : public OPR_data {
+public:
+    using BaseKind = OPR_data;
+    static constexpr const char* ClassName = "VORN::Cam::TravData";
+    static int ClassId;
+    TravData(int a, void* b) : OPR_data(a, b) {}
+
+protected:
+    bool inherits_item(int index) const override;
+};
+
+class HOST_API AppDepData : public OPR_data {
+public:
+    using BaseKind = OPR_data;
+    static constexpr const char* ClassName = "VORN::Cam::AppDepData";
+    static int ClassId;
+    AppDepData(int a, void* b) : OPR_data(a, b) {}
+
+protected:
+    bool inherits_item(int index) const override;
+};
 
 // The moves of one kind. Kinds 1 to 4 inherit their items from kind 0, and each of their data from the same
 // data of kind 0 (ask_parent); kind 0 inherits from nothing.
@@ -48,3 +69,8 @@ public:
 };
 
 } // namespace Cam
+
+// The core's check of an angle of the moves (the helical ramp angle): 0 for an angle above 0 and below 90
+// degrees, CAMNCM_ERROR_ANGLE for any other.
+inline constexpr int CAMNCM_ERROR_ANGLE = 1660101;
+HOST_API int CAMNCM_validate_positive_angle(double angle);

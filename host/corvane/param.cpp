@@ -303,7 +303,8 @@ const Slot* PARAM::peek(int slot) const { return m_items.find(slot); }
 
 bool PARAM::slot_can_inherit(int slot) const
 {
-    return corvane::ItemAtSlot(slot).can_inherit && parent() != nullptr;
+    const param_index_att_s& item = corvane::ItemAtSlot(slot);
+    return (item.can_inherit || inherits_item(item.index)) && parent() != nullptr;
 }
 
 const PARAM* PARAM::inherited_source(int slot) const
@@ -962,7 +963,7 @@ void PARAM::reset_to_inherited()
         // Cleared in place first: erasing moves entries.
         std::vector<int> cleared;
         for (Slot& s : m_items)
-            if (s.local && corvane::ItemAtSlot(s.key).can_inherit) {
+            if (s.local && slot_can_inherit(s.key)) {
                 clear_value(begin_write(s.key));
                 cleared.push_back(s.key);
             }

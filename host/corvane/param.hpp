@@ -309,6 +309,12 @@ protected:
     }
     void write_state(const State& state);
     const State& state() const { return m_state; }
+    // An item that the registry says cannot inherit but that this kind of object inherits all the same.
+    virtual bool inherits_item(int index) const
+    {
+        (void)index;
+        return false;
+    }
 
 private:
     friend PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);

@@ -3,6 +3,10 @@
 #include "corvane/cutter.hpp"
 #include "corvane/extents.hpp"
 #include "corvane/ncm.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "milling/CamBuilder_AvoidCiBuilder.hpp"
 #include "milling/CamBuilder_Cutcom.hpp"
@@ -10,6 +14,10 @@
 #include "milling/CamBuilder_NcmClearanceBuilder.hpp"
 #include "milling/CamBuilder_NcmClearancePlane.hpp"
 #include "milling/CamBuilder_NcmCommon.hpp"
+#include "milling/CamBuilder_NcmEngRetPlane.hpp"
+#include "milling/CamBuilder_NcmPlanarEngRetBuilder.hpp"
+#include "milling/CamBuilder_NcmScEngRetBuilder.hpp"
+#include "milling/CamBuilder_NcmTransferBuilder.hpp"
 #include "support/random_program.hpp"
 
 #include <algorithm>
@@ -77,6 +85,67 @@ CB::ncm::AvoidancePointItems AvoidanceItems(Program& p)
             *item = p.Chance(50) ? 0 : Item(p);
     return items;
 }
+
+// Engage/retract data of an operation most of the time, else any object of NcmObject.
+PARAM* EngRetObject(Program& p)
+{
+    OPR* o = Operation(p);
+    Cam::Ncm* ncm = o && p.Chance(80) ? o->ask_ncm(p.Pick(5)) : nullptr;
+    if (!ncm)
+        return NcmObject(p);
+    switch (p.Pick(3)) {
+    case 0: return ncm->GetEngage();
+    case 1: return ncm->GetEngageClosed();
+    default: return ncm->GetRetract();
+    }
+}
+
+// A non-cutting-move object of an operation most of the time, else any object of NcmObject.
+PARAM* MovesObject(Program& p)
+{
+    OPR* o = Operation(p);
+    if (o && p.Chance(80))
+        return o->ask_ncm(p.Pick(5));
+    return NcmObject(p);
+}
+
+// A few tags, now and then none or a null list.
+template <class Set>
+void SetSomePoints(Program& p, Set set)
+{
+    const tag_t tags[3] = {p.Tag(), p.Tag(), p.Tag()};
+    set(std::min(p.Count(), 3), p.Chance(90) ? tags : nullptr);
+}
+
+template <class B>
+void AskPoints(Program& p, B* b)
+{
+    int count = 0;
+    tag_t* tags = nullptr;
+    b->GetPoints(&count, p.Chance(80) ? &tags : nullptr);
+    SM_free(tags);
+}
+
+Object* MakeTransfer(Program& p)
+{
+    auto* common = p.Chance(30) ? p.Live<CB::NcmClearanceBuilder>(CB::NcmClearanceBuilderClassId) : nullptr;
+    if (p.Bool())
+        return CB::NcmTransferBuilderFactory::Create(MovesObject(p), p.Bool(), p.Bool(), common);
+    auto side = [&p] { return p.Chance(85) ? MovesObject(p) : nullptr; };
+    PARAM* approach = side();
+    PARAM* departure = side();
+    return CB::NcmTransferBuilderFactory::Create(approach, departure, side(), p.Bool(), p.Bool(), common);
+}
+
+// The post commands that a caller may give without leaving an entity to nobody: the entity of the side's own
+// event set, or what they are.
+tag_t PostCommands(Program& p, CB::UdeSet* set, tag_t now)
+{
+    PATH_ud_entity* entity = set ? set->GetUdePath() : nullptr;
+    return entity && p.Chance(70) ? entity->GetObjectTag() : now;
+}
+
+int MethodOrType(Program& p, int count) { return p.Chance(85) ? p.Pick(count + 1) : p.Int(); }
 
 Object* MakeClearance(Program& p)
 {
@@ -182,6 +251,179 @@ const bool g_ncm = mtest::random::Register({
          On<CB::NcmAvoidancePointBuilder>("Getters", [](Program&, CB::NcmAvoidancePointBuilder* b) {
              b->GetPointStatus(), b->GetToolAxisUsage(), b->GetToolAxisStatus(), b->GetAllowToolAxis();
              b->GetPoint(), b->GetToolAxis(), b->GetToolAxisBuilder();
+         }),
+     }},
+    {"NcmPlanarEngRetBuilder", &CB::NcmPlanarEngRetBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::NcmPlanarEngRetBuilderFactory::Create(
+             EngRetObject(p), p.Enum<CB::NcmPlanarEngRetBuilder::NcmPlanarEngRetContext>(6));
+     },
+     {
+         On<CB::NcmPlanarEngRetBuilder>("SetEngRetType", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             b->SetEngRetType(MethodOrType(p, 16));
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("SetEngRetHeightFrom", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             b->SetEngRetHeightFrom(MethodOrType(p, 3));
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("ValidateEngage",
+                                        [](Program&, CB::NcmPlanarEngRetBuilder* b) { b->ValidateEngage(); }),
+         On<CB::NcmPlanarEngRetBuilder>("ValidateRetract",
+                                        [](Program&, CB::NcmPlanarEngRetBuilder* b) { b->ValidateRetract(); }),
+         On<CB::NcmPlanarEngRetBuilder>("GetPoints",
+                                        [](Program& p, CB::NcmPlanarEngRetBuilder* b) { AskPoints(p, b); }),
+         On<CB::NcmPlanarEngRetBuilder>("SetPoints", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("SetVector",
+                                        [](Program& p, CB::NcmPlanarEngRetBuilder* b) { b->SetVector(p.Tag()); }),
+         On<CB::NcmPlanarEngRetBuilder>("SetPlane",
+                                        [](Program& p, CB::NcmPlanarEngRetBuilder* b) { b->SetPlane(p.Tag()); }),
+         On<CB::NcmPlanarEngRetBuilder>("SetAngles", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             b->SetArcAngle(p.Double());
+             b->SetSwingAngle(p.Double());
+             b->SetRampAngle(p.Double());
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("SetSwitches", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             b->SetStartAtArcCenter(p.Bool());
+             b->SetUseEffectDist(p.Bool());
+             b->SetUseMaxWidth(p.Bool());
+             b->SetTrim(p.Bool());
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("SetValueBuilder", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             auto* length = p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
+             switch (p.Pick(9)) {
+             case 0: b->SetLengthBuilder(length); break;
+             case 1: b->SetHeightBuilder(length); break;
+             case 2: b->SetRadiusBuilder(length); break;
+             case 3: b->SetDiameterBuilder(length); break;
+             case 4: b->SetMinClearanceBuilder(length); break;
+             case 5: b->SetEffectDistBuilder(length); break;
+             case 6: b->SetMinRampLengthBuilder(length); break;
+             case 7: b->SetMaxWidthBuilder(length); break;
+             default:
+                 b->SetHelicalRampAngleBuilder(
+                     p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("SetVectorBuilder", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
+             b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+         }),
+         On<CB::NcmPlanarEngRetBuilder>("Getters", [](Program&, CB::NcmPlanarEngRetBuilder* b) {
+             b->GetEngRetType(), b->GetEngRetHeightFrom(), b->GetVector(), b->GetPlane(), b->IsContextClosedEngage();
+             b->GetArcAngle(), b->GetSwingAngle(), b->GetRampAngle(), b->GetStartAtArcCenter(), b->GetUseEffectDist();
+             b->GetUseMaxWidth(), b->GetTrim(), b->GetContext(), b->GetPlaneBuilder();
+         }),
+     }},
+    {"NcmScEngRetBuilder", &CB::NcmScEngRetBuilderClassId,
+     [](Program& p) -> Object* { return CB::NcmScEngRetBuilderFactory::Create(EngRetObject(p)); },
+     {
+         On<CB::NcmScEngRetBuilder>("SetEngRetType", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             b->SetEngRetType(MethodOrType(p, 14));
+         }),
+         On<CB::NcmScEngRetBuilder>("SetMeasureFrom", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             b->SetMeasureFrom(MethodOrType(p, 2));
+         }),
+         On<CB::NcmScEngRetBuilder>("ValidateEngage", [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateEngage(); }),
+         On<CB::NcmScEngRetBuilder>("ValidateRetract",
+                                    [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateRetract(); }),
+         On<CB::NcmScEngRetBuilder>("GetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) { AskPoints(p, b); }),
+         On<CB::NcmScEngRetBuilder>("SetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
+         }),
+         On<CB::NcmScEngRetBuilder>("SetVector", [](Program& p, CB::NcmScEngRetBuilder* b) { b->SetVector(p.Tag()); }),
+         On<CB::NcmScEngRetBuilder>("SetMeasureFromPlane",
+                                    [](Program& p, CB::NcmScEngRetBuilder* b) { b->SetMeasureFromPlane(p.Tag()); }),
+         On<CB::NcmScEngRetBuilder>("SetAngles", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             b->SetArcAngle(p.Double());
+             b->SetSwingAngle(p.Double());
+             b->SetRampAngle(p.Double());
+             b->SetUseEffectDist(p.Bool());
+         }),
+         On<CB::NcmScEngRetBuilder>("SetValueBuilder", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             auto* length = p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
+             switch (p.Pick(7)) {
+             case 0: b->SetLengthBuilder(length); break;
+             case 1: b->SetHeightBuilder(length); break;
+             case 2: b->SetRadiusBuilder(length); break;
+             case 3: b->SetDiameterBuilder(length); break;
+             case 4: b->SetLinearExtensionBuilder(length); break;
+             case 5: b->SetEffectDistBuilder(length); break;
+             default:
+                 b->SetHelicalRampAngleBuilder(
+                     p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::NcmScEngRetBuilder>("SetVectorBuilder", [](Program& p, CB::NcmScEngRetBuilder* b) {
+             b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+         }),
+         On<CB::NcmScEngRetBuilder>("Getters", [](Program&, CB::NcmScEngRetBuilder* b) {
+             b->GetEngRetType(), b->GetMeasureFrom(), b->GetVector(), b->GetMeasureFromPlane(), b->GetArcAngle();
+             b->GetSwingAngle(), b->GetRampAngle(), b->GetUseEffectDist(), b->GetPlaneBuilder();
+         }),
+     }},
+    {"NcmEngRetPlane", &CB::NcmEngRetPlaneClassId,
+     [](Program& p) -> Object* {
+         return CB::NcmEngRetPlaneFactory::Create(EngRetObject(p), p.Chance(85) ? 6117 : Item(p));
+     },
+     {
+         On<CB::NcmEngRetPlane>("GetParamIndex", [](Program&, CB::NcmEngRetPlane* b) { b->GetParamIndex(); }),
+     }},
+    {"NcmTransferBuilder", &CB::NcmTransferBuilderClassId, MakeTransfer,
+     {
+         On<CB::NcmTransferBuilder>("SetMethods", [](Program& p, CB::NcmTransferBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetApproachMethod(MethodOrType(p, 8)); break;
+             case 1: b->SetDepartureMethod(MethodOrType(p, 8)); break;
+             default: b->SetTraverseType(MethodOrType(p, 5)); break;
+             }
+         }),
+         On<CB::NcmTransferBuilder>("SetToolAxisOptions", [](Program& p, CB::NcmTransferBuilder* b) {
+             p.Bool() ? b->SetApproachToolAxisOption(MethodOrType(p, 2))
+                      : b->SetDepartureToolAxisOption(MethodOrType(p, 2));
+         }),
+         On<CB::NcmTransferBuilder>("SetVectors", [](Program& p, CB::NcmTransferBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetApproachVector(p.Tag()); break;
+             case 1: b->SetApproachToolAxis(p.Tag()); break;
+             case 2: b->SetDepartureVector(p.Tag()); break;
+             default: b->SetDepartureToolAxis(p.Tag()); break;
+             }
+         }),
+         On<CB::NcmTransferBuilder>("SetVectorBuilders", [](Program& p, CB::NcmTransferBuilder* b) {
+             auto* v = p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId);
+             switch (p.Pick(4)) {
+             case 0: b->SetApproachVectorBuilder(v); break;
+             case 1: b->SetApproachToolAxisVectorBuilder(v); break;
+             case 2: b->SetDepartureVectorBuilder(v); break;
+             default: b->SetDepartureToolAxisVectorBuilder(v); break;
+             }
+         }),
+         On<CB::NcmTransferBuilder>("SetPostCommands", [](Program& p, CB::NcmTransferBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0:
+                 b->SetApproachPostCommands(PostCommands(p, b->GetAppUdeSet(), b->GetApproachPostCommands()));
+                 break;
+             case 1:
+                 b->SetDeparturePostCommands(PostCommands(p, b->GetDepUdeSet(), b->GetDeparturePostCommands()));
+                 break;
+             default:
+                 b->SetTraversePostCommands(PostCommands(p, b->GetTraUdeSet(), b->GetTraversePostCommands()));
+                 break;
+             }
+         }),
+         On<CB::NcmTransferBuilder>("SetAllowToolAxis",
+                                    [](Program& p, CB::NcmTransferBuilder* b) { b->SetAllowToolAxis(p.Bool()); }),
+         On<CB::NcmTransferBuilder>("Getters", [](Program&, CB::NcmTransferBuilder* b) {
+             b->GetApproachMethod(), b->GetDepartureMethod(), b->GetTraverseType(), b->GetApproachToolAxisOption();
+             b->GetDepartureToolAxisOption(), b->GetApproachVector(), b->GetApproachToolAxis(), b->GetDepartureVector();
+             b->GetDepartureToolAxis(), b->GetAllowSame(), b->GetAllowToolAxis(), b->GetApproachParamObject();
+             b->GetDepartureParamObject(), b->GetTraverseParamObject(), b->GetApproachClearanceBuilder();
+             b->GetApproachLengthBuilder(), b->GetApproachHeightBuilder(), b->GetDepartureClearanceBuilder();
+             b->GetDepartureLengthBuilder(), b->GetDepartureHeightBuilder(), b->GetTraverseClearanceBuilder();
+             b->GetTraverseDistanceBuilder(), b->GetApproachPostCommands(), b->GetDeparturePostCommands();
+             b->GetTraversePostCommands();
          }),
      }},
     {"AvoidCiBuilder", &CB::AvoidCiBuilderClassId,

@@ -177,6 +177,17 @@ TEST(SmartPoint, AnUndoneCommitLeavesTheCopyToBeDeleted)
     EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
 }
 
+TEST(SmartPoint, ACopyOfANonPointThatCannotBeCommittedIsDeletedAtDestroy)
+{
+    Tree t;
+    t.g->set_tag_value(kPoint, HOST_create_plane({0, 0, 1}, {0, 0, 1}));
+    CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
+    tag_t copy = b->GetObjectTag();
+    ASSERT_NE(copy, NULL_TAG);
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580106);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+}
+
 TEST(SmartPoint, UpdateDataDeletesOnlyAnUnsavedCopy)
 {
     Tree t;

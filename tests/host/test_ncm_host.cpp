@@ -72,6 +72,47 @@ TEST(NcmObjects, EachKindHasItsDataAndInheritsFromTheDefaultMoves)
     EXPECT_DOUBLE_EQ(initial->ask_length(6123), 3.0);
 }
 
+TEST(NcmObjects, ApproachDepartureAndTraverseInheritTheirPostCommands)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    Cam::Ncm* defaults = o->ask_ncm(0);
+    Cam::Ncm* initial = o->ask_ncm(1);
+    const tag_t events = HOST_create_point(0, 0, 0);
+    struct Data {
+        const char* name;
+        std::function<PARAM*(Cam::Ncm*)> of;
+        bool inherits;
+    };
+    const Data data[] = {
+        {"traverse", [](Cam::Ncm* n) { return n->GetTraverse(); }, true},
+        {"approach", [](Cam::Ncm* n) { return n->GetApproach(); }, true},
+        {"departure", [](Cam::Ncm* n) { return n->GetDeparture(); }, true},
+        {"engage", [](Cam::Ncm* n) { return n->GetEngage(); }, false},
+        {"moves", [](Cam::Ncm* n) { return n; }, false},
+    };
+    for (const Data& d : data) {
+        SCOPED_TRACE(d.name);
+        PARAM* mine = d.of(initial);
+        d.of(defaults)->set_tag_value(1600, events);
+        EXPECT_EQ(mine->is_inherited(1600), d.inherits);
+        EXPECT_EQ(mine->ask_tag_value(1600), d.inherits ? events : NULL_TAG);
+        mine->set_tag_value(1600, HOST_create_point(1, 0, 0));
+        mine->reset_to_inherited();
+        EXPECT_EQ(mine->has_local_value(1600), !d.inherits);
+        EXPECT_FALSE(d.of(defaults)->is_inherited(1600)) << "the default moves inherit from nothing";
+    }
+    EXPECT_FALSE(o->can_inherit(1600)) << "an operation's post commands are its own";
+}
+
+TEST(NcmObjects, TheCoreAcceptsAnAngleBetweenZeroAndARightAngle)
+{
+    for (double angle : {1e-9, 15.0, 89.999})
+        EXPECT_EQ(CAMNCM_validate_positive_angle(angle), 0) << angle;
+    for (double angle : {0.0, -3.0, 90.0, 200.0})
+        EXPECT_EQ(CAMNCM_validate_positive_angle(angle), CAMNCM_ERROR_ANGLE) << angle;
+}
+
 TEST(NcmObjects, BelongToTheirOperationAndGoWithIt)
 {
     Fixture f;

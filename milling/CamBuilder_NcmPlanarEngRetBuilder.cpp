@@ -1,0 +1,399 @@
+#include "milling/CamBuilder_NcmPlanarEngRetBuilder.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "milling/CamBuilder_NcmCommon.hpp"
+#include "milling/CamBuilder_NcmEngRetCommon.hpp"
+#include "milling/CamBuilder_NcmEngRetPlane.hpp"
+
+#include <iterator>
+
+namespace VORN::CamBuilder {
+
+// Helpers of this file only.
+namespace ncm::planar_engret {
+using namespace ncm::engret;
+
+constexpr int kLengthItem = 6101;
+constexpr int kHeightItem = 6102;
+constexpr int kMaxWidthItem = 6103;
+constexpr int kVectorItem = 6104;
+constexpr int kSwingAngleItem = 6105;
+constexpr int kRadiusItem = 6106;
+constexpr int kArcAngleItem = 6107;
+constexpr int kDiameterItem = 6108;
+constexpr int kTrimItem = 6109;
+constexpr int kStartAtArcCenterItem = 6110;
+constexpr int kEffectDistItem = 6111;
+constexpr int kUseMaxWidthItem = 6118;
+constexpr int kMinClearanceItem = 6119;
+constexpr int kUseEffectDistItem = 6120;
+constexpr int kHelicalRampAngleItem = 6125;
+constexpr int kMinRampLengthItem = 224;
+constexpr int kRampAngleItem = 1341;
+constexpr int kPointsType = 9;
+constexpr double kRampLengthTolerance = 1e-10;
+
+// What a commit writes after the move type, in order.
+enum class Write {
+    Length,
+    Height,
+    HeightBlock, // the height, then where it is measured from and its plane for a closed-area engage
+    Radius,
+    Diameter,
+    Vector,
+    SwingAngle,
+    ArcAngle,
+    RampAngle,
+    HelicalRampAngle,
+    MinClearance,
+    StartAtArcCenter,
+    Plane,
+    Points,
+    UseEffectDist,
+    EffectDist,
+    MinRampLength,
+    UseMaxWidth,
+    MaxWidth,
+    Trim,
+};
+
+// What validation checks, in order; each names its failure.
+enum class Check {
+    Fail, // the type cannot be validated
+    Length,
+    Height,
+    Radius,
+    Diameter,
+    HelicalRampAngle,
+    MinClearance,
+    MinRampLength,
+    MaxWidth,
+    EffectDist, // only while it is used
+    Points,
+    Vector,
+    Plane,
+    HeightFromPlane, // height measured from a plane without one
+    DiameterBelowRampLength,
+};
+
+struct MoveType {
+    int code;   // read from item 6100 and written there
+    bool reset; // instead of any write, the data goes back to inherited values
+    std::vector<Write> writes;
+    std::vector<Check> checks;
+};
+
+using W = Write;
+using C = Check;
+const std::vector<Write> kLinearWrites{W::Length, W::SwingAngle, W::RampAngle, W::Height, W::MinClearance, W::Trim};
+const std::vector<Check> kLinearChecks{C::Length, C::Height, C::MinClearance};
+
+// By the value of m_engRetType.
+const MoveType kMoveTypes[] = {
+    {-1, true, {}, {}},
+    {2010, false, {}, {}},
+    {2000, false, {}, {}},
+    {500,
+     false,
+     {W::Diameter, W::HelicalRampAngle, W::HeightBlock, W::MinClearance, W::MinRampLength},
+     {C::Diameter, C::HelicalRampAngle, C::Height, C::MinClearance, C::MinRampLength, C::HeightFromPlane,
+      C::DiameterBelowRampLength}},
+    {600,
+     false,
+     {W::HelicalRampAngle, W::HeightBlock, W::UseMaxWidth, W::MaxWidth, W::MinClearance, W::MinRampLength},
+     {C::HelicalRampAngle, C::Height, C::MaxWidth, C::MinClearance, C::MinRampLength, C::HeightFromPlane}},
+    {610,
+     false,
+     {W::RampAngle, W::HeightBlock, W::UseMaxWidth, W::MaxWidth, W::MinClearance, W::MinRampLength},
+     {C::Fail}},
+    {200, false, kLinearWrites, kLinearChecks},
+    {400,
+     false,
+     {W::Radius, W::ArcAngle, W::Height, W::MinClearance, W::Trim, W::StartAtArcCenter},
+     {C::Radius, C::Height, C::MinClearance}},
+    {410, true, {}, {C::Fail}},
+    {131,
+     false,
+     {W::Points, W::UseEffectDist, W::Radius, W::EffectDist, W::Height},
+     {C::Radius, C::Points, C::EffectDist, C::Height}},
+    {111, false, {W::HeightBlock}, {C::Height, C::HeightFromPlane}},
+    {110, false, {W::Vector, W::Length, W::Height}, {C::Vector, C::Length, C::Height}},
+    {133, false, {W::Plane, W::SwingAngle, W::RampAngle}, {C::Plane}},
+    {132, false, {W::Vector, W::Plane}, {C::Vector, C::Plane}},
+    {0, false, {}, {}},
+    {120, false, kLinearWrites, kLinearChecks},
+};
+const MoveType kUnknown{-1, true, {}, {C::Fail}};
+
+const MoveType& MoveTypeOf(int type)
+{
+    return type >= 0 && type < static_cast<int>(std::size(kMoveTypes)) ? kMoveTypes[type] : kUnknown;
+}
+
+// The value of a code read from item 6100; 0 for a code no type writes.
+int TypeOfCode(int code)
+{
+    for (int type = 1; type < static_cast<int>(std::size(kMoveTypes)); ++type)
+        if (kMoveTypes[type].code == code)
+            return type;
+    return 0;
+}
+
+int HeightFromOfItem(int value) { return value == 0 || value == 2 ? value : 1; }
+
+template <class B>
+void Commit(B* builder)
+{
+    if (builder)
+        builder->CommitTo();
+}
+} // namespace ncm::planar_engret
+
+char* NcmPlanarEngRetBuilder::ask_journal_class_name() { return SM_string_copy("NcmPlanarEngRetBuilder"); }
+
+PARAM* NcmPlanarEngRetBuilder::EngRetData() const { return ncm::engret::AsEngRetData(GetParamObject()); }
+
+void NcmPlanarEngRetBuilder::InitCreate(PARAM* object, NcmPlanarEngRetContext context)
+{
+    using namespace ncm::planar_engret;
+    NcmCompBuilder::InitCreate(object);
+    PARAM* data = AsEngRetData(object);
+    if (!data)
+        return;
+    SetContext(context);
+    std::optional<int> code = ReadMoveCode(data);
+    SetEngRetType(code ? TypeOfCode(*code) : 0);
+    SetLengthBuilder(InheritableToolDepBuilderFactory::Create(data, kLengthItem));
+    SetEngRetHeightFrom(HeightFromOfItem(data->ask_int(kHeightFromItem)));
+    SetHeightBuilder(InheritableToolDepBuilderFactory::Create(data, kHeightItem));
+    SetRadiusBuilder(InheritableToolDepBuilderFactory::Create(data, kRadiusItem));
+    SetDiameterBuilder(InheritableToolDepBuilderFactory::Create(data, kDiameterItem));
+    SetVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kVectorItem));
+    SetArcAngle(data->ask_real(kArcAngleItem));
+    SetSwingAngle(data->ask_real(kSwingAngleItem));
+    SetRampAngle(data->ask_real(kRampAngleItem));
+    SetHelicalRampAngleBuilder(InheritableDoubleBuilderFactory::Create(data, kHelicalRampAngleItem));
+    SetMinClearanceBuilder(InheritableToolDepBuilderFactory::Create(data, kMinClearanceItem));
+    SetStartAtArcCenter(data->ask_int(kStartAtArcCenterItem) != 0);
+    SetPlaneBuilder(NcmEngRetPlaneFactory::Create(data, kPlaneItem));
+    if (std::optional<std::vector<tag_t>> points = ReadPoints(data))
+        SetPoints(static_cast<int>(points->size()), points->data());
+    SetUseEffectDist(data->ask_int(kUseEffectDistItem) != 0);
+    SetEffectDistBuilder(InheritableToolDepBuilderFactory::Create(data, kEffectDistItem));
+    SetMinRampLengthBuilder(InheritableToolDepBuilderFactory::Create(data, kMinRampLengthItem));
+    SetUseMaxWidth(data->ask_int(kUseMaxWidthItem) != 0);
+    SetMaxWidthBuilder(InheritableToolDepBuilderFactory::Create(data, kMaxWidthItem));
+    SetTrim(data->ask_int(kTrimItem) != 0);
+}
+
+bool NcmPlanarEngRetBuilder::IsContextClosedEngage() const
+{
+    return m_context == ClosedAreaEngage || m_context == InitialClosedAreaEngage;
+}
+
+void NcmPlanarEngRetBuilder::GetPoints(int* count, tag_t** tags) const
+{
+    ncm::engret::CopyPoints(m_points, count, tags);
+}
+void NcmPlanarEngRetBuilder::SetPoints(int count, const tag_t* tags)
+{
+    ncm::engret::StorePoints(this, m_pointsAttId, count, tags);
+}
+
+tag_t NcmPlanarEngRetBuilder::GetVector() const
+{
+    SmartVectorCompBuilder* vector = GetVectorBuilder();
+    return vector ? vector->GetObjectTag() : NULL_TAG;
+}
+
+void NcmPlanarEngRetBuilder::SetVector(tag_t vector)
+{
+    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
+        builder->SetObjectTag(vector);
+}
+
+tag_t NcmPlanarEngRetBuilder::GetPlane() const
+{
+    NcmEngRetPlane* plane = GetPlaneBuilder();
+    return plane ? plane->GetPlane() : NULL_TAG;
+}
+
+void NcmPlanarEngRetBuilder::SetPlane(tag_t plane)
+{
+    if (NcmEngRetPlane* builder = GetPlaneBuilder())
+        builder->SetPlane(plane);
+}
+
+int NcmPlanarEngRetBuilder::ValidateEngage()
+{
+    using namespace ncm::planar_engret;
+    if (int code = NcmCompBuilder::validate_nothrow())
+        return code;
+    for (Check check : MoveTypeOf(m_engRetType).checks) {
+        int code = 0;
+        switch (check) {
+        case C::Fail: code = 3875100; break;
+        case C::Length: code = CheckPositive(GetLengthBuilder(), 3875106); break;
+        case C::Height: code = CheckPositive(GetHeightBuilder(), 3875107); break;
+        case C::Radius: code = CheckPositive(GetRadiusBuilder(), 3875104); break;
+        case C::Diameter: code = CheckPositive(GetDiameterBuilder(), 3875105); break;
+        case C::HelicalRampAngle: code = CheckAngle(GetHelicalRampAngleBuilder(), 3875102); break;
+        case C::MinClearance: code = CheckPositive(GetMinClearanceBuilder(), 3875141); break;
+        case C::MinRampLength: code = CheckPositive(GetMinRampLengthBuilder(), 3875142); break;
+        case C::MaxWidth: code = CheckPositive(GetMaxWidthBuilder(), 3875140); break;
+        case C::EffectDist: code = m_useEffectDist ? CheckPositive(GetEffectDistBuilder(), 3875108) : 0; break;
+        case C::Points: code = m_points.size() == 0 ? 3875111 : 0; break;
+        case C::Vector: code = GetVector() == NULL_TAG ? 3875110 : 0; break;
+        case C::Plane: code = GetPlane() == NULL_TAG ? 3875112 : 0; break;
+        case C::HeightFromPlane:
+            code = m_heightFrom == JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane && GetPlane() == NULL_TAG
+                       ? 3875112
+                       : 0;
+            break;
+        case C::DiameterBelowRampLength: {
+            // Only lengths of one intent compare.
+            InheritableToolDepBuilder* diameter = GetDiameterBuilder();
+            InheritableToolDepBuilder* ramp = GetMinRampLengthBuilder();
+            if (diameter && ramp && diameter->GetIntent() == ramp->GetIntent() &&
+                diameter->GetValue() < ramp->GetValue() - kRampLengthTolerance)
+                code = 3875143;
+            break;
+        }
+        }
+        if (code)
+            return code;
+    }
+    return 0;
+}
+
+int NcmPlanarEngRetBuilder::ValidateRetract()
+{
+    using namespace ncm::planar_engret;
+    int code = ValidateEngage();
+    return code ? code + kRetractOffset : 0;
+}
+
+void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
+{
+    using namespace ncm::planar_engret;
+    Commit(GetHeightBuilder());
+    if (!IsContextClosedEngage())
+        return;
+    data->set_int(kHeightFromItem, m_heightFrom);
+    if (m_heightFrom == JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane)
+        Commit(GetPlaneBuilder());
+}
+
+void NcmPlanarEngRetBuilder::CommitTo()
+{
+    using namespace ncm::planar_engret;
+    PARAM* data = EngRetData();
+    if (!data)
+        return;
+    const MoveType& type = MoveTypeOf(m_engRetType);
+    if (type.reset) {
+        data->reset_to_inherited();
+    } else {
+        NCM_set_local_int(data, kMoveTypeItem, type.code);
+        for (Write write : type.writes) {
+            switch (write) {
+            case W::Length: Commit(GetLengthBuilder()); break;
+            case W::Height: Commit(GetHeightBuilder()); break;
+            case W::HeightBlock: CommitHeightBlock(data); break;
+            case W::Radius: Commit(GetRadiusBuilder()); break;
+            case W::Diameter: Commit(GetDiameterBuilder()); break;
+            case W::Vector: Commit(GetVectorBuilder()); break;
+            case W::SwingAngle: data->set_real(kSwingAngleItem, m_swingAngle); break;
+            case W::ArcAngle: data->set_real(kArcAngleItem, m_arcAngle); break;
+            case W::RampAngle: data->set_real(kRampAngleItem, m_rampAngle); break;
+            case W::HelicalRampAngle: Commit(GetHelicalRampAngleBuilder()); break;
+            case W::MinClearance: Commit(GetMinClearanceBuilder()); break;
+            case W::StartAtArcCenter: data->set_int(kStartAtArcCenterItem, m_startAtArcCenter ? 1 : 0); break;
+            case W::Plane: Commit(GetPlaneBuilder()); break;
+            case W::Points: WritePoints(data, m_points); break;
+            case W::UseEffectDist: data->set_int(kUseEffectDistItem, m_useEffectDist ? 1 : 0); break;
+            case W::EffectDist: Commit(GetEffectDistBuilder()); break;
+            case W::MinRampLength: Commit(GetMinRampLengthBuilder()); break;
+            case W::UseMaxWidth: data->set_int(kUseMaxWidthItem, m_useMaxWidth ? 1 : 0); break;
+            case W::MaxWidth: Commit(GetMaxWidthBuilder()); break;
+            case W::Trim: data->set_int(kTrimItem, m_trim ? 1 : 0); break;
+            }
+        }
+    }
+    if (m_engRetType != kPointsType)
+        ClearLocalPoints(data);
+}
+
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetLengthBuilder() const { return m_lengthBuilder.get(); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetHeightBuilder() const { return m_heightBuilder.get(); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetRadiusBuilder() const { return m_radiusBuilder.get(); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetDiameterBuilder() const { return m_diameterBuilder.get(); }
+SmartVectorCompBuilder* NcmPlanarEngRetBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
+InheritableDoubleBuilder* NcmPlanarEngRetBuilder::GetHelicalRampAngleBuilder() const
+{
+    return m_helicalRampAngle.get();
+}
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMinClearanceBuilder() const
+{
+    return m_minClearanceBuilder.get();
+}
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetEffectDistBuilder() const { return m_effectDistBuilder.get(); }
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMinRampLengthBuilder() const
+{
+    return m_minRampLengthBuilder.get();
+}
+InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMaxWidthBuilder() const { return m_maxWidthBuilder.get(); }
+NcmEngRetPlane* NcmPlanarEngRetBuilder::GetPlaneBuilder() const { return m_planeBuilder.get(); }
+
+void NcmPlanarEngRetBuilder::SetLengthBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_lengthBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetHeightBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_heightBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetRadiusBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_radiusBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetDiameterBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_diameterBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetVectorBuilder(SmartVectorCompBuilder* b)
+{
+    m_retired.Replace(this, m_vectorBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetHelicalRampAngleBuilder(InheritableDoubleBuilder* b)
+{
+    m_retired.Replace(this, m_helicalRampAngleAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetMinClearanceBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_minClearanceBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetEffectDistBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_effectDistBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetMinRampLengthBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_minRampLengthBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetMaxWidthBuilder(InheritableToolDepBuilder* b)
+{
+    m_retired.Replace(this, m_maxWidthBuilderAttId, b);
+}
+void NcmPlanarEngRetBuilder::SetPlaneBuilder(NcmEngRetPlane* b) { m_retired.Replace(this, m_planeBuilderAttId, b); }
+
+void NcmPlanarEngRetBuilder::implement_destroy() { m_retired.DestroyAll(); }
+
+void NcmPlanarEngRetBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+}
+
+} // namespace VORN::CamBuilder
