@@ -280,7 +280,7 @@ bool CutLevel::GetAssociativeStatus(bool isTop, RangeDefinition* range)
         level = CLV__ask_top_level(m_clv);
     else if (RING_node_s* node = AskNodeFromRange(range))
         level = Records::LevelOf(node);
-    return level && (level->type == CLV_TYPE_GEOMETRY || CLV__ask_level_face(level) != 0);
+    return level && (Records::Type(level) == CLV_TYPE_GEOMETRY || CLV__ask_level_face(level) != 0);
 }
 
 int CutLevel::GetLevelInformation(RangeDefinition* range, int* a, int* b)

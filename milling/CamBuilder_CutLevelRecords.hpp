@@ -19,6 +19,7 @@ inline RING_header_s* AllRangesList(const CLV_s* set) { return set->levels; }
 inline RING_header_s* SingleRangeList(const CLV_s* set) { return set->singleRange; }
 
 inline CLV_cut_level_s* LevelOf(const RING_node_s* node) { return static_cast<CLV_cut_level_s*>(node->data); }
+inline int Type(const CLV_cut_level_s* level) { return level->type; }
 inline void SetDepthPerCut(CLV_cut_level_s* level, double depth) { level->depthPerCut = depth; }
 
 } // namespace VORN::CamBuilder::CutLevelRecords
