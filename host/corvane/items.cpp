@@ -162,6 +162,7 @@ const Seed kItems[] = {
     {342, PARAM_TYPE_LENGTH, true, "global cut depth"},
     {5403, PARAM_TYPE_INT, false, "depth per cut option"},
     {5405, PARAM_TYPE_LENGTH, true, "scallop height of the depth per cut"},
+    {5406, PARAM_TYPE_LENGTH, true, "distance below the bottom cut level"},
     // Points, directions and planes: tags of smart objects (lists: tag arrays).
     {1201, PARAM_TYPE_TAG, true, "lower limit plane"},
     {1202, PARAM_TYPE_TAG, true, "tool axis"},

@@ -15,6 +15,9 @@ CORVANE_DEFINE_KIND(PMOP_pm);
 CORVANE_DEFINE_KIND(PMOP_cv);
 CORVANE_DEFINE_KIND(PMOP_fb);
 CORVANE_DEFINE_KIND(PMOP_fc);
+CORVANE_DEFINE_KIND(PMOP_zl);
+CORVANE_DEFINE_KIND(PMOP_vazl);
+CORVANE_DEFINE_KIND(PMOP_plunge);
 CORVANE_DEFINE_KIND(OLDOPR);
 CORVANE_DEFINE_KIND(SCOPR);
 CORVANE_DEFINE_KIND(TOPR);
@@ -88,6 +91,21 @@ void PMOP_set_smart_taxis(PMOP* pmop, tag_t direction)
 bool PMOP_is_planar_milling(const PARAM* param)
 {
     return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_pm::ClassId);
+}
+
+bool PMOP_is_zlevel_milling(const PARAM* param)
+{
+    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_zl::ClassId);
+}
+
+bool PMOP_is_vazl_milling(const PARAM* param)
+{
+    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_vazl::ClassId);
+}
+
+bool PMOP_is_plunge_milling(const PARAM* param)
+{
+    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_plunge::ClassId);
 }
 
 void HOST_set_processor_type(PMOP_fc* operation, int type)

@@ -25,6 +25,14 @@ CORVANE_DECLARE_KIND(PMOP_cv, PMOP, "VORN::PMOP_cv");
 CORVANE_DECLARE_KIND(PMOP_fb, PMOP, "VORN::PMOP_fb");
 // True for a planar milling operation (PMOP_pm or a kind of it); false for any other PARAM and null.
 HOST_API bool PMOP_is_planar_milling(const PARAM* param);
+// Planar-type operations that cut in ranges of depth besides cavity milling: Z-level, variable-axis Z-level
+// (VAZL) and plunge milling. Each query is true for its kind and kinds of it, false for any other PARAM and null.
+CORVANE_DECLARE_KIND(PMOP_zl, PMOP, "VORN::PMOP_zl");
+CORVANE_DECLARE_KIND(PMOP_vazl, PMOP, "VORN::PMOP_vazl");
+CORVANE_DECLARE_KIND(PMOP_plunge, PMOP, "VORN::PMOP_plunge");
+HOST_API bool PMOP_is_zlevel_milling(const PARAM* param);
+HOST_API bool PMOP_is_vazl_milling(const PARAM* param);
+HOST_API bool PMOP_is_plunge_milling(const PARAM* param);
 
 class PMOP_fc;
 // Test surface: a new face milling operation has processor type 0.

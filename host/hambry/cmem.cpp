@@ -171,12 +171,27 @@ void CMEM_private_delete_pool(CMEM_pool_t pool)
     freePool(pool);
 }
 
+namespace {
+// The persistent blocks not deleted yet: only they go back to the heap one by one.
+std::unordered_set<void*>& persistentBlocks()
+{
+    static auto* blocks = new std::unordered_set<void*>; // outlives the objects destroyed at exit
+    return *blocks;
+}
+} // namespace
+
 void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size, int, const char*)
 {
-    return SM_calloc(count ? count : 1, size ? size : 1);
+    void* block = SM_calloc(count ? count : 1, size ? size : 1);
+    persistentBlocks().insert(block);
+    return block;
 }
 
-void CMEM_private_delete_object(void* block, int, const char*) { SM_free(block); }
+void CMEM_private_delete_object(void* block, int, const char*)
+{
+    if (persistentBlocks().erase(block))
+        SM_free(block);
+}
 
 int HOST_cmem_pools_alive() { return g_alive; }
 

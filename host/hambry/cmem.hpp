@@ -15,7 +15,8 @@ HOST_API void CMEM_private_delete_pool(CMEM_pool_t pool);
 // A zeroed block of count elements of the given size on the host heap, until CMEM_private_delete_object;
 // line and file say who asked.
 HOST_API void* CMEM_private_alloc_persistent(std::size_t count, std::size_t size, int line, const char* file);
-// Frees such a block; null does nothing.
+// Frees such a block; null does nothing. An object that lives in a pool ends there: its memory goes with its
+// pool.
 HOST_API void CMEM_private_delete_object(void* block, int line, const char* file);
 
 // For the host's own libraries: a pool a caller handed to the host. Should its owner not delete it (an error came

@@ -57,6 +57,21 @@ RING_node_s* hambry::Append(RING_header_s* ring, void* data)
     return node;
 }
 
+RING_node_s* hambry::InsertBefore(RING_header_s* ring, RING_node_s* before, void* data)
+{
+    if (!before)
+        return Append(ring, data);
+    auto* node = inPool<RING_node_s>(ring->pool);
+    node->ring = ring;
+    node->data = data;
+    node->next = before;
+    node->prev = before->prev;
+    (before->prev ? before->prev->next : ring->first) = node;
+    before->prev = node;
+    ++ring->count;
+    return node;
+}
+
 void hambry::Unlink(RING_node_s* node)
 {
     RING_header_s* ring = node->ring;

@@ -41,5 +41,7 @@ HOST_API int HOST_app_data_queries();
 namespace hambry {
 HOST_API RING_header_s* NewRing(CMEM_pool_t pool);
 HOST_API RING_node_s* Append(RING_header_s* ring, void* data);
+// A node put in front of `before` (a node of the list; null appends).
+HOST_API RING_node_s* InsertBefore(RING_header_s* ring, RING_node_s* before, void* data);
 HOST_API void Unlink(RING_node_s* node);
 } // namespace hambry

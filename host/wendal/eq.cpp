@@ -3,10 +3,20 @@
 
 namespace {
 constexpr double kDefaultLengthTolerance = 0.001;
+constexpr double kDefaultNumberTolerance = 1e-10;
 double g_lengthTolerance = kDefaultLengthTolerance;
-const bool g_resetHook = (HOST_on_reset([] { g_lengthTolerance = kDefaultLengthTolerance; }), true);
+double g_numberTolerance = kDefaultNumberTolerance;
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_lengthTolerance = kDefaultLengthTolerance;
+                              g_numberTolerance = kDefaultNumberTolerance;
+                          }),
+                          true);
 } // namespace
 
 double EQ_ask_length_tolerance() { return g_lengthTolerance; }
 
 void HOST_set_length_tolerance(double tolerance) { g_lengthTolerance = tolerance; }
+
+double EQ_ask_number_tolerance() { return g_numberTolerance; }
+
+void HOST_set_number_tolerance(double tolerance) { g_numberTolerance = tolerance; }

@@ -28,3 +28,11 @@ bool VEC3_is_parallel(const double a[3], const double b[3], double tolerance)
     const double cross[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     return Length(cross) / (la * lb) <= tolerance;
 }
+
+bool VEC3_is_perpendicular(const double a[3], const double b[3], double tolerance)
+{
+    const double la = Length(a), lb = Length(b);
+    if (la < kShortest || lb < kShortest)
+        return false;
+    return std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb) <= tolerance;
+}

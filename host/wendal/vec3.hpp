@@ -9,3 +9,7 @@ HOST_API bool VEC3_unitize(const double vec[3], double tolerance, double* magnit
 // True when a and b point the same way or opposite ways within tolerance: the sine of the angle between
 // them is at most tolerance. A vector shorter than 1e-300 is parallel to none.
 HOST_API bool VEC3_is_parallel(const double a[3], const double b[3], double tolerance);
+
+// True when a and b are at right angles within tolerance: the cosine of the angle between them is at most
+// tolerance in size. A vector shorter than 1e-300 is perpendicular to none.
+HOST_API bool VEC3_is_perpendicular(const double a[3], const double b[3], double tolerance);

@@ -1,0 +1,181 @@
+#pragma once
+#include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+#include "wendal/math.hpp"
+
+class PARAM;
+class PMOP;
+struct CLV_s;
+struct CMEM_pool_s;
+struct RING_node_s;
+struct MTX3_s;
+struct DSS_TEMP_view_spec_s;
+
+namespace VORN::CamBuilder {
+
+class DepthPerCut;
+class InheritableToolDepBuilder;
+class RangeDefinition;
+
+extern MERROW_API int CutLevelClassId;
+
+// How the ranges come about; the values of the core's range types.
+enum JA_CUT_LEVEL_range_types : int {
+    JA_CUT_LEVEL_range_types_automatic = 0, // derived by the core; an edit of a level makes them user-defined
+    JA_CUT_LEVEL_range_types_user_defined = 1,
+    JA_CUT_LEVEL_range_types_single = 2, // one range between top and bottom
+};
+
+// How a range is subdivided; stored as the core's subdivision types 0, 2 and 1.
+enum JA_CUT_LEVEL_types : int {
+    JA_CUT_LEVEL_types_constant = 0,
+    JA_CUT_LEVEL_types_optimized = 1, // only where IsOptimizedAllowed()
+    JA_CUT_LEVEL_types_flat_levels = 2,
+};
+
+// Where a depth is measured from.
+enum JA_CUT_LEVEL_measure_types : int {
+    JA_CUT_LEVEL_measure_types_top_level = 0,
+    JA_CUT_LEVEL_measure_types_previous_range = 1, // the first range: from the top level
+    JA_CUT_LEVEL_measure_types_increment = 2,      // added to the range's present depth
+    JA_CUT_LEVEL_measure_types_wcs = 3,            // from the WCS origin, along the normal
+};
+
+// The cut levels of the planar-type operations that machine in ranges of depth. The item edits a private copy
+// of the operation's cut-level set, made at the first full load (UpdateData) in a pool of its own, mirrors each
+// range of it in a RangeDefinition and replaces the operation's levels by the copy at commit. Over a PARAM that
+// is no planar-type operation it holds nothing and writes nothing.
+class MERROW_API CutLevel : public CamCiBaseBuilder {
+    MERROW_OM_CLASS(CutLevel);
+    friend class RangeDefinition;
+
+public:
+    void CommitTo() override;
+    // Loads the levels, now and at every later refresh.
+    void UpdateData() override;
+    int validate_nothrow() override;
+    char* ask_journal_class_name() override;
+    void cascade_destroy() override;
+
+    // Plunge milling: one range only.
+    virtual bool IsOneRangeOnly();
+    // Z-level and VAZL milling.
+    virtual bool IsOptimizedAllowed();
+    virtual void SetRangeType(JA_CUT_LEVEL_range_types type);
+    virtual void SetCutLevelType(JA_CUT_LEVEL_types type);
+    virtual JA_CUT_LEVEL_types GetCutLevelType();
+    virtual void SetTopOffFlag(bool topOff);
+    // Position in the range list, -1 for null or a range not in it.
+    virtual int FindRangeIndex(RangeDefinition* range);
+    // False for a null range or a depth that cannot be measured so.
+    virtual bool GetRangeData(RangeDefinition* range, JA_CUT_LEVEL_measure_types measure, double* depth,
+                              double* depthPerCut);
+    // Gives the levels the global depth per cut when it changed; user-defined ranges only when asked.
+    virtual void UpdateForGlobalDepth(bool userDefinedToo);
+    virtual double GetGlobalDepthPerCut();
+    virtual bool IsValidDatamPlane(unsigned int tag);
+    // False only for user-defined ranges whose depths per cut differ.
+    virtual bool IsLocalCutDepthsSame();
+    // Made on first use.
+    virtual CMEM_pool_s* GetMemoryPool();
+    virtual bool HasUserLevels();
+    virtual void SetCurrentRange(bool isTop, RangeDefinition* range);
+    // Depth below the top, depth per cut and geometry object of a level; nothing without a set or node.
+    virtual void GetRangeDataFromNode(RING_node_s* node, double* depth, double* depthPerCut, unsigned int* face);
+    virtual void GetTopPoint(Math::Point3* point);
+    virtual bool GetRangePoint(RangeDefinition* range, Math::Point3* point);
+    virtual void GetMatrix(MTX3_s* matrix);
+    // Whether the level stays with the geometry: a level of the core's or one with a geometry object.
+    virtual bool GetAssociativeStatus(bool isTop, RangeDefinition* range);
+    // False when the WCS Z axis lies in the level planes.
+    virtual bool IsTopZcAvailable();
+    // The height at which a level plane at that height along the normal crosses the WCS Z axis.
+    virtual double CalculateZcOffset(double height);
+    virtual int GetLevelInformation(RangeDefinition* range, int* a, int* b);
+
+    // Raises the object manager's index error at or beyond the length.
+    RangeDefinition* GetRange(int index) const;
+    int GetListLength() const { return m_rangeList.size(); }
+    JA_CUT_LEVEL_range_types GetRangeType() const { return m_rangType; }
+    double GetTopZc() const { return m_topZc; }
+    int GetTopOffFlag() const { return m_topOffCriticalDepths; }
+    unsigned int GetTopLevelObject() const { return m_topObject; }
+    double GetTolerance() const { return m_tolerance; }
+    double GetLengthTolerance() const { return m_lengthTolerance; }
+    CLV_s* GetClv() const { return m_clv; }
+    RING_node_s* GetCurrentNode() const { return m_currentNode; }
+    DSS_TEMP_view_spec_s* GetViewSpec() const { return m_viewSpec; }
+    bool IsDataValid() const { return m_dataValid; }
+    DepthPerCut* GetDepthPerCutBuilder() const;
+    InheritableToolDepBuilder* GetDistBelow() const;
+    void GetDisplayOrigin(Math::Point3& origin) const;
+    void GetNormal(Math::Vector3& normal) const;
+    void SetDisplayOrigin(Math::Point3 origin);
+    void SetViewSpec(DSS_TEMP_view_spec_s* viewSpec) { merrow::glue::Store(this, m_viewSpec, viewSpec); }
+
+protected:
+    CutLevel(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    ~CutLevel() override;
+    // A null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+
+private:
+    void Initialize() override;
+
+    virtual RING_node_s* AskNodeFromRange(RangeDefinition* range);
+    virtual bool GetRangeDepth(RangeDefinition* range, JA_CUT_LEVEL_measure_types measure, double* depth);
+    virtual void UpdateRangeFromNode(RangeDefinition* range, RING_node_s* node);
+    virtual double UpdateTopZc();
+    virtual void UpdateTopLevel();
+    virtual void StoreRangeType(JA_CUT_LEVEL_range_types type);
+    virtual void BuildList();
+    virtual void FullyLoadGeometry();
+
+    void SetNormal(Math::Vector3 normal);
+    void SetClv(CLV_s* clv) { merrow::glue::Store(this, m_clv, clv); }
+    void SetMemoryPool(CMEM_pool_s* pool) { merrow::glue::Store(this, m_memoryPool, pool); }
+    void SetCurrentNode(RING_node_s* node) { merrow::glue::Store(this, m_currentNode, node); }
+    void SetDataValid(bool valid) { merrow::glue::Store(this, m_dataValid, valid); }
+    void SetModified(bool modified) { merrow::glue::Store(this, m_hasModified, modified); }
+    void SetFullyLoad(bool fullyLoad) { merrow::glue::Store(this, m_fullyLoad, fullyLoad); }
+    void SetTolerance(double tolerance) { merrow::glue::Store(this, m_tolerance, tolerance); }
+    void SetLengthTolerance(double tolerance) { merrow::glue::Store(this, m_lengthTolerance, tolerance); }
+    void SetRange(int index, RangeDefinition* range);
+    void SetListLength(int length);
+    void implement_destroy();
+    // The PARAM when it is a planar-type operation, else null.
+    PMOP* Pmop() const;
+
+#define CutLevel_ATTRIBUTES(A)                                                                                       \
+    A(double, topZc)                                                                                                 \
+    A(double[3], displayOrigin)                                                                                      \
+    A(double[3], normal)                                                                                             \
+    A(double, tolerance)                                                                                             \
+    A(double, lengthTolerance)                                                                                       \
+    A(merrow::glue::OwnedRef<DepthPerCut>, depthPerCutBuilder, MERROW_ALLOWED("VORN::CamBuilder::DepthPerCut"))      \
+    A(merrow::glue::OwnedRefVla<RangeDefinition>, rangeList, MERROW_ALLOWED("VORN::CamBuilder::RangeDefinition"))    \
+    A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, distanceBelow,                                              \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))                                                 \
+    A(CLV_s*, clv)                                                                                                   \
+    A(CMEM_pool_s*, memoryPool)                                                                                      \
+    A(RING_node_s*, currentNode)                                                                                     \
+    A(DSS_TEMP_view_spec_s*, viewSpec)                                                                               \
+    A(JA_CUT_LEVEL_range_types, rangType)                                                                            \
+    A(int, cutLevelType)                                                                                             \
+    A(int, topOffCriticalDepths)                                                                                     \
+    A(tag_t, topObject)                                                                                              \
+    A(bool, dataValid)                                                                                               \
+    A(bool, hasModified)                                                                                             \
+    A(bool, fullyLoad)
+    MERROW_ATTRIBUTES(CutLevel_ATTRIBUTES);
+
+    // Not an attribute: the pool this item made. An undo may take m_memoryPool and m_clv back to what they were
+    // while the builder still holds ranges and nodes of the set in it, so the pool goes with the object itself.
+    CMEM_pool_s* m_ownPool = nullptr;
+};
+
+class MERROW_API CutLevelFactory {
+public:
+    static CutLevel* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

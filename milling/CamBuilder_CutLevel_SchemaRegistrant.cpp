@@ -1,0 +1,12 @@
+#include "milling/CamBuilder_CutLevel.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_DepthPerCut.hpp"
+#include "milling/CamBuilder_RangeDefinition.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(CutLevel);
+MERROW_FACTORY(CutLevel, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(CutLevel, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder
