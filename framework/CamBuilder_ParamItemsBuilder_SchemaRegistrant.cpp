@@ -1,3 +1,4 @@
+#include "contouring/CamBuilder_ToolAxisChange.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
@@ -61,6 +62,10 @@ MERROW_FACTORY(CleanupOutput, (PARAM * param), (param));
 MERROW_CLASS_RECORD(MultiDepthCut);
 MERROW_FACTORY(MultiDepthCut, (PARAM * param), (param));
 
+// Limits of tool-axis change.
+MERROW_CLASS_RECORD(ToolAxisChange);
+MERROW_FACTORY(ToolAxisChange, (PARAM * param), (param));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -88,6 +93,7 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, LevelToLevel);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupSettings);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupOutput);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiDepthCut);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisChange);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -105,6 +111,7 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(LevelToLevel, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(CleanupSettings, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(CleanupOutput, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ToolAxisChange, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder
