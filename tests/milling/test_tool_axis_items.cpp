@@ -93,6 +93,19 @@ TEST_F(ToolAxisItems, TiltKeepsAPointOrCurvesByType)
     EXPECT_EQ(written[0], b);
     tilt->cascade_destroy();
 
+    // Curves given without tags are empty tags, not a read through null; a negative count empties the list.
+    tilt = CB::ToolAxisTiltBuilderFactory::Create(op);
+    tilt->SetCurves(2, nullptr);
+    tilt->GetCurves(&count, &tags);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(tags[0], NULL_TAG);
+    SM_free(tags);
+    tilt->SetCurves(-3, &a);
+    tilt->GetCurves(&count, &tags);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(tags, nullptr);
+    tilt->cascade_destroy();
+
     // A point type without a point writes one empty tag.
     op->set_tag_array(5782, 0, nullptr);
     op->set_int(280, 9);
