@@ -2,7 +2,8 @@
 //
 // A work part with a program, a method and a geometry group and one operation; the builder reads the
 // operation's items (some inherited from the geometry group), a few are changed, validated and committed,
-// the writes are listed in order, and an undo to the mark brings the operation back.
+// the writes are listed in order, and an undo to the mark brings the operation back. Then a milling
+// operation is opened with its cut parameters, edited and committed the same way.
 #include "corvane/param.hpp"
 #include "corvane/post.hpp"
 #include "dostrel/error.hpp"
@@ -12,10 +13,15 @@
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "framework/CamBuilder_Ude.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
+#include "milling/CamBuilder_ExtendAtEdges.hpp"
+#include "milling/CamBuilder_MillCutParameters.hpp"
+#include "milling/CamBuilder_MillOperationBuilder.hpp"
 
 #include <cstdio>
+#include <string>
 
 namespace CB = VORN::CamBuilder;
 
@@ -32,6 +38,44 @@ void ShowOperation(OPR* o)
                 o->has_local_value(5204) ? "(local)" : "(inherited)");
     std::printf("  optimisation method (5500)   %8d\n", o->ask_int(5500));
     std::printf("  start-of-path events (114)   %8s\n", o->ask_tag_value(114) ? "some" : "none");
+}
+
+// A milling operation under the geometry group: its cut parameters, edited and committed; its own writes,
+// those after the framework items, are listed.
+void EditMillingOperation(tag_t part, NCGRP* geometry)
+{
+    OPR* o = HOST_create<OPR>("CAVITY_MILL", geometry);
+    HOST_set_part_of_object(o->GetObjectTag(), part);
+    geometry->set_length(265, 0.5); // part stock, inherited
+    o->set_int(278, 1);             // cut-wall clean-up: the builder numbers it 2
+
+    CB::MillOperationBuilder* b = CB::MillOperationBuilderFactory::Create(o);
+    auto* cut = static_cast<CB::MillCutParameters*>(b->GetCutParameters());
+    std::printf("\nRead from %s:\n", o->ask_name());
+    ShowDistance("part stock", cut->GetPartStock());
+    ShowDistance("minimum cut length", b->GetMinCutLengthBuilder());
+    std::printf("  %-28s %8d\n", "cut-wall clean-up status", b->GetCutWallCleanupStatus());
+
+    b->GetMinCutLengthBuilder()->SetValue(1.0);
+    cut->GetTextDepth()->SetValue(0.2);
+    cut->GetExtendAtEdges()->SetStatus(true);
+    cut->GetExtendAtEdges()->GetDistance()->SetValue(50.0);
+    cut->GetExtendAtEdges()->GetDistance()->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
+    b->SetCutWallCleanupStatus(3);
+
+    std::printf("\nValidation: %d\n", b->validate_nothrow());
+    HOST_journal_enable(true);
+    b->commit();
+    HOST_journal_enable(false);
+    std::printf("Milling items written after the framework items, in order:\n");
+    bool own = false;
+    for (const std::string& line : HOST_journal_lines()) {
+        own = own || line.rfind("set_int(CAVITY_MILL, 278", 0) == 0;
+        if (own)
+            std::printf("  %s\n", line.c_str());
+    }
+    HOST_journal_clear();
+    b->destroy();
 }
 
 } // namespace
@@ -97,6 +141,8 @@ int main()
         std::printf("\nAfter undo to the mark:\n");
         ShowOperation(o);
         b->destroy();
+
+        EditMillingOperation(part, geometry);
     } catch (const VORN::ERROR::Exception& e) {
         std::fprintf(stderr, "error %d: %s\n", e.Number(), e.Message().c_str());
         return 1;

@@ -1,3 +1,4 @@
+#include "contouring/CamBuilder_ToolAxisChange.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
@@ -65,6 +66,10 @@ MERROW_FACTORY(CleanupOutput, (PARAM * param), (param));
 MERROW_CLASS_RECORD(MultiDepthCut);
 MERROW_FACTORY(MultiDepthCut, (PARAM * param), (param));
 
+// Limits of tool-axis change.
+MERROW_CLASS_RECORD(ToolAxisChange);
+MERROW_FACTORY(ToolAxisChange, (PARAM * param), (param));
+
 MERROW_CLASS_RECORD(Cutcom);
 MERROW_FACTORY(Cutcom, (PARAM * operation), (operation));
 
@@ -90,6 +95,7 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, MaxCutTraverse);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutVolume);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, SteepContainment);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, UpDownCutting);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisChange);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ExtendAtEdges);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrochoidalSettings);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, LevelToLevel);
@@ -110,6 +116,7 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(MinCutVolume, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(SteepContainment, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(UpDownCutting, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ToolAxisChange, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ExtendAtEdges, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(TrochoidalSettings, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(LevelToLevel, "VORN::CamBuilder::CamCiBaseBuilder"),

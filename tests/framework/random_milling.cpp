@@ -38,8 +38,23 @@
 #include "milling/CamBuilder_TrochoidalSettings.hpp"
 #include "milling/CamBuilder_UpDownCutting.hpp"
 #include "milling/CamBuilder_ZAxisSmoothingBuilder.hpp"
+#include "contouring/CamBuilder_ToolAxisChange.hpp"
+#include "contouring/CamBuilder_ToolAxisTiltBuilder.hpp"
+#include "corvane/milling.hpp"
+#include "corvane/udop.hpp"
+#include "dostrel/memory.hpp"
+#include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
+#include "milling/CamBuilder_CornerControlBuilder.hpp"
+#include "milling/CamBuilder_MillingCutAngle.hpp"
+#include "milling/CamBuilder_MillCutParameters.hpp"
+#include "milling/CamBuilder_MillMachineControlBuilder.hpp"
+#include "milling/CamBuilder_MillOperationBuilder.hpp"
+#include "milling/CamBuilder_MillUserDefinedBuilder.hpp"
 #include "noveth/topology.hpp"
 #include "support/random_program.hpp"
+
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -706,6 +721,158 @@ const bool g_millingItems = mtest::random::Register({
      {
          On<CB::StepUpBuilder>("SetStepUpDistanceBuilder",
                                [](Program& p, CB::StepUpBuilder* b) { b->SetStepUpDistanceBuilder(ToolDep(p)); }),
+     }},
+});
+
+// A value of a plain attribute of the milling cut parameters, by its type.
+template <class T>
+T PlainValue(Program& p)
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return p.Bool();
+    else if constexpr (std::is_same_v<T, double>)
+        return p.Double();
+    else
+        return static_cast<T>(p.Int());
+}
+
+// Mill cut parameters: one plain value, or one sub-builder through a public setter (a live one of its class,
+// or none).
+void MillCutSetValue(Program& p, CB::MillCutParameters* b)
+{
+    const int chosen = p.Pick(36);
+    int n = 0;
+#define MERROW_RANDOM_MILL_CUT_SET(kind, Type, name, Getter, Setter) MERROW_RANDOM_MILL_CUT_SET_##kind(Type, Setter)
+#define MERROW_RANDOM_MILL_CUT_SET_SUB(Type, Setter)
+#define MERROW_RANDOM_MILL_CUT_SET_SUB_PROTECTED(Type, Setter)
+#define MERROW_RANDOM_MILL_CUT_SET_SUB_PRIVATE(Type, Setter)
+#define MERROW_RANDOM_MILL_CUT_SET_VALUE(Type, Setter)                                                               \
+    if (n++ == chosen)                                                                                               \
+        b->Setter(PlainValue<Type>(p));
+    MERROW_MILL_CUT_PARAMETERS(MERROW_RANDOM_MILL_CUT_SET)
+#undef MERROW_RANDOM_MILL_CUT_SET_VALUE
+#undef MERROW_RANDOM_MILL_CUT_SET_SUB
+#define MERROW_RANDOM_MILL_CUT_SET_VALUE(Type, Setter)
+#define MERROW_RANDOM_MILL_CUT_SET_SUB(Type, Setter)                                                                 \
+    if (n++ == chosen)                                                                                               \
+        b->Setter(p.Live<CB::Type>(CB::Type##ClassId));
+}
+
+void MillCutSetSubBuilder(Program& p, CB::MillCutParameters* b)
+{
+    const int chosen = p.Pick(30);
+    int n = 0;
+    MERROW_MILL_CUT_PARAMETERS(MERROW_RANDOM_MILL_CUT_SET)
+}
+#undef MERROW_RANDOM_MILL_CUT_SET
+#undef MERROW_RANDOM_MILL_CUT_SET_SUB
+#undef MERROW_RANDOM_MILL_CUT_SET_SUB_PROTECTED
+#undef MERROW_RANDOM_MILL_CUT_SET_SUB_PRIVATE
+#undef MERROW_RANDOM_MILL_CUT_SET_VALUE
+
+void MillCutGetters(CB::MillCutParameters* b)
+{
+#define MERROW_RANDOM_MILL_CUT_GET(kind, Type, name, Getter, Setter) b->Getter();
+    MERROW_MILL_CUT_PARAMETERS(MERROW_RANDOM_MILL_CUT_GET)
+#undef MERROW_RANDOM_MILL_CUT_GET
+    b->IsRegionConnection();
+}
+
+// Curves of a tool-axis tilt: a count, and tags for it (or none).
+void TiltSetCurves(Program& p, CB::ToolAxisTiltBuilder* b)
+{
+    const int count = p.Count();
+    std::vector<unsigned> tags;
+    for (int i = 0; i < count; ++i)
+        tags.push_back(p.Tag());
+    b->SetCurves(count, p.Chance(90) ? tags.data() : nullptr);
+}
+
+const bool g_millingOperations = mtest::random::Register({
+    {"MillCutParameters", &CB::MillCutParametersClassId,
+     [](Program& p) -> Object* {
+         HOST_set_apply_blank_overhang_to_tracing(p.Bool());
+         return CB::MillCutParametersFactory::Create(p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::MillCutParameters>("SetValue", MillCutSetValue),
+         On<CB::MillCutParameters>("SetSubBuilder", MillCutSetSubBuilder),
+         On<CB::MillCutParameters>("Getters", [](Program&, CB::MillCutParameters* b) { MillCutGetters(b); }),
+     }},
+    {"MillOperationBuilder", &CB::MillOperationBuilderClassId,
+     [](Program& p) -> Object* {
+         HOST_set_apply_blank_overhang_to_tracing(p.Bool());
+         return CB::MillOperationBuilderFactory::Create(p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::MillOperationBuilder>("SetCutWallCleanupStatus", [](Program& p, CB::MillOperationBuilder* b) {
+             b->SetCutWallCleanupStatus(Choice(p, 4));
+         }),
+         On<CB::MillOperationBuilder>("ReferenceTool", [](Program& p, CB::MillOperationBuilder* b) {
+             b->GetReferenceTool();
+             b->SetReferenceTool(p.Live<CUTTER>(CUTTER::ClassId));
+         }),
+         On<CB::MillOperationBuilder>("Getters", [](Program&, CB::MillOperationBuilder* b) {
+             b->GetCutWallCleanupStatus(), b->GetMinCutLengthBuilder();
+         }),
+     }},
+    {"MillMachineControlBuilder", &CB::MillMachineControlBuilderClassId,
+     [](Program& p) -> Object* { return CB::MillMachineControlBuilderFactory::Create(p.Param(MMCOP::ClassId)); },
+     {
+         On<CB::MillMachineControlBuilder>("GetUdeSet", [](Program&, CB::MillMachineControlBuilder* b) {
+             b->GetUdeSet();
+         }),
+     }},
+    {"MillUserDefinedBuilder", &CB::MillUserDefinedBuilderClassId,
+     [](Program& p) -> Object* { return CB::MillUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); },
+     {}},
+    {"ToolAxisTiltBuilder", &CB::ToolAxisTiltBuilderClassId, Item<CB::ToolAxisTiltBuilderFactory>(),
+     {
+         On<CB::ToolAxisTiltBuilder>("SetType", [](Program& p, CB::ToolAxisTiltBuilder* b) {
+             const int types[] = {0, 7, 9, 10, 13, 14};
+             b->SetType(static_cast<JA_TOOL_AXIS_TILT_types>(p.Chance(75) ? types[p.Pick(6)] : p.Int()));
+         }),
+         On<CB::ToolAxisTiltBuilder>("SetTiltAngleType", [](Program& p, CB::ToolAxisTiltBuilder* b) {
+             b->SetTiltAngleType(static_cast<JA_TOOL_AXIS_TILT_tilt_angle_types>(Choice(p, 2)));
+         }),
+         On<CB::ToolAxisTiltBuilder>("SetCurves", TiltSetCurves),
+         On<CB::ToolAxisTiltBuilder>("GetCurves", [](Program&, CB::ToolAxisTiltBuilder* b) {
+             int count = 0;
+             unsigned* tags = nullptr;
+             b->GetCurves(&count, &tags);
+             SM_free(tags);
+         }),
+         On<CB::ToolAxisTiltBuilder>("SetValues", [](Program& p, CB::ToolAxisTiltBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetPoint(p.Tag()); break;
+             case 1: b->SetAngle(p.Double()); break;
+             default: b->SetMaxWallHeight(p.Double()); break;
+             }
+         }),
+         On<CB::ToolAxisTiltBuilder>("Getters", [](Program&, CB::ToolAxisTiltBuilder* b) {
+             b->GetParamObject(), b->GetType(), b->GetTiltAngleType(), b->GetPoint(), b->GetAngle(),
+                 b->GetMaxWallHeight();
+         }),
+     }},
+    {"ToolAxisChange", &CB::ToolAxisChangeClassId, Item<CB::ToolAxisChangeFactory>(),
+     {
+         On<CB::ToolAxisChange>("SetChoices", [](Program& p, CB::ToolAxisChange* b) {
+             b->SetMethod(Choice(p, 3));
+             b->SetExtendAtConvexCorner(p.Bool());
+             b->SetLiftAtConvexCorner(p.Bool());
+         }),
+         On<CB::ToolAxisChange>("SetAngle", [](Program& p, CB::ToolAxisChange* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetMaxToolAxisChange(Double(p)); break;
+             case 1: b->SetMaxCornerAngle(Double(p)); break;
+             case 2: b->SetMinToolAxisChange(Double(p)); break;
+             default: b->SetTiltAngle(Double(p)); break;
+             }
+         }),
+         On<CB::ToolAxisChange>("Getters", [](Program&, CB::ToolAxisChange* b) {
+             b->GetMethod(), b->GetExtendAtConvexCorner(), b->GetLiftAtConvexCorner(), b->GetMaxToolAxisChange(),
+                 b->GetMaxCornerAngle(), b->GetMinToolAxisChange(), b->GetTiltAngle();
+         }),
      }},
 });
 

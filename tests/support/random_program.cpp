@@ -1,6 +1,7 @@
 #include "support/random_program.hpp"
 #include "corvane/cam_observer.hpp"
 #include "corvane/clearance.hpp"
+#include "corvane/milling.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
@@ -611,7 +612,9 @@ void Program::Build()
     HOST_set_wire_passes(w1, Pick(35), Pick(4));
     TROPR* r1 = f.make_operation<TROPR>("R1", part, {.program = sub, .method = method, .tool = t2});
     TCDOPR* c1 = f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
-    std::vector<PARAM*> params = {program, sub, method, machine, workpiece, part, t1, t2, o1, o2, u1, p1, w1, r1, c1};
+    MMCOP* m1 = f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
+    std::vector<PARAM*> params = {program, sub,    method, machine, workpiece, part, t1, t2,
+                                  o1,      o2,     u1,     p1,      w1,        r1,   c1, m1};
 
     // Every event slot written gets an entity of its own, as in a real part.
     auto entity = [&] { return Chance(80) ? MakeEntity(*this, m_part, 1 + Pick(3))->GetObjectTag() : NULL_TAG; };
@@ -624,7 +627,7 @@ void Program::Build()
                                  PARAM_STATUS_NOT_APPLICABLE);
     }
     for (OPR* o : {o1, o2, static_cast<OPR*>(u1), static_cast<OPR*>(p1), static_cast<OPR*>(w1), static_cast<OPR*>(r1),
-                   static_cast<OPR*>(c1)}) {
+                   static_cast<OPR*>(c1), static_cast<OPR*>(m1)}) {
         if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_start_of_path(o)))
             OPR_set_start_of_path(o, MakeEntity(*this, m_part, 1)->GetObjectTag(), Pick(3));
         if (Chance(50) && !TAG_ask_pointer_of_tag(OPR_ask_end_of_path(o)))
@@ -637,6 +640,7 @@ void Program::Build()
     }
     ask_udop_data(u1).set_env_var_name(Chance(50) ? "UDOP_PROGRAM" : NonNullText());
     UDOP_set_tool_flag(u1, Pick(3));
+    MMCOP_set_tool_flag(m1, Pick(3));
 
     for (int n = Pick(3); n > 0; --n) {
         NCFEAT* feature = HOST_create_feature();

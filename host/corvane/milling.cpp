@@ -1,0 +1,82 @@
+#include "corvane/milling.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/om.hpp"
+
+#include <map>
+#include <string>
+
+namespace {
+
+const char* const kFile = "milling";
+
+struct State {
+    std::map<tag_t, int> toolFlags; // kept beside the operations by tag
+    bool blankOverhangTracing = false;
+};
+
+State& state()
+{
+    static State* s = new State; // outlives the objects destroyed at exit
+    return *s;
+}
+
+const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+
+MMCOP* checked(MMCOP* operation, const char* call)
+{
+    if (!operation)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
+    return operation;
+}
+
+class ToolFlagUndo : public VORN::OM::UndoEntry {
+public:
+    ToolFlagUndo(tag_t tag, bool had, int before) : m_tag(tag), m_had(had), m_before(before) {}
+    void Restore() override
+    {
+        if (m_had)
+            state().toolFlags[m_tag] = m_before;
+        else
+            state().toolFlags.erase(m_tag);
+    }
+
+private:
+    tag_t m_tag;
+    bool m_had;
+    int m_before;
+};
+
+} // namespace
+
+int MMCOP_ask_tool_flag(MMCOP* operation)
+{
+    checked(operation, "MMCOP_ask_tool_flag");
+    if (HOST_read_trace_on())
+        HOST_trace_read("MMCOP_ask_tool_flag", corvane::NameOf(operation), 0);
+    auto it = state().toolFlags.find(operation->GetObjectTag());
+    return it == state().toolFlags.end() ? 0 : it->second;
+}
+
+void MMCOP_set_tool_flag(MMCOP* operation, int flag)
+{
+    checked(operation, "MMCOP_set_tool_flag");
+    tag_t tag = operation->GetObjectTag();
+    auto& flags = state().toolFlags;
+    if (VORN::OM::UndoActive()) {
+        auto it = flags.find(tag);
+        VORN::OM::UndoRecord(new ToolFlagUndo(tag, it != flags.end(), it != flags.end() ? it->second : 0));
+    }
+    flags[tag] = flag;
+    if (HOST_journal_on()) {
+        HOST_JournalEntry e;
+        e.call = "MMCOP_set_tool_flag";
+        e.object = corvane::NameOf(operation);
+        e.value = std::to_string(flag);
+        HOST_journal_record(std::move(e));
+    }
+}
+
+bool CAM_apply_blank_overhang_to_tracing() { return state().blankOverhangTracing; }
+
+void HOST_set_apply_blank_overhang_to_tracing(bool on) { state().blankOverhangTracing = on; }
