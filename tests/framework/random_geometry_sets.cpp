@@ -81,7 +81,9 @@ const bool g_geometry_sets = mtest::random::Register({
              std::vector<CB::GeometrySet*> rows;
              for (int n = p.Pick(3); n > 0; --n)
                  rows.push_back(p.Chance(90) ? Row(p, b) : nullptr);
-             b->ExpandSets(p.Chance(90) ? static_cast<int>(rows.size()) : p.Count(), rows.empty() ? nullptr : rows.data());
+             // The count never runs past the caller's array: fewer, none or negative.
+             int size = static_cast<int>(rows.size());
+             b->ExpandSets(p.Chance(90) ? size : p.Pick(size + 1) - p.Pick(2) * 3, rows.empty() ? nullptr : rows.data());
          }),
          On<CB::Geometry>("RemoveAllSets", [](Program&, CB::Geometry* b) { b->RemoveAllSets(); }),
          On<CB::Geometry>("PreselectGeometry", [](Program&, CB::Geometry* b) { b->PreselectGeometry(); }),
