@@ -11,6 +11,7 @@
 #include "framework/CamBuilder_ParamBuilder.hpp"
 #include "framework/CamBuilder_SingleMemberData.hpp"
 #include "geometry/CamBuilder_CamGeometry.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "geometry/CamBuilder_GeometryOptions.hpp"
 #include "geometry/CamBuilder_GeometrySet.hpp"
 #include "geometry/CamBuilder_Topology.hpp"
@@ -126,6 +127,116 @@ TEST(GeometryRows, AnEmptyStoredListGivesOneEmptyRowAndAnUnchangedCommitWritesNo
 
     EXPECT_EQ(mtest::Fixture::journal_of([&] { g->CommitTo(); }), std::vector<std::string>{});
     EXPECT_EQ(afterCommitCalls, 0);
+}
+
+TEST(GeometryRows, ARowShowsTheDataOfItsStoredItem)
+{
+    Rows f;
+    tag_t m1 = point(), m2 = point(), plain = point();
+    tag_t collector = collectorOf({m1, m2});
+    std::vector<tag_t> items = HOST_store_geometry(
+        f.o, 3000,
+        {{.entity = collector, .materialSide = 2, .hasItemData = true, .itemData = {{m1, 1}, {m2, 0}}},
+         {.entity = plain, .materialSide = 1}});
+    const double tolerances[2] = {0.02, 0.03}, stocks[3] = {1, 2, 3};
+    MGAP_write_tolerances(items[0], tolerances);
+    MGAP_write_cut_stock(items[0], stocks);
+    CB::Geometry* g = f.make();
+    ASSERT_EQ(g->GetSetCount(), 2);
+    CB::GeometrySet* row = g->GetSet(0);
+    EXPECT_EQ(selected(row), std::vector<tag_t>{collector});
+    EXPECT_TRUE(row->GetCustomTolerance());
+    EXPECT_EQ(row->GetIntol(), 0.02);
+    EXPECT_EQ(row->GetOuttol(), 0.03);
+    EXPECT_TRUE(row->GetCustomStock());
+    EXPECT_EQ(row->GetInitialStock(), 1);
+    EXPECT_EQ(row->GetFinalStock(), 2);
+    EXPECT_EQ(row->GetSafeClearance(), 3);
+    EXPECT_EQ(row->GetJaMaterialSide(), CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_2);
+    EXPECT_EQ(row->GetEntityMaterialSide(m1), MATERIAL_SIDE_1);
+    EXPECT_EQ(row->GetEntityMaterialSide(m2), MATERIAL_SIDE_2); // none of its own: the row's
+    // The stored collector is the list's; a plain entity gets a collector of the row's own.
+    EXPECT_EQ(attribute(row, "m_deleteCollectorInDestroy"), "false");
+    CB::GeometrySet* second = g->GetSet(1);
+    EXPECT_EQ(entitiesOf(second), std::vector<tag_t>{plain});
+    EXPECT_NE(selected(second), std::vector<tag_t>{plain});
+    EXPECT_EQ(attribute(second, "m_deleteCollectorInDestroy"), "true");
+    EXPECT_FALSE(g->IsModified());
+
+    // Read again: new rows; the stored collector stays.
+    g->SetReloadGeometry(true);
+    g->UpdateData();
+    UPDATE_do_update();
+    ASSERT_EQ(g->GetSetCount(), 2);
+    EXPECT_NE(g->GetSet(0), row);
+    EXPECT_EQ(selected(g->GetSet(0)), std::vector<tag_t>{collector});
+    EXPECT_FALSE(g->IsReloadGeometry());
+}
+
+TEST(GeometryRows, NewRowsTakeTheAdaptersDefaults)
+{
+    Rows f;
+    CB::CamGeometry* adapter = CB::CamGeometryFactory::Create(f.owner, 3000, CB::ICamGeometry::CustomStocks);
+    adapter->SetDefaultInOutTols(0.02, 0.03);
+    double stocks[5] = {1, 2, 3, 4, 5};
+    adapter->SetDefaultStocks(stocks, 2 | 16);
+    adapter->SetDefaultScallop(0.5);
+    CB::Geometry* g = CB::GeometryFactory::CreateFrom(adapter);
+    EXPECT_EQ(g->GetDialogSettings()->GetCustomOptions(), CB::ICamGeometry::CustomStocks);
+    CB::GeometrySet* row = g->GetSet(0);
+    EXPECT_EQ(row->GetIntol(), 0.02);
+    EXPECT_EQ(row->GetOuttol(), 0.03);
+    EXPECT_EQ(row->GetInitialStock(), 0); // not among the stock options
+    EXPECT_EQ(row->GetFinalStock(), 2);
+    EXPECT_EQ(row->GetSafeClearance(), 5);
+    EXPECT_EQ(row->GetScallop(), 0.5);
+    EXPECT_EQ(row->GetValidStockOptions(), 2 | 16);
+    // Tolerances too small for the list keep the geometry's own defaults.
+    adapter->SetDefaultInOutTols(0.0004, 0.0004);
+    EXPECT_EQ(g->CreateGeometrySet(nullptr)->GetIntol(), 0.001);
+    // The adapter is the caller's: it outlives the geometry.
+    g->cascade_destroy();
+    EXPECT_NE(TAG_ask_pointer_of_tag(adapter->GetObjectTag()), nullptr);
+}
+
+TEST(GeometryRows, AutomaticWallSelectionOnThePageEmptiesTheGeometry)
+{
+    Rows f;
+    CB::Geometry* g = f.make(3017);
+    Rows::select(g, {point()});
+    Rows::append(g, point());
+    CB::GeometryCiBuilder* page = CB::GeometryCiBuilderFactory::Create(f.o);
+    page->AddObserver(g);
+    page->SetParamIndexReason(1786);
+    page->Notify(static_cast<VORN::OM::Object*>(page));
+    EXPECT_EQ(g->GetSetCount(), 2); // the switch is off
+    page->SetAutoWallSel(true);
+    page->Notify(static_cast<VORN::OM::Object*>(page));
+    ASSERT_EQ(g->GetSetCount(), 1);
+    EXPECT_TRUE(g->GetSet(0)->IsEmptySelection());
+}
+
+TEST(GeometryRows, MaterialSideVectorsForEntitiesWithASide)
+{
+    Rows f;
+    CB::Geometry* g = f.make();
+    tag_t a = point(), b = point();
+    const double at[3] = {1, 2, 3}, normal[3] = {0, 0, 1};
+    HOST_set_point_normal(a, at, normal);
+    CB::GeometrySet* row = Rows::select(g, {collectorOf({a, b})});
+    row->SetJaMaterialSide(CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_1);
+    int count = 0;
+    VORN::Math::Point3* points = nullptr;
+    VORN::Math::Vector3* normals = nullptr;
+    EXPECT_TRUE(row->GetMaterialSideVectors(&count, &points, &normals));
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(points[0].y, 2);
+    EXPECT_EQ(normals[0].z, 1);
+    SM_free(points);
+    SM_free(normals);
+    row->SetJaMaterialSide(CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_NONE);
+    EXPECT_FALSE(row->GetMaterialSideVectors(&count, nullptr, nullptr));
+    EXPECT_EQ(count, 0);
 }
 
 TEST(GeometryRows, ACommitWritesAnItemPerSelectedTagThenCallsBack)
