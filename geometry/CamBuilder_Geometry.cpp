@@ -699,7 +699,14 @@ GeometrySet* Geometry::AppendGeometrySet(GeometrySet* set, std::vector<unsigned 
     tag_t collector = CAMGEOM_create_collector(static_cast<int>(selectable.size()), selectable.data());
     if (collector == NULL_TAG)
         return nullptr;
-    GeometrySet* row = CloneGeometrySet(set, collector);
+    GeometrySet* row = nullptr;
+    try {
+        row = CloneGeometrySet(set, collector);
+    } catch (...) {
+        // Made for a row that never came.
+        UPDATE_log_entity_to_delete(collector);
+        throw;
+    }
     // The collector was made for the row.
     row->SetDeleteCollectorInDestroy(true);
     const int at = rows->index_of(set);
