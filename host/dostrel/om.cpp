@@ -1285,6 +1285,78 @@ void OM_remove_elems(OM::Object* o, const OM::AttributeId& att, int first, int c
     v->length -= count;
 }
 
+OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
+{
+    if (!object)
+        return nullptr;
+    Manager& m = Manager::get();
+    const int classId = object->GetClassId();
+    OM::Object* copy = OM::ObjectFactory::CreateObject(classId, 1, nullptr);
+    const OM::ClassRec& c = m.layout(classId);
+    const char* from = reinterpret_cast<const char*>(object);
+    char* to = reinterpret_cast<char*>(copy);
+    for (const OM::ClassRec::PlainRun& r : c.plainRuns)
+        std::memcpy(to + r.offset, from + r.offset, static_cast<std::size_t>(r.bytes));
+    for (const OM::ClassRec::StorageSlot& s : c.storage) {
+        if (s.text) {
+            const char* text = *reinterpret_cast<char* const*>(from + s.offset);
+            *reinterpret_cast<char**>(to + s.offset) = text ? OM_create_string(text) : nullptr;
+            continue;
+        }
+        const auto* source = reinterpret_cast<const OM::VlaStorage*>(from + s.offset);
+        auto* target = reinterpret_cast<OM::VlaStorage*>(to + s.offset);
+        if (!source->data)
+            continue;
+        Manager::resizeVla(*target, s.element, source->length);
+        if (source->length)
+            std::memcpy(target->data, source->data,
+                        OM::elementSize(s.element) * static_cast<std::size_t>(source->length));
+    }
+    copy->SetAssignedPart(object->GetAssignedPart());
+    if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
+        try {
+            methodic->post_copy();
+            methodic->cascade_post_copy();
+        } catch (...) {
+            // Only the copy goes: what it owns may still be the original's.
+            OM_delete_object(copy);
+            throw;
+        }
+    }
+    return copy;
+}
+
+int OM_count_referencing_top_objects(const OM::Object* object, int classId)
+{
+    if (!object)
+        return 0;
+    Manager& m = Manager::get();
+    const tag_t tag = object->GetObjectTag();
+    int count = 0;
+    for (OM::Object* o : m.objects) {
+        if (!o || !m.isSub(o->GetClassId(), classId))
+            continue;
+        for (int index : m.chain(o->GetClassId())) {
+            const AttrRec& a = m.attrs[index];
+            if (OM::elementOf(a.dataType) != OM::TypeReference)
+                continue;
+            const char* p = Manager::at(o, a);
+            const tag_t* tags = reinterpret_cast<const tag_t*>(p);
+            int n = OM::countOf(a.dataType) ? OM::countOf(a.dataType) : 1;
+            if (OM::isVla(a.dataType)) {
+                const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
+                tags = static_cast<const tag_t*>(v->data);
+                n = v->length;
+            }
+            if (tags && std::find(tags, tags + n, tag) != tags + n) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }
 char* OM_create_utf8_string(const char* text) { return OM_create_string(text); }
 void OM__delete_string(char* text) { SM_free(text); }

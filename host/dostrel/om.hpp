@@ -147,6 +147,10 @@ public:
     // Destroys the objects this one owns through its references, then itself, in one Destruction.
     virtual void cascade_destroy();
     MethodicObject* AsMethodicObject() override { return this; }
+    // After OM_deep_copy_object, on the copy: first post_copy, then cascade_post_copy. The copy still shares
+    // with the original whatever the original owns; a class that is to own its own replaces it here.
+    virtual void post_copy() {}
+    virtual void cascade_post_copy() {}
 
 protected:
     MethodicObject(int a, void* b) : Object(a, b) {}
@@ -165,6 +169,8 @@ public:
     virtual void unload() {}
     virtual tag_t ask_tag() const { return GetObjectTag(); }
     virtual void dispose() { cascade_destroy(); }
+    // Told by UPDATE_log_object_to_delete before the object is logged; false keeps it off the list.
+    virtual bool on_logged_to_delete() { return true; }
     TaggedObject* AsTaggedObject() override { return this; }
 
 protected:
@@ -327,6 +333,14 @@ HOST_API void OM_set_array_real(VORN::OM::Object* object, const VORN::OM::Attrib
 HOST_API void OM_reorder_elems(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int from, int to);
 // Removes `count` elements from position `first` on; referenced objects stay.
 HOST_API void OM_remove_elems(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int first, int count);
+
+// A copy of the object: a new object of its class, in its part, with every attribute's value (texts and
+// arrays copied; references, owned ones too, naming what the original names), then the copy's post_copy and
+// cascade_post_copy. Null for null; a class that cannot be created raises (580102). The context is not used.
+HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);
+// How many live objects of the class (or of a class derived from it) refer to the object through a
+// reference attribute, arrays of references included; each referring object counts once.
+HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
 
 // Object-manager strings of text attributes.
 HOST_API char* OM_create_string(const char* text);

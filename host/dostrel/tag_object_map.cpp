@@ -236,13 +236,3 @@ bool OM_tag_int_map::remove(tag_t key) { return erase(this, key); }
 void OM_tag_int_map::clear() { clearAll(this); }
 
 tag_t* OM_tag_int_map::ask_keys(int* count) const { return keysCopy(this, count); }
-
-OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
-{
-    if (!object)
-        return nullptr;
-    if (OM::IsSubClass(object->GetClassId(), OM_tag_object_map::ClassId))
-        return static_cast<OM_tag_object_map*>(object)->copy();
-    ERROR_raise("om", __LINE__, OM::ErrorWrongClass, "Objects of class %s cannot be copied.",
-                OM_ask_class_name(object->GetClassId()));
-}

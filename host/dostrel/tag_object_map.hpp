@@ -65,7 +65,3 @@ public:
 struct HOST_API OM_tag_int_mapFactory {
     static OM_tag_int_map* create(PART_part* part);
 };
-
-// A copy of an object and what it owns. Supported for the classes that provide a copy (the tag-object map);
-// any other class raises the object manager's wrong-class error.
-HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);

@@ -8,7 +8,8 @@
 namespace OM = VORN::OM;
 
 int SELECT_OBJECT_list::ClassId = 0;
-OM::AttributeId SELECT_OBJECT_list::m_objectsAttId, SELECT_OBJECT_list::m_singleAttId;
+OM::AttributeId SELECT_OBJECT_list::m_objectsAttId, SELECT_OBJECT_list::m_singleAttId,
+    SELECT_OBJECT_list::m_observersAttId;
 
 namespace {
 OM::ClassAttributeStruct g_rows[] = {
@@ -16,9 +17,12 @@ OM::ClassAttributeStruct g_rows[] = {
                 HOST_OFFSET(SELECT_OBJECT_list, m_objects), OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
     OM::HostRow(&SELECT_OBJECT_list::ClassId, &SELECT_OBJECT_list::m_singleAttId, "m_single",
                 HOST_OFFSET(SELECT_OBJECT_list, m_single), OM::TypeBool, OM::FlagPlain),
+    OM::HostRow(&SELECT_OBJECT_list::ClassId, &SELECT_OBJECT_list::m_observersAttId, "m_observers",
+                HOST_OFFSET(SELECT_OBJECT_list, m_observers), OM::VarArrayType(OM::TypePointer),
+                OM::FlagTextOrArray),
 };
 OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::SELECT_OBJECT_list", 0, nullptr, &SELECT_OBJECT_list::ClassId, 0, 4096, 2, g_rows,
+    "VORN::SELECT_OBJECT_list", 0, nullptr, &SELECT_OBJECT_list::ClassId, 0, 4096, 3, g_rows,
     "VORN::OM::TaggedObject", "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT_list>,
     OM::HostSizeOf<SELECT_OBJECT_list>, nullptr, nullptr);
 } // namespace
@@ -49,8 +53,11 @@ void SELECT_OBJECT_list::add_object_tags(int n, const tag_t* tags)
     if (m_single) {
         for (int i = n; i-- > 0;)
             if (tags[i] != NULL_TAG) {
+                if (count() == 1 && m_objects[0] == tags[i])
+                    return;
                 OM_set_array_length(this, m_objectsAttId, 1);
                 static_cast<tag_t*>(m_objects.data)[0] = tags[i];
+                notify();
                 return;
             }
         return;
@@ -68,6 +75,7 @@ void SELECT_OBJECT_list::add_object_tags(int n, const tag_t* tags)
     OM_set_array_length(this, m_objectsAttId, length + static_cast<int>(fresh.size()));
     for (std::size_t i = 0; i < fresh.size(); ++i)
         static_cast<tag_t*>(m_objects.data)[length + static_cast<int>(i)] = fresh[i];
+    notify();
 }
 
 bool SELECT_OBJECT_list::remove_object_tag(tag_t tag)
@@ -81,12 +89,41 @@ bool SELECT_OBJECT_list::remove_object_tag(tag_t tag)
         for (int j = i; j + 1 < n; ++j)
             data[j] = data[j + 1];
         OM_set_array_length(this, m_objectsAttId, n - 1);
+        notify();
         return true;
     }
     return false;
 }
 
-void SELECT_OBJECT_list::clear() { OM_set_array_length(this, m_objectsAttId, 0); }
+void SELECT_OBJECT_list::clear()
+{
+    if (count() == 0)
+        return;
+    OM_set_array_length(this, m_objectsAttId, 0);
+    notify();
+}
+
+void SELECT_OBJECT_list::AddObserver(IGenericObserver* observer)
+{
+    int n = m_observers.size();
+    for (int i = 0; i < n; ++i)
+        if (m_observers[i] == observer)
+            return;
+    OM_set_array_length(this, m_observersAttId, n + 1); // logs the list
+    static_cast<IGenericObserver**>(m_observers.data)[n] = observer;
+}
+
+void SELECT_OBJECT_list::notify()
+{
+    if (m_observers.size() == 0)
+        return;
+    // Copy: an observer may add observers, or edit the list, while it is told.
+    std::vector<IGenericObserver*> observers(static_cast<IGenericObserver* const*>(m_observers.data),
+                                             static_cast<IGenericObserver* const*>(m_observers.data) +
+                                                 m_observers.size());
+    for (IGenericObserver* o : observers)
+        o->Notify(static_cast<OM::Object*>(this));
+}
 
 tag_t* SELECT_OBJECT_list::ask_object_tags(int* n) const
 {

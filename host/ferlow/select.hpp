@@ -1,13 +1,14 @@
 #pragma once
 // Selection lists: the objects a user selected, in selection order.
 #include "dostrel/om.hpp"
+#include "kelmora/builder.hpp"
 #include "kelmora/part.hpp"
 
 class HOST_API SELECT_OBJECT_list : public VORN::OM::TaggedObject {
 public:
     SELECT_OBJECT_list(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_objectsAttId, m_singleAttId;
+    static VORN::OM::AttributeId m_objectsAttId, m_singleAttId, m_observersAttId;
 
     int count() const { return m_objects.size(); }
     // Appends the tags not yet selected; tag 0 is skipped. A single-object list keeps the last one only.
@@ -19,9 +20,17 @@ public:
     // The selected tags in order as a host-heap array the caller frees with SM_free; null when empty.
     tag_t* ask_object_tags(int* count) const;
 
+    // Observers are told after every edit that changed the selection, each once, with the list as the notifier
+    // (Notify's data is the list as an OM::Object*). Undoable.
+    void AddObserver(IGenericObserver* observer);
+
     // Attributes, public for the registration rows.
     VORN::OM::Vla<tag_t> m_objects;
     bool m_single;
+    VORN::OM::Vla<IGenericObserver*> m_observers;
+
+private:
+    void notify();
 };
 
 struct HOST_API SELECT_OBJECT_listFactory {

@@ -112,8 +112,12 @@ void UPDATE_log_entity_to_delete(tag_t entity)
 
 void UPDATE_log_object_to_delete(VORN::OM::Object* object)
 {
-    if (object)
-        UPDATE_log_entity_to_delete(object->GetObjectTag());
+    if (!object)
+        return;
+    // The object has its say first: it may hand over what goes with it, or keep itself off the list.
+    if (VORN::OM::TaggedObject* tagged = object->AsTaggedObject(); tagged && !tagged->on_logged_to_delete())
+        return;
+    UPDATE_log_entity_to_delete(object->GetObjectTag());
 }
 
 void UPDATE_log_object_to_update(VORN::OM::Object* object)

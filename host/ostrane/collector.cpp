@@ -1,5 +1,6 @@
 #include "collector.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part.hpp"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace OM = VORN::OM;
 int SC_collector::ClassId = 0;
 int& SC_collectorClassId = SC_collector::ClassId;
 OM::AttributeId SC_collector::m_membersAttId, SC_collector::m_rulesAttId, SC_collector::m_nextRuleAttId,
-    SC_collector::m_onOccurrencesAttId;
+    SC_collector::m_onOccurrencesAttId, SC_collector::m_nonModelingOwnerAttId;
 
 namespace {
 OM::ClassAttributeStruct g_rows[] = {
@@ -20,9 +21,11 @@ OM::ClassAttributeStruct g_rows[] = {
                 HOST_OFFSET(SC_collector, m_nextRule), OM::TypeInt, OM::FlagPlain),
     OM::HostRow(&SC_collector::ClassId, &SC_collector::m_onOccurrencesAttId, "m_onOccurrences",
                 HOST_OFFSET(SC_collector, m_onOccurrences), OM::TypeBool, OM::FlagPlain),
+    OM::HostRow(&SC_collector::ClassId, &SC_collector::m_nonModelingOwnerAttId, "m_nonModelingOwner",
+                HOST_OFFSET(SC_collector, m_nonModelingOwner), OM::TypeBool, OM::FlagPlain),
 };
 OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::SC_collector", 0, nullptr, &SC_collector::ClassId, 0, 4096, 4, g_rows, "VORN::OM::TaggedObject",
+    "VORN::SC_collector", 0, nullptr, &SC_collector::ClassId, 0, 4096, 5, g_rows, "VORN::OM::TaggedObject",
     "VORN::SC", 0, nullptr, 0, OM::HostCreate<SC_collector>, OM::HostSizeOf<SC_collector>, nullptr, nullptr);
 
 SC_collector* collectorOf(SC_rule_t rule, int* index)
@@ -36,7 +39,22 @@ SC_collector* collectorOf(SC_rule_t rule, int* index)
 }
 
 int* rulesOf(SC_collector* c) { return static_cast<int*>(c->m_rules.data); }
+
+class CollectorCollection : public IScCollectorCollection {
+public:
+    tag_t CreateCollector(tag_t part) override
+    {
+        auto* c = static_cast<SC_collector*>(OM::ObjectFactory::CreateObject(SC_collector::ClassId, 1, nullptr));
+        if (part != NULL_TAG)
+            HOST_set_part_of_object(c->GetObjectTag(), part);
+        return c->GetObjectTag();
+    }
+};
+const bool g_registered =
+    (ZELTA::ClassInitializer::RegisterInterface("ScCollectorCollection", false, new CollectorCollection), true);
 } // namespace
+
+void SC_collector::SetNonModelingOwner(bool on) { OM_set_logical(this, m_nonModelingOwnerAttId, on); }
 
 void SC_collector::ask_members(std::vector<tag_t>& members) const
 {

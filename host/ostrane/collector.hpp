@@ -3,6 +3,7 @@
 // class, its input (a kind and entities) and the transform of the occurrence it works in (0 for none); the
 // members are the entities of the rules, rule by rule, in order.
 #include "dostrel/om.hpp"
+#include "ulmark/interfaces.hpp"
 
 #include <vector>
 
@@ -24,7 +25,8 @@ class HOST_API SC_collector : public VORN::OM::TaggedObject {
 public:
     SC_collector(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_membersAttId, m_rulesAttId, m_nextRuleAttId, m_onOccurrencesAttId;
+    static VORN::OM::AttributeId m_membersAttId, m_rulesAttId, m_nextRuleAttId, m_onOccurrencesAttId,
+        m_nonModelingOwnerAttId;
 
     int ask_member_count() const { return m_members.size(); }
     bool is_empty() const { return m_members.size() == 0; }
@@ -43,6 +45,9 @@ public:
     // Whether the collector collects in the occurrences of an assembly rather than in the prototypes.
     bool works_on_occurrences() const { return m_onOccurrences; }
     void set_works_on_occurrences(bool on);
+    // A collector no modelling object owns (a CAM selection's own); false on a new collector. Undo-logged.
+    void SetNonModelingOwner(bool on);
+    bool HasNonModelingOwner() const { return m_nonModelingOwner; }
 
     // For the rule functions below: the rule's place, -1 when it is gone.
     int rule_index(SC_rule_t rule) const;
@@ -56,9 +61,17 @@ public:
     VORN::OM::Vla<int> m_rules; // kRuleInts per rule: id, type class, input kind, transform, end of its members
     int m_nextRule;
     bool m_onOccurrences;
+    bool m_nonModelingOwner;
 
 private:
     void splice(int begin, int end, int count, const tag_t* entities); // members [begin, end) become these
+};
+
+// "ScCollectorCollection" (unjournalled): a new, empty collector in the part of the given tag (0: the work
+// part); answers its tag.
+class HOST_API IScCollectorCollection : public ZELTA::Interface {
+public:
+    virtual tag_t CreateCollector(tag_t part) = 0;
 };
 
 // The class id that collector tests compare with.

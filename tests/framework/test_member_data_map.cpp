@@ -58,12 +58,6 @@ TEST(TagObjectMap, ACopyIsIndependentAndUndoRestoresTheMap)
     EXPECT_EQ(keys(map), t);
     copy->cascade_destroy();
     EXPECT_EQ(OM_deep_copy_object(nullptr, nullptr), nullptr);
-    try {
-        OM_deep_copy_object(TAG_ask_pointer_of_tag(t[0]), nullptr);
-        ADD_FAILURE() << "a part was copied";
-    } catch (const VORN::ERROR::Exception& e) {
-        EXPECT_EQ(e.Number(), 580106);
-    }
 
     int status = 0;
     UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "edit", &status);
