@@ -228,9 +228,14 @@ Ude* UdeSet::CreateUde(const char* name)
 
 void UdeSet::SyncBuiderToPath(tag_t tag)
 {
+    // Events go with the list; anything else a caller put there is only taken out, so that no rebuild destroys
+    // an owner of it.
     UICOMPJA_list* list = GetUdeJaList();
     if (list)
-        list->clear(true);
+        for (int i = list->count() - 1; i >= 0; --i) {
+            OM::Object* element = list->element(i);
+            list->erase(i, element && OM::IsSubClass(element->GetClassId(), UdeClassId));
+        }
     if (tag == NULL_TAG) {
         SetUdePath(nullptr);
         return;

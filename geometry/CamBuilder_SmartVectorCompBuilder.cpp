@@ -15,6 +15,13 @@ IDirection* Directions()
     return static_cast<IDirection*>(ZELTA::ClassInitializer::GetUnjournalledInterface("Direction"));
 }
 
+// Only a direction is the builder's to give up: a caller may put any tag in its list.
+bool IsDirection(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), DIRR::ClassId);
+}
+
 double DirectionDistance2(const double a[3], const double b[3])
 {
     double d = 0;
@@ -112,14 +119,14 @@ void SmartVectorCompBuilder::CommitTo()
 void SmartVectorCompBuilder::Dropping(int index)
 {
     tag_t direction = GetObjectsElement(index);
-    if (index == 0 && direction && direction != ItemTag())
+    if (index == 0 && IsDirection(direction) && direction != ItemTag())
         UPDATE_log_entity_to_delete(direction);
 }
 
 void SmartVectorCompBuilder::implement_destroy()
 {
     tag_t direction = GetObjectTag();
-    if (direction && direction != ItemTag())
+    if (IsDirection(direction) && direction != ItemTag())
         UPDATE_log_entity_to_delete(direction);
 }
 

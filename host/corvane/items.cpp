@@ -413,6 +413,18 @@ const Seed kItems[] = {
     {1799, PARAM_TYPE_DOUBLE, true, "tilt angle of the tool axis change (radians)"},
     {5781, PARAM_TYPE_LENGTH, true, "maximum wall height"},
     {5782, PARAM_TYPE_TAG_ARRAY, true, "tool axis tilt point or curves"},
+    // Blank of a milling geometry group.
+    {59, PARAM_TYPE_TAG, true, "machine coordinate system"},
+    {380, PARAM_TYPE_INT, true, "blank definition method"},
+    {381, PARAM_TYPE_DOUBLE, true, "blank offset from part"},
+    {382, PARAM_TYPE_REAL_ARRAY, true, "bounding block offsets"},
+    {7386, PARAM_TYPE_INT, true, "bounding block orientation"},
+    {7387, PARAM_TYPE_TAG, true, "bounding block coordinate system"},
+    {7416, PARAM_TYPE_LENGTH, true, "derived blank offset below"},
+    {7417, PARAM_TYPE_LENGTH, true, "derived blank offset above"},
+    {7418, PARAM_TYPE_INT, true, "derived blank direction type"},
+    {7419, PARAM_TYPE_TAG, true, "derived blank direction"},
+    {7430, PARAM_TYPE_TAG, true, "blank in-process workpiece flow"},
 };
 
 struct Registry {

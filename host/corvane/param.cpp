@@ -1327,3 +1327,21 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
 }
 
 void HOST_set_subtype(OPR* operation, int subtype) { checkedOpr(operation, "HOST_set_subtype")->m_subtype = subtype; }
+
+namespace {
+// Parameter sets whose own tag items hold the object refer to it.
+int countItemReferences(tag_t object, int classId)
+{
+    int count = 0;
+    for (OM::Object* o : HOST_live_objects(classId ? classId : PARAM::ClassId)) {
+        if (!OM::IsSubClass(o->GetClassId(), PARAM::ClassId) || o->GetObjectTag() == object)
+            continue;
+        std::vector<tag_t> tags;
+        HOST_param_text(static_cast<PARAM*>(o), &tags);
+        if (std::find(tags.begin(), tags.end(), object) != tags.end())
+            ++count;
+    }
+    return count;
+}
+const bool g_itemReferences = (OM_add_reference_counter(countItemReferences), true);
+} // namespace

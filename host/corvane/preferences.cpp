@@ -23,6 +23,9 @@ struct Store {
     CP_PREFERENCES_FIRST(CP_FIELD)
     CP_PREFERENCES_SECOND(CP_FIELD)
 #undef CP_FIELD
+#define CP_FIELD_OTHER(kind, preference, initial) CP_STORED_##kind preference = initial;
+    CP_PREFERENCES_OTHER(CP_FIELD_OTHER)
+#undef CP_FIELD_OTHER
     Text templateSetUsed = "no_opt_name";
 };
 
@@ -96,6 +99,9 @@ Text cut(const char* value)
 CP_PREFERENCES_FIRST(CP_DEFINE)
 CP_PREFERENCES_SECOND(CP_DEFINE)
 #undef CP_DEFINE
+#define CP_DEFINE_OTHER(kind, preference, initial) CP_DEFINE_##kind(preference)
+CP_PREFERENCES_OTHER(CP_DEFINE_OTHER)
+#undef CP_DEFINE_OTHER
 
 void CP_set_Rcs_is_notMapped()
 {

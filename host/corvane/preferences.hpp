@@ -35,6 +35,9 @@ constexpr int CP_TEXT_BUFSIZE = 257; // texts of at most 256 characters
 CP_PREFERENCES_FIRST(CP_DECLARE)
 CP_PREFERENCES_SECOND(CP_DECLARE)
 #undef CP_DECLARE
+#define CP_DECLARE_OTHER(kind, preference, initial) CP_DECLARE_##kind(preference)
+CP_PREFERENCES_OTHER(CP_DECLARE_OTHER)
+#undef CP_DECLARE_OTHER
 
 HOST_API void CP_set_Rcs_is_notMapped();
 

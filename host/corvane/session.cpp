@@ -1,11 +1,14 @@
 #include "session.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
+#include "corvane/param.hpp"
+#include "kelmora/part.hpp"
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -18,6 +21,9 @@ struct State {
     bool oldStyleGeometryDialogs = false;
     int loads = 0;
     std::map<std::string, bool> files; // set by tests: exists or not, whatever the disk holds
+    std::map<tag_t, bool> setups;      // set by tests: whether the part has a setup
+    std::map<tag_t, tag_t> geometryRoots;
+    std::map<tag_t, std::unique_ptr<SETUP>> made;
 };
 State& state()
 {
@@ -139,3 +145,54 @@ void HOST_set_setup_lib_object(bool is) { state().setupLibObject = is; }
 void HOST_set_run_old_style_geometry_dialogs(bool on) { state().oldStyleGeometryDialogs = on; }
 int HOST_configuration_loads() { return state().loads; }
 void HOST_set_file_exists(const char* path, bool exists) { state().files[path ? path : ""] = exists; }
+
+namespace {
+bool hasSetup(tag_t part)
+{
+    if (part == NULL_TAG || !TAG_ask_pointer_of_tag(part))
+        return false;
+    auto it = state().setups.find(part);
+    return it != state().setups.end() ? it->second : part == CONTEXT_ask_work_part();
+}
+
+SETUP* setupOf(tag_t part)
+{
+    if (!hasSetup(part))
+        return nullptr;
+    std::unique_ptr<SETUP>& s = state().made[part];
+    if (!s)
+        s = std::make_unique<SETUP>(part);
+    return s.get();
+}
+
+PARAM* paramOf(tag_t tag)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && VORN::OM::IsSubClass(o->GetClassId(), PARAM::ClassId) ? static_cast<PARAM*>(o) : nullptr;
+}
+} // namespace
+
+PARAM* SETUP::ask_geometry_root() const
+{
+    auto it = state().geometryRoots.find(m_part);
+    return it == state().geometryRoots.end() ? nullptr : paramOf(it->second);
+}
+
+PARAM* SETUP::ask_geometry_parent(const PARAM* object) const
+{
+    if (!object)
+        return nullptr;
+    if (VORN::OM::IsSubClass(object->GetClassId(), OPR::ClassId))
+        if (PARAM* group = object->ask_parent_of_kind(NCGRP_KIND_GEOMETRY))
+            return group;
+    return object->ask_parent();
+}
+
+SETUP* SETUP_ask_current_setup() { return setupOf(CONTEXT_ask_work_part()); }
+SETUP* SETUP__ask_setup_of_part_tag(tag_t part) { return setupOf(part); }
+
+void HOST_set_part_setup(tag_t part, bool has) { state().setups[part] = has; }
+void HOST_set_geometry_view_root(tag_t part, PARAM* root)
+{
+    state().geometryRoots[part] = root ? root->GetObjectTag() : NULL_TAG;
+}

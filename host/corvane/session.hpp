@@ -1,6 +1,9 @@
 #pragma once
 // The CAM session and its files: the configuration file, template sets and file names.
-#include "dostrel/host_export.hpp"
+#include "dostrel/om.hpp"
+
+class PARAM;
+class NCGRP;
 
 constexpr int CAM_FILE_SPEC_BUFSIZE = 257; // file names of at most 256 characters
 
@@ -19,6 +22,25 @@ HOST_API bool CAM_session_has_template_lib();
 HOST_API bool CAM_session_has_setup_dbc();
 // Whether the part being edited is an object of the setup library.
 HOST_API bool SETUP_is_lib_object();
+// The CAM setup of a part: its views of the part's groups and operations.
+class HOST_API SETUP {
+public:
+    explicit SETUP(tag_t part) : m_part(part) {}
+    tag_t ask_part() const { return m_part; }
+    // The root group of the geometry view; null when the view has none.
+    PARAM* ask_geometry_root() const;
+    // The parent link of the geometry view: an operation's geometry group (its nearest ancestor group of the
+    // geometry kind, else its parent), any other object's parent; null at the top.
+    PARAM* ask_geometry_parent(const PARAM* object) const;
+
+private:
+    tag_t m_part;
+};
+// The setup of the work part; null when it has none.
+HOST_API SETUP* SETUP_ask_current_setup();
+// The setup of a part; null when the part has none.
+HOST_API SETUP* SETUP__ask_setup_of_part_tag(tag_t part);
+
 // Whether geometry is edited in the old-style dialogs, which keep no geometry lists of their own.
 HOST_API bool CAM_ask_run_old_style_geometry_dialogs();
 
@@ -44,6 +66,10 @@ HOST_API void HOST_set_setup_dbc(bool has);
 HOST_API void HOST_set_setup_lib_object(bool is);
 HOST_API void HOST_set_run_old_style_geometry_dialogs(bool on);
 HOST_API int HOST_configuration_loads(); // load_configuration calls so far
+// Setups: the work part has one, other parts none, until a test says otherwise; the root of a part's geometry
+// view (none by default). The host reset forgets both.
+HOST_API void HOST_set_part_setup(tag_t part, bool has);
+HOST_API void HOST_set_geometry_view_root(tag_t part, PARAM* root);
 // The file checks take the file name (as expanded) for an existing file or for a missing one, whatever the
 // disk holds, until the host reset.
 HOST_API void HOST_set_file_exists(const char* path, bool exists);

@@ -378,6 +378,13 @@ T* VORN::OM::RefVla<T>::operator[](int i) const
     return static_cast<T*>(TAG_ask_pointer_of_tag(tag(i)));
 }
 
+// How many live objects other than the object itself, of the class or a class derived from it (0 or the id of
+// "VORN::OM::Object": any), refer to it through an attribute that holds its tag, or hold it in a way another host
+// library counts (OM_add_reference_counter: the items of parameter sets).
+HOST_API int OM_count_referencing_top_objects(tag_t object, int classId);
+// A host library's count of the holders of a tag, of the class given, that are not attributes.
+HOST_API void OM_add_reference_counter(int (*counter)(tag_t object, int classId));
+
 // Test surface.
 HOST_API void HOST_reset();                       // deletes every object, drops undo marks, runs reset hooks
 HOST_API void HOST_on_reset(void (*hook)());      // host libraries register their own resets

@@ -1,6 +1,13 @@
 #include "part.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace OM = VORN::OM;
 
@@ -21,7 +28,21 @@ tag_t g_workPart = NULL_TAG;
 OM::ClassRegistrant* const g_partClass = new OM::ClassRegistrant("VORN::PART_part", 0, nullptr, &PART_part::ClassId, 0, 4096, 1, g_partRows,
                             "VORN::OM::TaggedObject", "VORN::PART", 0, nullptr, 0, OM::HostCreate<PART_part>,
                             OM::HostSizeOf<PART_part>, nullptr, nullptr);
-const bool g_resetHook = (HOST_on_reset([] { g_workPart = NULL_TAG; }), true);
+// Loaded parts in the order they were made, and the file names tests gave them.
+struct Registry {
+    std::vector<tag_t> loaded;
+    std::map<tag_t, std::pair<std::string, std::string>> files;
+};
+Registry& registry()
+{
+    static Registry* r = new Registry;
+    return *r;
+}
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_workPart = NULL_TAG;
+                              registry() = Registry{};
+                          }),
+                          true);
 
 [[noreturn, gnu::noinline]] void notAPart(tag_t tag)
 {
@@ -46,6 +67,7 @@ tag_t HOST_create_part(int units)
 {
     auto* part = static_cast<PART_part*>(OM::ObjectFactory::CreateObject(PART_part::ClassId, 1, nullptr));
     part->m_units = units;
+    registry().loaded.push_back(part->GetObjectTag());
     return part->GetObjectTag();
 }
 
@@ -85,4 +107,47 @@ void HOST_set_part_of_object(tag_t object, tag_t part)
     tag_t checked = partOfTag(part)->GetObjectTag();
     if (OM::Object* o = TAG_ask_pointer_of_tag(object))
         o->SetAssignedPart(checked);
+}
+
+tag_t PART_ask_part_of_object(tag_t object)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(object);
+    return o ? PART_ask_part_of_object_p(o)->GetObjectTag() : NULL_TAG;
+}
+
+tag_t PART_cycle_parts_in_world(tag_t part)
+{
+    std::vector<tag_t>& loaded = registry().loaded;
+    // Parts deleted since (an undo of their creation) are no longer loaded.
+    std::erase_if(loaded, [](tag_t t) { return !TAG_ask_pointer_of_tag(t); });
+    auto it = part == NULL_TAG ? loaded.begin() : std::find(loaded.begin(), loaded.end(), part);
+    if (part != NULL_TAG && it != loaded.end())
+        ++it;
+    return it == loaded.end() ? NULL_TAG : *it;
+}
+
+namespace {
+const std::pair<std::string, std::string>& filesOf(tag_t part)
+{
+    tag_t checked = partOfTag(part)->GetObjectTag();
+    auto& files = registry().files;
+    auto it = files.find(checked);
+    if (it == files.end()) {
+        std::string name = "part" + std::to_string(checked) + ".prt";
+        it = files.emplace(checked, std::make_pair(name, "/parts/" + name)).first;
+    }
+    return it->second;
+}
+} // namespace
+
+void PART_ask_filename_of_part(tag_t part, char** name) { *name = SM_string_copy(filesOf(part).first.c_str()); }
+
+void PART_get_part_file_spec(tag_t part, const char*, char** spec)
+{
+    *spec = SM_string_copy(filesOf(part).second.c_str());
+}
+
+void HOST_set_part_file(tag_t part, const char* name, const char* spec)
+{
+    registry().files[partOfTag(part)->GetObjectTag()] = {name ? name : "", spec ? spec : ""};
 }

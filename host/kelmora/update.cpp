@@ -2,6 +2,7 @@
 #include "dostrel/journal.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -10,6 +11,7 @@ struct State {
     std::vector<tag_t> toUpdate;
     int depth = 0;
     int count = 0;
+    std::vector<HOST_ObjectChanged> changed;
 };
 State& state()
 {
@@ -128,4 +130,18 @@ void UPDATE_log_object_to_update(VORN::OM::Object* object)
     log(&State::toUpdate, object->GetObjectTag());
 }
 
+void UPDATE_log_object_changed(VORN::OM::Object* object, int flags)
+{
+    if (!object)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%u, 0x%x", object->GetObjectTag(), static_cast<unsigned>(flags));
+    if (HOST_journal_on())
+        HOST_journal_record({"UPDATE_log_object_changed", "", 0, -1, text});
+    state().changed.push_back({object->GetObjectTag(), flags});
+    log(&State::toUpdate, object->GetObjectTag());
+}
+
 int HOST_update_count() { return state().count; }
+
+std::vector<HOST_ObjectChanged> HOST_objects_changed() { return state().changed; }

@@ -1,5 +1,10 @@
 #include "occurrence.hpp"
+#include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace OM = VORN::OM;
 
@@ -16,6 +21,14 @@ OM::ClassAttributeStruct g_rows[] = {
 OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
     "VORN::OCC_occurrence", 0, nullptr, &OCC_occurrence::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
     "VORN::OCC", 0, nullptr, 0, OM::HostCreate<OCC_occurrence>, OM::HostSizeOf<OCC_occurrence>, nullptr, nullptr);
+
+// Occurrences in the order they were made.
+std::vector<tag_t>& made()
+{
+    static auto* v = new std::vector<tag_t>;
+    return *v;
+}
+const bool g_resetHook = (HOST_on_reset([] { made().clear(); }), true);
 
 OCC_occurrence* occurrenceOf(tag_t tag)
 {
@@ -37,5 +50,20 @@ tag_t HOST_create_occurrence(tag_t prototype, tag_t xform)
     auto* o = static_cast<OCC_occurrence*>(OM::ObjectFactory::CreateObject(OCC_occurrence::ClassId, 1, nullptr));
     o->m_prototype = prototype;
     o->m_xform = xform;
+    made().push_back(o->GetObjectTag());
     return o->GetObjectTag();
+}
+
+int OCC_ask_occs_of_entity_in_part(tag_t entity, tag_t part, tag_t** occurrences)
+{
+    std::vector<tag_t> found;
+    for (tag_t t : made())
+        if (OCC_occurrence* o = occurrenceOf(t); o && o->m_prototype == entity && PART_ask_part_of_object(t) == part)
+            found.push_back(t);
+    *occurrences = nullptr;
+    if (!found.empty()) {
+        *occurrences = static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * found.size()));
+        std::copy(found.begin(), found.end(), *occurrences);
+    }
+    return static_cast<int>(found.size());
 }

@@ -15,5 +15,10 @@ HOST_API bool OCC_is_occurrence(tag_t tag);
 // The prototype of an occurrence; 0 for a tag that is no occurrence.
 HOST_API tag_t OCC_ask_prototype_of_occ(tag_t occurrence);
 
+// The occurrences of the entity that belong to the part, in the order they were made, in a host-heap array the
+// caller frees with SM_free (null when none); returns their number.
+HOST_API int OCC_ask_occs_of_entity_in_part(tag_t entity, tag_t part, tag_t** occurrences);
+
 // Test surface: an occurrence of the prototype under the transform.
+// It belongs to the work part unless HOST_set_part_of_object says otherwise.
 HOST_API tag_t HOST_create_occurrence(tag_t prototype, tag_t xform);

@@ -24,6 +24,16 @@
 #include "lurrin/point.hpp"
 #include "ostrane/collector.hpp"
 #include "support/random_program.hpp"
+// Blank definitions and the blank from an in-process workpiece.
+#include "corvane/mill_geom.hpp"
+#include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_BlankIpwBuilder.hpp"
+#include "geometry/CamBuilder_BoundingBlockGeometry.hpp"
+#include "geometry/CamBuilder_DerivedBlankBlock.hpp"
+#include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
+#include "geometry/CamBuilder_ParametricBlank.hpp"
+#include "geometry/CamBuilder_PartOffsetGeometry.hpp"
+#include "lurrin/csys.hpp"
 
 #include <array>
 #include <initializer_list>
@@ -436,6 +446,193 @@ const bool g_cam_geometry = mtest::random::Register({
          }),
          On<CB::CustomLoopSet>("SetFaceTag", [](Program& p, CB::CustomLoopSet* b) { b->SetFaceTag(p.Tag()); }),
          On<CB::CustomLoopSet>("SetIgnored", [](Program& p, CB::CustomLoopSet* b) { b->SetIgnored(p.Bool()); }),
+     }},
+});
+
+// Blank definitions and the blank from an in-process workpiece. Part geometry lists of a builder live in a pool
+// that the host reset frees; bodies a call makes are the caller's.
+
+// A pool for a builder's part geometry list, freed by the host reset.
+CMEM_pool_t BlankPool()
+{
+    CMEM_pool_t pool = CMEM_private_create_pool(8, "random blanks");
+    hambry::KeepPoolUntilReset(pool);
+    return pool;
+}
+
+// A coordinate system: none, a live one, or a new one the caller keeps unless a builder takes it.
+tag_t Csys(Program& p)
+{
+    if (p.Chance(20))
+        return NULL_TAG;
+    if (p.Chance(50))
+        if (Object* live = p.Live(CSYS::ClassId))
+            return live->GetObjectTag();
+    std::array<double, 3> at = Coordinates(p);
+    tag_t made = HOST_create_csys(at);
+    p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+    return made;
+}
+
+void TakeBodies(Program& p, int result, int count, int* bodies)
+{
+    for (int i = 0; result == 0 && bodies && i < count; ++i)
+        if (VORN::OM::Object* body = TAG_ask_pointer_of_tag(static_cast<tag_t>(bodies[i])))
+            p.TakeOver(body->AsMethodicObject());
+    SM_free(bodies);
+}
+
+PART_part* PartOf(Program& p) { return PART_ask_part_of_object_p(p.Param()); }
+
+const bool g_blanks = mtest::random::Register({
+    {"BoundingBlockGeometry", &CB::BoundingBlockGeometryClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(MILL_geom::ClassId);
+         return p.Bool() ? CB::BoundingBlockGeometryFactory::CreateFromParam(PartOf(p), param, nullptr)
+                         : CB::BoundingBlockGeometryFactory::CreateFromDefault(PartOf(p), param, nullptr);
+     },
+     {
+         On<CB::BoundingBlockGeometry>("SetOffsets", [](Program& p, CB::BoundingBlockGeometry* b) {
+             double offsets[6] = {p.Double(), p.Double(), p.Double(), p.Double(), p.Double(), p.Double()};
+             b->SetOffsets(offsets);
+             b->SetAutoBlockOffsetNegativeZ(p.Double());
+             b->GetOffsets(offsets);
+         }),
+         On<CB::BoundingBlockGeometry>("SetOrientationType", [](Program& p, CB::BoundingBlockGeometry* b) {
+             b->SetOrientationType(p.Enum<JA_CAM_GEOMETRY_GROUP_orientation_types>(3));
+         }),
+         On<CB::BoundingBlockGeometry>("SetCsysTag", [](Program& p, CB::BoundingBlockGeometry* b) {
+             b->SetCsysTag(Csys(p));
+         }),
+         On<CB::BoundingBlockGeometry>("OrientationChanged", [](Program&, CB::BoundingBlockGeometry* b) {
+             b->OrientationChanged();
+         }),
+         On<CB::BoundingBlockGeometry>("GetBox", [](Program& p, CB::BoundingBlockGeometry* b) {
+             CSYS_s csys;
+             double box[6];
+             b->GetBox(p.Bool() ? &csys : nullptr, box);
+         }),
+         On<CB::BoundingBlockGeometry>("CreateDerivedBody", [](Program& p, CB::BoundingBlockGeometry* b) {
+             int count = 0;
+             int* bodies = nullptr;
+             int result = b->CreateDerivedBody(&count, &bodies);
+             TakeBodies(p, result, count, bodies);
+         }),
+     }},
+    {"DerivedBlankBlock", &CB::DerivedBlankBlockClassId,
+     [](Program& p) -> Object* {
+         CSYS_s csys{{p.Double(), 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+         return CB::DerivedBlankBlockFactory::Create(PartOf(p), nullptr, p.Bool() ? &csys : nullptr);
+     },
+     {
+         On<CB::DerivedBlankBlock>("SetCsys", [](Program& p, CB::DerivedBlankBlock* b) {
+             CSYS_s csys{{p.Double(), p.Double(), p.Double()}, {0, 1, 0, -1, 0, 0, 0, 0, 1}};
+             b->SetCsys(p.Chance(90) ? &csys : nullptr);
+         }),
+         On<CB::DerivedBlankBlock>("Elements", [](Program& p, CB::DerivedBlankBlock* b) {
+             b->SetMatrixElement(p.Index(9), p.Double());
+             b->SetBox(p.Index(6), b->GetBox(p.Index(6)));
+             b->GetMatrixElement(p.Index(9));
+         }),
+         On<CB::DerivedBlankBlock>("GetBoundingBox", [](Program&, CB::DerivedBlankBlock* b) {
+             double box[6];
+             b->GetBoundingBox(box);
+         }),
+         On<CB::DerivedBlankBlock>("CreateDerivedBody", [](Program& p, CB::DerivedBlankBlock* b) {
+             double offsets[6] = {p.Double(), p.Double(), p.Double(), p.Double(), p.Double(), p.Double()};
+             int count = 0;
+             int* bodies = nullptr;
+             bool made = b->CreateDerivedBody(offsets, &count, &bodies);
+             TakeBodies(p, made ? 0 : 1, count, bodies);
+         }),
+     }},
+    {"PartOffsetGeometry", &CB::PartOffsetGeometryClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(MILL_geom::ClassId);
+         return p.Bool() ? CB::PartOffsetGeometryFactory::CreateFromParam(PartOf(p), param, nullptr)
+                         : CB::PartOffsetGeometryFactory::CreateFromDefault(PartOf(p), param, nullptr);
+     },
+     {
+         On<CB::PartOffsetGeometry>("SetOffsets", [](Program& p, CB::PartOffsetGeometry* b) {
+             b->SetOffsetFromPart(p.Double());
+             b->SetOffsetPositiveZ(p.Double());
+             b->SetOffsetNegativeZ(p.Double());
+         }),
+         On<CB::PartOffsetGeometry>("SetDirectionType", [](Program& p, CB::PartOffsetGeometry* b) {
+             b->SetDirectionType(p.Enum<JA_CAM_GEOMETRY_GROUP_direction_types>(2));
+         }),
+         On<CB::PartOffsetGeometry>("SetVectorTag", [](Program& p, CB::PartOffsetGeometry* b) {
+             b->SetVectorTag(Geometry(p, DIRR::ClassId));
+         }),
+         On<CB::PartOffsetGeometry>("Points", [](Program& p, CB::PartOffsetGeometry* b) {
+             VORN::Math::Point3 top, bottom;
+             b->GetTopBottomPoints(top, bottom);
+             b->GetOffsetPosition({p.Double(), p.Double(), p.Double()});
+             b->DirectionChanged();
+         }),
+         On<CB::PartOffsetGeometry>("CreateDerivedBody", [](Program& p, CB::PartOffsetGeometry* b) {
+             int count = 0;
+             int* bodies = nullptr;
+             int result = b->CreateDerivedBody(p.Enum<CB::PartOffsetGeometry::DerivedType>(5), &count, &bodies);
+             TakeBodies(p, result, count, bodies);
+         }),
+     }},
+    {"DerivedBlankDefinition", &CB::DerivedBlankDefinitionClassId,
+     [](Program& p) -> Object* { return CB::DerivedBlankDefinitionFactory::Create(PartOf(p), p.Param(), nullptr); },
+     {
+         On<CB::DerivedBlankDefinition>("CreateDerivedBody", [](Program& p, CB::DerivedBlankDefinition* b) {
+             int count = 0;
+             int* bodies = nullptr;
+             bool made = b->CreateDerivedBody(p.Double(), p.Double(), p.Double(),
+                                              p.Enum<Cam::IParametricGeometryData::BlankType>(3), &count, &bodies);
+             TakeBodies(p, made ? 0 : 1, count, bodies);
+         }),
+         On<CB::DerivedBlankDefinition>("Axis", [](Program& p, CB::DerivedBlankDefinition* b) {
+             VORN::Math::Point3 top, bottom;
+             b->SetBlankAxis({p.Double(), p.Double(), p.Double()});
+             b->GetTopBottomPoints(top, bottom);
+             b->GetSideDistance();
+         }),
+     }},
+    {"ParametricBlank", &CB::ParametricBlankClassId,
+     [](Program& p) -> Object* {
+         return p.Bool() ? CB::ParametricBlankFactory::Create(p.Param(), BlankPool())
+                         : CB::ParametricBlankFactory::CreateFromPartGeometry(nullptr, BlankPool());
+     },
+     {
+         On<CB::ParametricBlank>("SetBlankDefinitionType", [](Program& p, CB::ParametricBlank* b) {
+             b->SetBlankDefinitionType(p.Enum<JA_CAM_GEOMETRY_GROUP_blank_definition_types>(7));
+             b->GetParamObject();
+         }),
+     }},
+    {"BlankIpwBuilder", &CB::BlankIpwBuilderClassId,
+     [](Program& p) -> Object* { return CB::BlankIpwBuilderFactory::Create(p.Param(MILL_geom::ClassId)); },
+     {
+         On<CB::BlankIpwBuilder>("SetSource", [](Program& p, CB::BlankIpwBuilder* b) {
+             PARAM* source = p.Param(MILL_geom::ClassId);
+             if (b->IsValidSource(source) || p.Chance(20))
+                 b->SetSource(source);
+         }),
+         On<CB::BlankIpwBuilder>("Update", [](Program&, CB::BlankIpwBuilder* b) {
+             CB::BlankIpwBuilder::MapStatus(b->Update());
+         }),
+         On<CB::BlankIpwBuilder>("CreateFacetBody", [](Program& p, CB::BlankIpwBuilder* b) {
+             if (Cam::IpwFlow* flow = b->GetIpwFlow(); flow && p.Bool())
+                 HOST_script_ipw_flow(flow, {.status = p.Int(), .hasWorkpiece = p.Bool(), .updates = p.Bool()});
+             b->CreateFacetBody();
+         }),
+         On<CB::BlankIpwBuilder>("Queries", [](Program&, CB::BlankIpwBuilder* b) {
+             b->GetSourcePartInformation(), b->GetSourceName(), b->GetSourceType(), b->IsUpdateValid();
+             b->GetStatus(), b->HasIpw(), b->IsBrowseOptionAvailable(), b->GetQZProcess();
+         }),
+         On<CB::BlankIpwBuilder>("Parts", [](Program& p, CB::BlankIpwBuilder* b) {
+             std::vector<VORN::UString> parts;
+             b->GetValidPartList(parts);
+             VORN::UString name = parts.empty() || p.Bool() ? VORN::UString(p.NonNullText()) : parts.front();
+             b->GetValidPartTag(name);
+             b->GetSetupByPartTag(p.Tag());
+         }),
+         On<CB::BlankIpwBuilder>("SetModified", [](Program& p, CB::BlankIpwBuilder* b) { b->SetModified(p.Bool()); }),
      }},
 });
 

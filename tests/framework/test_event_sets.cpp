@@ -168,6 +168,23 @@ TEST_F(EventSetTest, ReadsTheSlotsEntity)
     EXPECT_EQ(marker->GetParameters(), nullptr);
 }
 
+// A caller may put anything in the list: binding the set again destroys only its events.
+TEST_F(EventSetTest, BindingAgainKeepsWhatIsNoEventInTheList)
+{
+    PATH_ud_entity* e = Stored();
+    CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
+    UICOMPJA_list* list = set->GetUdeJaList();
+    list->append(set);
+    auto* first = static_cast<CB::Ude*>(list->element(0));
+    tag_t firstTag = first->GetObjectTag();
+    set->SyncBuiderToPath(e->GetObjectTag());
+    ASSERT_NE(TAG_ask_pointer_of_tag(set->GetObjectTag()), nullptr);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(firstTag), nullptr);
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->index_of(set), -1);
+    set->cascade_destroy();
+}
+
 TEST_F(EventSetTest, ReorderAndDeleteThroughTheList)
 {
     PATH_ud_entity* e = Stored();

@@ -470,6 +470,22 @@ TEST(SmartVector, WithoutACopyTheTwoFormsDiffer)
     EXPECT_EQ(CB::SmartVectorCompBuilderFactory::Create(t.o, kVector, false)->GetObjectTag(), NULL_TAG);
 }
 
+// A caller may hand the builder any tag: only directions are the builder's to give up.
+TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
+{
+    Directions t;
+    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    tag_t other = t.g->GetObjectTag();
+    b->SetObjectTag(other);
+    b->SetObjectTag(t.d);
+    b->SetObjectTag(other);
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_TRUE(Alive(other));
+    // The direction it gave up went.
+    EXPECT_FALSE(Alive(t.d));
+}
+
 // ---- planes
 
 struct Planes : Tree {

@@ -1,0 +1,131 @@
+#include "bounding.hpp"
+#include "corvane/param.hpp"
+#include "lurrin/direction.hpp"
+#include "yandor/brep.hpp"
+
+#include <cstdio>
+
+namespace {
+struct State {
+    std::vector<std::string> calls;
+    double box[6] = {0, 0, 0, 0, 0, 0};
+    bool failBox = false;
+    bool failBodies = false;
+    VORN::Math::Vector3 direction{0, 0, 1};
+    VORN::Math::Point3 top, bottom;
+    double side = 0;
+    int alive = 0;
+};
+State& state()
+{
+    static State* s = new State;
+    return *s;
+}
+const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+
+std::string numbers(const double* v, int n)
+{
+    std::string out = "(";
+    for (int i = 0; i < n; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s%g", i ? ", " : "", v[i]);
+        out += text;
+    }
+    return out + ")";
+}
+std::string csysText(const CSYS_s* csys)
+{
+    return csys ? numbers(csys->origin, 3) + ", " + numbers(csys->matrix, 9) : std::string("null");
+}
+std::string nameOf(const PARAM* p) { return p ? corvane::NameOf(p) : "null"; }
+
+std::vector<tag_t> newBodies()
+{
+    return state().failBodies ? std::vector<tag_t>{} : std::vector<tag_t>{HOST_create_body()};
+}
+
+class Data : public Cam::IParametricGeometryData {
+public:
+    Data() { ++state().alive; }
+    ~Data() override { --state().alive; }
+    void SetOffsets(double minusZ, double plusZ, double partOffset) override
+    {
+        const double v[3] = {minusZ, plusZ, partOffset};
+        state().calls.push_back("SetOffsets" + numbers(v, 3));
+    }
+    std::vector<tag_t> CreateBodies(BlankType type) override
+    {
+        state().calls.push_back("CreateBodies(" + std::to_string(static_cast<int>(type)) + ")");
+        return newBodies();
+    }
+    void SetBlankAxis(VORN::Math::Vector3 axis) override
+    {
+        const double v[3] = {axis.x, axis.y, axis.z};
+        state().calls.push_back("SetBlankAxis" + numbers(v, 3));
+    }
+    void GetTopBottomPoints(VORN::Math::Point3& top, VORN::Math::Point3& bottom) override
+    {
+        top = state().top;
+        bottom = state().bottom;
+    }
+    double GetSideDistance() override { return state().side; }
+};
+} // namespace
+
+namespace Cam {
+
+bool BoundingGeometry::CalculateBoundingBlock(RING_header_s*, CSYS_s* csys, double box[6])
+{
+    state().calls.push_back("CalculateBoundingBlock(" + csysText(csys) + ")");
+    if (state().failBox)
+        return false;
+    for (int i = 0; i < 6; ++i)
+        box[i] = state().box[i];
+    return true;
+}
+
+std::vector<tag_t> BoundingGeometry::CreateParametricBoundingBlock(CSYS_s* csys, double offsets[6], double box[6])
+{
+    state().calls.push_back("CreateParametricBoundingBlock(" + csysText(csys) + ", " + numbers(offsets, 6) + ", " +
+                            numbers(box, 6) + ")");
+    return newBodies();
+}
+
+VORN::Math::Vector3 BoundingGeometry::CalculateDirection(PARAM* group, bool automatic, tag_t vector)
+{
+    state().calls.push_back("CalculateDirection(" + nameOf(group) + ", " + (automatic ? "true" : "false") + ", " +
+                            std::to_string(vector) + ")");
+    if (automatic)
+        return state().direction;
+    if (vector == NULL_TAG)
+        return {0, 0, 1};
+    double v[3];
+    DIRR_ask_direction(vector, v);
+    return {v[0], v[1], v[2]};
+}
+
+IParametricGeometryData* ParametricGeometryDataFactory::MakeParametricGeometryDataFromGeomList(PARAM* group,
+                                                                                              RING_header_s*)
+{
+    state().calls.push_back("MakeParametricGeometryData(" + nameOf(group) + ")");
+    return new Data;
+}
+
+} // namespace Cam
+
+std::vector<std::string> HOST_blank_calls() { return state().calls; }
+void HOST_script_bounding_box(const double box[6])
+{
+    for (int i = 0; i < 6; ++i)
+        state().box[i] = box[i];
+}
+void HOST_fail_bounding_box(bool fail) { state().failBox = fail; }
+void HOST_fail_blank_bodies(bool fail) { state().failBodies = fail; }
+void HOST_set_automatic_direction(VORN::Math::Vector3 direction) { state().direction = direction; }
+void HOST_script_parametric_data(VORN::Math::Point3 top, VORN::Math::Point3 bottom, double sideDistance)
+{
+    state().top = top;
+    state().bottom = bottom;
+    state().side = sideDistance;
+}
+int HOST_parametric_data_alive() { return state().alive; }

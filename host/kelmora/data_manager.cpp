@@ -1,0 +1,73 @@
+#include "data_manager.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+
+#include <cstring>
+
+namespace {
+struct Managed {
+    std::string name;
+    tag_t part;
+    std::string fileName;
+    std::string process;
+};
+struct State {
+    bool active = false;
+    std::vector<std::string> predecessors;
+    std::vector<Managed> parts;
+};
+State& state()
+{
+    static State* s = new State;
+    return *s;
+}
+const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+
+void record(const char* call, const std::string& value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, "", 0, -1, value});
+}
+} // namespace
+
+bool RTENV_ask_pyxmanager_active() { return state().active; }
+
+void PYXMGR_cam_getPredecessors(tag_t workPart, bool* found, std::vector<VORN::UString>& parts)
+{
+    record("PYXMGR_cam_getPredecessors", std::to_string(workPart));
+    for (const std::string& name : state().predecessors)
+        parts.emplace_back(name);
+    if (found)
+        *found = !state().predecessors.empty();
+}
+
+tag_t PYXMGR_cam_getValidPartTag(const VORN::UString& name, char* process)
+{
+    record("PYXMGR_cam_getValidPartTag", name.GetText());
+    for (const Managed& m : state().parts)
+        if (m.name == name.GetText()) {
+            if (process) {
+                std::strncpy(process, m.process.c_str(), PYXMGR_PROCESS_BUFSIZE - 1);
+                process[PYXMGR_PROCESS_BUFSIZE - 1] = '\0';
+            }
+            return m.part;
+        }
+    return NULL_TAG;
+}
+
+void PYXMGR_cam_convert_name_to_cli(const char* fileName, char** name)
+{
+    *name = nullptr;
+    for (const Managed& m : state().parts)
+        if (!m.fileName.empty() && fileName && m.fileName == fileName) {
+            *name = SM_string_copy(m.name.c_str());
+            return;
+        }
+}
+
+void HOST_set_pyxmanager_active(bool on) { state().active = on; }
+void HOST_set_pyx_predecessors(const std::vector<std::string>& names) { state().predecessors = names; }
+void HOST_set_pyx_part(const char* name, tag_t part, const char* fileName, const char* process)
+{
+    state().parts.push_back({name ? name : "", part, fileName ? fileName : "", process ? process : ""});
+}

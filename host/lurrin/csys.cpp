@@ -1,0 +1,59 @@
+#include "csys.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/om_rows.hpp"
+#include "kelmora/part_services.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace OM = VORN::OM;
+
+int CSYS::ClassId = 0;
+OM::AttributeId CSYS::m_originAttId, CSYS::m_matrixAttId;
+
+namespace {
+OM::ClassAttributeStruct g_rows[] = {
+    OM::HostRow(&CSYS::ClassId, &CSYS::m_originAttId, "m_origin", HOST_OFFSET(CSYS, m_origin),
+                OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
+    OM::HostRow(&CSYS::ClassId, &CSYS::m_matrixAttId, "m_matrix", HOST_OFFSET(CSYS, m_matrix),
+                OM::FixedArrayType(9, OM::TypeDouble), OM::FlagPlain),
+};
+OM::ClassRegistrant* const g_class =
+    new OM::ClassRegistrant("VORN::CSYS", 0, nullptr, &CSYS::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
+                            "VORN::CSYS", 0, nullptr, 0, OM::HostCreate<CSYS>, OM::HostSizeOf<CSYS>, nullptr, nullptr);
+const bool g_type = (RM_define_entity_type("VORN::CSYS", 45), true);
+
+using V = std::array<double, 3>;
+V cross(const V& a, const V& b) { return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}; }
+V unit(const V& a)
+{
+    double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    return n > 0 ? V{a[0] / n, a[1] / n, a[2] / n} : a;
+}
+} // namespace
+
+void CSYS_ask_csys_info(const tag_t* csys, double matrix[9], double origin[3])
+{
+    tag_t tag = csys ? *csys : NULL_TAG;
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), CSYS::ClassId))
+        ERROR_raise("csys", __LINE__, OM::ErrorWrongClass, "Tag %u is not a coordinate system.", tag);
+    const auto* c = static_cast<CSYS*>(o);
+    std::copy(c->m_matrix, c->m_matrix + 9, matrix);
+    std::copy(c->m_origin, c->m_origin + 3, origin);
+}
+
+tag_t HOST_create_csys(std::array<double, 3> origin, std::array<double, 3> xAxis, std::array<double, 3> yAxis)
+{
+    V x = unit(xAxis);
+    V z = unit(cross(x, yAxis));
+    V y = cross(z, x);
+    auto* c = static_cast<CSYS*>(OM::ObjectFactory::CreateObject(CSYS::ClassId, 1, nullptr));
+    std::copy(origin.begin(), origin.end(), c->m_origin);
+    for (int k = 0; k < 3; ++k) {
+        c->m_matrix[k] = x[k];
+        c->m_matrix[3 + k] = y[k];
+        c->m_matrix[6 + k] = z[k];
+    }
+    return c->GetObjectTag();
+}
