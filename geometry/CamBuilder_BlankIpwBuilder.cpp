@@ -12,9 +12,9 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kFlowItem = 7430;
+constexpr int kIpwFlowItem = 7430;
 // Parent links followed at most, against a loop in the view.
-constexpr int kMaxDepth = 10000;
+constexpr int kMaxViewDepth = 10000;
 
 // Whether source parts are found among the loaded parts (true) or through the data manager.
 bool g_browseOption = true;
@@ -24,7 +24,7 @@ using HeapText = std::unique_ptr<char, decltype(&SM_free)>;
 // The tag item 7430 holds of its own; 0 without one.
 tag_t StoredFlow(PARAM* param)
 {
-    return param && param->has_local_value(kFlowItem) ? param->ask_tag_value(kFlowItem) : NULL_TAG;
+    return param && param->has_local_value(kIpwFlowItem) ? param->ask_tag_value(kIpwFlowItem) : NULL_TAG;
 }
 
 bool IsOperation(const PARAM* p) { return OM::IsSubClass(p->GetClassId(), OPR::ClassId); }
@@ -42,7 +42,7 @@ bool IsAncestor(PARAM* a, PARAM* b)
         return false;
     PARAM* root = setup->ask_geometry_root();
     PARAM* current = IsOperation(b) ? setup->ask_geometry_parent(b) : b;
-    for (int depth = 0; current && current != root && depth < kMaxDepth; ++depth) {
+    for (int depth = 0; current && current != root && depth < kMaxViewDepth; ++depth) {
         if (current == a)
             return true;
         current = setup->ask_geometry_parent(current);
@@ -96,7 +96,7 @@ void BlankIpwBuilder::CommitTo()
     Cam::IpwFlow* flow = GetIpwFlow();
     tag_t tag = flow ? flow->GetObjectTag() : NULL_TAG;
     if (tag != StoredFlow(param))
-        param->set_tag_value(kFlowItem, tag);
+        param->set_tag_value(kIpwFlowItem, tag);
     SetModified(false);
 }
 
@@ -166,7 +166,7 @@ Cam::IpwFlow::Status BlankIpwBuilder::Update()
     if (!flow->Update(&status))
         return status;
     if (PARAM* param = GetParamObject())
-        param->notify_item_changed(3, kFlowItem);
+        param->notify_item_changed(3, kIpwFlowItem);
     DropFacet();
     return status;
 }

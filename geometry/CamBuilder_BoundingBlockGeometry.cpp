@@ -7,12 +7,12 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kNoBody = 3776608;
+constexpr int kNoBlockBody = 3776608;
 // Items of the group.
-constexpr int kMcsItem = 59;
-constexpr int kOffsetsItem = 382;
-constexpr int kOrientationItem = 7386;
-constexpr int kCsysItem = 7387;
+constexpr int kBlockMcsItem = 59;
+constexpr int kBlockOffsetsItem = 382;
+constexpr int kBlockOrientationItem = 7386;
+constexpr int kBlockCsysItem = 7387;
 } // namespace
 
 DerivedBlankBlock* BoundingBlockGeometry::GetBoundingBlock() const { return m_boundingBlock.get(); }
@@ -34,15 +34,15 @@ void BoundingBlockGeometry::MakeBlock(PART_part* part, RING_header_s* list)
 void BoundingBlockGeometry::InitCreateFromParam(PART_part* part, PARAM* param, RING_header_s* list)
 {
     Bind(part, param);
-    if (param && param->has_value(kOffsetsItem)) {
+    if (param && param->has_value(kBlockOffsetsItem)) {
         double offsets[6] = {0, 0, 0, 0, 0, 0};
         int count = 6;
-        param->ask_real_array(kOffsetsItem, &count, offsets);
+        param->ask_real_array(kBlockOffsetsItem, &count, offsets);
         SetOffsets(offsets);
     }
-    if (param && param->has_value(kOrientationItem)) {
-        SetOrientationType(static_cast<JA_CAM_GEOMETRY_GROUP_orientation_types>(param->ask_int(kOrientationItem)));
-        SetCsysTag(param->ask_tag_value(kCsysItem));
+    if (param && param->has_value(kBlockOrientationItem)) {
+        SetOrientationType(static_cast<JA_CAM_GEOMETRY_GROUP_orientation_types>(param->ask_int(kBlockOrientationItem)));
+        SetCsysTag(param->ask_tag_value(kBlockCsysItem));
     }
     MakeBlock(part, list);
 }
@@ -68,7 +68,7 @@ CSYS_s BoundingBlockGeometry::GetCsys()
     if (m_orientationType == JA_CAM_GEOMETRY_GROUP_ORIENTATION_CSYS)
         tag = m_csys;
     else if (PARAM* param = GetParamObject())
-        tag = param->ask_tag_value(kMcsItem);
+        tag = param->ask_tag_value(kBlockMcsItem);
     if (tag != NULL_TAG)
         CSYS_ask_csys_info(&tag, csys.matrix, csys.origin);
     return csys;
@@ -109,7 +109,7 @@ int BoundingBlockGeometry::GetBox(CSYS_s* csys, double* box)
     if (csys)
         *csys = GetCsys();
     DerivedBlankBlock* block = GetBoundingBlock();
-    return block ? block->GetBoundingBox(box) : kNoBody;
+    return block ? block->GetBoundingBox(box) : kNoBlockBody;
 }
 
 void BoundingBlockGeometry::OrientationChanged()
@@ -125,13 +125,13 @@ int BoundingBlockGeometry::CreateDerivedBody(int* count, int** bodies)
     double offsets[6];
     GetOffsets(offsets);
     DerivedBlankBlock* block = GetBoundingBlock();
-    return block && block->CreateDerivedBody(offsets, count, bodies) ? 0 : kNoBody;
+    return block && block->CreateDerivedBody(offsets, count, bodies) ? 0 : kNoBlockBody;
 }
 
 void BoundingBlockGeometry::implement_destroy()
 {
     PARAM* param = GetParamObject();
-    tag_t stored = param ? param->ask_tag_value(kCsysItem) : NULL_TAG;
+    tag_t stored = param ? param->ask_tag_value(kBlockCsysItem) : NULL_TAG;
     if (m_csys != NULL_TAG && m_csys != stored)
         UPDATE_log_entity_to_delete(m_csys);
 }

@@ -7,8 +7,8 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kNoBody = 3776608;
-constexpr CSYS_s kIdentity{{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+constexpr int kNoBox = 3776608;
+constexpr CSYS_s kIdentityCsys{{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
 } // namespace
 
 void DerivedBlankBlock::InitCreate(PART_part* part, RING_header_s* list, CSYS_s* csys)
@@ -17,7 +17,7 @@ void DerivedBlankBlock::InitCreate(PART_part* part, RING_header_s* list, CSYS_s*
         HOST_set_part_of_object(GetObjectTag(), part->GetObjectTag());
     OM::OM__log(this);
     SetPartGeomList(list);
-    const CSYS_s& system = csys ? *csys : kIdentity;
+    const CSYS_s& system = csys ? *csys : kIdentityCsys;
     for (int i = 0; i < 3; ++i)
         merrow::glue::Store(this, m_csysOrigin[i], system.origin[i]);
     for (int i = 0; i < 9; ++i)
@@ -90,7 +90,7 @@ int DerivedBlankBlock::GetBoundingBox(double* box)
                 SetBox(i, computed[i]);
             SetOutOfDate(false);
         } else {
-            result = kNoBody;
+            result = kNoBox;
         }
     }
     if (box)

@@ -8,7 +8,7 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kPartGeometry = 3000;
+constexpr int kParametricPartGeometry = 3000;
 } // namespace
 
 BoundingBlockGeometry* ParametricBlank::GetBoundingBlock() const { return m_boundingBlock.get(); }
@@ -27,7 +27,7 @@ void ParametricBlank::InitCreate(PARAM* param, CMEM_pool_s* pool)
         list = CAMGEOM_create_list_in_pool(pool, pool);
         CAMGEOM_init_list_custom(list, false, 0);
         if (param)
-            NCGEOM_read_camgeom_list_wo_app(param, list, kPartGeometry);
+            NCGEOM_read_camgeom_list_wo_app(param, list, kParametricPartGeometry);
         SetPartGeomList(list);
     }
     OM::SetReferencedObject(this, m_boundingBlockAttId, BoundingBlockGeometryFactory::CreateFromDefault(part, param, list));

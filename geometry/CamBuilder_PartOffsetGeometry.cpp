@@ -8,13 +8,13 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kNoBody = 3776608;
+constexpr int kNoDerivedBody = 3776608;
 // Items of the group.
-constexpr int kPartOffsetItem = 381;
-constexpr int kMinusZItem = 7416;
-constexpr int kPlusZItem = 7417;
-constexpr int kDirectionTypeItem = 7418;
-constexpr int kDirectionItem = 7419;
+constexpr int kOffsetFromPartItem = 381;
+constexpr int kOffsetMinusZItem = 7416;
+constexpr int kOffsetPlusZItem = 7417;
+constexpr int kOffsetDirectionTypeItem = 7418;
+constexpr int kOffsetDirectionItem = 7419;
 } // namespace
 
 SmartVectorCompBuilder* PartOffsetGeometry::GetVectorBuilder() const { return m_directionVector.get(); }
@@ -39,17 +39,17 @@ void PartOffsetGeometry::InitCreateFromParam(PART_part* part, PARAM* param, RING
     init_object(part);
     SetParamObject(param);
     if (param) {
-        if (param->has_value(kPartOffsetItem))
-            SetOffsetFromPart(param->ask_real(kPartOffsetItem));
-        if (param->has_value(kDirectionTypeItem))
-            SetDirectionType(static_cast<JA_CAM_GEOMETRY_GROUP_direction_types>(param->ask_int(kDirectionTypeItem)));
-        if (param->has_value(kPlusZItem))
-            SetOffsetPositiveZ(param->ask_length(kPlusZItem));
-        if (param->has_value(kMinusZItem))
-            SetOffsetNegativeZ(param->ask_length(kMinusZItem));
+        if (param->has_value(kOffsetFromPartItem))
+            SetOffsetFromPart(param->ask_real(kOffsetFromPartItem));
+        if (param->has_value(kOffsetDirectionTypeItem))
+            SetDirectionType(static_cast<JA_CAM_GEOMETRY_GROUP_direction_types>(param->ask_int(kOffsetDirectionTypeItem)));
+        if (param->has_value(kOffsetPlusZItem))
+            SetOffsetPositiveZ(param->ask_length(kOffsetPlusZItem));
+        if (param->has_value(kOffsetMinusZItem))
+            SetOffsetNegativeZ(param->ask_length(kOffsetMinusZItem));
     }
     if (!m_directionVector)
-        SetVectorBuilder(SmartVectorCompBuilderFactory::Create(param, kDirectionItem));
+        SetVectorBuilder(SmartVectorCompBuilderFactory::Create(param, kOffsetDirectionItem));
     MakeDefinition(part, param, list);
 }
 
@@ -87,11 +87,11 @@ int PartOffsetGeometry::CreateDerivedBody(DerivedType kind, int* count, int** bo
 {
     DerivedBlankDefinition* definition = GetParametricBlank();
     if (kind < DerivedKind1 || kind > DerivedKind3 || !definition)
-        return kNoBody;
+        return kNoDerivedBody;
     auto type = static_cast<Cam::IParametricGeometryData::BlankType>(kind - DerivedKind1);
     return definition->CreateDerivedBody(m_offsetPositiveZ, m_offsetNegativeZ, m_offsetFromPart, type, count, bodies)
                ? 0
-               : kNoBody;
+               : kNoDerivedBody;
 }
 
 bool PartOffsetGeometry::GetTopBottomPoints(Math::Point3& top, Math::Point3& bottom)
