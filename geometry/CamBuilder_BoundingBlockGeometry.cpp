@@ -80,7 +80,9 @@ void BoundingBlockGeometry::SetCsysTag(unsigned int tag)
     if (tag == previous)
         return;
     SetCsysTagPrivate(tag);
-    if (previous != NULL_TAG && OM_count_referencing_top_objects(previous, 0) == 0)
+    // Any object that still refers to it keeps it.
+    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
+    if (OM::Object* old = TAG_ask_pointer_of_tag(previous); old && OM_count_referencing_top_objects(old, anyObject) == 0)
         UPDATE_log_entity_to_delete(previous);
 }
 

@@ -633,7 +633,8 @@ bool Geometry::HasFeature()
 void Geometry::RemoveAllSets()
 {
     UICOMPJA_list* rows = GetGeometryJaList();
-    if (!rows || !HasSelectedEntities())
+    // The rows themselves: a subclass may answer for a geometry that is no selection.
+    if (!rows || !Geometry::HasSelectedEntities())
         return;
     for (int i = 0; i < rows->count(); ++i)
         if (GeometrySet* row = GetSet(i); row && row->GetSc())

@@ -2,15 +2,10 @@
 // Extents of an operation for automatic clearances: the box of what it machines in its machine coordinate system,
 // which the stand-in takes from HOST_set_operation_extents.
 #include "dostrel/om.hpp"
+#include "lurrin/csys.hpp"
 #include "wendal/math.hpp"
 
 class OPR;
-
-// A coordinate system: origin and rows X, Y, Z (row-major).
-struct CSYS_s {
-    double origin[3];
-    double matrix[9];
-};
 
 namespace Cam {
 

@@ -1326,6 +1326,16 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
     return copy;
 }
 
+namespace {
+std::vector<int (*)(tag_t, int)>& referenceCounters()
+{
+    static auto* v = new std::vector<int (*)(tag_t, int)>;
+    return *v;
+}
+} // namespace
+
+void OM_add_reference_counter(int (*counter)(tag_t, int)) { referenceCounters().push_back(counter); }
+
 int OM_count_referencing_top_objects(const OM::Object* object, int classId)
 {
     if (!object)
@@ -1354,6 +1364,8 @@ int OM_count_referencing_top_objects(const OM::Object* object, int classId)
             }
         }
     }
+    for (auto counter : referenceCounters())
+        count += counter(tag, classId);
     return count;
 }
 
@@ -1633,33 +1645,4 @@ OM::Object* OM_ask_referenced_object(const OM::Object* object, const OM::Attribu
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, OM::TypeReference);
     return TAG_ask_pointer_of_tag(*reinterpret_cast<const tag_t*>(Manager::at(object, a)));
-}
-
-namespace {
-std::vector<int (*)(tag_t, int)>& referenceCounters()
-{
-    static auto* v = new std::vector<int (*)(tag_t, int)>;
-    return *v;
-}
-} // namespace
-
-void OM_add_reference_counter(int (*counter)(tag_t, int)) { referenceCounters().push_back(counter); }
-
-int OM_count_referencing_top_objects(tag_t object, int classId)
-{
-    if (classId == OM_ask_class_id("VORN::OM::Object"))
-        classId = 0;
-    int count = 0;
-    for (OM::Object* o : HOST_live_objects(classId)) {
-        if (o->GetObjectTag() == object)
-            continue;
-        for (const HOST_Attribute& a : HOST_attributes(o))
-            if (std::find(a.tags.begin(), a.tags.end(), object) != a.tags.end()) {
-                ++count;
-                break;
-            }
-    }
-    for (auto counter : referenceCounters())
-        count += counter(object, classId);
-    return count;
 }

@@ -339,7 +339,8 @@ HOST_API void OM_remove_elems(VORN::OM::Object* object, const VORN::OM::Attribut
 // cascade_post_copy. Null for null; a class that cannot be created raises (580102). The context is not used.
 HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);
 // How many live objects of the class (or of a class derived from it) refer to the object through a
-// reference attribute, arrays of references included; each referring object counts once.
+// reference attribute, arrays of references included, or hold it where another host library counts
+// (OM_add_reference_counter: the parameter sets whose own tag items hold it); each referring object counts once.
 HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
 
 // Object-manager strings of text attributes.
@@ -378,11 +379,8 @@ T* VORN::OM::RefVla<T>::operator[](int i) const
     return static_cast<T*>(TAG_ask_pointer_of_tag(tag(i)));
 }
 
-// How many live objects other than the object itself, of the class or a class derived from it (0 or the id of
-// "VORN::OM::Object": any), refer to it through an attribute that holds its tag, or hold it in a way another host
-// library counts (OM_add_reference_counter: the items of parameter sets).
-HOST_API int OM_count_referencing_top_objects(tag_t object, int classId);
-// A host library's count of the holders of a tag, of the class given, that are not attributes.
+// A host library's count of the holders of an object, of the class given, that are not attributes (the items
+// of parameter sets): OM_count_referencing_top_objects adds it.
 HOST_API void OM_add_reference_counter(int (*counter)(tag_t object, int classId));
 
 // Test surface.

@@ -4,7 +4,7 @@
 
 #include <array>
 
-// The host's coordinate-system record: origin, then the matrix row by row.
+// The host's coordinate-system record: origin, then the matrix row by row (rows X, Y, Z).
 struct CSYS_s {
     double origin[3];
     double matrix[9];

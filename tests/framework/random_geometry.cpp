@@ -31,6 +31,7 @@
 #include "geometry/CamBuilder_BoundingBlockGeometry.hpp"
 #include "geometry/CamBuilder_DerivedBlankBlock.hpp"
 #include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
+#include "geometry/CamBuilder_GeometryGroup.hpp"
 #include "geometry/CamBuilder_ParametricBlank.hpp"
 #include "geometry/CamBuilder_PartOffsetGeometry.hpp"
 #include "lurrin/csys.hpp"
@@ -603,6 +604,35 @@ const bool g_blanks = mtest::random::Register({
          On<CB::ParametricBlank>("SetBlankDefinitionType", [](Program& p, CB::ParametricBlank* b) {
              b->SetBlankDefinitionType(p.Enum<JA_CAM_GEOMETRY_GROUP_blank_definition_types>(7));
              b->GetParamObject();
+         }),
+     }},
+    {"GeometryGroup", &CB::GeometryGroupClassId,
+     [](Program& p) -> Object* {
+         if (p.Chance(30))
+             if (auto* adapter = p.Live<CB::CamGeometry>(CB::CamGeometryClassId))
+                 return CB::GeometryGroupFactory::CreateFrom(adapter);
+         auto* owner = p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId);
+         if (!owner)
+             return nullptr;
+         // The adapter the group builder makes for the blank, which goes with the geometry.
+         CB::CamGeometry* adapter = CB::CamGeometryFactory::Create(owner, p.Chance(80) ? 3001 : GeometryIndex(p), 0x10800);
+         CB::GeometryGroup* g = CB::GeometryGroupFactory::CreateFrom(adapter);
+         g->SetDeleteCamGeomBuilderInDestroy(true);
+         return g;
+     },
+     {
+         On<CB::GeometryGroup>("SetBlankDefinitionType", [](Program& p, CB::GeometryGroup* b) {
+             b->SetBlankDefinitionType(p.Enum<JA_CAM_GEOMETRY_GROUP_blank_definition_types>(7));
+         }),
+         On<CB::GeometryGroup>("CreateDerivedBody", [](Program& p, CB::GeometryGroup* b) {
+             int count = 0;
+             int* bodies = nullptr;
+             int result = b->CreateDerivedBody(&count, &bodies);
+             TakeBodies(p, result, count, bodies);
+         }),
+         On<CB::GeometryGroup>("Queries", [](Program&, CB::GeometryGroup* b) {
+             b->GetCsys(), b->HasGeometry(), b->HasSelectedEntities(), b->GetBlankDefinitionType();
+             b->GetBoundingBlock(), b->GetDerivedBlank(), b->GetBlankIpwBuilder();
          }),
      }},
     {"BlankIpwBuilder", &CB::BlankIpwBuilderClassId,

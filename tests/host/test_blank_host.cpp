@@ -103,23 +103,22 @@ TEST(Occurrences, OfAnEntityInOnePart)
     EXPECT_EQ(occs, nullptr);
 }
 
-TEST(References, AttributesAndItemsThatHoldAnObjectCount)
+TEST(References, ItemsThatHoldAnObjectCountAsReferences)
 {
     mtest::Fixture f;
-    tag_t csys = HOST_create_csys({0, 0, 0});
-    EXPECT_EQ(OM_count_referencing_top_objects(csys, 0), 0);
+    int any = OM_ask_class_id("VORN::OM::Object");
+    VORN::OM::Object* csys = TAG_ask_pointer_of_tag(HOST_create_csys({0, 0, 0}));
+    EXPECT_EQ(OM_count_referencing_top_objects(csys, any), 0);
     NCGRP* g = f.group("G");
-    g->set_tag_value(7387, csys);
-    EXPECT_EQ(OM_count_referencing_top_objects(csys, 0), 1);
+    g->set_tag_value(7387, csys->GetObjectTag());
+    EXPECT_EQ(OM_count_referencing_top_objects(csys, any), 1);
+    EXPECT_EQ(OM_count_referencing_top_objects(csys, NCGRP::ClassId), 1);
+    EXPECT_EQ(OM_count_referencing_top_objects(csys, CSYS::ClassId), 0);
     // An inherited value is the parent's, not the child's.
     f.group("H", g);
-    EXPECT_EQ(OM_count_referencing_top_objects(csys, 0), 1);
-    tag_t bref = HOST_create_bref(csys);
-    EXPECT_EQ(OM_count_referencing_top_objects(csys, OM_ask_class_id("VORN::OM::Object")), 2);
-    EXPECT_EQ(OM_count_referencing_top_objects(csys, BREF::ClassId), 1);
-    OM_delete_object(TAG_ask_pointer_of_tag(bref));
+    EXPECT_EQ(OM_count_referencing_top_objects(csys, any), 1);
     g->set_tag_value(7387, NULL_TAG);
-    EXPECT_EQ(OM_count_referencing_top_objects(csys, 0), 0);
+    EXPECT_EQ(OM_count_referencing_top_objects(csys, any), 0);
 }
 
 TEST(CoordinateSystems, AskedByPointerToTheTag)

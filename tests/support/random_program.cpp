@@ -383,6 +383,9 @@ Geometry GeometryOf(int index)
     }
 }
 
+// Items of a geometry group's blank that hold an object a builder may write another over.
+bool IsBlankObjectItem(int index) { return index == 59 || index == 7387 || index == 7419 || index == 7430; }
+
 // Coordinates of a part most of the time; axes, a zero one now and then.
 std::array<double, 3> Coordinates(Program& p)
 {
@@ -521,8 +524,9 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
         if (tag == NULL_TAG)
             tag = TreeTag(p);
         // Only an event slot owns its entity; a builder writes its point, direction or plane over one in a
-        // geometry item without deleting it, as over any object the item held: it stays the tree's.
-        else if (GeometryOf(index) != Geometry::None)
+        // geometry item without deleting it, as over any object the item held: it stays the tree's. So do the
+        // blank's coordinate systems, direction and flow.
+        else if (GeometryOf(index) != Geometry::None || IsBlankObjectItem(index))
             TakeOverTag(p, tag);
         object->set_tag_value(index, tag);
         break;
