@@ -22,6 +22,12 @@ double DirectionDistance2(const double a[3], const double b[3])
         d += (a[k] - b[k]) * (a[k] - b[k]);
     return d;
 }
+
+bool IsDirection(tag_t tag)
+{
+    const OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), DIRR::ClassId);
+}
 } // namespace
 
 char* SmartVectorCompBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SmartVectorCompBuilder"); }
@@ -56,6 +62,7 @@ void SmartVectorCompBuilder::CopyInherited(PARAM* param, int index, bool fallBac
             DIRR_ask_direction(direction, vector);
             copy = DIRR_create_doubles(direction, 0, origin, vector);
         }
+        m_copy = copy;
         SetObjectTag(copy);
         merrow::glue::Store(this, m_isInParent, true);
     }
@@ -109,17 +116,19 @@ void SmartVectorCompBuilder::CommitTo()
         param->set_tag_value(index, current);
 }
 
+bool SmartVectorCompBuilder::Owns(tag_t object) const { return object == m_copy || IsDirection(object); }
+
 void SmartVectorCompBuilder::Dropping(int index)
 {
     tag_t direction = GetObjectsElement(index);
-    if (index == 0 && direction && direction != ItemTag())
+    if (index == 0 && direction && direction != ItemTag() && Owns(direction))
         UPDATE_log_entity_to_delete(direction);
 }
 
 void SmartVectorCompBuilder::implement_destroy()
 {
     tag_t direction = GetObjectTag();
-    if (direction && direction != ItemTag())
+    if (direction && direction != ItemTag() && Owns(direction))
         UPDATE_log_entity_to_delete(direction);
 }
 
