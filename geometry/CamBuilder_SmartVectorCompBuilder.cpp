@@ -63,6 +63,7 @@ void SmartVectorCompBuilder::CopyInherited(PARAM* param, int index, bool fallBac
             DIRR_ask_direction(direction, vector);
             copy = DIRR_create_doubles(direction, 0, origin, vector);
         }
+        m_copy = copy;
         SetObjectTag(copy);
         merrow::glue::Store(this, m_isInParent, true);
     }
@@ -116,17 +117,19 @@ void SmartVectorCompBuilder::CommitTo()
         param->set_tag_value(index, current);
 }
 
+bool SmartVectorCompBuilder::Owns(tag_t object) const { return object == m_copy || IsDirection(object); }
+
 void SmartVectorCompBuilder::Dropping(int index)
 {
     tag_t direction = GetObjectsElement(index);
-    if (index == 0 && IsDirection(direction) && direction != ItemTag())
+    if (index == 0 && direction && direction != ItemTag() && Owns(direction))
         UPDATE_log_entity_to_delete(direction);
 }
 
 void SmartVectorCompBuilder::implement_destroy()
 {
     tag_t direction = GetObjectTag();
-    if (IsDirection(direction) && direction != ItemTag())
+    if (direction && direction != ItemTag() && Owns(direction))
         UPDATE_log_entity_to_delete(direction);
 }
 

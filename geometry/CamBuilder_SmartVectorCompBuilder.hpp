@@ -31,10 +31,15 @@ private:
     // Copies an inherited direction (without a copy of it, a new one when fallBack is set) and keeps its vector.
     void CopyInherited(PARAM* param, int index, bool fallBack);
     void SetVector(Math::Vector3 vector);
+    // Whether the object goes with the builder when the item does not hold it: the copy made here, or a
+    // direction given to it. Another object given in a direction's place stays its owner's.
+    bool Owns(tag_t object) const;
     void implement_destroy();
 
 #define SmartVectorCompBuilder_ATTRIBUTES(A) A(double[3], vector) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartVectorCompBuilder_ATTRIBUTES);
+    // Not an attribute: the copy made at creation, which stays made whatever is undone.
+    tag_t m_copy = NULL_TAG;
 };
 
 class MERROW_API SmartVectorCompBuilderFactory {

@@ -680,6 +680,37 @@ TEST(SmartVector, OverAnItemOfAnotherTypeItIsDestroyed)
     EXPECT_FALSE(Alive(self));
 }
 
+// Only a direction goes with the vector: any other object given in its place, a group of the tree here, stays
+// its owner's, whether another tag replaces it or the builder is destroyed.
+TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
+{
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "destroyed");
+        HOST_reset();
+        Tree t;
+        NCGRP* other = t.f.group("OTHER");
+        tag_t group = other->GetObjectTag();
+        CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+        b->SetObjectTag(group);
+        Lines lines = Fixture::journal_of([&] {
+            if (replaced)
+                b->SetObjectTag(NULL_TAG);
+            b->cascade_destroy();
+        });
+        EXPECT_EQ(lines, Lines{});
+        UPDATE_do_update();
+        EXPECT_TRUE(Alive(group));
+    }
+    // The copy it makes of an inherited object goes, direction or not: here the creation raises on a point.
+    HOST_reset();
+    Tree t;
+    t.g->set_tag_value(kVector, HOST_create_point(1, 2, 3));
+    std::vector<tag_t> before = HOST_live_tags();
+    EXPECT_EQ(mtest::ErrorNumber([&] { CB::SmartVectorCompBuilderFactory::Create(t.o, kVector); }), 580106);
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_tags(), before);
+}
+
 TEST(SmartComponents, EverySetterUndoes)
 {
     PointList t(2);
