@@ -682,7 +682,7 @@ TEST(SmartVector, OverAnItemOfAnotherTypeItIsDestroyed)
 
 // Only a direction goes with the vector: any other object given in its place, a group of the tree here, stays
 // its owner's, whether another tag replaces it or the builder is destroyed.
-TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
+TEST(SmartVector, AGroupInADirectionsPlaceStaysAndTheCopyOfAPointGoes)
 {
     for (bool replaced : {false, true}) {
         SCOPED_TRACE(replaced ? "replaced" : "destroyed");
