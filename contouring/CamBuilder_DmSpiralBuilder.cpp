@@ -3,6 +3,7 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "pellarn/scopr.hpp"
@@ -55,8 +56,23 @@ void DmSpiralBuilder::Initialize()
         return;
     double center[3];
     DPMSP_ask_center(static_cast<DPMSP*>(dpm), center);
-    if (!SpiralPointLives(m_patternCenterPoint))
+    if (!SpiralPointLives(m_patternCenterPoint)) {
         SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
+        m_madePoints.push_back(m_patternCenterPoint);
+    }
+}
+
+void DmSpiralBuilder::implement_destroy()
+{
+    for (tag_t made : m_madePoints)
+        if (TAG_ask_pointer_of_tag(made))
+            UPDATE_log_entity_to_delete(made);
+    m_madePoints.clear();
+}
+
+void DmSpiralBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 void DmSpiralBuilder::CommitTo()

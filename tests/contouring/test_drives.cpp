@@ -12,6 +12,7 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "dostrel/memory.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutPatternBuilder.hpp"
 #include "pellarn/scopr.hpp"
@@ -155,6 +156,15 @@ TEST(DmSpiral, RadiusAndCentrePoint)
     char* name = b->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.DmSpiralBuilder");
     SM_free(name);
+
+    // The point it made goes with the next update once the builder is gone; one the caller gave stays.
+    const tag_t made = b->GetPatternCenterPoint();
+    const tag_t given = HOST_create_point(0, 0, 0);
+    b->SetPatternCenterPoint(given);
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
+    EXPECT_NE(TAG_ask_pointer_of_tag(given), nullptr);
 }
 
 TEST(DmSpiral, NoCentreWithoutSpiralData)
