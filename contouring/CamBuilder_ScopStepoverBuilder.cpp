@@ -66,9 +66,7 @@ void ScopStepoverBuilder::InitAllData()
 
 void ScopStepoverBuilder::InitStepoverType()
 {
-    MillingStepoverBuilder::InitStepoverType();
-    if (GetStepoverTypeParamIndex() == 0)
-        SetStepoverTypeParamIndex(270);
+    MillingStepoverBuilder::InitStepoverType(); // item 270 when no other is set
     const int index = GetStepoverTypeParamIndex();
     if (AskParamStatus(index) == PARAM_STATUS_NOT_APPLICABLE)
         return;
