@@ -425,6 +425,21 @@ const Seed kItems[] = {
     {7418, PARAM_TYPE_INT, true, "derived blank direction type"},
     {7419, PARAM_TYPE_TAG, true, "derived blank direction"},
     {7430, PARAM_TYPE_TAG, true, "blank in-process workpiece flow"},
+    // Surface contouring: the contouring method, the drive methods' cut pattern and stepovers, and the
+    // spiral, radial-cut and user-function drives.
+    {373, PARAM_TYPE_INT, false, "contouring method"},
+    {1713, PARAM_TYPE_INT, false, "drive cut pattern"},
+    {281, PARAM_TYPE_INT, false, "stepover applied option"},
+    {1706, PARAM_TYPE_LENGTH, true, "maximum stepover"},
+    {1707, PARAM_TYPE_LENGTH, true, "minimum stepover"},
+    {1766, PARAM_TYPE_LENGTH, true, "scallop horizontal limit"},
+    {1767, PARAM_TYPE_LENGTH, true, "scallop vertical limit"},
+    {1795, PARAM_TYPE_LENGTH, true, "maximum spiral radius"},
+    {1796, PARAM_TYPE_POINT, false, "spiral centre"},
+    {1751, PARAM_TYPE_INT, false, "radial boundary direction"},
+    {1753, PARAM_TYPE_LENGTH, true, "radial band width right"},
+    {1754, PARAM_TYPE_LENGTH, true, "radial band width left"},
+    {1792, PARAM_TYPE_TEXT, false, "user function environment variable"},
 };
 
 struct Registry {

@@ -93,7 +93,9 @@ private:
 };
 
 
+class DPM;
 class SCOPR;
+class ScoprDpmUndo;
 // The type of the drive method and the stepover method of a surface-contouring operation; a PARAM of
 // another kind raises PARAM_ERROR_BAD_CLASS.
 HOST_API int SCOPR_ask_dpm_type(PARAM* param);
@@ -117,6 +119,17 @@ private:
     friend void HOST_set_stepover_method(SCOPR* operation, int method);
     int m_dpmType = 0;
     int m_stepoverMethod = 0;
+
+    // The drive data (pellarn/scopr.hpp): none on a new operation; they go with it.
+public:
+    void cascade_destroy() override;
+
+private:
+    friend DPM* SCOPR_ask_dpm(PARAM* param);
+    friend void SCOPR_change_dpm(PARAM* param, int type);
+    friend class ScoprDpmUndo;
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
+    tag_t m_dpm = NULL_TAG;
 };
 
 // Turning operations, and the turning kind that may cut at feed 0.

@@ -1,4 +1,5 @@
 #include "param.hpp"
+#include "corvane/operations.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -1279,6 +1280,16 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                 if (tags)
                     tags->push_back(ncm);
             }
+    }
+    // A surface-contouring operation's drive data.
+    if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
+        const auto* s = static_cast<const SCOPR*>(param);
+        out += " dpm type=" + std::to_string(s->m_dpmType) + " dpm=";
+        if (TAG_ask_pointer_of_tag(s->m_dpm)) {
+            out += std::to_string(s->m_dpm);
+            if (tags)
+                tags->push_back(s->m_dpm);
+        }
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

@@ -2,9 +2,11 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace OM = VORN::OM;
@@ -68,3 +70,24 @@ void HOST_set_point(tag_t tag, double x, double y, double z)
     p->m_coordinates[1] = y;
     p->m_coordinates[2] = z;
 }
+
+namespace {
+int g_condemnedPoints = 0;
+const bool g_condemnedReset = (HOST_on_reset([] { g_condemnedPoints = 0; }), true);
+} // namespace
+
+tag_t ES_create_point_in_part_condemn(tag_t part, const double coordinates[3])
+{
+    tag_t made = HOST_create_point(coordinates[0], coordinates[1], coordinates[2]);
+    if (part != NULL_TAG)
+        HOST_set_part_of_object(made, part);
+    ++g_condemnedPoints;
+    if (HOST_journal_on()) {
+        char text[96];
+        std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", coordinates[0], coordinates[1], coordinates[2]);
+        HOST_journal_record({"ES_create_point_in_part_condemn", "", 0, -1, text});
+    }
+    return made;
+}
+
+int HOST_condemned_points_made() { return g_condemnedPoints; }

@@ -17,7 +17,13 @@ HOST_API void ES_ask_coordinates_of_point(tag_t point, double coordinates[3]);
 // a tag that names no point raises 580106.
 HOST_API tag_t POINT_create_extract(tag_t part, int updateOption, tag_t point, int);
 
+// A new point of the part at the coordinates, condemned: the part's to delete once nothing holds it (here it
+// lives until deleted or the host reset). Journal ES_create_point_in_part_condemn((x, y, z)).
+HOST_API tag_t ES_create_point_in_part_condemn(tag_t part, const double coordinates[3]);
+
 // Test surface. Points are of entity type 2.
+// The points ES_create_point_in_part_condemn made since the host reset.
+HOST_API int HOST_condemned_points_made();
 HOST_API tag_t HOST_create_point(double x, double y, double z);
 // Moves a point; undo-logged. A tag that names no point raises 580106.
 HOST_API void HOST_set_point(tag_t point, double x, double y, double z);

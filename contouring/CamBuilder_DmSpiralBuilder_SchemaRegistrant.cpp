@@ -1,0 +1,11 @@
+#include "contouring/CamBuilder_DmSpiralBuilder.hpp"
+#include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(DmSpiralBuilder);
+MERROW_FACTORY(DmSpiralBuilder, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+MERROW_CLASS_SCHEMA(DmSpiralBuilder, "VORN::CamBuilder::SCDriveMethodBuilder");
+
+} // namespace VORN::CamBuilder

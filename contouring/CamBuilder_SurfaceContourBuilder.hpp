@@ -1,0 +1,157 @@
+#pragma once
+#include "milling/CamBuilder_MillOperationBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int SurfaceContourBuilderClassId;
+class BladeCutLevels;
+class BladeFinish;
+class BladeRough;
+class BlendFinish;
+class DmAmBuilder;
+class DmBndBuilder;
+class DmCmBuilder;
+class DmCurveBuilder;
+class DmRadBuilder;
+class DmSpiralBuilder;
+class DmSurfBuilder;
+class DmTpBuilder;
+class DmUserExitCiBuilder;
+class DmUserParmsCiBuilder;
+class EdgeFinish;
+class FlowBuilder;
+class HubFinish;
+class InheritableDoubleBuilder;
+class InheritableIntBuilder;
+class ProjVecCiBuilder;
+class ToolAxisAdvanced;
+class ToolAxisCiBuilder;
+class ToolAxisFixed;
+class ToolAxisVariable;
+
+// The drive method as the caller chooses it; the core keeps it as a contouring method and a drive code.
+enum JA_SURFACE_CONTOUR_BUILDER_drive_method_types : int {
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_curve_point = 1,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_spiral = 2,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary = 3,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling = 4,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_surface_area = 5,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_35 = 6,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_tool_path = 7,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut = 8,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_contour_profile = 9,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut = 10,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_110 = 11,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_user_function = 12,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough = 13,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish = 14,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish = 15,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish = 16,
+    JA_SURFACE_CONTOUR_BUILDER_drive_method_types_edge_finish = 17,
+};
+
+enum JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type : int {
+    JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type_0 = 0,
+    JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type_1 = 1,
+    JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type_2 = 2,
+};
+
+// A variable-axis surface-contouring operation (the core's SCOPR): one drive builder per drive method, so
+// that switching drives loses no settings; the contouring method (item 373) and drive code (item 291).
+class MERROW_API SurfaceContourBuilder : public MillOperationBuilder {
+    MERROW_OM_CLASS(SurfaceContourBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+
+    // Flow cut for contouring method 10, boundary for any other method but 0; else by the drive code
+    // (boundary for a code without an option).
+    virtual JA_SURFACE_CONTOUR_BUILDER_drive_method_types GetDriveMethodOption();
+    // 1 or 2 as stored, else 0.
+    virtual JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type GetAccessVectorMethod();
+    // Stores 0, 1 or 2; ignores other values.
+    virtual void SetAccessVectorMethod(JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type method);
+    // Nothing for a null pointer.
+    virtual void GetAccessVector(double* const vector) const;
+    virtual void SetAccessVector(double* const vector);
+
+    int GetScMethod() const { return m_scMethod; }
+    void SetScMethod(int method) { merrow::glue::Store(this, m_scMethod, method); }
+    int GetDriveMethod() const { return m_driveMethod; }
+    void SetDriveMethod(int code) { merrow::glue::Store(this, m_driveMethod, code); }
+    int GetCutDirType() const { return m_cutDirType; }
+    void SetCutDirType(int type) { merrow::glue::Store(this, m_cutDirType, type); }
+    bool GetApplyAutoAuxFloor() const { return m_applyAutoAuxFloor; }
+    void SetApplyAutoAuxFloor(bool apply) { merrow::glue::Store(this, m_applyAutoAuxFloor, apply); }
+    double GetAutoAuxFloorDis() const { return m_autoAuxFloorDis; }
+    void SetAutoAuxFloorDis(double distance) { merrow::glue::Store(this, m_autoAuxFloorDis, distance); }
+    int GetOutputMode() const { return m_outputMode; }
+    void SetOutputMode(int mode) { merrow::glue::Store(this, m_outputMode, mode); }
+    int GetCleanupType() const { return m_cleanupType; }
+    void SetCleanupType(int type) { merrow::glue::Store(this, m_cleanupType, type); }
+
+    // The sub-builders built so far; the others come with their drives.
+    DmSpiralBuilder* GetDmSpiralBuilder() const;
+    DmRadBuilder* GetDmRadBuilder() const;
+    DmUserParmsCiBuilder* GetDmUserParmsCiBuilder() const;
+    DmUserExitCiBuilder* GetDmUserExitCiBuilder() const;
+    InheritableDoubleBuilder* GetStockPartBuilder() const;
+    ToolAxisFixed* GetToolAxisFixed() const;
+    InheritableIntBuilder* GetNumberOfBlades() const;
+
+protected:
+    SurfaceContourBuilder(int a, void* b) : MillOperationBuilder(a, b) {}
+    // A null PARAM raises 3775002. On an SCOPR, reads the drive code and the contouring method.
+    void InitCreate(PARAM* param);
+
+private:
+#define SurfaceContourBuilder_ATTRIBUTES(A)                                                                          \
+    A(merrow::glue::OwnedRef<DmCurveBuilder>, curveBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmCurveBuilder"))      \
+    A(merrow::glue::OwnedRef<DmSpiralBuilder>, spiralBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmSpiralBuilder"))   \
+    A(merrow::glue::OwnedRef<DmBndBuilder>, boundaryBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmBndBuilder"))       \
+    A(merrow::glue::OwnedRef<BladeRough>, bladeRough, MERROW_ALLOWED("VORN::CamBuilder::BladeRough"))                \
+    A(merrow::glue::OwnedRef<BladeFinish>, bladeFinish, MERROW_ALLOWED("VORN::CamBuilder::BladeFinish"))             \
+    A(merrow::glue::OwnedRef<HubFinish>, hubFinish, MERROW_ALLOWED("VORN::CamBuilder::HubFinish"))                   \
+    A(merrow::glue::OwnedRef<BlendFinish>, blendFinish, MERROW_ALLOWED("VORN::CamBuilder::BlendFinish"))             \
+    A(merrow::glue::OwnedRef<EdgeFinish>, edgeFinish, MERROW_ALLOWED("VORN::CamBuilder::EdgeFinish"))                \
+    A(merrow::glue::OwnedRef<DmAmBuilder>, areaMillingBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmAmBuilder"))      \
+    A(merrow::glue::OwnedRef<DmSurfBuilder>, dmSurfaceAreaBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmSurfBuilder")) \
+    A(merrow::glue::OwnedRef<DmCmBuilder>, dmContourProfileBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmCmBuilder")) \
+    A(merrow::glue::OwnedRef<DmRadBuilder>, dmRadBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmRadBuilder"))          \
+    A(merrow::glue::OwnedRef<FlowBuilder>, dmFlowBuilder, MERROW_ALLOWED("VORN::CamBuilder::FlowBuilder"))           \
+    A(merrow::glue::OwnedRef<DmTpBuilder>, dmTpBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmTpBuilder"))             \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, stockPartBuilder,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(int, scMethod)                                                                                                 \
+    A(int, driveMethod)                                                                                              \
+    A(merrow::glue::OwnedRef<ProjVecCiBuilder>, projVecBuilder, MERROW_ALLOWED("VORN::CamBuilder::ProjVecCiBuilder")) \
+    A(int, cutDirType)                                                                                               \
+    A(bool, applyAutoAuxFloor)                                                                                       \
+    A(double, autoAuxFloorDis)                                                                                       \
+    A(JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type, accessVectorMethod)                                      \
+    A(double[3], accessVector)                                                                                       \
+    A(int, outputMode)                                                                                               \
+    A(int, cleanupType)                                                                                              \
+    A(merrow::glue::OwnedRef<ToolAxisCiBuilder>, toolAxisCiBuilder,                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::ToolAxisCiBuilder"))                                                         \
+    A(merrow::glue::OwnedRef<ToolAxisAdvanced>, toolAxisAdvanced, MERROW_ALLOWED("VORN::CamBuilder::ToolAxisAdvanced")) \
+    A(merrow::glue::OwnedRef<ToolAxisFixed>, toolAxisFixed, MERROW_ALLOWED("VORN::CamBuilder::ToolAxisFixed"))       \
+    A(merrow::glue::OwnedRef<ToolAxisVariable>, toolAxisVariable, MERROW_ALLOWED("VORN::CamBuilder::ToolAxisVariable")) \
+    A(merrow::glue::OwnedRef<DmUserParmsCiBuilder>, dmUserParmsCiBuilder,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::DmUserParmsCiBuilder"))                                                      \
+    A(merrow::glue::OwnedRef<DmUserExitCiBuilder>, dmUserExitCiBuilder,                                              \
+      MERROW_ALLOWED("VORN::CamBuilder::DmUserExitCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<InheritableIntBuilder>, numberOfBlades,                                                 \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableIntBuilder"))                                                     \
+    A(merrow::glue::OwnedRef<BladeCutLevels>, cutLevels, MERROW_ALLOWED("VORN::CamBuilder::BladeCutLevels"))
+    MERROW_ATTRIBUTES(SurfaceContourBuilder_ATTRIBUTES);
+};
+
+class MERROW_API SurfaceContourBuilderFactory {
+public:
+    static SurfaceContourBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,145 @@
+#include "pellarn/scopr.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace Cam {
+CORVANE_DEFINE_KIND(Containment);
+} // namespace Cam
+
+namespace OM = VORN::OM;
+
+// Puts back the drive type and the tag of the drive data; the objects themselves come back with the undo.
+class ScoprDpmUndo : public OM::UndoEntry {
+public:
+    explicit ScoprDpmUndo(const SCOPR* s) : m_tag(s->GetObjectTag()), m_type(s->m_dpmType), m_dpm(s->m_dpm) {}
+    void Restore() override
+    {
+        if (auto* s = static_cast<SCOPR*>(TAG_ask_pointer_of_tag(m_tag))) {
+            s->m_dpmType = m_type;
+            s->m_dpm = m_dpm;
+        }
+    }
+
+private:
+    tag_t m_tag;
+    int m_type;
+    tag_t m_dpm;
+};
+
+namespace {
+
+const char* const kFile = "scopr";
+
+SCOPR* checked(PARAM* param, const char* call)
+{
+    if (!param)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s.", call, SCOPR::ClassName,
+                    corvane::NameOf(param));
+    return static_cast<SCOPR*>(param);
+}
+
+template <class Kind>
+Kind* dataOf(PARAM* param, const char* call)
+{
+    DPM* dpm = SCOPR_ask_dpm(checked(param, call));
+    return dpm && OM::IsSubClass(dpm->GetClassId(), Kind::ClassId) ? static_cast<Kind*>(dpm) : nullptr;
+}
+
+// A value of drive data, put back by tag.
+template <class Kind, class T>
+class DpmFieldUndo : public OM::UndoEntry {
+public:
+    using PutBack = void (*)(Kind*, const T&);
+    DpmFieldUndo(const Kind* dpm, T before, PutBack putBack)
+        : m_tag(dpm->GetObjectTag()), m_before(before), m_putBack(putBack)
+    {
+    }
+    void Restore() override
+    {
+        if (auto* dpm = static_cast<Kind*>(TAG_ask_pointer_of_tag(m_tag)))
+            m_putBack(dpm, m_before);
+    }
+
+private:
+    tag_t m_tag;
+    T m_before;
+    PutBack m_putBack;
+};
+
+void journal(const char* call, const PARAM* param, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, corvane::NameOf(param), 0, -1, std::move(value)});
+}
+
+} // namespace
+
+DPM* SCOPR_ask_dpm(PARAM* param)
+{
+    SCOPR* s = checked(param, "SCOPR_ask_dpm");
+    if (HOST_read_trace_on())
+        HOST_trace_read("SCOPR_ask_dpm", corvane::NameOf(s), 0);
+    return static_cast<DPM*>(TAG_ask_pointer_of_tag(s->m_dpm));
+}
+
+void SCOPR_change_dpm(PARAM* param, int type)
+{
+    SCOPR* s = checked(param, "SCOPR_change_dpm");
+    journal("SCOPR_change_dpm", s, std::to_string(type));
+    if (OM::UndoActive())
+        OM::UndoRecord(new ScoprDpmUndo(s));
+    if (OM::Object* old = TAG_ask_pointer_of_tag(s->m_dpm))
+        old->AsMethodicObject()->cascade_destroy();
+    s->m_dpm = NULL_TAG;
+    s->m_dpmType = type;
+    if (int classId = DPM_ask_class_of_type(type)) {
+        const std::string name = std::string(corvane::NameOf(s)) + ".dpm";
+        PARAM* dpm = HOST_create_param(classId, name.c_str(), nullptr);
+        dpm->SetAssignedPart(s->GetAssignedPart());
+        s->m_dpm = dpm->GetObjectTag();
+    }
+    s->set_int(291, type);
+}
+
+void SCOPR_set_center(PARAM* param, const double center[3])
+{
+    DPMSP* dpm = dataOf<DPMSP>(param, "SCOPR_set_center");
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", center[0], center[1], center[2]);
+    journal("SCOPR_set_center", param, text);
+    if (!dpm)
+        return;
+    if (OM::UndoActive()) {
+        std::array<double, 3> before;
+        std::copy(dpm->m_center, dpm->m_center + 3, before.begin());
+        OM::UndoRecord(new DpmFieldUndo<DPMSP, std::array<double, 3>>(dpm, before, [](DPMSP* d, const std::array<double, 3>& c) {
+            std::copy(c.begin(), c.end(), d->m_center);
+        }));
+    }
+    std::copy(center, center + 3, dpm->m_center);
+}
+
+void SCOPR_set_bnd_dir(PARAM* param, bool reversed)
+{
+    DPMRC* dpm = dataOf<DPMRC>(param, "SCOPR_set_bnd_dir");
+    journal("SCOPR_set_bnd_dir", param, reversed ? "1" : "0");
+    if (!dpm)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new DpmFieldUndo<DPMRC, int>(dpm, dpm->m_bndDir, [](DPMRC* d, const int& dir) { d->m_bndDir = dir; }));
+    dpm->m_bndDir = reversed ? 1 : 0;
+}
+
+// The drive data go with the operation, before its own clean-up.
+void SCOPR::cascade_destroy()
+{
+    if (OM::Object* dpm = TAG_ask_pointer_of_tag(m_dpm))
+        dpm->AsMethodicObject()->cascade_destroy();
+    OPR::cascade_destroy();
+}

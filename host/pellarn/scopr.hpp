@@ -1,0 +1,22 @@
+#pragma once
+// The contouring services on surface-contouring operations (SCOPR, corvane/operations.hpp): their drive data
+// (trevalt/dpm.hpp), and the flow-cut containment.
+#include "corvane/operations.hpp"
+#include "trevalt/dpm.hpp"
+
+// Each raises PARAM_ERROR_BAD_ARGUMENT without a PARAM and PARAM_ERROR_BAD_CLASS for one that is no SCOPR.
+
+// The operation's drive data; null without (a new operation, or drive type 0).
+HOST_API DPM* SCOPR_ask_dpm(PARAM* param);
+// The drive type becomes type (item 291 too) and the drive data a fresh object of its kind (none for 0);
+// the data held before are deleted. Undoable; journal SCOPR_change_dpm(O, 70), then the set_int of 291.
+HOST_API void SCOPR_change_dpm(PARAM* param, int type);
+// The centre of the operation's spiral data, the traverse direction of its radial-cut data (true: 1); nothing
+// when it has no data of that kind. Undoable; journal SCOPR_set_center(O, (x, y, z)), SCOPR_set_bnd_dir(O, 1).
+HOST_API void SCOPR_set_center(PARAM* param, const double center[3]);
+HOST_API void SCOPR_set_bnd_dir(PARAM* param, bool reversed);
+
+namespace Cam {
+// The containment of a flow cut: a PARAM without the contouring method item.
+CORVANE_DECLARE_KIND(Containment, PARAM, "VORN::Cam::Containment");
+} // namespace Cam

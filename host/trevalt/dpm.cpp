@@ -1,0 +1,52 @@
+#include "trevalt/dpm.hpp"
+#include "dostrel/error.hpp"
+
+#include <algorithm>
+
+CORVANE_DEFINE_KIND(DPM);
+CORVANE_DEFINE_KIND(DPMSA);
+CORVANE_DEFINE_KIND(DPMRC);
+CORVANE_DEFINE_KIND(DPMSP);
+
+namespace {
+
+const char* const kFile = "dpm";
+
+// The drive types with data of their own kind. Later work adds its kinds here.
+struct DpmKind {
+    int type;
+    const int* classId;
+};
+const DpmKind kDpmKinds[] = {
+    {30, &DPMSA::ClassId},
+    {60, &DPMRC::ClassId},
+    {70, &DPMSP::ClassId},
+};
+
+template <class Kind>
+Kind* checked(Kind* dpm, const char* call)
+{
+    if (!dpm)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+    return dpm;
+}
+
+} // namespace
+
+int DPM_ask_class_of_type(int type)
+{
+    if (type == 0)
+        return 0;
+    for (const DpmKind& k : kDpmKinds)
+        if (k.type == type)
+            return *k.classId;
+    return DPM::ClassId;
+}
+
+int DPMRC_ask_bnd_dir(DPMRC* dpm) { return checked(dpm, "DPMRC_ask_bnd_dir")->m_bndDir; }
+
+void DPMSP_ask_center(DPMSP* dpm, double center[3])
+{
+    const double* c = checked(dpm, "DPMSP_ask_center")->m_center;
+    std::copy(c, c + 3, center);
+}

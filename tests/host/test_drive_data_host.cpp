@@ -1,0 +1,113 @@
+// Drive data of surface-contouring operations: a fresh object of the type's kind at each change, the
+// centre and direction they hold, undo of all of it, and the condemned points of the part.
+#include "corvane/operations.hpp"
+#include "dostrel/om.hpp"
+#include "kelmora/part.hpp"
+#include "lurrin/point.hpp"
+#include "pellarn/scopr.hpp"
+#include "support/fixtures.hpp"
+#include "support/raises.hpp"
+#include "trevalt/dpm.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using mtest::Fixture;
+
+TEST(DriveDataHost, ChangeMakesFreshDataOfTheTypesKind)
+{
+    Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    EXPECT_EQ(SCOPR_ask_dpm(s), nullptr);
+    EXPECT_EQ(SCOPR_ask_dpm_type(s), 0);
+    struct Case {
+        int type;
+        int classId;
+    };
+    const Case cases[] = {{70, DPMSP::ClassId}, {60, DPMRC::ClassId}, {30, DPMSA::ClassId}, {90, DPM::ClassId},
+                          {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(Fixture::journal_of([&] { SCOPR_change_dpm(s, c.type); }),
+                  (std::vector<std::string>{"SCOPR_change_dpm(S, " + std::to_string(c.type) + ")",
+                                            "set_int(S, 291, " + std::to_string(c.type) + ")"}));
+        EXPECT_EQ(SCOPR_ask_dpm_type(s), c.type);
+        DPM* dpm = SCOPR_ask_dpm(s);
+        EXPECT_EQ(dpm ? dpm->GetClassId() : 0, c.classId);
+        // The data held before are gone.
+        EXPECT_EQ(HOST_live_objects(DPM::ClassId).size(), dpm ? 1u : 0u);
+    }
+    // The same type again is fresh data: what the old held is gone.
+    SCOPR_change_dpm(s, 70);
+    const double center[3] = {1, 2, 3};
+    SCOPR_set_center(s, center);
+    SCOPR_change_dpm(s, 70);
+    double now[3];
+    DPMSP_ask_center(static_cast<DPMSP*>(SCOPR_ask_dpm(s)), now);
+    EXPECT_EQ(std::vector<double>(now, now + 3), (std::vector<double>{0, 0, 0}));
+
+    // Data of another kind take no centre or direction; other PARAMs are refused.
+    SCOPR_change_dpm(s, 30);
+    EXPECT_EQ(Fixture::journal_of([&] { SCOPR_set_bnd_dir(s, true); }),
+              (std::vector<std::string>{"SCOPR_set_bnd_dir(S, 1)"}));
+    OPR* o = f.operation("O", f.group("G2"));
+    EXPECT_EQ(mtest::ErrorNumber([&] { SCOPR_ask_dpm(o); }), PARAM_ERROR_BAD_CLASS);
+    EXPECT_EQ(mtest::ErrorNumber([&] { SCOPR_change_dpm(nullptr, 70); }), PARAM_ERROR_BAD_ARGUMENT);
+    EXPECT_EQ(mtest::ErrorNumber([&] { DPMRC_ask_bnd_dir(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
+
+    // The data go with the operation.
+    s->cascade_destroy();
+    EXPECT_TRUE(HOST_live_objects(DPM::ClassId).empty());
+}
+
+TEST(DriveDataHost, UndoGivesBackTypeDataAndValues)
+{
+    Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    SCOPR_change_dpm(s, 60);
+    SCOPR_set_bnd_dir(s, true);
+    DPM* radial = SCOPR_ask_dpm(s);
+    const std::string text = HOST_param_text(s);
+
+    UNDO_PYX_mark_t mark = f.mark();
+    SCOPR_set_bnd_dir(s, false);
+    SCOPR_change_dpm(s, 70);
+    const double center[3] = {4, 5, 6};
+    SCOPR_set_center(s, center);
+    f.undo_to(mark);
+
+    EXPECT_EQ(SCOPR_ask_dpm_type(s), 60);
+    EXPECT_EQ(SCOPR_ask_dpm(s), radial);
+    EXPECT_EQ(DPMRC_ask_bnd_dir(static_cast<DPMRC*>(radial)), 1);
+    EXPECT_EQ(HOST_param_text(s), text);
+    EXPECT_EQ(HOST_live_objects(DPMSP::ClassId).size(), 0u);
+
+    // The operation lists its data among the tags it holds.
+    std::vector<tag_t> tags;
+    HOST_param_text(s, &tags);
+    EXPECT_EQ(tags, std::vector<tag_t>{radial->GetObjectTag()});
+}
+
+TEST(DriveDataHost, CondemnedPointsAreCountedInTheirPart)
+{
+    Fixture f;
+    const double at[3] = {1, 2, 3};
+    tag_t part = HOST_create_part(0);
+    tag_t point;
+    EXPECT_EQ(Fixture::journal_of([&] { point = ES_create_point_in_part_condemn(part, at); }),
+              (std::vector<std::string>{"ES_create_point_in_part_condemn((1, 2, 3))"}));
+    EXPECT_EQ(HOST_condemned_points_made(), 1);
+    double back[3];
+    ES_ask_coordinates_of_point(point, back);
+    EXPECT_EQ(std::vector<double>(back, back + 3), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(PART_ask_part_of_object_p(TAG_ask_pointer_of_tag(point))->GetObjectTag(), part);
+}
+
+TEST(DriveDataHost, ContainmentIsAParamKind)
+{
+    Fixture f;
+    auto* c = f.make<Cam::Containment>("C");
+    EXPECT_TRUE(VORN::OM::IsSubClass(c->GetClassId(), PARAM::ClassId));
+    EXPECT_FALSE(VORN::OM::IsSubClass(c->GetClassId(), SCOPR::ClassId));
+}
