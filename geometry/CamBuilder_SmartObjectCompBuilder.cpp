@@ -89,9 +89,14 @@ tag_t SmartObjectCompBuilder::ItemTag() const
     PARAM* param = ItemParam();
     if (!param)
         return NULL_TAG;
-    // An index set to an item of another type holds no object, and a destroy must not raise over it.
+    // An index set to an unknown item or one of another type holds no object, and a destroy must not raise
+    // over it.
     param_index_att_s att;
-    PARAM_ask_att_by_index(m_paramIndex, &att);
+    try {
+        PARAM_ask_att_by_index(m_paramIndex, &att);
+    } catch (ERROR::Exception&) {
+        return NULL_TAG;
+    }
     return att.type == PARAM_TYPE_TAG ? param->ask_tag_value(m_paramIndex) : NULL_TAG;
 }
 

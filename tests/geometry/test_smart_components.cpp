@@ -666,18 +666,22 @@ TEST(SmartComponents, AReplacedCopyGoesAndTheCallersObjectStays)
     }
 }
 
-// Bound to an item of another type, the vector holds no direction of the item: it is destroyed, and the one
-// the caller gave it goes with it.
-TEST(SmartVector, OverAnItemOfAnotherTypeItIsDestroyed)
+// Bound to an item of another type or to no item at all, the vector holds no direction of the item: it is
+// destroyed, and the one the caller gave it goes with it.
+TEST(SmartVector, OverAnItemOfAnotherTypeOrNoItemItIsDestroyed)
 {
-    Tree t;
-    t.o->set_int(5500, 3);
-    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
-    tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
-    b->SetObjectIndex(5500);
-    b->SetObjectTag(given);
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
-    EXPECT_FALSE(Alive(self));
+    for (int index : {5500, 1048576}) {
+        SCOPED_TRACE(index);
+        HOST_reset();
+        Tree t;
+        t.o->set_int(5500, 3);
+        CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+        tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+        b->SetObjectIndex(index);
+        b->SetObjectTag(given);
+        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
+        EXPECT_FALSE(Alive(self));
+    }
 }
 
 // Only a direction goes with the vector: any other object given in its place, a group of the tree here, stays
