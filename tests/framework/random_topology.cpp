@@ -9,9 +9,53 @@
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "geometry/CamBuilder_Topology.hpp"
 #include "geometry/CamBuilder_TopologyShellSet.hpp"
+#include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
 #include "support/random_program.hpp"
 
 #include <vector>
+
+namespace VORN::CamBuilder {
+
+// Concrete seeds and collections of the program's own, until the library's own derive from them.
+extern int RandomSeedProbeClassId;
+extern int RandomCollectionProbeClassId;
+
+class RandomSeedProbe : public GeometrySeed {
+    MERROW_OM_CLASS(RandomSeedProbe);
+
+protected:
+    RandomSeedProbe(int a, void* b) : GeometrySeed(a, b) {}
+    void InitCreate() { GeometrySeed::InitCreate(); }
+};
+class RandomSeedProbeFactory {
+public:
+    static RandomSeedProbe* Create();
+};
+
+class RandomCollectionProbe : public GeometryCollection {
+    MERROW_OM_CLASS(RandomCollectionProbe);
+
+public:
+    void Reinitialise() { InitCreate(ask_owning_part()); }
+
+protected:
+    RandomCollectionProbe(int a, void* b) : GeometryCollection(a, b) {}
+    void InitCreate(PART_part* part) { GeometryCollection::InitCreate(part); }
+};
+class RandomCollectionProbeFactory {
+public:
+    static RandomCollectionProbe* Create(PART_part* part);
+};
+
+MERROW_CLASS_RECORD(RandomSeedProbe);
+MERROW_FACTORY(RandomSeedProbe, (), ());
+MERROW_CLASS_SCHEMA(RandomSeedProbe, "VORN::CamBuilder::GeometrySeed");
+MERROW_CLASS_RECORD(RandomCollectionProbe);
+MERROW_FACTORY(RandomCollectionProbe, (PART_part * part), (part));
+MERROW_CLASS_SCHEMA(RandomCollectionProbe, "VORN::CamBuilder::GeometryCollection");
+
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -116,6 +160,18 @@ const bool registered = mtest::random::Register({
      {
          On<CB::GeometryCollection>("CreateSeed", [](Program& p, CB::GeometryCollection* b) { p.TakeOver(b->CreateSeed()); }),
          On<CB::GeometryCollection>("GetCollectionSize", [](Program&, CB::GeometryCollection* b) { b->GetCollectionSize(); }),
+     }},
+    {"RandomSeedProbe", &CB::RandomSeedProbeClassId, [](Program&) -> Object* { return CB::RandomSeedProbeFactory::Create(); },
+     {}},
+    {"RandomCollectionProbe", &CB::RandomCollectionProbeClassId,
+     [](Program&) -> Object* { return CB::RandomCollectionProbeFactory::Create(PART_ask_part_of_object_p(nullptr)); },
+     {
+         On<CB::RandomCollectionProbe>("AppendSeed", [](Program& p, CB::RandomCollectionProbe* b) {
+             if (UICOMPJA_list* seeds = b->GetGeometry())
+                 if (auto* seed = p.Live<CB::GeometrySeed>(CB::GeometrySeedClassId); seed && seeds->index_of(seed) < 0)
+                     seeds->append(seed);
+         }),
+         On<CB::RandomCollectionProbe>("Reinitialise", [](Program&, CB::RandomCollectionProbe* b) { b->Reinitialise(); }),
      }},
 });
 
