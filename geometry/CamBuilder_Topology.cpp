@@ -45,7 +45,8 @@ void Topology::InitCreate(Geometry* geometry)
     SetGeometryBuilder(geometry);
     // Without a PARAM, the work part.
     init_object(PART_ask_part_of_object_p(geometry->GetParamObject()));
-    OM::SetReferencedObject(this, m_shellListAttId, UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(ask_owning_part())));
+    UICOMPJA_list* shells = UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(ask_owning_part()));
+    OM::SetReferencedObject(this, m_shellListAttId, shells);
     Math::Vector3 axis{0, 0, 1};
     double distanceTol = kMinDistanceTol;
     double angleTol = kMinAngleTol;
@@ -60,7 +61,10 @@ void Topology::InitCreate(Geometry* geometry)
 
 Geometry* Topology::GetGeometryBuilder() const { return m_geometryBuilder.get(); }
 
-void Topology::SetGeometryBuilder(Geometry* geometry) { OM::SetReferencedObject(this, m_geometryBuilderAttId, geometry); }
+void Topology::SetGeometryBuilder(Geometry* geometry)
+{
+    OM::SetReferencedObject(this, m_geometryBuilderAttId, geometry);
+}
 
 UICOMPJA_list* Topology::GetShellList() const { return m_shellList.get(); }
 
@@ -86,7 +90,10 @@ void Topology::SetToolAxis(Math::Vector3 axis)
 
 OM::TaggedObject* Topology::GetRemoved(int index) const { return m_removedShells[index]; }
 
-void Topology::SetRemoved(int index, OM::TaggedObject* set) { merrow::glue::SetElement(this, m_removedShellsAttId, index, set); }
+void Topology::SetRemoved(int index, OM::TaggedObject* set)
+{
+    merrow::glue::SetElement(this, m_removedShellsAttId, index, set);
+}
 
 void Topology::SetRemovedLength(int length) { merrow::glue::SetLength(this, m_removedShellsAttId, length); }
 
@@ -211,7 +218,8 @@ bool Topology::CanRemoveShells()
     RING_header_s* geomList = GetGeomList();
     if (GetAnchorCount() <= 1 || !geomList)
         return false;
-    if (auto* data = static_cast<CAMGEOM_list_data_s*>(geomList->data); data && data->topologyState == kFixedTopologyState)
+    auto* data = static_cast<CAMGEOM_list_data_s*>(geomList->data);
+    if (data && data->topologyState == kFixedTopologyState)
         return false;
     for (RING_node_s* item = geomList->first; item; item = item->next) {
         const int itemClass = static_cast<CAMGEOM_item_s*>(item->data)->itemClass;

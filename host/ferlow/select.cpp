@@ -26,8 +26,8 @@ OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
     "VORN::OM::TaggedObject", "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT_list>,
     OM::HostSizeOf<SELECT_OBJECT_list>, nullptr, nullptr);
 OM::ClassAttributeStruct g_objectRows[] = {
-    OM::HostRow(&SELECT_OBJECT::ClassId, &SELECT_OBJECT::m_objectAttId, "m_object", HOST_OFFSET(SELECT_OBJECT, m_object),
-                OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&SELECT_OBJECT::ClassId, &SELECT_OBJECT::m_objectAttId, "m_object",
+                HOST_OFFSET(SELECT_OBJECT, m_object), OM::TypeTag, OM::FlagHostTag),
 };
 OM::ClassRegistrant* const g_objectClass = new OM::ClassRegistrant(
     "VORN::SELECT_OBJECT", 0, nullptr, &SELECT_OBJECT::ClassId, 0, 4096, 1, g_objectRows, "VORN::OM::TaggedObject",

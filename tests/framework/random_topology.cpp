@@ -104,10 +104,12 @@ const bool registered = mtest::random::Register({
          On<CB::Topology>("UpdateTolerances", [](Program& p, CB::Topology* b) {
              p.Bool() ? b->UpdateDistTol(p.Double()) : b->UpdateAngTol(p.Double());
          }),
-         On<CB::Topology>("UnifyShell", [](Program& p, CB::Topology* b) { b->UnifyShell(p.Index(b->GetAnchorCount())); }),
+         On<CB::Topology>("UnifyShell",
+                          [](Program& p, CB::Topology* b) { b->UnifyShell(p.Index(b->GetAnchorCount())); }),
          On<CB::Topology>("ReverseShell",
                           [](Program& p, CB::Topology* b) { b->ReverseShell(p.Index(b->GetAnchorCount())); }),
-         On<CB::Topology>("RemoveShell", [](Program& p, CB::Topology* b) { b->RemoveShell(p.Index(b->GetAnchorCount())); }),
+         On<CB::Topology>("RemoveShell",
+                          [](Program& p, CB::Topology* b) { b->RemoveShell(p.Index(b->GetAnchorCount())); }),
          On<CB::Topology>("commit", [](Program&, CB::Topology* b) { b->commit(); }),
          On<CB::Topology>("Queries", [](Program& p, CB::Topology* b) {
              b->CanRemoveShells(), b->HasTopologyData(), b->GetParamObject(), b->GetShellList();
@@ -158,10 +160,13 @@ const bool registered = mtest::random::Register({
      }},
     {"GeometryCollection", &CB::GeometryCollectionClassId, nullptr,
      {
-         On<CB::GeometryCollection>("CreateSeed", [](Program& p, CB::GeometryCollection* b) { p.TakeOver(b->CreateSeed()); }),
-         On<CB::GeometryCollection>("GetCollectionSize", [](Program&, CB::GeometryCollection* b) { b->GetCollectionSize(); }),
+         On<CB::GeometryCollection>("CreateSeed",
+                                    [](Program& p, CB::GeometryCollection* b) { p.TakeOver(b->CreateSeed()); }),
+         On<CB::GeometryCollection>("GetCollectionSize",
+                                    [](Program&, CB::GeometryCollection* b) { b->GetCollectionSize(); }),
      }},
-    {"RandomSeedProbe", &CB::RandomSeedProbeClassId, [](Program&) -> Object* { return CB::RandomSeedProbeFactory::Create(); },
+    {"RandomSeedProbe", &CB::RandomSeedProbeClassId,
+     [](Program&) -> Object* { return CB::RandomSeedProbeFactory::Create(); },
      {}},
     {"RandomCollectionProbe", &CB::RandomCollectionProbeClassId,
      [](Program&) -> Object* { return CB::RandomCollectionProbeFactory::Create(PART_ask_part_of_object_p(nullptr)); },
@@ -171,7 +176,8 @@ const bool registered = mtest::random::Register({
                  if (auto* seed = p.Live<CB::GeometrySeed>(CB::GeometrySeedClassId); seed && seeds->index_of(seed) < 0)
                      seeds->append(seed);
          }),
-         On<CB::RandomCollectionProbe>("Reinitialise", [](Program&, CB::RandomCollectionProbe* b) { b->Reinitialise(); }),
+         On<CB::RandomCollectionProbe>("Reinitialise",
+                                       [](Program&, CB::RandomCollectionProbe* b) { b->Reinitialise(); }),
      }},
 });
 

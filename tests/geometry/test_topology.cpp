@@ -158,8 +158,9 @@ TEST(Topology, ShellSetsKeepTheClassCountsAsShown)
     EXPECT_TRUE(f.t->ReverseShell(0));
     EXPECT_EQ(f.faces(0), (std::vector<int>{4, 3, 1}));
     EXPECT_TRUE(s->IsReverse());
-    EXPECT_EQ(mtest::Fixture::journal_lines(), (std::vector<std::string>{"CTP_reverse_shell_mside(2)", "CTP_UnsetMsideUnifyFailure(1)",
-                                                         "CTP_reverse_shell_mside(2)", "CTP_UnsetMsideUnifyFailure(1)"}));
+    EXPECT_EQ(mtest::Fixture::journal_lines(),
+              (std::vector<std::string>{"CTP_reverse_shell_mside(2)", "CTP_UnsetMsideUnifyFailure(1)",
+                                        "CTP_reverse_shell_mside(2)", "CTP_UnsetMsideUnifyFailure(1)"}));
     // Unify along the tool axis: one side only.
     VORN::Math::Vector3 axis{0, 1, 0};
     f.t->RefreshParameters(nullptr, &axis, 1e-6, 0.1);
@@ -256,7 +257,8 @@ TEST(Topology, TheCommitRemovesTheShellsThenTellsTheGeometry)
     EXPECT_NE(TAG_ask_pointer_of_tag(removedTag), nullptr);
     mtest::Fixture::start_journal();
     EXPECT_EQ(f.t->commit(), NULL_TAG);
-    EXPECT_EQ(mtest::Fixture::journal_lines(), (std::vector<std::string>{"CTP_remove_shell(1)", "CAMGEOM_bind_exploded_list(2)"}));
+    EXPECT_EQ(mtest::Fixture::journal_lines(),
+              (std::vector<std::string>{"CTP_remove_shell(1)", "CAMGEOM_bind_exploded_list(2)"}));
     EXPECT_EQ(TAG_ask_pointer_of_tag(removedTag), nullptr);
     // The geometry dropped the row of the removed face and marked its lists stale.
     EXPECT_EQ(f.g->GetSetCount(), 2);
