@@ -13,6 +13,7 @@
 #include <vector>
 
 class PARAM;
+struct CTP_topology_s;
 
 enum MATERIAL_SIDE : int {
     MATERIAL_SIDE_none = 0,
@@ -58,10 +59,11 @@ struct CUTAPP_data_s {
 struct CAMGEOM_list_data_s {
     bool custom;       // per-entity data and loops are kept for the items
     int flag;          // third argument of CAMGEOM_init_list_custom
-    int topologyState; // set by the topology build; 2 forbids removing shells
+    int topologyState; // the core's (a test sets it); 2 forbids removing shells
     // The list is current while its stamp is the one it was last brought up to date at.
     unsigned long timeStamp;
     unsigned long updatedStamp;
+    CTP_topology_s* topology; // the shells of the last CTP_build (corvane/topology.hpp); null before
 };
 
 struct CAMGEOM_item_s {

@@ -1083,6 +1083,17 @@ tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId)
     return tag;
 }
 
+bool OM_valid_pointer(const void* pointer)
+{
+    if (!pointer)
+        return false;
+    // Compared, never read: the pointer may name memory freed long ago.
+    for (const OM::Object* o : Manager::get().objects)
+        if (o == pointer)
+            return true;
+    return false;
+}
+
 void OM_delete_object(VORN::OM::Object* object)
 {
     if (!object)

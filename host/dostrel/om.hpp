@@ -309,6 +309,8 @@ HOST_API const char* OM_ask_class_name(int classId);
 HOST_API int OM_ask_class_id(const char* className); // 0 when not registered
 HOST_API tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId);
 HOST_API void OM_delete_object(VORN::OM::Object* object);
+// Whether the pointer is a live object of the manager; it need not point to one (a scan, for checks only).
+HOST_API bool OM_valid_pointer(const void* pointer);
 
 HOST_API void OM_set_int(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int value);
 HOST_API void OM_set_real(VORN::OM::Object* object, const VORN::OM::AttributeId& att, double value);

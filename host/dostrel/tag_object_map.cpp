@@ -179,6 +179,8 @@ Map* createMap(PART_part* part)
 
 OM_tag_object_map* OM_tag_object_mapFactory::create(PART_part* part) { return createMap<OM_tag_object_map>(part); }
 
+OM_tag_object_map* OM_create_tag_object_map() { return createMap<OM_tag_object_map>(nullptr); }
+
 int OM_tag_object_map::slot_of(tag_t key) const { return slotOf(this, key); }
 
 void OM_tag_object_map::rehash(int capacity) { ::rehash(this, capacity); }

@@ -36,6 +36,8 @@ private:
 struct HOST_API OM_tag_object_mapFactory {
     static OM_tag_object_map* create(PART_part* part);
 };
+// A new, empty map of no part of its own (the work part's); the caller deletes it (OM_delete_object).
+HOST_API OM_tag_object_map* OM_create_tag_object_map();
 
 // A map from tags to ints, an object-manager object like the one above (same table, same undo).
 class HOST_API OM_tag_int_map : public VORN::OM::TaggedObject {

@@ -25,7 +25,27 @@ OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
     "VORN::SELECT_OBJECT_list", 0, nullptr, &SELECT_OBJECT_list::ClassId, 0, 4096, 3, g_rows,
     "VORN::OM::TaggedObject", "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT_list>,
     OM::HostSizeOf<SELECT_OBJECT_list>, nullptr, nullptr);
+OM::ClassAttributeStruct g_objectRows[] = {
+    OM::HostRow(&SELECT_OBJECT::ClassId, &SELECT_OBJECT::m_objectAttId, "m_object",
+                HOST_OFFSET(SELECT_OBJECT, m_object), OM::TypeTag, OM::FlagHostTag),
+};
+OM::ClassRegistrant* const g_objectClass = new OM::ClassRegistrant(
+    "VORN::SELECT_OBJECT", 0, nullptr, &SELECT_OBJECT::ClassId, 0, 4096, 1, g_objectRows, "VORN::OM::TaggedObject",
+    "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT>, OM::HostSizeOf<SELECT_OBJECT>, nullptr, nullptr);
 } // namespace
+
+int SELECT_OBJECT::ClassId = 0;
+OM::AttributeId SELECT_OBJECT::m_objectAttId;
+
+SELECT_OBJECT* SELECT_OBJECTFactory::Create(PART_part* part)
+{
+    auto* selection = static_cast<SELECT_OBJECT*>(OM::ObjectFactory::CreateObject(SELECT_OBJECT::ClassId, 1, nullptr));
+    if (part)
+        HOST_set_part_of_object(selection->GetObjectTag(), part->GetObjectTag());
+    return selection;
+}
+
+void SELECT_OBJECT::set_object(tag_t object) { OM_set_tag(this, m_objectAttId, object); }
 
 SELECT_OBJECT_list* SELECT_OBJECT_listFactory::Create(PART_part* part, bool single)
 {

@@ -37,3 +37,23 @@ struct HOST_API SELECT_OBJECT_listFactory {
     // A list on the part (null: unassigned); single keeps at most one object.
     static SELECT_OBJECT_list* Create(PART_part* part, bool single);
 };
+
+// A selection of one object (or none).
+class HOST_API SELECT_OBJECT : public VORN::OM::TaggedObject {
+public:
+    SELECT_OBJECT(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_objectAttId;
+
+    tag_t ask_object() const { return m_object; }
+    // Tag 0 clears it. Undoable.
+    void set_object(tag_t object);
+
+    // Attribute, public for the registration row.
+    tag_t m_object;
+};
+
+struct HOST_API SELECT_OBJECTFactory {
+    // An empty selection on the part (null: unassigned).
+    static SELECT_OBJECT* Create(PART_part* part);
+};
