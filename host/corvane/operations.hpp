@@ -101,6 +101,10 @@ HOST_API int SCOPR_ask_stepover_method(PARAM* param);
 // Test surface: a new SCOPR has drive type 0 and stepover method 0.
 HOST_API void HOST_set_dpm_type(SCOPR* operation, int type);
 HOST_API void HOST_set_stepover_method(SCOPR* operation, int method);
+// Whether a surface-contouring operation keeps one tool axis; false for any other PARAM and null.
+HOST_API bool SCOPR_is_fixed_taxis(const PARAM* param);
+// Test surface: a new SCOPR has a variable tool axis.
+HOST_API void HOST_set_fixed_taxis(SCOPR* operation, bool fixed);
 
 // Surface-contouring operations, with the type of their drive method and their stepover method.
 class HOST_API SCOPR : public OPR {
@@ -115,8 +119,11 @@ private:
     friend int SCOPR_ask_stepover_method(PARAM* param);
     friend void HOST_set_dpm_type(SCOPR* operation, int type);
     friend void HOST_set_stepover_method(SCOPR* operation, int method);
+    friend bool SCOPR_is_fixed_taxis(const PARAM* param);
+    friend void HOST_set_fixed_taxis(SCOPR* operation, bool fixed);
     int m_dpmType = 0;
     int m_stepoverMethod = 0;
+    bool m_fixedTaxis = false;
 };
 
 // Turning operations, and the turning kind that may cut at feed 0.
