@@ -2,6 +2,7 @@
 // surface-contouring operations.
 #include "corvane/cutter.hpp"
 #include "corvane/operations.hpp"
+#include "corvane/region_points.hpp"
 #include "dostrel/memory.hpp"
 #include "kelmora/part.hpp"
 #include "milling/CamBuilder_NcmPlanarBuilder.hpp"
@@ -61,7 +62,14 @@ PARAM* ContouringOperation(Program& p)
 
 const bool g_ncmOps = mtest::random::Register({
     {"NcmPlanarBuilder", &CB::NcmPlanarBuilderClassId,
-     [](Program& p) -> Object* { return CB::NcmPlanarBuilderFactory::Create(p.Param(PMOP::ClassId)); },
+     [](Program& p) -> Object* {
+         // Now and then the core keeps a list of region start points, which a commit makes again.
+         PARAM* param = p.Param(PMOP::ClassId);
+         if (param && VORN::OM::IsSubClass(param->GetClassId(), PMOP::ClassId) && p.Chance(20) &&
+             !PMOP_ask_region_start_pt_list(static_cast<PMOP*>(param)))
+             PMOP_create_region_start_pt_list(static_cast<PMOP*>(param));
+         return CB::NcmPlanarBuilderFactory::Create(param);
+     },
      {
          On<CB::NcmPlanarBuilder>("SetTypes", [](Program& p, CB::NcmPlanarBuilder* b) {
              switch (p.Pick(8)) {
