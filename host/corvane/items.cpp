@@ -374,6 +374,16 @@ const Seed kItems[] = {
     {2402, PARAM_TYPE_INT, true, "tracking point type"},
     {1060, PARAM_TYPE_TAG_ARRAY, false, "tracking points"},
     {1061, PARAM_TYPE_TAG_ARRAY, false, "tracking point"},
+    // Region start and predrill points of a planar-type operation, and its overlap distance.
+    {215, PARAM_TYPE_LENGTH, true, "overlap distance"},
+    {247, PARAM_TYPE_INT, true, "predrill points output"},
+    {320, PARAM_TYPE_INT, true, "has predrill points"},
+    {321, PARAM_TYPE_INT, true, "has region start points"},
+    {322, PARAM_TYPE_INT, true, "default region start"},
+    {3041, PARAM_TYPE_LENGTH, true, "region start effective distance"},
+    {3042, PARAM_TYPE_INT, true, "region start uses effective distance"},
+    {3051, PARAM_TYPE_LENGTH, true, "predrill effective distance"},
+    {3052, PARAM_TYPE_INT, true, "predrill uses effective distance"},
     // Milling cut parameters that the operation reads and writes, and their value-builder items.
     {264, PARAM_TYPE_LENGTH, true, "floor stock"},
     {266, PARAM_TYPE_LENGTH, true, "blank distance"},

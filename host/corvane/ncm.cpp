@@ -1,6 +1,8 @@
 #include "ncm.hpp"
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace OM = VORN::OM;
 
@@ -37,6 +39,14 @@ OM::ClassAttributeStruct g_rows[] = {
 OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
     Cam::Ncm::ClassName, 0, nullptr, &Cam::Ncm::ClassId, 0, 4096, 1, g_rows, OPR_data::ClassName, "VORN::CORVANE", 0,
     nullptr, 0, OM::HostCreate<Cam::Ncm>, OM::HostSizeOf<Cam::Ncm>, nullptr, nullptr);
+
+// The kinds tests took away, by operation.
+std::set<std::pair<tag_t, int>>& missingKinds()
+{
+    static auto* kinds = new std::set<std::pair<tag_t, int>>; // outlives the objects destroyed at exit
+    return *kinds;
+}
+const bool g_resetHook = (HOST_on_reset([] { missingKinds().clear(); }), true);
 
 template <class T>
 T* live(tag_t tag)
@@ -78,7 +88,15 @@ void et0148(int count, const tag_t* data, tag_t* operations)
 Cam::Ncm* OPR::ask_ncm(int kind) const
 {
     trace_read("ask_ncm", kind);
-    return kind >= 0 && kind < kKinds ? ncm_of_kind(kind) : nullptr;
+    if (kind < 0 || kind >= kKinds || missingKinds().count({GetObjectTag(), kind}))
+        return nullptr;
+    return ncm_of_kind(kind);
+}
+
+void HOST_set_ncm_missing(OPR* operation, int kind)
+{
+    if (operation)
+        missingKinds().insert({operation->GetObjectTag(), kind});
 }
 
 Cam::Ncm* OPR::ncm_of_kind(int kind) const

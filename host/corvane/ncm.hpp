@@ -70,6 +70,10 @@ public:
 
 } // namespace Cam
 
+// Test surface: the operation's ask_ncm answers null for the kind until the host reset (an operation whose core
+// keeps no moves of that kind); the objects made before stay.
+HOST_API void HOST_set_ncm_missing(OPR* operation, int kind);
+
 // The core's check of an angle of the moves (the helical ramp angle): 0 for an angle above 0 and below 90
 // degrees, CAMNCM_ERROR_ANGLE for any other.
 inline constexpr int CAMNCM_ERROR_ANGLE = 1660101;

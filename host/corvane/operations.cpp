@@ -130,6 +130,17 @@ void HOST_set_stepover_method(SCOPR* operation, int method)
     checkedKind<SCOPR>(operation, "HOST_set_stepover_method")->m_stepoverMethod = method;
 }
 
+bool SCOPR_is_fixed_taxis(const PARAM* param)
+{
+    return param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) &&
+           static_cast<const SCOPR*>(param)->m_fixedTaxis;
+}
+
+void HOST_set_fixed_taxis(SCOPR* operation, bool fixed)
+{
+    checkedKind<SCOPR>(operation, "HOST_set_fixed_taxis")->m_fixedTaxis = fixed;
+}
+
 namespace {
 // Answers a test set, by the tag of the object they are about.
 struct Answers {

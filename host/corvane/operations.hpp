@@ -103,6 +103,10 @@ HOST_API int SCOPR_ask_stepover_method(PARAM* param);
 // Test surface: a new SCOPR has drive type 0 and stepover method 0.
 HOST_API void HOST_set_dpm_type(SCOPR* operation, int type);
 HOST_API void HOST_set_stepover_method(SCOPR* operation, int method);
+// Whether a surface-contouring operation keeps one tool axis; false for any other PARAM and null.
+HOST_API bool SCOPR_is_fixed_taxis(const PARAM* param);
+// Test surface: a new SCOPR has a variable tool axis.
+HOST_API void HOST_set_fixed_taxis(SCOPR* operation, bool fixed);
 
 // Surface-contouring operations, with the type of their drive method and their stepover method.
 class HOST_API SCOPR : public OPR {
@@ -117,6 +121,8 @@ private:
     friend int SCOPR_ask_stepover_method(PARAM* param);
     friend void HOST_set_dpm_type(SCOPR* operation, int type);
     friend void HOST_set_stepover_method(SCOPR* operation, int method);
+    friend bool SCOPR_is_fixed_taxis(const PARAM* param);
+    friend void HOST_set_fixed_taxis(SCOPR* operation, bool fixed);
     int m_dpmType = 0;
     int m_stepoverMethod = 0;
 
@@ -130,6 +136,7 @@ private:
     friend class ScoprDpmUndo;
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
     tag_t m_dpm = NULL_TAG;
+    bool m_fixedTaxis = false;
 };
 
 // Turning operations, and the turning kind that may cut at feed 0.

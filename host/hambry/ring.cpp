@@ -2,9 +2,21 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om.hpp"
 
+#include <set>
+
 namespace {
 int g_queries = 0;
-const bool g_resetHook = (HOST_on_reset([] { g_queries = 0; }), true);
+// Lists that own their pool; the reset deletes the pools with every other.
+std::set<RING_header_s*>& ownRings()
+{
+    static auto* rings = new std::set<RING_header_s*>; // outlives the objects destroyed at exit
+    return *rings;
+}
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_queries = 0;
+                              ownRings().clear();
+                          }),
+                          true);
 
 template <class T>
 T* inPool(CMEM_pool_t pool)
@@ -43,6 +55,33 @@ RING_header_s* hambry::NewRing(CMEM_pool_t pool)
     auto* ring = inPool<RING_header_s>(pool);
     ring->pool = pool;
     return ring;
+}
+
+RING_header_s* hambry::NewOwnRing(const char* poolName)
+{
+    CMEM_pool_t pool = CMEM_private_create_pool(8, poolName);
+    KeepPoolUntilReset(pool);
+    RING_header_s* ring = NewRing(pool);
+    ownRings().insert(ring);
+    return ring;
+}
+
+bool hambry::OwnRingAlive(const RING_header_s* ring)
+{
+    return ring && ownRings().count(const_cast<RING_header_s*>(ring));
+}
+
+void RING_delete(RING_header_s* list)
+{
+    if (!list)
+        return;
+    if (ownRings().erase(list)) {
+        CMEM_private_delete_pool(list->pool);
+        return;
+    }
+    while (list->first)
+        hambry::Unlink(list->first);
+    list->data = nullptr;
 }
 
 RING_node_s* hambry::Append(RING_header_s* ring, void* data)

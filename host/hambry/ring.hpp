@@ -34,12 +34,20 @@ HOST_API void* APP_DATA__ask_app_data(const APP_DATA_s* app, int key);
 // node's list pool.
 HOST_API void RING_put_node_app_data(RING_node_s* node, int key, void* data);
 
+// Deletes a list: one made with its own pool (hambry::NewOwnRing) goes with the pool, everything of it freed;
+// a list in a pool it shares is only emptied (its nodes stay in the pool until the pool goes). Null: nothing.
+HOST_API void RING_delete(RING_header_s* list);
+
 // Test surface: calls of APP_DATA__ask_app_data since the reset.
 HOST_API int HOST_app_data_queries();
 
 // For the host's own lists: a list in the pool, and nodes appended to or taken out of it.
 namespace hambry {
 HOST_API RING_header_s* NewRing(CMEM_pool_t pool);
+// A list in a pool of its own, named poolName, which RING_delete deletes with it.
+HOST_API RING_header_s* NewOwnRing(const char* poolName);
+// Such a list that RING_delete has not deleted yet.
+HOST_API bool OwnRingAlive(const RING_header_s* ring);
 HOST_API RING_node_s* Append(RING_header_s* ring, void* data);
 // A node put in front of `before` (a node of the list; null appends).
 HOST_API RING_node_s* InsertBefore(RING_header_s* ring, RING_node_s* before, void* data);
