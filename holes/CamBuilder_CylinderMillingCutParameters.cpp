@@ -2,6 +2,9 @@
 
 namespace VORN::CamBuilder {
 
-char* CylinderMillingCutParameters::ask_journal_class_name() { return SM_string_copy("CAM.CylinderMillingCutParameters"); }
+char* CylinderMillingCutParameters::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.CylinderMillingCutParameters");
+}
 
 } // namespace VORN::CamBuilder

@@ -2,6 +2,9 @@
 
 namespace VORN::CamBuilder {
 
-char* ThreadMillingCutParameters::ask_journal_class_name() { return SM_string_copy("CAM.ThreadMillingCutParameters"); }
+char* ThreadMillingCutParameters::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.ThreadMillingCutParameters");
+}
 
 } // namespace VORN::CamBuilder

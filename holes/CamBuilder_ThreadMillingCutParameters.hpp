@@ -10,7 +10,8 @@ extern MERROW_API int ThreadMillingCutParametersClassId;
 // 0: item 405 holds 1 (or 0), 1: it holds 2.
 enum JA_THREAD_MILLING_CUT_PARAMETERS_cut_direction_types : int {};
 
-class MERROW_API ThreadMillingCutParameters : public HelicalCutParameters<JA_THREAD_MILLING_CUT_PARAMETERS_cut_direction_types> {
+class MERROW_API ThreadMillingCutParameters
+    : public HelicalCutParameters<JA_THREAD_MILLING_CUT_PARAMETERS_cut_direction_types> {
     MERROW_OM_CLASS(ThreadMillingCutParameters);
     MERROW_ROWS_OF_BASE(HelicalCutParameters<JA_THREAD_MILLING_CUT_PARAMETERS_cut_direction_types>);
 

@@ -61,8 +61,9 @@ const bool g_holes = mtest::random::Register({
     {"VerticalPosition", &CB::VerticalPositionClassId,
      [](Program& p) -> Object* {
          const bool top = p.Bool();
-         return CB::VerticalPositionFactory::Create(p.Param(OPR::ClassId), p.Chance(80) ? (top ? 7221 : 7223) : p.Item(),
-                                                    p.Chance(80) ? (top ? 7222 : 7224) : p.Item());
+         const int option = p.Chance(80) ? (top ? 7221 : 7223) : p.Item();
+         const int value = p.Chance(80) ? (top ? 7222 : 7224) : p.Item();
+         return CB::VerticalPositionFactory::Create(p.Param(OPR::ClassId), option, value);
      },
      {
          On<CB::VerticalPosition>("SetOffsetOption", [](Program& p, CB::VerticalPosition* b) {

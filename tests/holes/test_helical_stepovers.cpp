@@ -42,6 +42,15 @@ CB::StepoverBuilder* Make(Kind kind, PARAM* param)
 }
 int TypeItem(Kind kind) { return kind == AxialCM || kind == ThreadAxial ? 7236 : 270; }
 
+// The constant stepover's value, in whichever builder the stepover keeps it.
+void SetConstant(CB::StepoverBuilder* s, double value)
+{
+    if (CB::InheritableDoubleBuilder* distance = s->GetDistanceBuilder())
+        distance->SetValue(value);
+    if (CB::InheritableDoubleBuilder* distance = s->GetInheritableDistance())
+        distance->SetValue(value);
+}
+
 struct HelicalStepover : ::testing::Test {
     Fixture f;
     NCGRP* g = f.group("G");
@@ -56,10 +65,11 @@ TEST_F(HelicalStepover, TypeItemMapsToTheTypeAndBackPerDirection)
         int type;
     };
     const Case read[] = {
-        {AxialCM, 2, 5},       {AxialCM, 3, 16},      {AxialCM, 7, 4},       {AxialCM, 6, 1},      {AxialCM, 0, 1},
-        {AxialCM, 4, 1},       {RadialCM, 3, 4},      {RadialCM, 4, 1},      {RadialCM, 8, 1},     {ThreadAxial, 2, 5},
-        {ThreadAxial, 3, 3},   {ThreadAxial, 4, 14},  {ThreadAxial, 7, 1},   {ThreadRadial, 3, 4}, {ThreadRadial, 8, 11},
-        {ThreadRadial, 4, 1},  {ThreadRadial, 11, 1},
+        {AxialCM, 2, 5},      {AxialCM, 3, 16},     {AxialCM, 7, 4},      {AxialCM, 6, 1},
+        {AxialCM, 0, 1},      {AxialCM, 4, 1},      {RadialCM, 3, 4},     {RadialCM, 4, 1},
+        {RadialCM, 8, 1},     {ThreadAxial, 2, 5},  {ThreadAxial, 3, 3},  {ThreadAxial, 4, 14},
+        {ThreadAxial, 7, 1},  {ThreadRadial, 3, 4}, {ThreadRadial, 8, 11}, {ThreadRadial, 4, 1},
+        {ThreadRadial, 11, 1},
     };
     for (const Case& c : read) {
         OPR* o = f.operation("P", g);
@@ -69,10 +79,11 @@ TEST_F(HelicalStepover, TypeItemMapsToTheTypeAndBackPerDirection)
         EXPECT_EQ(s->GetStepoverTypeParamIndex(), TypeItem(c.kind)) << kKindNames[c.kind];
     }
     const Case write[] = {
-        {AxialCM, 6, 1},       {AxialCM, 7, 4},       {AxialCM, 2, 5},       {AxialCM, 3, 16},     {AxialCM, 1, 3},
-        {AxialCM, 1, 11},      {RadialCM, 3, 4},      {RadialCM, 1, 1},      {RadialCM, 1, 3},     {ThreadAxial, 3, 3},
-        {ThreadAxial, 2, 5},   {ThreadAxial, 4, 14},  {ThreadAxial, 1, 1},   {ThreadAxial, 1, 4},  {ThreadRadial, 3, 4},
-        {ThreadRadial, 8, 11}, {ThreadRadial, 1, 1},  {ThreadRadial, 1, 14},
+        {AxialCM, 6, 1},      {AxialCM, 7, 4},       {AxialCM, 2, 5},      {AxialCM, 3, 16},
+        {AxialCM, 1, 3},      {AxialCM, 1, 11},      {RadialCM, 3, 4},     {RadialCM, 1, 1},
+        {RadialCM, 1, 3},     {ThreadAxial, 3, 3},   {ThreadAxial, 2, 5},  {ThreadAxial, 4, 14},
+        {ThreadAxial, 1, 1},  {ThreadAxial, 1, 4},   {ThreadRadial, 3, 4}, {ThreadRadial, 8, 11},
+        {ThreadRadial, 1, 1}, {ThreadRadial, 1, 14},
     };
     for (Kind kind : {AxialCM, RadialCM, ThreadAxial, ThreadRadial}) {
         CB::StepoverBuilder* s = Make(kind, op);
@@ -274,14 +285,8 @@ TEST_F(HelicalStepover, ChecksOfTheTypeInForceAtTheirTolerances)
         std::function<void(CB::StepoverBuilder*)> edit;
         int cylinderCode, threadCode;
     } const cases[] = {
-        {"constant at -L", 1, [&](CB::StepoverBuilder* s) {
-             if (auto* d = s->GetDistanceBuilder()) d->SetValue(-L);
-             if (auto* d = s->GetInheritableDistance()) d->SetValue(-L);
-         }, 0, 0},
-        {"constant below -L", 1, [&](CB::StepoverBuilder* s) {
-             if (auto* d = s->GetDistanceBuilder()) d->SetValue(-1.5 * L);
-             if (auto* d = s->GetInheritableDistance()) d->SetValue(-1.5 * L);
-         }, 3776510, 3776510},
+        {"constant at -L", 1, [&](CB::StepoverBuilder* s) { SetConstant(s, -L); }, 0, 0},
+        {"constant below -L", 1, [&](CB::StepoverBuilder* s) { SetConstant(s, -1.5 * L); }, 3776510, 3776510},
         {"rows", 4, [](CB::StepoverBuilder* s) { s->GetMultipleBuilder()->AddNewItem(-1, 2, 1.0, 0); }, 0, 0},
         {"negative count", 4, [](CB::StepoverBuilder* s) { s->GetMultipleBuilder()->AddNewItem(-1, -1, 1.0, 0); },
          3776502, 3776502},
