@@ -450,6 +450,22 @@ const Seed kItems[] = {
     {1753, PARAM_TYPE_LENGTH, true, "radial band width right"},
     {1754, PARAM_TYPE_LENGTH, true, "radial band width left"},
     {1792, PARAM_TYPE_TEXT, false, "user function environment variable"},
+    // Helical milling of holes: cut direction, the top and bottom offsets (an option and a value each,
+    // the value a distance or a number of teeth), continuous cut, and the axial stepover of cylinder and
+    // thread milling (the radial one shares the milling stepover items).
+    {405, PARAM_TYPE_INT, true, "cut direction"},
+    {7221, PARAM_TYPE_INT, true, "top offset option"},
+    {7222, PARAM_TYPE_DOUBLE, true, "top offset value"},
+    {7223, PARAM_TYPE_INT, true, "bottom offset option"},
+    {7224, PARAM_TYPE_DOUBLE, true, "bottom offset value"},
+    {7234, PARAM_TYPE_INT, true, "continuous cut"},
+    {7235, PARAM_TYPE_INT, true, "number of axial stepovers"},
+    {7236, PARAM_TYPE_INT, false, "axial stepover type"},
+    {7237, PARAM_TYPE_LENGTH, true, "axial stepover distance"},
+    {7238, PARAM_TYPE_DOUBLE, true, "axial stepover percent"},
+    {7245, PARAM_TYPE_LENGTH, true, "axial stepover tool-dependent distance"},
+    {7246, PARAM_TYPE_INT_ARRAY, true, "passes of multiple axial stepovers"},
+    {7247, PARAM_TYPE_REAL_ARRAY, true, "distances of multiple axial stepovers"},
 };
 
 struct Registry {

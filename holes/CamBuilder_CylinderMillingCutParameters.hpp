@@ -1,0 +1,30 @@
+#pragma once
+#include "holes/CamBuilder_HelicalCutParameters.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int CylinderMillingCutParametersClassId;
+
+// 0: item 405 holds 1 (or 0), 1: it holds 2.
+enum JA_CYLINDER_MILLING_CUT_PARAMETERS_cut_direction_types : int {};
+
+class MERROW_API CylinderMillingCutParameters
+    : public HelicalCutParameters<JA_CYLINDER_MILLING_CUT_PARAMETERS_cut_direction_types> {
+    MERROW_OM_CLASS(CylinderMillingCutParameters);
+    MERROW_ROWS_OF_BASE(HelicalCutParameters<JA_CYLINDER_MILLING_CUT_PARAMETERS_cut_direction_types>);
+
+public:
+    char* ask_journal_class_name() override;
+
+protected:
+    CylinderMillingCutParameters(int a, void* b) : HelicalCutParameters(a, b) {}
+};
+
+class MERROW_API CylinderMillingCutParametersFactory {
+public:
+    static CylinderMillingCutParameters* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder
