@@ -153,12 +153,14 @@ TEST_F(MachineTest, ExistingRapidFeedIsKeptAndASecondInitCreateRefreshesBothBuil
     CB::InheritableDoubleBuilder* toolChange = b->GetToolChangeBuilder();
     CB::InheritableFeedBuilder* rapid = b->GetRapidFeedBuilder();
     const int doubles = static_cast<int>(HOST_live_objects(CB::InheritableDoubleBuilderClassId).size());
+    const int feeds = static_cast<int>(HOST_live_objects(CB::InheritableFeedBuilderClassId).size());
     machine->set_real(2120, 7);
     set_value(machine, 2121, 321);
     MachineReinit::Run(b, machine);
     EXPECT_EQ(b->GetToolChangeBuilder(), toolChange);
     EXPECT_EQ(b->GetRapidFeedBuilder(), rapid);
     EXPECT_EQ(static_cast<int>(HOST_live_objects(CB::InheritableDoubleBuilderClassId).size()), doubles);
+    EXPECT_EQ(static_cast<int>(HOST_live_objects(CB::InheritableFeedBuilderClassId).size()), feeds);
     EXPECT_EQ(toolChange->GetValue(), 7);
     EXPECT_EQ(rapid->GetValue(), 321);
     b->destroy();
