@@ -30,6 +30,8 @@ CPARAM_feed_value* CPARAM_feed_valueFactory::create(double value, int unit, int 
     return v;
 }
 
+CPARAM_feed_value* CPARAM_feed_valueFactory::object() { return new CPARAM_feed_value; }
+
 void CPARAM_feed_valueFactory::destroy(CPARAM_feed_value* value)
 {
     if (value && value->m_owner)

@@ -51,6 +51,8 @@ public:
     // A free copy (zeros for null). PARAM::set_feed_value takes it over; otherwise free it with destroy.
     static CPARAM_feed_value* dup(const CPARAM_feed_value* from);
     static CPARAM_feed_value* create(double value, int unit, int mode, double modeValue);
+    // A new free value of zeros, as dup(nullptr).
+    static CPARAM_feed_value* object();
     // Frees a free copy; a value held by a PARAM raises PARAM_ERROR_BAD_ARGUMENT.
     static void destroy(CPARAM_feed_value* value);
 };

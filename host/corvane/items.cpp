@@ -466,6 +466,19 @@ const Seed kItems[] = {
     {7245, PARAM_TYPE_LENGTH, true, "axial stepover tool-dependent distance"},
     {7246, PARAM_TYPE_INT_ARRAY, true, "passes of multiple axial stepovers"},
     {7247, PARAM_TYPE_REAL_ARRAY, true, "distances of multiple axial stepovers"},
+    // Machine, head, pocket and turret groups (the pocket's registers are 1038, 1040 and 1041; the channel 2033
+    // and its names 2034).
+    {1090, PARAM_TYPE_INT, false, "adjust register type"},
+    {1091, PARAM_TYPE_INT, false, "cutcom register type"},
+    {2010, PARAM_TYPE_TEXT, true, "carrier name"},
+    {2011, PARAM_TYPE_INT, false, "turret work plane type"},
+    {2012, PARAM_TYPE_TAG, false, "turret work plane"},
+    {2020, PARAM_TYPE_TEXT, false, "pocket identifier"},
+    {2029, PARAM_TYPE_STRING_ARRAY, false, "holding systems"},
+    {2120, PARAM_TYPE_DOUBLE, true, "tool change time"},
+    {2121, PARAM_TYPE_FEED, true, "machine rapid feed", -1, 10},
+    {5350, PARAM_TYPE_VECTOR, false, "head position"},
+    {5351, PARAM_TYPE_VECTOR, false, "head direction"},
 };
 
 struct Registry {

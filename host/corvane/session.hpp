@@ -73,3 +73,17 @@ HOST_API void HOST_set_geometry_view_root(tag_t part, PARAM* root);
 // The file checks take the file name (as expanded) for an existing file or for a missing one, whatever the
 // disk holds, until the host reset.
 HOST_API void HOST_set_file_exists(const char* path, bool exists);
+
+// The members of a setup (corvane/setup_members.cpp).
+struct RING_header_s;
+struct CMEM_pool_s;
+// The root of the setup's task tree; null until a test gives the setup's part one (HOST_set_task_root).
+HOST_API PARAM* SETUP_ask_task_root(SETUP* setup);
+// The member collection: every PARAM under the root (not the root itself), in the order they were made, as a ring
+// list in the pool with each PARAM as its node's data. An empty list for a null root.
+HOST_API RING_header_s* SETUP_ask_members(SETUP* setup, PARAM* root, CMEM_pool_s* pool);
+// Mode 1 takes the suppressed objects out of the list; other modes leave it.
+HOST_API void SETUP_remove_suppressed(SETUP* setup, RING_header_s* list, int mode);
+// Test surface, forgotten at the host reset: the task root of a part's setup; objects marked suppressed.
+HOST_API void HOST_set_task_root(tag_t part, PARAM* root);
+HOST_API void HOST_set_suppressed(PARAM* object, bool suppressed);

@@ -23,3 +23,8 @@ HOST_API void MF_delete_mf_list(MF_list_s* list);
 // yet deleted.
 HOST_API void HOST_fail_next_mf_list();
 HOST_API int HOST_mf_lists_alive();
+// The next call of that name ("MF_create_mf_list", "MF_add_toolpath_time_calculation", "MF_output_path" or
+// "MF_delete_mf_list") fails before it does anything or is journalled: it raises the host error numbered error,
+// or, for error 0, fails outside the host's error service (std::bad_alloc, as a failed allocation in the core
+// would). Once; a host reset clears it.
+HOST_API void HOST_fail_next_mf_call(const char* call, int error);

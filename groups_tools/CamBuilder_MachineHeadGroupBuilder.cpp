@@ -1,0 +1,49 @@
+#include "groups_tools/CamBuilder_MachineHeadGroupBuilder.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+#include "wendal/eq.hpp"
+#include "wendal/vec3.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kHeadPosition = 5350;
+constexpr int kHeadDirection = 5351;
+} // namespace
+
+char* MachineHeadGroupBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MachineHeadGroupBuilder"); }
+
+void MachineHeadGroupBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MachineHeadGroupBuilder class received no PARAM object.");
+    NCGroupBuilder::InitCreate(param);
+    double position[3];
+    param->ask_vector(kHeadPosition, position);
+    SetXDistanceBuilder(position[0]);
+    SetYDistanceBuilder(position[1]);
+    SetZDistanceBuilder(position[2]);
+    double direction[3];
+    param->ask_vector(kHeadDirection, direction);
+    SetIDirectionBuilder(direction[0]);
+    SetJDirectionBuilder(direction[1]);
+    SetKDirectionBuilder(direction[2]);
+}
+
+tag_t MachineHeadGroupBuilder::commit()
+{
+    JAX_BASE_BUILDER::validate();
+    const tag_t tag = NCGroupBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (!param)
+        return tag;
+    const double position[3] = {m_xDistanceBuilder, m_yDistanceBuilder, m_zDistanceBuilder};
+    param->set_vector(kHeadPosition, position);
+    const double direction[3] = {m_iDirectionBuilder, m_jDirectionBuilder, m_kDirectionBuilder};
+    double unit[3];
+    VEC3_unitize(direction, EQ_ask_length_tolerance(), nullptr, unit);
+    param->set_vector(kHeadDirection, unit);
+    return tag;
+}
+
+} // namespace VORN::CamBuilder

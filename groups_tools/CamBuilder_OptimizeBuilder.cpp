@@ -1,0 +1,31 @@
+#include "groups_tools/CamBuilder_OptimizeBuilder.hpp"
+#include "corvane/param.hpp"
+#include "kelmora/part.hpp"
+
+namespace VORN::CamBuilder {
+
+void OptimizeBuilder::InitCreate(PARAM** list, int count)
+{
+    if (!list || count < 1)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775001, "OptimizeBuilder got null param object");
+    PART_part* part = list[0] ? PART_ask_part_of_object_p(list[0])
+                              : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
+    init_object(part);
+    SetParamObjectListLength(count);
+    for (int i = 0; i < count; ++i)
+        SetParamObject(i, list[i]);
+    SetConsolidateTools(true);
+    SetMinimizeToolChanges(true);
+    SetCreateOptimizationGroup(true);
+}
+
+PARAM* OptimizeBuilder::GetParamObject(int i) const
+{
+    if (i < 0 || i >= m_paramList.size())
+        OM::VariableObject::ThrowIndexOutOfRange(&m_paramList, i);
+    return m_paramList[i];
+}
+
+void OptimizeBuilder::SetParamObject(int i, PARAM* param) { merrow::glue::SetElement(this, m_paramListAttId, i, param); }
+
+} // namespace VORN::CamBuilder

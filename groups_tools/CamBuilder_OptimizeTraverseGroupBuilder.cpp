@@ -1,0 +1,102 @@
+#include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+#include "milling/CamBuilder_CutParameters.hpp"
+#include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+
+#include <algorithm>
+
+namespace VORN::CamBuilder {
+
+namespace {
+// Point item and its status item of each avoidance point, in the order they are made and committed.
+struct TraversePointItems {
+    int point;
+    int status;
+};
+constexpr TraversePointItems kTraverseFrom{1205, 27}, kTraverseStart{1203, 47}, kTraverseReturn{1204, 32}, kTraverseGoHome{1206, 34};
+} // namespace
+
+char* OptimizeTraverseGroupBuilder::ask_journal_class_name() { return SM_string_copy("CAM.OptimizeTraverseGroupBuilder"); }
+
+void OptimizeTraverseGroupBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "OptimizeTraverseGroupBuilder class received no PARAM object.");
+    if (!GetCutParameters())
+        SetCutParameters(CutParametersFactory::Create(param));
+    const struct {
+        const OM::AttributeId& att;
+        NcmAvoidancePointBuilder* held;
+        TraversePointItems items;
+    } points[] = {
+        {m_avoidFromCiBuilderAttId, GetAvoidFromCiBuilder(), kTraverseFrom},
+        {m_avoidStartCiBuilderAttId, GetAvoidStartCiBuilder(), kTraverseStart},
+        {m_avoidReturnCiBuilderAttId, GetAvoidReturnCiBuilder(), kTraverseReturn},
+        {m_avoidGoHomeCiBuilderAttId, GetAvoidGoHomeCiBuilder(), kTraverseGoHome},
+    };
+    for (const auto& p : points)
+        if (!p.held)
+            OM::SetReferencedObject(this, p.att,
+                                    NcmAvoidancePointBuilderFactory::Create(param, p.items.point, p.items.status, 0, 0));
+    NCGroupBuilder::InitCreate(param);
+    CutParamsInit();
+}
+
+NcmAvoidancePointBuilder* OptimizeTraverseGroupBuilder::GetAvoidFromCiBuilder() const { return m_avoidFromCiBuilder.get(); }
+NcmAvoidancePointBuilder* OptimizeTraverseGroupBuilder::GetAvoidStartCiBuilder() const { return m_avoidStartCiBuilder.get(); }
+NcmAvoidancePointBuilder* OptimizeTraverseGroupBuilder::GetAvoidReturnCiBuilder() const { return m_avoidReturnCiBuilder.get(); }
+NcmAvoidancePointBuilder* OptimizeTraverseGroupBuilder::GetAvoidGoHomeCiBuilder() const { return m_avoidGoHomeCiBuilder.get(); }
+
+bool OptimizeTraverseGroupBuilder::Holds(tag_t point) const
+{
+    return point == m_avoidFromCiBuilder.tag() || point == m_avoidStartCiBuilder.tag() ||
+           point == m_avoidReturnCiBuilder.tag() || point == m_avoidGoHomeCiBuilder.tag();
+}
+
+void OptimizeTraverseGroupBuilder::SetPoint(const OM::AttributeId& att, NcmAvoidancePointBuilder* point)
+{
+    const OM::Object* old = OM_ask_referenced_object(this, att);
+    const tag_t replaced = old ? old->GetObjectTag() : NULL_TAG;
+    OM::SetReferencedObject(this, att, point);
+    if (replaced != NULL_TAG && !Holds(replaced) && std::find(m_retired.begin(), m_retired.end(), replaced) == m_retired.end())
+        m_retired.push_back(replaced);
+}
+
+int OptimizeTraverseGroupBuilder::validate_nothrow()
+{
+    if (int code = ValidateGroup())
+        return code;
+    return CutParamsValidateNoThrow();
+}
+
+tag_t OptimizeTraverseGroupBuilder::commit()
+{
+    JAX_BASE_BUILDER::validate();
+    for (NcmAvoidancePointBuilder* point :
+         {GetAvoidFromCiBuilder(), GetAvoidStartCiBuilder(), GetAvoidReturnCiBuilder(), GetAvoidGoHomeCiBuilder()})
+        if (point)
+            point->CommitTo();
+    const tag_t tag = NCGroupBuilder::commit();
+    CutParamsCommit();
+    return tag;
+}
+
+void OptimizeTraverseGroupBuilder::implement_destroy()
+{
+    // A point an undo put back in a slot goes with the slot; one gone already reads as null.
+    for (tag_t retired : m_retired)
+        if (!Holds(retired))
+            if (auto* point = dynamic_cast<NcmAvoidancePointBuilder*>(TAG_ask_pointer_of_tag(retired)))
+                point->cascade_destroy();
+}
+
+void OptimizeTraverseGroupBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] {
+        implement_destroy();
+        NCGroupBuilder::cascade_destroy();
+    });
+}
+
+} // namespace VORN::CamBuilder

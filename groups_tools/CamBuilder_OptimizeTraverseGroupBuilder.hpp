@@ -1,0 +1,70 @@
+#pragma once
+#include "groups_tools/CamBuilder_NCGroupBuilder.hpp"
+
+#include <vector>
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int OptimizeTraverseGroupBuilderClassId;
+class NcmAvoidancePointBuilder;
+
+// The optimisation (traverse) group: cut parameters and the avoidance points from, start, return and go home.
+class MERROW_API OptimizeTraverseGroupBuilder : public NCGroupBuilder {
+    MERROW_OM_CLASS(OptimizeTraverseGroupBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // 3775002 without a PARAM, else the cut parameters' checks (none).
+    int validate_nothrow() override;
+    // Validates whatever the skip flag says; the points, the event sets, then the cut parameters' switches.
+    tag_t commit() override;
+    void cascade_destroy() override;
+
+    void CutParamsInit() override {}
+    void CutParamsCommit() override { ParamBuilder::CutParamsCommit(); }
+    int CutParamsValidateNoThrow() override { return ParamBuilder::CutParamsValidateNoThrow(); }
+
+    NcmAvoidancePointBuilder* GetAvoidFromCiBuilder() const;
+    NcmAvoidancePointBuilder* GetAvoidStartCiBuilder() const;
+    NcmAvoidancePointBuilder* GetAvoidReturnCiBuilder() const;
+    NcmAvoidancePointBuilder* GetAvoidGoHomeCiBuilder() const;
+    // The group owns the given point; the one it replaces goes with the group.
+    void SetAvoidFromCiBuilder(NcmAvoidancePointBuilder* point) { SetPoint(m_avoidFromCiBuilderAttId, point); }
+    void SetAvoidStartCiBuilder(NcmAvoidancePointBuilder* point) { SetPoint(m_avoidStartCiBuilderAttId, point); }
+    void SetAvoidReturnCiBuilder(NcmAvoidancePointBuilder* point) { SetPoint(m_avoidReturnCiBuilderAttId, point); }
+    void SetAvoidGoHomeCiBuilder(NcmAvoidancePointBuilder* point) { SetPoint(m_avoidGoHomeCiBuilderAttId, point); }
+
+protected:
+    OptimizeTraverseGroupBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
+    // A null PARAM raises 3775002. The cut parameters and the points come before the event sets.
+    void InitCreate(PARAM* param);
+
+private:
+    void SetPoint(const OM::AttributeId& att, NcmAvoidancePointBuilder* point);
+    bool Holds(tag_t point) const;
+    void implement_destroy();
+
+#define OptimizeTraverseGroupBuilder_ATTRIBUTES(A)                                                                   \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidFromCiBuilder,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidStartCiBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidReturnCiBuilder,                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidGoHomeCiBuilder,                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))
+    MERROW_ATTRIBUTES(OptimizeTraverseGroupBuilder_ATTRIBUTES);
+
+    // Not an attribute: the points a setter replaced, by tag. Each goes with the group unless an undo has put it
+    // back in a slot.
+    std::vector<tag_t> m_retired;
+};
+
+class MERROW_API OptimizeTraverseGroupBuilderFactory {
+public:
+    static OptimizeTraverseGroupBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

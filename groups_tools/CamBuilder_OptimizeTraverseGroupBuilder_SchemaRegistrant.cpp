@@ -1,0 +1,10 @@
+#include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
+#include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(OptimizeTraverseGroupBuilder);
+MERROW_FACTORY(OptimizeTraverseGroupBuilder, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(OptimizeTraverseGroupBuilder, "VORN::CamBuilder::NCGroupBuilder");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,18 @@
+#pragma once
+// The machine tool of the CAM setup (the NCMCT calls), shared by the machine groups and the tools.
+#include "dostrel/om.hpp"
+
+class PARAM;
+
+// Data of one component of the machine tool; the core owns it.
+struct NCMCT_comp_data_s;
+
+// Whether the machine of a machine group is the generic one (true for every group until a test says otherwise;
+// false for null).
+HOST_API bool NCMCT_is_generic_machine(PARAM* group);
+// Whether the setup has a kinematic machine for simulation (false until a test says otherwise).
+HOST_API bool NCMCT_has_machine_for_isv();
+
+// Test surface, forgotten at the host reset.
+HOST_API void HOST_set_generic_machine(PARAM* group, bool generic);
+HOST_API void HOST_set_machine_for_isv(bool has);
