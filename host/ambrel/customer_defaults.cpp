@@ -3,6 +3,7 @@
 
 namespace {
 #define CCD_TYPE_INT int
+#define CCD_TYPE_DOUBLE double
 #define CCD_MEMBER(kind, name, initial) CCD_TYPE_##kind name = initial;
 struct Defaults {
     CCD_DEFAULTS(CCD_MEMBER)

@@ -119,16 +119,23 @@ TEST(UString, FormatsAsPrintf)
 TEST(CustomerDefaults, DistinctUntilSetAndBackAtTheReset)
 {
     std::vector<int> rules;
-#define CCD_VALUE(kind, name, initial) rules.push_back(CCD_ask_##name());
+#define CCD_RULE_INT(name) rules.push_back(CCD_ask_##name());
+#define CCD_RULE_DOUBLE(name)
+#define CCD_VALUE(kind, name, initial) CCD_RULE_##kind(name)
     CCD_DEFAULTS(CCD_VALUE)
 #undef CCD_VALUE
+#undef CCD_RULE_DOUBLE
+#undef CCD_RULE_INT
     std::vector<int> sorted = rules;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
     EXPECT_EQ(std::count(rules.begin(), rules.end(), 1), 0); // the rule the dialogs take without a default
 
     HOST_set_CCD_walls_faceSIRule(5);
+    HOST_set_CCD_fa_prep_tri_tol(0.5);
     EXPECT_EQ(CCD_ask_walls_faceSIRule(), 5);
+    EXPECT_EQ(CCD_ask_fa_prep_tri_tol(), 0.5);
     HOST_reset();
     EXPECT_EQ(CCD_ask_walls_faceSIRule(), 30);
+    EXPECT_EQ(CCD_ask_fa_prep_tri_tol(), 0.025);
 }
