@@ -99,6 +99,22 @@ void HOST_set_ncm_missing(OPR* operation, int kind)
         missingKinds().insert({operation->GetObjectTag(), kind});
 }
 
+// An undo to a mark before a non-cutting-move object was made anew gives back the one it replaced.
+class OprNcmUndo : public OM::UndoEntry {
+public:
+    OprNcmUndo(const OPR* o, int kind) : m_tag(o->GetObjectTag()), m_kind(kind), m_ncm(o->m_ncm[kind]) {}
+    void Restore() override
+    {
+        if (auto* o = static_cast<OPR*>(TAG_ask_pointer_of_tag(m_tag)))
+            o->m_ncm[m_kind] = m_ncm;
+    }
+
+private:
+    tag_t m_tag;
+    int m_kind;
+    tag_t m_ncm;
+};
+
 Cam::Ncm* OPR::ncm_of_kind(int kind) const
 {
     if (auto* ncm = live<Cam::Ncm>(m_ncm[kind]))
@@ -118,6 +134,8 @@ Cam::Ncm* OPR::ncm_of_kind(int kind) const
         const std::string dataName = name + "." + kData[d].name;
         ncm->m_data[d] = adopt(HOST_create_param(*kData[d].classId, dataName.c_str(), parent))->GetObjectTag();
     }
+    if (OM::UndoActive())
+        OM::UndoRecord(new OprNcmUndo(this, kind));
     m_ncm[kind] = ncm->GetObjectTag();
     return ncm;
 }

@@ -444,6 +444,7 @@ private:
     friend void HOST_set_path(OPR* operation, tag_t path);
     friend void HOST_set_subtype(OPR* operation, int subtype);
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
+    friend class OprNcmUndo;
     Cam::Ncm* ncm_of_kind(int kind) const;
     tag_t m_cutter = NULL_TAG;
     tag_t m_path = NULL_TAG;

@@ -157,6 +157,22 @@ TEST(NcmObjects, AnUndoThatTakesThemAwayLeavesThemToBeMadeAgain)
     EXPECT_NE(o->ask_ncm(0)->GetEngage(), nullptr);
 }
 
+// Deleted after a mark and made anew, the object comes back with an undo to the mark, and the operation shows
+// it again rather than the one made meanwhile.
+TEST(NcmObjects, AnUndoGivesBackTheOneADeletionReplaced)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    tag_t first = o->ask_ncm(0)->GetObjectTag();
+    const std::string text = HOST_param_text(o);
+    UNDO_PYX_mark_t m = f.mark();
+    o->ask_ncm(0)->cascade_destroy();
+    EXPECT_NE(o->ask_ncm(0)->GetObjectTag(), first);
+    f.undo_to(m);
+    EXPECT_EQ(o->ask_ncm(0)->GetObjectTag(), first);
+    EXPECT_EQ(HOST_param_text(o), text);
+}
+
 TEST(ClearanceGeometry, EveryKindHasItsFactoryAndIsEqualToTheSameGeometry)
 {
     Fixture f;
