@@ -745,6 +745,18 @@ TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
     EXPECT_EQ(HOST_live_tags(), before);
 }
 
+// An index that names no item holds no direction: the destroy still succeeds, and the direction given goes.
+TEST(SmartVector, OverAnUnknownItemItIsDestroyed)
+{
+    Tree t;
+    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    b->SetObjectIndex(99999);
+    b->SetObjectTag(given);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
+    EXPECT_FALSE(Alive(self));
+}
+
 TEST(SmartComponents, EverySetterUndoes)
 {
     PointList t(2);
