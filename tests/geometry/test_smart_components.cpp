@@ -590,6 +590,19 @@ TEST(SmartPlane, ACopyWrittenOnceSurvivesLaterCommitsUpdateAndDestroy)
     EXPECT_TRUE(Alive(copy));
 }
 
+// A commit that raises writes nothing: the unsaved copy stays the builder's to delete.
+TEST(SmartPlane, ACommitThatRaisesLeavesTheCopyToTheDestroy)
+{
+    Planes t;
+    t.g->set_int(5500, 3); // an item of another type, which the operation inherits
+    CB::SmartPlaneCompBuilder* b = CB::SmartPlaneCompBuilderFactory::Create(t.o, 5500, t.p);
+    tag_t copy = b->GetObjectTag();
+    ASSERT_NE(copy, NULL_TAG);
+    HOST_set_plane(copy, {0, 0, 9}, {0, 0, 1});
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 1630002);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+}
+
 TEST(SmartPlane, UpdateDataDeletesAnUnsavedCopy)
 {
     Planes t;
