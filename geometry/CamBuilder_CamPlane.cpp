@@ -78,7 +78,7 @@ void CamPlane::CommitTo()
     if (m_wasXform) {
         if (!m_modified)
             return; // the plane made from the XForm goes at destroy
-        if (tag_t xform = m_initialPlaneXform.tag()) {
+        if (tag_t xform = m_initialPlaneXform.tag(); xform && OwnsInitialPlane()) {
             SetInitialPlaneXform(NULL_TAG);
             UPDATE_log_entity_to_delete(xform);
         }

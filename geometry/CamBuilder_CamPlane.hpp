@@ -32,6 +32,8 @@ protected:
     virtual tag_t GetInitialPlaneTag();
     // Abstract.
     virtual void CommitPlaneTag(tag_t plane);
+    // Whether the PARAM holds the initial plane itself: an XForm of the parent stays the parent's.
+    virtual bool OwnsInitialPlane() const { return true; }
 
 private:
     void implement_destroy();

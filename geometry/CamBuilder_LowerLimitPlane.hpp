@@ -20,6 +20,8 @@ protected:
     void InitCreate(PARAM* param);
     tag_t GetInitialPlaneTag() override;
     void CommitPlaneTag(tag_t plane) override;
+    // A plane the smart plane carries is the parent's.
+    bool OwnsInitialPlane() const override { return !SmartPlane(); }
 
 private:
     SmartPlaneCompBuilder* SmartPlane() const;

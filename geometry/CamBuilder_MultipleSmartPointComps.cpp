@@ -25,15 +25,9 @@ void MultipleSmartPointComps::Copy()
     SetFlags(true, true);
     for (int i = 0; i < count; ++i) {
         tag_t copy = SingleCopy(GetObjectsElement(i));
-        if (copy)
-            m_copies.push_back(copy);
+        Made(copy);
         SetObjectsElement(i, copy);
     }
-}
-
-bool MultipleSmartPointComps::MadeHere(tag_t point) const
-{
-    return std::find(m_copies.begin(), m_copies.end(), point) != m_copies.end();
 }
 
 bool MultipleSmartPointComps::Compare()
@@ -72,6 +66,23 @@ void MultipleSmartPointComps::Save()
         throw;
     }
     CMEM_private_delete_object(tags, __LINE__, MERROW_FILE);
+}
+
+std::vector<tag_t> MultipleSmartPointComps::Held()
+{
+    PARAM* param = ItemParam();
+    if (!param)
+        return {};
+    param_index_att_s att;
+    PARAM_ask_att_by_index(GetObjectIndex(), &att);
+    if (att.type != PARAM_TYPE_TAG_ARRAY)
+        return {};
+    int count = param->ask_tag_array_count(GetObjectIndex());
+    std::vector<tag_t> tags(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        param->ask_tag_array(GetObjectIndex(), &count, tags.data());
+    tags.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return tags;
 }
 
 void MultipleSmartPointComps::Dropping(int index)

@@ -30,15 +30,12 @@ protected:
     void Copy() override;
     bool Compare() override;
     void Save() override;
+    std::vector<tag_t> Held() override;
     // A copy made here and not written goes when another point replaces it; a point of the caller stays.
     void Dropping(int index) override;
 
 private:
     void implement_destroy();
-    bool MadeHere(tag_t point) const;
-
-    // Not an attribute: every copy this builder made, which stays made whatever is undone.
-    std::vector<tag_t> m_copies;
 };
 
 class MERROW_API MultipleSmartPointCompsFactory {

@@ -89,12 +89,14 @@ tag_t SmartObjectCompBuilder::ItemTag() const
     PARAM* param = ItemParam();
     if (!param)
         return NULL_TAG;
-    // An index set to an unknown item or one of another type holds no object, and a destroy must not raise
+    // An index set to an item of another type, or to no item, holds no object, and a destroy must not raise
     // over it.
     param_index_att_s att;
     try {
         PARAM_ask_att_by_index(m_paramIndex, &att);
-    } catch (ERROR::Exception&) {
+    } catch (const ERROR::Exception& e) {
+        if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
+            throw;
         return NULL_TAG;
     }
     return att.type == PARAM_TYPE_TAG ? param->ask_tag_value(m_paramIndex) : NULL_TAG;

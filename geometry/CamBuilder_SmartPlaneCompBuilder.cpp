@@ -84,10 +84,10 @@ void SmartPlaneCompBuilder::CommitTo()
     if (!param)
         return;
     tag_t plane = GetObjectTag();
-    // Only a copy that no commit wrote yet is this builder's to delete.
+    // Only a copy that no commit wrote yet is this builder's to delete. The flag changes only once the commit
+    // is through: a commit that raises leaves the copy to the destroy.
     const bool unsaved = m_isInParent && m_isDeleteObject;
     if (m_isInParent) {
-        merrow::glue::Store(this, m_isDeleteObject, false);
         tag_t old = GetOldPlane();
         auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
         if (param->can_inherit(GetObjectIndex()) && plane && old && planes) {
@@ -97,8 +97,7 @@ void SmartPlaneCompBuilder::CommitTo()
             planes->AskOrigin(old, oldOrigin);
             planes->AskNormal(old, oldNormal);
             if (PlaneDistance2(origin, oldOrigin) <= 1e-20 && PlaneDistance2(normal, oldNormal) <= 1e-20) {
-                if (plane != old && unsaved)
-                    merrow::glue::Store(this, m_isDeleteObject, true);
+                merrow::glue::Store(this, m_isDeleteObject, plane != old && unsaved);
                 return;
             }
         }
@@ -106,8 +105,8 @@ void SmartPlaneCompBuilder::CommitTo()
     tag_t replaced = Held();
     Save(plane);
     // A copy the item did not take stays this builder's to delete.
-    if (unsaved && plane && !Holds(plane))
-        merrow::glue::Store(this, m_isDeleteObject, true);
+    if (m_isInParent)
+        merrow::glue::Store(this, m_isDeleteObject, unsaved && plane && !Holds(plane));
     // A copy that an earlier commit wrote was the item's; the item gives it up now, and nobody else knows it.
     if (replaced && replaced != plane && MadeHere(replaced) && !Holds(replaced))
         UPDATE_log_entity_to_delete(replaced);

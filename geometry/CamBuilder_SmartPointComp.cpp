@@ -5,6 +5,7 @@
 #include "lurrin/point.hpp"
 #include "ostrane/smart_object.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -42,9 +43,22 @@ void SmartPointComp::Copy()
     SetFlags(false, false);
     tag_t point = GetObjectTag();
     if (point && ItemInParent()) {
-        SetObjectTag(SingleCopy(point));
+        tag_t copy = SingleCopy(point);
+        Made(copy);
+        SetObjectTag(copy);
         SetFlags(true, true);
     }
+}
+
+void SmartPointComp::Made(tag_t copy)
+{
+    if (copy)
+        m_copies.push_back(copy);
+}
+
+bool SmartPointComp::MadeHere(tag_t point) const
+{
+    return std::find(m_copies.begin(), m_copies.end(), point) != m_copies.end();
 }
 
 tag_t SmartPointComp::SingleCopy(tag_t point)
@@ -95,8 +109,19 @@ void SmartPointComp::CommitTo()
         // Only a copy that no commit wrote yet is this builder's to delete; a written one is the item's.
         merrow::glue::Store(this, m_isDeleteObject, false);
     }
+    std::vector<tag_t> replaced = Held();
     Save();
+    // A copy that an earlier commit wrote was the item's; the item gives it up now, and nobody else knows it.
+    std::vector<tag_t> held = Held();
+    std::sort(held.begin(), held.end());
+    std::sort(replaced.begin(), replaced.end());
+    replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
+    for (tag_t point : replaced)
+        if (point && MadeHere(point) && !std::binary_search(held.begin(), held.end(), point))
+            UPDATE_log_entity_to_delete(point);
 }
+
+std::vector<tag_t> SmartPointComp::Held() { return {ItemTag()}; }
 
 void SmartPointComp::Dropping(int index)
 {

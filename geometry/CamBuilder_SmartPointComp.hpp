@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
 
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 extern MERROW_API int SmartPointCompClassId;
@@ -31,6 +33,8 @@ protected:
     // True when the builder's point equals the item's, or without an item.
     virtual bool Compare();
     virtual void Save();
+    // The points the item holds now; a save replaces them.
+    virtual std::vector<tag_t> Held();
     // An unsaved copy that another object replaces is given up; the object that replaces it is the caller's.
     void Dropping(int index) override;
 
@@ -39,12 +43,17 @@ protected:
     void SetFlags(bool inParent, bool deleteObject);
     // Whether the item's object belongs to the parent, so that it is edited as a copy.
     bool ItemInParent() const;
+    // Every copy this builder made is recorded, so that a commit can give up one that an earlier commit wrote.
+    void Made(tag_t copy);
+    bool MadeHere(tag_t point) const;
 
 private:
     void implement_destroy();
 
 #define SmartPointComp_ATTRIBUTES(A) A(bool, isDeleteObject) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartPointComp_ATTRIBUTES);
+    // Not an attribute: every copy this builder made, which stays made whatever is undone.
+    std::vector<tag_t> m_copies;
 };
 
 class MERROW_API SmartPointCompFactory {

@@ -24,6 +24,8 @@ protected:
     tag_t GetInitialPlaneTag() override;
     // Makes the plane the clearance geometry unless it shows an equal plane already.
     void CommitPlaneTag(tag_t plane) override;
+    // A plane the smart plane carries is the parent's.
+    bool OwnsInitialPlane() const override { return !SmartPlane(); }
 
 private:
     SmartClearancePlane* SmartPlane() const;

@@ -4,6 +4,7 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "milling/CamBuilder_NcmClearanceBuilder.hpp"
 #include "milling/CamBuilder_NcmCommon.hpp"
 
@@ -36,6 +37,15 @@ Cam::Ncm* AsNcm(PARAM* object)
 {
     return object && OM::IsSubClass(object->GetClassId(), Cam::Ncm::ClassId) ? static_cast<Cam::Ncm*>(object)
                                                                               : nullptr;
+}
+
+// Back to inherited: the data's own post commands, which nothing else holds, go with the reset.
+void ResetToInherited(PARAM* data)
+{
+    const tag_t own = data->has_local_value(kPostCommandsItem) ? data->ask_tag_value(kPostCommandsItem) : NULL_TAG;
+    data->reset_to_inherited();
+    if (own && TAG_ask_pointer_of_tag(own) && data->ask_tag_value(kPostCommandsItem) != own)
+        UPDATE_log_entity_to_delete(own);
 }
 
 int MethodOfData(const PARAM* data)
@@ -291,7 +301,7 @@ void NcmTransferBuilder::CommitAppDep(bool departure, PARAM* data)
     };
     const int method = side.method >= 0 && side.method < kMethodCount ? side.method : kOtherMethod;
     if (method == 0) {
-        data->reset_to_inherited();
+        ResetToInherited(data);
         return;
     }
     NCM_set_local_int(data, kMoveTypeItem, kMethodCodes[method]);
@@ -338,7 +348,7 @@ void NcmTransferBuilder::CommitTraverse(PARAM* data)
                          ? m_traverseType
                          : kOtherTraverse;
     if (type == 0) {
-        data->reset_to_inherited();
+        ResetToInherited(data);
         return;
     }
     NCM_set_local_int(data, kMoveTypeItem, kTraverseCodes[type]);

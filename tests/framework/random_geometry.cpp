@@ -2,6 +2,7 @@
 // points, directions and planes of the items, the plane items, the geometry adapter, the geometry options and
 // the custom loops. Geometry lists of a call live in a pool of the call; faces are any tags with loops given.
 #include "corvane/geomlist.hpp"
+#include "corvane/items.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
@@ -36,6 +37,7 @@
 #include "geometry/CamBuilder_PartOffsetGeometry.hpp"
 #include "lurrin/csys.hpp"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <vector>
@@ -48,10 +50,29 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+// The tree's tag items outside its geometry items hold event entities, which a caller never points a smart
+// component at: the component would write its point, direction or plane over the entity.
+bool EventSlot(int item)
+{
+    static const int geometry[] = {200, 1201, 1202, 1203, 1204, 1205, 1206, 6104, 6117};
+    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
+        if (const param_index_att_s& att = corvane::ItemAtSlot(slot); att.index == item)
+            return att.type == PARAM_TYPE_TAG &&
+                   std::find(std::begin(geometry), std::end(geometry), item) == std::end(geometry);
+    return false;
+}
+// Any item but an event slot, or one that names no item.
+int NoEventSlot(Program& p, int item)
+{
+    while (EventSlot(item))
+        item = p.Item();
+    return item;
+}
+
 // An item of the tree's geometry items most of the time, else one of the type or none.
 int OneOf(Program& p, std::initializer_list<int> items, int type)
 {
-    return p.Chance(80) ? items.begin()[p.Pick(static_cast<int>(items.size()))] : ItemOf(p, type);
+    return p.Chance(80) ? items.begin()[p.Pick(static_cast<int>(items.size()))] : NoEventSlot(p, ItemOf(p, type));
 }
 int PointItem(Program& p) { return OneOf(p, {1203, 1204, 1205, 1206}, PARAM_TYPE_TAG); }
 int PointsItem(Program& p) { return OneOf(p, {6112, 9003}, PARAM_TYPE_TAG_ARRAY); }
@@ -155,7 +176,7 @@ const bool g_geometry = mtest::random::Register({
              b->SetParamObject(p.Param());
          }),
          On<CB::SmartObjectCompBuilder>("SetObjectIndex", [](Program& p, CB::SmartObjectCompBuilder* b) {
-             b->SetObjectIndex(p.Chance(70) ? b->GetObjectIndex() : p.Item());
+             b->SetObjectIndex(p.Chance(70) ? b->GetObjectIndex() : NoEventSlot(p, p.Item()));
          }),
          On<CB::SmartObjectCompBuilder>("MoveObject", [](Program& p, CB::SmartObjectCompBuilder* b) {
              if (int n = b->GetObjectsCount(); n > 0)

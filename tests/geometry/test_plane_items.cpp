@@ -255,6 +255,29 @@ TEST(LowerLimitPlane, APlaneOfTheParentIsCarriedByTheSmartPlane)
     }
 }
 
+// An XForm of the parent is the parent's: a commit of the inherited plane, marked modified or moved, keeps it.
+TEST(LowerLimitPlane, AnInheritedXFormStaysTheParents)
+{
+    for (bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "marked modified");
+        HOST_reset();
+        Tree t;
+        tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
+        t.g->set_tag_value(kLowerLimit, x);
+        CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
+        tag_t shown = b->GetPlane();
+        b->MarkAsModified();
+        if (moved)
+            HOST_set_plane(shown, {0, 0, 9}, {0, 0, 1});
+        EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), moved ? Lines{Written(shown)} : Lines{});
+        b->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(x) != nullptr);
+        EXPECT_EQ(t.g->ask_tag_value(kLowerLimit), x);
+        EXPECT_EQ(t.o->ask_tag_value(kLowerLimit), moved ? shown : x);
+    }
+}
+
 TEST(LowerLimitPlane, EverySetterUndoes)
 {
     Tree t;

@@ -16,6 +16,7 @@
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -358,6 +359,55 @@ TEST(SmartPointList, UpdateDataDropsUnsavedCopiesAndKeepsWrittenOnes)
     EXPECT_EQ(Elements(b), written);
 }
 
+// A copy that one commit wrote is the item's; a later commit that writes something else in its place gives it
+// up, and nobody else knows it: it goes with that commit. The caller's point stays.
+TEST(SmartPointList, ACopyAnEarlierCommitWroteGoesWhenALaterCommitReplacesIt)
+{
+    struct Case {
+        const char* name;
+        int count; // 0: a single point
+        std::function<void(CB::SmartPointComp*, tag_t mine)> edit;
+        std::vector<int> replaced; // the written copies the second commit gives up
+    };
+    const Case cases[] = {
+        {"point, the caller's point", 0, [](CB::SmartPointComp* b, tag_t mine) { b->SetObjectTag(mine); }, {0}},
+        {"point, none", 0, [](CB::SmartPointComp* b, tag_t) { b->SetObjectTag(NULL_TAG); }, {0}},
+        {"list, one element replaced", 3,
+         [](CB::SmartPointComp* b, tag_t mine) { b->SetObjectsElement(1, mine); }, {1}},
+        {"list, shorter", 3,
+         [](CB::SmartPointComp* b, tag_t) { static_cast<CB::MultipleSmartPointComps*>(b)->ChangeObjectsCount(1); },
+         {1, 2}},
+        {"list, reordered", 3,
+         [](CB::SmartPointComp* b, tag_t) { static_cast<CB::MultipleSmartPointComps*>(b)->Move(0, 2); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        PointList t(c.count);
+        int index = c.count ? kPoints : kPoint;
+        if (!c.count)
+            t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
+        CB::SmartPointComp* b = c.count ? CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints)
+                                        : CB::SmartPointCompFactory::Create(t.o, kPoint);
+        Tags copies = Elements(b);
+        HOST_set_point(copies[0], 7, 7, 7);
+        b->CommitTo();
+        tag_t mine = HOST_create_point(5, 5, 5);
+        c.edit(b, mine);
+        Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
+        Lines deleted;
+        for (int i : c.replaced)
+            deleted.push_back(Deleted(copies[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(Lines(commit.begin() + (commit.empty() ? 0 : 1), commit.end()), deleted);
+        b->cascade_destroy();
+        UPDATE_do_update();
+        Tags held = c.count ? ItemTags(t.o, index) : Tags{t.o->ask_tag_value(index)};
+        for (tag_t copy : copies)
+            EXPECT_EQ(Alive(copy), std::find(held.begin(), held.end(), copy) != held.end());
+        EXPECT_TRUE(Alive(mine));
+    }
+}
+
 // ---- vectors
 
 struct Directions : Tree {
@@ -556,6 +606,19 @@ TEST(SmartPlane, ACopyWrittenOnceSurvivesLaterCommitsUpdateAndDestroy)
     EXPECT_TRUE(Alive(copy));
 }
 
+// A commit that raises writes nothing: the unsaved copy stays the builder's to delete.
+TEST(SmartPlane, ACommitThatRaisesLeavesTheCopyToTheDestroy)
+{
+    Planes t;
+    t.g->set_int(5500, 3); // an item of another type, which the operation inherits
+    CB::SmartPlaneCompBuilder* b = CB::SmartPlaneCompBuilderFactory::Create(t.o, 5500, t.p);
+    tag_t copy = b->GetObjectTag();
+    ASSERT_NE(copy, NULL_TAG);
+    HOST_set_plane(copy, {0, 0, 9}, {0, 0, 1});
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 1630002);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+}
+
 TEST(SmartPlane, UpdateDataDeletesAnUnsavedCopy)
 {
     Planes t;
@@ -713,6 +776,18 @@ TEST(SmartVector, AGroupInADirectionsPlaceStaysAndTheCopyOfAPointGoes)
     EXPECT_EQ(mtest::ErrorNumber([&] { CB::SmartVectorCompBuilderFactory::Create(t.o, kVector); }), 580106);
     UPDATE_do_update();
     EXPECT_EQ(HOST_live_tags(), before);
+}
+
+// An index that names no item holds no direction: the destroy still succeeds, and the direction given goes.
+TEST(SmartVector, OverAnUnknownItemItIsDestroyed)
+{
+    Tree t;
+    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    b->SetObjectIndex(99999);
+    b->SetObjectTag(given);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
+    EXPECT_FALSE(Alive(self));
 }
 
 TEST(SmartComponents, EverySetterUndoes)

@@ -3,12 +3,14 @@
 #include "corvane/ncm.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "kelmora/update.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
+#include "lurrin/xform.hpp"
 #include "milling/CamBuilder_NcmEngRetPlane.hpp"
 #include "milling/CamBuilder_NcmPlanarEngRetBuilder.hpp"
 #include "milling/CamBuilder_NcmScEngRetBuilder.hpp"
@@ -331,6 +333,25 @@ TEST(NcmEngRetPlane, APlaneOfTheDataOwnIsWrittenAsATagAnyOtherGoesThroughASmartP
         } else {
             EXPECT_EQ(lines, Lines{"set_tag_value(O.ncm0.engage_closed, 6117, " + std::to_string(second) + ")"});
         }
+    }
+}
+
+// An XForm that the smart plane carries is the parent's: only the data's own XForm goes with a modified plane.
+TEST(NcmEngRetPlane, AModifiedPlaneDeletesOnlyAnXFormOfTheDataOwn)
+{
+    for (int status : {0, 3}) {
+        SCOPED_TRACE("status " + std::to_string(status));
+        HOST_reset();
+        Moves m;
+        const tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
+        m.own->set_tag_value(6117, x);
+        HOST_set_item_status(m.own, 6117, status);
+        CB::NcmEngRetPlane* plane = CB::NcmEngRetPlaneFactory::Create(m.own, 6117);
+        plane->MarkAsModified();
+        plane->CommitTo();
+        plane->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(x) != nullptr, status != 0);
     }
 }
 

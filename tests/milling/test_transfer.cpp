@@ -9,6 +9,7 @@
 #include "framework/CamBuilder_Ude.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "kelmora/list.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "milling/CamBuilder_NcmClearanceBuilder.hpp"
 #include "milling/CamBuilder_NcmTransferBuilder.hpp"
@@ -168,6 +169,33 @@ TEST(NcmTransfer, MethodZeroResetsTheDataPostCommandsIncluded)
     EXPECT_FALSE(approach->has_local_value(6101));
     EXPECT_EQ(approach->ask_tag_value(1600), inheritedEvents);
     EXPECT_EQ(Make(m.initial, true)->validate_nothrow(), 0) << "inherited is allowed";
+}
+
+// The entity of item 1600 that the reset drops, the data's own or one its event set just wrote, is nobody's
+// after it: it goes with the commit. The parent's stays.
+TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
+{
+    for (bool traverse : {false, true}) {
+        SCOPED_TRACE(traverse ? "traverse" : "approach");
+        HOST_reset();
+        Moves m;
+        PARAM* data = traverse ? static_cast<PARAM*>(m.initial->GetTraverse()) : m.initial->GetApproach();
+        PARAM* parent = traverse ? static_cast<PARAM*>(m.own->GetTraverse()) : m.own->GetApproach();
+        const tag_t inherited = m.Entity()->GetObjectTag(), own = m.Entity()->GetObjectTag();
+        parent->set_tag_value(1600, inherited);
+        data->set_tag_value(1600, own);
+        Transfer* b = Make(m.initial);
+        traverse ? b->SetTraverseType(0) : b->SetApproachMethod(0);
+        b->CommitTo();
+        b->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(data->ask_tag_value(1600), inherited);
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(inherited) != nullptr);
+        EXPECT_TRUE(TAG_ask_pointer_of_tag(own) == nullptr);
+        // Every entity alive is one an item holds.
+        for (VORN::OM::Object* e : HOST_live_objects(PATH_entity::ClassId))
+            EXPECT_EQ(e->GetObjectTag(), inherited);
+    }
 }
 
 TEST(NcmTransfer, ChecksOfApproachAndDeparture)
