@@ -128,7 +128,6 @@ void ToolAxisFixed::CommitTo()
                                           (a[2] - b[2]) * (a[2] - b[2]));
         if (distance <= kToolAxisSameDirection) {
             UPDATE_log_entity_to_delete(vector);
-            std::erase(m_madeDirections, vector);
             return;
         }
     }
@@ -145,7 +144,7 @@ void ToolAxisFixed::implement_destroy()
     for (tag_t made : m_madeDirections)
         if (made != held && TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);
-    m_madeDirections.clear();
+    // The list stays: an undo that brings the builder back brings back what it made.
 }
 
 void ToolAxisFixed::cascade_destroy()

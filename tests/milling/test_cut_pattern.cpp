@@ -558,4 +558,26 @@ TEST_F(ToolAxis, ACopyNeverCommittedGoesWithTheBuilder)
     EXPECT_EQ(HOST_live_object_count(), before);
 }
 
+// What an undo brings back, a commit that dropped the copy or a destroy, the builder still deletes at its destroy.
+TEST_F(ToolAxis, ACopyAnUndoBringsBackStillGoesWithTheBuilder)
+{
+    g->set_tag_value(1202, HOST_create_direction({0, 0, 0}, {0, 1, 0}));
+    op->set_int(280, 4);
+    const int before = HOST_live_object_count();
+    CB::ToolAxisFixed* t = CB::ToolAxisFixedFactory::Create(op);
+    const tag_t copy = t->GetVector();
+    UNDO_PYX_mark_t m = f.mark();
+    t->CommitTo(); // unchanged: the copy is dropped
+    UPDATE_do_update();
+    f.undo_to(m);
+    ASSERT_TRUE(TAG_ask_pointer_of_tag(copy));
+    m = f.mark();
+    t->cascade_destroy();
+    f.undo_to(m);
+    ASSERT_TRUE(TAG_ask_pointer_of_tag(t->ask_tag()));
+    t->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_object_count(), before);
+}
+
 } // namespace
