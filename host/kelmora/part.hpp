@@ -21,7 +21,7 @@ HOST_API int PART_ask_units(tag_t part);
 HOST_API tag_t PART_ask_part_of_object(tag_t object);
 // The loaded parts, in the order they were made: the one after part (0 starts), 0 after the last.
 HOST_API tag_t PART_cycle_parts_in_world(tag_t part);
-// The part's file name and file specification, as host-heap texts the caller frees with SM_free. By default
+// The part's file name and full path, as host-heap texts the caller frees with SM_free. By default
 // "part<tag>.prt" and "/parts/part<tag>.prt"; a tag that is no part raises 580106.
 HOST_API void PART_ask_filename_of_part(tag_t part, char** name);
 HOST_API void PART_get_part_file_spec(tag_t part, const char* reserved, char** spec);
@@ -31,5 +31,5 @@ HOST_API tag_t HOST_create_part(int units);
 HOST_API void HOST_set_work_part(tag_t part);
 HOST_API void HOST_set_part_units(tag_t part, int units);
 HOST_API void HOST_set_part_of_object(tag_t object, tag_t part);
-// The file name and specification the part answers with; the host reset forgets them.
+// The file name and full path the part answers with; the host reset forgets them.
 HOST_API void HOST_set_part_file(tag_t part, const char* name, const char* spec);
