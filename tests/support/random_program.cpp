@@ -1107,6 +1107,11 @@ void Program::Teardown()
         return;
     // What the builders made and the tree cannot reach any more is lost to the user.
     if (!m_treeCut && !m_skipLeftovers) {
+        for (const Kind& k : Kinds())
+            if (k.made)
+                for (tag_t t : HOST_live_tags())
+                    if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && k.made(o))
+                        TakeOver(o->AsMethodicObject());
         std::set<tag_t> reachable = Reachable();
         for (tag_t t : m_takenOver)
             if (!reachable.count(t))
