@@ -16,6 +16,9 @@ public:
     // A catcher that converts the error adds its own position before handling or rethrowing.
     void AddSourcePosition(const char* file, int line);
     const std::vector<std::string>& Positions() const { return m_positions; }
+    // The kind of the error; 1 marks an error that catchers pass on unchanged. 0 by default.
+    int Kind() const { return m_kind; }
+    void SetKind(int kind) { m_kind = kind; }
     const char* what() const noexcept override { return m_message.c_str(); }
 
 private:
@@ -24,6 +27,7 @@ private:
     std::string m_file;
     int m_line;
     std::vector<std::string> m_positions;
+    int m_kind = 0;
 };
 } // namespace VORN::ERROR
 

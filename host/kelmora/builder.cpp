@@ -3,6 +3,7 @@
 #include "dostrel/om_rows.hpp"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace OM = VORN::OM;
 
@@ -32,6 +33,30 @@ OM::ClassRegistrant* const g_builder =
     new OM::ClassRegistrant("VORN::JAX_BUILDER", 0, nullptr, &JAX_BUILDER::ClassId, 0, 4097, 0, nullptr,
                             "VORN::JAX_BASE_BUILDER", "VORN::JAX", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
 } // namespace
+
+namespace {
+std::unordered_map<tag_t, int> g_baseValidation;
+const bool g_baseValidationHooked = [] {
+    HOST_on_reset([] { g_baseValidation.clear(); });
+    return true;
+}();
+} // namespace
+
+int JAX_BASE_BUILDER::validate_nothrow()
+{
+    if (g_baseValidation.empty()) [[likely]]
+        return 0;
+    auto it = g_baseValidation.find(GetObjectTag());
+    return it == g_baseValidation.end() ? 0 : it->second;
+}
+
+void HOST_set_base_validation(const JAX_BASE_BUILDER* builder, int number)
+{
+    if (number)
+        g_baseValidation[builder->GetObjectTag()] = number;
+    else
+        g_baseValidation.erase(builder->GetObjectTag());
+}
 
 void JAX_BASE_BUILDER::init_object(PART_part* part)
 {

@@ -22,8 +22,9 @@ public:
     static int ClassId;
     static VORN::OM::AttributeId m_owningPartAttId, m_observerListAttId, m_parentHasObserversAttId;
 
-    // 0, or the number of the first failed check.
-    virtual int validate_nothrow() { return 0; }
+    // 0, or the number of the first failed check; the base's own answer is 0 unless a test set one
+    // (HOST_set_base_validation).
+    virtual int validate_nothrow();
 
     void init_object(PART_part* part);
     PART_part* ask_owning_part() const { return m_owningPart.get(); }
@@ -63,3 +64,6 @@ protected:
 };
 
 // Test surface: the message of a failed validate() is "Builder validation failed with error <n>."
+// The number JAX_BASE_BUILDER::validate_nothrow() answers for this builder (0: none again); the host reset
+// forgets it.
+HOST_API void HOST_set_base_validation(const JAX_BASE_BUILDER* builder, int number);

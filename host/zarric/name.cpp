@@ -1,5 +1,6 @@
 #include "name.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "kelmora/part.hpp"
 
@@ -136,4 +137,36 @@ void HOST_set_user_name(tag_t object, int type, const char* name)
             return;
         }
     userNames().push_back({object, type, name ? name : ""});
+}
+
+// ---- Names of manufacturing features.
+
+namespace {
+std::map<std::string, std::string> g_corrections;
+const bool g_correctionsHooked = [] {
+    HOST_on_reset([] { g_corrections.clear(); });
+    return true;
+}();
+} // namespace
+
+bool MANUFACT_is_name_valid(const char* name, char** corrected)
+{
+    if (corrected)
+        *corrected = nullptr;
+    const std::string text = name ? name : "";
+    auto it = g_corrections.find(text);
+    if (it != g_corrections.end()) {
+        if (corrected)
+            *corrected = SM_string_copy(it->second.c_str());
+        return true;
+    }
+    return text.empty() || CAM_name_validate(0, text.c_str(), 0) == CAM_NAME_OK;
+}
+
+void HOST_set_name_correction(const char* name, const char* corrected)
+{
+    if (corrected)
+        g_corrections[name ? name : ""] = corrected;
+    else
+        g_corrections.erase(name ? name : "");
 }

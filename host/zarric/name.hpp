@@ -48,3 +48,13 @@ private:
 // Test surface: gives a live object a user name of a type (61 for display layouts); its part is the part
 // the object belongs to. Names are forgotten at the host reset.
 HOST_API void HOST_set_user_name(tag_t object, int type, const char* name);
+
+// ---- Names of manufacturing features.
+
+// Whether a name (locale encoding) may name a manufacturing feature: an empty or null one, or one that
+// CAM_name_validate accepts. *corrected is null, or a host-heap text (free it with SM_free) of the form the
+// name is to take: a test gives it with HOST_set_name_correction, and then the name counts as valid.
+HOST_API bool MANUFACT_is_name_valid(const char* name, char** corrected);
+// Test surface: the corrected form MANUFACT_is_name_valid gives for exactly that name (null: none again); the
+// host reset forgets them.
+HOST_API void HOST_set_name_correction(const char* name, const char* corrected);

@@ -1107,12 +1107,24 @@ void Program::Teardown()
         return;
     // What the builders made and the tree cannot reach any more is lost to the user.
     if (!m_treeCut && !m_skipLeftovers) {
+        for (const Kind& k : Kinds())
+            if (k.made)
+                for (tag_t t : HOST_live_tags())
+                    if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && k.made(o))
+                        TakeOver(o->AsMethodicObject());
+        // Again while it deletes anything: what the tree reached only through an object deleted (a part of it
+        // an item holds) is out of reach next time.
         std::set<tag_t> reachable = Reachable();
-        for (tag_t t : m_takenOver)
-            if (!reachable.count(t))
-                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t))
-                    o->AsMethodicObject()->cascade_destroy();
-        reachable = Reachable();
+        for (bool deleted = true; deleted;) {
+            deleted = false;
+            for (tag_t t : m_takenOver)
+                if (!reachable.count(t))
+                    if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t)) {
+                        o->AsMethodicObject()->cascade_destroy();
+                        deleted = true;
+                    }
+            reachable = Reachable();
+        }
         std::string lost;
         for (tag_t t : HOST_live_tags())
             if (!reachable.count(t))

@@ -62,6 +62,9 @@ struct Kind {
     // Attributes that the class stores without undo logging by design: an undo may leave them as they are,
     // so the undo check passes them over.
     std::vector<std::string> unlogged = {};
+    // The objects that builders of this kind make in the part for their caller, whatever call made them (a
+    // commit included): at the end the caller keeps what the tree reaches of them and deletes the rest.
+    std::function<bool(const VORN::OM::Object*)> made = {};
 };
 
 // Adds kinds to the programs of this test executable; true, for a static initialiser.

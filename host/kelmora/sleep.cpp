@@ -1,0 +1,21 @@
+#include "sleep.hpp"
+
+#include <set>
+
+namespace {
+std::set<tag_t> g_asleep;
+const bool g_hooked = [] {
+    HOST_on_reset([] { g_asleep.clear(); });
+    return true;
+}();
+} // namespace
+
+bool RM_ask_sleep_state(tag_t entity) { return g_asleep.count(entity) > 0; }
+
+void HOST_set_sleep_state(tag_t entity, bool asleep)
+{
+    if (asleep)
+        g_asleep.insert(entity);
+    else
+        g_asleep.erase(entity);
+}
