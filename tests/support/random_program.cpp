@@ -433,6 +433,23 @@ void TakeOverTag(Program& p, tag_t tag)
     p.TakeOver(o->AsTaggedObject());
 }
 
+// What a parameter set taken over holds in its items and references, and what its own parameter sets (non-cutting-move
+// objects, drive data) hold: deleting it leaves them to nobody.
+void TakeOverHeld(Program& p, PARAM* param, std::set<tag_t>& seen)
+{
+    if (!seen.insert(param->GetObjectTag()).second)
+        return;
+    std::vector<tag_t> held;
+    for (const HOST_Attribute& a : HOST_attributes(param))
+        held.insert(held.end(), a.tags.begin(), a.tags.end());
+    HOST_param_text(param, &held);
+    for (tag_t t : held)
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && IsA(o, PARAM::ClassId))
+            TakeOverHeld(p, static_cast<PARAM*>(o), seen);
+        else
+            TakeOverTag(p, t);
+}
+
 // The objects of a tag-array item, which a new value drops.
 void TakeOverList(Program& p, PARAM* object, int index)
 {
@@ -1117,9 +1134,12 @@ void Program::Teardown()
         std::set<tag_t> reachable = Reachable();
         for (bool deleted = true; deleted;) {
             deleted = false;
-            for (tag_t t : m_takenOver)
-                if (!reachable.count(t))
+            std::set<tag_t> seen;
+            for (std::size_t i = 0; i < m_takenOver.size(); ++i) // grows as a parameter set gives over what it holds
+                if (tag_t t = m_takenOver[i]; !reachable.count(t))
                     if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t)) {
+                        if (IsA(o, PARAM::ClassId))
+                            TakeOverHeld(*this, static_cast<PARAM*>(o), seen);
                         o->AsMethodicObject()->cascade_destroy();
                         deleted = true;
                     }
