@@ -2,6 +2,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part_services.hpp"
+#include "lurrin/frame.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,6 @@ OM::ClassRegistrant* const g_class =
                             "VORN::CSYS", 0, nullptr, 0, OM::HostCreate<CSYS>, OM::HostSizeOf<CSYS>, nullptr, nullptr);
 const bool g_type = (RM_define_entity_type("VORN::CSYS", 45), true);
 
-using V = std::array<double, 3>;
-V cross(const V& a, const V& b) { return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}; }
-V unit(const V& a)
-{
-    double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    return n > 0 ? V{a[0] / n, a[1] / n, a[2] / n} : a;
-}
 } // namespace
 
 void CSYS_ask_csys_info(const tag_t* csys, double matrix[9], double origin[3])
@@ -45,15 +39,8 @@ void CSYS_ask_csys_info(const tag_t* csys, double matrix[9], double origin[3])
 
 tag_t HOST_create_csys(std::array<double, 3> origin, std::array<double, 3> xAxis, std::array<double, 3> yAxis)
 {
-    V x = unit(xAxis);
-    V z = unit(cross(x, yAxis));
-    V y = cross(z, x);
     auto* c = static_cast<CSYS*>(OM::ObjectFactory::CreateObject(CSYS::ClassId, 1, nullptr));
     std::copy(origin.begin(), origin.end(), c->m_origin);
-    for (int k = 0; k < 3; ++k) {
-        c->m_matrix[k] = x[k];
-        c->m_matrix[3 + k] = y[k];
-        c->m_matrix[6 + k] = z[k];
-    }
+    lurrin::FrameMatrix(xAxis, yAxis, c->m_matrix);
     return c->GetObjectTag();
 }

@@ -2,6 +2,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part_services.hpp"
+#include "lurrin/frame.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,13 +26,6 @@ OM::ClassRegistrant* const g_class =
                             OM::HostSizeOf<XFORM>, nullptr, nullptr);
 const bool g_type = (RM_define_entity_type("VORN::XFORM", 219), true);
 
-using V = std::array<double, 3>;
-V cross(const V& a, const V& b) { return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}; }
-V unit(const V& a)
-{
-    double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-    return n > 0 ? V{a[0] / n, a[1] / n, a[2] / n} : a;
-}
 } // namespace
 
 void XFORM_ask_origin_and_matrix(tag_t tag, double origin[3], double matrix[9])
@@ -46,16 +40,9 @@ void XFORM_ask_origin_and_matrix(tag_t tag, double origin[3], double matrix[9])
 
 tag_t HOST_create_xform(std::array<double, 3> origin, std::array<double, 3> xAxis, std::array<double, 3> yAxis)
 {
-    V x = unit(xAxis);
-    V z = unit(cross(x, yAxis));
-    V y = cross(z, x);
     auto* t = static_cast<XFORM*>(OM::ObjectFactory::CreateObject(XFORM::ClassId, 1, nullptr));
     std::copy(origin.begin(), origin.end(), t->m_origin);
-    for (int k = 0; k < 3; ++k) {
-        t->m_matrix[k] = x[k];
-        t->m_matrix[3 + k] = y[k];
-        t->m_matrix[6 + k] = z[k];
-    }
+    lurrin::FrameMatrix(xAxis, yAxis, t->m_matrix);
     return t->GetObjectTag();
 }
 
