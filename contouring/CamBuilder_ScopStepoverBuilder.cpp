@@ -33,11 +33,6 @@ bool ScopPatternTakesAverage(int pattern)
     }
 }
 
-void ScopCommitIfSet(CamBaseBuilder* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
 } // namespace
 
 int ScopStepoverBuilder::DriveType() const
@@ -154,8 +149,8 @@ void ScopStepoverBuilder::CommitSubtype(StepoverType type)
                                   distance->GetIntent() == JA_CAM_TYPEDEFS_param_value_intent_percent_tool ? 4 : 0);
         }
     } else if (type == JA_STEPOVER_BUILDER_stepover_types_scallop && drive == 30) {
-        ScopCommitIfSet(GetVerticalLimitBuilder());
-        ScopCommitIfSet(GetHorizontalLimitBuilder());
+        CommitIfAny(GetVerticalLimitBuilder());
+        CommitIfAny(GetHorizontalLimitBuilder());
     } else if (type == JA_STEPOVER_BUILDER_stepover_types_scallop && drive == 100) {
         // The area drive reads its scallop as an absolute distance.
         InheritableToolDepBuilder* distance = GetDistanceBuilder();
@@ -190,8 +185,8 @@ void ScopStepoverBuilder::CommitNumber()
 
 void ScopStepoverBuilder::CommitVariableAverage()
 {
-    ScopCommitIfSet(GetMaximumAverageBuilder());
-    ScopCommitIfSet(GetMinimumAverageBuilder());
+    CommitIfAny(GetMaximumAverageBuilder());
+    CommitIfAny(GetMinimumAverageBuilder());
 }
 
 int ScopStepoverBuilder::validate_nothrow()

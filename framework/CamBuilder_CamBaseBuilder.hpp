@@ -19,4 +19,11 @@ protected:
     CamBaseBuilder(int a, void* b) : ChangedReasonRoot(a, b) {}
 };
 
+// Writes back a sub-builder that the owner may not have.
+inline void CommitIfAny(CamBaseBuilder* builder)
+{
+    if (builder)
+        builder->CommitTo();
+}
+
 } // namespace VORN::CamBuilder

@@ -63,11 +63,6 @@ InheritableToolDepBuilder* Refreshed(InheritableToolDepBuilder* existing, PARAM*
     return existing;
 }
 
-void CommitIfAny(CamBaseBuilder* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
 } // namespace
 
 void CornerControlBuilder::InitCreate(PARAM* param, void* parentBuilder)

@@ -95,12 +95,6 @@ int ReadWithinWith(const PARAM* engage, const PARAM* engageClosed)
     return JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_inherited;
 }
 
-void Commit(CamBaseBuilder* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
-
 void ResetToInherited(PARAM* data)
 {
     if (data)
@@ -117,7 +111,7 @@ void WriteTransfer(const TransferCode (&table)[N], int value, int fallbackCode, 
     const TransferCode* code = CodeOfValue(table, value);
     traverse->set_int(kMoveTypeItem, code ? code->code : fallbackCode);
     if (code && code->safeDistance)
-        Commit(safeDistance);
+        CommitIfAny(safeDistance);
 }
 
 // Initial and final moves: an inherited code first becomes the clearance code without asking the core for an
@@ -140,7 +134,7 @@ void WriteEndType(const TransferCode (&table)[N], int value, PARAM* traverse, In
     }
     traverse->set_int(kMoveTypeItem, code->code);
     if (code->safeDistance)
-        Commit(safeDistance);
+        CommitIfAny(safeDistance);
 }
 
 int CheckPositive(InheritableToolDepBuilder* builder, int code)
@@ -323,12 +317,12 @@ void NcmPlanarBuilder::CommitTo()
     Cam::Ncm* moves = operation ? operation->ask_ncm(0) : nullptr;
     if (!moves)
         return;
-    Commit(GetEngageClosedAreaBuilder());
-    Commit(GetEngageOpenAreaBuilder());
+    CommitIfAny(GetEngageClosedAreaBuilder());
+    CommitIfAny(GetEngageOpenAreaBuilder());
     if (m_canLimitEngRetToCutRegion)
         moves->set_int(kLimitToCutRegionItem, m_limitEngRetToCutRegion ? 1 : 0);
-    Commit(GetRetractAreaBuilder());
-    Commit(GetOverlapDistanceBuilder());
+    CommitIfAny(GetRetractAreaBuilder());
+    CommitIfAny(GetOverlapDistanceBuilder());
     operation->set_int(kDefaultRegionStartItem,
                        m_defaultRegionStartType == JA_NCM_PLANAR_BUILDER_default_region_start_types_item_0 ? 0 : 1);
 
@@ -339,7 +333,7 @@ void NcmPlanarBuilder::CommitTo()
     SM_free(tags);
     operation->set_int(kRegionStartPointsFlagItem, count > 0 ? 1 : 0);
     operation->set_int(kStartPointsUseEffectDistItem, m_startPointsUseEffectDist ? 1 : 0);
-    Commit(GetStartPointsEffectDistBuilder());
+    CommitIfAny(GetStartPointsEffectDistBuilder());
     // The core's list of region start points follows the points just written.
     if (RING_header_s* list = PMOP_ask_region_start_pt_list(operation)) {
         RING_delete(list);
@@ -354,12 +348,12 @@ void NcmPlanarBuilder::CommitTo()
     operation->set_int(kPredrillPointsFlagItem, count > 0 ? 1 : 0);
     operation->set_int(kPredrillOutputItem, m_predrillPointsOutput == 1 ? 2 : m_predrillPointsOutput == 2 ? 4 : 1);
     operation->set_int(kPredrillUseEffectDistItem, m_predrillPointsUseEffectDist ? 1 : 0);
-    Commit(GetPredrillPointsEffectDistBuilder());
+    CommitIfAny(GetPredrillPointsEffectDistBuilder());
 
     WriteTransfers(moves, operation->ask_ncm(4), operation->ask_ncm(1), operation->ask_ncm(2));
 
     for (std::size_t k = 0; k < std::size(ncm::kAvoidancePoints); ++k)
-        Commit(AvoidancePoint(static_cast<int>(k)));
+        CommitIfAny(AvoidancePoint(static_cast<int>(k)));
     moves->set_logical(kCollisionCheckItem, GetCollisionCheck());
     ncm::CutcomValues values;
     values.type = m_cutcomType;
@@ -375,7 +369,7 @@ void NcmPlanarBuilder::CommitTo()
 void NcmPlanarBuilder::WriteTransfers(Cam::Ncm* moves, Cam::Ncm* within, Cam::Ncm* initial, Cam::Ncm* final)
 {
     using namespace ncm::planar_subop;
-    Commit(GetClearanceBuilder());
+    CommitIfAny(GetClearanceBuilder());
     if (within) {
         PARAM* engage = within->GetEngage();
         PARAM* engageClosed = within->GetEngageClosed();
@@ -392,7 +386,7 @@ void NcmPlanarBuilder::WriteTransfers(Cam::Ncm* moves, Cam::Ncm* within, Cam::Nc
             if (engage)
                 engage->set_int(kMoveTypeItem, kEngageFollow);
             ResetToInherited(engageClosed);
-            Commit(GetTransferWithinLevelsMaxFollowDistanceBuilder());
+            CommitIfAny(GetTransferWithinLevelsMaxFollowDistanceBuilder());
             break;
         case JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_lift:
         case JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_no_lift: {
@@ -401,7 +395,7 @@ void NcmPlanarBuilder::WriteTransfers(Cam::Ncm* moves, Cam::Ncm* within, Cam::Nc
             NCM_set_local_int(engage, kMoveTypeItem, kEngageSameAsOpen);
             NCM_set_local_int(engageClosed, kMoveTypeItem, lift ? kEngageClosedPlunge : 0);
             if (lift)
-                Commit(GetTransferWithinLevelsHeightBuilder());
+                CommitIfAny(GetTransferWithinLevelsHeightBuilder());
             break;
         }
         }
@@ -411,12 +405,12 @@ void NcmPlanarBuilder::WriteTransfers(Cam::Ncm* moves, Cam::Ncm* within, Cam::Nc
     WriteTransfer(kBetweenRegions, m_transferBetweenRegionsType, kClearanceCode, moves->GetTraverse(),
                   GetTransferBetweenRegionsSafeDistanceBuilder());
     if (initial) {
-        Commit(GetEngageInitialClosedBuilder());
-        Commit(GetEngageInitialOpenBuilder());
+        CommitIfAny(GetEngageInitialClosedBuilder());
+        CommitIfAny(GetEngageInitialOpenBuilder());
         WriteEndType(kInitial, m_initialType, initial->GetTraverse(), GetInitialSafeDistanceBuilder());
     }
     if (final) {
-        Commit(GetRetractFinalBuilder());
+        CommitIfAny(GetRetractFinalBuilder());
         WriteEndType(kFinal, m_finalType, final->GetTraverse(), GetFinalSafeDistanceBuilder());
     }
 }

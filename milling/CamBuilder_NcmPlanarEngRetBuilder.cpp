@@ -143,12 +143,6 @@ int TypeOfCode(int code)
 
 int HeightFromOfItem(int value) { return value == 0 || value == 2 ? value : 1; }
 
-template <class B>
-void Commit(B* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
 } // namespace ncm::planar_engret
 
 char* NcmPlanarEngRetBuilder::ask_journal_class_name() { return SM_string_copy("NcmPlanarEngRetBuilder"); }
@@ -278,12 +272,12 @@ int NcmPlanarEngRetBuilder::ValidateRetract()
 void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
 {
     using namespace ncm::planar_engret;
-    Commit(GetHeightBuilder());
+    CommitIfAny(GetHeightBuilder());
     if (!IsContextClosedEngage())
         return;
     data->set_int(kHeightFromItem, m_heightFrom);
     if (m_heightFrom == JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane)
-        Commit(GetPlaneBuilder());
+        CommitIfAny(GetPlaneBuilder());
 }
 
 void NcmPlanarEngRetBuilder::CommitTo()
@@ -299,25 +293,25 @@ void NcmPlanarEngRetBuilder::CommitTo()
         NCM_set_local_int(data, kMoveTypeItem, type.code);
         for (Write write : type.writes) {
             switch (write) {
-            case W::Length: Commit(GetLengthBuilder()); break;
-            case W::Height: Commit(GetHeightBuilder()); break;
+            case W::Length: CommitIfAny(GetLengthBuilder()); break;
+            case W::Height: CommitIfAny(GetHeightBuilder()); break;
             case W::HeightBlock: CommitHeightBlock(data); break;
-            case W::Radius: Commit(GetRadiusBuilder()); break;
-            case W::Diameter: Commit(GetDiameterBuilder()); break;
-            case W::Vector: Commit(GetVectorBuilder()); break;
+            case W::Radius: CommitIfAny(GetRadiusBuilder()); break;
+            case W::Diameter: CommitIfAny(GetDiameterBuilder()); break;
+            case W::Vector: CommitIfAny(GetVectorBuilder()); break;
             case W::SwingAngle: data->set_real(kSwingAngleItem, m_swingAngle); break;
             case W::ArcAngle: data->set_real(kArcAngleItem, m_arcAngle); break;
             case W::RampAngle: data->set_real(kRampAngleItem, m_rampAngle); break;
-            case W::HelicalRampAngle: Commit(GetHelicalRampAngleBuilder()); break;
-            case W::MinClearance: Commit(GetMinClearanceBuilder()); break;
+            case W::HelicalRampAngle: CommitIfAny(GetHelicalRampAngleBuilder()); break;
+            case W::MinClearance: CommitIfAny(GetMinClearanceBuilder()); break;
             case W::StartAtArcCenter: data->set_int(kStartAtArcCenterItem, m_startAtArcCenter ? 1 : 0); break;
-            case W::Plane: Commit(GetPlaneBuilder()); break;
+            case W::Plane: CommitIfAny(GetPlaneBuilder()); break;
             case W::Points: WritePoints(data, m_points); break;
             case W::UseEffectDist: data->set_int(kUseEffectDistItem, m_useEffectDist ? 1 : 0); break;
-            case W::EffectDist: Commit(GetEffectDistBuilder()); break;
-            case W::MinRampLength: Commit(GetMinRampLengthBuilder()); break;
+            case W::EffectDist: CommitIfAny(GetEffectDistBuilder()); break;
+            case W::MinRampLength: CommitIfAny(GetMinRampLengthBuilder()); break;
             case W::UseMaxWidth: data->set_int(kUseMaxWidthItem, m_useMaxWidth ? 1 : 0); break;
-            case W::MaxWidth: Commit(GetMaxWidthBuilder()); break;
+            case W::MaxWidth: CommitIfAny(GetMaxWidthBuilder()); break;
             case W::Trim: data->set_int(kTrimItem, m_trim ? 1 : 0); break;
             }
         }

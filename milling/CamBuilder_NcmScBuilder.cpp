@@ -28,11 +28,6 @@ SCOPR* AsScopr(PARAM* param)
     return param && OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? static_cast<SCOPR*>(param) : nullptr;
 }
 
-void Commit(CamBaseBuilder* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
 } // namespace ncm::sc_subop
 
 char* NcmScBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmScBuilder"); }
@@ -115,16 +110,16 @@ void NcmScBuilder::CommitTo()
              GetRetractOpenAreaBuilder(), GetRetractAgainstCheckBuilder(), GetRetractFinalBuilder(),
              GetTransferRegionDistanceBuilder(), GetTransferCommonClearanceBuilder(), GetTransferWithinRegionsBuilder(),
              GetTransferBetweenRegionsBuilder(), GetTransferInitialFinalBuilder()})
-        Commit(component);
+        CommitIfAny(component);
     if (Cam::Ncm* moves = operation->ask_ncm(0)) {
         moves->set_real(kMaxToolAxisChangeItem, m_maxToolAxisChange);
         if (PARAM* traverse = moves->GetTraverse())
             traverse->set_int(kSmoothingItem, m_smoothingOption == JA_NCM_SC_BUILDER_smoothing_options_on ? 1 : 0);
         moves->set_logical(kCollisionCheckItem, GetCollisionCheck());
     }
-    Commit(GetSmoothingRadiusBuilder());
+    CommitIfAny(GetSmoothingRadiusBuilder());
     for (int k = 0; k < static_cast<int>(std::size(ncm::kAvoidancePoints)); ++k)
-        Commit(AvoidancePoint(k));
+        CommitIfAny(AvoidancePoint(k));
     operation->set_int(kOutputContactDataItem, m_outputContactData ? 2 : 0);
 }
 

@@ -114,12 +114,6 @@ int TypeOfCode(int code)
     return kPlungeType;
 }
 
-template <class B>
-void Commit(B* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
 } // namespace ncm::sc_engret
 
 char* NcmScEngRetBuilder::ask_journal_class_name() { return SM_string_copy("NcmScEngRetBuilder"); }
@@ -233,9 +227,9 @@ void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
     const bool fromPlane = m_mearureFrom == JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane;
     data->set_int(kHeightFromItem, fromPlane ? kHeightFromPlane : 0);
     if (fromPlane)
-        Commit(GetPlaneBuilder());
+        CommitIfAny(GetPlaneBuilder());
     else if (lengthOtherwise)
-        Commit(GetLengthBuilder());
+        CommitIfAny(GetLengthBuilder());
 }
 
 void NcmScEngRetBuilder::CommitTo()
@@ -256,18 +250,18 @@ void NcmScEngRetBuilder::CommitTo()
             switch (write) {
             case W::MeasureFromBlock: CommitMeasureFrom(data, true); break;
             case W::MeasureFromIfPlane: CommitMeasureFrom(data, false); break;
-            case W::Height: Commit(GetHeightBuilder()); break;
-            case W::Radius: Commit(GetRadiusBuilder()); break;
-            case W::Diameter: Commit(GetDiameterBuilder()); break;
-            case W::Vector: Commit(GetVectorBuilder()); break;
+            case W::Height: CommitIfAny(GetHeightBuilder()); break;
+            case W::Radius: CommitIfAny(GetRadiusBuilder()); break;
+            case W::Diameter: CommitIfAny(GetDiameterBuilder()); break;
+            case W::Vector: CommitIfAny(GetVectorBuilder()); break;
             case W::SwingAngle: data->set_real(kSwingAngleItem, m_swingAngle); break;
             case W::ArcAngle: data->set_real(kArcAngleItem, m_arcAngle); break;
             case W::RampAngle: data->set_real(kRampAngleItem, m_rampAngle); break;
-            case W::HelicalRampAngle: Commit(GetHelicalRampAngleBuilder()); break;
-            case W::LinearExtension: Commit(GetLinearExtensionBuilder()); break;
+            case W::HelicalRampAngle: CommitIfAny(GetHelicalRampAngleBuilder()); break;
+            case W::LinearExtension: CommitIfAny(GetLinearExtensionBuilder()); break;
             case W::Points: WritePoints(data, m_points); break;
             case W::UseEffectDist: data->set_int(kUseEffectDistItem, m_useEffectDist ? 1 : 0); break;
-            case W::EffectDist: Commit(GetEffectDistBuilder()); break;
+            case W::EffectDist: CommitIfAny(GetEffectDistBuilder()); break;
             }
         }
     }

@@ -70,13 +70,6 @@ int TraverseOfData(const PARAM* data)
     return kOtherTraverse;
 }
 
-template <class B>
-void Commit(B* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
-
 int Positive(InheritableToolDepBuilder* builder) { return builder ? builder->ValidatePositive() : 0; }
 
 tag_t TagOf(const SmartVectorCompBuilder* builder) { return builder ? builder->GetObjectTag() : NULL_TAG; }
@@ -290,7 +283,7 @@ void NcmTransferBuilder::CommitAppDep(bool departure, PARAM* data)
 {
     using namespace ncm::transfer;
     const AppDep before = Side(departure);
-    Commit(before.events);
+    CommitIfAny(before.events);
     if (before.option == JA_NCM_TRANSFER_BUILDER_app_dep_tool_axis_options_none)
         departure ? SetDepartureToolAxis(NULL_TAG) : SetApproachToolAxis(NULL_TAG);
     const AppDep side = Side(departure);
@@ -309,32 +302,32 @@ void NcmTransferBuilder::CommitAppDep(bool departure, PARAM* data)
     case 1:
         break;
     case 2:
-        Commit(side.height);
+        CommitIfAny(side.height);
         postCommands();
-        Commit(side.toolAxis);
+        CommitIfAny(side.toolAxis);
         break;
     case 3:
         if (departure) {
-            Commit(side.vector);
-            Commit(side.toolAxis);
-            Commit(side.length);
+            CommitIfAny(side.vector);
+            CommitIfAny(side.toolAxis);
+            CommitIfAny(side.length);
             postCommands();
         } else {
-            Commit(side.length);
+            CommitIfAny(side.length);
             postCommands();
-            Commit(side.vector);
-            Commit(side.toolAxis);
+            CommitIfAny(side.vector);
+            CommitIfAny(side.toolAxis);
         }
         break;
     case 6:
-        Commit(side.clearance);
-        Commit(side.vector);
-        Commit(side.toolAxis);
+        CommitIfAny(side.clearance);
+        CommitIfAny(side.vector);
+        CommitIfAny(side.toolAxis);
         postCommands();
         break;
     default:
-        Commit(side.clearance);
-        Commit(side.toolAxis);
+        CommitIfAny(side.clearance);
+        CommitIfAny(side.toolAxis);
         postCommands();
         break;
     }
@@ -343,7 +336,7 @@ void NcmTransferBuilder::CommitAppDep(bool departure, PARAM* data)
 void NcmTransferBuilder::CommitTraverse(PARAM* data)
 {
     using namespace ncm::transfer;
-    Commit(GetTraUdeSet());
+    CommitIfAny(GetTraUdeSet());
     const int type = m_traverseType >= 0 && m_traverseType < static_cast<int>(std::size(kTraverseCodes))
                          ? m_traverseType
                          : kOtherTraverse;
@@ -353,9 +346,9 @@ void NcmTransferBuilder::CommitTraverse(PARAM* data)
     }
     NCM_set_local_int(data, kMoveTypeItem, kTraverseCodes[type]);
     if (type == 1)
-        Commit(GetTraverseClearanceBuilder());
+        CommitIfAny(GetTraverseClearanceBuilder());
     else if (type == 2)
-        Commit(GetTraverseDistanceBuilder());
+        CommitIfAny(GetTraverseDistanceBuilder());
     if (GetTraversePostCommands() != m_traversePostCommandsRead)
         data->set_tag_value(kPostCommandsItem, GetTraversePostCommands());
 }

@@ -15,12 +15,6 @@ constexpr double kStepoverMinimum = 1e-10;
 // A value that is not set passes.
 bool StepoverBelow(InheritableDoubleBuilder* builder, double bound) { return builder && builder->GetValue() < bound; }
 
-void CommitIfSet(CamBaseBuilder* builder)
-{
-    if (builder)
-        builder->CommitTo();
-}
-
 // Restores the core's need-update switch however the body ends.
 class StepoverNeedUpdateOff {
 public:
@@ -89,14 +83,14 @@ void StepoverBuilder::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
 {
     switch (type) {
     case JA_STEPOVER_BUILDER_stepover_types_constant:
-        CommitIfSet(GetDistanceBuilder());
-        CommitIfSet(GetInheritableDistance());
+        CommitIfAny(GetDistanceBuilder());
+        CommitIfAny(GetInheritableDistance());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_scallop:
-        CommitIfSet(GetScallopBuilder());
+        CommitIfAny(GetScallopBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_tool_flat_percent:
-        CommitIfSet(GetPercentToolFlatBuilder());
+        CommitIfAny(GetPercentToolFlatBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_multiple:
         if (MultipleStepoverBuilder* list = GetMultipleBuilder()) {
@@ -108,7 +102,7 @@ void StepoverBuilder::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
         CommitNumber();
         break;
     case JA_STEPOVER_BUILDER_stepover_types_maximum:
-        CommitIfSet(GetMaximumBuilder());
+        CommitIfAny(GetMaximumBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_angular:
         if (PARAM* param = GetParamObject(); param && m_angularParamIndex > 0)
@@ -118,29 +112,29 @@ void StepoverBuilder::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
         CommitVariableAverage();
         break;
     case JA_STEPOVER_BUILDER_stepover_types_variable_maximum:
-        CommitIfSet(GetMaximumVariableBuilder());
-        CommitIfSet(GetMinimumVariableBuilder());
+        CommitIfAny(GetMaximumVariableBuilder());
+        CommitIfAny(GetMinimumVariableBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_percent_of_remaining:
-        CommitIfSet(GetPercentOfRemainingBuilder());
-        CommitIfSet(GetMaxPercentOfRemainingBuilder());
-        CommitIfSet(GetMinPercentOfRemainingBuilder());
+        CommitIfAny(GetPercentOfRemainingBuilder());
+        CommitIfAny(GetMaxPercentOfRemainingBuilder());
+        CommitIfAny(GetMinPercentOfRemainingBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_percent_wire:
-        CommitIfSet(GetWireBuilder());
+        CommitIfAny(GetWireBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_stock_per_pass:
         if (GetStockPerPassBuilder())
             CommitStockPerPass();
         break;
     case JA_STEPOVER_BUILDER_stepover_types_percent_thread_length:
-        CommitIfSet(GetPercentThreadLength());
+        CommitIfAny(GetPercentThreadLength());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_constant_distance_only:
-        CommitIfSet(GetDistanceBuilder());
+        CommitIfAny(GetDistanceBuilder());
         break;
     case JA_STEPOVER_BUILDER_stepover_types_percent_flute_length:
-        CommitIfSet(GetPercentFluteLength());
+        CommitIfAny(GetPercentFluteLength());
         break;
     default:
         break;
