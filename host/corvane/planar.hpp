@@ -1,0 +1,33 @@
+#pragma once
+// Settings the CAM core keeps on a planar-type operation beside its items, and what it is told when the
+// operation's geometry changes.
+#include "corvane/operations.hpp"
+
+// Cut order, trim control, deferred cutting and region crossing (cutting below the tool contact): ints, 0 on
+// a new operation. The topology distance and angle tolerances: doubles, 0 on a new operation. Sets are undone
+// with the step and journalled with the value ("PMOP_set_cutord(P, 2)", "PMOP_set_ctpdtl(P, 0.01)"); with the
+// read trace on, asks are traced ("PMOP_ask_cutord(P)"). A PARAM that is no PMOP raises PARAM_ERROR_BAD_CLASS,
+// a null one PARAM_ERROR_BAD_ARGUMENT.
+HOST_API int PMOP_ask_cutord(PMOP* pmop);
+HOST_API void PMOP_set_cutord(PMOP* pmop, int order);
+HOST_API int PMOP_ask_extedg(PMOP* pmop);
+HOST_API void PMOP_set_extedg(PMOP* pmop, int trim);
+HOST_API int PMOP_ask_defer_cutting_status(PMOP* pmop);
+HOST_API void PMOP_set_defer_cutting_status(PMOP* pmop, int status);
+HOST_API int PMOP_ask_gbuff_region_crossing(PMOP* pmop);
+HOST_API void PMOP_set_gbuff_region_crossing(PMOP* pmop, int crossing);
+HOST_API double PMOP_ask_ctpdtl(PMOP* pmop);
+HOST_API void PMOP_set_ctpdtl(PMOP* pmop, double tolerance);
+HOST_API double PMOP_ask_ctpatl(PMOP* pmop);
+HOST_API void PMOP_set_ctpatl(PMOP* pmop, double tolerance);
+// The method of cutting between levels: the value of item 5721.
+HOST_API int PMOP_ask_cut_between_method(PMOP* pmop);
+// Whether the maximum cut traverse also applies between rough regions; false unless a test sets it.
+HOST_API bool PMOPAllowMaxTravDistBtwRoughRegions(PMOP* pmop);
+// The core is told that the operation's geometry changed; journalled only: "PMOP_set_feature_changed(P)",
+// "PMOP_notify_geom_change_of_type(P, 3000)".
+HOST_API void PMOP_set_feature_changed(PMOP* pmop);
+HOST_API void PMOP_notify_geom_change_of_type(PMOP* pmop, int type);
+
+// Test surface; every host reset clears it and the values above.
+HOST_API void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow);
