@@ -6,8 +6,7 @@
 // Cut order, trim control, deferred cutting and region crossing (cutting below the tool contact): ints, 0 on
 // a new operation. The topology distance and angle tolerances: doubles, 0 on a new operation. Sets are undone
 // with the step and journalled with the value ("PMOP_set_cutord(P, 2)", "PMOP_set_ctpdtl(P, 0.01)"); with the
-// read trace on, asks are traced ("PMOP_ask_cutord(P)"). A PARAM that is no PMOP raises PARAM_ERROR_BAD_CLASS,
-// a null one PARAM_ERROR_BAD_ARGUMENT.
+// read trace on, asks are traced ("PMOP_ask_cutord(P)"). A null operation raises PARAM_ERROR_BAD_ARGUMENT.
 HOST_API int PMOP_ask_cutord(PMOP* pmop);
 HOST_API void PMOP_set_cutord(PMOP* pmop, int order);
 HOST_API int PMOP_ask_extedg(PMOP* pmop);
