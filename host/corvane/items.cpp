@@ -506,6 +506,17 @@ const Seed kItems[] = {
     {5721, PARAM_TYPE_INT, true, "cut between method"},
     {5766, PARAM_TYPE_INT, true, "simplify shapes"},
     {6132, PARAM_TYPE_INT, true, "maximum cut traverse between rough regions"},
+    // Cylinder and thread milling: the helix (pattern, its diameter choice and the one value that choice
+    // means, the advance per turn), cleanup passes and spring passes; the overlap and start angle of the moves.
+    {7229, PARAM_TYPE_INT, true, "overlap type"},
+    {7230, PARAM_TYPE_DOUBLE, true, "overlap value"},
+    {7231, PARAM_TYPE_DOUBLE, true, "start angle"},
+    {7233, PARAM_TYPE_INT, true, "spring passes"},
+    {7450, PARAM_TYPE_INT, true, "depth per revolution type"},
+    {7451, PARAM_TYPE_LENGTH, true, "axial distance per turn"},
+    {7452, PARAM_TYPE_INT, true, "helix diameter choice"},
+    {7453, PARAM_TYPE_LENGTH, true, "helix diameter value"},
+    {7454, PARAM_TYPE_INT, true, "cleanup passes"},
 };
 
 struct Registry {
