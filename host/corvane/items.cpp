@@ -517,6 +517,18 @@ const Seed kItems[] = {
     {7452, PARAM_TYPE_INT, true, "helix diameter choice"},
     {7453, PARAM_TYPE_LENGTH, true, "helix diameter value"},
     {7454, PARAM_TYPE_INT, true, "cleanup passes"},
+    // Surface contouring: the projection type, and the cut levels of blade roughing and finishing with the
+    // geometry to finish.
+    {1700, PARAM_TYPE_INT, false, "projection type"},
+    {7111, PARAM_TYPE_INT, true, "blade cut levels depth mode"},
+    {7112, PARAM_TYPE_INT, true, "blade cut levels hub extensions"},
+    {7113, PARAM_TYPE_INT, true, "blade cut levels depth per cut"},
+    {7114, PARAM_TYPE_LENGTH, true, "blade cut levels distance"},
+    {7115, PARAM_TYPE_INT, true, "blade cut levels range depth"},
+    {7116, PARAM_TYPE_INT, true, "blade cut levels number of cuts"},
+    {7117, PARAM_TYPE_DOUBLE, true, "blade cut levels start percent"},
+    {7118, PARAM_TYPE_DOUBLE, true, "blade cut levels end percent"},
+    {7133, PARAM_TYPE_INT, false, "blade geometry to finish"},
 };
 
 struct Registry {

@@ -1,5 +1,6 @@
 #include "param.hpp"
 #include "corvane/operations.hpp"
+#include "trevalt/dpm.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -1290,6 +1291,15 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
             if (tags)
                 tags->push_back(s->m_dpm);
         }
+    }
+    // The projection that drive data hold; the direction object among the tags.
+    if (OM::IsSubClass(param->GetClassId(), DPM::ClassId)) {
+        const auto* d = static_cast<const DPM*>(param);
+        out += " proj point=" + hex(d->m_projPoint[0]) + "," + hex(d->m_projPoint[1]) + "," + hex(d->m_projPoint[2]) +
+               " direction=" + hex(d->m_projDirection[0]) + "," + hex(d->m_projDirection[1]) + "," +
+               hex(d->m_projDirection[2]) + " vec=" + std::to_string(d->m_projVec);
+        if (tags && TAG_ask_pointer_of_tag(d->m_projVec))
+            tags->push_back(d->m_projVec);
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

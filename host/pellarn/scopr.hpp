@@ -15,6 +15,12 @@ HOST_API void SCOPR_change_dpm(PARAM* param, int type);
 // when it has no data of that kind. Undoable; journal SCOPR_set_center(O, (x, y, z)), SCOPR_set_bnd_dir(O, 1).
 HOST_API void SCOPR_set_center(PARAM* param, const double center[3]);
 HOST_API void SCOPR_set_bnd_dir(PARAM* param, bool reversed);
+// The projection of the operation's drive data (DPM_ask_proj_*): the direction object, the point, the direction;
+// nothing without data. Undoable; journal SCOPR_set_proj_vec_tag(O, 12), SCOPR_set_proj_point(O, (x, y, z)),
+// SCOPR_set_proj_direction(O, (x, y, z)).
+HOST_API void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction);
+HOST_API void SCOPR_set_proj_point(PARAM* param, const double point[3]);
+HOST_API void SCOPR_set_proj_direction(PARAM* param, const double direction[3]);
 
 namespace Cam {
 // The containment of a flow cut: a PARAM without the contouring method item.

@@ -1,13 +1,16 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the surface-contouring operation
 // and its drive methods.
+#include "contouring/CamBuilder_BladeCutLevels.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
+#include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
 #include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "lurrin/direction.hpp"
 #include "pellarn/scopr.hpp"
 #include "support/random_program.hpp"
 
@@ -55,6 +58,35 @@ PARAM* Contouring(Program& p)
 CB::SurfaceContourBuilder* Owner(Program& p)
 {
     return p.Live<CB::SurfaceContourBuilder>(CB::SurfaceContourBuilderClassId);
+}
+
+// A contouring operation as above, or now and then a new one with a projection in its drive data, tool-axis
+// data of surface-area data, a projection type, a fixed axis or the subtype whose default type is 1.
+PARAM* Projected(Program& p)
+{
+    if (!p.Chance(40))
+        return Contouring(p);
+    auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "SP", nullptr));
+    p.TakeOver(s);
+    SCOPR_change_dpm(s, DriveCode(p));
+    s->set_int(373, p.Chance(80) ? 0 : 10);
+    if (DPM* dpm = SCOPR_ask_dpm(s)) {
+        const double v[3] = {p.Double(), p.Double(), p.Double()}, y[3] = {0, 1, 0};
+        SCOPR_set_proj_point(s, v);
+        SCOPR_set_proj_direction(s, p.Chance(50) ? v : y);
+        if (p.Chance(30)) {
+            const tag_t direction = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+            p.TakeOver(TAG_ask_pointer_of_tag(direction)->AsTaggedObject());
+            SCOPR_set_proj_vec_tag(s, direction);
+        }
+        if (VORN::OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId))
+            HOST_set_taxds_type(static_cast<DPMSA*>(dpm), p.Chance(50) ? 12 : p.Pick(14) - 1);
+    }
+    s->set_int(1700, p.Chance(80) ? p.Pick(12) : p.Int());
+    HOST_set_fixed_taxis(s, p.Bool());
+    if (p.Chance(30))
+        HOST_set_subtype(s, 211);
+    return s;
 }
 
 const bool g_contouring = mtest::random::Register({
@@ -137,6 +169,57 @@ const bool g_contouring = mtest::random::Register({
          }),
          On<CB::DmRadBuilder>("Getters", [](Program&, CB::DmRadBuilder* b) {
              b->GetDpmrcBoundaryDir(), b->GetDpmrcBoundaryRightBuilder(), b->GetDpmrcBoundaryLeftBuilder();
+         }),
+     }},
+    {"ProjVecCiBuilder", &CB::ProjVecCiBuilderClassId,
+     [](Program& p) -> Object* {
+         JAX_BASE_BUILDER* owner = p.Chance(70) ? Owner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId);
+         return CB::ProjVecCiBuilderFactory::Create(Projected(p), owner);
+     },
+     {
+         On<CB::ProjVecCiBuilder>("SetDpmProjType", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetDpmProjType(p.Enum<CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types>(10));
+         }),
+         On<CB::ProjVecCiBuilder>("SetDriveMethodOption", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetDriveMethodOption(p.Enum<CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types>(18));
+         }),
+         On<CB::ProjVecCiBuilder>("CheckProjectVector",
+                                  [](Program&, CB::ProjVecCiBuilder* b) { b->CheckProjectVector(); }),
+         On<CB::ProjVecCiBuilder>("SetCopies", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetScMethod(p.Chance(80) ? 10 * p.Pick(2) : p.Int());
+             b->SetDriveMethod(DriveCode(p));
+         }),
+         On<CB::ProjVecCiBuilder>("SetObjects", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetPoint(p.Tag());
+             b->SetVector(p.Tag());
+         }),
+         On<CB::ProjVecCiBuilder>("SetParentBuilder", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetParentBuilder(p.Chance(70) ? Owner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId));
+         }),
+         On<CB::ProjVecCiBuilder>("Getters", [](Program&, CB::ProjVecCiBuilder* b) {
+             b->GetDpmProjType(), b->GetDriveMethodOption(), b->GetScMethod(), b->GetDriveMethod(), b->GetPoint(),
+                 b->GetVector(), b->GetParentBuilder();
+         }),
+     }},
+    {"BladeCutLevels", &CB::BladeCutLevelsClassId,
+     [](Program& p) -> Object* { return CB::BladeCutLevelsFactory::Create(Owner(p)); },
+     {
+         On<CB::BladeCutLevels>("SetValues", [](Program& p, CB::BladeCutLevels* b) {
+             b->SetDepthMode(p.Enum<CB::JA_BLADE_CUT_LEVELS_depth_mode_types>(3));
+             b->SetHubExtensions(p.Enum<CB::JA_BLADE_CUT_LEVELS_hub_extensions_types>(3));
+             b->SetDepthPerCut(p.Enum<CB::JA_BLADE_CUT_LEVELS_depth_per_cut_types>(2));
+             b->SetRangeDepth(p.Enum<CB::JA_BLADE_CUT_LEVELS_range_depth_types>(2));
+             b->SetNumberOfCuts(p.Int());
+         }),
+         On<CB::BladeCutLevels>("SetPercents", [](Program& p, CB::BladeCutLevels* b) {
+             b->SetStartPercent(p.Chance(50) ? p.Pick(101) : p.Double());
+             b->SetEndPercent(p.Chance(50) ? p.Pick(101) : p.Double());
+         }),
+         On<CB::BladeCutLevels>("GetTargetGeomIndex", [](Program&, CB::BladeCutLevels* b) { b->GetTargetGeomIndex(); }),
+         On<CB::BladeCutLevels>("Getters", [](Program&, CB::BladeCutLevels* b) {
+             b->GetOwningBuilder(), b->GetDepthMode(), b->GetHubExtensions(), b->GetDepthPerCut(), b->GetDistance(),
+                 b->GetScallopDistance(), b->GetRangeDepth(), b->GetNumberOfCuts(), b->GetStartPercent(),
+                 b->GetEndPercent();
          }),
      }},
     {"DmUserParmsCiBuilder", &CB::DmUserParmsCiBuilderClassId,
