@@ -1,6 +1,7 @@
 #include "pellarn/scopr.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "trevalt/dpmcv.hpp"
 
 #include <array>
 #include <cstdio>
@@ -134,6 +135,12 @@ void SCOPR_set_bnd_dir(PARAM* param, bool reversed)
     if (OM::UndoActive())
         OM::UndoRecord(new DpmFieldUndo<DPMRC, int>(dpm, dpm->m_bndDir, [](DPMRC* d, const int& dir) { d->m_bndDir = dir; }));
     dpm->m_bndDir = reversed ? 1 : 0;
+}
+
+CMEM_pool_t SCOPR_ask_op_pool(PARAM* param)
+{
+    DPMCV* dpm = dataOf<DPMCV>(param, "SCOPR_ask_op_pool");
+    return dpm ? dpm->Pool() : nullptr;
 }
 
 // The drive data go with the operation, before its own clean-up.

@@ -1,4 +1,6 @@
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmcv.hpp"
+#include "trevalt/dpmtp.hpp"
 #include "dostrel/error.hpp"
 
 #include <algorithm>
@@ -21,6 +23,8 @@ const DpmKind kDpmKinds[] = {
     {30, &DPMSA::ClassId},
     {60, &DPMRC::ClassId},
     {70, &DPMSP::ClassId},
+    {20, &DPMCV::ClassId},
+    {50, &DPMTP::ClassId},
 };
 
 template <class Kind>
