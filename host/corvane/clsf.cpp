@@ -17,7 +17,7 @@ namespace {
 struct State {
     std::vector<HOST_ClsfPath> script;
     std::vector<HOST_ClsfRecord> records; // every path's records, path after path
-    CMEM_pool_t pool = nullptr;           // the current CLSF's
+    std::vector<CMEM_pool_t> pools;       // of every CLSF read: a caller may still hold an older one
     CLSF_t* current = nullptr;
     bool failInit = false, failOpen = false;
     std::map<std::string, int> types;
@@ -33,7 +33,8 @@ State g;
 
 void clear()
 {
-    CMEM_private_delete_pool(g.pool);
+    for (CMEM_pool_t pool : g.pools)
+        CMEM_private_delete_pool(pool);
     g = State{};
     mtrdat = {};
 }
@@ -51,12 +52,12 @@ std::string name(const FSPEC* spec) { return spec ? std::string(spec->name, stat
 // The scripted paths become the current CLSF.
 void load()
 {
-    CMEM_private_delete_pool(g.pool);
-    g.pool = CMEM_private_create_pool(8, "current CLSF");
-    g.current = CLSF_create_object(g.pool);
+    CMEM_pool_t pool = CMEM_private_create_pool(8, "current CLSF");
+    g.pools.push_back(pool);
+    g.current = CLSF_create_object(pool);
     g.records.clear();
     for (const HOST_ClsfPath& p : g.script) {
-        auto* path = static_cast<CLSF_TP_t*>(CMEM_private_alloc_in_pool(g.pool, sizeof(CLSF_TP_t)));
+        auto* path = static_cast<CLSF_TP_t*>(CMEM_private_alloc_in_pool(pool, sizeof(CLSF_TP_t)));
         path->records[0] = static_cast<int>(g.records.size());
         g.records.insert(g.records.end(), p.records.begin(), p.records.end());
         path->records[1] = static_cast<int>(g.records.size()) - 1;
