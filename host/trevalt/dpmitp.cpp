@@ -15,7 +15,8 @@ namespace {
 const char* const kFile = "dpmitp";
 
 struct SurfaceData {
-    RING_header_s* surfaces = nullptr; // in a ring of its own
+    CMEM_pool_t pool = nullptr;
+    RING_header_s* surfaces = nullptr; // in the pool
     double percentages[6] = {};
     int toolPosition = 0;
 };
@@ -25,7 +26,7 @@ std::map<tag_t, int> g_cleanups;
 void clear()
 {
     for (auto& [tag, data] : g_surfaces)
-        RING_delete(data.surfaces);
+        CMEM_private_delete_pool(data.pool);
     g_surfaces.clear();
     g_camGeom.clear();
     g_cleanups.clear();
@@ -159,8 +160,9 @@ void HOST_dpmsa_set_surfaces(DPMSA* dpm, const std::vector<tag_t>& surfaces, con
                              int toolPosition)
 {
     SurfaceData& data = g_surfaces[dpm->GetObjectTag()];
-    RING_delete(data.surfaces);
-    data.surfaces = hambry::NewOwnRing("surface list of drive data");
+    CMEM_private_delete_pool(data.pool);
+    data.pool = CMEM_private_create_pool(8, "surface list of drive data");
+    data.surfaces = hambry::NewRing(data.pool);
     for (tag_t surface : surfaces) {
         auto* tag = static_cast<tag_t*>(CMEM_private_alloc_in_pool(data.surfaces->pool, sizeof(tag_t)));
         *tag = surface;
