@@ -450,6 +450,28 @@ const Seed kItems[] = {
     {1753, PARAM_TYPE_LENGTH, true, "radial band width right"},
     {1754, PARAM_TYPE_LENGTH, true, "radial band width left"},
     {1792, PARAM_TYPE_TEXT, false, "user function environment variable"},
+    // Curve drive (the chains' cut feed, steps along the curves, start and end percentages) and the interpolated
+    // drive data (flow and cross curves, their method, the stepping, extensions, tolerances, tool position,
+    // directions, material side).
+    {69, PARAM_TYPE_FEED, true, "drive chain cut feed", -1, 17},
+    {1740, PARAM_TYPE_INT, true, "curve drive number of segments"},
+    {1741, PARAM_TYPE_INT, false, "curve drive step type"},
+    {1742, PARAM_TYPE_DOUBLE, true, "curve drive start percentage"},
+    {1743, PARAM_TYPE_DOUBLE, true, "curve drive end percentage"},
+    {1744, PARAM_TYPE_DOUBLE, true, "curve drive step tolerance"},
+    {3034, PARAM_TYPE_TAG_ARRAY, true, "flow curves"},
+    {3035, PARAM_TYPE_TAG_ARRAY, true, "cross curves"},
+    {3036, PARAM_TYPE_INT, false, "flow and cross curves stored"},
+    {1756, PARAM_TYPE_INT, false, "drive surface extension method"},
+    {1757, PARAM_TYPE_REAL_ARRAY, false, "drive surface extensions"},
+    {1758, PARAM_TYPE_INT, false, "drive surface cut direction"},
+    {1759, PARAM_TYPE_INT, false, "drive surface step method"},
+    {1761, PARAM_TYPE_DOUBLE, false, "drive surface step intol"},
+    {1762, PARAM_TYPE_DOUBLE, false, "drive surface step outtol"},
+    {1763, PARAM_TYPE_INT, false, "drive surface tool position"},
+    {1764, PARAM_TYPE_INT, false, "drive surface corner"},
+    {1765, PARAM_TYPE_INT, false, "drive surface stepover direction"},
+    {285, PARAM_TYPE_INT, false, "material side"},
     // Helical milling of holes: cut direction, the top and bottom offsets (an option and a value each,
     // the value a distance or a number of teeth), continuous cut, and the axial stepover of cylinder and
     // thread milling (the radial one shares the milling stepover items).

@@ -1,6 +1,7 @@
 #include "pellarn/scopr.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "trevalt/dpmcv.hpp"
 
 #include <array>
 #include <cstdio>
@@ -187,6 +188,12 @@ void SCOPR_set_proj_point(PARAM* param, const double point[3])
 void SCOPR_set_proj_direction(PARAM* param, const double direction[3])
 {
     setProjTriple<&DPM::m_projDirection>(param, "SCOPR_set_proj_direction", direction);
+}
+
+CMEM_pool_t SCOPR_ask_op_pool(PARAM* param)
+{
+    DPMCV* dpm = dataOf<DPMCV>(param, "SCOPR_ask_op_pool");
+    return dpm ? dpm->Pool() : nullptr;
 }
 
 // The drive data go with the operation, before its own clean-up.

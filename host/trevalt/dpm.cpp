@@ -1,4 +1,6 @@
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmcv.hpp"
+#include "trevalt/dpmtp.hpp"
 #include "dostrel/error.hpp"
 
 #include <algorithm>
@@ -22,6 +24,8 @@ const DpmKind kDpmKinds[] = {
     {35, &DPMSA::ClassId},
     {60, &DPMRC::ClassId},
     {70, &DPMSP::ClassId},
+    {20, &DPMCV::ClassId},
+    {50, &DPMTP::ClassId},
 };
 
 template <class Kind>
