@@ -479,6 +479,8 @@ const Seed kItems[] = {
     {2121, PARAM_TYPE_FEED, true, "machine rapid feed", -1, 10},
     {5350, PARAM_TYPE_VECTOR, false, "head position"},
     {5351, PARAM_TYPE_VECTOR, false, "head direction"},
+    // Cut volumes: the feature set of an operation or group.
+    {7362, PARAM_TYPE_TAG, true, "cut volume feature set"},
 };
 
 struct Registry {

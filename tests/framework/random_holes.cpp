@@ -2,6 +2,7 @@
 #include "holes/CamBuilder_AxialCMStepover.hpp"
 #include "holes/CamBuilder_CylinderMillingCutParameters.hpp"
 #include "holes/CamBuilder_CylinderMillingStepover.hpp"
+#include "holes/CamBuilder_HoleBossGeom.hpp"
 #include "holes/CamBuilder_RadialCMStepover.hpp"
 #include "holes/CamBuilder_ThreadMillingCutParameters.hpp"
 #include "holes/CamBuilder_ThreadMillingStepoverBuilder.hpp"
@@ -91,6 +92,8 @@ const bool g_holes = mtest::random::Register({
          return CB::ThreadMillingStepoverBuilderFactory::Create(p.Param(OPR::ClassId), Direction(p));
      },
      HelicalStepoverCalls()},
+    {"HoleBossGeom", &CB::HoleBossGeomClassId,
+     [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Param()); }, {}},
 });
 
 } // namespace
