@@ -479,7 +479,9 @@ const Seed kItems[] = {
     {2121, PARAM_TYPE_FEED, true, "machine rapid feed", -1, 10},
     {5350, PARAM_TYPE_VECTOR, false, "head position"},
     {5351, PARAM_TYPE_VECTOR, false, "head direction"},
-    // Cut volumes: the feature set of an operation or group.
+    // The geometry page: the floor (kept by the geometry store; reported changed as an item) and the
+    // feature set of the cut volumes.
+    {3007, PARAM_TYPE_TAG, false, "floor"},
     {7362, PARAM_TYPE_TAG, true, "cut volume feature set"},
 };
 
