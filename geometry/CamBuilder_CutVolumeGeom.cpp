@@ -185,6 +185,8 @@ void CutVolumeGeom::CommitTo()
             }
             known.push_back(baseTag);
         }
+    } else if (setObject) {
+        return; // the item holds something else than a set: not this builder's to replace
     } else {
         set = Cam::InProcessFeatureSetFactory::Create(param);
         if (!set) {

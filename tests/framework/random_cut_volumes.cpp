@@ -30,7 +30,8 @@ tag_t Feature(Program& p)
 Object* MakeCutVolumeGeom(Program& p)
 {
     PARAM* param = p.Param();
-    if (param && p.Chance(40)) {
+    // Only where the item is free: the tree's tag items may hold its event entities.
+    if (param && !param->ask_tag_value(7362) && p.Chance(40)) {
         std::vector<Cam::Feature*> features;
         for (int n = p.Pick(3); n > 0; --n)
             if (auto* feature = p.Live<NCFEAT>(NCFEAT::ClassId))

@@ -236,6 +236,19 @@ TEST(CutVolume, WithoutASetTheCommitMakesOneAndStopsWhenNoneCanBeMade)
     }
 }
 
+TEST(CutVolume, AnItemHoldingSomethingElseThanASetIsLeftAsItIs)
+{
+    mtest::Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    const tag_t other = HOST_create_feature()->GetObjectTag(); // a feature, not a set
+    o->set_tag_value(7362, other);
+    CB::CutVolumeGeom* geom = CB::CutVolumeGeomFactory::Create(o);
+    EXPECT_EQ(geom->GetCollectionSize(), 0);
+    geom->GetGeometry()->append(CB::CutVolumeFactory::Create({other}, 0, 0));
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { geom->CommitTo(); }), Lines{});
+    EXPECT_EQ(o->ask_tag_value(7362), other);
+}
+
 TEST(CutVolume, AGroupsCommitGivesNewFeaturesAVolumeAndItsOperationsASetOfTheirOwn)
 {
     Volumes f;
