@@ -158,14 +158,15 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     Cam::InProcessFeature* ipa = InProcess(own, 0);
     Cam::InProcessFeature* ipb = InProcess(own, 1);
     Cam::InProcessFeature* ipc = InProcess(own, 2);
-    // a within the length tolerance, b beyond it, c no longer named, d and e new in one seed.
+    // a within the length tolerance, b no longer named, c beyond the tolerance, d and e new in one seed. The
+    // member behind the one taken out is still seen.
     Seed(geom, 0)->SetWallStock(0.0009);
-    Seed(geom, 1)->SetFloorStock(2);
-    Seed(geom, 1)->SetWallStock(3);
-    geom->GetGeometry()->erase(2, true);
+    Seed(geom, 2)->SetFloorStock(2);
+    Seed(geom, 2)->SetWallStock(3);
+    geom->GetGeometry()->erase(1, true);
     geom->GetGeometry()->append(CB::CutVolumeFactory::Create({d->GetObjectTag(), e->GetObjectTag()}, 1, 1.5));
 
-    const tag_t c = f.c->GetObjectTag(); // deleted by the commit's update
+    const tag_t b = f.b->GetObjectTag(); // deleted by the commit's update
     mtest::Fixture::start_journal();
     geom->CommitTo();
     const Lines lines = mtest::Fixture::journal_lines();
@@ -175,11 +176,11 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     ASSERT_TRUE(ipd && ipe);
     const tag_t axis = f.o->ask_tag_value(1202);
     const Lines expected = {
-        "IInProcessFeature::SetFloorStock(" + T(ipb) + ", 2)",
-        "IInProcessFeature::SetWallStock(" + T(ipb) + ", 3)",
-        "UPDATE_log_object_to_update(" + T(ipb) + ")",
-        "IFeatureSetMutator::RemoveFeature(" + T(own) + ", " + T(ipc) + ")",
-        "UPDATE_log_entity_to_delete(" + T(c) + ")",
+        "IFeatureSetMutator::RemoveFeature(" + T(own) + ", " + T(ipb) + ")",
+        "UPDATE_log_entity_to_delete(" + T(b) + ")",
+        "IInProcessFeature::SetFloorStock(" + T(ipc) + ", 2)",
+        "IInProcessFeature::SetWallStock(" + T(ipc) + ", 3)",
+        "UPDATE_log_object_to_update(" + T(ipc) + ")",
         "Cam::InProcessFeatureSetFactory::CreateFeature(O, " + T(d) + ", " + T(ipd) + ")",
         "IInProcessFeature::SetFloorStock(" + T(ipd) + ", 1)",
         "IInProcessFeature::SetWallStock(" + T(ipd) + ", 1.5)",
@@ -198,9 +199,9 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(ipa->GetWallStock(), 0.0);
-    EXPECT_EQ(Members(own), (std::vector<tag_t>{ipa->GetObjectTag(), ipb->GetObjectTag(), ipd->GetObjectTag(),
+    EXPECT_EQ(Members(own), (std::vector<tag_t>{ipa->GetObjectTag(), ipc->GetObjectTag(), ipd->GetObjectTag(),
                                                 ipe->GetObjectTag()}));
-    EXPECT_EQ(TAG_ask_pointer_of_tag(c), nullptr);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(b), nullptr);
     // The tool axis of the seed's first feature.
     double vector[3];
     DIRR_ask_direction(axis, vector);
