@@ -551,6 +551,10 @@ const Seed kItems[] = {
     {7117, PARAM_TYPE_DOUBLE, true, "blade cut levels start percent"},
     {7118, PARAM_TYPE_DOUBLE, true, "blade cut levels end percent"},
     {7133, PARAM_TYPE_INT, false, "blade geometry to finish"},
+    // The geometry page: the floor (kept by the geometry store; reported changed as an item) and the
+    // feature set of the cut volumes.
+    {3007, PARAM_TYPE_TAG, false, "floor"},
+    {7362, PARAM_TYPE_TAG, true, "cut volume feature set"},
 };
 
 struct Registry {

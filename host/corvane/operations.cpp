@@ -30,6 +30,16 @@ CORVANE_DEFINE_KIND(TURN_mthd);
 CORVANE_DEFINE_KIND(LMCOP);
 CORVANE_DEFINE_KIND(TTMOPR_item);
 CORVANE_DEFINE_KIND(MMCOP);
+int Cam::FeatureOperation::ClassId = 0;
+static VORN::OM::ClassRegistrant* const FeatureOperation_registrant = CorvaneRegisterKind<Cam::FeatureOperation>();
+CORVANE_DEFINE_KIND(TURN_bnd);
+
+void TURN_bnd::update_boundary(int first, int second)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"TURN_bnd::update_boundary", corvane::NameOf(this), 0, -1,
+                             std::to_string(first) + ", " + std::to_string(second)});
+}
 CORVANE_DEFINE_KIND(MEOP);
 
 namespace {

@@ -157,6 +157,23 @@ CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 
+// Operations that machine the features of a feature set ("VORN::Cam::FeatureOperation").
+namespace Cam {
+CORVANE_DECLARE_KIND(FeatureOperation, OPR, "VORN::Cam::FeatureOperation");
+}
+
+// The turning boundary, a geometry group.
+class HOST_API TURN_bnd : public NCGRP {
+public:
+    using BaseKind = NCGRP;
+    static constexpr const char* ClassName = "VORN::TURN_bnd";
+    static int ClassId;
+    TURN_bnd(int a, void* b) : NCGRP(a, b) {}
+    // Brings the boundary up to date before its spun outlines are read; here it only records the call, in the
+    // journal as "TURN_bnd::update_boundary(B, <first>, <second>)".
+    void update_boundary(int first, int second);
+};
+
 class MEOP;
 class OLDOPR;
 

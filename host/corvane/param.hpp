@@ -221,6 +221,9 @@ public:
     bool ask_inherit_parent(int index, PARAM** parent) const;
     PARAM* ask_parent() const;
     PARAM* ask_parent_of_kind(int kind) const;
+    // Every object whose parent chain passes through this one, in the order they were made, in a host-heap
+    // array the caller frees with SM_free (null when none); returns their number (corvane/group_members.cpp).
+    int ask_objects_below(PARAM*** objects) const;
 
     // Commit forms: the value is written; the flag says the caller found it equal to the stored one.
     void commit_int(int index, bool unchanged, int value);

@@ -12,6 +12,8 @@
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
 #include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
+#include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
+#include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
 #include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
@@ -490,6 +492,34 @@ const bool g_contouring = mtest::random::Register({
     // The stepover's calls (random_milling.cpp) reach the overrides.
     {"DPMItpStepoverBuilder", &CB::DPMItpStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::DPMItpStepoverBuilderFactory::Create(DriveSurface(p)); }, {}},
+    // The multi-blade geometries of the geometry page.
+    {"MultiBladeBaseGeometry", &CB::MultiBladeBaseGeometryClassId,
+     [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
+     {
+         On<CB::MultiBladeBaseGeometry>("GetParamIndex", [](Program&, CB::MultiBladeBaseGeometry* b) {
+             b->GetParamIndex();
+         }),
+     }},
+    {"MultiBladeBladeBlendGeometry", &CB::MultiBladeBladeBlendGeometryClassId,
+     [](Program& p) -> Object* {
+         auto geometry = [&p] { return p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId); };
+         return CB::MultiBladeBladeBlendGeometryFactory::Create(p.Param(), geometry(), geometry());
+     },
+     {
+         On<CB::MultiBladeBladeBlendGeometry>("Getters", [](Program&, CB::MultiBladeBladeBlendGeometry* b) {
+             b->GetBladeBuilder(), b->GetHubBuilder();
+         }),
+     }},
+    {"MultiBladeSplittersGeometry", &CB::MultiBladeSplittersGeometryClassId,
+     [](Program& p) -> Object* { return CB::MultiBladeSplittersGeometryFactory::Create(p.Param()); },
+     {
+         On<CB::MultiBladeSplittersGeometry>("SetHubBuilder", [](Program& p, CB::MultiBladeSplittersGeometry* b) {
+             b->SetHubBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
+         }),
+         On<CB::MultiBladeSplittersGeometry>("GetHubBuilder", [](Program&, CB::MultiBladeSplittersGeometry* b) {
+             b->GetHubBuilder();
+         }),
+     }},
 });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "holes/CamBuilder_CylinderMillingStepover.hpp"
 #include "holes/CamBuilder_NcmCylinderMachining.hpp"
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
+#include "holes/CamBuilder_HoleBossGeom.hpp"
 #include "holes/CamBuilder_RadialCMStepover.hpp"
 #include "holes/CamBuilder_ThreadMillingBuilder.hpp"
 #include "holes/CamBuilder_ThreadMillingCutParameters.hpp"
@@ -219,6 +220,8 @@ const bool g_holes = mtest::random::Register({
              b->GetSpringPasses(), b->GetAxialStepover(), b->GetRadialStepover();
          }),
      }},
+    {"HoleBossGeom", &CB::HoleBossGeomClassId,
+     [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Param()); }, {}},
 });
 
 } // namespace
