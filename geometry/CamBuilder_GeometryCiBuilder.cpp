@@ -2,6 +2,7 @@
 #include "contouring/CamBuilder_MultiBladeBaseGeometry.hpp"
 #include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
+#include "corvane/feature_operation.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"

@@ -30,8 +30,6 @@ CORVANE_DEFINE_KIND(TURN_mthd);
 CORVANE_DEFINE_KIND(LMCOP);
 CORVANE_DEFINE_KIND(TTMOPR_item);
 CORVANE_DEFINE_KIND(MMCOP);
-int Cam::FeatureOperation::ClassId = 0;
-static VORN::OM::ClassRegistrant* const FeatureOperation_registrant = CorvaneRegisterKind<Cam::FeatureOperation>();
 CORVANE_DEFINE_KIND(TURN_bnd);
 
 void TURN_bnd::update_boundary(int first, int second)

@@ -157,11 +157,6 @@ CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 
-// Operations that machine the features of a feature set ("VORN::Cam::FeatureOperation").
-namespace Cam {
-CORVANE_DECLARE_KIND(FeatureOperation, OPR, "VORN::Cam::FeatureOperation");
-}
-
 // The turning boundary, a geometry group.
 class HOST_API TURN_bnd : public NCGRP {
 public:

@@ -3,6 +3,7 @@
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
+#include "corvane/feature_operation.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
