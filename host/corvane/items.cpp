@@ -555,6 +555,27 @@ const Seed kItems[] = {
     // feature set of the cut volumes.
     {3007, PARAM_TYPE_TAG, false, "floor"},
     {7362, PARAM_TYPE_TAG, true, "cut volume feature set"},
+    // Method groups: the cut method object, the turning stocks and the turning collision display toggle.
+    {4002, PARAM_TYPE_TAG, true, "cut method"},
+    {502, PARAM_TYPE_LENGTH, true, "face stock"},
+    {503, PARAM_TYPE_LENGTH, true, "radial stock"},
+    {2504, PARAM_TYPE_INT, true, "turning collision display toggle"},
+    {2505, PARAM_TYPE_LENGTH, true, "engage and retract minimum distance"},
+    // Orientation groups (the MCS is 59, the tool axis 280 and 1202, the lower limit 226): the RCS and its link,
+    // fixture offset, purpose and special output of the coordinate system, the clearance plane; the lathe work
+    // plane, its type and the WCS mapping of a turning orientation.
+    {41, PARAM_TYPE_LOGICAL, true, "link RCS to MCS"},
+    {60, PARAM_TYPE_TAG, true, "reference coordinate system"},
+    {62, PARAM_TYPE_INT, true, "fixture offset"},
+    {66, PARAM_TYPE_INT, true, "coordinate system purpose"},
+    {67, PARAM_TYPE_INT, true, "special output"},
+    {220, PARAM_TYPE_INT, true, "clearance plane mode"},
+    {1200, PARAM_TYPE_TAG, true, "clearance plane"},
+    {63, PARAM_TYPE_TAG, true, "lathe work plane"},
+    {64, PARAM_TYPE_INT, true, "lathe work plane type"},
+    {80, PARAM_TYPE_LENGTH, true, "WCS offset"},
+    {81, PARAM_TYPE_INT, true, "XC mapping"},
+    {82, PARAM_TYPE_INT, true, "YC mapping"},
 };
 
 struct Registry {

@@ -1,6 +1,7 @@
 #include "ncm.hpp"
 #include "dostrel/error.hpp"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -174,6 +175,16 @@ void HOST_set_ncm_missing(OPR* operation, int kind)
         missingKinds().insert({operation->GetObjectTag(), kind});
 }
 
+// An undo entry that runs the restoring call it was given.
+class CallUndo : public OM::UndoEntry {
+public:
+    explicit CallUndo(std::function<void()> restore) : m_restore(std::move(restore)) {}
+    void Restore() override { m_restore(); }
+
+private:
+    std::function<void()> m_restore;
+};
+
 // An undo to a mark before a non-cutting-move object was made anew gives back the one it replaced.
 class OprNcmUndo : public OM::UndoEntry {
 public:
@@ -239,8 +250,18 @@ void OPR::set_ncm_records(int count, Cam::Ncm* const* records)
             OM::UndoRecord(new OprNcmUndo(this, k));
         m_ncm[k] = record->GetObjectTag();
     }
-    // Names and inheritance as ask_ncm gives its own.
+    // Names and inheritance as ask_ncm gives its own; an undo gives each record its parent back.
     const Cam::Ncm* base = live<Cam::Ncm>(m_ncm[0]);
+    auto reparent = [](PARAM* object, tag_t parent) {
+        if (object->m_parent == parent)
+            return;
+        if (OM::UndoActive())
+            OM::UndoRecord(new CallUndo([tag = object->GetObjectTag(), old = object->m_parent] {
+                if (auto* p = live<PARAM>(tag))
+                    p->m_parent = old;
+            }));
+        object->m_parent = parent;
+    };
     std::string line;
     for (int k = 0; k < count; ++k) {
         Cam::Ncm* record = records[k];
@@ -252,14 +273,14 @@ void OPR::set_ncm_records(int count, Cam::Ncm* const* records)
         const std::string name = m_name + ".ncm" + std::to_string(k);
         record->set_name(name.c_str());
         if (k && base)
-            static_cast<PARAM*>(record)->m_parent = base->GetObjectTag();
+            reparent(record, base->GetObjectTag());
         for (int d = 0; d < kDataCount; ++d) {
             PARAM* data = live<PARAM>(record->m_data[d]);
             if (!data)
                 continue;
             data->set_name((name + "." + kData[d].name).c_str());
             if (k && base)
-                data->m_parent = base->m_data[d];
+                reparent(data, base->m_data[d]);
         }
         line += name;
     }

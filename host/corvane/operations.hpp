@@ -150,6 +150,8 @@ CORVANE_DECLARE_KIND(TCDOPR, TOPR, "VORN::TCDOPR");
 CORVANE_DECLARE_KIND(TTMOPR, TOPR, "VORN::TTMOPR");
 // The turning method group.
 CORVANE_DECLARE_KIND(TURN_mthd, NCGRP, "VORN::TURN_mthd");
+// The orientation group of a lathe setup.
+CORVANE_DECLARE_KIND(TURN_orient, NCGRP, "VORN::TURN_orient");
 // Lathe machine-control operations: an OPR, not a TOPR.
 CORVANE_DECLARE_KIND(LMCOP, OPR, "VORN::LMCOP");
 // One move of a teach-mode turning operation: a PARAM of its own, neither operation nor group.

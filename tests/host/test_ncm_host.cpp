@@ -213,6 +213,26 @@ TEST(NcmRecords, MadeApartGoToTheOperationAsItsOwnAndAnUndoTakesThemBack)
     EXPECT_EQ(o->ask_ncm_record(1), nullptr);
 }
 
+TEST(NcmRecords, AnUndoGivesRecordsMadeBeforeTheMarkTheirParentsBack)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    const tag_t op = o->GetObjectTag();
+    Cam::Ncm* main = Cam::NcmFactory::Create(op);
+    Cam::Ncm* initial = Cam::NcmFactory::Create(op);
+    initial->SetTraverse(Cam::TravDataFactory::Create(op));
+    main->SetTraverse(Cam::TravDataFactory::Create(op));
+    const std::string before = HOST_param_text(initial) + HOST_param_text(initial->GetTraverse());
+
+    UNDO_PYX_mark_t mark = f.mark();
+    Cam::Ncm* records[2] = {main, initial};
+    o->set_ncm_records(2, records);
+    ASSERT_TRUE(initial->GetTraverse()->can_inherit(6100));
+    f.undo_to(mark);
+    EXPECT_EQ(HOST_param_text(initial) + HOST_param_text(initial->GetTraverse()), before);
+    EXPECT_FALSE(initial->GetTraverse()->can_inherit(6100));
+}
+
 TEST(ClearanceGeometry, EveryKindHasItsFactoryAndIsEqualToTheSameGeometry)
 {
     Fixture f;
