@@ -66,12 +66,14 @@ private:
     A(merrow::glue::OwnedRef<InheritableIntBuilder>, numSidePassesBuilder,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableIntBuilder"))                                                     \
     A(bool, doDepthPasses)                                                                                           \
-    A(OM::Ref<InheritableDoubleBuilder>, totalDepthBuilder, MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder")) \
+    A(OM::Ref<InheritableDoubleBuilder>, totalDepthBuilder,                                                          \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
     A(OM::Ref<JAX_BASE_BUILDER>, depthStepMethodBuilder, MERROW_ALLOWED("VORN::JAX_BASE_BUILDER"))                   \
     A(char*, jaNameForDepthStepMethod)                                                                               \
     A(OM::Ref<InheritableDoubleBuilder>, depthIncrementBuilder,                                                      \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
-    A(OM::Ref<InheritableIntBuilder>, numDepthPassesBuilder, MERROW_ALLOWED("VORN::CamBuilder::InheritableIntBuilder")) \
+    A(OM::Ref<InheritableIntBuilder>, numDepthPassesBuilder,                                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableIntBuilder"))                                                     \
     A(int, multipassOrder)
     MERROW_ATTRIBUTES(MultiplePassesBaseBuilder_ATTRIBUTES);
 };

@@ -65,7 +65,8 @@ void PlungeMillingBuilder::InitCreate(PARAM* param)
         OM::SetReferencedObject(this, m_retAutoAngleBuilderAttId,
                                 InheritableDoubleBuilderFactory::Create(param, kPlRetractAngle));
     merrow::glue::StoreValue(this, m_transferMethod, param->ask_int(kPlTransferMethod));
-    m_retired.Replace(this, m_clrVertBuilderAttId, InheritableDoubleBuilderFactory::Create(param, kPlVerticalClearance));
+    m_retired.Replace(this, m_clrVertBuilderAttId,
+                      InheritableDoubleBuilderFactory::Create(param, kPlVerticalClearance));
     if (!GetStepUpBuilder())
         SetStepUpBuilder(StepUpBuilderFactory::Create(param));
     if (CutLevel* levels = GetCutLevel())
