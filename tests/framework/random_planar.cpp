@@ -128,10 +128,11 @@ const bool g_planarMilling = mtest::random::Register({
              b->SetMultipassOrder(Choice(p, 2));
          }),
          On<CB::MultiplePassesBaseBuilder>("SetBuilders", [](Program& p, CB::MultiplePassesBaseBuilder* b) {
+             auto* value = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
              switch (p.Pick(3)) {
-             case 0: b->SetTotalThicknessBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId)); break;
-             case 1: b->SetSideIncrementBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId)); break;
-             default: b->SetNumSidePassesBuilder(p.Live<CB::InheritableIntBuilder>(CB::InheritableIntBuilderClassId)); break;
+             case 0: b->SetTotalThicknessBuilder(value); break;
+             case 1: b->SetSideIncrementBuilder(value); break;
+             default: b->SetNumSidePassesBuilder(p.Live<CB::InheritableIntBuilder>(CB::InheritableIntBuilderClassId));
              }
          }),
          On<CB::MultiplePassesBaseBuilder>("Getters", [](Program&, CB::MultiplePassesBaseBuilder* b) {
