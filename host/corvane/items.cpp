@@ -576,6 +576,25 @@ const Seed kItems[] = {
     {80, PARAM_TYPE_LENGTH, true, "WCS offset"},
     {81, PARAM_TYPE_INT, true, "XC mapping"},
     {82, PARAM_TYPE_INT, true, "YC mapping"},
+    // Planar milling, engraving and plunge milling, and their multiple passes.
+    {259, PARAM_TYPE_LENGTH, true, "vertical clearance"},
+    {304, PARAM_TYPE_INT, true, "transfer method"},
+    {326, PARAM_TYPE_LENGTH, true, "uncut regions overlap distance"},
+    {333, PARAM_TYPE_INT, true, "self-intersecting drive"},
+    {345, PARAM_TYPE_LENGTH, true, "Z-depth offset"},
+    {407, PARAM_TYPE_INT, true, "depth step method"},
+    {427, PARAM_TYPE_INT, true, "plunge direction"},
+    {428, PARAM_TYPE_DOUBLE, true, "automatic retract angle"},
+    {430, PARAM_TYPE_LENGTH, true, "maximum cut width"},
+    {433, PARAM_TYPE_LENGTH, true, "step ahead"},
+    {1066, PARAM_TYPE_TAG_ARRAY, true, "drive tracking point"},
+    {1827, PARAM_TYPE_LOGICAL, true, "side passes"},
+    {1828, PARAM_TYPE_LENGTH, true, "side passes total thickness"},
+    {1829, PARAM_TYPE_INT, true, "side step method"},
+    {1830, PARAM_TYPE_LENGTH, true, "side increment"},
+    {1831, PARAM_TYPE_INT, true, "number of side passes"},
+    {1832, PARAM_TYPE_INT, true, "multiple passes order"},
+    {1833, PARAM_TYPE_LOGICAL, true, "depth passes"},
 };
 
 struct Registry {

@@ -12,7 +12,18 @@ namespace {
 
 const char* const kFile = "planar";
 
-enum Slot : int { CutOrder, TrimControl, DeferCutting, RegionCrossing, TopologyDistance, TopologyAngle, AllowTraverse };
+enum Slot : int {
+    CutOrder,
+    TrimControl,
+    DeferCutting,
+    RegionCrossing,
+    TopologyDistance,
+    TopologyAngle,
+    AllowTraverse,
+    ProfilePass,
+    FinishStock,
+    OutputUncutBoundary,
+};
 using Key = std::pair<tag_t, int>;
 
 struct State {
@@ -133,6 +144,21 @@ double PMOP_ask_ctpdtl(PMOP* pmop) { return ask(pmop, TopologyDistance, "PMOP_as
 void PMOP_set_ctpdtl(PMOP* pmop, double tolerance) { setReal(pmop, TopologyDistance, tolerance, "PMOP_set_ctpdtl"); }
 double PMOP_ask_ctpatl(PMOP* pmop) { return ask(pmop, TopologyAngle, "PMOP_ask_ctpatl"); }
 void PMOP_set_ctpatl(PMOP* pmop, double tolerance) { setReal(pmop, TopologyAngle, tolerance, "PMOP_set_ctpatl"); }
+
+int PMOP_ask_fnpas(PMOP* pmop) { return static_cast<int>(ask(pmop, ProfilePass, "PMOP_ask_fnpas")); }
+void PMOP_set_fnpas(PMOP* pmop, int pass) { setInt(pmop, ProfilePass, pass, "PMOP_set_fnpas"); }
+double PMOP_ask_finish_stock(PMOP* pmop) { return ask(pmop, FinishStock, "PMOP_ask_finish_stock"); }
+void PMOP_set_finish_stock(PMOP* pmop, double stock) { setReal(pmop, FinishStock, stock, "PMOP_set_finish_stock"); }
+
+int PMOP_ask_output_uncut_bnd(PMOP* pmop)
+{
+    return static_cast<int>(ask(pmop, OutputUncutBoundary, "PMOP_ask_output_uncut_bnd"));
+}
+
+void PMOP_set_output_uncut_bnd(PMOP* pmop, int output)
+{
+    setInt(pmop, OutputUncutBoundary, output, "PMOP_set_output_uncut_bnd");
+}
 
 int PMOP_ask_cut_between_method(PMOP* pmop) { return checked(pmop, "PMOP_ask_cut_between_method")->ask_int(5721); }
 
