@@ -243,6 +243,33 @@ TEST(DmCurve, DestroyLeavesAListAnotherObjectHolds)
         EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
 }
 
+TEST(DmCurve, AListANewOneReplacedStaysUsableAndGoesWithTheBuilder)
+{
+    Fixture f;
+    CurveDrive d(f);
+    const std::size_t lists = HOST_live_objects(UICOMPJA_list::ClassId).size();
+    CB::DmCurveBuilder* b = d.Builder();
+    UICOMPJA_list* first = b->GetCurveJaList();
+    const tag_t firstTag = first->GetObjectTag();
+    b->CreateJaList();
+    const tag_t secondTag = b->GetCurveJaList()->GetObjectTag();
+    ASSERT_NE(secondTag, firstTag);
+    EXPECT_EQ(first->count(), 3);
+
+    // An undo puts the first list back; a third replaces it again: each list still goes once.
+    UNDO_PYX_mark_t mark = f.mark();
+    b->CreateJaList();
+    f.undo_to(mark);
+    b->CreateJaList();
+    b->CreateJaList();
+
+    b->cascade_destroy();
+    EXPECT_EQ(HOST_live_objects(UICOMPJA_list::ClassId).size(), lists);
+    EXPECT_TRUE(HOST_live_objects(CB::DriveChainItemBuilderClassId).empty());
+    for (SC_section* section : d.sections)
+        EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
+}
+
 TEST(DriveChainItem, NeedsAParam)
 {
     Fixture f;
