@@ -22,6 +22,7 @@ CUTTER* checkedTool(CUTTER* tool, const char* call)
 
 struct State {
     std::unordered_map<tag_t, double> referenceLengths;
+    std::unordered_map<tag_t, int> subtypes;
     std::vector<double> shapeValues;
     int failShape = 0;
     int failStepover = 0;
@@ -51,6 +52,20 @@ double CUTTER_ask_reference_length(const CUTTER* tool)
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_ask_reference_length received no tool.");
     auto it = state().referenceLengths.find(tool->GetObjectTag());
     return it == state().referenceLengths.end() ? 0.0 : it->second;
+}
+
+int CUTTER_ask_subtype(const CUTTER* tool)
+{
+    if (!tool)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_ask_subtype received no tool.");
+    auto it = state().subtypes.find(tool->GetObjectTag());
+    return it == state().subtypes.end() ? 0 : it->second;
+}
+
+void HOST_set_cutter_subtype(const CUTTER* tool, int subtype)
+{
+    if (tool)
+        state().subtypes[tool->GetObjectTag()] = subtype;
 }
 
 int CUTTER_ask_tracking_point_num(CUTTER* tool)

@@ -8,6 +8,10 @@
 // The length that a tool's percentage values refer to; 0 unless a test sets it.
 HOST_API double CUTTER_ask_reference_length(const CUTTER* tool);
 
+// The tool's subtype within its type (the core's kinds of milling tool); 0 unless a test sets it. A null tool
+// raises 1630004.
+HOST_API int CUTTER_ask_subtype(const CUTTER* tool);
+
 // Tracking points of a tool: PARAMs named by the tool's tag array item 1060, in that order.
 CORVANE_DECLARE_KIND(TRACKPOINT, PARAM, "VORN::TRACKPOINT");
 constexpr int CUTTER_TRACKPOINT_NAME_BUFSIZE = 33; // callers' buffers of the names
@@ -40,6 +44,7 @@ HOST_API double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double dire
 // A new tracking point of the tool, appended to its item 1060.
 HOST_API TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name);
 HOST_API void HOST_set_tool_reference_length(const CUTTER* tool, double length);
+HOST_API void HOST_set_cutter_subtype(const CUTTER* tool, int subtype);
 // The values of every shape made from now on (at most 8; none by default).
 HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);
 // The next CUTTER_create_mill_tool_shape (or TOOL_get_stepover_on_plane) raises this number, once.
