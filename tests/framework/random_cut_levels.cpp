@@ -50,21 +50,25 @@ void SeedLevels(Program& p, PARAM* param)
     }
 }
 
-// An object a level may stand on: a point, a datum plane (whose coordinate system may not be had), a face of
-// a flat level, or any tag.
+// An object a level may stand on: a point, a datum plane (whose coordinate system may not be had), or any tag
+// (a face of a flat level among them). The program deletes what it made when nothing reaches it at the end.
 tag_t LevelObject(Program& p)
 {
+    tag_t made = NULL_TAG;
     switch (p.Pick(4)) {
-    case 0: return HOST_create_point(p.Chance(70) ? 0.0 : p.Double(), 0, p.Chance(70) ? p.Pick(12) : p.Double());
-    case 1: {
-        const tag_t plane = HOST_create_plane({0, 0, static_cast<double>(p.Pick(12))}, {0, p.Chance(20) ? 1.0 : 0.0, 1});
-        HOST_set_entity_type(plane, 197);
+    case 0:
+        made = HOST_create_point(p.Chance(70) ? 0.0 : p.Double(), 0, p.Chance(70) ? p.Pick(12) : p.Double());
+        break;
+    case 1:
+        made = HOST_create_plane({0, 0, static_cast<double>(p.Pick(12))}, {0, p.Chance(20) ? 1.0 : 0.0, 1});
+        HOST_set_entity_type(made, 197);
         if (p.Chance(30))
-            HOST_fail_csys_of_object(plane, p.Chance(50) ? 580106 : p.Int());
-        return plane;
-    }
+            HOST_fail_csys_of_object(made, p.Chance(50) ? 580106 : p.Int());
+        break;
     default: return p.Tag();
     }
+    p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+    return made;
 }
 
 CB::RangeDefinition* AnyRange(Program& p, CB::CutLevel* b)
