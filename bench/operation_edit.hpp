@@ -1,6 +1,7 @@
 #pragma once
 // One edit of an operation, through its builder and as the same item traffic straight on the PARAM.
 // The benchmark times both; a test checks that the two make the same host calls, so they cannot drift.
+#include "corvane/geomstore.hpp"
 #include "corvane/nurbs.hpp"
 #include "corvane/param.hpp"
 #include "corvane/post.hpp"
@@ -306,6 +307,7 @@ inline void EditDirectly(OPR* o)
         o->ask_tag_value(5208);
     const bool wallApplies = o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE;
     const bool wall = wallApplies && o->ask_logical(1786);
+    const tag_t floor = NCGEOM_read_floor(o, nullptr, nullptr); // the scene's floor is no XForm
     InheritableDouble retract, retractOnAxisChange, maxDepth, clearance;
     retract.read(o, 5204);
     const tag_t start = OPR_ask_start_of_path(o);
@@ -369,6 +371,7 @@ inline void EditDirectly(OPR* o)
     UPDATE_do_update();
     if (o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE)
         o->set_logical(1786, wall);
+    NCGEOM_write_floor(o, floor);
     retract.commit(o);
     retractOnAxisChange.commit(o);
     o->set_int(5217, holeAxisType);

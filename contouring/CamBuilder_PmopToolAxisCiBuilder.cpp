@@ -11,6 +11,8 @@ void PmopToolAxisCiBuilder::InitCreate(PARAM* param, ToolAxisFixed* toolAxisFixe
     OM::SetReferencedObject(this, m_toolAxisFixedAttId, toolAxisFixed);
 }
 
+char* PmopToolAxisCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM.PmopToolAxisCiBuilder"); }
+
 ToolAxisFixed* PmopToolAxisCiBuilder::GetToolAxisFixed() const { return m_toolAxisFixed.get(); }
 
 } // namespace VORN::CamBuilder

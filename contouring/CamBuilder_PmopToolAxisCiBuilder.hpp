@@ -15,6 +15,7 @@ class MERROW_API PmopToolAxisCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(PmopToolAxisCiBuilder);
 
 public:
+    char* ask_journal_class_name() override;
     ToolAxisFixed* GetToolAxisFixed() const;
 
 protected:

@@ -12,19 +12,18 @@ class MERROW_API ToolAxisBase : public CamCiBaseBuilder {
     MERROW_OM_CLASS(ToolAxisBase);
 
 public:
+    int GetTlaxisType() const { return m_tlaxisType; }
+    void SetTlaxisType(int type) { merrow::glue::Store(this, m_tlaxisType, type); }
     CamBuilder* GetParentBuilder() const { return m_parentBuilder.get(); }
     void SetParentBuilder(CamBuilder* builder);
-    // The direction object, 0 for none.
+    // The point and direction objects, 0 for none.
+    tag_t GetPoint() const { return m_point; }
+    void SetPoint(tag_t point) { merrow::glue::Store(this, m_point, point); }
     tag_t GetVector() const { return m_vector; }
+    void SetVector(tag_t vector) { merrow::glue::Store(this, m_vector, vector); }
 
 protected:
     ToolAxisBase(int a, void* b) : CamCiBaseBuilder(a, b) {}
-
-    int GetTlaxisType() const { return m_tlaxisType; }
-    void SetTlaxisType(int type) { merrow::glue::Store(this, m_tlaxisType, type); }
-    tag_t GetPoint() const { return m_point; }
-    void SetPoint(tag_t point) { merrow::glue::Store(this, m_point, point); }
-    void SetVector(tag_t vector) { merrow::glue::Store(this, m_vector, vector); }
 
 private:
 #define ToolAxisBase_ATTRIBUTES(A)                                                                                   \

@@ -10,22 +10,33 @@ namespace VORN::CamBuilder {
 
 extern MERROW_API int ToolAxisFixedClassId;
 
-// The fixed tool axis of a planar-type operation: its type (item 280) and, for a specified direction,
-// the direction object of item 1202. A direction the operation inherits is edited as a copy.
+enum JA_TOOL_AXIS_FIXED_types : int {
+    JA_TOOL_AXIS_FIXED_types_default = 0,
+    JA_TOOL_AXIS_FIXED_types_specified = 1, // the direction object
+    JA_TOOL_AXIS_FIXED_types_normal_to_floor = 2,
+    JA_TOOL_AXIS_FIXED_types_normal_to_first_face = 3,
+    JA_TOOL_AXIS_FIXED_types_specified_once = 4, // committed as specified
+};
+
+// The fixed tool axis of a planar-type operation (items 280 and 1202) or of a surface-contouring operation (its
+// tool-axis record). A direction the planar operation inherits is edited as a copy.
 class MERROW_API ToolAxisFixed : public ToolAxisBase {
     MERROW_OM_CLASS(ToolAxisFixed);
 
 public:
-    // A specified direction committed as such becomes type 1. An unchanged copy of the inherited direction
-    // is dropped and the item stays inherited.
+    // A specified direction committed as such becomes type 1. An unchanged copy of the inherited direction is
+    // dropped and the item stays inherited. Of a surface-contouring operation only the fixed-axis subtype is written.
     void CommitTo() override;
     // Reads the type and the direction again.
     void UpdateData() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
 
-    // The axis into axis when given, from (0, 0, 1), with components within the length tolerance of 0
-    // made 0; returns the direction object that gives it, 0 for none.
+    // Types 1 to 4 as stored, any other as 0.
+    virtual JA_TOOL_AXIS_FIXED_types GetToolAxisType();
+    virtual void SetToolAxisType(JA_TOOL_AXIS_FIXED_types type);
+    // The axis into axis when given, from (0, 0, 1), with components within the length tolerance of 0 made 0;
+    // returns the object that gives it (direction or face), 0 for none.
     virtual tag_t GetToolAxis(Math::Vector3* axis);
 
     bool GetNormalToFloorOpt() const { return m_normalToFloor; }
@@ -41,6 +52,10 @@ protected:
 
 private:
     void Initialize() override;
+    void InitializePlanar(PARAM* param);
+    void InitializeContour(PARAM* param);
+    void CommitPlanar(PARAM* param);
+    void CommitContour(PARAM* param);
     // A copy of the inherited direction, owned by this builder until committed.
     tag_t LocalCopy(tag_t inherited);
     void implement_destroy();

@@ -26,4 +26,13 @@ inline void CommitIfAny(CamBaseBuilder* builder)
         builder->CommitTo();
 }
 
+// The same with the owner's skip-validation flag handed on first.
+inline void CommitIfAny(CamBaseBuilder* builder, bool skip)
+{
+    if (!builder)
+        return;
+    builder->SetSkipValidationOnCommit(skip);
+    builder->CommitTo();
+}
+
 } // namespace VORN::CamBuilder

@@ -27,7 +27,6 @@ MERROW_FACTORY(CamCiBaseBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(BndCutDirCiBuilder);
 MERROW_FACTORY(BndCutDirCiBuilder, (PARAM * param), (param));
 
-// Registered with the attributes built so far; their own subsystems complete them.
 MERROW_CLASS_RECORD(GeometryCiBuilder);
 MERROW_FACTORY(GeometryCiBuilder, (PARAM * param), (param));
 
@@ -85,6 +84,7 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder
               {"TurnCutterClearance", 2}, {"Cutcom", 9});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolChangeCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, AvoidCiBuilder);

@@ -1,22 +1,106 @@
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "contouring/CamBuilder_MultiBladeBaseGeometry.hpp"
+#include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
+#include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
+#include "corvane/feature_operation.hpp"
+#include "corvane/geomstore.hpp"
+#include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_CutVolumeGeom.hpp"
+#include "holes/CamBuilder_HoleBossGeom.hpp"
+#include "kelmora/part_services.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/plane.hpp"
+#include "ostrane/smart_object.hpp"
+#include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "ulmark/interfaces.hpp"
+#include "zarric/geometry_type.hpp"
 
 namespace VORN::CamBuilder {
 
 namespace GeometryCiBuilderLocal {
 constexpr int kAutoWallSelection = 1786;
+constexpr int kFloor = 3007;
+constexpr int kHub = 7097, kShroud = 7098, kBlade = 7099;
+constexpr int kPartSpunOutline = 3450, kBlankSpunOutline = 3451;
+constexpr int kXform = 219;
+
+PLANE* PlaneOf(tag_t tag)
+{
+    OM::Object* o = tag == NULL_TAG ? nullptr : TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), PLANE::ClassId) ? static_cast<PLANE*>(o) : nullptr;
 }
-using GeometryCiBuilderLocal::kAutoWallSelection;
+
+bool IsKind(const PARAM* param, int classId) { return OM::IsSubClass(param->GetClassId(), classId); }
+
+// The plane records its modifications from now on.
+void RestartWatch(PLANE* plane)
+{
+    plane->WatchModifications(false);
+    plane->WatchModifications(true);
+}
+} // namespace GeometryCiBuilderLocal
+namespace Gcb = GeometryCiBuilderLocal;
 
 void GeometryCiBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "GeometryCiBuilder class received no PARAM object.");
     CamCiBaseBuilder::InitCreate(param);
-    bool on = param->ask_status(kAutoWallSelection) != PARAM_STATUS_NOT_APPLICABLE &&
-              param->ask_logical(kAutoWallSelection);
+    bool on = param->ask_status(Gcb::kAutoWallSelection) != PARAM_STATUS_NOT_APPLICABLE &&
+              param->ask_logical(Gcb::kAutoWallSelection);
     merrow::glue::StoreValue(this, m_autoWallSelection, on);
+
+    if (!m_hubGeometry)
+        OM::SetReferencedObject(this, m_hubGeometryAttId, MultiBladeBaseGeometryFactory::Create(param, Gcb::kHub));
+    if (!m_shroudGeometry)
+        OM::SetReferencedObject(this, m_shroudGeometryAttId, MultiBladeBaseGeometryFactory::Create(param, Gcb::kShroud));
+    if (!m_bladeGeometry)
+        OM::SetReferencedObject(this, m_bladeGeometryAttId, MultiBladeBaseGeometryFactory::Create(param, Gcb::kBlade));
+    if (!m_bladeBlendGeometry)
+        OM::SetReferencedObject(this, m_bladeBlendGeometryAttId,
+                                MultiBladeBladeBlendGeometryFactory::Create(param, GetBladeGeometry(), GetHubGeometry()));
+    if (!m_splittersGeometry) {
+        MultiBladeSplittersGeometry* splitters = MultiBladeSplittersGeometryFactory::Create(param);
+        OM::SetReferencedObject(this, m_splittersGeometryAttId, splitters);
+        splitters->SetHubBuilder(GetHubGeometry());
+    }
+
+    InitFloor(param);
+
+    if (!m_holeBossGeomBuilder && Gcb::IsKind(param, Cam::FeatureOperation::ClassId))
+        OM::SetReferencedObject(this, m_holeBossGeomBuilderAttId, HoleBossGeomFactory::Create(param));
+    if (Gcb::IsKind(param, TURN_bnd::ClassId)) {
+        static_cast<TURN_bnd*>(param)->update_boundary(0, 0);
+        if (!m_spunOutlinePart)
+            OM::SetReferencedObject(this, m_spunOutlinePartAttId, SpunOutlineGeomFactory::Create(param, Gcb::kPartSpunOutline));
+        if (!m_spunOutlineBlank) {
+            SpunOutlineGeom* blank = SpunOutlineGeomFactory::Create(param, Gcb::kBlankSpunOutline);
+            OM::SetReferencedObject(this, m_spunOutlineBlankAttId, blank);
+            blank->SetPartSpunOutline(GetSpunOutlineGeomPart());
+        }
+    }
+    if (!m_cutVolumeGeom && CutVolumeGeom::IsEnabled())
+        OM::SetReferencedObject(this, m_cutVolumeGeomAttId, CutVolumeGeomFactory::Create(param));
+}
+
+// A stored XForm is edited as a plane made from it, which stays the page's until a commit writes it.
+void GeometryCiBuilder::InitFloor(PARAM* param)
+{
+    tag_t floor = NCGEOM_read_floor(param, nullptr, nullptr);
+    if (floor) {
+        if (!SO_ask_parms(floor))
+            if (auto* planes = dynamic_cast<IPlaneService*>(ZELTA::ClassInitializer::GetUnjournalledInterface("Plane")))
+                planes->Prepare(floor);
+        if (RM_ask_entity_type(floor) == Gcb::kXform) {
+            floor = CAM_GEOMETRY_TYPE_create_plane_from_xform(floor);
+            m_madeFloorPlane = floor;
+        }
+        if (PLANE* plane = Gcb::PlaneOf(floor))
+            plane->WatchModifications(true);
+    }
+    SetFloorPlane(floor);
 }
 
 int GeometryCiBuilder::validate_nothrow() { return GetParamObject() ? 0 : 3775002; }
@@ -26,8 +110,113 @@ void GeometryCiBuilder::CommitTo()
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PARAM* param = GetParamObject();
-    if (param && param->ask_status(kAutoWallSelection) != PARAM_STATUS_NOT_APPLICABLE)
-        param->set_logical(kAutoWallSelection, m_autoWallSelection);
+    if (!param)
+        return;
+    if (param->ask_status(Gcb::kAutoWallSelection) != PARAM_STATUS_NOT_APPLICABLE)
+        param->set_logical(Gcb::kAutoWallSelection, m_autoWallSelection);
+    CommitIfAny(GetHubGeometry());
+    CommitIfAny(GetShroudGeometry());
+    CommitIfAny(GetBladeGeometry());
+    CommitIfAny(GetBladeBlendGeometry());
+    CommitIfAny(GetSplittersGeometry());
+    if (HoleBossGeom* holes = GetHoleBossGeomBuilder()) {
+        holes->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
+        holes->CommitTo();
+    }
+    CommitIfAny(GetCutVolumeGeometry());
+    CommitFloor(param);
+    CommitIfAny(GetSpunOutlineGeomPart());
+    CommitIfAny(GetSpunOutlineGeomBlank());
+}
+
+void GeometryCiBuilder::CommitFloor(PARAM* param)
+{
+    const tag_t stored = NCGEOM_read_floor(param, nullptr, nullptr);
+    const tag_t floor = m_floorPlane;
+    PLANE* plane = Gcb::PlaneOf(floor);
+    const bool modified = plane && plane->WasModified();
+    if (stored && RM_ask_entity_type(stored) == Gcb::kXform) {
+        // The made plane, or the 0 that replaced it when it was given up, stands for the stored XForm.
+        const bool unchanged = floor == m_madeFloorPlane || (!floor && m_madeFloorPlaneGivenUp);
+        if (unchanged && !modified) {
+            if (floor) {
+                UPDATE_log_entity_to_delete(floor);
+                SetFloorPlane(NULL_TAG);
+                m_madeFloorPlaneGivenUp = true;
+            }
+            return;
+        }
+        NCGEOM_write_floor(param, floor);
+        if (plane)
+            Gcb::RestartWatch(plane);
+        if (m_madeFloorPlane && floor != m_madeFloorPlane && !m_madeFloorPlaneGivenUp) {
+            UPDATE_log_entity_to_delete(m_madeFloorPlane);
+            m_madeFloorPlaneGivenUp = true;
+        }
+        return;
+    }
+    NCGEOM_write_floor(param, floor);
+    if (floor && floor == stored && modified) {
+        param->notify_item_changed(3, Gcb::kFloor);
+        Gcb::RestartWatch(plane);
+    }
+}
+
+void GeometryCiBuilder::implement_destroy()
+{
+    // A made plane that no commit wrote or gave up is nobody's.
+    if (!m_madeFloorPlane || m_madeFloorPlaneGivenUp || !Gcb::PlaneOf(m_madeFloorPlane))
+        return;
+    PARAM* param = GetParamObject();
+    if (!param || NCGEOM_read_floor(param, nullptr, nullptr) != m_madeFloorPlane)
+        UPDATE_log_entity_to_delete(m_madeFloorPlane);
+}
+
+void GeometryCiBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
+}
+
+void GeometryCiBuilder::AddToObserverList(IGenericObserver* observer)
+{
+    const int n = m_observerList.size();
+    OM_set_array_length(this, m_observerListAttId, n + 1);
+    static_cast<IGenericObserver**>(m_observerList.data)[n] = observer;
+}
+
+MultiBladeBaseGeometry* GeometryCiBuilder::GetHubGeometry() const { return m_hubGeometry.get(); }
+MultiBladeBaseGeometry* GeometryCiBuilder::GetShroudGeometry() const { return m_shroudGeometry.get(); }
+MultiBladeBaseGeometry* GeometryCiBuilder::GetBladeGeometry() const { return m_bladeGeometry.get(); }
+MultiBladeBaseGeometry* GeometryCiBuilder::GetBladeBlendGeometry() const { return m_bladeBlendGeometry.get(); }
+MultiBladeSplittersGeometry* GeometryCiBuilder::GetSplittersGeometry() const { return m_splittersGeometry.get(); }
+HoleBossGeom* GeometryCiBuilder::GetHoleBossGeomBuilder() const { return m_holeBossGeomBuilder.get(); }
+SpunOutlineGeom* GeometryCiBuilder::GetSpunOutlineGeomPart() const { return m_spunOutlinePart.get(); }
+SpunOutlineGeom* GeometryCiBuilder::GetSpunOutlineGeomBlank() const { return m_spunOutlineBlank.get(); }
+CutVolumeGeom* GeometryCiBuilder::GetCutVolumeGeometry() const { return m_cutVolumeGeom.get(); }
+
+void GeometryCiBuilder::SetHubGeometry(MultiBladeBaseGeometry* geometry)
+{
+    OM::SetReferencedObject(this, m_hubGeometryAttId, geometry);
+}
+void GeometryCiBuilder::SetShroudGeometry(MultiBladeBaseGeometry* geometry)
+{
+    OM::SetReferencedObject(this, m_shroudGeometryAttId, geometry);
+}
+void GeometryCiBuilder::SetBladeGeometry(MultiBladeBaseGeometry* geometry)
+{
+    OM::SetReferencedObject(this, m_bladeGeometryAttId, geometry);
+}
+void GeometryCiBuilder::SetBladeBlendGeometry(MultiBladeBaseGeometry* geometry)
+{
+    OM::SetReferencedObject(this, m_bladeBlendGeometryAttId, geometry);
+}
+void GeometryCiBuilder::SetSplittersGeometry(MultiBladeSplittersGeometry* geometry)
+{
+    OM::SetReferencedObject(this, m_splittersGeometryAttId, geometry);
+}
+void GeometryCiBuilder::SetHoleBossGeomBuilder(HoleBossGeom* geometry)
+{
+    OM::SetReferencedObject(this, m_holeBossGeomBuilderAttId, geometry);
 }
 
 char* GeometryCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM.GeometryCiBuilder"); }

@@ -5,8 +5,14 @@
 namespace VORN::CamBuilder {
 
 extern MERROW_API int GeometryCiBuilderClassId;
+class CutVolumeGeom;
+class HoleBossGeom;
+class MultiBladeBaseGeometry;
+class MultiBladeSplittersGeometry;
+class SpunOutlineGeom;
 
-// The geometry page of an operation or group: the geometry items outside its Geometry objects.
+// The geometry page of an operation or group: the geometry items outside its Geometry objects. It creates
+// the sub-builders its PARAM calls for and commits them with itself.
 class MERROW_API GeometryCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(GeometryCiBuilder);
 
@@ -15,19 +21,68 @@ public:
     int validate_nothrow() override;
     void CommitTo() override;
     char* ask_journal_class_name() override;
+    void cascade_destroy() override;
+    // Appends the observer to the page's observers.
+    virtual void AddToObserverList(IGenericObserver* observer);
 
+    MultiBladeBaseGeometry* GetHubGeometry() const;
+    MultiBladeBaseGeometry* GetShroudGeometry() const;
+    MultiBladeBaseGeometry* GetBladeGeometry() const;
+    MultiBladeBaseGeometry* GetBladeBlendGeometry() const;
+    MultiBladeSplittersGeometry* GetSplittersGeometry() const;
+    HoleBossGeom* GetHoleBossGeomBuilder() const;
+    SpunOutlineGeom* GetSpunOutlineGeomPart() const;
+    SpunOutlineGeom* GetSpunOutlineGeomBlank() const;
+    CutVolumeGeom* GetCutVolumeGeometry() const;
+    // A plane object, 0 for none.
+    tag_t GetFloorPlane() const { return m_floorPlane; }
     // Item 1786; false where the item does not apply.
     bool IsAutoWallSel() const { return m_autoWallSelection; }
+
+    void SetHubGeometry(MultiBladeBaseGeometry* geometry);
+    void SetShroudGeometry(MultiBladeBaseGeometry* geometry);
+    void SetBladeGeometry(MultiBladeBaseGeometry* geometry);
+    void SetBladeBlendGeometry(MultiBladeBaseGeometry* geometry);
+    void SetSplittersGeometry(MultiBladeSplittersGeometry* geometry);
+    void SetHoleBossGeomBuilder(HoleBossGeom* geometry);
+    void SetFloorPlane(unsigned int plane) { OM_set_tag(this, m_floorPlaneAttId, plane); }
     void SetAutoWallSel(bool on) { merrow::glue::StoreValue(this, m_autoWallSelection, on); }
 
 protected:
     GeometryCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
-    // A null PARAM raises 3775002.
+    // A null PARAM raises 3775002. Again on the same page, only the sub-builders still missing are made.
     void InitCreate(PARAM* param);
 
 private:
-#define GeometryCiBuilder_ATTRIBUTES(A) A(bool, autoWallSelection)
+    void InitFloor(PARAM* param);
+    // A floor stored as an XForm is written only when the floor changed, or its plane was modified in place.
+    void CommitFloor(PARAM* param);
+    void implement_destroy();
+
+#define GeometryCiBuilder_ATTRIBUTES(A)                                                                               \
+    A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, hubGeometry,                                                    \
+      MERROW_ALLOWED("VORN::CamBuilder::MultiBladeBaseGeometry"))                                                    \
+    A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, shroudGeometry,                                                 \
+      MERROW_ALLOWED("VORN::CamBuilder::MultiBladeBaseGeometry"))                                                    \
+    A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, bladeGeometry,                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::MultiBladeBaseGeometry"))                                                    \
+    A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, bladeBlendGeometry,                                             \
+      MERROW_ALLOWED("VORN::CamBuilder::MultiBladeBaseGeometry"))                                                    \
+    A(merrow::glue::OwnedRef<MultiBladeSplittersGeometry>, splittersGeometry,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::MultiBladeSplittersGeometry"))                                               \
+    A(merrow::glue::OwnedRef<HoleBossGeom>, holeBossGeomBuilder, MERROW_ALLOWED("VORN::CamBuilder::HoleBossGeom"))    \
+    A(merrow::glue::OwnedRef<SpunOutlineGeom>, spunOutlinePart, MERROW_ALLOWED("VORN::CamBuilder::SpunOutlineGeom")) \
+    A(merrow::glue::OwnedRef<SpunOutlineGeom>, spunOutlineBlank, MERROW_ALLOWED("VORN::CamBuilder::SpunOutlineGeom"))\
+    A(merrow::glue::OwnedRef<CutVolumeGeom>, cutVolumeGeom, MERROW_ALLOWED("VORN::CamBuilder::CutVolumeGeom"))        \
+    A(tag_t, floorPlane)                                                                                              \
+    A(bool, autoWallSelection)
     MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
+
+    // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none; it stays
+    // the page's to delete until a commit writes it.
+    tag_t m_madeFloorPlane = NULL_TAG;
+    // Not an attribute: that plane was given up and the floor set to 0 in its place.
+    bool m_madeFloorPlaneGivenUp = false;
 };
 
 class MERROW_API GeometryCiBuilderFactory {

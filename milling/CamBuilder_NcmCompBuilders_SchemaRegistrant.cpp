@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
+#include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
@@ -34,6 +35,8 @@ MERROW_FACTORY(NcmPlanarEngRetBuilder, (PARAM * param, NcmPlanarEngRetBuilder::N
                (param, context));
 MERROW_CLASS_RECORD(NcmScEngRetBuilder);
 MERROW_FACTORY(NcmScEngRetBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(NcmHoleMachiningEngRet);
+MERROW_FACTORY(NcmHoleMachiningEngRet, (PARAM * param), (param));
 
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(NcmCompBuilders, {"NcmCompBuilder", 1}, {"NcmClearanceBuilder", 11}, {"NcmTransferBuilder", 28},
@@ -45,11 +48,13 @@ MERROW_CHECK_LAYOUT(NcmCompBuilders, NcmAvoidancePointBuilder);
 MERROW_CHECK_LAYOUT(NcmCompBuilders, NcmTransferBuilder);
 MERROW_CHECK_LAYOUT(NcmCompBuilders, NcmPlanarEngRetBuilder);
 MERROW_CHECK_LAYOUT(NcmCompBuilders, NcmScEngRetBuilder);
+MERROW_CHECK_LAYOUT(NcmCompBuilders, NcmHoleMachiningEngRet);
 MERROW_GROUP_SCHEMA(NcmCompBuilders, MERROW_ENTRY(NcmCompBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(NcmClearanceBuilder, "VORN::CamBuilder::NcmCompBuilder"),
                     MERROW_ENTRY(NcmTransferBuilder, "VORN::CamBuilder::NcmCompBuilder"),
                     MERROW_ENTRY(NcmPlanarEngRetBuilder, "VORN::CamBuilder::NcmCompBuilder"),
                     MERROW_ENTRY(NcmScEngRetBuilder, "VORN::CamBuilder::NcmCompBuilder"),
+                    MERROW_ENTRY(NcmHoleMachiningEngRet, "VORN::CamBuilder::NcmCompBuilder"),
                     MERROW_ENTRY(NcmAvoidancePointBuilder, "VORN::CamBuilder::NcmCompBuilder"));
 
 } // namespace VORN::CamBuilder

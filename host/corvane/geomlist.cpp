@@ -130,6 +130,25 @@ void CAMGEOM_init_list_custom(RING_header_s* list, bool custom, int flag)
     dataOf(list)->flag = flag;
 }
 
+void CAMGEOM_init_list(RING_header_s* list, bool custom, bool appData, int flag)
+{
+    CAMGEOM_init_list_custom(list, custom, flag);
+    dataOf(list)->appData = appData;
+}
+
+void CAMGEOM_force_app(RING_header_s* list)
+{
+    checkList(list, __LINE__);
+    dataOf(list)->forceApp = true;
+}
+
+void CAMGEOM_set_item_flag(RING_node_s* node, int flag)
+{
+    if (!node)
+        ERROR_raise(kFile, __LINE__, 1990105, "No item given.");
+    itemOf(node)->flag = flag;
+}
+
 bool CAMGEOM_check_time_stamp(RING_header_s* list, void*, void*)
 {
     checkList(list, __LINE__);
@@ -156,6 +175,10 @@ RING_node_s* CAMGEOM_create_item(RING_header_s* list)
         return nullptr;
     }
     RING_node_s* node = hambry::Append(list, inPool<CAMGEOM_item_s>(list->pool));
+    if (dataOf(list)->forceApp) {
+        CUTAPP_data_s* data = CUTAPP_create_data_pool(list->pool);
+        RING_put_node_app_data(node, CUTAPP_KEY, data);
+    }
     renew(list);
     return node;
 }

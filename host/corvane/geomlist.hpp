@@ -54,6 +54,9 @@ struct CUTAPP_data_s {
     bool customAvoidance;
     int avoidanceType;
     bool ignoreHoles;
+    // Drive chains of the curve drive: the chain changes direction, and its cut direction.
+    bool changeDir;
+    int cutDir;
 };
 
 struct CAMGEOM_list_data_s {
@@ -64,6 +67,8 @@ struct CAMGEOM_list_data_s {
     unsigned long timeStamp;
     unsigned long updatedStamp;
     CTP_topology_s* topology; // the shells of the last CTP_build (corvane/topology.hpp); null before
+    bool appData;  // second argument of CAMGEOM_init_list: the list's items carry application data
+    bool forceApp; // CAMGEOM_force_app: every item created later gets key-57 data at once
 };
 
 struct CAMGEOM_item_s {
@@ -77,6 +82,7 @@ struct CAMGEOM_item_s {
     CUTAPP_data_s* cutapp;   // the item's key-57 data once a caller cached it here
     RING_header_s* itemData; // collector items
     RING_header_s* holes;    // plain-entity items
+    int flag;                // CAMGEOM_set_item_flag (the drives mark the items they make for the processors)
 };
 
 struct CAMGEOM_itemdata_s {
@@ -100,6 +106,10 @@ struct CAMGEOM_hole_s {
 // Lists. The list and its data come from listPool, items and all they hold from itemPool.
 HOST_API RING_header_s* CAMGEOM_create_list_in_pool(CMEM_pool_t listPool, CMEM_pool_t itemPool);
 HOST_API void CAMGEOM_init_list_custom(RING_header_s* list, bool custom, int flag);
+// As CAMGEOM_init_list_custom, and whether the items carry application data.
+HOST_API void CAMGEOM_init_list(RING_header_s* list, bool custom, bool appData, int flag);
+// Every item CAMGEOM_create_item makes in the list from now on gets new key-57 data (CUTAPP_create_data_pool).
+HOST_API void CAMGEOM_force_app(RING_header_s* list);
 
 // Time stamps. A new list is not current; every call below that changes the list's items renews its stamp
 // (so it is no longer current); reads do not.
@@ -123,6 +133,7 @@ HOST_API void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* item, b
                                        bool customAvoidance, int avoidanceType, double draftAngle, bool ignoreHoles,
                                        CAMGEOM_hole_status_t holeStatus, const int orientation[2], int geomClass);
 HOST_API void CAMGEOM_delete_item(RING_header_s* list, RING_node_s* item);
+HOST_API void CAMGEOM_set_item_flag(RING_node_s* item, int flag);
 HOST_API void CAMGEOM_delete_all_items_in_list(RING_header_s* list);
 
 // Queries.

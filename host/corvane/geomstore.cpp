@@ -498,3 +498,33 @@ std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type)
 }
 
 void HOST_fail_next_geometry_io(int error) { g_failIo = error; }
+
+void NCGEOM_read_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int item, bool)
+{
+    if (!param || !list)
+        ERROR_raise("geomstore", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "NCGEOM_read_flow_cross_camgeom_list received no %s.",
+                    param ? "list" : "PARAM object");
+    const int n = param->ask_tag_array_count(item);
+    std::vector<tag_t> tags(static_cast<std::size_t>(n));
+    if (n > 0)
+        param->ask_tag_array(item, n, tags.data());
+    for (tag_t tag : tags)
+        if (TAG_ask_pointer_of_tag(tag))
+            CAMGEOM_init_item(list, CAMGEOM_create_item(list), tag, 0.0, CAMGEOM_HOLES_all, MATERIAL_SIDE_none);
+}
+
+void NCGEOM_write_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int item)
+{
+    if (!param)
+        ERROR_raise("geomstore", __LINE__, PARAM_ERROR_BAD_ARGUMENT,
+                    "NCGEOM_write_flow_cross_camgeom_list received no PARAM object.");
+    std::vector<tag_t> tags;
+    if (list)
+        for (RING_node_s* n = list->first; n; n = n->next)
+            tags.push_back(static_cast<const CAMGEOM_item_s*>(n->data)->entity);
+    std::string text = "[";
+    for (std::size_t i = 0; i < tags.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(tags[i]);
+    journal("NCGEOM_write_flow_cross_camgeom_list", corvane::NameOf(param), item, text + "]");
+    param->set_tag_array(item, static_cast<int>(tags.size()), tags.data());
+}

@@ -28,6 +28,13 @@ HOST_API void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* lis
 HOST_API tag_t NCGEOM_read_floor(PARAM* param, void*, void*);
 HOST_API void NCGEOM_write_floor(PARAM* param, tag_t floor); // journal "NCGEOM_write_floor(O, <tag>)"
 
+// Flow and cross curves of interpolated drive data, kept as the tags of a tag-array item (3034, 3035). The read
+// appends an item per stored tag that names an object (tolerance 0, every hole, no side); the last argument is not
+// used. The write stores the entities of the list's items (none for a null list) with set_tag_array, after the
+// journal line NCGEOM_write_flow_cross_camgeom_list(D, 3034, [<tags>]).
+HOST_API void NCGEOM_read_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int item, bool);
+HOST_API void NCGEOM_write_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int item);
+
 // Whether the stored geometry of some PARAM has an item of the entity.
 HOST_API bool CAMGEOM_is_item_referenced(tag_t entity);
 

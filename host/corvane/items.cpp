@@ -450,6 +450,28 @@ const Seed kItems[] = {
     {1753, PARAM_TYPE_LENGTH, true, "radial band width right"},
     {1754, PARAM_TYPE_LENGTH, true, "radial band width left"},
     {1792, PARAM_TYPE_TEXT, false, "user function environment variable"},
+    // Curve drive (the chains' cut feed, steps along the curves, start and end percentages) and the interpolated
+    // drive data (flow and cross curves, their method, the stepping, extensions, tolerances, tool position,
+    // directions, material side).
+    {69, PARAM_TYPE_FEED, true, "drive chain cut feed", -1, 17},
+    {1740, PARAM_TYPE_INT, true, "curve drive number of segments"},
+    {1741, PARAM_TYPE_INT, false, "curve drive step type"},
+    {1742, PARAM_TYPE_DOUBLE, true, "curve drive start percentage"},
+    {1743, PARAM_TYPE_DOUBLE, true, "curve drive end percentage"},
+    {1744, PARAM_TYPE_DOUBLE, true, "curve drive step tolerance"},
+    {3034, PARAM_TYPE_TAG_ARRAY, true, "flow curves"},
+    {3035, PARAM_TYPE_TAG_ARRAY, true, "cross curves"},
+    {3036, PARAM_TYPE_INT, false, "flow and cross curves stored"},
+    {1756, PARAM_TYPE_INT, false, "drive surface extension method"},
+    {1757, PARAM_TYPE_REAL_ARRAY, false, "drive surface extensions"},
+    {1758, PARAM_TYPE_INT, false, "drive surface cut direction"},
+    {1759, PARAM_TYPE_INT, false, "drive surface step method"},
+    {1761, PARAM_TYPE_DOUBLE, false, "drive surface step intol"},
+    {1762, PARAM_TYPE_DOUBLE, false, "drive surface step outtol"},
+    {1763, PARAM_TYPE_INT, false, "drive surface tool position"},
+    {1764, PARAM_TYPE_INT, false, "drive surface corner"},
+    {1765, PARAM_TYPE_INT, false, "drive surface stepover direction"},
+    {285, PARAM_TYPE_INT, false, "material side"},
     // Helical milling of holes: cut direction, the top and bottom offsets (an option and a value each,
     // the value a distance or a number of teeth), continuous cut, and the axial stepover of cylinder and
     // thread milling (the radial one shares the milling stepover items).
@@ -506,6 +528,54 @@ const Seed kItems[] = {
     {5721, PARAM_TYPE_INT, true, "cut between method"},
     {5766, PARAM_TYPE_INT, true, "simplify shapes"},
     {6132, PARAM_TYPE_INT, true, "maximum cut traverse between rough regions"},
+    // Cylinder and thread milling: the helix (pattern, its diameter choice and the one value that choice
+    // means, the advance per turn), cleanup passes and spring passes; the overlap and start angle of the moves.
+    {7229, PARAM_TYPE_INT, true, "overlap type"},
+    {7230, PARAM_TYPE_DOUBLE, true, "overlap value"},
+    {7231, PARAM_TYPE_DOUBLE, true, "start angle"},
+    {7233, PARAM_TYPE_INT, true, "spring passes"},
+    {7450, PARAM_TYPE_INT, true, "depth per revolution type"},
+    {7451, PARAM_TYPE_LENGTH, true, "axial distance per turn"},
+    {7452, PARAM_TYPE_INT, true, "helix diameter choice"},
+    {7453, PARAM_TYPE_LENGTH, true, "helix diameter value"},
+    {7454, PARAM_TYPE_INT, true, "cleanup passes"},
+    // Surface contouring: the projection type, and the cut levels of blade roughing and finishing with the
+    // geometry to finish.
+    {1700, PARAM_TYPE_INT, false, "projection type"},
+    {7111, PARAM_TYPE_INT, true, "blade cut levels depth mode"},
+    {7112, PARAM_TYPE_INT, true, "blade cut levels hub extensions"},
+    {7113, PARAM_TYPE_INT, true, "blade cut levels depth per cut"},
+    {7114, PARAM_TYPE_LENGTH, true, "blade cut levels distance"},
+    {7115, PARAM_TYPE_INT, true, "blade cut levels range depth"},
+    {7116, PARAM_TYPE_INT, true, "blade cut levels number of cuts"},
+    {7117, PARAM_TYPE_DOUBLE, true, "blade cut levels start percent"},
+    {7118, PARAM_TYPE_DOUBLE, true, "blade cut levels end percent"},
+    {7133, PARAM_TYPE_INT, false, "blade geometry to finish"},
+    // The geometry page: the floor (kept by the geometry store; reported changed as an item) and the
+    // feature set of the cut volumes.
+    {3007, PARAM_TYPE_TAG, false, "floor"},
+    {7362, PARAM_TYPE_TAG, true, "cut volume feature set"},
+    // Method groups: the cut method object, the turning stocks and the turning collision display toggle.
+    {4002, PARAM_TYPE_TAG, true, "cut method"},
+    {502, PARAM_TYPE_LENGTH, true, "face stock"},
+    {503, PARAM_TYPE_LENGTH, true, "radial stock"},
+    {2504, PARAM_TYPE_INT, true, "turning collision display toggle"},
+    {2505, PARAM_TYPE_LENGTH, true, "engage and retract minimum distance"},
+    // Orientation groups (the MCS is 59, the tool axis 280 and 1202, the lower limit 226): the RCS and its link,
+    // fixture offset, purpose and special output of the coordinate system, the clearance plane; the lathe work
+    // plane, its type and the WCS mapping of a turning orientation.
+    {41, PARAM_TYPE_LOGICAL, true, "link RCS to MCS"},
+    {60, PARAM_TYPE_TAG, true, "reference coordinate system"},
+    {62, PARAM_TYPE_INT, true, "fixture offset"},
+    {66, PARAM_TYPE_INT, true, "coordinate system purpose"},
+    {67, PARAM_TYPE_INT, true, "special output"},
+    {220, PARAM_TYPE_INT, true, "clearance plane mode"},
+    {1200, PARAM_TYPE_TAG, true, "clearance plane"},
+    {63, PARAM_TYPE_TAG, true, "lathe work plane"},
+    {64, PARAM_TYPE_INT, true, "lathe work plane type"},
+    {80, PARAM_TYPE_LENGTH, true, "WCS offset"},
+    {81, PARAM_TYPE_INT, true, "XC mapping"},
+    {82, PARAM_TYPE_INT, true, "YC mapping"},
     // Z-level and VAZL milling, and the tool shape a VAZL operation reads (the diameter is item 1000).
     {350, PARAM_TYPE_INT, true, "traverse level to level"},
     {400, PARAM_TYPE_INT, true, "roll tool over edges off"},

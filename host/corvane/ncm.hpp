@@ -3,6 +3,12 @@
 // traverse, approach and departure data. All of them are operation data, PARAMs the operation owns.
 #include "corvane/param.hpp"
 
+class OPR_data;
+namespace corvane {
+// Data and records made apart from the operation: the operation's, in its part.
+void AdoptOperationData(OPR_data* data, const OPR* operation);
+} // namespace corvane
+
 // A PARAM that an operation owns; et0148 names the operation.
 class HOST_API OPR_data : public PARAM {
 public:
@@ -13,6 +19,7 @@ public:
 
 private:
     friend class OPR;
+    friend void corvane::AdoptOperationData(OPR_data* data, const OPR* operation);
     friend void et0148(int count, const tag_t* data, tag_t* operations);
     tag_t m_operation = NULL_TAG;
 };
@@ -64,8 +71,43 @@ public:
     AppDepData* GetApproach() const;
     AppDepData* GetDeparture() const;
 
-    // Attributes, public for the registration rows: the data above in that order, owned.
+    // A record takes over the data it is given (null: none); the data it held before goes. Undoable.
+    void SetEngage(EngRetData* data);
+    void SetRetract(EngRetData* data);
+    void SetTraverse(TravData* data);
+    void SetApproach(AppDepData* data);
+    void SetDeparture(AppDepData* data);
+    // The object a record made by NcmFactory belongs to (recorded only; 0 until set and for ask_ncm's). Undoable.
+    tag_t AskOwner() const { return m_owner; }
+    void SetOwner(tag_t owner);
+
+    // Attributes, public for the registration rows: the data above in that order, owned; the owner.
     tag_t m_data[6] = {};
+    static VORN::OM::AttributeId m_ownerAttId;
+    tag_t m_owner = NULL_TAG;
+
+private:
+    void set_data(int slot, OPR_data* data);
+};
+
+// Records and data made apart from the operation, in its part, each knowing the operation (et0148). A record is
+// the operation's once OPR::set_ncm_records hands it over. A tag that names no operation raises
+// PARAM_ERROR_BAD_CLASS.
+class HOST_API NcmFactory {
+public:
+    static Ncm* Create(tag_t operation);
+};
+class HOST_API EngRetDataFactory {
+public:
+    static EngRetData* Create(tag_t operation);
+};
+class HOST_API AppDepDataFactory {
+public:
+    static AppDepData* Create(tag_t operation);
+};
+class HOST_API TravDataFactory {
+public:
+    static TravData* Create(tag_t operation);
 };
 
 } // namespace Cam

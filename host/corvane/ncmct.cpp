@@ -1,5 +1,7 @@
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
+#include "kelmora/part.hpp"
+#include "vetrix/kim.hpp"
 
 #include <map>
 
@@ -25,6 +27,11 @@ bool NCMCT_is_generic_machine(PARAM* group)
 }
 
 bool NCMCT_has_machine_for_isv() { return state().machineForIsv; }
+
+SIM_KIM_model* NCMCT_ask_initial_kim_of_setup()
+{
+    return SIM_KIM_ask_model(PART_ask_sim_module_root(CONTEXT_ask_work_part()));
+}
 
 void HOST_set_generic_machine(PARAM* group, bool generic)
 {

@@ -3,6 +3,7 @@
 #include "dostrel/om.hpp"
 
 class PARAM;
+class SIM_KIM_model;
 
 // Data of one component of the machine tool; the core owns it.
 struct NCMCT_comp_data_s;
@@ -12,6 +13,10 @@ struct NCMCT_comp_data_s;
 HOST_API bool NCMCT_is_generic_machine(PARAM* group);
 // Whether the setup has a kinematic machine for simulation (false until a test says otherwise).
 HOST_API bool NCMCT_has_machine_for_isv();
+
+// The kinematics model of the current setup's machine as it starts: the model of the work part's simulation
+// module (vetrix), null while it has none.
+HOST_API SIM_KIM_model* NCMCT_ask_initial_kim_of_setup();
 
 // Test surface, forgotten at the host reset.
 HOST_API void HOST_set_generic_machine(PARAM* group, bool generic);

@@ -14,6 +14,7 @@ CORVANE_DEFINE_KIND(PMOP_pl);
 CORVANE_DEFINE_KIND(PMOP_pm);
 CORVANE_DEFINE_KIND(PMOP_cv);
 CORVANE_DEFINE_KIND(PMOP_fb);
+CORVANE_DEFINE_KIND(PMOP_pme);
 CORVANE_DEFINE_KIND(PMOP_fc);
 CORVANE_DEFINE_KIND(PMOP_zl);
 CORVANE_DEFINE_KIND(PMOP_vazl);
@@ -27,9 +28,18 @@ CORVANE_DEFINE_KIND(TFOPR);
 CORVANE_DEFINE_KIND(TCDOPR);
 CORVANE_DEFINE_KIND(TTMOPR);
 CORVANE_DEFINE_KIND(TURN_mthd);
+CORVANE_DEFINE_KIND(TURN_orient);
 CORVANE_DEFINE_KIND(LMCOP);
 CORVANE_DEFINE_KIND(TTMOPR_item);
 CORVANE_DEFINE_KIND(MMCOP);
+CORVANE_DEFINE_KIND(TURN_bnd);
+
+void TURN_bnd::update_boundary(int first, int second)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"TURN_bnd::update_boundary", corvane::NameOf(this), 0, -1,
+                             std::to_string(first) + ", " + std::to_string(second)});
+}
 CORVANE_DEFINE_KIND(MEOP);
 
 namespace {

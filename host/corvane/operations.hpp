@@ -4,8 +4,21 @@
 
 #include <vector>
 
+struct RING_header_s;
+
 // Planar-type milling operations.
-CORVANE_DECLARE_KIND(PMOP, OPR, "VORN::PMOP");
+class HOST_API PMOP : public OPR {
+public:
+    using BaseKind = OPR;
+    static constexpr const char* ClassName = "VORN::PMOP";
+    static int ClassId;
+    PMOP(int a, void* b) : OPR(a, b) {}
+
+    // The core's geometry lists of the cut area (type 3008) and of the boundaries (type 3001); null until a test
+    // gives them (corvane/planar_axis.hpp).
+    RING_header_s* ask_cut_area_list() const;
+    RING_header_s* ask_boundary_list() const;
+};
 
 // The depth type of planar milling (item 236) and the top-off switch (item 315); the writes
 // go through set_int.
@@ -23,6 +36,8 @@ CORVANE_DECLARE_KIND(PMOP_pl, PMOP, "VORN::PMOP_pl");
 CORVANE_DECLARE_KIND(PMOP_pm, PMOP_pl, "VORN::PMOP_pm");
 CORVANE_DECLARE_KIND(PMOP_cv, PMOP, "VORN::PMOP_cv");
 CORVANE_DECLARE_KIND(PMOP_fb, PMOP, "VORN::PMOP_fb");
+// Planar milling by the newer processor: a planar operation, no PMOP_pm.
+CORVANE_DECLARE_KIND(PMOP_pme, PMOP_pl, "VORN::PMOP_pme");
 // True for a planar milling operation (PMOP_pm or a kind of it); false for any other PARAM and null.
 HOST_API bool PMOP_is_planar_milling(const PARAM* param);
 // Planar-type operations that cut in ranges of depth besides cavity milling: Z-level, variable-axis Z-level
@@ -150,12 +165,26 @@ CORVANE_DECLARE_KIND(TCDOPR, TOPR, "VORN::TCDOPR");
 CORVANE_DECLARE_KIND(TTMOPR, TOPR, "VORN::TTMOPR");
 // The turning method group.
 CORVANE_DECLARE_KIND(TURN_mthd, NCGRP, "VORN::TURN_mthd");
+// The orientation group of a lathe setup.
+CORVANE_DECLARE_KIND(TURN_orient, NCGRP, "VORN::TURN_orient");
 // Lathe machine-control operations: an OPR, not a TOPR.
 CORVANE_DECLARE_KIND(LMCOP, OPR, "VORN::LMCOP");
 // One move of a teach-mode turning operation: a PARAM of its own, neither operation nor group.
 CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
+
+// The turning boundary, a geometry group.
+class HOST_API TURN_bnd : public NCGRP {
+public:
+    using BaseKind = NCGRP;
+    static constexpr const char* ClassName = "VORN::TURN_bnd";
+    static int ClassId;
+    TURN_bnd(int a, void* b) : NCGRP(a, b) {}
+    // Brings the boundary up to date before its spun outlines are read; here it only records the call, in the
+    // journal as "TURN_bnd::update_boundary(B, <first>, <second>)".
+    void update_boundary(int first, int second);
+};
 
 class MEOP;
 class OLDOPR;

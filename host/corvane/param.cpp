@@ -1,8 +1,10 @@
 #include "param.hpp"
 #include "corvane/operations.hpp"
+#include "trevalt/dpm.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "pellarn/taxps.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -1284,12 +1286,22 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     // A surface-contouring operation's drive data.
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);
+        out += HOST_taxps_text(param, tags);
         out += " dpm type=" + std::to_string(s->m_dpmType) + " dpm=";
         if (TAG_ask_pointer_of_tag(s->m_dpm)) {
             out += std::to_string(s->m_dpm);
             if (tags)
                 tags->push_back(s->m_dpm);
         }
+    }
+    // The projection that drive data hold; the direction object among the tags.
+    if (OM::IsSubClass(param->GetClassId(), DPM::ClassId)) {
+        const auto* d = static_cast<const DPM*>(param);
+        out += " proj point=" + hex(d->m_projPoint[0]) + "," + hex(d->m_projPoint[1]) + "," + hex(d->m_projPoint[2]) +
+               " direction=" + hex(d->m_projDirection[0]) + "," + hex(d->m_projDirection[1]) + "," +
+               hex(d->m_projDirection[2]) + " vec=" + std::to_string(d->m_projVec);
+        if (tags && TAG_ask_pointer_of_tag(d->m_projVec))
+            tags->push_back(d->m_projVec);
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

@@ -221,6 +221,9 @@ public:
     bool ask_inherit_parent(int index, PARAM** parent) const;
     PARAM* ask_parent() const;
     PARAM* ask_parent_of_kind(int kind) const;
+    // Every object whose parent chain passes through this one, in the order they were made, in a host-heap
+    // array the caller frees with SM_free (null when none); returns their number (corvane/group_members.cpp).
+    int ask_objects_below(PARAM*** objects) const;
 
     // Commit forms: the value is written; the flag says the caller found it equal to the stored one.
     void commit_int(int index, bool unchanged, int value);
@@ -245,6 +248,7 @@ public:
     void set_value_mode(int index, int mode);
     // Each item inherited again, as remove_local_value does.
     void revert_items_to_inherited(int count, const int* items);
+    void revert_to_inherited(int index) { remove_local_value(index); }
     void note_item_change(int kind, int index) { notify_item_changed(kind, index); }
     tag_t ask_object_tag() const { return GetObjectTag(); }
     using VORN::OM::TaggedObject::ask_tag;
@@ -425,6 +429,12 @@ public:
     // The non-cutting-move object of a kind (0 default, 1 initial, 2 final, 3 against check geometry, 4 within
     // levels or regions; null for others), made on first use (corvane/ncm.hpp).
     Cam::Ncm* ask_ncm(int kind) const;
+    // The record of an index as ask_ncm's kind, null while the operation has none: none is made.
+    Cam::Ncm* ask_ncm_record(int index) const;
+    // The operation takes records (from Cam::NcmFactory) as its records 0 to count - 1; a null one leaves that
+    // index as it is. Records 1 on inherit from record 0 and their data from its data, as ask_ncm's do, and
+    // take the names ask_ncm gives. Undoable.
+    void set_ncm_records(int count, Cam::Ncm* const* records);
     CUTTER* ask_reference_tool() const;
     void set_reference_tool(CUTTER* tool);
     void SetPathGenerated(bool generated);

@@ -7,6 +7,7 @@ int MACH__checking_level = 0;
 namespace {
 std::vector<HOST_Report> g_assertions;
 std::vector<HOST_Report> g_notes;
+std::vector<std::string> g_logLines;
 
 std::string vformat(const char* format, va_list args)
 {
@@ -74,10 +75,20 @@ void ERROR_note(const char* file, int line, const char* format, ...)
     va_end(args);
 }
 
+void ERROR_lprintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    g_logLines.push_back(vformat(format, args));
+    va_end(args);
+}
+
 const std::vector<HOST_Report>& HOST_assertions() { return g_assertions; }
 const std::vector<HOST_Report>& HOST_notes() { return g_notes; }
+const std::vector<std::string>& HOST_log_lines() { return g_logLines; }
 void HOST_clear_reports()
 {
     g_assertions.clear();
     g_notes.clear();
+    g_logLines.clear();
 }

@@ -43,6 +43,8 @@ constexpr int ERROR_INTERNAL_NUMBER = 1990000;
 HOST_API void ERROR_assertion_failed(const char* file, int line, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 HOST_API void ERROR_note(const char* file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// A line of the host's error log, without a source position.
+HOST_API void ERROR_lprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Internal checks report only above level 0; tests set it.
 HOST_API extern int MACH__checking_level;
@@ -55,4 +57,6 @@ struct HOST_Report {
 };
 HOST_API const std::vector<HOST_Report>& HOST_assertions();
 HOST_API const std::vector<HOST_Report>& HOST_notes();
+// What ERROR_lprintf wrote, one text per call; cleared with the reports.
+HOST_API const std::vector<std::string>& HOST_log_lines();
 HOST_API void HOST_clear_reports();

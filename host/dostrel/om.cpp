@@ -1083,6 +1083,13 @@ tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId)
     return tag;
 }
 
+OM::Object* OM_check_ptr_class(const char* file, int line, OM::Object* object, int classId)
+{
+    if (object && (!OM_valid_pointer(object) || !OM::IsSubClass(object->GetClassId(), classId)))
+        ERROR_raise(file, line, OM::ErrorWrongClass, "Object is not of class %s.", OM_ask_class_name(classId));
+    return object;
+}
+
 bool OM_valid_pointer(const void* pointer)
 {
     if (!pointer)
@@ -1347,13 +1354,16 @@ std::vector<int (*)(tag_t, int)>& referenceCounters()
 
 void OM_add_reference_counter(int (*counter)(tag_t, int)) { referenceCounters().push_back(counter); }
 
-int OM_count_referencing_top_objects(const OM::Object* object, int classId)
+namespace {
+// The live objects of the class that refer to the object through a reference attribute, each once, in
+// the manager's order.
+std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classId)
 {
+    std::vector<OM::Object*> found;
     if (!object)
-        return 0;
+        return found;
     Manager& m = Manager::get();
     const tag_t tag = object->GetObjectTag();
-    int count = 0;
     for (OM::Object* o : m.objects) {
         if (!o || !m.isSub(o->GetClassId(), classId))
             continue;
@@ -1370,14 +1380,34 @@ int OM_count_referencing_top_objects(const OM::Object* object, int classId)
                 n = v->length;
             }
             if (tags && std::find(tags, tags + n, tag) != tags + n) {
-                ++count;
+                found.push_back(o);
                 break;
             }
         }
     }
+    return found;
+}
+} // namespace
+
+int OM_count_referencing_top_objects(const OM::Object* object, int classId)
+{
+    if (!object)
+        return 0;
+    int count = static_cast<int>(referencingObjects(object, classId).size());
     for (auto counter : referenceCounters())
-        count += counter(tag, classId);
+        count += counter(object->GetObjectTag(), classId);
     return count;
+}
+
+int OM_ask_referencing_top_objects(const OM::Object* object, int classId, OM::Object*** objects)
+{
+    std::vector<OM::Object*> found = referencingObjects(object, classId);
+    *objects = nullptr;
+    if (!found.empty()) {
+        *objects = static_cast<OM::Object**>(SM_alloc(found.size() * sizeof(OM::Object*)));
+        std::copy(found.begin(), found.end(), *objects);
+    }
+    return static_cast<int>(found.size());
 }
 
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }

@@ -308,6 +308,8 @@ inline VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
 HOST_API const char* OM_ask_class_name(int classId);
 HOST_API int OM_ask_class_id(const char* className); // 0 when not registered
 HOST_API tag_t OM_check_tag_class(const char* file, int line, tag_t tag, int classId);
+// The pointer form: null passes; an object of another class raises 580106 (a pointer that names no live object too).
+HOST_API VORN::OM::Object* OM_check_ptr_class(const char* file, int line, VORN::OM::Object* object, int classId);
 HOST_API void OM_delete_object(VORN::OM::Object* object);
 // Whether the pointer is a live object of the manager; it need not point to one (a scan, for checks only).
 HOST_API bool OM_valid_pointer(const void* pointer);
@@ -344,6 +346,9 @@ HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::O
 // reference attribute, arrays of references included, or hold it where another host library counts
 // (OM_add_reference_counter: the parameter sets whose own tag items hold it); each referring object counts once.
 HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
+// Those objects themselves (parameter sets that hold it in items are not among them), by tag slot, in a host-heap
+// array the caller frees with SM_free (null when none); returns their number.
+HOST_API int OM_ask_referencing_top_objects(const VORN::OM::Object* object, int classId, VORN::OM::Object*** objects);
 
 // Object-manager strings of text attributes.
 HOST_API char* OM_create_string(const char* text);

@@ -84,6 +84,12 @@ void RING_delete(RING_header_s* list)
     list->data = nullptr;
 }
 
+void RING_delete_all_nodes(RING_header_s* list)
+{
+    while (list && list->first)
+        hambry::Unlink(list->first);
+}
+
 RING_node_s* hambry::Append(RING_header_s* ring, void* data)
 {
     auto* node = inPool<RING_node_s>(ring->pool);

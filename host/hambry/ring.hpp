@@ -37,6 +37,8 @@ HOST_API void RING_put_node_app_data(RING_node_s* node, int key, void* data);
 // Deletes a list: one made with its own pool (hambry::NewOwnRing) goes with the pool, everything of it freed;
 // a list in a pool it shares is only emptied (its nodes stay in the pool until the pool goes). Null: nothing.
 HOST_API void RING_delete(RING_header_s* list);
+// Takes every node out of the list; their memory stays in the pool. Null: nothing.
+HOST_API void RING_delete_all_nodes(RING_header_s* list);
 
 // Test surface: calls of APP_DATA__ask_app_data since the reset.
 HOST_API int HOST_app_data_queries();

@@ -22,7 +22,7 @@ OM::ClassAttributeStruct g_rows[] = {
                 kTagArray, OM::FlagTextOrArray),
 };
 OM::ClassRegistrant* const g_feature =
-    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_rows, "VORN::OM::TaggedObject",
+    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_rows, "VORN::Cam::Feature",
                             "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<NCFEAT>, OM::HostSizeOf<NCFEAT>, nullptr,
                             nullptr);
 

@@ -1,13 +1,14 @@
 #pragma once
 // Machining features: each keeps, per operation that machines it, its own start and end events.
-#include "dostrel/om.hpp"
+#include "hestor/feature_set.hpp"
 
 class PARAM;
 class PATH_entity;
 
-class HOST_API NCFEAT : public VORN::OM::TaggedObject {
+// A feature of the model (Cam::Feature): a set holds it, an in-process feature wraps it.
+class HOST_API NCFEAT : public Cam::Feature {
 public:
-    NCFEAT(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    NCFEAT(int a, void* b) : Cam::Feature(a, b) {}
     static int ClassId;
     static VORN::OM::AttributeId m_startOpsAttId, m_startEventsAttId, m_endOpsAttId, m_endEventsAttId;
 

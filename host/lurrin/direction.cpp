@@ -38,17 +38,30 @@ public:
     }
 };
 const bool g_registered = (ZELTA::ClassInitializer::RegisterInterface("Direction", false, new Direction), true);
-} // namespace
 
-tag_t DIRR::make_copy() const { return DIRR_create_doubles(NULL_TAG, 0, m_origin, m_vector); }
 
-tag_t DIRR_create_doubles(tag_t, int, const double origin[3], const double vector[3])
+// Directions DIRR_create_doubles made since the host reset; copies and the test's own are not counted.
+int g_directionsMade = 0;
+const bool g_directionsMadeReset = (HOST_on_reset([] { g_directionsMade = 0; }), true);
+
+tag_t makeDirection(const double origin[3], const double vector[3])
 {
     auto* d = static_cast<DIRR*>(OM::ObjectFactory::CreateObject(DIRR::ClassId, 1, nullptr));
     std::copy(origin, origin + 3, d->m_origin);
     std::copy(vector, vector + 3, d->m_vector);
     return d->GetObjectTag();
 }
+} // namespace
+
+tag_t DIRR::make_copy() const { return makeDirection(m_origin, m_vector); }
+
+tag_t DIRR_create_doubles(tag_t, int, const double origin[3], const double vector[3])
+{
+    ++g_directionsMade;
+    return makeDirection(origin, vector);
+}
+
+int HOST_directions_made() { return g_directionsMade; }
 
 void DIRR_ask_direction(tag_t tag, double vector[3])
 {
@@ -58,7 +71,7 @@ void DIRR_ask_direction(tag_t tag, double vector[3])
 
 tag_t HOST_create_direction(std::array<double, 3> origin, std::array<double, 3> vector)
 {
-    return DIRR_create_doubles(NULL_TAG, 0, origin.data(), vector.data());
+    return makeDirection(origin.data(), vector.data());
 }
 
 void HOST_set_direction(tag_t tag, std::array<double, 3> origin, std::array<double, 3> vector)

@@ -28,6 +28,8 @@ public:
 };
 
 // Test surface.
+// The directions DIRR_create_doubles made since the host reset.
+HOST_API int HOST_directions_made();
 HOST_API tag_t HOST_create_direction(std::array<double, 3> origin, std::array<double, 3> vector);
 // Moves or turns a direction in place; undo-logged.
 HOST_API void HOST_set_direction(tag_t direction, std::array<double, 3> origin, std::array<double, 3> vector);

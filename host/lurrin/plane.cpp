@@ -47,6 +47,7 @@ void record(const char* call, tag_t tag, const char* value = nullptr)
 class PlaneService : public IPlaneService {
 public:
     PLANE_copy_s Copy(tag_t tag) override { return {ostrane::CopySmartObject(tag)}; }
+    void Prepare(tag_t tag) override { record("Plane.Prepare", tag); }
 };
 
 class PlaneQueries : public IPlane {

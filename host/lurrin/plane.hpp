@@ -34,6 +34,9 @@ struct PLANE_copy_s {
 class HOST_API IPlaneService : public ZELTA::Interface {
 public:
     virtual PLANE_copy_s Copy(tag_t plane) = 0;
+    // Readies an object without smart-object parameters for use as a plane; here it only records the call, in
+    // the journal as "Plane.Prepare(<tag>)".
+    virtual void Prepare(tag_t object) = 0;
 };
 
 // "IPlane" (unjournalled): origin and normal of a plane; a tag that names no plane raises 580106.

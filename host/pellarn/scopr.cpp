@@ -1,6 +1,7 @@
 #include "pellarn/scopr.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "trevalt/dpmcv.hpp"
 
 #include <array>
 #include <cstdio>
@@ -134,6 +135,65 @@ void SCOPR_set_bnd_dir(PARAM* param, bool reversed)
     if (OM::UndoActive())
         OM::UndoRecord(new DpmFieldUndo<DPMRC, int>(dpm, dpm->m_bndDir, [](DPMRC* d, const int& dir) { d->m_bndDir = dir; }));
     dpm->m_bndDir = reversed ? 1 : 0;
+}
+
+namespace {
+
+std::string triple(const double v[3])
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", v[0], v[1], v[2]);
+    return text;
+}
+
+// Three doubles of drive data, journalled and put back by an undo.
+template <double (DPM::*Field)[3]>
+void setProjTriple(PARAM* param, const char* call, const double value[3])
+{
+    DPM* dpm = dataOf<DPM>(param, call);
+    journal(call, param, triple(value));
+    if (!dpm)
+        return;
+    double* at = dpm->*Field;
+    if (OM::UndoActive()) {
+        std::array<double, 3> before;
+        std::copy(at, at + 3, before.begin());
+        using Undo = DpmFieldUndo<DPM, std::array<double, 3>>;
+        OM::UndoRecord(new Undo(dpm, before, [](DPM* d, const std::array<double, 3>& v) {
+            std::copy(v.begin(), v.end(), d->*Field);
+        }));
+    }
+    std::copy(value, value + 3, at);
+}
+
+} // namespace
+
+void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction)
+{
+    DPM* dpm = dataOf<DPM>(param, "SCOPR_set_proj_vec_tag");
+    journal("SCOPR_set_proj_vec_tag", param, std::to_string(direction));
+    if (!dpm)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(
+            new DpmFieldUndo<DPM, tag_t>(dpm, dpm->m_projVec, [](DPM* d, const tag_t& t) { d->m_projVec = t; }));
+    dpm->m_projVec = direction;
+}
+
+void SCOPR_set_proj_point(PARAM* param, const double point[3])
+{
+    setProjTriple<&DPM::m_projPoint>(param, "SCOPR_set_proj_point", point);
+}
+
+void SCOPR_set_proj_direction(PARAM* param, const double direction[3])
+{
+    setProjTriple<&DPM::m_projDirection>(param, "SCOPR_set_proj_direction", direction);
+}
+
+CMEM_pool_t SCOPR_ask_op_pool(PARAM* param)
+{
+    DPMCV* dpm = dataOf<DPMCV>(param, "SCOPR_ask_op_pool");
+    return dpm ? dpm->Pool() : nullptr;
 }
 
 // The drive data go with the operation, before its own clean-up.

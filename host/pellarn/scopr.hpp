@@ -2,6 +2,7 @@
 // The contouring services on surface-contouring operations (SCOPR, corvane/operations.hpp): their drive data
 // (trevalt/dpm.hpp), and the flow-cut containment.
 #include "corvane/operations.hpp"
+#include "hambry/cmem.hpp"
 #include "trevalt/dpm.hpp"
 
 // Each raises PARAM_ERROR_BAD_ARGUMENT without a PARAM and PARAM_ERROR_BAD_CLASS for one that is no SCOPR.
@@ -15,6 +16,15 @@ HOST_API void SCOPR_change_dpm(PARAM* param, int type);
 // when it has no data of that kind. Undoable; journal SCOPR_set_center(O, (x, y, z)), SCOPR_set_bnd_dir(O, 1).
 HOST_API void SCOPR_set_center(PARAM* param, const double center[3]);
 HOST_API void SCOPR_set_bnd_dir(PARAM* param, bool reversed);
+// The projection of the operation's drive data (DPM_ask_proj_*): the direction object, the point, the direction;
+// nothing without data. Undoable; journal SCOPR_set_proj_vec_tag(O, 12), SCOPR_set_proj_point(O, (x, y, z)),
+// SCOPR_set_proj_direction(O, (x, y, z)).
+HOST_API void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction);
+HOST_API void SCOPR_set_proj_point(PARAM* param, const double point[3]);
+HOST_API void SCOPR_set_proj_direction(PARAM* param, const double direction[3]);
+// The pool the operation keeps the lists of its drive data in: its curve drive data's (trevalt/dpmcv.hpp); null
+// for other data or none.
+HOST_API CMEM_pool_t SCOPR_ask_op_pool(PARAM* param);
 
 namespace Cam {
 // The containment of a flow cut: a PARAM without the contouring method item.

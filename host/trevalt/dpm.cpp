@@ -1,4 +1,6 @@
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmcv.hpp"
+#include "trevalt/dpmtp.hpp"
 #include "dostrel/error.hpp"
 
 #include <algorithm>
@@ -19,8 +21,11 @@ struct DpmKind {
 };
 const DpmKind kDpmKinds[] = {
     {30, &DPMSA::ClassId},
+    {35, &DPMSA::ClassId},
     {60, &DPMRC::ClassId},
     {70, &DPMSP::ClassId},
+    {20, &DPMCV::ClassId},
+    {50, &DPMTP::ClassId},
 };
 
 template <class Kind>
@@ -49,4 +54,33 @@ void DPMSP_ask_center(DPMSP* dpm, double center[3])
 {
     const double* c = checked(dpm, "DPMSP_ask_center")->m_center;
     std::copy(c, c + 3, center);
+}
+
+void DPM_ask_proj_point(DPM* dpm, double point[3])
+{
+    const double* p = checked(dpm, "DPM_ask_proj_point")->m_projPoint;
+    std::copy(p, p + 3, point);
+}
+
+void DPM_ask_proj_direction(DPM* dpm, double direction[3])
+{
+    const double* d = checked(dpm, "DPM_ask_proj_direction")->m_projDirection;
+    std::copy(d, d + 3, direction);
+}
+
+tag_t DPM_ask_proj_vec(DPM* dpm) { return checked(dpm, "DPM_ask_proj_vec")->m_projVec; }
+
+TAXDS_s* DPMSA_ask_taxds(DPMSA* dpm)
+{
+    std::optional<TAXDS_s>& taxds = checked(dpm, "DPMSA_ask_taxds")->m_taxds;
+    return taxds ? &*taxds : nullptr;
+}
+
+void HOST_set_taxds_type(DPMSA* dpm, int type)
+{
+    std::optional<TAXDS_s>& taxds = checked(dpm, "HOST_set_taxds_type")->m_taxds;
+    if (type < 0)
+        taxds.reset();
+    else
+        taxds = TAXDS_s{type};
 }

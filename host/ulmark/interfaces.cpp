@@ -23,7 +23,17 @@ std::vector<tag_t>& listed()
     static auto* l = new std::vector<tag_t>;
     return *l;
 }
-const bool g_resetHook = (HOST_on_reset([] { listed().clear(); }), true);
+std::vector<std::string>& featureCalls()
+{
+    static auto* c = new std::vector<std::string>;
+    return *c;
+}
+
+const bool g_resetHook = (HOST_on_reset([] {
+                              listed().clear();
+                              featureCalls().clear();
+                          }),
+                          true);
 
 PARAM* camObject(tag_t tag)
 {
@@ -67,10 +77,28 @@ public:
     }
 };
 
+class FeaturesFeature : public IFeaturesFeature {
+public:
+    void Highlight(tag_t volume, int mode) override
+    {
+        add("Highlight", std::to_string(volume) + ", " + std::to_string(mode));
+    }
+    void Register(tag_t volume) override { add("Register", std::to_string(volume)); }
+
+private:
+    static void add(const char* operation, const std::string& arguments)
+    {
+        if (HOST_journal_on())
+            HOST_journal_record({std::string("Features.Feature.") + operation, "", 0, -1, arguments});
+        featureCalls().push_back(std::string(operation) + "(" + arguments + ")");
+    }
+};
+
 const bool g_registered = [] {
     ZELTA::ClassInitializer::RegisterInterface("Information", true, new Information);
     ZELTA::ClassInitializer::RegisterInterface("IKVAROObject", true, new KvaroObject);
     ZELTA::ClassInitializer::RegisterInterface("ObjectList", false, new ObjectList);
+    ZELTA::ClassInitializer::RegisterInterface("Features.Feature", true, new FeaturesFeature);
     return true;
 }();
 
@@ -94,3 +122,4 @@ void ClassInitializer::RegisterInterface(const char* name, bool journalled, Inte
 } // namespace ZELTA
 
 const std::vector<tag_t>& HOST_listed_objects() { return listed(); }
+const std::vector<std::string>& HOST_features_feature_calls() { return featureCalls(); }

@@ -4,6 +4,7 @@
 #include "dostrel/om.hpp"
 #include "dostrel/text.hpp"
 
+#include <string>
 #include <vector>
 
 namespace ZELTA {
@@ -44,5 +45,16 @@ public:
     virtual tag_t GetObject(tag_t list, int index) = 0;
 };
 
+// "Features.Feature": operations on the volume of a feature given by its tag. Each call is recorded, and
+// journalled as "Features.Feature.Highlight(<tag>, <mode>)" and "Features.Feature.Register(<tag>)".
+class HOST_API IFeaturesFeature : public ZELTA::Interface {
+public:
+    virtual void Highlight(tag_t volume, int mode) = 0;
+    // Makes a volume just made known to the automation layer.
+    virtual void Register(tag_t volume) = 0;
+};
+
 // Test surface: the objects listed so far, in order.
 HOST_API const std::vector<tag_t>& HOST_listed_objects();
+// The calls through "Features.Feature" so far, in order, as "Highlight(<tag>, <mode>)" and "Register(<tag>)".
+HOST_API const std::vector<std::string>& HOST_features_feature_calls();

@@ -83,6 +83,13 @@ void SIM_KIM_update_param_item(PARAM* group)
         HOST_journal_record({"SIM_KIM_update_param_item", group ? corvane::NameOf(group) : "", 0, -1, ""});
 }
 
+void SIM_KIM_remount_parametric_turning_tools(SIM_KIM_model* model, PARAM* orientation)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"SIM_KIM_remount_parametric_turning_tools", orientation ? corvane::NameOf(orientation) : "",
+                             0, -1, model ? "model" : "none"});
+}
+
 void HOST_set_kim_model(tag_t part, bool loaded)
 {
     if (loaded)

@@ -34,6 +34,10 @@ HOST_API SIM_KIM_component* SIM_KIM_find_k_comp_of_pyx_device(SIM_KIM_model* mod
 // Takes the group's items over into the model; journalled as SIM_KIM_update_param_item(<group>).
 HOST_API void SIM_KIM_update_param_item(PARAM* group);
 
+// Mounts the parametric turning tools of the model again after the orientation's work plane may have changed.
+// Journalled as SIM_KIM_remount_parametric_turning_tools(<orientation>, model) (none for a null model).
+HOST_API void SIM_KIM_remount_parametric_turning_tools(SIM_KIM_model* model, PARAM* orientation);
+
 // Test surface, forgotten at the host reset: a part's simulation module with a kinematic model, and components
 // of the model (a pocket and a device alike) for groups.
 HOST_API void HOST_set_kim_model(tag_t part, bool loaded);

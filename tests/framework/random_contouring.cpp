@@ -1,15 +1,34 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the surface-contouring operation
 // and its drive methods.
+#include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_DPMItpBuilder.hpp"
+#include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
+#include "contouring/CamBuilder_DmCurveBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
+#include "contouring/CamBuilder_DmTpBuilder.hpp"
+#include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
+#include "contouring/CamBuilder_DriveChainListBuilder.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
+#include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
+#include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
+#include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
 #include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "corvane/clsf.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "kelmora/list.hpp"
+#include "lurrin/direction.hpp"
+#include "ostrane/section.hpp"
+#include "pellarn/itp.hpp"
 #include "pellarn/scopr.hpp"
 #include "support/random_program.hpp"
+#include "trevalt/dpmcv.hpp"
+#include "trevalt/dpmitp.hpp"
+#include "trevalt/dpmtp.hpp"
 
 namespace {
 
@@ -52,9 +71,111 @@ PARAM* Contouring(Program& p)
     return param;
 }
 
+// A section of the program's model, which the program deletes at its end when nothing reaches it.
+SC_section* Section(Program& p)
+{
+    SC_section* section = HOST_create_section({p.Tag(), p.Tag()});
+    p.TakeOver(section);
+    return section;
+}
+
+// A contouring operation of the code with its drive data half of the time (curve data with sections, a CLSF
+// with paths for the tool-path drive); else as Contouring.
+PARAM* DriveOf(Program& p, int code)
+{
+    if (p.Chance(50))
+        return Contouring(p);
+    PARAM* param = HOST_create_param(SCOPR::ClassId, "SC", nullptr);
+    SCOPR_change_dpm(param, code);
+    param->set_int(373, 0);
+    p.TakeOver(param);
+    if (auto* curves = dynamic_cast<DPMCV*>(SCOPR_ask_dpm(param))) {
+        std::vector<tag_t> points;
+        for (int i = p.Pick(4); i > 0; --i) {
+            SC_section* section = Section(p);
+            CUTAPP_data_s* data = HOST_dpmcv_add_section(curves, section->GetObjectTag());
+            data->customFeed = p.Bool();
+            data->feedValue = p.Double();
+            data->feedUnit = p.Int();
+            data->cutDir = p.Int();
+            points.push_back(p.Chance(80) ? section->m_members[0] : p.Tag());
+        }
+        HOST_dpmcv_set_taxds(curves, p.Chance(70) ? 60 : p.Int(), points);
+    }
+    if (code == 50 && p.Chance(70)) {
+        std::vector<HOST_ClsfRecord> records;
+        for (int i = p.Pick(70); i > 0; --i)
+            records.push_back({p.Chance(90) ? 6 + p.Pick(2) : p.Int(), p.Chance(50) ? 10.0 * p.Pick(4) : p.Double(),
+                               p.Chance(10), p.Chance(3)});
+        HOST_script_clsf({{"P1", records}, {"P2", {}}});
+    }
+    return param;
+}
+
+// Interpolated drive data with stored or extractable curves, which the program deletes at its end when
+// nothing reaches it.
+PARAM* DriveSurface(Program& p)
+{
+    if (PARAM* d = p.Live<PARAM>(DPMITP::ClassId); d && p.Chance(60))
+        return d;
+    if (p.Chance(10))
+        return p.Param();
+    auto* d = static_cast<DPMITP*>(HOST_create_param(DPMITP::ClassId, "DI", nullptr));
+    p.TakeOver(d);
+    if (p.Chance(80))
+        d->set_int(291, 30);
+    d->set_int(3036, p.Chance(50) ? 1 : p.Int());
+    d->set_int(1763, p.Chance(80) ? 1 + 2 * p.Pick(3) : p.Int());
+    d->set_int(270, p.Pick(6));
+    if (p.Chance(50)) {
+        const tag_t stored[2] = {Section(p)->GetObjectTag(), p.Tag()};
+        d->set_tag_array(3034, 2, stored);
+        d->set_tag_array(3035, 1, stored);
+    }
+    if (p.Chance(50)) {
+        HOST_dpmitp_set_drive_geometry(d, {p.Tag()}, p.Bool());
+        HOST_script_curve_mesh(p.Chance(70) ? DPMITP_chains{{p.Tag()}, {p.Tag(), p.Tag()}} : DPMITP_chains{},
+                               p.Chance(50) ? DPMITP_chains{{p.Tag()}} : DPMITP_chains{});
+    }
+    if (p.Chance(30))
+        HOST_fail_drive_path(d, 1990000 + p.Pick(3));
+    return d;
+}
+
+bool IsSection(const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), SC_section::ClassId); }
+
 CB::SurfaceContourBuilder* Owner(Program& p)
 {
     return p.Live<CB::SurfaceContourBuilder>(CB::SurfaceContourBuilderClassId);
+}
+
+// A contouring operation as above, or now and then a new one with a projection in its drive data, tool-axis
+// data of surface-area data, a projection type, a fixed axis or the subtype whose default type is 1.
+PARAM* Projected(Program& p)
+{
+    if (!p.Chance(40))
+        return Contouring(p);
+    auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "SP", nullptr));
+    p.TakeOver(s);
+    SCOPR_change_dpm(s, DriveCode(p));
+    s->set_int(373, p.Chance(80) ? 0 : 10);
+    if (DPM* dpm = SCOPR_ask_dpm(s)) {
+        const double v[3] = {p.Double(), p.Double(), p.Double()}, y[3] = {0, 1, 0};
+        SCOPR_set_proj_point(s, v);
+        SCOPR_set_proj_direction(s, p.Chance(50) ? v : y);
+        if (p.Chance(30)) {
+            const tag_t direction = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+            p.TakeOver(TAG_ask_pointer_of_tag(direction)->AsTaggedObject());
+            SCOPR_set_proj_vec_tag(s, direction);
+        }
+        if (VORN::OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId))
+            HOST_set_taxds_type(static_cast<DPMSA*>(dpm), p.Chance(50) ? 12 : p.Pick(14) - 1);
+    }
+    s->set_int(1700, p.Chance(80) ? p.Pick(12) : p.Int());
+    HOST_set_fixed_taxis(s, p.Bool());
+    if (p.Chance(30))
+        HOST_set_subtype(s, 211);
+    return s;
 }
 
 const bool g_contouring = mtest::random::Register({
@@ -139,6 +260,57 @@ const bool g_contouring = mtest::random::Register({
              b->GetDpmrcBoundaryDir(), b->GetDpmrcBoundaryRightBuilder(), b->GetDpmrcBoundaryLeftBuilder();
          }),
      }},
+    {"ProjVecCiBuilder", &CB::ProjVecCiBuilderClassId,
+     [](Program& p) -> Object* {
+         JAX_BASE_BUILDER* owner = p.Chance(70) ? Owner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId);
+         return CB::ProjVecCiBuilderFactory::Create(Projected(p), owner);
+     },
+     {
+         On<CB::ProjVecCiBuilder>("SetDpmProjType", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetDpmProjType(p.Enum<CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types>(10));
+         }),
+         On<CB::ProjVecCiBuilder>("SetDriveMethodOption", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetDriveMethodOption(p.Enum<CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types>(18));
+         }),
+         On<CB::ProjVecCiBuilder>("CheckProjectVector",
+                                  [](Program&, CB::ProjVecCiBuilder* b) { b->CheckProjectVector(); }),
+         On<CB::ProjVecCiBuilder>("SetCopies", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetScMethod(p.Chance(80) ? 10 * p.Pick(2) : p.Int());
+             b->SetDriveMethod(DriveCode(p));
+         }),
+         On<CB::ProjVecCiBuilder>("SetObjects", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetPoint(p.Tag());
+             b->SetVector(p.Tag());
+         }),
+         On<CB::ProjVecCiBuilder>("SetParentBuilder", [](Program& p, CB::ProjVecCiBuilder* b) {
+             b->SetParentBuilder(p.Chance(70) ? Owner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId));
+         }),
+         On<CB::ProjVecCiBuilder>("Getters", [](Program&, CB::ProjVecCiBuilder* b) {
+             b->GetDpmProjType(), b->GetDriveMethodOption(), b->GetScMethod(), b->GetDriveMethod(), b->GetPoint(),
+                 b->GetVector(), b->GetParentBuilder();
+         }),
+     }},
+    {"BladeCutLevels", &CB::BladeCutLevelsClassId,
+     [](Program& p) -> Object* { return CB::BladeCutLevelsFactory::Create(Owner(p)); },
+     {
+         On<CB::BladeCutLevels>("SetValues", [](Program& p, CB::BladeCutLevels* b) {
+             b->SetDepthMode(p.Enum<CB::JA_BLADE_CUT_LEVELS_depth_mode_types>(3));
+             b->SetHubExtensions(p.Enum<CB::JA_BLADE_CUT_LEVELS_hub_extensions_types>(3));
+             b->SetDepthPerCut(p.Enum<CB::JA_BLADE_CUT_LEVELS_depth_per_cut_types>(2));
+             b->SetRangeDepth(p.Enum<CB::JA_BLADE_CUT_LEVELS_range_depth_types>(2));
+             b->SetNumberOfCuts(p.Int());
+         }),
+         On<CB::BladeCutLevels>("SetPercents", [](Program& p, CB::BladeCutLevels* b) {
+             b->SetStartPercent(p.Chance(50) ? p.Pick(101) : p.Double());
+             b->SetEndPercent(p.Chance(50) ? p.Pick(101) : p.Double());
+         }),
+         On<CB::BladeCutLevels>("GetTargetGeomIndex", [](Program&, CB::BladeCutLevels* b) { b->GetTargetGeomIndex(); }),
+         On<CB::BladeCutLevels>("Getters", [](Program&, CB::BladeCutLevels* b) {
+             b->GetOwningBuilder(), b->GetDepthMode(), b->GetHubExtensions(), b->GetDepthPerCut(), b->GetDistance(),
+                 b->GetScallopDistance(), b->GetRangeDepth(), b->GetNumberOfCuts(), b->GetStartPercent(),
+                 b->GetEndPercent();
+         }),
+     }},
     {"DmUserParmsCiBuilder", &CB::DmUserParmsCiBuilderClassId,
      [](Program& p) -> Object* { return CB::DmUserParmsCiBuilderFactory::Create(Contouring(p)); }, {}},
     {"DmUserExitCiBuilder", &CB::DmUserExitCiBuilderClassId,
@@ -151,6 +323,201 @@ const bool g_contouring = mtest::random::Register({
          On<CB::DmUserExitCiBuilder>("CommitTo", [](Program&, CB::DmUserExitCiBuilder* b) { b->CommitTo(); }),
          On<CB::DmUserExitCiBuilder>("GetDpmudEnvVarName", [](Program&, CB::DmUserExitCiBuilder* b) {
              b->GetDpmudEnvVarName();
+         }),
+     }},
+    {"DmCurveBuilder", &CB::DmCurveBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmCurveBuilderFactory::Create(DriveOf(p, 20), Owner(p)); },
+     {
+         On<CB::DmCurveBuilder>("SetDpmcvStepType", [](Program& p, CB::DmCurveBuilder* b) {
+             b->SetDpmcvStepType(p.Enum<CB::JA_DM_CURVE_BUILDER_dpmcv_step_types>(2));
+         }),
+         On<CB::DmCurveBuilder>("SetInterpolationStatus", [](Program& p, CB::DmCurveBuilder* b) {
+             b->SetInterpolationStatus(p.Bool());
+         }),
+         On<CB::DmCurveBuilder>("EditChains", [](Program& p, CB::DmCurveBuilder* b) {
+             UICOMPJA_list* list = b->GetCurveJaList();
+             if (!list || list->count() == 0)
+                 return;
+             const int i = p.Pick(list->count());
+             if (p.Chance(50))
+                 list->erase(i, p.Bool());
+             else if (auto* chain = dynamic_cast<CB::DriveChainItemBuilder*>(list->element(i)))
+                 chain->SetScSection(p.Chance(70) ? Section(p) : nullptr);
+         }),
+         On<CB::DmCurveBuilder>("CreateJaList", [](Program&, CB::DmCurveBuilder* b) { b->CreateJaList(); }),
+         On<CB::DmCurveBuilder>("CheckAndUpdateIntp", [](Program&, CB::DmCurveBuilder* b) { b->CheckAndUpdateIntp(); }),
+         On<CB::DmCurveBuilder>("Getters", [](Program&, CB::DmCurveBuilder* b) {
+             b->GetDpmcvStepType(), b->GetDpmcvStartPercBuilder(), b->GetDpmcvEndPercBuilder(),
+                 b->GetDpmcvNumSegsBuilder(), b->GetDpmcvStepTolBuilder(), b->GetCurveJaList(),
+                 b->IsInterpolationModified();
+         }),
+     }},
+    {"DriveChainItemBuilder", &CB::DriveChainItemBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::DriveChainItemBuilderFactory::Create(Contouring(p), p.Chance(70) ? Section(p) : nullptr);
+     },
+     {
+         On<CB::DriveChainItemBuilder>("SetValues", [](Program& p, CB::DriveChainItemBuilder* b) {
+             b->SetCutDir(p.Int());
+             b->SetFeedRateFlag(p.Bool());
+             b->SetChangeDir(p.Bool());
+         }),
+         On<CB::DriveChainItemBuilder>("SetReferences", [](Program& p, CB::DriveChainItemBuilder* b) {
+             b->SetScSection(p.Live<SC_section>(SC_section::ClassId));
+             b->SetParamObject(p.Param());
+             b->SetFeedCutBuilder(p.Live<CB::InheritableFeedBuilder>(CB::InheritableFeedBuilderClassId));
+         }),
+         On<CB::DriveChainItemBuilder>("GetFeedBuilder", [](Program& p, CB::DriveChainItemBuilder* b) {
+             b->GetFeedBuilder(p.Chance(50) ? 69 : p.Item());
+         }),
+         On<CB::DriveChainItemBuilder>("Getters", [](Program&, CB::DriveChainItemBuilder* b) {
+             b->GetScSection(), b->GetFeedCutBuilder(), b->GetParamObject(), b->GetCutDir(), b->GetFeedRateFlag(),
+                 b->GetChangeDir();
+         }),
+     }},
+    {"DriveChainListBuilder", &CB::DriveChainListBuilderClassId,
+     [](Program& p) -> Object* {
+         auto* owner = p.Live<CB::DmCurveBuilder>(CB::DmCurveBuilderClassId);
+         return CB::DriveChainListBuilderFactory::Create(Contouring(p), owner ? owner->GetCurveJaList() : nullptr,
+                                                         owner);
+     },
+     {
+         On<CB::DriveChainListBuilder>("SetReferences", [](Program& p, CB::DriveChainListBuilder* b) {
+             auto* owner = p.Live<CB::DmCurveBuilder>(CB::DmCurveBuilderClassId);
+             b->SetParentBuilder(owner);
+             b->SetJAList(owner && p.Chance(80) ? owner->GetCurveJaList() : nullptr);
+             b->SetParamObject(p.Param());
+         }),
+         On<CB::DriveChainListBuilder>("Getters", [](Program&, CB::DriveChainListBuilder* b) {
+             b->GetParamObject(), b->GetJAList(), b->GetParentBuilder();
+         }),
+     }},
+    {"DmTpBuilder", &CB::DmTpBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmTpBuilderFactory::Create(DriveOf(p, 50), Owner(p)); },
+     {
+         On<CB::DmTpBuilder>("Files", [](Program& p, CB::DmTpBuilder* b) {
+             const char* name = p.Chance(70) ? "a.cls" : p.Text();
+             if (p.Chance(30))
+                 HOST_set_file_type("a.cls", p.Chance(50) ? 100 : p.Int());
+             b->ValidateClsfFile(name);
+             b->InitializeClsf(name);
+         }),
+         On<CB::DmTpBuilder>("UpdateToolPathData", [](Program& p, CB::DmTpBuilder* b) {
+             b->UpdateToolPathData(p.Chance(70) ? (p.Bool() ? "P1" : "P2") : p.Text());
+         }),
+         On<CB::DmTpBuilder>("GetMotionTypes", [](Program&, CB::DmTpBuilder* b) { b->GetMotionTypes(); }),
+         On<CB::DmTpBuilder>("GeneratePointFile", [](Program& p, CB::DmTpBuilder* b) {
+             HOST_set_um2012_status(p.Chance(80) ? 1 : p.Int());
+             b->GeneratePointFile();
+             b->DeleteVfile();
+         }),
+         On<CB::DmTpBuilder>("Selection", [](Program& p, CB::DmTpBuilder* b) {
+             b->SetSelectedFeedLength(p.Count());
+             b->SetSelectedFeed(p.Index(b->GetNumOkFeed() + 1), p.Chance(50) ? p.Pick(4) : p.Double());
+             b->SetOkFeed(p.Index(b->GetNumOkFeed()), static_cast<float>(p.Pick(40)));
+             b->SetMotionFeedrate(p.Index(b->GetNumMotion()), 1.0f);
+             b->SetMotionFeedrateLength(p.Count());
+             b->SetOkFeedLength(p.Count());
+             b->SetNumOkFeed(p.Chance(80) ? b->GetNumOkFeed() : p.Int());
+             b->SetNumMaxOkFeed(p.Chance(80) ? b->GetNumMaxOkFeed() : p.Int());
+             b->SetSelPosition(p.Int());
+         }),
+         On<CB::DmTpBuilder>("Getters", [](Program& p, CB::DmTpBuilder* b) {
+             b->IsSelectedItem(p.Double());
+             b->GetMotionFeedrate(p.Index(b->GetNumMotion()));
+             b->GetOkFeed(p.Index(b->GetNumOkFeed()));
+             b->GetSelectedFeed(p.Index(2));
+             b->GetSelectedFeedReference(), b->GetMemoryPool(), b->GetCurrentClsf(), b->GetToolpathList(),
+                 b->GetScopDptp(), b->GetMotionRecPtr(), b->GetNumMotion(), b->GetNumMaxMotion(), b->GetSelPosition();
+         }),
+     }},
+    {"DPMItpBuilder", &CB::DPMItpBuilderClassId,
+     [](Program& p) -> Object* { return CB::DPMItpBuilderFactory::Create(DriveSurface(p)); },
+     {
+         On<CB::DPMItpBuilder>("SetValues", [](Program& p, CB::DPMItpBuilder* b) {
+             b->SetSelectionMethod(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetToolPosition(p.Chance(80) ? p.Pick(3) : p.Int());
+             b->SetStepMethod(p.Int());
+             b->SetFromInit(p.Int());
+             b->SetMaterialSide(p.Int());
+             b->SetAutoFlowCrossFlag(p.Int());
+             b->SetUpdated(p.Bool());
+             b->SetNeedNewSgrid(p.Bool());
+         }),
+         On<CB::DPMItpBuilder>("Arrays", [](Program& p, CB::DPMItpBuilder* b) {
+             double extensions[4] = {p.Double(), p.Double(), p.Double(), p.Double()};
+             b->SetExtendValues(p.Chance(90) ? extensions : nullptr);
+             b->GetExtendValues(p.Chance(90) ? extensions : nullptr);
+             int sizes[2] = {p.Int(), p.Int()};
+             b->GetAutoFlowCrossListSizes(p.Chance(90) ? sizes : nullptr);
+         }),
+         On<CB::DPMItpBuilder>("Curves", [](Program& p, CB::DPMItpBuilder* b) {
+             UICOMPJA_list* list = p.Bool() ? b->GetFlowList() : b->GetCrossList();
+             if (!list)
+                 return;
+             if (p.Chance(60))
+                 list->append(Section(p));
+             else if (list->count() > 0)
+                 list->erase(p.Pick(list->count()), false);
+             if (auto* section = p.Live<SC_section>(SC_section::ClassId); section && p.Chance(20))
+                 HOST_set_section_valid(section, p.Bool());
+         }),
+         On<CB::DPMItpBuilder>("AutoFlowCrossFromExtractor", [](Program&, CB::DPMItpBuilder* b) {
+             b->AutoFlowCrossFromExtractor();
+         }),
+         On<CB::DPMItpBuilder>("Display", [](Program& p, CB::DPMItpBuilder* b) {
+             HOST_script_itp_process(p.Chance(80));
+             b->DisplayGridParameterLines();
+             b->DisplayDrivePath();
+             RING_header_s* surfaces = nullptr;
+             int corner = 0;
+             double percentages[6];
+             b->PrepareForSelectCutDirection(&surfaces, &corner, percentages);
+         }),
+         On<CB::DPMItpBuilder>("Directions", [](Program& p, CB::DPMItpBuilder* b) {
+             b->SaveCutAndStepoverDirections(static_cast<CB::CUT_DIRECTION_t>(p.Int()),
+                                             static_cast<CB::CUT_DIRECTION_t>(p.Int()));
+             CB::CUT_DIRECTION_t cut{}, stepover{};
+             b->GetCutAndStepoverDirections(&cut, &stepover);
+         }),
+         On<CB::DPMItpBuilder>("Getters", [](Program&, CB::DPMItpBuilder* b) {
+             b->IsFixedToolAxis(), b->GetSgridSurface(), b->GetFlowList(), b->GetCrossList(), b->GetCutPatternBuilder(),
+                 b->GetDpmStepoverBuilder(), b->GetSelectionMethod(), b->GetToolPosition(), b->GetStepMethod(),
+                 b->GetFromInit(), b->GetMaterialSide(), b->GetAutoFlowCrossFlag(), b->GetUpdated(),
+                 b->GetNeedNewSgrid(), b->GetAutoFlowList(), b->GetAutoCrossList();
+         }),
+     },
+     {},
+     IsSection},
+    // The stepover's calls (random_milling.cpp) reach the overrides.
+    {"DPMItpStepoverBuilder", &CB::DPMItpStepoverBuilderClassId,
+     [](Program& p) -> Object* { return CB::DPMItpStepoverBuilderFactory::Create(DriveSurface(p)); }, {}},
+    // The multi-blade geometries of the geometry page.
+    {"MultiBladeBaseGeometry", &CB::MultiBladeBaseGeometryClassId,
+     [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
+     {
+         On<CB::MultiBladeBaseGeometry>("GetParamIndex", [](Program&, CB::MultiBladeBaseGeometry* b) {
+             b->GetParamIndex();
+         }),
+     }},
+    {"MultiBladeBladeBlendGeometry", &CB::MultiBladeBladeBlendGeometryClassId,
+     [](Program& p) -> Object* {
+         auto geometry = [&p] { return p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId); };
+         return CB::MultiBladeBladeBlendGeometryFactory::Create(p.Param(), geometry(), geometry());
+     },
+     {
+         On<CB::MultiBladeBladeBlendGeometry>("Getters", [](Program&, CB::MultiBladeBladeBlendGeometry* b) {
+             b->GetBladeBuilder(), b->GetHubBuilder();
+         }),
+     }},
+    {"MultiBladeSplittersGeometry", &CB::MultiBladeSplittersGeometryClassId,
+     [](Program& p) -> Object* { return CB::MultiBladeSplittersGeometryFactory::Create(p.Param()); },
+     {
+         On<CB::MultiBladeSplittersGeometry>("SetHubBuilder", [](Program& p, CB::MultiBladeSplittersGeometry* b) {
+             b->SetHubBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
+         }),
+         On<CB::MultiBladeSplittersGeometry>("GetHubBuilder", [](Program&, CB::MultiBladeSplittersGeometry* b) {
+             b->GetHubBuilder();
          }),
      }},
 });

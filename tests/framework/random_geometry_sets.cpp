@@ -158,10 +158,27 @@ const bool g_geometry_sets = mtest::random::Register({
              if (!selection)
                  return;
              tag_t tag = Selectable(p);
+             // What the caller takes out of the selection (a collector a builder made among it) is the caller's.
+             auto takeOver = [&p](tag_t t) {
+                 if (VORN::OM::Object* o = t ? TAG_ask_pointer_of_tag(t) : nullptr)
+                     p.TakeOver(o->AsMethodicObject());
+             };
              switch (p.Pick(3)) {
              case 0: selection->add_object_tags(1, &tag); break;
-             case 1: selection->remove_object_tag(tag); break;
-             default: selection->clear(); break;
+             case 1:
+                 if (selection->contains(tag))
+                     takeOver(tag);
+                 selection->remove_object_tag(tag);
+                 break;
+             default: {
+                 int n = 0;
+                 tag_t* selected = selection->ask_object_tags(&n);
+                 for (int i = 0; i < n; ++i)
+                     takeOver(selected[i]);
+                 SM_free(selected);
+                 selection->clear();
+                 break;
+             }
              }
          }),
          On<CB::GeometrySet>("ReplaceSelectionWithEntity", [](Program& p, CB::GeometrySet* b) {

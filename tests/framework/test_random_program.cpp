@@ -840,6 +840,14 @@ const bool g_pages = mtest::random::Register({
          On<CB::GeometryCiBuilder>("SetAutoWallSel", [](Program& p, CB::GeometryCiBuilder* b) {
              b->SetAutoWallSel(p.Bool());
          }),
+         On<CB::GeometryCiBuilder>("Getters", [](Program&, CB::GeometryCiBuilder* b) {
+             b->GetHubGeometry(), b->GetShroudGeometry(), b->GetBladeGeometry(), b->GetBladeBlendGeometry();
+             b->GetSplittersGeometry(), b->GetHoleBossGeomBuilder(), b->GetSpunOutlineGeomPart();
+             b->GetSpunOutlineGeomBlank(), b->GetCutVolumeGeometry(), b->GetFloorPlane();
+         }),
+         On<CB::GeometryCiBuilder>("SetFloorPlane", [](Program& p, CB::GeometryCiBuilder* b) {
+             b->SetFloorPlane(p.Chance(20) ? NULL_TAG : p.Tag());
+         }),
      }},
     {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
      [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },

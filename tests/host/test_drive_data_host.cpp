@@ -2,7 +2,9 @@
 // centre and direction they hold, undo of all of it, and the condemned points of the part.
 #include "corvane/operations.hpp"
 #include "dostrel/om.hpp"
+#include "corvane/smart_object.hpp"
 #include "kelmora/part.hpp"
+#include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "pellarn/scopr.hpp"
 #include "support/fixtures.hpp"
@@ -110,4 +112,82 @@ TEST(DriveDataHost, ContainmentIsAParamKind)
     auto* c = f.make<Cam::Containment>("C");
     EXPECT_TRUE(VORN::OM::IsSubClass(c->GetClassId(), PARAM::ClassId));
     EXPECT_FALSE(VORN::OM::IsSubClass(c->GetClassId(), SCOPR::ClassId));
+}
+
+TEST(DriveDataHost, ProjectionOfDriveDataOfAnyKind)
+{
+    Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    const double point[3] = {1, 2, 3}, direction[3] = {0, 1, 0};
+    const tag_t vector = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    // Without data: journalled, nothing kept.
+    EXPECT_EQ(Fixture::journal_of([&] { SCOPR_set_proj_point(s, point); }),
+              (std::vector<std::string>{"SCOPR_set_proj_point(S, (1, 2, 3))"}));
+    for (int type : {90, 30}) {
+        SCOPR_change_dpm(s, type);
+        DPM* dpm = SCOPR_ask_dpm(s);
+        double p[3], d[3];
+        DPM_ask_proj_point(dpm, p);
+        DPM_ask_proj_direction(dpm, d);
+        EXPECT_EQ(std::vector<double>(p, p + 3), (std::vector<double>{0, 0, 0}));
+        EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{0, 0, -1}));
+        EXPECT_EQ(DPM_ask_proj_vec(dpm), NULL_TAG);
+
+        EXPECT_EQ(Fixture::journal_of([&] {
+                      SCOPR_set_proj_vec_tag(s, vector);
+                      SCOPR_set_proj_direction(s, direction);
+                      SCOPR_set_proj_point(s, point);
+                  }),
+                  (std::vector<std::string>{"SCOPR_set_proj_vec_tag(S, " + std::to_string(vector) + ")",
+                                            "SCOPR_set_proj_direction(S, (0, 1, 0))",
+                                            "SCOPR_set_proj_point(S, (1, 2, 3))"}));
+        DPM_ask_proj_point(dpm, p);
+        DPM_ask_proj_direction(dpm, d);
+        EXPECT_EQ(std::vector<double>(p, p + 3), (std::vector<double>{1, 2, 3}));
+        EXPECT_EQ(std::vector<double>(d, d + 3), (std::vector<double>{0, 1, 0}));
+        EXPECT_EQ(DPM_ask_proj_vec(dpm), vector);
+        // The data list the direction they hold among their tags.
+        std::vector<tag_t> tags;
+        HOST_param_text(dpm, &tags);
+        EXPECT_EQ(tags, std::vector<tag_t>{vector});
+    }
+    EXPECT_EQ(mtest::ErrorNumber([&] { DPM_ask_proj_vec(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
+
+    // Undo gives the values back.
+    DPM* dpm = SCOPR_ask_dpm(s);
+    const std::string text = HOST_param_text(dpm);
+    UNDO_PYX_mark_t mark = f.mark();
+    const double other[3] = {7, 8, 9};
+    SCOPR_set_proj_point(s, other);
+    SCOPR_set_proj_direction(s, other);
+    SCOPR_set_proj_vec_tag(s, NULL_TAG);
+    EXPECT_NE(HOST_param_text(dpm), text);
+    f.undo_to(mark);
+    EXPECT_EQ(HOST_param_text(dpm), text);
+}
+
+TEST(DriveDataHost, SurfaceAreaToolAxisDataAndDirectionsMade)
+{
+    Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    for (int type : {30, 35}) {
+        SCOPR_change_dpm(s, type);
+        auto* data = static_cast<DPMSA*>(SCOPR_ask_dpm(s));
+        ASSERT_EQ(data->GetClassId(), DPMSA::ClassId);
+        EXPECT_EQ(DPMSA_ask_taxds(data), nullptr);
+        HOST_set_taxds_type(data, 12);
+        ASSERT_NE(DPMSA_ask_taxds(data), nullptr);
+        EXPECT_EQ(DPMSA_ask_taxds(data)->type, 12);
+        HOST_set_taxds_type(data, -1);
+        EXPECT_EQ(DPMSA_ask_taxds(data), nullptr);
+    }
+
+    // DIRR_create_doubles counts what it makes; the test's own directions and copies are not counted.
+    const double origin[3] = {0, 0, 0}, z[3] = {0, 0, 1};
+    const tag_t made = DIRR_create_doubles(NULL_TAG, 0, origin, z);
+    HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    tag_t copy = NULL_TAG;
+    PARAM_copy_smart_object(made, &copy);
+    EXPECT_NE(copy, NULL_TAG);
+    EXPECT_EQ(HOST_directions_made(), 1);
 }

@@ -1,6 +1,7 @@
 // The CAM core's non-cutting moves and what their builders ask of it: the non-cutting-move objects of an
 // operation and their inheritance, the clearance kinds beyond the plane, the extents of an operation, the
-// tracking points of a tool, and what a planar-type milling operation machines.
+// tracking points of a tool, what a planar-type milling operation machines, and the records made apart and
+// handed to their operation.
 #include "corvane/clearance.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/extents.hpp"
@@ -171,6 +172,65 @@ TEST(NcmObjects, AnUndoGivesBackTheOneADeletionReplaced)
     f.undo_to(m);
     EXPECT_EQ(o->ask_ncm(0)->GetObjectTag(), first);
     EXPECT_EQ(HOST_param_text(o), text);
+}
+
+TEST(NcmRecords, MadeApartGoToTheOperationAsItsOwnAndAnUndoTakesThemBack)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    const tag_t op = o->GetObjectTag();
+    EXPECT_EQ(mtest::Raised([&] { Cam::NcmFactory::Create(f.group("H")->GetObjectTag()); }).Number(), 1630005);
+    EXPECT_EQ(o->ask_ncm_record(0), nullptr); // nothing made by asking
+
+    UNDO_PYX_mark_t mark = f.mark();
+    Cam::Ncm* main = Cam::NcmFactory::Create(op);
+    Cam::Ncm* initial = Cam::NcmFactory::Create(op);
+    main->SetTraverse(Cam::TravDataFactory::Create(op));
+    initial->SetTraverse(Cam::TravDataFactory::Create(op));
+    Cam::EngRetData* first = Cam::EngRetDataFactory::Create(op);
+    initial->SetEngage(first);
+    const tag_t firstTag = first->GetObjectTag();
+    initial->SetEngage(Cam::EngRetDataFactory::Create(op)); // the one it held goes
+    EXPECT_EQ(TAG_ask_pointer_of_tag(firstTag), nullptr);
+    initial->SetOwner(main->GetObjectTag());
+
+    Cam::Ncm* records[2] = {main, initial};
+    EXPECT_EQ(Fixture::journal_of([&] { o->set_ncm_records(2, records); }),
+              std::vector<std::string>{"set_ncm_records(O, [O.ncm0, O.ncm1])"});
+    EXPECT_EQ(o->ask_ncm_record(1), initial);
+    EXPECT_EQ(o->ask_ncm(1), initial);
+    EXPECT_EQ(initial->AskOwner(), main->GetObjectTag());
+    main->GetTraverse()->set_int(6100, 111);
+    EXPECT_TRUE(initial->GetTraverse()->is_inherited(6100));
+    EXPECT_EQ(initial->GetTraverse()->ask_int(6100), 111);
+    tag_t data = initial->GetEngage()->GetObjectTag(), operation = NULL_TAG;
+    et0148(1, &data, &operation);
+    EXPECT_EQ(operation, op);
+    EXPECT_EQ(mtest::ErrorNumber([&] { o->set_ncm_records(6, records); }), 1630004);
+
+    f.undo_to(mark);
+    EXPECT_EQ(o->ask_ncm_record(0), nullptr);
+    EXPECT_EQ(o->ask_ncm_record(1), nullptr);
+}
+
+TEST(NcmRecords, AnUndoGivesRecordsMadeBeforeTheMarkTheirParentsBack)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    const tag_t op = o->GetObjectTag();
+    Cam::Ncm* main = Cam::NcmFactory::Create(op);
+    Cam::Ncm* initial = Cam::NcmFactory::Create(op);
+    initial->SetTraverse(Cam::TravDataFactory::Create(op));
+    main->SetTraverse(Cam::TravDataFactory::Create(op));
+    const std::string before = HOST_param_text(initial) + HOST_param_text(initial->GetTraverse());
+
+    UNDO_PYX_mark_t mark = f.mark();
+    Cam::Ncm* records[2] = {main, initial};
+    o->set_ncm_records(2, records);
+    ASSERT_TRUE(initial->GetTraverse()->can_inherit(6100));
+    f.undo_to(mark);
+    EXPECT_EQ(HOST_param_text(initial) + HOST_param_text(initial->GetTraverse()), before);
+    EXPECT_FALSE(initial->GetTraverse()->can_inherit(6100));
 }
 
 TEST(ClearanceGeometry, EveryKindHasItsFactoryAndIsEqualToTheSameGeometry)

@@ -107,14 +107,18 @@ TEST_F(ToolAxisItems, TiltKeepsAPointOrCurvesByType)
     tilt->cascade_destroy();
 
     // A point type without a point writes one empty tag.
-    op->set_tag_array(5782, 0, nullptr);
-    op->set_int(280, 9);
-    tilt = CB::ToolAxisTiltBuilderFactory::Create(op);
-    EXPECT_EQ(tilt->GetPoint(), NULL_TAG);
-    tilt->CommitTo();
-    ASSERT_EQ(op->ask_tag_array_count(5782), 1);
-    op->ask_tag_array(5782, 1, written);
-    EXPECT_EQ(written[0], NULL_TAG);
+    for (int type : {9, 10}) {
+        op->set_tag_array(5782, 0, nullptr);
+        op->set_int(280, type);
+        tilt = CB::ToolAxisTiltBuilderFactory::Create(op);
+        EXPECT_EQ(tilt->GetPoint(), NULL_TAG);
+        tilt->CommitTo();
+        ASSERT_EQ(op->ask_tag_array_count(5782), 1) << type;
+        written[0] = a;
+        op->ask_tag_array(5782, 1, written);
+        EXPECT_EQ(written[0], NULL_TAG) << type;
+        tilt->cascade_destroy();
+    }
 }
 
 TEST_F(ToolAxisItems, TiltWithoutParamWritesNothing)
@@ -154,6 +158,43 @@ TEST_F(ToolAxisItems, ChangeShowsItsAnglesInDegrees)
     auto e = mtest::Raised([] { CB::ToolAxisChangeFactory::Create(nullptr); });
     EXPECT_EQ(e.Number(), -1);
     EXPECT_EQ(e.Message(), "Tool Axis Change class requires PARAM object.");
+}
+
+TEST_F(ToolAxisItems, UndoGivesBackEverySetter)
+{
+    op->set_int(280, 13);
+    CB::ToolAxisTiltBuilder* tilt = CB::ToolAxisTiltBuilderFactory::Create(op);
+    CB::ToolAxisChange* change = CB::ToolAxisChangeFactory::Create(op);
+    const std::vector<VORN::OM::Object*> objects = {tilt, change};
+    auto attributes = [](const VORN::OM::Object* o) {
+        std::string out;
+        for (const HOST_Attribute& at : HOST_attributes(o))
+            out += at.name + "=" + at.value + ";";
+        return out;
+    };
+    std::vector<std::string> before;
+    for (auto* o : objects)
+        before.push_back(attributes(o));
+
+    UNDO_PYX_mark_t mark = f.mark();
+    tilt->SetType(static_cast<JA_TOOL_AXIS_TILT_types>(9));
+    tilt->SetTiltAngleType(static_cast<JA_TOOL_AXIS_TILT_tilt_angle_types>(1));
+    const unsigned curves[] = {a, b};
+    tilt->SetCurves(2, curves);
+    tilt->SetPoint(b);
+    tilt->SetAngle(0.25);
+    tilt->SetMaxWallHeight(7);
+    change->SetMethod(3);
+    change->SetExtendAtConvexCorner(true);
+    change->SetLiftAtConvexCorner(true);
+    change->SetMaxToolAxisChange(nullptr);
+    change->SetMaxCornerAngle(nullptr);
+    change->SetMinToolAxisChange(nullptr);
+    change->SetTiltAngle(nullptr);
+    f.undo_to(mark);
+
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(attributes(objects[i]), before[i]) << i;
 }
 
 } // namespace

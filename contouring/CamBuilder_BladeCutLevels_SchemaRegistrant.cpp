@@ -1,0 +1,11 @@
+#include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(BladeCutLevels);
+MERROW_FACTORY(BladeCutLevels, (SurfaceContourBuilder * owner), (owner));
+MERROW_CLASS_SCHEMA(BladeCutLevels, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,9 @@
+#include "contouring/CamBuilder_InterpolateAngle.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(InterpolateAngle);
+MERROW_FACTORY(InterpolateAngle, (PARAM * param, JA_TOOL_AXIS_INTERPOLATE_interpolate_types type), (param, type));
+MERROW_CLASS_SCHEMA(InterpolateAngle, "VORN::CamBuilder::ToolAxisInterpolate");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,17 @@
+#include "ferlow/color.hpp"
+#include "dostrel/om.hpp"
+
+#include <map>
+
+namespace {
+std::map<int, int> g_closest;
+const bool g_hook = (HOST_on_reset([] { g_closest.clear(); }), true);
+} // namespace
+
+int COLOR_ask_closest_color_in_displayed_part(int color)
+{
+    auto it = g_closest.find(color);
+    return it == g_closest.end() ? color : it->second;
+}
+
+void HOST_set_closest_color(int color, int closest) { g_closest[color] = closest; }

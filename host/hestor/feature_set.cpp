@@ -1,0 +1,209 @@
+#include "feature_set.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/om_rows.hpp"
+#include "saltra/feature_record.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace OM = VORN::OM;
+
+namespace Cam {
+
+int Feature::ClassId = 0;
+OM::AttributeId Feature::m_volumeAttId, Feature::m_axisPointAttId, Feature::m_axisVectorAttId;
+int InProcessFeatureClassId = 0;
+int& InProcessFeature::ClassId = InProcessFeatureClassId;
+OM::AttributeId InProcessFeature::m_featureAttId, InProcessFeature::m_operationAttId,
+    InProcessFeature::m_floorStockAttId, InProcessFeature::m_wallStockAttId;
+int FeatureSet::ClassId = 0;
+OM::AttributeId FeatureSet::m_featuresAttId;
+
+namespace {
+const char* const kRecords[] = {"VORN::FEATURE_RECORD", nullptr};
+const char* const kFeatures[] = {"VORN::Cam::Feature", nullptr};
+const char* const kOperations[] = {"VORN::OPR", nullptr};
+constexpr int kPoint = OM::FixedArrayType(3, OM::TypeDouble);
+
+OM::ClassAttributeStruct g_featureRows[] = {
+    OM::HostRow(&Feature::ClassId, &Feature::m_volumeAttId, "m_volume", HOST_OFFSET(Feature, m_volume),
+                OM::TypeReference, 0x4001, kRecords),
+    OM::HostRow(&Feature::ClassId, &Feature::m_axisPointAttId, "m_axisPoint", HOST_OFFSET(Feature, m_axisPoint),
+                kPoint, OM::FlagPlain),
+    OM::HostRow(&Feature::ClassId, &Feature::m_axisVectorAttId, "m_axisVector", HOST_OFFSET(Feature, m_axisVector),
+                kPoint, OM::FlagPlain),
+};
+OM::ClassAttributeStruct g_inProcessRows[] = {
+    OM::HostRow(&InProcessFeatureClassId, &InProcessFeature::m_featureAttId, "m_feature",
+                HOST_OFFSET(InProcessFeature, m_feature), OM::TypeReference, 0x4001, kFeatures),
+    OM::HostRow(&InProcessFeatureClassId, &InProcessFeature::m_operationAttId, "m_operation",
+                HOST_OFFSET(InProcessFeature, m_operation), OM::TypeReference, 0x4001, kOperations),
+    OM::HostRow(&InProcessFeatureClassId, &InProcessFeature::m_floorStockAttId, "m_floorStock",
+                HOST_OFFSET(InProcessFeature, m_floorStock), OM::TypeDouble, OM::FlagPlain),
+    OM::HostRow(&InProcessFeatureClassId, &InProcessFeature::m_wallStockAttId, "m_wallStock",
+                HOST_OFFSET(InProcessFeature, m_wallStock), OM::TypeDouble, OM::FlagPlain),
+};
+OM::ClassAttributeStruct g_setRows[] = {
+    OM::HostRow(&FeatureSet::ClassId, &FeatureSet::m_featuresAttId, "m_features", HOST_OFFSET(FeatureSet, m_features),
+                OM::VarArrayType(OM::TypeReference), OM::FlagTextOrArray, kFeatures),
+};
+
+OM::ClassRegistrant* const g_feature =
+    new OM::ClassRegistrant("VORN::Cam::Feature", 0, nullptr, &Feature::ClassId, 0, 4096, 3, g_featureRows,
+                            "VORN::OM::TaggedObject", "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<Feature>,
+                            OM::HostSizeOf<Feature>, nullptr, nullptr);
+OM::ClassRegistrant* const g_inProcess =
+    new OM::ClassRegistrant("VORN::Cam::InProcessFeature", 0, nullptr, &InProcessFeatureClassId, 0, 4096, 4,
+                            g_inProcessRows, "VORN::Cam::Feature", "VORN::HESTOR", 0, nullptr, 0,
+                            OM::HostCreate<InProcessFeature>, OM::HostSizeOf<InProcessFeature>, nullptr, nullptr);
+OM::ClassRegistrant* const g_set =
+    new OM::ClassRegistrant("VORN::Cam::FeatureSet", 0, nullptr, &FeatureSet::ClassId, 0, 4096, 1, g_setRows,
+                            "VORN::OM::TaggedObject", "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<FeatureSet>,
+                            OM::HostSizeOf<FeatureSet>, nullptr, nullptr);
+
+std::string tagText(const OM::Object* o) { return std::to_string(o ? o->GetObjectTag() : NULL_TAG); }
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+void record(const char* call, const char* object, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, object ? object : "", 0, -1, std::move(value)});
+}
+
+template <class T>
+T* make()
+{
+    return static_cast<T*>(OM::ObjectFactory::CreateObject(T::ClassId, 1, nullptr));
+}
+
+Feature* asFeature(const IFeature* feature)
+{
+    return dynamic_cast<Feature*>(const_cast<IFeature*>(feature));
+}
+} // namespace
+
+FEATURE_RECORD* Feature::GetVolume() const { return m_volume.get(); }
+
+void Feature::SetVolume(FEATURE_RECORD* volume) { OM::SetReferencedObject(this, m_volumeAttId, volume); }
+
+IFeature* InProcessFeature::GetMachiningFeature() const { return m_feature.get(); }
+
+OPR* InProcessFeature::AskOperation() const { return m_operation.get(); }
+
+void InProcessFeature::SetFloorStock(double stock)
+{
+    record("IInProcessFeature::SetFloorStock", nullptr, tagText(this) + ", " + number(stock));
+    OM_set_real(this, m_floorStockAttId, stock);
+}
+
+void InProcessFeature::SetWallStock(double stock)
+{
+    record("IInProcessFeature::SetWallStock", nullptr, tagText(this) + ", " + number(stock));
+    OM_set_real(this, m_wallStockAttId, stock);
+}
+
+void InProcessFeature::Attach(OPR* operation)
+{
+    record("IInProcessFeature::Attach", operation ? corvane::NameOf(operation) : "", tagText(this));
+    OM::SetReferencedObject(this, m_operationAttId, operation ? operation->GetObjectTag() : NULL_TAG);
+}
+
+void InProcessFeature::AskAxisVector(double vector[3]) const
+{
+    for (int k = 0; k < 3; ++k)
+        vector[k] = m_axisVector[k];
+}
+
+void InProcessFeature::AskAxisPoint(double point[3]) const
+{
+    for (int k = 0; k < 3; ++k)
+        point[k] = m_axisPoint[k];
+}
+
+IFeature* FeatureSet::AskFeature(int index) const
+{
+    if (index < 0 || index >= m_features.size())
+        OM::ThrowIndexOutOfRange(index, 0, m_features.size());
+    return m_features[index];
+}
+
+void FeatureSet::AddFeature(IFeature* feature)
+{
+    Feature* f = asFeature(feature);
+    record("IFeatureSetMutator::AddFeature", nullptr, tagText(this) + ", " + tagText(f));
+    int n = m_features.size();
+    OM_set_array_length(this, m_featuresAttId, n + 1);
+    OM::PointerVla::SetOneWayPointerValue(this, m_featuresAttId, n, f);
+}
+
+void FeatureSet::RemoveFeature(IFeature* feature)
+{
+    Feature* f = asFeature(feature);
+    record("IFeatureSetMutator::RemoveFeature", nullptr, tagText(this) + ", " + tagText(f));
+    for (int i = 0; f && i < m_features.size(); ++i)
+        if (m_features.tag(i) == f->GetObjectTag()) {
+            OM_remove_elems(this, m_featuresAttId, i, 1);
+            return;
+        }
+}
+
+IFeatureSetMutator* InProcessFeatureSetFactory::Create(OM::TaggedObject* owner)
+{
+    FeatureSet* set = saltra::FeatureCallFails("Cam::InProcessFeatureSetFactory::Create") ? nullptr
+                                                                                          : make<FeatureSet>();
+    record("Cam::InProcessFeatureSetFactory::Create", nullptr, tagText(owner) + ", " + tagText(set));
+    return set;
+}
+
+IInProcessFeature* InProcessFeatureSetFactory::CreateFeature(IFeature* feature, OPR* operation)
+{
+    Feature* base = asFeature(feature);
+    InProcessFeature* made = nullptr;
+    if (base && !saltra::FeatureCallFails("Cam::InProcessFeatureSetFactory::CreateFeature")) {
+        made = make<InProcessFeature>();
+        OM::SetReferencedObject(made, InProcessFeature::m_featureAttId, base);
+        made->SetVolume(base->GetVolume());
+        for (int k = 0; k < 3; ++k) {
+            made->m_axisPoint[k] = base->m_axisPoint[k];
+            made->m_axisVector[k] = base->m_axisVector[k];
+        }
+    }
+    record("Cam::InProcessFeatureSetFactory::CreateFeature", operation ? corvane::NameOf(operation) : "",
+           tagText(base) + ", " + tagText(made));
+    return made;
+}
+
+FEATURE_RECORD* MachiningFeature::Create(const IFeature* feature, PARAM*)
+{
+    FEATURE_RECORD* volume =
+        saltra::FeatureCallFails("Cam::MachiningFeature::Create") ? nullptr : saltra::CreateFeature(0, nullptr, nullptr);
+    record("Cam::MachiningFeature::Create", nullptr, tagText(asFeature(feature)) + ", " + tagText(volume));
+    return volume;
+}
+
+} // namespace Cam
+
+Cam::FeatureSet* HOST_create_feature_set(const std::vector<Cam::Feature*>& features)
+{
+    auto* set = static_cast<Cam::FeatureSet*>(OM::ObjectFactory::CreateObject(Cam::FeatureSet::ClassId, 1, nullptr));
+    OM_set_array_length(set, Cam::FeatureSet::m_featuresAttId, static_cast<int>(features.size()));
+    for (size_t i = 0; i < features.size(); ++i)
+        OM::PointerVla::SetOneWayPointerValue(set, Cam::FeatureSet::m_featuresAttId, static_cast<int>(i), features[i]);
+    return set;
+}
+
+void HOST_set_feature_axis(Cam::Feature* feature, std::array<double, 3> point, std::array<double, 3> vector)
+{
+    OM::OM__log(feature);
+    for (int k = 0; k < 3; ++k) {
+        feature->m_axisPoint[k] = point[k];
+        feature->m_axisVector[k] = vector[k];
+    }
+}

@@ -1,0 +1,176 @@
+#include "trevalt/dpmitp.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+#include "ostrane/section.hpp"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+CORVANE_DEFINE_KIND(DPMITP);
+
+namespace {
+
+const char* const kFile = "dpmitp";
+
+struct SurfaceData {
+    CMEM_pool_t pool = nullptr;
+    RING_header_s* surfaces = nullptr; // in the pool
+    double percentages[6] = {};
+    int toolPosition = 0;
+};
+std::map<tag_t, SurfaceData> g_surfaces;
+std::map<tag_t, tag_t> g_camGeom;
+std::map<tag_t, int> g_cleanups;
+void clear()
+{
+    for (auto& [tag, data] : g_surfaces)
+        CMEM_private_delete_pool(data.pool);
+    g_surfaces.clear();
+    g_camGeom.clear();
+    g_cleanups.clear();
+}
+const bool g_hook = (HOST_on_reset(clear), true);
+
+template <class Kind>
+Kind* checked(Kind* dpm, const char* call)
+{
+    if (!dpm)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+    return dpm;
+}
+
+void journal(const char* call, const PARAM* object, std::string value = {})
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, object ? corvane::NameOf(object) : "", 0, -1, std::move(value)});
+}
+
+RING_header_s* geometryList(DPMITP* dpm, const std::vector<tag_t>& entities)
+{
+    if (entities.empty())
+        return nullptr;
+    CMEM_pool_t pool = dpm->Pool();
+    RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
+    for (tag_t entity : entities)
+        CAMGEOM_init_item(list, CAMGEOM_create_item(list), entity, 0.0, CAMGEOM_HOLES_all, MATERIAL_SIDE_none);
+    return list;
+}
+
+} // namespace
+
+DPMITP::~DPMITP() { CMEM_private_delete_pool(m_pool); }
+
+CMEM_pool_t DPMITP::Pool()
+{
+    if (!m_pool)
+        m_pool = CMEM_private_create_pool(8, "interpolated drive data");
+    return m_pool;
+}
+
+tag_t* DPMITP::ChainsToTags(const DPMITP_chains& chains)
+{
+    journal("DPMITP::ChainsToTags", this, std::to_string(chains.size()));
+    if (chains.empty())
+        return nullptr;
+    auto* tags = static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * chains.size()));
+    for (std::size_t i = 0; i < chains.size(); ++i)
+        tags[i] = HOST_create_section(chains[i])->GetObjectTag();
+    return tags;
+}
+
+void DPMITP::GenerateDrivePath()
+{
+    if (m_pathError)
+        ERROR_raise(kFile, __LINE__, m_pathError, "The drive path of %s cannot be generated.", corvane::NameOf(this));
+    journal("DPMITP::GenerateDrivePath", this);
+}
+
+void DPMITP::DisplayDrivePath() { journal("DPMITP::DisplayDrivePath", this); }
+void DPMITP::DisplayGridParameterLines(int color) { journal("DPMITP::DisplayGridParameterLines", this, std::to_string(color)); }
+void DPMITP::PrepareSurface() { journal("DPMITP::PrepareSurface", this); }
+void DPMITP::PrepareGrid() { journal("DPMITP::PrepareGrid", this); }
+
+RING_header_s* DPMITP_ask_drive_geometry(DPMITP* dpm) { return checked(dpm, "DPMITP_ask_drive_geometry")->m_driveGeometry; }
+RING_header_s* DPMITP_ask_second_geometry(DPMITP* dpm)
+{
+    return checked(dpm, "DPMITP_ask_second_geometry")->m_secondGeometry;
+}
+
+void DPMITP_undo_cleanup(void* data)
+{
+    if (data && OM_valid_pointer(data))
+        ++g_cleanups[static_cast<PARAM*>(data)->GetObjectTag()];
+}
+
+RING_header_s* DPMSA_ask_surface_list(DPMSA* dpm)
+{
+    auto it = g_surfaces.find(checked(dpm, "DPMSA_ask_surface_list")->GetObjectTag());
+    return it == g_surfaces.end() ? nullptr : it->second.surfaces;
+}
+
+void DPMSA_ask_cut_percentages(DPMSA* dpm, double percentages[6])
+{
+    auto it = g_surfaces.find(checked(dpm, "DPMSA_ask_cut_percentages")->GetObjectTag());
+    for (int i = 0; i < 6; ++i)
+        percentages[i] = it == g_surfaces.end() ? 0.0 : it->second.percentages[i];
+}
+
+int DPMSA_ask_tool_position(DPMSA* dpm)
+{
+    auto it = g_surfaces.find(checked(dpm, "DPMSA_ask_tool_position")->GetObjectTag());
+    return it == g_surfaces.end() ? 0 : it->second.toolPosition;
+}
+
+tag_t DPM_ask_cam_geom_tag(DPM* dpm)
+{
+    auto it = g_camGeom.find(checked(dpm, "DPM_ask_cam_geom_tag")->GetObjectTag());
+    return it == g_camGeom.end() ? NULL_TAG : it->second;
+}
+
+void DPM_break_cam_geom_link(DPM* dpm)
+{
+    journal("DPM_break_cam_geom_link", checked(dpm, "DPM_break_cam_geom_link"));
+    g_camGeom.erase(dpm->GetObjectTag());
+}
+
+void DPM_delete_cam_geom_tag(tag_t tag)
+{
+    journal("DPM_delete_cam_geom_tag", nullptr, std::to_string(tag));
+    if (VORN::OM::Object* object = TAG_ask_pointer_of_tag(tag))
+        object->AsMethodicObject()->cascade_destroy();
+}
+
+void HOST_dpmitp_set_drive_geometry(DPMITP* dpm, const std::vector<tag_t>& entities, bool second)
+{
+    (second ? dpm->m_secondGeometry : dpm->m_driveGeometry) = geometryList(dpm, entities);
+}
+
+void HOST_dpmitp_set_fixed_tool_axis(DPMITP* dpm, bool fixed) { dpm->m_fixedToolAxis = fixed; }
+void HOST_fail_drive_path(DPMITP* dpm, int error) { dpm->m_pathError = error; }
+
+int HOST_dpmitp_undo_cleanups(tag_t dpm)
+{
+    auto it = g_cleanups.find(dpm);
+    return it == g_cleanups.end() ? 0 : it->second;
+}
+
+void HOST_dpmsa_set_surfaces(DPMSA* dpm, const std::vector<tag_t>& surfaces, const double percentages[6],
+                             int toolPosition)
+{
+    SurfaceData& data = g_surfaces[dpm->GetObjectTag()];
+    CMEM_private_delete_pool(data.pool);
+    data.pool = CMEM_private_create_pool(8, "surface list of drive data");
+    data.surfaces = hambry::NewRing(data.pool);
+    for (tag_t surface : surfaces) {
+        auto* tag = static_cast<tag_t*>(CMEM_private_alloc_in_pool(data.surfaces->pool, sizeof(tag_t)));
+        *tag = surface;
+        hambry::Append(data.surfaces, tag);
+    }
+    for (int i = 0; i < 6; ++i)
+        data.percentages[i] = percentages ? percentages[i] : 0.0;
+    data.toolPosition = toolPosition;
+}
+
+void HOST_set_dpm_cam_geom_tag(DPM* dpm, tag_t tag) { g_camGeom[dpm->GetObjectTag()] = tag; }

@@ -1,0 +1,204 @@
+// Rows of the random program (tests/framework/test_random_program.cpp) for the method and orientation groups, and
+// the display items that method groups make.
+#include "corvane/operations.hpp"
+#include "corvane/param.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "geometry/CamBuilder_LowerLimitPlane.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "groups_tools/CamBuilder_DrillMethodBuilder.hpp"
+#include "groups_tools/CamBuilder_MethodBuilder.hpp"
+#include "groups_tools/CamBuilder_MillMethodBuilder.hpp"
+#include "groups_tools/CamBuilder_MillOrientGeomBuilder.hpp"
+#include "groups_tools/CamBuilder_OrientGeomBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnMethodBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnOrientGeomBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnOrientWcs.hpp"
+#include "groups_tools/CamBuilder_WedmMethodBuilder.hpp"
+#include "groups_tools/CamBuilder_WedmOrientGeomBuilder.hpp"
+#include "kelmora/part.hpp"
+#include "lurrin/csys.hpp"
+#include "quorra/mcs.hpp"
+#include "support/random_program.hpp"
+#include "toolpath/CamBuilder_DisplayPaint.hpp"
+#include "toolpath/CamBuilder_DisplayPath.hpp"
+#include "toolpath/CamBuilder_DisplaySilhouette.hpp"
+#include "toolpath/CamBuilder_DisplayTool.hpp"
+#include "toolpath/CamBuilder_PathDisplayColors.hpp"
+#include "vetrix/kim.hpp"
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using mtest::random::Object;
+using mtest::random::On;
+using mtest::random::Program;
+
+// A group of a turning kind (a method or an orientation) the caller keeps, mostly a live one; else any PARAM.
+template <class Kind>
+PARAM* Turning(Program& p)
+{
+    if (PARAM* live = p.Live<PARAM>(Kind::ClassId); live && p.Chance(70))
+        return live;
+    if (p.Chance(10))
+        return p.Param();
+    PARAM* param = HOST_create_param(Kind::ClassId, "TURNING", p.Param(NCGRP::ClassId));
+    p.TakeOver(param);
+    return param;
+}
+
+// A turning orientation: its MCS is a coordinate system, mostly, so that a work plane type of 2 is worked out.
+PARAM* TurnOrient(Program& p)
+{
+    PARAM* param = Turning<TURN_orient>(p);
+    if (param && p.Chance(50)) {
+        const tag_t csys = HOST_create_csys({p.Double(), 0, 0}, {1, 0, 0}, p.Bool() ? std::array<double, 3>{0, 1, 0}
+                                                                                     : std::array<double, 3>{0, 0, 1});
+        p.TakeOver(TAG_ask_pointer_of_tag(csys)->AsTaggedObject());
+        param->set_tag(59, csys);
+        param->set_int(64, p.Pick(4));
+    }
+    HOST_set_kim_model(CONTEXT_ask_work_part(), p.Chance(50));
+    HOST_script_wcs_orientation(p.Bool(), MTX3_s{1, 0, 0, 0, 1, 0, 0, 0, 1}, {p.Double(), 0, 0});
+    return param;
+}
+
+const bool g_methodOrient = mtest::random::Register({
+    {"DisplayTool", &CB::DisplayToolClassId,
+     [](Program& p) -> Object* { return CB::DisplayToolFactory::Create(p.Param()); },
+     {}},
+    {"DisplayPath", &CB::DisplayPathClassId,
+     [](Program& p) -> Object* { return CB::DisplayPathFactory::Create(p.Param()); },
+     {}},
+    {"DisplayPaint", &CB::DisplayPaintClassId,
+     [](Program& p) -> Object* { return CB::DisplayPaintFactory::Create(p.Param()); },
+     {}},
+    {"DisplaySilhouette", &CB::DisplaySilhouetteClassId,
+     [](Program& p) -> Object* { return CB::DisplaySilhouetteFactory::Create(p.Param()); },
+     {}},
+    {"PathDisplayColors", &CB::PathDisplayColorsClassId,
+     [](Program& p) -> Object* { return CB::PathDisplayColorsFactory::Create(p.Param()); },
+     {}},
+    {"MethodBuilder", &CB::MethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::MethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::MethodBuilder>("SetCutMethod", [](Program& p, CB::MethodBuilder* b) { b->SetCutMethod(p.Tag()); }),
+         On<CB::MethodBuilder>("CutParams", [](Program&, CB::MethodBuilder* b) {
+             b->CutParamsInit();
+             b->CutParamsValidateNoThrow();
+         }),
+         On<CB::MethodBuilder>("CutParamsCommit", [](Program&, CB::MethodBuilder* b) { b->CutParamsCommit(); }),
+         On<CB::MethodBuilder>("Getters", [](Program&, CB::MethodBuilder* b) {
+             b->GetCutMethod(), b->GetDisplayToolBuilder(), b->GetDisplayPathBuilder(), b->GetDisplayPaintBuilder(),
+                 b->GetDisplaySilhouetteBuilder(), b->GetPathDisplayColorsBuilder();
+         }),
+     }},
+    {"MillMethodBuilder", &CB::MillMethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::MillMethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::MillMethodBuilder>("Getters", [](Program&, CB::MillMethodBuilder* b) {
+             b->GetStockPartBuilder(), b->GetFeedsBuilder();
+         }),
+     }},
+    {"DrillMethodBuilder", &CB::DrillMethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::DrillMethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::DrillMethodBuilder>("Getters", [](Program&, CB::DrillMethodBuilder* b) { b->GetFeedsBuilder(); }),
+     }},
+    {"WedmMethodBuilder", &CB::WedmMethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmMethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::WedmMethodBuilder>("Getters", [](Program&, CB::WedmMethodBuilder* b) { b->GetFeedsBuilder(); }),
+     }},
+    {"TurnMethodBuilder", &CB::TurnMethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnMethodBuilderFactory::Create(Turning<TURN_mthd>(p)); },
+     {
+         On<CB::TurnMethodBuilder>("SetTurnDisplCollTog", [](Program& p, CB::TurnMethodBuilder* b) {
+             b->SetTurnDisplCollTog(p.Chance(50) ? p.Pick(4) : p.Int());
+         }),
+         On<CB::TurnMethodBuilder>("Getters", [](Program&, CB::TurnMethodBuilder* b) {
+             b->GetStockPartBuilder(), b->GetFaceStockBuilder(), b->GetRadStockBuilder(),
+                 b->GetTurnEngRetMinDistBuilder(), b->GetFeedsBuilder(), b->GetTurnDisplCollTog();
+         }),
+     }},
+    {"OrientGeomBuilder", &CB::OrientGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::OrientGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::OrientGeomBuilder>("SetMcs", [](Program& p, CB::OrientGeomBuilder* b) { b->SetMcs(p.Tag()); }),
+         On<CB::OrientGeomBuilder>("SetRcs", [](Program& p, CB::OrientGeomBuilder* b) { b->SetRcs(p.Tag()); }),
+         On<CB::OrientGeomBuilder>("SetLinkRcsToMcs",
+                                   [](Program& p, CB::OrientGeomBuilder* b) { b->SetLinkRcsToMcs(p.Bool()); }),
+         On<CB::OrientGeomBuilder>("SetCsysPurposeMode",
+                                   [](Program& p, CB::OrientGeomBuilder* b) { b->SetCsysPurposeMode(p.Int()); }),
+         On<CB::OrientGeomBuilder>("SetSpecialOutputMode",
+                                   [](Program& p, CB::OrientGeomBuilder* b) { b->SetSpecialOutputMode(p.Int()); }),
+         On<CB::OrientGeomBuilder>("SetToolAxisMode", [](Program& p, CB::OrientGeomBuilder* b) {
+             b->SetToolAxisMode(p.Chance(50) ? p.Pick(3) : p.Int());
+         }),
+         On<CB::OrientGeomBuilder>("SetToolAxisVector",
+                                   [](Program& p, CB::OrientGeomBuilder* b) { b->SetToolAxisVector(p.Tag()); }),
+         On<CB::OrientGeomBuilder>("SetFixtureOffsetBuilder", [](Program& p, CB::OrientGeomBuilder* b) {
+             b->SetFixtureOffsetBuilder(p.Live<CB::InheritableIntBuilder>(CB::InheritableIntBuilderClassId));
+         }),
+         On<CB::OrientGeomBuilder>("SetToolAxisVectorBuilder", [](Program& p, CB::OrientGeomBuilder* b) {
+             b->SetToolAxisVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+         }),
+         On<CB::OrientGeomBuilder>("Getters", [](Program&, CB::OrientGeomBuilder* b) {
+             b->GetMcs(), b->GetRcs(), b->GetLinkRcsToMcs(), b->GetCsysPurposeMode(), b->GetSpecialOutputMode(),
+                 b->GetToolAxisMode(), b->GetToolAxisVector(), b->GetFixtureOffsetBuilder(),
+                 b->GetToolAxisVectorBuilder(), b->GetLayoutCiBuilder();
+         }),
+     }},
+    {"MillOrientGeomBuilder", &CB::MillOrientGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::MillOrientGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::MillOrientGeomBuilder>("SetLowerLimitMode",
+                                       [](Program& p, CB::MillOrientGeomBuilder* b) { b->SetLowerLimitMode(p.Int()); }),
+         On<CB::MillOrientGeomBuilder>("SetLowerLimitPlane",
+                                       [](Program& p, CB::MillOrientGeomBuilder* b) { b->SetLowerLimitPlane(p.Tag()); }),
+         On<CB::MillOrientGeomBuilder>("SetPlaneBuilder", [](Program& p, CB::MillOrientGeomBuilder* b) {
+             b->SetPlaneBuilder(p.Live<CB::LowerLimitPlane>(CB::LowerLimitPlaneClassId));
+         }),
+         On<CB::MillOrientGeomBuilder>("Getters", [](Program&, CB::MillOrientGeomBuilder* b) {
+             b->GetLowerLimitPlane(), b->GetTransferClearanceBuilder(), b->GetTransferAvoidanceFromBuilder(),
+                 b->GetTransferAvoidanceStartBuilder(), b->GetTransferAvoidanceReturnBuilder(),
+                 b->GetTransferAvoidanceGohomeBuilder(), b->GetPlaneBuilder(), b->GetLowerLimitMode();
+         }),
+     }},
+    {"WedmOrientGeomBuilder", &CB::WedmOrientGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmOrientGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {}},
+    {"TurnOrientGeomBuilder", &CB::TurnOrientGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnOrientGeomBuilderFactory::Create(TurnOrient(p)); },
+     {
+         On<CB::TurnOrientGeomBuilder>("SetLatheWorkPlaneType", [](Program& p, CB::TurnOrientGeomBuilder* b) {
+             b->SetLatheWorkPlaneType(p.Enum<JA_TURN_ORIENT_GEOM_BUILDER_lathe_work_plane_types>(3));
+         }),
+         On<CB::TurnOrientGeomBuilder>("SetTurnOrientWcs", [](Program& p, CB::TurnOrientGeomBuilder* b) {
+             b->SetTurnOrientWcs(p.Live<CB::TurnOrientWcs>(CB::TurnOrientWcsClassId));
+         }),
+         On<CB::TurnOrientGeomBuilder>("ComputeWcsToMcsMapping", [](Program&, CB::TurnOrientGeomBuilder* b) {
+             MTX3_s matrix{};
+             VORN::Math::Point3 origin;
+             b->ComputeWcsToMcsMapping(&matrix, &origin);
+         }),
+         On<CB::TurnOrientGeomBuilder>("Getters", [](Program&, CB::TurnOrientGeomBuilder* b) {
+             b->GetLatheWorkPlaneType(), b->GetTurnOrientWcs();
+         }),
+     }},
+    {"TurnOrientWcs", &CB::TurnOrientWcsClassId,
+     [](Program& p) -> Object* { return CB::TurnOrientWcsFactory::Create(p.Chance(50) ? TurnOrient(p) : p.Param()); },
+     {
+         On<CB::TurnOrientWcs>("SetWcsOffset", [](Program& p, CB::TurnOrientWcs* b) { b->SetWcsOffset(p.Double()); }),
+         On<CB::TurnOrientWcs>("SetXcMapping", [](Program& p, CB::TurnOrientWcs* b) {
+             b->SetXcMapping(p.Enum<JA_TURN_ORIENT_WCS_xc_mapping_types>(4));
+         }),
+         On<CB::TurnOrientWcs>("SetYcMapping", [](Program& p, CB::TurnOrientWcs* b) {
+             b->SetYcMapping(p.Enum<JA_TURN_ORIENT_WCS_yc_mapping_types>(4));
+         }),
+         On<CB::TurnOrientWcs>("Getters", [](Program&, CB::TurnOrientWcs* b) {
+             b->GetWcsOffset(), b->GetXcMapping(), b->GetYcMapping();
+         }),
+     }},
+});
+
+} // namespace

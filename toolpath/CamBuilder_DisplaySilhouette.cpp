@@ -1,0 +1,19 @@
+#include "toolpath/CamBuilder_DisplaySilhouette.hpp"
+
+namespace VORN::CamBuilder {
+
+void DisplaySilhouette::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "DisplaySilhouette Builder class received no PARAM object.");
+    CamCiBaseBuilder::InitCreate(param);
+}
+
+int DisplaySilhouette::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return GetParamObject() ? 0 : 3775002;
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,29 @@
+#pragma once
+#include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int DisplayToolClassId;
+
+// How the tool of a method's or an operation's path is displayed.
+class MERROW_API DisplayTool : public CamCiBaseBuilder {
+    MERROW_OM_CLASS(DisplayTool);
+
+public:
+    // The base's code, then 3775002 without a PARAM.
+    int validate_nothrow() override;
+
+protected:
+    DisplayTool(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // A null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+};
+
+class MERROW_API DisplayToolFactory {
+public:
+    static DisplayTool* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder
