@@ -13,7 +13,7 @@ namespace {
 const char* const kFile = "cutter";
 constexpr int kTrackingPoints = 1060;
 
-CUTTER* checkedTool(CUTTER* tool, const char* call)
+const CUTTER* checkedTool(const CUTTER* tool, const char* call)
 {
     if (!tool)
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
@@ -118,13 +118,13 @@ void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, int adjustR
     }
 }
 
-int CUTTER_ask_type(CUTTER* tool)
+int CUTTER_ask_type(const CUTTER* tool)
 {
     auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_type")->GetObjectTag());
     return it == state().toolTypes.end() ? 0 : it->second.first;
 }
 
-int CUTTER_ask_subtype(CUTTER* tool)
+int CUTTER_ask_subtype(const CUTTER* tool)
 {
     auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_subtype")->GetObjectTag());
     return it == state().toolTypes.end() ? 0 : it->second.second;

@@ -66,8 +66,8 @@ HOST_API void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, tag_t* points, char*
 
 // The type and subtype of a tool, 0 and 0 unless a test sets them (HOST_set_tool_type). A null tool raises
 // PARAM_ERROR_BAD_ARGUMENT.
-HOST_API int CUTTER_ask_type(CUTTER* tool);
-HOST_API int CUTTER_ask_subtype(CUTTER* tool);
+HOST_API int CUTTER_ask_type(const CUTTER* tool);
+HOST_API int CUTTER_ask_subtype(const CUTTER* tool);
 
 // The milling shape of a tool, made in a memory pool: the tool and the shape's values.
 struct TOOL_shape_s {

@@ -595,6 +595,13 @@ const Seed kItems[] = {
     {1831, PARAM_TYPE_INT, true, "number of side passes"},
     {1832, PARAM_TYPE_INT, true, "multiple passes order"},
     {1833, PARAM_TYPE_LOGICAL, true, "depth passes"},
+    // Z-level and VAZL milling, and the tool shape a VAZL operation reads (the diameter is item 1000).
+    {350, PARAM_TYPE_INT, true, "traverse level to level"},
+    {400, PARAM_TYPE_INT, true, "roll tool over edges off"},
+    {1003, PARAM_TYPE_DOUBLE, true, "tool tip angle (radians)"},
+    {1004, PARAM_TYPE_DOUBLE, true, "tool taper angle (radians)"},
+    {1005, PARAM_TYPE_LENGTH, true, "tool lower radius"},
+    {1006, PARAM_TYPE_LENGTH, true, "tool upper radius"},
 };
 
 struct Registry {

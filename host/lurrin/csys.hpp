@@ -22,6 +22,14 @@ public:
 // The matrix (rows X, Y, Z) and origin of the coordinate system *csys; a tag that names none raises 580106.
 HOST_API void CSYS_ask_csys_info(const tag_t* csys, double matrix[9], double origin[3]);
 
-// Test surface: a coordinate system with these X and Y axes (made orthonormal; Z = X × Y).
+// The coordinate system of a model object into *csys: a coordinate system's own; a plane's (datum planes too)
+// has the plane's origin and its normal as Z. Answers 0, or an error code without raising: 580106 for a tag that
+// names neither (*csys untouched), or the code a test set for the object.
+HOST_API int ES_ask_csys_of_object(tag_t object, CSYS_s* csys);
+
+// Test surface: ES_ask_csys_of_object answers `code` for the object from now on (0 takes it back); the host
+// reset forgets it.
+HOST_API void HOST_fail_csys_of_object(tag_t object, int code);
+// A coordinate system with these X and Y axes (made orthonormal; Z = X × Y).
 HOST_API tag_t HOST_create_csys(std::array<double, 3> origin, std::array<double, 3> xAxis = {1, 0, 0},
                                 std::array<double, 3> yAxis = {0, 1, 0});
