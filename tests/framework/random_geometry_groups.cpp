@@ -41,8 +41,8 @@ CB::InheritableDoubleBuilder* AnOffset(Program& p)
 PARAM* Drilling(Program& p)
 {
     PARAM* param = p.Param(NCGRP::ClassId);
-    if (param && p.Chance(50)) {
-        const int item = p.Bool() ? 856 : 857;
+    // What the tree put in a surface item stays there.
+    if (const int item = p.Bool() ? 856 : 857; param && p.Chance(50) && !param->ask_tag(item)) {
         param->set_int(item == 856 ? 3011 : 3012, p.Pick(4));
         param->set_tag(item, p.Chance(50) ? APlane(p, p.Double()) : p.Tag());
     }
