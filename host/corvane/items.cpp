@@ -602,6 +602,36 @@ const Seed kItems[] = {
     {1004, PARAM_TYPE_DOUBLE, true, "tool taper angle (radians)"},
     {1005, PARAM_TYPE_LENGTH, true, "tool lower radius"},
     {1006, PARAM_TYPE_LENGTH, true, "tool upper radius"},
+    // Geometry groups: the geometry types as items (their status says which apply; the geometry itself is stored
+    // by type, corvane/geomstore.hpp), the second applicability items of part, blank and check, the offsets, the
+    // part material, the topology tolerances and the feature-based group's parent and feature types.
+    {3000, PARAM_TYPE_TAG_ARRAY, true, "part geometry"},
+    {3001, PARAM_TYPE_TAG_ARRAY, true, "blank geometry"},
+    {3002, PARAM_TYPE_TAG_ARRAY, true, "check geometry"},
+    {3003, PARAM_TYPE_INT, true, "part geometry applies"},
+    {3004, PARAM_TYPE_INT, true, "blank geometry applies"},
+    {3005, PARAM_TYPE_INT, true, "check geometry applies"},
+    {3006, PARAM_TYPE_TAG_ARRAY, true, "trim geometry"},
+    {3008, PARAM_TYPE_TAG_ARRAY, true, "cut area geometry"},
+    {3017, PARAM_TYPE_TAG_ARRAY, true, "wall geometry"},
+    {3009, PARAM_TYPE_LENGTH, true, "part offset"},
+    {3014, PARAM_TYPE_LENGTH, true, "blank offset"},
+    {3015, PARAM_TYPE_LENGTH, true, "check offset"},
+    {3016, PARAM_TYPE_LENGTH, true, "trim offset"},
+    {4000, PARAM_TYPE_TAG, true, "part material"},
+    {268, PARAM_TYPE_DOUBLE, true, "topology angle tolerance"},
+    {269, PARAM_TYPE_LENGTH, true, "topology distance tolerance"},
+    {5225, PARAM_TYPE_TEXT, true, "geometry parent"},
+    {5226, PARAM_TYPE_STRING_ARRAY, true, "feature types"},
+    // Drilling geometry: the two reals of the point-to-point record, the top and bottom surfaces with their types,
+    // and the arc axis.
+    {855, PARAM_TYPE_LENGTH, true, "drilling real 855"},
+    {854, PARAM_TYPE_LENGTH, true, "drilling real 854"},
+    {856, PARAM_TYPE_TAG, true, "top surface"},
+    {857, PARAM_TYPE_TAG, true, "bottom surface"},
+    {3011, PARAM_TYPE_INT, true, "top surface type"},
+    {3012, PARAM_TYPE_INT, true, "bottom surface type"},
+    {3013, PARAM_TYPE_INT, true, "tool axis as arc axis"},
 };
 
 struct Registry {

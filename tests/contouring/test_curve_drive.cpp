@@ -270,6 +270,31 @@ TEST(DmCurve, AListANewOneReplacedStaysUsableAndGoesWithTheBuilder)
         EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
 }
 
+TEST(DmCurve, AListItsLastHolderReplacedGoesWithThatHolder)
+{
+    Fixture f;
+    CurveDrive d(f);
+    CB::DmCurveBuilder* b = d.Builder();
+    const tag_t listTag = b->GetCurveJaList()->GetObjectTag();
+    CB::DriveChainListBuilder* holder = CB::DriveChainListBuilderFactory::Create(d.scopr, b->GetCurveJaList(), b);
+    b->cascade_destroy();
+    holder->SetJAList(nullptr);
+    // A caller may still use it while the holder lives.
+    ASSERT_NE(TAG_ask_pointer_of_tag(listTag), nullptr);
+    holder->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(listTag), nullptr);
+
+    // A list its owner still holds stays the owner's.
+    b = d.Builder();
+    const tag_t owned = b->GetCurveJaList()->GetObjectTag();
+    holder = CB::DriveChainListBuilderFactory::Create(d.scopr, b->GetCurveJaList(), b);
+    holder->SetJAList(nullptr);
+    holder->cascade_destroy();
+    ASSERT_NE(TAG_ask_pointer_of_tag(owned), nullptr);
+    b->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(owned), nullptr);
+}
+
 TEST(DriveChainItem, NeedsAParam)
 {
     Fixture f;
