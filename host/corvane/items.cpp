@@ -576,6 +576,11 @@ const Seed kItems[] = {
     {80, PARAM_TYPE_LENGTH, true, "WCS offset"},
     {81, PARAM_TYPE_INT, true, "XC mapping"},
     {82, PARAM_TYPE_INT, true, "YC mapping"},
+    // The multi-blade tool axis: leading-edge, splitter and trailing-edge angles (radians) and the rotation choice.
+    {7129, PARAM_TYPE_DOUBLE, true, "multi-blade leading edge angle (radians)"},
+    {7130, PARAM_TYPE_DOUBLE, true, "multi-blade splitter angle (radians)"},
+    {7131, PARAM_TYPE_DOUBLE, true, "multi-blade trailing edge angle (radians)"},
+    {7136, PARAM_TYPE_INT, true, "multi-blade tool axis rotation"},
 };
 
 struct Registry {
