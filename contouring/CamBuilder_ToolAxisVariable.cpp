@@ -248,7 +248,6 @@ void ToolAxisVariable::Initialize()
         break;
     case 41:
         SetVector(direction);
-        ReadRecord(record, kTavVectorLeadTilt);
         t = kTavVectorLeadTilt;
         break;
     case 11: t = kTavLeadTiltLimits; break;
@@ -300,8 +299,7 @@ void ToolAxisVariable::Initialize()
         SetZigVector(zig);
     if (r == 22)
         SetZagVector(zag);
-    if (t == kTavLeadTiltLimits || (t >= kTavZig && t <= kTavZigZag))
-        ReadRecord(record, t);
+    ReadRecord(record, t);
     if (t == kTavSwarf) {
         SetRulingType(SCOPR_ask_swarf_ruling_type(param));
         SetSwarfTiltAngle(SCOPR_ask_swarf_tilt_angle(param));
@@ -310,7 +308,7 @@ void ToolAxisVariable::Initialize()
     SetDisableCommit(false);
 }
 
-// The angles of the record that a type carries; directions and points are the caller's.
+// The angles of the record that a type carries (none for the drive's types); directions and points are the caller's.
 void ToolAxisVariable::ReadRecord(const TAXPS_s& record, int type)
 {
     switch (type) {
