@@ -632,6 +632,11 @@ const Seed kItems[] = {
     {3011, PARAM_TYPE_INT, true, "top surface type"},
     {3012, PARAM_TYPE_INT, true, "bottom surface type"},
     {3013, PARAM_TYPE_INT, true, "tool axis as arc axis"},
+    // The multi-blade tool axis: leading-edge, splitter and trailing-edge angles (radians) and the rotation choice.
+    {7129, PARAM_TYPE_DOUBLE, true, "multi-blade leading edge angle (radians)"},
+    {7130, PARAM_TYPE_DOUBLE, true, "multi-blade splitter angle (radians)"},
+    {7131, PARAM_TYPE_DOUBLE, true, "multi-blade trailing edge angle (radians)"},
+    {7136, PARAM_TYPE_INT, true, "multi-blade tool axis rotation"},
 };
 
 struct Registry {

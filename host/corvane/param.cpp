@@ -1302,6 +1302,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                hex(d->m_projDirection[2]) + " vec=" + std::to_string(d->m_projVec);
         if (tags && TAG_ask_pointer_of_tag(d->m_projVec))
             tags->push_back(d->m_projVec);
+        out += HOST_taxds_text(d);
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;
