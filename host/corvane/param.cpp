@@ -1294,6 +1294,9 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                 tags->push_back(s->m_dpm);
         }
     }
+    // A face milling operation's floor-wall data, once made.
+    if (OM::IsSubClass(param->GetClassId(), PMOP_fc::ClassId))
+        out += HOST_floor_wall_text(static_cast<const PMOP_fc*>(param), tags);
     // The projection that drive data hold; the direction object among the tags.
     if (OM::IsSubClass(param->GetClassId(), DPM::ClassId)) {
         const auto* d = static_cast<const DPM*>(param);
