@@ -30,7 +30,8 @@ PARAM* FaceMilling(Program& p)
     if (p.Chance(50)) {
         const tag_t body = HOST_create_facet_body(NULL_TAG, "FACETS");
         HOST_set_number_of_facets(body, p.Chance(50) ? 20001 : p.Int());
-        HOST_store_geometry(face, 3001, {{.entity = body}});
+        for (tag_t item : HOST_store_geometry(face, 3001, {{.entity = body}}))
+            p.TakeOver(TAG_ask_pointer_of_tag(item)->AsTaggedObject());
         p.TakeOver(TAG_ask_pointer_of_tag(body)->AsTaggedObject());
     }
     p.TakeOver(face);
