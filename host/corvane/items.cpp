@@ -637,6 +637,25 @@ const Seed kItems[] = {
     {7130, PARAM_TYPE_DOUBLE, true, "multi-blade splitter angle (radians)"},
     {7131, PARAM_TYPE_DOUBLE, true, "multi-blade trailing edge angle (radians)"},
     {7136, PARAM_TYPE_INT, true, "multi-blade tool axis rotation"},
+    // Face, floor, floor-wall and feature milling, and the point rounding of face milling (the floor-wall data
+    // of a face milling operation holds 7381 and 7382).
+    {385, PARAM_TYPE_INT, true, "extend to part"},
+    {7381, PARAM_TYPE_LOGICAL, true, "extend walls"},
+    {7382, PARAM_TYPE_LENGTH, true, "wall blank thickness"},
+    {5761, PARAM_TYPE_INT, true, "round point"},
+    {5762, PARAM_TYPE_INT, true, "round point exponent"},
+    {5214, PARAM_TYPE_LENGTH, true, "hole diameter"},
+    {5215, PARAM_TYPE_LENGTH, true, "predrill hole diameter"},
+    {214, PARAM_TYPE_INT, true, "automatic engage and retract type"},
+    {216, PARAM_TYPE_LENGTH, true, "automatic engage radius"},
+    {217, PARAM_TYPE_LENGTH, true, "automatic engage active range"},
+    {257, PARAM_TYPE_LENGTH, true, "automatic retract distance"},
+    {258, PARAM_TYPE_LENGTH, true, "horizontal clearance"},
+    {259, PARAM_TYPE_LENGTH, true, "vertical clearance"},
+    {304, PARAM_TYPE_INT, true, "transfer method"},
+    {218, PARAM_TYPE_INT, true, "automatic engage ramp method"},
+    {219, PARAM_TYPE_DOUBLE, true, "automatic engage ramp angle"},
+    {225, PARAM_TYPE_LENGTH, true, "automatic engage helical diameter"},
 };
 
 struct Registry {
