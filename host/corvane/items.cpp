@@ -651,8 +651,6 @@ const Seed kItems[] = {
     {217, PARAM_TYPE_LENGTH, true, "automatic engage active range"},
     {257, PARAM_TYPE_LENGTH, true, "automatic retract distance"},
     {258, PARAM_TYPE_LENGTH, true, "horizontal clearance"},
-    {259, PARAM_TYPE_LENGTH, true, "vertical clearance"},
-    {304, PARAM_TYPE_INT, true, "transfer method"},
     {218, PARAM_TYPE_INT, true, "automatic engage ramp method"},
     {219, PARAM_TYPE_DOUBLE, true, "automatic engage ramp angle"},
     {225, PARAM_TYPE_LENGTH, true, "automatic engage helical diameter"},
