@@ -595,6 +595,17 @@ const Seed kItems[] = {
     {1831, PARAM_TYPE_INT, true, "number of side passes"},
     {1832, PARAM_TYPE_INT, true, "multiple passes order"},
     {1833, PARAM_TYPE_LOGICAL, true, "depth passes"},
+    // Tools: library link, descriptions, holder, material and the junctions of the tool part.
+    {1043, PARAM_TYPE_TEXT, false, "catalogue number"},
+    {1063, PARAM_TYPE_TEXT, false, "holder library reference"},
+    {1064, PARAM_TYPE_TEXT, false, "holder description"},
+    {1067, PARAM_TYPE_TEXT, false, "library reference"},
+    {1068, PARAM_TYPE_TEXT, false, "description"},
+    {1085, PARAM_TYPE_TEXT, false, "first library reference"},
+    {1197, PARAM_TYPE_TAG, false, "mounting junction"},
+    {1198, PARAM_TYPE_TAG, false, "tool tip junction"},
+    {1199, PARAM_TYPE_INT, false, "tool tip junction tracking point"},
+    {4001, PARAM_TYPE_TAG, false, "tool material"},
 };
 
 struct Registry {
