@@ -654,6 +654,17 @@ const Seed kItems[] = {
     {218, PARAM_TYPE_INT, true, "automatic engage ramp method"},
     {219, PARAM_TYPE_DOUBLE, true, "automatic engage ramp angle"},
     {225, PARAM_TYPE_LENGTH, true, "automatic engage helical diameter"},
+    // Tools: library link, descriptions, holder, material and the junctions of the tool part.
+    {1043, PARAM_TYPE_TEXT, false, "catalogue number"},
+    {1063, PARAM_TYPE_TEXT, false, "holder library reference"},
+    {1064, PARAM_TYPE_TEXT, false, "holder description"},
+    {1067, PARAM_TYPE_TEXT, false, "library reference"},
+    {1068, PARAM_TYPE_TEXT, false, "description"},
+    {1085, PARAM_TYPE_TEXT, false, "first library reference"},
+    {1197, PARAM_TYPE_TAG, false, "mounting junction"},
+    {1198, PARAM_TYPE_TAG, false, "tool tip junction"},
+    {1199, PARAM_TYPE_INT, false, "tool tip junction tracking point"},
+    {4001, PARAM_TYPE_TAG, false, "tool material"},
 };
 
 struct Registry {

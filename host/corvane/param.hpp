@@ -402,7 +402,41 @@ private:
     int m_groupKind = NCGRP_KIND_NONE;
 };
 
-CORVANE_DECLARE_KIND(CUTTER, PARAM, "VORN::CUTTER");
+namespace corvane {
+class CutterUndo;
+}
+// Tools. Beside their items a tool keeps whether it came from the tool library, whether its tool part is exported
+// with it, and the cutting geometries of its tool part (corvane/cutter.cpp). Changes are undoable.
+class HOST_API CUTTER : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::CUTTER";
+    static int ClassId;
+    CUTTER(int a, void* b) : PARAM(a, b) {}
+
+    // False on a new tool. Journal "CUTTER::SetExportToolPartToggleState(T1, true)".
+    void SetExportToolPartToggleState(bool exported);
+    bool AskExportToolPartToggleState() const;
+    // The cutting geometries in a host-heap array the caller frees with SM_free (null when none); returns their
+    // number.
+    int ask_cutting_geometries(tag_t** tags) const;
+    // Journal "set_cutting_geometries(T1, [12, 13])".
+    void set_cutting_geometries(int count, const tag_t* tags);
+    // Whether the tool came from the tool library (CUTTER_is_library_tool); false on a new tool. Setting it is
+    // the core's (and a test's, HOST_set_library_tool); not journalled.
+    bool is_library_tool() const { return m_own.libraryTool; }
+    void set_library_tool(bool library);
+
+private:
+    friend class corvane::CutterUndo;
+    struct Own {
+        bool libraryTool = false;
+        bool exportToolPart = false;
+        std::vector<tag_t> cuttingGeometries;
+    };
+    void write_own(Own own);
+    Own m_own;
+};
 
 // Operations.
 class HOST_API OPR : public PARAM {
