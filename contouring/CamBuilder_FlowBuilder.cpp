@@ -3,6 +3,7 @@
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "corvane/cutter.hpp"
+#include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -59,8 +60,15 @@ double FlowToolShapeDiameter(PARAM* param)
         CMEM_pool_t pool = CMEM_private_create_pool(8, "reference tool diameter");
         ~Pool() { CMEM_private_delete_pool(pool); }
     } pool;
-    TOOL_shape_t shape = CUTTER_create_mill_tool_shape(tool, pool.pool);
-    return shape && shape->count > 0 ? shape->values[0] : 0.0;
+    try {
+        TOOL_shape_t shape = CUTTER_create_mill_tool_shape(tool, pool.pool);
+        return shape && shape->count > 0 ? shape->values[0] : 0.0;
+    } catch (ERROR::Exception& e) {
+        // Validation reports numbers, it does not throw: a tool without a shape has no diameter to compare.
+        e.AddSourcePosition(MERROW_FILE, __LINE__);
+        ERROR_note(MERROW_FILE, __LINE__, "CUTTER_create_mill_tool_shape fails\n");
+        return 0.0;
+    }
 }
 
 bool FlowSteepAngleOutOfRange(InheritableDoubleBuilder* angle)

@@ -7,6 +7,7 @@
 #include "contouring/support.hpp"
 #include "corvane/cutter.hpp"
 #include "dostrel/memory.hpp"
+#include "hambry/cmem.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "kelmora/update.hpp"
@@ -115,6 +116,15 @@ TEST(FlowBuilder, ValidationBoundaries)
     EXPECT_EQ(b->validate_nothrow(), 3775710);
     b->GetSteepAngleBuilder()->SetValue(90);
     EXPECT_EQ(b->validate_nothrow(), 0);
+
+    // A tool the core cannot shape has no diameter to compare: validation still answers, with a note.
+    b->SetFlowcutMode(CB::JA_FLOW_BUILDER_flow_offset_mode_type_reference_tool);
+    b->GetFlowOverlapDistBuilder()->SetValue(0);
+    b->SetTlDiameter(5);
+    EXPECT_EQ(b->validate_nothrow(), 3775706);
+    HOST_fail_mill_tool_shape(1990001);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(HOST_cmem_pools_alive("reference tool diameter"), 0);
 }
 
 TEST(FlowBuilder, SteepAngleOutOfRangeCommitsAs65WhenValidationIsSkipped)
