@@ -5,6 +5,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "pellarn/scopr_flow.hpp"
 #include "pellarn/taxps.hpp"
 
 #include <algorithm>
@@ -1313,6 +1314,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);
         out += HOST_taxps_text(param, tags);
+        out += HOST_fcut_text(param);
         out += " dpm type=" + std::to_string(s->m_dpmType) + " dpm=";
         if (TAG_ask_pointer_of_tag(s->m_dpm)) {
             out += std::to_string(s->m_dpm);

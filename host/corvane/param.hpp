@@ -35,6 +35,7 @@ class PARAM;
 class NCGRP;
 namespace Cam {
 class Clrgeom;
+class Containment;
 class Ncm;
 }
 class OPR;
@@ -272,6 +273,16 @@ public:
     void set_length_array(int index, int count, const double* values) { set_real_array(index, count, values); }
     // The operation's machining mode (corvane/post.hpp); 0 for other objects and until a test sets one.
     int ask_machining_mode() const;
+    // The core's type code of the object (190: a flow cut that keeps its output mode); 0 until a test sets one
+    // (HOST_set_type_code, pellarn/containment.hpp).
+    int ask_type_code() const;
+    // A point (u, v) on a face: a two-component item, read and written as ask_2d and set_2d.
+    void ask_uv(int index, double values[2]) const { ask_2d(index, values); }
+    void set_uv(int index, const double values[2]) { set_2d(index, values); }
+    // The flow-cut containments of an operation, the tags of item 435 (pellarn/containment.hpp): the one at n,
+    // null past the end or when it is gone; the list becomes these (set_tag_array, so undone with the step).
+    Cam::Containment* ask_containment(int n) const;
+    void set_containments(int count, Cam::Containment* const* containments);
     // The object or a group it inherits from stores part geometry (type 3000, corvane/geomstore.hpp).
     bool has_part() const;
     // The core's last step of an operation's commit; recorded only.

@@ -34,6 +34,35 @@ HOST_API void SCOPR_set_swarf_ruling_type(PARAM* param, int type);
 HOST_API void SCOPR_set_swarf_tilt_angle(PARAM* param, double angle);
 
 namespace Cam {
-// The containment of a flow cut: a PARAM without the contouring method item.
-CORVANE_DECLARE_KIND(Containment, PARAM, "VORN::Cam::Containment");
+// The containment of a flow cut: a PARAM without the contouring method item, made for one region of an
+// operation (pellarn/containment.cpp).
+class HOST_API Containment : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::Cam::Containment";
+    static int ClassId;
+    Containment(int a, void* b) : PARAM(a, b) {}
+
+    // The region it was made for: 0 non-steep, 1 steep (0 for one made otherwise).
+    int ask_case() const
+    {
+        trace_read("ask_case");
+        return m_case;
+    }
+    // Takes the values the source shows of the region items (cut pattern, stepover, cut and steep cut
+    // directions, pattern direction, offsets, sequence) as its own; an item the source does not apply to or
+    // holds nothing in is left. Journal "Cam::Containment::initialize_from(C, S)", then the writes.
+    void initialize_from(PARAM* source);
+
+private:
+    friend class ContainmentFactory;
+    int m_case = 0;
+};
+
+class HOST_API ContainmentFactory {
+public:
+    // A new containment of the region (case 0 or 1) in the part of the operation with that tag (the work part
+    // when there is none), named "<operation>.containment<case>".
+    static Containment* Create(tag_t operation, int which);
+};
 } // namespace Cam

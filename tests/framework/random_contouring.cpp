@@ -3,11 +3,15 @@
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
 #include "contouring/CamBuilder_DPMItpBuilder.hpp"
 #include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
+#include "contouring/CamBuilder_DmCmBuilder.hpp"
+#include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
 #include "contouring/CamBuilder_DmCurveBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainListBuilder.hpp"
+#include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
@@ -19,12 +23,16 @@
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "corvane/clsf.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "kelmora/list.hpp"
 #include "lurrin/direction.hpp"
 #include "ostrane/section.hpp"
 #include "pellarn/itp.hpp"
+#include "pellarn/containment.hpp"
 #include "pellarn/scopr.hpp"
+#include "pellarn/scopr_flow.hpp"
 #include "support/random_program.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmitp.hpp"
@@ -492,6 +500,129 @@ const bool g_contouring = mtest::random::Register({
     // The stepover's calls (random_milling.cpp) reach the overrides.
     {"DPMItpStepoverBuilder", &CB::DPMItpStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::DPMItpStepoverBuilderFactory::Create(DriveSurface(p)); }, {}},
+    {"FlowBuilder", &CB::FlowBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = Contouring(p);
+         if (param && p.Chance(30))
+             HOST_set_type_code(param, p.Chance(80) ? 190 : p.Int());
+         if (param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) && p.Chance(30))
+             SCOPR_set_fcut_outputmode(param, p.Chance(80) ? 0x10 * p.Pick(18) : p.Int());
+         HOST_set_fcut_true_ref_tool(p.Bool(), p.Bool());
+         return CB::FlowBuilderFactory::Create(param, Owner(p));
+     },
+     {
+         On<CB::FlowBuilder>("SetModes", [](Program& p, CB::FlowBuilder* b) {
+             b->SetFlowcutMode(p.Enum<CB::JA_FLOW_BUILDER_flow_offset_mode_type>(3));
+             b->SetFlowcutSteepOpt(p.Enum<CB::JA_FLOW_BUILDER_flow_steep_containment_types>(3));
+         }),
+         On<CB::FlowBuilder>("SetValues", [](Program& p, CB::FlowBuilder* b) {
+             b->SetTlDiameter(p.Double());
+             b->SetContactBnd(p.Bool());
+             b->SetCenterCurve(p.Bool());
+             b->SetManualAssem(p.Int());
+             b->SetMergeDistanceVisited(p.Bool());
+             b->SetMinCutLengthVisited(p.Bool());
+         }),
+         On<CB::FlowBuilder>("SetCuttings", [](Program& p, CB::FlowBuilder* b) {
+             auto* cutting = p.Live<CB::FlowCutSteepContainment>(CB::FlowCutSteepContainmentClassId);
+             if (p.Bool())
+                 b->SetSteepCutting(cutting);
+             else
+                 b->SetNonSteepCutting(cutting);
+         }),
+         On<CB::FlowBuilder>("Getters", [](Program&, CB::FlowBuilder* b) {
+             b->GetFlowcutMode(), b->GetFlowcutSteepOpt(), b->GetTlDiameter(), b->GetContactBnd(), b->GetCenterCurve(),
+                 b->GetManualAssem(), b->IsMergeDistanceVisited(), b->IsMinCutLengthVisited(),
+                 b->GetMaxConcavityAngleBuilder(), b->GetFlowOverlapDistBuilder(), b->GetSteepAngleBuilder(),
+                 b->GetSteepContainment(), b->GetNonSteepContainment(), b->GetSteepCutting(), b->GetNonSteepCutting();
+         }),
+     },
+     {},
+     [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), Cam::Containment::ClassId); }},
+    {"FlowCutSteepContainment", &CB::FlowCutSteepContainmentClassId,
+     [](Program& p) -> Object* {
+         auto* owner = p.Live<CB::FlowBuilder>(CB::FlowBuilderClassId);
+         PARAM* param = owner && p.Chance(70) ? owner->GetSteepContainment() : Contouring(p);
+         return CB::FlowCutSteepContainmentFactory::Create(param, owner, p.Enum<CB::ContainmentContext>(2));
+     },
+     {
+         On<CB::FlowCutSteepContainment>("SetValues", [](Program& p, CB::FlowCutSteepContainment* b) {
+             b->SetDpmCutPattern(p.Chance(80) ? p.Pick(27) : p.Int());
+             b->SetCutFollowProgression(p.Enum<CB::JA_FLOW_CUT_STEEP_CONTAINMENT_pattern_direction_types>(2));
+             b->SetCutDirType(p.Chance(80) ? p.Pick(3) : p.Int());
+             b->SetSteepCutDir(p.Chance(80) ? p.Pick(3) : p.Int());
+         }),
+         On<CB::FlowCutSteepContainment>("Getters", [](Program&, CB::FlowCutSteepContainment* b) {
+             b->GetDpmCutPattern(), b->GetCutFollowProgression(), b->GetCutDirType(), b->GetSteepCutDir(),
+                 b->GetFlowcutMode(), b->GetFlowCutBuilder(), b->GetContainmentContext(), b->GetContainment(),
+                 b->GetDpmCutPatternBuilder(), b->GetStepoverBuilder(), b->GetOffsetsNumBuilder(), b->GetSequence();
+         }),
+     }},
+    {"DmCmBuilder", &CB::DmCmBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = DriveOf(p, 120);
+         if (auto* s = dynamic_cast<SCOPR*>(param); s && p.Chance(40))
+             HOST_set_contour_floors(s, std::vector<tag_t>(static_cast<std::size_t>(p.Pick(2)), p.Tag()),
+                                     std::vector<tag_t>(static_cast<std::size_t>(p.Pick(2)), p.Tag()));
+         return CB::DmCmBuilderFactory::Create(param, Owner(p));
+     },
+     {
+         On<CB::DmCmBuilder>("Choices", [](Program& p, CB::DmCmBuilder* b) {
+             b->SetCustomStartCut(p.Enum<CB::JA_DM_CM_BUILDER_dm_cm_cut_point_type>(2));
+             b->SetCustomEndCut(p.Enum<CB::JA_DM_CM_BUILDER_dm_cm_cut_point_type>(2));
+             b->SetStartExtDistType(p.Enum<CB::JA_DM_CM_BUILDER_ext_dis_type>(3));
+             b->SetEndExtDistType(p.Enum<CB::JA_DM_CM_BUILDER_ext_dis_type>(3));
+         }),
+         On<CB::DmCmBuilder>("Uv", [](Program& p, CB::DmCmBuilder* b) {
+             double uv[2] = {p.Double(), p.Double()};
+             b->SetStartCutUv(p.Chance(90) ? uv : nullptr);
+             b->SetEndCutUv(p.Chance(90) ? uv : nullptr);
+             b->GetStartCutUv(p.Chance(90) ? uv : nullptr);
+             b->GetEndCutUv(p.Chance(90) ? uv : nullptr);
+         }),
+         On<CB::DmCmBuilder>("SetValues", [](Program& p, CB::DmCmBuilder* b) {
+             b->SetCustomStart(p.Bool());
+             b->SetCustomEnd(p.Bool());
+             b->SetFollowWallBottom(p.Bool());
+             b->SetStartExtDistUsage(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetEndExtDistUsage(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetStartToolAxisGuideVecMethod(p.Int());
+             b->SetEndToolAxisGuideVecMethod(p.Int());
+             b->SetStartCutFace(p.Tag());
+             b->SetEndCutFace(p.Tag());
+             b->SetStockPartUse(p.Chance(80) ? p.Pick(2) : p.Int());
+         }),
+         On<CB::DmCmBuilder>("Getters", [](Program&, CB::DmCmBuilder* b) {
+             b->GetCustomStartCut(), b->GetCustomEndCut(), b->GetStartExtDistType(), b->GetEndExtDistType(),
+                 b->GetCustomStart(), b->GetCustomEnd(), b->GetFollowWallBottom(), b->GetStartExtDistUsage(),
+                 b->GetEndExtDistUsage(), b->GetStartToolAxisGuideVecMethod(), b->GetEndToolAxisGuideVecMethod(),
+                 b->GetStartCutFace(), b->GetEndCutFace(), b->GetStockPartUse(), b->GetStartExtDistSpecValueBuilder(),
+                 b->GetEndExtDistSpecValueBuilder(), b->GetToolPositionOffsetBuilder(), b->GetStockWallBuilder(),
+                 b->GetStockFloorBuilder(), b->GetMultiplePassesBuilder();
+         }),
+     },
+     // Read again without undo logging by design.
+     {"m_customStart", "m_startExtDistType", "m_startExtDistUsage", "m_startToolAxisGuideVecMethod",
+      "m_startCutFace", "m_startCutUv", "m_customEnd", "m_endExtDistType", "m_endExtDistUsage",
+      "m_endToolAxisGuideVecMethod", "m_endCutFace", "m_endCutUv", "m_followWallBottom", "m_stockPartUse"}},
+    {"DmCmMultiplePassesCiBuilder", &CB::DmCmMultiplePassesCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::DmCmMultiplePassesCiBuilderFactory::Create(
+             DriveOf(p, 120), p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId),
+             p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId),
+             p.Live<CB::InheritableIntBuilder>(CB::InheritableIntBuilderClassId),
+             p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId), p.Text());
+     },
+     {
+         On<CB::DmCmMultiplePassesCiBuilder>("SetValues", [](Program& p, CB::DmCmMultiplePassesCiBuilder* b) {
+             b->SetUseAuxFloor(p.Bool());
+             b->SetHasFloor(p.Bool());
+             b->SetHasAuxFloor(p.Bool());
+         }),
+         On<CB::DmCmMultiplePassesCiBuilder>("Getters", [](Program&, CB::DmCmMultiplePassesCiBuilder* b) {
+             b->GetUseAuxFloor(), b->HasFloor(), b->HasAuxFloor();
+         }),
+     }},
     // The multi-blade geometries of the geometry page.
     {"MultiBladeBaseGeometry", &CB::MultiBladeBaseGeometryClassId,
      [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
