@@ -576,6 +576,27 @@ const Seed kItems[] = {
     {80, PARAM_TYPE_LENGTH, true, "WCS offset"},
     {81, PARAM_TYPE_INT, true, "XC mapping"},
     {82, PARAM_TYPE_INT, true, "YC mapping"},
+    // Area-milling and boundary drives (the pattern direction is 277, the corner items 24 and 202, the clean-up
+    // status 278 and the boundary approximation 337): stepovers, steep handling, pattern centre, regions, stocks,
+    // finish pass, custom start and the display flags; 3038 an item of the area-milling data.
+    {334, PARAM_TYPE_LENGTH, true, "boundary drive side stock"},
+    {600, PARAM_TYPE_LENGTH, true, "boundary drive finish stock"},
+    {609, PARAM_TYPE_DOUBLE, true, "area milling steep angle"},
+    {1712, PARAM_TYPE_INT, false, "drive number of stepovers"},
+    {1715, PARAM_TYPE_2D, false, "boundary drive region tolerances"},
+    {1724, PARAM_TYPE_LOGICAL, false, "drive region connect"},
+    {1725, PARAM_TYPE_INT, false, "boundary drive island cleanup"},
+    {1728, PARAM_TYPE_LOGICAL, false, "boundary drive finish pass"},
+    {1729, PARAM_TYPE_INT, false, "boundary drive use of part"},
+    {1730, PARAM_TYPE_LOGICAL, false, "drive custom start"},
+    {1731, PARAM_TYPE_LOGICAL, false, "boundary drive display tool end"},
+    {1732, PARAM_TYPE_LOGICAL, false, "boundary drive display tool end projection"},
+    {1733, PARAM_TYPE_LOGICAL, false, "boundary drive display contact"},
+    {1734, PARAM_TYPE_LOGICAL, false, "boundary drive display contact normal"},
+    {1736, PARAM_TYPE_POINT, false, "drive pattern centre"},
+    {1737, PARAM_TYPE_LOGICAL, false, "drive automatic pattern centre"},
+    {1780, PARAM_TYPE_INT, false, "area milling steep option"},
+    {3038, PARAM_TYPE_INT, false, "area milling offset direction type"},
 };
 
 struct Registry {
