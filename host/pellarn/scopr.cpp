@@ -206,8 +206,8 @@ void SCOPR_set_finish_pass(PARAM* param, bool finishPass)
     if (!dpm)
         return;
     if (OM::UndoActive())
-        OM::UndoRecord(
-            new DpmFieldUndo<DPMAM, bool>(dpm, dpm->m_finishPass, [](DPMAM* d, const bool& on) { d->m_finishPass = on; }));
+        OM::UndoRecord(new DpmFieldUndo<DPMAM, bool>(dpm, dpm->m_finishPass,
+                                                     [](DPMAM* d, const bool& on) { d->m_finishPass = on; }));
     dpm->m_finishPass = finishPass;
 }
 

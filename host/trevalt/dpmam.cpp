@@ -63,7 +63,10 @@ void HOST_dpmbd_set_region_tols(DPMBD* dpm, double first, double second)
     dpm->m_regionTols[1] = second;
 }
 
-void HOST_dpmbd_set_side_stock(DPMBD* dpm, double stock) { checked(dpm, "HOST_dpmbd_set_side_stock")->m_sideStock = stock; }
+void HOST_dpmbd_set_side_stock(DPMBD* dpm, double stock)
+{
+    checked(dpm, "HOST_dpmbd_set_side_stock")->m_sideStock = stock;
+}
 
 void HOST_dpmbd_set_scallop_removal(DPMBD* dpm, int removal)
 {
