@@ -143,7 +143,20 @@ void DmAmBuilder::CreateJaList()
     list->SetDeleteListItemsInDestructor(false);
     list->AddObserver(OrderSectionLoops::Instance());
     MapSectionListToUICompJaList(sections, &list);
+    ReleaseList();
     OM::SetReferencedObject(this, m_fromCurveListAttId, list);
+}
+
+// The list goes with the last object that holds it; its sections stay with the model.
+void DmAmBuilder::ReleaseList()
+{
+    UICOMPJA_list* list = GetFromCurveList();
+    if (!list)
+        return;
+    OM::SetReferencedObject(this, m_fromCurveListAttId, static_cast<OM::Object*>(nullptr));
+    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
+    if (OM_count_referencing_top_objects(list, anyObject) == 0)
+        list->cascade_destroy();
 }
 
 bool DmAmBuilder::MapSectionListToUICompJaList(RING_header_s* sections, UICOMPJA_list** listOut)
@@ -250,16 +263,10 @@ int DmAmBuilder::validate_nothrow()
     return angle ? angle->validate_nothrow() : 0;
 }
 
-// The list goes with the last object that holds it; its sections stay with the model. The centre points this
-// builder made go with the next update.
+// The centre points this builder made go with the next update.
 void DmAmBuilder::implement_destroy()
 {
-    if (UICOMPJA_list* list = GetFromCurveList()) {
-        OM::SetReferencedObject(this, m_fromCurveListAttId, static_cast<OM::Object*>(nullptr));
-        static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-        if (OM_count_referencing_top_objects(list, anyObject) == 0)
-            list->cascade_destroy();
-    }
+    ReleaseList();
     for (tag_t made : m_madePoints)
         if (TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);

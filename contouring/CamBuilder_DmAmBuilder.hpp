@@ -51,6 +51,7 @@ public:
     virtual JA_DM_AM_BUILDER_steep_opt_types GetSteepOpt();
     // Other values store 0.
     virtual void SetSteepOpt(JA_DM_AM_BUILDER_steep_opt_types option);
+    // A list made before goes as at the destroy.
     virtual void CreateJaList();
     // The valid sections of the list become the items of the section list. Nothing without either list.
     virtual void MapJaListToDpmamSectionList(UICOMPJA_list* list, RING_header_s* sections);
@@ -86,6 +87,7 @@ protected:
 private:
     void Initialize() override;
     void implement_destroy();
+    void ReleaseList();
     // The operation's drive data when the PARAM is a surface-contouring operation; else null.
     DPM* DriveData();
     // The drive data while the operation's code is 100 and they are area-milling data; else null.

@@ -570,6 +570,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
              if (auto* section = p.Live<SC_section>(SC_section::ClassId); section && p.Chance(20))
                  HOST_set_section_valid(section, p.Bool());
          }),
+         On<CB::DmAmBuilder>("CreateJaList", [](Program&, CB::DmAmBuilder* b) { b->CreateJaList(); }),
          On<CB::DmAmBuilder>("MapLists", [](Program& p, CB::DmAmBuilder* b) {
              PARAM* param = Contouring(p);
              DPM* dpm = param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? SCOPR_ask_dpm(param)
