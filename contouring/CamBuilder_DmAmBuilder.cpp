@@ -143,17 +143,14 @@ void DmAmBuilder::CreateJaList()
     list->SetDeleteListItemsInDestructor(false);
     list->AddObserver(OrderSectionLoops::Instance());
     MapSectionListToUICompJaList(sections, &list);
-    ReleaseList();
+    if (const UICOMPJA_list* replaced = GetFromCurveList())
+        m_replacedLists.push_back(replaced->GetObjectTag());
     OM::SetReferencedObject(this, m_fromCurveListAttId, list);
 }
 
 // The list goes with the last object that holds it; its sections stay with the model.
-void DmAmBuilder::ReleaseList()
+void DmAmBuilder::ReleaseList(UICOMPJA_list* list)
 {
-    UICOMPJA_list* list = GetFromCurveList();
-    if (!list)
-        return;
-    OM::SetReferencedObject(this, m_fromCurveListAttId, static_cast<OM::Object*>(nullptr));
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
     if (OM_count_referencing_top_objects(list, anyObject) == 0)
         list->cascade_destroy();
@@ -263,10 +260,19 @@ int DmAmBuilder::validate_nothrow()
     return angle ? angle->validate_nothrow() : 0;
 }
 
-// The centre points this builder made go with the next update.
+// The lists, the current one and those it replaced, and the centre points this builder made (with the next
+// update).
 void DmAmBuilder::implement_destroy()
 {
-    ReleaseList();
+    if (UICOMPJA_list* list = GetFromCurveList()) {
+        OM::SetReferencedObject(this, m_fromCurveListAttId, static_cast<OM::Object*>(nullptr));
+        ReleaseList(list);
+    }
+    // A tag met twice (a list an undo put back and replaced again) reads as null the second time.
+    for (tag_t replaced : m_replacedLists)
+        if (auto* list = dynamic_cast<UICOMPJA_list*>(TAG_ask_pointer_of_tag(replaced)))
+            ReleaseList(list);
+    m_replacedLists.clear();
     for (tag_t made : m_madePoints)
         if (TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);

@@ -51,7 +51,7 @@ public:
     virtual JA_DM_AM_BUILDER_steep_opt_types GetSteepOpt();
     // Other values store 0.
     virtual void SetSteepOpt(JA_DM_AM_BUILDER_steep_opt_types option);
-    // A list made before goes as at the destroy.
+    // A list made before stays until the builder goes: a caller may still hold it.
     virtual void CreateJaList();
     // The valid sections of the list become the items of the section list. Nothing without either list.
     virtual void MapJaListToDpmamSectionList(UICOMPJA_list* list, RING_header_s* sections);
@@ -87,7 +87,8 @@ protected:
 private:
     void Initialize() override;
     void implement_destroy();
-    void ReleaseList();
+    // Destroys a from-curve list nothing else holds, leaving the model its sections.
+    static void ReleaseList(UICOMPJA_list* list);
     // The operation's drive data when the PARAM is a surface-contouring operation; else null.
     DPM* DriveData();
     // The drive data while the operation's code is 100 and they are area-milling data; else null.
@@ -116,6 +117,8 @@ private:
     // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
     // the builder is gone.
     std::vector<tag_t> m_madePoints;
+    // Not an attribute: lists a later CreateJaList replaced, by tag; each goes with the builder.
+    std::vector<tag_t> m_replacedLists;
 };
 
 class MERROW_API DmAmBuilderFactory {

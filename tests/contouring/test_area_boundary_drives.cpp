@@ -377,16 +377,18 @@ TEST(DmAm, DestroyLeavesAListAnotherObjectHoldsAndTheModelsSections)
     holder->cascade_destroy();
     EXPECT_EQ(TAG_ask_pointer_of_tag(listTag), nullptr);
 
-    // Alone it goes with the drive, or when a new list replaces it; no section goes with it, valid or not.
+    // Alone it goes with the drive, and so does a list a new one replaced (a caller may hold that one until
+    // then); no section goes with them, valid or not.
     HOST_set_section_valid(a.sections[0], false);
     CB::DmAmBuilder* alone = a.Builder();
     const tag_t first = alone->GetFromCurveList()->GetObjectTag();
     alone->CreateJaList();
-    EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
+    EXPECT_NE(TAG_ask_pointer_of_tag(first), nullptr);
     EXPECT_EQ(alone->GetFromCurveList()->count(), 2);
     const tag_t second = alone->GetFromCurveList()->GetObjectTag();
     alone->cascade_destroy();
     UPDATE_do_update();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
     EXPECT_EQ(TAG_ask_pointer_of_tag(second), nullptr);
     for (SC_section* section : a.sections)
         EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
