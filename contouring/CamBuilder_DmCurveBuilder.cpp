@@ -160,6 +160,8 @@ void DmCurveBuilder::CreateJaList()
     UICOMPJA_list* list = UICOMPJA_listFactory::object(ask_owning_part());
     list->AddObserver(&g_orderChainLoops);
     MapSectionListToUICompJaList(sections, &list);
+    if (const UICOMPJA_list* replaced = GetCurveJaList())
+        m_replacedLists.push_back(replaced->GetObjectTag());
     SetCurveJaList(list);
 }
 
@@ -278,12 +280,8 @@ int DmCurveBuilder::validate_nothrow()
 }
 
 // The list goes with the last object that holds it; the sections of its chains stay with the model.
-void DmCurveBuilder::implement_destroy()
+void DmCurveBuilder::ReleaseList(UICOMPJA_list* list)
 {
-    UICOMPJA_list* list = GetCurveJaList();
-    if (!list)
-        return;
-    SetCurveJaList(nullptr);
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
     if (OM_count_referencing_top_objects(list, anyObject) != 0)
         return;
@@ -292,6 +290,18 @@ void DmCurveBuilder::implement_destroy()
             if (SC_section* section = chain->GetScSection(); section && section->IsValid())
                 chain->SetScSection(nullptr);
     list->cascade_destroy();
+}
+
+void DmCurveBuilder::implement_destroy()
+{
+    if (UICOMPJA_list* list = GetCurveJaList()) {
+        SetCurveJaList(nullptr);
+        ReleaseList(list);
+    }
+    // A tag met twice (a list an undo put back and replaced again) reads as null the second time.
+    for (tag_t replaced : m_replacedLists)
+        if (auto* list = dynamic_cast<UICOMPJA_list*>(TAG_ask_pointer_of_tag(replaced)))
+            ReleaseList(list);
 }
 
 void DmCurveBuilder::cascade_destroy()

@@ -6,6 +6,8 @@ class PARAM;
 class UICOMPJA_list;
 struct RING_header_s;
 
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 extern MERROW_API int DmCurveBuilderClassId;
@@ -62,6 +64,8 @@ protected:
 private:
     void Initialize() override;
     void implement_destroy();
+    // Destroys a chain list nothing else holds, leaving the model its sections.
+    static void ReleaseList(UICOMPJA_list* list);
     // The operation's curve drive data while its code is 20; else null.
     DPMCV* CurveData();
     void SetCurveJaList(UICOMPJA_list* list);
@@ -79,6 +83,9 @@ private:
     A(OM::Ref<UICOMPJA_list>, curveJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                    \
     A(bool, modifiedStatus)
     MERROW_ATTRIBUTES(DmCurveBuilder_ATTRIBUTES);
+
+    // Lists a later CreateJaList replaced, by tag: a caller may still hold one, so each goes with the builder.
+    std::vector<tag_t> m_replacedLists;
 };
 
 class MERROW_API DmCurveBuilderFactory {

@@ -3,6 +3,8 @@
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
 
+#include <algorithm>
+
 namespace VORN::CamBuilder {
 
 void DriveChainListBuilder::InitCreate(PARAM* param, UICOMPJA_list* list, DmCurveBuilder* parent)
@@ -32,13 +34,13 @@ void DriveChainListBuilder::CommitTo()
 void DriveChainListBuilder::implement_destroy()
 {
     SetParamObject(nullptr);
-    UICOMPJA_list* list = GetJAList();
-    if (!list)
-        return;
     SetJAList(nullptr);
+    // Each list goes with the last object that holds it; the list held last goes here.
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    if (OM_count_referencing_top_objects(list, anyObject) == 0)
-        list->cascade_destroy();
+    for (tag_t tag : m_replacedLists)
+        if (auto* list = dynamic_cast<UICOMPJA_list*>(TAG_ask_pointer_of_tag(tag)))
+            if (OM_count_referencing_top_objects(list, anyObject) == 0)
+                list->cascade_destroy();
 }
 
 void DriveChainListBuilder::cascade_destroy()
@@ -50,7 +52,14 @@ PARAM* DriveChainListBuilder::GetParamObject() const { return m_paramObject.get(
 UICOMPJA_list* DriveChainListBuilder::GetJAList() const { return m_jaList.get(); }
 DmCurveBuilder* DriveChainListBuilder::GetParentBuilder() const { return m_parentBuilder.get(); }
 void DriveChainListBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
-void DriveChainListBuilder::SetJAList(UICOMPJA_list* list) { OM::SetReferencedObject(this, m_jaListAttId, list); }
+void DriveChainListBuilder::SetJAList(UICOMPJA_list* list)
+{
+    const tag_t held = m_jaList.tag();
+    if (held && held != (list ? list->GetObjectTag() : NULL_TAG) &&
+        std::find(m_replacedLists.begin(), m_replacedLists.end(), held) == m_replacedLists.end())
+        m_replacedLists.push_back(held);
+    OM::SetReferencedObject(this, m_jaListAttId, list);
+}
 void DriveChainListBuilder::SetParentBuilder(DmCurveBuilder* builder)
 {
     OM::SetReferencedObject(this, m_parentBuilderAttId, builder);

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 
+#include <vector>
+
 class PARAM;
 class UICOMPJA_list;
 
@@ -23,6 +25,7 @@ public:
     UICOMPJA_list* GetJAList() const;
     DmCurveBuilder* GetParentBuilder() const;
     void SetParamObject(PARAM* param);
+    // A list it replaces goes with this builder unless something else holds it then.
     void SetJAList(UICOMPJA_list* list);
     void SetParentBuilder(DmCurveBuilder* builder);
 
@@ -39,6 +42,9 @@ private:
     A(OM::Ref<UICOMPJA_list>, jaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                         \
     A(OM::Ref<DmCurveBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmCurveBuilder"))
     MERROW_ATTRIBUTES(DriveChainListBuilder_ATTRIBUTES);
+
+    // Not an attribute: the lists SetJAList replaced, by tag; the last holder of one may have let it go already.
+    std::vector<tag_t> m_replacedLists;
 };
 
 class MERROW_API DriveChainListBuilderFactory {

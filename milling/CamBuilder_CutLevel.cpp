@@ -2,8 +2,11 @@
 #include "corvane/cut_levels.hpp"
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "jurrin/view.hpp"
 #include "kelmora/update.hpp"
+#include "lurrin/csys.hpp"
 #include "lurrin/entity.hpp"
+#include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutLevelRecords.hpp"
 #include "milling/CamBuilder_DepthPerCut.hpp"
 #include "milling/CamBuilder_RangeDefinition.hpp"
@@ -19,12 +22,19 @@ namespace Records = CutLevelRecords;
 
 namespace {
 constexpr int kDistanceBelow = 5406;
+constexpr int kPoint = 2;
 constexpr int kDatumPlane = 197;
 constexpr int kCoreDepthsFlag = 8;
 constexpr double kPerpendicularTolerance = 0.00017453292519943283; // 0.01 degree
 constexpr const char* kPoolName = "UI_PMOP-act_cut_levels-CLV_interaction";
 
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// p + t × v.
+Math::Point3 Along(const Math::Point3& p, double t, const double v[3])
+{
+    return {p.x + t * v[0], p.y + t * v[1], p.z + t * v[2]};
+}
 
 // The core's subdivision type of an interface cut-level type, and back.
 int SubdivTypeOf(JA_CUT_LEVEL_types type)
@@ -539,6 +549,337 @@ void CutLevel::SetCurrentRange(bool isTop, RangeDefinition* range)
         SetCurrentNode(m_clv ? CLV__ask_list(m_clv)->first : nullptr);
     else
         SetCurrentNode(range ? AskNodeFromRange(range) : nullptr);
+}
+
+// Editing.
+
+RING_node_s* CutLevel::UpdateCutLevel(RING_node_s* node, unsigned int tag, Math::Point3* point, double depthPerCut,
+                                      bool add)
+{
+    if (!m_clv || !point || (!node && !add))
+        return nullptr;
+    const double p[3] = {point->x, point->y, point->z};
+    if (m_rangType == JA_CUT_LEVEL_range_types_single) {
+        // The two levels of a single range are edited in place; one moved past the other takes it along.
+        if (!node)
+            return nullptr;
+        CLV_cut_level_s* level = Records::LevelOf(node);
+        if (std::fabs(CLV__ask_point_z(m_clv, p) - CLV__ask_level_z(m_clv, level)) <= EQ_ask_length_tolerance())
+            return node;
+        RING_header_s* single = Records::SingleRangeList(m_clv);
+        const bool isTop = node == single->first;
+        Records::SetType(level, CLV_TYPE_USER);
+        Records::SetDepthPerCut(level, isTop ? 0.0 : GetGlobalDepthPerCut());
+        Records::SetFace(level, tag);
+        Records::SetPoint(level, p);
+        CLV_cut_level_s* top = Records::LevelOf(single->first);
+        CLV_cut_level_s* bottom = Records::LevelOf(single->last);
+        if (CLV__ask_level_z(m_clv, top) >= CLV__ask_level_z(m_clv, bottom))
+            return node;
+        CLV_cut_level_s* other = isTop ? bottom : top;
+        Records::SetType(other, CLV_TYPE_USER);
+        Records::SetFace(other, 0);
+        Records::SetPoint(other, p);
+        Records::SetDepthPerCut(level, isTop ? GetGlobalDepthPerCut() : 0.0);
+        return node;
+    }
+    bool changed = false;
+    RING_node_s* result = add ? CLV__add_level(m_clv, p, CLV_TYPE_USER, depthPerCut, tag, false, &changed)
+                              : CLV__edit_level(m_clv, node, p, CLV_TYPE_USER, depthPerCut, tag, &changed);
+    if (changed) {
+        SetCurrentNode(result);
+        if (m_rangType == JA_CUT_LEVEL_range_types_automatic)
+            StoreRangeType(JA_CUT_LEVEL_range_types_user_defined);
+    }
+    return result;
+}
+
+void CutLevel::ProcessTopChange(unsigned int tag, Math::Point3* point)
+{
+    if (!m_clv)
+        return;
+    UpdateCutLevel(CLV__ask_list(m_clv)->first, tag, point, 0.0, false);
+    BuildList();
+}
+
+void CutLevel::ProcessRangeChange(RangeDefinition* range, Math::Point3* point)
+{
+    RING_node_s* node = AskNodeFromRange(range);
+    if (!node)
+        return;
+    UpdateCutLevel(node, range->GetSelectedObject(), point, range->GetDepthPerCut(), false);
+    UpdateTopLevel();
+    BuildList();
+}
+
+bool CutLevel::GetGeometryLevelPoint(unsigned int tag, Math::Point3* point)
+{
+    if (tag == 0 || !point)
+        return false;
+    double p[3];
+    const int type = ES_ask_entity_type(tag);
+    if (type == kPoint) {
+        ES_ask_coordinates_of_point(tag, p);
+    } else if (type == kDatumPlane) {
+        if (!IsValidDatamPlane(tag))
+            return false;
+        CSYS_s csys{};
+        try {
+            if (const int code = ES_ask_csys_of_object(tag, &csys))
+                ERROR_exception(code, "Object %u must be planar", tag);
+        } catch (ERROR::Exception& e) {
+            // A plane without a coordinate system gives no level; the error goes no further.
+            e.AddSourcePosition(MERROW_FILE, __LINE__);
+            return false;
+        }
+        p[0] = csys.origin[0], p[1] = csys.origin[1], p[2] = csys.origin[2];
+    } else if (!m_clv || !CLV__ask_max_pt_from_tag(m_clv, tag, p)) {
+        return false;
+    }
+    *point = {p[0], p[1], p[2]};
+    return true;
+}
+
+bool CutLevel::SetTopGeometry(unsigned int tag)
+{
+    if (!m_clv)
+        return false;
+    RING_node_s* top = CLV__ask_list(m_clv)->first;
+    SetCurrentNode(top);
+    CLV_cut_level_s* level = top ? Records::LevelOf(top) : nullptr;
+    if (tag == 0 && level && CLV__ask_level_face(level) != 0) {
+        Records::SetFace(level, 0);
+        if (Records::Type(level) == CLV_TYPE_GEOMETRY)
+            Records::SetType(level, CLV_TYPE_USER);
+        if (m_rangType == JA_CUT_LEVEL_range_types_automatic)
+            StoreRangeType(JA_CUT_LEVEL_range_types_user_defined);
+        merrow::glue::Store(this, m_topObject, tag_t{0});
+    } else {
+        Math::Point3 point;
+        if (!GetGeometryLevelPoint(tag, &point))
+            return false;
+        ProcessTopChange(tag, &point);
+        merrow::glue::Store(this, m_topObject, tag_t{tag});
+        UpdateTopZc();
+    }
+    SetModified(true);
+    return true;
+}
+
+void CutLevel::SetTopZc(double zc)
+{
+    if (!m_clv)
+        return;
+    double change = zc - m_topZc;
+    if (IsTopZcAvailable()) {
+        double axis[3];
+        WCS_ask_z_axis(axis);
+        change *= Dot(m_normal, axis);
+    }
+    if (!(std::fabs(change) > m_lengthTolerance))
+        return;
+    merrow::glue::Store(this, m_topZc, zc);
+    if (m_topObject)
+        merrow::glue::Store(this, m_topObject, tag_t{0});
+    SetCurrentNode(CLV__ask_list(m_clv)->first);
+    Math::Point3 top;
+    GetTopPoint(&top);
+    Math::Point3 point = Along(top, change, m_normal);
+    ProcessTopChange(0, &point);
+    SetModified(true);
+}
+
+RangeDefinition* CutLevel::RangeAt(int index) const
+{
+    return index >= 0 && index < m_rangeList.size() ? m_rangeList[index] : nullptr;
+}
+
+int CutLevel::AddLevel(unsigned int tag, Math::Point3* point, double depthPerCut)
+{
+    RING_node_s* node = UpdateCutLevel(nullptr, tag, point, depthPerCut, true);
+    UpdateTopLevel();
+    BuildList();
+    SetCurrentNode(node);
+    bool isTop = false;
+    RangeDefinition* range = nullptr;
+    return GetCurrentRange(&isTop, &range) && !isTop ? FindRangeIndex(range) : -1;
+}
+
+int CutLevel::CreateRange(double depth, double depthPerCut, JA_CUT_LEVEL_measure_types measure, int index)
+{
+    if (!m_clv || (GetListLength() == 1 && m_rangType == JA_CUT_LEVEL_range_types_single))
+        return -1;
+    SetModified(true);
+    Math::Point3 base;
+    GetTopPoint(&base);
+    if (measure == JA_CUT_LEVEL_measure_types_previous_range) {
+        if (RangeDefinition* previous = RangeAt(index - 1))
+            base = Along(base, -previous->GetRangeDepth(), m_normal);
+    } else if (measure == JA_CUT_LEVEL_measure_types_increment) {
+        if (RangeDefinition* range = RangeAt(index))
+            base = Along(base, -range->GetRangeDepth(), m_normal);
+    } else if (measure == JA_CUT_LEVEL_measure_types_wcs) {
+        double origin[3];
+        WCS_ask_origin(origin);
+        base = {origin[0], origin[1], origin[2]};
+    }
+    Math::Point3 point = Along(base, -depth, m_normal);
+    if (m_rangType == JA_CUT_LEVEL_range_types_single)
+        return -1;
+    return AddLevel(0, &point, depthPerCut);
+}
+
+int CutLevel::CreateRangeWithGeometry(unsigned int tag, double depthPerCut)
+{
+    if (!m_clv || (GetListLength() == 1 && m_rangType == JA_CUT_LEVEL_range_types_single))
+        return -1;
+    SetModified(true);
+    Math::Point3 point;
+    if (!GetGeometryLevelPoint(tag, &point) || m_rangType == JA_CUT_LEVEL_range_types_single)
+        return -1;
+    return AddLevel(tag, &point, depthPerCut);
+}
+
+void CutLevel::DeleteRange(int index)
+{
+    if (GetListLength() == 1 && m_rangType == JA_CUT_LEVEL_range_types_single)
+        return;
+    RangeDefinition* range = RangeAt(index);
+    RING_node_s* node = range && m_clv ? AskNodeFromRange(range) : nullptr;
+    if (!node)
+        return;
+    RING_node_s* current = CLV__remove_level(m_clv, node);
+    OM_remove_elems(this, m_rangeListAttId, index, 1);
+    UPDATE_log_object_to_delete(range);
+    UPDATE_do_update();
+    if (m_rangType == JA_CUT_LEVEL_range_types_automatic)
+        StoreRangeType(JA_CUT_LEVEL_range_types_user_defined);
+    BuildList();
+    SetCurrentNode(current);
+    SetModified(true);
+}
+
+bool CutLevel::SetRangeGeometry(int index, unsigned int tag)
+{
+    RangeDefinition* range = RangeAt(index);
+    if (!range)
+        return false;
+    RING_node_s* node = tag == 0 ? AskNodeFromRange(range) : nullptr;
+    if (CLV_cut_level_s* level = node ? Records::LevelOf(node) : nullptr; level && CLV__ask_level_face(level) != 0) {
+        Records::SetFace(level, 0);
+        if (Records::Type(level) == CLV_TYPE_GEOMETRY)
+            Records::SetType(level, CLV_TYPE_USER);
+        if (m_rangType == JA_CUT_LEVEL_range_types_automatic)
+            StoreRangeType(JA_CUT_LEVEL_range_types_user_defined);
+        range->SetSelectedObject(0);
+    } else {
+        Math::Point3 point;
+        if (!GetGeometryLevelPoint(tag, &point))
+            return false;
+        range->SetSelectedObject(tag);
+        ProcessRangeChange(range, &point);
+    }
+    SetModified(true);
+    return true;
+}
+
+void CutLevel::SetRangeDepth(int index, double depth, JA_CUT_LEVEL_measure_types measure)
+{
+    RangeDefinition* range = RangeAt(index);
+    if (!AskNodeFromRange(range))
+        return;
+    Math::Point3 top;
+    GetTopPoint(&top);
+    if (measure == JA_CUT_LEVEL_measure_types_previous_range) {
+        if (RangeDefinition* previous = index > 0 ? RangeAt(index - 1) : nullptr)
+            depth += previous->GetRangeDepth();
+    } else if (measure == JA_CUT_LEVEL_measure_types_increment) {
+        depth += range->GetRangeDepth();
+    } else if (measure == JA_CUT_LEVEL_measure_types_wcs) {
+        double origin[3];
+        WCS_ask_origin(origin);
+        const double up[3] = {top.x - origin[0], top.y - origin[1], top.z - origin[2]};
+        depth += Dot(m_normal, up);
+    }
+    range->SetSelectedObject(0);
+    Math::Point3 point = Along(top, -depth, m_normal);
+    ProcessRangeChange(range, &point);
+    SetModified(true);
+}
+
+void CutLevel::SetRangeDepthPerCut(int index, double depthPerCut)
+{
+    RangeDefinition* range = RangeAt(index);
+    RING_node_s* node = AskNodeFromRange(range);
+    if (!node)
+        return;
+    CLV__set_level_depth_per_cut(m_clv, Records::LevelOf(node), depthPerCut);
+    range->SetDepthPerCut(depthPerCut);
+    if (m_rangType == JA_CUT_LEVEL_range_types_automatic) {
+        StoreRangeType(JA_CUT_LEVEL_range_types_user_defined);
+    } else if (m_rangType == JA_CUT_LEVEL_range_types_single) {
+        if (DepthPerCut* global = GetDepthPerCutBuilder()) {
+            global->SetConstant(depthPerCut);
+            UpdateForGlobalDepth(true);
+        }
+    }
+    SetModified(true);
+}
+
+bool CutLevel::GetCurrentRange(bool* isTop, RangeDefinition** range)
+{
+    if (isTop)
+        *isTop = false;
+    if (m_clv && CLV__ask_list(m_clv)->first == m_currentNode) {
+        if (isTop)
+            *isTop = true;
+        return true;
+    }
+    for (int k = 0; k < m_rangeList.size(); ++k) {
+        RangeDefinition* candidate = m_rangeList[k];
+        RING_node_s* node = candidate ? AskNodeFromRange(candidate) : nullptr;
+        if (node && node == m_currentNode) {
+            if (range)
+                *range = candidate;
+            return true;
+        }
+    }
+    if (range)
+        *range = nullptr;
+    return false;
+}
+
+void CutLevel::AlignPointWithDisplayOrigin(Math::Point3* point, Math::Point3* out)
+{
+    if (!m_clv || !point || !out)
+        return;
+    double normal[3];
+    CLV__ask_normal(m_clv, normal);
+    const Math::Point3 origin{m_displayOrigin[0], m_displayOrigin[1], m_displayOrigin[2]};
+    const double offset[3] = {point->x - origin.x, point->y - origin.y, point->z - origin.z};
+    *out = Along(origin, Dot(normal, offset), normal);
+}
+
+bool CutLevel::CalculateDisplayData(Math::Point3* point, Math::Point3* origin, Math::Point3 corners[4])
+{
+    if (!m_clv || !point)
+        return false;
+    Math::Point3 p;
+    AlignPointWithDisplayOrigin(point, &p);
+    MTX3_s matrix;
+    CLV__ask_matrix(m_clv, &matrix);
+    const double x[3] = {matrix.xx, matrix.xy, matrix.xz};
+    const double y[3] = {matrix.yx, matrix.yy, matrix.yz};
+    const double size = 3 * DSS_ask_length_in_view(DSS_VIEW_ask_work_vseq(), 0.25);
+    if (corners) {
+        corners[0] = p;
+        corners[1] = Along(p, size, x);
+        corners[2] = Along(corners[1], size, y);
+        corners[3] = Along(p, size, y);
+    }
+    if (origin)
+        *origin = p;
+    return true;
 }
 
 void CutLevel::CommitTo()

@@ -60,10 +60,26 @@ public:
     virtual bool IsOneRangeOnly();
     // Z-level and VAZL milling.
     virtual bool IsOptimizedAllowed();
+    // Binds the top level to the level of a geometry object; 0 detaches it from its geometry. False when the
+    // object gives no level, or for 0 on a top without geometry.
+    virtual bool SetTopGeometry(unsigned int tag);
+    // Moves the top level to a new shown height; a change within the length tolerance is none.
+    virtual void SetTopZc(double zc);
     virtual void SetRangeType(JA_CUT_LEVEL_range_types type);
     virtual void SetCutLevelType(JA_CUT_LEVEL_types type);
     virtual JA_CUT_LEVEL_types GetCutLevelType();
     virtual void SetTopOffFlag(bool topOff);
+    // The range operations do nothing (false, -1) for an index outside the list or a range whose level is gone.
+    // A single range can be neither deleted nor added to.
+    virtual void DeleteRange(int index);
+    // A new level `depth` below the point the measure names; the new range's index, or -1.
+    virtual int CreateRange(double depth, double depthPerCut, JA_CUT_LEVEL_measure_types measure, int index);
+    virtual int CreateRangeWithGeometry(unsigned int tag, double depthPerCut);
+    // The range's level moves to the object's level; 0 detaches it from its geometry.
+    virtual bool SetRangeGeometry(int index, unsigned int tag);
+    // A single range's depth per cut is the global one too.
+    virtual void SetRangeDepthPerCut(int index, double depthPerCut);
+    virtual void SetRangeDepth(int index, double depth, JA_CUT_LEVEL_measure_types measure);
     // Position in the range list, -1 for null or a range not in it.
     virtual int FindRangeIndex(RangeDefinition* range);
     // False for a null range or a depth that cannot be measured so.
@@ -78,7 +94,12 @@ public:
     // Made on first use.
     virtual CMEM_pool_s* GetMemoryPool();
     virtual bool HasUserLevels();
+    // Whether the current level is the top, or the level of a range (then given unless `range` is null).
+    virtual bool GetCurrentRange(bool* isTop, RangeDefinition** range);
     virtual void SetCurrentRange(bool isTop, RangeDefinition* range);
+    // The level symbol at a point: the point moved onto the display origin's line along the normal, and the
+    // corners of a square in the set's XY plane sized to the work view. False without a set.
+    virtual bool CalculateDisplayData(Math::Point3* point, Math::Point3* origin, Math::Point3 corners[4]);
     // Depth below the top, depth per cut and geometry object of a level; nothing without a set or node.
     virtual void GetRangeDataFromNode(RING_node_s* node, double* depth, double* depthPerCut, unsigned int* face);
     virtual void GetTopPoint(Math::Point3* point);
@@ -121,9 +142,17 @@ protected:
 private:
     void Initialize() override;
 
+    virtual void AlignPointWithDisplayOrigin(Math::Point3* point, Math::Point3* out);
     virtual RING_node_s* AskNodeFromRange(RangeDefinition* range);
     virtual bool GetRangeDepth(RangeDefinition* range, JA_CUT_LEVEL_measure_types measure, double* depth);
     virtual void UpdateRangeFromNode(RangeDefinition* range, RING_node_s* node);
+    // The level an object defines: a point's own, a datum plane's origin, else the highest flat level of it.
+    virtual bool GetGeometryLevelPoint(unsigned int tag, Math::Point3* point);
+    virtual void ProcessRangeChange(RangeDefinition* range, Math::Point3* point);
+    virtual void ProcessTopChange(unsigned int tag, Math::Point3* point);
+    // Edits the node's level, or adds one, as a level of the user's; the node that holds it after.
+    virtual RING_node_s* UpdateCutLevel(RING_node_s* node, unsigned int tag, Math::Point3* point, double depthPerCut,
+                                        bool add);
     virtual double UpdateTopZc();
     virtual void UpdateTopLevel();
     virtual void StoreRangeType(JA_CUT_LEVEL_range_types type);
@@ -144,6 +173,10 @@ private:
     void implement_destroy();
     // The PARAM when it is a planar-type operation, else null.
     PMOP* Pmop() const;
+    // The range at the index, null outside the list.
+    RangeDefinition* RangeAt(int index) const;
+    // Adds a level of the user's at the point, which becomes current; the index of its range, or -1.
+    int AddLevel(unsigned int tag, Math::Point3* point, double depthPerCut);
 
 #define CutLevel_ATTRIBUTES(A)                                                                                       \
     A(double, topZc)                                                                                                 \

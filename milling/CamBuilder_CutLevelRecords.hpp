@@ -21,5 +21,11 @@ inline RING_header_s* SingleRangeList(const CLV_s* set) { return set->singleRang
 inline CLV_cut_level_s* LevelOf(const RING_node_s* node) { return static_cast<CLV_cut_level_s*>(node->data); }
 inline int Type(const CLV_cut_level_s* level) { return level->type; }
 inline void SetDepthPerCut(CLV_cut_level_s* level, double depth) { level->depthPerCut = depth; }
+inline void SetType(CLV_cut_level_s* level, int type) { level->type = static_cast<CLV_type_t>(type); }
+inline void SetFace(CLV_cut_level_s* level, tag_t face) { level->face = face; }
+inline void SetPoint(CLV_cut_level_s* level, const double point[3])
+{
+    level->point[0] = point[0], level->point[1] = point[1], level->point[2] = point[2];
+}
 
 } // namespace VORN::CamBuilder::CutLevelRecords

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "corvane/cutter.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
@@ -12,6 +13,7 @@
 #include "framework/CamBuilder_InheritableTextBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
+#include "milling/CamBuilder_PlanarMillingBuilder.hpp"
 #include "wendal/eq.hpp"
 
 #include <climits>
@@ -68,6 +70,18 @@ void FeedsPercentOfCut(InheritableExtendFeed* feed, int percent)
 struct FeedsSmFree {
     void operator()(void* p) const { SM_free(p); }
 };
+// The drive tracking point of a planar milling builder; null for a position outside its tracking points.
+const TRACKPOINT* FeedsDriveTrackingPoint(const PlanarMillingBuilder* planar)
+{
+    const int position = planar->GetDrivePoint();
+    if (position < 0 || position >= planar->GetTpNum())
+        return nullptr;
+    const tag_t tag = static_cast<const tag_t*>(planar->GetTrackingPointTags())[position];
+    const OM::Object* object = TAG_ask_pointer_of_tag(tag);
+    return object && OM::IsSubClass(object->GetClassId(), TRACKPOINT::ClassId) ? static_cast<const TRACKPOINT*>(object)
+                                                                               : nullptr;
+}
+
 } // namespace FeedsBuilderLocal
 using namespace FeedsBuilderLocal;
 
@@ -315,7 +329,14 @@ double FeedsBuilder::GetToolDiameter(PARAM* param)
 {
     if (!param)
         return 0;
-    // The drive tracking point of planar milling comes first, with the planar milling builder.
+    // While machining data is applied, planar milling along a drive point cuts with that tracking point's diameter.
+    if (OM::IsSubClass(param->GetClassId(), PMOP::ClassId) && IsMachiningDataExec()) {
+        SetMachiningDataExec(false);
+        if (PMOP_is_profile_drive_point(param))
+            if (const auto* planar = dynamic_cast<PlanarMillingBuilder*>(GetMachineDataObject()))
+                if (const TRACKPOINT* point = FeedsDriveTrackingPoint(planar))
+                    return point->ask_diameter();
+    }
     if (param->has_local_value(kFeedsToolDiameter)) {
         OPR* operation = FeedsAsOperation(param);
         CUTTER* tool = operation ? operation->ask_cutter() : nullptr;

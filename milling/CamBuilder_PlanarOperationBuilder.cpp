@@ -16,6 +16,7 @@
 #include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
 #include "milling/CamBuilder_CutLevel.hpp"
+#include "milling/CamBuilder_DepthPerCut.hpp"
 #include "milling/CamBuilder_FinishPassesBuilder.hpp"
 #include "milling/CamBuilder_MaxCutTraverse.hpp"
 #include "milling/CamBuilder_MillCutParameters.hpp"
@@ -794,5 +795,42 @@ void PlanarOperationBuilder::SetCutlevDepthPerCutBuilder(InheritableDoubleBuilde
 }
 
 void PlanarOperationBuilder::SetCutLevel(CutLevel* cutLevel) { OM::SetReferencedObject(this, m_cutLevelAttId, cutLevel); }
+
+// Steps of the subclasses.
+
+void PlanarOperationBuilder::InitCutLevel(PARAM* param)
+{
+    if (CutLevel* levels = GetCutLevel())
+        levels->UpdateData();
+    else
+        SetCutLevel(CutLevelFactory::Create(param));
+}
+
+void PlanarOperationBuilder::AppendGeometryTypes(std::initializer_list<int> types)
+{
+    int index = GetGeomLength();
+    SetGeomLength(index + static_cast<int>(types.size()));
+    for (int type : types)
+        SetGeomElement(index++, CreateGeometryBuilder(type));
+}
+
+void PlanarOperationBuilder::CommitGeometry()
+{
+    for (int k = 0; k < GetGeomLength(); ++k)
+        CommitIfAny(GetGeomElement(k));
+}
+
+void PlanarOperationBuilder::CommitUnderOwnFlag(CamBaseBuilder* builder)
+{
+    PobCommitAs(builder, CanSkipValidationOnCommit());
+}
+
+void PlanarOperationBuilder::SetCutLevelDepthPerCut(PARAM_set_machining_data_s* data)
+{
+    CutLevel* levels = GetCutLevel();
+    DepthPerCut* depth = levels ? levels->GetDepthPerCutBuilder() : nullptr;
+    if (data && depth)
+        depth->SetConstant(data->depthPerCut);
+}
 
 } // namespace VORN::CamBuilder

@@ -3,6 +3,8 @@
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
 
+#include <initializer_list>
+
 class PARAM;
 struct PARAM_set_machining_data_s;
 
@@ -106,6 +108,17 @@ protected:
 
     void SetFilletSupported(bool supported) { merrow::glue::StoreValue(this, m_filletSupported, supported); }
     void SetCutLevel(CutLevel* cutLevel);
+
+    // Steps the subclasses share. The cut levels refreshed, or made.
+    void InitCutLevel(PARAM* param);
+    // Geometry types appended to the operation's geometry list, in this order.
+    void AppendGeometryTypes(std::initializer_list<int> types);
+    // Every geometry of the list written back, in order.
+    void CommitGeometry();
+    // A sub-builder written back under this operation's skip-validation flag; nothing for null.
+    void CommitUnderOwnFlag(CamBaseBuilder* builder);
+    // The cut levels' global depth per cut takes the record's depth, when both exist.
+    void SetCutLevelDepthPerCut(PARAM_set_machining_data_s* data);
 
 private:
     void SetCutPatternBuilder(CutPatternBuilder* builder);

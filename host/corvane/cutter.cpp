@@ -13,7 +13,7 @@ namespace {
 const char* const kFile = "cutter";
 constexpr int kTrackingPoints = 1060;
 
-CUTTER* checkedTool(CUTTER* tool, const char* call)
+const CUTTER* checkedTool(const CUTTER* tool, const char* call)
 {
     if (!tool)
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
@@ -22,6 +22,7 @@ CUTTER* checkedTool(CUTTER* tool, const char* call)
 
 struct State {
     std::unordered_map<tag_t, double> referenceLengths;
+    std::unordered_map<tag_t, std::pair<int, int>> toolTypes; // type, subtype
     std::vector<double> shapeValues;
     int failShape = 0;
     int failStepover = 0;
@@ -58,7 +59,10 @@ int CUTTER_ask_tracking_point_num(CUTTER* tool)
     return checkedTool(tool, "CUTTER_ask_tracking_point_num")->ask_tag_array_count(kTrackingPoints);
 }
 
-void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, int* ids, char** names, double* diameters, double* lengths)
+namespace {
+// The tracking points in the tool's order; id(k, tag) gives what the first array holds for each.
+template <class Id, class IdOf>
+void askTrackpointData(CUTTER* tool, Id* ids, IdOf idOf, char** names, double* diameters, double* lengths)
 {
     checkedTool(tool, "CUTTER_ask_mill_trackpoint_data");
     int count = tool->ask_tag_array_count(kTrackingPoints);
@@ -66,20 +70,64 @@ void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, int* ids, char** names, doubl
     if (count)
         tool->ask_tag_array(kTrackingPoints, &count, points.data());
     for (int k = 0; k < count; ++k) {
+        const tag_t tag = points[static_cast<std::size_t>(k)];
+        auto* point = static_cast<PARAM*>(TAG_ask_pointer_of_tag(tag));
+        auto* trackpoint = point && VORN::OM::IsSubClass(point->GetClassId(), TRACKPOINT::ClassId)
+                               ? static_cast<TRACKPOINT*>(point)
+                               : nullptr;
         if (ids)
-            ids[k] = k + 1;
+            ids[k] = idOf(k, tag);
         if (names && names[k]) {
-            auto* point = static_cast<PARAM*>(TAG_ask_pointer_of_tag(points[static_cast<std::size_t>(k)]));
             const char* name = point ? corvane::NameOf(point) : "";
             std::size_t n = std::min(std::strlen(name), std::size_t{CUTTER_TRACKPOINT_NAME_BUFSIZE - 1});
             std::memcpy(names[k], name, n);
             names[k][n] = '\0';
         }
         if (diameters)
-            diameters[k] = 0;
+            diameters[k] = trackpoint ? corvane::DiameterOf(trackpoint) : 0;
         if (lengths)
             lengths[k] = 0;
     }
+}
+} // namespace
+
+void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, int* ids, char** names, double* diameters, double* lengths)
+{
+    askTrackpointData(tool, ids, [](int k, tag_t) { return k + 1; }, names, diameters, lengths);
+}
+
+void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, tag_t* points, char** names, double* diameters, double* lengths)
+{
+    askTrackpointData(tool, points, [](int, tag_t tag) { return tag; }, names, diameters, lengths);
+}
+
+double corvane::DiameterOf(const TRACKPOINT* point) { return point->m_diameter; }
+
+void HOST_set_tracking_point_diameter(TRACKPOINT* point, double diameter)
+{
+    if (point)
+        point->m_diameter = diameter;
+}
+
+void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, int adjustRegister, int cutcomRegister)
+{
+    if (point) {
+        point->m_answers[0] = zOffset;
+        point->m_answers[1] = adjustRegister;
+        point->m_answers[2] = cutcomRegister;
+    }
+}
+
+int CUTTER_ask_type(const CUTTER* tool)
+{
+    auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_type")->GetObjectTag());
+    return it == state().toolTypes.end() ? 0 : it->second.first;
+}
+
+int CUTTER_ask_subtype(const CUTTER* tool)
+{
+    auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_subtype")->GetObjectTag());
+    return it == state().toolTypes.end() ? 0 : it->second.second;
 }
 
 TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name)
@@ -128,6 +176,12 @@ void HOST_set_tool_reference_length(const CUTTER* tool, double length)
 {
     if (tool)
         state().referenceLengths[tool->GetObjectTag()] = length;
+}
+
+void HOST_set_tool_type(const CUTTER* tool, int type, int subtype)
+{
+    if (tool)
+        state().toolTypes[tool->GetObjectTag()] = {type, subtype};
 }
 
 void HOST_script_mill_tool_shape(const std::vector<double>& values)

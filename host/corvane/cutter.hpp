@@ -8,14 +8,66 @@
 // The length that a tool's percentage values refer to; 0 unless a test sets it.
 HOST_API double CUTTER_ask_reference_length(const CUTTER* tool);
 
-// Tracking points of a tool: PARAMs named by the tool's tag array item 1060, in that order.
-CORVANE_DECLARE_KIND(TRACKPOINT, PARAM, "VORN::TRACKPOINT");
+class TRACKPOINT;
+// Test surface: a new tracking point has diameter 0 and answers 0 to its three questions.
+HOST_API void HOST_set_tracking_point_diameter(TRACKPOINT* point, double diameter);
+HOST_API void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, int adjustRegister, int cutcomRegister);
+namespace corvane {
+// The diameter without a traced read, for the host's own answers.
+HOST_API double DiameterOf(const TRACKPOINT* point);
+}
+
+// Tracking points of a tool: PARAMs named by the tool's tag array item 1060, in that order. Each has a diameter
+// and tells (0 or not) whether it brings its own Z offset, adjust register and cutcom register.
+class HOST_API TRACKPOINT : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::TRACKPOINT";
+    static int ClassId;
+    TRACKPOINT(int a, void* b) : PARAM(a, b) {}
+    double ask_diameter() const
+    {
+        trace_read("ask_diameter");
+        return m_diameter;
+    }
+    int ask_z_offset_status() const
+    {
+        trace_read("ask_z_offset_status");
+        return m_answers[0];
+    }
+    int ask_adjust_register_status() const
+    {
+        trace_read("ask_adjust_register_status");
+        return m_answers[1];
+    }
+    int ask_cutcom_register_status() const
+    {
+        trace_read("ask_cutcom_register_status");
+        return m_answers[2];
+    }
+
+private:
+    friend void HOST_set_tracking_point_diameter(TRACKPOINT* point, double diameter);
+    friend void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, int adjustRegister,
+                                                int cutcomRegister);
+    friend double corvane::DiameterOf(const TRACKPOINT* point);
+    double m_diameter = 0.0;
+    int m_answers[3] = {};
+};
 constexpr int CUTTER_TRACKPOINT_NAME_BUFSIZE = 33; // callers' buffers of the names
 HOST_API int CUTTER_ask_tracking_point_num(CUTTER* tool);
 // For each tracking point in the tool's order: its number (1 up), its name (at most 32 bytes and a NUL, into the
-// caller's buffers) and two values (diameter and length offset; 0 here). Null arrays are left out.
+// caller's buffers) and two values (its diameter, and a length offset, 0 here). Null arrays are left out.
 HOST_API void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, int* ids, char** names, double* diameters,
                                               double* lengths);
+// The same with the tracking points' tags in place of their numbers.
+HOST_API void CUTTER_ask_mill_trackpoint_data(CUTTER* tool, tag_t* points, char** names, double* diameters,
+                                              double* lengths);
+
+// The type and subtype of a tool, 0 and 0 unless a test sets them (HOST_set_tool_type). A null tool raises
+// PARAM_ERROR_BAD_ARGUMENT.
+HOST_API int CUTTER_ask_type(const CUTTER* tool);
+HOST_API int CUTTER_ask_subtype(const CUTTER* tool);
 
 // The milling shape of a tool, made in a memory pool: the tool and the shape's values.
 struct TOOL_shape_s {
@@ -40,6 +92,7 @@ HOST_API double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double dire
 // A new tracking point of the tool, appended to its item 1060.
 HOST_API TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name);
 HOST_API void HOST_set_tool_reference_length(const CUTTER* tool, double length);
+HOST_API void HOST_set_tool_type(const CUTTER* tool, int type, int subtype);
 // The values of every shape made from now on (at most 8; none by default).
 HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);
 // The next CUTTER_create_mill_tool_shape (or TOOL_get_stepover_on_plane) raises this number, once.

@@ -338,6 +338,8 @@ private:
     const PARAM* inherited_source(int slot) const;
     PARAM* parent() const;
     bool slot_can_inherit(int slot) const;
+    // The tags of the object's own clearance list (item 6113); none while it inherits the list.
+    std::vector<tag_t> own_clearances() const;
     int checked(int index, unsigned typeMask, const char* call) const;
     void copy_string(int index, char* buffer) const;
     corvane::Slot& begin_write(int slot);

@@ -12,7 +12,18 @@ namespace {
 
 const char* const kFile = "planar";
 
-enum Slot : int { CutOrder, TrimControl, DeferCutting, RegionCrossing, TopologyDistance, TopologyAngle, AllowTraverse };
+enum Slot : int {
+    CutOrder,
+    TrimControl,
+    DeferCutting,
+    RegionCrossing,
+    TopologyDistance,
+    TopologyAngle,
+    AllowTraverse,
+    ProfilePass,
+    FinishStock,
+    OutputUncutBoundary,
+};
 using Key = std::pair<tag_t, int>;
 
 struct State {
@@ -134,6 +145,21 @@ void PMOP_set_ctpdtl(PMOP* pmop, double tolerance) { setReal(pmop, TopologyDista
 double PMOP_ask_ctpatl(PMOP* pmop) { return ask(pmop, TopologyAngle, "PMOP_ask_ctpatl"); }
 void PMOP_set_ctpatl(PMOP* pmop, double tolerance) { setReal(pmop, TopologyAngle, tolerance, "PMOP_set_ctpatl"); }
 
+int PMOP_ask_fnpas(PMOP* pmop) { return static_cast<int>(ask(pmop, ProfilePass, "PMOP_ask_fnpas")); }
+void PMOP_set_fnpas(PMOP* pmop, int pass) { setInt(pmop, ProfilePass, pass, "PMOP_set_fnpas"); }
+double PMOP_ask_finish_stock(PMOP* pmop) { return ask(pmop, FinishStock, "PMOP_ask_finish_stock"); }
+void PMOP_set_finish_stock(PMOP* pmop, double stock) { setReal(pmop, FinishStock, stock, "PMOP_set_finish_stock"); }
+
+int PMOP_ask_output_uncut_bnd(PMOP* pmop)
+{
+    return static_cast<int>(ask(pmop, OutputUncutBoundary, "PMOP_ask_output_uncut_bnd"));
+}
+
+void PMOP_set_output_uncut_bnd(PMOP* pmop, int output)
+{
+    setInt(pmop, OutputUncutBoundary, output, "PMOP_set_output_uncut_bnd");
+}
+
 int PMOP_ask_cut_between_method(PMOP* pmop) { return checked(pmop, "PMOP_ask_cut_between_method")->ask_int(5721); }
 
 bool PMOPAllowMaxTravDistBtwRoughRegions(PMOP* pmop)
@@ -156,3 +182,7 @@ void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow)
     const tag_t tag = checked(pmop, "HOST_set_allow_max_trav_dist_btw_rough_regions")->GetObjectTag();
     state().values[{tag, AllowTraverse}] = allow ? 1.0 : 0.0;
 }
+
+int PMOP_ask_cmtype(PMOP* pmop) { return checked(pmop, "PMOP_ask_cmtype")->ask_int(230); }
+double PMOP_ask_cmmove(PMOP* pmop) { return checked(pmop, "PMOP_ask_cmmove")->ask_length(232); }
+double PMOP_ask_cmangl(PMOP* pmop) { return checked(pmop, "PMOP_ask_cmangl")->ask_real(231); }

@@ -21,12 +21,26 @@ HOST_API double PMOP_ask_ctpatl(PMOP* pmop);
 HOST_API void PMOP_set_ctpatl(PMOP* pmop, double tolerance);
 // The method of cutting between levels: the value of item 5721.
 HOST_API int PMOP_ask_cut_between_method(PMOP* pmop);
+// The profile pass (1 off, 2 on), its stock, and whether uncut regions are saved as boundaries (0 or not): 0 on
+// a new operation; asked, set, undone and journalled as the settings above.
+HOST_API int PMOP_ask_fnpas(PMOP* pmop);
+HOST_API void PMOP_set_fnpas(PMOP* pmop, int pass);
+HOST_API double PMOP_ask_finish_stock(PMOP* pmop);
+HOST_API void PMOP_set_finish_stock(PMOP* pmop, double stock);
+HOST_API int PMOP_ask_output_uncut_bnd(PMOP* pmop);
+HOST_API void PMOP_set_output_uncut_bnd(PMOP* pmop, int output);
 // Whether the maximum cut traverse also applies between rough regions; false unless a test sets it.
 HOST_API bool PMOPAllowMaxTravDistBtwRoughRegions(PMOP* pmop);
 // The core is told that the operation's geometry changed; journalled only: "PMOP_set_feature_changed(P)",
 // "PMOP_notify_geom_change_of_type(P, 3000)".
 HOST_API void PMOP_set_feature_changed(PMOP* pmop);
 HOST_API void PMOP_notify_geom_change_of_type(PMOP* pmop, int type);
+
+// The cutter compensation of feature milling as the core reads it: the values of items 230 (type), 232 (minimum
+// move, a length) and 231 (minimum angle, degrees).
+HOST_API int PMOP_ask_cmtype(PMOP* pmop);
+HOST_API double PMOP_ask_cmmove(PMOP* pmop);
+HOST_API double PMOP_ask_cmangl(PMOP* pmop);
 
 // Test surface; every host reset clears it and the values above.
 HOST_API void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow);

@@ -41,6 +41,15 @@ void ERROR_raise(const char* file, int line, int number, const char* format, ...
     throw VORN::ERROR::Exception(number, std::move(message), file ? file : "", line);
 }
 
+void ERROR_exception(int number, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string message = vformat(format, args);
+    va_end(args);
+    throw VORN::ERROR::Exception(number, std::move(message), "", 0);
+}
+
 void ERROR_internal(const char* file, int line, const char* format, ...)
 {
     va_list args;

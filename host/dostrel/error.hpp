@@ -33,6 +33,9 @@ private:
 
 [[noreturn]] HOST_API void ERROR_raise(const char* file, int line, int number, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// Raises an error of that number without a source position (File() empty, Line() 0): the code that catches it
+// adds its own.
+[[noreturn]] HOST_API void ERROR_exception(int number, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // The host's internal error, numbered ERROR_INTERNAL_NUMBER; never returns.
 constexpr int ERROR_INTERNAL_NUMBER = 1990000;
 [[noreturn]] HOST_API void ERROR_internal(const char* file, int line, const char* format, ...)

@@ -2,10 +2,12 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace OM = VORN::OM;
@@ -44,6 +46,21 @@ void record(const char* call, tag_t tag, const char* value = nullptr)
         HOST_journal_record({call, "", 0, -1, std::to_string(tag) + (value ? std::string(", ") + value : "")});
 }
 
+std::vector<HOST_PlaneCreation> g_creations;
+std::vector<std::pair<tag_t, int>> g_configurations;
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_creations.clear();
+                              g_configurations.clear();
+                          }),
+                          true);
+
+std::string Triple(const double v[3])
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", v[0], v[1], v[2]);
+    return text;
+}
+
 class PlaneService : public IPlaneService {
 public:
     PLANE_copy_s Copy(tag_t tag) override { return {ostrane::CopySmartObject(tag)}; }
@@ -62,11 +79,35 @@ public:
         const PLANE* p = plane(tag);
         std::copy(p->m_normal, p->m_normal + 3, normal);
     }
+    void Configure(tag_t tag, int options) override
+    {
+        plane(tag);
+        g_configurations.emplace_back(tag, options);
+        record("IPlane.Configure", tag, std::to_string(options).c_str());
+    }
+};
+
+class PlaneCollection : public IPlaneCollection {
+public:
+    tag_t CreatePlane(tag_t part, const double point[3], const double normal[3], int option) override
+    {
+        const tag_t made = PLANE_create(point, normal);
+        if (part)
+            HOST_set_part_of_object(made, part);
+        g_creations.push_back(
+            {part, {point[0], point[1], point[2]}, {normal[0], normal[1], normal[2]}, option, made});
+        if (HOST_journal_on())
+            HOST_journal_record({"PlaneCollection.CreatePlane", "", 0, -1,
+                                 std::to_string(part) + ", " + Triple(point) + ", " + Triple(normal) + ", " +
+                                     std::to_string(option)});
+        return made;
+    }
 };
 
 const bool g_registered = [] {
     ZELTA::ClassInitializer::RegisterInterface("Plane", false, new PlaneService);
     ZELTA::ClassInitializer::RegisterInterface("IPlane", false, new PlaneQueries);
+    ZELTA::ClassInitializer::RegisterInterface("PlaneCollection", false, new PlaneCollection);
     return true;
 }();
 
@@ -104,6 +145,21 @@ tag_t PLANE_create(const double origin[3], const double normal[3])
     place(p, origin, normal);
     return p->GetObjectTag();
 }
+
+void PLANE_ask_point(tag_t tag, double point[3])
+{
+    const PLANE* p = plane(tag);
+    std::copy(p->m_origin, p->m_origin + 3, point);
+}
+
+void PLANE_ask_direction(tag_t tag, double normal[3])
+{
+    const PLANE* p = plane(tag);
+    std::copy(p->m_normal, p->m_normal + 3, normal);
+}
+
+const std::vector<HOST_PlaneCreation>& HOST_plane_creations() { return g_creations; }
+const std::vector<std::pair<tag_t, int>>& HOST_plane_configurations() { return g_configurations; }
 
 tag_t HOST_create_plane(std::array<double, 3> origin, std::array<double, 3> normal)
 {

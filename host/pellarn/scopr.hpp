@@ -32,6 +32,13 @@ HOST_API void SCOPR_set_finish_pass(PARAM* param, bool finishPass);
 // for other data or none.
 HOST_API CMEM_pool_t SCOPR_ask_op_pool(PARAM* param);
 
+// The swarf settings of the operation: the ruling type (0 on a new operation) and the tilt angle (0), as the core
+// keeps them. The setters are undoable; journal SCOPR_set_swarf_ruling_type(O, 1), SCOPR_set_swarf_tilt_angle(O, 2.5).
+HOST_API int SCOPR_ask_swarf_ruling_type(PARAM* param);
+HOST_API double SCOPR_ask_swarf_tilt_angle(PARAM* param);
+HOST_API void SCOPR_set_swarf_ruling_type(PARAM* param, int type);
+HOST_API void SCOPR_set_swarf_tilt_angle(PARAM* param, double angle);
+
 namespace Cam {
 // The containment of a flow cut: a PARAM without the contouring method item.
 CORVANE_DECLARE_KIND(Containment, PARAM, "VORN::Cam::Containment");

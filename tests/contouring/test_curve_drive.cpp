@@ -243,6 +243,58 @@ TEST(DmCurve, DestroyLeavesAListAnotherObjectHolds)
         EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
 }
 
+TEST(DmCurve, AListANewOneReplacedStaysUsableAndGoesWithTheBuilder)
+{
+    Fixture f;
+    CurveDrive d(f);
+    const std::size_t lists = HOST_live_objects(UICOMPJA_list::ClassId).size();
+    CB::DmCurveBuilder* b = d.Builder();
+    UICOMPJA_list* first = b->GetCurveJaList();
+    const tag_t firstTag = first->GetObjectTag();
+    b->CreateJaList();
+    const tag_t secondTag = b->GetCurveJaList()->GetObjectTag();
+    ASSERT_NE(secondTag, firstTag);
+    EXPECT_EQ(first->count(), 3);
+
+    // An undo puts the first list back; a third replaces it again: each list still goes once.
+    UNDO_PYX_mark_t mark = f.mark();
+    b->CreateJaList();
+    f.undo_to(mark);
+    b->CreateJaList();
+    b->CreateJaList();
+
+    b->cascade_destroy();
+    EXPECT_EQ(HOST_live_objects(UICOMPJA_list::ClassId).size(), lists);
+    EXPECT_TRUE(HOST_live_objects(CB::DriveChainItemBuilderClassId).empty());
+    for (SC_section* section : d.sections)
+        EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
+}
+
+TEST(DmCurve, AListItsLastHolderReplacedGoesWithThatHolder)
+{
+    Fixture f;
+    CurveDrive d(f);
+    CB::DmCurveBuilder* b = d.Builder();
+    const tag_t listTag = b->GetCurveJaList()->GetObjectTag();
+    CB::DriveChainListBuilder* holder = CB::DriveChainListBuilderFactory::Create(d.scopr, b->GetCurveJaList(), b);
+    b->cascade_destroy();
+    holder->SetJAList(nullptr);
+    // A caller may still use it while the holder lives.
+    ASSERT_NE(TAG_ask_pointer_of_tag(listTag), nullptr);
+    holder->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(listTag), nullptr);
+
+    // A list its owner still holds stays the owner's.
+    b = d.Builder();
+    const tag_t owned = b->GetCurveJaList()->GetObjectTag();
+    holder = CB::DriveChainListBuilderFactory::Create(d.scopr, b->GetCurveJaList(), b);
+    holder->SetJAList(nullptr);
+    holder->cascade_destroy();
+    ASSERT_NE(TAG_ask_pointer_of_tag(owned), nullptr);
+    b->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(owned), nullptr);
+}
+
 TEST(DriveChainItem, NeedsAParam)
 {
     Fixture f;

@@ -1,6 +1,10 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the cut levels in ranges of depth.
 #include "corvane/cut_levels.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "kelmora/part_services.hpp"
+#include "lurrin/csys.hpp"
+#include "lurrin/plane.hpp"
+#include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutLevel.hpp"
 #include "milling/CamBuilder_DepthPerCut.hpp"
 #include "milling/CamBuilder_RangeDefinition.hpp"
@@ -44,6 +48,27 @@ void SeedLevels(Program& p, PARAM* param)
         const double axis[3] = {0, p.Chance(50) ? 1.0 : 0.0, 1};
         HOST_set_tool_axis_data(static_cast<PMOP*>(param), axis);
     }
+}
+
+// An object a level may stand on: a point, a datum plane (whose coordinate system may not be had), or any tag
+// (a face of a flat level among them). The program deletes what it made when nothing reaches it at the end.
+tag_t LevelObject(Program& p)
+{
+    tag_t made = NULL_TAG;
+    switch (p.Pick(4)) {
+    case 0:
+        made = HOST_create_point(p.Chance(70) ? 0.0 : p.Double(), 0, p.Chance(70) ? p.Pick(12) : p.Double());
+        break;
+    case 1:
+        made = HOST_create_plane({0, 0, static_cast<double>(p.Pick(12))}, {0, p.Chance(20) ? 1.0 : 0.0, 1});
+        HOST_set_entity_type(made, 197);
+        if (p.Chance(30))
+            HOST_fail_csys_of_object(made, p.Chance(50) ? 580106 : p.Int());
+        break;
+    default: return p.Tag();
+    }
+    p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+    return made;
 }
 
 CB::RangeDefinition* AnyRange(Program& p, CB::CutLevel* b)
@@ -118,6 +143,38 @@ const bool g_cutLevels = mtest::random::Register({
          On<CB::CutLevel>("SetDistanceBelow", [](Program& p, CB::CutLevel* b) {
              if (CB::InheritableToolDepBuilder* below = b->GetDistBelow())
                  below->SetValue(p.Double());
+         }),
+         On<CB::CutLevel>("SetTopGeometry", [](Program& p, CB::CutLevel* b) { b->SetTopGeometry(LevelObject(p)); }),
+         On<CB::CutLevel>("SetTopZc", [](Program& p, CB::CutLevel* b) {
+             b->SetTopZc(p.Chance(70) ? b->GetTopZc() + p.Pick(5) - 2 : p.Double());
+         }),
+         On<CB::CutLevel>("CreateRange", [](Program& p, CB::CutLevel* b) {
+             b->CreateRange(p.Chance(70) ? p.Pick(8) : p.Double(), p.Chance(70) ? 1.0 : p.Double(),
+                            p.Enum<CB::JA_CUT_LEVEL_measure_types>(4), p.Index(b->GetListLength()));
+         }),
+         On<CB::CutLevel>("CreateRangeWithGeometry", [](Program& p, CB::CutLevel* b) {
+             b->CreateRangeWithGeometry(LevelObject(p), p.Chance(70) ? 1.0 : p.Double());
+         }),
+         On<CB::CutLevel>("DeleteRange", [](Program& p, CB::CutLevel* b) { b->DeleteRange(p.Index(b->GetListLength())); }),
+         On<CB::CutLevel>("SetRangeGeometry", [](Program& p, CB::CutLevel* b) {
+             b->SetRangeGeometry(p.Index(b->GetListLength()), LevelObject(p));
+         }),
+         On<CB::CutLevel>("SetRangeDepth", [](Program& p, CB::CutLevel* b) {
+             b->SetRangeDepth(p.Index(b->GetListLength()), p.Chance(70) ? p.Pick(8) : p.Double(),
+                              p.Enum<CB::JA_CUT_LEVEL_measure_types>(4));
+         }),
+         On<CB::CutLevel>("SetRangeDepthPerCut", [](Program& p, CB::CutLevel* b) {
+             b->SetRangeDepthPerCut(p.Index(b->GetListLength()), p.Chance(70) ? 0.5 : p.Double());
+         }),
+         On<CB::CutLevel>("GetCurrentRange", [](Program& p, CB::CutLevel* b) {
+             bool isTop = false;
+             CB::RangeDefinition* range = nullptr;
+             b->GetCurrentRange(p.Bool() ? &isTop : nullptr, p.Bool() ? &range : nullptr);
+         }),
+         On<CB::CutLevel>("CalculateDisplayData", [](Program& p, CB::CutLevel* b) {
+             VORN::Math::Point3 point{p.Double(), p.Double(), p.Double()}, origin, corners[4];
+             b->CalculateDisplayData(p.Chance(90) ? &point : nullptr, p.Bool() ? &origin : nullptr,
+                                     p.Bool() ? corners : nullptr);
          }),
          On<CB::CutLevel>("CommitTo", [](Program& p, CB::CutLevel* b) {
              b->SetSkipValidationOnCommit(p.Bool());

@@ -3,9 +3,16 @@
 #include "contouring/CamBuilder_PmopToolAxisCiBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "corvane/machining_data.hpp"
+#include "corvane/cutter.hpp"
 #include "corvane/milling.hpp"
 #include "corvane/planar.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "milling/CamBuilder_EngravingBuilder.hpp"
+#include "milling/CamBuilder_MultiplePassesBuilder.hpp"
+#include "milling/CamBuilder_PlanarMillingBuilder.hpp"
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
+#include "milling/CamBuilder_PlungeMillingBuilder.hpp"
 #include "support/random_program.hpp"
 
 namespace {
@@ -79,6 +86,104 @@ const bool g_planar = mtest::random::Register({
      {
          On<CB::PmopToolAxisCiBuilder>("GetToolAxisFixed", [](Program&, CB::PmopToolAxisCiBuilder* b) {
              b->GetToolAxisFixed();
+         }),
+     }},
+});
+
+// Planar milling over the program's planar operations, or now and then over a profile of a kind of its own (3-D
+// curve, single 2-D, drive point), which the program deletes at its end when nothing reaches it. The tool's type
+// varies, and now and then it gets a tracking point (deleted at the end when the tree no longer reaches it).
+PARAM* PlanarMilling(Program& p)
+{
+    PARAM* param = Planar(p);
+    auto* operation = param && VORN::OM::IsSubClass(param->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(param)
+                                                                                        : nullptr;
+    CUTTER* tool = operation ? operation->ask_cutter() : nullptr;
+    if (p.Chance(30)) {
+        operation = static_cast<OPR*>(HOST_create_param(PMOP_pm::ClassId, "PM", nullptr));
+        HOST_set_subtype(operation, 1 + p.Pick(3));
+        HOST_set_cutter(operation, tool);
+        p.TakeOver(operation);
+        param = operation;
+    }
+    if (tool && p.Chance(50)) {
+        HOST_set_tool_type(tool, p.Chance(50) ? 15 : 1, p.Pick(6));
+        if (p.Chance(40)) {
+            TRACKPOINT* point = HOST_add_tracking_point(tool, p.NonNullText());
+            HOST_set_tracking_point_answers(point, p.Pick(2), p.Pick(2), p.Pick(2));
+            HOST_set_tracking_point_diameter(point, p.Double());
+            p.TakeOver(point);
+        }
+    }
+    return param;
+}
+
+const bool g_planarMilling = mtest::random::Register({
+    {"MultiplePassesBaseBuilder", &CB::MultiplePassesBaseBuilderClassId, nullptr,
+     {
+         On<CB::MultiplePassesBaseBuilder>("SetValues", [](Program& p, CB::MultiplePassesBaseBuilder* b) {
+             b->SetDoSidePasses(p.Bool());
+             b->SetSideStepMethod(Choice(p, 3));
+             b->SetDoDepthPasses(p.Bool());
+             b->SetMultipassOrder(Choice(p, 2));
+         }),
+         On<CB::MultiplePassesBaseBuilder>("SetBuilders", [](Program& p, CB::MultiplePassesBaseBuilder* b) {
+             auto* value = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+             switch (p.Pick(3)) {
+             case 0: b->SetTotalThicknessBuilder(value); break;
+             case 1: b->SetSideIncrementBuilder(value); break;
+             default: b->SetNumSidePassesBuilder(p.Live<CB::InheritableIntBuilder>(CB::InheritableIntBuilderClassId));
+             }
+         }),
+         On<CB::MultiplePassesBaseBuilder>("Getters", [](Program&, CB::MultiplePassesBaseBuilder* b) {
+             b->GetDoSidePasses(), b->GetSideStepMethod(), b->GetDoDepthPasses(), b->GetMultipassOrder();
+             b->GetTotalThicknessBuilder(), b->GetSideIncrementBuilder(), b->GetNumSidePassesBuilder();
+             b->GetTotalDepthBuilder(), b->GetDepthIncrementBuilder(), b->GetNumDepthPassesBuilder();
+             b->GetDepthStepMethodBuilder(), b->GetJaNameForDepthStepMethod();
+             b->GetJaNameForDoSidePasses(), b->GetJaNameForSideStepMethod(), b->GetJaNameForDoDepthPasses();
+         }),
+     }},
+    {"MultiplePassesBuilder", &CB::MultiplePassesBuilderClassId,
+     [](Program& p) -> Object* { return CB::MultiplePassesBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::MultiplePassesBuilder>("DepthStepMethod", [](Program& p, CB::MultiplePassesBuilder* b) {
+             b->SetDepthStepMethod(Choice(p, 3));
+             b->GetDepthStepMethod();
+         }),
+     }},
+    {"PlanarMillingBuilder", &CB::PlanarMillingBuilderClassId,
+     [](Program& p) -> Object* { return CB::PlanarMillingBuilderFactory::Create(PlanarMilling(p)); },
+     {
+         On<CB::PlanarMillingBuilder>("SetValues", [](Program& p, CB::PlanarMillingBuilder* b) {
+             b->SetDrivePoint(Choice(p, b->GetTpNum() + 1));
+             b->SetDrivePointFound(p.Bool());
+             b->SetBndProfilePass(p.Bool());
+             b->SetProfileMethod(Choice(p, 3));
+             b->SetProfilePassStock(p.Double());
+             b->SetZdepthOffset(p.Double());
+         }),
+         On<CB::PlanarMillingBuilder>("Getters", [](Program&, CB::PlanarMillingBuilder* b) {
+             b->GetTpNum(), b->GetTrackingPointNames(), b->GetTrackingPointTags(), b->GetDrivePoint();
+             b->IsDrivePointFound(), b->IsBndProfilePass(), b->GetProfileMethod(), b->GetProfilePassStock();
+             b->GetZdepthOffset(), b->GetMultiplePassesBuilder(), b->GetCutLevelPlanar();
+         }),
+         On<CB::PlanarMillingBuilder>("SetReferenceTool", [](Program& p, CB::PlanarMillingBuilder* b) {
+             b->SetReferenceTool(p.Live<CUTTER>(CUTTER::ClassId));
+         }),
+     }},
+    {"EngravingBuilder", &CB::EngravingBuilderClassId,
+     [](Program& p) -> Object* { return CB::EngravingBuilderFactory::Create(PlanarMilling(p)); },
+     {}},
+    {"PlungeMillingBuilder", &CB::PlungeMillingBuilderClassId,
+     [](Program& p) -> Object* { return CB::PlungeMillingBuilderFactory::Create(Planar(p)); },
+     {
+         On<CB::PlungeMillingBuilder>("TransferMethod", [](Program& p, CB::PlungeMillingBuilder* b) {
+             b->SetTransferMethod(static_cast<JA_PLUNGE_MILLING_BUILDER_transfer_method_types>(Choice(p, 2)));
+             b->GetTransferMethod();
+         }),
+         On<CB::PlungeMillingBuilder>("Getters", [](Program&, CB::PlungeMillingBuilder* b) {
+             b->GetMaxCutWidthDistBuilder(), b->GetStepAheadDistBuilder(), b->GetRetAutoAngleBuilder();
+             b->GetClrVertBuilder(), b->GetStepUpBuilder(), b->AllowOutputNurbs(), b->AllowOutputSplines();
          }),
      }},
 });

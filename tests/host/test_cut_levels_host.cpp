@@ -1,13 +1,19 @@
 // The core's cut-level sets as the stand-in keeps them: levels falling in height, edits that report a change,
 // range types applied from the part's flat levels, and undo of an operation's set.
 #include "corvane/cut_levels.hpp"
+#include "corvane/cutter.hpp"
 #include "dostrel/error.hpp"
 #include "hambry/cmem.hpp"
+#include "jurrin/view.hpp"
+#include "lurrin/csys.hpp"
+#include "lurrin/plane.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "wendal/vec3.hpp"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -120,6 +126,58 @@ TEST_F(CutLevelSets, AnOperationsSetComesBackWithAnUndo)
     EXPECT_EQ(PMOP_ask_clv_range_subdiv_type(op), 0);
     EXPECT_EQ(PMOP_ask_clv_top_off_mode(op), 0);
     EXPECT_EQ(HOST_cut_level_record_writes(op), 1);
+}
+
+// What editing cut levels asks of the host besides the sets.
+TEST(CutLevelEditingHost, CoordinateSystemsOfObjects)
+{
+    CSYS_s csys{};
+    const tag_t plane = HOST_create_plane({1, 2, 3}, {0, 0, 2});
+    ASSERT_EQ(ES_ask_csys_of_object(plane, &csys), 0);
+    EXPECT_EQ(csys.origin[0], 1.0);
+    EXPECT_EQ(csys.origin[2], 3.0);
+    const double* m = csys.matrix;
+    EXPECT_EQ(m[8], 1.0); // Z is the unit normal
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double dot = m[3 * i] * m[3 * j] + m[3 * i + 1] * m[3 * j + 1] + m[3 * i + 2] * m[3 * j + 2];
+            EXPECT_NEAR(dot, i == j ? 1.0 : 0.0, 1e-12) << i << j;
+        }
+    const tag_t own = HOST_create_csys({4, 5, 6}, {0, 1, 0}, {-1, 0, 0});
+    ASSERT_EQ(ES_ask_csys_of_object(own, &csys), 0);
+    EXPECT_EQ(csys.origin[1], 5.0);
+    EXPECT_EQ(csys.matrix[1], 1.0);
+
+    // No coordinate system: a code, no raise, nothing written.
+    csys.origin[0] = 42;
+    EXPECT_EQ(ES_ask_csys_of_object(HOST_create_point(0, 0, 0), &csys), 580106);
+    EXPECT_EQ(ES_ask_csys_of_object(0, &csys), 580106);
+    EXPECT_EQ(csys.origin[0], 42.0);
+    HOST_fail_csys_of_object(plane, 7);
+    EXPECT_EQ(ES_ask_csys_of_object(plane, &csys), 7);
+    HOST_fail_csys_of_object(plane, 0);
+    EXPECT_EQ(ES_ask_csys_of_object(plane, &csys), 0);
+}
+
+TEST(CutLevelEditingHost, ErrorsWithoutPositionViewLengthsAndToolSubtypes)
+{
+    const VORN::ERROR::Exception e = mtest::Raised([] { ERROR_exception(12, "Object %u must be planar", 7u); });
+    EXPECT_EQ(e.Number(), 12);
+    EXPECT_EQ(e.Message(), "Object 7 must be planar");
+    EXPECT_EQ(e.File(), "");
+    EXPECT_EQ(e.Line(), 0);
+
+    EXPECT_EQ(DSS_ask_length_in_view(DSS_VIEW_ask_work_vseq(), 0.25), 25.0);
+    HOST_set_work_view_height(8);
+    EXPECT_EQ(DSS_ask_length_in_view(DSS_VIEW_ask_work_vseq(), 0.5), 4.0);
+    EXPECT_EQ(HOST_length_in_view_queries().size(), 2u);
+
+    Fixture f;
+    CUTTER* tool = f.tool("T");
+    EXPECT_EQ(CUTTER_ask_subtype(tool), 0);
+    HOST_set_tool_type(tool, 0, 4);
+    EXPECT_EQ(CUTTER_ask_subtype(tool), 4);
+    EXPECT_EQ(mtest::ErrorNumber([] { CUTTER_ask_subtype(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+#pragma once
+#include "groups_tools/CamBuilder_NCGroupBuilder.hpp"
+#include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int FeatureGeomBuilderClassId;
+class Geometry;
+class GeometryCiBuilder;
+class InheritableDoubleBuilder;
+class LayoutCiBuilder;
+
+// A geometry (workpiece) group: part material, the geometry page, a layout name and the part, blank, check and
+// trim offsets that its operations inherit. The base of every geometry group; subclasses add editable
+// geometries of their own.
+class MERROW_API FeatureGeomBuilder : public NCGroupBuilder {
+    MERROW_OM_CLASS(FeatureGeomBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // 3775002 without a PARAM.
+    int validate_nothrow() override { return ValidateGroup(); }
+    // Validates unless the skip flag is set; writes the material when it changed, the offsets and the page. The
+    // layout name is not written.
+    tag_t commit() override;
+    void cascade_destroy() override;
+
+    // The first geometry of that type; null when there is none.
+    virtual Geometry* GetGeometry(int type);
+
+    tag_t GetPartMaterialBuilder() const { return m_partMaterialBuilder; }
+    void SetPartMaterialBuilder(tag_t material) { merrow::glue::Store(this, m_partMaterialBuilder, material); }
+    GeometryCiBuilder* GetGeometryCiBuilder() const;
+    LayoutCiBuilder* GetLayoutCiBuilder() const;
+    // Null where the offset does not apply.
+    InheritableDoubleBuilder* GetPartOffsetBuilder() const;
+    InheritableDoubleBuilder* GetBlankOffsetBuilder() const;
+    InheritableDoubleBuilder* GetCheckOffsetBuilder() const;
+    InheritableDoubleBuilder* GetTrimOffsetBuilder() const;
+    // The group owns the given builder; the one it replaces goes with the group.
+    void SetPartOffsetBuilder(InheritableDoubleBuilder* builder);
+    void SetBlankOffsetBuilder(InheritableDoubleBuilder* builder);
+    void SetCheckOffsetBuilder(InheritableDoubleBuilder* builder);
+    void SetTrimOffsetBuilder(InheritableDoubleBuilder* builder);
+
+protected:
+    FeatureGeomBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
+    // A null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+
+    int GetGeomLength() const { return m_solidGeometry.size(); }
+    void SetGeomLength(int length);
+    // An index at or beyond the length raises the object manager's index error.
+    Geometry* GetGeomElement(int index) const;
+    // Index = length appends; beyond raises.
+    void SetGeomElement(int index, Geometry* geometry);
+
+private:
+#define FeatureGeomBuilder_ATTRIBUTES(A)                                                                             \
+    A(tag_t, partMaterialBuilder)                                                                                    \
+    A(merrow::glue::OwnedRef<GeometryCiBuilder>, geometryCiBuilder,                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::GeometryCiBuilder"))                                                         \
+    A(merrow::glue::OwnedRefVla<Geometry>, solidGeometry, MERROW_ALLOWED("VORN::CamBuilder::Geometry"))              \
+    A(merrow::glue::OwnedRef<LayoutCiBuilder>, layoutCiBuilder, MERROW_ALLOWED("VORN::CamBuilder::LayoutCiBuilder")) \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, partOffsetBuilder,                                           \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, blankOffsetBuilder,                                          \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, checkOffsetBuilder,                                          \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, trimOffsetBuilder,                                           \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
+    MERROW_ATTRIBUTES(FeatureGeomBuilder_ATTRIBUTES);
+
+    // Not an attribute: the offsets a caller replaced, for a caller may still hold one.
+    FeedsRetiredBuilders m_retired;
+};
+
+class MERROW_API FeatureGeomBuilderFactory {
+public:
+    static FeatureGeomBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,30 @@
+#pragma once
+#include "groups_tools/CamBuilder_FeatureGeomBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int MillTextGeomBuilderClassId;
+
+// A milling text group: the geometry group without editable geometry of its own.
+class MERROW_API MillTextGeomBuilder : public FeatureGeomBuilder {
+    MERROW_OM_CLASS(MillTextGeomBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // Validates whatever the skip flag says, then commits the group.
+    tag_t commit() override;
+
+protected:
+    MillTextGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}
+    // A null PARAM raises 3775002.
+    void InitCreate(PARAM* param);
+};
+
+class MERROW_API MillTextGeomBuilderFactory {
+public:
+    static MillTextGeomBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder
