@@ -1,6 +1,7 @@
 #include "pellarn/scopr.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 
 #include <array>
@@ -189,6 +190,26 @@ void SCOPR_set_proj_point(PARAM* param, const double point[3])
 void SCOPR_set_proj_direction(PARAM* param, const double direction[3])
 {
     setProjTriple<&DPM::m_projDirection>(param, "SCOPR_set_proj_direction", direction);
+}
+
+void SCOPR_set_stepover_number(PARAM* param, int number)
+{
+    DPM* dpm = dataOf<DPM>(param, "SCOPR_set_stepover_number");
+    journal("SCOPR_set_stepover_number", param, std::to_string(number));
+    if (dpm)
+        dpm->set_int(1712, number);
+}
+
+void SCOPR_set_finish_pass(PARAM* param, bool finishPass)
+{
+    DPMAM* dpm = dataOf<DPMAM>(param, "SCOPR_set_finish_pass");
+    journal("SCOPR_set_finish_pass", param, finishPass ? "true" : "false");
+    if (!dpm)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new DpmFieldUndo<DPMAM, bool>(dpm, dpm->m_finishPass,
+                                                     [](DPMAM* d, const bool& on) { d->m_finishPass = on; }));
+    dpm->m_finishPass = finishPass;
 }
 
 namespace {

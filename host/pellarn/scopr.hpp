@@ -22,6 +22,12 @@ HOST_API void SCOPR_set_bnd_dir(PARAM* param, bool reversed);
 HOST_API void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction);
 HOST_API void SCOPR_set_proj_point(PARAM* param, const double point[3]);
 HOST_API void SCOPR_set_proj_direction(PARAM* param, const double direction[3]);
+// Item 1712 (number of stepovers) of the operation's drive data of any kind; nothing without data. Journal
+// SCOPR_set_stepover_number(O, 3), then the set_int of 1712 on the data.
+HOST_API void SCOPR_set_stepover_number(PARAM* param, int number);
+// The finish pass of the operation's area-milling data (trevalt/dpmam.hpp); nothing for other data or none.
+// Undoable; journal SCOPR_set_finish_pass(O, true).
+HOST_API void SCOPR_set_finish_pass(PARAM* param, bool finishPass);
 // The pool the operation keeps the lists of its drive data in: its curve drive data's (trevalt/dpmcv.hpp); null
 // for other data or none.
 HOST_API CMEM_pool_t SCOPR_ask_op_pool(PARAM* param);

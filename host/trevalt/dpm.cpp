@@ -1,4 +1,5 @@
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmtp.hpp"
 #include "dostrel/error.hpp"
@@ -30,6 +31,8 @@ const DpmKind kDpmKinds[] = {
     {70, &DPMSP::ClassId},
     {20, &DPMCV::ClassId},
     {50, &DPMTP::ClassId},
+    {40, &DPMBD::ClassId},
+    {100, &DPMAM::ClassId},
 };
 
 template <class Kind>

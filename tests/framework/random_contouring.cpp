@@ -1,10 +1,15 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the surface-contouring operation
 // and its drive methods.
+#include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
+#include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_DPMItpBuilder.hpp"
 #include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
 #include "contouring/CamBuilder_DmCmBuilder.hpp"
 #include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
+#include "contouring/CamBuilder_DmAmBuilder.hpp"
+#include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmCurveBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
@@ -33,7 +38,10 @@
 #include "pellarn/containment.hpp"
 #include "pellarn/scopr.hpp"
 #include "pellarn/scopr_flow.hpp"
+#include "milling/CamBuilder_MillingCutAngle.hpp"
+#include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "support/random_program.hpp"
+#include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmitp.hpp"
 #include "trevalt/dpmtp.hpp"
@@ -109,6 +117,14 @@ PARAM* DriveOf(Program& p, int code)
             points.push_back(p.Chance(80) ? section->m_members[0] : p.Tag());
         }
         HOST_dpmcv_set_taxds(curves, p.Chance(70) ? 60 : p.Int(), points);
+    }
+    if (auto* area = dynamic_cast<DPMAM*>(SCOPR_ask_dpm(param)))
+        for (int i = p.Pick(4); i > 0; --i)
+            HOST_dpmam_add_section(area, p.Chance(80) ? Section(p)->GetObjectTag() : p.Tag());
+    if (auto* boundary = dynamic_cast<DPMBD*>(SCOPR_ask_dpm(param))) {
+        HOST_dpmbd_set_region_tols(boundary, p.Chance(70) ? 0.001 * p.Pick(3) : p.Double(), p.Double());
+        HOST_dpmbd_set_side_stock(boundary, p.Double());
+        HOST_dpmbd_set_scallop_removal(boundary, p.Chance(80) ? p.Pick(3) : p.Int());
     }
     if (code == 50 && p.Chance(70)) {
         std::vector<HOST_ClsfRecord> records;
@@ -650,6 +666,134 @@ const bool g_contouring = mtest::random::Register({
          On<CB::MultiBladeSplittersGeometry>("GetHubBuilder", [](Program&, CB::MultiBladeSplittersGeometry* b) {
              b->GetHubBuilder();
          }),
+     }},
+});
+
+// The area-milling and boundary drives and their page items.
+const bool g_contouringAreaBoundary = mtest::random::Register({
+    {"DmAmBuilder", &CB::DmAmBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmAmBuilderFactory::Create(DriveOf(p, 100), Owner(p)); },
+     {
+         On<CB::DmAmBuilder>("SetAmPocketDir", [](Program& p, CB::DmAmBuilder* b) {
+             b->SetAmPocketDir(p.Enum<CB::JA_DM_AM_BUILDER_am_pocket_dir_types>(2));
+         }),
+         On<CB::DmAmBuilder>("SetSteepOpt", [](Program& p, CB::DmAmBuilder* b) {
+             b->SetSteepOpt(p.Enum<CB::JA_DM_AM_BUILDER_steep_opt_types>(3));
+         }),
+         On<CB::DmAmBuilder>("SetValues", [](Program& p, CB::DmAmBuilder* b) {
+             b->SetCutFollowProgression(p.Int());
+             b->SetDpmStepovernum(p.Chance(70) ? p.Pick(5) : p.Int());
+             b->SetCustomStart(p.Bool());
+             b->SetAutoPatternCenter(p.Bool());
+             b->SetPatternCenterPoint(p.Tag());
+             b->SetRegionConnect(p.Bool());
+             b->SetFinishPass(p.Bool());
+             b->SetOffsetDirType(p.Int());
+         }),
+         On<CB::DmAmBuilder>("EditCurves", [](Program& p, CB::DmAmBuilder* b) {
+             UICOMPJA_list* list = b->GetFromCurveList();
+             if (!list)
+                 return;
+             if (p.Chance(60))
+                 list->append(Section(p));
+             else if (list->count() > 0)
+                 list->erase(p.Pick(list->count()), false);
+             if (auto* section = p.Live<SC_section>(SC_section::ClassId); section && p.Chance(20))
+                 HOST_set_section_valid(section, p.Bool());
+         }),
+         On<CB::DmAmBuilder>("CreateJaList", [](Program&, CB::DmAmBuilder* b) { b->CreateJaList(); }),
+         On<CB::DmAmBuilder>("MapLists", [](Program& p, CB::DmAmBuilder* b) {
+             PARAM* param = Contouring(p);
+             DPM* dpm = param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? SCOPR_ask_dpm(param)
+                                                                                             : nullptr;
+             auto* area = dynamic_cast<DPMAM*>(dpm);
+             RING_header_s* sections = area ? DPMAM_ask_section_list(area) : nullptr;
+             if (p.Bool()) {
+                 b->MapJaListToDpmamSectionList(p.Chance(80) ? b->GetFromCurveList() : nullptr, sections);
+             } else {
+                 UICOMPJA_list* list = b->GetFromCurveList();
+                 b->MapSectionListToUICompJaList(sections, p.Chance(80) ? &list : nullptr);
+             }
+         }),
+         On<CB::DmAmBuilder>("Getters", [](Program&, CB::DmAmBuilder* b) {
+             b->GetAmPocketDir(), b->GetSteepOpt(), b->GetCutFollowProgression(), b->GetDpmStepovernum(),
+                 b->GetCustomStart(), b->GetAutoPatternCenter(), b->GetPatternCenterPoint(), b->GetRegionConnect(),
+                 b->IsFinishPass(), b->GetOffsetDirType(), b->GetCutAngleBuilder(), b->GetSteepAngleBuilder(),
+                 b->GetStepoverCiBuilder(), b->GetFromCurveList();
+         }),
+     }},
+    {"DmBndBuilder", &CB::DmBndBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmBndBuilderFactory::Create(DriveOf(p, 40), Owner(p)); },
+     {
+         On<CB::DmBndBuilder>("RegionTols", [](Program& p, CB::DmBndBuilder* b) {
+             double tolerances[2] = {p.Chance(70) ? 0.001 * p.Pick(3) : p.Double(), p.Double()};
+             b->SetRegionTols(p.Chance(90) ? tolerances : nullptr);
+             b->GetRegionTols(p.Chance(90) ? tolerances : nullptr);
+         }),
+         On<CB::DmBndBuilder>("SetEntirePart", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetEntirePart(p.Enum<CB::JA_DM_BND_BUILDER_use_part_types>(3));
+         }),
+         On<CB::DmBndBuilder>("SetBndPocketDir", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetBndPocketDir(p.Enum<CB::JA_DM_BND_BUILDER_bnd_pocket_dir_types>(2));
+         }),
+         On<CB::DmBndBuilder>("SetValues", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetSideStock(p.Double());
+             b->SetFinishStock(p.Double());
+             b->SetCutFollowProgression(p.Int());
+             b->SetDpmStepovernum(p.Chance(70) ? p.Pick(5) : p.Int());
+             b->SetDpmbdIslandClean(p.Int());
+             b->SetCornerControlMethod(p.Chance(70) ? p.Pick(3) : p.Int());
+             b->SetCornerFillerType(p.Chance(70) ? p.Pick(3) : p.Int());
+             b->SetPatternCenterPoint(p.Tag());
+         }),
+         On<CB::DmBndBuilder>("SetFlags", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetAutoPatCenter(p.Bool());
+             b->SetRegionConnect(p.Bool());
+             b->SetFinishPass(p.Bool());
+             b->SetApplyBoundary(p.Bool());
+             b->SetApplyPartSurface(p.Bool());
+             b->SetCustomStart(p.Bool());
+             b->SetDispToolEnd(p.Bool());
+             b->SetDispContact(p.Bool());
+             b->SetDispContactNormal(p.Bool());
+             b->SetDispToolEndProj(p.Bool());
+         }),
+         On<CB::DmBndBuilder>("Getters", [](Program&, CB::DmBndBuilder* b) {
+             b->GetEntirePart(), b->GetBndPocketDir(), b->GetSideStock(), b->GetFinishStock(),
+                 b->GetCutFollowProgression(), b->GetDpmStepovernum(), b->GetDpmbdIslandClean(),
+                 b->GetCornerControlMethod(), b->GetCornerFillerType(), b->GetPatternCenterPoint(),
+                 b->GetAutoPatCenter(), b->GetRegionConnect(), b->GetFinishPass(), b->GetApplyBoundary(),
+                 b->GetApplyPartSurface(), b->GetCustomStart(), b->GetDispToolEnd(), b->GetDispContact(),
+                 b->GetDispContactNormal(), b->GetDispToolEndProj(), b->GetCutAngBuilder(),
+                 b->GetBndCutAngCiBuilder(), b->GetBndStepoverCiBuilder();
+         }),
+     }},
+    {"AmStepoverCiBuilder", &CB::AmStepoverCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::AmStepoverCiBuilderFactory::Create(
+             Contouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+     },
+     {
+         On<CB::AmStepoverCiBuilder>("GetStepoverBuilder",
+                                     [](Program&, CB::AmStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
+     }},
+    {"BndStepoverCiBuilder", &CB::BndStepoverCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::BndStepoverCiBuilderFactory::Create(
+             Contouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+     },
+     {
+         On<CB::BndStepoverCiBuilder>("GetStepoverBuilder",
+                                      [](Program&, CB::BndStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
+     }},
+    {"BndCutAngleCiBuilder", &CB::BndCutAngleCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::BndCutAngleCiBuilderFactory::Create(Contouring(p),
+                                                        p.Live<CB::MillingCutAngle>(CB::MillingCutAngleClassId));
+     },
+     {
+         On<CB::BndCutAngleCiBuilder>("GetCutAngleBuilder",
+                                      [](Program&, CB::BndCutAngleCiBuilder* b) { b->GetCutAngleBuilder(); }),
      }},
 });
 
