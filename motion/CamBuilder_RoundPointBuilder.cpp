@@ -19,8 +19,8 @@ constexpr int kRpSmallestExponent = kRpExponentOfOne - kRpMostDecimals;
 // An exponent outside 3 to -7 reads as 0 decimals.
 int RpDecimalsOf(int exponent)
 {
-    const int decimals = kRpExponentOfOne - exponent;
-    return decimals >= 1 && decimals <= kRpMostDecimals ? decimals : 0;
+    // Compared as the exponent, so that any int read from the item is safe.
+    return exponent <= kRpExponentOfOne - 1 && exponent >= kRpSmallestExponent ? kRpExponentOfOne - exponent : 0;
 }
 
 int RpExponentOf(int decimals)

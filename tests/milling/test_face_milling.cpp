@@ -23,7 +23,9 @@
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
+
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,7 +119,8 @@ TEST_F(FaceMilling, RoundPointReadsTheExponentAsDecimalsAndWritesItBack)
         int exponent;
         int decimals;  // as read
         int committed; // exponent written back
-    } cases[] = {{3, 1, 3}, {0, 4, 0}, {-2, 6, -2}, {-7, 11, -7}, {4, 0, -7}, {-8, 0, -7}};
+    } cases[] = {{3, 1, 3},  {0, 4, 0},  {-2, 6, -2}, {-7, 11, -7}, {4, 0, -7}, {-8, 0, -7},
+                 {INT_MIN, 0, -7}, {INT_MAX, 0, -7}};
     for (const Case& c : cases) {
         op->set_int(5761, 1);
         op->set_int(5762, c.exponent);
