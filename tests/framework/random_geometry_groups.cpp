@@ -150,7 +150,8 @@ const bool g_geometryGroups = mtest::random::Register({
      }},
     {"DrillSurfacePlane", &CB::DrillSurfacePlaneClassId,
      [](Program& p) -> Object* {
-         return CB::DrillSurfacePlaneFactory::Create(Drilling(p), p.Chance(70) ? 856 + p.Pick(2) : p.Item());
+         // Only the surface items: a plane committed into any item could overwrite the tree's events there.
+         return CB::DrillSurfacePlaneFactory::Create(Drilling(p), 856 + p.Pick(2));
      },
      {}},
 });
