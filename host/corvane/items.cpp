@@ -696,9 +696,7 @@ const Seed kItems[] = {
     {423, PARAM_TYPE_INT, true, "steep cut direction"},
     {424, PARAM_TYPE_INT, true, "flow cut steep containment"},
     {435, PARAM_TYPE_TAG_ARRAY, false, "flow cut containments"},
-    {609, PARAM_TYPE_DOUBLE, true, "steep angle"},
     // Contour profile of surface contouring.
-    {1730, PARAM_TYPE_LOGICAL, false, "custom start cut"},
     {1787, PARAM_TYPE_TAG, false, "start cut face"},
     {1788, PARAM_TYPE_2D, false, "start cut point (u, v)"},
     {1797, PARAM_TYPE_TAG, false, "end cut face"},
