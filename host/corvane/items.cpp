@@ -653,6 +653,24 @@ const Seed kItems[] = {
     {3011, PARAM_TYPE_INT, true, "top surface type"},
     {3012, PARAM_TYPE_INT, true, "bottom surface type"},
     {3013, PARAM_TYPE_INT, true, "tool axis as arc axis"},
+    // Hole making: clearances, stock, the rapid-to offset, oversize tools, the length checks, the control point
+    // and the depth reference.
+    {5202, PARAM_TYPE_LENGTH, true, "clearance distance"},
+    {1822, PARAM_TYPE_LOGICAL, true, "allow oversize tool"},
+    {1823, PARAM_TYPE_DOUBLE, true, "oversize tool percent"},
+    {5216, PARAM_TYPE_INT, true, "tool control point"},
+    {5223, PARAM_TYPE_INT, true, "rapid-to offset toggle"},
+    {5224, PARAM_TYPE_LENGTH, true, "rapid-to offset"},
+    {5228, PARAM_TYPE_LOGICAL, true, "use user-defined tool path"},
+    {5220, PARAM_TYPE_LOGICAL, true, "check flute length"},
+    {5221, PARAM_TYPE_LOGICAL, true, "check tool length"},
+    {5230, PARAM_TYPE_LOGICAL, true, "use query"},
+    {5219, PARAM_TYPE_INT, true, "model depth type"},
+    {852, PARAM_TYPE_LENGTH, true, "blind hole stock"},
+    {851, PARAM_TYPE_LENGTH, true, "through hole clearance"},
+    // Point-to-point drilling: the object that sets the tool axis, and the projection vector.
+    {3010, PARAM_TYPE_TAG, true, "tool axis object"},
+    {1213, PARAM_TYPE_TAG, true, "projection vector"},
     // The multi-blade tool axis: leading-edge, splitter and trailing-edge angles (radians) and the rotation choice.
     {7129, PARAM_TYPE_DOUBLE, true, "multi-blade leading edge angle (radians)"},
     {7130, PARAM_TYPE_DOUBLE, true, "multi-blade splitter angle (radians)"},

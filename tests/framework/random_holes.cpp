@@ -2,6 +2,7 @@
 #include "corvane/feature_operation.hpp"
 #include "corvane/entity_interrogator.hpp"
 #include "corvane/ncm.hpp"
+#include "corvane/ptp_data.hpp"
 #include "corvane/thread_table.hpp"
 #include "holes/CamBuilder_AxialCMStepover.hpp"
 #include "holes/CamBuilder_CylinderMillingBuilder.hpp"
@@ -11,6 +12,8 @@
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
 #include "holes/CamBuilder_BossSet.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
+#include "holes/CamBuilder_HoleMakingBuilder.hpp"
+#include "holes/CamBuilder_PointToPointBuilder.hpp"
 #include "holes/CamBuilder_HoleBossSet.hpp"
 #include "holes/CamBuilder_HoleSet.hpp"
 #include "holes/CamBuilder_ThreadedBossSet.hpp"
@@ -85,6 +88,37 @@ PARAM* FeatureOperation(Program& p)
     HOST_set_part_of_object(made->GetObjectTag(), CONTEXT_ask_work_part());
     p.TakeOver(made);
     return made;
+}
+
+// An older-model operation most of the time, made now and then as the feature kinds are, whose point-to-point
+// records are given afresh, or left as they are, or missing.
+PARAM* OldOperation(Program& p)
+{
+    PARAM* param = FeatureOperation<OLDOPR>(p);
+    if (!param || !VORN::OM::IsSubClass(param->GetClassId(), OLDOPR::ClassId) || p.Chance(30))
+        return param;
+    auto* operation = static_cast<OLDOPR*>(param);
+    if (p.Chance(10))
+        return param;
+    PTP_data_s* data = HOST_set_ptp_data(operation, !p.Chance(10));
+    if (PTP_params_s* params = data->params) {
+        params->cycleType = p.Chance(70) ? p.Pick(7) : p.Int();
+        params->minClearance = p.Double();
+        params->depthOffsetThruHole = p.Double();
+        params->depthOffsetBlindHole = p.Double();
+        params->projectionType = p.Chance(70) ? p.Pick(4) : p.Int();
+        params->materialSide = p.Chance(70) ? p.Pick(4) : p.Int();
+        params->cycle.oversizeFlag = p.Pick(3);
+        params->cycle.oversizeValue = p.Double();
+        params->cycle.entryCount = p.Chance(80) ? p.Pick(PTP_MAX_CYCLE_ENTRIES + 1) : p.Int();
+        for (int& entry : params->cycle.entries)
+            entry = p.Chance(70) ? p.Pick(3) : p.Int();
+    }
+    std::vector<PARAM*> members;
+    for (int n = p.Pick(4); n > 0; --n)
+        members.push_back(p.Chance(80) ? p.Param(OPR::ClassId) : nullptr);
+    HOST_set_oldopr_members(operation, members);
+    return param;
 }
 
 // Coordinate systems (with their transforms) that the hole and boss builders make for their sets.
@@ -459,6 +493,71 @@ const bool g_holes = mtest::random::Register({
                                                    p.Int(), p.Int(), p.Text());
      },
      {}, {}, MadeSystem},
+    {"HoleMakingBuilder", &CB::HoleMakingBuilderClassId,
+     [](Program& p) -> Object* { return CB::HoleMakingBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::HoleMakingBuilder>("SetTypes", [](Program& p, CB::HoleMakingBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetControlPointType(Value<CB::JA_HOLE_MAKING_BUILDER_control_point_types>(p, 3)); break;
+             case 1: b->SetModelDepthType(Value<CB::JA_HOLE_MAKING_BUILDER_model_depth_types>(p, 3)); break;
+             case 2: b->SetToolAxisType(p.Chance(80) ? p.Pick(4) : p.Int()); break;
+             default: b->SetRaptoOffsetToggle(p.Chance(80) ? p.Pick(2) : p.Int()); break;
+             }
+         }),
+         On<CB::HoleMakingBuilder>("SetFeeds", [](Program& p, CB::HoleMakingBuilder* b) {
+             b->SetEngageFeed(p.Double());
+             b->SetRapidFeed(p.Double());
+         }),
+         On<CB::HoleMakingBuilder>("SetSwitches", [](Program& p, CB::HoleMakingBuilder* b) {
+             b->SetAllowOversizeTool(p.Bool());
+             b->SetUseUserDefinedToolPath(p.Bool());
+             b->SetCheckFluteLength(p.Bool());
+             b->SetCheckToolLength(p.Bool());
+             b->SetUseQuery(p.Bool());
+         }),
+         On<CB::HoleMakingBuilder>("SetToolAxisVector",
+                                   [](Program& p, CB::HoleMakingBuilder* b) { b->SetToolAxisVector(p.Tag()); }),
+         On<CB::HoleMakingBuilder>("Getters", [](Program&, CB::HoleMakingBuilder* b) {
+             b->GetControlPointType(), b->GetModelDepthType(), b->GetToolAxisVector(), b->GetEngageFeed();
+             b->GetRapidFeed(), b->IsAllowOversizeTool(), b->IsUseUserDefinedToolPath(), b->IsCheckFluteLength();
+             b->IsCheckToolLength(), b->IsUseQuery(), b->GetRaptoOffsetToggle(), b->GetToolAxisType();
+             b->GetClrVertBuilder(), b->GetClrDistBuilder(), b->GetOversizeToolPercBuilder();
+             b->GetRaptoOffsetBuilder(), b->GetBlindHoleStockBuilder(), b->GetThruClearBuilder();
+             b->GetToolAxisVectorBuilder();
+         }),
+     }},
+    // Creation reads the projection vector, its type and the material side without an undo log.
+    {"PointToPointBuilder", &CB::PointToPointBuilderClassId,
+     [](Program& p) -> Object* { return CB::PointToPointBuilderFactory::Create(OldOperation(p)); },
+     {
+         On<CB::PointToPointBuilder>("SetTypes", [](Program& p, CB::PointToPointBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetProjectVectorType(Value<CB::JA_POINT_TO_POINT_BUILDER_project_vector_types>(p, 4)); break;
+             case 1: b->SetMaterialSide(Value<CB::JA_POINT_TO_POINT_BUILDER_material_side_types>(p, 4)); break;
+             case 2: b->SetCycleType(p.Chance(80) ? p.Pick(7) : p.Int()); break;
+             default: b->SetToolAxisType(p.Chance(80) ? p.Pick(4) : p.Int()); break;
+             }
+         }),
+         On<CB::PointToPointBuilder>("SetValues", [](Program& p, CB::PointToPointBuilder* b) {
+             b->SetMinClearance(p.Double());
+             b->SetOversizeToolVal(p.Double());
+             b->SetDepthOffsetThruHole(p.Double());
+             b->SetDepthOffsetBlindHole(p.Double());
+         }),
+         On<CB::PointToPointBuilder>("SetSwitches", [](Program& p, CB::PointToPointBuilder* b) {
+             b->SetOversizeToolAllow(p.Bool());
+             b->SetUseArcAxis(p.Bool());
+         }),
+         On<CB::PointToPointBuilder>("SetProjectionVector",
+                                     [](Program& p, CB::PointToPointBuilder* b) { b->SetProjectionVector(p.Tag()); }),
+         On<CB::PointToPointBuilder>("Getters", [](Program&, CB::PointToPointBuilder* b) {
+             b->GetProjectVectorType(), b->GetMaterialSide(), b->GetCycleType(), b->GetMinClearance();
+             b->IsOversizeToolAllow(), b->GetOversizeToolVal(), b->GetDepthOffsetThruHole();
+             b->GetDepthOffsetBlindHole(), b->GetToolAxisType(), b->CanUseArcAxis(), b->GetProjectionVector();
+             b->GetTopSurfaceBuilder(), b->GetBottomSurfaceBuilder();
+         }),
+     },
+     {"m_projectionVector", "m_projectVectorType", "m_materialSide"}},
 });
 
 } // namespace
