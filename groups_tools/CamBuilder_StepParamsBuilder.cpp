@@ -61,6 +61,8 @@ int StepParamsBuilder::SetArraysLength()
 {
     using namespace step_params;
     PARAM* param = GetParamObject();
+    if (!param) // deleted under the builder
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "StepParamsBuilder class received no PARAM object.");
     const int diaCount = param->ask_array_length(kDiameters);
     const int lenCount = param->ask_array_length(kLengths);
     const int angCount = param->ask_array_length(kAngles);
@@ -83,8 +85,8 @@ int StepParamsBuilder::SetArraysLength()
 void StepParamsBuilder::InitData()
 {
     using namespace step_params;
-    PARAM* param = GetParamObject();
     const int n = SetArraysLength();
+    PARAM* param = GetParamObject();
     // Steps in use beyond the arrays would have no entries to edit.
     merrow::glue::Store(this, m_displayStepParamsNum, std::clamp(param->ask_int(kInUse), 0, n));
     merrow::glue::Store(this, m_maxStepParamsNumer, n);

@@ -105,6 +105,8 @@ void UdtSectionBuilder::InitData()
 {
     using namespace udt_section;
     PARAM* param = GetParamObject();
+    if (!param) // deleted under the builder
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "UdtSectionBuilder class received no PARAM object.");
     const int n = std::max(param->ask_int(kCount), 0);
     SetArraysLength(n);
     merrow::glue::Store(this, m_maxUdtSectionNumer, kMaximum);

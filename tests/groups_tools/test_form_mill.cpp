@@ -336,4 +336,21 @@ TEST_F(FormMillTest, CommitWritesTheProfileThenTheLengthOfTheShape)
     again->destroy();
 }
 
+TEST_F(FormMillTest, AProfileWhosePARAMIsGoneEditsItselfAndWritesNothing)
+{
+    CB::UdtSectionBuilder* b = List({{2, 0, 0, 0}});
+    UNDO_PYX_mark_t mark = f.mark("delete");
+    tool->destroy();
+    EXPECT_EQ(b->validate_nothrow(), 3775002);
+    auto e = mtest::Raised([&] { b->InitData(); });
+    EXPECT_EQ(e.Number(), 3775002);
+    EXPECT_EQ(e.Message(), "UdtSectionBuilder class received no PARAM object.");
+    EXPECT_EQ(b->Create(1, 90, 0, 0), 1);
+    EXPECT_NEAR(b->GetTotalHeight(), 1, 1e-12);
+    b->SetSkipValidationOnCommit(true);
+    EXPECT_TRUE(Fixture::journal_of([&] { b->CommitTo(); }).empty());
+    f.undo_to(mark);
+    b->cascade_destroy();
+}
+
 } // namespace

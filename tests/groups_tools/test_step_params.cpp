@@ -297,4 +297,20 @@ TEST_F(StepParamsTest, TheAllArraysAndUndoneEditsLeaveNothingBehind)
     empty->cascade_destroy();
 }
 
+TEST_F(StepParamsTest, StepsWhosePARAMIsGoneEditThemselvesAndWriteNothing)
+{
+    CB::StepParamsBuilder* b = List({{6, 5, 0, 0}}, 1);
+    UNDO_PYX_mark_t mark = f.mark("delete");
+    tool->destroy();
+    EXPECT_EQ(b->validate_nothrow(), 3775002);
+    auto e = mtest::Raised([&] { b->InitData(); });
+    EXPECT_EQ(e.Number(), 3775002);
+    EXPECT_EQ(e.Message(), "StepParamsBuilder class received no PARAM object.");
+    EXPECT_EQ(b->Create(1, 7, 5, 0, 0), 1);
+    b->SetSkipValidationOnCommit(true);
+    EXPECT_TRUE(Fixture::journal_of([&] { b->CommitTo(); }).empty());
+    f.undo_to(mark);
+    b->cascade_destroy();
+}
+
 } // namespace
