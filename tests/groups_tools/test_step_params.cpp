@@ -148,6 +148,15 @@ TEST_F(StepParamsTest, StepsAreReadNoFurtherThanItem1191)
     EXPECT_EQ(steps[1].radius, 0); // a shorter item reads as zero
     EXPECT_FALSE(b->GetStepParams(2, nullptr, nullptr, nullptr, nullptr));
     b->cascade_destroy();
+
+    // Steps in use beyond the arrays, or fewer than none, are cut to what the arrays hold.
+    for (auto [inUse, expected] : {std::pair{5, 2}, {-3, 0}}) {
+        tool->set_int(1190, inUse);
+        CB::StepParamsBuilder* cut = CB::StepParamsBuilderFactory::Create(tool, nullptr);
+        EXPECT_EQ(cut->GetDisplayStepParamsNum(), expected) << inUse;
+        EXPECT_EQ(cut->Modify(expected - 1, 1, 1, 1, 1), expected > 0);
+        cut->cascade_destroy();
+    }
 }
 
 TEST_F(StepParamsTest, CreateFirstAtZeroThenAtAnIndex)
