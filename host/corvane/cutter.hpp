@@ -90,6 +90,7 @@ struct TOOL_shape_s {
     tag_t tool;
     int count;
     double values[8];
+    double length; // the tool's length as its shape gives it
 };
 typedef TOOL_shape_s* TOOL_shape_t;
 HOST_API TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool);
@@ -111,6 +112,8 @@ HOST_API void HOST_set_tool_reference_length(const CUTTER* tool, double length);
 HOST_API void HOST_set_tool_type(const CUTTER* tool, int type, int subtype);
 // The values of every shape made from now on (at most 8; none by default).
 HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);
+// The length of every shape made from now on (0 by default).
+HOST_API void HOST_script_mill_tool_shape_length(double length);
 // The next CUTTER_create_mill_tool_shape (or TOOL_get_stepover_on_plane) raises this number, once.
 HOST_API void HOST_fail_mill_tool_shape(int number);
 HOST_API void HOST_fail_stepover_on_plane(int number);
