@@ -42,12 +42,13 @@ CUTTER* CutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
 // end of the int range goes round it rather than overflow.
 int Minus(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b)); }
 
-// The tool's workspace; a builder over no tool maps nothing.
-MTX3_s WorkspaceOf(void* client)
+// The workspace of the tool a value builder is bound to; one bound to no tool maps nothing. The client data is not
+// read: whoever holds the value builder may have set it to anything.
+MTX3_s WorkspaceOf(void* valueBuilder)
 {
     MTX3_s workspace = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    auto* tool = static_cast<TurningToolBuilder*>(client);
-    if (CUTTER* cutter = tool ? CutterOf(tool->GetParamObject()) : nullptr)
+    auto* value = static_cast<InheritableBaseBuilder*>(valueBuilder);
+    if (CUTTER* cutter = value ? CutterOf(value->GetParamObject()) : nullptr)
         CUTTER_ask_tool_workspace(cutter, &workspace);
     return workspace;
 }
@@ -187,15 +188,15 @@ int TurningToolBuilder::ValidateTool()
     return code > 0 ? code : 0;
 }
 
-double TurningToolBuilder::ConvertOrientAngleFromObjectToUI(double value, void*, void* client)
+double TurningToolBuilder::ConvertOrientAngleFromObjectToUI(double value, void* builder, void*)
 {
-    const MTX3_s workspace = turning_tool::WorkspaceOf(client);
+    const MTX3_s workspace = turning_tool::WorkspaceOf(builder);
     return TURN_map_angle_s_w(&workspace, Utility::ToDegrees(value, nullptr, nullptr));
 }
 
-double TurningToolBuilder::ConvertOrientAngleFromUIToObject(double value, void*, void* client)
+double TurningToolBuilder::ConvertOrientAngleFromUIToObject(double value, void* builder, void*)
 {
-    const MTX3_s workspace = turning_tool::WorkspaceOf(client);
+    const MTX3_s workspace = turning_tool::WorkspaceOf(builder);
     return Utility::ToRadians(TURN_map_angle_w_s(&workspace, value), nullptr, nullptr);
 }
 

@@ -115,10 +115,11 @@ protected:
     // The validation of a tool kind: this class's, 3775002 without a PARAM, then a positive ToolValidation.
     int ValidateTool();
     void SetOrientAngleBuilder(InheritableDoubleBuilder* builder);
-    // Angle converters of the orient and holder angles, client the tool builder: radians stored on the tool's side
-    // of its workspace, degrees shown on the work side.
-    static double ConvertOrientAngleFromObjectToUI(double value, void*, void* client);
-    static double ConvertOrientAngleFromUIToObject(double value, void*, void* client);
+    // Angle converters of the orient and holder angles: radians stored on the tool's side of its workspace, degrees
+    // shown on the work side. The workspace is that of the tool the value builder is bound to; the tool builder
+    // passes itself as client.
+    static double ConvertOrientAngleFromObjectToUI(double value, void* builder, void* client);
+    static double ConvertOrientAngleFromUIToObject(double value, void* builder, void* client);
 
 private:
     // Refreshes the builder in the slot, or makes one on the item.

@@ -289,6 +289,10 @@ TEST_F(TurningToolTest, OrientAndHolderAnglesAreMappedThroughTheWorkspace)
         EXPECT_NEAR(b->GetOrientAngleBuilder()->GetUnconvertedValue(), (mirrored ? 80 : 100) * kDegree, 1e-12);
         b->GetHolderAngleBuilder()->SetValue(30);
         EXPECT_NEAR(b->GetHolderAngleBuilder()->GetUnconvertedValue(), (mirrored ? 150 : 30) * kDegree, 1e-12);
+        // Client data set by someone else is not taken for the tool.
+        int other = 0;
+        b->GetHolderAngleBuilder()->SetConvertClientData(&other);
+        EXPECT_NEAR(b->GetHolderAngleBuilder()->GetValue(), 30, 1e-9);
         b->cascade_destroy();
     }
 }
