@@ -332,6 +332,26 @@ TEST_F(TurningToolTest, CommitWritesInOrderAndTheOrientationGroupOnlyWhenChanged
     b->cascade_destroy();
 }
 
+TEST_F(TurningToolTest, AnOrientationGroupCommittedIsUndoneWithTheTool)
+{
+    TURN_orient* first = f.make<TURN_orient>("OR1");
+    TURN_orient* second = f.make<TURN_orient>("OR2");
+    tool->SetTurnOrientGroup(first);
+    CB::ProbeTurningTool* b = Create();
+    const UNDO_PYX_mark_t mark = f.mark();
+    b->SetTurnOrientGroup(second);
+    b->commit();
+    EXPECT_EQ(tool->GetTurnOrientGroup(), second);
+    f.undo_to(mark);
+    EXPECT_EQ(tool->GetTurnOrientGroup(), first);
+    EXPECT_EQ(b->GetTurnOrientGroup(), first);
+    // A group gone reads as none.
+    b->SetTurnOrientGroup(second);
+    second->cascade_destroy();
+    EXPECT_EQ(b->GetTurnOrientGroup(), nullptr);
+    b->cascade_destroy();
+}
+
 TEST_F(TurningToolTest, TheTrackingPointsTakeTheToolsSkipFlag)
 {
     CB::ProbeTurningTool* b = Create();
