@@ -133,8 +133,8 @@ tag_t TurningToolBuilder::commit()
             cutter->refresh(0, 0);
         }
     }
-    param->set_int(turning_tool::kInsertPosition,
-                   turning_tool::Minus(m_mapMirrored ? turning_tool::Minus(1, m_insertPosition) : m_insertPosition, -1));
+    const int position = m_mapMirrored ? turning_tool::Minus(1, m_insertPosition) : m_insertPosition;
+    param->set_int(turning_tool::kInsertPosition, turning_tool::Minus(position, -1));
     CommitIfAny(GetOrientAngleBuilder());
     const struct {
         int item;
