@@ -744,6 +744,15 @@ const Seed kItems[] = {
     {7359, PARAM_TYPE_LENGTH, true, "tapered shank length"},
     {7360, PARAM_TYPE_LENGTH, true, "tapered shank taper length"},
     {7361, PARAM_TYPE_LOGICAL, true, "tapered shank used"},
+    // Mill, barrel and T-cutter tools: corner centres, second corner, barrel and chamfer (1004 to 1006 are with the
+    // tool shape of Z-level milling above).
+    {1007, PARAM_TYPE_LENGTH, true, "tool Y of the corner 1 centre"},
+    {1008, PARAM_TYPE_LENGTH, true, "tool corner 2 radius"},
+    {1009, PARAM_TYPE_LENGTH, true, "tool X of the corner 2 centre"},
+    {1010, PARAM_TYPE_LENGTH, true, "tool Y of the corner 2 centre"},
+    {1011, PARAM_TYPE_LENGTH, true, "tool barrel radius"},
+    {1015, PARAM_TYPE_LENGTH, true, "tool Y of the barrel centre"},
+    {7357, PARAM_TYPE_LENGTH, true, "tool chamfer length"},
 };
 
 struct Registry {
