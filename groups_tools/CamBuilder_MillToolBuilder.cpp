@@ -8,6 +8,7 @@
 #include "wendal/eq.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace VORN::CamBuilder {
 
@@ -74,11 +75,15 @@ void MillToolBuilder::InitCreate(PARAM* param)
     ForEachValue([&](const OM::AttributeId& att, InheritableDoubleBuilder* existing, int item) {
         ReadDoubleBuilder(att, existing, param, item, item == mill_tool::kTipAngle);
     });
-    if (Subtype() == JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical) {
-        GetTLFluteLNBuilder()->RegisterToSync(this, mill_tool::kFluteLengthChanged);
-        GetTLShankDiaBuilder()->RegisterToSync(this, mill_tool::kNeckChanged);
-        GetTLDiameterBuilder()->RegisterToSync(this, mill_tool::kDiameterChanged);
-    }
+    if (Subtype() != JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical)
+        return;
+    const std::pair<InheritableDoubleBuilder*, int> registered[] = {
+        {GetTLFluteLNBuilder(), mill_tool::kFluteLengthChanged},
+        {GetTLShankDiaBuilder(), mill_tool::kNeckChanged},
+        {GetTLDiameterBuilder(), mill_tool::kDiameterChanged}};
+    for (auto [value, reason] : registered)
+        if (value)
+            value->RegisterToSync(this, reason);
 }
 
 JA_MILL_TOOL_BUILDER_cutter_subtypes MillToolBuilder::GetCutterSubtype()

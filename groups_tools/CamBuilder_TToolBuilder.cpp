@@ -8,6 +8,12 @@
 
 namespace VORN::CamBuilder {
 
+// Helpers of this file, named apart from those of the files built with it.
+namespace t_tool {
+double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
+int ValueOf(InheritableIntBuilder* builder) { return builder ? builder->GetValue() : 0; }
+} // namespace t_tool
+
 char* TToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TToolBuilder"); }
 
 void TToolBuilder::InitCreate(PARAM* param)
@@ -33,12 +39,12 @@ int TToolBuilder::ToolValidation()
     int* ints = records.ints;
     double* reals = records.reals;
     GetCommonToolDate(ints, reals);
-    reals[2] = GetTLLowCorRadBuilder()->GetValue();
-    reals[3] = GetTLUpCorRadBuilder()->GetValue();
-    reals[4] = GetTLHeightBuilder()->GetValue();
-    reals[5] = GetTLFluteLNBuilder()->GetValue();
-    reals[7] = GetTLShankDiaBuilder()->GetValue();
-    ints[7] = GetTLNumFlutesBuilder()->GetValue();
+    reals[2] = t_tool::ValueOf(GetTLLowCorRadBuilder());
+    reals[3] = t_tool::ValueOf(GetTLUpCorRadBuilder());
+    reals[4] = t_tool::ValueOf(GetTLHeightBuilder());
+    reals[5] = t_tool::ValueOf(GetTLFluteLNBuilder());
+    reals[7] = t_tool::ValueOf(GetTLShankDiaBuilder());
+    ints[7] = t_tool::ValueOf(GetTLNumFlutesBuilder());
     double record[13];
     for (double& v : record)
         v = CutterRecords::kUnset;
