@@ -37,7 +37,7 @@ HOST_API void HOST_script_barrel_or_t_check(int result);
 HOST_API void HOST_script_chamfer_mill_check(int result);
 HOST_API void HOST_script_spherical_mill_check(int result);
 struct HOST_MillKindCheck {
-    int type;                   // 0 for the chamfer and spherical checks, which take none
+    int type;                     // 0 for the chamfer and spherical checks, which take none
     std::array<double, 15> reals; // the um025r and barrel-or-T records fill the first 13, the rest -939
     std::array<int, 15> ints;     // all -939 for the chamfer and spherical checks
 };
