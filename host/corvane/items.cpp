@@ -730,6 +730,15 @@ const Seed kItems[] = {
     {3027, PARAM_TYPE_LOGICAL, true, "auxiliary floor for multiple passes"},
     {3032, PARAM_TYPE_INT, true, "start tool axis guide vector method"},
     {3033, PARAM_TYPE_INT, true, "end tool axis guide vector method"},
+    // Hole and boss geometry of feature operations: the feature set, and what the hole dialog keeps (kind code,
+    // form-and-pitch source, form, user-defined form, pitch, rotation).
+    {7239, PARAM_TYPE_TAG, true, "hole and boss feature set"},
+    {7232, PARAM_TYPE_INT, true, "thread form and pitch source"},
+    {7240, PARAM_TYPE_INT, true, "hole and boss kind code"},
+    {7241, PARAM_TYPE_INT, true, "thread form"},
+    {7242, PARAM_TYPE_TEXT, true, "user-defined thread form"},
+    {7243, PARAM_TYPE_DOUBLE, true, "thread pitch"},
+    {7244, PARAM_TYPE_INT, true, "thread rotation"},
 };
 
 struct Registry {
