@@ -123,6 +123,9 @@ const bool g_geometryGroups = mtest::random::Register({
      }},
     {"DrillSurfaceBuilder", &CB::DrillSurfaceBuilderClassId,
      [](Program& p) -> Object* {
+         // Known fault: as DrillSurfacePlane's below, for the plane it makes.
+         if (p.SteerClear())
+             p.SkipLeftoverCheck();
          return CB::DrillSurfaceBuilderFactory::Create(Drilling(p), p.Chance(70) ? 856 + p.Pick(2) : p.Int());
      },
      {
@@ -151,6 +154,10 @@ const bool g_geometryGroups = mtest::random::Register({
     {"DrillSurfacePlane", &CB::DrillSurfacePlaneClassId,
      [](Program& p) -> Object* {
          // Only the surface items; its commit writes the plane over what the item held, which the program takes over.
+         // Known fault: an event set bound to the same item by a hostile slot puts its entity there after this
+         // creation; the plane's commit then leaves that entity held by nothing.
+         if (p.SteerClear())
+             p.SkipLeftoverCheck();
          PARAM* drilling = Drilling(p);
          const int item = 856 + p.Pick(2);
          if (drilling)

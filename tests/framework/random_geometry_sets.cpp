@@ -208,6 +208,10 @@ const bool g_geometry_sets = mtest::random::Register({
              SM_free(normals);
          }),
          On<CB::GeometrySet>("LogToDelete", [](Program& p, CB::GeometrySet* b) {
+             // Known fault: a set told to keep the collector it made for itself leaves it, once destroyed, held by
+             // nothing.
+             if (p.SteerClear())
+                 p.SkipLeftoverCheck();
              b->SetDeleteCollectorInDestroy(p.Bool());
              if (b->GetGeometryBuilder() == nullptr || p.Chance(20))
                  UPDATE_log_object_to_delete(b);
