@@ -111,7 +111,8 @@ bool MillingTrackpointBuilder::Create(int index, char* name, double r1, double r
     if (count > 0 && (index < 0 || index > count))
         return false;
     bool kept = false;
-    const std::string given = NameToGive(name, index - 1, 1, &kept);
+    // Any index before the first row names none (and INT_MIN - 1 is no int).
+    const std::string given = NameToGive(name, index > 0 ? index - 1 : -1, 1, &kept);
     PARAM* param = GetParamObject();
     MILL_TRACKPOINT* point = MILL_TRACKPOINTFactory::object(param ? param->ask_object_tag() : NULL_TAG);
     if (!point)
