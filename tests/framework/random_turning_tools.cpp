@@ -1,5 +1,5 @@
-// Rows of the random program (tests/framework/test_random_program.cpp) for the turning tool base and its tracking
-// points. Until the lathe tool kinds come, a plain turning tool over the base stands in.
+// Rows of the random program (tests/framework/test_random_program.cpp) for the turning tool base, its tracking
+// points and the lathe tool kinds. A plain turning tool over the base runs the base's converters on their own.
 #include "corvane/cutter.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
