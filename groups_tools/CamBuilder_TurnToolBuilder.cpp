@@ -7,7 +7,6 @@
 #include "wendal/eq.hpp"
 
 #include <cmath>
-#include <iterator>
 
 namespace VORN::CamBuilder {
 

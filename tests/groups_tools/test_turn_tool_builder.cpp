@@ -9,7 +9,6 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
-#include "kelmora/part.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "wendal/eq.hpp"
