@@ -190,14 +190,41 @@ int TurningToolBuilder::ValidateTool()
 
 double TurningToolBuilder::ConvertOrientAngleFromObjectToUI(double value, void* builder, void*)
 {
-    const MTX3_s workspace = turning_tool::WorkspaceOf(builder);
-    return TURN_map_angle_s_w(&workspace, Utility::ToDegrees(value, nullptr, nullptr));
+    return MapAngleToUI(Utility::ToDegrees(value, nullptr, nullptr), builder);
 }
 
 double TurningToolBuilder::ConvertOrientAngleFromUIToObject(double value, void* builder, void*)
 {
+    return Utility::ToRadians(MapAngleToObject(value, builder), nullptr, nullptr);
+}
+
+double TurningToolBuilder::MapAngleToUI(double degrees, void* builder)
+{
     const MTX3_s workspace = turning_tool::WorkspaceOf(builder);
-    return Utility::ToRadians(TURN_map_angle_w_s(&workspace, value), nullptr, nullptr);
+    return TURN_map_angle_s_w(&workspace, degrees);
+}
+
+double TurningToolBuilder::MapAngleToObject(double degrees, void* builder)
+{
+    const MTX3_s workspace = turning_tool::WorkspaceOf(builder);
+    return TURN_map_angle_w_s(&workspace, degrees);
+}
+
+double TurningToolBuilder::SwapFromObject(double value, void* builder, bool swap, int otherItem)
+{
+    PARAM* param = swap && builder ? static_cast<InheritableBaseBuilder*>(builder)->GetParamObject() : nullptr;
+    return param ? param->ask_double(otherItem) : value;
+}
+
+double TurningToolBuilder::SwapToObject(double value, bool swap, InheritableDoubleBuilder* other)
+{
+    return swap && other ? other->GetValue() : value;
+}
+
+TurningToolBuilder* TurningToolBuilder::ClientTool(void* client)
+{
+    // Compared with the live objects before it is read.
+    return OM_valid_pointer(client) ? dynamic_cast<TurningToolBuilder*>(static_cast<OM::Object*>(client)) : nullptr;
 }
 
 JA_TURNING_TOOL_BUILDER_insert_positions TurningToolBuilder::GetInsertPosition()

@@ -120,6 +120,19 @@ protected:
     // passes itself as client.
     static double ConvertOrientAngleFromObjectToUI(double value, void* builder, void* client);
     static double ConvertOrientAngleFromUIToObject(double value, void* builder, void* client);
+    // The angle maps of those converters in degrees, stored to shown and back, through the workspace of the tool the
+    // value builder is bound to.
+    static double MapAngleToUI(double degrees, void* builder);
+    static double MapAngleToObject(double degrees, void* builder);
+    // The left and right values of a mirrored tool are shown crosswise (swap): stored to shown takes the other item's
+    // stored value, shown to stored the other side's builder's value. Without the other side the value stays.
+    static double SwapFromObject(double value, void* builder, bool swap, int otherItem);
+    static double SwapToObject(double value, bool swap, InheritableDoubleBuilder* other);
+    // The client data by which a tool kind's converters reach the tool: this tool as an object of the manager.
+    void* AsClient() { return static_cast<OM::Object*>(this); }
+    // The lathe tool a converter's client data names, or null: the client data may have been set to anything by
+    // whoever holds the value builder, so only a live tool is taken.
+    static TurningToolBuilder* ClientTool(void* client);
 
 private:
     // Refreshes the builder in the slot, or makes one on the item.

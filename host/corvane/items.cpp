@@ -788,6 +788,19 @@ const Seed kItems[] = {
     {1144, PARAM_TYPE_INT, true, "minimum facing diameter on"},
     {1145, PARAM_TYPE_LENGTH, true, "maximum facing diameter"},
     {1146, PARAM_TYPE_INT, true, "maximum facing diameter on"},
+    // Standard turning and threading tools: the ISO insert, its holder and the thread insert's tip offset.
+    {1019, PARAM_TYPE_DOUBLE, true, "insert relief angle (radians)"},
+    {1021, PARAM_TYPE_LENGTH, true, "holder control width"},
+    {1033, PARAM_TYPE_LENGTH, true, "thread insert tip offset"},
+    {1071, PARAM_TYPE_INT, true, "holder style"},
+    {1072, PARAM_TYPE_INT, true, "holder hand"},
+    {1111, PARAM_TYPE_LENGTH, true, "button diameter"},
+    {1112, PARAM_TYPE_DOUBLE, true, "holder control angle (radians)"},
+    {1113, PARAM_TYPE_DOUBLE, true, "insert nose angle (radians)"},
+    {1114, PARAM_TYPE_LENGTH, true, "insert size"},
+    {1115, PARAM_TYPE_INT, true, "insert thickness type"},
+    {1116, PARAM_TYPE_INT, true, "insert relief angle type"},
+    {1122, PARAM_TYPE_INT, true, "insert size option"},
     // Mill, barrel and T-cutter tools: corner centres, second corner, barrel and chamfer (1004 to 1006 are with the
     // tool shape of Z-level milling above).
     {1007, PARAM_TYPE_LENGTH, true, "tool Y of the corner 1 centre"},

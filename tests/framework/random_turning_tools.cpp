@@ -1,12 +1,14 @@
-// Rows of the random program (tests/framework/test_random_program.cpp) for the turning tool base and its tracking
-// points. Until the lathe tool kinds come, a plain turning tool over the base stands in.
+// Rows of the random program (tests/framework/test_random_program.cpp) for the turning tool base, its tracking
+// points and the lathe tool kinds. A plain turning tool over the base runs the base's converters on their own.
 #include "corvane/cutter.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_tool.hpp"
 #include "corvane/turn_trackpoint.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TurningToolBuilder.hpp"
 #include "support/random_program.hpp"
 
@@ -186,6 +188,74 @@ const bool g_turningTools = mtest::random::Register({
          }),
      },
      {},
+     MadeByTheEditors},
+});
+
+// The standard turning tool and the threading tool.
+using TurnSetter = void (CB::TurnToolBuilder::*)(CB::InheritableDoubleBuilder*);
+constexpr TurnSetter kTurnBuilderSetters[] = {
+    &CB::TurnToolBuilder::SetNoseAngleBuilder,          &CB::TurnToolBuilder::SetSizeBuilder,
+    &CB::TurnToolBuilder::SetButtonDiameterBuilder,     &CB::TurnToolBuilder::SetHolderControlWidthBuilder,
+    &CB::TurnToolBuilder::SetHolderControlAngleBuilder, &CB::TurnToolBuilder::SetReliefAngleBuilder,
+};
+
+const bool g_latheTools = mtest::random::Register({
+    {"TurnToolBuilder", &CB::TurnToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnToolBuilderFactory::Create(TurningToolParam(p)); },
+     {
+         On<CB::TurnToolBuilder>("SetEnums", [](Program& p, CB::TurnToolBuilder* b) {
+             b->SetInsertShape(p.Enum<CB::JA_TURN_TOOL_BUILDER_insert_shapes>(18));
+             b->SetSizeOption(p.Enum<CB::JA_TURN_TOOL_BUILDER_size_options>(3));
+             b->SetReliefAngleType(p.Enum<CB::JA_TURN_TOOL_BUILDER_relief_angle_types>(10));
+             b->SetThicknessType(p.Enum<CB::JA_TURN_TOOL_BUILDER_thickness_types>(14));
+             b->SetHolderStyle(p.Enum<CB::JA_TURN_TOOL_BUILDER_holder_styles>(23));
+             b->SetHolderHand(p.Enum<CB::JA_TURN_TOOL_BUILDER_holder_hands>(3));
+         }),
+         On<CB::TurnToolBuilder>("Tables", [](Program& p, CB::TurnToolBuilder* b) {
+             b->GetNoseAngleValue(p.Enum<CB::JA_TURN_TOOL_BUILDER_insert_shapes>(18));
+             b->GetReliefAngleValue(p.Enum<CB::JA_TURN_TOOL_BUILDER_relief_angle_types>(10));
+             b->GetThicknessValue(p.Enum<CB::JA_TURN_TOOL_BUILDER_thickness_types>(14));
+         }),
+         On<CB::TurnToolBuilder>("SetBuilder", [](Program& p, CB::TurnToolBuilder* b) {
+             const TurnSetter set = kTurnBuilderSetters[p.Pick(static_cast<int>(std::size(kTurnBuilderSetters)))];
+             (b->*set)(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
+         }),
+         On<CB::TurnToolBuilder>("SetValues", [](Program& p, CB::TurnToolBuilder* b) {
+             for (CB::InheritableDoubleBuilder* value :
+                  {b->GetNoseAngleBuilder(), b->GetSizeBuilder(), b->GetButtonDiameterBuilder(),
+                   b->GetHolderControlWidthBuilder(), b->GetHolderControlAngleBuilder(), b->GetReliefAngleBuilder(),
+                   b->GetNoseRadiusBuilder()})
+                 if (value && p.Bool())
+                     value->SetValue(p.Double());
+         }),
+         On<CB::TurnToolBuilder>("Getters", [](Program&, CB::TurnToolBuilder* b) {
+             b->GetInsertShape(), b->GetSizeOption(), b->GetReliefAngleType(), b->GetThicknessType(),
+                 b->GetHolderStyle(), b->GetHolderHand(), b->GetNoseAngleBuilder(), b->GetSizeBuilder(),
+                 b->GetButtonDiameterBuilder(), b->GetHolderControlWidthBuilder(), b->GetHolderControlAngleBuilder(),
+                 b->GetReliefAngleBuilder();
+         }),
+     },
+     {"m_insertShape", "m_sizeOption", "m_reliefAngleType", "m_thicknessType", "m_holderHand", "m_holderStyle"},
+     MadeByTheEditors},
+    {"ThreadToolBuilder", &CB::ThreadToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::ThreadToolBuilderFactory::Create(TurningToolParam(p)); },
+     {
+         On<CB::ThreadToolBuilder>("SetInsertShape", [](Program& p, CB::ThreadToolBuilder* b) {
+             b->SetInsertShape(p.Enum<CB::JA_THREAD_TOOL_BUILDER_insert_shapes>(2));
+         }),
+         On<CB::ThreadToolBuilder>("SetValues", [](Program& p, CB::ThreadToolBuilder* b) {
+             for (CB::InheritableDoubleBuilder* value :
+                  {b->GetInsertLengthBuilder(), b->GetInsertWidthBuilder(), b->GetLeftAngleBuilder(),
+                   b->GetRightAngleBuilder(), b->GetNoseRadiusBuilder(), b->GetNoseWidthBuilder(),
+                   b->GetTipOffsetBuilder()})
+                 if (value && p.Bool())
+                     value->SetValue(p.Double());
+         }),
+         On<CB::ThreadToolBuilder>("Getters", [](Program&, CB::ThreadToolBuilder* b) {
+             b->GetInsertShape(), b->GetTipOffsetBuilder();
+         }),
+     },
+     {"m_insertShape"},
      MadeByTheEditors},
 });
 
