@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "groups_tools/CamBuilder_DrillToolBuilder.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@ constexpr int kDiameters = 1191;
 constexpr int kLengths = 1192;
 constexpr int kAngles = 1193;
 constexpr int kCornerRadii = 1194;
-constexpr int kTipDiameter = 1176;
 
 constexpr double kTolerance = 1e-10;
 constexpr double kToDegrees = 57.29577951308235;
@@ -204,27 +204,15 @@ int StepParamsBuilder::GetAllStepParams(double** diameters, double** lengths, do
 
 bool StepParamsBuilder::ParentTipDiameter(double* diameter) const
 {
-    // The list knows its drill only as an object: its tip diameter is the value builder it owns on item 1176.
+    // The parent is whatever the caller gave: only a live drill has a tip to compare with.
     if (!OM_valid_pointer(m_parentBuilder))
         return false;
-    const auto* drill = static_cast<const OM::Object*>(m_parentBuilder);
-    int count = 0;
-    OM::AttributeId* attributes = nullptr;
-    OM_ask_class_attributes(drill->GetClassId(), &count, &attributes);
-    bool found = false;
-    for (int k = 0; k < count && !found; ++k) {
-        int dimension = 0;
-        if (OM_ask_attribute_type(attributes[k]) != OM::TypeReference ||
-            OM_ask_array_description(attributes[k], &dimension))
-            continue;
-        auto* value = dynamic_cast<InheritableDoubleBuilder*>(OM_ask_referenced_object(drill, attributes[k]));
-        if (value && value->GetParamIndex() == step_params::kTipDiameter) {
-            *diameter = value->GetValue();
-            found = true;
-        }
-    }
-    SM_free(attributes);
-    return found;
+    auto* drill = dynamic_cast<DrillToolBuilder*>(static_cast<OM::Object*>(m_parentBuilder));
+    InheritableDoubleBuilder* tip = drill ? drill->GetTLTipDiameterBuilder() : nullptr;
+    if (!tip)
+        return false;
+    *diameter = tip->GetValue();
+    return true;
 }
 
 int StepParamsBuilder::ValidateInputData(double diameter, double length, double angle, double, int index)

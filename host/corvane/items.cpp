@@ -854,6 +854,24 @@ const Seed kItems[] = {
     {2986, PARAM_TYPE_LENGTH, true, "drilling step"},
     {2987, PARAM_TYPE_LENGTH, true, "drilling step modifier 1"},
     {2988, PARAM_TYPE_LENGTH, true, "drilling step modifier 2"},
+    // Drill tools: point, tip, pilot, taper, pitch and offsets (angles in radians), the designation, and the items of
+    // the step drill, center drill, tap and thread mill.
+    {1016, PARAM_TYPE_DOUBLE, true, "drill point angle (radians)"},
+    {1024, PARAM_TYPE_DOUBLE, true, "drill included angle (radians)"},
+    {1176, PARAM_TYPE_LENGTH, true, "drill tip diameter"},
+    {1177, PARAM_TYPE_LENGTH, true, "drill tip length"},
+    {1178, PARAM_TYPE_LENGTH, true, "drill bell diameter"},
+    {1179, PARAM_TYPE_DOUBLE, true, "drill bell angle (radians)"},
+    {1180, PARAM_TYPE_TEXT, false, "drill designation"},
+    {1181, PARAM_TYPE_LENGTH, true, "drill pilot diameter"},
+    {1182, PARAM_TYPE_LENGTH, true, "drill pilot length"},
+    {1184, PARAM_TYPE_LENGTH, true, "drill taper diameter distance"},
+    {1185, PARAM_TYPE_LENGTH, true, "drill pitch"},
+    {1195, PARAM_TYPE_LENGTH, true, "step drill shoulder distance"},
+    {1186, PARAM_TYPE_INT, true, "tap thread form method"},
+    {1051, PARAM_TYPE_INT, true, "tap holder type"},
+    {1187, PARAM_TYPE_INT, true, "thread mill form type"},
+    {1126, PARAM_TYPE_TEXT, false, "thread mill form name"},
 };
 
 struct Registry {

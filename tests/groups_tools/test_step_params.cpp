@@ -5,6 +5,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "groups_tools/CamBuilder_DrillStepToolBuilder.hpp"
 #include "groups_tools/CamBuilder_StepParamsBuilder.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/part.hpp"
@@ -15,43 +16,6 @@
 #include <cmath>
 #include <string>
 #include <vector>
-
-namespace VORN::CamBuilder {
-
-extern int ProbeStepDrillClassId;
-
-// A drill as the step list sees it: a builder that owns a value builder of the tip diameter (item 1176).
-class ProbeStepDrill : public CamCiBaseBuilder {
-    MERROW_OM_CLASS(ProbeStepDrill);
-
-public:
-    InheritableDoubleBuilder* Tip() const { return m_tip.get(); }
-
-protected:
-    ProbeStepDrill(int a, void* b) : CamCiBaseBuilder(a, b) {}
-    void InitCreate(PARAM* param)
-    {
-        CamCiBaseBuilder::InitCreate(param);
-        OM::SetReferencedObject(this, m_tipAttId, InheritableDoubleBuilderFactory::Create(param, 1176));
-    }
-
-private:
-#define ProbeStepDrill_ATTRIBUTES(A)                                                                                 \
-    A(int, other)                                                                                                    \
-    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, tip, MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
-    MERROW_ATTRIBUTES(ProbeStepDrill_ATTRIBUTES);
-};
-
-class ProbeStepDrillFactory {
-public:
-    static ProbeStepDrill* Create(PARAM* param);
-};
-
-MERROW_CLASS_RECORD(ProbeStepDrill);
-MERROW_FACTORY(ProbeStepDrill, (PARAM * param), (param));
-MERROW_CLASS_SCHEMA(ProbeStepDrill, "VORN::CamBuilder::CamCiBaseBuilder");
-
-} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -255,19 +219,29 @@ TEST_F(StepParamsTest, ChecksAgainstTheStepBefore)
 
 TEST_F(StepParamsTest, TheFirstStepChecksAgainstTheDrillTipOnlyWithADrill)
 {
-    HOST_define_item(1176, PARAM_TYPE_LENGTH, true);
     tool->set_real(1176, 3);
-    CB::ProbeStepDrill* drill = CB::ProbeStepDrillFactory::Create(tool);
-    CB::StepParamsBuilder* withDrill = List({{2, 5, 10, 0}}, 1, drill);
+    CB::DrillStepToolBuilder* drill = CB::DrillStepToolBuilderFactory::Create(tool);
+    VORN::OM::Object* drillObject = drill;
+    CB::InheritableDoubleBuilder* notADrill = CB::InheritableDoubleBuilderFactory::Create(tool, 1176);
+    CB::StepParamsBuilder* withDrill = List({{2, 5, 10, 0}}, 1, drillObject);
     CB::StepParamsBuilder* alone = List({{2, 5, 10, 0}}, 1);
+    CB::StepParamsBuilder* otherParent = List({{2, 5, 10, 0}}, 1, static_cast<VORN::OM::Object*>(notADrill));
     EXPECT_EQ(withDrill->validate_nothrow(), 3776128);
     EXPECT_EQ(alone->validate_nothrow(), 0);
-    drill->Tip()->SetValue(1.5); // the drill's edited value, not the stored one
+    EXPECT_EQ(otherParent->validate_nothrow(), 0);
+    drill->GetTLTipDiameterBuilder()->SetValue(1.5); // the drill's edited value, not the stored one
     EXPECT_EQ(withDrill->validate_nothrow(), 0);
     EXPECT_EQ(withDrill->ValidateInputData(1.8, 5, -5, 0, 0), 3776124);
+
+    // A drill that is gone is no reference any more.
+    drill->GetTLTipDiameterBuilder()->SetValue(3);
+    EXPECT_EQ(withDrill->validate_nothrow(), 3776128);
+    drill->destroy();
+    EXPECT_EQ(withDrill->validate_nothrow(), 0);
     withDrill->cascade_destroy();
     alone->cascade_destroy();
-    drill->cascade_destroy();
+    otherParent->cascade_destroy();
+    notADrill->cascade_destroy();
 }
 
 TEST_F(StepParamsTest, TheAllArraysAndUndoneEditsLeaveNothingBehind)
