@@ -542,6 +542,17 @@ std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type)
     return out;
 }
 
+void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags)
+{
+    auto s = param && tags ? g_store.find(param->GetObjectTag()) : g_store.end();
+    if (s == g_store.end())
+        return;
+    for (const auto& [type, stored] : s->second.types)
+        for (tag_t tag : stored)
+            if (find(tag))
+                tags->push_back(tag);
+}
+
 void HOST_fail_next_geometry_io(int error) { g_failIo = error; }
 
 void HOST_set_inherited_geom_type(const PARAM* param, int type, bool inherited)

@@ -94,6 +94,8 @@ struct HOST_GeomItem {
 // Stores these items as the PARAM's geometry of the type, without journal; answers their tags.
 HOST_API std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const std::vector<HOST_GeomItem>& items);
 HOST_API std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type);
+// Appends the tags of every item stored for the PARAM (HOST_param_text lists them among the PARAM's tags).
+HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags);
 // The next NCGEOM_ read or write of a geometry type raises error.
 HOST_API void HOST_fail_next_geometry_io(int error);
 // What NCGEOM_is_inherited_geom_type answers for the PARAM and type; cleared at the reset.

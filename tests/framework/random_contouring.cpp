@@ -550,7 +550,7 @@ const bool g_contouring = mtest::random::Register({
      }},
     {"Splitter", &CB::SplitterClassId,
      [](Program& p) -> Object* {
-         std::vector<tag_t> walls(static_cast<std::size_t>(p.Index(4))), blends(static_cast<std::size_t>(p.Index(3)));
+         std::vector<tag_t> walls(static_cast<std::size_t>(p.Pick(4))), blends(static_cast<std::size_t>(p.Pick(3)));
          for (tag_t& t : walls)
              t = p.Tag();
          for (tag_t& t : blends)
