@@ -39,18 +39,6 @@ constexpr int kItpUndoVisibility = 2;
 // Tool positions 0 to 2 as the item stores them.
 constexpr int kItpStoredPosition[] = {1, 3, 5};
 
-// Orders the loops of every section the list reports.
-class OrderSectionLoops : public IGenericObserver {
-public:
-    void Notify(void* data) override
-    {
-        auto* list = dynamic_cast<UICOMPJA_list*>(static_cast<OM::Object*>(data));
-        if (auto* section = list ? dynamic_cast<SC_section*>(list->AskSourceObject()) : nullptr)
-            section->OrderLoops();
-    }
-};
-OrderSectionLoops g_orderSectionLoops;
-
 // A temporary pool of the dialog's geometry lists, gone with the scope.
 class ItpPool {
 public:
@@ -95,6 +83,19 @@ private:
 };
 } // namespace
 
+void OrderSectionLoops::Notify(void* data)
+{
+    auto* list = dynamic_cast<UICOMPJA_list*>(static_cast<OM::Object*>(data));
+    if (auto* section = list ? dynamic_cast<SC_section*>(list->AskSourceObject()) : nullptr)
+        section->OrderLoops();
+}
+
+OrderSectionLoops* OrderSectionLoops::Instance()
+{
+    static OrderSectionLoops instance;
+    return &instance;
+}
+
 void DPMItpBuilder::SmFree::operator()(unsigned* p) const { SM_free(p); }
 
 DPMItpBuilder::~DPMItpBuilder() = default;
@@ -122,7 +123,7 @@ void DPMItpBuilder::InitCreate(PARAM* param)
     UICOMPJA_list* cross = UICOMPJA_listFactory::object(ask_owning_part());
     for (UICOMPJA_list* list : {flow, cross}) {
         list->SetDeleteListItemsInDestructor(false);
-        list->AddObserver(&g_orderSectionLoops);
+        list->AddObserver(OrderSectionLoops::Instance());
     }
     // Held from here, so that a failure below leaves them to the destroy.
     OM::SetReferencedObject(this, m_flowCurveListAttId, flow);

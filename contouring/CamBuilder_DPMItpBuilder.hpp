@@ -16,6 +16,14 @@ extern MERROW_API int DPMItpBuilderClassId;
 class CutPatternBuilder;
 class MillingStepoverBuilder;
 
+// The callback of the section lists of the drives: orders the loops of every section the list reports.
+class MERROW_API OrderSectionLoops : public IGenericObserver {
+public:
+    void Notify(void* data) override;
+    // The one the lists share.
+    static OrderSectionLoops* Instance();
+};
+
 // Cut and stepover directions of a drive surface, as the core stores them.
 enum CUT_DIRECTION_t : int {};
 

@@ -22,7 +22,7 @@ constexpr int kTpRapidRecord = 7;
 constexpr int kTpTypeOfClsf = 100;
 constexpr int kTpCheckMode = 49;
 
-// The name as a file specification; false for a name it cannot hold.
+// The name in a file-name buffer; false for a name too long for it.
 bool TpFileSpec(const char* name, FSPEC* spec)
 {
     if (!name)

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_InterpolateVector.hpp"
+#include "contouring/CamBuilder_ToolAxisAdvanced.hpp"
 #include "dostrel/error.hpp"
 #include "hambry/cmem.hpp"
 #include "trevalt/taxis_interpolate.hpp"
@@ -51,17 +52,30 @@ bool InterpolateVector::Modify(int index, unsigned point, unsigned vector)
 double InterpolateVector::GetUParameter(int index) { return GetIInterpolateData()->AskUParameter(index); }
 int InterpolateVector::GetRail(int index) { return GetIInterpolateData()->AskRail(index); }
 
-double InterpolateVector::GetTiltClearanceAngle()
+namespace {
+
+// The multi-blade axis that owns the builder, null for any other owner or none.
+ToolAxisAdvanced* TivTiltOwner(CamCiBaseBuilder* parent)
 {
+    if (parent && OM::IsSubClass(parent->GetClassId(), ToolAxisAdvancedClassId))
+        return static_cast<ToolAxisAdvanced*>(parent);
     if (MACH__checking_level > 0)
         ERROR_assertion_failed(MERROW_FILE, __LINE__, "%s", "parentBuilder!= NULL");
-    return 0.0;
+    return nullptr;
+}
+
+} // namespace
+
+double InterpolateVector::GetTiltClearanceAngle()
+{
+    const ToolAxisAdvanced* owner = TivTiltOwner(GetParentBuilder());
+    return owner ? owner->GetTiltAngle() : 0.0;
 }
 
 void InterpolateVector::SetTiltClearanceAngle(double angle)
 {
-    if (MACH__checking_level > 0)
-        ERROR_assertion_failed(MERROW_FILE, __LINE__, "%s", "parentBuilder!= NULL");
+    if (ToolAxisAdvanced* owner = TivTiltOwner(GetParentBuilder()))
+        owner->SetTiltAngle(angle);
     if (Cam::IToolAxisInterpolate* data = HasIInterpolateData())
         data->SetTiltClearanceAngle(angle);
 }

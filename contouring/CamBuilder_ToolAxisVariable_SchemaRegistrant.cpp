@@ -1,8 +1,11 @@
+#include "contouring/CamBuilder_InterpolateAngle.hpp"
+#include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "contouring/CamBuilder_ToolAxisVariable.hpp"
 
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(ToolAxisVariable);
+MERROW_FACTORY(ToolAxisVariable, (PARAM * param), (param));
 MERROW_CLASS_SCHEMA(ToolAxisVariable, "VORN::CamBuilder::ToolAxisBase");
 
 } // namespace VORN::CamBuilder

@@ -1,3 +1,5 @@
+#include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
+#include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisChange.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
@@ -12,6 +14,8 @@
 #include "milling/CamBuilder_ExtendAtEdges.hpp"
 #include "milling/CamBuilder_LevelToLevel.hpp"
 #include "milling/CamBuilder_LowerLimit.hpp"
+#include "milling/CamBuilder_MillingCutAngle.hpp"
+#include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "milling/CamBuilder_MaxCutTraverse.hpp"
 #include "milling/CamBuilder_MinCutVolume.hpp"
 #include "milling/CamBuilder_MultiDepthCut.hpp"
@@ -72,6 +76,12 @@ MERROW_FACTORY(ToolAxisChange, (PARAM * param), (param));
 MERROW_CLASS_RECORD(Cutcom);
 MERROW_FACTORY(Cutcom, (PARAM * operation), (operation));
 
+// Page items of the boundary drive.
+MERROW_CLASS_RECORD(BndStepoverCiBuilder);
+MERROW_FACTORY(BndStepoverCiBuilder, (PARAM * param, MillingStepoverBuilder* stepover), (param, stepover));
+MERROW_CLASS_RECORD(BndCutAngleCiBuilder);
+MERROW_FACTORY(BndCutAngleCiBuilder, (PARAM * param, MillingCutAngle* cutAngle), (param, cutAngle));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -103,6 +113,8 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupSettings);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CleanupOutput);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiDepthCut);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, Cutcom);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -123,6 +135,8 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(CleanupSettings, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(CleanupOutput, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(Cutcom, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(Cutcom, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BndStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

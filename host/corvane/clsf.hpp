@@ -1,6 +1,6 @@
 #pragma once
 // Cutter-location source files (CLSF): the current file's tool paths, a reader of a path's records over the
-// core's motion record mtrdat, the work files the processors read, and file specifications.
+// core's motion record mtrdat, the work files the processors read, and file-name buffers.
 //
 // The records are scripted per test (HOST_script_clsf). Record classes: 2 end of path, 6 feed rate, 7 rapid;
 // any other class is no motion.
@@ -30,7 +30,7 @@ HOST_API RING_header_s* CLSF_ask_path_list(CLSF_t* clsf);
 // The path of that name; null for none (and for a null CLSF or name).
 HOST_API CLSF_TP_t* CLSF_ask_path(CLSF_t* clsf, const char* name);
 
-// A file specification: a name of at most FSPEC_NAME_BUFSIZE - 1 bytes and its length.
+// A file-name buffer: a name of at most FSPEC_NAME_BUFSIZE - 1 bytes and its length.
 constexpr int FSPEC_NAME_BUFSIZE = 256;
 struct FSPEC {
     int length;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -128,6 +130,42 @@ int CUTTER_ask_subtype(const CUTTER* tool)
 {
     auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_subtype")->GetObjectTag());
     return it == state().toolTypes.end() ? 0 : it->second.second;
+}
+
+namespace {
+// A subtype set by the core goes back with an undo.
+class ToolTypeUndo : public VORN::OM::UndoEntry {
+public:
+    ToolTypeUndo(tag_t tool, std::optional<std::pair<int, int>> before) : m_tool(tool), m_before(before) {}
+    void Restore() override
+    {
+        if (m_before)
+            state().toolTypes[m_tool] = *m_before;
+        else
+            state().toolTypes.erase(m_tool);
+    }
+
+private:
+    tag_t m_tool;
+    std::optional<std::pair<int, int>> m_before;
+};
+} // namespace
+
+void CUTTER_set_subtype(CUTTER* tool, int subtype)
+{
+    const tag_t tag = checkedTool(tool, "CUTTER_set_subtype")->GetObjectTag();
+    auto& types = state().toolTypes;
+    auto it = types.find(tag);
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new ToolTypeUndo(tag, it == types.end() ? std::nullopt : std::optional(it->second)));
+    types[tag].second = subtype;
+    if (HOST_journal_on()) {
+        HOST_JournalEntry e;
+        e.call = "CUTTER_set_subtype";
+        e.object = corvane::NameOf(tool);
+        e.value = std::to_string(subtype);
+        HOST_journal_record(std::move(e));
+    }
 }
 
 TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name)

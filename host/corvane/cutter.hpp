@@ -118,3 +118,34 @@ struct HOST_StepoverOnPlaneCall {
 };
 HOST_API const std::vector<HOST_MillToolShapeCall>& HOST_mill_tool_shape_calls();
 HOST_API const std::vector<HOST_StepoverOnPlaneCall>& HOST_stepover_on_plane_calls();
+
+// ---- The library link, the kind and the tool part of a tool.
+
+// Whether the tool came from the tool library; false unless a test says so (HOST_set_library_tool).
+HOST_API bool CUTTER_is_library_tool(CUTTER* tool);
+// The tool is no longer a library tool; its items stay. Undoable; journal "CUTTER_remove_libref(T1)".
+HOST_API void CUTTER_remove_libref(CUTTER* tool);
+// A new subtype, the type kept. Undoable; journal "CUTTER_set_subtype(T1, 3)".
+HOST_API void CUTTER_set_subtype(CUTTER* tool, int subtype);
+// Whether the tool is a turning tool; false unless a test says so (HOST_set_turning_tool).
+HOST_API bool CUTTER_is_turning_tool(CUTTER* tool);
+// The step in the plane from tracking point `from` to tracking point `to` (numbers 1 to 9) of the two circles
+// (centres and radii) of a turning tool's nose: what HOST_script_tp_delta gave for the pair, else (0, 0).
+// Returns 0.
+HOST_API int CUTTER__turn_compute_tp_delta_at_circles(const double centre1[2], const double centre2[2],
+                                                      double radius1, double radius2, int from, int to,
+                                                      double delta[2]);
+
+// Test surface, forgotten at the host reset.
+HOST_API void HOST_set_library_tool(CUTTER* tool, bool library);
+HOST_API void HOST_set_turning_tool(const CUTTER* tool, bool turning);
+HOST_API void HOST_script_tp_delta(int from, int to, double dx, double dy);
+struct HOST_TpDeltaCall {
+    double centre1[2];
+    double centre2[2];
+    double radius1;
+    double radius2;
+    int from;
+    int to;
+};
+HOST_API const std::vector<HOST_TpDeltaCall>& HOST_tp_delta_calls();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ const bool g_types =
 struct State {
     int failNext = 0;
     bool null = false;
+    std::map<tag_t, int> facets;
 };
 State& state()
 {
@@ -98,6 +100,14 @@ void FACET_ask_parms(tag_t body, FACET_parms_s* parms)
     parms->tolerance = b->m_tolerance;
     std::copy(b->m_direction, b->m_direction + 3, parms->direction);
 }
+
+int FACET_ask_number_of_facets(tag_t body)
+{
+    const auto found = state().facets.find(checkedBody(body)->GetObjectTag());
+    return found != state().facets.end() ? found->second : 0;
+}
+
+void HOST_set_number_of_facets(tag_t body, int count) { state().facets[checkedBody(body)->GetObjectTag()] = count; }
 
 int FACET_ask_loaded_dep_topols(tag_t solid, tag_t** topols)
 {

@@ -24,6 +24,8 @@ public:
 HOST_API tag_t FACET_ask_solid_body(tag_t body);
 // The body's own parameters; a tag that is no facet body raises 580106.
 HOST_API void FACET_ask_parms(tag_t body, FACET_parms_s* parms);
+// The number of the body's facets: 0 unless a test set it; a tag that is no facet body raises 580106.
+HOST_API int FACET_ask_number_of_facets(tag_t body);
 // The live facet bodies made from the solid, in tag order, in a host-heap array when topols is given (SM_free
 // it; null when none); returns their number.
 HOST_API int FACET_ask_loaded_dep_topols(tag_t solid, tag_t** topols);
@@ -47,3 +49,5 @@ HOST_API tag_t HOST_create_facet_body(tag_t solid, const char* name, double tole
 HOST_API void HOST_fail_next_facet_body(int error);
 // While on, CAMFACETS_facet_body makes nothing and gives the null tag (status 1).
 HOST_API void HOST_facet_body_null(bool on);
+// The number FACET_ask_number_of_facets answers for the body (580106 for a tag that is no facet body).
+HOST_API void HOST_set_number_of_facets(tag_t body, int count);

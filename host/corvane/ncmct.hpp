@@ -21,3 +21,8 @@ HOST_API SIM_KIM_model* NCMCT_ask_initial_kim_of_setup();
 // Test surface, forgotten at the host reset.
 HOST_API void HOST_set_generic_machine(PARAM* group, bool generic);
 HOST_API void HOST_set_machine_for_isv(bool has);
+
+class CUTTER;
+// The core takes over (false: lets go of) the junctions of the tool's tool part. Recorded only: journal
+// "NCMCT_ManageToolJunctions(T1, true)".
+HOST_API void NCMCT_ManageToolJunctions(CUTTER* tool, bool manage);

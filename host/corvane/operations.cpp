@@ -16,6 +16,7 @@ CORVANE_DEFINE_KIND(PMOP_cv);
 CORVANE_DEFINE_KIND(PMOP_fb);
 CORVANE_DEFINE_KIND(PMOP_pme);
 CORVANE_DEFINE_KIND(PMOP_fc);
+CORVANE_DEFINE_KIND(PMOP_fc_data);
 CORVANE_DEFINE_KIND(PMOP_zl);
 CORVANE_DEFINE_KIND(PMOP_vazl);
 CORVANE_DEFINE_KIND(PMOP_plunge);
@@ -116,6 +117,36 @@ bool PMOP_is_vazl_milling(const PARAM* param)
 bool PMOP_is_plunge_milling(const PARAM* param)
 {
     return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_plunge::ClassId);
+}
+
+PARAM* PMOP_fc::GetFloorWallData()
+{
+    trace_read("GetFloorWallData");
+    VORN::OM::Object* made = TAG_ask_pointer_of_tag(m_floorWallData);
+    if (made && VORN::OM::IsSubClass(made->GetClassId(), PMOP_fc_data::ClassId))
+        return static_cast<PARAM*>(made);
+    const std::string name = corvane::NameOf(this) + std::string(".floorwall");
+    PARAM* data = HOST_create_param(PMOP_fc_data::ClassId, name.c_str(), nullptr);
+    data->SetAssignedPart(GetAssignedPart());
+    m_floorWallData = data->GetObjectTag();
+    return data;
+}
+
+void PMOP_fc::cascade_destroy()
+{
+    if (VORN::OM::Object* data = TAG_ask_pointer_of_tag(m_floorWallData))
+        if (VORN::OM::TaggedObject* tagged = data->AsTaggedObject())
+            tagged->cascade_destroy();
+    PMOP::cascade_destroy();
+}
+
+std::string HOST_floor_wall_text(const PMOP_fc* operation, std::vector<tag_t>* tags)
+{
+    if (!TAG_ask_pointer_of_tag(operation->m_floorWallData))
+        return "";
+    if (tags)
+        tags->push_back(operation->m_floorWallData);
+    return " floor-wall data=" + std::to_string(operation->m_floorWallData);
 }
 
 void HOST_set_processor_type(PMOP_fc* operation, int type)

@@ -2,6 +2,7 @@
 // Kinds of operation of the CAM core and the calls the core offers on them.
 #include "corvane/param.hpp"
 
+#include <string>
 #include <vector>
 
 struct RING_header_s;
@@ -52,6 +53,8 @@ HOST_API bool PMOP_is_plunge_milling(const PARAM* param);
 class PMOP_fc;
 // Test surface: a new face milling operation has processor type 0.
 HOST_API void HOST_set_processor_type(PMOP_fc* operation, int type);
+// For HOST_param_text: the floor-wall data while it lives, with its tag among the tags.
+HOST_API std::string HOST_floor_wall_text(const PMOP_fc* operation, std::vector<tag_t>* tags);
 
 // Face milling, with the type of the processor that cuts it.
 class HOST_API PMOP_fc : public PMOP {
@@ -65,11 +68,20 @@ public:
         trace_read("GetProcessorType");
         return m_processorType;
     }
+    // The floor-wall data of the operation: a PARAM with extend walls (item 7381) and the wall blank thickness
+    // (item 7382), named "<operation>.floorwall"; made on first use, and again after an undo took it away.
+    PARAM* GetFloorWallData();
+    // The floor-wall data goes with the operation.
+    void cascade_destroy() override;
 
 private:
     friend void HOST_set_processor_type(PMOP_fc* operation, int type);
+    friend std::string(::HOST_floor_wall_text)(const PMOP_fc* operation, std::vector<tag_t>* tags);
     int m_processorType = 0;
+    tag_t m_floorWallData = NULL_TAG;
 };
+// The kind of the floor-wall data.
+CORVANE_DECLARE_KIND(PMOP_fc_data, PARAM, "VORN::PMOP_fc_data");
 
 // Face milling (a PMOP_fc) and cavity milling (a PMOP_cv); the profiles of planar-type operations go by the
 // subtype (HOST_set_subtype). False for any other PARAM and null.

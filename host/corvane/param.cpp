@@ -1,10 +1,12 @@
 #include "param.hpp"
+#include "corvane/clearance.hpp"
 #include "corvane/operations.hpp"
 #include "trevalt/dpm.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "corvane/geomstore.hpp"
+#include "pellarn/scopr_flow.hpp"
 #include "pellarn/taxps.hpp"
 
 #include <algorithm>
@@ -953,17 +955,41 @@ bool PARAM::can_inherit(int index) const
     return slot_can_inherit(corvane::ItemSlot(index));
 }
 
+namespace {
+// The clearance objects an object's own clearance list (item 6113) holds are the object's: they go with the
+// list, as set_clearance_geometry deletes the ones it replaces.
+constexpr int kOwnClearances = 6113;
+
+void DeleteClearances(const std::vector<tag_t>& tags)
+{
+    for (tag_t t : tags)
+        if (OM::Object* o = TAG_ask_pointer_of_tag(t); o && OM::IsSubClass(o->GetClassId(), Cam::Clrgeom::ClassId))
+            OM_delete_object(o);
+}
+} // namespace
+
+std::vector<tag_t> PARAM::own_clearances() const
+{
+    const Slot* s = m_items.find(corvane::ItemSlot(kOwnClearances));
+    return s && s->local ? extra_or_empty(s).tags : std::vector<tag_t>{};
+}
+
 void PARAM::remove_local_value(int index)
 {
     const int slot = corvane::ItemSlot(index);
+    const std::vector<tag_t> owned = index == kOwnClearances ? own_clearances() : std::vector<tag_t>{};
     clear_value(begin_write(slot));
     m_items.erase_if_blank(slot);
     journal(this, "remove_local_value", index);
+    DeleteClearances(owned);
 }
 
 void PARAM::reset_to_inherited()
 {
+    std::vector<tag_t> owned;
     if (parent()) {
+        if (slot_can_inherit(corvane::ItemSlot(kOwnClearances)))
+            owned = own_clearances();
         // Cleared in place first: erasing moves entries.
         std::vector<int> cleared;
         for (Slot& s : m_items)
@@ -975,6 +1001,7 @@ void PARAM::reset_to_inherited()
             m_items.erase_if_blank(slot);
     }
     journal(this, "reset_to_inherited");
+    DeleteClearances(owned);
 }
 
 bool PARAM::ask_value_source(int index, PARAM** source) const
@@ -1291,6 +1318,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);
         out += HOST_taxps_text(param, tags);
+        out += HOST_fcut_text(param);
         out += " dpm type=" + std::to_string(s->m_dpmType) + " dpm=";
         if (TAG_ask_pointer_of_tag(s->m_dpm)) {
             out += std::to_string(s->m_dpm);
@@ -1298,6 +1326,9 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                 tags->push_back(s->m_dpm);
         }
     }
+    // A face milling operation's floor-wall data, once made.
+    if (OM::IsSubClass(param->GetClassId(), PMOP_fc::ClassId))
+        out += HOST_floor_wall_text(static_cast<const PMOP_fc*>(param), tags);
     // The projection that drive data hold; the direction object among the tags.
     if (OM::IsSubClass(param->GetClassId(), DPM::ClassId)) {
         const auto* d = static_cast<const DPM*>(param);
@@ -1306,6 +1337,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                hex(d->m_projDirection[2]) + " vec=" + std::to_string(d->m_projVec);
         if (tags && TAG_ask_pointer_of_tag(d->m_projVec))
             tags->push_back(d->m_projVec);
+        out += HOST_taxds_text(d);
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

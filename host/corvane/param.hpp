@@ -35,6 +35,7 @@ class PARAM;
 class NCGRP;
 namespace Cam {
 class Clrgeom;
+class Containment;
 class Ncm;
 }
 class OPR;
@@ -272,6 +273,16 @@ public:
     void set_length_array(int index, int count, const double* values) { set_real_array(index, count, values); }
     // The operation's machining mode (corvane/post.hpp); 0 for other objects and until a test sets one.
     int ask_machining_mode() const;
+    // The core's type code of the object (190: a flow cut that keeps its output mode); 0 until a test sets one
+    // (HOST_set_type_code, pellarn/containment.hpp).
+    int ask_type_code() const;
+    // A point (u, v) on a face: a two-component item, read and written as ask_2d and set_2d.
+    void ask_uv(int index, double values[2]) const { ask_2d(index, values); }
+    void set_uv(int index, const double values[2]) { set_2d(index, values); }
+    // The flow-cut containments of an operation, the tags of item 435 (pellarn/containment.hpp): the one at n,
+    // null past the end or when it is gone; the list becomes these (set_tag_array, so undone with the step).
+    Cam::Containment* ask_containment(int n) const;
+    void set_containments(int count, Cam::Containment* const* containments);
     // The object or a group it inherits from stores part geometry (type 3000, corvane/geomstore.hpp).
     bool has_part() const;
     // The core's last step of an operation's commit; recorded only.
@@ -338,6 +349,8 @@ private:
     const PARAM* inherited_source(int slot) const;
     PARAM* parent() const;
     bool slot_can_inherit(int slot) const;
+    // The tags of the object's own clearance list (item 6113); none while it inherits the list.
+    std::vector<tag_t> own_clearances() const;
     int checked(int index, unsigned typeMask, const char* call) const;
     void copy_string(int index, char* buffer) const;
     corvane::Slot& begin_write(int slot);
@@ -400,7 +413,41 @@ private:
     int m_groupKind = NCGRP_KIND_NONE;
 };
 
-CORVANE_DECLARE_KIND(CUTTER, PARAM, "VORN::CUTTER");
+namespace corvane {
+class CutterUndo;
+}
+// Tools. Beside their items a tool keeps whether it came from the tool library, whether its tool part is exported
+// with it, and the cutting geometries of its tool part (corvane/cutter.cpp). Changes are undoable.
+class HOST_API CUTTER : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::CUTTER";
+    static int ClassId;
+    CUTTER(int a, void* b) : PARAM(a, b) {}
+
+    // False on a new tool. Journal "CUTTER::SetExportToolPartToggleState(T1, true)".
+    void SetExportToolPartToggleState(bool exported);
+    bool AskExportToolPartToggleState() const;
+    // The cutting geometries in a host-heap array the caller frees with SM_free (null when none); returns their
+    // number.
+    int ask_cutting_geometries(tag_t** tags) const;
+    // Journal "set_cutting_geometries(T1, [12, 13])".
+    void set_cutting_geometries(int count, const tag_t* tags);
+    // Whether the tool came from the tool library (CUTTER_is_library_tool); false on a new tool. Setting it is
+    // the core's (and a test's, HOST_set_library_tool); not journalled.
+    bool is_library_tool() const { return m_own.libraryTool; }
+    void set_library_tool(bool library);
+
+private:
+    friend class corvane::CutterUndo;
+    struct Own {
+        bool libraryTool = false;
+        bool exportToolPart = false;
+        std::vector<tag_t> cuttingGeometries;
+    };
+    void write_own(Own own);
+    Own m_own;
+};
 
 // Operations.
 class HOST_API OPR : public PARAM {

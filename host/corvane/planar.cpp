@@ -182,3 +182,7 @@ void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow)
     const tag_t tag = checked(pmop, "HOST_set_allow_max_trav_dist_btw_rough_regions")->GetObjectTag();
     state().values[{tag, AllowTraverse}] = allow ? 1.0 : 0.0;
 }
+
+int PMOP_ask_cmtype(PMOP* pmop) { return checked(pmop, "PMOP_ask_cmtype")->ask_int(230); }
+double PMOP_ask_cmmove(PMOP* pmop) { return checked(pmop, "PMOP_ask_cmmove")->ask_length(232); }
+double PMOP_ask_cmangl(PMOP* pmop) { return checked(pmop, "PMOP_ask_cmangl")->ask_real(231); }

@@ -36,5 +36,11 @@ HOST_API bool PMOPAllowMaxTravDistBtwRoughRegions(PMOP* pmop);
 HOST_API void PMOP_set_feature_changed(PMOP* pmop);
 HOST_API void PMOP_notify_geom_change_of_type(PMOP* pmop, int type);
 
+// The cutter compensation of feature milling as the core reads it: the values of items 230 (type), 232 (minimum
+// move, a length) and 231 (minimum angle, degrees).
+HOST_API int PMOP_ask_cmtype(PMOP* pmop);
+HOST_API double PMOP_ask_cmmove(PMOP* pmop);
+HOST_API double PMOP_ask_cmangl(PMOP* pmop);
+
 // Test surface; every host reset clears it and the values above.
 HOST_API void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow);

@@ -5,7 +5,12 @@
 
 namespace {
 std::map<int, int> g_closest;
-const bool g_hook = (HOST_on_reset([] { g_closest.clear(); }), true);
+std::vector<HOST_OverrideColor> g_overrides;
+const bool g_hook = (HOST_on_reset([] {
+                         g_closest.clear();
+                         g_overrides.clear();
+                     }),
+                     true);
 } // namespace
 
 int COLOR_ask_closest_color_in_displayed_part(int color)
@@ -15,3 +20,7 @@ int COLOR_ask_closest_color_in_displayed_part(int color)
 }
 
 void HOST_set_closest_color(int color, int closest) { g_closest[color] = closest; }
+
+void DSS_OCL_set_override_color(tag_t entity, int mode, int color) { g_overrides.push_back({entity, mode, color}); }
+
+std::vector<HOST_OverrideColor> HOST_override_colors() { return g_overrides; }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace OM = VORN::OM;
 
@@ -56,6 +57,32 @@ void HOST_set_base_validation(const JAX_BASE_BUILDER* builder, int number)
         g_baseValidation[builder->GetObjectTag()] = number;
     else
         g_baseValidation.erase(builder->GetObjectTag());
+}
+
+namespace {
+// Every builder not yet freed, so that one freed leaves the observer lists of the others.
+std::unordered_set<JAX_BASE_BUILDER*>& liveBuilders()
+{
+    static std::unordered_set<JAX_BASE_BUILDER*> builders;
+    return builders;
+}
+} // namespace
+
+JAX_BASE_BUILDER::JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b) { liveBuilders().insert(this); }
+
+JAX_BASE_BUILDER::~JAX_BASE_BUILDER()
+{
+    liveBuilders().erase(this);
+    // Not undo-logged: no undo can bring a freed builder back, so none may bring it back into a list.
+    const IGenericObserver* self = this;
+    for (JAX_BASE_BUILDER* b : liveBuilders()) {
+        auto* observers = static_cast<IGenericObserver**>(b->m_observerList.data);
+        int kept = 0;
+        for (int i = 0; i < b->m_observerList.length; ++i)
+            if (observers[i] != self)
+                observers[kept++] = observers[i];
+        b->m_observerList.length = kept;
+    }
 }
 
 void JAX_BASE_BUILDER::init_object(PART_part* part)

@@ -42,7 +42,9 @@ public:
     bool m_parentHasObservers;
 
 protected:
-    JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    JAX_BASE_BUILDER(int a, void* b);
+    // A builder gone for good is told nothing more: it leaves every observer list that names it.
+    ~JAX_BASE_BUILDER() override;
 };
 
 class HOST_API JAX_BUILDER : public JAX_BASE_BUILDER {

@@ -1,28 +1,36 @@
 #include "csys.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 #include "lurrin/frame.hpp"
 #include "lurrin/plane.hpp"
+#include "ostrane/smart_object.hpp"
+#include "wendal/mtx3.hpp"
+#include "dostrel/journal.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_map>
 
 namespace OM = VORN::OM;
 
 int CSYS::ClassId = 0;
-OM::AttributeId CSYS::m_originAttId, CSYS::m_matrixAttId;
+OM::AttributeId CSYS::m_originAttId, CSYS::m_matrixAttId, CSYS::m_xformAttId;
 
 namespace {
+const char* const g_xformClasses[] = {"VORN::XFORM", nullptr};
 OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&CSYS::ClassId, &CSYS::m_originAttId, "m_origin", HOST_OFFSET(CSYS, m_origin),
                 OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
     OM::HostRow(&CSYS::ClassId, &CSYS::m_matrixAttId, "m_matrix", HOST_OFFSET(CSYS, m_matrix),
                 OM::FixedArrayType(9, OM::TypeDouble), OM::FlagPlain),
+    OM::HostRow(&CSYS::ClassId, &CSYS::m_xformAttId, "m_xform", HOST_OFFSET(CSYS, m_xform), OM::TypeReference,
+                OM::FlagOwnedReference, g_xformClasses),
 };
 OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::CSYS", 0, nullptr, &CSYS::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
+    new OM::ClassRegistrant("VORN::CSYS", 0, nullptr, &CSYS::ClassId, 0, 4096, 3, g_rows, "VORN::OM::TaggedObject",
                             "VORN::CSYS", 0, nullptr, 0, OM::HostCreate<CSYS>, OM::HostSizeOf<CSYS>, nullptr, nullptr);
 const bool g_type = (RM_define_entity_type("VORN::CSYS", 45), true);
 
@@ -58,9 +66,7 @@ int ES_ask_csys_of_object(tag_t object, CSYS_s* csys)
         return it->second;
     OM::Object* o = TAG_ask_pointer_of_tag(object);
     if (o && OM::IsSubClass(o->GetClassId(), CSYS::ClassId)) {
-        const auto* c = static_cast<CSYS*>(o);
-        std::copy(c->m_origin, c->m_origin + 3, csys->origin);
-        std::copy(c->m_matrix, c->m_matrix + 9, csys->matrix);
+        CSYS_ask_csys_info(&object, csys->matrix, csys->origin);
         return 0;
     }
     if (o && OM::IsSubClass(o->GetClassId(), PLANE::ClassId)) {
@@ -87,9 +93,27 @@ void CSYS_ask_csys_info(const tag_t* csys, double matrix[9], double origin[3])
     if (!o || !OM::IsSubClass(o->GetClassId(), CSYS::ClassId))
         ERROR_raise("csys", __LINE__, OM::ErrorWrongClass, "Tag %u is not a coordinate system.", tag);
     const auto* c = static_cast<CSYS*>(o);
+    if (c->m_xform) {
+        XFORM_ask_origin_and_matrix(c->m_xform.tag(), origin, matrix);
+        return;
+    }
     std::copy(c->m_matrix, c->m_matrix + 9, matrix);
     std::copy(c->m_origin, c->m_origin + 3, origin);
 }
+
+CSYSTEM* CSYSTEM_xform_create(tag_t part, int, tag_t xform)
+{
+    OM::Object* x = TAG_ask_pointer_of_tag(xform);
+    if (!x || !OM::IsSubClass(x->GetClassId(), XFORM::ClassId))
+        ERROR_raise("csys", __LINE__, OM::ErrorWrongClass, "Tag %u is not an XForm.", xform);
+    auto* c = static_cast<CSYS*>(OM::ObjectFactory::CreateObject(CSYS::ClassId, 1, nullptr));
+    OM::SetReferencedObject(c, CSYS::m_xformAttId, x);
+    if (part != NULL_TAG)
+        HOST_set_part_of_object(c->GetObjectTag(), part);
+    return c;
+}
+
+tag_t CSYSTEM_xform_parms(const CSYSTEM* csys) { return csys && csys->m_xform ? csys->m_xform.tag() : NULL_TAG; }
 
 tag_t HOST_create_csys(std::array<double, 3> origin, std::array<double, 3> xAxis, std::array<double, 3> yAxis)
 {
@@ -97,4 +121,46 @@ tag_t HOST_create_csys(std::array<double, 3> origin, std::array<double, 3> xAxis
     std::copy(origin.begin(), origin.end(), c->m_origin);
     lurrin::FrameMatrix(xAxis, yAxis, c->m_matrix);
     return c->GetObjectTag();
+}
+
+namespace {
+const bool g_smart = (SO_define_subclass("VORN::CSYS"), true);
+
+CSYS* csysOf(tag_t tag, const char* call)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), CSYS::ClassId))
+        ERROR_raise("csys", __LINE__, OM::ErrorWrongClass, "%s: tag %u is not a coordinate system.", call, tag);
+    return static_cast<CSYS*>(o);
+}
+} // namespace
+
+void ES_ask_csys_origin(tag_t csys, double origin[3])
+{
+    const CSYS* c = csysOf(csys, "ES_ask_csys_origin");
+    std::copy(c->m_origin, c->m_origin + 3, origin);
+}
+
+void ES_ask_matrix_tag_of_entity(tag_t entity, tag_t* matrix)
+{
+    *matrix = csysOf(entity, "ES_ask_matrix_tag_of_entity")->GetObjectTag();
+}
+
+void ES_ask_mtx3_of_matrix(tag_t matrix, MTX3_s* orientation)
+{
+    const double* m = csysOf(matrix, "ES_ask_mtx3_of_matrix")->m_matrix;
+    *orientation = {m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]};
+}
+
+void es4520(const tag_t* csys, const double origin[3])
+{
+    CSYS* c = csysOf(csys ? *csys : NULL_TAG, "es4520");
+    OM::OM__log(c);
+    std::copy(origin, origin + 3, c->m_origin);
+    if (HOST_journal_on()) {
+        char text[112];
+        std::snprintf(text, sizeof text, "%u, (%.10g, %.10g, %.10g)", c->GetObjectTag(), origin[0], origin[1],
+                      origin[2]);
+        HOST_journal_record({"es4520", "", 0, -1, text});
+    }
 }

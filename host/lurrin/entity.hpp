@@ -5,3 +5,8 @@
 // The entity type of the object (RM_ask_entity_type: 2 point, 46 plane, 197 datum plane, 219 XForm, …); 0 for
 // a tag that names no object.
 HOST_API int ES_ask_entity_type(tag_t object);
+
+// Display of an entity (kelmora/entity_display.hpp): its colour, and whether it is blanked (1) or not (0).
+// Journal "ES_write_color(<tag>, <colour>)", "ES_write_blank_status(<tag>, <status>)".
+HOST_API void ES_write_color(tag_t entity, int color);
+HOST_API void ES_write_blank_status(tag_t entity, int status);

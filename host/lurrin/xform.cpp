@@ -1,6 +1,7 @@
 #include "xform.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 #include "lurrin/frame.hpp"
 
@@ -28,14 +29,63 @@ const bool g_type = (RM_define_entity_type("VORN::XFORM", 219), true);
 
 } // namespace
 
-void XFORM_ask_origin_and_matrix(tag_t tag, double origin[3], double matrix[9])
+namespace {
+XFORM* xform(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     if (!o || !OM::IsSubClass(o->GetClassId(), XFORM::ClassId))
         ERROR_raise("xform", __LINE__, OM::ErrorWrongClass, "Tag %u is not an XForm.", tag);
-    const auto* x = static_cast<XFORM*>(o);
+    return static_cast<XFORM*>(o);
+}
+
+std::array<double, 3> vec(const double v[3]) { return {v[0], v[1], v[2]}; }
+} // namespace
+
+void XFORM_ask_origin_and_matrix(tag_t tag, double origin[3], double matrix[9])
+{
+    const XFORM* x = xform(tag);
     std::copy(x->m_origin, x->m_origin + 3, origin);
     std::copy(x->m_matrix, x->m_matrix + 9, matrix);
+}
+
+tag_t XFORM_create_doubles(tag_t part, int, const double origin[3], const double x[3], const double y[3], double)
+{
+    tag_t made = HOST_create_xform(vec(origin), vec(x), vec(y));
+    if (part != NULL_TAG)
+        HOST_set_part_of_object(made, part);
+    return made;
+}
+
+void XFORM_ask_point(tag_t tag, double origin[3])
+{
+    const XFORM* x = xform(tag);
+    std::copy(x->m_origin, x->m_origin + 3, origin);
+}
+
+void XFORM_ask_x_direction(tag_t tag, double direction[3])
+{
+    const XFORM* x = xform(tag);
+    std::copy(x->m_matrix, x->m_matrix + 3, direction);
+}
+
+void XFORM_ask_y_direction(tag_t tag, double direction[3])
+{
+    const XFORM* x = xform(tag);
+    std::copy(x->m_matrix + 3, x->m_matrix + 6, direction);
+}
+
+void XFORM_set_point(tag_t tag, const double origin[3])
+{
+    XFORM* x = xform(tag);
+    OM::OM__log(x);
+    std::copy(origin, origin + 3, x->m_origin);
+}
+
+void XFORM_set_xy_directions(tag_t tag, const double xAxis[3], const double yAxis[3])
+{
+    XFORM* x = xform(tag);
+    OM::OM__log(x);
+    lurrin::FrameMatrix(vec(xAxis), vec(yAxis), x->m_matrix);
 }
 
 tag_t HOST_create_xform(std::array<double, 3> origin, std::array<double, 3> xAxis, std::array<double, 3> yAxis)

@@ -32,3 +32,12 @@ HOST_API tag_t CopySmartObject(tag_t object);
 HOST_API void HOST_set_so_parms(tag_t object, tag_t parms);
 // Every copy of a smart object (PARAM_copy_smart_object, the "Plane" interface) gives none while on.
 HOST_API void HOST_fail_smart_copies(bool fail);
+
+// Whether the tag names a live object of a smart-object class: SO and its kinds, and the model's classes that
+// are smart objects without being kinds of SO here (a host library declares each with SO_define_subclass;
+// lurrin declares the coordinate systems).
+HOST_API bool SO_is_subclass(tag_t object);
+HOST_API void SO_define_subclass(const char* className);
+// Shows (1) or hides (0) the smart object (kelmora/entity_display.hpp); journal "SO_set_visibility_option(<tag>,
+// <option>)".
+HOST_API void SO_set_visibility_option(tag_t object, int option);

@@ -1,10 +1,12 @@
 #include "pellarn/scopr.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 
 #include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace Cam {
@@ -188,6 +190,83 @@ void SCOPR_set_proj_point(PARAM* param, const double point[3])
 void SCOPR_set_proj_direction(PARAM* param, const double direction[3])
 {
     setProjTriple<&DPM::m_projDirection>(param, "SCOPR_set_proj_direction", direction);
+}
+
+void SCOPR_set_stepover_number(PARAM* param, int number)
+{
+    DPM* dpm = dataOf<DPM>(param, "SCOPR_set_stepover_number");
+    journal("SCOPR_set_stepover_number", param, std::to_string(number));
+    if (dpm)
+        dpm->set_int(1712, number);
+}
+
+void SCOPR_set_finish_pass(PARAM* param, bool finishPass)
+{
+    DPMAM* dpm = dataOf<DPMAM>(param, "SCOPR_set_finish_pass");
+    journal("SCOPR_set_finish_pass", param, finishPass ? "true" : "false");
+    if (!dpm)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new DpmFieldUndo<DPMAM, bool>(dpm, dpm->m_finishPass,
+                                                     [](DPMAM* d, const bool& on) { d->m_finishPass = on; }));
+    dpm->m_finishPass = finishPass;
+}
+
+namespace {
+
+struct Swarf {
+    int rulingType = 0;
+    double tiltAngle = 0;
+};
+
+// Kept beside the operations by tag.
+std::map<tag_t, Swarf>& swarfs()
+{
+    static auto* s = new std::map<tag_t, Swarf>; // outlives the objects destroyed at exit
+    return *s;
+}
+
+const bool g_swarfResetHook = (HOST_on_reset([] { swarfs().clear(); }), true);
+
+class SwarfUndo : public OM::UndoEntry {
+public:
+    SwarfUndo(tag_t operation, Swarf before) : m_operation(operation), m_before(before) {}
+    void Restore() override { swarfs()[m_operation] = m_before; }
+
+private:
+    tag_t m_operation;
+    Swarf m_before;
+};
+
+Swarf& swarfOf(PARAM* param, const char* call, bool write)
+{
+    const tag_t tag = checked(param, call)->GetObjectTag();
+    Swarf& swarf = swarfs()[tag];
+    if (write && OM::UndoActive())
+        OM::UndoRecord(new SwarfUndo(tag, swarf));
+    return swarf;
+}
+
+} // namespace
+
+int SCOPR_ask_swarf_ruling_type(PARAM* param) { return swarfOf(param, "SCOPR_ask_swarf_ruling_type", false).rulingType; }
+
+double SCOPR_ask_swarf_tilt_angle(PARAM* param) { return swarfOf(param, "SCOPR_ask_swarf_tilt_angle", false).tiltAngle; }
+
+void SCOPR_set_swarf_ruling_type(PARAM* param, int type)
+{
+    Swarf& swarf = swarfOf(param, "SCOPR_set_swarf_ruling_type", true);
+    journal("SCOPR_set_swarf_ruling_type", param, std::to_string(type));
+    swarf.rulingType = type;
+}
+
+void SCOPR_set_swarf_tilt_angle(PARAM* param, double angle)
+{
+    Swarf& swarf = swarfOf(param, "SCOPR_set_swarf_tilt_angle", true);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", angle);
+    journal("SCOPR_set_swarf_tilt_angle", param, text);
+    swarf.tiltAngle = angle;
 }
 
 CMEM_pool_t SCOPR_ask_op_pool(PARAM* param)

@@ -22,11 +22,53 @@ HOST_API void SCOPR_set_bnd_dir(PARAM* param, bool reversed);
 HOST_API void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction);
 HOST_API void SCOPR_set_proj_point(PARAM* param, const double point[3]);
 HOST_API void SCOPR_set_proj_direction(PARAM* param, const double direction[3]);
+// Item 1712 (number of stepovers) of the operation's drive data of any kind; nothing without data. Journal
+// SCOPR_set_stepover_number(O, 3), then the set_int of 1712 on the data.
+HOST_API void SCOPR_set_stepover_number(PARAM* param, int number);
+// The finish pass of the operation's area-milling data (trevalt/dpmam.hpp); nothing for other data or none.
+// Undoable; journal SCOPR_set_finish_pass(O, true).
+HOST_API void SCOPR_set_finish_pass(PARAM* param, bool finishPass);
 // The pool the operation keeps the lists of its drive data in: its curve drive data's (trevalt/dpmcv.hpp); null
 // for other data or none.
 HOST_API CMEM_pool_t SCOPR_ask_op_pool(PARAM* param);
 
+// The swarf settings of the operation: the ruling type (0 on a new operation) and the tilt angle (0), as the core
+// keeps them. The setters are undoable; journal SCOPR_set_swarf_ruling_type(O, 1), SCOPR_set_swarf_tilt_angle(O, 2.5).
+HOST_API int SCOPR_ask_swarf_ruling_type(PARAM* param);
+HOST_API double SCOPR_ask_swarf_tilt_angle(PARAM* param);
+HOST_API void SCOPR_set_swarf_ruling_type(PARAM* param, int type);
+HOST_API void SCOPR_set_swarf_tilt_angle(PARAM* param, double angle);
+
 namespace Cam {
-// The containment of a flow cut: a PARAM without the contouring method item.
-CORVANE_DECLARE_KIND(Containment, PARAM, "VORN::Cam::Containment");
+// The containment of a flow cut: a PARAM without the contouring method item, made for one region of an
+// operation (pellarn/containment.cpp).
+class HOST_API Containment : public PARAM {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::Cam::Containment";
+    static int ClassId;
+    Containment(int a, void* b) : PARAM(a, b) {}
+
+    // The region it was made for: 0 non-steep, 1 steep (0 for one made otherwise).
+    int ask_case() const
+    {
+        trace_read("ask_case");
+        return m_case;
+    }
+    // Takes the values the source shows of the region items (cut pattern, stepover, cut and steep cut
+    // directions, pattern direction, offsets, sequence) as its own; an item the source does not apply to or
+    // holds nothing in is left. Journal "Cam::Containment::initialize_from(C, S)", then the writes.
+    void initialize_from(PARAM* source);
+
+private:
+    friend class ContainmentFactory;
+    int m_case = 0;
+};
+
+class HOST_API ContainmentFactory {
+public:
+    // A new containment of the region (case 0 or 1) in the part of the operation with that tag (the work part
+    // when there is none), named "<operation>.containment<case>".
+    static Containment* Create(tag_t operation, int which);
+};
 } // namespace Cam

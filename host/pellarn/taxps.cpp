@@ -73,6 +73,104 @@ void TAXPS_s::clear_fixed_axis()
     std::fill(fixedAxis, fixedAxis + 3, 0.0);
 }
 
+namespace {
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+void copy3(const double from[3], double to[3]) { std::copy(from, from + 3, to); }
+
+} // namespace
+
+void TAXPS_s::set_point_axis(int flag, const double point_[3], const double* direction_)
+{
+    write(*this, "TAXPS_s::set_point_axis",
+          std::to_string(flag) + ", " + triple(point_) + ", " + (direction_ ? triple(direction_) : "none"));
+    type = (direction_ ? 52 : 50) + (flag ? 0 : 1);
+    copy3(point_, point);
+    if (direction_)
+        copy3(direction_, direction);
+}
+
+void TAXPS_s::set_vector_lead_tilt(const double direction_[3], double lead_, double tilt_)
+{
+    write(*this, "TAXPS_s::set_vector_lead_tilt", triple(direction_) + ", " + number(lead_) + ", " + number(tilt_));
+    type = 41;
+    copy3(direction_, vector);
+    lead = lead_;
+    tilt = tilt_;
+}
+
+void TAXPS_s::set_default_axis()
+{
+    write(*this, "TAXPS_s::set_default_axis", {});
+    type = 1;
+}
+
+void TAXPS_s::set_lead_tilt_limits(double lead_, double tilt_, double maxLead_, double minLead_, double maxTilt_,
+                                   double minTilt_)
+{
+    write(*this, "TAXPS_s::set_lead_tilt_limits",
+          number(lead_) + ", " + number(tilt_) + ", " + number(maxLead_) + ", " + number(minLead_) + ", " +
+              number(maxTilt_) + ", " + number(minTilt_));
+    type = 11;
+    lead = lead_;
+    tilt = tilt_;
+    maxLead = maxLead_;
+    minLead = minLead_;
+    maxTilt = maxTilt_;
+    minTilt = minTilt_;
+}
+
+void TAXPS_s::set_zig_axis(int flag, const double direction_[3], double lead_, double tilt_, double angle)
+{
+    write(*this, "TAXPS_s::set_zig_axis",
+          std::to_string(flag) + ", " + triple(direction_) + ", " + number(lead_) + ", " + number(tilt_) + ", " +
+              number(angle));
+    type = flag ? 20 : 21;
+    copy3(direction_, zigDirection);
+    zigAngle = angle;
+    (flag ? zigLead : lead) = lead_;
+    (flag ? zigTilt : tilt) = tilt_;
+}
+
+void TAXPS_s::set_zig_zag_axis(const double zigDirection_[3], double zigLead_, double zigTilt_, double zigAngle_,
+                               const double zagDirection_[3], double zagLead_, double zagTilt_, double zagAngle_)
+{
+    write(*this, "TAXPS_s::set_zig_zag_axis",
+          triple(zigDirection_) + ", " + number(zigLead_) + ", " + number(zigTilt_) + ", " + number(zigAngle_) + ", " +
+              triple(zagDirection_) + ", " + number(zagLead_) + ", " + number(zagTilt_) + ", " + number(zagAngle_));
+    type = 22;
+    copy3(zigDirection_, zigDirection);
+    zigLead = zigLead_;
+    zigTilt = zigTilt_;
+    zigAngle = zigAngle_;
+    copy3(zagDirection_, zagDirection);
+    zagLead = zagLead_;
+    zagTilt = zagTilt_;
+    zagAngle = zagAngle_;
+}
+
+void TAXPS_s::reset_axis()
+{
+    write(*this, "TAXPS_s::reset_axis", {});
+    TAXPS_s fresh;
+    fresh.fixedAxisTag = fixedAxisTag;
+    copy3(fixedAxis, fresh.fixedAxis);
+    fresh.owner = owner;
+    *this = fresh;
+}
+
+void TAXPS_s::set_type(int type_)
+{
+    write(*this, "TAXPS_s::set_type", std::to_string(type_));
+    type = type_;
+}
+
 TAXPS_s* SCOPR_ask_taxps(PARAM* param)
 {
     if (!param)
@@ -87,6 +185,14 @@ TAXPS_s* SCOPR_ask_taxps(PARAM* param)
 
 void HOST_set_taxps_type(SCOPR* operation, int type) { SCOPR_ask_taxps(operation)->type = type; }
 
+void HOST_set_taxps(SCOPR* operation, const TAXPS_s& record)
+{
+    TAXPS_s* held = SCOPR_ask_taxps(operation);
+    const tag_t owner = held->owner;
+    *held = record;
+    held->owner = owner;
+}
+
 std::string HOST_taxps_text(const PARAM* operation, std::vector<tag_t>* tags)
 {
     // A record not asked for yet reads as a new one.
@@ -97,5 +203,13 @@ std::string HOST_taxps_text(const PARAM* operation, std::vector<tag_t>* tags)
     char text[160];
     std::snprintf(text, sizeof text, " taxps type=%d tag=%u axis=%a,%a,%a", r.type, r.fixedAxisTag, r.fixedAxis[0],
                   r.fixedAxis[1], r.fixedAxis[2]);
-    return text;
+    std::string out = text;
+    for (double v : {r.point[0], r.point[1], r.point[2], r.direction[0], r.direction[1], r.direction[2], r.vector[0],
+                     r.vector[1], r.vector[2], r.lead, r.tilt, r.maxLead, r.minLead, r.maxTilt, r.minTilt,
+                     r.zigDirection[0], r.zigDirection[1], r.zigDirection[2], r.zigAngle, r.zigTilt, r.zigLead,
+                     r.zagDirection[0], r.zagDirection[1], r.zagDirection[2], r.zagAngle, r.zagTilt, r.zagLead}) {
+        std::snprintf(text, sizeof text, ",%a", v);
+        out += text;
+    }
+    return out;
 }

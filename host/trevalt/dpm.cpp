@@ -1,14 +1,19 @@
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmtp.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 CORVANE_DEFINE_KIND(DPM);
 CORVANE_DEFINE_KIND(DPMSA);
 CORVANE_DEFINE_KIND(DPMRC);
 CORVANE_DEFINE_KIND(DPMSP);
+
+namespace OM = VORN::OM;
 
 namespace {
 
@@ -26,6 +31,8 @@ const DpmKind kDpmKinds[] = {
     {70, &DPMSP::ClassId},
     {20, &DPMCV::ClassId},
     {50, &DPMTP::ClassId},
+    {40, &DPMBD::ClassId},
+    {100, &DPMAM::ClassId},
 };
 
 template <class Kind>
@@ -73,7 +80,10 @@ tag_t DPM_ask_proj_vec(DPM* dpm) { return checked(dpm, "DPM_ask_proj_vec")->m_pr
 TAXDS_s* DPMSA_ask_taxds(DPMSA* dpm)
 {
     std::optional<TAXDS_s>& taxds = checked(dpm, "DPMSA_ask_taxds")->m_taxds;
-    return taxds ? &*taxds : nullptr;
+    if (!taxds)
+        return nullptr;
+    taxds->owner = dpm->GetObjectTag();
+    return &*taxds;
 }
 
 void HOST_set_taxds_type(DPMSA* dpm, int type)
@@ -81,6 +91,181 @@ void HOST_set_taxds_type(DPMSA* dpm, int type)
     std::optional<TAXDS_s>& taxds = checked(dpm, "HOST_set_taxds_type")->m_taxds;
     if (type < 0)
         taxds.reset();
-    else
-        taxds = TAXDS_s{type};
+    else {
+        taxds.emplace();
+        taxds->type = type;
+    }
+}
+
+namespace {
+
+// The tool-axis data an object of the drive data holds, null for none.
+TAXDS_s* taxdsOf(OM::Object* object)
+{
+    if (!object)
+        return nullptr;
+    if (OM::IsSubClass(object->GetClassId(), DPMSA::ClassId)) {
+        std::optional<TAXDS_s>& taxds = static_cast<DPMSA*>(object)->m_taxds;
+        return taxds ? &*taxds : nullptr;
+    }
+    if (OM::IsSubClass(object->GetClassId(), DPMCV::ClassId))
+        return &static_cast<DPMCV*>(object)->m_taxds;
+    return nullptr;
+}
+
+// Puts the tool-axis data back, by the data's tag.
+class TaxdsUndo : public OM::UndoEntry {
+public:
+    explicit TaxdsUndo(const TAXDS_s& record) : m_before(record) {}
+    void Restore() override
+    {
+        if (TAXDS_s* now = taxdsOf(TAG_ask_pointer_of_tag(m_before.owner)))
+            *now = m_before;
+    }
+
+private:
+    TAXDS_s m_before;
+};
+
+std::string number(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+std::string triple(const double v[3])
+{
+    return "(" + number(v[0]) + ", " + number(v[1]) + ", " + number(v[2]) + ")";
+}
+
+// Logs the record for undo and journals the call with its arguments.
+void write(TAXDS_s& record, const char* call, std::string arguments)
+{
+    if (OM::UndoActive())
+        OM::UndoRecord(new TaxdsUndo(record));
+    if (!HOST_journal_on())
+        return;
+    const auto* dpm = static_cast<const PARAM*>(TAG_ask_pointer_of_tag(record.owner));
+    HOST_journal_record({call, dpm ? corvane::NameOf(dpm) : "", 0, -1, std::move(arguments)});
+}
+
+void copy3(const double from[3], double to[3]) { std::copy(from, from + 3, to); }
+
+} // namespace
+
+void TAXDS_s::init_swarf(double first, double second)
+{
+    write(*this, "TAXDS_s::init_swarf", number(first) + ", " + number(second));
+    type = 12;
+    swarf[0] = first;
+    swarf[1] = second;
+}
+
+void TAXDS_s::set_default_axis()
+{
+    write(*this, "TAXDS_s::set_default_axis", {});
+    type = 1;
+}
+
+void TAXDS_s::set_lead_tilt_limits(double lead_, double tilt_, double maxLead_, double minLead_, double maxTilt_,
+                                   double minTilt_, bool smoothing_)
+{
+    write(*this, "TAXDS_s::set_lead_tilt_limits",
+          number(lead_) + ", " + number(tilt_) + ", " + number(maxLead_) + ", " + number(minLead_) + ", " +
+              number(maxTilt_) + ", " + number(minTilt_) + ", " + (smoothing_ ? "1" : "0"));
+    type = 11;
+    lead = lead_;
+    tilt = tilt_;
+    maxLead = maxLead_;
+    minLead = minLead_;
+    maxTilt = maxTilt_;
+    minTilt = minTilt_;
+    smoothing = smoothing_;
+}
+
+void TAXDS_s::set_zig_axis(int flag, const double direction[3], double lead_, double tilt_, double angle)
+{
+    write(*this, "TAXDS_s::set_zig_axis",
+          std::to_string(flag) + ", " + triple(direction) + ", " + number(lead_) + ", " + number(tilt_) + ", " +
+              number(angle));
+    type = flag ? 20 : 21;
+    copy3(direction, zigDirection);
+    zigAngle = angle;
+    (flag ? zigLead : lead) = lead_;
+    (flag ? zigTilt : tilt) = tilt_;
+}
+
+void TAXDS_s::set_zig_zag_axis(const double zigDirection_[3], double zigLead_, double zigTilt_, double zigAngle_,
+                               const double zagDirection_[3], double zagLead_, double zagTilt_, double zagAngle_)
+{
+    write(*this, "TAXDS_s::set_zig_zag_axis",
+          triple(zigDirection_) + ", " + number(zigLead_) + ", " + number(zigTilt_) + ", " + number(zigAngle_) + ", " +
+              triple(zagDirection_) + ", " + number(zagLead_) + ", " + number(zagTilt_) + ", " + number(zagAngle_));
+    type = 22;
+    copy3(zigDirection_, zigDirection);
+    zigLead = zigLead_;
+    zigTilt = zigTilt_;
+    zigAngle = zigAngle_;
+    copy3(zagDirection_, zagDirection);
+    zagLead = zagLead_;
+    zagTilt = zagTilt_;
+    zagAngle = zagAngle_;
+}
+
+void TAXDS_s::reset_axis()
+{
+    write(*this, "TAXDS_s::reset_axis", {});
+    const tag_t keep = owner;
+    *this = TAXDS_s{};
+    owner = keep;
+}
+
+void TAXDS_init_optimized(TAXDS_s* data, double heelClearance, double maxLead, double lead, double tilt, bool smoothing)
+{
+    if (!data)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TAXDS_init_optimized received no tool-axis data.");
+    write(*data, "TAXDS_init_optimized",
+          number(heelClearance) + ", " + number(maxLead) + ", " + number(lead) + ", " + number(tilt) + ", " +
+              (smoothing ? "1" : "0"));
+    data->type = 100;
+    data->heelClearance = heelClearance;
+    data->maxLead = maxLead;
+    data->lead = lead;
+    data->tilt = tilt;
+    data->smoothing = smoothing;
+}
+
+void HOST_set_taxds(DPM* dpm, const TAXDS_s& data)
+{
+    checked(dpm, "HOST_set_taxds");
+    if (OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId))
+        static_cast<DPMSA*>(dpm)->m_taxds = data;
+    TAXDS_s* held = taxdsOf(dpm);
+    if (!held)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "HOST_set_taxds needs surface-area or curve data.");
+    *held = data;
+    held->owner = dpm->GetObjectTag();
+}
+
+std::string HOST_taxds_text(const DPM* dpm)
+{
+    const TAXDS_s* t = taxdsOf(const_cast<DPM*>(dpm));
+    if (!t)
+        return "";
+    auto hex = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%a", v);
+        return std::string(text);
+    };
+    std::string out = " taxds type=" + std::to_string(t->type);
+    for (double v : {t->lead, t->tilt, t->minTilt, t->minLead, t->maxTilt, t->maxLead, t->zigDirection[0],
+                     t->zigDirection[1], t->zigDirection[2], t->zigAngle, t->zigTilt, t->zigLead, t->zagDirection[0],
+                     t->zagDirection[1], t->zagDirection[2], t->zagAngle, t->zagTilt, t->zagLead, t->heelClearance,
+                     t->swarf[0], t->swarf[1]})
+        out += "," + hex(v);
+    out += " smoothing=" + std::to_string(t->smoothing) + " intp=";
+    if (t->interpolate)
+        out += std::to_string(t->interpolate->angles) + "," + std::to_string(t->interpolate->toDrive);
+    return out;
 }

@@ -2,8 +2,10 @@
 // Drive-method data of surface-contouring operations: PARAMs of a kind per drive type, which the operation
 // owns one at a time (pellarn/scopr.hpp gives and changes it).
 #include "corvane/param.hpp"
+#include "trevalt/taxis_interpolate.hpp"
 
 #include <optional>
+#include <string>
 
 // The base of every kind; a drive type without a kind of its own has plain DPM data.
 class HOST_API DPM : public PARAM {
@@ -20,10 +22,42 @@ public:
     tag_t m_projVec = NULL_TAG;
 };
 
-// The tool-axis data of drive data: its type.
-struct TAXDS_s {
+// The tool-axis data of drive data (surface-area and curve data): the type (11 lead and tilt with limits, 12 swarf,
+// 20 to 22 zig and zag, 60 interpolated, 100 optimised), angles in radians, the zig and zag directions, the
+// interpolation record, smoothing and heel clearance. The operations are undone with the step and journalled with
+// the data's name: "TAXDS_s::set_zig_axis(S.dpm, 1, (0, 0, 1), 0.1, 0.2, 0.3)".
+struct HOST_API TAXDS_s {
     int type = 0;
+    double lead = 0, tilt = 0, minTilt = 0, minLead = 0, maxTilt = 0, maxLead = 0;
+    double zigDirection[3] = {};
+    double zigAngle = 0, zigTilt = 0, zigLead = 0;
+    double zagDirection[3] = {};
+    double zagAngle = 0, zagTilt = 0, zagLead = 0;
+    std::optional<TAXDS_intp_s> interpolate; // none unless interpolated
+    bool smoothing = false;
+    double heelClearance = 0;
+    double swarf[2] = {}; // the pair init_swarf was given
+
+    // Type 12 with the pair.
+    void init_swarf(double first, double second);
+    // Type 1 (the drive's default axis), the rest kept.
+    void set_default_axis();
+    // Type 11.
+    void set_lead_tilt_limits(double lead, double tilt, double maxLead, double minLead, double maxTilt, double minTilt,
+                              bool smoothing);
+    // Type 20 (flag 1: the zig lead and tilt) or 21 (flag 0: the plain lead and tilt).
+    void set_zig_axis(int flag, const double direction[3], double lead, double tilt, double angle);
+    // Type 22.
+    void set_zig_zag_axis(const double zigDirection[3], double zigLead, double zigTilt, double zigAngle,
+                          const double zagDirection[3], double zagLead, double zagTilt, double zagAngle);
+    // A new record but for the owner: type 0, every value 0, no interpolation.
+    void reset_axis();
+
+    tag_t owner = NULL_TAG; // the drive data
 };
+// Type 100 with those values; journal "TAXDS_init_optimized(S.dpm, 2, 1.5, 0.1, 0.2, 1)".
+HOST_API void TAXDS_init_optimized(TAXDS_s* data, double heelClearance, double maxLead, double lead, double tilt,
+                                   bool smoothing);
 
 // Surface area (type 30): tool-axis data or none (new data have none).
 class HOST_API DPMSA : public DPM {
@@ -44,6 +78,10 @@ HOST_API tag_t DPM_ask_proj_vec(DPM* dpm);
 HOST_API TAXDS_s* DPMSA_ask_taxds(DPMSA* dpm);
 // Test surface: gives the data tool-axis data of the type; a negative type takes them away.
 HOST_API void HOST_set_taxds_type(DPMSA* dpm, int type);
+// Test surface: the whole tool-axis data of surface-area or curve data (the owner is the data's); not undoable.
+HOST_API void HOST_set_taxds(DPM* dpm, const TAXDS_s& data);
+// The tool-axis data of surface-area or curve data as text, for HOST_param_text ("" for other data or none).
+HOST_API std::string HOST_taxds_text(const DPM* dpm);
 
 class DPMRC;
 class DPMSP;

@@ -62,7 +62,12 @@ RING_header_s* DPMCV_ask_curve_list(DPMCV* dpm)
     return dpm->m_curves;
 }
 
-DPMCV_taxds_s* DPMCV_ask_taxds(DPMCV* dpm) { return &checked(dpm, "DPMCV_ask_taxds")->m_taxds; }
+DPMCV_taxds_s* DPMCV_ask_taxds(DPMCV* dpm)
+{
+    DPMCV_taxds_s& taxds = checked(dpm, "DPMCV_ask_taxds")->m_taxds;
+    taxds.owner = dpm->GetObjectTag();
+    return &taxds;
+}
 
 void DPMCV_map_section_list_to_curve_list(RING_header_s* sections, RING_header_s* curves)
 {

@@ -16,10 +16,9 @@ struct DPMCV_intp_def_s {
     RING_header_s* points;
     int count;
 };
-// Tool-axis data: the type (60 interpolated) and its definition (null for none).
-struct DPMCV_taxds_s {
-    int type;
-    DPMCV_intp_def_s* intp;
+// Tool-axis data: those of every drive (type 60 interpolated) and the interpolation definition (null for none).
+struct DPMCV_taxds_s : TAXDS_s {
+    DPMCV_intp_def_s* intp = nullptr;
 };
 
 class HOST_API DPMCV : public DPM {

@@ -45,6 +45,18 @@ tag_t OCC_ask_prototype_of_occ(tag_t occurrence)
     return o ? o->m_prototype : NULL_TAG;
 }
 
+bool OCC_is_occurrence_p(const OM::Object* object)
+{
+    return object && OM::IsSubClass(object->GetClassId(), OCC_occurrence::ClassId);
+}
+
+OM::Object* OCC_ask_prototype_of_occ_p(const OM::Object* occurrence)
+{
+    if (!OCC_is_occurrence_p(occurrence))
+        return nullptr;
+    return TAG_ask_pointer_of_tag(static_cast<const OCC_occurrence*>(occurrence)->m_prototype);
+}
+
 tag_t HOST_create_occurrence(tag_t prototype, tag_t xform)
 {
     auto* o = static_cast<OCC_occurrence*>(OM::ObjectFactory::CreateObject(OCC_occurrence::ClassId, 1, nullptr));

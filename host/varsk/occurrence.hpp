@@ -14,6 +14,9 @@ public:
 HOST_API bool OCC_is_occurrence(tag_t tag);
 // The prototype of an occurrence; 0 for a tag that is no occurrence.
 HOST_API tag_t OCC_ask_prototype_of_occ(tag_t occurrence);
+// The same on objects: the prototype's object is null for no occurrence, a prototype 0 or one that is gone.
+HOST_API bool OCC_is_occurrence_p(const VORN::OM::Object* object);
+HOST_API VORN::OM::Object* OCC_ask_prototype_of_occ_p(const VORN::OM::Object* occurrence);
 
 // The occurrences of the entity that belong to the part, in the order they were made, in a host-heap array the
 // caller frees with SM_free (null when none); returns their number.

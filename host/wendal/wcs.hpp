@@ -10,3 +10,10 @@ HOST_API void WCS_ask_z_axis(double axis[3]);
 
 // Test surface; back to the absolute system at every host reset.
 HOST_API void HOST_set_wcs(const double origin[3], const double matrix[9]);
+
+struct MTX3_s;
+// Makes the WCS the system of that origin and orientation (rows X, Y, Z); undoable; journal
+// "WCS_set_origin_and_orientation((x, y, z), (xx, xy, xz, yx, yy, yz, zx, zy, zz))".
+HOST_API void WCS_set_origin_and_orientation(const double origin[3], const MTX3_s* orientation);
+// Shows the WCS at its origin. Recorded only: journal "base_WCS_Origin()".
+HOST_API void base_WCS_Origin();

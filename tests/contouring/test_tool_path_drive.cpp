@@ -106,7 +106,7 @@ TEST(DmTp, ValidatesAndReadsTheFile)
     HOST_fail_file_check("a.cls", 49);
     EXPECT_EQ(b->ValidateClsfFile("a.cls"), 3775748);
 
-    // A name longer than a file specification holds is refused, never cut.
+    // A name longer than a file-name buffer holds is refused, never cut.
     const std::string longest(FSPEC_NAME_BUFSIZE - 1, 'n');
     const std::string tooLong(FSPEC_NAME_BUFSIZE, 'n');
     EXPECT_EQ(b->ValidateClsfFile(longest.c_str()), 0);

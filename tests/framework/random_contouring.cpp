@@ -1,13 +1,22 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the surface-contouring operation
 // and its drive methods.
+#include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
+#include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_DPMItpBuilder.hpp"
 #include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
+#include "contouring/CamBuilder_DmCmBuilder.hpp"
+#include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
+#include "contouring/CamBuilder_DmAmBuilder.hpp"
+#include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmCurveBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainListBuilder.hpp"
+#include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
@@ -21,13 +30,20 @@
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "corvane/clsf.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "kelmora/list.hpp"
 #include "lurrin/direction.hpp"
 #include "ostrane/section.hpp"
 #include "pellarn/itp.hpp"
+#include "pellarn/containment.hpp"
 #include "pellarn/scopr.hpp"
+#include "pellarn/scopr_flow.hpp"
+#include "milling/CamBuilder_MillingCutAngle.hpp"
+#include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "support/random_program.hpp"
+#include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmitp.hpp"
 #include "trevalt/dpmtp.hpp"
@@ -103,6 +119,14 @@ PARAM* DriveOf(Program& p, int code)
             points.push_back(p.Chance(80) ? section->m_members[0] : p.Tag());
         }
         HOST_dpmcv_set_taxds(curves, p.Chance(70) ? 60 : p.Int(), points);
+    }
+    if (auto* area = dynamic_cast<DPMAM*>(SCOPR_ask_dpm(param)))
+        for (int i = p.Pick(4); i > 0; --i)
+            HOST_dpmam_add_section(area, p.Chance(80) ? Section(p)->GetObjectTag() : p.Tag());
+    if (auto* boundary = dynamic_cast<DPMBD*>(SCOPR_ask_dpm(param))) {
+        HOST_dpmbd_set_region_tols(boundary, p.Chance(70) ? 0.001 * p.Pick(3) : p.Double(), p.Double());
+        HOST_dpmbd_set_side_stock(boundary, p.Double());
+        HOST_dpmbd_set_scallop_removal(boundary, p.Chance(80) ? p.Pick(3) : p.Int());
     }
     if (code == 50 && p.Chance(70)) {
         std::vector<HOST_ClsfRecord> records;
@@ -494,6 +518,129 @@ const bool g_contouring = mtest::random::Register({
     // The stepover's calls (random_milling.cpp) reach the overrides.
     {"DPMItpStepoverBuilder", &CB::DPMItpStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::DPMItpStepoverBuilderFactory::Create(DriveSurface(p)); }, {}},
+    {"FlowBuilder", &CB::FlowBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = Contouring(p);
+         if (param && p.Chance(30))
+             HOST_set_type_code(param, p.Chance(80) ? 190 : p.Int());
+         if (param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) && p.Chance(30))
+             SCOPR_set_fcut_outputmode(param, p.Chance(80) ? 0x10 * p.Pick(18) : p.Int());
+         HOST_set_fcut_true_ref_tool(p.Bool(), p.Bool());
+         return CB::FlowBuilderFactory::Create(param, Owner(p));
+     },
+     {
+         On<CB::FlowBuilder>("SetModes", [](Program& p, CB::FlowBuilder* b) {
+             b->SetFlowcutMode(p.Enum<CB::JA_FLOW_BUILDER_flow_offset_mode_type>(3));
+             b->SetFlowcutSteepOpt(p.Enum<CB::JA_FLOW_BUILDER_flow_steep_containment_types>(3));
+         }),
+         On<CB::FlowBuilder>("SetValues", [](Program& p, CB::FlowBuilder* b) {
+             b->SetTlDiameter(p.Double());
+             b->SetContactBnd(p.Bool());
+             b->SetCenterCurve(p.Bool());
+             b->SetManualAssem(p.Int());
+             b->SetMergeDistanceVisited(p.Bool());
+             b->SetMinCutLengthVisited(p.Bool());
+         }),
+         On<CB::FlowBuilder>("SetCuttings", [](Program& p, CB::FlowBuilder* b) {
+             auto* cutting = p.Live<CB::FlowCutSteepContainment>(CB::FlowCutSteepContainmentClassId);
+             if (p.Bool())
+                 b->SetSteepCutting(cutting);
+             else
+                 b->SetNonSteepCutting(cutting);
+         }),
+         On<CB::FlowBuilder>("Getters", [](Program&, CB::FlowBuilder* b) {
+             b->GetFlowcutMode(), b->GetFlowcutSteepOpt(), b->GetTlDiameter(), b->GetContactBnd(), b->GetCenterCurve(),
+                 b->GetManualAssem(), b->IsMergeDistanceVisited(), b->IsMinCutLengthVisited(),
+                 b->GetMaxConcavityAngleBuilder(), b->GetFlowOverlapDistBuilder(), b->GetSteepAngleBuilder(),
+                 b->GetSteepContainment(), b->GetNonSteepContainment(), b->GetSteepCutting(), b->GetNonSteepCutting();
+         }),
+     },
+     {},
+     [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), Cam::Containment::ClassId); }},
+    {"FlowCutSteepContainment", &CB::FlowCutSteepContainmentClassId,
+     [](Program& p) -> Object* {
+         auto* owner = p.Live<CB::FlowBuilder>(CB::FlowBuilderClassId);
+         PARAM* param = owner && p.Chance(70) ? owner->GetSteepContainment() : Contouring(p);
+         return CB::FlowCutSteepContainmentFactory::Create(param, owner, p.Enum<CB::ContainmentContext>(2));
+     },
+     {
+         On<CB::FlowCutSteepContainment>("SetValues", [](Program& p, CB::FlowCutSteepContainment* b) {
+             b->SetDpmCutPattern(p.Chance(80) ? p.Pick(27) : p.Int());
+             b->SetCutFollowProgression(p.Enum<CB::JA_FLOW_CUT_STEEP_CONTAINMENT_pattern_direction_types>(2));
+             b->SetCutDirType(p.Chance(80) ? p.Pick(3) : p.Int());
+             b->SetSteepCutDir(p.Chance(80) ? p.Pick(3) : p.Int());
+         }),
+         On<CB::FlowCutSteepContainment>("Getters", [](Program&, CB::FlowCutSteepContainment* b) {
+             b->GetDpmCutPattern(), b->GetCutFollowProgression(), b->GetCutDirType(), b->GetSteepCutDir(),
+                 b->GetFlowcutMode(), b->GetFlowCutBuilder(), b->GetContainmentContext(), b->GetContainment(),
+                 b->GetDpmCutPatternBuilder(), b->GetStepoverBuilder(), b->GetOffsetsNumBuilder(), b->GetSequence();
+         }),
+     }},
+    {"DmCmBuilder", &CB::DmCmBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = DriveOf(p, 120);
+         if (auto* s = dynamic_cast<SCOPR*>(param); s && p.Chance(40))
+             HOST_set_contour_floors(s, std::vector<tag_t>(static_cast<std::size_t>(p.Pick(2)), p.Tag()),
+                                     std::vector<tag_t>(static_cast<std::size_t>(p.Pick(2)), p.Tag()));
+         return CB::DmCmBuilderFactory::Create(param, Owner(p));
+     },
+     {
+         On<CB::DmCmBuilder>("Choices", [](Program& p, CB::DmCmBuilder* b) {
+             b->SetCustomStartCut(p.Enum<CB::JA_DM_CM_BUILDER_dm_cm_cut_point_type>(2));
+             b->SetCustomEndCut(p.Enum<CB::JA_DM_CM_BUILDER_dm_cm_cut_point_type>(2));
+             b->SetStartExtDistType(p.Enum<CB::JA_DM_CM_BUILDER_ext_dis_type>(3));
+             b->SetEndExtDistType(p.Enum<CB::JA_DM_CM_BUILDER_ext_dis_type>(3));
+         }),
+         On<CB::DmCmBuilder>("Uv", [](Program& p, CB::DmCmBuilder* b) {
+             double uv[2] = {p.Double(), p.Double()};
+             b->SetStartCutUv(p.Chance(90) ? uv : nullptr);
+             b->SetEndCutUv(p.Chance(90) ? uv : nullptr);
+             b->GetStartCutUv(p.Chance(90) ? uv : nullptr);
+             b->GetEndCutUv(p.Chance(90) ? uv : nullptr);
+         }),
+         On<CB::DmCmBuilder>("SetValues", [](Program& p, CB::DmCmBuilder* b) {
+             b->SetCustomStart(p.Bool());
+             b->SetCustomEnd(p.Bool());
+             b->SetFollowWallBottom(p.Bool());
+             b->SetStartExtDistUsage(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetEndExtDistUsage(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetStartToolAxisGuideVecMethod(p.Int());
+             b->SetEndToolAxisGuideVecMethod(p.Int());
+             b->SetStartCutFace(p.Tag());
+             b->SetEndCutFace(p.Tag());
+             b->SetStockPartUse(p.Chance(80) ? p.Pick(2) : p.Int());
+         }),
+         On<CB::DmCmBuilder>("Getters", [](Program&, CB::DmCmBuilder* b) {
+             b->GetCustomStartCut(), b->GetCustomEndCut(), b->GetStartExtDistType(), b->GetEndExtDistType(),
+                 b->GetCustomStart(), b->GetCustomEnd(), b->GetFollowWallBottom(), b->GetStartExtDistUsage(),
+                 b->GetEndExtDistUsage(), b->GetStartToolAxisGuideVecMethod(), b->GetEndToolAxisGuideVecMethod(),
+                 b->GetStartCutFace(), b->GetEndCutFace(), b->GetStockPartUse(), b->GetStartExtDistSpecValueBuilder(),
+                 b->GetEndExtDistSpecValueBuilder(), b->GetToolPositionOffsetBuilder(), b->GetStockWallBuilder(),
+                 b->GetStockFloorBuilder(), b->GetMultiplePassesBuilder();
+         }),
+     },
+     // Read again without undo logging by design.
+     {"m_customStart", "m_startExtDistType", "m_startExtDistUsage", "m_startToolAxisGuideVecMethod",
+      "m_startCutFace", "m_startCutUv", "m_customEnd", "m_endExtDistType", "m_endExtDistUsage",
+      "m_endToolAxisGuideVecMethod", "m_endCutFace", "m_endCutUv", "m_followWallBottom", "m_stockPartUse"}},
+    {"DmCmMultiplePassesCiBuilder", &CB::DmCmMultiplePassesCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::DmCmMultiplePassesCiBuilderFactory::Create(
+             DriveOf(p, 120), p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId),
+             p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId),
+             p.Live<CB::InheritableIntBuilder>(CB::InheritableIntBuilderClassId),
+             p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId), p.Text());
+     },
+     {
+         On<CB::DmCmMultiplePassesCiBuilder>("SetValues", [](Program& p, CB::DmCmMultiplePassesCiBuilder* b) {
+             b->SetUseAuxFloor(p.Bool());
+             b->SetHasFloor(p.Bool());
+             b->SetHasAuxFloor(p.Bool());
+         }),
+         On<CB::DmCmMultiplePassesCiBuilder>("Getters", [](Program&, CB::DmCmMultiplePassesCiBuilder* b) {
+             b->GetUseAuxFloor(), b->HasFloor(), b->HasAuxFloor();
+         }),
+     }},
     // The multi-blade geometries of the geometry page.
     {"MultiBladeBaseGeometry", &CB::MultiBladeBaseGeometryClassId,
      [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
@@ -606,6 +753,134 @@ const bool g_contouring = mtest::random::Register({
          On<CB::MultiBladeGeomBuilder>("SetAxisPoint", [](Program& p, CB::MultiBladeGeomBuilder* b) {
              b->SetAxisPoint(p.Tag());
          }),
+     }},
+});
+
+// The area-milling and boundary drives and their page items.
+const bool g_contouringAreaBoundary = mtest::random::Register({
+    {"DmAmBuilder", &CB::DmAmBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmAmBuilderFactory::Create(DriveOf(p, 100), Owner(p)); },
+     {
+         On<CB::DmAmBuilder>("SetAmPocketDir", [](Program& p, CB::DmAmBuilder* b) {
+             b->SetAmPocketDir(p.Enum<CB::JA_DM_AM_BUILDER_am_pocket_dir_types>(2));
+         }),
+         On<CB::DmAmBuilder>("SetSteepOpt", [](Program& p, CB::DmAmBuilder* b) {
+             b->SetSteepOpt(p.Enum<CB::JA_DM_AM_BUILDER_steep_opt_types>(3));
+         }),
+         On<CB::DmAmBuilder>("SetValues", [](Program& p, CB::DmAmBuilder* b) {
+             b->SetCutFollowProgression(p.Int());
+             b->SetDpmStepovernum(p.Chance(70) ? p.Pick(5) : p.Int());
+             b->SetCustomStart(p.Bool());
+             b->SetAutoPatternCenter(p.Bool());
+             b->SetPatternCenterPoint(p.Tag());
+             b->SetRegionConnect(p.Bool());
+             b->SetFinishPass(p.Bool());
+             b->SetOffsetDirType(p.Int());
+         }),
+         On<CB::DmAmBuilder>("EditCurves", [](Program& p, CB::DmAmBuilder* b) {
+             UICOMPJA_list* list = b->GetFromCurveList();
+             if (!list)
+                 return;
+             if (p.Chance(60))
+                 list->append(Section(p));
+             else if (list->count() > 0)
+                 list->erase(p.Pick(list->count()), false);
+             if (auto* section = p.Live<SC_section>(SC_section::ClassId); section && p.Chance(20))
+                 HOST_set_section_valid(section, p.Bool());
+         }),
+         On<CB::DmAmBuilder>("CreateJaList", [](Program&, CB::DmAmBuilder* b) { b->CreateJaList(); }),
+         On<CB::DmAmBuilder>("MapLists", [](Program& p, CB::DmAmBuilder* b) {
+             PARAM* param = Contouring(p);
+             DPM* dpm = param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? SCOPR_ask_dpm(param)
+                                                                                             : nullptr;
+             auto* area = dynamic_cast<DPMAM*>(dpm);
+             RING_header_s* sections = area ? DPMAM_ask_section_list(area) : nullptr;
+             if (p.Bool()) {
+                 b->MapJaListToDpmamSectionList(p.Chance(80) ? b->GetFromCurveList() : nullptr, sections);
+             } else {
+                 UICOMPJA_list* list = b->GetFromCurveList();
+                 b->MapSectionListToUICompJaList(sections, p.Chance(80) ? &list : nullptr);
+             }
+         }),
+         On<CB::DmAmBuilder>("Getters", [](Program&, CB::DmAmBuilder* b) {
+             b->GetAmPocketDir(), b->GetSteepOpt(), b->GetCutFollowProgression(), b->GetDpmStepovernum(),
+                 b->GetCustomStart(), b->GetAutoPatternCenter(), b->GetPatternCenterPoint(), b->GetRegionConnect(),
+                 b->IsFinishPass(), b->GetOffsetDirType(), b->GetCutAngleBuilder(), b->GetSteepAngleBuilder(),
+                 b->GetStepoverCiBuilder(), b->GetFromCurveList();
+         }),
+     }},
+    {"DmBndBuilder", &CB::DmBndBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmBndBuilderFactory::Create(DriveOf(p, 40), Owner(p)); },
+     {
+         On<CB::DmBndBuilder>("RegionTols", [](Program& p, CB::DmBndBuilder* b) {
+             double tolerances[2] = {p.Chance(70) ? 0.001 * p.Pick(3) : p.Double(), p.Double()};
+             b->SetRegionTols(p.Chance(90) ? tolerances : nullptr);
+             b->GetRegionTols(p.Chance(90) ? tolerances : nullptr);
+         }),
+         On<CB::DmBndBuilder>("SetEntirePart", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetEntirePart(p.Enum<CB::JA_DM_BND_BUILDER_use_part_types>(3));
+         }),
+         On<CB::DmBndBuilder>("SetBndPocketDir", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetBndPocketDir(p.Enum<CB::JA_DM_BND_BUILDER_bnd_pocket_dir_types>(2));
+         }),
+         On<CB::DmBndBuilder>("SetValues", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetSideStock(p.Double());
+             b->SetFinishStock(p.Double());
+             b->SetCutFollowProgression(p.Int());
+             b->SetDpmStepovernum(p.Chance(70) ? p.Pick(5) : p.Int());
+             b->SetDpmbdIslandClean(p.Int());
+             b->SetCornerControlMethod(p.Chance(70) ? p.Pick(3) : p.Int());
+             b->SetCornerFillerType(p.Chance(70) ? p.Pick(3) : p.Int());
+             b->SetPatternCenterPoint(p.Tag());
+         }),
+         On<CB::DmBndBuilder>("SetFlags", [](Program& p, CB::DmBndBuilder* b) {
+             b->SetAutoPatCenter(p.Bool());
+             b->SetRegionConnect(p.Bool());
+             b->SetFinishPass(p.Bool());
+             b->SetApplyBoundary(p.Bool());
+             b->SetApplyPartSurface(p.Bool());
+             b->SetCustomStart(p.Bool());
+             b->SetDispToolEnd(p.Bool());
+             b->SetDispContact(p.Bool());
+             b->SetDispContactNormal(p.Bool());
+             b->SetDispToolEndProj(p.Bool());
+         }),
+         On<CB::DmBndBuilder>("Getters", [](Program&, CB::DmBndBuilder* b) {
+             b->GetEntirePart(), b->GetBndPocketDir(), b->GetSideStock(), b->GetFinishStock(),
+                 b->GetCutFollowProgression(), b->GetDpmStepovernum(), b->GetDpmbdIslandClean(),
+                 b->GetCornerControlMethod(), b->GetCornerFillerType(), b->GetPatternCenterPoint(),
+                 b->GetAutoPatCenter(), b->GetRegionConnect(), b->GetFinishPass(), b->GetApplyBoundary(),
+                 b->GetApplyPartSurface(), b->GetCustomStart(), b->GetDispToolEnd(), b->GetDispContact(),
+                 b->GetDispContactNormal(), b->GetDispToolEndProj(), b->GetCutAngBuilder(),
+                 b->GetBndCutAngCiBuilder(), b->GetBndStepoverCiBuilder();
+         }),
+     }},
+    {"AmStepoverCiBuilder", &CB::AmStepoverCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::AmStepoverCiBuilderFactory::Create(
+             Contouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+     },
+     {
+         On<CB::AmStepoverCiBuilder>("GetStepoverBuilder",
+                                     [](Program&, CB::AmStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
+     }},
+    {"BndStepoverCiBuilder", &CB::BndStepoverCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::BndStepoverCiBuilderFactory::Create(
+             Contouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+     },
+     {
+         On<CB::BndStepoverCiBuilder>("GetStepoverBuilder",
+                                      [](Program&, CB::BndStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
+     }},
+    {"BndCutAngleCiBuilder", &CB::BndCutAngleCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::BndCutAngleCiBuilderFactory::Create(Contouring(p),
+                                                        p.Live<CB::MillingCutAngle>(CB::MillingCutAngleClassId));
+     },
+     {
+         On<CB::BndCutAngleCiBuilder>("GetCutAngleBuilder",
+                                      [](Program&, CB::BndCutAngleCiBuilder* b) { b->GetCutAngleBuilder(); }),
      }},
 });
 

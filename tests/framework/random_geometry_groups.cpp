@@ -150,7 +150,13 @@ const bool g_geometryGroups = mtest::random::Register({
      }},
     {"DrillSurfacePlane", &CB::DrillSurfacePlaneClassId,
      [](Program& p) -> Object* {
-         return CB::DrillSurfacePlaneFactory::Create(Drilling(p), p.Chance(70) ? 856 + p.Pick(2) : p.Item());
+         // Only the surface items; its commit writes the plane over what the item held, which the program takes over.
+         PARAM* drilling = Drilling(p);
+         const int item = 856 + p.Pick(2);
+         if (drilling)
+             if (auto* held = dynamic_cast<Object*>(TAG_ask_pointer_of_tag(drilling->ask_tag(item))))
+                 p.TakeOver(held);
+         return CB::DrillSurfacePlaneFactory::Create(drilling, item);
      },
      {}},
 });

@@ -1,19 +1,30 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the hole-machining builders.
 #include "corvane/feature_operation.hpp"
+#include "corvane/entity_interrogator.hpp"
 #include "corvane/ncm.hpp"
+#include "corvane/ptp_data.hpp"
+#include "corvane/thread_table.hpp"
 #include "holes/CamBuilder_AxialCMStepover.hpp"
 #include "holes/CamBuilder_CylinderMillingBuilder.hpp"
 #include "holes/CamBuilder_CylinderMillingCutParameters.hpp"
 #include "holes/CamBuilder_CylinderMillingStepover.hpp"
 #include "holes/CamBuilder_NcmCylinderMachining.hpp"
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
+#include "holes/CamBuilder_BossSet.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
+#include "holes/CamBuilder_HoleMakingBuilder.hpp"
+#include "holes/CamBuilder_PointToPointBuilder.hpp"
+#include "holes/CamBuilder_HoleBossSet.hpp"
+#include "holes/CamBuilder_HoleSet.hpp"
+#include "holes/CamBuilder_ThreadedBossSet.hpp"
+#include "holes/CamBuilder_ThreadedHoleSet.hpp"
 #include "holes/CamBuilder_RadialCMStepover.hpp"
 #include "holes/CamBuilder_ThreadMillingBuilder.hpp"
 #include "holes/CamBuilder_ThreadMillingCutParameters.hpp"
 #include "holes/CamBuilder_ThreadMillingStepoverBuilder.hpp"
 #include "holes/CamBuilder_VerticalPosition.hpp"
 #include "kelmora/part.hpp"
+#include "lurrin/csys.hpp"
 #include "support/random_program.hpp"
 
 namespace {
@@ -77,6 +88,103 @@ PARAM* FeatureOperation(Program& p)
     HOST_set_part_of_object(made->GetObjectTag(), CONTEXT_ask_work_part());
     p.TakeOver(made);
     return made;
+}
+
+// An older-model operation most of the time, made now and then as the feature kinds are, whose point-to-point
+// records are given afresh, or left as they are, or missing.
+PARAM* OldOperation(Program& p)
+{
+    PARAM* param = FeatureOperation<OLDOPR>(p);
+    if (!param || !VORN::OM::IsSubClass(param->GetClassId(), OLDOPR::ClassId) || p.Chance(30))
+        return param;
+    auto* operation = static_cast<OLDOPR*>(param);
+    if (p.Chance(10))
+        return param;
+    PTP_data_s* data = HOST_set_ptp_data(operation, !p.Chance(10));
+    if (PTP_params_s* params = data->params) {
+        params->cycleType = p.Chance(70) ? p.Pick(7) : p.Int();
+        params->minClearance = p.Double();
+        params->depthOffsetThruHole = p.Double();
+        params->depthOffsetBlindHole = p.Double();
+        params->projectionType = p.Chance(70) ? p.Pick(4) : p.Int();
+        params->materialSide = p.Chance(70) ? p.Pick(4) : p.Int();
+        params->cycle.oversizeFlag = p.Pick(3);
+        params->cycle.oversizeValue = p.Double();
+        params->cycle.entryCount = p.Chance(80) ? p.Pick(PTP_MAX_CYCLE_ENTRIES + 1) : p.Int();
+        for (int& entry : params->cycle.entries)
+            entry = p.Chance(70) ? p.Pick(3) : p.Int();
+    }
+    std::vector<PARAM*> members;
+    for (int n = p.Pick(4); n > 0; --n)
+        members.push_back(p.Chance(80) ? p.Param(OPR::ClassId) : nullptr);
+    HOST_set_oldopr_members(operation, members);
+    return param;
+}
+
+// Coordinate systems (with their transforms) that the hole and boss builders make for their sets.
+bool MadeSystem(const VORN::OM::Object* o)
+{
+    return VORN::OM::IsSubClass(o->GetClassId(), CSYS::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), XFORM::ClassId);
+}
+
+std::vector<tag_t> Entities(Program& p)
+{
+    std::vector<tag_t> entities(static_cast<std::size_t>(p.Pick(3)));
+    for (tag_t& e : entities)
+        e = p.Tag();
+    return entities;
+}
+
+// What the model tells of an entity, now and then: any answers, a thread, a pair, a failing query.
+void ScriptEntity(Program& p)
+{
+    HOST_EntityScript s;
+    if (p.Bool())
+        s.origin = VORN::Math::Point3{p.Double(), p.Double(), p.Double()};
+    if (p.Bool())
+        s.depth = p.Double();
+    if (p.Bool())
+        s.diameter = p.Double();
+    if (p.Bool())
+        s.firstDirection = VORN::Math::Vector3{p.Double(), p.Double(), p.Double()};
+    if (p.Bool())
+        s.secondDirection = VORN::Math::Vector3{0, 0, p.Double()};
+    if (p.Bool())
+        s.directionStatus = p.Chance(80) ? p.Pick(3) : p.Int();
+    if (p.Chance(30))
+        s.pair = std::pair<tag_t, tag_t>{p.Tag(), p.Tag()};
+    if (p.Bool())
+        s.sense = p.Bool();
+    if (p.Bool()) {
+        Cam::ThreadAnswer t;
+        t.majorDiameter = p.Double(), t.minorDiameter = p.Double(), t.pitch = p.Double(), t.diameter = p.Double();
+        t.length = p.Double(), t.rotation = p.Bool(), t.tapered = p.Bool();
+        t.size = p.NonNullText();
+        t.form = p.Bool() ? "UNC" : p.NonNullText();
+        s.thread = t;
+    }
+    if (p.Chance(10)) {
+        static const char* const queries[] = {"AskOrigin", "AskDepth", "AskThread", "AskPair", "AskSense"};
+        s.failNumber = 4711;
+        s.failOn = queries[p.Pick(5)];
+    }
+    HOST_script_entity(p.Tag(), s);
+    HOST_set_thread_table(p.Pick(2), {{"UNC", 9, p.Bool(), {"ISO", "DIN"}}, {"Mine", -1, false, {"Shop"}}});
+}
+
+CB::HoleBossGeom* Geometry(Program& p) { return p.Live<CB::HoleBossGeom>(CB::HoleBossGeomClassId); }
+
+CSYSTEM* System(Program& p)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(p.Tag());
+    return o && VORN::OM::IsSubClass(o->GetClassId(), CSYS::ClassId) ? static_cast<CSYSTEM*>(o) : nullptr;
+}
+
+template <class E>
+E Any(Program& p, int count)
+{
+    return static_cast<E>(p.Chance(85) ? p.Pick(count) : p.Int());
 }
 
 const bool g_holes = mtest::random::Register({
@@ -220,8 +328,236 @@ const bool g_holes = mtest::random::Register({
              b->GetSpringPasses(), b->GetAxialStepover(), b->GetRadialStepover();
          }),
      }},
+    // The form standard is stored without an undo log.
     {"HoleBossGeom", &CB::HoleBossGeomClassId,
-     [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Param()); }, {}},
+     [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Param()); },
+     {
+         On<CB::HoleBossGeom>("SetKinds", [](Program& p, CB::HoleBossGeom* b) {
+             b->SetHoleBossType(Any<CB::JA_HOLE_BOSS_GEOM_hole_boss_types>(p, 4));
+             b->SetFormPitch(Any<CB::JA_HOLE_BOSS_GEOM_form_pitch_types>(p, 4));
+             b->SetRotation(Any<CB::JA_HOLE_BOSS_GEOM_rotation_types>(p, 2));
+         }),
+         On<CB::HoleBossGeom>("SetForm", [](Program& p, CB::HoleBossGeom* b) {
+             if (p.Bool())
+                 b->SetFormStandard(Any<CB::JA_HOLE_BOSS_GEOM_form_types>(p, 18));
+             else
+                 b->SetFormStandardValue(p.Chance(80) ? p.Pick(21) : p.Int());
+             b->SetFormUserDefined(p.Text());
+             b->SetFormIsTapered(p.Bool());
+             b->SetPitch(p.Double());
+         }),
+         On<CB::HoleBossGeom>("SetTexts", [](Program& p, CB::HoleBossGeom* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetNthHoleForm(p.Index(b->GetNumHoleForm()), p.Text()); break;
+             case 1: b->SetNthBossForm(p.Index(b->GetNumBossForm()), p.Text()); break;
+             case 2: b->SetNthHoleSize(p.Index(b->GetNumHoleSize()), p.Text()); break;
+             case 3: b->SetNthBossSize(p.Index(b->GetNumBossSize()), p.Text()); break;
+             default: b->SetNthHoleRadialEngage(p.Index(b->GetNumHoleRadialEngage()), p.Text()); break;
+             }
+         }),
+         On<CB::HoleBossGeom>("SetCounts", [](Program& p, CB::HoleBossGeom* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetNumHoleForm(p.Count()); break;
+             case 1: b->SetNumBossForm(p.Count()); break;
+             case 2: b->SetNumHoleSize(p.Count()); break;
+             case 3: b->SetNumBossSize(p.Count()); break;
+             default: b->SetNumHoleRadialEngage(p.Count()); break;
+             }
+         }),
+         On<CB::HoleBossGeom>("Systems", [](Program& p, CB::HoleBossGeom* b) {
+             if (p.Bool())
+                 b->CreateCSYS();
+             else
+                 b->CopyCSYS(System(p), System(p));
+         }),
+         On<CB::HoleBossGeom>("Getters", [](Program& p, CB::HoleBossGeom* b) {
+             int form = 0;
+             b->MapJaFormToTlForm(p.Int(), form);
+             b->MapTlFormToJaForm(p.Int(), form);
+             b->GetThreadSizeIndex(p.Text()), b->GetFormStandard(), b->GetThreadTable();
+             b->GetNthHoleSize(p.Index(b->GetNumHoleSize())), b->GetNthBossForm(p.Index(b->GetNumBossForm()));
+         }),
+     },
+     {"m_formStandard"},
+     MadeSystem},
+    // The form is stored without an undo log.
+    {"HoleBossSet", &CB::HoleBossSetClassId,
+     [](Program& p) -> Object* {
+         if (p.Bool())
+             return CB::HoleBossSetFactory::Create(p.Param());
+         return CB::HoleBossSetFactory::Create(p.Param(), Entities(p), p.Double());
+     },
+     {
+         On<CB::HoleBossSet>("SetValues", [](Program& p, CB::HoleBossSet* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetDepth(p.Double()); break;
+             case 1: b->SetHeightData(p.Bool(), p.Double(), p.Double()); break;
+             case 2: b->SetLength(p.Double()); break;
+             case 3: b->SetLengthData(p.Bool(), p.Double(), p.Double()); break;
+             case 4: b->SetDiameter(p.Double()); break;
+             case 5: b->SetDiameterData(p.Bool(), p.Double(), p.Double()); break;
+             case 6: b->SetTempDepth(p.Double()); break;
+             default: b->UpdateParametersFromTable(p.Double(), p.Double(), p.Double(), p.Double()); break;
+             }
+         }),
+         On<CB::HoleBossSet>("SetThread", [](Program& p, CB::HoleBossSet* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetSize(p.Text()); break;
+             case 1: b->SetSizeString(p.Text()), b->SetSizeIndex(p.Int()); break;
+             case 2: b->SetPitch(p.Double()), b->SetRotation(p.Int()); break;
+             case 3: b->SetFormStandard(Any<CB::JA_HOLE_BOSS_GEOM_form_types>(p, 18)); break;
+             case 4: b->SetForm(p.Int()), b->SetFormUserDefined(p.Text()), b->SetFormIsTapered(p.Bool()); break;
+             case 5: b->SetMajorDiameter(p.Double()), b->SetMinorDiameter(p.Double()); break;
+             default: b->SetDepthLimit(p.Int()), b->SetSense(p.Chance(80) ? p.Pick(3) : p.Int()); break;
+             }
+         }),
+         On<CB::HoleBossSet>("SetEntities", [](Program& p, CB::HoleBossSet* b) {
+             if (p.Bool())
+                 b->SetEntitiesElement(p.Index(b->GetEntitiesCount()), p.Tag());
+             else
+                 b->SetEntitiesCount(p.Count());
+         }),
+         On<CB::HoleBossSet>("SetOwners", [](Program& p, CB::HoleBossSet* b) {
+             if (p.Bool())
+                 b->SetToolAxis(p.Tag());
+             else
+                 b->SetHoleBossGeomBuilder(Geometry(p));
+         }),
+         On<CB::HoleBossSet>("InferLogic", [](Program& p, CB::HoleBossSet* b) {
+             if (p.Chance(60))
+                 ScriptEntity(p);
+             b->InferLogic(p.Chance(50) && b->GetEntitiesCount() > 0 ? b->GetEntitiesElement(0) : p.Tag());
+         }),
+         On<CB::HoleBossSet>("Reverse", [](Program& p, CB::HoleBossSet* b) {
+             if (p.Chance(50))
+                 ScriptEntity(p);
+             switch (p.Pick(3)) {
+             case 0: b->ReverseDirection(); break;
+             case 1: b->ReverseDirectionForCylinder(); break;
+             default: b->ReverseDirectionForCylinderThread(); break;
+             }
+         }),
+         On<CB::HoleBossSet>("Systems", [](Program& p, CB::HoleBossSet* b) {
+             if (p.Bool()) {
+                 b->CreateCSYS({p.Double(), p.Double(), p.Double()}, {p.Double(), 0, 0}, {0, p.Double(), 0});
+             } else if (Cam::IEntityInterrogator* i = b->CreateEntityInterrogator(p.Tag(), System(p))) {
+                 i->Release();
+             }
+         }),
+         On<CB::HoleBossSet>("Getters", [](Program& p, CB::HoleBossSet* b) {
+             bool inferred = false;
+             double v = 0, u = 0;
+             b->GetDepthData(inferred, v, u), b->GetLengthData(inferred, v, u), b->GetDiameterData(inferred, v, u);
+             b->GetHeightData(inferred, v, u), b->GetHeight(), b->GetLength(), b->GetDiameter(), b->GetSense();
+             b->GetFormStandard(), b->GetSize(), b->GetFormUserDefined(), b->GetSenseValue(), b->GetToolAxis();
+             if (int n = b->GetEntitiesCount(); n > 0)
+                 b->GetEntitiesElement(p.Pick(n));
+         }),
+     },
+     {"m_form"},
+     MadeSystem},
+    {"HoleSet", &CB::HoleSetClassId,
+     [](Program& p) -> Object* {
+         return CB::HoleSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag(), p.Int());
+     },
+     {}, {}, MadeSystem},
+    {"BossSet", &CB::BossSetClassId,
+     [](Program& p) -> Object* {
+         return CB::BossSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag());
+     },
+     {}, {}, MadeSystem},
+    {"ThreadedHoleSet", &CB::ThreadedHoleSetClassId,
+     [](Program& p) -> Object* {
+         return CB::ThreadedHoleSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag(),
+                                                   p.Double(), p.Double(), p.Double(), p.Text(), p.Text(),
+                                                   p.Double(), p.Int(), p.Int(), p.Text(), p.Text(), p.Int());
+     },
+     {
+         On<CB::ThreadedHoleSet>("SetTexts", [](Program& p, CB::ThreadedHoleSet* b) {
+             b->SetRadialEngage(p.Text()), b->SetTempRadialEngage(p.Text()), b->SetThreadTableStandard(p.Text());
+         }),
+         On<CB::ThreadedHoleSet>("TapDrill", [](Program& p, CB::ThreadedHoleSet* b) {
+             bool inferred = false;
+             double v = 0, u = 0;
+             b->SetTapDrillSizeData(p.Bool(), p.Double(), p.Double());
+             b->SetTapDrillSize(p.Double());
+             b->GetTapDrillSizeData(inferred, v, u), b->GetTapDrillSize();
+         }),
+         On<CB::ThreadedHoleSet>("UpdateStandard", [](Program&, CB::ThreadedHoleSet* b) { b->UpdateStandard(); }),
+     },
+     {}, MadeSystem},
+    {"ThreadedBossSet", &CB::ThreadedBossSetClassId,
+     [](Program& p) -> Object* {
+         return CB::ThreadedBossSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag(),
+                                                   p.Double(), p.Double(), p.Double(), p.Text(), p.Double(),
+                                                   p.Int(), p.Int(), p.Text());
+     },
+     {}, {}, MadeSystem},
+    {"HoleMakingBuilder", &CB::HoleMakingBuilderClassId,
+     [](Program& p) -> Object* { return CB::HoleMakingBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::HoleMakingBuilder>("SetTypes", [](Program& p, CB::HoleMakingBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetControlPointType(Value<CB::JA_HOLE_MAKING_BUILDER_control_point_types>(p, 3)); break;
+             case 1: b->SetModelDepthType(Value<CB::JA_HOLE_MAKING_BUILDER_model_depth_types>(p, 3)); break;
+             case 2: b->SetToolAxisType(p.Chance(80) ? p.Pick(4) : p.Int()); break;
+             default: b->SetRaptoOffsetToggle(p.Chance(80) ? p.Pick(2) : p.Int()); break;
+             }
+         }),
+         On<CB::HoleMakingBuilder>("SetFeeds", [](Program& p, CB::HoleMakingBuilder* b) {
+             b->SetEngageFeed(p.Double());
+             b->SetRapidFeed(p.Double());
+         }),
+         On<CB::HoleMakingBuilder>("SetSwitches", [](Program& p, CB::HoleMakingBuilder* b) {
+             b->SetAllowOversizeTool(p.Bool());
+             b->SetUseUserDefinedToolPath(p.Bool());
+             b->SetCheckFluteLength(p.Bool());
+             b->SetCheckToolLength(p.Bool());
+             b->SetUseQuery(p.Bool());
+         }),
+         On<CB::HoleMakingBuilder>("SetToolAxisVector",
+                                   [](Program& p, CB::HoleMakingBuilder* b) { b->SetToolAxisVector(p.Tag()); }),
+         On<CB::HoleMakingBuilder>("Getters", [](Program&, CB::HoleMakingBuilder* b) {
+             b->GetControlPointType(), b->GetModelDepthType(), b->GetToolAxisVector(), b->GetEngageFeed();
+             b->GetRapidFeed(), b->IsAllowOversizeTool(), b->IsUseUserDefinedToolPath(), b->IsCheckFluteLength();
+             b->IsCheckToolLength(), b->IsUseQuery(), b->GetRaptoOffsetToggle(), b->GetToolAxisType();
+             b->GetClrVertBuilder(), b->GetClrDistBuilder(), b->GetOversizeToolPercBuilder();
+             b->GetRaptoOffsetBuilder(), b->GetBlindHoleStockBuilder(), b->GetThruClearBuilder();
+             b->GetToolAxisVectorBuilder();
+         }),
+     }},
+    // Creation reads the projection vector, its type and the material side without an undo log.
+    {"PointToPointBuilder", &CB::PointToPointBuilderClassId,
+     [](Program& p) -> Object* { return CB::PointToPointBuilderFactory::Create(OldOperation(p)); },
+     {
+         On<CB::PointToPointBuilder>("SetTypes", [](Program& p, CB::PointToPointBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetProjectVectorType(Value<CB::JA_POINT_TO_POINT_BUILDER_project_vector_types>(p, 4)); break;
+             case 1: b->SetMaterialSide(Value<CB::JA_POINT_TO_POINT_BUILDER_material_side_types>(p, 4)); break;
+             case 2: b->SetCycleType(p.Chance(80) ? p.Pick(7) : p.Int()); break;
+             default: b->SetToolAxisType(p.Chance(80) ? p.Pick(4) : p.Int()); break;
+             }
+         }),
+         On<CB::PointToPointBuilder>("SetValues", [](Program& p, CB::PointToPointBuilder* b) {
+             b->SetMinClearance(p.Double());
+             b->SetOversizeToolVal(p.Double());
+             b->SetDepthOffsetThruHole(p.Double());
+             b->SetDepthOffsetBlindHole(p.Double());
+         }),
+         On<CB::PointToPointBuilder>("SetSwitches", [](Program& p, CB::PointToPointBuilder* b) {
+             b->SetOversizeToolAllow(p.Bool());
+             b->SetUseArcAxis(p.Bool());
+         }),
+         On<CB::PointToPointBuilder>("SetProjectionVector",
+                                     [](Program& p, CB::PointToPointBuilder* b) { b->SetProjectionVector(p.Tag()); }),
+         On<CB::PointToPointBuilder>("Getters", [](Program&, CB::PointToPointBuilder* b) {
+             b->GetProjectVectorType(), b->GetMaterialSide(), b->GetCycleType(), b->GetMinClearance();
+             b->IsOversizeToolAllow(), b->GetOversizeToolVal(), b->GetDepthOffsetThruHole();
+             b->GetDepthOffsetBlindHole(), b->GetToolAxisType(), b->CanUseArcAxis(), b->GetProjectionVector();
+             b->GetTopSurfaceBuilder(), b->GetBottomSurfaceBuilder();
+         }),
+     },
+     {"m_projectionVector", "m_projectVectorType", "m_materialSide"}},
 });
 
 } // namespace

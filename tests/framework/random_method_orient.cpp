@@ -46,6 +46,18 @@ PARAM* Turning(Program& p)
     return param;
 }
 
+// A group for an orientation builder, whose commit writes its coordinate-system items whatever they held: the
+// program takes over what the tree put there, as the host would never keep events in them.
+PARAM* Orientation(Program& p)
+{
+    PARAM* param = p.Param(NCGRP::ClassId);
+    if (param)
+        for (int item : {59, 60})
+            if (auto* held = dynamic_cast<Object*>(TAG_ask_pointer_of_tag(param->ask_tag(item))))
+                p.TakeOver(held);
+    return param;
+}
+
 // A turning orientation: its MCS is a coordinate system, mostly, so that a work plane type of 2 is worked out.
 PARAM* TurnOrient(Program& p)
 {
@@ -121,7 +133,7 @@ const bool g_methodOrient = mtest::random::Register({
          }),
      }},
     {"OrientGeomBuilder", &CB::OrientGeomBuilderClassId,
-     [](Program& p) -> Object* { return CB::OrientGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     [](Program& p) -> Object* { return CB::OrientGeomBuilderFactory::Create(Orientation(p)); },
      {
          On<CB::OrientGeomBuilder>("SetMcs", [](Program& p, CB::OrientGeomBuilder* b) { b->SetMcs(p.Tag()); }),
          On<CB::OrientGeomBuilder>("SetRcs", [](Program& p, CB::OrientGeomBuilder* b) { b->SetRcs(p.Tag()); }),
@@ -149,7 +161,7 @@ const bool g_methodOrient = mtest::random::Register({
          }),
      }},
     {"MillOrientGeomBuilder", &CB::MillOrientGeomBuilderClassId,
-     [](Program& p) -> Object* { return CB::MillOrientGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     [](Program& p) -> Object* { return CB::MillOrientGeomBuilderFactory::Create(Orientation(p)); },
      {
          On<CB::MillOrientGeomBuilder>("SetLowerLimitMode",
                                        [](Program& p, CB::MillOrientGeomBuilder* b) { b->SetLowerLimitMode(p.Int()); }),
@@ -165,7 +177,7 @@ const bool g_methodOrient = mtest::random::Register({
          }),
      }},
     {"WedmOrientGeomBuilder", &CB::WedmOrientGeomBuilderClassId,
-     [](Program& p) -> Object* { return CB::WedmOrientGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     [](Program& p) -> Object* { return CB::WedmOrientGeomBuilderFactory::Create(Orientation(p)); },
      {}},
     {"TurnOrientGeomBuilder", &CB::TurnOrientGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnOrientGeomBuilderFactory::Create(TurnOrient(p)); },

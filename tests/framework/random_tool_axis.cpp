@@ -1,19 +1,26 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the tool-axis items of contouring
-// operations: the fixed axis over a contouring operation, the tool-axis page and the interpolation builders. The
+// operations: the fixed axis over a contouring operation, the tool-axis page, the variable and multi-blade axes and
+// the interpolation builders. The
 // fixed axis over any PARAM and the planar page have their rows in random_cut_items.cpp and random_planar.cpp.
 #include "contouring/CamBuilder_InterpolateAngle.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "contouring/CamBuilder_ToolAxisCiBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "contouring/CamBuilder_ToolAxisInterpolate.hpp"
+#include "contouring/CamBuilder_ToolAxisAdvanced.hpp"
 #include "contouring/CamBuilder_ToolAxisVariable.hpp"
+#include "framework/CamBuilder_ParamBuilder.hpp"
+#include "pellarn/scopr.hpp"
 #include "pellarn/taxps.hpp"
+#include "trevalt/dpm.hpp"
+#include "trevalt/dpmcv.hpp"
 #include "support/random_program.hpp"
 #include "trevalt/taxis_interpolate.hpp"
 
 namespace {
 
 namespace CB = VORN::CamBuilder;
+namespace OM = VORN::OM;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
@@ -43,6 +50,46 @@ auto Scripted(Program& p, F&& make)
         ~Restore() { HOST_script_interpolate_factory(1); }
     } restore;
     return make();
+}
+
+// For the variable and multi-blade axes: now and then a new contouring operation whose record has a type they read
+// and hostile values, with drive data of a drive they read and tool-axis data of any type.
+PARAM* AxisContouring(Program& p)
+{
+    if (p.Chance(60))
+        return Contouring(p);
+    auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "TV", nullptr));
+    p.TakeOver(s);
+    static const int kRecords[] = {0, 0, 0, 11, 20, 21, 22, 41, 50, 51, 52, 53, 60, 80, 81, 82, 83};
+    TAXPS_s record;
+    record.type = p.Chance(90) ? kRecords[p.Pick(17)] : p.Int();
+    for (double* v : {&record.point[0], &record.direction[2], &record.vector[1], &record.zigDirection[0],
+                      &record.zagDirection[1], &record.lead, &record.tilt, &record.maxLead, &record.zigAngle})
+        *v = p.Double();
+    HOST_set_taxps(s, record);
+    static const int kDrives[] = {20, 30, 35, 50, 70, 90};
+    SCOPR_change_dpm(s, kDrives[p.Pick(6)]);
+    DPM* dpm = SCOPR_ask_dpm(s);
+    if (dpm && p.Chance(80) && (OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId) ||
+                                OM::IsSubClass(dpm->GetClassId(), DPMCV::ClassId))) {
+        static const int kData[] = {7, 11, 12, 20, 21, 22, 60, 100};
+        TAXDS_s axis;
+        axis.type = kData[p.Pick(8)];
+        axis.lead = p.Double(), axis.maxLead = p.Double(), axis.zigDirection[2] = p.Double();
+        axis.heelClearance = p.Double(), axis.smoothing = p.Bool();
+        if (p.Chance(50))
+            axis.interpolate = TAXDS_intp_s{p.Pick(2), p.Pick(2)};
+        HOST_set_taxds(dpm, axis);
+    }
+    if (p.Chance(30))
+        s->set_tag_value(59, p.Tag());
+    return s;
+}
+
+template <class T>
+T AnyOf(Program& p, int count)
+{
+    return static_cast<T>(p.Chance(85) ? p.Pick(count) : p.Int());
 }
 
 CB::JA_TOOL_AXIS_INTERPOLATE_interpolate_types Type(Program& p)
@@ -82,12 +129,74 @@ const bool g_toolAxis = mtest::random::Register({
              b->GetToolAxisType(), b->GetToolAxisFixed(), b->GetToolAxisVariable();
          }),
      }},
-    // Made only by the variable axis's own factory, once it has one.
-    {"ToolAxisVariable", &CB::ToolAxisVariableClassId, nullptr,
+    {"ToolAxisVariable", &CB::ToolAxisVariableClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = AxisContouring(p);
+         return Scripted(p, [&] { return CB::ToolAxisVariableFactory::Create(param); });
+     },
      {
          On<CB::ToolAxisVariable>("SetToolAxisType", [](Program& p, CB::ToolAxisVariable* b) {
-             b->SetToolAxisType(static_cast<CB::JA_TOOL_AXIS_VARIABLE_types>(p.Chance(80) ? p.Pick(25) : p.Int()));
+             Scripted(p, [&] { b->SetToolAxisType(AnyOf<CB::JA_TOOL_AXIS_VARIABLE_types>(p, 25)); });
              b->GetToolAxisType();
+         }),
+         On<CB::ToolAxisVariable>("UpdateToolAxisType", [](Program& p, CB::ToolAxisVariable* b) {
+             Scripted(p, [&] { b->UpdateToolAxisType(AnyOf<CB::JA_TOOL_AXIS_VARIABLE_types>(p, 25)); });
+         }),
+         On<CB::ToolAxisVariable>("GetInterpolateType", [](Program&, CB::ToolAxisVariable* b) {
+             b->GetInterpolateType();
+             b->GetInterpolateVectorBuilder(), b->GetInterpolateAnglePartBuilder(), b->GetInterpolateAngleDriveBuilder();
+         }),
+         On<CB::ToolAxisVariable>("UpdateData", [](Program& p, CB::ToolAxisVariable* b) {
+             Scripted(p, [&] { b->UpdateData(); });
+         }),
+         On<CB::ToolAxisVariable>("Angles", [](Program& p, CB::ToolAxisVariable* b) {
+             b->SetLeadAngle(p.Double()), b->SetMinimumLeadAngle(p.Double()), b->SetMaximumLeadAngle(p.Double());
+             b->SetTiltAngle(p.Double()), b->SetMinimumTiltAngle(p.Double()), b->SetMaximumTiltAngle(p.Double());
+             b->SetMinimumHeelClearanceDistance(p.Double()), b->SetNominalLeadAngle(p.Double());
+             b->SetSwarfTiltAngle(p.Double());
+             b->GetLeadAngle(), b->GetMinimumLeadAngle(), b->GetMaximumLeadAngle(), b->GetTiltAngle();
+             b->GetMinimumTiltAngle(), b->GetMaximumTiltAngle(), b->GetMinimumHeelClearanceDistance();
+             b->GetNominalLeadAngle(), b->GetSwarfTiltAngle();
+         }),
+         On<CB::ToolAxisVariable>("Flags", [](Program& p, CB::ToolAxisVariable* b) {
+             b->SetMaximumLeadAngleType(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetNominalLeadAngleType(p.Chance(80) ? p.Pick(2) : p.Int());
+             b->SetApplySmoothing(p.Bool()), b->SetRulingType(p.Int()), b->SetDisableCommit(p.Chance(20));
+             b->GetMaximumLeadAngleType(), b->GetNominalLeadAngleType(), b->GetApplySmoothing(), b->GetRulingType();
+             b->GetDisableCommit();
+         }),
+         On<CB::ToolAxisVariable>("ZigZag", [](Program& p, CB::ToolAxisVariable* b) {
+             b->SetZigAngle(p.Double()), b->SetZigVector(p.Tag()), b->SetZigLead(p.Double()), b->SetZigTilt(p.Double());
+             b->SetZagAngle(p.Double()), b->SetZagVector(p.Tag()), b->SetZagLead(p.Double()), b->SetZagTilt(p.Double());
+             b->GetZigAngle(), b->GetZigVector(), b->GetZigLead(), b->GetZigTilt();
+             b->GetZagAngle(), b->GetZagVector(), b->GetZagLead(), b->GetZagTilt();
+         }),
+     }},
+    {"ToolAxisAdvanced", &CB::ToolAxisAdvancedClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = AxisContouring(p);
+         CB::ParamBuilder* owner = p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId);
+         return Scripted(p, [&] { return CB::ToolAxisAdvancedFactory::Create(param, owner); });
+     },
+     {
+         On<CB::ToolAxisAdvanced>("SetToolAxisType", [](Program& p, CB::ToolAxisAdvanced* b) {
+             Scripted(p, [&] { b->SetToolAxisType(AnyOf<CB::JA_TOOL_AXIS_ADVANCED_type>(p, 4)); });
+             b->GetToolAxisType(), b->GetTlaxisType();
+         }),
+         On<CB::ToolAxisAdvanced>("CreateInterpolateBuilder", [](Program& p, CB::ToolAxisAdvanced* b) {
+             Scripted(p, [&] { b->CreateInterpolateBuilder(); });
+             b->GetInterpolateVectorBuilder();
+         }),
+         On<CB::ToolAxisAdvanced>("UpdateData", [](Program& p, CB::ToolAxisAdvanced* b) {
+             Scripted(p, [&] { b->UpdateData(); });
+         }),
+         On<CB::ToolAxisAdvanced>("Values", [](Program& p, CB::ToolAxisAdvanced* b) {
+             b->SetTiltAngle(p.Double()), b->SetLeadingAngle(p.Double()), b->SetSplitterAngle(p.Double());
+             b->SetTrailingAngle(p.Double()), b->SetTlaxisType(p.Int());
+             b->SetRotateAbout(static_cast<CB::JA_TOOL_AXIS_ADVANCED_rotate_about_type>(p.Int()));
+             b->SetParentBuilder(p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId));
+             b->GetTiltAngle(), b->GetLeadingAngle(), b->GetSplitterAngle(), b->GetTrailingAngle();
+             b->GetRotateAbout(), b->GetParentBuilder();
          }),
      }},
     {"ToolAxisInterpolate", &CB::ToolAxisInterpolateClassId,

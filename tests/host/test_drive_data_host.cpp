@@ -9,7 +9,11 @@
 #include "pellarn/scopr.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
+#include "lurrin/csys.hpp"
+#include "pellarn/taxps.hpp"
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmcv.hpp"
+#include "yandor/csys.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -190,4 +194,55 @@ TEST(DriveDataHost, SurfaceAreaToolAxisDataAndDirectionsMade)
     PARAM_copy_smart_object(made, &copy);
     EXPECT_NE(copy, NULL_TAG);
     EXPECT_EQ(HOST_directions_made(), 1);
+}
+
+TEST(DriveDataHost, ToolAxisRecordDataAndSwarfAreUndoneWithTheStep)
+{
+    Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    SCOPR_change_dpm(s, 30);
+    auto* area = static_cast<DPMSA*>(SCOPR_ask_dpm(s));
+    HOST_set_taxds_type(area, 11);
+    auto state = [&](PARAM* data) {
+        return HOST_param_text(s, nullptr) + HOST_param_text(data, nullptr) +
+               std::to_string(SCOPR_ask_swarf_ruling_type(s)) + std::to_string(SCOPR_ask_swarf_tilt_angle(s));
+    };
+    const double x[3] = {1, 0, 0};
+    const std::string before = state(area);
+    UNDO_PYX_mark_t mark = f.mark();
+    SCOPR_ask_taxps(s)->set_zig_zag_axis(x, 1, 2, 3, x, 4, 5, 6);
+    SCOPR_ask_taxps(s)->set_type(81);
+    DPMSA_ask_taxds(area)->set_zig_axis(0, x, 0.5, 0.6, 0.7);
+    TAXDS_init_optimized(DPMSA_ask_taxds(area), 2, 0.1, 0.2, 0.3, true);
+    SCOPR_set_swarf_ruling_type(s, 2);
+    SCOPR_set_swarf_tilt_angle(s, 1.5);
+    EXPECT_EQ(DPMSA_ask_taxds(area)->lead, 0.2);
+    EXPECT_NE(state(area), before);
+    f.undo_to(mark);
+    EXPECT_EQ(state(area), before);
+
+    // The curve data's are the same record beside their interpolation definition.
+    SCOPR_change_dpm(s, 20);
+    auto* curve = static_cast<DPMCV*>(SCOPR_ask_dpm(s));
+    HOST_dpmcv_set_taxds(curve, 60, {});
+    const std::string curveBefore = state(curve);
+    mark = f.mark();
+    EXPECT_EQ(Fixture::journal_of([&] { DPMCV_ask_taxds(curve)->reset_axis(); }),
+              (std::vector<std::string>{"TAXDS_s::reset_axis(S.dpm)"}));
+    EXPECT_EQ(DPMCV_ask_taxds(curve)->type, 0);
+    EXPECT_NE(DPMCV_ask_taxds(curve)->intp, nullptr);
+    f.undo_to(mark);
+    EXPECT_EQ(state(curve), curveBefore);
+}
+
+TEST(DriveDataHost, ThePartUtilitiesAnswerACoordinateSystem)
+{
+    Fixture f;
+    const tag_t csys = HOST_create_csys({1, 2, 3}, {0, 1, 0}, {-1, 0, 0});
+    double matrix[9], origin[3];
+    v6062(&csys, matrix, origin);
+    EXPECT_EQ((std::vector<double>(origin, origin + 3)), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ((std::vector<double>(matrix, matrix + 3)), (std::vector<double>{0, 1, 0}));
+    const tag_t none = HOST_create_point(0, 0, 0);
+    EXPECT_EQ(mtest::ErrorNumber([&] { v6062(&none, matrix, origin); }), 580106);
 }

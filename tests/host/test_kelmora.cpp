@@ -91,6 +91,28 @@ TEST(BuilderBase, ObserversAreToldOnceEach)
     EXPECT_EQ(two.seen, std::vector<void*>{&data});
 }
 
+TEST(BuilderBase, ABuilderFreedLeavesTheObserverListsThatNameIt)
+{
+    ToyBuilder* b = newBuilder();
+    ToyBuilder* watcher = newBuilder();
+    Observer one;
+    b->AddObserver(watcher);
+    b->AddObserver(&one);
+
+    // Destroyed under a mark it stays listed: an undo may bring it back.
+    int status = 0;
+    UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "observers", &status);
+    watcher->cascade_destroy();
+    EXPECT_EQ(b->m_observerList.size(), 2);
+    // Once the mark goes it is freed, and told nothing more.
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    ASSERT_EQ(b->m_observerList.size(), 1);
+    EXPECT_EQ(b->m_observerList[0], &one);
+    int data = 3;
+    b->Notify(&data);
+    EXPECT_EQ(one.seen, std::vector<void*>{&data});
+}
+
 TEST(Part, WorkPartUnitsAndOwnership)
 {
     tag_t work = CONTEXT_ask_work_part();

@@ -1,0 +1,10 @@
+#include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
+#include "milling/CamBuilder_MillingStepoverBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(AmStepoverCiBuilder);
+MERROW_FACTORY(AmStepoverCiBuilder, (PARAM * param, MillingStepoverBuilder* stepover), (param, stepover));
+MERROW_CLASS_SCHEMA(AmStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder

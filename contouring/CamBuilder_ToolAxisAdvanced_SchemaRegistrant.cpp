@@ -1,0 +1,11 @@
+#include "contouring/CamBuilder_InterpolateVector.hpp"
+#include "contouring/CamBuilder_ToolAxisAdvanced.hpp"
+#include "framework/CamBuilder_ParamBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(ToolAxisAdvanced);
+MERROW_FACTORY(ToolAxisAdvanced, (PARAM * param, ParamBuilder* owner), (param, owner));
+MERROW_CLASS_SCHEMA(ToolAxisAdvanced, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder
