@@ -265,12 +265,24 @@ TEST_F(MultiBladeTest, ACommitWritesFiveSplittersDropsNewCreatedOnesAndWritesEve
     made[1]->SetNewCreated(true);
     made[2]->SetNewCreated(true);
     made[4]->SetWallFacesCount(0);
-    g->CommitTo();
+    const tag_t removed[] = {made[1]->GetObjectTag(), made[2]->GetObjectTag()};
+    Lines writes;
+    for (const std::string& line : f.journal_of([&] { g->CommitTo(); }))
+        if (line.starts_with("NCGEOM_write"))
+            writes.push_back(line);
+    EXPECT_EQ(writes, (Lines{"NCGEOM_write_camgeom_list_wo_app(S, 7119, 1)",
+                             "NCGEOM_write_camgeom_list_wo_app(S, 7120, 1)",
+                             "NCGEOM_write_camgeom_list_wo_app(S, 7121, 1)",
+                             "NCGEOM_write_camgeom_list_wo_app(S, 7122, 1)",
+                             "NCGEOM_write_camgeom_list_wo_app(S, 7123, 1)"}));
     const int written[] = {0, 3, 5, 6, 7};
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(Stored(s, 7119 + k), walls[static_cast<std::size_t>(written[k])]) << k;
     EXPECT_EQ(g->GetSplitterCount(), 6);
     EXPECT_EQ(list->index_of(made[3]), 1);
+    // The list deletes what it lets go.
+    for (tag_t t : removed)
+        EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr);
 
     // A full list: only the first five.
     SCOPR* t = ctest::Contouring(f, 0, "T");
@@ -302,6 +314,7 @@ TEST_F(MultiBladeTest, PreselectionProposesTheCoresBlendFacesOnlyWithPartHubAndW
     HOST_script_build_blend(0, blends);
 
     // Without part geometry: false, outputs untouched, no pool left.
+    const int poolsBefore = HOST_cmem_pools_alive();
     int count = -7;
     tag_t* faces = reinterpret_cast<tag_t*>(&count);
     EXPECT_FALSE(blend->PreselectAction(&count, &faces));
@@ -310,6 +323,7 @@ TEST_F(MultiBladeTest, PreselectionProposesTheCoresBlendFacesOnlyWithPartHubAndW
     EXPECT_TRUE(HOST_build_blend_calls().empty());
     EXPECT_EQ(HOST_cmem_pools_made("Selection Geometry Preselect"), 0);
     const int pools = HOST_cmem_pools_alive();
+    EXPECT_EQ(pools, poolsBefore);
 
     Store(s, 3000, part);
     ASSERT_TRUE(blend->PreselectAction(&count, &faces));
@@ -332,6 +346,8 @@ TEST_F(MultiBladeTest, PreselectionProposesTheCoresBlendFacesOnlyWithPartHubAndW
     count = -7;
     EXPECT_FALSE(blend->PreselectAction(&count, &faces));
     EXPECT_EQ(count, -7);
+    EXPECT_EQ(HOST_cmem_pools_made("Selection Geometry Preselect"), 2);
+    EXPECT_EQ(HOST_cmem_pools_alive(), pools);
     blade->SetSelectionTagCount(0);
     HOST_script_build_blend(0, blends);
     EXPECT_FALSE(blend->PreselectAction(&count, &faces));

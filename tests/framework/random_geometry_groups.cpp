@@ -37,10 +37,16 @@ CB::InheritableDoubleBuilder* AnOffset(Program& p)
     return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
 }
 
-// A group whose surfaces hold something: a plane or a face, with the type item to match, mostly.
+// A group whose surfaces hold something: a plane or a face, with the type item to match, mostly. Every drilling
+// builder (the group's, its surfaces' and their planes') commits the surface items whatever they held: the program
+// takes over what the tree put there, as the host would never keep events in them.
 PARAM* Drilling(Program& p)
 {
     PARAM* param = p.Param(NCGRP::ClassId);
+    if (param)
+        for (int item : {856, 857})
+            if (auto* held = dynamic_cast<Object*>(TAG_ask_pointer_of_tag(param->ask_tag(item))))
+                p.TakeOver(held);
     // What the tree put in a surface item stays there.
     if (const int item = p.Bool() ? 856 : 857; param && p.Chance(50) && !param->ask_tag(item)) {
         param->set_int(item == 856 ? 3011 : 3012, p.Pick(4));
@@ -150,13 +156,9 @@ const bool g_geometryGroups = mtest::random::Register({
      }},
     {"DrillSurfacePlane", &CB::DrillSurfacePlaneClassId,
      [](Program& p) -> Object* {
-         // Only the surface items; its commit writes the plane over what the item held, which the program takes over.
+         // Only the surface items, whose former content Drilling() took over.
          PARAM* drilling = Drilling(p);
-         const int item = 856 + p.Pick(2);
-         if (drilling)
-             if (auto* held = dynamic_cast<Object*>(TAG_ask_pointer_of_tag(drilling->ask_tag(item))))
-                 p.TakeOver(held);
-         return CB::DrillSurfacePlaneFactory::Create(drilling, item);
+         return CB::DrillSurfacePlaneFactory::Create(drilling, 856 + p.Pick(2));
      },
      {}},
 });
