@@ -751,6 +751,20 @@ const Seed kItems[] = {
     {3027, PARAM_TYPE_LOGICAL, true, "auxiliary floor for multiple passes"},
     {3032, PARAM_TYPE_INT, true, "start tool axis guide vector method"},
     {3033, PARAM_TYPE_INT, true, "end tool axis guide vector method"},
+    // Milling tools: the shape, mounting, holder sections, coolant and tapered shank.
+    {1001, PARAM_TYPE_LENGTH, true, "tool length"},
+    {1002, PARAM_TYPE_LENGTH, true, "tool flute length"},
+    {1012, PARAM_TYPE_LENGTH, true, "tool shank diameter"},
+    {1013, PARAM_TYPE_LENGTH, true, "tool lower corner radius"},
+    {1014, PARAM_TYPE_LENGTH, true, "tool upper corner radius"},
+    {1049, PARAM_TYPE_LENGTH, true, "holder offset"},
+    {1062, PARAM_TYPE_TAG_ARRAY, false, "holder sections"},
+    {1082, PARAM_TYPE_LENGTH, true, "tool Z mount"},
+    {1183, PARAM_TYPE_LOGICAL, true, "coolant through the tool"},
+    {7358, PARAM_TYPE_LENGTH, true, "tapered shank diameter"},
+    {7359, PARAM_TYPE_LENGTH, true, "tapered shank length"},
+    {7360, PARAM_TYPE_LENGTH, true, "tapered shank taper length"},
+    {7361, PARAM_TYPE_LOGICAL, true, "tapered shank used"},
 };
 
 struct Registry {

@@ -16,6 +16,9 @@ public:
     static constexpr const char* ClassName = "VORN::OPR_data";
     static int ClassId;
     OPR_data(int a, void* b) : PARAM(a, b) {}
+    // How many of its operation's records the data serves: 1 unless a test sets another count
+    // (HOST_set_opr_data_count, corvane/record_manager.hpp); 0 for data its operation no longer uses.
+    virtual int ask_count() const;
 
 private:
     friend class OPR;

@@ -291,6 +291,11 @@ public:
     void unload() override { unload_param(); }
     bool is_loaded() const { return is_param_loaded(); }
 
+    // Whether the object is a tool of a kind that has the tapered-shank items (7358 to 7361) and the helical
+    // machining items (6125, 224, 6108, 430): corvane/cutter_checks.hpp. False for any other PARAM.
+    bool supports_tapered_shank() const;
+    bool supports_machining_parameters() const;
+
     // Clearance geometry of a non-cutting-move object (item 6113, corvane/clearance.hpp). The objects that show
     // (null for an empty entry) in a host-heap list the caller frees with SM_free, null when there are none;
     // returns the count.
@@ -495,6 +500,9 @@ public:
     void set_events(const char* call, int slot, tag_t events, int status);
     // The non-cutting-move objects go with the operation.
     void cascade_destroy() override;
+    // Queues the operation for the core's update of what the item refers to (corvane/record_manager.hpp):
+    // recorded only.
+    void OprInsertToUpdateList(int kind, int item, tag_t object);
 
 private:
     friend void HOST_set_cutter(OPR* operation, CUTTER* tool);

@@ -60,6 +60,16 @@ TEST(BuilderBase, RegisteredInTheHostHierarchy)
     EXPECT_TRUE(OM::IsSubClass(JAX_BASE_BUILDER::ClassId, OM_ask_class_id("VORN::OM::TaggedObject")));
 }
 
+// The list editors of a tool bind a builder to its part before their base binds it again.
+TEST(BuilderBase, InitObjectTwiceWithTheSamePart)
+{
+    ToyBuilder* b = newBuilder();
+    PART_part* part = PART_ask_part_of_object_p(b);
+    b->init_object(part);
+    b->init_object(part);
+    EXPECT_EQ(b->ask_owning_part(), part);
+}
+
 TEST(BuilderBase, OwningPartAndValidation)
 {
     ToyBuilder* b = newBuilder();
