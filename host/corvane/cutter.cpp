@@ -26,6 +26,7 @@ struct State {
     std::unordered_map<tag_t, double> referenceLengths;
     std::unordered_map<tag_t, std::pair<int, int>> toolTypes; // type, subtype
     std::vector<double> shapeValues;
+    double shapeLength = 0.0;
     int failShape = 0;
     int failStepover = 0;
     double stepover = 0.0;
@@ -194,6 +195,7 @@ TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool)
     shape->tool = tool->GetObjectTag();
     shape->count = static_cast<int>(s.shapeValues.size());
     std::copy(s.shapeValues.begin(), s.shapeValues.end(), shape->values);
+    shape->length = s.shapeLength;
     return shape;
 }
 
@@ -229,6 +231,7 @@ void HOST_script_mill_tool_shape(const std::vector<double>& values)
     state().shapeValues = values;
 }
 
+void HOST_script_mill_tool_shape_length(double length) { state().shapeLength = length; }
 void HOST_fail_mill_tool_shape(int number) { state().failShape = number; }
 void HOST_fail_stepover_on_plane(int number) { state().failStepover = number; }
 void HOST_script_stepover_on_plane(double result) { state().stepover = result; }

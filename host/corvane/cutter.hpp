@@ -1,5 +1,6 @@
 #pragma once
 // Questions to a tool and the core's tool-shape computations.
+#include "corvane/cso.hpp"
 #include "corvane/param.hpp"
 #include "hambry/cmem.hpp"
 
@@ -9,6 +10,9 @@
 HOST_API double CUTTER_ask_reference_length(const CUTTER* tool);
 
 class TRACKPOINT;
+namespace corvane {
+class TrackpointUndo;
+}
 // Test surface: a new tracking point has diameter 0 and answers 0 to its three questions.
 HOST_API void HOST_set_tracking_point_diameter(TRACKPOINT* point, double diameter);
 HOST_API void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, int adjustRegister, int cutcomRegister);
@@ -19,12 +23,12 @@ HOST_API double DiameterOf(const TRACKPOINT* point);
 
 // Tracking points of a tool: PARAMs named by the tool's tag array item 1060, in that order. Each has a diameter
 // and tells (0 or not) whether it brings its own Z offset, adjust register and cutcom register.
-class HOST_API TRACKPOINT : public PARAM {
+class HOST_API TRACKPOINT : public CSO {
 public:
-    using BaseKind = PARAM;
+    using BaseKind = CSO;
     static constexpr const char* ClassName = "VORN::TRACKPOINT";
     static int ClassId;
-    TRACKPOINT(int a, void* b) : PARAM(a, b) {}
+    TRACKPOINT(int a, void* b) : CSO(a, b) {}
     double ask_diameter() const
     {
         trace_read("ask_diameter");
@@ -53,6 +57,18 @@ private:
     friend double corvane::DiameterOf(const TRACKPOINT* point);
     double m_diameter = 0.0;
     int m_answers[3] = {};
+
+    // ---- The point's two registers (corvane/solid_trackpoint.cpp).
+public:
+    // 0 on a new point. Undoable; journal "TRACKPOINT::set_adjust_register(<tag>, 3)" and the cutcom form.
+    int ask_adjust_register() const;
+    void set_adjust_register(int value);
+    int ask_cutcom_register() const;
+    void set_cutcom_register(int value);
+
+private:
+    friend class corvane::TrackpointUndo;
+    int m_registers[2] = {}; // adjust, cutcom
 };
 constexpr int CUTTER_TRACKPOINT_NAME_BUFSIZE = 33; // callers' buffers of the names
 HOST_API int CUTTER_ask_tracking_point_num(CUTTER* tool);
@@ -74,6 +90,7 @@ struct TOOL_shape_s {
     tag_t tool;
     int count;
     double values[8];
+    double length; // the tool's length as its shape gives it
 };
 typedef TOOL_shape_s* TOOL_shape_t;
 HOST_API TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool);
@@ -95,6 +112,8 @@ HOST_API void HOST_set_tool_reference_length(const CUTTER* tool, double length);
 HOST_API void HOST_set_tool_type(const CUTTER* tool, int type, int subtype);
 // The values of every shape made from now on (at most 8; none by default).
 HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);
+// The length of every shape made from now on (0 by default).
+HOST_API void HOST_script_mill_tool_shape_length(double length);
 // The next CUTTER_create_mill_tool_shape (or TOOL_get_stepover_on_plane) raises this number, once.
 HOST_API void HOST_fail_mill_tool_shape(int number);
 HOST_API void HOST_fail_stepover_on_plane(int number);

@@ -765,6 +765,17 @@ const Seed kItems[] = {
     {7359, PARAM_TYPE_LENGTH, true, "tapered shank length"},
     {7360, PARAM_TYPE_LENGTH, true, "tapered shank taper length"},
     {7361, PARAM_TYPE_LOGICAL, true, "tapered shank used"},
+    // Form mills: the segments of the profile. Step drills: the steps.
+    {6000, PARAM_TYPE_INT, false, "number of profile segments"},
+    {6001, PARAM_TYPE_REAL_ARRAY, false, "profile segment lengths"},
+    {6002, PARAM_TYPE_REAL_ARRAY, false, "profile segment angles"},
+    {6003, PARAM_TYPE_REAL_ARRAY, false, "profile segment arc radii"},
+    {6004, PARAM_TYPE_REAL_ARRAY, false, "profile segment arc sweeps"},
+    {1190, PARAM_TYPE_INT, false, "number of steps in use"},
+    {1191, PARAM_TYPE_REAL_ARRAY, false, "step diameters"},
+    {1192, PARAM_TYPE_REAL_ARRAY, false, "step lengths"},
+    {1193, PARAM_TYPE_REAL_ARRAY, false, "step angles"},
+    {1194, PARAM_TYPE_REAL_ARRAY, false, "step corner radii"},
 };
 
 struct Registry {

@@ -442,6 +442,9 @@ public:
     // the core's (and a test's, HOST_set_library_tool); not journalled.
     bool is_library_tool() const { return m_own.libraryTool; }
     void set_library_tool(bool library);
+    // The name the tool proposes for a new tracking point, in a host-heap text the caller frees with SM_free
+    // (corvane/solid_trackpoint.cpp).
+    virtual char* ask_new_trackpoint_name() const;
 
 private:
     friend class corvane::CutterUndo;

@@ -102,5 +102,7 @@ char* SM_sprintf_persistent(const char* format, ...)
     return p;
 }
 
+void* SM_alloc_persistent(std::size_t size) { return counted_alloc(size); }
+
 long HOST_memory_outstanding() { return g_outstanding; }
 long HOST_memory_outstanding_bytes() { return g_outstandingBytes; }

@@ -208,10 +208,11 @@ const bool g_geometry_sets = mtest::random::Register({
              SM_free(normals);
          }),
          On<CB::GeometrySet>("LogToDelete", [](Program& p, CB::GeometrySet* b) {
-             // A set told to keep its collector leaves it to the caller.
              const bool deleteCollector = p.Bool();
-             if (SC_collector* collector = b->GetSc(); collector && !deleteCollector)
-                 p.TakeOver(collector);
+             // A caller that keeps the row's collector takes it over.
+             if (!deleteCollector)
+                 if (SC_collector* collector = b->GetSc())
+                     p.TakeOver(collector);
              b->SetDeleteCollectorInDestroy(deleteCollector);
              if (b->GetGeometryBuilder() == nullptr || p.Chance(20))
                  UPDATE_log_object_to_delete(b);

@@ -1,0 +1,33 @@
+#include "groups_tools/CamBuilder_SolidToolBuilder.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kMountingJunction = 1197;
+} // namespace
+
+char* SolidToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SolidToolBuilder"); }
+
+void SolidToolBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, -1, "SolidToolBuilder class received no PARAM object.");
+    // Before the base reads: a solid tool has no holder description or holder library reference.
+    SetHolderSupported(false);
+    ToolBuilder::InitCreate(param);
+    SetTLMountingJunction(param->ask_tag(kMountingJunction));
+}
+
+tag_t SolidToolBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    const tag_t tag = ToolBuilder::commit();
+    if (PARAM* param = GetParamObject())
+        param->set_tag(kMountingJunction, m_tlMountingJunction);
+    return tag;
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,35 @@
+#pragma once
+#include "groups_tools/CamBuilder_ToolBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int SolidToolBuilderClassId;
+
+// A tool whose shape is a solid model: it adds the model's mounting junction and has no holder strings.
+class MERROW_API SolidToolBuilder : public ToolBuilder {
+    MERROW_OM_CLASS(SolidToolBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // 3775002 without a PARAM.
+    int validate_nothrow() override { return ValidateGroup(); }
+    // The tool-part manager writes item 1197 from its junction first; this builder's junction is written last
+    // and stays.
+    tag_t commit() override;
+
+    tag_t GetTLMountingJunction() const { return m_tlMountingJunction; }
+    void SetTLMountingJunction(unsigned junction) { merrow::glue::StoreValue(this, m_tlMountingJunction, junction); }
+
+protected:
+    SolidToolBuilder(int a, void* b) : ToolBuilder(a, b) {}
+    // A null PARAM raises -1.
+    void InitCreate(PARAM* param);
+
+private:
+#define SolidToolBuilder_ATTRIBUTES(A) A(tag_t, tlMountingJunction)
+    MERROW_ATTRIBUTES(SolidToolBuilder_ATTRIBUTES);
+};
+
+} // namespace VORN::CamBuilder

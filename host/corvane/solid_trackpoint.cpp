@@ -1,0 +1,187 @@
+// The generic class of the core's objects, the registers of tracking points, the tracking points of solid tools
+// and the name a tool proposes for a new one.
+#include "corvane/solid_trackpoint.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+CORVANE_DEFINE_KIND(CSO);
+int Cam::SolidTrackpoint::ClassId = 0;
+static VORN::OM::ClassRegistrant* const g_solidTrackpointClass = CorvaneRegisterKind<Cam::SolidTrackpoint>();
+
+namespace corvane {
+// A point's registers as they were, put back by an undo.
+class TrackpointUndo : public VORN::OM::UndoEntry {
+public:
+    TrackpointUndo(tag_t point, std::array<int, 2> before) : m_point(point), m_before(before) {}
+    void Restore() override
+    {
+        if (auto* point = dynamic_cast<TRACKPOINT*>(TAG_ask_pointer_of_tag(m_point)))
+            std::copy(m_before.begin(), m_before.end(), point->m_registers);
+    }
+
+private:
+    tag_t m_point;
+    std::array<int, 2> m_before;
+};
+
+class SolidTrackpointUndo : public VORN::OM::UndoEntry {
+public:
+    SolidTrackpointUndo(tag_t point, Cam::SolidTrackpoint::Own before) : m_point(point), m_before(before) {}
+    void Restore() override
+    {
+        if (auto* point = dynamic_cast<Cam::SolidTrackpoint*>(TAG_ask_pointer_of_tag(m_point)))
+            point->m_own = m_before;
+    }
+
+private:
+    tag_t m_point;
+    Cam::SolidTrackpoint::Own m_before;
+};
+} // namespace corvane
+
+namespace {
+constexpr int kTrackingPoints = 1060;
+
+std::unordered_map<tag_t, std::string>& proposedNames()
+{
+    static auto* names = new std::unordered_map<tag_t, std::string>; // outlives the objects destroyed at exit
+    return *names;
+}
+const bool g_resetHook = (HOST_on_reset([] { proposedNames().clear(); }), true);
+
+void record(const char* call, std::string object, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, std::move(object), 0, -1, std::move(value)});
+}
+
+std::string real(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+void setRegister(TRACKPOINT* point, int (&registers)[2], int which, int value, const char* call)
+{
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new corvane::TrackpointUndo(point->GetObjectTag(), {registers[0], registers[1]}));
+    registers[which] = value;
+    record(call, "", std::to_string(point->GetObjectTag()) + ", " + std::to_string(value));
+}
+} // namespace
+
+int TRACKPOINT::ask_adjust_register() const
+{
+    trace_read("ask_adjust_register");
+    return m_registers[0];
+}
+
+int TRACKPOINT::ask_cutcom_register() const
+{
+    trace_read("ask_cutcom_register");
+    return m_registers[1];
+}
+
+void TRACKPOINT::set_adjust_register(int value)
+{
+    setRegister(this, m_registers, 0, value, "TRACKPOINT::set_adjust_register");
+}
+
+void TRACKPOINT::set_cutcom_register(int value)
+{
+    setRegister(this, m_registers, 1, value, "TRACKPOINT::set_cutcom_register");
+}
+
+void Cam::SolidTrackpoint::write_own(const Own& own, const char* call, std::string value)
+{
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new corvane::SolidTrackpointUndo(GetObjectTag(), m_own));
+    m_own = own;
+    record(call, "", std::to_string(GetObjectTag()) + ", " + value);
+}
+
+tag_t Cam::SolidTrackpoint::GetLocation() const
+{
+    trace_read("GetLocation");
+    return m_own.location;
+}
+
+double Cam::SolidTrackpoint::GetXoffset() const
+{
+    trace_read("GetXoffset");
+    return m_own.offsets[0];
+}
+
+double Cam::SolidTrackpoint::GetYoffset() const
+{
+    trace_read("GetYoffset");
+    return m_own.offsets[1];
+}
+
+double Cam::SolidTrackpoint::GetZoffset() const
+{
+    trace_read("GetZoffset");
+    return m_own.offsets[2];
+}
+
+void Cam::SolidTrackpoint::SetLocation(tag_t location)
+{
+    Own own = m_own;
+    own.location = location;
+    write_own(own, "Cam::SolidTrackpoint::SetLocation", std::to_string(location));
+}
+
+void Cam::SolidTrackpoint::SetXoffset(double offset)
+{
+    Own own = m_own;
+    own.offsets[0] = offset;
+    write_own(own, "Cam::SolidTrackpoint::SetXoffset", real(offset));
+}
+
+void Cam::SolidTrackpoint::SetYoffset(double offset)
+{
+    Own own = m_own;
+    own.offsets[1] = offset;
+    write_own(own, "Cam::SolidTrackpoint::SetYoffset", real(offset));
+}
+
+void Cam::SolidTrackpoint::SetZoffset(double offset)
+{
+    Own own = m_own;
+    own.offsets[2] = offset;
+    write_own(own, "Cam::SolidTrackpoint::SetZoffset", real(offset));
+}
+
+Cam::SolidTrackpoint* Cam::SolidTrackpointFactory::Object(tag_t cutter)
+{
+    auto* tool = dynamic_cast<CUTTER*>(TAG_ask_pointer_of_tag(cutter));
+    if (!tool)
+        return nullptr;
+    auto* point = HOST_create<SolidTrackpoint>("");
+    point->SetAssignedPart(tool->GetAssignedPart());
+    record("Cam::SolidTrackpointFactory::Object", corvane::NameOf(tool), "");
+    return point;
+}
+
+char* CUTTER::ask_new_trackpoint_name() const
+{
+    trace_read("ask_new_trackpoint_name");
+    auto it = proposedNames().find(GetObjectTag());
+    if (it != proposedNames().end())
+        return SM_string_copy(it->second.c_str());
+    const std::string name = "TRACKPOINT_" + std::to_string(ask_tag_array_count(kTrackingPoints) + 1);
+    return SM_string_copy(name.c_str());
+}
+
+void HOST_set_proposed_trackpoint_name(const CUTTER* tool, const char* name)
+{
+    if (tool)
+        proposedNames()[tool->GetObjectTag()] = name ? name : "";
+}
