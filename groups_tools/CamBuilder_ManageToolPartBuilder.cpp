@@ -5,6 +5,9 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/stub.hpp"
 #include "ferlow/color.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "groups_tools/CamBuilder_TurningToolBuilder.hpp"
 #include "kelmora/entity_display.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
@@ -206,13 +209,27 @@ OM::Object* ManageToolPartBuilder::GetReferencingBuilderOfClass(int classId) con
     return first;
 }
 
-// No turning tool builder refers to a tool part yet: there is no tracking point and no nose radius to follow.
-int ManageToolPartBuilder::GetClusterValueOfFirstTrackingPoint() const { return 0; }
+int ManageToolPartBuilder::GetClusterValueOfFirstTrackingPoint() const
+{
+    auto* tool = dynamic_cast<TurningToolBuilder*>(GetReferencingBuilderOfClass(TurningToolBuilderClassId));
+    TrackingBuilder* points = tool ? tool->GetTrackingBuilder() : nullptr;
+    if (!points || points->GetTrackpointNumber() == 0)
+        return 0;
+    int number = 0;
+    points->GetTrackpoint(points->GetPointTag(0), nullptr, nullptr, &number, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr);
+    return number;
+}
 
 bool ManageToolPartBuilder::GetCutterRadius(double* radius) const
 {
     *radius = 0;
-    return false;
+    auto* tool = dynamic_cast<TurningToolBuilder*>(GetReferencingBuilderOfClass(TurningToolBuilderClassId));
+    InheritableDoubleBuilder* nose = tool ? tool->GetNoseRadiusBuilder() : nullptr;
+    if (!nose)
+        return false;
+    *radius = nose->GetValue();
+    return true;
 }
 
 void ManageToolPartBuilder::SetCuttingGeometries(int count, const tag_t* tags)

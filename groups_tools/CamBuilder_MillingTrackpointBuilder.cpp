@@ -1,9 +1,9 @@
 #include "groups_tools/CamBuilder_MillingTrackpointBuilder.hpp"
 #include "corvane/mill_trackpoint.hpp"
 #include "corvane/param.hpp"
-#include "corvane/record_manager.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/user_name.hpp"
+#include "groups_tools/CamBuilder_Trackpoints.hpp"
 #include "kelmora/part.hpp"
 
 #include <algorithm>
@@ -18,8 +18,6 @@ namespace VORN::CamBuilder {
 // Helpers of this file, named apart from those of the files built with it.
 namespace milling_trackpoints {
 constexpr int kPoints = 1060;
-constexpr int kPointItemOfOperations = 1061;
-constexpr int kUpdateKind = 2;
 // A name has at most this many bytes; buffers of names hold one more.
 constexpr std::size_t kNameMax = 32;
 
@@ -27,18 +25,6 @@ MILL_TRACKPOINT* PointOf(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), MILL_TRACKPOINT::ClassId) ? static_cast<MILL_TRACKPOINT*>(o) : nullptr;
-}
-
-// The length of the longest start of text within max bytes that does not split a character.
-std::size_t CutLength(const char* text, std::size_t max)
-{
-    std::size_t n = std::strlen(text);
-    if (n <= max)
-        return n;
-    n = max;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80)
-        --n;
-    return n;
 }
 
 template <class T>
@@ -85,7 +71,7 @@ bool MillingTrackpointBuilder::GetTrackpoint(tag_t tag, char* name, double* r1, 
         return false;
     if (name) {
         const char* own = OM::UserObjectName::Get(point);
-        const std::size_t n = milling_trackpoints::CutLength(own, milling_trackpoints::kNameMax);
+        const std::size_t n = TrackpointNameCut(own, milling_trackpoints::kNameMax);
         std::memcpy(name, own, n);
         name[n] = '\0';
     }
@@ -161,19 +147,7 @@ bool MillingTrackpointBuilder::Modify(int index, char* name, double r1, double r
     return true;
 }
 
-void MillingTrackpointBuilder::NotifyUsers(tag_t tag)
-{
-    const int count = rm503(tag, RM__record_type_count, RM__record_type_codes);
-    for (int i = 0; i < count; ++i) {
-        const tag_t user = rm407(tag, RM__record_type_count, RM__record_type_codes, i);
-        OM::Object* o = TAG_ask_pointer_of_tag(user);
-        if (!o || !OM::IsSubClass(o->GetClassId(), OPR_data::ClassId) || static_cast<OPR_data*>(o)->ask_count() <= 0)
-            continue;
-        OM::Object* operation = TAG_ask_pointer_of_tag(rm407(user, RM__record_type_count, RM__record_type_codes, 0));
-        if (operation && OM::IsSubClass(operation->GetClassId(), OPR::ClassId))
-            static_cast<OPR*>(operation)->OprInsertToUpdateList(milling_trackpoints::kUpdateKind, milling_trackpoints::kPointItemOfOperations, tag);
-    }
-}
+void MillingTrackpointBuilder::NotifyUsers(tag_t tag) { NotifyTrackpointUsers(tag); }
 
 bool MillingTrackpointBuilder::Delete(int index)
 {
@@ -284,21 +258,15 @@ int MillingTrackpointBuilder::IsNameUnique(const char* name, int index, int mode
 
 int MillingTrackpointBuilder::ParseName(char* name, char* base)
 {
-    char* last = std::strrchr(name, '_');
-    const bool numbered = last && std::all_of(last + 1, last + std::strlen(last), [](char c) {
-                              return c >= '0' && c <= '9';
-                          });
-    if (!numbered) {
+    std::size_t length = 0;
+    const int number = SplitTrackpointName(name, &length);
+    if (number < 0) {
         std::strcpy(base, name);
         return 0;
     }
-    // atoi's overflow is undefined: the number stops growing at INT_MAX.
-    long long number = 0;
-    for (const char* c = last + 1; *c; ++c)
-        number = std::min<long long>(number * 10 + (*c - '0'), INT_MAX);
-    *last = '\0';
+    name[length] = '\0';
     std::strcpy(base, name);
-    return static_cast<int>(number);
+    return number;
 }
 
 char* MillingTrackpointBuilder::GetUniqueName(char* name, int index, int mode)
@@ -308,7 +276,7 @@ char* MillingTrackpointBuilder::GetUniqueName(char* name, int index, int mode)
     // Each try ends in another number, so at most one try more than there are points.
     for (;; ++number) {
         const std::string suffix = "_" + std::to_string(number);
-        std::string candidate(base.data(), milling_trackpoints::CutLength(base.data(), milling_trackpoints::kNameMax - suffix.size()));
+        std::string candidate(base.data(), TrackpointNameCut(base.data(), milling_trackpoints::kNameMax - suffix.size()));
         candidate += suffix;
         if (IsNameUnique(candidate.c_str(), index, mode)) {
             std::strcpy(name, candidate.c_str());

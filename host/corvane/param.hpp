@@ -40,6 +40,7 @@ class Ncm;
 }
 class OPR;
 class CUTTER;
+class TURN_orient;
 
 // Test surface that the classes below befriend.
 HOST_API PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);
@@ -446,12 +447,23 @@ public:
     // (corvane/solid_trackpoint.cpp).
     virtual char* ask_new_trackpoint_name() const;
 
+    // ---- Turning tools (corvane/turn_tool.cpp).
+    // The turning orientation group the tool is mounted in; null for none (or one gone). The set is undoable;
+    // journal "CUTTER::SetTurnOrientGroup(T1, <group>)" (none for null).
+    TURN_orient* GetTurnOrientGroup() const;
+    void SetTurnOrientGroup(TURN_orient* group);
+    // Brings the tool's derived data up to date. Recorded only: journal "CUTTER::refresh(T1, 0, 0)".
+    void refresh(int first, int second);
+    // The tool's tracking points were edited. Recorded only: journal "CUTTER::note_trackpoints_changed(T1, 1)".
+    void note_trackpoints_changed(int flag);
+
 private:
     friend class corvane::CutterUndo;
     struct Own {
         bool libraryTool = false;
         bool exportToolPart = false;
         std::vector<tag_t> cuttingGeometries;
+        tag_t turnOrientGroup = NULL_TAG;
     };
     void write_own(Own own);
     Own m_own;
