@@ -209,6 +209,33 @@ int MillingToolBuilder::validate_nothrow()
     return 0;
 }
 
+int MillingToolBuilder::ValidateToolKind()
+{
+    if (int code = MillingToolBuilder::validate_nothrow())
+        return code;
+    if (!GetParamObject())
+        return 3775002;
+    const int result = ToolValidation();
+    return result > 0 ? 3776000 + result : 0;
+}
+
+void MillingToolBuilder::ReadDoubleBuilder(const OM::AttributeId& att, InheritableDoubleBuilder* existing, PARAM* param,
+                                           int item, bool degrees)
+{
+    if (degrees)
+        milling_tool::ReadDouble(this, att, existing, param, item, Utility::ToDegrees, Utility::ToRadians);
+    else
+        milling_tool::ReadDouble(this, att, existing, param, item);
+}
+
+void MillingToolBuilder::CheckAndCommit(InheritableDoubleBuilder* builder, int item)
+{
+    if (!builder)
+        return;
+    CheckDoubleLibraryLink(builder, item);
+    builder->CommitTo();
+}
+
 int MillingToolBuilder::ValidateTaperedShank()
 {
     if (!m_tlUseTaperedShank)

@@ -93,6 +93,14 @@ protected:
     void FillCommonToolData(int* const intRecord, double* const realRecord);
     // Records of the tool with its type (ints 0 and 1) and subtype - 1 (int 6), the rest unset.
     static CutterRecords CutterRecordsOf(const CUTTER* cutter);
+    // The validation of a tool kind: this base's, 3775002 without a PARAM, then ToolValidation, whose positive
+    // answers become 3776000 + it and the others 0.
+    int ValidateToolKind();
+    // A tool kind's own value builders: refreshed when there, else made on the item (shown in degrees when asked).
+    void ReadDoubleBuilder(const OM::AttributeId& att, InheritableDoubleBuilder* existing, PARAM* param, int item,
+                           bool degrees = false);
+    // The library link of the value (ToolBuilder::CheckDoubleLibraryLink), then its CommitTo; nothing when absent.
+    void CheckAndCommit(InheritableDoubleBuilder* builder, int item);
 
 private:
     // 0 unless a tapered shank is used; a positive result of the core's check becomes 3776000 + it.

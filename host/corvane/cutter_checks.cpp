@@ -63,3 +63,74 @@ void HOST_set_tool_kind_supports(int type, int subtype, bool taperedShank, bool 
 
 void HOST_script_tapered_shank_check(int result) { state().shankResult = result; }
 const std::vector<std::array<double, 3>>& HOST_tapered_shank_checks() { return state().shankChecks; }
+
+// ---- The checks of the end mill, barrel and T-cutter kinds.
+
+namespace {
+struct MillKindChecks {
+    int um025rResult = 0;
+    int barrelOrTResult = 0;
+    int chamferResult = 0;
+    int sphericalResult = 0;
+    std::vector<HOST_MillKindCheck> um025rCalls;
+    std::vector<HOST_MillKindCheck> barrelOrTChecks;
+    std::vector<HOST_MillKindCheck> chamferChecks;
+    std::vector<HOST_MillKindCheck> sphericalChecks;
+};
+
+MillKindChecks& millKindChecks()
+{
+    static MillKindChecks* s = new MillKindChecks; // outlives the objects destroyed at exit
+    return *s;
+}
+const bool g_millKindResetHook = (HOST_on_reset([] { millKindChecks() = MillKindChecks{}; }), true);
+
+HOST_MillKindCheck millKindRecord(int type, const double* reals, int realCount, const int* ints)
+{
+    HOST_MillKindCheck c{type, {}, {}};
+    c.reals.fill(-939.0);
+    c.ints.fill(-939);
+    for (int k = 0; k < realCount; ++k)
+        c.reals[static_cast<std::size_t>(k)] = reals[k];
+    for (int k = 0; ints && k < 15; ++k)
+        c.ints[static_cast<std::size_t>(k)] = ints[k];
+    return c;
+}
+} // namespace
+
+void um025r(const int* type, const double record[13], const int intRecord[15], int* result)
+{
+    MillKindChecks& s = millKindChecks();
+    s.um025rCalls.push_back(millKindRecord(*type, record, 13, intRecord));
+    *result = s.um025rResult;
+}
+
+int CUTTER_validate_barrel_or_t(int type, const double* realRecord, const int intRecord[15])
+{
+    MillKindChecks& s = millKindChecks();
+    s.barrelOrTChecks.push_back(millKindRecord(type, realRecord, 13, intRecord));
+    return s.barrelOrTResult;
+}
+
+int CUTTER_validate_chamfer_mill(const double realRecord[15])
+{
+    MillKindChecks& s = millKindChecks();
+    s.chamferChecks.push_back(millKindRecord(0, realRecord, 15, nullptr));
+    return s.chamferResult;
+}
+
+int CUTTER_validate_spherical_mill(const double realRecord[15])
+{
+    MillKindChecks& s = millKindChecks();
+    s.sphericalChecks.push_back(millKindRecord(0, realRecord, 15, nullptr));
+    return s.sphericalResult;
+}
+
+void HOST_script_um025r(int result) { millKindChecks().um025rResult = result; }
+void HOST_script_barrel_or_t_check(int result) { millKindChecks().barrelOrTResult = result; }
+void HOST_script_chamfer_mill_check(int result) { millKindChecks().chamferResult = result; }
+void HOST_script_spherical_mill_check(int result) { millKindChecks().sphericalResult = result; }
+const std::vector<HOST_MillKindCheck>& HOST_um025r_calls() { return millKindChecks().um025rCalls; }
+const std::vector<HOST_MillKindCheck>& HOST_barrel_or_t_checks() { return millKindChecks().barrelOrTChecks; }
+const std::vector<HOST_MillKindCheck>& HOST_chamfer_mill_checks() { return millKindChecks().chamferChecks; }
+const std::vector<HOST_MillKindCheck>& HOST_spherical_mill_checks() { return millKindChecks().sphericalChecks; }

@@ -809,6 +809,15 @@ const Seed kItems[] = {
     {1144, PARAM_TYPE_INT, true, "minimum facing diameter on"},
     {1145, PARAM_TYPE_LENGTH, true, "maximum facing diameter"},
     {1146, PARAM_TYPE_INT, true, "maximum facing diameter on"},
+    // Mill, barrel and T-cutter tools: corner centres, second corner, barrel and chamfer (1004 to 1006 are with the
+    // tool shape of Z-level milling above).
+    {1007, PARAM_TYPE_LENGTH, true, "tool Y of the corner 1 centre"},
+    {1008, PARAM_TYPE_LENGTH, true, "tool corner 2 radius"},
+    {1009, PARAM_TYPE_LENGTH, true, "tool X of the corner 2 centre"},
+    {1010, PARAM_TYPE_LENGTH, true, "tool Y of the corner 2 centre"},
+    {1011, PARAM_TYPE_LENGTH, true, "tool barrel radius"},
+    {1015, PARAM_TYPE_LENGTH, true, "tool Y of the barrel centre"},
+    {7357, PARAM_TYPE_LENGTH, true, "tool chamfer length"},
 };
 
 struct Registry {

@@ -385,6 +385,9 @@ Geometry GeometryOf(int index)
 
 // Items of a geometry group's blank that hold an object a builder may write another over.
 bool IsBlankObjectItem(int index) { return index == 59 || index == 7387 || index == 7419 || index == 7430; }
+// Tag items that name an object of the part, which a builder replaces without deleting it: the drilling top and
+// bottom surfaces, the part's and the tool's material.
+bool IsPartObjectItem(int index) { return index == 856 || index == 857 || index == 4000 || index == 4001; }
 
 // Coordinates of a part most of the time; axes, a zero one now and then.
 std::array<double, 3> Coordinates(Program& p)
@@ -542,8 +545,8 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
             tag = TreeTag(p);
         // Only an event slot owns its entity; a builder writes its point, direction or plane over one in a
         // geometry item without deleting it, as over any object the item held: it stays the tree's. So do the
-        // blank's coordinate systems, direction and flow.
-        else if (GeometryOf(index) != Geometry::None || IsBlankObjectItem(index))
+        // blank's coordinate systems, direction and flow, the drilling surfaces and the materials.
+        else if (GeometryOf(index) != Geometry::None || IsBlankObjectItem(index) || IsPartObjectItem(index))
             TakeOverTag(p, tag);
         object->set_tag_value(index, tag);
         break;
