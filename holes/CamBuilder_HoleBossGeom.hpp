@@ -3,14 +3,23 @@
 #include "framework/CamBuilder_UdeTextArray.hpp"
 #include "lurrin/csys.hpp"
 
+#include <vector>
+
 class PARAM;
+class SELECT_OBJECT;
+class UICOMPJA_list;
+struct CMEM_pool_s;
 namespace Cam {
+class IFeature;
+class IFeatureSet;
+class IFeatureSetMutator;
 class IThreadTable;
-}
+} // namespace Cam
 
 namespace VORN::CamBuilder {
 
 extern MERROW_API int HoleBossGeomClassId;
+class HoleBossSet;
 
 // Which kind of set the geometry holds: 0 hole, 1 boss, 2 threaded hole, 3 threaded boss.
 enum JA_HOLE_BOSS_GEOM_hole_boss_types : int {};
@@ -20,8 +29,13 @@ enum JA_HOLE_BOSS_GEOM_form_pitch_types : int {};
 enum JA_HOLE_BOSS_GEOM_rotation_types : int {};
 // Thread forms as the automation layer numbers them, 0 to 17 (17: user-defined).
 enum JA_HOLE_BOSS_GEOM_form_types : int {};
+// Point-ordering level: 1 asks for the optimised order.
+enum JA_HOLE_BOSS_GEOM_optimization_types : int {};
+// Depth limit of the holes: 0 through, 1 blind, 2 mixed.
+enum JA_HOLE_BOSS_GEOM_depth_limit_types : int {};
 
-// The hole and boss geometry of a feature operation.
+// The hole and boss geometry of a feature operation: its machining features (item 7239) read once, at creation,
+// into sets of four kinds, one list each; the commit builds a new feature set from the sets of the kind in force.
 class MERROW_API HoleBossGeom : public CamCiBaseBuilder {
     MERROW_OM_CLASS(HoleBossGeom);
 
@@ -32,6 +46,27 @@ public:
 
     char* ask_journal_class_name() override;
     using CamCiBaseBuilder::GetParamObject;
+    // Read once, at creation: a refresh reads nothing.
+    void UpdateData() override {}
+    void Initialize() override {}
+    int validate_nothrow() override;
+    // Writes the dialog items, then replaces the feature set of item 7239 by one built from the sets, unless it
+    // equals the old one; nothing while item 7239 does not apply or is inherited.
+    void CommitTo() override;
+
+    // The kind, the form-and-pitch source and the common thread values from item 7240 and the first feature (or,
+    // without features, items 7241 to 7244); true.
+    virtual bool SetCommonParameters(Cam::IFeatureSet* set);
+    // The sets of the kind in force, in list order, in a host-heap array the caller frees with SM_free (null when
+    // none); an element that is no set is null.
+    virtual void GetSetBuilder(int* count, HoleBossSet*** sets);
+    // The list of the kind in force; null for another kind.
+    virtual UICOMPJA_list* GetJAList();
+    // Over an array of sets; null elements are passed over, and fewer than two sets are uniform.
+    virtual bool IsThreadPitchUniform(HoleBossSet** sets, int count);
+    virtual bool IsRotationUniform(HoleBossSet** sets, int count);
+    virtual bool IsFormUniform(HoleBossSet** sets, int count);
+    virtual bool IsDepthLimitUniform(HoleBossSet**, int) { return true; }
 
     // A new system on a transform of the work part, a copy of the PARAM's item 59 when that has a transform.
     virtual CSYSTEM* CreateCSYS();
@@ -48,6 +83,19 @@ public:
     // Automation form to library form and back.
     virtual void MapJaFormToTlForm(int jaForm, int& tlForm);
     virtual void MapTlFormToJaForm(int tlForm, int& jaForm);
+    // The number of sets of the kind in force.
+    virtual int GetFeatureCount();
+    // Displays the entities of the sets in force and each set's number at its axis origin.
+    virtual void Highlight();
+    // Orders the sets in force for short travel between them.
+    virtual void ReorderList();
+
+    // A set of the caller's picked entities, or an empty one; value is its depth.
+    HoleBossSet* CreateHoleBossSet(const std::vector<tag_t>& entities, double value);
+    // The depth limit the sets in force share: 0 without sets, 2 when they differ.
+    JA_HOLE_BOSS_GEOM_depth_limit_types GetDepthLimit();
+    // Gives every set in force the limit; 2 changes nothing.
+    void SetDepthLimit(JA_HOLE_BOSS_GEOM_depth_limit_types limit);
 
     JA_HOLE_BOSS_GEOM_hole_boss_types GetHoleBossType() const { return m_holeBossType; }
     void SetHoleBossType(JA_HOLE_BOSS_GEOM_hole_boss_types type) { merrow::glue::Store(this, m_holeBossType, type); }
@@ -67,6 +115,25 @@ public:
     void SetPitch(double pitch) { merrow::glue::Store(this, m_pitch, pitch); }
     JA_HOLE_BOSS_GEOM_rotation_types GetRotation() const { return m_rotation; }
     void SetRotation(JA_HOLE_BOSS_GEOM_rotation_types rotation) { merrow::glue::Store(this, m_rotation, rotation); }
+    JA_HOLE_BOSS_GEOM_optimization_types GetOptimization() const { return m_optimization; }
+    void SetOptimization(JA_HOLE_BOSS_GEOM_optimization_types level)
+    {
+        merrow::glue::Store(this, m_optimization, level);
+    }
+    bool GetIsChanged() const { return m_isChanged; }
+    void SetIsChanged(bool changed) { merrow::glue::Store(this, m_isChanged, changed); }
+    bool IsPitchChanged() const { return m_pitchChanged; }
+    void SetPitchChanged(bool changed) { merrow::glue::Store(this, m_pitchChanged, changed); }
+    bool IsRotationChanged() const { return m_rotationChanged; }
+    void SetRotationChanged(bool changed) { merrow::glue::Store(this, m_rotationChanged, changed); }
+    bool IsFormChanged() const { return m_formChanged; }
+    void SetFormChanged(bool changed) { merrow::glue::Store(this, m_formChanged, changed); }
+    UICOMPJA_list* GetHoleJaList() const;
+    UICOMPJA_list* GetBossJaList() const;
+    UICOMPJA_list* GetThreadHoleJaList() const;
+    UICOMPJA_list* GetThreadBossJaList() const;
+    SELECT_OBJECT* GetSelection() const;
+    void SetSelection(SELECT_OBJECT* selection);
 
     // The caller's lists of thread forms, sizes and radial engagements: "" and 0 while unset; an index equal to the
     // count appends, one beyond raises the object manager's index error.
@@ -96,7 +163,8 @@ public:
 
 protected:
     HoleBossGeom(int a, void* b) : CamCiBaseBuilder(a, b) {}
-    // A null PARAM raises 3775002.
+    ~HoleBossGeom() override;
+    // A null PARAM raises 3775002. Makes the four lists and a set of each hole or boss feature of item 7239.
     void InitCreate(PARAM* param);
 
 private:
@@ -104,6 +172,20 @@ private:
     {
         m_texts.Set(this, att, array, i, text);
     }
+    // The geometry's own pool, made on the first request; it goes with the object itself (an undo may bring the
+    // object back after its destruction).
+    virtual CMEM_pool_s* GetMemoryPool();
+    // The sets in force, null elements left out.
+    std::vector<HoleBossSet*> Sets();
+    // A set of the feature, in its list; nothing for a feature that is neither hole nor boss or links nothing.
+    void ReadFeature(Cam::IFeature* feature);
+    void UpdateDialogMemory(PARAM* param);
+    // A new feature of the kind in force and the set's depth limit; null when the kind has none or the factory
+    // made none.
+    Cam::IFeature* CreateFeature(HoleBossSet* set);
+    void UpdateFeature(Cam::IFeature* feature, HoleBossSet* set);
+    // Puts the new set (null: none) in place of the old one unless they are equal, and discards the other.
+    void UpdateFeatureContainer(PARAM* param, Cam::IFeatureSetMutator* made);
 
 #define HoleBossGeom_ATTRIBUTES(A)                                                                                   \
     A(JA_HOLE_BOSS_GEOM_hole_boss_types, holeBossType)                                                               \
@@ -113,15 +195,29 @@ private:
     A(bool, formIsTapered)                                                                                           \
     A(double, pitch)                                                                                                 \
     A(JA_HOLE_BOSS_GEOM_rotation_types, rotation)                                                                    \
+    A(CMEM_pool_s*, memoryPool)                                                                                      \
+    A(bool, isChanged)                                                                                               \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, holeJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                      \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, bossJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                      \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, threadHoleJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                \
+    A(merrow::glue::OwnedRef<UICOMPJA_list>, threadBossJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                \
+    A(OM::Ref<SELECT_OBJECT>, selection, MERROW_ALLOWED("VORN::SELECT_OBJECT"))                                      \
     A(OM::Vla<char*>, threadHoleForm)                                                                                \
     A(OM::Vla<char*>, threadBossForm)                                                                                \
     A(OM::Vla<char*>, threadHoleSize)                                                                                \
     A(OM::Vla<char*>, threadBossSize)                                                                                \
-    A(OM::Vla<char*>, threadHoleRadialEngage)
+    A(OM::Vla<char*>, threadHoleRadialEngage)                                                                        \
+    A(bool, pitchChanged)                                                                                            \
+    A(bool, rotationChanged)                                                                                         \
+    A(bool, formChanged)                                                                                             \
+    A(JA_HOLE_BOSS_GEOM_optimization_types, optimization)
     MERROW_ATTRIBUTES(HoleBossGeom_ATTRIBUTES);
 
     // Not an attribute: the texts of the five text arrays.
     UdeTextArray m_texts;
+    // Not an attribute: the pool this geometry made. An undo may take m_memoryPool back; the pool goes only with
+    // the object itself.
+    CMEM_pool_s* m_ownPool = nullptr;
 };
 
 class MERROW_API HoleBossGeomFactory {

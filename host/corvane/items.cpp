@@ -818,6 +818,15 @@ const Seed kItems[] = {
     {1011, PARAM_TYPE_LENGTH, true, "tool barrel radius"},
     {1015, PARAM_TYPE_LENGTH, true, "tool Y of the barrel centre"},
     {7357, PARAM_TYPE_LENGTH, true, "tool chamfer length"},
+    // Hole and boss geometry of feature operations: the feature set, and what the hole dialog keeps (kind code,
+    // form-and-pitch source, form, user-defined form, pitch, rotation).
+    {7239, PARAM_TYPE_TAG, true, "hole and boss feature set"},
+    {7232, PARAM_TYPE_INT, true, "thread form and pitch source"},
+    {7240, PARAM_TYPE_INT, true, "hole and boss kind code"},
+    {7241, PARAM_TYPE_INT, true, "thread form"},
+    {7242, PARAM_TYPE_TEXT, true, "user-defined thread form"},
+    {7243, PARAM_TYPE_DOUBLE, true, "thread pitch"},
+    {7244, PARAM_TYPE_INT, true, "thread rotation"},
 };
 
 struct Registry {

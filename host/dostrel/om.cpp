@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -884,6 +885,22 @@ char* TaggedObject::ask_journal_class_name() { return SM_string_copy(OM_ask_clas
 void TaggedObject::destroy() { cascade_destroy(); }
 
 namespace {
+// The objects a test said may not be deleted, with the answer.
+std::map<tag_t, int>& cannotDelete()
+{
+    static auto* answers = new std::map<tag_t, int>;
+    return *answers;
+}
+const bool g_canDeleteReset = (HOST_on_reset([] { cannotDelete().clear(); }), true);
+} // namespace
+
+int TaggedObject::can_delete() const
+{
+    auto it = cannotDelete().find(GetObjectTag());
+    return it == cannotDelete().end() ? 0 : it->second;
+}
+
+namespace {
 // Tags gathered on the stack; only a long list goes to the heap.
 class TagBuffer {
 public:
@@ -1686,4 +1703,12 @@ OM::Object* OM_ask_referenced_object(const OM::Object* object, const OM::Attribu
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, OM::TypeReference);
     return TAG_ask_pointer_of_tag(*reinterpret_cast<const tag_t*>(Manager::at(object, a)));
+}
+
+void HOST_set_can_delete(tag_t object, int answer)
+{
+    if (answer)
+        OM::cannotDelete()[object] = answer;
+    else
+        OM::cannotDelete().erase(object);
 }

@@ -171,6 +171,8 @@ public:
     virtual void dispose() { cascade_destroy(); }
     // Told by UPDATE_log_object_to_delete before the object is logged; false keeps it off the list.
     virtual bool on_logged_to_delete() { return true; }
+    // 0 when the object may be deleted; otherwise the answer a test gave (HOST_set_can_delete).
+    int can_delete() const;
     TaggedObject* AsTaggedObject() override { return this; }
 
 protected:
@@ -419,3 +421,5 @@ struct HOST_Attribute {
 };
 HOST_API std::vector<tag_t> HOST_live_tags();
 HOST_API std::vector<HOST_Attribute> HOST_attributes(const VORN::OM::Object* object);
+// Test surface: what the object's can_delete() answers from now on (0 takes it back); the host reset forgets it.
+HOST_API void HOST_set_can_delete(tag_t object, int answer);

@@ -50,6 +50,10 @@ void RING_put_node_app_data(RING_node_s* node, int key, void* data)
 
 int HOST_app_data_queries() { return g_queries; }
 
+RING_header_s* RING_create_private() { return hambry::NewOwnRing("private ring"); }
+
+RING_node_s* RING_append(RING_header_s* list, void* data) { return hambry::Append(list, data); }
+
 RING_header_s* hambry::NewRing(CMEM_pool_t pool)
 {
     auto* ring = inPool<RING_header_s>(pool);

@@ -40,6 +40,11 @@ HOST_API void RING_delete(RING_header_s* list);
 // Takes every node out of the list; their memory stays in the pool. Null: nothing.
 HOST_API void RING_delete_all_nodes(RING_header_s* list);
 
+// A private list in a pool of its own ("private ring"), which RING_delete deletes with it.
+HOST_API RING_header_s* RING_create_private();
+// A new last node of the list holding data; the node comes from the list's pool.
+HOST_API RING_node_s* RING_append(RING_header_s* list, void* data);
+
 // Test surface: calls of APP_DATA__ask_app_data since the reset.
 HOST_API int HOST_app_data_queries();
 

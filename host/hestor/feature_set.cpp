@@ -18,12 +18,13 @@ int& InProcessFeature::ClassId = InProcessFeatureClassId;
 OM::AttributeId InProcessFeature::m_featureAttId, InProcessFeature::m_operationAttId,
     InProcessFeature::m_floorStockAttId, InProcessFeature::m_wallStockAttId;
 int FeatureSet::ClassId = 0;
-OM::AttributeId FeatureSet::m_featuresAttId;
+OM::AttributeId FeatureSet::m_featuresAttId, FeatureSet::m_attributesAttId;
 
 namespace {
 const char* const kRecords[] = {"VORN::FEATURE_RECORD", nullptr};
 const char* const kFeatures[] = {"VORN::Cam::Feature", nullptr};
 const char* const kOperations[] = {"VORN::OPR", nullptr};
+const char* const kAttributes[] = {"VORN::Cam::FeatureAttribute", nullptr};
 constexpr int kPoint = OM::FixedArrayType(3, OM::TypeDouble);
 
 OM::ClassAttributeStruct g_featureRows[] = {
@@ -47,6 +48,9 @@ OM::ClassAttributeStruct g_inProcessRows[] = {
 OM::ClassAttributeStruct g_setRows[] = {
     OM::HostRow(&FeatureSet::ClassId, &FeatureSet::m_featuresAttId, "m_features", HOST_OFFSET(FeatureSet, m_features),
                 OM::VarArrayType(OM::TypeReference), OM::FlagTextOrArray, kFeatures),
+    OM::HostRow(&FeatureSet::ClassId, &FeatureSet::m_attributesAttId, "m_attributes",
+                HOST_OFFSET(FeatureSet, m_attributes), OM::VarArrayType(OM::TypeReference),
+                OM::FlagTextOrArray | OM::FlagOwned, kAttributes),
 };
 
 OM::ClassRegistrant* const g_feature =
@@ -58,7 +62,7 @@ OM::ClassRegistrant* const g_inProcess =
                             g_inProcessRows, "VORN::Cam::Feature", "VORN::HESTOR", 0, nullptr, 0,
                             OM::HostCreate<InProcessFeature>, OM::HostSizeOf<InProcessFeature>, nullptr, nullptr);
 OM::ClassRegistrant* const g_set =
-    new OM::ClassRegistrant("VORN::Cam::FeatureSet", 0, nullptr, &FeatureSet::ClassId, 0, 4096, 1, g_setRows,
+    new OM::ClassRegistrant("VORN::Cam::FeatureSet", 0, nullptr, &FeatureSet::ClassId, 0, 4096, 2, g_setRows,
                             "VORN::OM::TaggedObject", "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<FeatureSet>,
                             OM::HostSizeOf<FeatureSet>, nullptr, nullptr);
 
@@ -152,6 +156,18 @@ void FeatureSet::RemoveFeature(IFeature* feature)
             OM_remove_elems(this, m_featuresAttId, i, 1);
             return;
         }
+}
+
+void FeatureSet::AddAttribute(IAttribute* attribute)
+{
+    auto* given = dynamic_cast<FeatureAttribute*>(attribute);
+    FeatureAttribute* copy = given ? given->Copy() : nullptr;
+    record("IFeatureSetMutator::AddAttribute", nullptr, tagText(this) + ", " + tagText(copy));
+    if (!copy)
+        return;
+    int n = m_attributes.size();
+    OM_set_array_length(this, m_attributesAttId, n + 1);
+    OM::PointerVla::SetOneWayPointerValue(this, m_attributesAttId, n, copy);
 }
 
 IFeatureSetMutator* InProcessFeatureSetFactory::Create(OM::TaggedObject* owner)

@@ -2,10 +2,13 @@
 // Features, feature sets and the in-process features of operations: what cut volumes edit. A machining
 // feature (NCFEAT) is a Cam::Feature; an in-process feature wraps one for one operation and carries its stocks.
 #include "dostrel/om.hpp"
+#include "feature_attributes.hpp"
 
 #include <array>
 #include <vector>
 
+class CSYS;
+using CSYSTEM = CSYS;
 class FEATURE_RECORD;
 class OPR;
 class PARAM;
@@ -16,6 +19,8 @@ namespace Cam {
 class HOST_API IFeature {
 public:
     virtual ~IFeature() = default;
+    // The feature's coordinate system; null for one without (the features of cut volumes).
+    virtual CSYSTEM* AskCoordinateSystem() const { return nullptr; }
 };
 
 // A feature of the model: its volume (a feature record, or none) and its axis.
@@ -98,6 +103,9 @@ public:
     virtual void AddFeature(IFeature* feature) = 0;
     // Takes the feature out (its first place); nothing for a feature not in the set. The feature stays.
     virtual void RemoveFeature(IFeature* feature) = 0;
+    // A set-level attribute: the set keeps a copy of a FeatureAttribute, and nothing of another attribute.
+    // Journal "IFeatureSetMutator::AddAttribute(<set>, <copy>)".
+    virtual void AddAttribute(IAttribute* attribute) = 0;
 };
 
 // A feature set ("VORN::Cam::FeatureSet"): its members in order, by reference.
@@ -105,15 +113,20 @@ class HOST_API FeatureSet : public VORN::OM::TaggedObject, public IFeatureSet, p
 public:
     FeatureSet(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_featuresAttId;
+    static VORN::OM::AttributeId m_featuresAttId, m_attributesAttId;
 
     int AskFeatureCount() const override { return m_features.size(); }
     IFeature* AskFeature(int index) const override;
     void AddFeature(IFeature* feature) override;
     void RemoveFeature(IFeature* feature) override;
+    void AddAttribute(IAttribute* attribute) override;
+    // The set-level attributes, which it owns.
+    int AskAttributeCount() const { return m_attributes.size(); }
+    FeatureAttribute* AskAttribute(int index) const { return m_attributes[index]; }
 
     // Attributes, public for the registration rows.
     VORN::OM::RefVla<Feature> m_features;
+    VORN::OM::RefVla<FeatureAttribute> m_attributes;
 };
 
 // Each factory call answers null when a test asks (HOST_fail_feature_call with the call's name, saltra).

@@ -1,9 +1,12 @@
 #include "occurrence.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace OM = VORN::OM;
@@ -79,3 +82,24 @@ int OCC_ask_occs_of_entity_in_part(tag_t entity, tag_t part, tag_t** occurrences
     }
     return static_cast<int>(found.size());
 }
+
+// ---- Lightweight occurrences
+namespace {
+std::set<tag_t>& lightweight()
+{
+    static auto* tags = new std::set<tag_t>;
+    return *tags;
+}
+const bool g_lightweightReset = (HOST_on_reset([] { lightweight().clear(); }), true);
+} // namespace
+
+bool OCC_is_lw_occurrence(tag_t tag) { return occurrenceOf(tag) && lightweight().count(tag); }
+
+void OCC_promote_lwo(tag_t occurrence)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"OCC_promote_lwo", "", 0, -1, std::to_string(occurrence)});
+    lightweight().erase(occurrence);
+}
+
+void HOST_set_lw_occurrence(tag_t occurrence) { lightweight().insert(occurrence); }

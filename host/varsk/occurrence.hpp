@@ -25,3 +25,11 @@ HOST_API int OCC_ask_occs_of_entity_in_part(tag_t entity, tag_t part, tag_t** oc
 // Test surface: an occurrence of the prototype under the transform.
 // It belongs to the work part unless HOST_set_part_of_object says otherwise.
 HOST_API tag_t HOST_create_occurrence(tag_t prototype, tag_t xform);
+
+// ---- Lightweight occurrences: stand-ins that must be promoted before a feature links them.
+// Whether the tag is an occurrence a test made lightweight and nobody promoted since.
+HOST_API bool OCC_is_lw_occurrence(tag_t tag);
+// Makes the occurrence a full one; journal "OCC_promote_lwo(<tag>)". Not undone.
+HOST_API void OCC_promote_lwo(tag_t occurrence);
+// Test surface: the occurrence is lightweight until promoted; the host reset forgets it.
+HOST_API void HOST_set_lw_occurrence(tag_t occurrence);

@@ -2,6 +2,7 @@
 // top and bottom surfaces.
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "dostrel/error.hpp"
 #include "groups_tools/CamBuilder_DrillGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_FeatureBasedGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_FeatureGeomBuilder.hpp"
@@ -129,7 +130,18 @@ const bool g_geometryGroups = mtest::random::Register({
      }},
     {"DrillSurfaceBuilder", &CB::DrillSurfaceBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::DrillSurfaceBuilderFactory::Create(Drilling(p), p.Chance(70) ? 856 + p.Pick(2) : p.Int());
+         // Its commit writes the surface over what the item held, which the program takes over (an item of any
+         // kind now and then: an event slot's entity too).
+         PARAM* drilling = Drilling(p);
+         const int item = p.Chance(70) ? 856 + p.Pick(2) : p.Int();
+         tag_t held = NULL_TAG;
+         try {
+             held = drilling ? drilling->ask_tag(item) : NULL_TAG;
+         } catch (const VORN::ERROR::Exception&) { // no tag item: the builder raises too
+         }
+         if (auto* object = dynamic_cast<Object*>(TAG_ask_pointer_of_tag(held)))
+             p.TakeOver(object);
+         return CB::DrillSurfaceBuilderFactory::Create(drilling, item);
      },
      {
          On<CB::DrillSurfaceBuilder>("SetSurface", [](Program& p, CB::DrillSurfaceBuilder* b) {

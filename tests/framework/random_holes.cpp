@@ -4,6 +4,10 @@
 #include "corvane/ncm.hpp"
 #include "corvane/ptp_data.hpp"
 #include "corvane/thread_table.hpp"
+#include "dostrel/memory.hpp"
+#include "ferlow/select.hpp"
+#include "hestor/standard_features.hpp"
+#include "kelmora/list.hpp"
 #include "holes/CamBuilder_AxialCMStepover.hpp"
 #include "holes/CamBuilder_CylinderMillingBuilder.hpp"
 #include "holes/CamBuilder_CylinderMillingCutParameters.hpp"
@@ -12,6 +16,7 @@
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
 #include "holes/CamBuilder_BossSet.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
+#include "holes/CamBuilder_HoleBossGeometry.hpp"
 #include "holes/CamBuilder_HoleMakingBuilder.hpp"
 #include "holes/CamBuilder_PointToPointBuilder.hpp"
 #include "holes/CamBuilder_HoleBossSet.hpp"
@@ -175,6 +180,59 @@ void ScriptEntity(Program& p)
 
 CB::HoleBossGeom* Geometry(Program& p) { return p.Live<CB::HoleBossGeom>(CB::HoleBossGeomClassId); }
 
+// Any value in a slot (own, override, default) of each attribute now and then.
+void FillAttribute(Program& p, Cam::FeatureAttribute* a)
+{
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!p.Chance(40))
+            continue;
+        if (a->Type() == Cam::FeatureValueType::UString)
+            a->StoreText(slot, p.Text());
+        else
+            a->StoreNumber(slot, a->Type() == Cam::FeatureValueType::Double ? p.Double() : p.Chance(80) ? p.Pick(21) : p.Int());
+    }
+}
+
+// A feature set of standard features (a linked one that is neither hole nor boss now and then) with random
+// entities and values.
+Cam::IFeatureSet* FeatureSet(Program& p)
+{
+    Cam::IFeatureSetMutator* made = Cam::StandardFeatureSetFactory::MakeFeatureList(nullptr);
+    for (int n = p.Pick(4); n > 0; --n) {
+        Cam::IFeature* feature =
+            p.Chance(90) ? Cam::StandardFeatureFactory::MakeFeature(p.Pick(6), nullptr) : HOST_create_linked_feature();
+        auto* standard = dynamic_cast<Cam::StandardFeature*>(feature);
+        for (int k = p.Pick(3); k > 0; --k)
+            standard->AddEntity(p.Tag());
+        for (int i = 0; i < standard->AskAttributeCount(); ++i)
+            FillAttribute(p, standard->AskAttribute(i));
+        if (auto* hole = dynamic_cast<Cam::IFeatureStandard*>(feature))
+            hole->SetSense(static_cast<Cam::IFeatureStandard::SenseType>(p.Pick(3)));
+        made->AddFeature(feature);
+    }
+    return dynamic_cast<Cam::IFeatureSet*>(made);
+}
+
+// A feature operation that holds a feature set of its own now and then; else any PARAM.
+PARAM* HoleOperation(Program& p)
+{
+    PARAM* param = FeatureOperation<Cam::FeatureOperation>(p);
+    if (param && VORN::OM::IsSubClass(param->GetClassId(), Cam::FeatureOperation::ClassId) && p.Chance(70)) {
+        param->set_tag(7239, dynamic_cast<VORN::OM::Object*>(FeatureSet(p))->GetObjectTag());
+        param->set_int(7240, p.Chance(80) ? p.Pick(6) : p.Int());
+        param->set_int(7232, p.Chance(80) ? 1 + p.Pick(3) : p.Int());
+    }
+    return param;
+}
+
+// What a commit makes: feature sets, features, their attributes and systems.
+bool MadeFeatures(const VORN::OM::Object* o)
+{
+    return MadeSystem(o) || VORN::OM::IsSubClass(o->GetClassId(), Cam::FeatureSet::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), Cam::Feature::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), Cam::FeatureAttribute::ClassId);
+}
+
 CSYSTEM* System(Program& p)
 {
     VORN::OM::Object* o = TAG_ask_pointer_of_tag(p.Tag());
@@ -330,8 +388,41 @@ const bool g_holes = mtest::random::Register({
      }},
     // The form standard is stored without an undo log.
     {"HoleBossGeom", &CB::HoleBossGeomClassId,
-     [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Param()); },
+     [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Chance(60) ? HoleOperation(p) : p.Param()); },
      {
+         On<CB::HoleBossGeom>("SetChoices", [](Program& p, CB::HoleBossGeom* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetOptimization(Any<CB::JA_HOLE_BOSS_GEOM_optimization_types>(p, 2)); break;
+             case 1: b->SetIsChanged(p.Bool()), b->SetPitchChanged(p.Bool()); break;
+             case 2: b->SetRotationChanged(p.Bool()), b->SetFormChanged(p.Bool()); break;
+             default: b->SetDepthLimit(Any<CB::JA_HOLE_BOSS_GEOM_depth_limit_types>(p, 3)); break;
+             }
+         }),
+         On<CB::HoleBossGeom>("SetSelection", [](Program& p, CB::HoleBossGeom* b) {
+             b->SetSelection(p.Live<SELECT_OBJECT>(SELECT_OBJECT::ClassId));
+         }),
+         On<CB::HoleBossGeom>("CreateHoleBossSet", [](Program& p, CB::HoleBossGeom* b) {
+             CB::HoleBossSet* set = b->CreateHoleBossSet(Entities(p), p.Double());
+             if (UICOMPJA_list* list = b->GetJAList(); list && p.Bool())
+                 list->append(set);
+         }),
+         On<CB::HoleBossGeom>("Highlight", [](Program&, CB::HoleBossGeom* b) { b->Highlight(); }),
+         On<CB::HoleBossGeom>("ReorderList", [](Program&, CB::HoleBossGeom* b) { b->ReorderList(); }),
+         On<CB::HoleBossGeom>("SetCommonParameters", [](Program& p, CB::HoleBossGeom* b) {
+             b->SetCommonParameters(p.Chance(50) ? dynamic_cast<Cam::IFeatureSet*>(TAG_ask_pointer_of_tag(p.Tag()))
+                                                 : FeatureSet(p));
+         }),
+         On<CB::HoleBossGeom>("Sets", [](Program&, CB::HoleBossGeom* b) {
+             int count = 0;
+             CB::HoleBossSet** sets = nullptr;
+             b->GetSetBuilder(&count, &sets);
+             b->IsThreadPitchUniform(sets, count), b->IsRotationUniform(sets, count), b->IsFormUniform(sets, count);
+             b->IsDepthLimitUniform(sets, count);
+             SM_free(sets);
+             b->GetFeatureCount(), b->GetDepthLimit(), b->GetJAList(), b->GetHoleJaList(), b->GetBossJaList();
+             b->GetThreadHoleJaList(), b->GetThreadBossJaList(), b->GetSelection(), b->GetOptimization();
+             b->GetIsChanged(), b->IsPitchChanged(), b->IsRotationChanged(), b->IsFormChanged();
+         }),
          On<CB::HoleBossGeom>("SetKinds", [](Program& p, CB::HoleBossGeom* b) {
              b->SetHoleBossType(Any<CB::JA_HOLE_BOSS_GEOM_hole_boss_types>(p, 4));
              b->SetFormPitch(Any<CB::JA_HOLE_BOSS_GEOM_form_pitch_types>(p, 4));
@@ -379,7 +470,13 @@ const bool g_holes = mtest::random::Register({
          }),
      },
      {"m_formStandard"},
-     MadeSystem},
+     MadeFeatures},
+    {"HoleBossGeometry", &CB::HoleBossGeometryClassId,
+     [](Program& p) -> Object* { return CB::HoleBossGeometryFactory::Create(p.Param(NCGRP::ClassId)); },
+     {On<CB::HoleBossGeometry>("GetHoleBossGeomBuilder",
+                               [](Program&, CB::HoleBossGeometry* b) { b->GetHoleBossGeomBuilder(); })},
+     {},
+     MadeFeatures},
     // The form is stored without an undo log.
     {"HoleBossSet", &CB::HoleBossSetClassId,
      [](Program& p) -> Object* {

@@ -191,8 +191,12 @@ TEST(GeometryPage, CommitWritesTheSwitchThenCommitsItsItemsInOrder)
         mtest::Fixture::start_journal();
         EXPECT_EQ(mtest::ErrorNumber([&] { page->CommitTo(); }), 1000 + static_cast<int>(i));
         const Lines lines = mtest::Fixture::journal_lines();
+        // Past the hole and boss geometry: its dialog items and its update (it holds no sets and B no features).
         const Lines past = i < 6 ? Lines{"set_logical(B, 1786, false)"}
-                                 : Lines{"set_logical(B, 1786, false)", "UPDATE_do_update()", "NCGEOM_write_floor(B, 0)"};
+                                 : Lines{"set_logical(B, 1786, false)", "set_int(B, 7240, 0)", "set_int(B, 7232, 0)",
+                                         "set_int(B, 7241, 0)", "set_string(B, 7242, \"\")", "set_real(B, 7243, 0)",
+                                         "set_int(B, 7244, 0)", "set_int(B, 5501, 0)", "UPDATE_do_update()",
+                                         "UPDATE_do_update()", "NCGEOM_write_floor(B, 0)"};
         EXPECT_EQ(lines, past) << i;
         HOST_set_base_validation(order[i], 0);
     }

@@ -933,7 +933,7 @@ TEST_F(HoleBossSets, GeometryTextArraysAndAccessors)
     geom->SetFormUserDefined("Mine");
     geom->SetFormIsTapered(true);
     geom->SetPitch(2);
-    geom->SetRotation(static_cast<CB::JA_HOLE_BOSS_GEOM_rotation_types>(1));
+    geom->SetRotation(static_cast<CB::JA_HOLE_BOSS_GEOM_rotation_types>(0));
     geom->SetFormStandardValue(4);
     f.undo_to(mark);
     EXPECT_EQ(geom->GetNumHoleRadialEngage(), 0);
@@ -942,7 +942,7 @@ TEST_F(HoleBossSets, GeometryTextArraysAndAccessors)
     EXPECT_STREQ(geom->GetFormUserDefined(), "");
     EXPECT_FALSE(geom->GetFormIsTapered());
     EXPECT_DOUBLE_EQ(geom->GetPitch(), 0.0);
-    EXPECT_EQ(geom->GetRotation(), 0);
+    EXPECT_EQ(geom->GetRotation(), 1); // item 7244 is not 1
     EXPECT_EQ(geom->GetFormStandardValue(), 0);
 }
 
