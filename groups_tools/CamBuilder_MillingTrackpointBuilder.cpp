@@ -111,8 +111,8 @@ bool MillingTrackpointBuilder::Create(int index, char* name, double r1, double r
     if (count > 0 && (index < 0 || index > count))
         return false;
     bool kept = false;
-    // Mode 1 compares every point: the index matters only within a list, and an empty one takes any index.
-    const std::string given = NameToGive(name, count > 0 ? index - 1 : -1, 1, &kept);
+    // Any index before the first excludes no point from the name check; INT_MIN - 1 would overflow.
+    const std::string given = NameToGive(name, index > 0 ? index - 1 : -1, 1, &kept);
     PARAM* param = GetParamObject();
     MILL_TRACKPOINT* point = MILL_TRACKPOINTFactory::object(param ? param->ask_object_tag() : NULL_TAG);
     if (!point)

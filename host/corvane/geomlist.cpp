@@ -100,6 +100,9 @@ void buildSubLists(RING_header_s* list, RING_node_s* node)
     }
 }
 
+// The failures of CAMGEOM_init_item_cutapp a test asked for (below).
+void failCutappIfAsked(tag_t entity);
+
 void journal(const char* call, std::string value = {})
 {
     if (HOST_journal_on()) {
@@ -219,6 +222,7 @@ void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* node, bool creat
     checkList(list, __LINE__);
     if (!node || node->ring != list)
         ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+    failCutappIfAsked(entity);
     CAMGEOM_item_s* item = itemOf(node);
     item->materialSide = side;
     item->holeStatus = holeStatus;
@@ -378,4 +382,31 @@ void HOST_fail_init_item(tag_t entity, int result, int error) { g_initFailures[e
 void HOST_set_point_normal(tag_t entity, const double point[3], const double normal[3])
 {
     g_pointNormals[entity] = {{point[0], point[1], point[2]}, {normal[0], normal[1], normal[2]}};
+}
+
+// ---- Colour of a list's items, and failures of CAMGEOM_init_item_cutapp
+
+namespace {
+std::unordered_map<tag_t, int> g_cutappFailures;
+const bool g_cutappResetHook = (HOST_on_reset([] { g_cutappFailures.clear(); }), true);
+
+void failCutappIfAsked(tag_t entity)
+{
+    if (auto it = g_cutappFailures.find(entity); it != g_cutappFailures.end())
+        ERROR_raise(kFile, __LINE__, it->second, "The CAM data of entity %u cannot be initialised.", entity);
+}
+} // namespace
+
+void CAMGEOM_change_list_color(RING_header_s* list, int mode, int color)
+{
+    journal("CAMGEOM_change_list_color",
+            std::to_string(list ? list->count : 0) + ", " + std::to_string(mode) + ", " + std::to_string(color));
+}
+
+void HOST_fail_item_cutapp(tag_t entity, int error)
+{
+    if (error)
+        g_cutappFailures[entity] = error;
+    else
+        g_cutappFailures.erase(entity);
 }

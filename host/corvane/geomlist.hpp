@@ -173,3 +173,9 @@ HOST_API void HOST_fail_next_create_item();
 // CAMGEOM_init_item of the entity raises error when it is not 0, else answers result and leaves the item.
 HOST_API void HOST_fail_init_item(tag_t entity, int result, int error = 0);
 HOST_API void HOST_set_point_normal(tag_t entity, const double point[3], const double normal[3]);
+
+// Shows the list's items in the mode (2 highlighted, 3 normal) and colour; recorded only. Journal
+// "CAMGEOM_change_list_color(<items>, 2, 78)".
+HOST_API void CAMGEOM_change_list_color(RING_header_s* list, int mode, int color);
+// Test surface, cleared at the reset: CAMGEOM_init_item_cutapp of the entity raises error (0: no more).
+HOST_API void HOST_fail_item_cutapp(tag_t entity, int error);

@@ -590,3 +590,92 @@ void NCGEOM_write_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int
     journal("NCGEOM_write_flow_cross_camgeom_list", corvane::NameOf(param), item, text + "]");
     param->set_tag_array(item, static_cast<int>(tags.size()), tags.data());
 }
+
+// ---- CAM geometry objects: a list written as an object of the core of its own (CAMGEOM_write, CAMGEOM_read)
+
+namespace {
+
+// The written items, in list order; they go with the object.
+class CamGeomObject : public OM::TaggedObject {
+public:
+    CamGeomObject(int a, void* b) : OM::TaggedObject(a, b) {}
+    static int ClassId;
+    std::vector<tag_t> items;
+
+    void cascade_destroy() override
+    {
+        OM::Destruction destruction(this);
+        if (!destruction)
+            return;
+        for (tag_t t : items)
+            if (StoredItem* r = find(t))
+                OM_delete_object(r);
+        destruction.Complete();
+    }
+};
+int CamGeomObject::ClassId = 0;
+
+OM::ClassRegistrant* const g_camGeomClass = new OM::ClassRegistrant(
+    "VORN::CAMGEOM", 0, nullptr, &CamGeomObject::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject",
+    "VORN::NCGEOM", 0, nullptr, 0, OM::HostCreate<CamGeomObject>, OM::HostSizeOf<CamGeomObject>, nullptr, nullptr);
+
+} // namespace
+
+tag_t CAMGEOM_write(RING_header_s* list, bool, void*, NCGEOM_app_data_fn writeAppData, void* data)
+{
+    const int count = list ? list->count : 0;
+    journal("CAMGEOM_write", "", 0, std::to_string(count));
+    if (count == 0)
+        return NULL_TAG;
+    auto* geometry =
+        static_cast<CamGeomObject*>(OM::ObjectFactory::CreateObject(CamGeomObject::ClassId, 1, nullptr));
+    const std::string name = "CAMGEOM" + std::to_string(geometry->GetObjectTag());
+    for (RING_node_s* n = list->first; n; n = n->next) {
+        auto* r = static_cast<StoredItem*>(OM::ObjectFactory::CreateObject(StoredItem::ClassId, 1, nullptr));
+        r->item = describe(n);
+        r->item.tag = r->GetObjectTag();
+        r->name = name + "[" + std::to_string(geometry->items.size()) + "]";
+        geometry->items.push_back(r->GetObjectTag());
+        static_cast<CAMGEOM_item_s*>(n->data)->tag = r->GetObjectTag();
+        if (writeAppData)
+            writeAppData(list, n, r->GetObjectTag(), data);
+    }
+    return geometry->GetObjectTag();
+}
+
+void CAMGEOM_read(tag_t geometry, RING_header_s* list, NCGEOM_app_data_fn readAppData, CAMGEOM_tolerance_fn tolerances,
+                  void* data)
+{
+    if (!list || !list->data)
+        ERROR_raise(kFile, __LINE__, 1990104, "No CAM geometry list given.");
+    OM::Object* o = TAG_ask_pointer_of_tag(geometry);
+    if (!o || o->GetClassId() != CamGeomObject::ClassId)
+        ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is no CAM geometry.", geometry);
+    // The callbacks may write geometry themselves: walk a copy.
+    const std::vector<tag_t> items = static_cast<CamGeomObject*>(o)->items;
+    for (tag_t tag : items) {
+        StoredItem* r = find(tag);
+        if (!r)
+            continue;
+        RING_node_s* node = materialize(list, r->item);
+        if (tolerances) {
+            double values[2] = {0, 0};
+            tolerances(tag, values, data);
+            static_cast<CAMGEOM_item_s*>(node->data)->tolerance = (values[0] + values[1]) / 2;
+        }
+        CAMGEOM_new_list_time_stamp(list);
+        if (readAppData)
+            readAppData(list, node, tag, data);
+    }
+}
+
+std::vector<HOST_GeomItem> HOST_camgeom_items(tag_t geometry)
+{
+    std::vector<HOST_GeomItem> out;
+    OM::Object* o = TAG_ask_pointer_of_tag(geometry);
+    if (o && o->GetClassId() == CamGeomObject::ClassId)
+        for (tag_t tag : static_cast<CamGeomObject*>(o)->items)
+            if (StoredItem* r = find(tag))
+                out.push_back(r->item);
+    return out;
+}

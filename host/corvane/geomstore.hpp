@@ -100,3 +100,17 @@ HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* 
 HOST_API void HOST_fail_next_geometry_io(int error);
 // What NCGEOM_is_inherited_geom_type answers for the PARAM and type; cleared at the reset.
 HOST_API void HOST_set_inherited_geom_type(const PARAM* param, int type, bool inherited);
+
+// CAM geometry objects: a list written as an object of the core of its own ("VORN::CAMGEOM"), each item stored
+// with its machining attributes as above; deleting the object deletes its items.
+// Gives the item tolerances of a read: (intol, outtol) of the stored item.
+using CAMGEOM_tolerance_fn = void (*)(tag_t itemTag, double tolerances[2], void* data);
+// A new object of the list's items (0 for a null or empty list): each item gets its tag, then the callback. The
+// flag and the pointer are not used. Journal "CAMGEOM_write(<items>)".
+HOST_API tag_t CAMGEOM_write(RING_header_s* list, bool, void*, NCGEOM_app_data_fn writeAppData, void* data);
+// Appends the object's items to the list in order; an item's tolerance is the mean of what the tolerance callback
+// gives, then the application-data callback runs. 580106 for a tag that is no such object.
+HOST_API void CAMGEOM_read(tag_t geometry, RING_header_s* list, NCGEOM_app_data_fn readAppData,
+                           CAMGEOM_tolerance_fn tolerances, void* data);
+// Test surface: the items of such an object as stored (none for another tag).
+HOST_API std::vector<HOST_GeomItem> HOST_camgeom_items(tag_t geometry);

@@ -1338,6 +1338,12 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
         if (tags && TAG_ask_pointer_of_tag(d->m_projVec))
             tags->push_back(d->m_projVec);
         out += HOST_taxds_text(d);
+        // The linked CAM geometry; a link record makes the data one of its referrers.
+        out += " cam geom=" + std::to_string(d->m_camGeom) + " link record=" + std::to_string(d->m_geomLinkRecord);
+        if (tags && d->m_geomLinkRecord && TAG_ask_pointer_of_tag(d->m_camGeom))
+            tags->push_back(d->m_camGeom);
+        if (OM::IsSubClass(param->GetClassId(), DPMSA::ClassId))
+            out += " reverse racetrack=" + std::to_string(static_cast<const DPMSA*>(param)->m_reverseRacetrack);
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

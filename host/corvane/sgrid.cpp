@@ -1,7 +1,9 @@
 #include "sgrid.hpp"
+#include "corvane/geomlist.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -22,3 +24,20 @@ void SGRID_rearrange_list(RING_header_s** list, int* first, int* second)
 }
 
 void HOST_set_rearranged_list(RING_header_s* head) { g_rearranged = head; }
+
+// Grid lists.
+
+RING_header_s* SGRID_create_init_list(double tolerance, int flag, CMEM_pool_t pool)
+{
+    if (HOST_journal_on()) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.10g, %d", tolerance, flag);
+        HOST_journal_record({"SGRID_create_init_list", "", 0, -1, text});
+    }
+    RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
+    CAMGEOM_init_list(list, true, true, 0);
+    auto* grid = static_cast<SGRID_data_s*>(CMEM_private_alloc_in_pool(pool, sizeof(SGRID_data_s)));
+    grid->tolerance = tolerance;
+    RING_put_list_app_data(list, SGRID_DATA_KEY, grid);
+    return list;
+}

@@ -17,3 +17,16 @@ HOST_API void SGRID_rearrange_list(RING_header_s** list, int* first, int* second
 
 // Test surface: the head the next rearrangements hand back (null keeps the list given); cleared at reset.
 HOST_API void HOST_set_rearranged_list(RING_header_s* head);
+
+// Grid lists: a CAM geometry list (corvane/geomlist.hpp; custom, items with application data) whose list
+// application data under SGRID_DATA_KEY (APP_DATA__ask_app_data(list->app, 26)) are its grid data. Rows and columns are 0 on a new list.
+constexpr int SGRID_DATA_KEY = 26;
+struct SGRID_data_s {
+    int numRows;
+    int numCols;
+    bool reverseRacetrack;
+    double tolerance;
+};
+// A new grid list in the pool (list, items and grid data); the flag is kept, not used. Journal
+// "SGRID_create_init_list(0.001, 0)".
+HOST_API RING_header_s* SGRID_create_init_list(double tolerance, int flag, CMEM_pool_t pool);

@@ -48,6 +48,20 @@ void RING_put_node_app_data(RING_node_s* node, int key, void* data)
     node->app = a;
 }
 
+void RING_put_list_app_data(RING_header_s* list, int key, void* data)
+{
+    if (!list)
+        ERROR_raise("ring", __LINE__, 1990104, "No list given.");
+    for (APP_DATA_s* a = list->app; a; a = a->next)
+        if (a->key == key) {
+            a->data = data;
+            return;
+        }
+    auto* a = inPool<APP_DATA_s>(list->pool);
+    *a = {key, data, list->app};
+    list->app = a;
+}
+
 int HOST_app_data_queries() { return g_queries; }
 
 RING_header_s* RING_create_private() { return hambry::NewOwnRing("private ring"); }
@@ -86,6 +100,7 @@ void RING_delete(RING_header_s* list)
     while (list->first)
         hambry::Unlink(list->first);
     list->data = nullptr;
+    list->app = nullptr;
 }
 
 void RING_delete_all_nodes(RING_header_s* list)

@@ -26,6 +26,7 @@ struct RING_header_s {
     int count;
     CMEM_pool_t pool; // nodes, their data and application data live here
     void* data;       // the list's own data
+    APP_DATA_s* app;  // application data of the list itself, by key (RING_put_list_app_data)
 };
 
 // The block stored under key, or null.
@@ -33,6 +34,8 @@ HOST_API void* APP_DATA__ask_app_data(const APP_DATA_s* app, int key);
 // Stores data under key on the node, replacing a block of the same key; the chain entry comes from the
 // node's list pool.
 HOST_API void RING_put_node_app_data(RING_node_s* node, int key, void* data);
+// The same for the list itself: APP_DATA__ask_app_data(list->app, key) finds it.
+HOST_API void RING_put_list_app_data(RING_header_s* list, int key, void* data);
 
 // Deletes a list: one made with its own pool (hambry::NewOwnRing) goes with the pool, everything of it freed;
 // a list in a pool it shares is only emptied (its nodes stay in the pool until the pool goes). Null: nothing.

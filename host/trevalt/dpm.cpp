@@ -45,6 +45,8 @@ Kind* checked(Kind* dpm, const char* call)
 
 } // namespace
 
+DPM::~DPM() { CMEM_private_delete_pool(m_pool); }
+
 int DPM_ask_class_of_type(int type)
 {
     if (type == 0)

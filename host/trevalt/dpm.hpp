@@ -2,6 +2,7 @@
 // Drive-method data of surface-contouring operations: PARAMs of a kind per drive type, which the operation
 // owns one at a time (pellarn/scopr.hpp gives and changes it).
 #include "corvane/param.hpp"
+#include "hambry/cmem.hpp"
 #include "trevalt/taxis_interpolate.hpp"
 
 #include <optional>
@@ -14,12 +15,20 @@ public:
     static constexpr const char* ClassName = "VORN::DPM";
     static int ClassId;
     DPM(int a, void* b) : PARAM(a, b) {}
+    ~DPM() override;
 
     // The projection of the drive path (written by SCOPR_set_proj_*): a point, a direction and a direction
     // object; (0, 0, 0), (0, 0, -1) and none on new data.
     double m_projPoint[3] = {};
     double m_projDirection[3] = {0, 0, -1};
     tag_t m_projVec = NULL_TAG;
+
+    // The CAM geometry the data are linked to (trevalt/dpmitp.hpp), and whether a link record was written for it
+    // (DPM_write_geom_link_record): the record makes the data a referrer of the geometry (corvane/record_manager.hpp).
+    tag_t m_camGeom = NULL_TAG;
+    bool m_geomLinkRecord = false;
+    // DPM_ask_pool (trevalt/dpmsa.hpp): made on first use, freed with the data.
+    CMEM_pool_t m_pool = nullptr;
 };
 
 // The tool-axis data of drive data (surface-area and curve data): the type (11 lead and tilt with limits, 12 swarf,
@@ -68,6 +77,7 @@ public:
     DPMSA(int a, void* b) : DPM(a, b) {}
 
     std::optional<TAXDS_s> m_taxds;
+    bool m_reverseRacetrack = false; // trevalt/dpmsa.hpp
 };
 
 // The projection of drive data of any kind. Null raises PARAM_ERROR_BAD_ARGUMENT.

@@ -21,14 +21,12 @@ struct SurfaceData {
     int toolPosition = 0;
 };
 std::map<tag_t, SurfaceData> g_surfaces;
-std::map<tag_t, tag_t> g_camGeom;
 std::map<tag_t, int> g_cleanups;
 void clear()
 {
     for (auto& [tag, data] : g_surfaces)
         CMEM_private_delete_pool(data.pool);
     g_surfaces.clear();
-    g_camGeom.clear();
     g_cleanups.clear();
 }
 const bool g_hook = (HOST_on_reset(clear), true);
@@ -123,16 +121,46 @@ int DPMSA_ask_tool_position(DPMSA* dpm)
     return it == g_surfaces.end() ? 0 : it->second.toolPosition;
 }
 
-tag_t DPM_ask_cam_geom_tag(DPM* dpm)
+// The link of drive data to CAM geometry: a change goes back with an undo.
+namespace {
+class GeomLinkUndo : public VORN::OM::UndoEntry {
+public:
+    explicit GeomLinkUndo(const DPM* dpm) : m_tag(dpm->GetObjectTag()), m_camGeom(dpm->m_camGeom), m_record(dpm->m_geomLinkRecord) {}
+    void Restore() override
+    {
+        if (auto* dpm = static_cast<DPM*>(TAG_ask_pointer_of_tag(m_tag))) {
+            dpm->m_camGeom = m_camGeom;
+            dpm->m_geomLinkRecord = m_record;
+        }
+    }
+
+private:
+    tag_t m_tag;
+    tag_t m_camGeom;
+    bool m_record;
+};
+
+void link(DPM* dpm, tag_t camGeom, bool record)
 {
-    auto it = g_camGeom.find(checked(dpm, "DPM_ask_cam_geom_tag")->GetObjectTag());
-    return it == g_camGeom.end() ? NULL_TAG : it->second;
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new GeomLinkUndo(dpm));
+    dpm->m_camGeom = camGeom;
+    dpm->m_geomLinkRecord = record;
 }
+} // namespace
+
+tag_t DPM_ask_cam_geom_tag(DPM* dpm) { return checked(dpm, "DPM_ask_cam_geom_tag")->m_camGeom; }
 
 void DPM_break_cam_geom_link(DPM* dpm)
 {
     journal("DPM_break_cam_geom_link", checked(dpm, "DPM_break_cam_geom_link"));
-    g_camGeom.erase(dpm->GetObjectTag());
+    link(dpm, NULL_TAG, false);
+}
+
+void DPM_write_geom_link_record(DPM* dpm, tag_t camGeom)
+{
+    journal("DPM_write_geom_link_record", checked(dpm, "DPM_write_geom_link_record"), std::to_string(camGeom));
+    link(dpm, camGeom, camGeom != NULL_TAG);
 }
 
 void DPM_delete_cam_geom_tag(tag_t tag)
@@ -173,4 +201,4 @@ void HOST_dpmsa_set_surfaces(DPMSA* dpm, const std::vector<tag_t>& surfaces, con
     data.toolPosition = toolPosition;
 }
 
-void HOST_set_dpm_cam_geom_tag(DPM* dpm, tag_t tag) { g_camGeom[dpm->GetObjectTag()] = tag; }
+void HOST_set_dpm_cam_geom_tag(DPM* dpm, tag_t tag) { dpm->m_camGeom = tag; }

@@ -61,6 +61,9 @@ HOST_API int DPMSA_ask_tool_position(DPMSA* dpm);
 HOST_API tag_t DPM_ask_cam_geom_tag(DPM* dpm);
 HOST_API void DPM_break_cam_geom_link(DPM* dpm);
 HOST_API void DPM_delete_cam_geom_tag(tag_t tag);
+// Links the data to the CAM geometry with a link record, which makes the data a referrer of it (rm503, rm407 with
+// RM_RECORD_ITEM). Undoable, as the break is; journal DPM_write_geom_link_record(D, <tag>).
+HOST_API void DPM_write_geom_link_record(DPM* dpm, tag_t camGeom);
 
 // Test surface; forgotten at the reset.
 HOST_API void HOST_dpmitp_set_drive_geometry(DPMITP* dpm, const std::vector<tag_t>& entities, bool second = false);
@@ -70,4 +73,5 @@ HOST_API void HOST_fail_drive_path(DPMITP* dpm, int error);
 HOST_API int HOST_dpmitp_undo_cleanups(tag_t dpm);
 HOST_API void HOST_dpmsa_set_surfaces(DPMSA* dpm, const std::vector<tag_t>& surfaces, const double percentages[6],
                                       int toolPosition);
+// The tag DPM_ask_cam_geom_tag answers, without a link record; not undoable.
 HOST_API void HOST_set_dpm_cam_geom_tag(DPM* dpm, tag_t tag);

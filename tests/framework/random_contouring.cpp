@@ -15,8 +15,10 @@
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainListBuilder.hpp"
+#include "contouring/CamBuilder_DriveGeometry.hpp"
 #include "contouring/CamBuilder_FlowBuilder.hpp"
 #include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
+#include "contouring/CamBuilder_ISurfBuilder.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
@@ -29,10 +31,14 @@
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "contouring/CamBuilder_SurfaceDriveGeometry.hpp"
+#include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
 #include "corvane/clsf.hpp"
+#include "corvane/geomstore.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "kelmora/list.hpp"
 #include "lurrin/direction.hpp"
 #include "ostrane/section.hpp"
@@ -46,7 +52,60 @@
 #include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmitp.hpp"
+#include "trevalt/dpmsa.hpp"
+#include "yandor/brep.hpp"
 #include "trevalt/dpmtp.hpp"
+
+namespace VORN::CamBuilder {
+
+extern int RandomSurfDriveClassId;
+
+// A drive over the operation's drive data through ISurfBuilder, so that the drive geometry reaches surface-area
+// data; the surface-area drive itself lends no more to these programs.
+class RandomSurfDrive : public SCDriveMethodBuilder, public ISurfBuilder {
+    MERROW_OM_CLASS(RandomSurfDrive);
+
+public:
+    void GetStepPoints(int*) override {}
+    void SetStepPoints(int*) override {}
+    void* GetGeomList() override { return nullptr; }
+    void SetGeomList(void*) override {}
+    int GetDmDriveMethod() override { return GetDriveMethod(); }
+    PARAM* GetParamObj() override { return GetParamObject(); }
+    int GetToolPositionValue() override { return 1; }
+    void SetToolPositionValue(int) override {}
+    int GetDmCutPattern() override { return GetDpmCutPattern(); }
+    DPM* GetDpm() override
+    {
+        PARAM* param = GetParamObject();
+        return param && OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? SCOPR_ask_dpm(param) : nullptr;
+    }
+    int GetMaterialSide() override { return 0; }
+    void SetMaterialSide(int) override {}
+    void GetCutPercentage(double*) override {}
+    void SetCutPercentage(double*) override {}
+    void SetCutDirection(int) override {}
+    void SetStepoverDirection(int) override {}
+    void UpdateIntp() override {}
+
+protected:
+    RandomSurfDrive(int a, void* b) : SCDriveMethodBuilder(a, b) {}
+    void InitCreate(PARAM* param, ParamBuilder* owner)
+    {
+        SetParentBuilder(owner);
+        SCDriveMethodBuilder::InitCreate(param);
+    }
+};
+class RandomSurfDriveFactory {
+public:
+    static RandomSurfDrive* Create(PARAM* param, ParamBuilder* owner);
+};
+
+MERROW_CLASS_RECORD(RandomSurfDrive);
+MERROW_FACTORY(RandomSurfDrive, (PARAM * param, ParamBuilder* owner), (param, owner));
+MERROW_CLASS_SCHEMA(RandomSurfDrive, "VORN::CamBuilder::SCDriveMethodBuilder");
+
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -881,6 +940,161 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
      {
          On<CB::BndCutAngleCiBuilder>("GetCutAngleBuilder",
                                       [](Program&, CB::BndCutAngleCiBuilder* b) { b->GetCutAngleBuilder(); }),
+     }},
+});
+
+
+// The drive surfaces of a surface-area drive: the grid adapter, the editor and its sets.
+
+// CAM geometry the adapters write and the items stored in it: the caller's once written.
+bool CamGeometryObject(const VORN::OM::Object* o)
+{
+    const int classId = o->GetClassId();
+    return classId == OM_ask_class_id("VORN::CAMGEOM") || classId == OM_ask_class_id("VORN::NCGEOM_item");
+}
+
+// A face of the program's model now and then, else any tag.
+tag_t Surface(Program& p)
+{
+    if (p.Chance(40))
+        return p.Tag();
+    const tag_t body = HOST_create_body();
+    p.TakeOver(TAG_ask_pointer_of_tag(body)->AsMethodicObject());
+    const tag_t face = HOST_add_face(body);
+    p.TakeOver(TAG_ask_pointer_of_tag(face)->AsMethodicObject());
+    if (p.Chance(10))
+        HOST_fail_grid_build(face, p.Chance(70) ? 985400 : p.Int());
+    if (p.Chance(5))
+        HOST_fail_item_cutapp(face, p.Int());
+    return face;
+}
+
+CB::SurfaceDriveGeometrySet* SetOf(Program& p)
+{
+    return p.Chance(80) ? p.Live<CB::SurfaceDriveGeometrySet>(CB::SurfaceDriveGeometrySetClassId) : nullptr;
+}
+
+const bool g_driveSurfaces = mtest::random::Register({
+    {"RandomSurfDrive", &CB::RandomSurfDriveClassId,
+     [](Program& p) -> Object* {
+         return CB::RandomSurfDriveFactory::Create(DriveOf(p, 30), p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId));
+     },
+     {}},
+    {"DriveGeometry", &CB::DriveGeometryClassId,
+     [](Program& p) -> Object* {
+         auto* drive = p.Chance(80) ? p.Live<CB::SCDriveMethodBuilder>(CB::RandomSurfDriveClassId)
+                                    : p.Live<CB::SCDriveMethodBuilder>(CB::SCDriveMethodBuilderClassId);
+         return CB::DriveGeometryFactory::Create(drive, p.Chance(90) ? 3019 : p.Int(), p.Chance(90) ? 1050 : p.Int());
+     },
+     {
+         On<CB::DriveGeometry>("SetGridTolerance", [](Program& p, CB::DriveGeometry* b) {
+             b->SetGridTolerance(p.Double());
+         }),
+         On<CB::DriveGeometry>("VerifyItem", [](Program& p, CB::DriveGeometry* b) {
+             RING_header_s* list = b->CreateList();
+             RING_node_s* item =
+                 CB::GEOMETRY__CreateGeometryItem(list, Surface(p), 0.01, CAMGEOM_HOLES_none, MATERIAL_SIDE_none);
+             if (item)
+                 b->VerifyItem(list, item);
+         }),
+         On<CB::DriveGeometry>("Getters", [](Program&, CB::DriveGeometry* b) {
+             b->GetDriveBuilder(), b->GetDpmsa(), b->GetGridTolerance();
+         }),
+     },
+     {},
+     CamGeometryObject},
+    {"SurfaceDriveGeometry", &CB::SurfaceDriveGeometryClassId,
+     [](Program& p) -> Object* {
+         auto* adapter = p.Chance(70) ? p.Live<CB::DriveGeometry>(CB::DriveGeometryClassId)
+                                      : p.Live<CB::CamGeometry>(CB::CamGeometryClassId);
+         return CB::SurfaceDriveGeometryFactory::CreateFrom(adapter);
+     },
+     {
+         On<CB::SurfaceDriveGeometry>("AppendGeometrySet", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             CB::SurfaceDriveGeometrySet* set = nullptr;
+             b->AppendGeometrySet(p.Chance(90) ? Surface(p) : 0, p.Bool() ? &set : nullptr);
+         }),
+         On<CB::SurfaceDriveGeometry>("SelectNextRow", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             CB::SurfaceDriveGeometrySet* set = nullptr;
+             b->SelectNextRow(Surface(p), p.Bool() ? &set : nullptr);
+         }),
+         On<CB::SurfaceDriveGeometry>("CanAppend", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             b->CanAppend(Surface(p), p.Pick(4), p.Pick(4));
+         }),
+         On<CB::SurfaceDriveGeometry>("RebuildCurrentGeomList",
+                                      [](Program&, CB::SurfaceDriveGeometry* b) { b->RebuildCurrentGeomList(); }),
+         On<CB::SurfaceDriveGeometry>("UpdateData", [](Program&, CB::SurfaceDriveGeometry* b) { b->UpdateData(); }),
+         On<CB::SurfaceDriveGeometry>("HighLightAllSets",
+                                      [](Program& p, CB::SurfaceDriveGeometry* b) { b->HighLightAllSets(p.Bool()); }),
+         On<CB::SurfaceDriveGeometry>("CreateGeometrySet", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             RING_header_s* list = b->GetGeomList();
+             b->CreateGeometrySet(list && p.Bool() ? list->first : nullptr);
+         }),
+         On<CB::SurfaceDriveGeometry>("SetMaxDriveColumn",
+                                      [](Program& p, CB::SurfaceDriveGeometry* b) { b->SetMaxDriveColumn(p.Pick(5)); }),
+         On<CB::SurfaceDriveGeometry>("SetModified",
+                                      [](Program& p, CB::SurfaceDriveGeometry* b) { b->SetModified(p.Bool()); }),
+         On<CB::SurfaceDriveGeometry>("SetIgnoredNotification", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             b->SetIgnoredNotification(p.Chance(20));
+         }),
+         On<CB::SurfaceDriveGeometry>("SetDeleteCamGeomBuilderInDestroy", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             b->SetDeleteCamGeomBuilderInDestroy(p.Bool());
+         }),
+         On<CB::SurfaceDriveGeometry>("EraseSet", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             if (UICOMPJA_list* sets = b->GetGeometryJaList(); sets && sets->count() > 0)
+                 sets->erase(p.Pick(sets->count()), true);
+         }),
+         On<CB::SurfaceDriveGeometry>("Queries", [](Program& p, CB::SurfaceDriveGeometry* b) {
+             int a = 0, c = 0;
+             b->GetValidCustomOption(p.Bool() ? &a : nullptr, p.Bool() ? &c : nullptr);
+             b->HasSelectedEntities(), b->IsNextRowAllowed(), b->FindEmptySet(), b->FindGeometrySet(p.Tag());
+             b->GetPreviousSet(SetOf(p)), b->GetParamObject(), b->GetParamIndex(), b->GetCurrentList();
+         }),
+     }},
+    {"SurfaceDriveGeometrySet", &CB::SurfaceDriveGeometrySetClassId,
+     [](Program& p) -> Object* {
+         auto* geometry = p.Live<CB::SurfaceDriveGeometry>(CB::SurfaceDriveGeometryClassId);
+         RING_header_s* list = geometry ? geometry->GetGeomList() : nullptr;
+         return CB::SurfaceDriveGeometrySetFactory::Create(geometry, list && p.Bool() ? list->last : nullptr);
+     },
+     {
+         On<CB::SurfaceDriveGeometrySet>("SetSurface",
+                                         [](Program& p, CB::SurfaceDriveGeometrySet* b) { b->SetSurface(Surface(p)); }),
+         On<CB::SurfaceDriveGeometrySet>("SetPlace", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             b->SetDriveRow(p.Pick(4));
+             b->SetDriveColumn(p.Pick(4));
+         }),
+         On<CB::SurfaceDriveGeometrySet>("SetDriveData", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             b->SetDriveOrient(p.Index(4), p.Int());
+             b->SetDriveBndData(p.Index(4), p.Double());
+         }),
+         On<CB::SurfaceDriveGeometrySet>("GetDriveData", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             b->GetDriveOrient(p.Index(4)), b->GetDriveBndData(p.Index(4));
+         }),
+         On<CB::SurfaceDriveGeometrySet>("SetCustomData", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             b->SetCustomTolerance(p.Bool());
+             b->SetIntol(p.Chance(80) ? 0.01 : p.Double());
+             b->SetOuttol(p.Chance(80) ? 0.01 : p.Double());
+             b->SetCustomStock(p.Bool());
+             b->SetInitialStock(p.Double());
+             b->SetDriveStock(p.Double());
+             b->SetSafeClearance(p.Double());
+             b->SetCustomFeed(p.Bool());
+             b->SetFeedValue(p.Double());
+             b->SetFeedUnit(p.Int());
+         }),
+         On<CB::SurfaceDriveGeometrySet>("Notify", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             p.Bool() ? b->NotifyCustomDataChanged() : b->NotifySurfaceChanged();
+         }),
+         On<CB::SurfaceDriveGeometrySet>("InitCustomData", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             b->InitCustomData(p.Live<CB::CamGeometry>(CB::CamGeometryClassId));
+         }),
+         On<CB::SurfaceDriveGeometrySet>("ReadItemData", [](Program& p, CB::SurfaceDriveGeometrySet* b) {
+             auto* adapter = p.Live<CB::CamGeometry>(CB::CamGeometryClassId);
+             RING_header_s* list = adapter ? adapter->GetGeomList() : nullptr;
+             RING_node_s* node = list ? list->first : nullptr;
+             b->ReadItemData(node ? CB::GEOMETRY__GetItemAppData(node) : nullptr, node);
+         }),
      }},
 });
 

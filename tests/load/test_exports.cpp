@@ -152,7 +152,12 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
         EXPECT_TRUE(s != symbols.exported.end() && StartsWith(s->first, function)) << function;
     }
     for (const auto& [name, mangled] : symbols.exported) {
-        EXPECT_EQ(name.find("Callback("), std::string::npos) << name;
+        // The create callbacks (CreateCallback, Create<Class>Callback); a method of a class may end in Callback.
+        if (std::size_t at = name.find("Callback("); at != std::string::npos) {
+            const std::size_t scope = name.rfind("::", at);
+            const std::size_t from = scope == std::string::npos ? 0 : scope + 2;
+            EXPECT_NE(name.compare(from, 6, "Create"), 0) << name;
+        }
         EXPECT_EQ(name.find("(anonymous namespace)"), std::string::npos) << name;
     }
 }
