@@ -305,7 +305,8 @@ MillingToolBuilder::CutterRecords MillingToolBuilder::CutterRecordsOf(const CUTT
 {
     CutterRecords records;
     records.ints[0] = records.ints[1] = CUTTER_ask_type(cutter);
-    records.ints[6] = CUTTER_ask_subtype(cutter) - 1;
+    // Wraps as the record's int does; a subtype of INT_MIN must not overflow.
+    records.ints[6] = static_cast<int>(static_cast<unsigned>(CUTTER_ask_subtype(cutter)) - 1u);
     return records;
 }
 

@@ -74,6 +74,12 @@ void FeedsRetiredBuilders::Replace(OM::Object* owner, const OM::AttributeId& att
     OM::SetReferencedObject(owner, att, builder);
 }
 
+void FeedsRetiredBuilders::Keep(const OM::Object* replaced)
+{
+    if (replaced)
+        m_tags.push_back(replaced->GetObjectTag());
+}
+
 void FeedsRetiredBuilders::DestroyAll() const
 {
     for (tag_t retired : m_tags)

@@ -73,6 +73,8 @@ public:
     // Stores a sub-builder made anew in the owner's reference attribute (null clears it); keeps the one it
     // replaces.
     void Replace(OM::Object* owner, const OM::AttributeId& att, OM::Object* builder);
+    // Keeps a sub-builder that the owner replaces through a setter of its base (null keeps nothing).
+    void Keep(const OM::Object* replaced);
     // Destroys the kept ones that live. The list stays, for an undo that brings the owner back.
     void DestroyAll() const;
 

@@ -110,3 +110,27 @@ void CUTTER::refresh(int first, int second)
 }
 
 void CUTTER::note_trackpoints_changed(int flag) { record("CUTTER::note_trackpoints_changed", this, std::to_string(flag)); }
+
+// Spindle frames of turning operations.
+namespace {
+std::unordered_map<tag_t, MTX3_s>& spindleMatrices()
+{
+    static auto* m = new std::unordered_map<tag_t, MTX3_s>; // outlives the objects destroyed at exit
+    return *m;
+}
+const bool g_spindleResetHook = (HOST_on_reset([] { spindleMatrices().clear(); }), true);
+} // namespace
+
+void TURN_ask_spindleCS_matrix(const PARAM* operation, MTX3_s* matrix)
+{
+    if (!operation)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_spindleCS_matrix received no operation.");
+    auto it = spindleMatrices().find(operation->GetObjectTag());
+    *matrix = it == spindleMatrices().end() ? kIdentity : it->second;
+}
+
+void HOST_set_spindle_matrix(const PARAM* operation, const MTX3_s& matrix)
+{
+    if (operation)
+        spindleMatrices()[operation->GetObjectTag()] = matrix;
+}

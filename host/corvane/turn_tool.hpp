@@ -29,3 +29,9 @@ HOST_API double TURN_map_angle_s_w(const MTX3_s* workspace, double degrees);
 HOST_API void HOST_set_tool_workspace(const CUTTER* tool, const MTX3_s& workspace);
 // A workspace the maps take as mirrored: X turned over.
 inline constexpr MTX3_s HOST_MIRRORED_WORKSPACE = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
+
+// The spindle frame of a turning operation: the identity unless a test sets another (HOST_set_spindle_matrix);
+// the angle maps above take it as they take a workspace. A null PARAM raises PARAM_ERROR_BAD_ARGUMENT.
+HOST_API void TURN_ask_spindleCS_matrix(const PARAM* operation, MTX3_s* matrix);
+// Test surface; every host reset forgets it.
+HOST_API void HOST_set_spindle_matrix(const PARAM* operation, const MTX3_s& matrix);

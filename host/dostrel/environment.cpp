@@ -32,3 +32,5 @@ void EnvironmentVariable::Refresh() const
 }
 
 } // namespace VORN::System
+
+const char* ENV_translate_variable(const char* name) { return name ? std::getenv(name) : nullptr; }

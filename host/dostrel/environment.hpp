@@ -23,3 +23,7 @@ private:
 };
 
 } // namespace VORN::System
+
+// The value of the variable in the process environment now, or null when it is not defined (an empty value is
+// defined). Read at every call.
+HOST_API const char* ENV_translate_variable(const char* name);

@@ -2,6 +2,7 @@
 #include "corvane/feature_operation.hpp"
 #include "corvane/entity_interrogator.hpp"
 #include "corvane/ncm.hpp"
+#include "corvane/operations.hpp"
 #include "corvane/ptp_data.hpp"
 #include "corvane/thread_table.hpp"
 #include "dostrel/memory.hpp"
@@ -15,6 +16,9 @@
 #include "holes/CamBuilder_NcmCylinderMachining.hpp"
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
 #include "holes/CamBuilder_BossSet.hpp"
+#include "holes/CamBuilder_CenterlineDrillTurningBuilder.hpp"
+#include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
 #include "holes/CamBuilder_HoleBossGeometry.hpp"
 #include "holes/CamBuilder_HoleMakingBuilder.hpp"
@@ -655,6 +659,135 @@ const bool g_holes = mtest::random::Register({
          }),
      },
      {"m_projectionVector", "m_projectVectorType", "m_materialSide"}},
+});
+
+// Centerline drilling on a lathe and its variable increments.
+using CenterlineDrill = CB::CenterlineDrillTurningBuilder;
+using CenterlineIncrements = CB::CenterlineDrillVariableIncrementBuilder;
+
+CB::InheritableDoubleBuilder* LiveDouble(Program& p)
+{
+    return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+}
+
+const bool g_centerline = mtest::random::Register({
+    {"CenterlineDrillTurningBuilder", &CB::CenterlineDrillTurningBuilderClassId,
+     [](Program& p) -> Object* { return CB::CenterlineDrillTurningBuilderFactory::Create(p.Param(TCDOPR::ClassId)); },
+     {
+         On<CenterlineDrill>("SetDwell", [](Program& p, CenterlineDrill* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetDwellModes(p.Chance(80) ? p.Pick(4) : p.Int()); break;
+             case 1: b->SetDwellFlag(p.Int()); break;
+             default: b->SetDwellUnit(p.Int()); break;
+             }
+         }),
+         On<CenterlineDrill>("SetTypes", [](Program& p, CenterlineDrill* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetSpindleStop(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_spindle_stop_types>(p, 2)); break;
+             case 1:
+                 b->SetAutoStartPosition(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_start_position_types>(p, 2));
+                 break;
+             case 2: b->SetDepthType(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_depth_types>(p, 6)); break;
+             case 3:
+                 b->SetOffCenterTog(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_drilling_location_types>(p, 2));
+                 break;
+             case 4:
+                 b->SetRemovalIncrementType(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_removal_increment_types>(p, 2));
+                 break;
+             case 5:
+                 b->SetFinalRetractType(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_final_retract_types>(p, 2));
+                 break;
+             case 6: b->SetCycle(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_cycle_types>(p, 6)); break;
+             default: b->SetOutputOption(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_output_option_types>(p, 2)); break;
+             }
+         }),
+         On<CenterlineDrill>("SetSwitchesAndTags", [](Program& p, CenterlineDrill* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetBreakthroughMethod(p.Bool()); break;
+             case 1: b->SetReverseDirection(p.Bool()); break;
+             case 2: b->SetAutoStartPoint(p.Tag()); break;
+             case 3: b->SetEndPoint(p.Tag()); break;
+             default: b->SetCrossHoleCircle(p.Tag()); break;
+             }
+         }),
+         On<CenterlineDrill>("SetValueBuilders", [](Program& p, CenterlineDrill* b) {
+             switch (p.Pick(19)) {
+             case 0: b->SetEntranceDiamBuilder(LiveDouble(p)); break;
+             case 1: b->SetDwellBuilder(LiveDouble(p)); break;
+             case 2: b->SetDepthBuilder(LiveDouble(p)); break;
+             case 3: b->SetCrossHoleDistanceBuilder(LiveDouble(p)); break;
+             case 4: b->SetCrossHoleDiameterBuilder(LiveDouble(p)); break;
+             case 5: b->SetCrossHoleAngleBuilder(LiveDouble(p)); break;
+             case 6: b->SetBreakthroughDistanceBuilder(LiveDouble(p)); break;
+             case 7: b->SetOffCenterDistBuilder(LiveDouble(p)); break;
+             case 8: b->SetConstantIncrementBuilder(LiveDouble(p)); break;
+             case 9: b->SetDistanceBuilder(LiveDouble(p)); break;
+             case 10: b->SetFinalRetractDistanceBuilder(LiveDouble(p)); break;
+             case 11: b->SetRepositionDistanceBuilder(LiveDouble(p)); break;
+             case 12: b->SetStepBuilder(LiveDouble(p)); break;
+             case 13: b->SetStepModifier1Builder(LiveDouble(p)); break;
+             case 14: b->SetStepModifier2Builder(LiveDouble(p)); break;
+             case 15: b->SetMinClearanceBuilder(LiveDouble(p)); break;
+             case 16: b->SetEngageDistanceBuilder(LiveDouble(p)); break;
+             default:
+                 b->SetVariableIncrementBuilder(
+                     p.Live<CenterlineIncrements>(CB::CenterlineDrillVariableIncrementBuilderClassId));
+                 break;
+             }
+         }),
+         On<CenterlineDrill>("Getters", [](Program&, CenterlineDrill* b) {
+             b->GetDwellModes(), b->GetDwellFlag(), b->GetDwellUnit(), b->GetSpindleStop();
+             b->GetAutoStartPosition(), b->GetAutoStartPoint(), b->GetDepthType(), b->GetEndPoint();
+             b->GetCrossHoleCircle(), b->GetBreakthroughMethod(), b->GetOffCenterTog(), b->GetReverseDirection();
+             b->GetRemovalIncrementType(), b->GetFinalRetractType(), b->GetCycle(), b->GetOutputOption();
+             b->GetEntranceDiamBuilder(), b->GetDwellBuilder(), b->GetDepthBuilder(), b->GetCrossHoleDistanceBuilder();
+             b->GetCrossHoleDiameterBuilder(), b->GetCrossHoleAngleBuilder(), b->GetBreakthroughDistanceBuilder();
+             b->GetOffCenterDistBuilder(), b->GetConstantIncrementBuilder(), b->GetDistanceBuilder();
+             b->GetFinalRetractDistanceBuilder(), b->GetRepositionDistanceBuilder(), b->GetVariableIncrementBuilder();
+             b->GetStepBuilder(), b->GetStepModifier1Builder(), b->GetStepModifier2Builder();
+             b->GetMinClearanceBuilder(), b->GetEngageDistanceBuilder();
+         }),
+     }},
+    {"CenterlineDrillVariableIncrementBuilder", &CB::CenterlineDrillVariableIncrementBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::CenterlineDrillVariableIncrementBuilderFactory::Create(p.Param(TCDOPR::ClassId));
+     },
+     {
+         On<CenterlineIncrements>("ListData", [](Program& p, CenterlineIncrements* b) {
+             const int rows = b->GetListLength();
+             int passes = 0;
+             double increment = 0;
+             switch (p.Pick(5)) {
+             case 0: b->SetListData(p.Chance(80) ? p.Pick(5) : p.Int(), p.Double()); break;
+             case 1: b->UpdateListData(p.Index(rows), p.Int(), p.Double()); break;
+             case 2: b->DeleteListData(p.Index(rows)); break;
+             case 3: b->GetListData(p.Index(rows), p.Bool() ? &passes : nullptr, p.Bool() ? &increment : nullptr); break;
+             default: {
+                 std::vector<int> allPasses(static_cast<std::size_t>(rows));
+                 std::vector<double> allIncrements(static_cast<std::size_t>(rows));
+                 b->GetAllVariableIncrementData(allPasses.data(), allIncrements.data());
+                 break;
+             }
+             }
+         }),
+         On<CenterlineIncrements>("Arrays", [](Program& p, CenterlineIncrements* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetNumberPassesCount(p.Count()); break;
+             case 1: b->SetVariableIncrementCount(p.Count()); break;
+             case 2: b->SetNumberPassesElement(p.Index(b->GetNumberPassesCount()), p.Int()); break;
+             default: b->SetVariableIncrementElement(p.Index(b->GetVariableIncrementCount()), p.Double()); break;
+             }
+         }),
+         On<CenterlineIncrements>("InitData", [](Program&, CenterlineIncrements* b) { b->InitData(); }),
+         On<CenterlineIncrements>("Getters", [](Program& p, CenterlineIncrements* b) {
+             b->GetSelectedVariableIncrementItem();
+             b->GetNumberPassesElement(p.Index(b->GetNumberPassesCount()));
+             b->GetVariableIncrementElement(p.Index(b->GetVariableIncrementCount()));
+         }),
+         On<CenterlineIncrements>("SetSelectedVariableIncrementItem", [](Program& p, CenterlineIncrements* b) {
+             b->SetSelectedVariableIncrementItem(p.Int());
+         }),
+     }},
 });
 
 } // namespace

@@ -1,7 +1,9 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the turning builders.
 #include "corvane/operations.hpp"
 #include "support/random_program.hpp"
+#include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "turning/CamBuilder_TurningOperationBuilder.hpp"
 
 namespace {
 
@@ -21,6 +23,20 @@ const bool g_turning = mtest::random::Register({
              b->GetPartSpunOutline(), b->GetParamIndex();
          }),
      }},
+});
+
+// The turning bases as far as centerline drilling needs them.
+const bool g_turningBases = mtest::random::Register({
+    {"TurningOperationBuilder", &CB::TurningOperationBuilderClassId, nullptr,
+     {
+         On<CB::TurningOperationBuilder>("SetMachUseMachine", [](Program& p, CB::TurningOperationBuilder* b) {
+             b->SetMachUseMachine(p.Bool());
+         }),
+         On<CB::TurningOperationBuilder>("GetMachUseMachine",
+                                         [](Program&, CB::TurningOperationBuilder* b) { b->GetMachUseMachine(); }),
+     }},
+    {"NcmTurningBuilder", &CB::NcmTurningBuilderClassId,
+     [](Program& p) -> Object* { return CB::NcmTurningBuilderFactory::Create(p.Param(TCDOPR::ClassId)); }, {}},
 });
 
 } // namespace

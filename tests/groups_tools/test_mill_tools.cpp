@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -541,6 +542,15 @@ TEST_F(MillToolsTest, UndoOfTheValuesLeavesBuilderAndToolAsBefore)
     EXPECT_EQ(tool->ask_real(1005), 1.5);
     EXPECT_EQ(CUTTER_ask_subtype(tool), 3);
     b->destroy();
+}
+
+// A stored subtype of INT_MIN goes into the check's record without an overflow.
+TEST_F(MillToolsTest, TheSmallestSubtypeReachesTheChecks)
+{
+    CUTTER_set_subtype(tool, INT_MIN);
+    CB::BarrelToolBuilder* barrel = CB::BarrelToolBuilderFactory::Create(tool);
+    EXPECT_EQ(barrel->validate_nothrow(), 0);
+    barrel->destroy();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
@@ -280,6 +281,16 @@ TEST_F(TrackpointsTest, NullTextsAndTheArraysTheCallerFrees)
     EXPECT_EQ(HOST_memory_outstanding(), before);
     EXPECT_FALSE(b->GetTrackpoint(NULL_TAG, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                   nullptr));
+    b->cascade_destroy();
+}
+
+// An empty list takes any index, the smallest one too.
+TEST_F(TrackpointsTest, AnEmptyListTakesTheSmallestIndex)
+{
+    CB::MillingTrackpointBuilder* b = Create();
+    NameBuffer a("A");
+    EXPECT_TRUE(Add(b, INT_MIN, a.text));
+    EXPECT_EQ(b->GetTrackpointNumber(), 1);
     b->cascade_destroy();
 }
 
