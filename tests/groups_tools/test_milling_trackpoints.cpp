@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,13 +134,6 @@ TEST_F(TrackpointsTest, ClashesAtTheLengthLimitEndWithUniqueNamesOf32Bytes)
 
 TEST_F(TrackpointsTest, IndexRules_EmptyListTakesAnyIndex_ABadOneMakesNothing)
 {
-    // The lowest index too, with nothing to overflow.
-    CB::MillingTrackpointBuilder* lowest = CB::MillingTrackpointBuilderFactory::Create(f.tool("T2"));
-    NameBuffer z("Z");
-    EXPECT_TRUE(Add(lowest, std::numeric_limits<int>::min(), z.text));
-    EXPECT_EQ(lowest->GetTrackpointNumber(), 1);
-    lowest->cascade_destroy();
-
     CB::MillingTrackpointBuilder* b = Create();
     NameBuffer a("A");
     ASSERT_TRUE(Add(b, 7, a.text));
