@@ -5,6 +5,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "corvane/geomstore.hpp"
 #include "pellarn/scopr_flow.hpp"
 #include "pellarn/taxps.hpp"
 
@@ -1310,6 +1311,9 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                     tags->push_back(ncm);
             }
     }
+    // The geometry items stored for it are its own.
+    if (tags)
+        HOST_stored_geometry_tags(param, tags);
     // A surface-contouring operation's drive data.
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);

@@ -24,7 +24,9 @@
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
 #include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
 #include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
+#include "contouring/CamBuilder_MultiBladeGeomBuilder.hpp"
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
+#include "contouring/CamBuilder_Splitter.hpp"
 #include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
@@ -703,7 +705,22 @@ const bool g_contouring = mtest::random::Register({
      [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
      {
          On<CB::MultiBladeBaseGeometry>("GetParamIndex", [](Program&, CB::MultiBladeBaseGeometry* b) {
-             b->GetParamIndex();
+             b->GetParamIndex(), b->IsModified(), b->GetSelectionTagCount();
+         }),
+         On<CB::MultiBladeBaseGeometry>("RemoveFace", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->RemoveFace(b->GetSelectionTagCount() > 0 && p.Chance(60)
+                               ? b->GetSelectionTagElement(p.Index(b->GetSelectionTagCount()))
+                               : p.Tag());
+         }),
+         On<CB::MultiBladeBaseGeometry>("SetSelectionTagCount", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->SetSelectionTagCount(p.Count());
+         }),
+         On<CB::MultiBladeBaseGeometry>("SelectionTagElement", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->SetSelectionTagElement(p.Int(), p.Tag());
+             b->GetSelectionTagElement(p.Int());
+         }),
+         On<CB::MultiBladeBaseGeometry>("SetModified", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->SetModified(p.Chance(60));
          }),
      }},
     {"MultiBladeBladeBlendGeometry", &CB::MultiBladeBladeBlendGeometryClassId,
@@ -715,6 +732,16 @@ const bool g_contouring = mtest::random::Register({
          On<CB::MultiBladeBladeBlendGeometry>("Getters", [](Program&, CB::MultiBladeBladeBlendGeometry* b) {
              b->GetBladeBuilder(), b->GetHubBuilder();
          }),
+         On<CB::MultiBladeBladeBlendGeometry>("Setters", [](Program& p, CB::MultiBladeBladeBlendGeometry* b) {
+             b->SetBladeBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
+             b->SetHubBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
+         }),
+         On<CB::MultiBladeBladeBlendGeometry>("PreselectAction", [](Program& p, CB::MultiBladeBladeBlendGeometry* b) {
+             int count = 0;
+             tag_t* faces = nullptr;
+             if (b->PreselectAction(p.Chance(80) ? &count : nullptr, p.Chance(80) ? &faces : nullptr))
+                 SM_free(faces);
+         }),
      }},
     {"MultiBladeSplittersGeometry", &CB::MultiBladeSplittersGeometryClassId,
      [](Program& p) -> Object* { return CB::MultiBladeSplittersGeometryFactory::Create(p.Param()); },
@@ -723,7 +750,67 @@ const bool g_contouring = mtest::random::Register({
              b->SetHubBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
          }),
          On<CB::MultiBladeSplittersGeometry>("GetHubBuilder", [](Program&, CB::MultiBladeSplittersGeometry* b) {
-             b->GetHubBuilder();
+             b->GetHubBuilder(), b->GetSplitterList(), b->GetSplitterCount(), b->GetArraysLength(),
+                 b->GetMaxSplittersNumber();
+         }),
+     }},
+    {"Splitter", &CB::SplitterClassId,
+     [](Program& p) -> Object* {
+         std::vector<tag_t> walls(static_cast<std::size_t>(p.Pick(4))), blends(static_cast<std::size_t>(p.Pick(3)));
+         for (tag_t& t : walls)
+             t = p.Tag();
+         for (tag_t& t : blends)
+             t = p.Tag();
+         auto* owner = p.Live<CB::MultiBladeSplittersGeometry>(CB::MultiBladeSplittersGeometryClassId);
+         CB::Splitter* splitter = CB::SplitterFactory::Create(owner, walls.data(), static_cast<int>(walls.size()),
+                                                              blends.data(), static_cast<int>(blends.size()));
+         // Most of them join their owner's list, as the dialog's new ones do.
+         if (owner && owner->GetSplitterList() && p.Chance(70))
+             owner->GetSplitterList()->append(splitter);
+         return splitter;
+     },
+     {
+         On<CB::Splitter>("Getters", [](Program&, CB::Splitter* b) {
+             b->GetSplittersGeometryBuilder(), b->GetWallFaces(), b->GetBlendFaces(), b->IsNewCreated();
+         }),
+         On<CB::Splitter>("SetSplittersGeometryBuilder", [](Program& p, CB::Splitter* b) {
+             b->SetSplittersGeometryBuilder(
+                 p.Live<CB::MultiBladeSplittersGeometry>(CB::MultiBladeSplittersGeometryClassId));
+         }),
+         On<CB::Splitter>("WallFaces", [](Program& p, CB::Splitter* b) {
+             b->SetWallFacesCount(p.Count());
+             b->SetWallFacesElement(p.Int(), p.Tag());
+             b->GetWallFacesElement(p.Int());
+             b->RemoveWallFace(b->GetWallFacesCount() > 0 ? b->GetWallFacesElement(0) : p.Tag());
+         }),
+         On<CB::Splitter>("BlendFaces", [](Program& p, CB::Splitter* b) {
+             b->SetBlendFacesCount(p.Count());
+             b->SetBlendFacesElement(p.Int(), p.Tag());
+             b->GetBlendFacesElement(p.Int());
+             b->RemoveBlendFace(p.Tag());
+         }),
+         On<CB::Splitter>("SetNewCreated", [](Program& p, CB::Splitter* b) { b->SetNewCreated(p.Chance(40)); }),
+         On<CB::Splitter>("PreselectBlends", [](Program& p, CB::Splitter* b) {
+             int count = 0;
+             tag_t* faces = nullptr;
+             if (b->PreselectBlends(p.Chance(80) ? &count : nullptr, p.Chance(80) ? &faces : nullptr))
+                 SM_free(faces);
+         }),
+     }},
+    {"MultiBladeGeomBuilder", &CB::MultiBladeGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::MultiBladeGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::MultiBladeGeomBuilder>("Getters", [](Program&, CB::MultiBladeGeomBuilder* b) {
+             b->GetAxisOfRotation(), b->GetAxisVector(), b->GetAxisPoint(), b->GetNumberOfBlades();
+         }),
+         On<CB::MultiBladeGeomBuilder>("SetAxisOfRotation", [](Program& p, CB::MultiBladeGeomBuilder* b) {
+             b->SetAxisOfRotation(p.Enum<JA_MULTI_BLADE_GEOM_BUILDER_part_axis_of_rotation_types>(3));
+         }),
+         On<CB::MultiBladeGeomBuilder>("SetAxisVector", [](Program& p, CB::MultiBladeGeomBuilder* b) {
+             b->SetAxisVector(p.Tag());
+         }),
+         On<CB::MultiBladeGeomBuilder>("SetAxisPoint", [](Program& p, CB::MultiBladeGeomBuilder* b) {
+             b->SetAxisPoint(p.Tag());
          }),
      }},
 });
