@@ -806,6 +806,8 @@ const Seed kItems[] = {
     {7242, PARAM_TYPE_TEXT, true, "user-defined thread form"},
     {7243, PARAM_TYPE_DOUBLE, true, "thread pitch"},
     {7244, PARAM_TYPE_INT, true, "thread rotation"},
+    // Surface-area drive: the stock on the drive surfaces.
+    {54, PARAM_TYPE_LENGTH, true, "drive stock"},
 };
 
 struct Registry {
