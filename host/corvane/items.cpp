@@ -893,6 +893,8 @@ const Seed kItems[] = {
     {1051, PARAM_TYPE_INT, true, "tap holder type"},
     {1187, PARAM_TYPE_INT, true, "thread mill form type"},
     {1126, PARAM_TYPE_TEXT, false, "thread mill form name"},
+    // Surface-area drive: the stock on the drive surfaces.
+    {54, PARAM_TYPE_LENGTH, true, "drive stock"},
 };
 
 struct Registry {

@@ -1342,8 +1342,10 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
         out += " cam geom=" + std::to_string(d->m_camGeom) + " link record=" + std::to_string(d->m_geomLinkRecord);
         if (tags && d->m_geomLinkRecord && TAG_ask_pointer_of_tag(d->m_camGeom))
             tags->push_back(d->m_camGeom);
-        if (OM::IsSubClass(param->GetClassId(), DPMSA::ClassId))
+        if (OM::IsSubClass(param->GetClassId(), DPMSA::ClassId)) {
             out += " reverse racetrack=" + std::to_string(static_cast<const DPMSA*>(param)->m_reverseRacetrack);
+            out += HOST_dpmsa_text(static_cast<const DPMSA*>(param));
+        }
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;
