@@ -555,8 +555,8 @@ void DmSurfBuilder::SetCutDirection(int choice)
     int corner = before;
     int stepDirection = 2;
     int mode = 3;
-    CUT_DIRECTION_t cut = CUT_DIRECTION_none;
-    CUT_DIRECTION_t stepover = CUT_DIRECTION_none;
+    ::CUT_DIRECTION_t cut = CUT_DIRECTION_none;
+    ::CUT_DIRECTION_t stepover = CUT_DIRECTION_none;
     CAM_BUILDER_set_cut_dir(choice, &list, &corner, fractions, &stepDirection, nullptr, &cut, &stepover, &mode);
     if (before % 2 != corner % 2)
         side = 1 - side;
