@@ -101,7 +101,18 @@ public:
     ToolAxisFixed* GetToolAxisFixed() const;
     InheritableIntBuilder* GetNumberOfBlades() const;
 
+    // The contouring items of the cut parameters: read after the milling ones, checked in a fixed order (the
+    // first failing check wins) and written back; nothing of it for a PARAM that is no SCOPR.
+    void CutParamsInit() override;
+    void CutParamsCommit() override;
+    int CutParamsValidateNoThrow() override;
+    // A depth per cut and a stepover for the drive method in use; nothing for a null pointer.
+    void SetMachiningData(PARAM_set_machining_data_s* data) override;
+
 protected:
+    // For blade roughing, a changed in-process-workpiece type marks item 351 edited first.
+    void CommitIpwType() override;
+
     SurfaceContourBuilder(int a, void* b) : MillOperationBuilder(a, b) {}
     // A null PARAM raises 3775002. On an SCOPR, reads the drive code and the contouring method.
     void InitCreate(PARAM* param);

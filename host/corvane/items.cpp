@@ -895,6 +895,25 @@ const Seed kItems[] = {
     {1126, PARAM_TYPE_TEXT, false, "thread mill form name"},
     // Surface-area drive: the stock on the drive surfaces.
     {54, PARAM_TYPE_LENGTH, true, "drive stock"},
+    // Cut parameters of surface contouring: up and down cutting, tool-axis change, cleanup, multiple depths, the
+    // trim tolerances and the values the contouring operation keeps in items of its own.
+    {37, PARAM_TYPE_2D, true, "trim intol and outtol"},
+    {297, PARAM_TYPE_INT, true, "action when gouging"},
+    {360, PARAM_TYPE_INT, true, "tool axis change type"},
+    {361, PARAM_TYPE_INT, true, "extend at convex corner"},
+    {362, PARAM_TYPE_INT, true, "up and down cutting extend to boundary"},
+    {363, PARAM_TYPE_INT, true, "lift at convex corner"},
+    {365, PARAM_TYPE_INT, true, "cleanup geometry type"},
+    {372, PARAM_TYPE_INT, true, "cleanup directional steep"},
+    {387, PARAM_TYPE_LOGICAL, true, "global optimisation"},
+    {388, PARAM_TYPE_LOGICAL, true, "apply to the last pass"},
+    {389, PARAM_TYPE_LOGICAL, true, "include body surface region"},
+    {403, PARAM_TYPE_INT, true, "up and down cutting option"},
+    {404, PARAM_TYPE_INT, true, "up and down cutting optimise path"},
+    {406, PARAM_TYPE_INT, true, "multiple depth cut"},
+    {436, PARAM_TYPE_INT, true, "corner finding options"},
+    {7103, PARAM_TYPE_DOUBLE, true, "tool path smoothing"},
+    {7104, PARAM_TYPE_DOUBLE, true, "tool axis smoothing"},
 };
 
 struct Registry {

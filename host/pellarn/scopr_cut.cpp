@@ -1,0 +1,201 @@
+#include "pellarn/scopr_cut.hpp"
+#include "corvane/geomlist.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "hambry/cmem.hpp"
+
+#include <map>
+#include <string>
+
+namespace OM = VORN::OM;
+
+namespace {
+
+const char* const kFile = "scopr_cut";
+
+enum CutItem : int {
+    kTrimTolerances = 37,
+    kPartStock = 265,
+    kTrimStock = 331,
+    kAxisChangeType = 360,
+    kConvexExtend = 361,
+    kUpdownExtend = 362,
+    kConvexLift = 363,
+    kCleanupType = 364,
+    kCleanupGeomType = 365,
+    kCleanupDiredSteep = 372,
+    kMethod = 373,
+    kEdgeTrace = 400,
+    kUpdownOption = 403,
+    kUpdownOptimize = 404,
+    kMultipleCut = 406,
+    kMultipleCutType = 407,
+};
+enum GeomType : int { kPartGeometry = 3000, kTrimGeometry = 3006 };
+
+SCOPR* checked(PARAM* param, const char* call)
+{
+    if (!param)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s.", call, SCOPR::ClassName,
+                    corvane::NameOf(param));
+    return static_cast<SCOPR*>(param);
+}
+
+int askInt(PARAM* param, int item, const char* call) { return checked(param, call)->ask_int(item); }
+void setInt(PARAM* param, int item, int value, const char* call) { checked(param, call)->set_int(item, value); }
+
+double trimTolerance(PARAM* param, int which, const char* call)
+{
+    double tolerances[2];
+    checked(param, call)->ask_double_pair(kTrimTolerances, tolerances);
+    return tolerances[which];
+}
+
+// What the core keeps beside an operation, by its tag.
+struct Beside {
+    bool extraCross = false;
+    bool autoSave = false;
+    std::map<int, int> edited;              // by geometry index
+    std::map<int, RING_header_s*> loaded;   // by geometry type
+};
+
+std::map<tag_t, Beside>& besides()
+{
+    static auto* b = new std::map<tag_t, Beside>; // outlives the objects destroyed at exit
+    return *b;
+}
+
+// The lists live in pools the host frees at the reset.
+const bool g_resetHook = (HOST_on_reset([] { besides().clear(); }), true);
+
+// Puts one operation's flags back.
+class BesideUndo : public OM::UndoEntry {
+public:
+    BesideUndo(tag_t operation, const Beside& before) : m_operation(operation), m_before(before) {}
+    void Restore() override
+    {
+        Beside& now = besides()[m_operation];
+        now.extraCross = m_before.extraCross;
+        now.autoSave = m_before.autoSave;
+        now.edited = m_before.edited;
+    }
+
+private:
+    tag_t m_operation;
+    Beside m_before;
+};
+
+Beside& besideOf(PARAM* param, const char* call, bool write)
+{
+    const tag_t tag = checked(param, call)->GetObjectTag();
+    Beside& beside = besides()[tag];
+    if (write && OM::UndoActive())
+        OM::UndoRecord(new BesideUndo(tag, beside));
+    return beside;
+}
+
+void journal(const char* call, const PARAM* param, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, corvane::NameOf(param), 0, -1, std::move(value)});
+}
+
+RING_header_s* loadedList(PARAM* param, int type, const char* call)
+{
+    const std::map<int, RING_header_s*>& loaded = besideOf(param, call, false).loaded;
+    auto it = loaded.find(type);
+    return it == loaded.end() ? nullptr : it->second;
+}
+
+} // namespace
+
+int SCOPR_ask_updown_option(PARAM* p) { return askInt(p, kUpdownOption, "SCOPR_ask_updown_option"); }
+void SCOPR_set_updown_option(PARAM* p, int v) { setInt(p, kUpdownOption, v, "SCOPR_set_updown_option"); }
+int SCOPR_ask_updown_optimize(PARAM* p) { return askInt(p, kUpdownOptimize, "SCOPR_ask_updown_optimize"); }
+void SCOPR_set_updown_optimize(PARAM* p, int v) { setInt(p, kUpdownOptimize, v, "SCOPR_set_updown_optimize"); }
+int SCOPR_ask_updown_extend(PARAM* p) { return askInt(p, kUpdownExtend, "SCOPR_ask_updown_extend"); }
+void SCOPR_set_updown_extend(PARAM* p, int v) { setInt(p, kUpdownExtend, v, "SCOPR_set_updown_extend"); }
+int SCOPR_ask_axis_change_type(PARAM* p) { return askInt(p, kAxisChangeType, "SCOPR_ask_axis_change_type"); }
+void SCOPR_set_axis_change_type(PARAM* p, int v) { setInt(p, kAxisChangeType, v, "SCOPR_set_axis_change_type"); }
+bool SCOPR_ask_convex_extend(PARAM* p) { return askInt(p, kConvexExtend, "SCOPR_ask_convex_extend") != 0; }
+void SCOPR_set_convex_extend(PARAM* p, bool v) { setInt(p, kConvexExtend, v ? 1 : 0, "SCOPR_set_convex_extend"); }
+bool SCOPR_ask_convex_lift(PARAM* p) { return askInt(p, kConvexLift, "SCOPR_ask_convex_lift") != 0; }
+void SCOPR_set_convex_lift(PARAM* p, bool v) { setInt(p, kConvexLift, v ? 1 : 0, "SCOPR_set_convex_lift"); }
+bool SCOPR_ask_edge_trace(PARAM* p) { return askInt(p, kEdgeTrace, "SCOPR_ask_edge_trace") != 0; }
+void SCOPR_set_edge_trace(PARAM* p, bool v) { setInt(p, kEdgeTrace, v ? 1 : 0, "SCOPR_set_edge_trace"); }
+int SCOPR_ask_cleanup_type(PARAM* p) { return askInt(p, kCleanupType, "SCOPR_ask_cleanup_type"); }
+void SCOPR_set_cleanup_type(PARAM* p, int v) { setInt(p, kCleanupType, v, "SCOPR_set_cleanup_type"); }
+int SCOPR_ask_cleanup_dired_steep(PARAM* p) { return askInt(p, kCleanupDiredSteep, "SCOPR_ask_cleanup_dired_steep"); }
+void SCOPR_set_cleanup_dired_steep(PARAM* p, int v)
+{
+    setInt(p, kCleanupDiredSteep, v, "SCOPR_set_cleanup_dired_steep");
+}
+int SCOPR_ask_cleanup_geom_type(PARAM* p) { return askInt(p, kCleanupGeomType, "SCOPR_ask_cleanup_geom_type"); }
+void SCOPR_set_cleanup_geom_type(PARAM* p, int v) { setInt(p, kCleanupGeomType, v, "SCOPR_set_cleanup_geom_type"); }
+int SCOPR_ask_is_multiple_cut(PARAM* p) { return askInt(p, kMultipleCut, "SCOPR_ask_is_multiple_cut"); }
+void SCOPR_set_is_multiple_cut(PARAM* p, int v) { setInt(p, kMultipleCut, v, "SCOPR_set_is_multiple_cut"); }
+int SCOPR_ask_multiple_cut_type(PARAM* p) { return askInt(p, kMultipleCutType, "SCOPR_ask_multiple_cut_type"); }
+void SCOPR_set_multiple_cut_type(PARAM* p, int v) { setInt(p, kMultipleCutType, v, "SCOPR_set_multiple_cut_type"); }
+double SCOPR_ask_trim_stock(PARAM* p) { return checked(p, "SCOPR_ask_trim_stock")->ask_real(kTrimStock); }
+void SCOPR_set_trim_stock(PARAM* p, double v) { checked(p, "SCOPR_set_trim_stock")->set_real(kTrimStock, v); }
+double SCOPR_ask_trim_intol(PARAM* p) { return trimTolerance(p, 0, "SCOPR_ask_trim_intol"); }
+double SCOPR_ask_trim_outol(PARAM* p) { return trimTolerance(p, 1, "SCOPR_ask_trim_outol"); }
+double SCOPR_ask_part_stock(PARAM* p) { return checked(p, "SCOPR_ask_part_stock")->ask_real(kPartStock); }
+int SCOPR_ask_method(PARAM* p) { return askInt(p, kMethod, "SCOPR_ask_method"); }
+
+bool SCOPR_ask_cleanup_extra_cross(PARAM* param)
+{
+    return besideOf(param, "SCOPR_ask_cleanup_extra_cross", false).extraCross;
+}
+
+void SCOPR_set_cleanup_extra_cross(PARAM* param, bool extraCross)
+{
+    Beside& beside = besideOf(param, "SCOPR_set_cleanup_extra_cross", true);
+    journal("SCOPR_set_cleanup_extra_cross", param, extraCross ? "true" : "false");
+    beside.extraCross = extraCross;
+}
+
+bool SCOPR_ask_cleanup_auto_save(PARAM* param) { return besideOf(param, "SCOPR_ask_cleanup_auto_save", false).autoSave; }
+
+void SCOPR_set_cleanup_auto_save(PARAM* param, bool autoSave)
+{
+    Beside& beside = besideOf(param, "SCOPR_set_cleanup_auto_save", true);
+    journal("SCOPR_set_cleanup_auto_save", param, autoSave ? "true" : "false");
+    beside.autoSave = autoSave;
+}
+
+bool SCOPR_ask_geom_is_loaded(PARAM* param, int type)
+{
+    return loadedList(param, type, "SCOPR_ask_geom_is_loaded") != nullptr;
+}
+
+RING_header_s* SCOPR_ask_part_ptr(PARAM* param) { return loadedList(param, kPartGeometry, "SCOPR_ask_part_ptr"); }
+RING_header_s* SCOPR_ask_trim_ptr(PARAM* param) { return loadedList(param, kTrimGeometry, "SCOPR_ask_trim_ptr"); }
+
+void SCOPR_set_geom_is_edited(PARAM* param, int type, int edited)
+{
+    Beside& beside = besideOf(param, "SCOPR_set_geom_is_edited", true);
+    journal("SCOPR_set_geom_is_edited", param, std::to_string(type) + ", " + std::to_string(edited));
+    beside.edited[type] = edited;
+}
+
+int SCOPR_ask_geom_is_edited(PARAM* param, int type)
+{
+    const std::map<int, int>& edited = besideOf(param, "SCOPR_ask_geom_is_edited", false).edited;
+    auto it = edited.find(type);
+    return it == edited.end() ? 0 : it->second;
+}
+
+RING_header_s* HOST_load_scopr_geom(SCOPR* operation, int type)
+{
+    RING_header_s*& list = besideOf(operation, "HOST_load_scopr_geom", false).loaded[type];
+    if (!list) {
+        CMEM_pool_t pool = CMEM_private_create_pool(8, "scopr geometry");
+        hambry::KeepPoolUntilReset(pool);
+        list = CAMGEOM_create_list_in_pool(pool, pool);
+        CAMGEOM_init_list_custom(list, true, 1);
+    }
+    return list;
+}
