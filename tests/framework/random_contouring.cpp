@@ -39,6 +39,7 @@
 #include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
 #include "corvane/clsf.hpp"
 #include "corvane/geomstore.hpp"
+#include "corvane/machining_data.hpp"
 #include "corvane/sgrid.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
@@ -52,6 +53,7 @@
 #include "pellarn/scopr.hpp"
 #include "pellarn/scopr_flow.hpp"
 #include "pellarn/scopr_area.hpp"
+#include "pellarn/scopr_cut.hpp"
 #include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "support/random_program.hpp"
@@ -297,6 +299,20 @@ const bool g_contouring = mtest::random::Register({
                  b->GetCutDirType(), b->GetApplyAutoAuxFloor(), b->GetAutoAuxFloorDis(), b->GetOutputMode(),
                  b->GetCleanupType(), b->GetDmSpiralBuilder(), b->GetDmRadBuilder(), b->GetDmUserParmsCiBuilder(),
                  b->GetDmUserExitCiBuilder(), b->GetStockPartBuilder(), b->GetToolAxisFixed(), b->GetNumberOfBlades();
+         }),
+         On<CB::SurfaceContourBuilder>("SetMachiningData", [](Program& p, CB::SurfaceContourBuilder* b) {
+             PARAM_set_machining_data_s data{p.Double(), p.Double(), nullptr};
+             b->SetMachiningData(p.Chance(90) ? &data : nullptr);
+         }),
+         On<CB::SurfaceContourBuilder>("CutParams", [](Program& p, CB::SurfaceContourBuilder* b) {
+             // Now and then with the part or trim list loaded, so that the commit renews its time stamp.
+             if (PARAM* s = b->GetParamObject(); s && VORN::OM::IsSubClass(s->GetClassId(), SCOPR::ClassId) && p.Chance(30))
+                 HOST_load_scopr_geom(static_cast<SCOPR*>(s), p.Chance(50) ? 3000 : 3006);
+             switch (p.Pick(3)) {
+             case 0: b->CutParamsInit(); break;
+             case 1: b->CutParamsCommit(); break;
+             default: b->CutParamsValidateNoThrow(); break;
+             }
          }),
      }},
     {"SCDriveMethodBuilder", &CB::SCDriveMethodBuilderClassId,
