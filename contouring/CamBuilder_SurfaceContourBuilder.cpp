@@ -165,8 +165,9 @@ enum CutCode : int {
     kSccAreaMilling = 100,
     kSccContourProfile = 120,
     kSccBladeRough = 130,
-    kSccCurveSubtypeOrientAxis = 210,
-    kSccSubtypeSwarf = 211,
+    kSccSubtypeFixedAxis = 210,
+    // Cuts without up and down cutting and limits its tool-axis change instead.
+    kSccSubtypeAxisLimited = 211,
     kSccFlowCutMethod = 10,
     kSccPartGeometry = 3000,
     kSccTrimGeometry = 3006,
@@ -241,55 +242,54 @@ constexpr SccValue<Group, T> SccOnItem(int item, Group* (*group)(MillCutParamete
 {
     return {item, &SccAskItem<T>, &SccSetItem<T>, group, get, store};
 }
+template <auto Ask, auto Set, class T, class Group>
+constexpr SccValue<Group, T> SccOnService(int item, Group* (*group)(MillCutParameters*), T (Group::*get)() const,
+                                          void (Group::*store)(T))
+{
+    return {item, &SccAskService<T, Ask>, &SccSetService<T, Set>, group, get, store};
+}
 
-constexpr auto kSccUpdownOption = SccValue<UpDownCutting, int>{
-    kSccUpdownOptionItem, &SccAskService<int, SCOPR_ask_updown_option>, &SccSetService<int, SCOPR_set_updown_option>,
-    &SccGroup<&MillCutParameters::GetUpDownCutting>, &UpDownCutting::GetApplyAtStepover,
-    &UpDownCutting::SetApplyAtStepover};
-constexpr auto kSccUpdownOptimize = SccValue<UpDownCutting, int>{
-    kSccUpdownOptimizeItem, &SccAskService<int, SCOPR_ask_updown_optimize>,
-    &SccSetService<int, SCOPR_set_updown_optimize>, &SccGroup<&MillCutParameters::GetUpDownCutting>,
-    &UpDownCutting::GetOptimizePath, &UpDownCutting::SetOptimizePath};
-constexpr auto kSccUpdownExtend = SccValue<UpDownCutting, int>{
-    kSccUpdownExtendItem, &SccAskService<int, SCOPR_ask_updown_extend>, &SccSetService<int, SCOPR_set_updown_extend>,
-    &SccGroup<&MillCutParameters::GetUpDownCutting>, &UpDownCutting::GetExtendToBoundary,
-    &UpDownCutting::SetExtendToBoundary};
-constexpr auto kSccAxisChangeType = SccValue<ToolAxisChange, int>{
-    kSccAxisChangeTypeItem, &SccAskService<int, SCOPR_ask_axis_change_type>,
-    &SccSetService<int, SCOPR_set_axis_change_type>, &SccGroup<&MillCutParameters::GetToolAxisChange>,
-    &ToolAxisChange::GetMethod, &ToolAxisChange::SetMethod};
-constexpr auto kSccConvexExtend = SccValue<ToolAxisChange, bool>{
-    kSccConvexExtendItem, &SccAskService<bool, SCOPR_ask_convex_extend>, &SccSetService<bool, SCOPR_set_convex_extend>,
-    &SccGroup<&MillCutParameters::GetToolAxisChange>, &ToolAxisChange::GetExtendAtConvexCorner,
-    &ToolAxisChange::SetExtendAtConvexCorner};
-constexpr auto kSccConvexLift = SccValue<ToolAxisChange, bool>{
-    kSccConvexLiftItem, &SccAskService<bool, SCOPR_ask_convex_lift>, &SccSetService<bool, SCOPR_set_convex_lift>,
-    &SccGroup<&MillCutParameters::GetToolAxisChange>, &ToolAxisChange::GetLiftAtConvexCorner,
-    &ToolAxisChange::SetLiftAtConvexCorner};
-constexpr auto kSccDiredSteep = SccValue<CleanupSettings, int>{
-    kSccCleanupDiredSteepItem, &SccAskService<int, SCOPR_ask_cleanup_dired_steep>,
-    &SccSetService<int, SCOPR_set_cleanup_dired_steep>, &SccGroup<&MillCutParameters::GetCleanupSettings>,
-    &CleanupSettings::GetCleanupDiredSteep, &CleanupSettings::SetCleanupDiredSteep};
-constexpr auto kSccBoundaryStock = SccValue<MillCutParameters, double>{
-    kSccTrimStockItem, &SccAskService<double, SCOPR_ask_trim_stock>, &SccSetService<double, SCOPR_set_trim_stock>,
-    &SccSelf, &MillCutParameters::GetBoundaryStock, &MillCutParameters::SetBoundaryStock};
+constexpr auto kSccUpdownOption = SccOnService<SCOPR_ask_updown_option, SCOPR_set_updown_option>(
+    kSccUpdownOptionItem, &SccGroup<&MillCutParameters::GetUpDownCutting>, &UpDownCutting::GetApplyAtStepover,
+    &UpDownCutting::SetApplyAtStepover);
+constexpr auto kSccUpdownOptimize = SccOnService<SCOPR_ask_updown_optimize, SCOPR_set_updown_optimize>(
+    kSccUpdownOptimizeItem, &SccGroup<&MillCutParameters::GetUpDownCutting>, &UpDownCutting::GetOptimizePath,
+    &UpDownCutting::SetOptimizePath);
+constexpr auto kSccUpdownExtend = SccOnService<SCOPR_ask_updown_extend, SCOPR_set_updown_extend>(
+    kSccUpdownExtendItem, &SccGroup<&MillCutParameters::GetUpDownCutting>, &UpDownCutting::GetExtendToBoundary,
+    &UpDownCutting::SetExtendToBoundary);
+constexpr auto kSccAxisChangeType = SccOnService<SCOPR_ask_axis_change_type, SCOPR_set_axis_change_type>(
+    kSccAxisChangeTypeItem, &SccGroup<&MillCutParameters::GetToolAxisChange>, &ToolAxisChange::GetMethod,
+    &ToolAxisChange::SetMethod);
+constexpr auto kSccConvexExtend = SccOnService<SCOPR_ask_convex_extend, SCOPR_set_convex_extend>(
+    kSccConvexExtendItem, &SccGroup<&MillCutParameters::GetToolAxisChange>, &ToolAxisChange::GetExtendAtConvexCorner,
+    &ToolAxisChange::SetExtendAtConvexCorner);
+constexpr auto kSccConvexLift = SccOnService<SCOPR_ask_convex_lift, SCOPR_set_convex_lift>(
+    kSccConvexLiftItem, &SccGroup<&MillCutParameters::GetToolAxisChange>, &ToolAxisChange::GetLiftAtConvexCorner,
+    &ToolAxisChange::SetLiftAtConvexCorner);
+constexpr auto kSccDiredSteep = SccOnService<SCOPR_ask_cleanup_dired_steep, SCOPR_set_cleanup_dired_steep>(
+    kSccCleanupDiredSteepItem, &SccGroup<&MillCutParameters::GetCleanupSettings>,
+    &CleanupSettings::GetCleanupDiredSteep, &CleanupSettings::SetCleanupDiredSteep);
+constexpr auto kSccBoundaryStock = SccOnService<SCOPR_ask_trim_stock, SCOPR_set_trim_stock>(
+    kSccTrimStockItem, &SccSelf, &MillCutParameters::GetBoundaryStock, &MillCutParameters::SetBoundaryStock);
 constexpr auto kSccGouging = SccOnItem(kSccActionWhenGougingItem, &SccSelf, &MillCutParameters::GetActionWhenGouging,
                                        &MillCutParameters::SetActionWhenGouging);
-constexpr auto kSccBodySurface = SccOnItem(kSccBodySurfaceRegionItem, &SccSelf,
-                                           &MillCutParameters::IsIncludeBodySurfaceRegion,
-                                           &MillCutParameters::SetIncludeBodySurfaceRegion);
+constexpr auto kSccBodySurface =
+    SccOnItem(kSccBodySurfaceRegionItem, &SccSelf, &MillCutParameters::IsIncludeBodySurfaceRegion,
+              &MillCutParameters::SetIncludeBodySurfaceRegion);
 constexpr auto kSccGlobalOptimisation =
     SccOnItem(kSccGlobalOptItem, &SccSelf, &MillCutParameters::GetGlobalOpt, &MillCutParameters::SetGlobalOpt);
 constexpr auto kSccLastPass =
     SccOnItem(kSccApplyLastPassItem, &SccSelf, &MillCutParameters::GetBsfLastPass, &MillCutParameters::SetBsfLastPass);
-constexpr auto kSccPathSmoothing = SccOnItem(kSccToolpathSmoothingItem, &SccSelf, &MillCutParameters::GetToolpathSmoothing,
-                                             &MillCutParameters::SetToolpathSmoothing);
-constexpr auto kSccAxisSmoothing = SccOnItem(kSccToolAxisSmoothingItem, &SccSelf,
-                                             &MillCutParameters::GetToolAxisSmoothing,
-                                             &MillCutParameters::SetToolAxisSmoothing);
-constexpr auto kSccCornerFindingOptions = SccOnItem(kSccCornerFindingItem, &SccSelf,
-                                                    &MillCutParameters::GetCornerFindingOptions,
-                                                    &MillCutParameters::SetCornerFindingOptions);
+constexpr auto kSccPathSmoothing =
+    SccOnItem(kSccToolpathSmoothingItem, &SccSelf, &MillCutParameters::GetToolpathSmoothing,
+              &MillCutParameters::SetToolpathSmoothing);
+constexpr auto kSccAxisSmoothing =
+    SccOnItem(kSccToolAxisSmoothingItem, &SccSelf, &MillCutParameters::GetToolAxisSmoothing,
+              &MillCutParameters::SetToolAxisSmoothing);
+constexpr auto kSccCornerFindingOptions =
+    SccOnItem(kSccCornerFindingItem, &SccSelf, &MillCutParameters::GetCornerFindingOptions,
+              &MillCutParameters::SetCornerFindingOptions);
 
 template <class Group, class T>
 void SccRead(MillCutParameters* cut, PARAM* param, const SccValue<Group, T>& value)
@@ -345,6 +345,15 @@ void SccRenewStamp(RING_header_s* list)
         CAMGEOM_new_list_time_stamp(list);
 }
 
+// Area milling whose stepover applies option 1 takes no multiple depths of its own.
+bool SccMultiDepthSuppressed(int driveMethod, DmAmBuilder* areaMilling)
+{
+    if (driveMethod != kSccAreaMilling || !areaMilling)
+        return false;
+    MillingStepoverBuilder* stepover = areaMilling->GetDpmStepoverBuilder();
+    return stepover && stepover->GetAppliedOption() == 1;
+}
+
 } // namespace SurfaceContourCutLocal
 
 using namespace SurfaceContourCutLocal;
@@ -360,8 +369,8 @@ void SurfaceContourBuilder::CutParamsInit()
     if (!cut || !SccIsScopr(param))
         return;
 
-    SccReadAll(cut, param, kSccUpdownOption, kSccUpdownOptimize, kSccUpdownExtend, kSccAxisChangeType,
-               kSccConvexExtend, kSccConvexLift, kSccGouging, kSccBodySurface);
+    SccReadAll(cut, param, kSccUpdownOption, kSccUpdownOptimize, kSccUpdownExtend, kSccAxisChangeType, kSccConvexExtend,
+               kSccConvexLift, kSccGouging, kSccBodySurface);
     if (SccApplies(param, kSccEdgeTraceItem))
         cut->SetRollToolOverEdges(SCOPR_ask_edge_trace(param) ? 0 : 1);
     SccReadAll(cut, param, kSccGlobalOptimisation, kSccLastPass, kSccPathSmoothing, kSccAxisSmoothing, kSccDiredSteep);
@@ -402,15 +411,6 @@ void SurfaceContourBuilder::CutParamsInit()
     SccRead(cut, param, kSccCornerFindingOptions);
 }
 
-// Area milling whose stepover applies option 1 takes no multiple depths of its own.
-static bool SccMultiDepthSuppressed(int driveMethod, DmAmBuilder* areaMilling)
-{
-    if (driveMethod != kSccAreaMilling || !areaMilling)
-        return false;
-    MillingStepoverBuilder* stepover = areaMilling->GetDpmStepoverBuilder();
-    return stepover && stepover->GetAppliedOption() == 1;
-}
-
 void SurfaceContourBuilder::CutParamsCommit()
 {
     PARAM* param = GetParamObject();
@@ -425,7 +425,7 @@ void SurfaceContourBuilder::CutParamsCommit()
     SccWriteValue(cut, param, kSccGlobalOptimisation, SccWrite::Always);
     SccWriteValue(cut, param, kSccLastPass, SccWrite::Always);
 
-    if (static_cast<OPR*>(param)->ask_subtype() != kSccSubtypeSwarf) {
+    if (static_cast<OPR*>(param)->ask_subtype() != kSccSubtypeAxisLimited) {
         if (UpDownCutting* updown = cut->GetUpDownCutting()) {
             CommitIfAny(updown->GetRampUpAngle());
             CommitIfAny(updown->GetRampDownAngle());
@@ -551,7 +551,7 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
     const int subtype = static_cast<OPR*>(param)->ask_subtype();
     ToolAxisChange* change = cut->GetToolAxisChange();
 
-    if (UpDownCutting* updown = cut->GetUpDownCutting(); updown && subtype != kSccSubtypeSwarf) {
+    if (UpDownCutting* updown = cut->GetUpDownCutting(); updown && subtype != kSccSubtypeAxisLimited) {
         InheritableDoubleBuilder* up = updown->GetRampUpAngle();
         InheritableDoubleBuilder* down = updown->GetRampDownAngle();
         if (up && SccOutside(up->GetValue(), -tol, 90 + tol))
@@ -561,19 +561,19 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
         if (up && down && std::fabs(up->GetValue()) <= tol && std::fabs(down->GetValue()) <= tol)
             return 3775722;
     }
-    if (change && subtype == kSccSubtypeSwarf && change->GetMaxToolAxisChange() &&
+    if (change && subtype == kSccSubtypeAxisLimited && change->GetMaxToolAxisChange() &&
         SccBelow(change->GetMaxToolAxisChange()->GetValue(), kSccSmallest))
         return 3775723;
-    if (change && subtype == kSccCurveSubtypeOrientAxis && change->GetExtendAtConvexCorner() &&
-        change->GetMaxCornerAngle() &&
+    if (change && subtype == kSccSubtypeFixedAxis && change->GetExtendAtConvexCorner() && change->GetMaxCornerAngle() &&
         SccOutside(change->GetMaxCornerAngle()->GetValue(), -kSccSmallest, 180.0000000001))
         return 3775724;
-    if (change && subtype == kSccSubtypeSwarf) {
+    if (change && subtype == kSccSubtypeAxisLimited) {
         if (InheritableDoubleBuilder* minimum = change->GetMinToolAxisChange();
             minimum && SccOutside(minimum->GetValue(), kSccSmallest, 180.0000000001))
             return 3775725;
         if (InheritableDoubleBuilder* tilt = change->GetTiltAngle();
-            tilt && m_driveMethod == kSccContourProfile && SccOutside(tilt->GetValue(), -kSccSmallest, 179.9999999999)) {
+            tilt && m_driveMethod == kSccContourProfile &&
+            SccOutside(tilt->GetValue(), -kSccSmallest, 179.9999999999)) {
             // Back to the angle the operation holds (in radians there), or 0 when that is out of range too.
             double repaired = Utility::ToDegrees(param->ask_double(kSccTiltAngleItem), nullptr, nullptr);
             if (SccOutside(repaired, -kSccSmallest, 179.9999999999))
@@ -583,7 +583,8 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
         }
     }
 
-    if (InheritableDoubleBuilder* offset = cut->GetPartStockOffset(); offset && SccBelow(offset->GetValue(), -kSccSmallest))
+    if (InheritableDoubleBuilder* offset = cut->GetPartStockOffset();
+        offset && SccBelow(offset->GetValue(), -kSccSmallest))
         return 3775708;
     if (InheritableDoubleBuilder* clearance = cut->GetCheckSafeClearance();
         clearance && SccBelow(clearance->GetValue(), -kSccSmallest))
@@ -608,8 +609,9 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
                 return code;
     }
 
-    if (MultiDepthCut* depths = cut->GetMultiDepthCut(); depths && depths->GetCutMultiDepthMethod() != 0 &&
-                                                          !SccMultiDepthSuppressed(m_driveMethod, m_areaMillingBuilder.get())) {
+    if (MultiDepthCut* depths = cut->GetMultiDepthCut();
+        depths && depths->GetCutMultiDepthMethod() != 0 &&
+        !SccMultiDepthSuppressed(m_driveMethod, m_areaMillingBuilder.get())) {
         InheritableDoubleBuilder* increment = depths->GetCutMultiDepthIncrBuilder();
         InheritableIntBuilder* passes = depths->GetCutMultiDepthPassesBuilder();
         if (depths->GetMcutty() == 0 && increment && SccBelow(increment->GetValue(), -kSccSmallest))
@@ -702,7 +704,8 @@ void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
     };
     if (auto* dpm = dynamic_cast<SCDriveMethodBuilder*>(TAG_ask_pointer_of_tag(drive)))
         constant(dpm->GetDpmStepoverBuilder(), true);
-    if (FlowBuilder* flow = m_dmFlowBuilder.get(); flow && option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut)
+    if (FlowBuilder* flow = m_dmFlowBuilder.get();
+        flow && option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut)
         if (FlowCutSteepContainment* steep = flow->GetSteepCutting())
             constant(steep->GetStepoverBuilder(), false);
 }
@@ -711,7 +714,8 @@ void SurfaceContourBuilder::CommitIpwType()
 {
     CutParameters* cut = GetCutParameters();
     PARAM* param = GetParamObject();
-    if (cut && m_driveMethod == kSccBladeRough && SccIsScopr(param) && cut->GetIpwType() != param->ask_int(kSccIpwTypeItem))
+    if (cut && m_driveMethod == kSccBladeRough && SccIsScopr(param) &&
+        cut->GetIpwType() != param->ask_int(kSccIpwTypeItem))
         SCOPR_set_geom_is_edited(param, kSccIpwTypeItem, 1);
     MillOperationBuilder::CommitIpwType();
 }

@@ -57,8 +57,8 @@ double trimTolerance(PARAM* param, int which, const char* call)
 struct Beside {
     bool extraCross = false;
     bool autoSave = false;
-    std::map<int, int> edited;              // by geometry index
-    std::map<int, RING_header_s*> loaded;   // by geometry type
+    std::map<int, int> edited;            // by geometry index
+    std::map<int, RING_header_s*> loaded; // by geometry type
 };
 
 std::map<tag_t, Beside>& besides()
@@ -157,7 +157,10 @@ void SCOPR_set_cleanup_extra_cross(PARAM* param, bool extraCross)
     beside.extraCross = extraCross;
 }
 
-bool SCOPR_ask_cleanup_auto_save(PARAM* param) { return besideOf(param, "SCOPR_ask_cleanup_auto_save", false).autoSave; }
+bool SCOPR_ask_cleanup_auto_save(PARAM* param)
+{
+    return besideOf(param, "SCOPR_ask_cleanup_auto_save", false).autoSave;
+}
 
 void SCOPR_set_cleanup_auto_save(PARAM* param, bool autoSave)
 {

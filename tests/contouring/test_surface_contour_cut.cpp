@@ -184,8 +184,8 @@ TEST_F(ContourCut, MultipleCutTypeZeroOrOneIsCopiedAnyOtherLeavesPasses)
         int on, type;
         int method, mcutty;
     };
-    const Case cases[] = {{true, 1, 0, 1, 0}, {true, 1, 1, 1, 1}, {true, 1, 2, 1, 1}, {true, 0, 0, 0, 0},
-                          {false, 1, 0, 0, 1}};
+    const Case cases[] = {
+        {true, 1, 0, 1, 0}, {true, 1, 1, 1, 1}, {true, 1, 2, 1, 1}, {true, 0, 0, 0, 0}, {false, 1, 0, 0, 1}};
     for (const Case& c : cases) {
         SCOPR* o = Checked(f, 20, "M");
         SCOPR_set_is_multiple_cut(o, c.on);
@@ -218,9 +218,9 @@ TEST(SurfaceContourCutOther, AnotherOperationReadsOnlyTheMillingItems)
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_EQ(o->ask_int(351), 2);
     for (const char* absent : {"(O, 403,", "(O, 297,", "(O, 387,", "(O, 400,", "SCOPR_"})
-        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
-                                 [&](const std::string& l) { return l.find(absent) != std::string::npos; }))
-            << absent;
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(absent) != std::string::npos;
+        })) << absent;
     EXPECT_EQ(b->CutParamsValidateNoThrow(), 0);
 }
 
@@ -288,7 +288,8 @@ TEST_F(ContourCut, CommitWritesInItsOrder)
     cut->GetStepoverLimit()->SetValue(150);
     cut->SetCornerFindingOptions(JA_CUT_PARAMETERS_corner_finding_types{3});
 
-    const std::vector<std::string> lines = From(Fixture::journal_of([&] { b->CutParamsCommit(); }), "commit_real(S, 355");
+    const std::vector<std::string> lines =
+        From(Fixture::journal_of([&] { b->CutParamsCommit(); }), "commit_real(S, 355");
     const std::vector<std::string> expected = {
         // After the milling base: the minimum material thickness; 387 and 388 without a status test.
         "commit_real(S, 355, changed, 0.5)",
@@ -360,17 +361,22 @@ TEST_F(ContourCut, CommitWritesInItsOrder)
     EXPECT_EQ(lines, expected);
 }
 
-TEST_F(ContourCut, SwarfAndContourProfileLeaveOutTheirParts)
+TEST_F(ContourCut, Subtype211AndContourProfileLeaveOutTheirParts)
 {
-    // Swarf (subtype 211) writes no up and down cutting; contour profile writes the tilt angle and leaves the part
+    // Subtype 211 writes no up and down cutting; contour profile writes the tilt angle and leaves the part
     // stock, which it keeps apart, and writes the multiple depths whatever the method.
     struct Case {
         int subtype, drive;
         std::vector<std::string> present, absent;
     };
     const Case cases[] = {
-        {211, 20, {"set_int(S, 360,", "commit_real(S, 265,"}, {"(S, 402,", "(S, 401,", "(S, 403,", "(S, 404,", "(S, 362,", "(S, 1799,"}},
-        {0, 120, {"set_int(S, 403,", "commit_real(S, 1799,", "set_int(S, 407, 0)", "commit_int(S, 408, changed, 3)"},
+        {211,
+         20,
+         {"set_int(S, 360,", "commit_real(S, 265,"},
+         {"(S, 402,", "(S, 401,", "(S, 403,", "(S, 404,", "(S, 362,", "(S, 1799,"}},
+        {0,
+         120,
+         {"set_int(S, 403,", "commit_real(S, 1799,", "set_int(S, 407, 0)", "commit_int(S, 408, changed, 3)"},
          {"(S, 265,"}},
     };
     for (const Case& c : cases) {
@@ -399,12 +405,13 @@ TEST_F(ContourCut, SwarfAndContourProfileLeaveOutTheirParts)
 
 TEST_F(ContourCut, ItemsThatDoNotApplyAreWrittenOnlyWhereTheStatusIsNotTested)
 {
-    Fixture::not_applicable(s, {387, 388, 403, 360, 361, 363, 372, 7132, 7363, 7364, 7103, 7104, 297, 389, 365, 406,
-                                331, 37, 436});
+    Fixture::not_applicable(
+        s, {387, 388, 403, 360, 361, 363, 372, 7132, 7363, 7364, 7103, 7104, 297, 389, 365, 406, 331, 37, 436});
     CB::SurfaceContourBuilder* b = Create();
     std::vector<std::string> written;
     for (const std::string& l : Fixture::journal_of([&] { b->CutParamsCommit(); }))
-        for (int item : {387, 388, 403, 360, 361, 363, 372, 7132, 7363, 7364, 7103, 7104, 297, 389, 365, 406, 331, 37, 436})
+        for (int item :
+             {387, 388, 403, 360, 361, 363, 372, 7132, 7363, 7364, 7103, 7104, 297, 389, 365, 406, 331, 37, 436})
             if (l.find("(S, " + std::to_string(item) + ",") != std::string::npos)
                 written.push_back(std::to_string(item));
     EXPECT_EQ(written, (std::vector<std::string>{"387", "388", "403", "360", "372"}));
@@ -421,25 +428,73 @@ TEST_F(ContourCut, MultipleDepthsFromThePartStockOffset)
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"increment 2", 20, 1, 0, 2, 0, false,
-         {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, changed, 2)", "commit_int(S, 408, changed, 3)"}},
-        {"increment 0", 20, 1, 0, 0, 0, false,
-         {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, unchanged, 0)", "commit_int(S, 408, changed, 1)"}},
-        {"4 passes", 20, 1, 1, 0, 4, false,
-         {"set_int(S, 406, 1)", "set_int(S, 407, 1)", "commit_int(S, 408, changed, 4)", "commit_real(S, 414, changed, 1.25)"}},
-        {"0 passes", 20, 1, 1, 0, 0, false,
-         {"set_int(S, 406, 1)", "set_int(S, 407, 1)", "commit_int(S, 408, unchanged, 0)", "commit_real(S, 414, changed, 5)"}},
+        {"increment 2",
+         20,
+         1,
+         0,
+         2,
+         0,
+         false,
+         {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, changed, 2)",
+          "commit_int(S, 408, changed, 3)"}},
+        {"increment 0",
+         20,
+         1,
+         0,
+         0,
+         0,
+         false,
+         {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, unchanged, 0)",
+          "commit_int(S, 408, changed, 1)"}},
+        {"4 passes",
+         20,
+         1,
+         1,
+         0,
+         4,
+         false,
+         {"set_int(S, 406, 1)", "set_int(S, 407, 1)", "commit_int(S, 408, changed, 4)",
+          "commit_real(S, 414, changed, 1.25)"}},
+        {"0 passes",
+         20,
+         1,
+         1,
+         0,
+         0,
+         false,
+         {"set_int(S, 406, 1)", "set_int(S, 407, 1)", "commit_int(S, 408, unchanged, 0)",
+          "commit_real(S, 414, changed, 5)"}},
         // Beyond an int the count stops at the largest.
-        {"tiny increment", 20, 1, 0, 1e-300, 0, false,
+        {"tiny increment",
+         20,
+         1,
+         0,
+         1e-300,
+         0,
+         false,
          {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, unchanged, 1e-300)",
           "commit_int(S, 408, changed, " + std::to_string(INT_MAX) + ")"}},
         {"multiple depths off", 20, 0, 0, 2, 0, false, {"set_int(S, 406, 0)"}},
         {"other type", 20, 1, 2, 2, 4, false, {"set_int(S, 406, 1)"}},
         {"area milling, applied option 1", 100, 1, 0, 2, 0, true, {"set_int(S, 406, 1)"}},
-        {"area milling, other option", 100, 1, 0, 2, 0, false,
-         {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, changed, 2)", "commit_int(S, 408, changed, 3)"}},
-        {"contour profile, whatever the method", 120, 0, 1, 0, 4, false,
-         {"set_int(S, 406, 0)", "set_int(S, 407, 1)", "commit_int(S, 408, changed, 4)", "commit_real(S, 414, changed, 1.25)"}},
+        {"area milling, other option",
+         100,
+         1,
+         0,
+         2,
+         0,
+         false,
+         {"set_int(S, 406, 1)", "set_int(S, 407, 0)", "commit_real(S, 414, changed, 2)",
+          "commit_int(S, 408, changed, 3)"}},
+        {"contour profile, whatever the method",
+         120,
+         0,
+         1,
+         0,
+         4,
+         false,
+         {"set_int(S, 406, 0)", "set_int(S, 407, 1)", "commit_int(S, 408, changed, 4)",
+          "commit_real(S, 414, changed, 1.25)"}},
     };
     for (const Case& c : cases) {
         Fixture g;
@@ -525,8 +580,8 @@ TEST_F(ContourCut, ChecksInTheirOrder)
     auto change = [](CB::MillCutParameters* c) { return c->GetToolAxisChange(); };
     auto output = [](CB::MillCutParameters* c) { return c->GetCleanupOutput(); };
     auto depths = [](CB::MillCutParameters* c) { return c->GetMultiDepthCut(); };
-    // Swarf needs tool-axis changes of its own.
-    auto swarf = [=](CB::MillCutParameters* c) {
+    // Subtype 211 needs tool-axis changes of its own.
+    auto limited = [=](CB::MillCutParameters* c) {
         change(c)->GetMaxToolAxisChange()->SetValue(10);
         change(c)->GetMinToolAxisChange()->SetValue(1);
     };
@@ -536,38 +591,40 @@ TEST_F(ContourCut, ChecksInTheirOrder)
     };
     const Case cases[] = {
         {"valid", 0, 20, [](auto, auto) {}, 0},
-        // 1: ramp angles, but for swarf.
+        // 1: ramp angles, but for subtype 211.
         {"ramp up 91", 0, 20, [=](auto, auto c) { up(c)->SetValue(91); }, 3775720},
         {"ramp down 91", 0, 20, [=](auto, auto c) { down(c)->SetValue(91); }, 3775721},
         {"ramp up and down 91", 0, 20, [=](auto, auto c) { up(c)->SetValue(91), down(c)->SetValue(91); }, 3775720},
         {"both ramps 0", 0, 20, [=](auto, auto c) { up(c)->SetValue(0), down(c)->SetValue(0); }, 3775722},
         {"ramp up -0.5e-10", 0, 20, [=](auto, auto c) { up(c)->SetValue(-0.5e-10); }, 0},
-        // 2: swarf skips them and needs a maximum change.
-        {"swarf, ramps 0 and 91", 211, 20,
-         [=](auto, auto c) { swarf(c), up(c)->SetValue(0), down(c)->SetValue(91); }, 0},
-        {"swarf, maximum change 0", 211, 20,
-         [=](auto, auto c) { swarf(c), change(c)->GetMaxToolAxisChange()->SetValue(0); }, 3775723},
-        {"swarf, maximum change 1e-10", 211, 20,
-         [=](auto, auto c) { swarf(c), change(c)->GetMaxToolAxisChange()->SetValue(1e-10); }, 0},
+        // 2: subtype 211 skips them and needs a maximum change.
+        {"211, ramps 0 and 91", 211, 20, [=](auto, auto c) { limited(c), up(c)->SetValue(0), down(c)->SetValue(91); },
+         0},
+        {"211, maximum change 0", 211, 20,
+         [=](auto, auto c) { limited(c), change(c)->GetMaxToolAxisChange()->SetValue(0); }, 3775723},
+        {"211, maximum change 1e-10", 211, 20,
+         [=](auto, auto c) { limited(c), change(c)->GetMaxToolAxisChange()->SetValue(1e-10); }, 0},
         // 3: the corner angle of an extended convex corner.
         {"210, extend, corner 181", 210, 20,
          [=](auto, auto c) { change(c)->SetExtendAtConvexCorner(true), change(c)->GetMaxCornerAngle()->SetValue(181); },
          3775724},
         {"210, corner 181", 210, 20, [=](auto, auto c) { change(c)->GetMaxCornerAngle()->SetValue(181); }, 0},
-        // 4: swarf's minimum change, then the tilt angle of contour profile.
-        {"swarf, minimum change 181", 211, 20,
-         [=](auto, auto c) { swarf(c), change(c)->GetMinToolAxisChange()->SetValue(181); }, 3775725},
-        {"swarf, minimum change 0 and maximum 0", 211, 20,
-         [=](auto, auto c) { swarf(c), change(c)->GetMaxToolAxisChange()->SetValue(0),
-                             change(c)->GetMinToolAxisChange()->SetValue(0); },
+        // 4: subtype 211's minimum change, then the tilt angle of contour profile.
+        {"211, minimum change 181", 211, 20,
+         [=](auto, auto c) { limited(c), change(c)->GetMinToolAxisChange()->SetValue(181); }, 3775725},
+        {"211, minimum change 0 and maximum 0", 211, 20,
+         [=](auto, auto c) {
+             limited(c), change(c)->GetMaxToolAxisChange()->SetValue(0), change(c)->GetMinToolAxisChange()->SetValue(0);
+         },
          3775723},
-        {"swarf contour profile, tilt 180", 211, 120,
-         [=](auto, auto c) { swarf(c), change(c)->GetTiltAngle()->SetValue(180); }, 3775726},
+        {"211 contour profile, tilt 180", 211, 120,
+         [=](auto, auto c) { limited(c), change(c)->GetTiltAngle()->SetValue(180); }, 3775726},
         {"contour profile, tilt 180", 0, 120, [=](auto, auto c) { change(c)->GetTiltAngle()->SetValue(180); }, 0},
         // 5, 6: stocks, clearance, step, part tolerances.
         {"part stock offset -1", 0, 20, [](auto, auto c) { c->GetPartStockOffset()->SetValue(-1); }, 3775708},
         {"offset and clearance -1", 0, 20,
-         [](auto, auto c) { c->GetPartStockOffset()->SetValue(-1), c->GetCheckSafeClearance()->SetValue(-1); }, 3775708},
+         [](auto, auto c) { c->GetPartStockOffset()->SetValue(-1), c->GetCheckSafeClearance()->SetValue(-1); },
+         3775708},
         {"check clearance -1", 0, 20, [](auto, auto c) { c->GetCheckSafeClearance()->SetValue(-1); }, 3775707},
         {"maximum cut step 0", 0, 20, [](auto, auto c) { c->GetMaxCutStep()->SetValue(0); }, 3775711},
         {"part intol -1", 0, 20, [](auto, auto c) { c->SetPartInTol(-1); }, 3775732},
@@ -592,7 +649,9 @@ TEST_F(ContourCut, ChecksInTheirOrder)
          },
          0},
         {"valley merge -1, cleanup type 0", 0, 20,
-         [=](auto b, auto c) { cleanup(b, c), b->SetCleanupType(0), output(c)->GetValleyMergeDistBuilder()->SetValue(-1); },
+         [=](auto b, auto c) {
+             cleanup(b, c), b->SetCleanupType(0), output(c)->GetValleyMergeDistBuilder()->SetValue(-1);
+         },
          0},
         // 8: multiple depths.
         {"increment -1", 0, 20,
@@ -617,13 +676,15 @@ TEST_F(ContourCut, ChecksInTheirOrder)
         {"stepover limit 99.99", 0, 20, [](auto, auto c) { c->GetStepoverLimit()->SetValue(99.99); }, 3775226},
         {"stepover limit 300.01", 0, 20, [](auto, auto c) { c->GetStepoverLimit()->SetValue(300.01); }, 3775226},
         // 11 to 13: smoothing, blank stock, edges, roll angle, rotary limits.
-        {"smoothing 101", 0, 20, [](auto, auto c) { c->SetToolpathSmoothing(101), c->SetToolAxisSmoothing(101); }, 3779206},
+        {"smoothing 101", 0, 20, [](auto, auto c) { c->SetToolpathSmoothing(101), c->SetToolAxisSmoothing(101); },
+         3779206},
         {"blank stock -1", 0, 20, [](auto, auto c) { c->GetBlankStock()->SetValue(-1); }, 3779207},
         {"tool axis smoothing 101", 0, 20, [](auto, auto c) { c->SetToolAxisSmoothing(101); }, 3779213},
         {"leading edge -1", 0, 20, [](auto, auto c) { c->GetFromLeadingEdge()->SetValue(-1); }, 3779214},
         {"trailing edge -1", 0, 20, [](auto, auto c) { c->GetFromTrailingEdge()->SetValue(-1); }, 3779215},
         {"roll angle 91", 0, 20, [](auto, auto c) { c->SetTlaxisBladeRollAngle(91); }, 3779216},
-        {"rotary 0 and 0", 0, 20, [](auto, auto c) { c->SetRotaryMaxAngleLimit(0), c->SetRotaryMinAngleLimit(0); }, 3779231},
+        {"rotary 0 and 0", 0, 20, [](auto, auto c) { c->SetRotaryMaxAngleLimit(0), c->SetRotaryMinAngleLimit(0); },
+         3779231},
         {"rotary minimum 181", 0, 20, [](auto, auto c) { c->SetRotaryMinAngleLimit(181); }, 3779232},
         // 14: then the milling base.
         {"text depth -1", 0, 20, [](auto, auto c) { c->GetTextDepth()->SetValue(-1); }, 3775715},
@@ -700,8 +761,7 @@ TEST_F(ContourCut, DepthOfCutGoesToTheBladeCutLevelsOrTheMultipleDepths)
         Fixture g;
         SCOPR* o = Checked(g, drive);
         CB::SurfaceContourBuilder* b = CB::SurfaceContourBuilderFactory::Create(o);
-        auto* levels =
-            Held<CB::BladeCutLevels>(b, "m_cutLevels", [&] { return CB::BladeCutLevelsFactory::Create(b); });
+        auto* levels = Held<CB::BladeCutLevels>(b, "m_cutLevels", [&] { return CB::BladeCutLevelsFactory::Create(b); });
         levels->GetDistance()->SetValue(50);
         levels->GetDistance()->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
         levels->SetDepthPerCut(CB::JA_BLADE_CUT_LEVELS_depth_per_cut_types{1});
@@ -788,9 +848,9 @@ TEST_F(ContourCut, Drive35StepoverGoesToTheDriveData)
     CB::SurfaceContourBuilder* b = Create();
     PARAM_set_machining_data_s data{0, 1.5, nullptr};
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->SetMachiningData(&data); });
-    EXPECT_EQ(From(lines, "set_real(D.dpm"), (std::vector<std::string>{"set_real(D.dpm, 272, 1.5)",
-                                                                       "set_value_mode(D.dpm, 272, 0)",
-                                                                       "set_int(D.dpm, 270, 1)"}));
+    EXPECT_EQ(From(lines, "set_real(D.dpm"),
+              (std::vector<std::string>{"set_real(D.dpm, 272, 1.5)", "set_value_mode(D.dpm, 272, 0)",
+                                        "set_int(D.dpm, 270, 1)"}));
 }
 
 // --- In-process workpiece ---

@@ -306,7 +306,8 @@ const bool g_contouring = mtest::random::Register({
          }),
          On<CB::SurfaceContourBuilder>("CutParams", [](Program& p, CB::SurfaceContourBuilder* b) {
              // Now and then with the part or trim list loaded, so that the commit renews its time stamp.
-             if (PARAM* s = b->GetParamObject(); s && VORN::OM::IsSubClass(s->GetClassId(), SCOPR::ClassId) && p.Chance(30))
+             PARAM* s = b->GetParamObject();
+             if (s && VORN::OM::IsSubClass(s->GetClassId(), SCOPR::ClassId) && p.Chance(30))
                  HOST_load_scopr_geom(static_cast<SCOPR*>(s), p.Chance(50) ? 3000 : 3006);
              switch (p.Pick(3)) {
              case 0: b->CutParamsInit(); break;
