@@ -6,6 +6,7 @@
 #include "corvane/turn_tool.hpp"
 #include "corvane/turn_trackpoint.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "groups_tools/CamBuilder_GrooveToolBuilder.hpp"
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
@@ -256,6 +257,29 @@ const bool g_latheTools = mtest::random::Register({
          }),
      },
      {"m_insertShape"},
+     MadeByTheEditors},
+    {"GrooveToolBuilder", &CB::GrooveToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::GrooveToolBuilderFactory::Create(TurningToolParam(p)); },
+     {
+         On<CB::GrooveToolBuilder>("SetEnums", [](Program& p, CB::GrooveToolBuilder* b) {
+             b->SetInsertShape(p.Enum<CB::JA_GROOVE_TOOL_BUILDER_insert_shapes>(5));
+             b->SetHolderHand(p.Enum<CB::JA_GROOVE_TOOL_BUILDER_holder_groove_hands>(2));
+             b->SetHolderStyle(p.Enum<CB::JA_GROOVE_TOOL_BUILDER_holder_styles>(4));
+         }),
+         On<CB::GrooveToolBuilder>("SetValues", [](Program& p, CB::GrooveToolBuilder* b) {
+             for (CB::InheritableDoubleBuilder* value :
+                  {b->GetInsertLengthBuilder(), b->GetInsertWidthBuilder(), b->GetRadiusBuilder(),
+                   b->GetLeftRadiusBuilder(), b->GetRightRadiusBuilder(), b->GetLeftAngleBuilder(),
+                   b->GetRightAngleBuilder(), b->GetSideAngleBuilder(), b->GetTipAngleBuilder(),
+                   b->GetNoseWidthBuilder(), b->GetHolderInsertExtensionBuilder()})
+                 if (value && p.Bool())
+                     value->SetValue(p.Double());
+         }),
+         On<CB::GrooveToolBuilder>("Getters", [](Program&, CB::GrooveToolBuilder* b) {
+             b->GetInsertShape(), b->GetHolderHand(), b->GetHolderStyle();
+         }),
+     },
+     {"m_insertShape", "m_holderHand", "m_holderStyle"},
      MadeByTheEditors},
 });
 
