@@ -872,6 +872,18 @@ const Seed kItems[] = {
     {1051, PARAM_TYPE_INT, true, "tap holder type"},
     {1187, PARAM_TYPE_INT, true, "thread mill form type"},
     {1126, PARAM_TYPE_TEXT, false, "thread mill form name"},
+    // Grooving tools: corner radii, side angle and the holder's insert extension (the tip angle is 1004); form
+    // tools: the edge rows (radius, angle, length), the rows in use and the insert angle.
+    {1130, PARAM_TYPE_LENGTH, true, "groove insert corner radius"},
+    {1030, PARAM_TYPE_LENGTH, true, "groove insert left corner radius"},
+    {1031, PARAM_TYPE_LENGTH, true, "groove insert right corner radius"},
+    {1131, PARAM_TYPE_DOUBLE, true, "groove insert side angle (radians)"},
+    {1083, PARAM_TYPE_LENGTH, true, "holder insert extension"},
+    {1170, PARAM_TYPE_REAL_ARRAY, false, "form edge radii"},
+    {1171, PARAM_TYPE_REAL_ARRAY, false, "form edge angles (radians)"},
+    {1172, PARAM_TYPE_REAL_ARRAY, false, "form edge lengths"},
+    {1174, PARAM_TYPE_INT, true, "form edges in use"},
+    {1029, PARAM_TYPE_DOUBLE, true, "form insert angle (radians)"},
 };
 
 struct Registry {

@@ -456,6 +456,10 @@ public:
     void refresh(int first, int second);
     // The tool's tracking points were edited. Recorded only: journal "CUTTER::note_trackpoints_changed(T1, 1)".
     void note_trackpoints_changed(int flag);
+    // The two settings the core builds the tool's outline with, first and second (CUTTER_create_turn_shape,
+    // corvane/turn_shape.cpp): 0 unless a test sets them (HOST_set_turn_shape_settings). Traced reads.
+    int ask_turn_shape_first() const;
+    int ask_turn_shape_second() const;
 
 private:
     friend class corvane::CutterUndo;
