@@ -59,7 +59,7 @@ private:
         int count = 0;
         std::vector<double> values;
     };
-    Item& Keep(int item) { return m_items.emplace_back(Item{item, m_param->has_local_value(item)}); }
+    Item& Keep(int item) { return m_items.emplace_back(Item{item, m_param->has_local_value(item), 0, {}}); }
 
     PARAM* m_param;
     std::vector<Item> m_items;

@@ -103,9 +103,9 @@ TEST_F(GrooveToolTest, ShapeHandAndStyleCodingsAndTheirUnloggedAccessors)
         SCOPED_TRACE(testing::Message() << c.item << " = " << c.stored);
         tool->set_int(c.item, c.stored);
         CB::GrooveToolBuilder* b = Create();
-        const int read = c.item == 1071   ? b->GetHolderStyle()
-                         : c.item == 1072 ? b->GetHolderHand()
-                                          : b->GetInsertShape();
+        const int read = c.item == 1071   ? static_cast<int>(b->GetHolderStyle())
+                         : c.item == 1072 ? static_cast<int>(b->GetHolderHand())
+                                          : static_cast<int>(b->GetInsertShape());
         EXPECT_EQ(read, c.read);
         b->commit();
         EXPECT_EQ(tool->ask_int(c.item), c.written);
