@@ -242,9 +242,10 @@ TEST_F(FormToolTest, CommitWritesTheEdgesAfterTheBaseInRadians)
             written.push_back(std::atoi(k->c_str() + k->find("T1, ") + 4));
     EXPECT_EQ(written, (std::vector<int>{1174, 1170, 1171, 1172, 1029, 1114, 1106}));
     // The thickness without a look at the library.
-    const auto thickness = std::find_if(baseEnd, lines.end(),
-                                        [](const std::string& l) { return l.find("(T1, 1106") != std::string::npos; });
-    EXPECT_EQ(thickness->rfind("ask_", 0), std::string::npos);
+    const auto edgesEnd = std::find_if(baseEnd, lines.end(),
+                                       [](const std::string& l) { return l.rfind("set_real(T1, 1114", 0) == 0; });
+    ASSERT_NE(edgesEnd, lines.end());
+    EXPECT_TRUE(std::none_of(edgesEnd, lines.end(), [](const std::string& l) { return l.rfind("ask_real(T1, 1106", 0) == 0; }));
 
     const Values angles = Array(tool, 1171);
     ASSERT_EQ(angles.size(), 5u);

@@ -281,6 +281,7 @@ TEST_F(GrooveToolTest, InsertAndHolderChecksFirstFailingWins)
 TEST_F(GrooveToolTest, CommitWritesInOrderWithTheLibraryChecks)
 {
     HOST_set_library_tool(tool, true);
+    tool->set_int(1110, 0); // a shape of its own: writing it again keeps the link
     tool->set_int(1071, 25);
     tool->set_int(1072, 2);
     CB::GrooveToolBuilder* b = Create();
