@@ -44,9 +44,11 @@ void FormEdgesBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "FormEdgesBuilder class received no PARAM object.");
-    init_object(PART_ask_part_of_object_p(param));
-    if (!dynamic_cast<CUTTER*>(param))
+    // Any PARAM's part takes the builder; only a tool is read.
+    if (!dynamic_cast<CUTTER*>(param)) {
+        init_object(PART_ask_part_of_object_p(param));
         return;
+    }
     CamCiBaseBuilder::InitCreate(param);
     InitData();
 }
