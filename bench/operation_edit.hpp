@@ -9,6 +9,7 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "framework/CamBuilder_Utility.hpp"
+#include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
 
 #include <cmath>
@@ -290,6 +291,43 @@ inline void BoundFits(const OPR* o, double& nurbsFit, double& splineFit)
         splineFit = sum * 0.5;
 }
 
+// The multi-blade faces of the geometry page: hub, shroud, blade and blend where they apply, then the walls and
+// blends of the five splitters.
+inline void ReadFacesOfType(OPR* o, int type, CMEM_pool_t pool)
+{
+    RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
+    CAMGEOM_init_list(list, false, true, 0);
+    CAMGEOM_force_app(list);
+    NCGEOM_read_camgeom_list_wo_app(o, list, type);
+}
+
+inline void ReadMultiBladeFaces(OPR* o)
+{
+    for (int type : {7097, 7098, 7099, 7100})
+        if (o->ask_status(type) != PARAM_STATUS_NOT_APPLICABLE) {
+            CMEM_pool_t pool = CMEM_private_create_pool(8, "Blade Pool");
+            ReadFacesOfType(o, type, pool);
+            CMEM_private_delete_pool(pool);
+        }
+    CMEM_pool_t pool = CMEM_private_create_pool(8, "Splitter Pool");
+    for (int i = 0; i < 5; ++i) {
+        ReadFacesOfType(o, 7119 + i, pool);
+        ReadFacesOfType(o, 7124 + i, pool);
+    }
+    CMEM_private_delete_pool(pool);
+}
+
+// The unmodified faces write nothing; the splitter types are cleared, for the scene has no splitters.
+inline void CommitMultiBladeFaces(OPR* o)
+{
+    if (o->ask_status(7119) == PARAM_STATUS_NOT_APPLICABLE || NCGEOM_is_inherited_geom_type(o, 7119))
+        return;
+    for (int i = 0; i < 5; ++i) {
+        NCGEOM_delete_geom_of_type(o, 7119 + i);
+        NCGEOM_delete_geom_of_type(o, 7124 + i);
+    }
+}
+
 } // namespace detail
 
 // The builder's item reads and writes in its order, for this scene: no cycle event, no path events,
@@ -307,6 +345,7 @@ inline void EditDirectly(OPR* o)
         o->ask_tag_value(5208);
     const bool wallApplies = o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE;
     const bool wall = wallApplies && o->ask_logical(1786);
+    detail::ReadMultiBladeFaces(o);
     const tag_t floor = NCGEOM_read_floor(o, nullptr, nullptr); // the scene's floor is no XForm
     InheritableDouble retract, retractOnAxisChange, maxDepth, clearance;
     retract.read(o, 5204);
@@ -371,6 +410,7 @@ inline void EditDirectly(OPR* o)
     UPDATE_do_update();
     if (o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE)
         o->set_logical(1786, wall);
+    detail::CommitMultiBladeFaces(o);
     NCGEOM_write_floor(o, floor);
     retract.commit(o);
     retractOnAxisChange.commit(o);

@@ -10,8 +10,14 @@ class MERROW_API MultiBladeBladeBlendGeometry : public MultiBladeBaseGeometry {
     MERROW_OM_CLASS(MultiBladeBladeBlendGeometry);
 
 public:
+    // The blend faces the core proposes between the hub and blade faces: false, outputs untouched, without hub or
+    // blade faces, part geometry or proposed faces; else faces receives an array the caller frees with SM_free.
+    virtual bool PreselectAction(int* count, tag_t** faces);
+
     MultiBladeBaseGeometry* GetBladeBuilder() const { return m_bladeBuilder.get(); }
+    void SetBladeBuilder(MultiBladeBaseGeometry* blade) { OM::SetReferencedObject(this, m_bladeBuilderAttId, blade); }
     MultiBladeBaseGeometry* GetHubBuilder() const { return m_hubBuilder.get(); }
+    void SetHubBuilder(MultiBladeBaseGeometry* hub) { OM::SetReferencedObject(this, m_hubBuilderAttId, hub); }
 
 protected:
     MultiBladeBladeBlendGeometry(int a, void* b) : MultiBladeBaseGeometry(a, b) {}

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
+#include "kelmora/list.hpp"
 
 namespace VORN::CamBuilder {
 

@@ -107,7 +107,12 @@ void UdtSectionBuilder::InitData()
     PARAM* param = GetParamObject();
     if (!param) // deleted under the builder
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "UdtSectionBuilder class received no PARAM object.");
-    const int n = std::max(param->ask_int(kCount), 0);
+    // A count beyond every stored entry and beyond what the list can hold names segments that do not exist; taking
+    // it as given would size the lists by whatever the item holds.
+    int stored = kMaximum + 1;
+    for (int item : {kLengths, kAngles, kRadii, kSweeps})
+        stored = std::max(stored, param->ask_array_length(item));
+    const int n = std::clamp(param->ask_int(kCount), 0, stored);
     SetArraysLength(n);
     merrow::glue::Store(this, m_maxUdtSectionNumer, kMaximum);
     const std::vector<double> lengths = Read(param, kLengths, n, true);

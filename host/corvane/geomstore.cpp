@@ -57,10 +57,12 @@ struct Stored {
 };
 std::unordered_map<tag_t, Stored> g_store;
 int g_failIo = 0;
+std::map<std::pair<tag_t, int>, bool> g_inherited; // by PARAM tag and geometry type
 
 const bool g_resetHook = (HOST_on_reset([] {
                               g_store.clear();
                               g_failIo = 0;
+                              g_inherited.clear();
                           }),
                           true);
 
@@ -256,8 +258,9 @@ void NCGEOM_read_camgeom_list_wo_app(PARAM* param, RING_header_s* list, int type
     NCGEOM_read_collector_list_of_type(param, list, type, nullptr, nullptr);
 }
 
-void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int type, NCGEOM_item_filter_fn filter,
-                                       NCGEOM_app_data_fn writeAppData, void* data)
+namespace {
+void writeList(const char* call, PARAM* param, RING_header_s* list, int type, NCGEOM_item_filter_fn filter,
+               NCGEOM_app_data_fn writeAppData, void* data)
 {
     checkParam(param, __LINE__);
     checkIo(type, __LINE__);
@@ -265,7 +268,7 @@ void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int ty
     for (RING_node_s* n = list ? list->first : nullptr; n; n = n->next)
         if (!filter || filter(list, n, data))
             written.push_back(n);
-    journal("NCGEOM_write_camgeom_list_of_type", corvane::NameOf(param), type, std::to_string(written.size()));
+    journal(call, corvane::NameOf(param), type, std::to_string(written.size()));
     clearType(param, type);
     for (RING_node_s* n : written) {
         StoredItem* r = appendRecord(param, type, describe(n));
@@ -273,6 +276,48 @@ void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int ty
         if (writeAppData)
             writeAppData(list, n, r->GetObjectTag(), data);
     }
+}
+} // namespace
+
+void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int type, NCGEOM_item_filter_fn filter,
+                                       NCGEOM_app_data_fn writeAppData, void* data)
+{
+    writeList("NCGEOM_write_camgeom_list_of_type", param, list, type, filter, writeAppData, data);
+}
+
+void NCGEOM_write_camgeom_list_wo_app(PARAM* param, RING_header_s* list, int type)
+{
+    writeList("NCGEOM_write_camgeom_list_wo_app", param, list, type, nullptr, nullptr, nullptr);
+}
+
+void NCGEOM_delete_geom_of_type(PARAM* param, int type)
+{
+    checkParam(param, __LINE__);
+    if (!NCGEOM_has_geom_of_type(param, type))
+        return;
+    journal("NCGEOM_delete_geom_of_type", corvane::NameOf(param), type, {});
+    clearType(param, type);
+}
+
+bool NCGEOM_is_inherited_geom_type(PARAM* param, int type)
+{
+    checkParam(param, __LINE__);
+    auto it = g_inherited.find({param->GetObjectTag(), type});
+    return it != g_inherited.end() && it->second;
+}
+
+bool NCGEOM_has_geom_of_type(PARAM* param, int type)
+{
+    checkParam(param, __LINE__);
+    auto s = g_store.find(param->GetObjectTag());
+    if (s == g_store.end())
+        return false;
+    auto t = s->second.types.find(type);
+    if (t != s->second.types.end())
+        for (tag_t tag : t->second)
+            if (find(tag))
+                return true;
+    return false;
 }
 
 tag_t NCGEOM_read_floor(PARAM* param, void*, void*)
@@ -497,7 +542,24 @@ std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type)
     return out;
 }
 
+void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags)
+{
+    auto s = param && tags ? g_store.find(param->GetObjectTag()) : g_store.end();
+    if (s == g_store.end())
+        return;
+    for (const auto& [type, stored] : s->second.types)
+        for (tag_t tag : stored)
+            if (find(tag))
+                tags->push_back(tag);
+}
+
 void HOST_fail_next_geometry_io(int error) { g_failIo = error; }
+
+void HOST_set_inherited_geom_type(const PARAM* param, int type, bool inherited)
+{
+    checkParam(param, __LINE__);
+    g_inherited[{param->GetObjectTag(), type}] = inherited;
+}
 
 void NCGEOM_read_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int item, bool)
 {

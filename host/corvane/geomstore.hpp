@@ -24,6 +24,16 @@ HOST_API void NCGEOM_read_camgeom_list_wo_app(PARAM* param, RING_header_s* list,
 HOST_API void NCGEOM_write_camgeom_list_of_type(PARAM* param, RING_header_s* list, int type,
                                                 NCGEOM_item_filter_fn filter, NCGEOM_app_data_fn writeAppData,
                                                 void* data);
+// Multi-blade geometry: as NCGEOM_write_camgeom_list_of_type without filter and callback, journalled as
+// "NCGEOM_write_camgeom_list_wo_app(O, 7097, <items written>)".
+HOST_API void NCGEOM_write_camgeom_list_wo_app(PARAM* param, RING_header_s* list, int type);
+// Takes the PARAM's items of the type out of the core; journalled "NCGEOM_delete_geom_of_type(O, 7097)" only when
+// there were some.
+HOST_API void NCGEOM_delete_geom_of_type(PARAM* param, int type);
+// Whether the PARAM takes the geometry of the type from a parent (HOST_set_inherited_geom_type; false by default).
+HOST_API bool NCGEOM_is_inherited_geom_type(PARAM* param, int type);
+// Whether the PARAM has stored items of the type of its own.
+HOST_API bool NCGEOM_has_geom_of_type(PARAM* param, int type);
 // The floor plane's tag; 0 for none. The two pointers are not used.
 HOST_API tag_t NCGEOM_read_floor(PARAM* param, void*, void*);
 HOST_API void NCGEOM_write_floor(PARAM* param, tag_t floor); // journal "NCGEOM_write_floor(O, <tag>)"
@@ -84,8 +94,12 @@ struct HOST_GeomItem {
 // Stores these items as the PARAM's geometry of the type, without journal; answers their tags.
 HOST_API std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const std::vector<HOST_GeomItem>& items);
 HOST_API std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type);
+// Appends the tags of every item stored for the PARAM (HOST_param_text lists them among the PARAM's tags).
+HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags);
 // The next NCGEOM_ read or write of a geometry type raises error.
 HOST_API void HOST_fail_next_geometry_io(int error);
+// What NCGEOM_is_inherited_geom_type answers for the PARAM and type; cleared at the reset.
+HOST_API void HOST_set_inherited_geom_type(const PARAM* param, int type, bool inherited);
 
 // CAM geometry objects: a list written as an object of the core of its own ("VORN::CAMGEOM"), each item stored
 // with its machining attributes as above; deleting the object deletes its items.

@@ -653,6 +653,27 @@ const Seed kItems[] = {
     {3011, PARAM_TYPE_INT, true, "top surface type"},
     {3012, PARAM_TYPE_INT, true, "bottom surface type"},
     {3013, PARAM_TYPE_INT, true, "tool axis as arc axis"},
+    // Multi-blade geometry: hub, shroud, blade, blade blend and the splitters' wall (7119 to 7123) and blend (7124
+    // to 7128) faces as geometry types (stored by type, corvane/geomstore.hpp), and the multi-blade group's number
+    // of blades and axis of rotation.
+    {7097, PARAM_TYPE_TAG_ARRAY, true, "hub geometry"},
+    {7098, PARAM_TYPE_TAG_ARRAY, true, "shroud geometry"},
+    {7099, PARAM_TYPE_TAG_ARRAY, true, "blade geometry"},
+    {7100, PARAM_TYPE_TAG_ARRAY, true, "blade blend geometry"},
+    {7119, PARAM_TYPE_TAG_ARRAY, true, "splitter 1 wall geometry"},
+    {7120, PARAM_TYPE_TAG_ARRAY, true, "splitter 2 wall geometry"},
+    {7121, PARAM_TYPE_TAG_ARRAY, true, "splitter 3 wall geometry"},
+    {7122, PARAM_TYPE_TAG_ARRAY, true, "splitter 4 wall geometry"},
+    {7123, PARAM_TYPE_TAG_ARRAY, true, "splitter 5 wall geometry"},
+    {7124, PARAM_TYPE_TAG_ARRAY, true, "splitter 1 blend geometry"},
+    {7125, PARAM_TYPE_TAG_ARRAY, true, "splitter 2 blend geometry"},
+    {7126, PARAM_TYPE_TAG_ARRAY, true, "splitter 3 blend geometry"},
+    {7127, PARAM_TYPE_TAG_ARRAY, true, "splitter 4 blend geometry"},
+    {7128, PARAM_TYPE_TAG_ARRAY, true, "splitter 5 blend geometry"},
+    {7102, PARAM_TYPE_INT, true, "number of blades"},
+    {7108, PARAM_TYPE_INT, true, "axis of rotation"},
+    {7109, PARAM_TYPE_TAG, true, "axis of rotation vector"},
+    {7110, PARAM_TYPE_TAG, true, "axis of rotation point"},
     // Hole making: clearances, stock, the rapid-to offset, oversize tools, the length checks, the control point
     // and the depth reference.
     {5202, PARAM_TYPE_LENGTH, true, "clearance distance"},
@@ -884,6 +905,8 @@ const Seed kItems[] = {
     {1172, PARAM_TYPE_REAL_ARRAY, false, "form edge lengths"},
     {1174, PARAM_TYPE_INT, true, "form edges in use"},
     {1029, PARAM_TYPE_DOUBLE, true, "form insert angle (radians)"},
+    // Surface-area drive: the stock on the drive surfaces.
+    {54, PARAM_TYPE_LENGTH, true, "drive stock"},
 };
 
 struct Registry {

@@ -5,6 +5,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "corvane/geomstore.hpp"
 #include "pellarn/scopr_flow.hpp"
 #include "pellarn/taxps.hpp"
 
@@ -1310,6 +1311,9 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                     tags->push_back(ncm);
             }
     }
+    // The geometry items stored for it are its own.
+    if (tags)
+        HOST_stored_geometry_tags(param, tags);
     // A surface-contouring operation's drive data.
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);
@@ -1338,8 +1342,10 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
         out += " cam geom=" + std::to_string(d->m_camGeom) + " link record=" + std::to_string(d->m_geomLinkRecord);
         if (tags && d->m_geomLinkRecord && TAG_ask_pointer_of_tag(d->m_camGeom))
             tags->push_back(d->m_camGeom);
-        if (OM::IsSubClass(param->GetClassId(), DPMSA::ClassId))
+        if (OM::IsSubClass(param->GetClassId(), DPMSA::ClassId)) {
             out += " reverse racetrack=" + std::to_string(static_cast<const DPMSA*>(param)->m_reverseRacetrack);
+            out += HOST_dpmsa_text(static_cast<const DPMSA*>(param));
+        }
     }
     // In registry order, however the table placed its entries.
     std::vector<const Slot*> held;

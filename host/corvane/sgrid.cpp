@@ -41,3 +41,11 @@ RING_header_s* SGRID_create_init_list(double tolerance, int flag, CMEM_pool_t po
     RING_put_list_app_data(list, SGRID_DATA_KEY, grid);
     return list;
 }
+
+void SGRID_set_material_side(RING_header_s* list, int side)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"SGRID_set_material_side", "", 0, -1, std::to_string(side)});
+    if (auto* grid = list ? static_cast<SGRID_data_s*>(APP_DATA__ask_app_data(list->app, SGRID_DATA_KEY)) : nullptr)
+        grid->materialSide = side;
+}

@@ -26,7 +26,11 @@ struct SGRID_data_s {
     int numCols;
     bool reverseRacetrack;
     double tolerance;
+    int materialSide; // the tool-position value SGRID_set_material_side gave; 0 on a new list
 };
 // A new grid list in the pool (list, items and grid data); the flag is kept, not used. Journal
 // "SGRID_create_init_list(0.001, 0)".
 HOST_API RING_header_s* SGRID_create_init_list(double tolerance, int flag, CMEM_pool_t pool);
+// The material side of the grid (the drive's tool-position value, 1 to 4) into its grid data; nothing for a list
+// without. Journal "SGRID_set_material_side(2)".
+HOST_API void SGRID_set_material_side(RING_header_s* list, int side);

@@ -68,6 +68,9 @@ struct HOST_API TAXDS_s {
 HOST_API void TAXDS_init_optimized(TAXDS_s* data, double heelClearance, double maxLead, double lead, double tilt,
                                    bool smoothing);
 
+struct DPMSA_intp_def_s;
+struct RING_header_s;
+
 // Surface area (type 30): tool-axis data or none (new data have none).
 class HOST_API DPMSA : public DPM {
 public:
@@ -76,8 +79,26 @@ public:
     static int ClassId;
     DPMSA(int a, void* b) : DPM(a, b) {}
 
+    // Whether the data are ready to arrange their surface grid: false unless a test says so
+    // (HOST_dpmsa_set_ready, trevalt/dpmsa.hpp).
+    virtual bool IsReady() const { return m_ready; }
+
     std::optional<TAXDS_s> m_taxds;
     bool m_reverseRacetrack = false; // trevalt/dpmsa.hpp
+
+    // The surface-area values (trevalt/dpmsa.hpp, written by pellarn/scopr_area.hpp), as new data hold them.
+    int m_gougeAction = 0;
+    int m_stepPoints[5] = {10, 10, 10, 10, 10};
+    int m_boundaryMethod = 20;                        // 20 whole surfaces, 10 by the fractions
+    double m_cutFractions[6] = {0, 1, 0, 1, 0, 1};    // three (start, end) pairs
+    int m_cutDirection = 1;                           // grid direction codes 1 to 4
+    int m_stepoverDirection = 3;
+    int m_numRows = 0;
+    int m_numCols = 0;
+    int m_toolPosition = 0;
+    bool m_ready = false;
+    RING_header_s* m_surfaces = nullptr;              // a grid list (corvane/sgrid.hpp); none on new data
+    DPMSA_intp_def_s* m_intpDef = nullptr;            // of the tool-axis data; processor memory
 };
 
 // The projection of drive data of any kind. Null raises PARAM_ERROR_BAD_ARGUMENT.
@@ -92,6 +113,8 @@ HOST_API void HOST_set_taxds_type(DPMSA* dpm, int type);
 HOST_API void HOST_set_taxds(DPM* dpm, const TAXDS_s& data);
 // The tool-axis data of surface-area or curve data as text, for HOST_param_text ("" for other data or none).
 HOST_API std::string HOST_taxds_text(const DPM* dpm);
+// The surface-area values of the data as text, for HOST_param_text (trevalt/dpmsa.cpp).
+HOST_API std::string HOST_dpmsa_text(const DPMSA* dpm);
 
 class DPMRC;
 class DPMSP;

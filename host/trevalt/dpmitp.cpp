@@ -14,22 +14,8 @@ namespace {
 
 const char* const kFile = "dpmitp";
 
-struct SurfaceData {
-    CMEM_pool_t pool = nullptr;
-    RING_header_s* surfaces = nullptr; // in the pool
-    double percentages[6] = {};
-    int toolPosition = 0;
-};
-std::map<tag_t, SurfaceData> g_surfaces;
 std::map<tag_t, int> g_cleanups;
-void clear()
-{
-    for (auto& [tag, data] : g_surfaces)
-        CMEM_private_delete_pool(data.pool);
-    g_surfaces.clear();
-    g_cleanups.clear();
-}
-const bool g_hook = (HOST_on_reset(clear), true);
+const bool g_hook = (HOST_on_reset([] { g_cleanups.clear(); }), true);
 
 template <class Kind>
 Kind* checked(Kind* dpm, const char* call)
@@ -102,25 +88,6 @@ void DPMITP_undo_cleanup(void* data)
         ++g_cleanups[static_cast<PARAM*>(data)->GetObjectTag()];
 }
 
-RING_header_s* DPMSA_ask_surface_list(DPMSA* dpm)
-{
-    auto it = g_surfaces.find(checked(dpm, "DPMSA_ask_surface_list")->GetObjectTag());
-    return it == g_surfaces.end() ? nullptr : it->second.surfaces;
-}
-
-void DPMSA_ask_cut_percentages(DPMSA* dpm, double percentages[6])
-{
-    auto it = g_surfaces.find(checked(dpm, "DPMSA_ask_cut_percentages")->GetObjectTag());
-    for (int i = 0; i < 6; ++i)
-        percentages[i] = it == g_surfaces.end() ? 0.0 : it->second.percentages[i];
-}
-
-int DPMSA_ask_tool_position(DPMSA* dpm)
-{
-    auto it = g_surfaces.find(checked(dpm, "DPMSA_ask_tool_position")->GetObjectTag());
-    return it == g_surfaces.end() ? 0 : it->second.toolPosition;
-}
-
 // The link of drive data to CAM geometry: a change goes back with an undo.
 namespace {
 class GeomLinkUndo : public VORN::OM::UndoEntry {
@@ -182,23 +149,6 @@ int HOST_dpmitp_undo_cleanups(tag_t dpm)
 {
     auto it = g_cleanups.find(dpm);
     return it == g_cleanups.end() ? 0 : it->second;
-}
-
-void HOST_dpmsa_set_surfaces(DPMSA* dpm, const std::vector<tag_t>& surfaces, const double percentages[6],
-                             int toolPosition)
-{
-    SurfaceData& data = g_surfaces[dpm->GetObjectTag()];
-    CMEM_private_delete_pool(data.pool);
-    data.pool = CMEM_private_create_pool(8, "surface list of drive data");
-    data.surfaces = hambry::NewRing(data.pool);
-    for (tag_t surface : surfaces) {
-        auto* tag = static_cast<tag_t*>(CMEM_private_alloc_in_pool(data.surfaces->pool, sizeof(tag_t)));
-        *tag = surface;
-        hambry::Append(data.surfaces, tag);
-    }
-    for (int i = 0; i < 6; ++i)
-        data.percentages[i] = percentages ? percentages[i] : 0.0;
-    data.toolPosition = toolPosition;
 }
 
 void HOST_set_dpm_cam_geom_tag(DPM* dpm, tag_t tag) { dpm->m_camGeom = tag; }

@@ -1,9 +1,10 @@
 #pragma once
 // Interpolated drive data (DPMITP): a surface-area drive whose surface is interpolated from flow and cross curves.
 // It is a parameter set of its own (items 3034 to 3036, 1756 to 1765, ...), edited without an operation. Also the
-// surface-area queries, and the CAM geometry a drive data object may be linked to.
+// CAM geometry a drive data object may be linked to; the surface-area queries are trevalt/dpmsa.hpp's.
 #include "corvane/geomlist.hpp"
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmsa.hpp"
 
 #include <vector>
 
@@ -50,11 +51,6 @@ HOST_API RING_header_s* DPMITP_ask_second_geometry(DPMITP* dpm);
 // no live object is ignored.
 HOST_API void DPMITP_undo_cleanup(void* data);
 
-// Surface-area data: the drive surfaces (node data tag_t*), the six cut percentages and the tool position, as a
-// test gave them (none, zeros and 0 otherwise).
-HOST_API RING_header_s* DPMSA_ask_surface_list(DPMSA* dpm);
-HOST_API void DPMSA_ask_cut_percentages(DPMSA* dpm, double percentages[6]);
-HOST_API int DPMSA_ask_tool_position(DPMSA* dpm);
 
 // The CAM geometry object a drive data object is linked to; 0 for none. Journal DPM_break_cam_geom_link(D) and
 // DPM_delete_cam_geom_tag(<tag>) (which deletes the object).
@@ -71,7 +67,5 @@ HOST_API void HOST_dpmitp_set_fixed_tool_axis(DPMITP* dpm, bool fixed);
 // The next GenerateDrivePath of the data raises error (until the reset).
 HOST_API void HOST_fail_drive_path(DPMITP* dpm, int error);
 HOST_API int HOST_dpmitp_undo_cleanups(tag_t dpm);
-HOST_API void HOST_dpmsa_set_surfaces(DPMSA* dpm, const std::vector<tag_t>& surfaces, const double percentages[6],
-                                      int toolPosition);
 // The tag DPM_ask_cam_geom_tag answers, without a link record; not undoable.
 HOST_API void HOST_set_dpm_cam_geom_tag(DPM* dpm, tag_t tag);

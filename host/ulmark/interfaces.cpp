@@ -69,11 +69,26 @@ class ObjectList : public IObjectList {
 public:
     tag_t GetObject(tag_t list, int index) override
     {
+        VORN::OM::Object* element = listOf(list, __LINE__)->element(index);
+        return element ? element->GetObjectTag() : NULL_TAG;
+    }
+    void SetUp(tag_t list) override { listOf(list, __LINE__)->SetDeleteListItemsInDestructor(true); }
+    int GetCount(tag_t list) override { return listOf(list, __LINE__)->count(); }
+    void RemoveObject(tag_t list, tag_t object) override
+    {
+        UICOMPJA_list* l = listOf(list, __LINE__);
+        int index = l->index_of(TAG_ask_pointer_of_tag(object));
+        if (index >= 0)
+            l->erase(index, !l->m_keepItems);
+    }
+
+private:
+    static UICOMPJA_list* listOf(tag_t list, int line)
+    {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(list);
         if (!o || !VORN::OM::IsSubClass(o->GetClassId(), UICOMPJA_list::ClassId))
-            ERROR_raise("interfaces", __LINE__, VORN::OM::ErrorWrongClass, "Tag %u is not an object list.", list);
-        VORN::OM::Object* element = static_cast<UICOMPJA_list*>(o)->element(index);
-        return element ? element->GetObjectTag() : NULL_TAG;
+            ERROR_raise("interfaces", line, VORN::OM::ErrorWrongClass, "Tag %u is not an object list.", list);
+        return static_cast<UICOMPJA_list*>(o);
     }
 };
 

@@ -43,6 +43,12 @@ class HOST_API IObjectList : public ZELTA::Interface {
 public:
     // The tag of the element at the index; an index outside the list raises 580100, a tag that is no list 580106.
     virtual tag_t GetObject(tag_t list, int index) = 0;
+    // Makes the list ready for builders: it deletes its elements with itself.
+    virtual void SetUp(tag_t list) = 0;
+    virtual int GetCount(tag_t list) = 0;
+    // Takes the first element that is the object out of the list, and deletes it when the list deletes its
+    // elements; nothing when the object is no element. The elements behind it move up.
+    virtual void RemoveObject(tag_t list, tag_t object) = 0;
 };
 
 // "Features.Feature": operations on the volume of a feature given by its tag. Each call is recorded, and

@@ -12,6 +12,10 @@
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmCurveBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfSelectCutDirCiBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfStepoverCiBuilder.hpp"
+#include "contouring/CamBuilder_FlipMaterialCiBuilder.hpp"
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
 #include "contouring/CamBuilder_DriveChainListBuilder.hpp"
@@ -24,7 +28,9 @@
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
 #include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
 #include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
+#include "contouring/CamBuilder_MultiBladeGeomBuilder.hpp"
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
+#include "contouring/CamBuilder_Splitter.hpp"
 #include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
@@ -33,6 +39,7 @@
 #include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
 #include "corvane/clsf.hpp"
 #include "corvane/geomstore.hpp"
+#include "corvane/sgrid.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
@@ -44,6 +51,7 @@
 #include "pellarn/containment.hpp"
 #include "pellarn/scopr.hpp"
 #include "pellarn/scopr_flow.hpp"
+#include "pellarn/scopr_area.hpp"
 #include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "support/random_program.hpp"
@@ -703,7 +711,22 @@ const bool g_contouring = mtest::random::Register({
      [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
      {
          On<CB::MultiBladeBaseGeometry>("GetParamIndex", [](Program&, CB::MultiBladeBaseGeometry* b) {
-             b->GetParamIndex();
+             b->GetParamIndex(), b->IsModified(), b->GetSelectionTagCount();
+         }),
+         On<CB::MultiBladeBaseGeometry>("RemoveFace", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->RemoveFace(b->GetSelectionTagCount() > 0 && p.Chance(60)
+                               ? b->GetSelectionTagElement(p.Index(b->GetSelectionTagCount()))
+                               : p.Tag());
+         }),
+         On<CB::MultiBladeBaseGeometry>("SetSelectionTagCount", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->SetSelectionTagCount(p.Count());
+         }),
+         On<CB::MultiBladeBaseGeometry>("SelectionTagElement", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->SetSelectionTagElement(p.Int(), p.Tag());
+             b->GetSelectionTagElement(p.Int());
+         }),
+         On<CB::MultiBladeBaseGeometry>("SetModified", [](Program& p, CB::MultiBladeBaseGeometry* b) {
+             b->SetModified(p.Chance(60));
          }),
      }},
     {"MultiBladeBladeBlendGeometry", &CB::MultiBladeBladeBlendGeometryClassId,
@@ -715,6 +738,16 @@ const bool g_contouring = mtest::random::Register({
          On<CB::MultiBladeBladeBlendGeometry>("Getters", [](Program&, CB::MultiBladeBladeBlendGeometry* b) {
              b->GetBladeBuilder(), b->GetHubBuilder();
          }),
+         On<CB::MultiBladeBladeBlendGeometry>("Setters", [](Program& p, CB::MultiBladeBladeBlendGeometry* b) {
+             b->SetBladeBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
+             b->SetHubBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
+         }),
+         On<CB::MultiBladeBladeBlendGeometry>("PreselectAction", [](Program& p, CB::MultiBladeBladeBlendGeometry* b) {
+             int count = 0;
+             tag_t* faces = nullptr;
+             if (b->PreselectAction(p.Chance(80) ? &count : nullptr, p.Chance(80) ? &faces : nullptr))
+                 SM_free(faces);
+         }),
      }},
     {"MultiBladeSplittersGeometry", &CB::MultiBladeSplittersGeometryClassId,
      [](Program& p) -> Object* { return CB::MultiBladeSplittersGeometryFactory::Create(p.Param()); },
@@ -723,7 +756,67 @@ const bool g_contouring = mtest::random::Register({
              b->SetHubBuilder(p.Live<CB::MultiBladeBaseGeometry>(CB::MultiBladeBaseGeometryClassId));
          }),
          On<CB::MultiBladeSplittersGeometry>("GetHubBuilder", [](Program&, CB::MultiBladeSplittersGeometry* b) {
-             b->GetHubBuilder();
+             b->GetHubBuilder(), b->GetSplitterList(), b->GetSplitterCount(), b->GetArraysLength(),
+                 b->GetMaxSplittersNumber();
+         }),
+     }},
+    {"Splitter", &CB::SplitterClassId,
+     [](Program& p) -> Object* {
+         std::vector<tag_t> walls(static_cast<std::size_t>(p.Pick(4))), blends(static_cast<std::size_t>(p.Pick(3)));
+         for (tag_t& t : walls)
+             t = p.Tag();
+         for (tag_t& t : blends)
+             t = p.Tag();
+         auto* owner = p.Live<CB::MultiBladeSplittersGeometry>(CB::MultiBladeSplittersGeometryClassId);
+         CB::Splitter* splitter = CB::SplitterFactory::Create(owner, walls.data(), static_cast<int>(walls.size()),
+                                                              blends.data(), static_cast<int>(blends.size()));
+         // Most of them join their owner's list, as the dialog's new ones do.
+         if (owner && owner->GetSplitterList() && p.Chance(70))
+             owner->GetSplitterList()->append(splitter);
+         return splitter;
+     },
+     {
+         On<CB::Splitter>("Getters", [](Program&, CB::Splitter* b) {
+             b->GetSplittersGeometryBuilder(), b->GetWallFaces(), b->GetBlendFaces(), b->IsNewCreated();
+         }),
+         On<CB::Splitter>("SetSplittersGeometryBuilder", [](Program& p, CB::Splitter* b) {
+             b->SetSplittersGeometryBuilder(
+                 p.Live<CB::MultiBladeSplittersGeometry>(CB::MultiBladeSplittersGeometryClassId));
+         }),
+         On<CB::Splitter>("WallFaces", [](Program& p, CB::Splitter* b) {
+             b->SetWallFacesCount(p.Count());
+             b->SetWallFacesElement(p.Int(), p.Tag());
+             b->GetWallFacesElement(p.Int());
+             b->RemoveWallFace(b->GetWallFacesCount() > 0 ? b->GetWallFacesElement(0) : p.Tag());
+         }),
+         On<CB::Splitter>("BlendFaces", [](Program& p, CB::Splitter* b) {
+             b->SetBlendFacesCount(p.Count());
+             b->SetBlendFacesElement(p.Int(), p.Tag());
+             b->GetBlendFacesElement(p.Int());
+             b->RemoveBlendFace(p.Tag());
+         }),
+         On<CB::Splitter>("SetNewCreated", [](Program& p, CB::Splitter* b) { b->SetNewCreated(p.Chance(40)); }),
+         On<CB::Splitter>("PreselectBlends", [](Program& p, CB::Splitter* b) {
+             int count = 0;
+             tag_t* faces = nullptr;
+             if (b->PreselectBlends(p.Chance(80) ? &count : nullptr, p.Chance(80) ? &faces : nullptr))
+                 SM_free(faces);
+         }),
+     }},
+    {"MultiBladeGeomBuilder", &CB::MultiBladeGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::MultiBladeGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {
+         On<CB::MultiBladeGeomBuilder>("Getters", [](Program&, CB::MultiBladeGeomBuilder* b) {
+             b->GetAxisOfRotation(), b->GetAxisVector(), b->GetAxisPoint(), b->GetNumberOfBlades();
+         }),
+         On<CB::MultiBladeGeomBuilder>("SetAxisOfRotation", [](Program& p, CB::MultiBladeGeomBuilder* b) {
+             b->SetAxisOfRotation(p.Enum<JA_MULTI_BLADE_GEOM_BUILDER_part_axis_of_rotation_types>(3));
+         }),
+         On<CB::MultiBladeGeomBuilder>("SetAxisVector", [](Program& p, CB::MultiBladeGeomBuilder* b) {
+             b->SetAxisVector(p.Tag());
+         }),
+         On<CB::MultiBladeGeomBuilder>("SetAxisPoint", [](Program& p, CB::MultiBladeGeomBuilder* b) {
+             b->SetAxisPoint(p.Tag());
          }),
      }},
 });
@@ -1008,6 +1101,147 @@ const bool g_driveSurfaces = mtest::random::Register({
              RING_node_s* node = list ? list->first : nullptr;
              b->ReadItemData(node ? CB::GEOMETRY__GetItemAppData(node) : nullptr, node);
          }),
+     }},
+});
+
+
+// The surface-area drive and its items: a contouring operation as DriveOf gives it, or now and then a new one of
+// code 30 or 35 whose surface-area data have surfaces, readiness, directions and an interpolated tool axis.
+PARAM* SurfaceArea(Program& p)
+{
+    if (!p.Chance(40))
+        return DriveOf(p, 30);
+    auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "SA", nullptr));
+    p.TakeOver(s);
+    SCOPR_change_dpm(s, p.Chance(80) ? 30 : 35);
+    s->set_int(373, 0);
+    s->set_int(1763, p.Chance(80) ? 1 + p.Pick(4) : p.Int());
+    s->set_real(1761, p.Chance(70) ? 0.01 : p.Double());
+    s->set_real(1762, p.Chance(70) ? 0.01 : p.Double());
+    auto* d = static_cast<DPMSA*>(SCOPR_ask_dpm(s));
+    std::vector<tag_t> surfaces;
+    for (int i = p.Pick(4); i > 0; --i)
+        surfaces.push_back(Surface(p));
+    const double fractions[6] = {0, p.Chance(80) ? 1 : p.Double(), 0, 1, 0, 1};
+    HOST_dpmsa_set_surfaces(d, surfaces, fractions, p.Pick(5));
+    HOST_dpmsa_set_ready(d, p.Bool());
+    d->set_int(1759, p.Chance(80) ? 10 + 10 * p.Pick(2) : p.Int());
+    SCOPR_set_cut_direction(s, p.Chance(80) ? 1 + p.Pick(4) : p.Int());
+    SCOPR_set_stepover_direction(s, p.Chance(80) ? 1 + p.Pick(4) : p.Int());
+    const int points[5] = {p.Pick(20), p.Pick(20), p.Chance(80) ? p.Pick(20) : p.Int(), p.Pick(20), p.Pick(20)};
+    SCOPR_set_step_points(s, points);
+    if (p.Chance(50)) {
+        HOST_set_taxds_type(d, p.Chance(70) ? 60 : p.Pick(14));
+        HOST_dpmsa_set_intp_points(d, {p.Tag(), p.Tag()});
+    }
+    return s;
+}
+
+CB::DmSurfBuilder* SurfDrive(Program& p) { return p.Live<CB::DmSurfBuilder>(CB::DmSurfBuilderClassId); }
+
+const bool g_surfaceArea = mtest::random::Register({
+    {"DmSurfBuilder", &CB::DmSurfBuilderClassId,
+     [](Program& p) -> Object* { return CB::DmSurfBuilderFactory::Create(SurfaceArea(p), Owner(p)); },
+     {
+         On<CB::DmSurfBuilder>("ToolPosition", [](Program& p, CB::DmSurfBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetToolPosition(p.Enum<CB::JA_DM_SURF_BUILDER_tool_position_type>(2)); break;
+             case 1: b->SetMatSide(p.Enum<CB::JA_DM_SURF_BUILDER_mat_side_type>(2)); break;
+             case 2: b->SetMaterialSide(p.Pick(3)); break;
+             default: b->SetToolPositionValue(p.Chance(80) ? 1 + p.Pick(4) : p.Int()); break;
+             }
+         }),
+         On<CB::DmSurfBuilder>("SetValues", [](Program& p, CB::DmSurfBuilder* b) {
+             b->SetDriveAvoidance(p.Enum<CB::JA_DM_SURF_BUILDER_gouge_action_type>(4));
+             b->SetStepMethod(p.Enum<CB::JA_DM_SURF_BUILDER_dm_surf_cut_step_type>(2));
+             b->SetBndMethod(p.Enum<CB::JA_DM_SURF_BUILDER_dm_surf_cut_area_type>(2));
+             b->SetDmSurfCutAreaSingleFace(p.Bool());
+         }),
+         On<CB::DmSurfBuilder>("Arrays", [](Program& p, CB::DmSurfBuilder* b) {
+             double percentages[6] = {0, 100, p.Double(), 100, 0, p.Chance(70) ? 100 : p.Double()};
+             int points[5] = {p.Pick(20), p.Chance(80) ? p.Pick(20) : p.Int(), p.Int(), p.Pick(9), p.Pick(9)};
+             p.Bool() ? b->SetCutPerc(p.Chance(90) ? percentages : nullptr)
+                      : b->SetCutPercentage(p.Chance(90) ? percentages : nullptr);
+             b->SetStepPoints(p.Chance(90) ? points : nullptr);
+             b->GetCutPercentage(p.Chance(90) ? percentages : nullptr);
+             b->GetStepPoints(p.Chance(90) ? points : nullptr);
+         }),
+         On<CB::DmSurfBuilder>("SetCutDirection", [](Program& p, CB::DmSurfBuilder* b) {
+             b->SetCutDirection(p.Chance(90) ? 1 + p.Pick(8) : p.Int());
+         }),
+         On<CB::DmSurfBuilder>("SetStepoverDirection", [](Program& p, CB::DmSurfBuilder* b) {
+             b->SetStepoverDirection(p.Chance(80) ? 1 + p.Pick(4) : p.Int());
+         }),
+         On<CB::DmSurfBuilder>("SetGeomList", [](Program& p, CB::DmSurfBuilder* b) {
+             // The data's own list, none, or a new grid list in the data's pool.
+             auto* dpm = dynamic_cast<DPMSA*>(b->GetDpm());
+             void* list = b->GetGeomList();
+             if (dpm && p.Chance(30)) {
+                 list = SGRID_create_init_list(0.001, 0, DPM_ask_pool(dpm));
+                 for (int i = p.Pick(3); i > 0; --i)
+                     CAMGEOM_create_item(static_cast<RING_header_s*>(list));
+             }
+             b->SetGeomList(p.Chance(90) ? list : nullptr);
+         }),
+         On<CB::DmSurfBuilder>("UpdateIntp", [](Program&, CB::DmSurfBuilder* b) { b->UpdateIntp(); }),
+         On<CB::DmSurfBuilder>("ApplyToolPosition", [](Program& p, CB::DmSurfBuilder* b) {
+             CB::DmSurfBuilder::ApplyToolPositionToSurfaceItems(static_cast<RING_header_s*>(b->GetGeomList()),
+                                                                p.Bool());
+         }),
+         On<CB::DmSurfBuilder>("Callbacks", [](Program& p, CB::DmSurfBuilder* b) {
+             CB::SurfaceDriveGeometry* geometry = b->GetDriveGeometry();
+             CB::ICamGeometry* adapter =
+                 p.Chance(80) && geometry ? geometry->GetCamGeomBuilder()
+                                          : p.Live<CB::CamGeometry>(CB::CamGeometryClassId);
+             p.Bool() ? CB::DmSurfBuilder::InitializeDriveGeometryDefaults(adapter)
+                      : CB::DmSurfBuilder::ResetDriveSurfaceList(adapter);
+         }),
+         On<CB::DmSurfBuilder>("Getters", [](Program&, CB::DmSurfBuilder* b) {
+             b->GetToolPosition(), b->GetMatSide(), b->GetMaterialSide(), b->GetToolPositionValue(),
+                 b->GetDriveAvoidance(), b->GetStepMethod(), b->GetBndMethod(), b->GetCutDirection(),
+                 b->GetDriveGeometry(), b->GetDmDriveMethod(), b->GetParamObj(), b->GetDmCutPattern(), b->GetDpm(),
+                 b->GetStockDriveBuilder(), b->GetStepIntolBuilder(), b->GetStepOuttolBuilder(),
+                 b->GetStepoverCiBuilder(), b->GetFlipMaterialCiBuilder(), b->GetSurfCutDirCiBuilder(),
+                 b->GetDmSurfCutAreaSingleFace();
+         }),
+     },
+     // The data's gouge action, read again without undo logging by design.
+     {"m_driveAvoidance"},
+     CamGeometryObject},
+    {"DmSurfSelectCutDirCiBuilder", &CB::DmSurfSelectCutDirCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::DmSurfSelectCutDirCiBuilderFactory::Create(
+             p.Chance(80) ? static_cast<JAX_BASE_BUILDER*>(SurfDrive(p))
+                          : p.Live<JAX_BASE_BUILDER>(CB::RandomSurfDriveClassId));
+     },
+     {
+         On<CB::DmSurfSelectCutDirCiBuilder>("SetReverseRacetrack", [](Program& p, CB::DmSurfSelectCutDirCiBuilder* b) {
+             b->SetReverseRacetrack(p.Bool());
+         }),
+         On<CB::DmSurfSelectCutDirCiBuilder>("Getters", [](Program&, CB::DmSurfSelectCutDirCiBuilder* b) {
+             b->GetReverseRacetrack(), b->GetInterfaceBuilder(), b->GetDpmsaObject();
+         }),
+     }},
+    {"DmSurfStepoverCiBuilder", &CB::DmSurfStepoverCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::DmSurfStepoverCiBuilderFactory::Create(
+             SurfaceArea(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+     },
+     {
+         On<CB::DmSurfStepoverCiBuilder>("GetStepoverBuilder",
+                                         [](Program&, CB::DmSurfStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
+     }},
+    {"FlipMaterialCiBuilder", &CB::FlipMaterialCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::FlipMaterialCiBuilderFactory::Create(p.Chance(90) ? SurfaceArea(p) : nullptr,
+                                                         p.Chance(80) ? SurfDrive(p) : nullptr);
+     },
+     {
+         On<CB::FlipMaterialCiBuilder>("SetISurfBuilder", [](Program& p, CB::FlipMaterialCiBuilder* b) {
+             b->SetISurfBuilder(p.Chance(50) ? static_cast<CB::ISurfBuilder*>(SurfDrive(p)) : nullptr);
+         }),
+         On<CB::FlipMaterialCiBuilder>("GetISurfBuilder",
+                                       [](Program&, CB::FlipMaterialCiBuilder* b) { b->GetISurfBuilder(); }),
      }},
 });
 

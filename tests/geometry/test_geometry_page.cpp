@@ -127,7 +127,7 @@ TEST(GeometryPage, EveryPageGetsTheMultiBladeItemsAndOnlyItsKindTheOthers)
     // The sub-builders go with the page.
     const int before = HOST_live_object_count();
     turning->cascade_destroy();
-    EXPECT_EQ(HOST_live_object_count(), before - 8);
+    EXPECT_EQ(HOST_live_object_count(), before - 9); // with the splitters' list
 }
 
 // The page with the preview on is in the commit test below.

@@ -230,6 +230,19 @@ TEST_F(FormMillTest, ItemsAreReadNoFurtherThanTheCount)
     b->cascade_destroy();
 }
 
+// A count no stored entry backs is taken no further than the list can hold.
+TEST_F(FormMillTest, AHugeCountIsTakenNoFurtherThanTheListCanHold)
+{
+    const double lengths[2] = {1, 2};
+    tool->set_real_array(6001, 2, lengths);
+    for (int count : {2000000000, -5}) {
+        tool->set_int(6000, count);
+        CB::UdtSectionBuilder* b = CB::UdtSectionBuilderFactory::Create(tool);
+        EXPECT_EQ(b->GetUdtSectionsNumber(), count < 0 ? 0 : 51) << count;
+        b->cascade_destroy();
+    }
+}
+
 TEST_F(FormMillTest, TheAllArraysAndEditsLeaveNothingBehind)
 {
     CB::UdtSectionBuilder* b = List({{2, 0, 0, 0}, {3, 90, 1, -90}});

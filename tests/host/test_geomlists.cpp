@@ -1,17 +1,21 @@
 // CAM geometry lists, their items' data, the geometry the core stores for a PARAM, pools by name.
 #include "corvane/geomlist.hpp"
 #include "corvane/geomstore.hpp"
+#include "corvane/operations.hpp"
+#include "corvane/param.hpp"
 #include "corvane/session.hpp"
 #include "corvane/wall.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "lurrin/point.hpp"
 #include "ostrane/collector.hpp"
+#include "pellarn/blade_feature.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -600,6 +604,59 @@ TEST(GeometryStore, ReadWithoutApplicationData)
     HOST_fail_next_geometry_io(1990200);
     EXPECT_EQ(mtest::ErrorNumber([&] { NCGEOM_read_camgeom_list_wo_app(o, f.list, 3000); }), 1990200);
     EXPECT_EQ(mtest::ErrorNumber([&] { NCGEOM_read_camgeom_list_wo_app(nullptr, f.list, 3000); }), 1630004);
+}
+
+// Write and delete without application data: the write replaces the type; the deletion journals only when there
+// was something to delete. The stored items belong to their PARAM, whose tags list them.
+TEST(GeometryStore, WriteAndDeleteWithoutApplicationData)
+{
+    ListFixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    const tag_t e1 = entity(), e2 = entity();
+    HOST_store_geometry(o, 7097, {{.entity = entity()}});
+    f.add(e1);
+    f.add(e2);
+    EXPECT_EQ(f.journal_of([&] { NCGEOM_write_camgeom_list_wo_app(o, f.list, 7097); }),
+              std::vector<std::string>{"NCGEOM_write_camgeom_list_wo_app(O, 7097, 2)"});
+    std::vector<tag_t> stored;
+    for (const HOST_GeomItem& i : HOST_stored_geometry(o, 7097)) {
+        EXPECT_EQ(i.entity, stored.empty() ? e1 : e2);
+        stored.push_back(i.tag);
+    }
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_TRUE(NCGEOM_has_geom_of_type(o, 7097));
+    EXPECT_FALSE(NCGEOM_has_geom_of_type(o, 7098));
+    std::vector<tag_t> held;
+    HOST_param_text(o, &held);
+    for (tag_t t : stored)
+        EXPECT_NE(std::find(held.begin(), held.end(), t), held.end()) << t;
+
+    EXPECT_EQ(f.journal_of([&] { NCGEOM_delete_geom_of_type(o, 7098); }), std::vector<std::string>{});
+    EXPECT_EQ(f.journal_of([&] { NCGEOM_delete_geom_of_type(o, 7097); }),
+              std::vector<std::string>{"NCGEOM_delete_geom_of_type(O, 7097)"});
+    EXPECT_FALSE(NCGEOM_has_geom_of_type(o, 7097));
+    for (tag_t t : stored)
+        EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr);
+
+    EXPECT_FALSE(NCGEOM_is_inherited_geom_type(o, 7119));
+    HOST_set_inherited_geom_type(o, 7119, true);
+    EXPECT_TRUE(NCGEOM_is_inherited_geom_type(o, 7119));
+    EXPECT_FALSE(NCGEOM_is_inherited_geom_type(o, 7120));
+    EXPECT_EQ(mtest::ErrorNumber([&] { NCGEOM_delete_geom_of_type(nullptr, 7097); }), 1630004);
+}
+
+// A contouring operation has a blade-feature record only once given one; other PARAMs have none to ask.
+TEST(GeometryStore, BladeFeatureRecord)
+{
+    mtest::Fixture f;
+    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
+    EXPECT_EQ(SCOPR_ask_blade_feature_ptr(s), nullptr);
+    Cam::BladeFeature* feature = HOST_give_blade_feature(s);
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(SCOPR_ask_blade_feature_ptr(s), feature);
+    EXPECT_FALSE(feature->hubChanged || feature->bladeChanged || feature->bladeBlendChanged || feature->shroudChanged);
+    EXPECT_EQ(mtest::ErrorNumber([&] { SCOPR_ask_blade_feature_ptr(f.operation("O", f.group("G2"))); }), 1630005);
+    EXPECT_EQ(mtest::ErrorNumber([&] { SCOPR_ask_blade_feature_ptr(nullptr); }), 1630004);
 }
 
 // The wall computation answers what the test scripted and records every call; the reset forgets both.

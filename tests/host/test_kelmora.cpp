@@ -7,6 +7,7 @@
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
+#include "ulmark/interfaces.hpp"
 
 #include <gtest/gtest.h>
 
@@ -349,4 +350,42 @@ TEST(List, ObserversHearOfEveryEditAndItsElement)
     probe.heard.clear();
     other->append(item());
     EXPECT_TRUE(probe.heard.empty());
+}
+
+// The unjournalled "ObjectList": a list by its tag, its elements by index, and removal by element, which deletes
+// the element once the set-up made the list delete its elements.
+TEST(List, ObjectListByTag)
+{
+    auto* lists = static_cast<IObjectList*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ObjectList"));
+    ASSERT_NE(lists, nullptr);
+    EXPECT_EQ(ZELTA::ClassInitializer::GetJournalledInterface("ObjectList"), nullptr);
+    UICOMPJA_list* list = newList();
+    const tag_t t = list->GetObjectTag();
+    OM::Object *a = item(), *b = item(), *c = item();
+    for (OM::Object* o : {a, b, c})
+        list->append(o);
+    const tag_t ta = a->GetObjectTag(), tb = b->GetObjectTag(), tc = c->GetObjectTag();
+    EXPECT_EQ(lists->GetCount(t), 3);
+    EXPECT_EQ(lists->GetObject(t, 1), tb);
+
+    list->SetDeleteListItemsInDestructor(false);
+    lists->RemoveObject(t, ta); // kept: the list keeps its elements
+    EXPECT_NE(TAG_ask_pointer_of_tag(ta), nullptr);
+    lists->SetUp(t);
+    lists->RemoveObject(t, tb);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tb), nullptr);
+    lists->RemoveObject(t, ta); // no element any more: nothing
+    ASSERT_EQ(lists->GetCount(t), 1);
+    EXPECT_EQ(lists->GetObject(t, 0), tc); // moved up
+
+    auto number = [](auto f) {
+        try {
+            f();
+        } catch (const VORN::ERROR::Exception& e) {
+            return e.Number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(number([&] { lists->GetObject(t, 1); }), OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(number([&] { lists->GetCount(tc); }), OM::ErrorWrongClass);
 }
