@@ -41,8 +41,7 @@ JA_GROOVE_TOOL_BUILDER_insert_shapes Shape(int shape)
 
 int StyleOfStored(int stored)
 {
-    const int style = stored - kStoredStyleBase;
-    return style >= 1 && style <= 3 ? style : 0;
+    return stored > kStoredStyleBase && stored <= kStoredStyleBase + 3 ? stored - kStoredStyleBase : 0;
 }
 int StoredStyle(int style) { return style >= 1 && style <= 3 ? kStoredStyleBase + style : kStoredStyleBase; }
 

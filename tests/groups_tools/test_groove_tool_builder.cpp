@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -97,7 +98,7 @@ TEST_F(GrooveToolTest, ShapeHandAndStyleCodingsAndTheirUnloggedAccessors)
     const Coding codings[] = {
         {1071, 23, 0, 23}, {1071, 24, 1, 24}, {1071, 25, 2, 25}, {1071, 26, 3, 26}, {1071, 27, 0, 23},
         {1071, 0, 0, 23},  {1072, 2, 1, 2},   {1072, 1, 0, 0},   {1072, 0, 0, 0},   {1110, 7, 0, 0},
-        {1110, 3, 3, 3},   {1110, -1, 0, 0},
+        {1110, 3, 3, 3},   {1110, -1, 0, 0},  {1071, INT_MIN, 0, 23}, {1071, INT_MAX, 0, 23},
     };
     for (const Coding& c : codings) {
         SCOPED_TRACE(testing::Message() << c.item << " = " << c.stored);
