@@ -102,12 +102,9 @@ void FormToolBuilder::InitCreate(PARAM* param)
 
 tag_t FormToolBuilder::commit()
 {
-    PARAM* param = GetParamObject();
-    if (!dynamic_cast<CUTTER*>(param))
+    PARAM* param = CommitTurningTool();
+    if (!param)
         return NULL_TAG;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
-    TurningToolBuilder::commit();
     CommitIfAny(GetFormEdgesBuilder(), CanSkipValidationOnCommit());
     CommitIfAny(GetThicknessBuilder());
     return param->ask_object_tag();

@@ -129,31 +129,21 @@ void GrooveToolBuilder::InitCreate(PARAM* param)
 tag_t GrooveToolBuilder::commit()
 {
     using namespace groove_tool;
-    PARAM* param = GetParamObject();
-    if (!dynamic_cast<CUTTER*>(param))
+    PARAM* param = CommitTurningTool();
+    if (!param)
         return NULL_TAG;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
-    TurningToolBuilder::commit();
-    const auto commit = [&](InheritableDoubleBuilder* builder, int item) {
-        if (!builder)
-            return;
-        CheckDoubleLibraryLink(builder, item);
-        builder->CommitTo();
-    };
-    if (param->set_int(kInsertShape, m_insertShape))
-        BreakLibraryLink();
-    commit(GetInsertLengthBuilder(), kInsertLength);
-    commit(GetInsertWidthBuilder(), kInsertWidth);
-    commit(GetRadiusBuilder(), kRadius);
+    CommitLinkedInt(kInsertShape, m_insertShape);
+    CheckAndCommit(GetInsertLengthBuilder(), kInsertLength);
+    CheckAndCommit(GetInsertWidthBuilder(), kInsertWidth);
+    CheckAndCommit(GetRadiusBuilder(), kRadius);
     CommitIfAny(GetLeftRadiusBuilder());
     CommitIfAny(GetRightRadiusBuilder());
-    commit(GetLeftAngleBuilder(), kLeftAngle);
-    commit(GetRightAngleBuilder(), kRightAngle);
-    commit(GetSideAngleBuilder(), kSideAngle);
-    commit(GetTipAngleBuilder(), kTipAngle);
-    commit(GetNoseWidthBuilder(), kNoseWidth);
-    commit(GetThicknessBuilder(), kThickness);
+    CheckAndCommit(GetLeftAngleBuilder(), kLeftAngle);
+    CheckAndCommit(GetRightAngleBuilder(), kRightAngle);
+    CheckAndCommit(GetSideAngleBuilder(), kSideAngle);
+    CheckAndCommit(GetTipAngleBuilder(), kTipAngle);
+    CheckAndCommit(GetNoseWidthBuilder(), kNoseWidth);
+    CheckAndCommit(GetThicknessBuilder(), kThickness);
     param->set_int(kHolderStyle, StoredStyle(m_holderStyle));
     param->set_int(kHolderHand,
                    m_holderHand == JA_GROOVE_TOOL_BUILDER_holder_groove_hands_opposite ? kStoredOppositeHand : 0);
