@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "groups_tools/CamBuilder_ToolTables.hpp"
 #include "kelmora/part.hpp"
 
 #include <algorithm>
@@ -26,16 +27,6 @@ double At(const OM::Vla<double>& values, int index)
     return index >= 0 && index < values.size() ? values[index] : 0.0;
 }
 
-// The first count values of an array item into a buffer of that many; a shorter item leaves the rest 0.
-template <class Read>
-std::vector<double> ReadArray(const PARAM* param, int item, int count, Read read)
-{
-    std::vector<double> values(static_cast<std::size_t>(count), 0.0);
-    const int given = std::min(count, param->ask_array_length(item));
-    if (given > 0)
-        (param->*read)(item, given, values.data());
-    return values;
-}
 } // namespace form_edges
 
 char* FormEdgesBuilder::ask_journal_class_name() { return SM_string_copy("CAM.FormEdgesBuilder"); }
@@ -62,9 +53,9 @@ void FormEdgesBuilder::InitData()
     merrow::glue::Store(this, m_displayFormEdgesNum, param->ask_int(kRowsInUse));
     const int n = SetArraysLength();
     merrow::glue::Store(this, m_maxFormEdgeNumer, n);
-    const std::vector<double> radii = ReadArray(param, kRadii, n, &PARAM::ask_length_array);
-    const std::vector<double> angles = ReadArray(param, kAngles, n, &PARAM::ask_double_array);
-    const std::vector<double> lengths = ReadArray(param, kLengths, n, &PARAM::ask_length_array);
+    const std::vector<double> radii = ReadTableColumn(param, kRadii, n, true);
+    const std::vector<double> angles = ReadTableColumn(param, kAngles, n, false);
+    const std::vector<double> lengths = ReadTableColumn(param, kLengths, n, true);
     for (int i = 0; i < n; ++i) {
         SetRadiusElement(i, radii[static_cast<std::size_t>(i)]);
         SetAngleElement(i, angles[static_cast<std::size_t>(i)] * kToDegrees);
