@@ -895,6 +895,14 @@ const Seed kItems[] = {
     {1126, PARAM_TYPE_TEXT, false, "thread mill form name"},
     // Surface-area drive: the stock on the drive surfaces.
     {54, PARAM_TYPE_LENGTH, true, "drive stock"},
+    // Surface-contouring operation: the auxiliary-floor geometry, the automatic auxiliary floor and its distance,
+    // the access vector and its method, and the cut-direction applicability of the drive data.
+    {3020, PARAM_TYPE_TAG_ARRAY, true, "auxiliary floor geometry"},
+    {3024, PARAM_TYPE_LOGICAL, true, "automatic auxiliary floor"},
+    {3023, PARAM_TYPE_LENGTH, true, "automatic auxiliary floor distance"},
+    {3026, PARAM_TYPE_INT, true, "access vector method"},
+    {3025, PARAM_TYPE_VECTOR, true, "access vector"},
+    {1721, PARAM_TYPE_INT, true, "drive cut direction"},
 };
 
 struct Registry {
