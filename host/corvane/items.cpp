@@ -903,6 +903,26 @@ const Seed kItems[] = {
     {3026, PARAM_TYPE_INT, true, "access vector method"},
     {3025, PARAM_TYPE_VECTOR, true, "access vector"},
     {1721, PARAM_TYPE_INT, true, "drive cut direction"},
+    // Blade drives of surface contouring: the start-closest flag, the cut start, the sides to cut and start point of
+    // blade and blend finishing, the cut band and the blend's overlaps; and the items of a blade edge object
+    // (pellarn/blade_edge.hpp): edge point, edge definition, back-off distance and angle (radians), extensions.
+    {7088, PARAM_TYPE_LOGICAL, true, "start closest to previous retract"},
+    {7090, PARAM_TYPE_INT, true, "blade cut start"},
+    {7134, PARAM_TYPE_INT, true, "blade sides to cut"},
+    {7135, PARAM_TYPE_INT, true, "blade start point"},
+    {7137, PARAM_TYPE_LENGTH, true, "cut band distance below"},
+    {7138, PARAM_TYPE_LENGTH, true, "cut band distance above"},
+    {7139, PARAM_TYPE_INT, true, "cut band passes below"},
+    {7140, PARAM_TYPE_INT, true, "cut band passes above"},
+    {7141, PARAM_TYPE_INT, true, "cut band type"},
+    {7142, PARAM_TYPE_LENGTH, true, "blend floor overlap"},
+    {7143, PARAM_TYPE_LENGTH, true, "blend wall overlap"},
+    {7091, PARAM_TYPE_INT, true, "blade edge point"},
+    {7107, PARAM_TYPE_INT, true, "blade edge definition"},
+    {7093, PARAM_TYPE_LENGTH, true, "blade edge back-off distance"},
+    {7094, PARAM_TYPE_DOUBLE, true, "blade edge back-off angle (radians)"},
+    {7095, PARAM_TYPE_LENGTH, true, "blade edge tangential extension"},
+    {7096, PARAM_TYPE_LENGTH, true, "blade edge radial extension"},
 };
 
 struct Registry {

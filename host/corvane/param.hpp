@@ -251,6 +251,8 @@ public:
     // Each item inherited again, as remove_local_value does.
     void revert_items_to_inherited(int count, const int* items);
     void revert_to_inherited(int index) { remove_local_value(index); }
+    // ask_unit under the name the blade edges use: 4 a percentage of the tool, else 0.
+    int ask_value_mode(int index) const { return ask_unit(index); }
     void note_item_change(int kind, int index) { notify_item_changed(kind, index); }
     tag_t ask_object_tag() const { return GetObjectTag(); }
     using VORN::OM::TaggedObject::ask_tag;
