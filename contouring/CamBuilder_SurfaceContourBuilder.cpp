@@ -1,5 +1,8 @@
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BladeFinish.hpp"
+#include "contouring/CamBuilder_BladeRough.hpp"
+#include "contouring/CamBuilder_BlendFinish.hpp"
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmCmBuilder.hpp"
@@ -10,7 +13,9 @@
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
+#include "contouring/CamBuilder_EdgeFinish.hpp"
 #include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "contouring/CamBuilder_HubFinish.hpp"
 #include "contouring/CamBuilder_InterpolateAngle.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
@@ -253,7 +258,7 @@ void SurfaceContourBuilder::InitCreate(PARAM* param)
         SetCleanupType(SCOPR_ask_cleanup_type(param));
 
     InitToolAxes(param);
-    InitDrives(param);
+    InitDrives(param, driveType);
     if (ScbApplies(param, kScbNumberOfBlades))
         ScbRefresh(this, GetNumberOfBlades(), m_numberOfBladesAttId,
                    [&] { return InheritableIntBuilderFactory::Create(param, kScbNumberOfBlades); });
@@ -291,14 +296,26 @@ void SurfaceContourBuilder::InitToolAxes(PARAM* param)
     });
 }
 
-void SurfaceContourBuilder::InitDrives(PARAM* param)
+void SurfaceContourBuilder::InitDrives(PARAM* param, int driveType)
 {
+    // The existing one re-reads; a missing one is made for data of its code only.
+    auto blade = [&](auto* existing, const OM::AttributeId& att, int code, auto make) {
+        if (existing)
+            existing->UpdateData();
+        else if (driveType == code)
+            OM::SetReferencedObject(this, att, make());
+    };
     ScbRefresh(this, GetDmCurveBuilder(), m_curveBuilderAttId, [&] { return DmCurveBuilderFactory::Create(param, this); });
     ScbRefresh(this, GetDmSpiralBuilder(), m_spiralBuilderAttId,
                [&] { return DmSpiralBuilderFactory::Create(param, this); });
     ScbRefresh(this, GetDmBndBuilder(), m_boundaryBuilderAttId, [&] { return DmBndBuilderFactory::Create(param, this); });
     if (MillingCutAngle* angle = GetDmBndBuilder()->GetCutAngBuilder())
         angle->SetToolAxis(GetToolAxisFixed());
+    blade(GetBladeRough(), m_bladeRoughAttId, 130, [&] { return BladeRoughFactory::Create(param, this); });
+    blade(GetBladeFinish(), m_bladeFinishAttId, 150, [&] { return BladeFinishFactory::Create(param, this); });
+    blade(GetHubFinish(), m_hubFinishAttId, 140, [&] { return HubFinishFactory::Create(param, this); });
+    blade(GetBlendFinish(), m_blendFinishAttId, 160, [&] { return BlendFinishFactory::Create(param, this); });
+    blade(GetEdgeFinish(), m_edgeFinishAttId, 170, [&] { return EdgeFinishFactory::Create(param, this); });
     ScbRefresh(this, GetDmAmBuilder(), m_areaMillingBuilderAttId,
                [&] { return DmAmBuilderFactory::Create(param, this); });
     if (MillingCutAngle* angle = GetDmAmBuilder()->GetCutAngleBuilder())
@@ -413,6 +430,11 @@ SCDriveMethodBuilder* SurfaceContourBuilder::DriveBuilderOf(Option option) const
     case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut: return GetDmRadBuilder();
     case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_contour_profile: return GetDmCmBuilder();
     case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut: return GetFlowBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough: return GetBladeRough();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish: return GetBladeFinish();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish: return GetHubFinish();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish: return GetBlendFinish();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_edge_finish: return GetEdgeFinish();
     default: return nullptr;
     }
 }
@@ -724,6 +746,11 @@ void SurfaceContourBuilder::NotifyGeometryChange(ICamGeometry* adapter)
 DmCurveBuilder* SurfaceContourBuilder::GetDmCurveBuilder() const { return m_curveBuilder.get(); }
 DmSpiralBuilder* SurfaceContourBuilder::GetDmSpiralBuilder() const { return m_spiralBuilder.get(); }
 DmBndBuilder* SurfaceContourBuilder::GetDmBndBuilder() const { return m_boundaryBuilder.get(); }
+BladeRough* SurfaceContourBuilder::GetBladeRough() const { return m_bladeRough.get(); }
+BladeFinish* SurfaceContourBuilder::GetBladeFinish() const { return m_bladeFinish.get(); }
+HubFinish* SurfaceContourBuilder::GetHubFinish() const { return m_hubFinish.get(); }
+BlendFinish* SurfaceContourBuilder::GetBlendFinish() const { return m_blendFinish.get(); }
+EdgeFinish* SurfaceContourBuilder::GetEdgeFinish() const { return m_edgeFinish.get(); }
 DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder() const { return m_areaMillingBuilder.get(); }
 DmSurfBuilder* SurfaceContourBuilder::GetDmSurfBuilder() const { return m_dmSurfaceAreaBuilder.get(); }
 DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder() const { return m_dmContourProfileBuilder.get(); }

@@ -121,6 +121,11 @@ public:
     DmCurveBuilder* GetDmCurveBuilder() const;
     DmSpiralBuilder* GetDmSpiralBuilder() const;
     DmBndBuilder* GetDmBndBuilder() const;
+    BladeRough* GetBladeRough() const;
+    BladeFinish* GetBladeFinish() const;
+    HubFinish* GetHubFinish() const;
+    BlendFinish* GetBlendFinish() const;
+    EdgeFinish* GetEdgeFinish() const;
     DmAmBuilder* GetDmAmBuilder() const;
     DmSurfBuilder* GetDmSurfBuilder() const;
     DmCmBuilder* GetDmCmBuilder() const;
@@ -163,7 +168,8 @@ private:
     std::array<CamBaseBuilder*, 2> ActiveDrive(bool committing) const;
     SCDriveMethodBuilder* DriveBuilderOf(JA_SURFACE_CONTOUR_BUILDER_drive_method_types option) const;
     void InitToolAxes(PARAM* param);
-    void InitDrives(PARAM* param);
+    // A multi-blade drive is made only when the drive data are of its code.
+    void InitDrives(PARAM* param, int driveType);
     void InitGeometry();
     void SetStockPartBuilder(InheritableDoubleBuilder* builder);
     void SetNumberOfBlades(InheritableIntBuilder* builder);

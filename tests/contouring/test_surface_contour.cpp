@@ -1,5 +1,9 @@
 // The surface-contouring operation end to end: its drive options and what they change in the core at once, the
 // tool axis it chooses, what it reads, validates and commits, and its operation geometry with the callbacks.
+#include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BladeFinish.hpp"
+#include "contouring/CamBuilder_BladeRough.hpp"
+#include "contouring/CamBuilder_BlendFinish.hpp"
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmCmBuilder.hpp"
@@ -9,7 +13,9 @@
 #include "contouring/CamBuilder_DmSurfBuilder.hpp"
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
+#include "contouring/CamBuilder_EdgeFinish.hpp"
 #include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "contouring/CamBuilder_HubFinish.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
@@ -63,6 +69,15 @@ Op Contour(Fixture& f, int code, int method = 0, int subtype = 0, const char* na
     s->set_int(373, method);
     if (subtype)
         HOST_set_subtype(s, subtype);
+    return {s, CB::SurfaceContourBuilderFactory::Create(s)};
+}
+
+// A multi-blade operation whose drive starts valid (a cut start of 1).
+Op Blade(Fixture& f, int code, const char* name)
+{
+    SCOPR* s = ctest::Contouring(f, 0, name);
+    SCOPR_change_dpm(s, code);
+    s->set_int(7090, 1);
     return {s, CB::SurfaceContourBuilderFactory::Create(s)};
 }
 
@@ -353,13 +368,13 @@ TEST(SurfaceContourValidate, DriveFirstThenTheAxisInForce)
     o.b->SetScMethod(5);
     EXPECT_EQ(o.b->validate_nothrow(), 3775805);
 
-    // The multi-blade axis is checked for blade roughing only.
+    // The multi-blade axis is checked for blade roughing only; the cut levels never are.
     for (auto [code, expected] : {std::pair{130, 3779224}, {140, 0}, {150, 0}, {160, 0}, {170, 0}}) {
-        Op blade = Contour(f, code, 0, 0, ("B" + std::to_string(code)).c_str());
+        Op blade = Blade(f, code, ("B" + std::to_string(code)).c_str());
         blade.b->GetToolAxisAdvanced()->SetTiltAngle(100);
-        if (blade.b->GetDpmBuilder()) {
-            EXPECT_EQ(blade.b->GetDpmBuilder()->validate_nothrow(), 0) << code;
-        }
+        blade.b->GetCutLevels()->SetEndPercent(150);
+        ASSERT_NE(blade.b->GetDpmBuilder(), nullptr) << code;
+        EXPECT_EQ(blade.b->GetDpmBuilder()->validate_nothrow(), 0) << code;
         EXPECT_EQ(blade.b->validate_nothrow(), expected) << code;
     }
     // The fixed axis of subtype 210 is the one checked; the variable one would fail.
@@ -392,6 +407,31 @@ TEST(SurfaceContourCommit, UserFunctionAndNumberOfBlades)
     Op profile = Contour(f, 120, 0, 0, "P");
     const std::vector<std::string> written = Fixture::journal_of([&] { profile.b->commit(); });
     ExpectInOrder(written, {"set_int(P, 3026, 0)", "set_vector(P, 3025, (0, 0, 1))"});
+}
+
+TEST(SurfaceContourCommit, BladeDrivesAndTheirCutLevels)
+{
+    Fixture f;
+    for (int code : {130, 140, 150, 160, 170}) {
+        const std::string name = "B" + std::to_string(code);
+        Op o = Blade(f, code, name.c_str());
+        // Made for its own code only.
+        EXPECT_EQ(o.b->GetBladeRough() != nullptr, code == 130);
+        EXPECT_EQ(o.b->GetHubFinish() != nullptr, code == 140);
+        EXPECT_EQ(o.b->GetBladeFinish() != nullptr, code == 150);
+        EXPECT_EQ(o.b->GetBlendFinish() != nullptr, code == 160);
+        EXPECT_EQ(o.b->GetEdgeFinish() != nullptr, code == 170);
+        o.b->GetCutLevels()->SetDepthMode(static_cast<CB::JA_BLADE_CUT_LEVELS_depth_mode_types>(1));
+        const std::vector<std::string> lines = Fixture::journal_of([&] { o.b->commit(); });
+        const long drive = Position(lines, "set_int(" + name + ", 7090, 1)");
+        const long levels = Position(lines, "set_int(" + name + ", 7111, 1)");
+        EXPECT_NE(drive, -1) << code;
+        if (code == 130 || code == 150) {
+            EXPECT_LT(drive, levels) << code;
+        } else {
+            EXPECT_EQ(levels, -1) << code;
+        }
+    }
 }
 
 TEST(SurfaceContourReferenceTool, FlowCutWithTheVariableExactlyOne)

@@ -298,7 +298,8 @@ const bool g_contouring = mtest::random::Register({
                  b->GetCleanupType(), b->GetDmSpiralBuilder(), b->GetDmRadBuilder(), b->GetDmUserParmsCiBuilder(),
                  b->GetDmUserExitCiBuilder(), b->GetStockPartBuilder(), b->GetToolAxisFixed(), b->GetNumberOfBlades(),
                  b->GetDpmBuilder(), b->GetDpmCutPattern(), b->GetDriveGeometry(), b->GetCutLevels(),
-                 b->GetToolAxisVariable(), b->GetToolAxisAdvanced(), b->GetToolAxisCiBuilder(), b->GetProjVecBuilder();
+                 b->GetToolAxisVariable(), b->GetToolAxisAdvanced(), b->GetToolAxisCiBuilder(), b->GetProjVecBuilder(),
+                 b->GetBladeRough(), b->GetBladeFinish(), b->GetHubFinish(), b->GetBlendFinish(), b->GetEdgeFinish();
          }),
          On<CB::SurfaceContourBuilder>("SetDriveMethodOption", [](Program& p, CB::SurfaceContourBuilder* b) {
              b->SetDriveMethodOption(p.Enum<CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types>(19));
