@@ -907,6 +907,14 @@ const Seed kItems[] = {
     {1029, PARAM_TYPE_DOUBLE, true, "form insert angle (radians)"},
     // Surface-area drive: the stock on the drive surfaces.
     {54, PARAM_TYPE_LENGTH, true, "drive stock"},
+    // Surface-contouring operation: the auxiliary-floor geometry, the automatic auxiliary floor and its distance,
+    // the access vector and its method, and the cut-direction applicability of the drive data.
+    {3020, PARAM_TYPE_TAG_ARRAY, true, "auxiliary floor geometry"},
+    {3024, PARAM_TYPE_LOGICAL, true, "automatic auxiliary floor"},
+    {3023, PARAM_TYPE_LENGTH, true, "automatic auxiliary floor distance"},
+    {3026, PARAM_TYPE_INT, true, "access vector method"},
+    {3025, PARAM_TYPE_VECTOR, true, "access vector"},
+    {1721, PARAM_TYPE_INT, true, "drive cut direction"},
     // Blade drives of surface contouring: the start-closest flag, the cut start, the sides to cut and start point of
     // blade and blend finishing, the cut band and the blend's overlaps; and the items of a blade edge object
     // (pellarn/blade_edge.hpp): edge point, edge definition, back-off distance and angle (radians), extensions.

@@ -296,8 +296,17 @@ const bool g_contouring = mtest::random::Register({
              b->GetDriveMethodOption(), b->GetAccessVectorMethod(), b->GetScMethod(), b->GetDriveMethod(),
                  b->GetCutDirType(), b->GetApplyAutoAuxFloor(), b->GetAutoAuxFloorDis(), b->GetOutputMode(),
                  b->GetCleanupType(), b->GetDmSpiralBuilder(), b->GetDmRadBuilder(), b->GetDmUserParmsCiBuilder(),
-                 b->GetDmUserExitCiBuilder(), b->GetStockPartBuilder(), b->GetToolAxisFixed(), b->GetNumberOfBlades();
+                 b->GetDmUserExitCiBuilder(), b->GetStockPartBuilder(), b->GetToolAxisFixed(), b->GetNumberOfBlades(),
+                 b->GetDpmBuilder(), b->GetDpmCutPattern(), b->GetDriveGeometry(), b->GetCutLevels(),
+                 b->GetToolAxisVariable(), b->GetToolAxisAdvanced(), b->GetToolAxisCiBuilder(), b->GetProjVecBuilder(),
+                 b->GetBladeRough(), b->GetBladeFinish(), b->GetHubFinish(), b->GetBlendFinish(), b->GetEdgeFinish();
          }),
+         On<CB::SurfaceContourBuilder>("SetDriveMethodOption", [](Program& p, CB::SurfaceContourBuilder* b) {
+             b->SetDriveMethodOption(p.Enum<CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types>(19));
+         }),
+         On<CB::SurfaceContourBuilder>("UpdateDriveGeometry",
+                                       [](Program&, CB::SurfaceContourBuilder* b) { b->UpdateDriveGeometry(); }),
+         On<CB::SurfaceContourBuilder>("ResetData", [](Program&, CB::SurfaceContourBuilder* b) { b->ResetData(); }),
      }},
     {"SCDriveMethodBuilder", &CB::SCDriveMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::SCDriveMethodBuilderFactory::Create(Contouring(p)); },
