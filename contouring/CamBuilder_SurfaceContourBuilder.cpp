@@ -1,37 +1,68 @@
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BladeFinish.hpp"
+#include "contouring/CamBuilder_BladeRough.hpp"
+#include "contouring/CamBuilder_BlendFinish.hpp"
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
+#include "contouring/CamBuilder_DmCmBuilder.hpp"
+#include "contouring/CamBuilder_DmCurveBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfBuilder.hpp"
+#include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
+#include "contouring/CamBuilder_EdgeFinish.hpp"
 #include "contouring/CamBuilder_FlowBuilder.hpp"
 #include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
+#include "contouring/CamBuilder_HubFinish.hpp"
+#include "contouring/CamBuilder_InterpolateAngle.hpp"
+#include "contouring/CamBuilder_InterpolateVector.hpp"
+#include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
+#include "contouring/CamBuilder_ToolAxisAdvanced.hpp"
 #include "contouring/CamBuilder_ToolAxisChange.hpp"
+#include "contouring/CamBuilder_ToolAxisCiBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisFixed.hpp"
+#include "contouring/CamBuilder_ToolAxisVariable.hpp"
 #include "corvane/geomlist.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
+#include "dostrel/environment.hpp"
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_Utility.hpp"
+#include "geometry/CamBuilder_CamGeometry.hpp"
+#include "geometry/CamBuilder_Geometry.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "milling/CamBuilder_CleanupOutput.hpp"
 #include "milling/CamBuilder_CleanupSettings.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "milling/CamBuilder_MultiDepthCut.hpp"
+#include "milling/CamBuilder_NcmScBuilder.hpp"
 #include "milling/CamBuilder_UpDownCutting.hpp"
 #include "pellarn/scopr.hpp"
+#include "pellarn/scopr_area.hpp"
 #include "pellarn/scopr_cut.hpp"
+#include "pellarn/scopr_geometry.hpp"
 #include "trevalt/dpm.hpp"
+#include "trevalt/dpmam.hpp"
+#include "trevalt/dpmcm.hpp"
+#include "trevalt/dpmcv.hpp"
 #include "wendal/eq.hpp"
+#include "wendal/vector3.hpp"
+#include "yandor/csys.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -39,33 +70,150 @@
 namespace VORN::CamBuilder {
 
 namespace {
-enum SurfaceContourItem : int { kScbDriveCode = 291, kScbMethod = 373 };
+
+enum SurfaceContourItem : int {
+    kScbCsys = 59,
+    kScbDriveCode = 291,
+    kScbCleanupType = 364,
+    kScbMethod = 373,
+    kScbCutDirection = 405,
+    kScbCutPattern = 1713,
+    kScbDriveCutDirection = 1721,
+    kScbAutoAuxFloorDistance = 3023,
+    kScbAutoAuxFloor = 3024,
+    kScbAccessVector = 3025,
+    kScbAccessVectorMethod = 3026,
+    kScbNumberOfBlades = 7102,
+};
+enum SurfaceContourGeometry : int { kScbPart = 3000, kScbCheck = 3002, kScbCutArea = 3008, kScbWall = 3017, kScbAuxFloor = 3020 };
+// In the order the operation's geometry array holds them.
+constexpr int kScbGeometryTypes[] = {kScbPart, kScbCheck, kScbCutArea, kScbAuxFloor, kScbWall};
+
 constexpr int kScbFlowCut = 10;
+constexpr int kScbContourProfile = 120;
+constexpr int kScbKeepMethod = -1;
 
 using Option = JA_SURFACE_CONTOUR_BUILDER_drive_method_types;
 
-// The option of each drive code under contouring method 0.
-struct ScbDriveOption {
-    int code;
+// What CommitDriveMethod does around the change of drive data.
+enum class ScbLink { None, MethodFirst, Boundary, AreaMilling, OwnLink, ContourProfile, FlowCut };
+
+// One row per option: the contouring method and drive code it sets, and the core's side of the change.
+struct ScbOptionRow {
     Option option;
+    int scMethod; // kScbKeepMethod: left as it is
+    int code;
+    ScbLink link;
 };
-constexpr ScbDriveOption kScbDriveOptions[] = {
-    {20, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_curve_point},
-    {30, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_surface_area},
-    {35, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_35},
-    {50, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_tool_path},
-    {60, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut},
-    {70, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_spiral},
-    {90, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_user_function},
-    {100, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling},
-    {110, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_110},
-    {120, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_contour_profile},
-    {130, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough},
-    {140, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish},
-    {150, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish},
-    {160, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish},
-    {170, JA_SURFACE_CONTOUR_BUILDER_drive_method_types_edge_finish},
+constexpr ScbOptionRow kScbOptions[] = {
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_curve_point, 0, 20, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_spiral, 0, 70, ScbLink::MethodFirst},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary, 0, 40, ScbLink::Boundary},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling, 0, 100, ScbLink::AreaMilling},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_surface_area, 0, 30, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_35, 0, 35, ScbLink::OwnLink},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_tool_path, 0, 50, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut, 0, 60, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_contour_profile, 0, kScbContourProfile, ScbLink::ContourProfile},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut, kScbFlowCut, 0, ScbLink::FlowCut},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_110, 0, 110, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_user_function, 0, 90, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough, kScbKeepMethod, 130, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish, kScbKeepMethod, 150, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish, kScbKeepMethod, 140, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish, kScbKeepMethod, 160, ScbLink::None},
+    {JA_SURFACE_CONTOUR_BUILDER_drive_method_types_edge_finish, kScbKeepMethod, 170, ScbLink::None},
 };
+// Any other option: no method, no drive.
+constexpr ScbOptionRow kScbNoOption = {static_cast<Option>(0), 0, 0, ScbLink::None};
+
+const ScbOptionRow& ScbRowOf(Option option)
+{
+    const auto* row = std::find_if(std::begin(kScbOptions), std::end(kScbOptions),
+                                   [option](const ScbOptionRow& r) { return r.option == option; });
+    return row == std::end(kScbOptions) ? kScbNoOption : *row;
+}
+
+// The row of a drive code under contouring method 0; null for a code without an option.
+const ScbOptionRow* ScbRowOfCode(int code)
+{
+    if (code == 0)
+        return nullptr;
+    const auto* row = std::find_if(std::begin(kScbOptions), std::end(kScbOptions),
+                                   [code](const ScbOptionRow& r) { return r.code == code; });
+    return row == std::end(kScbOptions) ? nullptr : row;
+}
+
+bool ScbIsMultiBlade(int code) { return code == 130 || code == 140 || code == 150 || code == 160 || code == 170; }
+
+bool ScbApplies(const PARAM* param, int item) { return param->ask_status(item) != PARAM_STATUS_NOT_APPLICABLE; }
+
+SCOPR* ScbScopr(PARAM* param)
+{
+    return param && OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? static_cast<SCOPR*>(param) : nullptr;
+}
+
+template <class Kind>
+Kind* ScbDataOf(DPM* dpm)
+{
+    return dpm && OM::IsSubClass(dpm->GetClassId(), Kind::ClassId) ? static_cast<Kind*>(dpm) : nullptr;
+}
+
+// The existing sub-builder re-reads; a missing one is made and stored.
+template <class Builder, class Make>
+void ScbRefresh(SurfaceContourBuilder* owner, Builder* existing, const OM::AttributeId& att, Make make)
+{
+    if (existing)
+        existing->UpdateData();
+    else
+        OM::SetReferencedObject(owner, att, make());
+}
+
+void ScbCommit(CamBaseBuilder* builder, bool skipValidation)
+{
+    if (!builder)
+        return;
+    builder->SetSkipValidationOnCommit(skipValidation);
+    builder->CommitTo();
+}
+
+int ScbValidate(JAX_BASE_BUILDER* builder) { return builder ? builder->validate_nothrow() : 0; }
+
+double ScbValueOf(InheritableDoubleBuilder* value) { return value ? value->GetValue() : 0; }
+
+RING_header_s* ScbListOf(PARAM* param, int type)
+{
+    switch (type) {
+    case kScbPart: return SCOPR_ask_part_ptr(param);
+    case kScbCheck: return SCOPR_ask_check_ptr(param);
+    case kScbCutArea: return SCOPR_ask_cutArea(param);
+    case kScbWall: return SCOPR_ask_wall(param);
+    case kScbAuxFloor: return SCOPR_ask_aux_floor(param);
+    default: return nullptr;
+    }
+}
+
+int ScbCustomOptions(int type, int driveType)
+{
+    switch (type) {
+    case kScbPart: return driveType == kScbContourProfile ? 2192 : 2202;
+    case kScbCheck: return 2058;
+    case kScbCutArea: return driveType == kScbContourProfile ? 144 : 154;
+    default: return 0;
+    }
+}
+
+// The operation behind a geometry adapter, when it is a surface-contouring one.
+SurfaceContourBuilder* ScbOwnerOf(ICamGeometry* adapter, CamGeometry** geometry)
+{
+    auto* camGeometry = dynamic_cast<CamGeometry*>(adapter);
+    ParamBuilder* owner = camGeometry ? camGeometry->GetParamBuilder() : nullptr;
+    if (!owner || !OM::IsSubClass(owner->GetClassId(), SurfaceContourBuilderClassId))
+        return nullptr;
+    *geometry = camGeometry;
+    return static_cast<SurfaceContourBuilder*>(owner);
+}
+
 } // namespace
 
 void SurfaceContourBuilder::InitCreate(PARAM* param)
@@ -73,26 +221,278 @@ void SurfaceContourBuilder::InitCreate(PARAM* param)
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "SurfaceContourBuilder class received no PARAM object.");
     MillOperationBuilder::InitCreate(param);
-    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
+    if (!GetNonCuttingBuilder())
+        SetNonCuttingBuilder(NcmScBuilderFactory::Create(param));
+    if (!ScbScopr(param))
         return;
-    if (param->ask_status(kScbDriveCode) != PARAM_STATUS_NOT_APPLICABLE)
+    DPM* dpm = SCOPR_ask_dpm(param);
+    const int driveType = SCOPR_ask_dpm_type(param);
+    if (ScbApplies(param, kScbDriveCode))
         SetDriveMethod(param->ask_int(kScbDriveCode));
-    if (param->ask_status(kScbMethod) != PARAM_STATUS_NOT_APPLICABLE)
+    if (ScbApplies(param, kScbMethod))
         SetScMethod(param->ask_int(kScbMethod));
+
+    if (ProjVecCiBuilder* projection = GetProjVecBuilder()) {
+        projection->UpdateData();
+    } else {
+        projection = ProjVecCiBuilderFactory::Create(param, this);
+        projection->SetScMethod(m_scMethod);
+        projection->SetDriveMethod(m_driveMethod);
+        OM::SetReferencedObject(this, m_projVecBuilderAttId, projection);
+    }
+
+    if (ScbApplies(param, kScbCutDirection)) {
+        SetCutDirType(1);
+        if (ScbApplies(param, kScbCutDirection) && SCOPR_ask_cut_flag(param) == 2)
+            SetCutDirType(2);
+        if (DPMCM* profile = driveType == kScbContourProfile ? ScbDataOf<DPMCM>(dpm) : nullptr)
+            SetCutDirType(DPMCM_ask_cut_direction(profile) == 2 ? 2 : 1);
+    }
+
+    if (ScbApplies(param, kScbAutoAuxFloor))
+        SetApplyAutoAuxFloor(param->ask_logical(kScbAutoAuxFloor));
+    if (ScbApplies(param, kScbAutoAuxFloorDistance))
+        SetAutoAuxFloorDis(param->ask_double(kScbAutoAuxFloorDistance));
+    if (ScbApplies(param, kScbAccessVectorMethod))
+        merrow::glue::Store(this, m_accessVectorMethod,
+                            static_cast<JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type>(
+                                param->ask_int(kScbAccessVectorMethod)));
+    if (ScbApplies(param, kScbAccessVector)) {
+        double v[3];
+        param->ask_vector(kScbAccessVector, v);
+        // No direction stored: the Z of the machine coordinate system, else of the absolute one.
+        if (v[0] * v[0] + v[1] * v[1] + v[2] * v[2] <= 1e-20) {
+            v[0] = v[1] = 0;
+            v[2] = 1;
+            if (const tag_t csys = param->ask_tag(kScbCsys)) {
+                double matrix[9], origin[3];
+                v6062(&csys, matrix, origin);
+                std::copy(matrix + 6, matrix + 9, v);
+            }
+        }
+        SetAccessVector(v);
+    }
+    if (ScbApplies(param, kScbCleanupType))
+        SetCleanupType(SCOPR_ask_cleanup_type(param));
+
+    InitToolAxes(param);
+    InitDrives(param, driveType);
+    if (ScbApplies(param, kScbNumberOfBlades))
+        ScbRefresh(this, GetNumberOfBlades(), m_numberOfBladesAttId,
+                   [&] { return InheritableIntBuilderFactory::Create(param, kScbNumberOfBlades); });
+    InitGeometry();
 }
 
+void SurfaceContourBuilder::InitToolAxes(PARAM* param)
+{
+    switch (AxisInForce()) {
+    case Axis::Fixed:
+        if (ToolAxisFixed* axis = GetToolAxisFixed()) {
+            axis->UpdateData();
+        } else {
+            axis = ToolAxisFixedFactory::Create(param);
+            axis->SetParentBuilder(this);
+            OM::SetReferencedObject(this, m_toolAxisFixedAttId, axis);
+        }
+        break;
+    case Axis::Advanced:
+        ScbRefresh(this, GetToolAxisAdvanced(), m_toolAxisAdvancedAttId,
+                   [&] { return ToolAxisAdvancedFactory::Create(param, this); });
+        break;
+    case Axis::Variable:
+        if (ToolAxisVariable* axis = GetToolAxisVariable()) {
+            axis->UpdateData();
+        } else {
+            axis = ToolAxisVariableFactory::Create(param);
+            axis->SetParentBuilder(this);
+            OM::SetReferencedObject(this, m_toolAxisVariableAttId, axis);
+        }
+        break;
+    }
+    ScbRefresh(this, GetToolAxisCiBuilder(), m_toolAxisCiBuilderAttId, [&] {
+        return ToolAxisCiBuilderFactory::Create(param, GetToolAxisFixed(), GetToolAxisVariable());
+    });
+}
+
+void SurfaceContourBuilder::InitDrives(PARAM* param, int driveType)
+{
+    // The existing one re-reads; a missing one is made for data of its code only.
+    auto blade = [&](auto* existing, const OM::AttributeId& att, int code, auto make) {
+        if (existing)
+            existing->UpdateData();
+        else if (driveType == code)
+            OM::SetReferencedObject(this, att, make());
+    };
+    ScbRefresh(this, GetDmCurveBuilder(), m_curveBuilderAttId, [&] { return DmCurveBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetDmSpiralBuilder(), m_spiralBuilderAttId,
+               [&] { return DmSpiralBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetDmBndBuilder(), m_boundaryBuilderAttId, [&] { return DmBndBuilderFactory::Create(param, this); });
+    if (MillingCutAngle* angle = GetDmBndBuilder()->GetCutAngBuilder())
+        angle->SetToolAxis(GetToolAxisFixed());
+    blade(GetBladeRough(), m_bladeRoughAttId, 130, [&] { return BladeRoughFactory::Create(param, this); });
+    blade(GetBladeFinish(), m_bladeFinishAttId, 150, [&] { return BladeFinishFactory::Create(param, this); });
+    blade(GetHubFinish(), m_hubFinishAttId, 140, [&] { return HubFinishFactory::Create(param, this); });
+    blade(GetBlendFinish(), m_blendFinishAttId, 160, [&] { return BlendFinishFactory::Create(param, this); });
+    blade(GetEdgeFinish(), m_edgeFinishAttId, 170, [&] { return EdgeFinishFactory::Create(param, this); });
+    ScbRefresh(this, GetDmAmBuilder(), m_areaMillingBuilderAttId,
+               [&] { return DmAmBuilderFactory::Create(param, this); });
+    if (MillingCutAngle* angle = GetDmAmBuilder()->GetCutAngleBuilder())
+        angle->SetToolAxis(GetToolAxisFixed());
+    ScbRefresh(this, GetDmSurfBuilder(), m_dmSurfaceAreaBuilderAttId,
+               [&] { return DmSurfBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetDmCmBuilder(), m_dmContourProfileBuilderAttId,
+               [&] { return DmCmBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetDmRadBuilder(), m_dmRadBuilderAttId, [&] { return DmRadBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetFlowBuilder(), m_dmFlowBuilderAttId, [&] { return FlowBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetDmUserParmsCiBuilder(), m_dmUserParmsCiBuilderAttId,
+               [&] { return DmUserParmsCiBuilderFactory::Create(param); });
+    ScbRefresh(this, GetDmUserExitCiBuilder(), m_dmUserExitCiBuilderAttId,
+               [&] { return DmUserExitCiBuilderFactory::Create(param); });
+    ScbRefresh(this, GetDmTpBuilder(), m_dmTpBuilderAttId, [&] { return DmTpBuilderFactory::Create(param, this); });
+    ScbRefresh(this, GetCutLevels(), m_cutLevelsAttId, [&] { return BladeCutLevelsFactory::Create(this); });
+}
+
+// The five are made once; a later initialisation reads them again from the PARAM. Made anew each time, a
+// second set would be committed after the first and overwrite what was edited through it.
+void SurfaceContourBuilder::InitGeometry()
+{
+    if (GetGeometry(kScbPart)) {
+        for (int type : kScbGeometryTypes)
+            if (Geometry* geometry = GetGeometry(type)) {
+                geometry->SetReloadGeometry(true);
+                geometry->UpdateData();
+            }
+        return;
+    }
+    const int length = GetGeomLength();
+    SetGeomLength(length + static_cast<int>(std::size(kScbGeometryTypes)));
+    for (int k = 0; k < static_cast<int>(std::size(kScbGeometryTypes)); ++k)
+        SetGeomElement(length + k, CreateGeometryBuilder(kScbGeometryTypes[k]));
+    if (GeometryCiBuilder* page = GetGeometryCiBuilder())
+        page->AddToObserverList(GetGeometry(kScbWall));
+}
+
+void SurfaceContourBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 char* SurfaceContourBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SurfaceContourBuilder"); }
+
+// Drive method.
 
 Option SurfaceContourBuilder::GetDriveMethodOption()
 {
     if (m_scMethod != 0)
         return m_scMethod == kScbFlowCut ? JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut
                                          : JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary;
-    for (const ScbDriveOption& d : kScbDriveOptions)
-        if (d.code == m_driveMethod)
-            return d.option;
-    return JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary;
+    const ScbOptionRow* row = ScbRowOfCode(m_driveMethod);
+    return row ? row->option : JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary;
 }
+
+void SurfaceContourBuilder::SetDriveMethodOption(Option option)
+{
+    const ScbOptionRow& row = ScbRowOf(option);
+    if (row.scMethod != kScbKeepMethod)
+        SetScMethod(row.scMethod);
+    SetDriveMethod(row.code);
+    CommitDriveMethod();
+    if (SCDriveMethodBuilder* drive = GetDpmBuilder())
+        drive->UpdateData();
+}
+
+void SurfaceContourBuilder::CommitDriveMethod()
+{
+    PARAM* param = GetParamObject();
+    if (!ScbScopr(param))
+        return; // the core has no drive data to change
+    if (ScbApplies(param, kScbMethod))
+        param->set_int(kScbMethod, m_scMethod);
+    const ScbOptionRow& row = ScbRowOf(GetDriveMethodOption());
+    if (row.link == ScbLink::MethodFirst)
+        SCOPR_set_method(param, 0);
+    SCOPR_change_dpm(param, row.code);
+    DPM* dpm = SCOPR_ask_dpm(param);
+    switch (row.link) {
+    case ScbLink::Boundary:
+        if (DPMBD* boundary = ScbDataOf<DPMBD>(dpm))
+            DPMBD_update_geom_link(boundary, SCOPR_ask_part_ptr(param), SCOPR_ask_contain_bnd(param),
+                                   SCOPR_ask_contain_ext_loop(param));
+        break;
+    case ScbLink::AreaMilling:
+        if (DPMAM* area = ScbDataOf<DPMAM>(dpm))
+            DPMAM_update_geom_link(area, SCOPR_ask_part_ptr(param), SCOPR_ask_check_ptr(param),
+                                   SCOPR_ask_cutArea(param));
+        break;
+    case ScbLink::OwnLink:
+        if (dpm)
+            dpm->update_geom_link(SCOPR_ask_part(param), SCOPR_ask_cutArea(param));
+        break;
+    case ScbLink::ContourProfile:
+        if (DPMCM* profile = ScbDataOf<DPMCM>(dpm))
+            DPMCM_update_geom_link(profile, SCOPR_ask_part(param), SCOPR_ask_cutArea(param), SCOPR_ask_wall(param),
+                                   SCOPR_ask_aux_floor(param));
+        break;
+    case ScbLink::FlowCut: SCOPR_create_fcut(param); break;
+    case ScbLink::None:
+    case ScbLink::MethodFirst: break;
+    }
+}
+
+SCDriveMethodBuilder* SurfaceContourBuilder::DriveBuilderOf(Option option) const
+{
+    switch (option) {
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_curve_point: return GetDmCurveBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_spiral: return GetDmSpiralBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary: return GetDmBndBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling: return GetDmAmBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_surface_area: return GetDmSurfBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_tool_path: return GetDmTpBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut: return GetDmRadBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_contour_profile: return GetDmCmBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut: return GetFlowBuilder();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough: return GetBladeRough();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish: return GetBladeFinish();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish: return GetHubFinish();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish: return GetBlendFinish();
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_edge_finish: return GetEdgeFinish();
+    default: return nullptr;
+    }
+}
+
+SCDriveMethodBuilder* SurfaceContourBuilder::GetDpmBuilder() { return DriveBuilderOf(GetDriveMethodOption()); }
+
+std::array<CamBaseBuilder*, 2> SurfaceContourBuilder::ActiveDrive(bool committing) const
+{
+    if (m_scMethod == kScbFlowCut)
+        return {GetFlowBuilder(), nullptr};
+    const ScbOptionRow* row = m_scMethod == 0 ? ScbRowOfCode(m_driveMethod) : nullptr;
+    if (!row)
+        return {nullptr, nullptr};
+    if (row->option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_user_function)
+        return {GetDmUserParmsCiBuilder(), GetDmUserExitCiBuilder()};
+    SCDriveMethodBuilder* drive = DriveBuilderOf(row->option);
+    const bool withLevels = committing && drive && (row->code == 130 || row->code == 150);
+    return {drive, withLevels ? GetCutLevels() : nullptr};
+}
+
+int SurfaceContourBuilder::GetDpmCutPattern()
+{
+    if (SCDriveMethodBuilder* drive = GetDpmBuilder())
+        return drive->GetDpmCutPattern();
+    PARAM* param = GetParamObject();
+    if (param && GetDriveMethodOption() == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_35 &&
+        ScbApplies(param, kScbCutPattern))
+        return param->ask_int(kScbCutPattern);
+    return 0;
+}
+
+SurfaceDriveGeometry* SurfaceContourBuilder::GetDriveGeometry()
+{
+    DmSurfBuilder* surface = GetDmSurfBuilder();
+    return surface && GetDriveMethodOption() == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_surface_area
+               ? surface->GetDriveGeometry()
+               : nullptr;
+}
+
+// Access vector.
 
 JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type SurfaceContourBuilder::GetAccessVectorMethod()
 {
@@ -121,13 +521,283 @@ void SurfaceContourBuilder::SetAccessVector(double* const vector)
     std::copy(vector, vector + 3, m_accessVector);
 }
 
+// Tool axis.
+
+SurfaceContourBuilder::Axis SurfaceContourBuilder::AxisInForce() const
+{
+    PARAM* param = GetParamObject();
+    const int subtype = param && OM::IsSubClass(param->GetClassId(), OPR::ClassId)
+                            ? static_cast<OPR*>(param)->ask_subtype()
+                            : 0;
+    if (subtype == 200 || subtype == 210 || m_scMethod == kScbFlowCut)
+        return Axis::Fixed;
+    return ScbIsMultiBlade(m_driveMethod) ? Axis::Advanced : Axis::Variable;
+}
+
+void SurfaceContourBuilder::UpdateDriveGeometry()
+{
+    if (AxisInForce() == Axis::Fixed)
+        return;
+    if (ScbIsMultiBlade(m_driveMethod)) {
+        if (ToolAxisAdvanced* axis = GetToolAxisAdvanced())
+            if (InterpolateVector* vector = axis->GetInterpolateVectorBuilder())
+                vector->ResetToDefault();
+        return;
+    }
+    const bool curve = m_driveMethod == 20;
+    ToolAxisVariable* axis = GetToolAxisVariable();
+    if (!axis || !(curve || m_driveMethod == 30 || m_driveMethod == 35))
+        return;
+    const int type = axis->GetToolAxisType();
+    if (type < 10 || type > 12)
+        return;
+    bool reset = false;
+    DPMCV* data = curve ? ScbDataOf<DPMCV>(SCOPR_ask_dpm(GetParamObject())) : nullptr;
+    RING_header_s* sections = data ? DPMCV_ask_section_list(data) : nullptr;
+    if (data && (!sections || sections->count == 0)) {
+        reset = true;
+    } else {
+        ToolAxisInterpolate* interpolation = type == 10   ? static_cast<ToolAxisInterpolate*>(axis->GetInterpolateVectorBuilder())
+                                             : type == 11 ? axis->GetInterpolateAnglePartBuilder()
+                                                          : axis->GetInterpolateAngleDriveBuilder();
+        if (!interpolation)
+            reset = true;
+        else if (curve && type != 12) {
+            // Only an interpolation the curve drive reports as changed is taken back.
+            DmCurveBuilder* drive = GetDmCurveBuilder();
+            reset = drive && drive->IsInterpolationModified() && !interpolation->ResetToDefault();
+        } else
+            reset = !interpolation->ResetToDefault();
+    }
+    if (reset)
+        axis->SetToolAxisType(static_cast<JA_TOOL_AXIS_VARIABLE_types>(curve ? 5 : 14));
+}
+
+// Reference tool.
+
+void SurfaceContourBuilder::SetReferenceTool(CUTTER* cutter)
+{
+    if (GetDriveMethodOption() != JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut)
+        return;
+    const char* value = ENV_translate_variable("TESKA_CAM_USE_TRUE_REF_TOOL");
+    if (!value || value[0] != '1' || value[1] != '\0')
+        return;
+    PARAM* param = GetParamObject();
+    if (param && OM::IsSubClass(param->GetClassId(), OPR::ClassId))
+        static_cast<OPR*>(param)->set_reference_tool(cutter);
+}
+
+// Validation and commit.
+
+int SurfaceContourBuilder::validate_nothrow()
+{
+    if (int code = MillOperationBuilder::validate_nothrow())
+        return code;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 3775002;
+    if (!ScbScopr(param))
+        return 0; // only the milling operation's builders exist
+    for (CamBaseBuilder* drive : ActiveDrive(false))
+        if (int code = ScbValidate(drive))
+            return code;
+    if (int code = ScbValidate(GetNonCuttingBuilder()))
+        return code;
+    if (int code = ScbValidate(GetProjVecBuilder()))
+        return code;
+    switch (AxisInForce()) {
+    case Axis::Fixed: return ScbValidate(GetToolAxisFixed());
+    case Axis::Advanced: return m_driveMethod == 130 ? ScbValidate(GetToolAxisAdvanced()) : 0;
+    case Axis::Variable: return ScbValidate(GetToolAxisVariable());
+    }
+    return 0;
+}
+
+tag_t SurfaceContourBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    const tag_t tag = MillOperationBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (!ScbScopr(param))
+        return tag;
+    const bool skip = CanSkipValidationOnCommit();
+    CommitDriveMethod();
+    ScbCommit(GetProjVecBuilder(), skip);
+
+    if ((ScbApplies(param, kScbCutDirection) || ScbApplies(param, kScbDriveCutDirection)) && SCOPR_ask_dpm(param) &&
+        (m_cutDirType == 1 || m_cutDirType == 2)) {
+        SCOPR_set_cut_flag(param, m_cutDirType);
+        if (m_driveMethod == 40)
+            SCOPR_set_side_spec(param, 3);
+    }
+    if (ScbApplies(param, kScbAutoAuxFloor))
+        param->set_logical(kScbAutoAuxFloor, m_applyAutoAuxFloor);
+    if (ScbApplies(param, kScbAutoAuxFloorDistance))
+        param->set_double(kScbAutoAuxFloorDistance, m_autoAuxFloorDis);
+    if (m_driveMethod == kScbContourProfile) {
+        if (ScbApplies(param, kScbAccessVectorMethod))
+            param->set_int(kScbAccessVectorMethod, m_accessVectorMethod);
+        if (ScbApplies(param, kScbAccessVector))
+            param->set_vector(kScbAccessVector, m_accessVector);
+    }
+    if (ScbApplies(param, kScbCleanupType))
+        param->set_int(kScbCleanupType, m_cleanupType);
+
+    switch (AxisInForce()) {
+    case Axis::Fixed: ScbCommit(GetToolAxisFixed(), skip); break;
+    case Axis::Advanced: ScbCommit(GetToolAxisAdvanced(), skip); break;
+    case Axis::Variable: ScbCommit(GetToolAxisVariable(), skip); break;
+    }
+    for (CamBaseBuilder* drive : ActiveDrive(true))
+        ScbCommit(drive, skip);
+
+    if (InheritableIntBuilder* blades = GetNumberOfBlades(); blades && ScbApplies(param, kScbNumberOfBlades))
+        if (param->ask_status(kScbNumberOfBlades) == PARAM_STATUS_LOCAL ||
+            param->ask_int(kScbNumberOfBlades) != blades->GetValue())
+            blades->CommitTo();
+    for (int k = 0; k < GetGeomLength(); ++k)
+        if (Geometry* geometry = GetGeomElement(k))
+            geometry->CommitTo();
+    param->finish_commit();
+    return param->ask_object_tag();
+}
+
+// Geometry.
+
+Geometry* SurfaceContourBuilder::CreateGeometryBuilder(int type)
+{
+    PARAM* param = ScbScopr(GetParamObject());
+    CamGeometry* adapter = CamGeometryFactory::Create(this, type, ScbCustomOptions(type, param ? SCOPR_ask_dpm_type(param) : 0));
+    if (type == kScbPart || type == kScbCheck) {
+        if (param)
+            adapter->SetTopologyTols(SCOPR_ask_ctp_tol(param), SCOPR_ask_ctp_ang_tol(param));
+        adapter->SetCallBack(reinterpret_cast<void*>(&StoreTopologyData), ICamGeometry::TopologyDataStored);
+    }
+    adapter->SetCallBack(reinterpret_cast<void*>(&InitializeCamGeometry), ICamGeometry::AfterInitialization);
+    adapter->SetCallBack(reinterpret_cast<void*>(&NotifyGeometryChange), ICamGeometry::AfterCommit);
+    Geometry* geometry = nullptr;
+    try {
+        geometry = GeometryFactory::CreateFrom(adapter);
+    } catch (...) {
+        adapter->cascade_destroy(); // the geometry that failed did not own it yet
+        throw;
+    }
+    geometry->SetDeleteCamGeomBuilderInDestroy(true);
+    return geometry;
+}
+
+void SurfaceContourBuilder::StoreTopologyData(ParamBuilder* builder, double* const values)
+{
+    if (PARAM* param = builder ? ScbScopr(builder->GetParamObject()) : nullptr; param && values) {
+        SCOPR_set_ctp_tol(param, values[0]);
+        SCOPR_set_ctp_ang_tol(param, values[1]);
+    }
+}
+
+void SurfaceContourBuilder::InitializeCamGeometry(ICamGeometry* adapter)
+{
+    CamGeometry* geometry = nullptr;
+    SurfaceContourBuilder* owner = ScbOwnerOf(adapter, &geometry);
+    if (!owner)
+        return;
+    const int type = geometry->GetParamIndex();
+    MillCutParameters* cut = owner->GetMillCutParameters();
+    if (cut)
+        geometry->SetDefaultInOutTols(cut->GetPartInTol(), cut->GetPartOutTol());
+    PARAM* param = ScbScopr(owner->GetParamObject());
+
+    FEED_content_s feed{param ? SCOPR_ask_cut_feedrate_value(param) : 0, param ? SCOPR_ask_cut_feedrate_unit(param) : 0};
+    FeedsBuilder* feeds = owner->GetFeedsBuilder();
+    if (InheritableFeedBuilder* cutFeed = feeds ? feeds->GetFeedCutBuilder() : nullptr) {
+        const int unit = cutFeed->GetUnit();
+        feed = {cutFeed->GetValue(), unit == 1 || unit == 2 ? unit : 0};
+    }
+    geometry->SetDefaultFeedRate(&feed);
+    geometry->SetDefaultScallop(0);
+    if (!param)
+        return; // the operation's PARAM is gone: nothing of the core to take
+    geometry->SetTopologyTols(SCOPR_ask_ctp_tol(param), SCOPR_ask_ctp_ang_tol(param));
+
+    double axis[3];
+    SCOPR_ask_fixed_taxis(param, axis);
+    Math::Vector3 vector{axis[0], axis[1], axis[2]};
+    if (ToolAxisFixed* fixed = owner->GetToolAxisFixed())
+        fixed->GetToolAxis(&vector);
+    geometry->SetToolAxis(&vector);
+
+    if (type == kScbPart || type == kScbCutArea) {
+        const double stock = cut ? ScbValueOf(cut->GetPartStock()) : 0;
+        const double offset = cut ? ScbValueOf(cut->GetPartStockOffset()) : 0;
+        double stocks[5] = {stock + offset, stock, 0, 0, SCOPR_ask_holder_clearance(param)};
+        geometry->SetDefaultStocks(stocks, 16);
+    } else if (type == kScbCheck) {
+        double stocks[5] = {0, 0, cut ? ScbValueOf(cut->GetCheckStock()) : 0, 0,
+                            cut ? ScbValueOf(cut->GetCheckSafeClearance()) : 0};
+        geometry->SetDefaultStocks(stocks, 20);
+    }
+}
+
+void SurfaceContourBuilder::NotifyGeometryChange(ICamGeometry* adapter)
+{
+    CamGeometry* geometry = nullptr;
+    SurfaceContourBuilder* owner = ScbOwnerOf(adapter, &geometry);
+    PARAM* param = owner ? ScbScopr(owner->GetParamObject()) : nullptr;
+    if (!param)
+        return;
+    const int type = geometry->GetParamIndex();
+    param->note_item_change(3, type);
+    const int flag = SCOPR_ask_dpm_type(param) == kScbContourProfile ? 0 : 1;
+    if (SCOPR_ask_geom_is_loaded(param, type))
+        if (RING_header_s* list = ScbListOf(param, type)) {
+            CAMGEOM_delete_all_items_in_list(list);
+            if (type == kScbPart || type == kScbCheck)
+                CAMGEOM_init_list_custom(list, true, flag);
+            else
+                CAMGEOM_init_list(list, false, true, flag);
+        }
+    SCOPR__set_geom_is_loaded(param, type, false);
+}
+
+// Sub-builders.
+
+DmCurveBuilder* SurfaceContourBuilder::GetDmCurveBuilder() const { return m_curveBuilder.get(); }
 DmSpiralBuilder* SurfaceContourBuilder::GetDmSpiralBuilder() const { return m_spiralBuilder.get(); }
+DmBndBuilder* SurfaceContourBuilder::GetDmBndBuilder() const { return m_boundaryBuilder.get(); }
+BladeRough* SurfaceContourBuilder::GetBladeRough() const { return m_bladeRough.get(); }
+BladeFinish* SurfaceContourBuilder::GetBladeFinish() const { return m_bladeFinish.get(); }
+HubFinish* SurfaceContourBuilder::GetHubFinish() const { return m_hubFinish.get(); }
+BlendFinish* SurfaceContourBuilder::GetBlendFinish() const { return m_blendFinish.get(); }
+EdgeFinish* SurfaceContourBuilder::GetEdgeFinish() const { return m_edgeFinish.get(); }
+DmAmBuilder* SurfaceContourBuilder::GetDmAmBuilder() const { return m_areaMillingBuilder.get(); }
+DmSurfBuilder* SurfaceContourBuilder::GetDmSurfBuilder() const { return m_dmSurfaceAreaBuilder.get(); }
+DmCmBuilder* SurfaceContourBuilder::GetDmCmBuilder() const { return m_dmContourProfileBuilder.get(); }
 DmRadBuilder* SurfaceContourBuilder::GetDmRadBuilder() const { return m_dmRadBuilder.get(); }
+FlowBuilder* SurfaceContourBuilder::GetFlowBuilder() const { return m_dmFlowBuilder.get(); }
+DmTpBuilder* SurfaceContourBuilder::GetDmTpBuilder() const { return m_dmTpBuilder.get(); }
+InheritableDoubleBuilder* SurfaceContourBuilder::GetStockPartBuilder() const { return m_stockPartBuilder.get(); }
+ProjVecCiBuilder* SurfaceContourBuilder::GetProjVecBuilder() const { return m_projVecBuilder.get(); }
+ToolAxisCiBuilder* SurfaceContourBuilder::GetToolAxisCiBuilder() const { return m_toolAxisCiBuilder.get(); }
+ToolAxisAdvanced* SurfaceContourBuilder::GetToolAxisAdvanced() const { return m_toolAxisAdvanced.get(); }
+ToolAxisFixed* SurfaceContourBuilder::GetToolAxisFixed() const { return m_toolAxisFixed.get(); }
+ToolAxisVariable* SurfaceContourBuilder::GetToolAxisVariable() const { return m_toolAxisVariable.get(); }
 DmUserParmsCiBuilder* SurfaceContourBuilder::GetDmUserParmsCiBuilder() const { return m_dmUserParmsCiBuilder.get(); }
 DmUserExitCiBuilder* SurfaceContourBuilder::GetDmUserExitCiBuilder() const { return m_dmUserExitCiBuilder.get(); }
-InheritableDoubleBuilder* SurfaceContourBuilder::GetStockPartBuilder() const { return m_stockPartBuilder.get(); }
-ToolAxisFixed* SurfaceContourBuilder::GetToolAxisFixed() const { return m_toolAxisFixed.get(); }
 InheritableIntBuilder* SurfaceContourBuilder::GetNumberOfBlades() const { return m_numberOfBlades.get(); }
+BladeCutLevels* SurfaceContourBuilder::GetCutLevels() const { return m_cutLevels.get(); }
+
+void SurfaceContourBuilder::SetDmUserExitCiBuilder(DmUserExitCiBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_dmUserExitCiBuilderAttId, builder);
+}
+void SurfaceContourBuilder::SetStockPartBuilder(InheritableDoubleBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_stockPartBuilderAttId, builder);
+}
+void SurfaceContourBuilder::SetNumberOfBlades(InheritableIntBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_numberOfBladesAttId, builder);
+}
 
 // Cut parameters, machining data and in-process-workpiece type.
 
@@ -500,7 +1170,7 @@ void SurfaceContourBuilder::CutParamsCommit()
         if (SccApplies(param, kSccMultipleCutItem))
             SCOPR_set_is_multiple_cut(param, depths->GetCutMultiDepthMethod());
         const bool active = depths->GetCutMultiDepthMethod() != 0 &&
-                            !SccMultiDepthSuppressed(m_driveMethod, m_areaMillingBuilder.get());
+                            !SccMultiDepthSuppressed(m_driveMethod, GetDmAmBuilder());
         InheritableDoubleBuilder* increment = depths->GetCutMultiDepthIncrBuilder();
         InheritableIntBuilder* passes = depths->GetCutMultiDepthPassesBuilder();
         if ((active || m_driveMethod == kSccContourProfile) && depths->GetMcutty() == 0) {
@@ -611,7 +1281,7 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
 
     if (MultiDepthCut* depths = cut->GetMultiDepthCut();
         depths && depths->GetCutMultiDepthMethod() != 0 &&
-        !SccMultiDepthSuppressed(m_driveMethod, m_areaMillingBuilder.get())) {
+        !SccMultiDepthSuppressed(m_driveMethod, GetDmAmBuilder())) {
         InheritableDoubleBuilder* increment = depths->GetCutMultiDepthIncrBuilder();
         InheritableIntBuilder* passes = depths->GetCutMultiDepthPassesBuilder();
         if (depths->GetMcutty() == 0 && increment && SccBelow(increment->GetValue(), -kSccSmallest))
@@ -658,40 +1328,19 @@ void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
     const Option option = GetDriveMethodOption();
     const bool blade = option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough ||
                        option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish;
-    if (BladeCutLevels* levels = m_cutLevels.get(); blade && levels) {
+    MillCutParameters* cut = GetMillCutParameters();
+    if (BladeCutLevels* levels = GetCutLevels(); blade && levels) {
         if (InheritableToolDepBuilder* distance = levels->GetDistance()) {
             distance->SetValue(data->depthPerCut);
             distance->SetIntent(JA_CAM_TYPEDEFS_param_value_intent_absolute);
         }
         levels->SetDepthPerCut(JA_BLADE_CUT_LEVELS_depth_per_cut_types{0});
-    } else if (MultiDepthCut* depths = GetMillCutParameters() ? GetMillCutParameters()->GetMultiDepthCut() : nullptr;
-               !blade && depths) {
+    } else if (MultiDepthCut* depths = cut ? cut->GetMultiDepthCut() : nullptr; !blade && depths) {
         if (InheritableDoubleBuilder* increment = depths->GetCutMultiDepthIncrBuilder())
             increment->SetValue(data->depthPerCut);
         depths->SetMcutty(0);
     }
 
-    // The drives with a stepover of their own; the multi-blade ones are reached through their base.
-    tag_t drive = NULL_TAG;
-    switch (option) {
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_spiral: drive = m_spiralBuilder.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary: drive = m_boundaryBuilder.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling: drive = m_areaMillingBuilder.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut: drive = m_dmRadBuilder.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut: drive = m_dmFlowBuilder.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough: drive = m_bladeRough.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish: drive = m_hubFinish.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish: drive = m_blendFinish.tag(); break;
-    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_35:
-        if (PARAM* param = GetParamObject(); SccIsScopr(param))
-            if (DPM* dpm = SCOPR_ask_dpm(param)) {
-                dpm->set_real_value(kSccDriveStepoverItem, data->stepover);
-                dpm->set_value_mode(kSccDriveStepoverItem, 0);
-                dpm->set_int(kSccDriveStepoverTypeItem, 1);
-            }
-        break;
-    default: break;
-    }
     const auto constant = [&](MillingStepoverBuilder* stepover, bool setType) {
         if (!stepover)
             return;
@@ -702,12 +1351,32 @@ void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
             distance->SetIntent(JA_CAM_TYPEDEFS_param_value_intent_absolute);
         }
     };
-    if (auto* dpm = dynamic_cast<SCDriveMethodBuilder*>(TAG_ask_pointer_of_tag(drive)))
-        constant(dpm->GetDpmStepoverBuilder(), true);
-    if (FlowBuilder* flow = m_dmFlowBuilder.get();
-        flow && option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut)
-        if (FlowCutSteepContainment* steep = flow->GetSteepCutting())
-            constant(steep->GetStepoverBuilder(), false);
+    switch (option) {
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_spiral:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_boundary:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_radial_cut:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_hub_finish:
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blend_finish:
+        if (SCDriveMethodBuilder* drive = DriveBuilderOf(option))
+            constant(drive->GetDpmStepoverBuilder(), true);
+        break;
+    case JA_SURFACE_CONTOUR_BUILDER_drive_method_types_drive_35:
+        if (PARAM* param = GetParamObject(); SccIsScopr(param))
+            if (DPM* dpm = SCOPR_ask_dpm(param)) {
+                dpm->set_real_value(kSccDriveStepoverItem, data->stepover);
+                dpm->set_value_mode(kSccDriveStepoverItem, 0);
+                dpm->set_int(kSccDriveStepoverTypeItem, 1);
+            }
+        break;
+    default: break;
+    }
+    FlowBuilder* flow = GetFlowBuilder();
+    if (FlowCutSteepContainment* steep = flow ? flow->GetSteepCutting() : nullptr;
+        steep && option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut)
+        constant(steep->GetStepoverBuilder(), false);
 }
 
 void SurfaceContourBuilder::CommitIpwType()

@@ -1,6 +1,9 @@
 #pragma once
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
 
+#include <array>
+
+class CUTTER;
 class PARAM;
 
 namespace VORN::CamBuilder {
@@ -9,6 +12,7 @@ extern MERROW_API int SurfaceContourBuilderClassId;
 class BladeCutLevels;
 class BladeFinish;
 class BladeRough;
+class CamBaseBuilder;
 class BlendFinish;
 class DmAmBuilder;
 class DmBndBuilder;
@@ -22,10 +26,14 @@ class DmUserExitCiBuilder;
 class DmUserParmsCiBuilder;
 class EdgeFinish;
 class FlowBuilder;
+class Geometry;
 class HubFinish;
+class ICamGeometry;
 class InheritableDoubleBuilder;
 class InheritableIntBuilder;
 class ProjVecCiBuilder;
+class SCDriveMethodBuilder;
+class SurfaceDriveGeometry;
 class ToolAxisAdvanced;
 class ToolAxisCiBuilder;
 class ToolAxisFixed;
@@ -65,10 +73,20 @@ class MERROW_API SurfaceContourBuilder : public MillOperationBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    int validate_nothrow() override;
+    tag_t commit() override;
+    void ResetData() override;
 
+    // Flow cut only, and only while TESKA_CAM_USE_TRUE_REF_TOOL is exactly "1": the operation's reference tool.
+    void SetReferenceTool(CUTTER* cutter) override;
+    // Hands the option in force to the core at once: the contouring method, new drive data and their links.
+    virtual void CommitDriveMethod();
     // Flow cut for contouring method 10, boundary for any other method but 0; else by the drive code
     // (boundary for a code without an option).
     virtual JA_SURFACE_CONTOUR_BUILDER_drive_method_types GetDriveMethodOption();
+    // Method and code of the option, then CommitDriveMethod and a refresh of the option's drive builder. The
+    // multi-blade options leave the method as it is.
+    virtual void SetDriveMethodOption(JA_SURFACE_CONTOUR_BUILDER_drive_method_types option);
     // 1 or 2 as stored, else 0.
     virtual JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type GetAccessVectorMethod();
     // Stores 0, 1 or 2; ignores other values.
@@ -76,6 +94,14 @@ public:
     // Nothing for a null pointer.
     virtual void GetAccessVector(double* const vector) const;
     virtual void SetAccessVector(double* const vector);
+    // The drive builder's; without one, item 1713 as stored for drive 35, else 0.
+    virtual int GetDpmCutPattern();
+    // Keeps the variable or multi-blade axis's interpolation consistent with the drive geometry.
+    virtual void UpdateDriveGeometry();
+    // The drive builder of the option in force; null for drives 35, 110, the user function and none.
+    virtual SCDriveMethodBuilder* GetDpmBuilder();
+    // The surface-area drive's geometry while that drive is chosen.
+    virtual SurfaceDriveGeometry* GetDriveGeometry();
 
     int GetScMethod() const { return m_scMethod; }
     void SetScMethod(int method) { merrow::glue::Store(this, m_scMethod, method); }
@@ -92,14 +118,31 @@ public:
     int GetCleanupType() const { return m_cleanupType; }
     void SetCleanupType(int type) { merrow::glue::Store(this, m_cleanupType, type); }
 
-    // The sub-builders built so far; the others come with their drives.
+    DmCurveBuilder* GetDmCurveBuilder() const;
     DmSpiralBuilder* GetDmSpiralBuilder() const;
+    DmBndBuilder* GetDmBndBuilder() const;
+    BladeRough* GetBladeRough() const;
+    BladeFinish* GetBladeFinish() const;
+    HubFinish* GetHubFinish() const;
+    BlendFinish* GetBlendFinish() const;
+    EdgeFinish* GetEdgeFinish() const;
+    DmAmBuilder* GetDmAmBuilder() const;
+    DmSurfBuilder* GetDmSurfBuilder() const;
+    DmCmBuilder* GetDmCmBuilder() const;
     DmRadBuilder* GetDmRadBuilder() const;
+    FlowBuilder* GetFlowBuilder() const;
+    DmTpBuilder* GetDmTpBuilder() const;
+    InheritableDoubleBuilder* GetStockPartBuilder() const;
+    ProjVecCiBuilder* GetProjVecBuilder() const;
+    ToolAxisCiBuilder* GetToolAxisCiBuilder() const;
+    ToolAxisAdvanced* GetToolAxisAdvanced() const;
+    ToolAxisFixed* GetToolAxisFixed() const;
+    ToolAxisVariable* GetToolAxisVariable() const;
     DmUserParmsCiBuilder* GetDmUserParmsCiBuilder() const;
     DmUserExitCiBuilder* GetDmUserExitCiBuilder() const;
-    InheritableDoubleBuilder* GetStockPartBuilder() const;
-    ToolAxisFixed* GetToolAxisFixed() const;
+    void SetDmUserExitCiBuilder(DmUserExitCiBuilder* builder);
     InheritableIntBuilder* GetNumberOfBlades() const;
+    BladeCutLevels* GetCutLevels() const;
 
     // The contouring items of the cut parameters: read after the milling ones, checked in a fixed order (the
     // first failing check wins) and written back; nothing of it for a PARAM that is no SCOPR.
@@ -114,10 +157,34 @@ protected:
     void CommitIpwType() override;
 
     SurfaceContourBuilder(int a, void* b) : MillOperationBuilder(a, b) {}
-    // A null PARAM raises 3775002. On an SCOPR, reads the drive code and the contouring method.
+    // A null PARAM raises 3775002. A PARAM that is no SCOPR gets the milling operation's builders only.
     void InitCreate(PARAM* param);
 
+    // Callbacks of the operation's geometry adapters: the topology tolerances of part and check go to the
+    // operation; defaults before each reading; after each commit the core's lists start again.
+    static void StoreTopologyData(ParamBuilder* builder, double* const values);
+    static void InitializeCamGeometry(ICamGeometry* geometry);
+    static void NotifyGeometryChange(ICamGeometry* geometry);
+
 private:
+    // Part, check, cut area, auxiliary floor and wall, each with its custom options and callbacks.
+    virtual Geometry* CreateGeometryBuilder(int type);
+
+    enum class Axis { Fixed, Advanced, Variable };
+    // The tool axis the subtype, the contouring method and the drive code call for.
+    Axis AxisInForce() const;
+    // The builders of the drive in force, in order: the flow builder for contouring method 10; by the drive code
+    // for method 0 (user function: parameters, then exit; blade roughing and finishing: the drive, then, when
+    // committing, the cut levels); none for any other method, code or a drive whose builder was never made.
+    std::array<CamBaseBuilder*, 2> ActiveDrive(bool committing) const;
+    SCDriveMethodBuilder* DriveBuilderOf(JA_SURFACE_CONTOUR_BUILDER_drive_method_types option) const;
+    void InitToolAxes(PARAM* param);
+    // A multi-blade drive is made only when the drive data are of its code.
+    void InitDrives(PARAM* param, int driveType);
+    void InitGeometry();
+    void SetStockPartBuilder(InheritableDoubleBuilder* builder);
+    void SetNumberOfBlades(InheritableIntBuilder* builder);
+
 #define SurfaceContourBuilder_ATTRIBUTES(A)                                                                          \
     A(merrow::glue::OwnedRef<DmCurveBuilder>, curveBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmCurveBuilder"))      \
     A(merrow::glue::OwnedRef<DmSpiralBuilder>, spiralBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmSpiralBuilder"))   \

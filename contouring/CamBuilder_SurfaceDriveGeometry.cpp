@@ -2,6 +2,7 @@
 #include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
 #include "corvane/feed.hpp"
 #include "corvane/geomlist.hpp"
+#include "corvane/param.hpp"
 #include "corvane/preferences.hpp"
 #include "corvane/session.hpp"
 #include "dostrel/error.hpp"

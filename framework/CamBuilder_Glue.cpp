@@ -125,6 +125,11 @@ void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_
     SetAt(self, att, index, [&] { OM::TagVla::SetOneWayTagValue(self, att, index, value); });
 }
 
+void SetTwoWayTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value)
+{
+    SetAt(self, att, index, [&] { OM::TagVla::SetTwoWayTagValue(self, att, index, value); });
+}
+
 void SetIntElement(OM::Object* self, const OM::AttributeId& att, int index, int value)
 {
     SetAt(self, att, index, [&] { OM_set_array_int(self, att, index, value); });

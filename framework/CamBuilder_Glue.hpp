@@ -263,6 +263,7 @@ C* Build(Init&& init)
 // Array element setter: index n (the length) appends, beyond it raises the index error.
 MERROW_API void SetElement(OM::Object* self, const OM::AttributeId& att, int index, OM::Object* value);
 MERROW_API void SetTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
+MERROW_API void SetTwoWayTagElement(OM::Object* self, const OM::AttributeId& att, int index, tag_t value);
 MERROW_API void SetIntElement(OM::Object* self, const OM::AttributeId& att, int index, int value);
 MERROW_API void SetRealElement(OM::Object* self, const OM::AttributeId& att, int index, double value);
 inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)

@@ -58,12 +58,7 @@ tag_t IpwContainmentCurvesBuilder::GetContainmentCurves(int index) const
 
 void IpwContainmentCurvesBuilder::SetContainmentCurves(int index, tag_t curve)
 {
-    int length = m_containmentCurves.size();
-    if (static_cast<unsigned int>(index) > static_cast<unsigned int>(length))
-        OM::ThrowIndexOutOfRange(index, 0, -1);
-    if (index == length)
-        SetContainmentCurvesLength(length + 1);
-    OM::TagVla::SetTwoWayTagValue(this, m_containmentCurvesAttId, index, curve);
+    merrow::glue::SetTwoWayTagElement(this, m_containmentCurvesAttId, index, curve);
 }
 
 } // namespace VORN::CamBuilder

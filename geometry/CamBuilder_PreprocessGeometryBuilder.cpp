@@ -149,22 +149,12 @@ tag_t PreprocessGeometryBuilder::GetSolidBody(int index) const
 
 void PreprocessGeometryBuilder::SetFacetBody(int index, tag_t body)
 {
-    int length = m_facetBody.size();
-    if (static_cast<unsigned int>(index) > static_cast<unsigned int>(length))
-        OM::ThrowIndexOutOfRange(index, 0, -1);
-    if (index == length)
-        SetFacetBodyNum(length + 1);
-    OM::TagVla::SetTwoWayTagValue(this, m_facetBodyAttId, index, body);
+    merrow::glue::SetTwoWayTagElement(this, m_facetBodyAttId, index, body);
 }
 
 void PreprocessGeometryBuilder::SetSolidBody(int index, tag_t solid)
 {
-    int length = m_solidBody.size();
-    if (static_cast<unsigned int>(index) > static_cast<unsigned int>(length))
-        OM::ThrowIndexOutOfRange(index, 0, -1);
-    if (index == length)
-        SetSolidBodyNum(length + 1);
-    OM::TagVla::SetTwoWayTagValue(this, m_solidBodyAttId, index, solid);
+    merrow::glue::SetTwoWayTagElement(this, m_solidBodyAttId, index, solid);
 }
 
 int PreprocessGeometryBuilder::GetSolidIndex(tag_t solid)

@@ -6,6 +6,7 @@
 #include "dostrel/stub.hpp"
 #include "ferlow/color.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "groups_tools/CamBuilder_GrooveToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
 #include "groups_tools/CamBuilder_TurningToolBuilder.hpp"
 #include "kelmora/entity_display.hpp"
@@ -225,10 +226,14 @@ bool ManageToolPartBuilder::GetCutterRadius(double* radius) const
 {
     *radius = 0;
     auto* tool = dynamic_cast<TurningToolBuilder*>(GetReferencingBuilderOfClass(TurningToolBuilderClassId));
-    InheritableDoubleBuilder* nose = tool ? tool->GetNoseRadiusBuilder() : nullptr;
-    if (!nose)
+    InheritableDoubleBuilder* corner = nullptr;
+    if (auto* groove = dynamic_cast<GrooveToolBuilder*>(tool))
+        corner = groove->GetRadiusBuilder();
+    else if (tool)
+        corner = tool->GetNoseRadiusBuilder();
+    if (!corner)
         return false;
-    *radius = nose->GetValue();
+    *radius = corner->GetValue();
     return true;
 }
 

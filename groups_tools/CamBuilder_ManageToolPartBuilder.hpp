@@ -33,7 +33,8 @@ public:
     bool ComputeNewCsysOrigin(tag_t csys, double radius, int fromCluster, int toCluster, double* const origin) const;
     // The tool tip seen from the mounting junction, in the tool tip's axes; false unless both junctions are set.
     bool ComputeTrackPointOffsetsFromJunctions(double* x, double* y) const;
-    // The nose radius of the turning tool that refers to this builder; false without one.
+    // The corner radius of the turning tool that refers to this builder (a grooving tool's own, else the nose
+    // radius); false without one.
     bool GetCutterRadius(double* radius) const;
 
     tag_t GetMountingJunctionTag() const { return m_mountingJunctionTag; }

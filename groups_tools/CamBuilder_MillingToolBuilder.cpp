@@ -228,14 +228,6 @@ void MillingToolBuilder::ReadDoubleBuilder(const OM::AttributeId& att, Inheritab
         milling_tool::ReadDouble(this, att, existing, param, item);
 }
 
-void MillingToolBuilder::CheckAndCommit(InheritableDoubleBuilder* builder, int item)
-{
-    if (!builder)
-        return;
-    CheckDoubleLibraryLink(builder, item);
-    builder->CommitTo();
-}
-
 int MillingToolBuilder::ValidateTaperedShank()
 {
     if (!m_tlUseTaperedShank)

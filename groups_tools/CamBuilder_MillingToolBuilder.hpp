@@ -99,8 +99,6 @@ protected:
     // A tool kind's own value builders: refreshed when there, else made on the item (shown in degrees when asked).
     void ReadDoubleBuilder(const OM::AttributeId& att, InheritableDoubleBuilder* existing, PARAM* param, int item,
                            bool degrees = false);
-    // The library link of the value (ToolBuilder::CheckDoubleLibraryLink), then its CommitTo; nothing when absent.
-    void CheckAndCommit(InheritableDoubleBuilder* builder, int item);
 
 private:
     // 0 unless a tapered shank is used; a positive result of the core's check becomes 3776000 + it.

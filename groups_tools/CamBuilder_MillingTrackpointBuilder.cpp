@@ -236,12 +236,7 @@ tag_t MillingTrackpointBuilder::GetPointTag(int index) const
 
 void MillingTrackpointBuilder::SetPointTag(int index, tag_t tag)
 {
-    const int length = m_pointTag.size();
-    if (index > length)
-        OM::ThrowIndexOutOfRange(index, 0, -1);
-    if (index == length)
-        SetArrayLength(length + 1);
-    OM::TagVla::SetTwoWayTagValue(this, m_pointTagAttId, index, tag);
+    merrow::glue::SetTwoWayTagElement(this, m_pointTagAttId, index, tag);
 }
 
 void MillingTrackpointBuilder::SetArrayLength(int length) { merrow::glue::SetLength(this, m_pointTagAttId, length); }

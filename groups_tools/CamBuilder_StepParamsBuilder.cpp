@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "groups_tools/CamBuilder_DrillToolBuilder.hpp"
+#include "groups_tools/CamBuilder_ToolTables.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,26 +24,6 @@ constexpr double kToDegrees = 57.29577951308235;
 constexpr double kToRadians = 0.017453292519943285;
 constexpr double kMaxAngle = 3.141592653489793; // pi - tolerance
 
-double ElementOf(const OM::Vla<double>& array, int index)
-{
-    if (index < 0 || index >= array.size())
-        OM::VariableObject::ThrowIndexOutOfRange(&array, index);
-    return array[index];
-}
-
-// At most n entries of the item into a zeroed buffer of n: another item may hold more than item 1191.
-std::vector<double> Read(PARAM* param, int item, int n, bool length)
-{
-    std::vector<double> values(static_cast<std::size_t>(n));
-    const int take = std::min(n, param->ask_array_length(item));
-    if (take > 0) {
-        if (length)
-            param->ask_length_array(item, take, values.data());
-        else
-            param->ask_double_array(item, take, values.data());
-    }
-    return values;
-}
 } // namespace step_params
 
 void StepParamsBuilder::InitCreate(PARAM* param, void* parent)
@@ -90,10 +71,10 @@ void StepParamsBuilder::InitData()
     // Steps in use beyond the arrays would have no entries to edit.
     merrow::glue::Store(this, m_displayStepParamsNum, std::clamp(param->ask_int(kInUse), 0, n));
     merrow::glue::Store(this, m_maxStepParamsNumer, n);
-    const std::vector<double> diameters = Read(param, kDiameters, n, true);
-    const std::vector<double> lengths = Read(param, kLengths, n, true);
-    const std::vector<double> angles = Read(param, kAngles, n, false);
-    const std::vector<double> radii = Read(param, kCornerRadii, n, true);
+    const std::vector<double> diameters = ReadTableColumn(param, kDiameters, n, true);
+    const std::vector<double> lengths = ReadTableColumn(param, kLengths, n, true);
+    const std::vector<double> angles = ReadTableColumn(param, kAngles, n, false);
+    const std::vector<double> radii = ReadTableColumn(param, kCornerRadii, n, true);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         SetStep(i, diameters[k], lengths[k], angles[k] * kToDegrees, radii[k]);
@@ -300,12 +281,12 @@ void StepParamsBuilder::SetDataFromDialog()
     param->set_length_array(kCornerRadii, GetCornerRadiusCount(), radii.data());
 }
 
-double StepParamsBuilder::GetDiameterElement(int index) const { return step_params::ElementOf(m_diameter, index); }
-double StepParamsBuilder::GetLengthElement(int index) const { return step_params::ElementOf(m_length, index); }
-double StepParamsBuilder::GetAngleElement(int index) const { return step_params::ElementOf(m_angle, index); }
+double StepParamsBuilder::GetDiameterElement(int index) const { return TableElement(m_diameter, index); }
+double StepParamsBuilder::GetLengthElement(int index) const { return TableElement(m_length, index); }
+double StepParamsBuilder::GetAngleElement(int index) const { return TableElement(m_angle, index); }
 double StepParamsBuilder::GetCornerRadiusElement(int index) const
 {
-    return step_params::ElementOf(m_cornerRadius, index);
+    return TableElement(m_cornerRadius, index);
 }
 
 } // namespace VORN::CamBuilder

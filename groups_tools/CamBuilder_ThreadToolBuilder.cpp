@@ -71,28 +71,18 @@ void ThreadToolBuilder::InitCreate(PARAM* param)
 tag_t ThreadToolBuilder::commit()
 {
     using namespace thread_tool;
-    PARAM* param = GetParamObject();
-    if (!dynamic_cast<CUTTER*>(param))
+    PARAM* param = CommitTurningTool();
+    if (!param)
         return NULL_TAG;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
-    TurningToolBuilder::commit();
-    const auto commit = [&](InheritableDoubleBuilder* builder, int item) {
-        if (!builder)
-            return;
-        CheckDoubleLibraryLink(builder, item);
-        builder->CommitTo();
-    };
-    if (param->set_int(kInsertShape, m_insertShape))
-        BreakLibraryLink();
-    commit(GetInsertLengthBuilder(), kInsertLength);
-    commit(GetInsertWidthBuilder(), kInsertWidth);
-    commit(GetLeftAngleBuilder(), kLeftAngle);
-    commit(GetRightAngleBuilder(), kRightAngle);
+    CommitLinkedInt(kInsertShape, m_insertShape);
+    CheckAndCommit(GetInsertLengthBuilder(), kInsertLength);
+    CheckAndCommit(GetInsertWidthBuilder(), kInsertWidth);
+    CheckAndCommit(GetLeftAngleBuilder(), kLeftAngle);
+    CheckAndCommit(GetRightAngleBuilder(), kRightAngle);
     CommitIfAny(GetNoseRadiusBuilder());
-    commit(GetNoseWidthBuilder(), kNoseWidth);
-    commit(GetTipOffsetBuilder(), kTipOffset);
-    commit(GetThicknessBuilder(), kThickness);
+    CheckAndCommit(GetNoseWidthBuilder(), kNoseWidth);
+    CheckAndCommit(GetTipOffsetBuilder(), kTipOffset);
+    CheckAndCommit(GetThicknessBuilder(), kThickness);
     return param->ask_object_tag();
 }
 

@@ -185,6 +185,14 @@ void ToolBuilder::CommitChannel(PARAM* param)
         }
 }
 
+void ToolBuilder::CheckAndCommit(InheritableDoubleBuilder* builder, int item)
+{
+    if (!builder)
+        return;
+    CheckDoubleLibraryLink(builder, item);
+    builder->CommitTo();
+}
+
 void ToolBuilder::CheckDoubleLibraryLink(InheritableDoubleBuilder* builder, int item)
 {
     PARAM* param = GetParamObject();

@@ -82,6 +82,8 @@ protected:
     void InitCreate(PARAM* param);
     // Tool kinds without holder strings clear it before InitCreate.
     void SetHolderSupported(bool supported) { merrow::glue::Store(this, m_holderSupported, supported); }
+    // The library link of the value (CheckDoubleLibraryLink), then its CommitTo; nothing when absent.
+    void CheckAndCommit(InheritableDoubleBuilder* builder, int item);
 
 private:
     void implement_destroy();

@@ -157,22 +157,12 @@ void TurnToolBuilder::InitCreate(PARAM* param)
 tag_t TurnToolBuilder::commit()
 {
     using namespace turn_tool;
-    PARAM* param = GetParamObject();
-    if (!dynamic_cast<CUTTER*>(param))
+    PARAM* param = CommitTurningTool();
+    if (!param)
         return NULL_TAG;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
-    TurningToolBuilder::commit();
-    const auto commit = [&](InheritableDoubleBuilder* builder, int item) {
-        if (!builder)
-            return;
-        CheckDoubleLibraryLink(builder, item);
-        builder->CommitTo();
-    };
-    if (param->set_int(kInsertShape, m_insertShape))
-        BreakLibraryLink();
-    commit(GetNoseRadiusBuilder(), kNoseRadius);
-    commit(GetNoseAngleBuilder(), kNoseAngle);
+    CommitLinkedInt(kInsertShape, m_insertShape);
+    CheckAndCommit(GetNoseRadiusBuilder(), kNoseRadius);
+    CheckAndCommit(GetNoseAngleBuilder(), kNoseAngle);
     // The option goes in before the size its library check read in the old one.
     InheritableDoubleBuilder* size = GetSizeBuilder();
     if (size)
@@ -180,15 +170,13 @@ tag_t TurnToolBuilder::commit()
     param->set_int(kSizeOption, m_sizeOption);
     if (size)
         size->CommitTo();
-    commit(GetButtonDiameterBuilder(), kButtonDiameter);
-    commit(GetHolderControlWidthBuilder(), kHolderControlWidth);
-    commit(GetHolderControlAngleBuilder(), kHolderControlAngle);
-    if (param->set_int(kReliefAngleType, m_reliefAngleType))
-        BreakLibraryLink();
-    commit(GetReliefAngleBuilder(), kReliefAngle);
-    if (param->set_int(kThicknessType, m_thicknessType))
-        BreakLibraryLink();
-    commit(GetThicknessBuilder(), kThickness);
+    CheckAndCommit(GetButtonDiameterBuilder(), kButtonDiameter);
+    CheckAndCommit(GetHolderControlWidthBuilder(), kHolderControlWidth);
+    CheckAndCommit(GetHolderControlAngleBuilder(), kHolderControlAngle);
+    CommitLinkedInt(kReliefAngleType, m_reliefAngleType);
+    CheckAndCommit(GetReliefAngleBuilder(), kReliefAngle);
+    CommitLinkedInt(kThicknessType, m_thicknessType);
+    CheckAndCommit(GetThicknessBuilder(), kThickness);
     param->set_int(kHolderStyle, m_holderStyle);
     param->set_int(kHolderHand, m_holderHand);
     return param->ask_object_tag();

@@ -120,6 +120,23 @@ void TurningToolBuilder::ReadLimit(bool& toggle, const OM::AttributeId& att, PAR
     ReadDouble(att, param, item);
 }
 
+CUTTER* TurningToolBuilder::CommitTurningTool()
+{
+    auto* cutter = dynamic_cast<CUTTER*>(GetParamObject());
+    if (!cutter)
+        return nullptr;
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    TurningToolBuilder::commit();
+    return cutter;
+}
+
+void TurningToolBuilder::CommitLinkedInt(int item, int value)
+{
+    if (GetParamObject()->set_int(item, value))
+        BreakLibraryLink();
+}
+
 tag_t TurningToolBuilder::commit()
 {
     const tag_t tag = ToolBuilder::commit();

@@ -114,6 +114,11 @@ protected:
     void InitCreate(PARAM* param);
     // The validation of a tool kind: this class's, 3775002 without a PARAM, then a positive ToolValidation.
     int ValidateTool();
+    // The start of a tool kind's commit: null over a PARAM that is no CUTTER, which then gets nothing; else the
+    // validation unless skipped, then this base's commit.
+    CUTTER* CommitTurningTool();
+    // A coded value of the tool (insert shape, angle or thickness type): a changed one breaks the library link.
+    void CommitLinkedInt(int item, int value);
     void SetOrientAngleBuilder(InheritableDoubleBuilder* builder);
     // Angle converters of the orient and holder angles: radians stored on the tool's side of its workspace, degrees
     // shown on the work side. The workspace is that of the tool the value builder is bound to; the tool builder

@@ -3,6 +3,7 @@
 #include "corvane/form_mill.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "groups_tools/CamBuilder_ToolTables.hpp"
 #include "hambry/cmem.hpp"
 
 #include <algorithm>
@@ -35,27 +36,6 @@ constexpr int kLineCrosses = 3776469;
 constexpr int kArcTurnsTooFar = 3776468;
 constexpr int kArcCrosses = 3776470;
 constexpr int kSubsequentCrosses = 3776471;
-
-double ElementOf(const OM::Vla<double>& array, int index)
-{
-    if (index < 0 || index >= array.size())
-        OM::VariableObject::ThrowIndexOutOfRange(&array, index);
-    return array[index];
-}
-
-// Reads at most n entries of an item into a zeroed buffer of n: another item may hold more than item 6000 says.
-std::vector<double> Read(PARAM* param, int item, int n, bool length)
-{
-    std::vector<double> values(static_cast<std::size_t>(n));
-    const int take = std::min(n, param->ask_array_length(item));
-    if (take > 0) {
-        if (length)
-            param->ask_length_array(item, take, values.data());
-        else
-            param->ask_double_array(item, take, values.data());
-    }
-    return values;
-}
 
 // A memory pool for the shape when the caller gave none; gone with the scope.
 struct ShapePool {
@@ -115,10 +95,10 @@ void UdtSectionBuilder::InitData()
     const int n = std::clamp(param->ask_int(kCount), 0, stored);
     SetArraysLength(n);
     merrow::glue::Store(this, m_maxUdtSectionNumer, kMaximum);
-    const std::vector<double> lengths = Read(param, kLengths, n, true);
-    const std::vector<double> angles = Read(param, kAngles, n, false);
-    const std::vector<double> radii = Read(param, kRadii, n, true);
-    const std::vector<double> sweeps = Read(param, kSweeps, n, false);
+    const std::vector<double> lengths = ReadTableColumn(param, kLengths, n, true);
+    const std::vector<double> angles = ReadTableColumn(param, kAngles, n, false);
+    const std::vector<double> radii = ReadTableColumn(param, kRadii, n, true);
+    const std::vector<double> sweeps = ReadTableColumn(param, kSweeps, n, false);
     for (int i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         SetLengthElement(i, lengths[k]);
@@ -397,11 +377,11 @@ void UdtSectionBuilder::SetDataFromDialog()
     }
 }
 
-double UdtSectionBuilder::GetLengthElement(int index) const { return udt_section::ElementOf(m_length, index); }
-double UdtSectionBuilder::GetAngleElement(int index) const { return udt_section::ElementOf(m_angle, index); }
-double UdtSectionBuilder::GetRadiusElement(int index) const { return udt_section::ElementOf(m_radius, index); }
-double UdtSectionBuilder::GetSweepElement(int index) const { return udt_section::ElementOf(m_sweep, index); }
-double UdtSectionBuilder::GetRecXEndElement(int index) const { return udt_section::ElementOf(m_recXEnd, index); }
-double UdtSectionBuilder::GetRecYEndElement(int index) const { return udt_section::ElementOf(m_recYEnd, index); }
+double UdtSectionBuilder::GetLengthElement(int index) const { return TableElement(m_length, index); }
+double UdtSectionBuilder::GetAngleElement(int index) const { return TableElement(m_angle, index); }
+double UdtSectionBuilder::GetRadiusElement(int index) const { return TableElement(m_radius, index); }
+double UdtSectionBuilder::GetSweepElement(int index) const { return TableElement(m_sweep, index); }
+double UdtSectionBuilder::GetRecXEndElement(int index) const { return TableElement(m_recXEnd, index); }
+double UdtSectionBuilder::GetRecYEndElement(int index) const { return TableElement(m_recYEnd, index); }
 
 } // namespace VORN::CamBuilder

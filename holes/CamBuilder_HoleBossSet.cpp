@@ -36,6 +36,20 @@ void Data(InferredDouble* value, bool& inferred, double& inferredValue, double& 
     inferredValue = value ? value->GetInferredValue() : 0.0;
     userValue = value ? value->GetUserDefinedValue() : 0.0;
 }
+
+void SetData(InferredDouble* value, bool inferred, double inferredValue, double userValue)
+{
+    if (value)
+        value->SetData(inferred, inferredValue, userValue);
+}
+
+double ValueOf(InferredDouble* value) { return value ? value->GetValue() : 0.0; }
+
+void SetValueOf(InferredDouble* value, double v)
+{
+    if (value)
+        value->SetValue(v);
+}
 } // namespace
 
 char* HoleBossSet::ask_journal_class_name() { return SM_string_copy("CAM.HoleBossSet"); }
@@ -132,72 +146,36 @@ void HoleBossSet::SetFormStandard(JA_HOLE_BOSS_GEOM_form_types form)
 
 void HoleBossSet::SetDepthData(bool inferred, double inferredValue, double userValue)
 {
-    if (InferredDouble* value = GetDepthInferred())
-        value->SetData(inferred, inferredValue, userValue);
+    SetData(GetDepthInferred(), inferred, inferredValue, userValue);
 }
-
 void HoleBossSet::GetDepthData(bool& inferred, double& inferredValue, double& userValue)
 {
     Data(GetDepthInferred(), inferred, inferredValue, userValue);
 }
-
-double HoleBossSet::GetDepth()
-{
-    InferredDouble* value = GetDepthInferred();
-    return value ? value->GetValue() : 0.0;
-}
-
-void HoleBossSet::SetDepth(double depth)
-{
-    if (InferredDouble* value = GetDepthInferred())
-        value->SetValue(depth);
-}
+double HoleBossSet::GetDepth() { return ValueOf(GetDepthInferred()); }
+void HoleBossSet::SetDepth(double depth) { SetValueOf(GetDepthInferred(), depth); }
 
 void HoleBossSet::SetLengthData(bool inferred, double inferredValue, double userValue)
 {
-    if (InferredDouble* value = GetLengthInferred())
-        value->SetData(inferred, inferredValue, userValue);
+    SetData(GetLengthInferred(), inferred, inferredValue, userValue);
 }
-
 void HoleBossSet::GetLengthData(bool& inferred, double& inferredValue, double& userValue)
 {
     Data(GetLengthInferred(), inferred, inferredValue, userValue);
 }
-
-double HoleBossSet::GetLength()
-{
-    InferredDouble* value = GetLengthInferred();
-    return value ? value->GetValue() : 0.0;
-}
-
-void HoleBossSet::SetLength(double length)
-{
-    if (InferredDouble* value = GetLengthInferred())
-        value->SetValue(length);
-}
+double HoleBossSet::GetLength() { return ValueOf(GetLengthInferred()); }
+void HoleBossSet::SetLength(double length) { SetValueOf(GetLengthInferred(), length); }
 
 void HoleBossSet::SetDiameterData(bool inferred, double inferredValue, double userValue)
 {
-    if (InferredDouble* value = GetDiameterInferred())
-        value->SetData(inferred, inferredValue, userValue);
+    SetData(GetDiameterInferred(), inferred, inferredValue, userValue);
 }
-
 void HoleBossSet::GetDiameterData(bool& inferred, double& inferredValue, double& userValue)
 {
     Data(GetDiameterInferred(), inferred, inferredValue, userValue);
 }
-
-double HoleBossSet::GetDiameter()
-{
-    InferredDouble* value = GetDiameterInferred();
-    return value ? value->GetValue() : 0.0;
-}
-
-void HoleBossSet::SetDiameter(double diameter)
-{
-    if (InferredDouble* value = GetDiameterInferred())
-        value->SetValue(diameter);
-}
+double HoleBossSet::GetDiameter() { return ValueOf(GetDiameterInferred()); }
+void HoleBossSet::SetDiameter(double diameter) { SetValueOf(GetDiameterInferred(), diameter); }
 
 CSYSTEM* HoleBossSet::CreateCSYS(Math::Point3 origin, Math::Vector3 x, Math::Vector3 y)
 {

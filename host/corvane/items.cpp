@@ -893,8 +893,48 @@ const Seed kItems[] = {
     {1051, PARAM_TYPE_INT, true, "tap holder type"},
     {1187, PARAM_TYPE_INT, true, "thread mill form type"},
     {1126, PARAM_TYPE_TEXT, false, "thread mill form name"},
+    // Grooving tools: corner radii, side angle and the holder's insert extension (the tip angle is 1004); form
+    // tools: the edge rows (radius, angle, length), the rows in use and the insert angle.
+    {1130, PARAM_TYPE_LENGTH, true, "groove insert corner radius"},
+    {1030, PARAM_TYPE_LENGTH, true, "groove insert left corner radius"},
+    {1031, PARAM_TYPE_LENGTH, true, "groove insert right corner radius"},
+    {1131, PARAM_TYPE_DOUBLE, true, "groove insert side angle (radians)"},
+    {1083, PARAM_TYPE_LENGTH, true, "holder insert extension"},
+    {1170, PARAM_TYPE_REAL_ARRAY, false, "form edge radii"},
+    {1171, PARAM_TYPE_REAL_ARRAY, false, "form edge angles (radians)"},
+    {1172, PARAM_TYPE_REAL_ARRAY, false, "form edge lengths"},
+    {1174, PARAM_TYPE_INT, true, "form edges in use"},
+    {1029, PARAM_TYPE_DOUBLE, true, "form insert angle (radians)"},
     // Surface-area drive: the stock on the drive surfaces.
     {54, PARAM_TYPE_LENGTH, true, "drive stock"},
+    // Surface-contouring operation: the auxiliary-floor geometry, the automatic auxiliary floor and its distance,
+    // the access vector and its method, and the cut-direction applicability of the drive data.
+    {3020, PARAM_TYPE_TAG_ARRAY, true, "auxiliary floor geometry"},
+    {3024, PARAM_TYPE_LOGICAL, true, "automatic auxiliary floor"},
+    {3023, PARAM_TYPE_LENGTH, true, "automatic auxiliary floor distance"},
+    {3026, PARAM_TYPE_INT, true, "access vector method"},
+    {3025, PARAM_TYPE_VECTOR, true, "access vector"},
+    {1721, PARAM_TYPE_INT, true, "drive cut direction"},
+    // Blade drives of surface contouring: the start-closest flag, the cut start, the sides to cut and start point of
+    // blade and blend finishing, the cut band and the blend's overlaps; and the items of a blade edge object
+    // (pellarn/blade_edge.hpp): edge point, edge definition, back-off distance and angle (radians), extensions.
+    {7088, PARAM_TYPE_LOGICAL, true, "start closest to previous retract"},
+    {7090, PARAM_TYPE_INT, true, "blade cut start"},
+    {7134, PARAM_TYPE_INT, true, "blade sides to cut"},
+    {7135, PARAM_TYPE_INT, true, "blade start point"},
+    {7137, PARAM_TYPE_LENGTH, true, "cut band distance below"},
+    {7138, PARAM_TYPE_LENGTH, true, "cut band distance above"},
+    {7139, PARAM_TYPE_INT, true, "cut band passes below"},
+    {7140, PARAM_TYPE_INT, true, "cut band passes above"},
+    {7141, PARAM_TYPE_INT, true, "cut band type"},
+    {7142, PARAM_TYPE_LENGTH, true, "blend floor overlap"},
+    {7143, PARAM_TYPE_LENGTH, true, "blend wall overlap"},
+    {7091, PARAM_TYPE_INT, true, "blade edge point"},
+    {7107, PARAM_TYPE_INT, true, "blade edge definition"},
+    {7093, PARAM_TYPE_LENGTH, true, "blade edge back-off distance"},
+    {7094, PARAM_TYPE_DOUBLE, true, "blade edge back-off angle (radians)"},
+    {7095, PARAM_TYPE_LENGTH, true, "blade edge tangential extension"},
+    {7096, PARAM_TYPE_LENGTH, true, "blade edge radial extension"},
     // Cut parameters of surface contouring: up and down cutting, tool-axis change, cleanup, multiple depths, the
     // trim tolerances and the values the contouring operation keeps in items of its own.
     {37, PARAM_TYPE_2D, true, "trim intol and outtol"},

@@ -164,6 +164,11 @@ private:
     friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
     tag_t m_dpm = NULL_TAG;
     bool m_fixedTaxis = false;
+
+    // The blade edges (pellarn/blade_edge.hpp): the leading and the trailing edge object, each null when the
+    // operation has none (a new operation has none).
+public:
+    void ask_blade_edges(PARAM** leading, PARAM** trailing) const;
 };
 
 // Turning operations, and the turning kind that may cut at feed 0.

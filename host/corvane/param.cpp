@@ -8,6 +8,7 @@
 #include "corvane/geomstore.hpp"
 #include "pellarn/scopr_flow.hpp"
 #include "pellarn/taxps.hpp"
+#include "pellarn/blade_edge.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -1325,6 +1326,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
             if (tags)
                 tags->push_back(s->m_dpm);
         }
+        out += HOST_blade_edges_text(param, tags);
     }
     // A face milling operation's floor-wall data, once made.
     if (OM::IsSubClass(param->GetClassId(), PMOP_fc::ClassId))

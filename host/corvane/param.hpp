@@ -251,6 +251,8 @@ public:
     // Each item inherited again, as remove_local_value does.
     void revert_items_to_inherited(int count, const int* items);
     void revert_to_inherited(int index) { remove_local_value(index); }
+    // ask_unit under the name the blade edges use: 4 a percentage of the tool, else 0.
+    int ask_value_mode(int index) const { return ask_unit(index); }
     void note_item_change(int kind, int index) { notify_item_changed(kind, index); }
     tag_t ask_object_tag() const { return GetObjectTag(); }
     using VORN::OM::TaggedObject::ask_tag;
@@ -456,6 +458,10 @@ public:
     void refresh(int first, int second);
     // The tool's tracking points were edited. Recorded only: journal "CUTTER::note_trackpoints_changed(T1, 1)".
     void note_trackpoints_changed(int flag);
+    // The two settings the core builds the tool's outline with, first and second (CUTTER_create_turn_shape,
+    // corvane/turn_shape.cpp): 0 unless a test sets them (HOST_set_turn_shape_settings). Traced reads.
+    int ask_turn_shape_first() const;
+    int ask_turn_shape_second() const;
 
 private:
     friend class corvane::CutterUndo;

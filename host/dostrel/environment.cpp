@@ -21,10 +21,19 @@ bool EnvironmentVariable::IsEnabled() const
     return m_enabled;
 }
 
+const char* EnvironmentVariable::Value() const
+{
+    if (m_generation != g_generation)
+        Refresh();
+    return m_defined ? m_value.c_str() : nullptr;
+}
+
 void EnvironmentVariable::Refresh() const
 {
     m_generation = g_generation;
     const char* value = std::getenv(m_name.c_str());
+    m_defined = value != nullptr;
+    m_value = value ? value : "";
     m_enabled = value && *value;
     for (const char* off : {"0", "false", "no", "off"})
         if (m_enabled && strcasecmp(value, off) == 0)

@@ -14,12 +14,16 @@ public:
     explicit EnvironmentVariable(const char* name);
     // Set to a value other than "", "0", "false", "no" or "off" (letter case aside).
     bool IsEnabled() const;
+    // The value, or null when the variable is not defined (an empty value is defined).
+    const char* Value() const;
 
 private:
     void Refresh() const;
     std::string m_name;
     mutable unsigned m_generation; // of the host reset the answer was read after
     mutable bool m_enabled = false;
+    mutable bool m_defined = false;
+    mutable std::string m_value;
 };
 
 } // namespace VORN::System

@@ -147,3 +147,17 @@ void hambry::Unlink(RING_node_s* node)
     node->ring = nullptr;
     --ring->count;
 }
+
+namespace {
+constexpr int kSubringKey = -0x5b1; // no application's key
+}
+
+void hambry::PutSubring(RING_node_s* node, RING_header_s* subring) { RING_put_node_app_data(node, kSubringKey, subring); }
+
+RING_header_s* RING_ask_node_subring(const RING_node_s* node)
+{
+    for (const APP_DATA_s* a = node ? node->app : nullptr; a; a = a->next)
+        if (a->key == kSubringKey)
+            return static_cast<RING_header_s*>(a->data);
+    return nullptr;
+}

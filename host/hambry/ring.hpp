@@ -48,6 +48,9 @@ HOST_API RING_header_s* RING_create_private();
 // A new last node of the list holding data; the node comes from the list's pool.
 HOST_API RING_node_s* RING_append(RING_header_s* list, void* data);
 
+// The sub-list a node holds (hambry::PutSubring), or null; not counted as an application-data query.
+HOST_API RING_header_s* RING_ask_node_subring(const RING_node_s* node);
+
 // Test surface: calls of APP_DATA__ask_app_data since the reset.
 HOST_API int HOST_app_data_queries();
 
@@ -62,4 +65,6 @@ HOST_API RING_node_s* Append(RING_header_s* ring, void* data);
 // A node put in front of `before` (a node of the list; null appends).
 HOST_API RING_node_s* InsertBefore(RING_header_s* ring, RING_node_s* before, void* data);
 HOST_API void Unlink(RING_node_s* node);
+// Gives the node a sub-list, kept as the node's application data under a key of the host's own.
+HOST_API void PutSubring(RING_node_s* node, RING_header_s* subring);
 } // namespace hambry

@@ -1,4 +1,5 @@
 #include "pellarn/scopr.hpp"
+#include "pellarn/blade_edge.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "trevalt/dpmam.hpp"
@@ -280,5 +281,6 @@ void SCOPR::cascade_destroy()
 {
     if (OM::Object* dpm = TAG_ask_pointer_of_tag(m_dpm))
         dpm->AsMethodicObject()->cascade_destroy();
+    HOST_destroy_blade_edges(this);
     OPR::cascade_destroy();
 }

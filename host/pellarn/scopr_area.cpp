@@ -209,3 +209,32 @@ void HOST_set_scopr_fixed_taxis(SCOPR* operation, const double axis[3])
 {
     std::copy(axis, axis + 3, g_values[operation->GetObjectTag()].axis);
 }
+
+namespace {
+
+class CtpUndo : public OM::UndoEntry {
+public:
+    CtpUndo(tag_t operation, int which, double before) : m_operation(operation), m_which(which), m_before(before) {}
+    void Restore() override { g_values[m_operation].ctp[m_which] = m_before; }
+
+private:
+    tag_t m_operation;
+    int m_which;
+    double m_before;
+};
+
+void setCtp(PARAM* param, const char* call, int which, double value)
+{
+    const tag_t tag = checked(param, call)->GetObjectTag();
+    OperationValues& values = g_values[tag];
+    if (OM::UndoActive())
+        OM::UndoRecord(new CtpUndo(tag, which, values.ctp[which]));
+    journal(call, param, number(value));
+    values.ctp[which] = value;
+}
+
+} // namespace
+
+void SCOPR_set_ctp_tol(PARAM* param, double distance) { setCtp(param, "SCOPR_set_ctp_tol", 0, distance); }
+
+void SCOPR_set_ctp_ang_tol(PARAM* param, double angle) { setCtp(param, "SCOPR_set_ctp_ang_tol", 1, angle); }

@@ -25,6 +25,10 @@ HOST_API int SCOPR_ask_cut_feedrate_unit(PARAM* param);
 // The topology distance and angle tolerances of the operation: 0 on a new operation.
 HOST_API double SCOPR_ask_ctp_tol(PARAM* param);
 HOST_API double SCOPR_ask_ctp_ang_tol(PARAM* param);
+// Their setters, as the part and check geometry store their topology: undoable; journal "SCOPR_set_ctp_tol(S, 0.01)",
+// "SCOPR_set_ctp_ang_tol(S, 0.5)".
+HOST_API void SCOPR_set_ctp_tol(PARAM* param, double distance);
+HOST_API void SCOPR_set_ctp_ang_tol(PARAM* param, double angle);
 // The operation's fixed tool axis: (0, 0, 1) on a new operation.
 HOST_API void SCOPR_ask_fixed_taxis(PARAM* param, double axis[3]);
 

@@ -1,8 +1,6 @@
 #include "pellarn/scopr_cut.hpp"
-#include "corvane/geomlist.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
-#include "hambry/cmem.hpp"
 
 #include <map>
 #include <string>
@@ -21,17 +19,14 @@ enum CutItem : int {
     kConvexExtend = 361,
     kUpdownExtend = 362,
     kConvexLift = 363,
-    kCleanupType = 364,
     kCleanupGeomType = 365,
     kCleanupDiredSteep = 372,
-    kMethod = 373,
     kEdgeTrace = 400,
     kUpdownOption = 403,
     kUpdownOptimize = 404,
     kMultipleCut = 406,
     kMultipleCutType = 407,
 };
-enum GeomType : int { kPartGeometry = 3000, kTrimGeometry = 3006 };
 
 SCOPR* checked(PARAM* param, const char* call)
 {
@@ -57,8 +52,7 @@ double trimTolerance(PARAM* param, int which, const char* call)
 struct Beside {
     bool extraCross = false;
     bool autoSave = false;
-    std::map<int, int> edited;            // by geometry index
-    std::map<int, RING_header_s*> loaded; // by geometry type
+    std::map<int, int> edited; // by geometry index
 };
 
 std::map<tag_t, Beside>& besides()
@@ -67,7 +61,6 @@ std::map<tag_t, Beside>& besides()
     return *b;
 }
 
-// The lists live in pools the host frees at the reset.
 const bool g_resetHook = (HOST_on_reset([] { besides().clear(); }), true);
 
 // Puts one operation's flags back.
@@ -102,13 +95,6 @@ void journal(const char* call, const PARAM* param, std::string value)
         HOST_journal_record({call, corvane::NameOf(param), 0, -1, std::move(value)});
 }
 
-RING_header_s* loadedList(PARAM* param, int type, const char* call)
-{
-    const std::map<int, RING_header_s*>& loaded = besideOf(param, call, false).loaded;
-    auto it = loaded.find(type);
-    return it == loaded.end() ? nullptr : it->second;
-}
-
 } // namespace
 
 int SCOPR_ask_updown_option(PARAM* p) { return askInt(p, kUpdownOption, "SCOPR_ask_updown_option"); }
@@ -125,8 +111,6 @@ bool SCOPR_ask_convex_lift(PARAM* p) { return askInt(p, kConvexLift, "SCOPR_ask_
 void SCOPR_set_convex_lift(PARAM* p, bool v) { setInt(p, kConvexLift, v ? 1 : 0, "SCOPR_set_convex_lift"); }
 bool SCOPR_ask_edge_trace(PARAM* p) { return askInt(p, kEdgeTrace, "SCOPR_ask_edge_trace") != 0; }
 void SCOPR_set_edge_trace(PARAM* p, bool v) { setInt(p, kEdgeTrace, v ? 1 : 0, "SCOPR_set_edge_trace"); }
-int SCOPR_ask_cleanup_type(PARAM* p) { return askInt(p, kCleanupType, "SCOPR_ask_cleanup_type"); }
-void SCOPR_set_cleanup_type(PARAM* p, int v) { setInt(p, kCleanupType, v, "SCOPR_set_cleanup_type"); }
 int SCOPR_ask_cleanup_dired_steep(PARAM* p) { return askInt(p, kCleanupDiredSteep, "SCOPR_ask_cleanup_dired_steep"); }
 void SCOPR_set_cleanup_dired_steep(PARAM* p, int v)
 {
@@ -143,7 +127,6 @@ void SCOPR_set_trim_stock(PARAM* p, double v) { checked(p, "SCOPR_set_trim_stock
 double SCOPR_ask_trim_intol(PARAM* p) { return trimTolerance(p, 0, "SCOPR_ask_trim_intol"); }
 double SCOPR_ask_trim_outol(PARAM* p) { return trimTolerance(p, 1, "SCOPR_ask_trim_outol"); }
 double SCOPR_ask_part_stock(PARAM* p) { return checked(p, "SCOPR_ask_part_stock")->ask_real(kPartStock); }
-int SCOPR_ask_method(PARAM* p) { return askInt(p, kMethod, "SCOPR_ask_method"); }
 
 bool SCOPR_ask_cleanup_extra_cross(PARAM* param)
 {
@@ -169,14 +152,6 @@ void SCOPR_set_cleanup_auto_save(PARAM* param, bool autoSave)
     beside.autoSave = autoSave;
 }
 
-bool SCOPR_ask_geom_is_loaded(PARAM* param, int type)
-{
-    return loadedList(param, type, "SCOPR_ask_geom_is_loaded") != nullptr;
-}
-
-RING_header_s* SCOPR_ask_part_ptr(PARAM* param) { return loadedList(param, kPartGeometry, "SCOPR_ask_part_ptr"); }
-RING_header_s* SCOPR_ask_trim_ptr(PARAM* param) { return loadedList(param, kTrimGeometry, "SCOPR_ask_trim_ptr"); }
-
 void SCOPR_set_geom_is_edited(PARAM* param, int type, int edited)
 {
     Beside& beside = besideOf(param, "SCOPR_set_geom_is_edited", true);
@@ -189,16 +164,4 @@ int SCOPR_ask_geom_is_edited(PARAM* param, int type)
     const std::map<int, int>& edited = besideOf(param, "SCOPR_ask_geom_is_edited", false).edited;
     auto it = edited.find(type);
     return it == edited.end() ? 0 : it->second;
-}
-
-RING_header_s* HOST_load_scopr_geom(SCOPR* operation, int type)
-{
-    RING_header_s*& list = besideOf(operation, "HOST_load_scopr_geom", false).loaded[type];
-    if (!list) {
-        CMEM_pool_t pool = CMEM_private_create_pool(8, "scopr geometry");
-        hambry::KeepPoolUntilReset(pool);
-        list = CAMGEOM_create_list_in_pool(pool, pool);
-        CAMGEOM_init_list_custom(list, true, 1);
-    }
-    return list;
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The contouring services behind the cut parameters of a surface-contouring operation (SCOPR): up and down
-// cutting, tool-axis change, edge trace, cleanup, multiple depths of cut, trim and part stock, and the state of
-// the operation's geometry lists (loaded, edited). Each SCOPR_ call raises PARAM_ERROR_BAD_ARGUMENT without a
-// PARAM and PARAM_ERROR_BAD_CLASS for one that is no SCOPR.
+// cutting, tool-axis change, edge trace, cleanup, multiple depths of cut, trim and part stock, and the edited state
+// of its geometry (its lists, the cleanup type and the method: pellarn/scopr_geometry.hpp). Each SCOPR_ call raises
+// PARAM_ERROR_BAD_ARGUMENT without a PARAM and PARAM_ERROR_BAD_CLASS for one that is no SCOPR.
 #include "corvane/operations.hpp"
-
-struct RING_header_s;
 
 // Values the core keeps in items of the operation: each ask is the item's ask_int (ask_logical, ask_real), each
 // set its set_int (set_real), journalled as that.
@@ -26,9 +24,7 @@ HOST_API void SCOPR_set_convex_lift(PARAM* param, bool lift);
 // Trace the edges instead of rolling the tool over them: item 400 not 0.
 HOST_API bool SCOPR_ask_edge_trace(PARAM* param);
 HOST_API void SCOPR_set_edge_trace(PARAM* param, bool trace);
-// Cleanup: its type (364), directional steep (372), geometry type (365).
-HOST_API int SCOPR_ask_cleanup_type(PARAM* param);
-HOST_API void SCOPR_set_cleanup_type(PARAM* param, int type);
+// Cleanup: directional steep (372), geometry type (365).
 HOST_API int SCOPR_ask_cleanup_dired_steep(PARAM* param);
 HOST_API void SCOPR_set_cleanup_dired_steep(PARAM* param, int steep);
 HOST_API int SCOPR_ask_cleanup_geom_type(PARAM* param);
@@ -44,8 +40,6 @@ HOST_API void SCOPR_set_trim_stock(PARAM* param, double stock);
 HOST_API double SCOPR_ask_trim_intol(PARAM* param);
 HOST_API double SCOPR_ask_trim_outol(PARAM* param);
 HOST_API double SCOPR_ask_part_stock(PARAM* param);
-// The contouring method (373): 10 flow cut.
-HOST_API int SCOPR_ask_method(PARAM* param);
 
 // Cleanup flags the core keeps beside the operation: false on a new one. The sets are undoable; journal
 // SCOPR_set_cleanup_extra_cross(S, true), SCOPR_set_cleanup_auto_save(S, false).
@@ -54,15 +48,6 @@ HOST_API void SCOPR_set_cleanup_extra_cross(PARAM* param, bool extraCross);
 HOST_API bool SCOPR_ask_cleanup_auto_save(PARAM* param);
 HOST_API void SCOPR_set_cleanup_auto_save(PARAM* param, bool autoSave);
 
-// Geometry lists of the operation by geometry type (3000 part, 3006 trim, ...): whether the core has the type's
-// list loaded (none is, unless a test loads it), and the part and trim lists (null while not loaded).
-HOST_API bool SCOPR_ask_geom_is_loaded(PARAM* param, int type);
-HOST_API RING_header_s* SCOPR_ask_part_ptr(PARAM* param);
-HOST_API RING_header_s* SCOPR_ask_trim_ptr(PARAM* param);
 // Marks the geometry of the index edited (0 on a new operation). Undoable; journal SCOPR_set_geom_is_edited(S, 351, 1).
 HOST_API void SCOPR_set_geom_is_edited(PARAM* param, int type, int edited);
 HOST_API int SCOPR_ask_geom_is_edited(PARAM* param, int type);
-
-// Test surface: the type's list loaded (an empty geometry list, made once), which the core would have read;
-// forgotten at the reset, not undoable.
-HOST_API RING_header_s* HOST_load_scopr_geom(SCOPR* operation, int type);

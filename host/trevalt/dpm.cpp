@@ -1,5 +1,6 @@
 #include "trevalt/dpm.hpp"
 #include "trevalt/dpmam.hpp"
+#include "trevalt/dpmcm.hpp"
 #include "trevalt/dpmcv.hpp"
 #include "trevalt/dpmtp.hpp"
 #include "dostrel/error.hpp"
@@ -33,6 +34,7 @@ const DpmKind kDpmKinds[] = {
     {50, &DPMTP::ClassId},
     {40, &DPMBD::ClassId},
     {100, &DPMAM::ClassId},
+    {120, &DPMCM::ClassId},
 };
 
 template <class Kind>

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+struct RING_header_s;
+
 // The base of every kind; a drive type without a kind of its own has plain DPM data.
 class HOST_API DPM : public PARAM {
 public:
@@ -29,6 +31,10 @@ public:
     bool m_geomLinkRecord = false;
     // DPM_ask_pool (trevalt/dpmsa.hpp): made on first use, freed with the data.
     CMEM_pool_t m_pool = nullptr;
+
+    // The data's own link to the operation's part and cut-area lists, as drive 35 makes it after a change of drive
+    // (pellarn/scopr_geometry.hpp): recorded only.
+    virtual void update_geom_link(RING_header_s* part, RING_header_s* cutArea);
 };
 
 // The tool-axis data of drive data (surface-area and curve data): the type (11 lead and tilt with limits, 12 swarf,

@@ -20,6 +20,17 @@ inline SCOPR* Contouring(mtest::Fixture& f, int drive, const char* name = "S")
     return s;
 }
 
+// Values of the operation's own that pass the contouring cut-parameter checks where the stand-in's items hold 0:
+// ramp angles of 45 degrees, a stepover limit of 100 and rotary limits of 0 to 180 degrees.
+inline void CheckedCutValues(SCOPR* s)
+{
+    constexpr double radian = 0.017453292519943285;
+    s->set_real(401, 45 * radian);
+    s->set_real(402, 45 * radian);
+    s->set_real(453, 100);
+    s->set_real(7363, 180 * radian);
+}
+
 // Every attribute of the object as one text.
 inline std::string Attributes(const VORN::OM::Object* object)
 {

@@ -122,6 +122,7 @@ TEST(DmAm, DefaultsWithoutAreaMillingData)
     area.scopr->set_int(1780, 2);
     area.scopr->set_logical(1737, false);
     area.dpm->set_int(277, 1);
+    const int madeByTheOperations = HOST_condemned_points_made(); // by the drives they own
     for (const Drive& d : {boundary, area}) {
         CB::DmAmBuilder* b = CB::DmAmBuilderFactory::Create(d.scopr, d.operation);
         EXPECT_EQ(b->GetCutFollowProgression(), 2);
@@ -148,7 +149,7 @@ TEST(DmAm, DefaultsWithoutAreaMillingData)
                                    "set_logical(A, 1737", "set_point", "set_int(A.dpm, 3038"})
             EXPECT_FALSE(Has(lines, absent)) << absent;
     }
-    EXPECT_EQ(HOST_condemned_points_made(), 0);
+    EXPECT_EQ(HOST_condemned_points_made(), madeByTheOperations);
 }
 
 TEST(DmAm, SettersNormaliseAndValidationOrder)
@@ -261,12 +262,13 @@ TEST(DmAm, PatternCentreMadeOnceAndWrittenBack)
 {
     Fixture f;
     AreaDrive a(f);
+    const int points = HOST_condemned_points_made(); // by the operation's own drives
     CB::DmAmBuilder* b = a.Builder();
-    ASSERT_EQ(HOST_condemned_points_made(), 1);
+    ASSERT_EQ(HOST_condemned_points_made(), points + 1);
     const tag_t made = b->GetPatternCenterPoint();
     EXPECT_EQ(Coordinates(made), (std::vector<double>{1, 2, 3}));
     b->UpdateData();
-    EXPECT_EQ(HOST_condemned_points_made(), 1);
+    EXPECT_EQ(HOST_condemned_points_made(), points + 1);
     EXPECT_EQ(b->GetPatternCenterPoint(), made);
 
     // The point moved: its place goes to 1736; the finish pass to the data.
@@ -280,7 +282,7 @@ TEST(DmAm, PatternCentreMadeOnceAndWrittenBack)
     // The point it made goes with the next update once the builder is gone; one the caller gave stays.
     const tag_t given = HOST_create_point(0, 0, 0);
     CB::DmAmBuilder* other = a.Builder();
-    EXPECT_EQ(HOST_condemned_points_made(), 2);
+    EXPECT_EQ(HOST_condemned_points_made(), points + 2);
     const tag_t otherMade = other->GetPatternCenterPoint();
     other->SetPatternCenterPoint(given);
     b->cascade_destroy();
@@ -511,6 +513,9 @@ TEST(DmBnd, ReadsTheBoundaryDataAndWritesThemBack)
 {
     Fixture f;
     BoundaryDrive bd(f);
+    // The operation's own drives made theirs.
+    const int points = HOST_condemned_points_made();
+    const std::size_t angleItems = HOST_live_objects(CB::BndCutAngleCiBuilderClassId).size();
     CB::DmBndBuilder* b = bd.Builder();
     double tolerances[2];
     b->GetRegionTols(tolerances);
@@ -531,7 +536,7 @@ TEST(DmBnd, ReadsTheBoundaryDataAndWritesThemBack)
     EXPECT_EQ(b->GetBndStepoverCiBuilder()->GetStepoverBuilder(), b->GetDpmStepoverBuilder());
     // The point is made once.
     b->UpdateData();
-    EXPECT_EQ(HOST_condemned_points_made(), 1);
+    EXPECT_EQ(HOST_condemned_points_made(), points + 1);
 
     HOST_set_point(b->GetPatternCenterPoint(), 4, 5, 6);
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
@@ -551,7 +556,7 @@ TEST(DmBnd, ReadsTheBoundaryDataAndWritesThemBack)
     EXPECT_EQ(b->GetSideStock(), 0);
     b->cascade_destroy();
     UPDATE_do_update();
-    EXPECT_EQ(HOST_live_objects(CB::BndCutAngleCiBuilderClassId).size(), 0u);
+    EXPECT_EQ(HOST_live_objects(CB::BndCutAngleCiBuilderClassId).size(), angleItems);
 }
 
 TEST(DmBnd, ApplyFlagsFromFillerAndControl)

@@ -108,6 +108,7 @@ TEST(DmCurve, ChainsKeepTheirValuesThroughCommitAndANewBuilder)
 {
     Fixture f;
     CurveDrive d(f);
+    const int orders = HOST_section_loop_orders(d.sections[1]->GetObjectTag()); // by the operation's own drive
     CB::DmCurveBuilder* b = d.Builder();
     ASSERT_EQ(b->GetCurveJaList()->count(), 3);
     CB::DriveChainItemBuilder* first = CurveDrive::Chain(b, 0);
@@ -119,7 +120,7 @@ TEST(DmCurve, ChainsKeepTheirValuesThroughCommitAndANewBuilder)
     EXPECT_EQ(first->GetFeedCutBuilder()->GetUnit(), CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute);
     EXPECT_FALSE(CurveDrive::Chain(b, 1)->GetFeedRateFlag());
     // The list ordered the loops of each chain's section as it took the chain.
-    EXPECT_EQ(HOST_section_loop_orders(d.sections[1]->GetObjectTag()), 1);
+    EXPECT_EQ(HOST_section_loop_orders(d.sections[1]->GetObjectTag()), orders + 1);
     EXPECT_EQ(first->GetFeedBuilder(69), first->GetFeedCutBuilder());
     EXPECT_EQ(first->GetFeedBuilder(17), nullptr);
 
@@ -219,6 +220,7 @@ TEST(DmCurve, DestroyLeavesAListAnotherObjectHolds)
     Fixture f;
     CurveDrive d(f);
     const std::size_t feeds = HOST_live_objects(CB::InheritableFeedBuilderClassId).size();
+    const std::size_t chains = HOST_live_objects(CB::DriveChainItemBuilderClassId).size(); // the operation's drive
     CB::DmCurveBuilder* b = d.Builder();
     UICOMPJA_list* list = b->GetCurveJaList();
     const tag_t listTag = list->GetObjectTag();
@@ -235,7 +237,7 @@ TEST(DmCurve, DestroyLeavesAListAnotherObjectHolds)
     holder->cascade_destroy();
     EXPECT_EQ(TAG_ask_pointer_of_tag(listTag), nullptr);
     // The chains went with the list, their feed builders with the next update; the sections stay with the model.
-    EXPECT_TRUE(HOST_live_objects(CB::DriveChainItemBuilderClassId).empty());
+    EXPECT_EQ(HOST_live_objects(CB::DriveChainItemBuilderClassId).size(), chains);
     EXPECT_EQ(HOST_live_objects(CB::InheritableFeedBuilderClassId).size(), feeds + 3);
     UPDATE_do_update();
     EXPECT_EQ(HOST_live_objects(CB::InheritableFeedBuilderClassId).size(), feeds);
@@ -248,6 +250,7 @@ TEST(DmCurve, AListANewOneReplacedStaysUsableAndGoesWithTheBuilder)
     Fixture f;
     CurveDrive d(f);
     const std::size_t lists = HOST_live_objects(UICOMPJA_list::ClassId).size();
+    const std::size_t chains = HOST_live_objects(CB::DriveChainItemBuilderClassId).size(); // the operation's drive
     CB::DmCurveBuilder* b = d.Builder();
     UICOMPJA_list* first = b->GetCurveJaList();
     const tag_t firstTag = first->GetObjectTag();
@@ -265,7 +268,7 @@ TEST(DmCurve, AListANewOneReplacedStaysUsableAndGoesWithTheBuilder)
 
     b->cascade_destroy();
     EXPECT_EQ(HOST_live_objects(UICOMPJA_list::ClassId).size(), lists);
-    EXPECT_TRUE(HOST_live_objects(CB::DriveChainItemBuilderClassId).empty());
+    EXPECT_EQ(HOST_live_objects(CB::DriveChainItemBuilderClassId).size(), chains);
     for (SC_section* section : d.sections)
         EXPECT_NE(TAG_ask_pointer_of_tag(section->GetObjectTag()), nullptr);
 }

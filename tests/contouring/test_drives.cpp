@@ -128,15 +128,16 @@ TEST(DmSpiral, RadiusAndCentrePoint)
     o.scopr->set_real(1795, 0);
     const double center[3] = {1, 2, 3};
     SCOPR_set_center(o.scopr, center);
+    const int points = HOST_condemned_points_made(); // by the operation's own drives
     CB::DmSpiralBuilder* b = CB::DmSpiralBuilderFactory::Create(o.scopr, o.builder);
     EXPECT_EQ(b->GetSpiralRadiusBuilder()->GetValue(), 1.0);
     ASSERT_NE(b->GetDpmStepoverBuilder(), nullptr);
-    EXPECT_EQ(HOST_condemned_points_made(), 1);
+    EXPECT_EQ(HOST_condemned_points_made(), points + 1);
     double at[3];
     ES_ask_coordinates_of_point(b->GetPatternCenterPoint(), at);
     EXPECT_EQ(std::vector<double>(at, at + 3), (std::vector<double>{1, 2, 3}));
     b->UpdateData();
-    EXPECT_EQ(HOST_condemned_points_made(), 1);
+    EXPECT_EQ(HOST_condemned_points_made(), points + 1);
 
     // The point moved: its place is the new centre.
     HOST_set_point(b->GetPatternCenterPoint(), 4, 5, 6);
@@ -172,12 +173,14 @@ TEST(DmSpiral, NoCentreWithoutSpiralData)
     Fixture f;
     // Spiral code in the operation, but no drive data; and drive data of another owner's code.
     SCOPR* s = ctest::Contouring(f, 70);
-    CB::DmSpiralBuilder* bare = CB::DmSpiralBuilderFactory::Create(s, CB::SurfaceContourBuilderFactory::Create(s));
+    CB::SurfaceContourBuilder* owner = CB::SurfaceContourBuilderFactory::Create(s);
     Operation radial = WithDriveData(f, 60);
-    CB::DmSpiralBuilder* other = CB::DmSpiralBuilderFactory::Create(radial.scopr, radial.builder);
     Operation orphan = WithDriveData(f, 70);
+    const int points = HOST_condemned_points_made(); // by the operations' own drives
+    CB::DmSpiralBuilder* bare = CB::DmSpiralBuilderFactory::Create(s, owner);
+    CB::DmSpiralBuilder* other = CB::DmSpiralBuilderFactory::Create(radial.scopr, radial.builder);
     CB::DmSpiralBuilder* unowned = CB::DmSpiralBuilderFactory::Create(orphan.scopr, nullptr);
-    EXPECT_EQ(HOST_condemned_points_made(), 0);
+    EXPECT_EQ(HOST_condemned_points_made(), points);
     for (CB::DmSpiralBuilder* b : {bare, other, unowned}) {
         EXPECT_EQ(b->GetPatternCenterPoint(), NULL_TAG);
         EXPECT_FALSE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "SCOPR_set_center"));

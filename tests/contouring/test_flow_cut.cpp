@@ -25,16 +25,21 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-// A flow-cut operation (method 10) and its operation builder.
+// A flow-cut operation (method 10) and its operation builder, with the containments and steep regions its own
+// flow builder made.
 struct Flow {
     SCOPR* scopr;
     CB::SurfaceContourBuilder* operation;
+    std::size_t containments;
+    std::size_t steepRegions;
 };
 Flow FlowCut(Fixture& f, const char* name = "S")
 {
     SCOPR* s = ctest::Contouring(f, 0, name);
     s->set_int(373, 10);
-    return {s, CB::SurfaceContourBuilderFactory::Create(s)};
+    CB::SurfaceContourBuilder* operation = CB::SurfaceContourBuilderFactory::Create(s);
+    return {s, operation, HOST_live_objects(Cam::Containment::ClassId).size(),
+            HOST_live_objects(CB::FlowCutSteepContainmentClassId).size()};
 }
 
 CB::FlowBuilder* Make(const Flow& o) { return CB::FlowBuilderFactory::Create(o.scopr, o.operation); }
@@ -213,7 +218,7 @@ TEST(FlowBuilder, MakesTheContainmentsAndHandsThemOverAtCommit)
     CB::FlowBuilder* again = Make(o);
     EXPECT_EQ(again->GetNonSteepContainment(), nonSteep);
     EXPECT_EQ(again->GetSteepContainment(), steep);
-    EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), 2u);
+    EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments + 2u);
 }
 
 TEST(FlowBuilder, ContainmentsNotHandedOverGoWithTheNextUpdate)
@@ -247,7 +252,7 @@ TEST(FlowBuilder, ContainmentsReplacedByTheOperationsGoAndTheRegionsFollow)
     const tag_t ownTag = own->GetObjectTag();
     UPDATE_do_update();
     EXPECT_EQ(TAG_ask_pointer_of_tag(ownTag), nullptr);
-    EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), 2u);
+    EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments + 2u);
 }
 
 TEST(FlowBuilder, CommitJournalInOrder)
@@ -400,7 +405,7 @@ TEST(FlowBuilders, NoParamOrOwner)
             EXPECT_EQ(raised.Message(), "FlowCutSteepContainment class received no PARAM object.");
         }
     }
-    EXPECT_EQ(HOST_live_objects(CB::FlowCutSteepContainmentClassId).size(), 2u);
+    EXPECT_EQ(HOST_live_objects(CB::FlowCutSteepContainmentClassId).size(), o.steepRegions + 2u);
     char* name = b->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.FlowBuilder");
     SM_free(name);

@@ -2,17 +2,21 @@
 // in their order, written back in theirs; the machining data the host sets in one call; the in-process-workpiece
 // type of blade roughing.
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BladeRough.hpp"
+#include "contouring/CamBuilder_BlendFinish.hpp"
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_FlowBuilder.hpp"
 #include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
+#include "contouring/CamBuilder_HubFinish.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisChange.hpp"
 #include "contouring/support.hpp"
 #include "corvane/geomlist.hpp"
 #include "corvane/machining_data.hpp"
+#include "hambry/cmem.hpp"
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
@@ -26,6 +30,7 @@
 #include "milling/CamBuilder_UpDownCutting.hpp"
 #include "pellarn/scopr.hpp"
 #include "pellarn/scopr_cut.hpp"
+#include "pellarn/scopr_geometry.hpp"
 #include "support/fixtures.hpp"
 #include "trevalt/dpm.hpp"
 
@@ -45,15 +50,11 @@ using mtest::Fixture;
 
 constexpr double kRadian = 0.017453292519943285;
 
-// An operation whose own values pass every check: ramp angles of 45 degrees, a stepover limit of 100 and rotary
-// limits of 0 to 180 (the stand-in's items hold 0 otherwise).
+// An operation whose own values pass every check.
 SCOPR* Checked(Fixture& f, int drive, const char* name = "S")
 {
     SCOPR* s = ctest::Contouring(f, drive, name);
-    s->set_real(401, 45 * kRadian);
-    s->set_real(402, 45 * kRadian);
-    s->set_real(453, 100);
-    s->set_real(7363, 180 * kRadian);
+    ctest::CheckedCutValues(s);
     return s;
 }
 
@@ -80,6 +81,19 @@ std::vector<std::string> From(const std::vector<std::string>& lines, const std::
     auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(from, 0) == 0; });
     return {it, lines.end()};
 }
+
+// Geometry lists of the operation's core, given and loaded as the core keeps them.
+struct Lists {
+    CMEM_pool_t pool = CMEM_private_create_pool(8, "test lists");
+    ~Lists() { CMEM_private_delete_pool(pool); }
+    RING_header_s* Loaded(SCOPR* operation, int type)
+    {
+        RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
+        HOST_set_scopr_list(operation, type, list);
+        SCOPR__set_geom_is_loaded(operation, type, true);
+        return list;
+    }
+};
 
 struct ContourCut : ::testing::Test {
     Fixture f;
@@ -165,7 +179,7 @@ TEST_F(ContourCut, CleanupFlagsFollowTheMethodAndTheCleanupType)
     SCOPR_set_cleanup_geom_type(s, 2);
     for (const Case& c : cases) {
         s->set_int(373, c.method);
-        SCOPR_set_cleanup_type(s, c.type);
+        s->set_int(364, c.type);
         CB::MillCutParameters* cut = Cut(Create());
         CB::CleanupSettings* cleanup = cut->GetCleanupSettings();
         EXPECT_EQ(cleanup->GetCleanupDoubleContacts(), c.doubleContacts) << c.method << " " << c.type;
@@ -540,13 +554,14 @@ TEST_F(ContourCut, TimeStampsRenewedWhenALoadedListsValuesChange)
     };
     for (const Case& c : cases) {
         Fixture g;
+        Lists lists;
         SCOPR* o = Checked(g, c.drive);
         o->set_real(265, 1);
         o->set_real(331, 0.5);
         const double tolerances[2] = {0.01, 0.02};
         o->set_2d(37, tolerances);
-        RING_header_s* part = HOST_load_scopr_geom(o, 3000);
-        RING_header_s* trim = HOST_load_scopr_geom(o, 3006);
+        RING_header_s* part = lists.Loaded(o, 3000);
+        RING_header_s* trim = lists.Loaded(o, 3006);
         CB::SurfaceContourBuilder* b = CB::SurfaceContourBuilderFactory::Create(o);
         CB::MillCutParameters* cut = Cut(b);
         cut->GetPartStock()->SetValue(c.partStock);
@@ -798,6 +813,11 @@ TEST_F(ContourCut, StepoverGoesToTheDriveInUse)
          [](auto o, auto b) { return CB::DmAmBuilderFactory::Create(o, b); }},
         {"radial cut", 60, 0, "m_dmRadBuilder", [](auto o, auto b) { return CB::DmRadBuilderFactory::Create(o, b); }},
         {"flow cut", 0, 10, "m_dmFlowBuilder", [](auto o, auto b) { return CB::FlowBuilderFactory::Create(o, b); }},
+        {"blade roughing", 130, 0, "m_bladeRough",
+         [](auto o, auto b) { return CB::BladeRoughFactory::Create(o, b); }},
+        {"hub finishing", 140, 0, "m_hubFinish", [](auto o, auto b) { return CB::HubFinishFactory::Create(o, b); }},
+        {"blend finishing", 160, 0, "m_blendFinish",
+         [](auto o, auto b) { return CB::BlendFinishFactory::Create(o, b); }},
     };
     for (const Case& c : cases)
         for (bool inUse : {true, false}) {
@@ -894,14 +914,15 @@ TEST_F(ContourCut, AnUndoneCommitLeavesBuildersAndOperationAsBefore)
 {
     s->set_int(406, 1);
     CB::SurfaceContourBuilder* b = Create();
-    HOST_load_scopr_geom(s, 3000);
+    Lists lists;
+    lists.Loaded(s, 3000);
     const std::string param = HOST_param_text(s);
     const std::vector<std::string> builders = Everything();
     UNDO_PYX_mark_t mark = f.mark();
 
     // Switch the drive to contour profile, edit, commit.
-    SCOPR_change_dpm(s, 120);
-    b->SetDriveMethod(120);
+    b->SetDriveMethodOption(CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types_contour_profile);
+    ASSERT_EQ(SCOPR_ask_dpm_type(s), 120);
     CB::MillCutParameters* cut = Cut(b);
     cut->GetUpDownCutting()->SetApplyAtStepover(1);
     cut->GetToolAxisChange()->GetTiltAngle()->SetValue(20);

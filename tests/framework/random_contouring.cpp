@@ -54,6 +54,7 @@
 #include "pellarn/scopr_flow.hpp"
 #include "pellarn/scopr_area.hpp"
 #include "pellarn/scopr_cut.hpp"
+#include "pellarn/scopr_geometry.hpp"
 #include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "support/random_program.hpp"
@@ -298,17 +299,26 @@ const bool g_contouring = mtest::random::Register({
              b->GetDriveMethodOption(), b->GetAccessVectorMethod(), b->GetScMethod(), b->GetDriveMethod(),
                  b->GetCutDirType(), b->GetApplyAutoAuxFloor(), b->GetAutoAuxFloorDis(), b->GetOutputMode(),
                  b->GetCleanupType(), b->GetDmSpiralBuilder(), b->GetDmRadBuilder(), b->GetDmUserParmsCiBuilder(),
-                 b->GetDmUserExitCiBuilder(), b->GetStockPartBuilder(), b->GetToolAxisFixed(), b->GetNumberOfBlades();
+                 b->GetDmUserExitCiBuilder(), b->GetStockPartBuilder(), b->GetToolAxisFixed(), b->GetNumberOfBlades(),
+                 b->GetDpmBuilder(), b->GetDpmCutPattern(), b->GetDriveGeometry(), b->GetCutLevels(),
+                 b->GetToolAxisVariable(), b->GetToolAxisAdvanced(), b->GetToolAxisCiBuilder(), b->GetProjVecBuilder(),
+                 b->GetBladeRough(), b->GetBladeFinish(), b->GetHubFinish(), b->GetBlendFinish(), b->GetEdgeFinish();
          }),
+         On<CB::SurfaceContourBuilder>("SetDriveMethodOption", [](Program& p, CB::SurfaceContourBuilder* b) {
+             b->SetDriveMethodOption(p.Enum<CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types>(19));
+         }),
+         On<CB::SurfaceContourBuilder>("UpdateDriveGeometry",
+                                       [](Program&, CB::SurfaceContourBuilder* b) { b->UpdateDriveGeometry(); }),
+         On<CB::SurfaceContourBuilder>("ResetData", [](Program&, CB::SurfaceContourBuilder* b) { b->ResetData(); }),
          On<CB::SurfaceContourBuilder>("SetMachiningData", [](Program& p, CB::SurfaceContourBuilder* b) {
              PARAM_set_machining_data_s data{p.Double(), p.Double(), nullptr};
              b->SetMachiningData(p.Chance(90) ? &data : nullptr);
          }),
          On<CB::SurfaceContourBuilder>("CutParams", [](Program& p, CB::SurfaceContourBuilder* b) {
-             // Now and then with the part or trim list loaded, so that the commit renews its time stamp.
+             // Now and then with the part or trim geometry loaded, so that the commit compares its values.
              PARAM* s = b->GetParamObject();
              if (s && VORN::OM::IsSubClass(s->GetClassId(), SCOPR::ClassId) && p.Chance(30))
-                 HOST_load_scopr_geom(static_cast<SCOPR*>(s), p.Chance(50) ? 3000 : 3006);
+                 SCOPR__set_geom_is_loaded(s, p.Chance(50) ? 3000 : 3006, p.Bool());
              switch (p.Pick(3)) {
              case 0: b->CutParamsInit(); break;
              case 1: b->CutParamsCommit(); break;

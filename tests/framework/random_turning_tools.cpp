@@ -6,6 +6,10 @@
 #include "corvane/turn_tool.hpp"
 #include "corvane/turn_trackpoint.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "dostrel/memory.hpp"
+#include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
+#include "groups_tools/CamBuilder_FormToolBuilder.hpp"
+#include "groups_tools/CamBuilder_GrooveToolBuilder.hpp"
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
@@ -256,6 +260,82 @@ const bool g_latheTools = mtest::random::Register({
          }),
      },
      {"m_insertShape"},
+     MadeByTheEditors},
+    {"GrooveToolBuilder", &CB::GrooveToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::GrooveToolBuilderFactory::Create(TurningToolParam(p)); },
+     {
+         On<CB::GrooveToolBuilder>("SetEnums", [](Program& p, CB::GrooveToolBuilder* b) {
+             b->SetInsertShape(p.Enum<CB::JA_GROOVE_TOOL_BUILDER_insert_shapes>(5));
+             b->SetHolderHand(p.Enum<CB::JA_GROOVE_TOOL_BUILDER_holder_groove_hands>(2));
+             b->SetHolderStyle(p.Enum<CB::JA_GROOVE_TOOL_BUILDER_holder_styles>(4));
+         }),
+         On<CB::GrooveToolBuilder>("SetValues", [](Program& p, CB::GrooveToolBuilder* b) {
+             for (CB::InheritableDoubleBuilder* value :
+                  {b->GetInsertLengthBuilder(), b->GetInsertWidthBuilder(), b->GetRadiusBuilder(),
+                   b->GetLeftRadiusBuilder(), b->GetRightRadiusBuilder(), b->GetLeftAngleBuilder(),
+                   b->GetRightAngleBuilder(), b->GetSideAngleBuilder(), b->GetTipAngleBuilder(),
+                   b->GetNoseWidthBuilder(), b->GetHolderInsertExtensionBuilder()})
+                 if (value && p.Bool())
+                     value->SetValue(p.Double());
+         }),
+         On<CB::GrooveToolBuilder>("Getters", [](Program&, CB::GrooveToolBuilder* b) {
+             b->GetInsertShape(), b->GetHolderHand(), b->GetHolderStyle();
+         }),
+     },
+     {"m_insertShape", "m_holderHand", "m_holderStyle"},
+     MadeByTheEditors},
+});
+
+// The form tool and its edges; a table takes rows up to one past its maximum.
+void EditFormEdges(Program& p, CB::FormEdgesBuilder* e)
+{
+    const int n = e->GetDisplayFormEdgesNum();
+    switch (p.Pick(5)) {
+    case 0:
+        if (n <= e->GetMaxFormEdgeNumer())
+            e->Create(p.Double(), p.Double(), p.Double());
+        break;
+    case 1:
+        e->Modify(p.Pick(n + 2) - 1, p.Double(), p.Double(), p.Double());
+        break;
+    case 2:
+        e->Delete(p.Pick(n + 2) - 1);
+        break;
+    case 3:
+        e->SetSelectedFormEdge(p.Pick(n + 1));
+        break;
+    default: {
+        double* radii = nullptr;
+        double* angles = nullptr;
+        double* lengths = nullptr;
+        if (e->GetAllFormEdges(&radii, &angles, &lengths) > 0) {
+            SM_free(radii);
+            SM_free(angles);
+            SM_free(lengths);
+        }
+        double a = 0;
+        e->GetFormEdges(p.Pick(n + 1), nullptr, &a, nullptr);
+    }
+    }
+}
+
+const bool g_formTools = mtest::random::Register({
+    {"FormToolBuilder", &CB::FormToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::FormToolBuilderFactory::Create(TurningToolParam(p)); },
+     {
+         On<CB::FormToolBuilder>("EditEdges", [](Program& p, CB::FormToolBuilder* b) {
+             if (CB::FormEdgesBuilder* e = b->GetFormEdgesBuilder())
+                 EditFormEdges(p, e);
+         }),
+     },
+     {},
+     MadeByTheEditors},
+    {"FormEdgesBuilder", &CB::FormEdgesBuilderClassId,
+     [](Program& p) -> Object* { return CB::FormEdgesBuilderFactory::Create(TurningToolParam(p)); },
+     {
+         On<CB::FormEdgesBuilder>("Edit", [](Program& p, CB::FormEdgesBuilder* e) { EditFormEdges(p, e); }),
+     },
+     {},
      MadeByTheEditors},
 });
 

@@ -7,6 +7,7 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "tool_item_calls.hpp"
 #include "support/raises.hpp"
 #include "wendal/eq.hpp"
 
@@ -25,19 +26,8 @@ using Lines = std::vector<std::string>;
 using mtest::Fixture;
 constexpr double kDegree = 0.017453292519943295;
 
-// The calls on the tool's items in order: (call, item).
-std::vector<std::pair<std::string, int>> ItemCalls(const Lines& lines)
-{
-    std::vector<std::pair<std::string, int>> calls;
-    for (const std::string& line : lines) {
-        const auto open = line.find("(T1, ");
-        if (open != std::string::npos && std::isdigit(static_cast<unsigned char>(line[open + 5])))
-            calls.emplace_back(line.substr(0, open), std::atoi(line.c_str() + open + 5));
-    }
-    return calls;
-}
-
-bool IsWrite(const std::string& call) { return call.rfind("set_", 0) == 0 || call == "commit_real"; }
+using mtest::IsItemWrite;
+const auto ItemCalls = mtest::ToolItemCalls;
 
 class ThreadToolTest : public ::testing::Test {
 protected:
@@ -173,16 +163,16 @@ TEST_F(ThreadToolTest, MirroredToolShowsAndStoresTheFlanksCrosswise)
     ASSERT_NE(baseEnd, calls.end());
     std::vector<int> written;
     for (auto k = baseEnd + 1; k != calls.end(); ++k)
-        if (IsWrite(k->first))
+        if (IsItemWrite(k->first))
             written.push_back(k->second);
     EXPECT_EQ(written, (std::vector<int>{1110, 1102, 1022, 1100, 1101, 1037, 1023, 1033, 1106}));
     for (int item : {1102, 1022, 1100, 1101, 1037, 1023, 1033, 1106}) {
         const auto write = std::find_if(baseEnd, calls.end(), [&](const auto& c) {
-            return c.second == item && IsWrite(c.first);
+            return c.second == item && IsItemWrite(c.first);
         });
         ASSERT_NE(write, calls.end()) << item;
         const auto check = std::find_if(std::make_reverse_iterator(write), std::make_reverse_iterator(baseEnd),
-                                        [](const auto& c) { return IsWrite(c.first) || c.first == "ask_real"; });
+                                        [](const auto& c) { return IsItemWrite(c.first) || c.first == "ask_real"; });
         EXPECT_EQ(*check == std::make_pair(std::string("ask_real"), item), item != 1037) << item;
     }
 

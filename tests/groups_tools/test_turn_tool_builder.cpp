@@ -10,6 +10,7 @@
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "tool_item_calls.hpp"
 #include "support/raises.hpp"
 #include "wendal/eq.hpp"
 
@@ -29,19 +30,8 @@ using Lines = std::vector<std::string>;
 using mtest::Fixture;
 constexpr double kDegree = 0.017453292519943295;
 
-// The calls on the tool's items in order: (call, item).
-std::vector<std::pair<std::string, int>> ItemCalls(const Lines& lines)
-{
-    std::vector<std::pair<std::string, int>> calls;
-    for (const std::string& line : lines) {
-        const auto open = line.find("(T1, ");
-        if (open != std::string::npos && std::isdigit(static_cast<unsigned char>(line[open + 5])))
-            calls.emplace_back(line.substr(0, open), std::atoi(line.c_str() + open + 5));
-    }
-    return calls;
-}
-
-bool IsWrite(const std::string& call) { return call.rfind("set_", 0) == 0 || call == "commit_real"; }
+using mtest::IsItemWrite;
+const auto ItemCalls = mtest::ToolItemCalls;
 
 class TurnToolTest : public ::testing::Test {
 protected:
@@ -433,24 +423,24 @@ TEST_F(TurnToolTest, CommitWritesInOrderEachValueAfterItsLibraryCheck)
     ASSERT_NE(baseEnd, calls.end());
     std::vector<int> written;
     for (auto k = baseEnd + 1; k != calls.end(); ++k)
-        if (IsWrite(k->first))
+        if (IsItemWrite(k->first))
             written.push_back(k->second);
     EXPECT_EQ(written, (std::vector<int>{1110, 1037, 1113, 1122, 1114, 1111, 1021, 1112, 1116, 1019, 1115, 1106,
                                          1071, 1072}));
     // The library check reads each value right before it is written; the size's reads it before the option goes in.
     for (int item : {1037, 1113, 1111, 1021, 1112, 1019, 1106}) {
         const auto write = std::find_if(baseEnd, calls.end(), [&](const auto& c) {
-            return c.second == item && IsWrite(c.first);
+            return c.second == item && IsItemWrite(c.first);
         });
         ASSERT_NE(write, calls.end()) << item;
         const auto check = std::find_if(std::make_reverse_iterator(write), std::make_reverse_iterator(baseEnd),
-                                        [](const auto& c) { return IsWrite(c.first) || c.first == "ask_real"; });
+                                        [](const auto& c) { return IsItemWrite(c.first) || c.first == "ask_real"; });
         EXPECT_EQ(*check, std::make_pair(std::string("ask_real"), item));
     }
     const auto option = std::find(baseEnd, calls.end(), std::make_pair(std::string("set_int"), 1122));
     ASSERT_NE(option, calls.end());
     EXPECT_EQ(*(option - 1), std::make_pair(std::string("ask_real"), 1114));
-    EXPECT_EQ(*std::find_if(option + 1, calls.end(), [](const auto& c) { return IsWrite(c.first); }),
+    EXPECT_EQ(*std::find_if(option + 1, calls.end(), [](const auto& c) { return IsItemWrite(c.first); }),
               std::make_pair(std::string("commit_real"), 1114));
     // Unchanged: the size goes back as it was read.
     EXPECT_NEAR(tool->ask_real(1114), 10, 1e-12);

@@ -44,3 +44,21 @@ TEST(EnvironmentVariable, CachedUntilTheHostReset)
     EXPECT_FALSE(isEnabled());
     unsetenv("MERROW_TEST_CACHED");
 }
+
+TEST(EnvironmentVariable, ValueIsNullOnlyWhenUndefinedAndCachedAsTheSwitch)
+{
+    unsetenv("MERROW_TEST_VALUE");
+    HOST_reset();
+    EnvironmentVariable variable("MERROW_TEST_VALUE");
+    EXPECT_EQ(variable.Value(), nullptr);
+    setenv("MERROW_TEST_VALUE", "", 1);
+    EXPECT_EQ(variable.Value(), nullptr); // kept until the reset
+    HOST_reset();
+    ASSERT_NE(variable.Value(), nullptr);
+    EXPECT_STREQ(variable.Value(), "");
+    setenv("MERROW_TEST_VALUE", "off", 1);
+    HOST_reset();
+    EXPECT_STREQ(variable.Value(), "off");
+    EXPECT_FALSE(variable.IsEnabled());
+    unsetenv("MERROW_TEST_VALUE");
+}

@@ -1,8 +1,8 @@
 // The contouring services behind the cut parameters: values in items of the operation, cleanup flags and edited
-// geometry kept beside it and undone with the step, loaded lists, and the operations they refuse.
-#include "corvane/geomlist.hpp"
+// geometry kept beside it and undone with the step, and the operations they refuse.
 #include "corvane/operations.hpp"
 #include "pellarn/scopr_cut.hpp"
+#include "pellarn/scopr_geometry.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -64,30 +64,12 @@ TEST(ScoprCutHost, FlagsBesideTheOperationAreUndone)
     EXPECT_EQ(SCOPR_ask_geom_is_edited(s, 351), 0);
 }
 
-TEST(ScoprCutHost, ListsAreThereOnlyOnceLoaded)
-{
-    Fixture f;
-    SCOPR* s = f.make_operation<SCOPR>("S", f.group("G"));
-    EXPECT_FALSE(SCOPR_ask_geom_is_loaded(s, 3000));
-    EXPECT_EQ(SCOPR_ask_part_ptr(s), nullptr);
-    EXPECT_EQ(SCOPR_ask_trim_ptr(s), nullptr);
-    RING_header_s* part = HOST_load_scopr_geom(s, 3000);
-    RING_header_s* trim = HOST_load_scopr_geom(s, 3006);
-    ASSERT_NE(part, nullptr);
-    EXPECT_EQ(HOST_load_scopr_geom(s, 3000), part);
-    EXPECT_TRUE(SCOPR_ask_geom_is_loaded(s, 3000));
-    EXPECT_FALSE(SCOPR_ask_geom_is_loaded(s, 3002));
-    EXPECT_EQ(SCOPR_ask_part_ptr(s), part);
-    EXPECT_EQ(SCOPR_ask_trim_ptr(s), trim);
-    EXPECT_EQ(part->count, 0);
-}
-
 TEST(ScoprCutHost, RefusesWhatIsNoContouringOperation)
 {
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     EXPECT_EQ(mtest::Raised([&] { SCOPR_ask_updown_option(nullptr); }).Number(), PARAM_ERROR_BAD_ARGUMENT);
     EXPECT_EQ(mtest::Raised([&] { SCOPR_set_trim_stock(o, 1); }).Number(), PARAM_ERROR_BAD_CLASS);
-    EXPECT_EQ(mtest::Raised([&] { SCOPR_ask_geom_is_loaded(o, 3000); }).Number(), PARAM_ERROR_BAD_CLASS);
+    EXPECT_EQ(mtest::Raised([&] { SCOPR_set_geom_is_edited(o, 351, 1); }).Number(), PARAM_ERROR_BAD_CLASS);
     EXPECT_EQ(mtest::Raised([&] { SCOPR_set_cleanup_auto_save(o, true); }).Number(), PARAM_ERROR_BAD_CLASS);
 }

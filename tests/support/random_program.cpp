@@ -541,7 +541,9 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
         if (object->has_local_value(index) && TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
             break;
         tag_t tag = entity();
-        if (tag == NULL_TAG)
+        // A tool's junctions (1197, 1198) are coordinate systems or nothing: the tool-part manager deletes the
+        // junction it replaces, which must not be an object of the tree.
+        if (tag == NULL_TAG && index != 1197 && index != 1198)
             tag = TreeTag(p);
         // Only an event slot owns its entity; a builder writes its point, direction or plane over one in a
         // geometry item without deleting it, as over any object the item held: it stays the tree's. So do the

@@ -1,0 +1,13 @@
+#include "contouring/CamBuilder_BladeFinish.hpp"
+#include "contouring/CamBuilder_BladeFinishGeom.hpp"
+#include "contouring/CamBuilder_BladeStartPoint.hpp"
+#include "contouring/CamBuilder_CutSides.hpp"
+#include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(BladeFinish);
+MERROW_FACTORY(BladeFinish, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+MERROW_CLASS_SCHEMA(BladeFinish, "VORN::CamBuilder::Blade");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,10 @@
+#include "contouring/CamBuilder_BladeRough.hpp"
+#include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(BladeRough);
+MERROW_FACTORY(BladeRough, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+MERROW_CLASS_SCHEMA(BladeRough, "VORN::CamBuilder::Blade");
+
+} // namespace VORN::CamBuilder
