@@ -37,15 +37,7 @@ const bool g_resetHook = (HOST_on_reset([] {
                           }),
                           true);
 
-PMOP* checkedPmop(PMOP* pmop, const char* call)
-{
-    if (!pmop)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!VORN::OM::IsSubClass(pmop->GetClassId(), PMOP::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s %s.", call, PMOP::ClassName,
-                    OM_ask_class_name(pmop->GetClassId()), corvane::NameOf(pmop));
-    return pmop;
-}
+PMOP* checkedPmop(PMOP* pmop, const char* call) { return corvane::Checked<PMOP>(pmop, call); }
 
 template <class Set>
 Set* checkedSet(Set* set, const char* call)

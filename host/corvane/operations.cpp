@@ -49,12 +49,7 @@ const char* const kFile = "operations";
 template <class Kind>
 Kind* checkedKind(PARAM* param, const char* call)
 {
-    if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!VORN::OM::IsSubClass(param->GetClassId(), Kind::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s %s.", call, Kind::ClassName,
-                    OM_ask_class_name(param->GetClassId()), corvane::NameOf(param));
-    return static_cast<Kind*>(param);
+    return corvane::Checked<Kind>(param, call);
 }
 } // namespace
 

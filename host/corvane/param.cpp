@@ -468,6 +468,15 @@ void PARAM::journal_call(const char* call) const { journal(this, call); }
 
 const char* corvane::NameOf(const PARAM* param) { return param->m_name.c_str(); }
 
+PARAM* corvane::CheckedKind(PARAM* param, int classId, const char* className, const char* call)
+{
+    checkedParam(param, call);
+    if (!VORN::OM::IsSubClass(param->GetClassId(), classId))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s %s.", call, className,
+                    OM_ask_class_name(param->GetClassId()), NameOf(param));
+    return param;
+}
+
 // ---- typed values
 
 int PARAM::ask_int(int index) const

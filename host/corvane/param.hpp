@@ -60,6 +60,14 @@ namespace corvane {
 class SlotUndo;
 // The name without a traced read, for the host's own messages and journal lines.
 HOST_API const char* NameOf(const PARAM* param);
+// The PARAM of a host call as the kind the call needs: null raises PARAM_ERROR_BAD_ARGUMENT, a PARAM of another
+// class PARAM_ERROR_BAD_CLASS, each message naming the call.
+HOST_API PARAM* CheckedKind(PARAM* param, int classId, const char* className, const char* call);
+template <class Kind>
+Kind* Checked(PARAM* param, const char* call)
+{
+    return static_cast<Kind*>(CheckedKind(param, Kind::ClassId, Kind::ClassName, call));
+}
 class StateUndo;
 class NameUndo;
 

@@ -1,5 +1,4 @@
 #include "region_points.hpp"
-#include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 
@@ -9,7 +8,6 @@
 #include <unordered_map>
 
 namespace {
-const char* const kFile = "region_points";
 constexpr int kRegionStartPoints = 1;
 
 struct OperationPoints {
@@ -26,15 +24,7 @@ std::unordered_map<tag_t, OperationPoints>& table()
 // The lists' pools go with the other pools the host keeps until the reset.
 const bool g_resetHook = (HOST_on_reset([] { table().clear(); }), true);
 
-PMOP* checkedPmop(PMOP* pmop, const char* call)
-{
-    if (!pmop)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!VORN::OM::IsSubClass(pmop->GetClassId(), PMOP::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s %s.", call, PMOP::ClassName,
-                    OM_ask_class_name(pmop->GetClassId()), corvane::NameOf(pmop));
-    return pmop;
-}
+PMOP* checkedPmop(PMOP* pmop, const char* call) { return corvane::Checked<PMOP>(pmop, call); }
 
 OperationPoints& entryOf(PMOP* pmop, const char* call) { return table()[checkedPmop(pmop, call)->GetObjectTag()]; }
 

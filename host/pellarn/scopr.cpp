@@ -1,6 +1,5 @@
 #include "pellarn/scopr.hpp"
 #include "pellarn/blade_edge.hpp"
-#include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
@@ -36,17 +35,8 @@ private:
 
 namespace {
 
-const char* const kFile = "scopr";
 
-SCOPR* checked(PARAM* param, const char* call)
-{
-    if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s.", call, SCOPR::ClassName,
-                    corvane::NameOf(param));
-    return static_cast<SCOPR*>(param);
-}
+SCOPR* checked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
 
 template <class Kind>
 Kind* dataOf(PARAM* param, const char* call)

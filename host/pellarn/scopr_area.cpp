@@ -1,5 +1,4 @@
 #include "pellarn/scopr_area.hpp"
-#include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "pellarn/scopr.hpp"
 #include "trevalt/dpmsa.hpp"
@@ -14,21 +13,12 @@ namespace OM = VORN::OM;
 
 namespace {
 
-const char* const kFile = "scopr_area";
 constexpr int kCutFeedItem = 17;
 constexpr int kHolderClearanceItem = 42;
 constexpr int kCutDirectionItem = 1758;
 constexpr int kStepoverDirectionItem = 1765;
 
-SCOPR* checked(PARAM* param, const char* call)
-{
-    if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s.", call, SCOPR::ClassName,
-                    corvane::NameOf(param));
-    return static_cast<SCOPR*>(param);
-}
+SCOPR* checked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
 
 void journal(const char* call, const PARAM* param, std::string value)
 {

@@ -1,5 +1,4 @@
 #include "pellarn/scopr_cut.hpp"
-#include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 
 #include <map>
@@ -9,7 +8,6 @@ namespace OM = VORN::OM;
 
 namespace {
 
-const char* const kFile = "scopr_cut";
 
 enum CutItem : int {
     kTrimTolerances = 37,
@@ -28,15 +26,7 @@ enum CutItem : int {
     kMultipleCutType = 407,
 };
 
-SCOPR* checked(PARAM* param, const char* call)
-{
-    if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s.", call, SCOPR::ClassName,
-                    corvane::NameOf(param));
-    return static_cast<SCOPR*>(param);
-}
+SCOPR* checked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
 
 int askInt(PARAM* param, int item, const char* call) { return checked(param, call)->ask_int(item); }
 void setInt(PARAM* param, int item, int value, const char* call) { checked(param, call)->set_int(item, value); }

@@ -46,15 +46,7 @@ private:
     Kept m_before;
 };
 
-SCOPR* checked(PARAM* param, const char* call)
-{
-    if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s.", call, SCOPR::ClassName,
-                    corvane::NameOf(param));
-    return static_cast<SCOPR*>(param);
-}
+SCOPR* checked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
 
 Kept& keptFor(PARAM* param, const char* call)
 {
