@@ -5,6 +5,7 @@
 #include "contouring/CamBuilder_FlipMaterialCiBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceDriveGeometry.hpp"
+#include "geometry/CamBuilder_Geometry.hpp"
 #include "corvane/geomlist.hpp"
 #include "corvane/sgrid.hpp"
 #include "dostrel/error.hpp"
@@ -181,14 +182,7 @@ void DmSurfBuilder::CreateSurfaceDriveGeometry()
     adapter->SetCallBack(reinterpret_cast<void*>(&ResetDriveSurfaceList), ICamGeometry::AfterCommit);
     if (IsScopr(param))
         adapter->SetTopologyTols(SCOPR_ask_ctp_tol(param), SCOPR_ask_ctp_ang_tol(param));
-    SurfaceDriveGeometry* geometry = nullptr;
-    try {
-        geometry = SurfaceDriveGeometryFactory::CreateFrom(adapter);
-    } catch (...) {
-        adapter->cascade_destroy(); // the geometry that failed did not own it yet
-        throw;
-    }
-    geometry->SetDeleteCamGeomBuilderInDestroy(true);
+    SurfaceDriveGeometry* geometry = AdoptCamGeometry(adapter, &SurfaceDriveGeometryFactory::CreateFrom);
     OM::SetReferencedObject(this, m_driveGeometryAttId, geometry);
 }
 

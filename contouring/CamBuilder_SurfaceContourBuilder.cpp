@@ -668,7 +668,8 @@ tag_t SurfaceContourBuilder::commit()
 Geometry* SurfaceContourBuilder::CreateGeometryBuilder(int type)
 {
     PARAM* param = ScbScopr(GetParamObject());
-    CamGeometry* adapter = CamGeometryFactory::Create(this, type, ScbCustomOptions(type, param ? SCOPR_ask_dpm_type(param) : 0));
+    CamGeometry* adapter =
+        CamGeometryFactory::Create(this, type, ScbCustomOptions(type, param ? SCOPR_ask_dpm_type(param) : 0));
     if (type == kScbPart || type == kScbCheck) {
         if (param)
             adapter->SetTopologyTols(SCOPR_ask_ctp_tol(param), SCOPR_ask_ctp_ang_tol(param));
@@ -676,15 +677,7 @@ Geometry* SurfaceContourBuilder::CreateGeometryBuilder(int type)
     }
     adapter->SetCallBack(reinterpret_cast<void*>(&InitializeCamGeometry), ICamGeometry::AfterInitialization);
     adapter->SetCallBack(reinterpret_cast<void*>(&NotifyGeometryChange), ICamGeometry::AfterCommit);
-    Geometry* geometry = nullptr;
-    try {
-        geometry = GeometryFactory::CreateFrom(adapter);
-    } catch (...) {
-        adapter->cascade_destroy(); // the geometry that failed did not own it yet
-        throw;
-    }
-    geometry->SetDeleteCamGeomBuilderInDestroy(true);
-    return geometry;
+    return AdoptCamGeometry(adapter, &GeometryFactory::CreateFrom);
 }
 
 void SurfaceContourBuilder::StoreTopologyData(ParamBuilder* builder, double* const values)

@@ -153,4 +153,20 @@ public:
     static Geometry* CreateFrom(ICamGeometry* adapter);
 };
 
+// The geometry that create makes over the adapter, owning the adapter from then on; an adapter that the creation
+// failed over goes at once.
+template <class Adapter, class Create>
+auto AdoptCamGeometry(Adapter* adapter, Create create)
+{
+    decltype(create(adapter)) geometry = nullptr;
+    try {
+        geometry = create(adapter);
+    } catch (...) {
+        adapter->cascade_destroy();
+        throw;
+    }
+    geometry->SetDeleteCamGeomBuilderInDestroy(true);
+    return geometry;
+}
+
 } // namespace VORN::CamBuilder

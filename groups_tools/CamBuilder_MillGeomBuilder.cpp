@@ -69,15 +69,9 @@ Geometry* MillGeomBuilder::CreateSingleGeometryBuilder(int type)
 
 Geometry* MillGeomBuilder::Wrap(CamGeometry* adapter, bool group)
 {
-    Geometry* geometry = nullptr;
-    try {
-        geometry = group ? GeometryGroupFactory::CreateFrom(adapter) : GeometryFactory::CreateFrom(adapter);
-    } catch (...) {
-        adapter->cascade_destroy(); // the geometry that failed did not own it yet
-        throw;
-    }
-    geometry->SetDeleteCamGeomBuilderInDestroy(true);
-    return geometry;
+    return AdoptCamGeometry(adapter, [group](ICamGeometry* made) {
+        return group ? GeometryGroupFactory::CreateFrom(made) : GeometryFactory::CreateFrom(made);
+    });
 }
 
 tag_t MillGeomBuilder::commit()

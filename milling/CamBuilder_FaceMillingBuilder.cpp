@@ -86,15 +86,7 @@ Geometry* FaceMillingBuilder::CreateGeometryBuilder(int type)
 {
     CamGeometry* adapter = CamGeometryFactory::Create(this, type, 0);
     adapter->SetCallBack(reinterpret_cast<void*>(&NotifyGeometryChangeCB), ICamGeometry::AfterCommit);
-    Geometry* geometry = nullptr;
-    try {
-        geometry = GeometryFactory::CreateFrom(adapter);
-    } catch (...) {
-        adapter->cascade_destroy(); // the geometry that failed did not own it yet
-        throw;
-    }
-    geometry->SetDeleteCamGeomBuilderInDestroy(true);
-    return geometry;
+    return AdoptCamGeometry(adapter, &GeometryFactory::CreateFrom);
 }
 
 void FaceMillingBuilder::NotifyGeometryChange(ICamGeometry* adapter)

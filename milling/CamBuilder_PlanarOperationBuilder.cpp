@@ -693,15 +693,7 @@ Geometry* PlanarOperationBuilder::CreateGeometryBuilder(int type)
     if (type >= kPobPart && type <= kPobCheck)
         adapter->SetCallBack(reinterpret_cast<void*>(&StoreTopologyData), ICamGeometry::TopologyDataStored);
     adapter->SetCallBack(reinterpret_cast<void*>(&NotifyGeometryChangeCB), ICamGeometry::AfterCommit);
-    Geometry* geometry = nullptr;
-    try {
-        geometry = GeometryFactory::CreateFrom(adapter);
-    } catch (...) {
-        adapter->cascade_destroy(); // the geometry that failed did not own it yet
-        throw;
-    }
-    geometry->SetDeleteCamGeomBuilderInDestroy(true);
-    return geometry;
+    return AdoptCamGeometry(adapter, &GeometryFactory::CreateFrom);
 }
 
 int PlanarOperationBuilder::GetGeometryCustomOptions(int type, bool tolerant)
