@@ -169,15 +169,6 @@ void ScbRefresh(SurfaceContourBuilder* owner, Builder* existing, const OM::Attri
         OM::SetReferencedObject(owner, att, make());
 }
 
-void ScbCommit(CamBaseBuilder* builder, bool skipValidation)
-{
-    if (!builder)
-        return;
-    builder->SetSkipValidationOnCommit(skipValidation);
-    builder->CommitTo();
-}
-
-int ScbValidate(JAX_BASE_BUILDER* builder) { return builder ? builder->validate_nothrow() : 0; }
 
 double ScbValueOf(InheritableDoubleBuilder* value) { return value ? value->GetValue() : 0; }
 
@@ -599,16 +590,16 @@ int SurfaceContourBuilder::validate_nothrow()
     if (!ScbScopr(param))
         return 0; // only the milling operation's builders exist
     for (CamBaseBuilder* drive : ActiveDrive(false))
-        if (int code = ScbValidate(drive))
+        if (int code = ValidateIfAny(drive))
             return code;
-    if (int code = ScbValidate(GetNonCuttingBuilder()))
+    if (int code = ValidateIfAny(GetNonCuttingBuilder()))
         return code;
-    if (int code = ScbValidate(GetProjVecBuilder()))
+    if (int code = ValidateIfAny(GetProjVecBuilder()))
         return code;
     switch (AxisInForce()) {
-    case Axis::Fixed: return ScbValidate(GetToolAxisFixed());
-    case Axis::Advanced: return m_driveMethod == 130 ? ScbValidate(GetToolAxisAdvanced()) : 0;
-    case Axis::Variable: return ScbValidate(GetToolAxisVariable());
+    case Axis::Fixed: return ValidateIfAny(GetToolAxisFixed());
+    case Axis::Advanced: return m_driveMethod == 130 ? ValidateIfAny(GetToolAxisAdvanced()) : 0;
+    case Axis::Variable: return ValidateIfAny(GetToolAxisVariable());
     }
     return 0;
 }
@@ -623,7 +614,7 @@ tag_t SurfaceContourBuilder::commit()
         return tag;
     const bool skip = CanSkipValidationOnCommit();
     CommitDriveMethod();
-    ScbCommit(GetProjVecBuilder(), skip);
+    CommitIfAny(GetProjVecBuilder(), skip);
 
     if ((ScbApplies(param, kScbCutDirection) || ScbApplies(param, kScbDriveCutDirection)) && SCOPR_ask_dpm(param) &&
         (m_cutDirType == 1 || m_cutDirType == 2)) {
@@ -645,12 +636,12 @@ tag_t SurfaceContourBuilder::commit()
         param->set_int(kScbCleanupType, m_cleanupType);
 
     switch (AxisInForce()) {
-    case Axis::Fixed: ScbCommit(GetToolAxisFixed(), skip); break;
-    case Axis::Advanced: ScbCommit(GetToolAxisAdvanced(), skip); break;
-    case Axis::Variable: ScbCommit(GetToolAxisVariable(), skip); break;
+    case Axis::Fixed: CommitIfAny(GetToolAxisFixed(), skip); break;
+    case Axis::Advanced: CommitIfAny(GetToolAxisAdvanced(), skip); break;
+    case Axis::Variable: CommitIfAny(GetToolAxisVariable(), skip); break;
     }
     for (CamBaseBuilder* drive : ActiveDrive(true))
-        ScbCommit(drive, skip);
+        CommitIfAny(drive, skip);
 
     if (InheritableIntBuilder* blades = GetNumberOfBlades(); blades && ScbApplies(param, kScbNumberOfBlades))
         if (param->ask_status(kScbNumberOfBlades) == PARAM_STATUS_LOCAL ||

@@ -35,4 +35,7 @@ inline void CommitIfAny(CamBaseBuilder* builder, bool skip)
     builder->CommitTo();
 }
 
+// The check of a sub-builder that the owner may not have: 0 without one.
+inline int ValidateIfAny(JAX_BASE_BUILDER* builder) { return builder ? builder->validate_nothrow() : 0; }
+
 } // namespace VORN::CamBuilder

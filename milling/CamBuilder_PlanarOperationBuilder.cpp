@@ -150,16 +150,6 @@ void PobCommit(CamBaseBuilder* builder)
         builder->CommitTo();
 }
 
-// A sub-builder the operation commits under its own skip-validation flag.
-void PobCommitAs(CamBaseBuilder* builder, bool skipValidation)
-{
-    if (!builder)
-        return;
-    builder->SetSkipValidationOnCommit(skipValidation);
-    builder->CommitTo();
-}
-
-int PobValidate(JAX_BASE_BUILDER* builder) { return builder ? builder->validate_nothrow() : 0; }
 
 // The boundary stepover's width for the trochoidal checks: constant, or a percentage of the tool's flat.
 double PobBoundaryStepover(MillingStepoverBuilder* stepover, double diameter)
@@ -384,9 +374,9 @@ void PlanarOperationBuilder::CutParamsCommit()
     PobCommit(cut->GetSmallAreaAvoidance());
 
     const bool skip = CanSkipValidationOnCommit();
-    PobCommitAs(cut->GetCutDirection(), skip);
+    CommitIfAny(cut->GetCutDirection(), skip);
     if (PobIsZig(PobPattern(GetCutPatternBuilder())))
-        PobCommitAs(cut->GetCutAngle(), skip);
+        CommitIfAny(cut->GetCutAngle(), skip);
     for (CamBaseBuilder* stock : {static_cast<CamBaseBuilder*>(cut->GetWallStock()), static_cast<CamBaseBuilder*>(cut->GetTrimStock()),
                                   static_cast<CamBaseBuilder*>(cut->GetBlankDistance()),
                                   static_cast<CamBaseBuilder*>(cut->GetBlankStock())})
@@ -464,9 +454,9 @@ int PlanarOperationBuilder::CutParamsValidateNoThrow()
         }
     }
     if (pattern == 1 || pattern == 2 || pattern == kPobTrochoidal || PobIsZig(pattern))
-        if (int code = PobValidate(cut->GetFinishPasses()))
+        if (int code = ValidateIfAny(cut->GetFinishPasses()))
             return code;
-    if (int code = PobValidate(cut->GetSmallAreaAvoidance()))
+    if (int code = ValidateIfAny(cut->GetSmallAreaAvoidance()))
         return code;
     if (PobLocalBelow(cut->GetMinMaterialThickness(), tolerance))
         return 3775237;
@@ -502,9 +492,9 @@ int PlanarOperationBuilder::CutParamsValidateNoThrow()
         limit && !PmopIsTrochoidalOut() && PobOutside(limit->GetValue(), kPobLeastStepoverLimit, kPobMostStepoverLimit))
         return 3775226;
     if (PobIsZig(pattern))
-        if (int code = PobValidate(cut->GetCutAngle()))
+        if (int code = ValidateIfAny(cut->GetCutAngle()))
             return code;
-    if (int code = PobValidate(cut->GetZAxisSmoothing()))
+    if (int code = ValidateIfAny(cut->GetZAxisSmoothing()))
         return code;
     return MillOperationBuilder::CutParamsValidateNoThrow();
 }
@@ -521,9 +511,9 @@ int PlanarOperationBuilder::validate_nothrow()
         return 3775028;
     if (PobLocalBelow(GetCutlevDepthPerCutBuilder(), EQ_ask_length_tolerance()))
         return 3775212;
-    if (int code = PobValidate(GetToolAxisCiBuilder()))
+    if (int code = ValidateIfAny(GetToolAxisCiBuilder()))
         return code;
-    return PobValidate(GetNonCuttingBuilder());
+    return ValidateIfAny(GetNonCuttingBuilder());
 }
 
 tag_t PlanarOperationBuilder::commit()
@@ -540,7 +530,7 @@ tag_t PlanarOperationBuilder::commit()
     param->set_int(kPobCornerLoops, m_cornerLoops);
     if (PMOP* pmop = PobPmop(param))
         PMOP_set_defer_cutting_status(pmop, m_deferCuttingStatus);
-    PobCommitAs(GetCutPatternBuilder(), CanSkipValidationOnCommit());
+    CommitIfAny(GetCutPatternBuilder(), CanSkipValidationOnCommit());
     PobCommit(GetCutlevDepthPerCutBuilder());
     PobCommit(GetToolAxisFixed());
     param->set_logical(kPobAutomaticPartBoundary, m_automaticPartBoundaryMethod);
@@ -814,7 +804,7 @@ void PlanarOperationBuilder::CommitGeometry()
 
 void PlanarOperationBuilder::CommitUnderOwnFlag(CamBaseBuilder* builder)
 {
-    PobCommitAs(builder, CanSkipValidationOnCommit());
+    CommitIfAny(builder, CanSkipValidationOnCommit());
 }
 
 void PlanarOperationBuilder::SetCutLevelDepthPerCut(PARAM_set_machining_data_s* data)
