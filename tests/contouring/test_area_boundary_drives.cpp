@@ -64,13 +64,7 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
     }
 }
 
-std::string JournalName(CB::CamCiBaseBuilder* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // An operation of the drive code with fresh drive data of it, and its operation builder.
 struct Drive {

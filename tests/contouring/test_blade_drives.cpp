@@ -41,13 +41,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // The first line at or after from that starts with prefix; lines.size() when there is none.
 std::size_t Find(const Lines& lines, const std::string& prefix, std::size_t from = 0)

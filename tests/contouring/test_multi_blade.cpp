@@ -29,13 +29,7 @@ namespace CB = VORN::CamBuilder;
 using Tags = std::vector<tag_t>;
 using Lines = std::vector<std::string>;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 Tags Faces(int n)
 {

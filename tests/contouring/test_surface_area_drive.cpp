@@ -56,13 +56,7 @@ void ExpectInOrder(const Lines& lines, const std::vector<std::string>& prefixes)
     }
 }
 
-std::string JournalName(VORN::OM::MethodicObject* b)
-{
-    char* name = static_cast<JAX_BASE_BUILDER*>(b)->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 std::vector<double> Percentages(CB::DmSurfBuilder* b)
 {

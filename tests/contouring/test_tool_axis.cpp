@@ -64,13 +64,7 @@ using mtest::Fixture;
 using Lines = std::vector<std::string>;
 using Axis = std::array<double, 3>;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 std::string Tag(tag_t t) { return std::to_string(t); }
 

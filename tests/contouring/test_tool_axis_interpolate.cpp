@@ -28,13 +28,7 @@ using Method = CB::JA_TOOL_AXIS_INTERPOLATE_interpolation_method_types;
 
 constexpr const char* kPool = "CamBuilder_ToolAxisInterpolateTool";
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 struct Interpolation : ::testing::Test {
     Fixture f;

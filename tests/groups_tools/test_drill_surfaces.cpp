@@ -21,13 +21,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 std::string Attributes(const VORN::OM::Object* o)
 {

@@ -70,13 +70,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // The lines that name one of the items of the group, in order.
 Lines Writes(const Lines& lines, std::initializer_list<int> items, const std::string& object = "G")

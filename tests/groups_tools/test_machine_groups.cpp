@@ -39,13 +39,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // The lines that begin with one of the prefixes, in order.
 Lines Only(const Lines& lines, std::initializer_list<const char*> prefixes)

@@ -62,13 +62,7 @@ std::string Text(const PARAM* p, int item)
     return text;
 }
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 Lines Snapshot(const VORN::OM::Object* object)
 {

@@ -28,13 +28,7 @@ constexpr int kTrackpoints = 1060;
 
 std::string T(tag_t tag) { return std::to_string(tag); }
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 Lines Snapshot(const VORN::OM::Object* object)
 {

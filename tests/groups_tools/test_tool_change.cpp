@@ -20,13 +20,7 @@ using CB::ToolChangeCiBuilder;
 using Lines = std::vector<std::string>;
 
 // The journal class name, freed.
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // One entry: its switch item, value item, and the builder's switch.
 struct Entry {

@@ -53,13 +53,7 @@ Lines Of(const Lines& lines, const std::string& object)
     return of;
 }
 
-std::string JournalName(JAX_BASE_BUILDER* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // The lines of one item of one object, in order.
 Lines OfItem(const Lines& lines, const std::string& object, int item)

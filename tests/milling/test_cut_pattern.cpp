@@ -30,13 +30,7 @@ using mtest::Fixture;
 using Lines = std::vector<std::string>;
 using Pattern = CB::JA_CUT_PATTERN_BUILDER_types;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 struct Items : ::testing::Test {
     Fixture f;

@@ -49,13 +49,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-std::string JournalName(JAX_BASE_BUILDER* builder)
-{
-    char* name = builder->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 struct MachineControl : ::testing::Test {
     Fixture f;

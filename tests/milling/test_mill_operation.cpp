@@ -94,13 +94,7 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<int>
 }
 
 // The journal class name, freed.
-std::string JournalName(VORN::OM::Object* builder)
-{
-    char* name = dynamic_cast<JAX_BASE_BUILDER*>(builder)->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 // Every attribute of the object as text.
 std::string Snapshot(const VORN::OM::Object* object)

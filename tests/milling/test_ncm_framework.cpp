@@ -68,13 +68,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string text = name;
-    SM_free(name);
-    return text;
-}
+using mtest::JournalName;
 
 TEST(NcmSetLocalInt, MakesTheMoveTypeLocalEvenWhereItEqualsTheInheritedOne)
 {

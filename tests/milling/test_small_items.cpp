@@ -40,13 +40,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-std::string JournalName(CB::CamCiBaseBuilder* b)
-{
-    char* name = b->ask_journal_class_name();
-    std::string copy = name;
-    SM_free(name);
-    return copy;
-}
+using mtest::JournalName;
 
 struct Tree {
     Fixture f;

@@ -1,5 +1,6 @@
 #include "support/fixtures.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,14 @@ std::vector<std::string> Fixture::journal_lines()
     std::vector<std::string> lines = HOST_journal_lines();
     HOST_journal_clear();
     return lines;
+}
+
+std::string JournalName(VORN::OM::TaggedObject* builder)
+{
+    char* name = builder->ask_journal_class_name();
+    std::string text = name;
+    SM_free(name);
+    return text;
 }
 
 } // namespace mtest

@@ -84,4 +84,7 @@ private:
     tag_t m_part = NULL_TAG;
 };
 
+// The journal class name a builder answers.
+std::string JournalName(VORN::OM::TaggedObject* builder);
+
 } // namespace mtest

@@ -17,11 +17,7 @@ namespace CB = VORN::CamBuilder;
 
 namespace {
 
-std::string JournalName(VORN::OM::TaggedObject* b)
-{
-    std::unique_ptr<char, void (*)(void*)> name(b->ask_journal_class_name(), SM_free);
-    return name.get();
-}
+using mtest::JournalName;
 
 // The cut order reads 1 from an item holding 1, else 0, and writes 1 or 0 back; without PARAM or item it is inert.
 TEST(WedmCutOrder, ReadsAndWritesItsItemAsZeroOrOne)
