@@ -3,6 +3,8 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "milling/CamBuilder_NcmEngRetPlane.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -75,6 +77,22 @@ int CheckPositive(InheritableDoubleBuilder* builder, int code)
 int CheckAngle(InheritableDoubleBuilder* builder, int code)
 {
     return builder && CAMNCM_validate_positive_angle(builder->GetValue()) != 0 ? code : 0;
+}
+
+tag_t VectorOf(const SmartVectorCompBuilder* vector) { return vector ? vector->GetObjectTag() : NULL_TAG; }
+
+void SetVectorOf(SmartVectorCompBuilder* vector, tag_t tag)
+{
+    if (vector)
+        vector->SetObjectTag(tag);
+}
+
+tag_t PlaneOf(NcmEngRetPlane* plane) { return plane ? plane->GetPlane() : NULL_TAG; }
+
+void SetPlaneOf(NcmEngRetPlane* plane, tag_t tag)
+{
+    if (plane)
+        plane->SetPlane(tag);
 }
 
 } // namespace VORN::CamBuilder::ncm::engret

@@ -13,6 +13,8 @@ namespace VORN::CamBuilder {
 
 class InheritableDoubleBuilder;
 class InheritableToolDepBuilder;
+class NcmEngRetPlane;
+class SmartVectorCompBuilder;
 
 namespace ncm::engret {
 
@@ -38,6 +40,12 @@ void ClearLocalPoints(PARAM* data);
 // The points as a new host-heap buffer (null when tags is null or there are none).
 void CopyPoints(const OM::Vla<tag_t>& points, int* count, tag_t** tags);
 void StorePoints(OM::Object* owner, const OM::AttributeId& att, int count, const tag_t* tags);
+
+// The object of the component's vector or plane: none without the builder, which a set then leaves alone.
+tag_t VectorOf(const SmartVectorCompBuilder* vector);
+void SetVectorOf(SmartVectorCompBuilder* vector, tag_t tag);
+tag_t PlaneOf(NcmEngRetPlane* plane);
+void SetPlaneOf(NcmEngRetPlane* plane, tag_t tag);
 
 // code when the builder's value fails its check of being positive; 0 without a builder.
 int CheckPositive(InheritableDoubleBuilder* builder, int code);

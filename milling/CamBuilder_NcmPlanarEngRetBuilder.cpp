@@ -196,29 +196,10 @@ void NcmPlanarEngRetBuilder::SetPoints(int count, const tag_t* tags)
     ncm::engret::StorePoints(this, m_pointsAttId, count, tags);
 }
 
-tag_t NcmPlanarEngRetBuilder::GetVector() const
-{
-    SmartVectorCompBuilder* vector = GetVectorBuilder();
-    return vector ? vector->GetObjectTag() : NULL_TAG;
-}
-
-void NcmPlanarEngRetBuilder::SetVector(tag_t vector)
-{
-    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
-        builder->SetObjectTag(vector);
-}
-
-tag_t NcmPlanarEngRetBuilder::GetPlane() const
-{
-    NcmEngRetPlane* plane = GetPlaneBuilder();
-    return plane ? plane->GetPlane() : NULL_TAG;
-}
-
-void NcmPlanarEngRetBuilder::SetPlane(tag_t plane)
-{
-    if (NcmEngRetPlane* builder = GetPlaneBuilder())
-        builder->SetPlane(plane);
-}
+tag_t NcmPlanarEngRetBuilder::GetVector() const { return ncm::engret::VectorOf(GetVectorBuilder()); }
+void NcmPlanarEngRetBuilder::SetVector(tag_t vector) { ncm::engret::SetVectorOf(GetVectorBuilder(), vector); }
+tag_t NcmPlanarEngRetBuilder::GetPlane() const { return ncm::engret::PlaneOf(GetPlaneBuilder()); }
+void NcmPlanarEngRetBuilder::SetPlane(tag_t plane) { ncm::engret::SetPlaneOf(GetPlaneBuilder(), plane); }
 
 int NcmPlanarEngRetBuilder::ValidateEngage()
 {

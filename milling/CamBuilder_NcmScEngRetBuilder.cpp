@@ -155,29 +155,10 @@ void NcmScEngRetBuilder::SetPoints(int count, const tag_t* tags)
     ncm::engret::StorePoints(this, m_pointsAttId, count, tags);
 }
 
-tag_t NcmScEngRetBuilder::GetVector() const
-{
-    SmartVectorCompBuilder* vector = GetVectorBuilder();
-    return vector ? vector->GetObjectTag() : NULL_TAG;
-}
-
-void NcmScEngRetBuilder::SetVector(tag_t vector)
-{
-    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
-        builder->SetObjectTag(vector);
-}
-
-tag_t NcmScEngRetBuilder::GetMeasureFromPlane() const
-{
-    NcmEngRetPlane* plane = GetPlaneBuilder();
-    return plane ? plane->GetPlane() : NULL_TAG;
-}
-
-void NcmScEngRetBuilder::SetMeasureFromPlane(tag_t plane)
-{
-    if (NcmEngRetPlane* builder = GetPlaneBuilder())
-        builder->SetPlane(plane);
-}
+tag_t NcmScEngRetBuilder::GetVector() const { return ncm::engret::VectorOf(GetVectorBuilder()); }
+void NcmScEngRetBuilder::SetVector(tag_t vector) { ncm::engret::SetVectorOf(GetVectorBuilder(), vector); }
+tag_t NcmScEngRetBuilder::GetMeasureFromPlane() const { return ncm::engret::PlaneOf(GetPlaneBuilder()); }
+void NcmScEngRetBuilder::SetMeasureFromPlane(tag_t plane) { ncm::engret::SetPlaneOf(GetPlaneBuilder(), plane); }
 
 int NcmScEngRetBuilder::ValidateEngage()
 {
