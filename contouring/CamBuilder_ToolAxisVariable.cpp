@@ -308,6 +308,36 @@ void ToolAxisVariable::Initialize()
     SetDisableCommit(false);
 }
 
+// What the operation's record (TAXPS_s) and the drive data (TAXDS_s) hold alike, in radians, read in degrees.
+template <class Record>
+void TavReadLimits(ToolAxisVariable* axis, const Record& r)
+{
+    axis->SetLeadAngle(r.lead * kTavToDegrees);
+    axis->SetTiltAngle(r.tilt * kTavToDegrees);
+    axis->SetMaximumLeadAngle(r.maxLead * kTavToDegrees);
+    axis->SetMinimumLeadAngle(r.minLead * kTavToDegrees);
+    axis->SetMaximumTiltAngle(r.maxTilt * kTavToDegrees);
+    axis->SetMinimumTiltAngle(r.minTilt * kTavToDegrees);
+}
+// The zig lead and tilt of this type are the record's plain ones.
+template <class Record>
+void TavReadZigWithPlainLeadTilt(ToolAxisVariable* axis, const Record& r)
+{
+    axis->SetZigLead(r.lead * kTavToDegrees);
+    axis->SetZigTilt(r.tilt * kTavToDegrees);
+    axis->SetZigAngle(r.zigAngle * kTavToDegrees);
+}
+template <class Record>
+void TavReadZigZag(ToolAxisVariable* axis, const Record& r)
+{
+    axis->SetZigLead(r.zigLead * kTavToDegrees);
+    axis->SetZigTilt(r.zigTilt * kTavToDegrees);
+    axis->SetZigAngle(r.zigAngle * kTavToDegrees);
+    axis->SetZagLead(r.zagLead * kTavToDegrees);
+    axis->SetZagTilt(r.zagTilt * kTavToDegrees);
+    axis->SetZagAngle(r.zagAngle * kTavToDegrees);
+}
+
 // The angles of the record that a type carries (none for the drive's types); directions and points are the caller's.
 void ToolAxisVariable::ReadRecord(const TAXPS_s& record, int type)
 {
@@ -316,29 +346,10 @@ void ToolAxisVariable::ReadRecord(const TAXPS_s& record, int type)
         SetLeadAngle(record.lead * kTavToDegrees);
         SetTiltAngle(record.tilt * kTavToDegrees);
         break;
-    case kTavLeadTiltLimits:
-        SetLeadAngle(record.lead * kTavToDegrees);
-        SetTiltAngle(record.tilt * kTavToDegrees);
-        SetMaximumLeadAngle(record.maxLead * kTavToDegrees);
-        SetMinimumLeadAngle(record.minLead * kTavToDegrees);
-        SetMaximumTiltAngle(record.maxTilt * kTavToDegrees);
-        SetMinimumTiltAngle(record.minTilt * kTavToDegrees);
-        break;
+    case kTavLeadTiltLimits: TavReadLimits(this, record); break;
     case kTavZig: SetZigAngle(record.zigAngle * kTavToDegrees); break;
-    case kTavZigLeadTilt:
-        // The zig lead and tilt of this type are the record's plain ones.
-        SetZigLead(record.lead * kTavToDegrees);
-        SetZigTilt(record.tilt * kTavToDegrees);
-        SetZigAngle(record.zigAngle * kTavToDegrees);
-        break;
-    case kTavZigZag:
-        SetZigLead(record.zigLead * kTavToDegrees);
-        SetZigTilt(record.zigTilt * kTavToDegrees);
-        SetZigAngle(record.zigAngle * kTavToDegrees);
-        SetZagLead(record.zagLead * kTavToDegrees);
-        SetZagTilt(record.zagTilt * kTavToDegrees);
-        SetZagAngle(record.zagAngle * kTavToDegrees);
-        break;
+    case kTavZigLeadTilt: TavReadZigWithPlainLeadTilt(this, record); break;
+    case kTavZigZag: TavReadZigZag(this, record); break;
     default: break;
     }
 }
@@ -348,28 +359,12 @@ void ToolAxisVariable::ReadDriveData(const TAXDS_s& data, int type)
 {
     switch (type) {
     case kTavDriveLeadTiltLimits:
-        SetLeadAngle(data.lead * kTavToDegrees);
-        SetTiltAngle(data.tilt * kTavToDegrees);
-        SetMaximumLeadAngle(data.maxLead * kTavToDegrees);
-        SetMinimumLeadAngle(data.minLead * kTavToDegrees);
-        SetMaximumTiltAngle(data.maxTilt * kTavToDegrees);
-        SetMinimumTiltAngle(data.minTilt * kTavToDegrees);
+        TavReadLimits(this, data);
         SetApplySmoothing(data.smoothing);
         break;
     case kTavDriveZig: SetZigAngle(data.zigAngle * kTavToDegrees); break;
-    case kTavDriveZigLeadTilt:
-        SetZigLead(data.lead * kTavToDegrees);
-        SetZigTilt(data.tilt * kTavToDegrees);
-        SetZigAngle(data.zigAngle * kTavToDegrees);
-        break;
-    case kTavDriveZigZag:
-        SetZigLead(data.zigLead * kTavToDegrees);
-        SetZigTilt(data.zigTilt * kTavToDegrees);
-        SetZigAngle(data.zigAngle * kTavToDegrees);
-        SetZagLead(data.zagLead * kTavToDegrees);
-        SetZagTilt(data.zagTilt * kTavToDegrees);
-        SetZagAngle(data.zagAngle * kTavToDegrees);
-        break;
+    case kTavDriveZigLeadTilt: TavReadZigWithPlainLeadTilt(this, data); break;
+    case kTavDriveZigZag: TavReadZigZag(this, data); break;
     case kTavOptimized:
         SetTiltAngle(data.tilt * kTavToDegrees);
         SetMaximumLeadAngle(data.maxLead * kTavToDegrees);
