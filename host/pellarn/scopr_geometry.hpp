@@ -1,7 +1,7 @@
 #pragma once
 // The surface-contouring operation (SCOPR) as its operation builder meets it: the operation's geometry lists and
 // whether each is loaded, the change of contouring method and the flow-cut data, the links of new drive data to
-// the lists, the cut flag, side specification and cleanup type. Each SCOPR call raises PARAM_ERROR_BAD_ARGUMENT
+// the lists, the cut flag, boundary side and cleanup type. Each SCOPR call raises PARAM_ERROR_BAD_ARGUMENT
 // without a PARAM and PARAM_ERROR_BAD_CLASS for one that is no SCOPR.
 #include "corvane/operations.hpp"
 
@@ -41,7 +41,7 @@ HOST_API void SCOPR_create_fcut(PARAM* param);
 // The cut flag, item 405: journal "SCOPR_set_cut_flag(S, 2)", then its set_int.
 HOST_API int SCOPR_ask_cut_flag(PARAM* param);
 HOST_API void SCOPR_set_cut_flag(PARAM* param, int flag);
-// The side specification of the boundary: 0 on a new operation. Undoable; journal "SCOPR_set_side_spec(S, 3)".
+// Which side of the boundary is cut: 0 on a new operation. Undoable; journal "SCOPR_set_side_spec(S, 3)".
 HOST_API int SCOPR_ask_side_spec(PARAM* param);
 HOST_API void SCOPR_set_side_spec(PARAM* param, int spec);
 // The cleanup type, item 364.
