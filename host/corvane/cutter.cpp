@@ -1,5 +1,6 @@
 #include "cutter.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -238,3 +239,17 @@ void HOST_script_stepover_on_plane(double result) { state().stepover = result; }
 
 const std::vector<HOST_MillToolShapeCall>& HOST_mill_tool_shape_calls() { return state().shapeCalls; }
 const std::vector<HOST_StepoverOnPlaneCall>& HOST_stepover_on_plane_calls() { return state().stepoverCalls; }
+
+PARAM* corvane::NewTrackpointOf(int classId, tag_t tool, const char* factory)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(tool);
+    if (!o || !VORN::OM::IsSubClass(o->GetClassId(), CUTTER::ClassId))
+        return nullptr;
+    const auto* cutter = static_cast<const CUTTER*>(o);
+    const std::string name = std::string(NameOf(cutter)) + ".trackpoint";
+    PARAM* point = HOST_create_param(classId, name.c_str(), nullptr);
+    point->SetAssignedPart(cutter->GetAssignedPart());
+    if (HOST_journal_on())
+        HOST_journal_record({factory, NameOf(cutter), 0, -1, std::to_string(point->GetObjectTag())});
+    return point;
+}

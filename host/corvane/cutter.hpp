@@ -19,6 +19,9 @@ HOST_API void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, in
 namespace corvane {
 // The diameter without a traced read, for the host's own answers.
 HOST_API double DiameterOf(const TRACKPOINT* point);
+// A new tracking point of the class for the tool: named "<tool>.trackpoint", in the tool's part, journalled as
+// "<factory>(T, <tag>)". Null unless the tag names a CUTTER.
+HOST_API PARAM* NewTrackpointOf(int classId, tag_t tool, const char* factory);
 }
 
 // Tracking points of a tool: PARAMs named by the tool's tag array item 1060, in that order. Each has a diameter

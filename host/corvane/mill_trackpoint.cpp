@@ -60,17 +60,9 @@ void MILL_TRACKPOINT::set_values(const double reals[3], const int ints[5])
 
 MILL_TRACKPOINT* MILL_TRACKPOINTFactory::object(tag_t tool)
 {
-    OM::Object* o = TAG_ask_pointer_of_tag(tool);
-    if (g_refuse || !o || !OM::IsSubClass(o->GetClassId(), CUTTER::ClassId))
-        return nullptr;
-    const auto* cutter = static_cast<const CUTTER*>(o);
-    const std::string name = std::string(corvane::NameOf(cutter)) + ".trackpoint";
-    auto* point = static_cast<MILL_TRACKPOINT*>(HOST_create_param(MILL_TRACKPOINT::ClassId, name.c_str(), nullptr));
-    point->SetAssignedPart(cutter->GetAssignedPart());
-    if (HOST_journal_on())
-        HOST_journal_record(
-            {"MILL_TRACKPOINTFactory::object", corvane::NameOf(cutter), 0, -1, std::to_string(point->GetObjectTag())});
-    return point;
+    return g_refuse ? nullptr
+                    : static_cast<MILL_TRACKPOINT*>(
+                          corvane::NewTrackpointOf(MILL_TRACKPOINT::ClassId, tool, "MILL_TRACKPOINTFactory::object"));
 }
 
 void HOST_refuse_mill_trackpoints(bool refuse) { g_refuse = refuse; }

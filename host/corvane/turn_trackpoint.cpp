@@ -58,17 +58,9 @@ void TURN_TRACKPOINT::set_data(const TURN_TRACKPOINT_data_s& d)
 
 TURN_TRACKPOINT* TURN_TRACKPOINTFactory::object(tag_t tool)
 {
-    OM::Object* o = TAG_ask_pointer_of_tag(tool);
-    if (g_refuse || !o || !OM::IsSubClass(o->GetClassId(), CUTTER::ClassId))
-        return nullptr;
-    const auto* cutter = static_cast<const CUTTER*>(o);
-    const std::string name = std::string(corvane::NameOf(cutter)) + ".trackpoint";
-    auto* point = static_cast<TURN_TRACKPOINT*>(HOST_create_param(TURN_TRACKPOINT::ClassId, name.c_str(), nullptr));
-    point->SetAssignedPart(cutter->GetAssignedPart());
-    if (HOST_journal_on())
-        HOST_journal_record(
-            {"TURN_TRACKPOINTFactory::object", corvane::NameOf(cutter), 0, -1, std::to_string(point->GetObjectTag())});
-    return point;
+    return g_refuse ? nullptr
+                    : static_cast<TURN_TRACKPOINT*>(
+                          corvane::NewTrackpointOf(TURN_TRACKPOINT::ClassId, tool, "TURN_TRACKPOINTFactory::object"));
 }
 
 void HOST_refuse_turn_trackpoints(bool refuse) { g_refuse = refuse; }
