@@ -166,20 +166,10 @@ bool StepParamsBuilder::GetStepParams(int index, double* diameter, double* lengt
 int StepParamsBuilder::GetAllStepParams(double** diameters, double** lengths, double** angles, double** cornerRadii)
 {
     const int count = m_displayStepParamsNum;
-    auto fill = [count](double** out, const OM::Vla<double>& array) {
-        if (!out)
-            return;
-        *out = nullptr;
-        if (count <= 0)
-            return;
-        *out = static_cast<double*>(SM_alloc_persistent(sizeof(double) * static_cast<std::size_t>(count)));
-        for (int i = 0; i < count; ++i)
-            (*out)[i] = array[i];
-    };
-    fill(diameters, m_diameter);
-    fill(lengths, m_length);
-    fill(angles, m_angle);
-    fill(cornerRadii, m_cornerRadius);
+    CopyTableColumn(diameters, m_diameter, count);
+    CopyTableColumn(lengths, m_length, count);
+    CopyTableColumn(angles, m_angle, count);
+    CopyTableColumn(cornerRadii, m_cornerRadius, count);
     return count;
 }
 

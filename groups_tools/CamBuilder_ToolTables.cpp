@@ -1,5 +1,6 @@
 #include "groups_tools/CamBuilder_ToolTables.hpp"
 #include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +18,18 @@ std::vector<double> ReadTableColumn(const PARAM* param, int item, int n, bool le
             param->ask_double_array(item, take, values.data());
     }
     return values;
+}
+
+void CopyTableColumn(double** out, const OM::Vla<double>& column, int count)
+{
+    if (!out)
+        return;
+    *out = nullptr;
+    if (count <= 0)
+        return;
+    *out = static_cast<double*>(SM_alloc_persistent(sizeof(double) * static_cast<std::size_t>(count)));
+    for (int i = 0; i < count; ++i)
+        (*out)[i] = column[i];
 }
 
 double TableElement(const OM::Vla<double>& column, int index)

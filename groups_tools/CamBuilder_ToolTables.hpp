@@ -13,6 +13,10 @@ namespace VORN::CamBuilder {
 // fewer or more entries than the table's count says.
 std::vector<double> ReadTableColumn(const PARAM* param, int item, int n, bool length);
 
+// The first count entries of a column as a new persistent buffer in *out (null for no entries); nothing when out
+// is null.
+void CopyTableColumn(double** out, const OM::Vla<double>& column, int count);
+
 // The element at index; one beyond the array raises the object manager's index error.
 double TableElement(const OM::Vla<double>& column, int index);
 

@@ -264,20 +264,10 @@ bool UdtSectionBuilder::GetUdtSection(int index, double* length, double* angle, 
 int UdtSectionBuilder::GetAllUdtSections(double** lengths, double** angles, double** radii, double** sweeps)
 {
     const int count = GetUdtSectionsNumber();
-    auto fill = [count](double** out, const OM::Vla<double>& array) {
-        if (!out)
-            return;
-        *out = nullptr;
-        if (count <= 0)
-            return;
-        *out = static_cast<double*>(SM_alloc_persistent(sizeof(double) * static_cast<std::size_t>(count)));
-        for (int i = 0; i < count; ++i)
-            (*out)[i] = array[i];
-    };
-    fill(lengths, m_length);
-    fill(angles, m_angle);
-    fill(radii, m_radius);
-    fill(sweeps, m_sweep);
+    CopyTableColumn(lengths, m_length, count);
+    CopyTableColumn(angles, m_angle, count);
+    CopyTableColumn(radii, m_radius, count);
+    CopyTableColumn(sweeps, m_sweep, count);
     return count;
 }
 
