@@ -59,8 +59,6 @@ bool IsScopr(const PARAM* param) { return param && OM::IsSubClass(param->GetClas
 // Below -1e-10, or no number at all.
 bool Negative(double value) { return !(value > -kSurfTolerance); }
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-
 // The surface-area drive an adapter of this drive serves; null for another adapter or drive.
 DmSurfBuilder* DriveOf(ICamGeometry* adapter, DriveGeometry** geometry)
 {

@@ -170,8 +170,6 @@ void ScbRefresh(SurfaceContourBuilder* owner, Builder* existing, const OM::Attri
 }
 
 
-double ScbValueOf(InheritableDoubleBuilder* value) { return value ? value->GetValue() : 0; }
-
 RING_header_s* ScbListOf(PARAM* param, int type)
 {
     switch (type) {
@@ -711,13 +709,13 @@ void SurfaceContourBuilder::InitializeCamGeometry(ICamGeometry* adapter)
     geometry->SetToolAxis(&vector);
 
     if (type == kScbPart || type == kScbCutArea) {
-        const double stock = cut ? ScbValueOf(cut->GetPartStock()) : 0;
-        const double offset = cut ? ScbValueOf(cut->GetPartStockOffset()) : 0;
+        const double stock = cut ? ValueOf(cut->GetPartStock()) : 0;
+        const double offset = cut ? ValueOf(cut->GetPartStockOffset()) : 0;
         double stocks[5] = {stock + offset, stock, 0, 0, SCOPR_ask_holder_clearance(param)};
         geometry->SetDefaultStocks(stocks, 16);
     } else if (type == kScbCheck) {
-        double stocks[5] = {0, 0, cut ? ScbValueOf(cut->GetCheckStock()) : 0, 0,
-                            cut ? ScbValueOf(cut->GetCheckSafeClearance()) : 0};
+        double stocks[5] = {0, 0, cut ? ValueOf(cut->GetCheckStock()) : 0, 0,
+                            cut ? ValueOf(cut->GetCheckSafeClearance()) : 0};
         geometry->SetDefaultStocks(stocks, 20);
     }
 }
@@ -979,8 +977,6 @@ constexpr SccAngle kSccAngles[] = {
     {kSccRotaryMinAngleItem, &MillCutParameters::GetRotaryMinAngleLimit},
 };
 
-double SccValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-
 // Passes of the depth at the increment; no increment is one pass. Beyond an int the count stops at its limits.
 int SccPasses(double depth, double increment)
 {
@@ -1150,7 +1146,7 @@ void SurfaceContourBuilder::CutParamsCommit()
     }
 
     if (MultiDepthCut* depths = cut->GetMultiDepthCut()) {
-        const double depth = SccValueOf(cut->GetPartStockOffset());
+        const double depth = ValueOf(cut->GetPartStockOffset());
         if (SccApplies(param, kSccMultipleCutItem))
             SCOPR_set_is_multiple_cut(param, depths->GetCutMultiDepthMethod());
         const bool active = depths->GetCutMultiDepthMethod() != 0 &&
@@ -1161,7 +1157,7 @@ void SurfaceContourBuilder::CutParamsCommit()
             SCOPR_set_multiple_cut_type(param, 0);
             CommitIfAny(increment);
             if (passes) {
-                passes->SetValue(SccPasses(depth, SccValueOf(increment)));
+                passes->SetValue(SccPasses(depth, ValueOf(increment)));
                 passes->CommitTo();
             }
         } else if ((active || m_driveMethod == kSccContourProfile) && depths->GetMcutty() == 1) {

@@ -54,4 +54,7 @@ public:
                                             InheritableDoubleConvertFn convertTo, void* clientData);
 };
 
+// The value of a builder its owner may lack: 0 without one.
+inline double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
+
 } // namespace VORN::CamBuilder

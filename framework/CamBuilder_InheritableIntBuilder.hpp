@@ -47,4 +47,7 @@ public:
                                          InheritableIntConvertFn convertTo, void* clientData);
 };
 
+// The value of a builder its owner may lack: 0 without one.
+inline int ValueOf(InheritableIntBuilder* builder) { return builder ? builder->GetValue() : 0; }
+
 } // namespace VORN::CamBuilder

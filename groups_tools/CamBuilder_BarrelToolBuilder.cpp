@@ -13,8 +13,6 @@ namespace barrel_tool {
 constexpr int kBarrelRadius = 1011;
 constexpr int kBarrelCentreY = 1015;
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-int ValueOf(InheritableIntBuilder* builder) { return builder ? builder->GetValue() : 0; }
 } // namespace barrel_tool
 
 char* BarrelToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.BarrelToolBuilder"); }
@@ -51,12 +49,12 @@ int BarrelToolBuilder::ToolValidation()
     int* ints = records.ints;
     double* reals = records.reals;
     GetCommonToolDate(ints, reals);
-    reals[2] = barrel_tool::ValueOf(GetTLLowCorRadBuilder());
-    reals[3] = barrel_tool::ValueOf(GetTLUpCorRadBuilder());
-    reals[4] = barrel_tool::ValueOf(GetTLHeightBuilder());
-    reals[5] = barrel_tool::ValueOf(GetTLFluteLNBuilder());
-    reals[7] = barrel_tool::ValueOf(GetTLShankDiaBuilder());
-    ints[7] = barrel_tool::ValueOf(GetTLNumFlutesBuilder());
+    reals[2] = ValueOf(GetTLLowCorRadBuilder());
+    reals[3] = ValueOf(GetTLUpCorRadBuilder());
+    reals[4] = ValueOf(GetTLHeightBuilder());
+    reals[5] = ValueOf(GetTLFluteLNBuilder());
+    reals[7] = ValueOf(GetTLShankDiaBuilder());
+    ints[7] = ValueOf(GetTLNumFlutesBuilder());
     // The barrel as stored, not as edited: the core judges the tool it holds.
     reals[1] = param->ask_real_value(barrel_tool::kBarrelRadius);
     reals[6] = param->ask_real_value(barrel_tool::kBarrelCentreY);

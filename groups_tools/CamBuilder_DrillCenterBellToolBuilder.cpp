@@ -13,7 +13,6 @@ constexpr int kBellAngle = 1179;
 constexpr int kBellDiameter = 1178;
 constexpr double kToRadians = 0.017453292519943285;
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
 } // namespace center_bell
 
 char* DrillCenterBellToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.DrillCenterBellToolBuilder"); }
@@ -42,7 +41,6 @@ tag_t DrillCenterBellToolBuilder::commit()
 
 int DrillCenterBellToolBuilder::ToolValidation()
 {
-    using center_bell::ValueOf;
     KindValues values = KindValuesOf();
     values.bellAngle = ValueOf(GetTLBellAngBuilder()) * center_bell::kToRadians;
     values.bellDiameter = ValueOf(GetTLBellDiameterBuilder());

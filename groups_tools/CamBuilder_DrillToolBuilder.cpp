@@ -42,8 +42,6 @@ constexpr double kMaxAngle = 3.141592653489793;      // pi - kTol
 constexpr double kMaxTaperAngle = 1.5707963266948965; // pi / 2 - kTol
 
 CUTTER* CutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-int ValueOf(InheritableIntBuilder* builder) { return builder ? builder->GetValue() : 0; }
 
 // The core's legacy check of 13 values; unset entries are -939.
 int Um025r(int type, const double (&record)[13], const int* intRecord)
@@ -201,7 +199,6 @@ int DrillToolBuilder::CheckTip(int* const intRecord)
 DrillToolBuilder::KindValues DrillToolBuilder::KindValuesOf() const
 {
     using drill_tool::kToRadians;
-    using drill_tool::ValueOf;
     KindValues v{};
     v.diameter = ValueOf(GetTLDiameterBuilder());
     v.length = ValueOf(GetTLHeightBuilder());

@@ -31,8 +31,6 @@ constexpr int kHolderInsertExtension = 1083;
 constexpr int kStoredStyleBase = 23;
 constexpr int kStoredOppositeHand = 2;
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-
 JA_GROOVE_TOOL_BUILDER_insert_shapes Shape(int shape)
 {
     return shape >= 1 && shape <= 3 ? static_cast<JA_GROOVE_TOOL_BUILDER_insert_shapes>(shape)

@@ -44,8 +44,6 @@ struct Flag {
 };
 
 CUTTER* CutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-int ValueOf(InheritableIntBuilder* builder) { return builder ? builder->GetValue() : 0; }
 } // namespace mill_tool
 
 char* MillToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MillToolBuilder"); }
@@ -101,9 +99,9 @@ void MillToolBuilder::DoSync(int reason)
 {
     if (m_inSync || Subtype() != JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical)
         return;
-    const double d = mill_tool::ValueOf(GetTLDiameterBuilder());
-    const double f = mill_tool::ValueOf(GetTLFluteLNBuilder());
-    const double n = mill_tool::ValueOf(GetTLShankDiaBuilder());
+    const double d = ValueOf(GetTLDiameterBuilder());
+    const double f = ValueOf(GetTLFluteLNBuilder());
+    const double n = ValueOf(GetTLShankDiaBuilder());
     // Out of the functions' domains there is no ball to follow: nothing is set.
     if (!(d > EQ_ask_length_tolerance()))
         return;
@@ -131,7 +129,7 @@ void MillToolBuilder::DoSync(int reason)
 
     CutterRecords records;
     records.reals[0] = d;
-    records.reals[2] = mill_tool::ValueOf(GetTLHeightBuilder());
+    records.reals[2] = ValueOf(GetTLHeightBuilder());
     records.reals[7] = flute;
     records.reals[13] = neck;
     if (CUTTER_validate_spherical_mill(records.reals) != 0)
@@ -155,7 +153,7 @@ tag_t MillToolBuilder::commit()
         BreakLibraryLink();
     if (subtype == JA_MILL_TOOL_BUILDER_cutter_subtypes_ball || subtype == JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical)
         if (InheritableDoubleBuilder* radius = GetTLCor1RadBuilder())
-            radius->SetValue(mill_tool::ValueOf(GetTLDiameterBuilder()) * 0.5);
+            radius->SetValue(ValueOf(GetTLDiameterBuilder()) * 0.5);
     ForEachValue([&](const OM::AttributeId&, InheritableDoubleBuilder* builder, int item) { CheckAndCommit(builder, item); });
     return param->ask_object_tag();
 }
@@ -176,7 +174,6 @@ int MillToolBuilder::ToolValidation()
     double* reals = records.reals;
     if (subtype >= JA_MILL_TOOL_BUILDER_cutter_subtypes_corner_radius &&
         subtype <= JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical) {
-        using mill_tool::ValueOf;
         GetCommonToolDate(ints, reals);
         const bool ball = subtype == JA_MILL_TOOL_BUILDER_cutter_subtypes_ball ||
                           subtype == JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical;

@@ -80,8 +80,6 @@ void Commit(B* builder)
         builder->CommitTo();
 }
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-
 // A length that may be a percentage of the tool diameter.
 double LengthOf(InheritableToolDepBuilder* builder, double diameter)
 {
@@ -232,8 +230,8 @@ int MillingToolBuilder::ValidateTaperedShank()
 {
     if (!m_tlUseTaperedShank)
         return 0;
-    const double record[3] = {milling_tool::ValueOf(GetTaperedShankDiameterBuilder()), milling_tool::ValueOf(GetTaperedShankLengthBuilder()),
-                              milling_tool::ValueOf(GetTaperedShankTaperLengthBuilder())};
+    const double record[3] = {ValueOf(GetTaperedShankDiameterBuilder()), ValueOf(GetTaperedShankLengthBuilder()),
+                              ValueOf(GetTaperedShankTaperLengthBuilder())};
     const int result = CUTTER_validate_tapered_shank(record);
     return result < 1 ? result : milling_tool::kShankErrorBase + result;
 }
@@ -246,7 +244,7 @@ int MillingToolBuilder::ValidateMachiningParameters()
     // Only a kind that had the items at some InitCreate has the builders.
     if (!GetHelicalRampAngleBuilder() || !minRamp || !helical || !width)
         return 0;
-    const double diameter = milling_tool::ValueOf(GetTLDiameterBuilder());
+    const double diameter = ValueOf(GetTLDiameterBuilder());
     if (GetHelicalRampAngleBuilder()->GetValue() < milling_tool::kTolerance)
         return 3776149;
     const double m = milling_tool::LengthOf(minRamp, diameter);
@@ -284,7 +282,7 @@ void MillingToolBuilder::FillCommonToolData(int* const intRecord, double* const 
     PARAM* param = GetParamObject();
     auto has = [&](int item) { return param && param->has_value(item); };
     auto intOf = [](InheritableIntBuilder* builder) { return builder ? builder->GetValue() : unset; };
-    realRecord[0] = milling_tool::ValueOf(GetTLDiameterBuilder());
+    realRecord[0] = ValueOf(GetTLDiameterBuilder());
     realRecord[8] = has(milling_tool::kZOffset) && GetTLZOffsetBuilder() ? GetTLZOffsetBuilder()->GetValue() : unset;
     intRecord[2] = has(milling_tool::kAdjustRegister) ? intOf(GetTLAdjRegBuilder()) : unset;
     intRecord[3] = has(milling_tool::kCutcomRegister) ? intOf(GetTLCutcomRegBuilder()) : unset;

@@ -8,12 +8,6 @@
 
 namespace VORN::CamBuilder {
 
-// Helpers of this file, named apart from those of the files built with it.
-namespace t_tool {
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-int ValueOf(InheritableIntBuilder* builder) { return builder ? builder->GetValue() : 0; }
-} // namespace t_tool
-
 char* TToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TToolBuilder"); }
 
 void TToolBuilder::InitCreate(PARAM* param)
@@ -39,12 +33,12 @@ int TToolBuilder::ToolValidation()
     int* ints = records.ints;
     double* reals = records.reals;
     GetCommonToolDate(ints, reals);
-    reals[2] = t_tool::ValueOf(GetTLLowCorRadBuilder());
-    reals[3] = t_tool::ValueOf(GetTLUpCorRadBuilder());
-    reals[4] = t_tool::ValueOf(GetTLHeightBuilder());
-    reals[5] = t_tool::ValueOf(GetTLFluteLNBuilder());
-    reals[7] = t_tool::ValueOf(GetTLShankDiaBuilder());
-    ints[7] = t_tool::ValueOf(GetTLNumFlutesBuilder());
+    reals[2] = ValueOf(GetTLLowCorRadBuilder());
+    reals[3] = ValueOf(GetTLUpCorRadBuilder());
+    reals[4] = ValueOf(GetTLHeightBuilder());
+    reals[5] = ValueOf(GetTLFluteLNBuilder());
+    reals[7] = ValueOf(GetTLShankDiaBuilder());
+    ints[7] = ValueOf(GetTLNumFlutesBuilder());
     double record[13];
     for (double& v : record)
         v = CutterRecords::kUnset;

@@ -20,8 +20,6 @@ constexpr int kTipOffset = 1033;
 constexpr int kThickness = 1106;
 constexpr int kInsertShape = 1110;
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-
 // Every shape of a mirrored tool swaps its flanks.
 bool Swaps(TurningToolBuilder* tool) { return tool && tool->GetMapMirrored(); }
 } // namespace thread_tool

@@ -45,8 +45,6 @@ double Lookup(const double (&table)[N], int k)
     return k >= 0 && k < static_cast<int>(N) ? table[k] : 0.0;
 }
 
-double ValueOf(InheritableDoubleBuilder* builder) { return builder ? builder->GetValue() : 0.0; }
-
 // How a shape's cutting edge gives its inscribed circle.
 enum class Inscribed { Rhombic, Polygonal, Trigon, Edge };
 Inscribed InscribedOf(int shape)
@@ -251,7 +249,7 @@ double TurnToolBuilder::ConvertOrientAngleFromObjectToUI(double value, void* bui
 {
     double nose = 0;
     if (auto* tool = dynamic_cast<TurnToolBuilder*>(ClientTool(client)); tool && tool->GetMapMirrored())
-        nose = turn_tool::ValueOf(tool->GetNoseAngleBuilder());
+        nose = ValueOf(tool->GetNoseAngleBuilder());
     return MapAngleToUI(Utility::ToDegrees(value, nullptr, nullptr) + nose, builder);
 }
 
@@ -259,7 +257,7 @@ double TurnToolBuilder::ConvertOrientAngleFromUIToObject(double value, void* bui
 {
     double nose = 0;
     if (auto* tool = dynamic_cast<TurnToolBuilder*>(ClientTool(client)); tool && tool->GetMapMirrored())
-        nose = turn_tool::ValueOf(tool->GetNoseAngleBuilder());
+        nose = ValueOf(tool->GetNoseAngleBuilder());
     return Utility::ToRadians(MapAngleToObject(value + nose, builder), nullptr, nullptr);
 }
 
@@ -269,7 +267,7 @@ double TurnToolBuilder::ConvertSizeFromObjectToUI(double value, void*, void* cli
     if (!tool)
         return value;
     return turn_tool::ShownSize(value, tool->GetInsertShape(), tool->GetSizeOption(),
-                                turn_tool::ValueOf(tool->GetNoseAngleBuilder()));
+                                ValueOf(tool->GetNoseAngleBuilder()));
 }
 
 double TurnToolBuilder::ConvertSizeFromUIToObject(double value, void*, void* client)
@@ -278,7 +276,7 @@ double TurnToolBuilder::ConvertSizeFromUIToObject(double value, void*, void* cli
     if (!tool)
         return value;
     return turn_tool::StoredSize(value, tool->GetInsertShape(), tool->GetSizeOption(),
-                                 turn_tool::ValueOf(tool->GetNoseAngleBuilder()));
+                                 ValueOf(tool->GetNoseAngleBuilder()));
 }
 
 JA_TURN_TOOL_BUILDER_insert_shapes TurnToolBuilder::GetInsertShape()
