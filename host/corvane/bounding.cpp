@@ -39,9 +39,9 @@ std::string csysText(const CSYS_s* csys)
 }
 std::string nameOf(const PARAM* p) { return p ? corvane::NameOf(p) : "null"; }
 
-std::vector<tag_t> newBodies()
+std::vector<tag_t> newBodies(HOST_BodyMaker maker)
 {
-    return state().failBodies ? std::vector<tag_t>{} : std::vector<tag_t>{HOST_create_body()};
+    return state().failBodies ? std::vector<tag_t>{} : yandor::NewBodies(maker, 1);
 }
 
 class Data : public Cam::IParametricGeometryData {
@@ -56,7 +56,7 @@ public:
     std::vector<tag_t> CreateBodies(BlankType type) override
     {
         state().calls.push_back("CreateBodies(" + std::to_string(static_cast<int>(type)) + ")");
-        return newBodies();
+        return newBodies(HOST_BODIES_PARAMETRIC_DATA);
     }
     void SetBlankAxis(VORN::Math::Vector3 axis) override
     {
@@ -88,7 +88,7 @@ std::vector<tag_t> BoundingGeometry::CreateParametricBoundingBlock(CSYS_s* csys,
 {
     state().calls.push_back("CreateParametricBoundingBlock(" + csysText(csys) + ", " + numbers(offsets, 6) + ", " +
                             numbers(box, 6) + ")");
-    return newBodies();
+    return newBodies(HOST_BODIES_BOUNDING_BLOCK);
 }
 
 VORN::Math::Vector3 BoundingGeometry::CalculateDirection(PARAM* group, bool automatic, tag_t vector)

@@ -54,7 +54,8 @@ HOST_API std::vector<std::string> HOST_blank_calls();
 // The box CalculateBoundingBlock answers (zeros by default), or failure.
 HOST_API void HOST_script_bounding_box(const double box[6]);
 HOST_API void HOST_fail_bounding_box(bool fail);
-// CreateParametricBoundingBlock and CreateBodies make one new body each, or none while failing.
+// CreateParametricBoundingBlock and CreateBodies make one new body each, or none while failing; the bodies a test
+// scripted instead with HOST_script_new_bodies (yandor/brep.hpp).
 HOST_API void HOST_fail_blank_bodies(bool fail);
 // The automatic direction ((0, 0, 1) by default).
 HOST_API void HOST_set_automatic_direction(VORN::Math::Vector3 direction);

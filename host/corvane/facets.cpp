@@ -38,6 +38,7 @@ struct State {
     int failNext = 0;
     bool null = false;
     std::map<tag_t, int> facets;
+    std::vector<HOST_DefaultFacetParmsCall> defaultParmsCalls;
 };
 State& state()
 {
@@ -128,6 +129,10 @@ int FACET_ask_loaded_dep_topols(tag_t solid, tag_t** topols)
 
 void CAMFACETS_ask_default_parms(FACET_parms_s* parms, double tolerance, const double direction[3])
 {
+    HOST_DefaultFacetParmsCall call{tolerance, direction != nullptr, {0, 0, 0}};
+    if (direction)
+        std::copy(direction, direction + 3, call.direction.begin());
+    state().defaultParmsCalls.push_back(call);
     parms->tolerance = tolerance;
     for (int i = 0; i < 3; ++i)
         parms->direction[i] = direction ? direction[i] : 0.0;
@@ -169,4 +174,5 @@ tag_t HOST_create_facet_body(tag_t solid, const char* name, double tolerance, st
 }
 
 void HOST_fail_next_facet_body(int error) { state().failNext = error; }
+std::vector<HOST_DefaultFacetParmsCall> HOST_default_facet_parms_calls() { return state().defaultParmsCalls; }
 void HOST_facet_body_null(bool on) { state().null = on; }

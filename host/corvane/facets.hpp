@@ -3,6 +3,7 @@
 #include "dostrel/om.hpp"
 
 #include <array>
+#include <vector>
 
 // How a body is facetted: the triangle tolerance and the facetting direction ((0, 0, 0): none).
 struct FACET_parms_s {
@@ -51,3 +52,10 @@ HOST_API void HOST_fail_next_facet_body(int error);
 HOST_API void HOST_facet_body_null(bool on);
 // The number FACET_ask_number_of_facets answers for the body (580106 for a tag that is no facet body).
 HOST_API void HOST_set_number_of_facets(tag_t body, int count);
+// The arguments of every CAMFACETS_ask_default_parms since the reset, oldest first.
+struct HOST_DefaultFacetParmsCall {
+    double tolerance;
+    bool directionGiven;                 // the direction pointer was not null
+    std::array<double, 3> direction;     // zeros when none was given
+};
+HOST_API std::vector<HOST_DefaultFacetParmsCall> HOST_default_facet_parms_calls();

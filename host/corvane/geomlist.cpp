@@ -27,6 +27,8 @@ std::unordered_map<tag_t, int> g_itemClasses;
 std::unordered_map<tag_t, InitFailure> g_initFailures;
 std::unordered_map<tag_t, PointNormal> g_pointNormals;
 bool g_failCreate = false;
+std::vector<HOST_InitItemCall> g_initCalls;
+std::vector<HOST_InitItemCutappCall> g_cutappCalls;
 
 const bool g_resetHook = (HOST_on_reset([] {
                               g_loops.clear();
@@ -34,6 +36,8 @@ const bool g_resetHook = (HOST_on_reset([] {
                               g_initFailures.clear();
                               g_pointNormals.clear();
                               g_failCreate = false;
+                              g_initCalls.clear();
+                              g_cutappCalls.clear();
                           }),
                           true);
 
@@ -192,13 +196,16 @@ int CAMGEOM_init_item(RING_header_s* list, RING_node_s* node, tag_t entity, doub
     checkList(list, __LINE__);
     if (!node || node->ring != list)
         ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+    g_initCalls.push_back({entity, tolerance, holeStatus, side, -1});
+    const std::size_t call = g_initCalls.size() - 1;
+    auto answer = [call](int result) { return g_initCalls[call].result = result; };
     if (auto it = g_initFailures.find(entity); it != g_initFailures.end()) {
         if (it->second.error)
             ERROR_raise(kFile, __LINE__, it->second.error, "Object (eid = %u) can not be initialized.", entity);
-        return it->second.result;
+        return answer(it->second.result);
     }
     if (entity == NULL_TAG || !TAG_ask_pointer_of_tag(entity))
-        return 0;
+        return answer(0);
     CAMGEOM_item_s* item = itemOf(node);
     item->entity = entity;
     item->tolerance = tolerance;
@@ -208,7 +215,7 @@ int CAMGEOM_init_item(RING_header_s* list, RING_node_s* node, tag_t entity, doub
     item->itemClass = cls == g_itemClasses.end() ? 0 : cls->second;
     buildSubLists(list, node);
     renew(list);
-    return 1;
+    return answer(1);
 }
 
 void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* node, bool create, tag_t entity,
@@ -222,6 +229,32 @@ void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* node, bool creat
     checkList(list, __LINE__);
     if (!node || node->ring != list)
         ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+    g_cutappCalls.push_back({create,
+                             entity,
+                             customTolerance,
+                             tolerances != nullptr,
+                             {tolerances ? tolerances[0] : 0, tolerances ? tolerances[1] : 0},
+                             customOffset,
+                             offset,
+                             customStock,
+                             stock,
+                             initialStock,
+                             safeClearance,
+                             customScallop,
+                             scallop,
+                             toolPosition,
+                             side,
+                             customFeed,
+                             feed != nullptr,
+                             feed ? *feed : FEED_content_s{0, 0},
+                             customAvoidance,
+                             avoidanceType,
+                             draftAngle,
+                             ignoreHoles,
+                             holeStatus,
+                             orientation != nullptr,
+                             {orientation ? orientation[0] : 0, orientation ? orientation[1] : 0},
+                             geomClass});
     failCutappIfAsked(entity);
     CAMGEOM_item_s* item = itemOf(node);
     item->materialSide = side;
@@ -378,6 +411,8 @@ void HOST_set_face_loops(tag_t face, std::vector<HOST_Loop> loops) { g_loops[fac
 void HOST_set_item_class(tag_t entity, int itemClass) { g_itemClasses[entity] = itemClass; }
 void HOST_fail_next_create_item() { g_failCreate = true; }
 void HOST_fail_init_item(tag_t entity, int result, int error) { g_initFailures[entity] = {result, error}; }
+std::vector<HOST_InitItemCall> HOST_init_item_calls() { return g_initCalls; }
+std::vector<HOST_InitItemCutappCall> HOST_init_item_cutapp_calls() { return g_cutappCalls; }
 
 void HOST_set_point_normal(tag_t entity, const double point[3], const double normal[3])
 {

@@ -179,3 +179,41 @@ HOST_API void HOST_set_point_normal(tag_t entity, const double point[3], const d
 HOST_API void CAMGEOM_change_list_color(RING_header_s* list, int mode, int color);
 // Test surface, cleared at the reset: CAMGEOM_init_item_cutapp of the entity raises error (0: no more).
 HOST_API void HOST_fail_item_cutapp(tag_t entity, int error);
+
+// Test surface, cleared at the reset: the arguments of every CAMGEOM_init_item and CAMGEOM_init_item_cutapp call
+// that named an item of its list, oldest first.
+struct HOST_InitItemCall {
+    tag_t entity;
+    double tolerance;
+    CAMGEOM_hole_status_t holeStatus;
+    MATERIAL_SIDE side;
+    int result; // what the call answered; -1 when it raised
+};
+HOST_API std::vector<HOST_InitItemCall> HOST_init_item_calls();
+struct HOST_InitItemCutappCall {
+    bool create;
+    tag_t entity;
+    bool customTolerance;
+    bool tolerancesGiven; // the pointers were not null
+    double tolerances[2];
+    bool customOffset;
+    double offset;
+    bool customStock;
+    double stock, initialStock, safeClearance;
+    bool customScallop;
+    double scallop;
+    bool toolPosition;
+    MATERIAL_SIDE side;
+    bool customFeed;
+    bool feedGiven;
+    FEED_content_s feed;
+    bool customAvoidance;
+    int avoidanceType;
+    double draftAngle;
+    bool ignoreHoles;
+    CAMGEOM_hole_status_t holeStatus;
+    bool orientationGiven;
+    int orientation[2];
+    int geomClass;
+};
+HOST_API std::vector<HOST_InitItemCutappCall> HOST_init_item_cutapp_calls();

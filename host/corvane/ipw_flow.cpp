@@ -69,7 +69,11 @@ bool IpwFlow::Update(Status* status)
 
 bool IpwFlow::HasWorkpiece() const { return extraOf(this).script.hasWorkpiece; }
 
-tag_t IpwFlow::CreateFacetBody() { return HOST_create_body(); }
+tag_t IpwFlow::CreateFacetBody()
+{
+    const std::vector<tag_t> bodies = yandor::NewBodies(HOST_BODIES_FLOW_FACET, 1);
+    return bodies.empty() ? NULL_TAG : bodies.front();
+}
 
 IpwFlow::Status IpwFlow::GetStatus() const { return static_cast<Status>(extraOf(this).script.status); }
 

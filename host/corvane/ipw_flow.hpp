@@ -25,7 +25,7 @@ public:
     // True when the flow was brought up to date; *status is the flow's status either way.
     bool Update(Status* status);
     bool HasWorkpiece() const;
-    // A new faceted body of the incoming workpiece.
+    // A new faceted body of the incoming workpiece (or what HOST_script_new_bodies gave, yandor/brep.hpp).
     tag_t CreateFacetBody();
     Status GetStatus() const;
     // The description of the source's part.

@@ -68,6 +68,13 @@ bool isFile(const std::string& path)
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// An empty file name is no file unless a test said what it is.
+const bool* emptyNameAnswer()
+{
+    auto it = state().files.find(std::string());
+    return it != state().files.end() ? &it->second : nullptr;
+}
+
 void copyOut(const std::string& text, char* buffer)
 {
     if (!buffer)
@@ -102,8 +109,10 @@ bool CAM_ask_run_old_style_geometry_dialogs() { return state().oldStyleGeometryD
 int CAM_validate_file_spec(char* spec, int, int, char* expanded)
 {
     copyOut("", expanded);
-    if (!spec || !*spec)
-        return 2;
+    if (!spec || !*spec) {
+        const bool* exists = emptyNameAnswer();
+        return exists ? (*exists ? 1 : 0) : 2;
+    }
     std::string path;
     if (!expand(spec, path) || path.size() > CAM_FILE_SPEC_BUFSIZE - 1)
         return 0;
@@ -115,8 +124,10 @@ void OPT_validate_file_spec(const char* spec, int, int* error)
 {
     int e = OPT_OK;
     std::string path;
-    if (!spec || !*spec)
-        e = OPT_EMPTY;
+    if (!spec || !*spec) {
+        const bool* exists = emptyNameAnswer();
+        e = !exists ? OPT_EMPTY : *exists ? OPT_OK : OPT_NO_FILE;
+    }
     else if (!expand(spec, path) || path.size() > CAM_FILE_SPEC_BUFSIZE - 1)
         e = OPT_BAD_SPEC;
     else if (!isFile(path))

@@ -71,7 +71,7 @@ HOST_API int HOST_configuration_loads(); // load_configuration calls so far
 HOST_API void HOST_set_part_setup(tag_t part, bool has);
 HOST_API void HOST_set_geometry_view_root(tag_t part, PARAM* root);
 // The file checks take the file name (as expanded) for an existing file or for a missing one, whatever the
-// disk holds, until the host reset.
+// disk holds, until the host reset. Given for the empty name, it decides for empty and null names too.
 HOST_API void HOST_set_file_exists(const char* path, bool exists);
 
 // The members of a setup (corvane/setup_members.cpp).

@@ -10,12 +10,14 @@
 
 namespace {
 std::vector<HOST_Shell> g_script;
-double g_buildTolerance = 0;
+bool g_onlyScripted = false; // items of no scripted shell belong to none
+std::vector<double> g_buildTolerances;
 std::vector<double> g_eclassAngles;
 
 const bool g_resetHook = (HOST_on_reset([] {
                               g_script.clear();
-                              g_buildTolerance = 0;
+                              g_onlyScripted = false;
+                              g_buildTolerances.clear();
                               g_eclassAngles.clear();
                           }),
                           true);
@@ -47,7 +49,7 @@ void CTP_build(RING_header_s* list, double distanceTol)
 {
     if (!list || !list->data)
         return;
-    g_buildTolerance = distanceTol;
+    g_buildTolerances.push_back(distanceTol);
     auto* topology = inPool<CTP_topology_s>(list->pool);
     topology->anchors = hambry::NewRing(list->pool);
     dataOf(list)->topology = topology;
@@ -59,6 +61,8 @@ void CTP_build(RING_header_s* list, double distanceTol)
     std::unordered_map<std::size_t, CTP_shell_s*> built;
     for (RING_node_s* item = list->first; item; item = item->next) {
         auto it = shellOfFace.find(itemOf(item)->entity);
+        if (it == shellOfFace.end() && g_onlyScripted)
+            continue;
         CTP_shell_s* shell = it != shellOfFace.end() && built.count(it->second) ? built[it->second] : nullptr;
         if (!shell) {
             shell = inPool<CTP_shell_s>(list->pool);
@@ -160,5 +164,7 @@ void CTP_UnsetMsideUnifyFailure(RING_header_s* list)
 }
 
 void HOST_script_shells(std::vector<HOST_Shell> shells) { g_script = std::move(shells); }
-double HOST_ctp_build_tolerance() { return g_buildTolerance; }
+double HOST_ctp_build_tolerance() { return g_buildTolerances.empty() ? 0 : g_buildTolerances.back(); }
+const std::vector<double>& HOST_ctp_build_tolerances() { return g_buildTolerances; }
+void HOST_ctp_only_scripted_shells(bool on) { g_onlyScripted = on; }
 const std::vector<double>& HOST_ctp_eclass_angles() { return g_eclassAngles; }

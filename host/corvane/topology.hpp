@@ -23,7 +23,7 @@ struct CTP_topology_s {
     RING_header_s* anchors;
 };
 
-// Builds the shells of the list; the distance tolerance is kept (HOST_ctp_build_tolerance). Journal
+// Builds the shells of the list; the distance tolerance is kept (HOST_ctp_build_tolerances). Journal
 // CTP_build(<shells>).
 HOST_API void CTP_build(RING_header_s* list, double distanceTol);
 // Null when the list has no topology or no shells left.
@@ -54,4 +54,7 @@ struct HOST_Shell {
 // The shells the next builds find, whatever the list.
 HOST_API void HOST_script_shells(std::vector<HOST_Shell> shells);
 HOST_API double HOST_ctp_build_tolerance();               // of the last build; 0 before
+HOST_API const std::vector<double>& HOST_ctp_build_tolerances(); // of every build since the reset, in order
+// While on, the builds find the scripted shells only: an item of no scripted shell belongs to none (off by default).
+HOST_API void HOST_ctp_only_scripted_shells(bool on);
 HOST_API const std::vector<double>& HOST_ctp_eclass_angles(); // every CTP_count_eclass since the reset

@@ -2,12 +2,30 @@
 #include "om.hpp"
 
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 #include <strings.h>
 
 namespace {
 // 0 is never current: a variable made before any reset still reads the environment once.
 unsigned g_generation = 1;
-const bool g_resetHook = (HOST_on_reset([] { ++g_generation; }), true);
+// The values variables had before a test first set them, put back at the reset.
+std::map<std::string, std::optional<std::string>>& before()
+{
+    static auto* values = new std::map<std::string, std::optional<std::string>>;
+    return *values;
+}
+const bool g_resetHook = (HOST_on_reset([] {
+                              for (const auto& [name, value] : before())
+                                  if (value)
+                                      ::setenv(name.c_str(), value->c_str(), 1);
+                                  else
+                                      ::unsetenv(name.c_str());
+                              before().clear();
+                              ++g_generation;
+                          }),
+                          true);
 } // namespace
 
 namespace VORN::System {
@@ -43,3 +61,20 @@ void EnvironmentVariable::Refresh() const
 } // namespace VORN::System
 
 const char* ENV_translate_variable(const char* name) { return name ? std::getenv(name) : nullptr; }
+
+void HOST_reread_environment() { ++g_generation; }
+
+void HOST_set_environment_variable(const char* name, const char* value)
+{
+    if (!name || !*name || std::string(name).find('=') != std::string::npos)
+        return;
+    if (!before().count(name)) {
+        const char* old = std::getenv(name);
+        before().emplace(name, old ? std::optional<std::string>(old) : std::nullopt);
+    }
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+    HOST_reread_environment();
+}

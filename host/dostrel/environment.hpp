@@ -31,3 +31,10 @@ private:
 // The value of the variable in the process environment now, or null when it is not defined (an empty value is
 // defined). Read at every call.
 HOST_API const char* ENV_translate_variable(const char* name);
+
+// Test surface. Every variable reads the environment again at its next query, without a host reset.
+HOST_API void HOST_reread_environment();
+// Sets the variable in the process environment (null value: unsets it) and makes every variable read it again.
+// The host reset puts back the value it had before the first such call. A null or empty name, or one holding
+// '=', does nothing.
+HOST_API void HOST_set_environment_variable(const char* name, const char* value);

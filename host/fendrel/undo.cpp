@@ -1,4 +1,5 @@
 #include "undo.hpp"
+#include "mark_names.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
 
@@ -23,7 +24,7 @@ void forgetGoneMarks()
 }
 } // namespace
 
-UNDO_PYX_mark_t UNDO_PYX_set_mark(int, const char*, int* status)
+UNDO_PYX_mark_t UNDO_PYX_set_mark(int, const char* name, int* status)
 {
     if (g_failNext) {
         if (status)
@@ -35,6 +36,7 @@ UNDO_PYX_mark_t UNDO_PYX_set_mark(int, const char*, int* status)
         *status = 0;
     UNDO_PYX_mark_t mark = VORN::OM::UndoSetMark();
     g_marks.push_back(mark);
+    fendrel::RememberMarkName(mark, name);
     return mark;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 constexpr std::size_t kAlign = alignof(std::max_align_t);
@@ -37,9 +38,12 @@ struct CMEM_pool_s {
     unsigned char* free = nullptr;    // bump region of the newest small chunk, or of the arena
     std::size_t left = 0;
     NameRecord* record;
+    CMEM_pool_s* older; // the live pools in the order they were made, for tests to list
+    CMEM_pool_s* newer;
     unsigned generation; // of the host reset it was made after
     alignas(kAlign) unsigned char arena[448];
 };
+static_assert(sizeof(CMEM_pool_s) <= 512, "a pool is one of the heap's recycled small blocks");
 
 namespace {
 int g_alive = 0;
@@ -48,6 +52,8 @@ std::map<std::string, NameRecord, std::less<>> g_names;
 NameRecord* g_lastName = nullptr; // most pools are made again and again under one name
 unsigned g_generation = 0;
 std::unordered_set<CMEM_pool_t> g_kept; // pools the host took over; freed at the reset unless deleted first
+CMEM_pool_t g_oldest = nullptr;         // of the live pools
+CMEM_pool_t g_newest = nullptr;
 void freePool(CMEM_pool_t pool);
 const bool g_keptResetHook = (HOST_on_reset([] {
                                   for (CMEM_pool_t pool : g_kept)
@@ -100,6 +106,10 @@ CMEM_pool_t CMEM_private_create_pool(int alignment, const char* name)
     pool->left = sizeof pool->arena;
     pool->record = recordOf(name);
     pool->generation = g_generation;
+    pool->older = g_newest;
+    pool->newer = nullptr;
+    (g_newest ? g_newest->newer : g_oldest) = pool;
+    g_newest = pool;
     ++pool->record->made;
     ++pool->record->alive;
     ++g_alive;
@@ -144,6 +154,8 @@ void* CMEM_private_alloc_in_pool(CMEM_pool_t pool, std::size_t size)
 namespace {
 void freePool(CMEM_pool_t pool)
 {
+    (pool->older ? pool->older->newer : g_oldest) = pool->newer;
+    (pool->newer ? pool->newer->older : g_newest) = pool->older;
     for (Chunk* c = pool->chunks; c;) {
         Chunk* next = c->next;
         SM_free(c);
@@ -208,3 +220,12 @@ int HOST_cmem_pools_alive(const char* name)
 }
 
 const char* HOST_cmem_pool_name(CMEM_pool_t pool) { return pool ? pool->record->name->c_str() : nullptr; }
+
+std::vector<CMEM_pool_t> HOST_cmem_pools(const char* name)
+{
+    std::vector<CMEM_pool_t> pools;
+    for (CMEM_pool_t pool = g_oldest; pool; pool = pool->newer)
+        if (pool->generation == g_generation && (!name || *pool->record->name == name))
+            pools.push_back(pool);
+    return pools;
+}

@@ -2,6 +2,7 @@
 // Named memory pools: blocks live until their pool is deleted.
 #include "dostrel/host_export.hpp"
 #include <cstddef>
+#include <vector>
 
 struct CMEM_pool_s;
 typedef CMEM_pool_s* CMEM_pool_t;
@@ -30,3 +31,5 @@ HOST_API int HOST_cmem_pools_alive();
 HOST_API int HOST_cmem_pools_made(const char* name);
 HOST_API int HOST_cmem_pools_alive(const char* name);
 HOST_API const char* HOST_cmem_pool_name(CMEM_pool_t pool);
+// The live pools made since the reset under that name (null: under any name), oldest first.
+HOST_API std::vector<CMEM_pool_t> HOST_cmem_pools(const char* name = nullptr);

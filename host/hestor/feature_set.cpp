@@ -5,7 +5,9 @@
 #include "saltra/feature_record.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace OM = VORN::OM;
 
@@ -21,6 +23,26 @@ int FeatureSet::ClassId = 0;
 OM::AttributeId FeatureSet::m_featuresAttId, FeatureSet::m_attributesAttId;
 
 namespace {
+// What new in-process features take in place of stocks 0 and the wrapped feature's axis: for any feature, and
+// for one (by its tag).
+struct Scripts {
+    std::optional<HOST_InProcessFeatureScript> any;
+    std::unordered_map<tag_t, HOST_InProcessFeatureScript> byFeature;
+};
+Scripts& scripts()
+{
+    static auto* s = new Scripts;
+    return *s;
+}
+const bool g_scriptsResetHook = (HOST_on_reset([] { scripts() = Scripts{}; }), true);
+
+const HOST_InProcessFeatureScript* scriptFor(const Feature* wrapped)
+{
+    if (auto it = scripts().byFeature.find(wrapped->GetObjectTag()); it != scripts().byFeature.end())
+        return &it->second;
+    return scripts().any ? &*scripts().any : nullptr;
+}
+
 const char* const kRecords[] = {"VORN::FEATURE_RECORD", nullptr};
 const char* const kFeatures[] = {"VORN::Cam::Feature", nullptr};
 const char* const kOperations[] = {"VORN::OPR", nullptr};
@@ -190,6 +212,14 @@ IInProcessFeature* InProcessFeatureSetFactory::CreateFeature(IFeature* feature, 
             made->m_axisPoint[k] = base->m_axisPoint[k];
             made->m_axisVector[k] = base->m_axisVector[k];
         }
+        if (const HOST_InProcessFeatureScript* script = scriptFor(base)) {
+            made->m_floorStock = script->floorStock;
+            made->m_wallStock = script->wallStock;
+            for (int k = 0; k < 3; ++k) {
+                made->m_axisPoint[k] = script->axisPoint[k];
+                made->m_axisVector[k] = script->axisVector[k];
+            }
+        }
     }
     record("Cam::InProcessFeatureSetFactory::CreateFeature", operation ? corvane::NameOf(operation) : "",
            tagText(base) + ", " + tagText(made));
@@ -222,4 +252,12 @@ void HOST_set_feature_axis(Cam::Feature* feature, std::array<double, 3> point, s
         feature->m_axisPoint[k] = point[k];
         feature->m_axisVector[k] = vector[k];
     }
+}
+
+void HOST_script_in_process_features(const HOST_InProcessFeatureScript& script, const Cam::Feature* wrapped)
+{
+    if (wrapped)
+        Cam::scripts().byFeature[wrapped->GetObjectTag()] = script;
+    else
+        Cam::scripts().any = script;
 }

@@ -154,3 +154,13 @@ public:
 HOST_API Cam::FeatureSet* HOST_create_feature_set(const std::vector<Cam::Feature*>& features);
 // The feature's axis: a point and a vector (undo-logged).
 HOST_API void HOST_set_feature_axis(Cam::Feature* feature, std::array<double, 3> point, std::array<double, 3> vector);
+// New in-process features wrapping the feature (null: any feature) take these stocks and this axis in place of 0 and
+// the wrapped feature's axis; one given for the feature wins over one for any. Until the host reset.
+struct HOST_InProcessFeatureScript {
+    double floorStock = 0;
+    double wallStock = 0;
+    std::array<double, 3> axisPoint{0, 0, 0};
+    std::array<double, 3> axisVector{0, 0, 1};
+};
+HOST_API void HOST_script_in_process_features(const HOST_InProcessFeatureScript& script,
+                                              const Cam::Feature* wrapped = nullptr);

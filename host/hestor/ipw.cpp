@@ -21,10 +21,7 @@ FEATURE_RECORD* make(HOST_CreateIpwCall call, PARAM* group)
     call.group = group ? group->GetObjectTag() : NULL_TAG;
     FEATURE_RECORD* feature = nullptr;
     if (!state().fail) {
-        std::vector<tag_t> bodies;
-        for (int i = 0; i < state().brefs; ++i)
-            bodies.push_back(HOST_create_body());
-        feature = HOST_create_feature(bodies);
+        feature = HOST_create_feature(yandor::NewBodies(HOST_BODIES_IPW, state().brefs));
         MILL_geom_set_ipw_feature(MILL_geom_of(group), feature);
     }
     call.feature = feature ? feature->GetObjectTag() : NULL_TAG;

@@ -35,5 +35,6 @@ struct HOST_CreateIpwCall {
 HOST_API std::vector<HOST_CreateIpwCall> HOST_create_ipw_calls();
 // CreateIPW gives null until switched back.
 HOST_API void HOST_fail_create_ipw(bool fail);
-// How many body references a new feature holds (1 by default).
+// How many body references a new feature holds (1 by default), each to a new body; which bodies, when a test
+// gives them: HOST_script_new_bodies(HOST_BODIES_IPW, ...) (yandor/brep.hpp).
 HOST_API void HOST_set_ipw_feature_brefs(int count);

@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 struct Managed {
@@ -67,7 +68,30 @@ void PYXMGR_cam_convert_name_to_cli(const char* fileName, char** name)
 
 void HOST_set_pyxmanager_active(bool on) { state().active = on; }
 void HOST_set_pyx_predecessors(const std::vector<std::string>& names) { state().predecessors = names; }
+namespace {
+Managed* managed(const std::string& name)
+{
+    for (Managed& m : state().parts)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+} // namespace
+
 void HOST_set_pyx_part(const char* name, tag_t part, const char* fileName, const char* process)
 {
-    state().parts.push_back({name ? name : "", part, fileName ? fileName : "", process ? process : ""});
+    Managed given{name ? name : "", part, fileName ? fileName : "", process ? process : ""};
+    if (Managed* m = managed(given.name))
+        *m = std::move(given); // the part's latest word, not its first
+    else
+        state().parts.push_back(std::move(given));
+}
+
+void HOST_set_pyx_process(const char* name, const char* process)
+{
+    const std::string key = name ? name : "";
+    if (Managed* m = managed(key))
+        m->process = process ? process : "";
+    else
+        state().parts.push_back({key, NULL_TAG, "", process ? process : ""});
 }

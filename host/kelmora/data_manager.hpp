@@ -24,5 +24,9 @@ HOST_API void PYXMGR_cam_convert_name_to_cli(const char* fileName, char** name);
 // Test surface; the host reset brings the defaults back: not managed, no predecessors, no managed parts.
 HOST_API void HOST_set_pyxmanager_active(bool on);
 HOST_API void HOST_set_pyx_predecessors(const std::vector<std::string>& names);
-// A managed part: its managed name, the file name it converts from (empty: none) and its process name.
+// A managed part: its managed name, the file name it converts from (empty: none) and its process name. Given
+// again for a name, it replaces what was given for it.
 HOST_API void HOST_set_pyx_part(const char* name, tag_t part, const char* fileName, const char* process);
+// The process name of the managed part of that name, given or changed after the part (a name not given yet
+// becomes a managed name of no part).
+HOST_API void HOST_set_pyx_process(const char* name, const char* process);

@@ -5,6 +5,7 @@
 #include "kelmora/part_services.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace OM = VORN::OM;
 
@@ -55,11 +56,20 @@ struct Failure {
     int after = -1; // successful queries still to pass; -1 none armed
     int error = 0;
 } g_failure;
-const bool g_resetHook = (HOST_on_reset([] { g_failure = {}; }), true);
+std::unordered_map<tag_t, int> g_entityFailures; // every query about the entity raises the error
+std::unordered_map<int, std::vector<tag_t>> g_scriptedBodies; // by maker
+const bool g_resetHook = (HOST_on_reset([] {
+                              g_failure = {};
+                              g_entityFailures.clear();
+                              g_scriptedBodies.clear();
+                          }),
+                          true);
 
-// Every query passes here first.
-void query()
+// Every query passes here first, with the entity it is about.
+void query(tag_t entity)
 {
+    if (auto it = g_entityFailures.find(entity); it != g_entityFailures.end())
+        ERROR_raise(kFile, __LINE__, it->second, "Solid query about %u failed.", entity);
     if (g_failure.after < 0)
         return;
     if (g_failure.after-- == 0) {
@@ -97,13 +107,13 @@ void append(OM::Object* o, const OM::AttributeId& att, OM::Vla<tag_t>& array, ta
 
 tag_t PX_face_ask_body_sm(tag_t face)
 {
-    query();
+    query(face);
     return kindOf<PX_face>(face, "a face")->m_body;
 }
 
 int PX_face_ask_edges_sm(tag_t face, tag_t** edges)
 {
-    query();
+    query(face);
     // The face's edges are those of its body that bound it.
     PX_body* body = kindOf<PX_body>(kindOf<PX_face>(face, "a face")->m_body, "a body");
     std::vector<tag_t> found;
@@ -123,25 +133,25 @@ int PX_face_ask_edges_sm(tag_t face, tag_t** edges)
 
 int PX_body_ask_faces_sm(tag_t body, tag_t** faces)
 {
-    query();
+    query(body);
     return copyOut(kindOf<PX_body>(body, "a body")->m_faces, faces);
 }
 
 int PX_body_ask_edges_sm(tag_t body, tag_t** edges)
 {
-    query();
+    query(body);
     return copyOut(kindOf<PX_body>(body, "a body")->m_edges, edges);
 }
 
 int PX_edge_ask_faces_sm(tag_t edge, tag_t** faces)
 {
-    query();
+    query(edge);
     return copyOut(kindOf<PX_edge>(edge, "an edge")->m_faces, faces);
 }
 
 tag_t PX_edge_ask_body_sm(tag_t edge)
 {
-    query();
+    query(edge);
     return kindOf<PX_edge>(edge, "an edge")->m_body;
 }
 
@@ -161,7 +171,7 @@ int es0017(tag_t entity)
 
 void es7010_occ(tag_t face, double box[4])
 {
-    query();
+    query(face);
     const auto* f = kindOf<PX_face>(face, "a face");
     std::copy(f->m_box, f->m_box + 4, box);
 }
@@ -194,3 +204,26 @@ tag_t HOST_add_edge(tag_t body, std::vector<tag_t> faces)
 }
 
 void HOST_fail_brep_query(int after, int error) { g_failure = {after < 0 ? 0 : after, error}; }
+
+void HOST_fail_brep_queries_of(tag_t entity, int error)
+{
+    if (error)
+        g_entityFailures[entity] = error;
+    else
+        g_entityFailures.erase(entity);
+}
+
+std::vector<tag_t> yandor::NewBodies(HOST_BodyMaker maker, int count)
+{
+    if (auto it = g_scriptedBodies.find(maker); it != g_scriptedBodies.end())
+        return it->second;
+    std::vector<tag_t> bodies;
+    for (int i = 0; i < count; ++i)
+        bodies.push_back(HOST_create_body());
+    return bodies;
+}
+
+void HOST_script_new_bodies(HOST_BodyMaker maker, std::vector<tag_t> bodies)
+{
+    g_scriptedBodies[maker] = std::move(bodies);
+}

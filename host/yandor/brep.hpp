@@ -56,3 +56,25 @@ HOST_API tag_t HOST_add_edge(tag_t body, std::vector<tag_t> faces);
 // The query that follows the next `after` successful ones (PX_ and es7010_occ) raises `error`, once; the
 // host reset lifts it.
 HOST_API void HOST_fail_brep_query(int after, int error);
+// Every such query about the entity (the tag it is asked of) raises `error`, before it looks at the tag and
+// before the count above; 0 lifts it. The host reset lifts them all.
+HOST_API void HOST_fail_brep_queries_of(tag_t entity, int error);
+
+// The makers of new bodies a test can script: the bounding block of a blank
+// (Cam::BoundingGeometry::CreateParametricBoundingBlock), the blanks of parametric geometry data
+// (Cam::IParametricGeometryData::CreateBodies), the in-process-workpiece feature
+// (Cam::InProcessWorkpieceParms::CreateIPW: the bodies its feature refers to) and the facet body of a
+// workpiece flow (Cam::IpwFlow::CreateFacetBody: the first body, 0 for none).
+enum HOST_BodyMaker : int {
+    HOST_BODIES_BOUNDING_BLOCK = 0,
+    HOST_BODIES_PARAMETRIC_DATA = 1,
+    HOST_BODIES_IPW = 2,
+    HOST_BODIES_FLOW_FACET = 3,
+};
+namespace yandor {
+// For the host's own libraries: the bodies the maker hands out, those a test scripted, else count new bodies.
+HOST_API std::vector<tag_t> NewBodies(HOST_BodyMaker maker, int count);
+} // namespace yandor
+// Test surface: every later call of the maker answers these bodies (any tags; none: it makes none) instead of
+// new ones, until the host reset.
+HOST_API void HOST_script_new_bodies(HOST_BodyMaker maker, std::vector<tag_t> bodies);

@@ -36,7 +36,12 @@ std::vector<UserName>& userNames()
     return *names;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { refused().clear(); }), true);
+int g_refuseEvery = CAM_NAME_OK; // the answer for every name a test gave, 0 for none
+const bool g_resetHook = (HOST_on_reset([] {
+                              refused().clear();
+                              g_refuseEvery = CAM_NAME_OK;
+                          }),
+                          true);
 const bool g_userNamesResetHook = (HOST_on_reset([] { userNames().clear(); }), true);
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -60,6 +65,8 @@ int CAM_name_validate(int, const char* name, int report)
     auto it = name ? refused().find(std::string_view(name)) : refused().end();
     if (it != refused().end())
         error = it->second;
+    else if (g_refuseEvery)
+        error = g_refuseEvery;
     else if (!name || !*name)
         error = CAM_NAME_EMPTY;
     else if (std::strlen(name) > static_cast<std::size_t>(CAM_NAME_MAX_LENGTH))
@@ -83,6 +90,8 @@ void HOST_refuse_name(const char* name, int error)
     else
         refused().erase(name ? name : "");
 }
+
+void HOST_refuse_every_name(int error) { g_refuseEvery = error; }
 
 bool TemporaryNameLength(const char* name, int maxLength)
 {

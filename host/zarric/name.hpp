@@ -21,6 +21,9 @@ HOST_API int CAM_name_validate(int classId, const char* name, int report);
 
 // Test surface: CAM_name_validate answers error for this name (0: the rules above again), until the host reset.
 HOST_API void HOST_refuse_name(const char* name, int error = CAM_NAME_BAD_CHARACTER);
+// Test surface: CAM_name_validate answers error for every name, null and empty ones too (0: the rules again),
+// until the host reset; an answer HOST_refuse_name gave one name still holds for it.
+HOST_API void HOST_refuse_every_name(int error = CAM_NAME_BAD_CHARACTER);
 
 // Default names. Lengths count characters (UTF-8), not bytes.
 // Whether the name has at most maxLength characters (a null name has none).
