@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 CORVANE_DEFINE_KIND(TRACKPOINT);
@@ -28,6 +29,8 @@ struct State {
     std::unordered_map<tag_t, std::pair<int, int>> toolTypes; // type, subtype
     std::vector<double> shapeValues;
     double shapeLength = 0.0;
+    std::unordered_set<tag_t> noShape; // tools that get none
+    bool noShapeForAll = false;
     int failShape = 0;
     int failStepover = 0;
     double stepover = 0.0;
@@ -192,6 +195,8 @@ TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool)
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_create_mill_tool_shape received no %s.",
                     tool ? "pool" : "tool");
     raiseIfScripted(s.failShape, "CUTTER_create_mill_tool_shape");
+    if (s.noShapeForAll || s.noShape.count(tool->GetObjectTag()))
+        return nullptr;
     auto* shape = static_cast<TOOL_shape_t>(CMEM_private_alloc_in_pool(pool, sizeof(TOOL_shape_s)));
     shape->tool = tool->GetObjectTag();
     shape->count = static_cast<int>(s.shapeValues.size());
@@ -233,6 +238,14 @@ void HOST_script_mill_tool_shape(const std::vector<double>& values)
 }
 
 void HOST_script_mill_tool_shape_length(double length) { state().shapeLength = length; }
+void HOST_script_no_mill_tool_shape(const CUTTER* tool)
+{
+    if (tool)
+        state().noShape.insert(tool->GetObjectTag());
+    else
+        state().noShapeForAll = true;
+}
+
 void HOST_fail_mill_tool_shape(int number) { state().failShape = number; }
 void HOST_fail_stepover_on_plane(int number) { state().failStepover = number; }
 void HOST_script_stepover_on_plane(double result) { state().stepover = result; }

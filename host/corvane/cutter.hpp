@@ -117,6 +117,8 @@ HOST_API void HOST_set_tool_type(const CUTTER* tool, int type, int subtype);
 HOST_API void HOST_script_mill_tool_shape(const std::vector<double>& values);
 // The length of every shape made from now on (0 by default).
 HOST_API void HOST_script_mill_tool_shape_length(double length);
+// CUTTER_create_mill_tool_shape makes no shape for this tool (null: for every tool) and answers null.
+HOST_API void HOST_script_no_mill_tool_shape(const CUTTER* tool);
 // The next CUTTER_create_mill_tool_shape (or TOOL_get_stepover_on_plane) raises this number, once.
 HOST_API void HOST_fail_mill_tool_shape(int number);
 HOST_API void HOST_fail_stepover_on_plane(int number);

@@ -1,7 +1,9 @@
 #include "cutter_checks.hpp"
 #include "corvane/cutter.hpp"
+#include "dostrel/error.hpp"
 
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -12,6 +14,7 @@ struct Supports {
 
 struct State {
     std::map<std::pair<int, int>, Supports> kinds; // by type and subtype; subtype -1 for the whole type
+    std::unordered_map<tag_t, Supports> tools;     // by the tool's tag, ahead of its kind's
     int shankResult = 0;
     std::vector<std::array<double, 3>> shankChecks;
 };
@@ -28,6 +31,8 @@ Supports supportsOf(const PARAM* param)
     const auto* tool = dynamic_cast<const CUTTER*>(param);
     if (!tool)
         return {};
+    if (auto own = state().tools.find(tool->GetObjectTag()); own != state().tools.end())
+        return own->second;
     const int type = CUTTER_ask_type(tool);
     const auto& kinds = state().kinds;
     auto it = kinds.find({type, CUTTER_ask_subtype(tool)});
@@ -59,6 +64,13 @@ int CUTTER_validate_tapered_shank(const double record[3])
 void HOST_set_tool_kind_supports(int type, int subtype, bool taperedShank, bool machiningParameters)
 {
     state().kinds[{type, subtype}] = {taperedShank, machiningParameters};
+}
+
+void HOST_set_tool_supports(const CUTTER* tool, bool taperedShank, bool machiningParameters)
+{
+    if (!tool)
+        ERROR_raise("cutter_checks", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_tool_supports received no tool.");
+    state().tools[tool->GetObjectTag()] = {taperedShank, machiningParameters};
 }
 
 void HOST_script_tapered_shank_check(int result) { state().shankResult = result; }

@@ -15,6 +15,9 @@ HOST_API int CUTTER_validate_tapered_shank(const double record[3]);
 // tapered-shank items and the helical machining items; subtype -1 stands for every subtype of the type that has no
 // setting of its own. No kind has either until a test says so.
 HOST_API void HOST_set_tool_kind_supports(int type, int subtype, bool taperedShank, bool machiningParameters);
+// The same for one tool, ahead of the setting of its type and subtype: tools made later of the same kind keep
+// theirs. A null tool raises PARAM_ERROR_BAD_ARGUMENT.
+HOST_API void HOST_set_tool_supports(const CUTTER* tool, bool taperedShank, bool machiningParameters);
 HOST_API void HOST_script_tapered_shank_check(int result);
 HOST_API const std::vector<std::array<double, 3>>& HOST_tapered_shank_checks();
 

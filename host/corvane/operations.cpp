@@ -4,6 +4,7 @@
 #include "dostrel/memory.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -60,28 +61,97 @@ void PMOP_set_cdepty(PMOP* pmop, int type) { checkedKind<PMOP>(pmop, "PMOP_set_c
 void PMOP_set_topoff(PMOP* pmop, int topOff) { checkedKind<PMOP>(pmop, "PMOP_set_topoff")->set_int(315, topOff); }
 
 namespace {
-bool isKind(const PARAM* param, int classId) { return param && VORN::OM::IsSubClass(param->GetClassId(), classId); }
-bool isProfile(const PARAM* param, PMOP_subtype_t subtype)
+// Answers a test gave an object in place of its class's: each kind's query, and pass counts of a PARAM that is no
+// WEOP.
+struct KindAnswers {
+    std::unordered_map<tag_t, std::array<signed char, HOST_PMOP_KIND_COUNT>> kinds; // -1 where none was given
+    std::unordered_map<tag_t, std::pair<int, int>> wirePasses;                       // rough, finish
+};
+KindAnswers& kindAnswers()
 {
-    return isKind(param, PMOP::ClassId) && static_cast<const PMOP*>(param)->ask_subtype() == subtype;
+    static auto* a = new KindAnswers; // outlives the objects destroyed at exit
+    return *a;
+}
+const bool g_kindResetHook = (HOST_on_reset([] { kindAnswers() = KindAnswers{}; }), true);
+
+// The answer a test gave, else the class's.
+bool answerOr(const PARAM* param, HOST_pmop_kind_t kind, bool byClass)
+{
+    if (!param)
+        return false;
+    auto& kinds = kindAnswers().kinds;
+    if (auto it = kinds.find(param->GetObjectTag()); it != kinds.end() && it->second[kind] >= 0)
+        return it->second[kind] != 0;
+    return byClass;
+}
+bool isKind(const PARAM* param, HOST_pmop_kind_t kind, int classId)
+{
+    return answerOr(param, kind, param && VORN::OM::IsSubClass(param->GetClassId(), classId));
+}
+bool isProfile(const PARAM* param, HOST_pmop_kind_t kind, PMOP_subtype_t subtype)
+{
+    return answerOr(param, kind,
+                    param && VORN::OM::IsSubClass(param->GetClassId(), PMOP::ClassId) &&
+                        static_cast<const PMOP*>(param)->ask_subtype() == subtype);
+}
+
+// The pass counts a test gave a PARAM that is no WEOP; otherwise the WEOP itself (raising for other kinds).
+const std::pair<int, int>* givenPasses(PARAM* param)
+{
+    if (!param || VORN::OM::IsSubClass(param->GetClassId(), WEOP::ClassId))
+        return nullptr;
+    auto& passes = kindAnswers().wirePasses;
+    auto it = passes.find(param->GetObjectTag());
+    return it == passes.end() ? nullptr : &it->second;
 }
 } // namespace
 
-bool PMOP_is_face_milling(const PARAM* param) { return isKind(param, PMOP_fc::ClassId); }
-bool PMOP_is_cavity_milling(const PARAM* param) { return isKind(param, PMOP_cv::ClassId); }
-bool PMOP_is_3d_curve_profile(const PARAM* param) { return isProfile(param, PMOP_SUBTYPE_3D_CURVE_PROFILE); }
-bool PMOP_is_2d_single_profile(const PARAM* param) { return isProfile(param, PMOP_SUBTYPE_2D_SINGLE_PROFILE); }
-bool PMOP_is_profile_drive_point(const PARAM* param) { return isProfile(param, PMOP_SUBTYPE_PROFILE_DRIVE_POINT); }
+void HOST_set_pmop_kind(const PARAM* param, HOST_pmop_kind_t kind, bool answer)
+{
+    if (!param || kind < 0 || kind >= HOST_PMOP_KIND_COUNT)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_pmop_kind received %s.",
+                    param ? "an unknown kind" : "no PARAM object");
+    auto [it, made] = kindAnswers().kinds.try_emplace(param->GetObjectTag());
+    if (made)
+        it->second.fill(-1);
+    it->second[kind] = answer ? 1 : 0;
+}
 
-int WEOP__ask_rough_passes(PARAM* param) { return checkedKind<WEOP>(param, "WEOP__ask_rough_passes")->m_roughPasses; }
+bool PMOP_is_face_milling(const PARAM* param) { return isKind(param, HOST_PMOP_FACE_MILLING, PMOP_fc::ClassId); }
+bool PMOP_is_cavity_milling(const PARAM* param) { return isKind(param, HOST_PMOP_CAVITY_MILLING, PMOP_cv::ClassId); }
+bool PMOP_is_3d_curve_profile(const PARAM* param)
+{
+    return isProfile(param, HOST_PMOP_3D_CURVE_PROFILE, PMOP_SUBTYPE_3D_CURVE_PROFILE);
+}
+bool PMOP_is_2d_single_profile(const PARAM* param)
+{
+    return isProfile(param, HOST_PMOP_2D_SINGLE_PROFILE, PMOP_SUBTYPE_2D_SINGLE_PROFILE);
+}
+bool PMOP_is_profile_drive_point(const PARAM* param)
+{
+    return isProfile(param, HOST_PMOP_PROFILE_DRIVE_POINT, PMOP_SUBTYPE_PROFILE_DRIVE_POINT);
+}
+
+int WEOP__ask_rough_passes(PARAM* param)
+{
+    if (const auto* given = givenPasses(param))
+        return given->first;
+    return checkedKind<WEOP>(param, "WEOP__ask_rough_passes")->m_roughPasses;
+}
 
 int WEOP__ask_finish_passes(PARAM* param)
 {
+    if (const auto* given = givenPasses(param))
+        return given->second;
     return checkedKind<WEOP>(param, "WEOP__ask_finish_passes")->m_finishPasses;
 }
 
-void HOST_set_wire_passes(WEOP* operation, int rough, int finish)
+void HOST_set_wire_passes(PARAM* operation, int rough, int finish)
 {
+    if (operation && !VORN::OM::IsSubClass(operation->GetClassId(), WEOP::ClassId)) {
+        kindAnswers().wirePasses[operation->GetObjectTag()] = {rough, finish};
+        return;
+    }
     WEOP* o = checkedKind<WEOP>(operation, "HOST_set_wire_passes");
     o->m_roughPasses = rough;
     o->m_finishPasses = finish;
@@ -94,24 +164,15 @@ void PMOP_set_smart_taxis(PMOP* pmop, tag_t direction)
     checkedKind<PMOP>(pmop, "PMOP_set_smart_taxis")->set_tag_value(1202, direction);
 }
 
-bool PMOP_is_planar_milling(const PARAM* param)
-{
-    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_pm::ClassId);
-}
+bool PMOP_is_planar_milling(const PARAM* param) { return isKind(param, HOST_PMOP_PLANAR_MILLING, PMOP_pm::ClassId); }
 
-bool PMOP_is_zlevel_milling(const PARAM* param)
-{
-    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_zl::ClassId);
-}
+bool PMOP_is_zlevel_milling(const PARAM* param) { return isKind(param, HOST_PMOP_ZLEVEL_MILLING, PMOP_zl::ClassId); }
 
-bool PMOP_is_vazl_milling(const PARAM* param)
-{
-    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_vazl::ClassId);
-}
+bool PMOP_is_vazl_milling(const PARAM* param) { return isKind(param, HOST_PMOP_VAZL_MILLING, PMOP_vazl::ClassId); }
 
 bool PMOP_is_plunge_milling(const PARAM* param)
 {
-    return param && VORN::OM::IsSubClass(param->GetClassId(), PMOP_plunge::ClassId);
+    return isKind(param, HOST_PMOP_PLUNGE_MILLING, PMOP_plunge::ClassId);
 }
 
 PARAM* PMOP_fc::GetFloorWallData()

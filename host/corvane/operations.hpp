@@ -95,13 +95,31 @@ HOST_API bool PMOP_is_cavity_milling(const PARAM* param);
 HOST_API bool PMOP_is_3d_curve_profile(const PARAM* param);
 HOST_API bool PMOP_is_2d_single_profile(const PARAM* param);
 HOST_API bool PMOP_is_profile_drive_point(const PARAM* param);
+// The kinds the nine PMOP_is_* queries above ask about.
+enum HOST_pmop_kind_t : int {
+    HOST_PMOP_PLANAR_MILLING,
+    HOST_PMOP_ZLEVEL_MILLING,
+    HOST_PMOP_VAZL_MILLING,
+    HOST_PMOP_PLUNGE_MILLING,
+    HOST_PMOP_FACE_MILLING,
+    HOST_PMOP_CAVITY_MILLING,
+    HOST_PMOP_3D_CURVE_PROFILE,
+    HOST_PMOP_2D_SINGLE_PROFILE,
+    HOST_PMOP_PROFILE_DRIVE_POINT,
+    HOST_PMOP_KIND_COUNT
+};
+// Test surface: what the query of that kind answers for this object, whatever its class and subtype; the other
+// kinds keep their answers. A null object or an unknown kind raises PARAM_ERROR_BAD_ARGUMENT. The host reset
+// forgets it.
+HOST_API void HOST_set_pmop_kind(const PARAM* param, HOST_pmop_kind_t kind, bool answer);
 
 class WEOP;
-// A PARAM that is no WEOP raises PARAM_ERROR_BAD_CLASS.
+// A PARAM that is no WEOP raises PARAM_ERROR_BAD_CLASS, unless a test gave it counts.
 HOST_API int WEOP__ask_rough_passes(PARAM* param);
 HOST_API int WEOP__ask_finish_passes(PARAM* param);
-// Test surface: a new WEOP has one rough pass and no finish pass.
-HOST_API void HOST_set_wire_passes(WEOP* operation, int rough, int finish);
+// Test surface: a new WEOP has one rough pass and no finish pass. Any other PARAM answers the counts given to it
+// in place of the error, until the host reset. A null object raises PARAM_ERROR_BAD_ARGUMENT.
+HOST_API void HOST_set_wire_passes(PARAM* operation, int rough, int finish);
 
 // Wire-EDM operations; they cut in rough passes and then finish passes.
 class HOST_API WEOP : public OPR {
@@ -114,7 +132,7 @@ public:
 private:
     friend int WEOP__ask_rough_passes(PARAM* param);
     friend int WEOP__ask_finish_passes(PARAM* param);
-    friend void HOST_set_wire_passes(WEOP* operation, int rough, int finish);
+    friend void HOST_set_wire_passes(PARAM* operation, int rough, int finish);
     int m_roughPasses = 1;
     int m_finishPasses = 0;
 };

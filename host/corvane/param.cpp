@@ -1243,16 +1243,24 @@ void set_mode_value(PARAM* p, int index, double value)
 
 // ---- test surface
 
-PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
+namespace {
+// Groups and operations inherit from groups only.
+void checkParentClass(int classId, const char* name, const PARAM* parent)
 {
-    if (!OM::IsSubClass(classId, PARAM::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "Class %s is not a kind of PARAM.", OM_ask_class_name(classId));
     bool isGroup = OM::IsSubClass(classId, NCGRP::ClassId);
     bool isOperation = OM::IsSubClass(classId, OPR::ClassId);
     if (parent && (isGroup || isOperation) && !OM::IsSubClass(parent->GetClassId(), NCGRP::ClassId))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s %s cannot have %s %s as its parent: it must be a group.",
                     OM_ask_class_name(classId), name ? name : "", OM_ask_class_name(parent->GetClassId()),
                     corvane::NameOf(parent));
+}
+} // namespace
+
+PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
+{
+    if (!OM::IsSubClass(classId, PARAM::ClassId))
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "Class %s is not a kind of PARAM.", OM_ask_class_name(classId));
+    checkParentClass(classId, name, parent);
     auto* p = static_cast<PARAM*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
     p->m_name = name ? name : "";
     p->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;
@@ -1264,6 +1272,19 @@ NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent)
     auto* g = static_cast<NCGRP*>(HOST_create_param(NCGRP::ClassId, name, parent));
     g->m_groupKind = kind;
     return g;
+}
+
+void HOST_set_parent(PARAM* object, PARAM* parent)
+{
+    checkedParam(object, "HOST_set_parent");
+    checkParentClass(object->GetClassId(), object->m_name.c_str(), parent);
+    // A loop would leave inheritance without a root.
+    int depth = 0;
+    for (const PARAM* p = parent; p && depth < kMaxDepth; p = p->parent(), ++depth)
+        if (p == object)
+            ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s cannot inherit from %s: it is its own ancestor.",
+                        corvane::NameOf(object), corvane::NameOf(parent));
+    object->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;
 }
 
 void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent)

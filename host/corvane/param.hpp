@@ -46,6 +46,9 @@ class TURN_orient;
 HOST_API PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);
 HOST_API NCGRP* HOST_create_group(const char* name, int kind, NCGRP* parent);
 HOST_API void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent);
+// A new parent (null: none) for an object made before, under the rules of HOST_create_param; a parent that is
+// the object or one of its descendants raises PARAM_ERROR_BAD_ARGUMENT. Not undoable.
+HOST_API void HOST_set_parent(PARAM* object, PARAM* parent);
 HOST_API void HOST_set_item_status(PARAM* object, int index, int status); // 0 to 3 as ask_status; -1 computes it again
 HOST_API void HOST_set_update_status(PARAM* object, int status);
 HOST_API void HOST_set_cutter(OPR* operation, CUTTER* tool);
@@ -350,6 +353,7 @@ protected:
 private:
     friend PARAM* HOST_create_param(int classId, const char* name, PARAM* parent);
     friend void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent);
+    friend void HOST_set_parent(PARAM* object, PARAM* parent);
     friend void HOST_set_item_status(PARAM* object, int index, int status);
     friend void HOST_set_update_status(PARAM* object, int status);
     friend class corvane::SlotUndo;

@@ -18,6 +18,7 @@ struct Script {
 };
 struct State {
     Script script;
+    std::unordered_map<tag_t, Script> toolScripts;
     std::unordered_map<tag_t, std::pair<int, int>> settings;
     int made = 0;
 };
@@ -48,6 +49,17 @@ std::string number(double v)
 
 HOST_Chain* chainOf(const RING_header_s* chain) { return chain ? static_cast<HOST_Chain*>(chain->data) : nullptr; }
 
+// An outline keeps its self-intersection answer as list data under a key of the host's own, read without
+// APP_DATA__ask_app_data so that the library's queries are counted alone.
+constexpr int kOutlineKey = 0x7475726e; // "turn"
+const bool* selfIntersectionOf(const RING_header_s* outline)
+{
+    for (const APP_DATA_s* a = outline ? outline->app : nullptr; a; a = a->next)
+        if (a->key == kOutlineKey)
+            return static_cast<const bool*>(a->data);
+    return nullptr;
+}
+
 std::pair<int, int> settingsOf(const CUTTER* tool)
 {
     auto it = state().settings.find(tool->GetObjectTag());
@@ -74,10 +86,14 @@ RING_header_s* CUTTER_create_turn_shape(CUTTER* tool, CMEM_pool_t pool, int firs
     record("CUTTER_create_turn_shape", corvane::NameOf(tool),
            std::to_string(first) + ", " + (outline ? "true" : "false") + ", " + std::to_string(second));
     ++state().made;
-    const Script& script = state().script;
+    auto own = state().toolScripts.find(tool->GetObjectTag());
+    const Script& script = own != state().toolScripts.end() ? own->second : state().script;
     const std::vector<double> gaps = script.set ? script.gaps : std::vector<double>{0.0};
     const int edges = std::max(tool->ask_int(1174), 1);
     RING_header_s* shape = hambry::NewRing(pool);
+    auto* selfIntersecting = static_cast<bool*>(CMEM_private_alloc_in_pool(pool, sizeof(bool)));
+    *selfIntersecting = script.selfIntersecting;
+    RING_put_list_app_data(shape, kOutlineKey, selfIntersecting);
     int n = 0;
     for (double gap : gaps) {
         RING_header_s* chain = hambry::NewRing(pool);
@@ -111,9 +127,10 @@ void CHAIN_close(RING_header_s* chain, double tolerance)
         data->gap = 0;
 }
 
-bool CHAIN_has_self_intersections(const RING_header_s*)
+bool CHAIN_has_self_intersections(const RING_header_s* outline)
 {
-    const bool answer = state().script.selfIntersecting;
+    const bool* made = selfIntersectionOf(outline);
+    const bool answer = made ? *made : state().script.selfIntersecting;
     record("CHAIN_has_self_intersections", {}, answer ? "true" : "false");
     return answer;
 }
@@ -121,6 +138,13 @@ bool CHAIN_has_self_intersections(const RING_header_s*)
 void HOST_script_turn_shape(std::vector<double> gaps, bool selfIntersecting)
 {
     state().script = {std::move(gaps), selfIntersecting, true};
+}
+
+void HOST_script_turn_shape(const CUTTER* tool, std::vector<double> gaps, bool selfIntersecting)
+{
+    if (!tool)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_script_turn_shape received no tool.");
+    state().toolScripts[tool->GetObjectTag()] = {std::move(gaps), selfIntersecting, true};
 }
 
 void HOST_set_turn_shape_settings(const CUTTER* tool, int first, int second)

@@ -28,6 +28,9 @@ HOST_API bool CHAIN_has_self_intersections(const RING_header_s* outline);
 // Test surface; every host reset forgets it. Without a script the outline is one closed chain with an edge per row
 // in use (item 1174) and no self-intersection.
 HOST_API void HOST_script_turn_shape(std::vector<double> gaps, bool selfIntersecting);
+// The same for one tool's outlines, ahead of the script for every tool; CHAIN_has_self_intersections answers for an
+// outline what the script it was made by said.
+HOST_API void HOST_script_turn_shape(const CUTTER* tool, std::vector<double> gaps, bool selfIntersecting);
 HOST_API void HOST_set_turn_shape_settings(const CUTTER* tool, int first, int second);
 // Outlines made since the reset.
 HOST_API int HOST_turn_shapes_made();

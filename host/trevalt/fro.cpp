@@ -28,7 +28,17 @@ std::unordered_map<tag_t, Settings>& table()
     static auto* t = new std::unordered_map<tag_t, Settings>; // outlives the objects destroyed at exit
     return *t;
 }
-const bool g_resetHook = (HOST_on_reset([] { table().clear(); }), true);
+// The cut feeds a test gave, by the operation's tag.
+std::unordered_map<tag_t, double>& cutFeeds()
+{
+    static auto* f = new std::unordered_map<tag_t, double>; // outlives the objects destroyed at exit
+    return *f;
+}
+const bool g_resetHook = (HOST_on_reset([] {
+                              table().clear();
+                              cutFeeds().clear();
+                          }),
+                          true);
 
 class SettingsUndo : public VORN::OM::UndoEntry {
 public:
@@ -115,7 +125,10 @@ void FRO_setIntervalLength(OPR* o, double v) { set(o, "FRO_setIntervalLength", &
 
 double FRO_getCutFeedrateFromOpr(OPR* operation)
 {
-    const CPARAM_feed_value* feed = checked(operation, "FRO_getCutFeedrateFromOpr")->ask_feed_value(17);
+    checked(operation, "FRO_getCutFeedrateFromOpr");
+    if (auto it = cutFeeds().find(operation->GetObjectTag()); it != cutFeeds().end())
+        return it->second;
+    const CPARAM_feed_value* feed = operation->ask_feed_value(17);
     double value = 0;
     int unit = 0;
     if (feed)
@@ -128,4 +141,9 @@ void FRO_OptimizeFeedrate(OPR* operation)
     checked(operation, "FRO_OptimizeFeedrate");
     if (HOST_journal_on())
         HOST_journal_record({"FRO_OptimizeFeedrate", corvane::NameOf(operation), 0, -1, ""});
+}
+
+void HOST_set_cut_feedrate(OPR* operation, double feedrate)
+{
+    cutFeeds()[checked(operation, "HOST_set_cut_feedrate")->GetObjectTag()] = feedrate;
 }

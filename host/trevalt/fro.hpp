@@ -27,7 +27,11 @@ HOST_API void FRO_setLowerLimitConstant(OPR* operation, double value);
 HOST_API void FRO_setUpperLimitConstant(OPR* operation, double value);
 HOST_API void FRO_setIntervalLength(OPR* operation, double value);
 
-// The actual value of the operation's cut feed (item 17), 0 without one.
+// The actual value of the operation's cut feed (item 17), 0 without one; what HOST_set_cut_feedrate gave the
+// operation, if it did.
 HOST_API double FRO_getCutFeedrateFromOpr(OPR* operation);
+// Test surface: the cut feed of this operation as feed-rate optimisation reads it, whatever its item 17 holds.
+// A null operation raises PARAM_ERROR_BAD_ARGUMENT; the host reset forgets it.
+HOST_API void HOST_set_cut_feedrate(OPR* operation, double feedrate);
 // Optimises the feed rates of the operation's tool path; journalled as "FRO_OptimizeFeedrate(O)".
 HOST_API void FRO_OptimizeFeedrate(OPR* operation);
