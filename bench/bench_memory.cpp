@@ -15,6 +15,8 @@ using namespace merrow::bench;
 namespace CB = VORN::CamBuilder;
 
 constexpr int kCount = 1000;
+// The counts do not depend on the rounds; a fixed few keep the run short however loaded the machine.
+constexpr int kRounds = 20;
 
 long BytesOutstanding() { return HOST_memory_outstanding_bytes() + CppHeapBytes(); }
 
@@ -59,7 +61,7 @@ void EmptyParam(benchmark::State& state)
     OperationEditScene s = SteadyScene();
     Measure(state, [&] { return HOST_create<OPR>("O", s.group); }, [](OPR* o) { OM_delete_object(o); });
 }
-BENCHMARK(EmptyParam);
+BENCHMARK(EmptyParam)->Iterations(kRounds);
 
 void OperationParam(benchmark::State& state)
 {
@@ -73,7 +75,7 @@ void OperationParam(benchmark::State& state)
         },
         [](OPR* o) { OM_delete_object(o); });
 }
-BENCHMARK(OperationParam);
+BENCHMARK(OperationParam)->Iterations(kRounds);
 
 void ValueBuilder(benchmark::State& state)
 {
@@ -82,7 +84,7 @@ void ValueBuilder(benchmark::State& state)
         state, [&] { return CB::InheritableDoubleBuilderFactory::Create(s.operation, 5204); },
         [](CB::InheritableDoubleBuilder* b) { b->destroy(); });
 }
-BENCHMARK(ValueBuilder);
+BENCHMARK(ValueBuilder)->Iterations(kRounds);
 
 void OperationBuilder(benchmark::State& state)
 {
@@ -91,7 +93,7 @@ void OperationBuilder(benchmark::State& state)
         state, [&] { return CB::OperationBuilderFactory::Create(s.operation); },
         [](CB::OperationBuilder* b) { b->destroy(); });
 }
-BENCHMARK(OperationBuilder);
+BENCHMARK(OperationBuilder)->Iterations(kRounds);
 
 } // namespace
 
