@@ -1,57 +1,13 @@
 // Bytes a PARAM and a builder object hold: what the host heap and the C++ heap give out for them,
 // counted while many are made. The times are those of making and deleting them.
 #include "operation_edit.hpp"
+#include "heap_count.hpp"
 #include "reporter.hpp"
 
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-long g_heapBytes = 0; // C++ heap bytes given out and not yet freed, without the count's own prefix
-constexpr std::size_t kPrefix = 16;
-
-void* CountedNew(std::size_t size)
-{
-    auto* block = static_cast<char*>(std::malloc(size + kPrefix));
-    if (!block)
-        throw std::bad_alloc();
-    *reinterpret_cast<std::size_t*>(block) = size;
-    g_heapBytes += static_cast<long>(size);
-    return block + kPrefix;
-}
-
-void CountedDelete(void* p) noexcept
-{
-    if (!p)
-        return;
-    char* block = static_cast<char*>(p) - kPrefix;
-    g_heapBytes -= static_cast<long>(*reinterpret_cast<std::size_t*>(block));
-    std::free(block);
-}
-} // namespace
-
-// Every library of the process allocates through these.
-void* operator new(std::size_t size) { return CountedNew(size); }
-void* operator new[](std::size_t size) { return CountedNew(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try {
-        return CountedNew(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { CountedDelete(p); }
-void operator delete[](void* p) noexcept { CountedDelete(p); }
-void operator delete(void* p, std::size_t) noexcept { CountedDelete(p); }
-void operator delete[](void* p, std::size_t) noexcept { CountedDelete(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { CountedDelete(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { CountedDelete(p); }
 
 namespace {
 
@@ -59,8 +15,10 @@ using namespace merrow::bench;
 namespace CB = VORN::CamBuilder;
 
 constexpr int kCount = 1000;
+// The counts do not depend on the rounds; a fixed few keep the run short however loaded the machine.
+constexpr int kRounds = 20;
 
-long BytesOutstanding() { return HOST_memory_outstanding_bytes() + g_heapBytes; }
+long BytesOutstanding() { return HOST_memory_outstanding_bytes() + CppHeapBytes(); }
 
 // A scene whose object manager has reached its steady size: tags of deleted objects come back.
 OperationEditScene SteadyScene()
@@ -103,7 +61,7 @@ void EmptyParam(benchmark::State& state)
     OperationEditScene s = SteadyScene();
     Measure(state, [&] { return HOST_create<OPR>("O", s.group); }, [](OPR* o) { OM_delete_object(o); });
 }
-BENCHMARK(EmptyParam);
+BENCHMARK(EmptyParam)->Iterations(kRounds);
 
 void OperationParam(benchmark::State& state)
 {
@@ -117,7 +75,7 @@ void OperationParam(benchmark::State& state)
         },
         [](OPR* o) { OM_delete_object(o); });
 }
-BENCHMARK(OperationParam);
+BENCHMARK(OperationParam)->Iterations(kRounds);
 
 void ValueBuilder(benchmark::State& state)
 {
@@ -126,7 +84,7 @@ void ValueBuilder(benchmark::State& state)
         state, [&] { return CB::InheritableDoubleBuilderFactory::Create(s.operation, 5204); },
         [](CB::InheritableDoubleBuilder* b) { b->destroy(); });
 }
-BENCHMARK(ValueBuilder);
+BENCHMARK(ValueBuilder)->Iterations(kRounds);
 
 void OperationBuilder(benchmark::State& state)
 {
@@ -135,7 +93,7 @@ void OperationBuilder(benchmark::State& state)
         state, [&] { return CB::OperationBuilderFactory::Create(s.operation); },
         [](CB::OperationBuilder* b) { b->destroy(); });
 }
-BENCHMARK(OperationBuilder);
+BENCHMARK(OperationBuilder)->Iterations(kRounds);
 
 } // namespace
 

@@ -11,7 +11,8 @@
 namespace merrow::bench {
 
 // Times in nanoseconds by benchmark name, and counters by "name:counter": the median when
-// repeated, else the single run.
+// repeated, else the single run. A benchmark that fits its complexity gives its order as
+// "name:order" (a benchmark::BigO).
 using Times = std::map<std::string, double>;
 
 class FigureReporter : public benchmark::ConsoleReporter {
@@ -25,6 +26,10 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred)
                 continue;
+            if (run.report_big_o) {
+                m_times[run.run_name.function_name + ":order"] = static_cast<double>(run.complexity);
+                continue;
+            }
             const double factor = benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                                   benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (run.run_type != Run::RT_Iteration && run.aggregate_name != "median")

@@ -1,4 +1,5 @@
 #include "om.hpp"
+#include "om_watch.hpp"
 #include "error.hpp"
 #include "memory.hpp"
 
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,19 +40,22 @@ struct alignas(64) ClassRec {
         int offset;
         bool text;   // else a variable-length array
         int element; // of an array: its element type
+        ArrayWatch watch;
     };
-    // Plain attributes as runs of adjacent bytes. An undo snapshot copies the span from the first to the
-    // end of the last at once; undo writes back the runs alone.
+    // Plain attributes as runs of adjacent bytes. An undo snapshot saves them as a few spans, runs with
+    // small gaps between them taken together (savedRuns, savedBytes in all); undo writes back the runs
+    // alone, each from its place in the saved bytes (at).
     struct PlainRun {
         int offset;
         int bytes;
+        int at = 0;
     };
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
     std::vector<StorageSlot> storage;
     std::vector<PlainRun> plainRuns;
-    int plainBegin = 0;
-    int plainEnd = 0;
+    std::vector<PlainRun> savedRuns;
+    int savedBytes = 0;
 
     std::string name;
     std::string parentName;
@@ -76,6 +81,7 @@ struct AttrRec {
     std::string name;
     const void* initialValue = nullptr;
     const ClassAttributeStruct* row = nullptr;
+    ArrayWatch watch = nullptr;
 };
 
 int elementOf(int dataType) { return dataType & 0xffff; }
@@ -189,8 +195,14 @@ struct Manager {
         std::size_t entry;
     };
     std::vector<UndoEntry*> entries;
-    std::vector<Mark> marks;
+    std::vector<Mark> marks; // in the order set, so by id: marks go only from the newest down
     int nextMark = 1;
+    std::vector<Mark>::iterator findMark(int id)
+    {
+        auto it = std::lower_bound(marks.begin(), marks.end(), id,
+                                   [](const Mark& k, int wanted) { return k.id < wanted; });
+        return it != marks.end() && it->id == id ? it : marks.end();
+    }
     bool restoring = false;
     std::vector<tag_t> loggedThisStep;
 
@@ -253,7 +265,7 @@ struct Manager {
                     again.ownedReferences.push_back(
                         {a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)});
                 if (isText(a.dataType) || isVla(a.dataType)) {
-                    again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType)});
+                    again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType), a.watch});
                     continue;
                 }
                 auto bytes = static_cast<int>(plainSize(a.dataType));
@@ -263,12 +275,28 @@ struct Manager {
                 else
                     again.plainRuns.push_back({a.offset, bytes});
             }
-            again.plainBegin = again.plainRuns.empty() ? 0 : again.plainRuns.front().offset;
-            again.plainEnd = again.plainBegin;
-            for (const ClassRec::PlainRun& r : again.plainRuns) {
-                again.plainBegin = std::min(again.plainBegin, r.offset);
-                again.plainEnd = std::max(again.plainEnd, r.offset + r.bytes);
+            // A gap this small costs less to copy than another span.
+            constexpr int kGap = 8;
+            std::vector<ClassRec::PlainRun> sorted = again.plainRuns;
+            std::sort(sorted.begin(), sorted.end(),
+                      [](const ClassRec::PlainRun& x, const ClassRec::PlainRun& y) { return x.offset < y.offset; });
+            again.savedRuns.clear();
+            again.savedBytes = 0;
+            for (const ClassRec::PlainRun& r : sorted) {
+                ClassRec::PlainRun* last = again.savedRuns.empty() ? nullptr : &again.savedRuns.back();
+                const int lastEnd = last ? last->offset + last->bytes : 0;
+                if (last && r.offset >= lastEnd && r.offset - lastEnd <= kGap) {
+                    again.savedBytes += r.offset + r.bytes - lastEnd;
+                    last->bytes = r.offset + r.bytes - last->offset;
+                } else {
+                    again.savedRuns.push_back({r.offset, r.bytes, again.savedBytes});
+                    again.savedBytes += r.bytes;
+                }
             }
+            for (ClassRec::PlainRun& r : again.plainRuns)
+                for (const ClassRec::PlainRun& saved : again.savedRuns)
+                    if (r.offset >= saved.offset && r.offset + r.bytes <= saved.offset + saved.bytes)
+                        r.at = saved.at + (r.offset - saved.offset);
             again.chainGeneration = generation;
         }
         return classes[id].chainAttributes;
@@ -501,52 +529,113 @@ detail::TagTable detail::g_tagTable;
 
 namespace {
 
-// Saved attribute values of one object, in one block: the span of its plain attributes, then each text
-// and variable-length array as a count (-1: none) and its bytes.
+// Blocks the undo log's snapshots are cut from, one after the other. The log frees them newest first, so a
+// block serves again from its start once all it holds are gone; one empty block is kept for the next step.
+class SnapshotArena {
+public:
+    struct Block {
+        std::size_t size;
+        std::size_t used;
+        std::size_t live;
+        char* data() { return reinterpret_cast<char*>(this + 1); }
+    };
+
+    void* allocate(std::size_t bytes, Block*& block)
+    {
+        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+        if (!m_current || m_current->size - m_current->used < bytes) [[unlikely]]
+            m_current = fresh(bytes);
+        block = m_current;
+        void* p = m_current->data() + m_current->used;
+        m_current->used += bytes;
+        ++m_current->live;
+        return p;
+    }
+
+    void release(Block* block)
+    {
+        if (--block->live)
+            return;
+        block->used = 0;
+        if (block == m_current)
+            return;
+        if (!m_spare && block->size == kBlockBytes)
+            m_spare = block;
+        else
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t kAlign = alignof(std::uint64_t);
+    static constexpr std::size_t kBlockBytes = 64 * 1024 - sizeof(Block);
+    static_assert(sizeof(Block) % kAlign == 0);
+
+    Block* fresh(std::size_t bytes)
+    {
+        // The block left behind goes once its last snapshot does; an empty one goes now.
+        if (m_current && m_current->live == 0) {
+            if (!m_spare && m_current->size == kBlockBytes)
+                m_spare = m_current;
+            else
+                ::operator delete(m_current);
+        }
+        m_current = nullptr;
+        if (bytes <= kBlockBytes && m_spare) {
+            Block* b = m_spare;
+            m_spare = nullptr;
+            return b;
+        }
+        const std::size_t size = std::max(bytes, kBlockBytes);
+        return new (::operator new(sizeof(Block) + size)) Block{size, 0, 0};
+    }
+
+    Block* m_current = nullptr;
+    Block* m_spare = nullptr;
+};
+
+SnapshotArena& snapshotArena()
+{
+    static auto* arena = new SnapshotArena; // the undo log outlives static destructors
+    return *arena;
+}
+
+// Saved attribute values of one object, in one block: its plain attributes as the class's saved spans,
+// then each text and variable-length array as a count and its bytes. A count takes one byte unless large.
 class Snapshot final : public UndoEntry {
 public:
     static Snapshot* Make(Object* o)
     {
         Manager& m = Manager::get();
         const ClassRec& c = m.layout(o->GetClassId());
-        const auto span = static_cast<std::size_t>(c.plainEnd - c.plainBegin);
-        std::size_t size = span;
-        for (const ClassRec::StorageSlot& s : c.storage)
-            size += sizeof(std::int32_t) + storedBytes(o, s);
-        void* memory = ::operator new(sizeof(Snapshot) + size);
-        auto* snapshot = new (memory) Snapshot(o);
-        char* out = snapshot->data();
         const char* base = reinterpret_cast<const char*>(o);
-        std::memcpy(out, base + c.plainBegin, span);
-        out += span;
+        std::size_t size = static_cast<std::size_t>(c.savedBytes);
         for (const ClassRec::StorageSlot& s : c.storage) {
-            const char* p = base + s.offset;
-            const void* from = nullptr;
-            std::int32_t count = -1;
-            if (s.text) {
-                const char* text = *reinterpret_cast<char* const*>(p);
-                if (text) {
-                    count = static_cast<std::int32_t>(std::strlen(text));
-                    from = text;
-                }
-            } else {
-                const auto* v = reinterpret_cast<const VlaStorage*>(p);
-                if (v->data) {
-                    count = v->length;
-                    from = v->data;
-                }
-            }
-            std::memcpy(out, &count, sizeof count);
-            out += sizeof count;
-            std::size_t bytes = count > 0 ? static_cast<std::size_t>(count) * unit(s) : 0;
-            if (bytes)
-                std::memcpy(out, from, bytes);
-            out += bytes;
+            const Stored stored = read(base, s);
+            size += countBytes(stored.count) + stored.bytes;
+        }
+        SnapshotArena::Block* block = nullptr;
+        void* memory = snapshotArena().allocate(sizeof(Snapshot) + size, block);
+        auto* snapshot = new (memory) Snapshot(o, block);
+        char* out = snapshot->data();
+        for (const ClassRec::PlainRun& r : c.savedRuns)
+            std::memcpy(out + r.at, base + r.offset, static_cast<std::size_t>(r.bytes));
+        out += c.savedBytes;
+        for (const ClassRec::StorageSlot& s : c.storage) {
+            const Stored stored = read(base, s);
+            out = writeCount(out, stored.count);
+            if (stored.bytes)
+                std::memcpy(out, stored.from, stored.bytes);
+            out += stored.bytes;
         }
         return snapshot;
     }
 
-    static void operator delete(void* memory) { ::operator delete(memory); }
+    static void operator delete(Snapshot* snapshot, std::destroying_delete_t)
+    {
+        SnapshotArena::Block* block = snapshot->m_block;
+        snapshot->~Snapshot();
+        snapshotArena().release(block);
+    }
 
     void Restore() override
     {
@@ -555,54 +644,99 @@ public:
         const char* in = data();
         char* base = reinterpret_cast<char*>(m_object);
         for (const ClassRec::PlainRun& r : c.plainRuns)
-            std::memcpy(base + r.offset, in + (r.offset - c.plainBegin), static_cast<std::size_t>(r.bytes));
-        in += c.plainEnd - c.plainBegin;
+            std::memcpy(base + r.offset, in + r.at, static_cast<std::size_t>(r.bytes));
+        in += c.savedBytes;
         for (const ClassRec::StorageSlot& s : c.storage) {
             char* p = base + s.offset;
             std::int32_t count;
-            std::memcpy(&count, in, sizeof count);
-            in += sizeof count;
+            in = readCount(in, count);
             std::size_t bytes = count > 0 ? static_cast<std::size_t>(count) * unit(s) : 0;
             if (s.text) {
                 char*& text = *reinterpret_cast<char**>(p);
-                OM__delete_string(text);
-                text = nullptr;
-                if (count >= 0) {
-                    text = static_cast<char*>(SM_alloc(bytes + 1));
-                    std::memcpy(text, in, bytes);
-                    text[bytes] = '\0';
+                // Most undone steps leave a text as it was: keep it then.
+                const bool same = count >= 0 && text && std::strlen(text) == bytes && std::memcmp(text, in, bytes) == 0;
+                if (!same) {
+                    OM__delete_string(text);
+                    text = nullptr;
+                    if (count >= 0) {
+                        text = static_cast<char*>(SM_alloc(bytes + 1));
+                        std::memcpy(text, in, bytes);
+                        text[bytes] = '\0';
+                    }
                 }
             } else {
                 auto* v = reinterpret_cast<VlaStorage*>(p);
-                int length = count > 0 ? count : 0;
-                m.resizeVla(*v, s.element, length);
-                if (bytes)
-                    std::memcpy(v->data, in, bytes);
                 if (count < 0) {
-                    SM_free(v->data);
+                    if (v->data)
+                        SM_free(v->data);
                     *v = VlaStorage{};
+                } else {
+                    m.resizeVla(*v, s.element, count);
+                    if (bytes)
+                        std::memcpy(v->data, in, bytes);
                 }
+                if (s.watch && count > 0)
+                    s.watch(m_object);
             }
             in += bytes;
         }
     }
 
 private:
-    explicit Snapshot(Object* o) : m_object(o) {}
+    Snapshot(Object* o, SnapshotArena::Block* block) : m_object(o), m_block(block) {}
     char* data() { return reinterpret_cast<char*>(this + 1); }
     static std::size_t unit(const ClassRec::StorageSlot& s) { return s.text ? 1 : elementSize(s.element); }
-    static std::size_t storedBytes(const Object* o, const ClassRec::StorageSlot& s)
+
+    // A text or array as saved: its count (-1: none) and its bytes.
+    struct Stored {
+        std::int32_t count = -1;
+        std::size_t bytes = 0;
+        const void* from = nullptr;
+    };
+    static Stored read(const char* base, const ClassRec::StorageSlot& s)
     {
-        const char* p = reinterpret_cast<const char*>(o) + s.offset;
+        const char* p = base + s.offset;
+        Stored stored;
         if (s.text) {
-            const char* text = *reinterpret_cast<char* const*>(p);
-            return text ? std::strlen(text) : 0;
+            if (const char* text = *reinterpret_cast<char* const*>(p)) {
+                stored.bytes = std::strlen(text);
+                stored.count = static_cast<std::int32_t>(stored.bytes);
+                stored.from = text;
+            }
+        } else if (const auto* v = reinterpret_cast<const VlaStorage*>(p); v->data) {
+            stored.count = v->length;
+            stored.bytes = static_cast<std::size_t>(v->length) * unit(s);
+            stored.from = v->data;
         }
-        const auto* v = reinterpret_cast<const VlaStorage*>(p);
-        return v->data ? static_cast<std::size_t>(v->length) * unit(s) : 0;
+        return stored;
+    }
+
+    // One byte holds count + 1 below kLong; else the marker and the count.
+    static constexpr unsigned char kLong = 0xff;
+    static std::size_t countBytes(std::int32_t count) { return count + 1 < kLong ? 1 : 1 + sizeof count; }
+    static char* writeCount(char* out, std::int32_t count)
+    {
+        if (count + 1 < kLong) {
+            *out = static_cast<char>(count + 1);
+            return out + 1;
+        }
+        *out = static_cast<char>(kLong);
+        std::memcpy(out + 1, &count, sizeof count);
+        return out + 1 + sizeof count;
+    }
+    static const char* readCount(const char* in, std::int32_t& count)
+    {
+        const auto first = static_cast<unsigned char>(*in);
+        if (first != kLong) {
+            count = static_cast<std::int32_t>(first) - 1;
+            return in + 1;
+        }
+        std::memcpy(&count, in + 1, sizeof count);
+        return in + 1 + sizeof count;
     }
 
     Object* m_object;
+    SnapshotArena::Block* m_block;
 };
 
 // An object made after a mark: undoing removes it.
@@ -714,16 +848,23 @@ int UndoSetMark()
     return id;
 }
 
-bool UndoMarkExists(int mark)
+void WatchArray(const AttributeId& att, ArrayWatch watch)
 {
-    const auto& marks = Manager::get().marks;
-    return std::any_of(marks.begin(), marks.end(), [mark](const Manager::Mark& k) { return k.id == mark; });
+    Manager& m = Manager::get();
+    if (att.index < 0 || att.index >= static_cast<int>(m.attrs.size()) || !m.attrs[att.index].live ||
+        !isVla(m.attrs[att.index].dataType))
+        ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute id %d is no registered variable-length array.",
+                    att.index);
+    m.attrs[att.index].watch = watch;
+    ++m.generation; // the layouts carry it
 }
+
+bool UndoMarkExists(int mark) { return Manager::get().findMark(mark) != Manager::get().marks.end(); }
 
 bool UndoToMark(int mark)
 {
     Manager& m = Manager::get();
-    auto it = std::find_if(m.marks.begin(), m.marks.end(), [mark](const Manager::Mark& k) { return k.id == mark; });
+    auto it = m.findMark(mark);
     if (it == m.marks.end())
         return false;
     std::size_t keep = it->entry;
@@ -745,7 +886,7 @@ bool UndoToMark(int mark)
 bool UndoDeleteToMark(int mark)
 {
     Manager& m = Manager::get();
-    auto it = std::find_if(m.marks.begin(), m.marks.end(), [mark](const Manager::Mark& k) { return k.id == mark; });
+    auto it = m.findMark(mark);
     if (it == m.marks.end())
         return false;
     m.marks.erase(it, m.marks.end());
@@ -1237,12 +1378,16 @@ void OM_set_array_length(OM::Object* o, const OM::AttributeId& att, int length)
     if (const AttrRec* a = Manager::fastAttr(o, att); a && OM::isVla(a->dataType) && !Manager::mustLog(o)) [[likely]] {
         Manager::resizeVla(*reinterpret_cast<OM::VlaStorage*>(Manager::at(o, *a)), OM::elementOf(a->dataType),
                            length);
+        if (a->watch && length > 0)
+            a->watch(o);
         return;
     }
     Manager& m = Manager::get();
     const AttrRec& a = m.array(o, att);
     m.log(o);
     m.resizeVla(*reinterpret_cast<OM::VlaStorage*>(Manager::at(o, a)), OM::elementOf(a.dataType), length);
+    if (a.watch && length > 0)
+        a.watch(o);
 }
 
 void OM_vset_array_length(OM::Object* o, const OM::AttributeId& att, int length, int)
@@ -1346,6 +1491,8 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
         if (source->length)
             std::memcpy(target->data, source->data,
                         OM::elementSize(s.element) * static_cast<std::size_t>(source->length));
+        if (s.watch && source->length > 0)
+            s.watch(copy);
     }
     copy->SetAssignedPart(object->GetAssignedPart());
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {

@@ -1,10 +1,11 @@
 #include "builder.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/om_watch.hpp"
 #include "dostrel/om_rows.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace OM = VORN::OM;
 
@@ -60,30 +61,149 @@ void HOST_set_base_validation(const JAX_BASE_BUILDER* builder, int number)
 }
 
 namespace {
-// Every builder not yet freed, so that one freed leaves the observer lists of the others.
-std::unordered_set<JAX_BASE_BUILDER*>& liveBuilders()
-{
-    static std::unordered_set<JAX_BASE_BUILDER*> builders;
-    return builders;
-}
+// The observer relation of builder lists, kept from both sides: what a builder's list may name, and by
+// observer the lists that may name it. A list may be written beyond AddObserver (by a subclass, by undo,
+// by a copy): the object manager reports such lists, and they are read back before the next builder is
+// freed. The links may name more than the lists hold, never less. Observers are only compared, never
+// read: one that is no builder may be gone.
+struct Edge {
+    JAX_BASE_BUILDER* lister;
+    const IGenericObserver* observer;
+    std::size_t listerAt;   // in the lister's names
+    std::size_t observerAt; // in the observer's listers
+};
+
+struct Links {
+    std::vector<Edge*> names;
+    bool dirty = false;
+};
+
+struct ObserverLinks {
+    std::unordered_map<const JAX_BASE_BUILDER*, Links> byLister;
+    std::unordered_map<const IGenericObserver*, std::vector<Edge*>> listers;
+    std::vector<JAX_BASE_BUILDER*> dirty; // lists written since they were last read back
+
+    // Freed, and by then empty, only with its process: builders may be freed after static destructors ran.
+    static ObserverLinks& get()
+    {
+        static auto* links = new ObserverLinks;
+        return *links;
+    }
+
+    static void markDirty(VORN::OM::Object* object)
+    {
+        auto* b = static_cast<JAX_BASE_BUILDER*>(object);
+        ObserverLinks& s = get();
+        Links& l = s.byLister[b];
+        if (l.dirty)
+            return;
+        l.dirty = true;
+        s.dirty.push_back(b);
+    }
+
+    // A link for every observer the list names that has none yet.
+    void readBack(JAX_BASE_BUILDER* lister, Links& l)
+    {
+        const auto* observers = static_cast<IGenericObserver* const*>(lister->m_observerList.data);
+        const int n = lister->m_observerList.length;
+        std::vector<const IGenericObserver*> known;
+        known.reserve(l.names.size() + static_cast<std::size_t>(n));
+        for (const Edge* e : l.names)
+            known.push_back(e->observer);
+        std::sort(known.begin(), known.end());
+        const auto sorted = static_cast<std::ptrdiff_t>(known.size());
+        for (int i = 0; i < n; ++i) {
+            const IGenericObserver* observer = observers[i];
+            if (!observer || std::binary_search(known.begin(), known.begin() + sorted, observer) ||
+                std::find(known.begin() + sorted, known.end(), observer) != known.end())
+                continue;
+            known.push_back(observer);
+            std::vector<Edge*>& named = listers[observer];
+            auto* e = new Edge{lister, observer, l.names.size(), named.size()};
+            l.names.push_back(e);
+            named.push_back(e);
+        }
+    }
+
+    void readBackAll()
+    {
+        while (!dirty.empty()) {
+            JAX_BASE_BUILDER* b = dirty.back();
+            dirty.pop_back();
+            Links& l = byLister[b];
+            l.dirty = false;
+            readBack(b, l);
+        }
+    }
+
+    void unlinkFromLister(Edge* e)
+    {
+        std::vector<Edge*>& names = byLister[e->lister].names;
+        names[e->listerAt] = names.back();
+        names[e->listerAt]->listerAt = e->listerAt;
+        names.pop_back();
+    }
+
+    void unlinkFromObserver(Edge* e)
+    {
+        auto it = listers.find(e->observer);
+        std::vector<Edge*>& named = it->second;
+        named[e->observerAt] = named.back();
+        named[e->observerAt]->observerAt = e->observerAt;
+        named.pop_back();
+        if (named.empty())
+            listers.erase(it);
+    }
+
+    // The builder leaves every list that may name it, and its links go.
+    void free(JAX_BASE_BUILDER* self)
+    {
+        if (byLister.empty())
+            return; // no builder has an observer
+        if (!dirty.empty())
+            readBackAll();
+        const IGenericObserver* gone = self;
+        if (auto own = byLister.find(self); own != byLister.end()) {
+            for (Edge* e : own->second.names) {
+                if (e->observer == gone) {
+                    e->lister = nullptr; // its own list goes with it: the lists that name it, below, leave it be
+                    continue;
+                }
+                unlinkFromObserver(e);
+                delete e;
+            }
+            byLister.erase(own);
+        }
+        auto it = listers.find(gone);
+        if (it == listers.end())
+            return;
+        std::vector<Edge*> named = std::move(it->second);
+        listers.erase(it);
+        for (Edge* e : named) {
+            if (JAX_BASE_BUILDER* b = e->lister) {
+                // Not undo-logged: no undo can bring a freed builder back, so none may bring it back into a list.
+                auto* observers = static_cast<IGenericObserver**>(b->m_observerList.data);
+                int kept = 0;
+                for (int i = 0; i < b->m_observerList.length; ++i)
+                    if (observers[i] != gone)
+                        observers[kept++] = observers[i];
+                b->m_observerList.length = kept;
+                unlinkFromLister(e);
+            }
+            delete e;
+        }
+    }
+};
+
+const bool g_observerListWatched = [] {
+    VORN::OM::WatchArray(JAX_BASE_BUILDER::m_observerListAttId, ObserverLinks::markDirty);
+    return true;
+}();
 } // namespace
 
-JAX_BASE_BUILDER::JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b) { liveBuilders().insert(this); }
+JAX_BASE_BUILDER::JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
 
-JAX_BASE_BUILDER::~JAX_BASE_BUILDER()
-{
-    liveBuilders().erase(this);
-    // Not undo-logged: no undo can bring a freed builder back, so none may bring it back into a list.
-    const IGenericObserver* self = this;
-    for (JAX_BASE_BUILDER* b : liveBuilders()) {
-        auto* observers = static_cast<IGenericObserver**>(b->m_observerList.data);
-        int kept = 0;
-        for (int i = 0; i < b->m_observerList.length; ++i)
-            if (observers[i] != self)
-                observers[kept++] = observers[i];
-        b->m_observerList.length = kept;
-    }
-}
+JAX_BASE_BUILDER::~JAX_BASE_BUILDER() { ObserverLinks::get().free(this); }
 
 void JAX_BASE_BUILDER::init_object(PART_part* part)
 {

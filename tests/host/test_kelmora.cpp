@@ -124,6 +124,50 @@ TEST(BuilderBase, ABuilderFreedLeavesTheObserverListsThatNameIt)
     EXPECT_EQ(one.seen, std::vector<void*>{&data});
 }
 
+// A list may name a builder without AddObserver: written by a subclass, brought back by undo, copied.
+// Freeing the builder leaves those lists too.
+TEST(BuilderBase, ABuilderFreedLeavesListsWrittenWithoutAddObserver)
+{
+    auto listNames = [](const JAX_BASE_BUILDER* b, const void* observer) {
+        const auto* observers = static_cast<IGenericObserver* const*>(b->m_observerList.data);
+        return std::any_of(observers, observers + b->m_observerList.length,
+                           [&](const IGenericObserver* o) { return o == observer; });
+    };
+    auto append = [](JAX_BASE_BUILDER* b, IGenericObserver* observer) {
+        const int n = b->m_observerList.size();
+        OM_set_array_length(b, JAX_BASE_BUILDER::m_observerListAttId, n + 1);
+        static_cast<IGenericObserver**>(b->m_observerList.data)[n] = observer;
+    };
+    int status = 0;
+
+    // Written directly, then copied.
+    ToyBuilder* watcher = newBuilder();
+    ToyBuilder* written = newBuilder();
+    append(written, watcher);
+    auto* copy = static_cast<ToyBuilder*>(OM_deep_copy_object(written, nullptr));
+    ASSERT_TRUE(listNames(copy, static_cast<IGenericObserver*>(watcher)));
+
+    // Named, then taken off the list under a mark; another builder freed meanwhile; the undo brings the name back.
+    ToyBuilder* undone = newBuilder();
+    append(undone, watcher);
+    UNDO_PYX_mark_t outer = UNDO_PYX_set_mark(0, "outer", &status);
+    OM_remove_elems(undone, JAX_BASE_BUILDER::m_observerListAttId, 0, 1);
+    UNDO_PYX_mark_t inner = UNDO_PYX_set_mark(0, "inner", &status);
+    newBuilder();
+    UNDO_PYX_undo_to_mark(inner, nullptr); // frees the builder made after the mark
+    UNDO_PYX_undo_to_mark(outer, nullptr);
+    UNDO_PYX_delete_to_mark(outer, nullptr);
+    ASSERT_TRUE(listNames(undone, static_cast<IGenericObserver*>(watcher)));
+
+    const void* gone = static_cast<IGenericObserver*>(watcher);
+    watcher->cascade_destroy();
+    for (const ToyBuilder* b : {written, copy, undone})
+        EXPECT_FALSE(listNames(b, gone));
+    EXPECT_EQ(written->m_observerList.size(), 0);
+    for (ToyBuilder* b : {written, copy, undone})
+        b->cascade_destroy();
+}
+
 TEST(Part, WorkPartUnitsAndOwnership)
 {
     tag_t work = CONTEXT_ask_work_part();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -655,6 +656,74 @@ TEST_F(ObjectManager, NestedMarksUndoInOrder)
     OM_set_int(t, Toy::m_countAttId, 3);
     UNDO_PYX_undo_to_mark(outer, nullptr);
     EXPECT_EQ(t->m_count, 0);
+}
+
+// Texts and arrays longer than a short saved count holds come back whole.
+TEST_F(ObjectManager, UndoBringsBackLongTextsAndArrays)
+{
+    long blocks = HOST_memory_outstanding();
+    auto* g = static_cast<Gadget*>(OM::ObjectFactory::CreateObject(GadgetClassId, 1, nullptr));
+    const std::string text(300, 'x');
+    OM_set_string(g, Gadget::m_labelAttId, text.c_str());
+    for (int length : {253, 254, 255, 1000}) {
+        OM_set_array_length(g, Gadget::m_valuesAttId, length);
+        OM_set_array_real(g, Gadget::m_valuesAttId, length - 1, length);
+        int mark = UNDO_PYX_set_mark(1, "long", nullptr);
+        OM_set_array_length(g, Gadget::m_valuesAttId, 1);
+        OM_set_string(g, Gadget::m_labelAttId, "short");
+        EXPECT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
+        ASSERT_EQ(g->m_values.size(), length);
+        EXPECT_EQ(g->m_values[length - 1], length);
+        EXPECT_EQ(g->m_label, text);
+        UNDO_PYX_delete_to_mark(mark, nullptr);
+    }
+    g->cascade_destroy();
+    EXPECT_EQ(HOST_memory_outstanding(), blocks);
+}
+
+namespace {
+std::vector<int> g_cleanups;
+void RecordCleanup(void* data) { g_cleanups.push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(data))); }
+void* CleanupData(int n) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(n)); }
+} // namespace
+
+// The latest mark follows sets, undos and deletions; the cleanups due run newest registration first, whatever
+// mark they were registered for, and go.
+TEST_F(ObjectManager, LatestMarkAndCleanupsFollowTheMarks)
+{
+    g_cleanups.clear();
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), 0);
+    int status = 0;
+    const int first = UNDO_PYX_set_mark(0, "first", &status);
+    const int second = UNDO_PYX_set_mark(0, "second", &status);
+    const int third = UNDO_PYX_set_mark(0, "third", &status);
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), third);
+    UNDO_PYX_register_misc_cb(1, third, 0, RecordCleanup, CleanupData(1));
+    UNDO_PYX_register_misc_cb(1, second, 0, RecordCleanup, CleanupData(2));
+    UNDO_PYX_register_misc_cb(1, first, 0, RecordCleanup, CleanupData(3));
+    UNDO_PYX_register_misc_cb(1, third, 0, RecordCleanup, CleanupData(4));
+    UNDO_PYX_register_misc_cb(1, 987654, 0, RecordCleanup, CleanupData(5)); // no such mark: dropped
+    std::vector<int> kept;
+    for (const HOST_MiscCallback& c : HOST_misc_callbacks())
+        kept.push_back(static_cast<int>(reinterpret_cast<std::intptr_t>(c.data)));
+    EXPECT_EQ(kept, (std::vector<int>{1, 2, 3, 4}));
+
+    EXPECT_EQ(UNDO_PYX_undo_to_mark(second, nullptr), 0);
+    EXPECT_EQ(g_cleanups, (std::vector<int>{4, 2, 1}));
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), second);
+    const int fourth = UNDO_PYX_set_mark(0, "fourth", &status);
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), fourth);
+    EXPECT_EQ(UNDO_PYX_delete_to_mark(fourth, nullptr), 0);
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), second);
+    EXPECT_EQ(UNDO_PYX_delete_to_mark(third, nullptr), 1); // gone with the undo
+    EXPECT_EQ(UNDO_PYX_delete_to_mark(second, nullptr), 0);
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), first);
+    ASSERT_EQ(HOST_misc_callbacks().size(), 1u);
+    EXPECT_EQ(HOST_misc_callbacks()[0].data, CleanupData(3));
+    EXPECT_EQ(UNDO_PYX_delete_to_mark(first, nullptr), 0);
+    EXPECT_EQ(UNDO_PYX_ask_latest_mark(), 0);
+    EXPECT_TRUE(HOST_misc_callbacks().empty());
+    EXPECT_EQ(g_cleanups.size(), 3u); // a deletion runs none
 }
 
 // Runs undo steps on Toys and compares every object with a model of what undo must give back:
