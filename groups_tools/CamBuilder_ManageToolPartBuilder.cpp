@@ -283,7 +283,8 @@ void ManageToolPartBuilder::CommitTo()
     const tag_t machine = SV_MTB_find_in_part(CONTEXT_ask_work_part());
     const bool mounting =
         CommitJunction(param, kMountingJunction, m_mountingJunctionTag, m_r1ToolTipJunctionTag, machine);
-    const bool toolTip = CommitJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag, m_mountingJunctionTag, machine);
+    const bool toolTip =
+        CommitJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag, m_mountingJunctionTag, machine);
     if (mounting || toolTip)
         UPDATE_do_update();
     param->set_int(kToolTipCluster, m_r1ToolTipClusterValue);

@@ -1261,7 +1261,8 @@ PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
         // A new contouring operation's own cut values, as the host's templates give them: ramps of 45 degrees, a
         // stepover limit of 100 and rotary limits of 0 to 180 degrees. Not journalled: nobody wrote them.
         constexpr double radian = 0.017453292519943295;
-        const std::pair<int, double> defaults[] = {{401, 45 * radian}, {402, 45 * radian}, {453, 100}, {7363, 180 * radian}};
+        const std::pair<int, double> defaults[] = {
+            {401, 45 * radian}, {402, 45 * radian}, {453, 100}, {7363, 180 * radian}};
         for (const auto& [index, value] : defaults)
             p->write_local(p->checked(index, kReal, "HOST_create_param")).d[0] = value;
     }

@@ -160,8 +160,10 @@ TEST(ScopStepover, NumberGrowsAShortItem)
         int pattern;
         std::vector<int> stored, written;
     };
-    const Case cases[] = {{0, {}, {0, 0, 9}},       {0, {1, 2}, {1, 2, 9}},          {0, {1, 2, 3, 4}, {1, 2, 9, 4}},
-                          {4, {}, {0, 0, 0, 7, 8}}, {4, {1, 2, 3}, {1, 2, 3, 7, 8}}, {4, {1, 2, 3, 4}, {1, 2, 3, 7, 8}}};
+    const Case cases[] = {
+        {0, {}, {0, 0, 9}},       {0, {1, 2}, {1, 2, 9}},          {0, {1, 2, 3, 4}, {1, 2, 9, 4}},
+        {4, {}, {0, 0, 0, 7, 8}}, {4, {1, 2, 3}, {1, 2, 3, 7, 8}}, {4, {1, 2, 3, 4}, {1, 2, 3, 7, 8}},
+    };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n);

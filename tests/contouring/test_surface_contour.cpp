@@ -714,7 +714,8 @@ TEST(SurfaceContourCommit, WithoutEditsKeepsDriveDataOutsideTheTable)
         DPM* before = SCOPR_ask_dpm(s);
         CB::SurfaceContourBuilder* b = CB::SurfaceContourBuilderFactory::Create(s);
         const std::vector<std::string> lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), s->GetObjectTag()); });
-        EXPECT_EQ(Position(lines, "SCOPR_change_dpm("), c.rewritten ? Position(lines, "SCOPR_change_dpm(" + name + ", 20)") : -1);
+        const long rewrite = Position(lines, "SCOPR_change_dpm(" + name + ", 20)");
+        EXPECT_EQ(Position(lines, "SCOPR_change_dpm("), c.rewritten ? rewrite : -1);
         EXPECT_EQ(s->ask_int(291), c.code);
         EXPECT_EQ(s->ask_int(373), c.method);
         if (c.rewritten)

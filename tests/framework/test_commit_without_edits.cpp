@@ -98,10 +98,10 @@ TEST(CommitWithoutEdits, LeavesEveryItemAsTheFirstCommitLeftIt)
          [](Fixture& f) {
              SCOPR* s = ctest::Contouring(f, 130);
              HOST_set_taxps_type(s, 81);
-             s->set_double(288, 0.1);
+             s->set_double(288, 0.11);
              s->set_double(7129, -0.7);
-             s->set_double(7130, 0.3);
-             s->set_double(7131, 1.1);
+             s->set_double(7130, 0.33);
+             s->set_double(7131, -0.45);
              return s;
          },
          [](PARAM* p) {

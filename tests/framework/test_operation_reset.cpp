@@ -83,7 +83,9 @@ TEST(OperationReset, ReadsAgainWhatTheClassOwnCreationReads)
         {"floor and wall milling", Make<PMOP_fc>(),
          [](PARAM* p) { return CB::FloorWallMillingBuilderFactory::Create(p); },
          [](PARAM* p) { static_cast<PMOP_fc*>(p)->GetFloorWallData()->set_real(7382, 2.5); },
-         [](CB::OperationBuilder* b) { return As<CB::FloorWallMillingBuilder>(b)->GetWallBlankThickness()->GetValue(); }},
+         [](CB::OperationBuilder* b) {
+             return As<CB::FloorWallMillingBuilder>(b)->GetWallBlankThickness()->GetValue();
+         }},
         // The level millings add their geometry types with every creation, as the other millings do.
         {"cavity milling", Make<PMOP_cv>(), [](PARAM* p) { return CB::CavityMillingBuilderFactory::Create(p); },
          [](PARAM*) {}, geometries},
