@@ -4,6 +4,7 @@
 #include "pellarn/scopr.hpp"
 #include "wendal/eq.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -180,7 +181,8 @@ void ScopStepoverBuilder::CommitNumber()
     } else {
         values[2] = GetNumOfStepovers();
     }
-    param->set_int_array(index, count, values);
+    // A shorter item grows to hold what was written.
+    param->set_int_array(index, std::max(count, twoDirections ? 5 : 3), values);
 }
 
 void ScopStepoverBuilder::CommitVariableAverage()

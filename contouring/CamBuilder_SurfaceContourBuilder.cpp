@@ -144,6 +144,15 @@ const ScbOptionRow* ScbRowOfCode(int code)
     return row == std::end(kScbOptions) ? nullptr : row;
 }
 
+// Whether an option of the table stands for the pair exactly: the keep-method rows only under method 0, where the
+// option is read from the code.
+bool ScbIsRow(int method, int code)
+{
+    return std::any_of(std::begin(kScbOptions), std::end(kScbOptions), [&](const ScbOptionRow& r) {
+        return r.code == code && (r.scMethod == method || (r.scMethod == kScbKeepMethod && method == 0));
+    });
+}
+
 bool ScbIsMultiBlade(int code) { return code == 130 || code == 140 || code == 150 || code == 160 || code == 170; }
 
 bool ScbApplies(const PARAM* param, int item) { return param->ask_status(item) != PARAM_STATUS_NOT_APPLICABLE; }
@@ -611,7 +620,11 @@ tag_t SurfaceContourBuilder::commit()
     if (!ScbScopr(param))
         return tag;
     const bool skip = CanSkipValidationOnCommit();
-    CommitDriveMethod();
+    // Drive data the table has no option for are the core's own: replacing them would lose them.
+    const int coreMethod = ScbApplies(param, kScbMethod) ? param->ask_int(kScbMethod) : m_scMethod;
+    const int coreCode = ScbApplies(param, kScbDriveCode) ? param->ask_int(kScbDriveCode) : m_driveMethod;
+    if (coreMethod != m_scMethod || coreCode != m_driveMethod || ScbIsRow(coreMethod, coreCode))
+        CommitDriveMethod();
     CommitIfAny(GetProjVecBuilder(), skip);
 
     if ((ScbApplies(param, kScbCutDirection) || ScbApplies(param, kScbDriveCutDirection)) && SCOPR_ask_dpm(param) &&

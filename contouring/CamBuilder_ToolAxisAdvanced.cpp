@@ -150,9 +150,12 @@ void ToolAxisAdvanced::CommitTo()
         {kTaaSplitter, m_splitterAngle},
         {kTaaTrailing, m_trailingAngle},
     };
+    // An angle shown as read keeps the radians stored: the round trip through degrees may move the last place.
     for (const auto& [item, degrees] : angles)
-        if (AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE)
-            param->set_double(item, degrees * kTaaToRadians);
+        if (AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE) {
+            const double stored = param->ask_double(item);
+            param->set_double(item, stored * kTaaToDegrees == degrees ? stored : degrees * kTaaToRadians);
+        }
     if (GetToolAxisType() == JA_TOOL_AXIS_ADVANCED_type_interpolate_vector)
         CommitIfAny(GetInterpolateVectorBuilder(), CanSkipValidationOnCommit());
     if (AskParamStatus(kTaaRotateAbout) != PARAM_STATUS_NOT_APPLICABLE)

@@ -262,11 +262,12 @@ bool InheritableExtendFeed::IsCutFeedChanged()
 bool InheritableExtendFeed::IsRapidFeedChanged()
 {
     PARAM* param = BoundParam();
-    const CPARAM_feed_value* feed = param->ask_feed_value(kExtendFeedRapidItem);
     InheritableFeedModeBuilder* rapidOutput = GetRapidOutputBuilder();
-    if (!feed || !rapidOutput)
+    if (!rapidOutput)
         return true;
-    const CPARAM_feed_data data = feed->data();
+    // A rapid feed that holds nothing reads as the unset one: a move that follows it is then unset too, so that a
+    // commit before the rapid feed's own writes what the next one keeps.
+    const CPARAM_feed_data data = ExtendFeedDataOf(param->ask_feed_value(kExtendFeedRapidItem));
     const int mode = param->ask_int(kExtendFeedRapidOutputModeItem);
     if (mode != 0) {
         InheritableExtendFeed* rapid = GetRapidBuilder();
@@ -321,19 +322,37 @@ void InheritableExtendFeed::CommitTo()
     switch (GetParamType()) {
     case PARAM_TYPE_FEED: {
         CPARAM_feed_value* feed = param->ask_feed_value(index);
+        // A pair shown as the item's own object reads keeps the mode stored with it: the modes 0 to 2 all read as
+        // the actual unit, and rewriting them would move the mode from commit to commit.
+        bool asStored = false;
+        if (feed && !ShowsInheritance()) {
+            const CPARAM_feed_data data = feed->data();
+            double value = 0.0;
+            int unit = 0;
+            InitializeFeedValueUnit(feed, &value, &unit, data.value, data.unit);
+            asStored = unit == LocalUnit() && std::fabs(std::fabs(value) - LocalValue()) <= kExtendFeedTolerance;
+        }
         if (ShowsInheritance() || !feed)
             param->set_feed_value(index, CPARAM_feed_valueFactory::dup(feed));
         const int unit = LocalUnit();
         if (unit >= 0 && unit <= kExtendFeedPercentUnit) {
-            set_mode(param, index, unit);
+            if (!asStored)
+                set_mode(param, index, unit);
             if (unit == kExtendFeedRapidUnit)
                 StoreLocalValue(0.0);
         }
-        set_mode_value(param, index, LocalValue());
+        if (!asStored)
+            set_mode_value(param, index, LocalValue());
         ComputeRealFeedValueUnit();
         set_value(param, index, m_realValue);
         if (IsActualUnit(m_realUnit))
             set_unit(param, index, m_realUnit);
+        // The item now holds a value of its own: the builder reads as one opened on it, so that its next commit
+        // keeps that value instead of taking it back.
+        if (IsInherited()) {
+            StoreInheritedFlag(false);
+            StoreInitInheritStatus(false);
+        }
         break;
     }
     case PARAM_TYPE_LENGTH:

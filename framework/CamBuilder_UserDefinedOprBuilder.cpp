@@ -48,4 +48,6 @@ tag_t UserDefinedOprBuilder::commit()
 
 char* UserDefinedOprBuilder::ask_journal_class_name() { return SM_string_copy("CAM.UserDefinedOprBuilder"); }
 
+void UserDefinedOprBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

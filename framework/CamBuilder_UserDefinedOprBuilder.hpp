@@ -12,6 +12,7 @@ class MERROW_API UserDefinedOprBuilder : public OperationBuilder {
 public:
     // Validates whatever the skip flag says.
     tag_t commit() override;
+    void ResetData() override;
     char* ask_journal_class_name() override;
 
     // Name of the environment variable that locates the program; empty when unset.

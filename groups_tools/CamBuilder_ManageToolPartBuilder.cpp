@@ -46,14 +46,19 @@ bool IsUsableJunction(tag_t junction)
     return !OCC_is_occurrence_p(object) || IsLoadedObject(OCC_ask_prototype_of_occ_p(object));
 }
 
-// The junction a new one replaces is hidden and deleted at once.
+// The junction a new one replaces is hidden at once; the items still name it until the commit, which deletes it.
 void RetireJunction(tag_t old, tag_t replacement)
 {
     if (old == NULL_TAG || old == replacement)
         return;
     ES_write_blank_status(old, 1);
-    UPDATE_log_entity_to_delete(old);
-    UPDATE_do_update();
+}
+
+// Only a coordinate system is a junction the tool owns; an object of another class named there is the caller's.
+bool IsOwnedJunction(tag_t junction)
+{
+    const OM::Object* object = TAG_ask_pointer_of_tag(junction);
+    return object && OM::IsSubClass(object->GetClassId(), CSYS::ClassId);
 }
 
 void ShowJunction(tag_t junction, int color)
@@ -74,14 +79,14 @@ void OriginAndMatrix(tag_t csys, double origin[3], MTX3_s* matrix)
     ES_ask_mtx3_of_matrix(matrixTag, matrix);
 }
 
-// A junction logged for deletion at commit when its item takes another one.
-bool CommitJunction(PARAM* param, int item, tag_t junction, tag_t machine)
+// A junction logged for deletion at commit when its item takes another one, unless the other item keeps it.
+bool CommitJunction(PARAM* param, int item, tag_t junction, tag_t other, tag_t machine)
 {
     const tag_t old = param->ask_tag(item);
     if (old == junction)
         return false;
     param->set_tag(item, junction);
-    if (old == NULL_TAG || machine != NULL_TAG)
+    if (old == NULL_TAG || old == other || machine != NULL_TAG || !IsOwnedJunction(old))
         return false;
     UPDATE_log_entity_to_delete(old);
     return true;
@@ -276,8 +281,10 @@ void ManageToolPartBuilder::CommitTo()
         return;
     // With a machine tool builder the old junctions stay: the machine may still mount them.
     const tag_t machine = SV_MTB_find_in_part(CONTEXT_ask_work_part());
-    const bool mounting = CommitJunction(param, kMountingJunction, m_mountingJunctionTag, machine);
-    const bool toolTip = CommitJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag, machine);
+    const bool mounting =
+        CommitJunction(param, kMountingJunction, m_mountingJunctionTag, m_r1ToolTipJunctionTag, machine);
+    const bool toolTip =
+        CommitJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag, m_mountingJunctionTag, machine);
     if (mounting || toolTip)
         UPDATE_do_update();
     param->set_int(kToolTipCluster, m_r1ToolTipClusterValue);

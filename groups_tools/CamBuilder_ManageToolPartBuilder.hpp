@@ -10,7 +10,8 @@ extern MERROW_API int ManageToolPartBuilderClassId;
 
 // The solid tool part behind a tool: its mounting junction and its R1 tool-tip junction (coordinate systems of
 // the part), the tracking point the tool-tip junction stands at, its cutting geometries and whether it is exported
-// with the tool. A replaced junction is hidden and deleted; the WCS follows the tool-tip junction.
+// with the tool. A replaced junction is hidden at once and deleted by the commit that writes its successor; the WCS
+// follows the tool-tip junction.
 class MERROW_API ManageToolPartBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(ManageToolPartBuilder);
 

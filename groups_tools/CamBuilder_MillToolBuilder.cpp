@@ -149,8 +149,10 @@ tag_t MillToolBuilder::commit()
         return tag;
     const int subtype = Subtype();
     CUTTER_set_subtype(cutter, subtype);
-    if (subtype != GetOriginalSubtype())
+    if (subtype != GetOriginalSubtype()) {
         BreakLibraryLink();
+        SetOriginalSubtype(subtype);
+    }
     if (subtype == JA_MILL_TOOL_BUILDER_cutter_subtypes_ball || subtype == JA_MILL_TOOL_BUILDER_cutter_subtypes_spherical)
         if (InheritableDoubleBuilder* radius = GetTLCor1RadBuilder())
             radius->SetValue(ValueOf(GetTLDiameterBuilder()) * 0.5);

@@ -129,8 +129,11 @@ tag_t ToolBuilder::commit()
     PARAM* param = GetParamObject();
     if (!param)
         return tag;
-    if (CUTTER* cutter = CutterOf(param); cutter && m_originalSubtype != CUTTER_ask_subtype(cutter))
+    // The subtype committed is the one later commits compare with: the link breaks once per change.
+    if (CUTTER* cutter = CutterOf(param); cutter && m_originalSubtype != CUTTER_ask_subtype(cutter)) {
         BreakLibraryLink();
+        SetOriginalSubtype(CUTTER_ask_subtype(cutter));
+    }
 
     if (InheritableIntBuilder* number = GetTLNumberBuilder())
         number->CommitTo();

@@ -494,4 +494,6 @@ void CenterlineDrillTurningBuilder::SetEngageDistanceBuilder(InheritableDoubleBu
     OM::SetReferencedObject(this, m_engageDistanceBuilderAttId, builder);
 }
 
+void CenterlineDrillTurningBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

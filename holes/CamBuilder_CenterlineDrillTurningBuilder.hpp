@@ -38,6 +38,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     void cascade_destroy() override;
 
     // 0 without dwell; 2 with dwell in unit 1, else 1.

@@ -192,4 +192,6 @@ InheritableToolDepBuilder* CylinderMillingBuilder::GetMinimumHelixDiameter() con
     return m_minimumHelixDiameter.get();
 }
 
+void CylinderMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

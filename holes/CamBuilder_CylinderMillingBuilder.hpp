@@ -34,6 +34,7 @@ public:
 
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     char* ask_journal_class_name() override;
     // -1 and 1.
     void GetValidMotionOutputTypes(std::vector<int>& types) override;

@@ -181,4 +181,6 @@ InheritableDoubleBuilder* HoleMakingBuilder::GetBlindHoleStockBuilder() const { 
 InheritableDoubleBuilder* HoleMakingBuilder::GetThruClearBuilder() const { return m_thruClearBuilder.get(); }
 SmartVectorCompBuilder* HoleMakingBuilder::GetToolAxisVectorBuilder() const { return m_toolAxisVectorBuilder.get(); }
 
+void HoleMakingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -31,6 +31,7 @@ public:
 
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     char* ask_journal_class_name() override;
     void CutParamsInit() override { OperationBuilder::CutParamsInit(); }
     void CutParamsCommit() override { OperationBuilder::CutParamsCommit(); }

@@ -181,4 +181,6 @@ char* PointToPointBuilder::ask_journal_class_name() { return SM_string_copy("CAM
 DrillSurfaceBuilder* PointToPointBuilder::GetTopSurfaceBuilder() const { return m_topSurfaceBuilder.get(); }
 DrillSurfaceBuilder* PointToPointBuilder::GetBottomSurfaceBuilder() const { return m_bottomSurfaceBuilder.get(); }
 
+void PointToPointBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

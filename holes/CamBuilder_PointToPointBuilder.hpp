@@ -26,6 +26,7 @@ public:
     // Without its point-to-point records the builder has nothing to commit: 3775002.
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     char* ask_journal_class_name() override;
     bool AllowOutputNurbs() override { return false; }
     bool AllowOutputSplines() override { return false; }

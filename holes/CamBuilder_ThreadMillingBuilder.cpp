@@ -78,4 +78,6 @@ char* ThreadMillingBuilder::ask_journal_class_name() { return SM_string_copy("CA
 ThreadMillingStepoverBuilder* ThreadMillingBuilder::GetAxialStepover() const { return m_axialStepover.get(); }
 ThreadMillingStepoverBuilder* ThreadMillingBuilder::GetRadialStepover() const { return m_radialStepover.get(); }
 
+void ThreadMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -88,4 +88,6 @@ void CavityMillingBuilder::NotifyGeometryChange(ICamGeometry* adapter)
 
 char* CavityMillingBuilder::ask_journal_class_name() { return SM_string_copy("CAM.CavityMillingBuilder"); }
 
+void CavityMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

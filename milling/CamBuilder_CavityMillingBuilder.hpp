@@ -17,6 +17,7 @@ class MERROW_API CavityMillingBuilder : public PlanarOperationBuilder {
 public:
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;

@@ -40,4 +40,6 @@ void EngravingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 
 char* EngravingBuilder::ask_journal_class_name() { return SM_string_copy("CAM.EngravingBuilder"); }
 
+void EngravingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

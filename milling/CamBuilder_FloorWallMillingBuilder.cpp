@@ -60,4 +60,6 @@ void FloorWallMillingBuilder::SetWallBlankThickness(InheritableDoubleBuilder* bu
     OM::SetReferencedObject(this, m_wallBlankThicknessAttId, builder);
 }
 
+void FloorWallMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

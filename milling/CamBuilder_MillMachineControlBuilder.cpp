@@ -63,4 +63,6 @@ char* MillMachineControlBuilder::ask_journal_class_name()
     return SM_string_copy("CAM.MillMachineControlBuilder");
 }
 
+void MillMachineControlBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -209,4 +209,6 @@ void MillOperationBuilder::SetMinCutLengthBuilder(InheritableToolDepBuilder* bui
 
 char* MillOperationBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MillOperationBuilder"); }
 
+void MillOperationBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -24,6 +24,7 @@ public:
 
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;

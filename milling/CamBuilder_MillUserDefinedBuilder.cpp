@@ -25,4 +25,6 @@ tag_t MillUserDefinedBuilder::commit()
 
 char* MillUserDefinedBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MillUserDefinedBuilder"); }
 
+void MillUserDefinedBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -16,6 +16,7 @@ public:
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
     tag_t commit() override;
+    void ResetData() override;
     char* ask_journal_class_name() override;
 
 protected:

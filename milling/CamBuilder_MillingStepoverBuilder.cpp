@@ -6,6 +6,7 @@
 #include "noveth/topology.hpp"
 #include "wendal/eq.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -174,7 +175,8 @@ void MillingStepoverBuilder::InitNumber()
     SetSecondDirNum(values[4]);
 }
 
-// Only the number of stepovers changes; the item's other entries keep what is stored.
+// Only the number of stepovers changes; the item's other entries keep what is stored. A shorter item
+// grows to hold it, zeros before it, so the number is never dropped.
 void MillingStepoverBuilder::CommitNumber()
 {
     const int index = GetNumberParamIndex();
@@ -185,7 +187,7 @@ void MillingStepoverBuilder::CommitNumber()
     int count = kMillingNumberEntries;
     param->ask_int_array(index, &count, values);
     values[2] = GetNumOfStepovers();
-    param->set_int_array(index, count, values);
+    param->set_int_array(index, std::max(count, 3), values);
 }
 
 int MillingStepoverBuilder::validate_nothrow()

@@ -195,4 +195,6 @@ void PlungeMillingBuilder::SetStepUpBuilder(StepUpBuilder* builder)
     OM::SetReferencedObject(this, m_stepUpBuilderAttId, builder);
 }
 
+void PlungeMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -154,4 +154,6 @@ void VazlMillingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 
 char* VazlMillingBuilder::ask_journal_class_name() { return SM_string_copy("CAM.VazlMillingBuilder"); }
 
+void VazlMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -100,4 +100,6 @@ void ZLevelMillingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 
 char* ZLevelMillingBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ZLevelMillingBuilder"); }
 
+void ZLevelMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -17,6 +17,7 @@ class MERROW_API ZLevelMillingBuilder : public PlanarOperationBuilder {
 public:
     int validate_nothrow() override;
     tag_t commit() override;
+    void ResetData() override;
     // Reads the level-to-level traverse (item 350) and rolling the tool over edges (item 400 holds it off).
     void CutParamsInit() override;
     void CutParamsCommit() override;

@@ -38,4 +38,6 @@ tag_t TurningOperationBuilder::commit()
     return param->ask_object_tag();
 }
 
+void TurningOperationBuilder::ResetData() { InitCreate(GetParamObject()); }
+
 } // namespace VORN::CamBuilder

@@ -15,6 +15,7 @@ public:
     int validate_nothrow() override;
     // Writes only the items that apply.
     tag_t commit() override;
+    void ResetData() override;
 
     bool GetMachUseMachine() const { return m_machUseMachine; }
     void SetMachUseMachine(bool use) { merrow::glue::Store(this, m_machUseMachine, use); }

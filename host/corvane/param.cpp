@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace OM = VORN::OM;
 using corvane::Extra;
@@ -1264,6 +1265,15 @@ PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
     auto* p = static_cast<PARAM*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
     p->m_name = name ? name : "";
     p->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;
+    if (OM::IsSubClass(classId, SCOPR::ClassId)) {
+        // A new contouring operation's own cut values, as the host's templates give them: ramps of 45 degrees, a
+        // stepover limit of 100 and rotary limits of 0 to 180 degrees. Not journalled: nobody wrote them.
+        constexpr double radian = 0.017453292519943295;
+        const std::pair<int, double> defaults[] = {
+            {401, 45 * radian}, {402, 45 * radian}, {453, 100}, {7363, 180 * radian}};
+        for (const auto& [index, value] : defaults)
+            p->write_local(p->checked(index, kReal, "HOST_create_param")).d[0] = value;
+    }
     return p;
 }
 

@@ -151,6 +151,35 @@ TEST(ScopStepover, NumberWritesOneOrBothDirections)
     }
 }
 
+// An item shorter than the entries written grows to hold them.
+TEST(ScopStepover, NumberGrowsAShortItem)
+{
+    Fixture f;
+    HOST_set_run_zig_topology(true);
+    struct Case {
+        int pattern;
+        std::vector<int> stored, written;
+    };
+    const Case cases[] = {
+        {0, {}, {0, 0, 9}},       {0, {1, 2}, {1, 2, 9}},          {0, {1, 2, 3, 4}, {1, 2, 9, 4}},
+        {4, {}, {0, 0, 0, 7, 8}}, {4, {1, 2, 3}, {1, 2, 3, 7, 8}}, {4, {1, 2, 3, 4}, {1, 2, 3, 7, 8}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        SCOPR* s = ctest::Contouring(f, 30, ("G" + std::to_string(n++)).c_str());
+        s->set_int_array(1760, static_cast<int>(c.stored.size()), c.stored.data());
+        s->set_int(1713, c.pattern);
+        CB::ScopStepoverBuilder* b = CB::ScopStepoverBuilderFactory::Create(s);
+        b->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_number);
+        b->SetNumOfStepovers(9);
+        b->SetFirstDirNum(7);
+        b->SetSecondDirNum(8);
+        b->CommitTo();
+        EXPECT_EQ(Numbers(s), c.written);
+    }
+}
+
 TEST(ScopStepover, RadialConstantIsWrittenAsTheMinimum)
 {
     Fixture f;

@@ -41,6 +41,7 @@
 #include "pellarn/scopr_area.hpp"
 #include "pellarn/scopr_geometry.hpp"
 #include "support/fixtures.hpp"
+#include "trevalt/dpm.hpp"
 #include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcm.hpp"
 #include "trevalt/dpmcv.hpp"
@@ -677,6 +678,55 @@ TEST(SurfaceContourCommit, WithoutADriveBuilderOrAnScopr)
     b->SetDriveMethodOption(CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling);
     b->UpdateDriveGeometry();
     EXPECT_EQ(b->commit(), plain->GetObjectTag());
+}
+
+
+// A new operation passes the checks as it is: create, commit.
+TEST(SurfaceContourCommit, ANewOperationCommitsAsItIs)
+{
+    Fixture f;
+    SCOPR* s = ctest::Contouring(f, 0);
+    SCOPR_change_dpm(s, 40);
+    CB::SurfaceContourBuilder* b = CB::SurfaceContourBuilderFactory::Create(s);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(b->commit(), s->GetObjectTag());
+}
+
+// Drive data the option table has no row for are the core's: a commit without edits keeps the very objects and
+// their values; a row's pair is written as before.
+TEST(SurfaceContourCommit, WithoutEditsKeepsDriveDataOutsideTheTable)
+{
+    Fixture f;
+    struct Case {
+        int method, code;
+        bool rewritten;
+    };
+    const Case cases[] = {{0, 80, false}, {0, 0, false}, {5, 20, false}, {0, 20, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.code));
+        const std::string name = "S" + std::to_string(n++);
+        SCOPR* s = ctest::Contouring(f, 0, name.c_str());
+        SCOPR_change_dpm(s, c.code);
+        s->set_int(373, c.method);
+        const double point[3] = {1, 2, 3};
+        SCOPR_set_proj_point(s, point);
+        DPM* before = SCOPR_ask_dpm(s);
+        CB::SurfaceContourBuilder* b = CB::SurfaceContourBuilderFactory::Create(s);
+        const std::vector<std::string> lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), s->GetObjectTag()); });
+        const long rewrite = Position(lines, "SCOPR_change_dpm(" + name + ", 20)");
+        EXPECT_EQ(Position(lines, "SCOPR_change_dpm("), c.rewritten ? rewrite : -1);
+        EXPECT_EQ(s->ask_int(291), c.code);
+        EXPECT_EQ(s->ask_int(373), c.method);
+        if (c.rewritten)
+            continue;
+        EXPECT_EQ(SCOPR_ask_dpm(s), before);
+        if (before) {
+            double kept[3] = {};
+            DPM_ask_proj_point(before, kept);
+            EXPECT_EQ(std::vector<double>(kept, kept + 3), std::vector<double>(point, point + 3));
+        }
+    }
 }
 
 } // namespace

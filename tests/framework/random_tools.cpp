@@ -52,17 +52,14 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
-// A junction: none, a tag that names no live object or a coordinate system, or a new coordinate system the caller
-// keeps unless a builder takes it. No other object of the tree: a commit that replaces a junction deletes the old one.
+// A junction: none, any tag (an object of any class, one that is gone, a number that names nothing), or a new
+// coordinate system the caller keeps unless a builder takes it.
 tag_t Junction(Program& p)
 {
     if (p.Chance(20))
         return NULL_TAG;
-    if (p.Chance(40)) {
-        const tag_t t = p.Tag();
-        const VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
-        return !o || VORN::OM::IsSubClass(o->GetClassId(), CSYS::ClassId) ? t : NULL_TAG;
-    }
+    if (p.Chance(40))
+        return p.Tag();
     tag_t made = HOST_create_csys({p.Double(), p.Double(), p.Double()});
     p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
     return made;

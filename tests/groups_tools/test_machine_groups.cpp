@@ -134,6 +134,17 @@ TEST_F(MachineTest, MissingRapidFeedGetsTheDefaultOfThePartsUnits)
     }
 }
 
+// A rapid feed the group shows from its parent is a value: the group keeps inheriting it.
+TEST_F(MachineTest, AnInheritedRapidFeedIsKeptInherited)
+{
+    machine->set_feed_value(2121, CPARAM_feed_valueFactory::create(123, 2, 0, 0));
+    NCGRP* child = f.machine("CHILD", machine);
+    CB::MachineGroupBuilder* b = CB::MachineGroupBuilderFactory::Create(child);
+    EXPECT_FALSE(child->is_set(2121));
+    EXPECT_EQ(b->GetRapidFeedBuilder()->GetValue(), 123);
+    b->destroy();
+}
+
 TEST_F(MachineTest, ExistingRapidFeedIsKeptAndASecondInitCreateRefreshesBothBuilders)
 {
     machine->set_feed_value(2121, CPARAM_feed_valueFactory::create(123, 2, 0, 0));

@@ -313,6 +313,25 @@ TEST_F(MillToolsTest, ANewSubtypeBreaksTheLinkAndABallTakesHalfTheDiameter)
     b->destroy();
 }
 
+TEST_F(MillToolsTest, ALaterCommitOfTheSameBuilderKeepsTheNewLink)
+{
+    HOST_set_library_tool(tool, true);
+    tool->set_string(1067, "LIB");
+    tool->set_real(1000, 10);
+    CB::MillToolBuilder* b = Mill(1);
+    b->SetSkipValidationOnCommit(true);
+    b->SetCutterSubtype(CB::JA_MILL_TOOL_BUILDER_cutter_subtypes_ball);
+    b->commit();
+    EXPECT_FALSE(CUTTER_is_library_tool(tool));
+    b->SetTLLibref("LIB2");
+    const std::vector<std::string> lines = Fixture::journal_of([&] { b->commit(); });
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "CUTTER_remove_libref(T1)"), 0);
+    char text[64] = {};
+    tool->ask_string(1067, text, sizeof text);
+    EXPECT_STREQ(text, "LIB2");
+    b->destroy();
+}
+
 TEST_F(MillToolsTest, CheckAnswersBecomeErrorNumbers)
 {
     // No CUTTER: the kinds' checks answer 1.

@@ -345,6 +345,25 @@ TEST_F(ToolBuilderTest, SubtypeChangedSinceCreationBreaksTheLinkAtCommit)
     b->destroy();
 }
 
+// The link breaks once per change of subtype: a later commit of the same builder keeps what the caller gave since.
+TEST_F(ToolBuilderTest, ALaterCommitOfTheSameBuilderKeepsTheNewLink)
+{
+    HOST_set_tool_type(tool, 1, 2);
+    HOST_set_library_tool(tool, true);
+    tool->set_string(kLibref, "L1");
+    CB::ProbeTool* b = Create();
+    CUTTER_set_subtype(tool, 3);
+    b->commit();
+    EXPECT_EQ(b->GetOriginalSubtype(), 3);
+    b->SetTLLibref("L2");
+    b->SetTLCtlgNum("C-2");
+    const Lines lines = Fixture::journal_of([&] { b->commit(); });
+    EXPECT_FALSE(Mentions(lines, "CUTTER_remove_libref(T1)"));
+    EXPECT_EQ(Text(tool, kLibref), "L2");
+    EXPECT_EQ(Text(tool, kCatalogue), "C-2");
+    b->destroy();
+}
+
 TEST_F(ToolBuilderTest, ChannelsComeFromTheInheritanceSourceAndAreWrittenOnlyWhenListed)
 {
     // Without a parent the channel has no inheritance source: no names, never written.

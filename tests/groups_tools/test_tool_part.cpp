@@ -144,7 +144,9 @@ TEST_F(ToolPartTest, CreationReadsTheToolPartAndShowsTheJunctions)
     b->cascade_destroy();
 }
 
-TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndDeletedAtOnce)
+// Replacing hides the old junction; it lives on while the items name it, so a builder given up leaves nothing
+// dangling.
+TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndKeptUntilTheCommit)
 {
     tool->set_tag(kMounting, mounting);
     tool->set_tag(kToolTip, tip);
@@ -165,9 +167,9 @@ TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndDeletedAtOnce)
         const int updates = HOST_update_count();
         const Lines lines = Fixture::journal_of([&] { c.replace(replacement); });
         EXPECT_TRUE(Has(lines, "ES_write_blank_status(" + std::to_string(c.old) + ", 1)"));
-        EXPECT_TRUE(Has(lines, Deleted(c.old)));
-        EXPECT_EQ(HOST_update_count(), updates + 1);
-        EXPECT_FALSE(Alive(c.old));
+        EXPECT_FALSE(Has(lines, Deleted(c.old)));
+        EXPECT_EQ(HOST_update_count(), updates);
+        EXPECT_TRUE(Alive(c.old));
         EXPECT_EQ(HOST_entity_display(replacement).color, c.color);
         EXPECT_EQ(HOST_entity_display(replacement).visibility, 1);
     }
@@ -177,6 +179,60 @@ TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndDeletedAtOnce)
     EXPECT_FALSE(Has(Fixture::journal_of([&] { b->UpdateMountingJunctionTag(held); }), Deleted(held)));
     EXPECT_TRUE(Alive(held));
     b->cascade_destroy();
+    EXPECT_EQ(tool->ask_tag(kMounting), mounting);
+    EXPECT_EQ(tool->ask_tag(kToolTip), tip);
+    EXPECT_TRUE(Alive(mounting));
+    EXPECT_TRUE(Alive(tip));
+}
+
+// The commit deletes, undoably, only the coordinate system the item named; what a caller gave on the way, and an
+// object of another class in either place, stays.
+TEST_F(ToolPartTest, CommitDeletesOnlyTheReplacedJunctionTheToolOwned)
+{
+    const tag_t other = f.tool("T2")->GetObjectTag();
+    struct Case {
+        const char* name;
+        tag_t stored;      // what item 1197 names at creation
+        tag_t passedOver;  // given, then replaced before the commit
+        tag_t committed;   // what the commit writes
+        bool storedDeleted;
+    };
+    const tag_t a = HOST_create_csys({1, 0, 0});
+    const tag_t b1 = HOST_create_csys({2, 0, 0});
+    const tag_t c1 = HOST_create_csys({3, 0, 0});
+    const tag_t d = HOST_create_csys({4, 0, 0});
+    const Case cases[] = {
+        {"junction by junction", a, b1, c1, true},
+        {"junction by another object", d, NULL_TAG, other, true},
+        {"another object by a junction", other, NULL_TAG, HOST_create_csys({5, 0, 0}), false},
+        {"back to the stored junction", mounting, b1, mounting, false},
+        {"stored junction taken by the other item", tip, NULL_TAG, HOST_create_csys({6, 0, 0}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tool->set_tag(kMounting, c.stored);
+        tool->set_tag(kToolTip, c.stored == tip ? NULL_TAG : tip);
+        CB::ManageToolPartBuilder* b = Create();
+        if (c.stored == tip)
+            b->UpdateR1ToolTipJunctionTag(tip, 0);
+        if (c.passedOver != NULL_TAG)
+            b->UpdateMountingJunctionTag(c.passedOver);
+        b->UpdateMountingJunctionTag(c.committed);
+        const UNDO_PYX_mark_t mark = f.mark();
+        const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
+        EXPECT_EQ(tool->ask_tag(kMounting), c.committed);
+        EXPECT_EQ(Has(lines, Deleted(c.stored)), c.storedDeleted);
+        EXPECT_EQ(Alive(c.stored), !c.storedDeleted);
+        EXPECT_TRUE(Alive(c.committed));
+        if (c.passedOver != NULL_TAG) {
+            EXPECT_TRUE(Alive(c.passedOver));
+        }
+        EXPECT_TRUE(Alive(other));
+        f.undo_to(mark);
+        EXPECT_TRUE(Alive(c.stored));
+        EXPECT_EQ(tool->ask_tag(kMounting), c.stored);
+        b->cascade_destroy();
+    }
 }
 
 TEST_F(ToolPartTest, WcsFollowsTheToolTipJunction)

@@ -107,7 +107,7 @@ TEST_F(MachineControl, CommitsTheFrameworkThenFeedsThenFlagThenEvents)
         return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }) -
                lines.begin();
     };
-    const auto framework = at("set_int(O, 5500"), feeds = at("set_feed_value(O, 13"),
+    const auto framework = at("set_int(O, 5500"), feeds = at("set_feed_value(O, 10"),
                flag = at("MMCOP_set_tool_flag(O, 1)");
     ASSERT_LT(flag, static_cast<long>(lines.size()));
     EXPECT_LT(framework, feeds);

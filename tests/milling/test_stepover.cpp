@@ -494,6 +494,30 @@ TEST_F(Milling, NumberOfStepoversIsKeptOnlyWithZigTopologyAndReplacesOneEntry)
                      "PARAM_set_need_update(true)"}));
 }
 
+// An item shorter than the entry written grows to hold it: the caller's number is never dropped.
+TEST_F(Milling, NumberOfStepoversGrowsAShortItem)
+{
+    HOST_set_run_zig_topology(true);
+    op->set_int(270, 5);
+    struct Case {
+        std::vector<int> stored, written;
+    };
+    const Case cases[] = {{{}, {0, 0, 6}}, {{4}, {4, 0, 6}}, {{4, 3}, {4, 3, 6}}, {{4, 3, 2}, {4, 3, 6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.size());
+        op->set_int_array(1760, static_cast<int>(c.stored.size()), c.stored.data());
+        auto* s = Create();
+        s->SetNumOfStepovers(6);
+        s->CommitTo();
+        std::vector<int> values(5);
+        int count = 5;
+        op->ask_int_array(1760, &count, values.data());
+        values.resize(static_cast<std::size_t>(count));
+        EXPECT_EQ(values, c.written);
+        EXPECT_EQ(CB::MillingStepoverBuilderFactory::Create(op)->GetNumOfStepovers(), 6);
+    }
+}
+
 TEST_F(Milling, VariableAverageAndAngularCommitTheirItems)
 {
     op->set_int(270, 3);
