@@ -272,11 +272,10 @@ void DmAmBuilder::implement_destroy()
     for (tag_t replaced : m_replacedLists)
         if (auto* list = dynamic_cast<UICOMPJA_list*>(TAG_ask_pointer_of_tag(replaced)))
             ReleaseList(list);
-    m_replacedLists.clear();
     for (tag_t made : m_madePoints)
         if (TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);
-    m_madePoints.clear();
+    // The lists stay: an undo that brings the builder back brings back what it replaced and made.
 }
 
 void DmAmBuilder::cascade_destroy()

@@ -273,7 +273,7 @@ void DmBndBuilder::implement_destroy()
     for (tag_t made : m_madePoints)
         if (TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);
-    m_madePoints.clear();
+    // The list stays: an undo that brings the builder back brings back what it made.
 }
 
 void DmBndBuilder::cascade_destroy()

@@ -72,65 +72,6 @@ tag_t ObjectsEntityOfSet(const UdeSet* set)
 }
 } // namespace
 
-// Brings back the held entity of a builder that an undo restores.
-class ObjectsUdeSetHeldUndo : public OM::UndoEntry {
-public:
-    explicit ObjectsUdeSetHeldUndo(const ObjectsUdeSet* builder)
-        : m_builder(builder->GetObjectTag()), m_held(builder->m_heldEntity)
-    {
-    }
-    void Restore() override
-    {
-        if (auto* builder = dynamic_cast<ObjectsUdeSet*>(TAG_ask_pointer_of_tag(m_builder)))
-            builder->m_heldEntity = m_held;
-    }
-
-private:
-    tag_t m_builder;
-    tag_t m_held;
-};
-
-void ObjectsUdeSet::SetHeldEntity(tag_t entity)
-{
-    if (entity == m_heldEntity)
-        return;
-    if (OM::UndoActive())
-        OM::UndoRecord(new ObjectsUdeSetHeldUndo(this));
-    m_heldEntity = entity;
-}
-
-// An entity a commit took out of a slot: kept while the event set works on it, else deleted.
-void ObjectsUdeSet::ReleaseReplaced(tag_t replaced)
-{
-    if (replaced == NULL_TAG)
-        return;
-    if (replaced == ObjectsEntityOfSet(GetUdeSet()))
-        SetHeldEntity(replaced);
-    else
-        ObjectsDeleteUnheld(replaced);
-}
-
-// The held entity goes once the set has let go of it: bound to another entity, or destroyed.
-void ObjectsUdeSet::ReleaseHeld()
-{
-    const tag_t held = m_heldEntity;
-    if (held == NULL_TAG || held == ObjectsEntityOfSet(GetUdeSet()))
-        return;
-    SetHeldEntity(NULL_TAG);
-    ObjectsDeleteUnheld(held);
-}
-
-void ObjectsUdeSet::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] {
-        // The held entity goes after the set, so that the set never works on a deleted entity.
-        const tag_t held = m_heldEntity;
-        if (UdeSet* set = GetUdeSet())
-            set->cascade_destroy();
-        ObjectsDeleteUnheld(held);
-    });
-}
-
 char* ObjectsUdeSet::ask_journal_class_name() { return SM_string_copy("CAM.ObjectsUdeSet"); }
 
 UdeSet* ObjectsUdeSet::GetUdeSet() const { return m_udeSet.get(); }
@@ -269,7 +210,6 @@ tag_t ObjectsUdeSet::CommitFeatures(UdeSet* set)
 
 tag_t ObjectsUdeSet::CommitObjects(UdeSet* set)
 {
-    ReleaseHeld();
     const int slot = set->GetUdeIndex();
     // The set writes its own entity into the slot of the object it was made over, the first one.
     PARAM* first = GetParamObjectListLength() > 0 ? GetParamObject(0) : nullptr;
@@ -278,7 +218,33 @@ tag_t ObjectsUdeSet::CommitObjects(UdeSet* set)
     if (slot == 0)
         return 0;
     if (firstBefore != ObjectsSlotEntity(first, slot))
-        ReleaseReplaced(firstBefore);
+        ReleaseReplaced(set, firstBefore);
+    const tag_t result = CopyToObjects(set, slot);
+    Rebind(set, first, slot);
+    return result;
+}
+
+// An entity a commit took out of a slot goes, but for the set's own: it goes once the set is bound elsewhere.
+void ObjectsUdeSet::ReleaseReplaced(UdeSet* set, tag_t replaced)
+{
+    if (replaced != NULL_TAG && replaced != ObjectsEntityOfSet(set))
+        ObjectsDeleteUnheld(replaced);
+}
+
+// The set goes on with the entity the first object now holds, so that a later commit of the set (by this
+// builder or by its caller) writes back what the object holds, and its former entity goes.
+void ObjectsUdeSet::Rebind(UdeSet* set, PARAM* first, int slot)
+{
+    const tag_t used = ObjectsEntityOfSet(set);
+    const tag_t now = ObjectsSlotEntity(first, slot);
+    if (now == NULL_TAG || now == used)
+        return;
+    set->SyncBuiderToPath(now);
+    ObjectsDeleteUnheld(used);
+}
+
+tag_t ObjectsUdeSet::CopyToObjects(UdeSet* set, int slot)
+{
     ObjectsOwnedEntity model(set->GetUdePath()
                           ? set->GetUdePath()->copy_entity()
                           : PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), slot == 114 || slot == 121 ? 1 : 2,
@@ -301,12 +267,12 @@ tag_t ObjectsUdeSet::CommitObjects(UdeSet* set)
             else
                 OPR_set_end_of_path(op, tag, status);
             copy.release();
-            ReleaseReplaced(replaced);
+            ReleaseReplaced(set, replaced);
         } else if (ObjectsIsKind(object, NCGRP::ClassId)) {
             const tag_t replaced = ObjectsSlotEntity(object, slot);
             object->set_tag_value(slot, tag);
             copy.release();
-            ReleaseReplaced(replaced);
+            ReleaseReplaced(set, replaced);
         }
         // Any other object keeps its events; its unused copy goes with the guard.
     }

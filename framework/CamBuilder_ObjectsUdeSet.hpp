@@ -7,7 +7,6 @@ namespace VORN::CamBuilder {
 
 extern MERROW_API int ObjectsUdeSetClassId;
 class UdeSet;
-class ObjectsUdeSetHeldUndo;
 
 // The start or end events of several operations, groups or machining features: one event set,
 // copied to every object on commit.
@@ -18,10 +17,9 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // 0, or 1304002 when a start or end of path meets an object that is not an operation. The entity each
-    // written slot held before goes with the commit, unless something still holds it.
+    // written slot held before goes with the commit, unless something still holds it; the set then works on
+    // the entity the first object holds.
     tag_t commit() override;
-    // Also deletes the entity a commit took out of the first object's slot while the set worked on it.
-    void cascade_destroy() override;
     // Edits the features' start (slot 5) or end (slot 6) events instead.
     void SetFeatures(NCFEAT** features, int count);
 
@@ -38,23 +36,18 @@ protected:
     void SetFeatureListLength(int length) { merrow::glue::SetLength(this, m_featureListAttId, length); }
 
 private:
-    friend class ObjectsUdeSetHeldUndo;
-
     void SetFeatureIndex(int index) { merrow::glue::Store(this, m_featureIndex, index); }
     tag_t CommitFeatures(UdeSet* set);
     tag_t CommitObjects(UdeSet* set);
-    void ReleaseReplaced(tag_t replaced);
-    void ReleaseHeld();
-    void SetHeldEntity(tag_t entity);
+    tag_t CopyToObjects(UdeSet* set, int slot);
+    void ReleaseReplaced(UdeSet* set, tag_t replaced);
+    void Rebind(UdeSet* set, PARAM* first, int slot);
 
 #define ObjectsUdeSet_ATTRIBUTES(A)                                                                                  \
     A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                            \
     A(OM::RefVla<NCFEAT>, featureList, MERROW_ALLOWED("VORN::NCFEAT"))                                               \
     A(int, featureIndex)
     MERROW_ATTRIBUTES(ObjectsUdeSet_ATTRIBUTES);
-    // The entity a commit took out of a slot while the event set still works on it; not an attribute:
-    // its own undo entry restores it.
-    tag_t m_heldEntity = NULL_TAG;
 };
 
 class MERROW_API ObjectsUdeSetFactory {

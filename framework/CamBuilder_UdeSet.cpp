@@ -219,6 +219,7 @@ Ude* UdeSet::CreateUde(const char* name)
     PATH_ud_entity* entity = GetUdePath();
     if (!entity) {
         entity = PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), KindOfSlot(m_udeIndex), false);
+        m_madeEntities.push_back(entity->GetObjectTag());
         SetUdePath(entity);
     }
     if (marker)
@@ -312,12 +313,19 @@ void UdeSet::UpdateObject()
 
 void UdeSet::implement_destroy()
 {
+    // An entity made here that no commit gave to anything goes with the set.
+    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
+    const tag_t own = m_udePath.tag();
+    for (tag_t made : m_madeEntities)
+        if (OM::Object* entity = TAG_ask_pointer_of_tag(made))
+            if (OM_count_referencing_top_objects(entity, anyObject) == (made == own ? 1 : 0))
+                UPDATE_log_entity_to_delete(made);
     UICOMPJA_list* list = GetUdeJaList();
-    if (!list)
-        return;
-    for (int i = 0, n = list->count(); i < n; ++i)
-        UPDATE_log_object_to_delete(list->element(i));
-    UPDATE_log_object_to_delete(list);
+    if (list) {
+        for (int i = 0, n = list->count(); i < n; ++i)
+            UPDATE_log_object_to_delete(list->element(i));
+        UPDATE_log_object_to_delete(list);
+    }
     UPDATE_do_update();
 }
 

@@ -4,6 +4,8 @@
 #include "corvane/path.hpp"
 #include "dostrel/ustring.hpp"
 
+#include <vector>
+
 class PARAM;
 class PATH_ud_entity;
 class UICOMPJA_list;
@@ -92,6 +94,8 @@ private:
 
     // Not an attribute: the texts of both available arrays, which are always replaced together.
     UdeTextArray m_texts;
+    // Not an attribute: every entity CreateUde made, which stays made whatever is undone; it only grows.
+    std::vector<tag_t> m_madeEntities;
 };
 
 class MERROW_API UdeSetFactory {

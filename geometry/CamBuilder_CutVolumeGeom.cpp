@@ -174,6 +174,9 @@ void CutVolumeGeom::CommitTo()
                 set->RemoveFeature(feature);
                 if (base)
                     UPDATE_log_object_to_delete(dynamic_cast<OM::Object*>(base));
+                // The operation's own wrapper is held by nothing once out of its set.
+                if (inProcess)
+                    UPDATE_log_object_to_delete(dynamic_cast<OM::Object*>(feature));
             } else if (inProcess) {
                 const double floor = seeds[s]->GetFloorStock(), wall = seeds[s]->GetWallStock();
                 if (std::fabs(inProcess->GetFloorStock() - floor) > tolerance ||
@@ -204,6 +207,8 @@ void CutVolumeGeom::CommitTo()
             auto* feature = dynamic_cast<Cam::IFeature*>(Cvg::ObjectOf(tags[k]));
             if (!feature)
                 continue;
+            // A feature named again, by this seed or a later one, is in the set already.
+            known.push_back(tags[k]);
             if (operation) {
                 Cam::IInProcessFeature* own = Cam::InProcessFeatureSetFactory::CreateFeature(feature, operation);
                 if (!own)

@@ -361,6 +361,8 @@ bool Geometry::RebuildGeomList()
     return RebuildGeomListOnJaList(list, false);
 }
 
+RING_header_s* Geometry::GetDecomposedGeomList() const { return GetCamGeomBuilder() ? m_decomposedGeomList : nullptr; }
+
 bool Geometry::RebuildDecomposedGeomList()
 {
     if (!m_decomposedGeomList)
@@ -368,13 +370,13 @@ bool Geometry::RebuildDecomposedGeomList()
             merrow::glue::Store(this, m_decomposedGeomList, adapter->CreateList());
     if (Topology* topology = GetTopology())
         topology->SetRebuildList(false);
-    return RebuildGeomListOnJaList(m_decomposedGeomList, true);
+    return RebuildGeomListOnJaList(GetDecomposedGeomList(), true);
 }
 
 void Geometry::MarkRebuildDecomposedGeomList()
 {
-    if (m_decomposedGeomList)
-        CAMGEOM_new_list_time_stamp(m_decomposedGeomList);
+    if (RING_header_s* list = GetDecomposedGeomList())
+        CAMGEOM_new_list_time_stamp(list);
     if (Topology* topology = GetTopology())
         topology->SetRebuildList(true);
 }
@@ -539,8 +541,8 @@ void Geometry::RenewStamps(bool decomposed)
 {
     if (RING_header_s* list = GetGeomList())
         CAMGEOM_new_list_time_stamp(list);
-    if (decomposed && m_decomposedGeomList)
-        CAMGEOM_new_list_time_stamp(m_decomposedGeomList);
+    if (RING_header_s* list = decomposed ? GetDecomposedGeomList() : nullptr)
+        CAMGEOM_new_list_time_stamp(list);
 }
 
 void Geometry::OnSelectionChanged(GeometrySet* set)
@@ -573,9 +575,9 @@ void Geometry::OnGeometryChanged()
 void Geometry::OnTopologyChanged()
 {
     SetModified(true);
-    if (m_decomposedGeomList) {
+    if (RING_header_s* list = GetDecomposedGeomList()) {
         bool changed = false;
-        UpdateJaListWithGeomList(m_decomposedGeomList, &changed);
+        UpdateJaListWithGeomList(list, &changed);
         if (changed)
             DeleteSelectedObjects();
         MarkRebuildDecomposedGeomList();

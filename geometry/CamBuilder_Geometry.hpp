@@ -90,7 +90,8 @@ public:
     Topology* GetTopology() const;
     GeometryOptions* GetDialogSettings() const;
     UICOMPJA_list* GetGeometryJaList() const;
-    RING_header_s* GetDecomposedGeomList() const { return m_decomposedGeomList; }
+    // Null once the adapter is gone: the list lives in its pool.
+    RING_header_s* GetDecomposedGeomList() const;
     bool IsModified() const { return m_modified; }
     bool IsReloadGeometry() const { return m_reloadGeometry; }
     void SetReloadGeometry(bool reload) { merrow::glue::Store(this, m_reloadGeometry, reload); }

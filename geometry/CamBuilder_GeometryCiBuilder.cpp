@@ -129,6 +129,33 @@ void GeometryCiBuilder::CommitTo()
     CommitIfAny(GetSpunOutlineGeomBlank());
 }
 
+// Brings back the given-up note of a page that an undo restores.
+class GeometryCiBuilderGivenUpUndo : public OM::UndoEntry {
+public:
+    explicit GeometryCiBuilderGivenUpUndo(const GeometryCiBuilder* page)
+        : m_page(page->GetObjectTag()), m_givenUp(page->m_madeFloorPlaneGivenUp)
+    {
+    }
+    void Restore() override
+    {
+        if (auto* page = dynamic_cast<GeometryCiBuilder*>(TAG_ask_pointer_of_tag(m_page)))
+            page->m_madeFloorPlaneGivenUp = m_givenUp;
+    }
+
+private:
+    tag_t m_page;
+    bool m_givenUp;
+};
+
+void GeometryCiBuilder::GiveUpMadeFloorPlane()
+{
+    if (m_madeFloorPlaneGivenUp)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new GeometryCiBuilderGivenUpUndo(this));
+    m_madeFloorPlaneGivenUp = true;
+}
+
 void GeometryCiBuilder::CommitFloor(PARAM* param)
 {
     const tag_t stored = NCGEOM_read_floor(param, nullptr, nullptr);
@@ -142,7 +169,7 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
             if (floor) {
                 UPDATE_log_entity_to_delete(floor);
                 SetFloorPlane(NULL_TAG);
-                m_madeFloorPlaneGivenUp = true;
+                GiveUpMadeFloorPlane();
             }
             return;
         }
@@ -151,7 +178,7 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
             Gcb::RestartWatch(plane);
         if (m_madeFloorPlane && floor != m_madeFloorPlane && !m_madeFloorPlaneGivenUp) {
             UPDATE_log_entity_to_delete(m_madeFloorPlane);
-            m_madeFloorPlaneGivenUp = true;
+            GiveUpMadeFloorPlane();
         }
         return;
     }

@@ -57,7 +57,10 @@ private:
     void InitFloor(PARAM* param);
     // A floor stored as an XForm is written only when the floor changed, or its plane was modified in place.
     void CommitFloor(PARAM* param);
+    // Notes, undoably, that the made plane was given up.
+    void GiveUpMadeFloorPlane();
     void implement_destroy();
+    friend class GeometryCiBuilderGivenUpUndo;
 
 #define GeometryCiBuilder_ATTRIBUTES(A)                                                                               \
     A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, hubGeometry,                                                    \
@@ -81,7 +84,8 @@ private:
     // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none; it stays
     // the page's to delete until a commit writes it.
     tag_t m_madeFloorPlane = NULL_TAG;
-    // Not an attribute: that plane was given up and the floor set to 0 in its place.
+    // Not an attribute: that plane was given up and the floor set to 0 in its place; an undo entry of its own
+    // puts it back.
     bool m_madeFloorPlaneGivenUp = false;
 };
 

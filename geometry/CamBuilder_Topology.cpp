@@ -72,7 +72,11 @@ bool Topology::IsGeometryGone() const { return m_geometryBuilder.tag() != NULL_T
 
 RING_header_s* Topology::GetGeomList() const
 {
-    return IsGeometryGone() ? nullptr : m_camGeomList;
+    if (IsGeometryGone())
+        return nullptr;
+    // The geometry's list lives in its adapter's pool, which goes with the adapter.
+    const Geometry* geometry = GetGeometryBuilder();
+    return geometry && !geometry->GetCamGeomBuilder() ? nullptr : m_camGeomList;
 }
 
 PARAM* Topology::GetParamObject()

@@ -56,7 +56,7 @@ public:
 
     Geometry* GetGeometryBuilder() const;
     UICOMPJA_list* GetShellList() const;
-    // Null once the geometry it came from is gone: the list goes with the geometry.
+    // Null once the geometry it came from, or that geometry's adapter, is gone: the list goes with them.
     RING_header_s* GetGeomList() const;
     // It had a geometry, and that is gone.
     bool IsGeometryGone() const;

@@ -1,14 +1,17 @@
 #include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
 #include "holes/CamBuilder_DrillSurfacePlane.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/plane.hpp"
 #include "ulmark/interfaces.hpp"
 #include "wendal/eq.hpp"
 #include "wendal/wcs.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -22,6 +25,13 @@ constexpr int kDsBottomSurfaceType = 3012;
 constexpr int kDsTypeNone = 0;
 constexpr int kDsTypeFace = 1;
 constexpr int kDsTypePlane = 2;
+constexpr int kDsPlaneEntity = 46;
+
+// A plane that was made for a constant Z and is held by no item any more.
+bool DsUnheldPlane(tag_t plane)
+{
+    return plane != NULL_TAG && TAG_ask_pointer_of_tag(plane) && RM_ask_item_references(plane).empty();
+}
 
 double DsDot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 } // namespace
@@ -86,7 +96,7 @@ void DrillSurfaceBuilder::CalculateZcConstant()
     SetZcConstant(0);
     DrillSurfacePlane* item = GetPlaneBuilder();
     const tag_t plane = item ? item->GetPlane() : NULL_TAG;
-    if (!plane || RM_ask_entity_type(plane) != 46)
+    if (!plane || RM_ask_entity_type(plane) != kDsPlaneEntity)
         return;
     double point[3], normal[3], origin[3], wcs[9];
     PLANE_ask_point(plane, point);
@@ -128,6 +138,16 @@ void DrillSurfaceBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    const tag_t replaced = param->ask_tag(m_surfaceIndex);
+    WriteSurface(param);
+    // A constant-Z plane an earlier commit made goes with the commit that replaces it.
+    if (replaced != param->ask_tag(m_surfaceIndex) &&
+        std::find(m_madePlanes.begin(), m_madePlanes.end(), replaced) != m_madePlanes.end() && DsUnheldPlane(replaced))
+        UPDATE_log_entity_to_delete(replaced);
+}
+
+void DrillSurfaceBuilder::WriteSurface(PARAM* param)
+{
     switch (m_surfaceOption) {
     case JA_DRILL_SURFACE_BUILDER_surface_type_face:
         param->set_int(m_surfaceTypeIndex, kDsTypeFace);
@@ -137,10 +157,13 @@ void DrillSurfaceBuilder::CommitTo()
         param->set_int(m_surfaceTypeIndex, kDsTypePlane);
         CommitIfAny(GetPlaneBuilder(), CanSkipValidationOnCommit());
         break;
-    case JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant:
+    case JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant: {
         param->set_int(m_surfaceTypeIndex, kDsTypePlane);
-        param->set_tag(m_surfaceIndex, CreateZCPlane());
+        const tag_t made = CreateZCPlane();
+        m_madePlanes.push_back(made);
+        param->set_tag(m_surfaceIndex, made);
         break;
+    }
     default:
         param->set_int(m_surfaceTypeIndex, kDsTypeNone);
         param->set_tag(m_surfaceIndex, NULL_TAG);

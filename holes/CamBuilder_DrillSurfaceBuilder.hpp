@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
+#include <vector>
+
 class PARAM;
 
 namespace VORN::CamBuilder {
@@ -23,7 +25,8 @@ class MERROW_API DrillSurfaceBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return 0; }
-    // Writes the type item and the surface; a constant Z makes a new plane on every commit.
+    // Writes the type item and the surface; a constant Z makes a new plane on every commit. A plane an earlier
+    // commit made goes once this one replaces it, unless an item still holds it.
     void CommitTo() override;
 
     // The face or the plane, as the option says; otherwise nothing is stored.
@@ -55,6 +58,7 @@ private:
     virtual tag_t CreateZCPlane();
     // The plane's Z in work coordinates when it is normal to the work Z axis; else 0.
     virtual void CalculateZcConstant();
+    void WriteSurface(PARAM* param);
 
 #define DrillSurfaceBuilder_ATTRIBUTES(A)                                                                            \
     A(JA_DRILL_SURFACE_BUILDER_surface_type, surfaceOption)                                                          \
@@ -64,6 +68,8 @@ private:
     A(int, surfaceIndex)                                                                                             \
     A(int, surfaceTypeIndex)
     MERROW_ATTRIBUTES(DrillSurfaceBuilder_ATTRIBUTES);
+    // Not an attribute: every plane a commit made, which stays made whatever is undone; only grows.
+    std::vector<tag_t> m_madePlanes;
 };
 
 class MERROW_API DrillSurfaceBuilderFactory {

@@ -205,9 +205,10 @@ void HoleBossSet::ReplaceToolAxis(CSYSTEM* csys)
 
 void HoleBossSet::InferLogic(tag_t entity)
 {
+    CSYSTEM* csys = nullptr;
     try {
         HoleBossGeom* geometry = GetHoleBossGeomBuilder();
-        CSYSTEM* csys = geometry ? geometry->CreateCSYS() : CreateCSYS({}, {1, 0, 0}, {0, 1, 0});
+        csys = geometry ? geometry->CreateCSYS() : CreateCSYS({}, {1, 0, 0}, {0, 1, 0});
         if (Interrogation interrogator = Interrogate(entity, csys); interrogator && csys) {
             const tag_t xform = CSYSTEM_xform_parms(csys);
             Math::Point3 origin;
@@ -223,8 +224,11 @@ void HoleBossSet::InferLogic(tag_t entity)
                 XFORM_set_xy_directions(xform, xAxis, yAxis);
             }
         }
-        SetToolAxis(csys ? csys->GetObjectTag() : NULL_TAG);
+        ReplaceToolAxis(csys);
     } catch (ERROR::Exception& e) {
+        // The system made for a failed inference is nobody's.
+        if (csys && m_toolAxis != csys->GetObjectTag())
+            UPDATE_log_entity_to_delete(csys->GetObjectTag());
         e.AddSourcePosition(MERROW_FILE, __LINE__);
         throw;
     }

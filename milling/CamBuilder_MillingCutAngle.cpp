@@ -226,7 +226,7 @@ void MillingCutAngle::implement_destroy()
     for (tag_t made : m_madeDirections)
         if (made != held && TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);
-    m_madeDirections.clear();
+    // The list stays: an undo that brings the builder back brings back what it made.
 }
 
 void MillingCutAngle::cascade_destroy()

@@ -749,4 +749,36 @@ TEST(BndPageItems, NeedAParamAndTheirBuilder)
     EXPECT_EQ(Fixture::journal_of([&] { item->CommitTo(); }), std::vector<std::string>{});
 }
 
+// A destroy that an undo takes back leaves the builder knowing the centre point it made: the next destroy
+// still lets it go.
+TEST(CentrePoint, WhatAnUndoneDestroyBringsBackStillGoesWithTheBuilder)
+{
+    struct Case {
+        const char* name;
+        std::function<CB::CamCiBaseBuilder*(Fixture&)> make;
+        std::function<tag_t(CB::CamCiBaseBuilder*)> point;
+    };
+    const Case cases[] = {
+        {"area milling", [](Fixture& f) -> CB::CamCiBaseBuilder* { return AreaDrive(f).Builder(); },
+         [](CB::CamCiBaseBuilder* b) { return static_cast<CB::DmAmBuilder*>(b)->GetPatternCenterPoint(); }},
+        {"boundary", [](Fixture& f) -> CB::CamCiBaseBuilder* { return BoundaryDrive(f).Builder(); },
+         [](CB::CamCiBaseBuilder* b) { return static_cast<CB::DmBndBuilder*>(b)->GetPatternCenterPoint(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        CB::CamCiBaseBuilder* b = c.make(f);
+        const tag_t made = c.point(b);
+        ASSERT_NE(TAG_ask_pointer_of_tag(made), nullptr);
+        UNDO_PYX_mark_t m = f.mark();
+        b->cascade_destroy();
+        f.undo_to(m);
+        ASSERT_EQ(TAG_ask_pointer_of_tag(b->GetObjectTag()), b);
+        ASSERT_NE(TAG_ask_pointer_of_tag(made), nullptr);
+        b->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
+    }
+}
+
 } // namespace

@@ -168,6 +168,25 @@ TEST(DmSpiral, RadiusAndCentrePoint)
     EXPECT_NE(TAG_ask_pointer_of_tag(given), nullptr);
 }
 
+// A destroy that an undo takes back leaves the builder knowing the point it made: the next destroy lets it go.
+TEST(DmSpiral, ACentreAnUndoneDestroyBringsBackStillGoesWithTheBuilder)
+{
+    Fixture f;
+    Operation o = WithDriveData(f, 70);
+    const double center[3] = {1, 2, 3};
+    SCOPR_set_center(o.scopr, center);
+    CB::DmSpiralBuilder* b = CB::DmSpiralBuilderFactory::Create(o.scopr, o.builder);
+    const tag_t made = b->GetPatternCenterPoint();
+    ASSERT_NE(TAG_ask_pointer_of_tag(made), nullptr);
+    UNDO_PYX_mark_t m = f.mark();
+    b->cascade_destroy();
+    f.undo_to(m);
+    ASSERT_EQ(TAG_ask_pointer_of_tag(b->GetObjectTag()), b);
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
+}
+
 TEST(DmSpiral, NoCentreWithoutSpiralData)
 {
     Fixture f;

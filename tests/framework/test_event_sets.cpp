@@ -245,6 +245,35 @@ TEST_F(EventSetTest, CreateUdeMakesTheEntityOnFirstUseAndCommitStoresIt)
     }
 }
 
+// The entity CreateUde made goes with a set that never gave it to anything; one a commit stored, or one the
+// set was made over, stays.
+TEST_F(EventSetTest, AnEntityMadeForASetNeverCommittedGoesWithTheSet)
+{
+    Post();
+    const int live = HOST_live_object_count();
+    for (int slot : {115, 0}) {
+        CB::UdeSet* set = CB::UdeSetFactory::Create(op, slot, 0);
+        set->GetUdeJaList()->append(set->CreateUde("any"));
+        const tag_t made = set->GetUdePath()->GetObjectTag();
+        set->destroy();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr) << slot;
+        EXPECT_EQ(HOST_live_object_count(), live) << slot;
+    }
+
+    CB::UdeSet* committed = CB::UdeSetFactory::Create(op, 115, 0);
+    committed->GetUdeJaList()->append(committed->CreateUde("any"));
+    committed->CommitTo();
+    const tag_t stored = op->ask_tag_value(115);
+    committed->destroy();
+    EXPECT_NE(TAG_ask_pointer_of_tag(stored), nullptr);
+
+    const tag_t read = Stored()->GetObjectTag();
+    CB::UdeSet* over = CB::UdeSetFactory::Create(op, 114, 0);
+    over->GetUdeJaList()->append(over->CreateUde("any"));
+    over->destroy();
+    EXPECT_NE(TAG_ask_pointer_of_tag(read), nullptr);
+}
+
 TEST_F(EventSetTest, SlotZeroReadsAndWritesNoTag)
 {
     Post();

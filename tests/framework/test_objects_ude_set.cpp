@@ -124,7 +124,8 @@ TEST_F(ObjectsTest, WrongKindReturns1304002AndLeavesNoCopies)
     b->GetUdeSet()->CommitTo(); // the set's own entity exists before counting
     int entities = LiveEntities();
     EXPECT_EQ(b->commit(), 1304002u);
-    EXPECT_EQ(LiveEntities(), entities + 1) << "only the copy stored in the operation";
+    EXPECT_EQ(LiveEntities(), entities) << "only the copy stored in the operation, in place of the set's own";
+    EXPECT_EQ(b->GetUdeSet()->GetUdePath(), EntityOf(OPR_ask_end_of_path(op)));
     EXPECT_EQ(EventNames(EntityOf(OPR_ask_end_of_path(op))), (Names{"coolant"}));
 }
 
@@ -138,7 +139,7 @@ TEST_F(ObjectsTest, OtherSlotsWriteGroupsOnlyAndDropUnusedCopies)
     b->GetUdeSet()->CommitTo();
     int entities = LiveEntities();
     EXPECT_EQ(b->commit(), 0u);
-    EXPECT_EQ(LiveEntities(), entities + 1);
+    EXPECT_EQ(LiveEntities(), entities) << "the group's copy, in place of the set's own";
     EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(122))), (Names{"coolant"}));
     EXPECT_FALSE(op->has_local_value(122));
 }
@@ -324,22 +325,35 @@ TEST(ObjectsReplaced, UndoToAMarkBringsEachReplacedEntityBackInItsSlot)
     EXPECT_NE(EntityOf(t.before[0]), nullptr) << "back in its slot, the set's entity stays";
 }
 
-// Bound to another entity, the set lets go of the one a commit kept for it: it goes at the next commit.
-TEST(ObjectsReplaced, AnEntityKeptForTheSetGoesOnceTheSetIsBoundElsewhere)
+// After the commit the set works on what the first object holds: the caller's own commit of the set, or a
+// second commit, keeps each slot's entity and leaves no entity that nothing holds.
+TEST(ObjectsReplaced, TheSetGoesOnWithTheFirstObjectsNewEntity)
 {
-    Replaced t(121);
-    CB::ObjectsUdeSet* b = t.Builder();
-    b->commit();
-    ASSERT_NE(EntityOf(t.before[0]), nullptr) << "the set works on it";
-    tag_t other = t.Entity({"probe"});
-    b->GetUdeSet()->SyncBuiderToPath(other);
-    b->commit();
-    EXPECT_EQ(EntityOf(t.before[0]), nullptr);
-    EXPECT_EQ(EventNames(EntityOf(t.Held(0))), (Names{"probe"}));
-    EXPECT_EQ(EventNames(EntityOf(t.Held(1))), (Names{"probe"}));
-    b->destroy();
-    EXPECT_EQ(EntityOf(other), nullptr);
-    EXPECT_EQ(LiveEntities(), 2);
+    for (int slot : {114, 121}) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        HOST_reset();
+        Replaced t(slot);
+        CB::ObjectsUdeSet* b = t.Builder();
+        Replaced::Add(b->GetUdeSet(), "probe");
+        ASSERT_EQ(b->commit(), 0u);
+        EXPECT_EQ(EntityOf(t.before[0]), nullptr) << "the set let go of it";
+        const tag_t held[2] = {t.Held(0), t.Held(1)};
+        EXPECT_EQ(b->GetUdeSet()->GetUdePath()->GetObjectTag(), held[0]);
+        Replaced::ExpectLive(b->GetUdeSet());
+
+        Replaced::Add(b->GetUdeSet(), "mill_only");
+        b->GetUdeSet()->CommitTo();
+        EXPECT_EQ(t.Held(0), held[0]);
+        EXPECT_EQ(EventNames(EntityOf(held[0])), (Names{"coolant", "probe", "mill_only"}));
+        EXPECT_EQ(EventNames(EntityOf(held[1])), (Names{"coolant", "probe"}));
+        EXPECT_EQ(LiveEntities(), 2);
+
+        ASSERT_EQ(b->commit(), 0u);
+        EXPECT_EQ(EventNames(EntityOf(t.Held(1))), (Names{"coolant", "probe", "mill_only"}));
+        EXPECT_EQ(LiveEntities(), 2);
+        b->destroy();
+        EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
+    }
 }
 
 class FeatureTest : public ObjectsTest {

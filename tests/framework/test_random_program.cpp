@@ -3,8 +3,6 @@
 // builders destroyed in any order. A failing seed prints itself; replay it alone with
 // MERROW_RANDOM_SEED=<seed> (MERROW_RANDOM_TRACE=1 prints every step), run more seeds with
 // MERROW_RANDOM_SEEDS=<first>-<last> and longer programs with MERROW_RANDOM_STEPS=<steps>.
-// A fault known and not mended yet is steered clear of (grep "Known fault");
-// MERROW_RANDOM_KNOWN=1 walks into it.
 //
 // Adding a class: one row in the tables below, or, for a subsystem past the framework, in its own file
 // here, tests/framework/random_<subsystem>.cpp (random_milling.cpp, random_groups_tools.cpp, ...): a
@@ -324,11 +322,6 @@ Object* MakeUdeSet(Program& p)
 
 Object* MakeObjectsUdeSet(Program& p)
 {
-    // Known fault: after the commit the set still works on the entity the first object's slot held;
-    // committed again (by itself, or another set bound to that entity, as a group builder's), it puts
-    // that entity back and leaves the first object's copy alive and unreferenced.
-    if (p.SteerClear())
-        p.SkipLeftoverCheck();
     // Start and end of path go to operations, group events to groups.
     int slot = Slot(p);
     int kind = slot == 114 || slot == 115 ? OPR::ClassId : slot == 121 || slot == 122 ? NCGRP::ClassId : PARAM::ClassId;

@@ -167,6 +167,7 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     geom->GetGeometry()->append(CB::CutVolumeFactory::Create({d->GetObjectTag(), e->GetObjectTag()}, 1, 1.5));
 
     const tag_t b = f.b->GetObjectTag(); // deleted by the commit's update
+    const tag_t ipbTag = ipb->GetObjectTag(); // with its wrapper
     mtest::Fixture::start_journal();
     geom->CommitTo();
     const Lines lines = mtest::Fixture::journal_lines();
@@ -176,8 +177,9 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     ASSERT_TRUE(ipd && ipe);
     const tag_t axis = f.o->ask_tag_value(1202);
     const Lines expected = {
-        "IFeatureSetMutator::RemoveFeature(" + T(own) + ", " + T(ipb) + ")",
+        "IFeatureSetMutator::RemoveFeature(" + T(own) + ", " + T(ipbTag) + ")",
         "UPDATE_log_entity_to_delete(" + T(b) + ")",
+        "UPDATE_log_entity_to_delete(" + T(ipbTag) + ")",
         "IInProcessFeature::SetFloorStock(" + T(ipc) + ", 2)",
         "IInProcessFeature::SetWallStock(" + T(ipc) + ", 3)",
         "UPDATE_log_object_to_update(" + T(ipc) + ")",
@@ -202,6 +204,7 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     EXPECT_EQ(Members(own), (std::vector<tag_t>{ipa->GetObjectTag(), ipc->GetObjectTag(), ipd->GetObjectTag(),
                                                 ipe->GetObjectTag()}));
     EXPECT_EQ(TAG_ask_pointer_of_tag(b), nullptr);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(ipbTag), nullptr);
     // The tool axis of the seed's first feature.
     double vector[3];
     DIRR_ask_direction(axis, vector);
@@ -210,6 +213,33 @@ TEST(CutVolume, AnOperationsCommitKeepsRemovesAndAddsFeatures)
     // Written as it stands: again, only the update.
     EXPECT_EQ(mtest::Fixture::journal_of([&] { geom->CommitTo(); }),
               (Lines{"set_tag_value(O, 7362, " + T(own) + ")", "notify_item_changed(O, 7362, 3)", "UPDATE_do_update()"}));
+}
+
+// A feature that two seeds name, or one seed twice, joins the set once, for an operation as for a group.
+TEST(CutVolume, AFeatureNamedTwiceJoinsTheSetOnce)
+{
+    for (bool operation : {true, false}) {
+        SCOPED_TRACE(operation ? "operation" : "group");
+        Volumes f;
+        NCFEAT* d = HOST_create_feature();
+        PARAM* param = operation ? static_cast<PARAM*>(f.o) : f.g;
+        CB::CutVolumeGeom* geom = CB::CutVolumeGeomFactory::Create(param);
+        const int before = SetOf(param)->AskFeatureCount();
+        const tag_t twice = d->GetObjectTag();
+        geom->GetGeometry()->append(CB::CutVolumeFactory::Create({twice, twice}, 1, 1));
+        geom->GetGeometry()->append(CB::CutVolumeFactory::Create({twice}, 2, 2));
+        geom->CommitTo();
+        Cam::FeatureSet* set = SetOf(param);
+        ASSERT_EQ(set->AskFeatureCount(), before + 1);
+        Cam::IFeature* added = set->AskFeature(before);
+        if (operation) {
+            ASSERT_NE(InProcess(set, before), nullptr);
+            EXPECT_EQ(InProcess(set, before)->GetMachiningFeature(), static_cast<Cam::IFeature*>(d));
+            EXPECT_EQ(HOST_live_objects(Cam::InProcessFeatureClassId).size(), static_cast<std::size_t>(before + 1));
+        } else {
+            EXPECT_EQ(added, static_cast<Cam::IFeature*>(d));
+        }
+    }
 }
 
 TEST(CutVolume, WithoutASetTheCommitMakesOneAndStopsWhenNoneCanBeMade)

@@ -303,6 +303,31 @@ TEST(GeometryPageFloor, AnXFormStaysStoredWhileItsPlaneIsLeftAlone)
     EXPECT_EQ(f.stored(), x);
 }
 
+// A commit that gave the made plane up, taken back by an undo, leaves the page knowing the plane is its own: it
+// goes with the page.
+TEST(GeometryPageFloor, AMadePlaneAnUndoneCommitGaveUpGoesWithThePage)
+{
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced by another plane" : "unchanged");
+        Floor f;
+        const tag_t x = f.store(Floor::xform());
+        CB::GeometryCiBuilder* page = CB::GeometryCiBuilderFactory::Create(f.o);
+        const tag_t made = page->GetFloorPlane();
+        UNDO_PYX_mark_t mark = f.mark();
+        if (replaced)
+            page->SetFloorPlane(HOST_create_plane({0, 0, 3}, {0, 1, 0}));
+        page->CommitTo();
+        UPDATE_do_update();
+        f.undo_to(mark);
+        ASSERT_NE(TAG_ask_pointer_of_tag(made), nullptr);
+        ASSERT_EQ(page->GetFloorPlane(), made);
+        EXPECT_EQ(f.stored(), x);
+        page->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
+    }
+}
+
 TEST(GeometryPageFloor, AnXFormIsReplacedByWhatTheUserMadeOfIt)
 {
     struct Case {

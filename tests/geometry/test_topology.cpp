@@ -9,6 +9,7 @@
 #include "ferlow/select.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
+#include "geometry/CamBuilder_ICamGeometry.hpp"
 #include "geometry/CamBuilder_GeometrySet.hpp"
 #include "geometry/CamBuilder_TopologyShellSet.hpp"
 #include "kelmora/list.hpp"
@@ -332,6 +333,24 @@ TEST(Topology, ATopologyOutlivingItsGeometryLeavesTheListAlone)
     EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
     other->cascade_destroy();
     EXPECT_TRUE(HOST_live_objects(CB::TopologyShellSetClassId).empty());
+}
+
+// The decomposed list lives in the pool of the geometry's adapter: once the adapter is gone, with its pool, the
+// topology reaches the list no more, though the geometry lives on.
+TEST(Topology, ATopologyWhoseGeometryLostItsAdapterLeavesTheListAlone)
+{
+    Shells f;
+    f.three();
+    auto* adapter = dynamic_cast<VORN::OM::MethodicObject*>(f.g->GetCamGeomBuilder());
+    ASSERT_NE(adapter, nullptr);
+    adapter->cascade_destroy();
+    UPDATE_do_update();
+    ASSERT_EQ(f.g->GetCamGeomBuilder(), nullptr);
+    EXPECT_EQ(f.t->GetGeomList(), nullptr);
+    f.t->RebuildData(nullptr);
+    EXPECT_FALSE(f.t->HasTopologyData());
+    EXPECT_FALSE(f.t->CanRemoveShells());
+    EXPECT_EQ(f.t->commit(), NULL_TAG);
 }
 
 TEST(Topology, AShellSetWithoutParentOrAnchorAnswersTheDefaults)

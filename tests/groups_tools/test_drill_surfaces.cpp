@@ -5,6 +5,7 @@
 #include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
 #include "holes/CamBuilder_DrillSurfacePlane.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
 #include "lurrin/xform.hpp"
@@ -165,9 +166,44 @@ TEST_F(DrillSurfaceTest, EachOptionCommitsItsTypeAndSurface)
     EXPECT_NE(HOST_plane_creations().back().plane, made.plane);
     EXPECT_EQ(g->ask_tag(856), HOST_plane_creations().back().plane);
 
+    // The plane the last commit made goes with the commit that replaces it.
+    const tag_t last = HOST_plane_creations().back().plane;
     b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_none);
     EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
-              (Lines{"set_int(G, 3011, 0)", "set_tag_value(G, 856, 0)"}));
+              (Lines{"set_int(G, 3011, 0)", "set_tag_value(G, 856, 0)", "UPDATE_log_entity_to_delete(" + Tag(last) + ")"}));
+}
+
+// Constant-Z commits in a row leave one plane, the one the item holds; an undo brings the others back, and a
+// plane another item holds, or one the caller gave, stays.
+TEST_F(DrillSurfaceTest, EachConstantZPlaneGoesWithTheCommitThatReplacesIt)
+{
+    const tag_t given = HOST_create_plane({0, 0, 1}, {0, 0, 1});
+    CB::DrillSurfaceBuilder* b = OverPlane(given);
+    b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant);
+    b->CommitTo();
+    const UNDO_PYX_mark_t mark = f.mark();
+    b->CommitTo();
+    b->CommitTo();
+    UPDATE_do_update();
+    ASSERT_EQ(HOST_plane_creations().size(), 3u);
+    std::vector<tag_t> made;
+    for (const HOST_PlaneCreation& c : HOST_plane_creations())
+        made.push_back(c.plane);
+    EXPECT_NE(TAG_ask_pointer_of_tag(given), nullptr);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(made[0]), nullptr);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(made[1]), nullptr);
+    EXPECT_EQ(g->ask_tag(856), made[2]);
+
+    f.undo_to(mark);
+    EXPECT_EQ(g->ask_tag(856), made[0]);
+    EXPECT_NE(TAG_ask_pointer_of_tag(made[0]), nullptr);
+
+    // Held by another item as well, the replaced plane stays.
+    NCGRP* other = f.geometry("H");
+    other->set_tag(857, made[0]);
+    b->CommitTo();
+    UPDATE_do_update();
+    EXPECT_NE(TAG_ask_pointer_of_tag(made[0]), nullptr);
 }
 
 TEST_F(DrillSurfaceTest, AConstantZKeepsItsZUnderAWorkOriginOffTheAbsoluteZero)

@@ -21,9 +21,11 @@
 #include "groups_tools/CamBuilder_MillVolumeGeomBuilder.hpp"
 #include "hambry/pt2ptp.hpp"
 #include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
+#include "ostrane/collector.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -171,6 +173,38 @@ TEST_F(GeometryGroupTest, CreationReadsTheGroupAndNamesEachClass)
     // A material item that does not apply reads as none.
     mtest::Fixture::not_applicable(g, {4000});
     EXPECT_EQ(CB::FeatureGeomBuilderFactory::Create(g)->GetPartMaterialBuilder(), NULL_TAG);
+}
+
+// The collectors the rows of a group's geometries make go with the group builder, also with rows that selected
+// another entity since, and also after an undo brought the destroyed builder back.
+TEST_F(GeometryGroupTest, TheRowsCollectorsGoWithTheGroupBuilder)
+{
+    const struct {
+        std::function<CB::FeatureGeomBuilder*()> create;
+        const char* name;
+    } cases[] = {
+        {[&] { return CB::MillGeomBuilderFactory::Create(g); }, "mill"},
+        {[&] { return CB::MillAreaGeomBuilderFactory::Create(g); }, "area"},
+        {[&] { return CB::MillVolumeGeomBuilderFactory::Create(g); }, "volume"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t collectors = HOST_live_objects(SC_collectorClassId).size();
+        const std::vector<VORN::OM::Object*> before = HOST_live_objects(CB::GeometryClassId);
+        CB::FeatureGeomBuilder* b = c.create();
+        for (VORN::OM::Object* o : HOST_live_objects(CB::GeometryClassId))
+            if (auto* geometry = static_cast<CB::Geometry*>(o);
+                std::find(before.begin(), before.end(), o) == before.end() && geometry->GetSetCount() > 0)
+                geometry->GetSet(0)->ReplaceSelectionWithEntity(HOST_create_point(0, 0, 0));
+        UNDO_PYX_mark_t mark = f.mark();
+        b->destroy();
+        UPDATE_do_update();
+        f.undo_to(mark);
+        ASSERT_EQ(TAG_ask_pointer_of_tag(b->GetObjectTag()), b);
+        b->destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_live_objects(SC_collectorClassId).size(), collectors);
+    }
 }
 
 TEST_F(GeometryGroupTest, AnOffsetExistsOnlyWhereItAndItsGeometryApply)

@@ -639,6 +639,36 @@ TEST_F(HoleBossSets, AnInterrogatorThatRaisesIsReleasedAndTheErrorGoesOnWithItsP
         }
 }
 
+// Each system an inference makes is held by the set or goes: the one it replaces with the next update, and
+// the one a raised inference made at once with it.
+TEST_F(HoleBossSets, AnInferenceLeavesNoSystemBehind)
+{
+    HOST_script_entity(a, Measured());
+    for (Kind kind : {Hole, Boss}) {
+        SCOPED_TRACE(kKindNames[kind]);
+        CB::HoleBossSet* s = Make(kind);
+        s->InferLogic(a);
+        const tag_t first = s->GetToolAxis();
+        ASSERT_NE(TAG_ask_pointer_of_tag(first), nullptr);
+        const std::size_t systems = HOST_live_objects(CSYS::ClassId).size();
+        s->InferLogic(a);
+        UPDATE_do_update();
+        EXPECT_NE(s->GetToolAxis(), first);
+        EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
+        EXPECT_EQ(HOST_live_objects(CSYS::ClassId).size(), systems);
+
+        HOST_EntityScript failing = Measured();
+        failing.failNumber = 4711;
+        failing.failOn = "AskOrigin";
+        HOST_script_entity(b, failing);
+        const tag_t held = s->GetToolAxis();
+        EXPECT_EQ(mtest::ErrorNumber([&] { s->InferLogic(b); }), 4711);
+        UPDATE_do_update();
+        EXPECT_EQ(s->GetToolAxis(), held);
+        EXPECT_EQ(HOST_live_objects(CSYS::ClassId).size(), systems);
+    }
+}
+
 // ---- Reversal
 
 TEST_F(HoleBossSets, PlainReversalTurnsTheAxisOverAndLogsTheOldSystem)

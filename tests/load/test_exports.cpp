@@ -118,7 +118,7 @@ TEST(Exports, EveryClassOfTheLibraryButItsPlumbing)
     const Symbols& symbols = LibrarySymbols();
     // Undo entries the object manager calls back, declared only as a friend of their builder.
     const std::set<std::string> plumbing = {"VORN::CamBuilder::OperationBuilderChannelUndo",
-                                            "VORN::CamBuilder::ObjectsUdeSetHeldUndo",
+                                            "VORN::CamBuilder::GeometryCiBuilderGivenUpUndo",
                                             "VORN::CamBuilder::PlanarMillingTrackingUndo"};
     int classes = 0;
     for (const auto& [name, mangled] : symbols.defined) {

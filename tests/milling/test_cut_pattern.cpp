@@ -388,6 +388,23 @@ TEST_F(CutAngle, ADirectionTheBuilderMadeGoesWithItUnlessCommitted)
     EXPECT_TRUE(TAG_ask_pointer_of_tag(committed));
 }
 
+// A destroy that an undo takes back leaves the builder knowing what it made: the next destroy lets it go.
+TEST_F(CutAngle, ADirectionAnUndoneDestroyBringsBackStillGoesWithTheBuilder)
+{
+    const int before = HOST_live_object_count();
+    CB::MillingCutAngle* b = Angle(0, {0, 0, 1});
+    const tag_t made = b->GetDirection();
+    UNDO_PYX_mark_t m = f.mark();
+    b->cascade_destroy();
+    f.undo_to(m);
+    ASSERT_EQ(TAG_ask_pointer_of_tag(b->ask_tag()), b);
+    ASSERT_TRUE(TAG_ask_pointer_of_tag(made));
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_FALSE(TAG_ask_pointer_of_tag(made));
+    EXPECT_EQ(HOST_live_object_count(), before);
+}
+
 TEST_F(CutAngle, TypeThreeNeedsADirectionThatIsNotParallelToTheToolAxis)
 {
     CB::MillingCutAngle* b = Angle(3);

@@ -1,5 +1,6 @@
 // The transfer component: how the move types of approach, departure and traverse read as methods and types, what
 // each writes and in which order, its checks, and the post commands beside the event sets of item 1600.
+#include "corvane/clearance.hpp"
 #include "corvane/ncm.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
@@ -11,6 +12,7 @@
 #include "kelmora/list.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
+#include "lurrin/plane.hpp"
 #include "milling/CamBuilder_NcmClearanceBuilder.hpp"
 #include "milling/CamBuilder_NcmTransferBuilder.hpp"
 #include "support/events.hpp"
@@ -196,6 +198,34 @@ TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
         for (VORN::OM::Object* e : HOST_live_objects(PATH_entity::ClassId))
             EXPECT_EQ(e->GetObjectTag(), inherited);
     }
+}
+
+// A clearance plane that the traverse's clearance item committed into the data is the data's own: a traverse of
+// type 0 resets the data, and the plane goes with the list the reset drops.
+TEST(NcmTransfer, TypeZeroDropsTheClearancePlaneItsItemCommitted)
+{
+    Moves m;
+    PARAM* data = m.initial->GetTraverse();
+    Transfer* b = Make(m.initial);
+    CB::NcmClearanceBuilder* clearance = b->GetTraverseClearanceBuilder();
+    ASSERT_NE(clearance, nullptr);
+    const tag_t plane = HOST_create_plane({0, 0, 20}, {0, 0, 1});
+    clearance->SetClearanceType(CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane);
+    clearance->SetPlane(plane);
+    clearance->CommitTo();
+    Cam::Clrgeom** list = nullptr;
+    ASSERT_EQ(data->ask_clearance_geometry(&list), 1);
+    const tag_t committed = list[0]->GetObjectTag();
+    SM_free(list);
+    ASSERT_FALSE(data->is_clearance_geometry_inherited());
+
+    b->SetTraverseType(0);
+    b->CommitTo();
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_TRUE(data->is_clearance_geometry_inherited());
+    EXPECT_EQ(TAG_ask_pointer_of_tag(committed), nullptr);
+    EXPECT_NE(TAG_ask_pointer_of_tag(plane), nullptr) << "the caller's plane";
 }
 
 TEST(NcmTransfer, ChecksOfApproachAndDeparture)

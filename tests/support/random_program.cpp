@@ -175,8 +175,6 @@ Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed)
 {
     const char* trace = std::getenv("MERROW_RANDOM_TRACE");
     m_trace = trace && *trace && *trace != '0';
-    const char* known = std::getenv("MERROW_RANDOM_KNOWN");
-    m_steerClear = !(known && *known && *known != '0');
 }
 
 Program::~Program() = default;
@@ -1128,7 +1126,7 @@ void Program::Teardown()
     if (m_failed)
         return;
     // What the builders made and the tree cannot reach any more is lost to the user.
-    if (!m_treeCut && !m_skipLeftovers) {
+    if (!m_treeCut) {
         for (const Kind& k : Kinds())
             if (k.made)
                 for (tag_t t : HOST_live_tags())

@@ -118,11 +118,6 @@ public:
     {
         return static_cast<T*>(Live(classId));
     }
-    // A known fault not mended yet: until it is, the program steers clear of it
-    // (grep "Known fault"), unless MERROW_RANDOM_KNOWN=1 asks it to walk into it.
-    bool SteerClear() const { return m_steerClear; }
-    // Known fault: no leftover check for this program.
-    void SkipLeftoverCheck() { m_skipLeftovers = true; }
     // The caller takes the object over: a builder handed it out and leaves it to its caller. When the
     // tree does not reach it at the end, the program deletes it, as a careful caller would.
     void TakeOver(const Object* object);
@@ -177,8 +172,6 @@ private:
     std::string m_doing;
     bool m_failed = false;
     bool m_trace = false;
-    bool m_steerClear = true;
-    bool m_skipLeftovers = false;
     long m_memoryBefore = 0;
 };
 
