@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -20,7 +21,7 @@ enum BladeCutLevelsItem : int {
 constexpr double kBclSmallest = -1e-10;
 constexpr int kBclRangeInCuts = 1;
 
-bool BclNegative(InheritableDoubleBuilder* value) { return value && value->GetValue() < kBclSmallest; }
+bool BclNegative(InheritableDoubleBuilder* value) { return value && merrow::bounds::Below(value->GetValue(), kBclSmallest); }
 } // namespace
 
 void BladeCutLevels::InitCreate(SurfaceContourBuilder* owner)

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_BladeEdge.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/environment.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -21,7 +22,7 @@ constexpr int kBeValueModeOfTool = 4;
 constexpr double kBeSmallest = -1e-10;
 constexpr double kBeLargestAngle = 90.0000000001;
 
-bool BeNegative(InheritableDoubleBuilder* value) { return value && value->GetValue() < kBeSmallest; }
+bool BeNegative(InheritableDoubleBuilder* value) { return value && merrow::bounds::Below(value->GetValue(), kBeSmallest); }
 
 // The angle is checked only where the site asks for it, read at the first angle out of range.
 bool BeAngleTrimming()
@@ -114,7 +115,7 @@ int BladeEdge::ValidateBladeEdge() const
         return 3779220;
     if (InheritableDoubleBuilder* angle = GetBackoffAngle()) {
         const double degrees = angle->GetValue();
-        if ((degrees < kBeSmallest || degrees > kBeLargestAngle) && BeAngleTrimming())
+        if (merrow::bounds::Outside(degrees, kBeSmallest, kBeLargestAngle) && BeAngleTrimming())
             return 3779221;
     }
     if (BeNegative(GetExtendTangentialDistance()))

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_CutBand.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 
@@ -16,7 +17,10 @@ InheritableDoubleBuilder* CbDistance(InheritableDoubleBuilder* existing, PARAM* 
     return existing;
 }
 
-bool CbNegative(InheritableDoubleBuilder* distance) { return distance && distance->GetValue() < kCbSmallest; }
+bool CbNegative(InheritableDoubleBuilder* distance)
+{
+    return distance && merrow::bounds::Below(distance->GetValue(), kCbSmallest);
+}
 } // namespace
 
 void CutBand::InitCreate(PARAM* param)

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -98,7 +99,7 @@ int DPMItpStepoverBuilder::validate_nothrow()
         return GetNumOfStepovers() < 0 ? 3775801 : 0;
     case JA_STEPOVER_BUILDER_stepover_types_constant: {
         InheritableToolDepBuilder* distance = GetDistanceBuilder();
-        return distance && distance->GetValue() < kItpSmallest ? 3775802 : 0;
+        return distance && merrow::bounds::Below(distance->GetValue(), kItpSmallest) ? 3775802 : 0;
     }
     case JA_STEPOVER_BUILDER_stepover_types_scallop:
         return 0;

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_DmCmBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "dostrel/memory.hpp"
@@ -176,7 +177,8 @@ int DmCmBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
-    if (InheritableDoubleBuilder* offset = GetToolPositionOffsetBuilder(); offset && offset->GetValue() < -kCmSmallest)
+    if (InheritableDoubleBuilder* offset = GetToolPositionOffsetBuilder();
+        offset && merrow::bounds::Below(offset->GetValue(), -kCmSmallest))
         return 3775712;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "kelmora/part.hpp"
@@ -105,7 +106,7 @@ int DmSpiralBuilder::validate_nothrow()
         if (int code = stepover->validate_nothrow())
             return code;
     InheritableDoubleBuilder* radius = GetSpiralRadiusBuilder();
-    return radius && radius->GetValue() < kSpiralSmallest ? 3775735 : 0;
+    return radius && merrow::bounds::Below(radius->GetValue(), kSpiralSmallest) ? 3775735 : 0;
 }
 
 InheritableDoubleBuilder* DmSpiralBuilder::GetSpiralRadiusBuilder() const { return m_spiralRadiusBuilder.get(); }

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_DriveMode.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -50,7 +51,10 @@ InheritableDoubleBuilder* DmOverlap(InheritableDoubleBuilder* existing, PARAM* p
     return overlap;
 }
 
-bool DmNegative(InheritableDoubleBuilder* overlap) { return overlap && overlap->GetValue() < -kDmTolerance; }
+bool DmNegative(InheritableDoubleBuilder* overlap)
+{
+    return overlap && merrow::bounds::Below(overlap->GetValue(), -kDmTolerance);
+}
 } // namespace
 
 void DriveMode::InitCreate(PARAM* param)

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
@@ -74,7 +75,7 @@ double FlowToolShapeDiameter(PARAM* param)
 bool FlowSteepAngleOutOfRange(InheritableDoubleBuilder* angle)
 {
     const double v = angle->GetValue();
-    return !(v >= -kFlowSmallest && v <= kFlowMostSteepAngle);
+    return merrow::bounds::Outside(v, -kFlowSmallest, kFlowMostSteepAngle);
 }
 
 InheritableDoubleBuilder* FlowValue(InheritableDoubleBuilder* existing, PARAM* param, int index)
@@ -267,15 +268,15 @@ int FlowBuilder::validate_nothrow()
         return 3775002;
     if (InheritableDoubleBuilder* angle = GetMaxConcavityAngleBuilder()) {
         const double v = angle->GetValue();
-        if (!(v >= kFlowSmallest && v <= kFlowMostConcavity))
+        if (merrow::bounds::Outside(v, kFlowSmallest, kFlowMostConcavity))
             return 3775703;
     }
     if (m_flowcutMode == JA_FLOW_BUILDER_flow_offset_mode_type_reference_tool) {
-        if (m_tlDiameterBuilder < FlowToolShapeDiameter(param) + kFlowSmallest &&
+        if (merrow::bounds::Below(m_tlDiameterBuilder, FlowToolShapeDiameter(param) + kFlowSmallest) &&
             !(SCOPR_is_fcut_using_true_ref_tool() && OPR_allow_smaller_ref_tool()))
             return 3775706;
         if (InheritableDoubleBuilder* overlap = GetFlowOverlapDistBuilder();
-            overlap && overlap->GetValue() < -kFlowSmallest)
+            overlap && merrow::bounds::Below(overlap->GetValue(), -kFlowSmallest))
             return 3775705;
     }
     if (InheritableDoubleBuilder* angle = GetSteepAngleBuilder(); angle && FlowSteepAngleOutOfRange(angle))

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "pellarn/scopr.hpp"
@@ -207,8 +208,8 @@ int ScopStepoverBuilder::validate_nothrow()
     case JA_STEPOVER_BUILDER_stepover_types_scallop: {
         InheritableToolDepBuilder* vertical = GetVerticalLimitBuilder();
         InheritableToolDepBuilder* horizontal = GetHorizontalLimitBuilder();
-        if ((vertical && vertical->GetValue() < -kScopStepoverMinimum) ||
-            (horizontal && horizontal->GetValue() < -kScopStepoverMinimum))
+        if ((vertical && merrow::bounds::Below(vertical->GetValue(), -kScopStepoverMinimum)) ||
+            (horizontal && merrow::bounds::Below(horizontal->GetValue(), -kScopStepoverMinimum)))
             return 3775244;
         return 0;
     }
@@ -219,9 +220,9 @@ int ScopStepoverBuilder::validate_nothrow()
             return 0;
         const double maximum = maximumBuilder->GetValue();
         const double minimum = minimumBuilder->GetValue();
-        if (minimum < -kScopStepoverMinimum)
+        if (merrow::bounds::Below(minimum, -kScopStepoverMinimum))
             return 3776505;
-        if (maximum < minimum - kScopStepoverMinimum)
+        if (merrow::bounds::Below(maximum, minimum - kScopStepoverMinimum))
             return 3776506;
         if (std::fabs(maximum) <= EQ_ask_length_tolerance())
             return 3776507;

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
 #include "contouring/CamBuilder_BladeFinish.hpp"
 #include "contouring/CamBuilder_BladeRough.hpp"
@@ -844,8 +845,8 @@ constexpr double kSccSmallest = 1e-10;
 bool SccIsScopr(const PARAM* param) { return param && OM::IsSubClass(param->GetClassId(), SCOPR::ClassId); }
 bool SccApplies(const PARAM* param, int index) { return param->ask_status(index) != PARAM_STATUS_NOT_APPLICABLE; }
 // Outside [low, high]; NaN is outside every range.
-bool SccOutside(double value, double low, double high) { return !(value >= low && value <= high); }
-bool SccBelow(double value, double low) { return !(value >= low); }
+bool SccOutside(double value, double low, double high) { return merrow::bounds::Outside(value, low, high); }
+bool SccBelow(double value, double low) { return merrow::bounds::Below(value, low); }
 // More than 1e-10 apart; NaN differs from everything.
 bool SccDiffer(double a, double b) { return !(std::fabs(a - b) <= kSccSmallest); }
 

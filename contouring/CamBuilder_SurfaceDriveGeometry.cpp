@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_SurfaceDriveGeometry.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
 #include "corvane/feed.hpp"
 #include "corvane/geomlist.hpp"
@@ -329,7 +330,7 @@ bool SurfaceDriveGeometry::AppendGeomItemsOnGeomSet(SurfaceDriveGeometrySet* set
     if (!set || !list || set->IsEmptySelection())
         return true;
     const double tolerance = (set->GetOuttol() + set->GetIntol()) / 2;
-    if (std::fabs(tolerance) <= EQ_ask_length_tolerance())
+    if (merrow::bounds::NotOver(std::fabs(tolerance), EQ_ask_length_tolerance()))
         ERROR_raise(MERROW_FILE, __LINE__, kNoMeanTolerance, "The tolerance must be set in the geometry set.");
     const tag_t surface = set->GetSurface();
     RING_node_s* item = GEOMETRY__CreateGeometryItem(list, surface, tolerance, CAMGEOM_HOLES_none, MATERIAL_SIDE_none);

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_ToolAxisAdvanced.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
@@ -29,7 +30,7 @@ TAXPS_s* TaaRecord(PARAM* param)
 
 bool TaaOutside(double value, double low, double high)
 {
-    return value < low - kTaaTolerance || value > high + kTaaTolerance;
+    return merrow::bounds::Outside(value, low - kTaaTolerance, high + kTaaTolerance);
 }
 
 } // namespace

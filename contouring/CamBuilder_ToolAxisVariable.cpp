@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_ToolAxisVariable.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_InterpolateAngle.hpp"
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "corvane/operations.hpp"
@@ -85,7 +86,7 @@ bool TavIsKind(tag_t tag, int classId)
 
 bool TavOutside(double value, double low, double high)
 {
-    return value < low - kTavTolerance || value > high + kTavTolerance;
+    return merrow::bounds::Outside(value, low - kTavTolerance, high + kTavTolerance);
 }
 
 } // namespace
@@ -467,13 +468,13 @@ int ToolAxisVariable::validate_nothrow()
         return 3775002;
     switch (GetTlaxisType()) {
     case kTavLeadTiltLimits:
-        if (m_minimumLeadAngle > m_leadAngle || m_leadAngle > m_maximumLeadAngle)
+        if (merrow::bounds::Outside(m_leadAngle, m_minimumLeadAngle, m_maximumLeadAngle))
             return 3775805;
-        if (m_minimumTiltAngle > m_tiltAngle || m_tiltAngle > m_maximumTiltAngle)
+        if (merrow::bounds::Outside(m_tiltAngle, m_minimumTiltAngle, m_maximumTiltAngle))
             return 3775806;
-        if (m_minimumLeadAngle > m_maximumLeadAngle)
+        if (merrow::bounds::Above(m_minimumLeadAngle, m_maximumLeadAngle))
             return 3775807;
-        if (m_minimumTiltAngle > m_maximumTiltAngle)
+        if (merrow::bounds::Above(m_minimumTiltAngle, m_maximumTiltAngle))
             return 3775808;
         return 0;
     case kTavInterpolateVector:
@@ -483,17 +484,17 @@ int ToolAxisVariable::validate_nothrow()
     case kTavInterpolateAngleDrive:
         return GetInterpolateAngleDriveBuilder() ? GetInterpolateAngleDriveBuilder()->validate_nothrow() : 0;
     case kTavOptimized:
-        if (m_minimumHeelClearanceDistance <= 0.0)
+        if (merrow::bounds::NotOver(m_minimumHeelClearanceDistance, 0.0))
             return 3775809;
         if (m_maximumLeadAngleType && TavOutside(m_maximumLeadAngle, 2.0, 88.0))
             return 3775810;
-        if (m_nominalLeadAngleType && (m_leadAngle > m_maximumLeadAngle || m_leadAngle < -kTavTolerance))
+        if (m_nominalLeadAngleType && merrow::bounds::Outside(m_leadAngle, -kTavTolerance, m_maximumLeadAngle))
             return 3775811;
         if (TavOutside(m_tiltAngle, -90.0, 90.0))
             return 3775812;
         if (m_applySmoothing && TavOutside(m_tiltAngle, -88.0, 88.0))
             return 3775813;
-        if (m_nominalLeadAngleType && m_leadAngle < 0.1 - kTavTolerance)
+        if (m_nominalLeadAngleType && merrow::bounds::Below(m_leadAngle, 0.1 - kTavTolerance))
             return 3775814;
         return 0;
     case kTavSwarf: {
@@ -509,7 +510,7 @@ int ToolAxisVariable::validate_nothrow()
     case kTavDriveLeadTiltLimits:
         if (!m_applySmoothing)
             return 0;
-        if (m_leadAngle < 2.0 - kTavTolerance)
+        if (merrow::bounds::Below(m_leadAngle, 2.0 - kTavTolerance))
             return 3775817;
         if (TavOutside(m_tiltAngle, -88.0, 88.0))
             return 3775816;

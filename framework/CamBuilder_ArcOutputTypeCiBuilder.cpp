@@ -1,4 +1,5 @@
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/nurbs.hpp"
 #include "corvane/param.hpp"
 
@@ -12,8 +13,8 @@ constexpr double kArcTol = 1e-10;
 constexpr double kMinPercent = 9.9999999999;
 constexpr double kMaxPercent = 200.0000000001;
 
-bool PercentInRange(double percent) { return percent >= kMinPercent && percent <= kMaxPercent; }
-bool OutOfBounds(double v, double low, double high) { return v < low - kArcTol || v > high + kArcTol; }
+bool PercentInRange(double percent) { return merrow::bounds::Within(percent, kMinPercent, kMaxPercent); }
+bool OutOfBounds(double v, double low, double high) { return merrow::bounds::Outside(v, low - kArcTol, high + kArcTol); }
 } // namespace
 
 void ArcOutputTypeCiBuilder::InitCreate(PARAM* param, std::vector<int>& validTypes, int defaultType)
@@ -146,7 +147,7 @@ int ArcOutputTypeCiBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
-    if (m_nurbsJoinSegments && m_nurbsAngleTolerance < kArcTol)
+    if (m_nurbsJoinSegments && merrow::bounds::Below(m_nurbsAngleTolerance, kArcTol))
         return 3776580;
     if (OutOfBounds(m_nurbsFitTolerance, m_nurbsMinTolerance, m_nurbsMaxTolerance))
         return 3776581;

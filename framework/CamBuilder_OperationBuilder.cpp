@@ -1,4 +1,5 @@
 #include "framework/CamBuilder_OperationBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
@@ -75,7 +76,7 @@ OPR* ObAsOperation(PARAM* param)
 // A local value that is not at least -tolerance; NaN fails too.
 bool ObBelowZero(InheritableDoubleBuilder* distance, double tolerance)
 {
-    return distance && !distance->IsInherited() && !(distance->GetValue() >= -tolerance);
+    return distance && !distance->IsInherited() && merrow::bounds::Below(distance->GetValue(), -tolerance);
 }
 
 } // namespace OperationBuilderLocal

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_Geometry.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/collector_members.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/session.hpp"
@@ -391,7 +392,7 @@ bool Geometry::AppendGeomItemsOnGeomSet(GeometrySet* set, RING_header_s* list, b
     const bool custom = listData && listData->custom;
     for (unsigned int entity : entities) {
         const double tolerance = (set->GetIntol() + set->GetOuttol()) / 2;
-        if (std::fabs(tolerance) <= EQ_ask_length_tolerance())
+        if (merrow::bounds::NotOver(std::fabs(tolerance), EQ_ask_length_tolerance()))
             ERROR_raise(MERROW_FILE, __LINE__, kNoMeanTolerance, "The tolerance must be set in the geometry set.");
         const auto holeStatus = static_cast<CAMGEOM_hole_status_t>(set->GetIgnoreLoopsStatus());
         RING_node_s* item =

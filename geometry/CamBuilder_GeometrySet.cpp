@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_GeometrySet.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/collector_members.hpp"
 #include "dostrel/memory.hpp"
 #include "ferlow/select.hpp"
@@ -724,7 +725,7 @@ int GeometrySet::validate_nothrow()
     if (GetIgnoreLoopsStatus() == JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_LISTED && !GetCustomLoops()->HasLoopSet())
         return kNoLoopListedError;
     // The mean, as the list rebuild takes it: a row that passes here never stops the rebuild.
-    if (std::fabs((m_intol + m_outtol) / 2) <= EQ_ask_length_tolerance())
+    if (merrow::bounds::NotOver(std::fabs((m_intol + m_outtol) / 2), EQ_ask_length_tolerance()))
         return kNoSetTolerance;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_PreprocessGeometryBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "ambrel/customer_defaults.hpp"
 #include "corvane/facets.hpp"
 #include "dostrel/error.hpp"
@@ -257,7 +258,7 @@ void PreprocessGeometryBuilder::GetFacetBodyParameters(tag_t solid, double* tole
 
 bool PreprocessGeometryBuilder::RecalculateFacetBody(tag_t solid, double tolerance, tag_t direction)
 {
-    if (tolerance < 1e-10)
+    if (merrow::bounds::Below(tolerance, 1e-10))
         return false;
     tag_t body = GetFacetBody(GetSolidIndex(solid));
     int type = 0, subtype = 0;

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_SurfaceRegions.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/surface_region.hpp"
 #include "dostrel/error_report.hpp"
 #include "dostrel/memory.hpp"
@@ -193,7 +194,7 @@ int SurfaceRegions::validate_nothrow()
     SetSurfaceRegionName(corrected ? corrected : name.c_str());
 
     if (m_featureType == JA_SURFACE_REGIONS_FEATURE_TYPE_SEED && m_useTangentEdgeAngles &&
-        m_angleTolerance <= surface_regions::kZeroAngle)
+        merrow::bounds::NotOver(m_angleTolerance, surface_regions::kZeroAngle))
         return surface_regions::kNoTangentAngle;
     if (m_featureType == JA_SURFACE_REGIONS_FEATURE_TYPE_STEEP && m_limitSteepByCutDirection && m_cutDirection) {
         const std::array<double, 3> direction = surface_regions::VectorOf(m_direction.get());

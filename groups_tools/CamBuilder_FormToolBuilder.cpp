@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_FormToolBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_shape.hpp"
 #include "dostrel/memory.hpp"
@@ -117,7 +118,7 @@ int FormToolBuilder::ToolValidation()
     auto* cutter = dynamic_cast<CUTTER*>(GetParamObject());
     if (!edges || !cutter)
         return 0;
-    if (edges->m_tlCutEdgeLength < -EQ_ask_length_tolerance())
+    if (merrow::bounds::Below(edges->m_tlCutEdgeLength, -EQ_ask_length_tolerance()))
         return 3777401;
     if (edges->GetDisplayFormEdgesNum() < 1)
         return 3777400;

@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_GrooveToolBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -67,7 +68,7 @@ bool TipOutside(double tip, double m, double n, double u)
     const double b = 90 - m < 90 - u ? 90 - m : 90;
     const double low = n - 90 > a + u ? n - 90 : a;
     const double high = n + 90 >= b - u ? b : n + 90;
-    return tip < low + u || tip > high - u;
+    return merrow::bounds::Outside(tip, low + u, high - u);
 }
 } // namespace groove_tool
 
@@ -154,7 +155,7 @@ int GrooveToolBuilder::ToolValidation()
     using namespace groove_tool;
     const double t = EQ_ask_length_tolerance();
     const double u = EQ_ask_number_tolerance();
-    if (ValueOf(GetInsertLengthBuilder()) < t)
+    if (merrow::bounds::Below(ValueOf(GetInsertLengthBuilder()), t))
         return 3777001;
     const JA_GROOVE_TOOL_BUILDER_insert_shapes shape = GetInsertShape();
     const double width = ValueOf(GetInsertWidthBuilder());
@@ -165,24 +166,24 @@ int GrooveToolBuilder::ToolValidation()
     switch (shape) {
     case JA_GROOVE_TOOL_BUILDER_insert_shapes_radiused: {
         const double radius = ValueOf(GetRadiusBuilder());
-        if (width < 2 * radius - t || width < t)
+        if (merrow::bounds::Below(width, 2 * radius - t) || merrow::bounds::Below(width, t))
             return 3777200;
-        if (radius < -t)
+        if (merrow::bounds::Below(radius, -t))
             return 3777203;
         break;
     }
     case JA_GROOVE_TOOL_BUILDER_insert_shapes_square:
-        if (width < t)
+        if (merrow::bounds::Below(width, t))
             return 3777201;
         break;
     case JA_GROOVE_TOOL_BUILDER_insert_shapes_two_radii: {
         const double leftRadius = ValueOf(GetLeftRadiusBuilder());
         const double rightRadius = ValueOf(GetRightRadiusBuilder());
-        if (width < leftRadius + rightRadius - t || width < t)
+        if (merrow::bounds::Below(width, leftRadius + rightRadius - t) || merrow::bounds::Below(width, t))
             return 3777202;
-        if (leftRadius < -t)
+        if (merrow::bounds::Below(leftRadius, -t))
             return 3777204;
-        if (rightRadius < -t)
+        if (merrow::bounds::Below(rightRadius, -t))
             return 3777205;
         break;
     }
@@ -203,7 +204,7 @@ int GrooveToolBuilder::ToolValidation()
         return 3777210;
     if (shape == JA_GROOVE_TOOL_BUILDER_insert_shapes_trapezoidal) {
         const double nose = ValueOf(GetNoseWidthBuilder());
-        if (nose < -t)
+        if (merrow::bounds::Below(nose, -t))
             return 3777211;
         // The length tolerance for the angles too: a point, not a wedge.
         if (std::abs(nose) <= t && std::abs(left) <= t && std::abs(right) <= t)
@@ -211,16 +212,16 @@ int GrooveToolBuilder::ToolValidation()
     }
     if (GetHolderUse()) {
         const double length = ValueOf(GetHolderLengthBuilder());
-        if (length < t)
+        if (merrow::bounds::Below(length, t))
             return 3777002;
-        if (ValueOf(GetHolderWidthBuilder()) < t)
+        if (merrow::bounds::Below(ValueOf(GetHolderWidthBuilder()), t))
             return 3777003;
-        if (ValueOf(GetHolderShankWidthBuilder()) < t)
+        if (merrow::bounds::Below(ValueOf(GetHolderShankWidthBuilder()), t))
             return 3777005;
         const double line = ValueOf(GetHolderShankLineBuilder());
-        if (line < t || line > length + t)
+        if (merrow::bounds::Outside(line, t, length + t))
             return 3777006;
-        if (ValueOf(GetHolderInsertExtensionBuilder()) < -t)
+        if (merrow::bounds::Below(ValueOf(GetHolderInsertExtensionBuilder()), -t))
             return 3777213;
     }
     return 0;

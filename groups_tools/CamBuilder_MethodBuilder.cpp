@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_MethodBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
@@ -55,11 +56,11 @@ int MethodBuilder::CutParamsValidateNoThrow()
         return 0;
     const double intol = cut->GetPartInTol();
     const double outtol = cut->GetPartOutTol();
-    if (intol < -kMethodTolerance)
+    if (merrow::bounds::Below(intol, -kMethodTolerance))
         return 3775003;
-    if (outtol < -kMethodTolerance)
+    if (merrow::bounds::Below(outtol, -kMethodTolerance))
         return 3775004;
-    if (std::fabs(intol + outtol) <= kMethodTolerance)
+    if (merrow::bounds::NotOver(std::fabs(intol + outtol), kMethodTolerance))
         return 3775005;
     return 0;
 }

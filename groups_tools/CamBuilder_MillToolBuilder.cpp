@@ -69,7 +69,8 @@ void MillToolBuilder::InitCreate(PARAM* param)
     CUTTER* cutter = mill_tool::CutterOf(param);
     if (!cutter)
         return;
-    m_cutterSubtype = CUTTER_ask_subtype(cutter) - 1;
+    // Kept one down; a subtype at the end of the int range goes round rather than overflow.
+    m_cutterSubtype = static_cast<int>(static_cast<unsigned>(CUTTER_ask_subtype(cutter)) - 1u);
     ForEachValue([&](const OM::AttributeId& att, InheritableDoubleBuilder* existing, int item) {
         ReadDoubleBuilder(att, existing, param, item, item == mill_tool::kTipAngle);
     });

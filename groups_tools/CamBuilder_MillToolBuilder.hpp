@@ -61,7 +61,7 @@ protected:
 
 private:
     // The subtype the builder commits, 1 up.
-    int Subtype() const { return m_cutterSubtype + 1; }
+    int Subtype() const { return static_cast<int>(static_cast<unsigned>(m_cutterSubtype) + 1u); }
     // Calls f(attribute id, builder, item) for each of the mill's own values, in their order of reading and writing.
     template <class F>
     void ForEachValue(F&& f);

@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_MillingToolBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/cutter_checks.hpp"
 #include "corvane/param.hpp"
@@ -245,17 +246,17 @@ int MillingToolBuilder::ValidateMachiningParameters()
     if (!GetHelicalRampAngleBuilder() || !minRamp || !helical || !width)
         return 0;
     const double diameter = ValueOf(GetTLDiameterBuilder());
-    if (GetHelicalRampAngleBuilder()->GetValue() < milling_tool::kTolerance)
+    if (merrow::bounds::Below(GetHelicalRampAngleBuilder()->GetValue(), milling_tool::kTolerance))
         return 3776149;
     const double m = milling_tool::LengthOf(minRamp, diameter);
-    if (m < -milling_tool::kTolerance)
+    if (merrow::bounds::Below(m, -milling_tool::kTolerance))
         return 3776150;
     const double h = milling_tool::LengthOf(helical, diameter);
-    if (h < -milling_tool::kTolerance)
+    if (merrow::bounds::Below(h, -milling_tool::kTolerance))
         return 3776151;
-    if (h < m - milling_tool::kTolerance)
+    if (merrow::bounds::Below(h, m - milling_tool::kTolerance))
         return 3776152;
-    if (width->GetValue() < milling_tool::kTolerance)
+    if (merrow::bounds::Below(width->GetValue(), milling_tool::kTolerance))
         return 3775105;
     return 0;
 }

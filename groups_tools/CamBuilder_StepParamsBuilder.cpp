@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_StepParamsBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -202,11 +203,11 @@ int StepParamsBuilder::ValidateInputData(double diameter, double length, double 
         hasReference = ParentTipDiameter(&reference);
     }
     const double a = angle * kToRadians;
-    if (a > kMaxAngle)
+    if (merrow::bounds::Above(a, kMaxAngle))
         return 3776125;
-    if (diameter < kTolerance)
+    if (merrow::bounds::Below(diameter, kTolerance))
         return 3776126;
-    if (length < kTolerance)
+    if (merrow::bounds::Below(length, kTolerance))
         return 3776127;
     if (hasReference) {
         if (diameter >= reference - kTolerance) {

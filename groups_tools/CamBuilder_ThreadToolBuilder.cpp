@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -89,34 +90,34 @@ int ThreadToolBuilder::ToolValidation()
     using namespace thread_tool;
     const double t = EQ_ask_length_tolerance();
     const double u = EQ_ask_number_tolerance();
-    if (ValueOf(GetInsertLengthBuilder()) < t)
+    if (merrow::bounds::Below(ValueOf(GetInsertLengthBuilder()), t))
         return 3777001;
     const bool flat = GetInsertShape() == JA_THREAD_TOOL_BUILDER_insert_shapes_trapezoidal;
     const double width = ValueOf(GetInsertWidthBuilder());
     const double nose = ValueOf(GetNoseWidthBuilder());
     const double offset = ValueOf(GetTipOffsetBuilder());
     if (!flat) {
-        if (width < t)
+        if (merrow::bounds::Below(width, t))
             return 3777301;
-        if (offset < -t || offset > width + t)
+        if (merrow::bounds::Outside(offset, -t, width + t))
             return 3777303;
     } else {
-        if (width < nose + t)
+        if (merrow::bounds::Below(width, nose + t))
             return 3777300;
-        if (offset < nose - t || offset > width + t)
+        if (merrow::bounds::Outside(offset, nose - t, width + t))
             return 3777302;
     }
     const double left = ValueOf(GetLeftAngleBuilder());
-    if (left < -u || left > 90 - u)
+    if (merrow::bounds::Outside(left, -u, 90 - u))
         return 3777304;
     const double right = ValueOf(GetRightAngleBuilder());
-    if (right < -u || right > 90 - u)
+    if (merrow::bounds::Outside(right, -u, 90 - u))
         return 3777305;
-    if (flat && (nose < t || nose > width - t))
+    if (flat && (merrow::bounds::Below(nose, t) || merrow::bounds::Above(nose, width - t)))
         return 3777306;
     if (!flat) {
         const double radius = ValueOf(GetNoseRadiusBuilder());
-        if (radius < -t || radius > width * 0.5 + t)
+        if (merrow::bounds::Outside(radius, -t, width * 0.5 + t))
             return 3777307;
     }
     return 0;

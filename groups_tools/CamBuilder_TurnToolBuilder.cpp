@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -187,38 +188,38 @@ int TurnToolBuilder::ToolValidation()
     const double u = EQ_ask_number_tolerance();
     if (GetReliefAngleType() == JA_TURN_TOOL_BUILDER_relief_angle_types_other) {
         const double relief = ValueOf(GetReliefAngleBuilder());
-        if (relief < u - 90 || relief > 90 - u)
+        if (merrow::bounds::Outside(relief, u - 90, 90 - u))
             return 3777103;
     }
     const JA_TURN_TOOL_BUILDER_insert_shapes shape = GetInsertShape();
     if (shape == JA_TURN_TOOL_BUILDER_insert_shapes_round) {
         const double button = ValueOf(GetButtonDiameterBuilder());
         const double width = ValueOf(GetHolderControlWidthBuilder());
-        if (button < t)
+        if (merrow::bounds::Below(button, t))
             return 3777108;
-        if (width < -t || width > button + t)
+        if (merrow::bounds::Outside(width, -t, button + t))
             return 3777109;
-        if (ValueOf(GetHolderControlAngleBuilder()) > 180 - u)
+        if (merrow::bounds::Above(ValueOf(GetHolderControlAngleBuilder()), 180 - u))
             return 3777110;
     } else {
         const double nose = ValueOf(GetNoseAngleBuilder());
         if (shape == JA_TURN_TOOL_BUILDER_insert_shapes_user_defined) {
-            if (nose < t)
+            if (merrow::bounds::Below(nose, t))
                 return 3777107;
-            if (nose > 180 - t)
+            if (merrow::bounds::Above(nose, 180 - t))
                 return 3777106;
         }
         const double radius = ValueOf(GetNoseRadiusBuilder());
-        if (radius < -t)
+        if (merrow::bounds::Below(radius, -t))
             return 3777104;
         const double size = ValueOf(GetSizeBuilder());
         const JA_TURN_TOOL_BUILDER_size_options option = GetSizeOption();
-        if (size < u)
+        if (merrow::bounds::Below(size, u))
             return option == JA_TURN_TOOL_BUILDER_size_options_inscribed_circle          ? 3777101
                    : option == JA_TURN_TOOL_BUILDER_size_options_inscribed_circle_eighths ? 3777102
                                                                                            : 3777100;
         const double circle = ShownSize(StoredSize(size, shape, option, nose), shape, 1, nose);
-        if (2 * radius > circle - t)
+        if (merrow::bounds::Above(2 * radius, circle - t))
             return 3777105;
     }
     if (GetHolderUse()) {
@@ -226,7 +227,7 @@ int TurnToolBuilder::ToolValidation()
             shape == JA_TURN_TOOL_BUILDER_insert_shapes_pentagon)
             return 3777111;
         const double length = ValueOf(GetHolderLengthBuilder());
-        if (length < t)
+        if (merrow::bounds::Below(length, t))
             return 3777002;
         // Parallel shanks of these styles may have no width.
         const int style = GetHolderStyle();
@@ -234,12 +235,12 @@ int TurnToolBuilder::ToolValidation()
                                (style == 1 || style == 3 || style == 4 || style == 13 || style == 14 || style == 17 ||
                                 style == 18 || style == 20);
         const double width = ValueOf(GetHolderWidthBuilder());
-        if (widthless ? width < -t : width < t)
+        if (merrow::bounds::Below(width, widthless ? -t : t))
             return widthless ? 3777004 : 3777003;
-        if (ValueOf(GetHolderShankWidthBuilder()) < t)
+        if (merrow::bounds::Below(ValueOf(GetHolderShankWidthBuilder()), t))
             return 3777005;
         const double line = ValueOf(GetHolderShankLineBuilder());
-        if (line < t || line > length + t)
+        if (merrow::bounds::Outside(line, t, length + t))
             return 3777006;
     }
     return 0;

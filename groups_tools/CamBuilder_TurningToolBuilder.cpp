@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_TurningToolBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_tool.hpp"
@@ -190,7 +191,7 @@ int TurningToolBuilder::validate_nothrow()
         return 3775002;
     // A builder over no tool has no thickness to check.
     InheritableDoubleBuilder* thickness = GetThicknessBuilder();
-    if (thickness && thickness->GetValue() < EQ_ask_length_tolerance())
+    if (thickness && merrow::bounds::Below(thickness->GetValue(), EQ_ask_length_tolerance()))
         return 3777008;
     return 0;
 }

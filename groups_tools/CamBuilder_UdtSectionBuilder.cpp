@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_UdtSectionBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/form_mill.hpp"
 #include "corvane/param.hpp"
@@ -190,13 +191,13 @@ int UdtSectionBuilder::ValidateSectionCrossCtrline(double length, double angle, 
 int UdtSectionBuilder::ValidateUdtSectionData(double length, double angle, double radius, double sweep, int index)
 {
     using namespace udt_section;
-    if (length < -kTolerance)
+    if (merrow::bounds::Below(length, -kTolerance))
         return 3776464;
-    if (radius < -kTolerance)
+    if (merrow::bounds::Below(radius, -kTolerance))
         return 3776465;
-    if (std::fabs(sweep) > kMaxSweep)
+    if (merrow::bounds::Above(std::fabs(sweep), kMaxSweep))
         return 3776466;
-    if (angle > kMaxAngle || angle < -kTolerance)
+    if (merrow::bounds::Outside(angle, -kTolerance, kMaxAngle))
         return 3776467;
     const int count = GetUdtSectionsNumber();
     if (int code = ValidateSectionCrossCtrline(length, angle, radius, sweep, count == 0 ? 0 : index))

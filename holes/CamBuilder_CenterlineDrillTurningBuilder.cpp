@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_CenterlineDrillTurningBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_tool.hpp"
@@ -81,7 +82,7 @@ int CdtEncodeCycle(int cycle, int option)
 // A value that is not at least -tolerance; NaN fails too. A builder not made (its item does not apply) passes.
 bool CdtBelow(InheritableDoubleBuilder* builder, double tolerance)
 {
-    return builder && !(builder->GetValue() >= -tolerance);
+    return builder && merrow::bounds::Below(builder->GetValue(), -tolerance);
 }
 
 // The spindle frame of the operation the angle builder is bound to; the identity once that is gone.
@@ -246,7 +247,7 @@ int CenterlineDrillTurningBuilder::validate_nothrow()
         OPR* operation = OM::IsSubClass(param->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(param) : nullptr;
         CUTTER* tool = operation ? operation->ask_cutter() : nullptr;
         if (tool && diameter && !CdtSkipsToolDiameter(CUTTER_ask_subtype(tool)) &&
-            diameter->GetValue() > tool->ask_real_value(kCdtToolDiameter) + t)
+            merrow::bounds::Above(diameter->GetValue(), tool->ask_real_value(kCdtToolDiameter) + t))
             return 3778508;
         break;
     }

@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "hambry/cmem.hpp"
@@ -117,7 +118,7 @@ int CenterlineDrillVariableIncrementBuilder::validate_nothrow()
         const double increment = m_variableIncrement[row];
         if (passes < 0)
             return 3778510;
-        if (increment < -t)
+        if (merrow::bounds::Below(increment, -t))
             return 3778511;
         sum += passes * increment;
     }

@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_CylinderMillingBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/feature_operation.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -132,9 +133,10 @@ int CylinderMillingBuilder::validate_nothrow()
     const double minimum = tolerance + MinimumAdvance(param);
     if (m_depthPerRevolution != 0) {
         InheritableDoubleBuilder* angle = GetRampAngle();
-        if (angle && (angle->GetValue() > kRightAngle - tolerance || angle->GetValue() < minimum))
+        if (angle && merrow::bounds::Outside(angle->GetValue(), minimum, kRightAngle - tolerance))
             return 3779802;
-    } else if (InheritableToolDepBuilder* distance = GetAxialDistance(); distance && distance->GetValue() < minimum) {
+    } else if (InheritableToolDepBuilder* distance = GetAxialDistance();
+               distance && merrow::bounds::Below(distance->GetValue(), minimum)) {
         return 3779801;
     }
     return 0;

@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_HelicalStepover.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
@@ -86,7 +87,7 @@ int HelicalStepover::ValidateHelical(InheritableDoubleBuilder* constant)
     const double lengthTolerance = EQ_ask_length_tolerance();
     switch (GetStepoverType()) {
     case JA_STEPOVER_BUILDER_stepover_types_constant:
-        return constant && constant->GetValue() < -lengthTolerance ? 3776510 : 0;
+        return constant && merrow::bounds::Below(constant->GetValue(), -lengthTolerance) ? 3776510 : 0;
     case JA_STEPOVER_BUILDER_stepover_types_multiple: {
         MultipleStepoverBuilder* list = GetMultipleBuilder();
         if (!list)
@@ -94,24 +95,24 @@ int HelicalStepover::ValidateHelical(InheritableDoubleBuilder* constant)
         for (int row = 0, rows = list->GetItemsNumber(); row < rows; ++row) {
             if (list->GetNumberOfPassesElement(row) < 0)
                 return 3776502;
-            if (list->GetDistanceElement(row) < -lengthTolerance)
+            if (merrow::bounds::Below(list->GetDistanceElement(row), -lengthTolerance))
                 return 3776504;
         }
         return list->validate_nothrow();
     }
     case JA_STEPOVER_BUILDER_stepover_types_percent_of_remaining: {
         InheritableDoubleBuilder* percent = GetPercentOfRemainingBuilder();
-        if (percent && percent->GetValue() < EQ_ask_number_tolerance())
+        if (percent && merrow::bounds::Below(percent->GetValue(), EQ_ask_number_tolerance()))
             return 3776512;
         InheritableDoubleBuilder* minimum = GetMinPercentOfRemainingBuilder();
         if (!minimum)
             return 0;
-        if (minimum->GetValue() < lengthTolerance)
+        if (merrow::bounds::Below(minimum->GetValue(), lengthTolerance))
             return 3776513;
         InheritableDoubleBuilder* maximum = GetMaxPercentOfRemainingBuilder();
         if (!maximum)
             return 0;
-        return maximum->GetValue() < lengthTolerance + minimum->GetValue() ? 3776506 : 0;
+        return merrow::bounds::Below(maximum->GetValue(), lengthTolerance + minimum->GetValue()) ? 3776506 : 0;
     }
     default:
         return StepoverBuilder::validate_nothrow();

@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_HoleBossGeom.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "ambrel/customer_defaults.hpp"
 #include "corvane/camgeom_display.hpp"
 #include "corvane/param.hpp"
@@ -468,9 +469,9 @@ int HoleBossGeom::validate_nothrow()
     auto any = [&](auto bad) { return std::any_of(sets.begin(), sets.end(), bad); };
     if (any([](HoleBossSet* s) { return !(s->GetLength() >= kTolerance); }))
         return 3779402;
-    if (pitchAndForm && any([](HoleBossSet* s) { return s->GetPitch() < kTolerance; }))
+    if (pitchAndForm && any([](HoleBossSet* s) { return merrow::bounds::Below(s->GetPitch(), kTolerance); }))
         return 3779403;
-    if (any([](HoleBossSet* s) { return s->GetMinorDiameter() < kTolerance; }))
+    if (any([](HoleBossSet* s) { return merrow::bounds::Below(s->GetMinorDiameter(), kTolerance); }))
         return 3779404;
     if (any([](HoleBossSet* s) { return !(s->GetDiameter() >= kTolerance); }))
         return m_holeBossType == kThreadedHoleKind ? 3779406 : 3779405;
@@ -481,8 +482,8 @@ int HoleBossGeom::validate_nothrow()
             }))
             return 3779407;
     } else if (any([](HoleBossSet* s) {
-                   return s->GetMinorDiameter() > s->GetDiameter() + kTolerance ||
-                          s->GetMinorDiameter() + kTolerance > s->GetMajorDiameter();
+                   return merrow::bounds::Above(s->GetMinorDiameter(), s->GetDiameter() + kTolerance) ||
+                          merrow::bounds::Above(s->GetMinorDiameter() + kTolerance, s->GetMajorDiameter());
                })) {
         return 3779408;
     }

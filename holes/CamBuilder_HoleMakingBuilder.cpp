@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_HoleMakingBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
@@ -125,9 +126,9 @@ int HoleMakingBuilder::validate_nothrow()
     if (!GetParamObject())
         return 3775002;
     const double tolerance = EQ_ask_length_tolerance();
-    if (m_engageFeedRate < -tolerance)
+    if (merrow::bounds::Below(m_engageFeedRate, -tolerance))
         return 3775110;
-    if (m_rapidFeedRate < -tolerance)
+    if (merrow::bounds::Below(m_rapidFeedRate, -tolerance))
         return 3775111;
     return CutParamsValidateNoThrow();
 }

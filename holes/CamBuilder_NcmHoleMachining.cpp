@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_NcmHoleMachining.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/ncm.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -204,9 +205,9 @@ int NcmHoleMachining::validate_nothrow()
         if (int code = retract ? retract->ValidateRetract() : 0)
             return code;
     const double tolerance = EQ_ask_length_tolerance();
-    if (m_numberOfThreads <= -tolerance)
+    if (merrow::bounds::NotOver(m_numberOfThreads, -tolerance))
         return 3875253;
-    if (m_overlapDistance <= -tolerance)
+    if (merrow::bounds::NotOver(m_overlapDistance, -tolerance))
         return 3875250;
     if (NcmClearanceBuilder* clearance = GetTransferClearance())
         if (int code = clearance->validate_nothrow())

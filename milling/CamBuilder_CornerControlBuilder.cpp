@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "wendal/eq.hpp"
@@ -203,8 +204,8 @@ int CornerControlBuilder::validate_nothrow()
     if (!GetParamObject())
         return 3775002;
     const double tol = EQ_ask_length_tolerance();
-    auto below = [](InheritableDoubleBuilder* b, double limit) { return b && b->GetValue() < limit; };
-    auto above = [](InheritableDoubleBuilder* b, double limit) { return b && b->GetValue() > limit; };
+    auto below = [](InheritableDoubleBuilder* b, double limit) { return b && merrow::bounds::Below(b->GetValue(), limit); };
+    auto above = [](InheritableDoubleBuilder* b, double limit) { return b && merrow::bounds::Above(b->GetValue(), limit); };
     if (m_filletSupported && GetCornerFilletType() != 0 && below(GetCornerFilletPathRadiusBuilder(), tol))
         return 3775225;
     const int slowdown = GetCornerSlowdownLengthMethod();
@@ -232,7 +233,7 @@ int CornerControlBuilder::validate_nothrow()
             return 3775230;
         if (above(minAngle, kCornerMostAngle))
             return 3775231;
-        if (minAngle && maxAngle && minAngle->GetValue() > maxAngle->GetValue() - kCornerZero)
+        if (minAngle && maxAngle && merrow::bounds::Above(minAngle->GetValue(), maxAngle->GetValue() - kCornerZero))
             return 3775232;
     }
     if (GetCornerCirFeedCompType() != 1)
@@ -245,7 +246,7 @@ int CornerControlBuilder::validate_nothrow()
         return 3775222;
     if (above(minFactor, 1 + tol))
         return 3775223;
-    if (maxFactor && minFactor && std::fabs(maxFactor->GetValue() - minFactor->GetValue()) <= tol)
+    if (maxFactor && minFactor && merrow::bounds::NotOver(std::fabs(maxFactor->GetValue() - minFactor->GetValue()), tol))
         return 3775224;
     return 0;
 }

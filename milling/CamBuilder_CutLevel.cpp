@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_CutLevel.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/cut_levels.hpp"
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -941,7 +942,7 @@ int CutLevel::validate_nothrow()
     if (!IsOptimizedAllowed() && GetCutLevelType() == JA_CUT_LEVEL_types_optimized)
         return 3775234;
     if (InheritableToolDepBuilder* below = GetDistBelow())
-        if (below->GetValue() < -EQ_ask_length_tolerance())
+        if (merrow::bounds::Below(below->GetValue(), -EQ_ask_length_tolerance()))
             return 3776536;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_CutLevelPlanar.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "wendal/eq.hpp"
@@ -10,7 +11,10 @@ constexpr int kCutLevelDepthType = 236;
 constexpr int kCutLevelTopOff = 315;
 
 // A depth that is not there passes.
-bool CutLevelBelow(InheritableDoubleBuilder* depth, double bound) { return depth && depth->GetValue() < bound; }
+bool CutLevelBelow(InheritableDoubleBuilder* depth, double bound)
+{
+    return depth && merrow::bounds::Below(depth->GetValue(), bound);
+}
 } // namespace
 
 void CutLevelPlanar::InitCreate(PARAM* param)

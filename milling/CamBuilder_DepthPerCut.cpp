@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_DepthPerCut.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -281,7 +282,7 @@ int DepthPerCut::validate_nothrow()
         value = GetDistanceBuilder();
     else if (GetStepoverType() == JA_STEPOVER_BUILDER_stepover_types_scallop)
         value = GetScallopBuilder();
-    return value && value->GetValue() < -EQ_ask_length_tolerance() ? 3775235 : 0;
+    return value && merrow::bounds::Below(value->GetValue(), -EQ_ask_length_tolerance()) ? 3775235 : 0;
 }
 
 } // namespace VORN::CamBuilder

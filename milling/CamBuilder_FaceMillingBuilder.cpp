@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_FaceMillingBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
@@ -54,8 +55,8 @@ bool FmOutside(InheritableToolDepBuilder* value, double leastPercent, double lea
         return false;
     const double v = value->GetValue();
     if (value->GetIntent() == JA_CAM_TYPEDEFS_param_value_intent_percent_tool)
-        return !(v >= leastPercent && v <= kFmMostPercent);
-    return tool.reported && !(v >= leastLength && v <= tool.diameter + kFmSmallest);
+        return merrow::bounds::Outside(v, leastPercent, kFmMostPercent);
+    return tool.reported && merrow::bounds::Outside(v, leastLength, tool.diameter + kFmSmallest);
 }
 
 } // namespace FaceMillingBuilderLocal

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_FeatureMillingBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
@@ -49,7 +50,7 @@ PMOP* FePmop(PARAM* param)
 // A local value below -tolerance; NaN falls below too.
 bool FeLocalBelow(InheritableDoubleBuilder* value, double tolerance)
 {
-    return value && !value->IsInherited() && !(value->GetValue() >= -tolerance);
+    return value && !value->IsInherited() && merrow::bounds::Below(value->GetValue(), -tolerance);
 }
 
 } // namespace FeatureMillingBuilderLocal
@@ -185,7 +186,7 @@ int FeatureMillingBuilder::validate_nothrow()
     if (FeLocalBelow(minRamp, tolerance))
         return 3775044;
     if (helicalRamp && helical && minRamp && (!helical->IsInherited() || !minRamp->IsInherited()) &&
-        helical->GetValue() < minRamp->GetValue() - tolerance)
+        merrow::bounds::Below(helical->GetValue(), minRamp->GetValue() - tolerance))
         return 3775046;
     if (m_cutcomType == kFeCutcomOn && !(m_cutcomAngle >= -kFeMostAngle && m_cutcomAngle <= kFeMostAngle))
         return 3775034;

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
@@ -12,7 +13,7 @@ namespace VORN::CamBuilder {
 namespace {
 constexpr double kFeedsOptTolerance = 1e-10;
 
-bool FeedsOptIsZero(double v) { return std::fabs(v) <= kFeedsOptTolerance; }
+bool FeedsOptIsZero(double v) { return merrow::bounds::NotOver(std::fabs(v), kFeedsOptTolerance); }
 } // namespace
 
 void FeedsOptimizationData::InitCreate(PARAM* param)
@@ -67,7 +68,7 @@ int FeedsOptimizationData::Validate()
         return 3777603;
     if (m_feedRateRange != JA_FEEDS_OPTIMIZATION_DATA_feed_rate_range_type_percent) {
         const double lower = m_constantLowerLimit, upper = m_constantUpperLimit;
-        if (upper < lower + kFeedsOptTolerance)
+        if (merrow::bounds::Below(upper, lower + kFeedsOptTolerance))
             return 3777608;
         if (FeedsOptIsZero(upper))
             return 3777604;
@@ -76,23 +77,23 @@ int FeedsOptimizationData::Validate()
         // Without an operation there is no cut feed to hold against the limits.
         if (OPR* operation = GetOprObject()) {
             const double cutFeed = FRO_getCutFeedrateFromOpr(operation);
-            if (cutFeed < lower + kFeedsOptTolerance)
+            if (merrow::bounds::Below(cutFeed, lower + kFeedsOptTolerance))
                 return 3777611;
-            if (cutFeed > upper - kFeedsOptTolerance)
+            if (merrow::bounds::Above(cutFeed, upper - kFeedsOptTolerance))
                 return 3777610;
         }
         return 0;
     }
     const double lower = m_percentLowerLimit, upper = m_percentUpperLimit;
-    if (upper < lower + kFeedsOptTolerance)
+    if (merrow::bounds::Below(upper, lower + kFeedsOptTolerance))
         return 3777609;
     if (FeedsOptIsZero(upper))
         return 3777606;
     if (FeedsOptIsZero(lower))
         return 3777607;
-    if (lower > 100)
+    if (merrow::bounds::Above(lower, 100))
         return 3777613;
-    if (upper < 100)
+    if (merrow::bounds::Below(upper, 100))
         return 3777612;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_FinishPassesBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 
@@ -42,7 +43,7 @@ int FinishPassesBuilder::validate_nothrow()
     if (m_numberOfFinishPasses < 0)
         return 3775057;
     InheritableToolDepBuilder* stepover = GetFinishStepoverBuilder();
-    if (m_numberOfFinishPasses > 0 && stepover && stepover->GetValue() < -1e-10)
+    if (m_numberOfFinishPasses > 0 && stepover && merrow::bounds::Below(stepover->GetValue(), -1e-10))
         return 3775058;
     return 0;
 }

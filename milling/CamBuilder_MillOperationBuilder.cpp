@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
@@ -39,7 +40,7 @@ bool MobApplies(const PARAM* param, int index) { return param->ask_status(index)
 // Below -tolerance; NaN is no value either.
 bool MobBelowZero(InheritableDoubleBuilder* value, double tolerance)
 {
-    return value && !(value->GetValue() >= -tolerance);
+    return value && merrow::bounds::Below(value->GetValue(), -tolerance);
 }
 
 bool MobLocalBelowZero(InheritableDoubleBuilder* value, double tolerance)

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -201,7 +202,7 @@ int MillingStepoverBuilder::validate_nothrow()
         InheritableDoubleBuilder* value = type == JA_STEPOVER_BUILDER_stepover_types_constant
                                               ? GetDistanceBuilder()
                                               : GetPercentToolFlatBuilder();
-        return value && value->GetValue() < -kMillingMinimum ? 3776509 : 0;
+        return value && merrow::bounds::Below(value->GetValue(), -kMillingMinimum) ? 3776509 : 0;
     }
     if (int code = StepoverBuilder::validate_nothrow())
         return code;
@@ -213,7 +214,7 @@ int MillingStepoverBuilder::validate_nothrow()
                 list->GetItem(row, &passes, &distance, nullptr);
                 if (passes < 0)
                     return 3776502;
-                if (distance < -kMillingMinimum && passes != 0)
+                if (merrow::bounds::Below(distance, -kMillingMinimum) && passes != 0)
                     return 3776504;
             }
         }
@@ -221,9 +222,9 @@ int MillingStepoverBuilder::validate_nothrow()
                GetMinimumAverageParamIndex() > 0) {
         const double minimum = GetMinimumAverage();
         const double maximum = GetMaximumAverage();
-        if (minimum < -kMillingMinimum)
+        if (merrow::bounds::Below(minimum, -kMillingMinimum))
             return 3776505;
-        if (maximum < minimum - kMillingMinimum)
+        if (merrow::bounds::Below(maximum, minimum - kMillingMinimum))
             return 3776506;
         if (std::fabs(maximum) <= EQ_ask_length_tolerance())
             return 3776507;

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_NcmPlanarEngRetBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -232,7 +233,7 @@ int NcmPlanarEngRetBuilder::ValidateEngage()
             InheritableToolDepBuilder* diameter = GetDiameterBuilder();
             InheritableToolDepBuilder* ramp = GetMinRampLengthBuilder();
             if (diameter && ramp && diameter->GetIntent() == ramp->GetIntent() &&
-                diameter->GetValue() < ramp->GetValue() - kRampLengthTolerance)
+                merrow::bounds::Below(diameter->GetValue(), ramp->GetValue() - kRampLengthTolerance))
                 code = 3875143;
             break;
         }

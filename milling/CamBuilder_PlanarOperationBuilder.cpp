@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_PmopToolAxisCiBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "corvane/machining_data.hpp"
@@ -134,7 +135,7 @@ double PobLength(InheritableToolDepBuilder* value, double diameter)
 // A local value below -tolerance; NaN fails too.
 bool PobLocalBelow(InheritableDoubleBuilder* value, double tolerance)
 {
-    return value && !value->IsInherited() && !(value->GetValue() >= -tolerance);
+    return value && !value->IsInherited() && merrow::bounds::Below(value->GetValue(), -tolerance);
 }
 
 bool PobLocalNotPositive(InheritableDoubleBuilder* value)
@@ -142,7 +143,7 @@ bool PobLocalNotPositive(InheritableDoubleBuilder* value)
     return value && !value->IsInherited() && value->ValidatePositive() != 0;
 }
 
-bool PobOutside(double value, double least, double most) { return !(value >= least && value <= most); }
+bool PobOutside(double value, double least, double most) { return merrow::bounds::Outside(value, least, most); }
 
 void PobCommit(CamBaseBuilder* builder)
 {
@@ -181,7 +182,7 @@ int PobTrochoidalCode(MillCutParameters* cut, MillingStepoverBuilder* boundary, 
     InheritableToolDepBuilder* minWidth = trochoidal->GetPathMinWidthDistance();
     const double w = width ? PobLength(width, diameter) : 0.0;
     if (direction == kPobTrochoidOutwards) {
-        if (minWidth && w < PobLength(minWidth, diameter) - kPobSmallest)
+        if (minWidth && merrow::bounds::Below(w, PobLength(minWidth, diameter) - kPobSmallest))
             return 3775205;
     } else {
         if (!(w >= kPobSmallest))
@@ -193,14 +194,14 @@ int PobTrochoidalCode(MillCutParameters* cut, MillingStepoverBuilder* boundary, 
         const double s = limit->GetValue();
         if (PobOutside(s, kPobLeastStepoverLimit, kPobMostStepoverLimit))
             return 3775201;
-        if (s * 0.01 * l > diameter + kPobSmallest)
+        if (merrow::bounds::Above(s * 0.01 * l, diameter + kPobSmallest))
             return 3775202;
     }
     if (InheritableToolDepBuilder* stepover = trochoidal->GetPathStepoverDistance()) {
         const double f = PobLength(stepover, diameter);
         if (!(f >= kPobSmallest))
             return 3775203;
-        if (f > l + kPobSmallest)
+        if (merrow::bounds::Above(f, l + kPobSmallest))
             return 3775204;
     }
     return 0;
@@ -449,7 +450,7 @@ int PlanarOperationBuilder::CutParamsValidateNoThrow()
         if (InheritableDoubleBuilder* angle = steep->GetAngle(); angle && !angle->IsInherited()) {
             if (!(angle->GetValue() >= -tolerance))
                 return 3775240;
-            if (angle->GetValue() > tolerance + 90)
+            if (merrow::bounds::Above(angle->GetValue(), tolerance + 90))
                 return 3775241;
         }
     }
@@ -583,7 +584,9 @@ char* PlanarOperationBuilder::ask_journal_class_name() { return SM_string_copy("
 
 void PlanarOperationBuilder::SetExtraProfilePasses(int passes)
 {
-    merrow::glue::StoreValue(this, m_cutExtraProfilePasses, passes + 1);
+    // Stored one up: a count whose stored form does not fit leaves the stored one as it was.
+    if (const std::optional<int> stored = merrow::bounds::Stored(passes, 1))
+        merrow::glue::StoreValue(this, m_cutExtraProfilePasses, *stored);
 }
 
 int PlanarOperationBuilder::GetFilletingStatus()

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/CamBuilder_Bounds.hpp"
 #include "milling/CamBuilder_CutPatternBuilder.hpp"
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
@@ -31,7 +32,7 @@ class MERROW_API PlanarOperationBuilder : public MillOperationBuilder {
 
 public:
     // Item 319 holds the number plus 1.
-    virtual int GetExtraProfilePasses() { return m_cutExtraProfilePasses - 1; }
+    virtual int GetExtraProfilePasses() { return merrow::bounds::Shown(m_cutExtraProfilePasses, 1); }
     virtual void SetExtraProfilePasses(int passes);
     virtual int GetFilletingStatus();
     virtual bool GetCornerLoopsStatus();

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_PlungeMillingBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -35,7 +36,7 @@ constexpr int kPlMotionOutputNotAllowed = 3;
 // A local value below the bound; NaN fails too.
 bool PlLocalBelow(InheritableDoubleBuilder* value, double bound)
 {
-    return value && !value->IsInherited() && !(value->GetValue() >= bound);
+    return value && !value->IsInherited() && merrow::bounds::Below(value->GetValue(), bound);
 }
 
 void PlCommitAs(CamBaseBuilder* builder, bool skipValidation)

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_SmallAreaBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 
@@ -74,7 +75,8 @@ int SmallAreaBuilder::validate_nothrow()
     if (!GetParamObject())
         return 3775002;
     InheritableToolDepBuilder* areaSize = GetAreaSize();
-    if (GetSmallAreaStatus() == JA_SMALL_AREA_AVOIDANCE_status_types_on && areaSize && areaSize->GetValue() < 1e-10)
+    if (GetSmallAreaStatus() == JA_SMALL_AREA_AVOIDANCE_status_types_on && areaSize &&
+        merrow::bounds::Below(areaSize->GetValue(), 1e-10))
         return 3775059;
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_StepoverBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -13,7 +14,10 @@ namespace {
 constexpr double kStepoverMinimum = 1e-10;
 
 // A value that is not set passes.
-bool StepoverBelow(InheritableDoubleBuilder* builder, double bound) { return builder && builder->GetValue() < bound; }
+bool StepoverBelow(InheritableDoubleBuilder* builder, double bound)
+{
+    return builder && merrow::bounds::Below(builder->GetValue(), bound);
+}
 
 // Restores the core's need-update switch however the body ends.
 class StepoverNeedUpdateOff {
@@ -166,7 +170,7 @@ int StepoverBuilder::validate_nothrow()
     case JA_STEPOVER_BUILDER_stepover_types_maximum:
         return StepoverBelow(GetMaximumBuilder(), kStepoverMinimum) ? kBelowBound : 0;
     case JA_STEPOVER_BUILDER_stepover_types_angular:
-        return m_angular < kStepoverMinimum ? kBelowBound : 0;
+        return merrow::bounds::Below(m_angular, kStepoverMinimum) ? kBelowBound : 0;
     case JA_STEPOVER_BUILDER_stepover_types_stock_per_pass:
         return GetStockPerPassBuilder() ? GetStockPerPassBuilder()->validate_nothrow() : 0;
     case JA_STEPOVER_BUILDER_stepover_types_percent_thread_length:

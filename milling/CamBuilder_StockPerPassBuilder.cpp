@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_StockPerPassBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "wendal/eq.hpp"
@@ -89,12 +90,12 @@ int StockPerPassBuilder::validate_nothrow()
         return 0;
     const double tol = EQ_ask_length_tolerance();
     const double d = m_toolDiameter;
-    if (m_stock[0] < -tol || m_stock[0] > d + tol)
+    if (merrow::bounds::Outside(m_stock[0], -tol, d + tol))
         return 3777457;
     for (int entry = 1; entry < count; ++entry) {
-        if (m_stock[entry] < m_stock[entry - 1] - tol)
+        if (merrow::bounds::Below(m_stock[entry], m_stock[entry - 1] - tol))
             return 3776503;
-        if (m_stock[entry] > m_stock[entry - 1] + d + tol)
+        if (merrow::bounds::Above(m_stock[entry], m_stock[entry - 1] + d + tol))
             return 3776508;
     }
     return 0;

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_VazlMillingBuilder.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_ToolAxisTiltBuilder.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/param.hpp"
@@ -48,13 +49,17 @@ int VazlToolShapeCode(PMOP* pmop)
     const double upperRadius = pmop->ask_length(kVazlToolUpperRadius);
     const double diameter = pmop->ask_length(kVazlToolDiameter);
     const double tolerance = EQ_ask_length_tolerance();
-    if (taper > 0)
+    if (merrow::bounds::Above(taper, 0))
         return 3775250;
     if (subtype == kVazlTipRadiusTool)
-        return std::fabs(diameter * 0.5 - (1 - std::sin(tipAngle)) * lowerRadius / std::cos(tipAngle)) > tolerance
+        return merrow::bounds::Above(std::fabs(diameter * 0.5 - (1 - std::sin(tipAngle)) * lowerRadius / std::cos(tipAngle)),
+                                     tolerance)
                    ? 3775250
                    : 0;
-    return std::fabs(lowerRadius - diameter * 0.5) > tolerance || upperRadius > 0 ? 3775250 : 0;
+    return merrow::bounds::Above(std::fabs(lowerRadius - diameter * 0.5), tolerance) ||
+                   merrow::bounds::Above(upperRadius, 0)
+               ? 3775250
+               : 0;
 }
 
 } // namespace VazlMillingLocal

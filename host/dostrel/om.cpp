@@ -1375,6 +1375,8 @@ void OM_set_array_length(OM::Object* o, const OM::AttributeId& att, int length)
 {
     if (length < 0)
         OM::ThrowIndexOutOfRange(length, 0, -1);
+    if (length > OM::MaxArrayLength)
+        OM::ThrowIndexOutOfRange(length, 0, OM::MaxArrayLength);
     if (const AttrRec* a = Manager::fastAttr(o, att); a && OM::isVla(a->dataType) && !Manager::mustLog(o)) [[likely]] {
         Manager::resizeVla(*reinterpret_cast<OM::VlaStorage*>(Manager::at(o, *a)), OM::elementOf(a->dataType),
                            length);

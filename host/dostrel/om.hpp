@@ -32,6 +32,10 @@ enum Error : int {
     ErrorWrongClass = 580106,
 };
 
+// Longest variable-length array the object manager makes: a longer (or negative) length is refused
+// with ErrorIndexOutOfRange, as an allocation over the memory limit would be.
+constexpr int MaxArrayLength = 1 << 20;
+
 // Data-type codes of an attribute row.
 enum DataType : int {
     TypeBool = 0,

@@ -375,10 +375,11 @@ TEST_F(VariableAxis, LeadAndTiltLimitsAreCheckedInOrder)
         double lead, minLead, maxLead, tilt, minTilt, maxTilt;
         int error;
     };
-    // A value that is no number passes its range and leaves the limits to be compared with each other.
+    // A value that is no number is outside every range, and fails the check of its own range.
     const Row rows[] = {
         {10, 20, 30, 0, -1, 1, 3775805}, {31, 20, 30, 0, -1, 1, 3775805}, {20, 20, 30, 2, -1, 1, 3775806},
-        {nan, 40, 30, 0, -1, 1, 3775807}, {25, 20, 30, nan, 2, 1, 3775808}, {20, 20, 20, 1, 1, 1, 0},
+        {nan, 40, 30, 0, -1, 1, 3775805}, {25, 20, 30, nan, 2, 1, 3775806}, {20, 20, 20, 1, 1, 1, 0},
+        {25, 40, 30, 0, -1, 1, 3775805}, {25, 20, 30, 0, 2, 1, 3775806},
     };
     CB::ToolAxisVariable* b = Make(11);
     for (const Row& r : rows) {

@@ -530,12 +530,12 @@ const bool g_contouring = mtest::random::Register({
              b->DeleteVfile();
          }),
          On<CB::DmTpBuilder>("Selection", [](Program& p, CB::DmTpBuilder* b) {
-             b->SetSelectedFeedLength(p.Count());
+             b->SetSelectedFeedLength(p.Length());
              b->SetSelectedFeed(p.Index(b->GetNumOkFeed() + 1), p.Chance(50) ? p.Pick(4) : p.Double());
              b->SetOkFeed(p.Index(b->GetNumOkFeed()), static_cast<float>(p.Pick(40)));
              b->SetMotionFeedrate(p.Index(b->GetNumMotion()), 1.0f);
-             b->SetMotionFeedrateLength(p.Count());
-             b->SetOkFeedLength(p.Count());
+             b->SetMotionFeedrateLength(p.Length());
+             b->SetOkFeedLength(p.Length());
              b->SetNumOkFeed(p.Chance(80) ? b->GetNumOkFeed() : p.Int());
              b->SetNumMaxOkFeed(p.Chance(80) ? b->GetNumMaxOkFeed() : p.Int());
              b->SetSelPosition(p.Int());
@@ -746,7 +746,7 @@ const bool g_contouring = mtest::random::Register({
                                : p.Tag());
          }),
          On<CB::MultiBladeBaseGeometry>("SetSelectionTagCount", [](Program& p, CB::MultiBladeBaseGeometry* b) {
-             b->SetSelectionTagCount(p.Count());
+             b->SetSelectionTagCount(p.Length());
          }),
          On<CB::MultiBladeBaseGeometry>("SelectionTagElement", [](Program& p, CB::MultiBladeBaseGeometry* b) {
              b->SetSelectionTagElement(p.Int(), p.Tag());
@@ -811,13 +811,13 @@ const bool g_contouring = mtest::random::Register({
                  p.Live<CB::MultiBladeSplittersGeometry>(CB::MultiBladeSplittersGeometryClassId));
          }),
          On<CB::Splitter>("WallFaces", [](Program& p, CB::Splitter* b) {
-             b->SetWallFacesCount(p.Count());
+             b->SetWallFacesCount(p.Length());
              b->SetWallFacesElement(p.Int(), p.Tag());
              b->GetWallFacesElement(p.Int());
              b->RemoveWallFace(b->GetWallFacesCount() > 0 ? b->GetWallFacesElement(0) : p.Tag());
          }),
          On<CB::Splitter>("BlendFaces", [](Program& p, CB::Splitter* b) {
-             b->SetBlendFacesCount(p.Count());
+             b->SetBlendFacesCount(p.Length());
              b->SetBlendFacesElement(p.Int(), p.Tag());
              b->GetBlendFacesElement(p.Int());
              b->RemoveBlendFace(p.Tag());

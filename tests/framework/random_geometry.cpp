@@ -170,7 +170,7 @@ const bool g_geometry = mtest::random::Register({
              b->SetObjectsElement(p.Index(b->GetObjectsCount() + 1), Geometry(p, ObjectClass(b)));
          }),
          On<CB::SmartObjectCompBuilder>("SetObjectsCount", [](Program& p, CB::SmartObjectCompBuilder* b) {
-             b->SetObjectsCount(p.Count());
+             b->SetObjectsCount(p.Length());
          }),
          On<CB::SmartObjectCompBuilder>("SetParamObject", [](Program& p, CB::SmartObjectCompBuilder* b) {
              b->SetParamObject(p.Param());

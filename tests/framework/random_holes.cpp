@@ -452,11 +452,11 @@ const bool g_holes = mtest::random::Register({
          }),
          On<CB::HoleBossGeom>("SetCounts", [](Program& p, CB::HoleBossGeom* b) {
              switch (p.Pick(5)) {
-             case 0: b->SetNumHoleForm(p.Count()); break;
-             case 1: b->SetNumBossForm(p.Count()); break;
-             case 2: b->SetNumHoleSize(p.Count()); break;
-             case 3: b->SetNumBossSize(p.Count()); break;
-             default: b->SetNumHoleRadialEngage(p.Count()); break;
+             case 0: b->SetNumHoleForm(p.Length()); break;
+             case 1: b->SetNumBossForm(p.Length()); break;
+             case 2: b->SetNumHoleSize(p.Length()); break;
+             case 3: b->SetNumBossSize(p.Length()); break;
+             default: b->SetNumHoleRadialEngage(p.Length()); break;
              }
          }),
          On<CB::HoleBossGeom>("Systems", [](Program& p, CB::HoleBossGeom* b) {
@@ -516,7 +516,7 @@ const bool g_holes = mtest::random::Register({
              if (p.Bool())
                  b->SetEntitiesElement(p.Index(b->GetEntitiesCount()), p.Tag());
              else
-                 b->SetEntitiesCount(p.Count());
+                 b->SetEntitiesCount(p.Length());
          }),
          On<CB::HoleBossSet>("SetOwners", [](Program& p, CB::HoleBossSet* b) {
              if (p.Bool())
@@ -772,8 +772,8 @@ const bool g_centerline = mtest::random::Register({
          }),
          On<CenterlineIncrements>("Arrays", [](Program& p, CenterlineIncrements* b) {
              switch (p.Pick(4)) {
-             case 0: b->SetNumberPassesCount(p.Count()); break;
-             case 1: b->SetVariableIncrementCount(p.Count()); break;
+             case 0: b->SetNumberPassesCount(p.Length()); break;
+             case 1: b->SetVariableIncrementCount(p.Length()); break;
              case 2: b->SetNumberPassesElement(p.Index(b->GetNumberPassesCount()), p.Int()); break;
              default: b->SetVariableIncrementElement(p.Index(b->GetVariableIncrementCount()), p.Double()); break;
              }

@@ -116,7 +116,7 @@ const bool g_ipw = mtest::random::Register({
                                              }),
          On<CB::IpwContainmentCurvesBuilder>("SetContainmentCurvesLength",
                                              [](Program& p, CB::IpwContainmentCurvesBuilder* b) {
-                                                 b->SetContainmentCurvesLength(p.Count());
+                                                 b->SetContainmentCurvesLength(p.Length());
                                              }),
          On<CB::IpwContainmentCurvesBuilder>("GetContainmentCurves",
                                              [](Program& p, CB::IpwContainmentCurvesBuilder* b) {

@@ -55,7 +55,7 @@ std::vector<Call> ChannelCalls()
             TEXT_free(&text);
         }),
         On<G>("SetChannelNameIndex", [](Program& p, G* b) { b->SetChannelNameIndex(p.Int()); }),
-        On<G>("SetNumberOfChannels", [](Program& p, G* b) { b->SetNumberOfChannels(p.Count()); }),
+        On<G>("SetNumberOfChannels", [](Program& p, G* b) { b->SetNumberOfChannels(p.Length()); }),
         On<G>("SetChannelNames", [](Program& p, G* b) {
             b->SetChannelNames(p.Index(b->GetNumberOfChannels()), p.Text());
         }),
@@ -94,7 +94,7 @@ const bool g_machine = mtest::random::Register({
              b->SetNcmctCompData(p.Index(b->GetNcmctCompDataCount()), CompData(p));
          }),
          On<CB::MachineGroupBuilder>("SetNcmctCompDataCount", [](Program& p, CB::MachineGroupBuilder* b) {
-             b->SetNcmctCompDataCount(p.Count());
+             b->SetNcmctCompDataCount(p.Length());
          }),
          On<CB::MachineGroupBuilder>("SetMachinePartOccurrence", [](Program& p, CB::MachineGroupBuilder* b) {
              b->SetMachinePartOccurrence(p.Tag());

@@ -54,7 +54,7 @@ const bool g_planar = mtest::random::Register({
              b->SetStockPartUse(Choice(p, 3));
              b->SetTlMinLengthUsage(Choice(p, 3));
              b->SetTlMinLength(p.Double());
-             b->SetExtraProfilePasses(Choice(p, 4) - 1);
+             b->SetExtraProfilePasses(p.Chance(75) ? p.Pick(4) - 1 : p.Int());
              b->SetAutomaticPartBoundaryMethod(
                  static_cast<JA_PLANAR_OPERATION_BUILDER_automatic_part_boundary_method_types>(Choice(p, 2)));
          }),

@@ -103,7 +103,7 @@ const bool g_tools = mtest::random::Register({
          }),
          On<CB::ToolBuilder>("SetChannelNames", [](Program& p, CB::ToolBuilder* b) {
              if (p.Bool())
-                 b->SetNumberOfChannels(p.Count());
+                 b->SetNumberOfChannels(p.Length());
              b->SetChannelNames(p.Index(b->GetNumberOfChannels()), p.Text());
              b->SetChannelNameIndex(p.Int());
          }),

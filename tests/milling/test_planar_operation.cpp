@@ -31,6 +31,7 @@
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -149,6 +150,27 @@ TEST_F(Planar, ExtraProfilePassesAreStoredPlusOne)
     b->SetExtraProfilePasses(2);
     EXPECT_EQ(Containing(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 3)"});
     EXPECT_EQ(b->GetExtraProfilePasses(), 2);
+}
+
+TEST_F(Planar, ExtraProfilePassesAtTheEndsOfTheIntRangeNeitherOverflowNorGetLost)
+{
+    B* b = Make();
+    b->SetExtraProfilePasses(INT_MAX - 1);
+    EXPECT_EQ(b->GetExtraProfilePasses(), INT_MAX - 1);
+    // One more does not fit once stored: the passes stay as they were.
+    b->SetExtraProfilePasses(INT_MAX);
+    EXPECT_EQ(b->GetExtraProfilePasses(), INT_MAX - 1);
+    EXPECT_EQ(Containing(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 2147483647)"});
+    b->SetExtraProfilePasses(INT_MIN);
+    EXPECT_EQ(b->GetExtraProfilePasses(), INT_MIN);
+
+    // A stored INT_MIN reads as the nearest count there is, and is written back as it was.
+    op->set_int(319, INT_MIN);
+    B* stored = Make();
+    EXPECT_EQ(stored->GetExtraProfilePasses(), INT_MIN);
+    EXPECT_EQ(stored->validate_nothrow(), 3775054);
+    stored->SetSkipValidationOnCommit(true);
+    EXPECT_EQ(Containing(CommitLines(stored), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, -2147483648)"});
 }
 
 TEST_F(Planar, ReadsTheCutParametersItOwns)

@@ -9,6 +9,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/builder.hpp"
@@ -204,12 +205,15 @@ double Program::Double()
 
 int Program::Int()
 {
-    switch (Pick(12)) {
+    switch (Pick(14)) {
     case 0: return INT_MIN;
     case 1: return INT_MAX;
     case 2: return -1;
     case 3: return Pick(2000) - 1000;
     case 4: return 1 << 20;
+    // One step inside the ends: a stored n + 1 or n - 1 of these just fits, one more does not.
+    case 5: return INT_MAX - 1;
+    case 6: return INT_MIN + 1;
     default: return Pick(6);
     }
 }
@@ -232,6 +236,15 @@ int Program::Count()
 {
     static const int counts[] = {-1, 0, 1, 2, 3, 5, 50};
     return counts[Pick(7)];
+}
+
+int Program::Length()
+{
+    if (Chance(85))
+        return Count();
+    // Lengths the object manager refuses: nothing may change, and nothing may grow that long.
+    static const int refused[] = {INT_MIN, -2, VORN::OM::MaxArrayLength + 1, INT_MAX};
+    return refused[Pick(4)];
 }
 
 int Program::Item()

@@ -94,6 +94,8 @@ public:
     int Index(int size);
     // A count for array setters: negative, zero or small (never so large that it exhausts memory).
     int Count();
+    // A length for an array-length setter: as Count(), or now and then one the host refuses.
+    int Length();
     template <class E>
     E Enum(int count)
     {
