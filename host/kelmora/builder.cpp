@@ -4,7 +4,7 @@
 
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace OM = VORN::OM;
 
@@ -60,28 +60,58 @@ void HOST_set_base_validation(const JAX_BASE_BUILDER* builder, int number)
 }
 
 namespace {
-// Every builder not yet freed, so that one freed leaves the observer lists of the others.
-std::unordered_set<JAX_BASE_BUILDER*>& liveBuilders()
+// The observer list of every builder not yet freed, so that one freed leaves the lists of the others: a plain
+// array walked in one pass (a reset frees thousands of builders, each walking all the others' lists), and
+// where each builder's list sits in it, for an erase in constant time.
+struct LiveBuilders {
+    struct Entry {
+        const JAX_BASE_BUILDER* builder;
+        OM::VlaStorage* list;
+    };
+    std::vector<Entry> lists;
+    std::unordered_map<const JAX_BASE_BUILDER*, std::size_t> at;
+};
+LiveBuilders& liveBuilders()
 {
-    static std::unordered_set<JAX_BASE_BUILDER*> builders;
+    static LiveBuilders builders;
     return builders;
 }
 } // namespace
 
-JAX_BASE_BUILDER::JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b) { liveBuilders().insert(this); }
+JAX_BASE_BUILDER::JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b)
+{
+    LiveBuilders& live = liveBuilders();
+    live.at.emplace(this, live.lists.size());
+    live.lists.push_back({this, &m_observerList});
+}
 
 JAX_BASE_BUILDER::~JAX_BASE_BUILDER()
 {
-    liveBuilders().erase(this);
+    LiveBuilders& live = liveBuilders();
+    if (auto it = live.at.find(this); it != live.at.end()) {
+        const std::size_t i = it->second;
+        live.at.erase(it);
+        if (i + 1 != live.lists.size()) {
+            live.lists[i] = live.lists.back();
+            live.at[live.lists[i].builder] = i;
+        }
+        live.lists.pop_back();
+    }
     // Not undo-logged: no undo can bring a freed builder back, so none may bring it back into a list.
     const IGenericObserver* self = this;
-    for (JAX_BASE_BUILDER* b : liveBuilders()) {
-        auto* observers = static_cast<IGenericObserver**>(b->m_observerList.data);
+    // Raw pointers: the walk runs once per builder freed, over every builder, and unoptimised builds call
+    // the iterator's operators.
+    const LiveBuilders::Entry* const end = live.lists.data() + live.lists.size();
+    for (const LiveBuilders::Entry* entry = live.lists.data(); entry != end; ++entry) {
+        OM::VlaStorage* list = entry->list;
+        if (list->length == 0)
+            continue;
+        auto* observers = static_cast<IGenericObserver**>(list->data);
         int kept = 0;
-        for (int i = 0; i < b->m_observerList.length; ++i)
+        for (int i = 0; i < list->length; ++i)
             if (observers[i] != self)
                 observers[kept++] = observers[i];
-        b->m_observerList.length = kept;
+        list->length = kept;
     }
 }
 
