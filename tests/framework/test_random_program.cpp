@@ -1183,15 +1183,19 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
     EXPECT_GT(checked, 30);
 }
 
-// Seeds run in shards, so that CI spreads them over its cores.
+// Seeds run in shards (seed modulo shards), one CTest test each, so that CI spreads them over its cores;
+// the build sets how many (tests/CMakeLists.txt).
+#ifndef MERROW_RANDOM_SHARDS
+#define MERROW_RANDOM_SHARDS 4
+#endif
 class RandomProgram : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomProgram, SeedsKeepEveryInvariant)
 {
     ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members);
-    mtest::random::RunSeeds(GetParam(), 4, 240, 250);
+    mtest::random::RunSeeds(GetParam(), MERROW_RANDOM_SHARDS, 240, 250);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shard, RandomProgram, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Shard, RandomProgram, ::testing::Range(0, MERROW_RANDOM_SHARDS));
 
 } // namespace
