@@ -290,6 +290,10 @@ public:
     // The core's type code of the object (190: a flow cut that keeps its output mode); 0 until a test sets one
     // (HOST_set_type_code, pellarn/containment.hpp).
     int ask_type_code() const;
+    // Template settings of the object (corvane/template_status.hpp): whether it is a template, and whether
+    // that setting propagates (which: 0 the object's own setting). False until a test sets them.
+    bool is_template() const;
+    bool ask_propagate_template(int which) const;
     // A point (u, v) on a face: a two-component item, read and written as ask_2d and set_2d.
     void ask_uv(int index, double values[2]) const { ask_2d(index, values); }
     void set_uv(int index, const double values[2]) { set_2d(index, values); }
