@@ -23,6 +23,9 @@
 #include "milling/CamBuilder_SteepContainment.hpp"
 #include "milling/CamBuilder_TrochoidalSettings.hpp"
 #include "milling/CamBuilder_UpDownCutting.hpp"
+#include "turning/CamBuilder_ContourAngle.hpp"
+#include "turning/CamBuilder_TurnCutterClearance.hpp"
+#include "turning/CamBuilder_TurnStock.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -82,6 +85,15 @@ MERROW_FACTORY(BndStepoverCiBuilder, (PARAM * param, MillingStepoverBuilder* ste
 MERROW_CLASS_RECORD(BndCutAngleCiBuilder);
 MERROW_FACTORY(BndCutAngleCiBuilder, (PARAM * param, MillingCutAngle* cutAngle), (param, cutAngle));
 
+// Items of turning cut parameters.
+MERROW_CLASS_RECORD(TurnStock);
+MERROW_FACTORY(TurnStock, (PARAM * param, int constantIndex, int faceIndex, int radialIndex),
+               (param, constantIndex, faceIndex, radialIndex));
+MERROW_CLASS_RECORD(ContourAngle);
+MERROW_FACTORY(ContourAngle, (PARAM * param, int minIndex, int maxIndex), (param, minIndex, maxIndex));
+MERROW_CLASS_RECORD(TurnCutterClearance);
+MERROW_FACTORY(TurnCutterClearance, (PARAM * param), (param));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -115,6 +127,9 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiDepthCut);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, Cutcom);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnStock);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ContourAngle);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnCutterClearance);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -137,6 +152,9 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(MultiDepthCut, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(Cutcom, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(BndStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnStock, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ContourAngle, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnCutterClearance, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

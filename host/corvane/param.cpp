@@ -845,11 +845,11 @@ void copyFirst(const PARAM* p, const char* call, int index, int count, const std
                Out (*convert)(const T&))
 {
     const int n = static_cast<int>(v.size());
-    if (count < -1 || count > n || (count != 0 && n > 0 && !values))
+    const int take = count < 0 ? n : std::min(count, n);
+    if (count < -1 || (take > 0 && !values))
         ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT,
                     "%s of item %d of %s asked for %d elements, the item holds %d.", call, index, corvane::NameOf(p),
                     count, n);
-    const int take = count < 0 ? n : count;
     for (int k = 0; k < take; ++k)
         values[k] = convert(v[static_cast<std::size_t>(k)]);
 }
@@ -870,12 +870,22 @@ void PARAM::ask_int_array(int index, int count, int* values) const
 
 void PARAM::ask_double_array(int index, int count, double* values) const
 {
+    HOST_AccessorScope s("ask_real_array", index, "ask_double_array");
+    ask_real_array_first(index, count, values);
+}
+
+void PARAM::ask_real_array_first(int index, int count, double* values) const
+{
     trace_read("ask_real_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kRealArray, "ask_real_array"), nullptr)).reals;
     copyFirst(this, "ask_real_array", index, count, v, values, &same<double>);
 }
 
-void PARAM::ask_length_array(int index, int count, double* values) const { ask_double_array(index, count, values); }
+void PARAM::ask_length_array(int index, int count, double* values) const
+{
+    HOST_AccessorScope s("ask_real_array", index, "ask_length_array");
+    ask_real_array_first(index, count, values);
+}
 
 void PARAM::ask_tag_array(int index, int count, tag_t* values) const
 {

@@ -267,24 +267,58 @@ public:
     void note_item_change(int kind, int index) { notify_item_changed(kind, index); }
     tag_t ask_object_tag() const { return GetObjectTag(); }
     using VORN::OM::TaggedObject::ask_tag;
-    tag_t ask_tag(int index) const { return ask_tag_value(index); }
-    void set_tag(int index, tag_t value) { set_tag_value(index, value); }
-    double ask_double(int index) const { return ask_real(index); }
-    void set_double(int index, double value) { set_real(index, value); }
-    double ask_real_value(int index) const { return ask_real(index); }
-    void set_real_value(int index, double value) { set_real(index, value); }
+    // Journalled and traced under the call they forward to, each entry naming its accessor.
+    tag_t ask_tag(int index) const
+    {
+        HOST_AccessorScope s("ask_tag_value", index, "ask_tag");
+        return ask_tag_value(index);
+    }
+    void set_tag(int index, tag_t value)
+    {
+        HOST_AccessorScope s("set_tag_value", index, "set_tag");
+        set_tag_value(index, value);
+    }
+    double ask_double(int index) const
+    {
+        HOST_AccessorScope s("ask_real", index, "ask_double");
+        return ask_real(index);
+    }
+    void set_double(int index, double value)
+    {
+        HOST_AccessorScope s("set_real", index, "set_double");
+        set_real(index, value);
+    }
+    double ask_real_value(int index) const
+    {
+        HOST_AccessorScope s("ask_real", index, "ask_real_value");
+        return ask_real(index);
+    }
+    void set_real_value(int index, double value)
+    {
+        HOST_AccessorScope s("set_real", index, "set_real_value");
+        set_real(index, value);
+    }
     void ask_double_pair(int index, double values[2]) const { ask_2d(index, values); }
     void set_double_pair(int index, const double values[2]) { set_2d(index, values); }
     bool ask_inheritance_source(int index, PARAM** source) const { return ask_inherited_source(index, source); }
     int ask_array_length(int index) const { return ask_tag_array_count(index); }
-    // count -1 reads every element, else the first count; more than the item holds raises.
+    // The first min(count, length) entries wanted, -1 for all; the rest of the buffer stays as it was.
+    // Only a count below -1 raises.
     void ask_int_array(int index, int count, int* values) const;
     void ask_double_array(int index, int count, double* values) const;
     void ask_length_array(int index, int count, double* values) const;
     void ask_tag_array(int index, int count, tag_t* values) const;
     void ask_string_array(int index, int count, char** values) const; // host-heap copies, as above
-    void set_double_array(int index, int count, const double* values) { set_real_array(index, count, values); }
-    void set_length_array(int index, int count, const double* values) { set_real_array(index, count, values); }
+    void set_double_array(int index, int count, const double* values)
+    {
+        HOST_AccessorScope s("set_real_array", index, "set_double_array");
+        set_real_array(index, count, values);
+    }
+    void set_length_array(int index, int count, const double* values)
+    {
+        HOST_AccessorScope s("set_real_array", index, "set_length_array");
+        set_real_array(index, count, values);
+    }
     // The operation's machining mode (corvane/post.hpp); 0 for other objects and until a test sets one.
     int ask_machining_mode() const;
     // The core's type code of the object (190: a flow cut that keeps its output mode); 0 until a test sets one
@@ -340,6 +374,7 @@ public:
 
 protected:
     // Every public read of the object's items or state starts here.
+    void ask_real_array_first(int index, int count, double* values) const;
     void trace_read(const char* call, int index = 0) const
     {
         if (HOST_read_trace_on()) [[unlikely]]

@@ -1,9 +1,19 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the turning builders.
 #include "corvane/operations.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "support/random_program.hpp"
+#include "turning/CamBuilder_ContourAngle.hpp"
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
+#include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
+#include "turning/CamBuilder_TurnCutterClearance.hpp"
+#include "turning/CamBuilder_TurnRoughFinishDirectionBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
+#include "turning/CamBuilder_TurnStock.hpp"
 #include "turning/CamBuilder_TurningOperationBuilder.hpp"
+
+#include <vector>
 
 namespace {
 
@@ -37,6 +47,144 @@ const bool g_turningBases = mtest::random::Register({
      }},
     {"NcmTurningBuilder", &CB::NcmTurningBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmTurningBuilderFactory::Create(p.Param(TCDOPR::ClassId)); }, {}},
+});
+
+using Corner = CB::TurnCornerControlBuilder;
+using Concave = CB::TurnConcaveCornerControl;
+using Increments = CB::TurnRoughVariableIncrementBuilder;
+
+// Two, three or a hostile number of the program's items.
+std::vector<int> IndicesOf(Program& p, int usual)
+{
+    const int count = p.Chance(80) ? usual : p.Pick(5);
+    std::vector<int> indices(static_cast<std::size_t>(count) + 1);
+    for (int& index : indices)
+        index = p.Item();
+    return indices;
+}
+
+// The items bound to the operation's indices.
+const bool g_turningItems = mtest::random::Register({
+    {"TurnStock", &CB::TurnStockClassId,
+     [](Program& p) -> Object* { return CB::TurnStockFactory::Create(p.Param(), p.Item(), p.Item(), p.Item()); },
+     {
+         On<CB::TurnStock>("SetStocks", [](Program& p, CB::TurnStock* b) {
+             auto* other = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+             switch (p.Pick(3)) {
+             case 0: b->SetConstantStock(other); break;
+             case 1: b->SetFaceStock(other); break;
+             default: b->SetRadialStock(other); break;
+             }
+         }),
+         On<CB::TurnStock>("Getters", [](Program&, CB::TurnStock* b) {
+             b->GetConstantStock(), b->GetFaceStock(), b->GetRadialStock();
+         }),
+     }},
+    {"TurnCornerControlBuilder", &CB::TurnCornerControlBuilderClassId,
+     [](Program& p) -> Object* {
+         std::vector<int> indices = IndicesOf(p, 2 + p.Pick(2));
+         return CB::TurnCornerControlBuilderFactory::Create(p.Param(), indices.data(),
+                                                            static_cast<int>(indices.size()) - 1);
+     },
+     {
+         On<Corner>("Setters", [](Program& p, Corner* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetCornerControlType(p.Int()); break;
+             case 1: b->SetCornerControlDouble(p.Double()); break;
+             case 2: b->SetShallowAngle(p.Double()); break;
+             case 3: b->SetParamIndexNum(p.Count()); break;
+             default: b->SetParamIndex(p.Index(b->GetParamIndexNum()), p.Item()); break;
+             }
+         }),
+         On<Corner>("Getters", [](Program& p, Corner* b) {
+             b->GetCornerControlType(), b->GetCornerControlDouble(), b->GetShallowAngle(), b->IsShallowCorner();
+             b->GetParamIndex(p.Index(b->GetParamIndexNum()));
+         }),
+     }},
+    {"TurnConcaveCornerControl", &CB::TurnConcaveCornerControlClassId,
+     [](Program& p) -> Object* {
+         std::vector<int> indices = IndicesOf(p, 3);
+         return CB::TurnConcaveCornerControlFactory::Create(p.Param(), indices.data(),
+                                                            static_cast<int>(indices.size()) - 1);
+     },
+     {
+         On<Concave>("Setters", [](Program& p, Concave* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetConcaveCornerControlType(p.Int()); break;
+             case 1: b->SetConcaveCornerControlRadiusOption(p.Int()); break;
+             case 2: b->SetConcaveCornerControlRadius(p.Double()); break;
+             case 3: b->SetParamIndexNum(p.Count()); break;
+             default: b->SetParamIndex(p.Index(b->GetParamIndexNum()), p.Item()); break;
+             }
+         }),
+         On<Concave>("Getters", [](Program& p, Concave* b) {
+             b->GetConcaveCornerControlType(), b->GetConcaveCornerControlRadiusOption();
+             b->GetConcaveCornerControlRadius(), b->GetParamIndex(p.Index(b->GetParamIndexNum()));
+         }),
+     }},
+    {"ContourAngle", &CB::ContourAngleClassId,
+     [](Program& p) -> Object* { return CB::ContourAngleFactory::Create(p.Param(), p.Item(), p.Item()); },
+     {
+         On<CB::ContourAngle>("Setters", [](Program& p, CB::ContourAngle* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetMinAngle(p.Double()); break;
+             case 1: b->SetMaxAngle(p.Double()); break;
+             default: b->SetParamIndex(p.Index(2), p.Item()); break;
+             }
+         }),
+         On<CB::ContourAngle>("Getters", [](Program& p, CB::ContourAngle* b) {
+             b->GetMinAngle(), b->GetMaxAngle(), b->GetParamIndex(p.Index(2));
+         }),
+     }},
+    {"TurnRoughFinishDirectionBuilder", &CB::TurnRoughFinishDirectionBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishDirectionBuilderFactory::Create(p.Param(), p.Item()); },
+     {
+         On<CB::TurnRoughFinishDirectionBuilder>(
+             "Direction", [](Program& p, CB::TurnRoughFinishDirectionBuilder* b) { b->SetDirection(p.Int()), b->GetDirection(); }),
+     }},
+    {"TurnCutterClearance", &CB::TurnCutterClearanceClassId,
+     [](Program& p) -> Object* { return CB::TurnCutterClearanceFactory::Create(p.Param()); },
+     {
+         On<CB::TurnCutterClearance>("Angles", [](Program& p, CB::TurnCutterClearance* b) {
+             p.Bool() ? b->SetFirstEdgeAngle(p.Double()) : b->SetLastEdgeAngle(p.Double());
+             b->GetFirstEdgeAngle(), b->GetLastEdgeAngle();
+         }),
+     }},
+    {"TurnRoughVariableIncrementBuilder", &CB::TurnRoughVariableIncrementBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::TurnRoughVariableIncrementBuilderFactory::Create(p.Param(TROPR::ClassId));
+     },
+     {
+         On<Increments>("Rows", [](Program& p, Increments* b) {
+             const int rows = b->GetItemsNumber();
+             switch (p.Pick(6)) {
+             case 0: b->AddNewItem(p.Index(rows + 1), p.Chance(80) ? p.Pick(5) : p.Int(), p.Double()); break;
+             case 1: b->ModifySelectedItem(p.Index(rows), p.Int(), p.Double()); break;
+             case 2: b->DeleteSelectedItem(p.Index(rows)); break;
+             case 3: b->MoveUpSelectedItem(p.Index(rows)); break;
+             case 4: b->MoveDownSelectedItem(p.Index(rows)); break;
+             default: {
+                 std::vector<int> passes(static_cast<std::size_t>(rows));
+                 std::vector<double> increments(static_cast<std::size_t>(rows));
+                 b->GetAllData(passes.data(), increments.data());
+                 break;
+             }
+             }
+         }),
+         On<Increments>("Setters", [](Program& p, Increments* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetMaxItemsNum(p.Chance(80) ? p.Pick(10) : p.Int()); break;
+             case 1: b->SetSelectedItem(p.Int()); break;
+             default: b->SetHasOneDefaultItem(p.Bool()); break;
+             }
+         }),
+         On<Increments>("Getters", [](Program& p, Increments* b) {
+             b->GetMaxItemsNum(), b->GetSelectedItem(), b->GetHasOneDefaultItem();
+             b->GetNumberOfPassesCount(), b->GetIncrementCount();
+             b->GetNumberOfPassesElement(p.Index(b->GetNumberOfPassesCount()));
+             b->GetIncrementElement(p.Index(b->GetIncrementCount()));
+         }),
+     }},
 });
 
 } // namespace

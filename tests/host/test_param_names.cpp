@@ -73,8 +73,11 @@ TEST(ParamNames, CountedArrayReadsAndCutTextReads)
     o->ask_int_array(9001, 2, first);
     EXPECT_EQ(std::vector<int>(first, first + 2), (std::vector<int>{4, 5}));
     EXPECT_EQ(o->ask_array_length(9001), 3);
-    for (int count : {4, -2})
-        EXPECT_EQ(mtest::ErrorNumber([&] { o->ask_int_array(9001, count, read); }), PARAM_ERROR_BAD_COUNT) << count;
+    // A count names the entries wanted: more than the item holds copies what it holds.
+    int more[4] = {0, 0, 0, 7};
+    EXPECT_EQ(mtest::ErrorNumber([&] { o->ask_int_array(9001, 4, more); }), 0);
+    EXPECT_EQ(std::vector<int>(more, more + 4), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(mtest::ErrorNumber([&] { o->ask_int_array(9001, -2, read); }), PARAM_ERROR_BAD_COUNT);
 
     const char* names[] = {"CH1", "CH2"};
     o->set_string_array(2034, 2, names);
@@ -196,3 +199,108 @@ TEST(DefaultNames, UserNamesAreFoundByPartTypeAndNameUntilTheReset)
 }
 
 } // namespace
+
+// Each array kind: a count copies the first min(count, length) entries and leaves the rest of the buffer,
+// -1 copies all, and a write leaves exactly the entries written, journalled under the accessor used.
+TEST(ParamNames, ArrayReadsTakeTheEntriesWantedByKind)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    HOST_define_item(9101, PARAM_TYPE_INT_ARRAY, false);
+    HOST_define_item(9102, PARAM_TYPE_REAL_ARRAY, false);
+    HOST_define_item(9103, PARAM_TYPE_REAL_ARRAY, false);
+    HOST_define_item(9104, PARAM_TYPE_TAG_ARRAY, false);
+
+    struct Kind {
+        int item;
+        const char* write;
+        const char* read;
+        std::function<void(int count, const double* values)> set;
+        std::function<void(int count, double* buffer)> ask;
+    };
+    const Kind kinds[] = {
+        {9101, "set_int_array", "ask_int_array",
+         [&](int n, const double* v) {
+             std::vector<int> w(v, v + n);
+             o->set_int_array(9101, n, w.data());
+         },
+         [&](int n, double* b) {
+             std::vector<int> r(b, b + 120);
+             o->ask_int_array(9101, n, r.data());
+             std::copy(r.begin(), r.end(), b);
+         }},
+        {9102, "set_double_array", "ask_double_array", [&](int n, const double* v) { o->set_double_array(9102, n, v); },
+         [&](int n, double* b) { o->ask_double_array(9102, n, b); }},
+        {9103, "set_length_array", "ask_length_array", [&](int n, const double* v) { o->set_length_array(9103, n, v); },
+         [&](int n, double* b) { o->ask_length_array(9103, n, b); }},
+        {9104, "set_tag_array", "ask_tag_array",
+         [&](int n, const double* v) {
+             std::vector<tag_t> w(v, v + n);
+             o->set_tag_array(9104, n, w.data());
+         },
+         [&](int n, double* b) {
+             std::vector<tag_t> r(b, b + 120);
+             o->ask_tag_array(9104, n, r.data());
+             std::copy(r.begin(), r.end(), b);
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.write);
+        const double one[] = {3};
+        HOST_journal_clear();
+        HOST_journal_enable(true);
+        k.set(1, one);
+        HOST_journal_enable(false);
+        ASSERT_EQ(HOST_journal().size(), 1u);
+        EXPECT_EQ(HOST_journal().front().accessor, k.write);
+        EXPECT_EQ(o->ask_array_length(k.item), 1);
+
+        std::vector<double> buffer(120, 9);
+        EXPECT_EQ(mtest::ErrorNumber([&] { k.ask(2, buffer.data()); }), 0);
+        EXPECT_EQ(buffer[0], 3);
+        EXPECT_EQ(buffer[1], 9) << "the entry past the item's is left";
+
+        std::vector<double> many(120);
+        for (int i = 0; i < 120; ++i)
+            many[static_cast<std::size_t>(i)] = i + 1;
+        k.set(120, many.data());
+        EXPECT_EQ(o->ask_array_length(k.item), 120);
+        std::fill(buffer.begin(), buffer.end(), 0);
+        k.ask(100, buffer.data());
+        EXPECT_EQ(buffer[99], 100);
+        EXPECT_EQ(buffer[100], 0);
+        k.ask(-1, buffer.data());
+        EXPECT_EQ(buffer, many);
+
+        HOST_read_trace_enable(true);
+        HOST_journal_clear();
+        HOST_journal_enable(true);
+        k.ask(-1, buffer.data());
+        HOST_journal_enable(false);
+        HOST_read_trace_enable(false);
+        ASSERT_EQ(HOST_journal().size(), 1u);
+        EXPECT_EQ(HOST_journal().front().accessor, k.read);
+        HOST_journal_clear();
+    }
+}
+
+// Reals under their three names: the same call and line, each naming its accessor.
+TEST(ParamNames, EntriesNameTheAccessorUsed)
+{
+    Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    HOST_read_trace_enable(true);
+    Fixture::start_journal();
+    o->set_double(58, 0.1);
+    o->set_real_value(58, 0.2);
+    o->set_real(58, 0.3);
+    (void)o->ask_double(58);
+    (void)o->ask_real_value(58);
+    HOST_read_trace_enable(false);
+    EXPECT_EQ(HOST_journal_accessor_lines(),
+              (std::vector<std::string>{"set_double(O, 58, 0.1)", "set_real_value(O, 58, 0.2)", "set_real(O, 58, 0.3)",
+                                        "ask_double(O, 58)", "ask_real_value(O, 58)"}));
+    EXPECT_EQ(Fixture::journal_lines(), (std::vector<std::string>{"set_real(O, 58, 0.1)", "set_real(O, 58, 0.2)",
+                                                                  "set_real(O, 58, 0.3)", "ask_real(O, 58)",
+                                                                  "ask_real(O, 58)"}));
+}

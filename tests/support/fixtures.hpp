@@ -76,6 +76,17 @@ public:
         call();
         return journal_lines();
     }
+    // The same with the PARAM accessor each entry names in place of its call ("set_double(R, 2740, 0.1)").
+    struct ShowAccessors {};
+    template <class F>
+    static std::vector<std::string> journal_of(F&& call, ShowAccessors)
+    {
+        start_journal();
+        call();
+        std::vector<std::string> lines = HOST_journal_accessor_lines();
+        HOST_journal_clear();
+        return lines;
+    }
 
 private:
     PARAM* adopt(PARAM* object);

@@ -1,0 +1,91 @@
+#pragma once
+#include "corvane/param.hpp"
+#include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+
+#include <type_traits>
+
+// Status-gated reads and writes of the items a turning item builder is bound to: an item of status 2
+// does not apply to the object and is neither read nor written. One access kind per PARAM accessor, so
+// an item builder lists its items and kinds instead of repeating the calls.
+namespace VORN::CamBuilder::TurnItem {
+
+enum class Kind { Int, Length, Real, Tag };
+
+template <Kind K>
+using ValueOf = std::conditional_t<K == Kind::Int, int, std::conditional_t<K == Kind::Tag, tag_t, double>>;
+
+inline bool Applies(CamCiBaseBuilder& item, int index)
+{
+    return item.AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE;
+}
+
+template <Kind K>
+ValueOf<K> Ask(const PARAM& param, int index)
+{
+    if constexpr (K == Kind::Int)
+        return param.ask_int(index);
+    else if constexpr (K == Kind::Length)
+        return param.ask_real_value(index);
+    else if constexpr (K == Kind::Real)
+        return param.ask_double(index);
+    else
+        return param.ask_tag(index);
+}
+
+template <Kind K>
+void Put(PARAM& param, int index, ValueOf<K> value)
+{
+    if constexpr (K == Kind::Int)
+        param.set_int(index, value);
+    else if constexpr (K == Kind::Length)
+        param.set_real_value(index, value);
+    else if constexpr (K == Kind::Real)
+        param.set_double(index, value);
+    else
+        param.set_tag(index, value);
+}
+
+// Hands the item's value to store only when it applies.
+template <Kind K, class Store>
+void ReadIf(CamCiBaseBuilder& item, PARAM& param, int index, Store&& store)
+{
+    if (Applies(item, index))
+        store(Ask<K>(param, index));
+}
+
+template <Kind K>
+void WriteIf(CamCiBaseBuilder& item, PARAM& param, int index, ValueOf<K> value)
+{
+    if (Applies(item, index))
+        Put<K>(param, index, value);
+}
+
+// Array items: count entries wanted (-1 for all) into a buffer with room for them.
+template <Kind K>
+void AskArray(const PARAM& param, int index, int count, ValueOf<K>* values)
+{
+    if constexpr (K == Kind::Int)
+        param.ask_int_array(index, count, values);
+    else if constexpr (K == Kind::Length)
+        param.ask_length_array(index, count, values);
+    else if constexpr (K == Kind::Real)
+        param.ask_double_array(index, count, values);
+    else
+        param.ask_tag_array(index, count, values);
+}
+
+// The item then holds exactly these entries.
+template <Kind K>
+void PutArray(PARAM& param, int index, int count, const ValueOf<K>* values)
+{
+    if constexpr (K == Kind::Int)
+        param.set_int_array(index, count, values);
+    else if constexpr (K == Kind::Length)
+        param.set_length_array(index, count, values);
+    else if constexpr (K == Kind::Real)
+        param.set_double_array(index, count, values);
+    else
+        param.set_tag_array(index, count, values);
+}
+
+} // namespace VORN::CamBuilder::TurnItem
