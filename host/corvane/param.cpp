@@ -11,6 +11,7 @@
 #include "pellarn/blade_edge.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -64,6 +65,35 @@ std::string num(double v)
 }
 std::string quoted(const char* text) { return std::string("\"") + (text ? text : "") + "\""; }
 std::string logical(bool v) { return v ? "true" : "false"; }
+// Appending in place: the item lines of every parameter set are written out at each snapshot.
+template <class N>
+void appendNumber(std::string& out, N v)
+{
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+}
+void appendHex(std::string& out, double v)
+{
+    char buffer[32];
+    out.append(buffer, static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%a", v)));
+}
+void appendQuoted(std::string& out, const char* text)
+{
+    out += '"';
+    out += text ? text : "";
+    out += '"';
+}
+template <class V, class F>
+void appendList(std::string& out, const V& values, F item)
+{
+    out += '[';
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k)
+            out += ", ";
+        item(out, values[k]);
+    }
+    out += ']';
+}
 std::string tuple(const double* v, int n)
 {
     std::string s = "(";
@@ -1336,7 +1366,6 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
 {
     if (!param)
         return "null";
-    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
     auto hex = [](double v) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%a", v);
@@ -1404,6 +1433,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     for (const Slot& s : param->m_items)
         held.push_back(&s);
     std::sort(held.begin(), held.end(), [](const Slot* a, const Slot* b) { return a->key < b->key; });
+    out.reserve(out.size() + 96 * held.size());
     for (const Slot* entry : held) {
         const Slot& s = *entry;
         const int slot = s.key;
@@ -1416,23 +1446,53 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
             !extraSet && !feedSet)
             continue;
         const param_index_att_s& att = corvane::ItemAtSlot(static_cast<int>(slot));
-        out += " | " + std::to_string(att.index) + (s.local ? "L" : "") + " unit=" + std::to_string(s.unit) +
-               " i=" + std::to_string(s.i) + " aux=" + std::to_string(s.aux) + " d=" + hex(s.d[0]) + "," +
-               hex(s.d[1]) + "," + hex(s.d[2]);
-        if (s.forcedStatus >= 0)
-            out += " status=" + std::to_string(s.forcedStatus);
-        if (extraSet) {
-            auto number = [](auto v) { return std::to_string(v); };
-            auto text = [](const std::string& v) { return quoted(v.c_str()); };
-            out += " text=" + quoted(e.text.c_str()) + " ints=" + list(e.ints.data(), size(e.ints), number) +
-                   " reals=" + list(e.reals.data(), size(e.reals), hex) +
-                   " intents=" + list(e.intents.data(), size(e.intents), number) +
-                   " tags=" + list(e.tags.data(), size(e.tags), number) +
-                   " strings=" + list(e.strings.data(), size(e.strings), text);
+        out += " | ";
+        appendNumber(out, att.index);
+        if (s.local)
+            out += 'L';
+        out += " unit=";
+        appendNumber(out, s.unit);
+        out += " i=";
+        appendNumber(out, s.i);
+        out += " aux=";
+        appendNumber(out, s.aux);
+        out += " d=";
+        appendHex(out, s.d[0]);
+        out += ',';
+        appendHex(out, s.d[1]);
+        out += ',';
+        appendHex(out, s.d[2]);
+        if (s.forcedStatus >= 0) {
+            out += " status=";
+            appendNumber(out, s.forcedStatus);
         }
-        if (feedSet)
-            out += " feed=(" + hex(feed.value) + ", " + std::to_string(feed.unit) + ", " + std::to_string(feed.mode) +
-                   ", " + hex(feed.modeValue) + ")";
+        if (extraSet) {
+            auto number = [](std::string& o, auto v) { appendNumber(o, v); };
+            auto text = [](std::string& o, const std::string& v) { appendQuoted(o, v.c_str()); };
+            out += " text=";
+            appendQuoted(out, e.text.c_str());
+            out += " ints=";
+            appendList(out, e.ints, number);
+            out += " reals=";
+            appendList(out, e.reals, [](std::string& o, double v) { appendHex(o, v); });
+            out += " intents=";
+            appendList(out, e.intents, number);
+            out += " tags=";
+            appendList(out, e.tags, number);
+            out += " strings=";
+            appendList(out, e.strings, text);
+        }
+        if (feedSet) {
+            out += " feed=(";
+            appendHex(out, feed.value);
+            out += ", ";
+            appendNumber(out, feed.unit);
+            out += ", ";
+            appendNumber(out, feed.mode);
+            out += ", ";
+            appendHex(out, feed.modeValue);
+            out += ')';
+        }
         if (tags) {
             if (att.type == PARAM_TYPE_TAG && s.i)
                 tags->push_back(static_cast<tag_t>(s.i));

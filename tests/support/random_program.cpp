@@ -691,6 +691,7 @@ void Program::Build()
     HOST_create_collector({});
 
     m_seen = HOST_live_tags();
+    m_seenSet = std::set<tag_t>(m_seen.begin(), m_seen.end());
     // Event entities and their events live while the rest of the tree refers to them; the rest stays.
     for (tag_t t : m_seen) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
@@ -865,11 +866,9 @@ void Program::StepDeleteObject()
 std::vector<Object*> Program::Builders()
 {
     std::vector<Object*> builders;
-    for (tag_t t : HOST_live_tags()) {
-        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+    for (VORN::OM::Object* o : HOST_live_objects(0))
         if (ClassOf(o).builder)
             builders.push_back(o->AsMethodicObject());
-    }
     return builders;
 }
 
@@ -1035,18 +1034,25 @@ void Program::StepDeleteToMark()
 std::map<tag_t, std::string> Program::Snapshot()
 {
     std::map<tag_t, std::string> snapshot;
-    std::set<tag_t> seen(m_seen.begin(), m_seen.end());
     for (tag_t t : HOST_live_tags()) {
-        if (seen.insert(t).second)
+        if (m_seenSet.insert(t).second)
             m_seen.push_back(t);
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
-        std::string text = OM_ask_class_name(o->GetClassId());
+        // Built in one buffer kept between objects and snapshots: each object's text is then one allocation.
+        std::string& text = m_text;
+        text = OM_ask_class_name(o->GetClassId());
         const std::set<std::string>& unlogged = ClassOf(o).unlogged;
         for (const HOST_Attribute& a : HOST_attributes(o))
-            if (!unlogged.count(a.name))
-                text += " " + a.name + "=" + a.value;
-        if (IsA(o, PARAM::ClassId))
-            text += " " + HOST_param_text(static_cast<PARAM*>(o));
+            if (!unlogged.count(a.name)) {
+                text += ' ';
+                text += a.name;
+                text += '=';
+                text += a.value;
+            }
+        if (IsA(o, PARAM::ClassId)) {
+            text += ' ';
+            text += HOST_param_text(static_cast<PARAM*>(o));
+        }
         if (IsA(o, UDOP::ClassId)) {
             auto* u = static_cast<UDOP*>(o);
             char name[UDOP_ENV_VAR_BUFSIZE];
@@ -1063,7 +1069,7 @@ std::map<tag_t, std::string> Program::Snapshot()
                         e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
             }
         }
-        snapshot.emplace(t, std::move(text));
+        snapshot.emplace(t, text);
     }
     return snapshot;
 }
@@ -1123,13 +1129,26 @@ void Program::Teardown()
             UNDO_PYX_delete_to_mark(m_marks.front().id, nullptr);
         m_marks.clear();
     }
-    for (int attempts = 0; attempts < 10000 && !m_failed; ++attempts) {
-        std::vector<Object*> builders = Builders();
-        if (builders.empty())
+    // The builders alive, destroyed in a random order; one an earlier destroy() took with it is skipped.
+    // Rounds again for any that a destroy() made.
+    for (int round = 0; round < 100 && !m_failed; ++round) {
+        std::vector<tag_t> order;
+        for (Object* b : Builders())
+            order.push_back(b->GetObjectTag());
+        if (order.empty())
             break;
-        StepDestroy();
-        if (m_trace)
-            TraceLost();
+        for (std::size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[static_cast<std::size_t>(Pick(static_cast<int>(i)))]);
+        for (tag_t t : order) {
+            VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+            if (m_failed || !o || !ClassOf(o).builder)
+                continue;
+            Object* b = o->AsMethodicObject();
+            m_doing = std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(t) + ": destroy";
+            Guarded(m_doing, [&] { b->cascade_destroy(); });
+            if (m_trace)
+                TraceLost();
+        }
     }
     if (m_failed)
         return;

@@ -35,6 +35,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace mtest::random {
@@ -164,12 +165,14 @@ private:
     tag_t m_part = NULL_TAG;
     std::vector<Mark> m_marks;
     std::vector<tag_t> m_seen; // every tag the program met, for stale tags
+    std::set<tag_t> m_seenSet; // the same, to look them up
+    std::string m_text;        // scratch of the snapshots
     std::set<tag_t> m_roots;   // the tree, but for the event entities that it reaches
     bool m_mayCutTree = false; // the program deletes PARAMs and features of the tree
     bool m_treeCut = false;    // it did
     std::set<tag_t> m_lost;    // traced: what was out of reach after the last step
     std::vector<tag_t> m_takenOver;
-    std::map<int, ClassCalls> m_classes; // by class id
+    std::unordered_map<int, ClassCalls> m_classes; // by class id
     std::deque<std::string> m_texts;
     std::string m_doing;
     bool m_failed = false;
