@@ -274,6 +274,38 @@ TEST_F(AvoidancePath, ItemsThatDoNotApplyLeaveTheListEmptyOrItsCountAtZero)
     }
 }
 
+TEST_F(AvoidancePath, ReadingAgainForTheOtherPathBindsItsPointsToTheOtherItem)
+{
+    StoreApproach();
+    Store(op, kDeparture, {points[2], points[1]}, 2, 2);
+    Builder* b = CB::TurnAvoidancePathPointsBuilderFactory::Create(op, 0);
+    CB::MultipleSmartPointComps* component = b->GetAvoidancePathPointsBuilder();
+    b->InitData(1);
+    EXPECT_EQ(b->GetAvoidancePathPointsBuilder(), component);
+    ASSERT_EQ(b->GetListLength(), 2);
+    EXPECT_EQ(b->GetAvoidancePathPointsElement(0), points[2]);
+    EXPECT_EQ(b->GetAvoidancePathFlagsCount(), 2);
+    ASSERT_TRUE(b->DeleteListData(0));
+    b->CommitTo();
+    EXPECT_EQ(TagsOf(op, 2541), Tags{points[1]});
+    EXPECT_EQ(TagsOf(op, 2530), points);
+    EXPECT_EQ(op->ask_int(2527), 3);
+}
+
+// A stored count that no array can hold: the creation raises the object manager's index error and leaves nothing.
+TEST_F(AvoidancePath, AStoredCountNoArrayCanHoldIsRefusedAtCreation)
+{
+    for (int pathType : {0, 1}) {
+        SCOPED_TRACE(pathType);
+        StoreApproach();
+        Store(op, kDeparture, points, 3, 3);
+        op->set_int(pathType ? 2538 : 2527, -1);
+        const int objects = HOST_live_object_count();
+        EXPECT_EQ(mtest::ErrorNumber([&] { CB::TurnAvoidancePathPointsBuilderFactory::Create(op, pathType); }), 580100);
+        EXPECT_EQ(HOST_live_object_count(), objects);
+    }
+}
+
 TEST_F(AvoidancePath, CoordinateSystemIsReadAndNeverWritten)
 {
     const tag_t mcs = HOST_create_point(0, 0, 9);
