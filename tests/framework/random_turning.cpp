@@ -5,6 +5,7 @@
 #include "turning/CamBuilder_ContourAngle.hpp"
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
@@ -183,6 +184,106 @@ const bool g_turningItems = mtest::random::Register({
              b->GetNumberOfPassesCount(), b->GetIncrementCount();
              b->GetNumberOfPassesElement(p.Index(b->GetNumberOfPassesCount()));
              b->GetIncrementElement(p.Index(b->GetIncrementCount()));
+         }),
+     }},
+});
+
+// The approach and departure path points, on rough, finish and centerline drilling operations.
+using PathPoints = CB::TurnAvoidancePathPointsBuilder;
+
+const bool g_turningPathPoints = mtest::random::Register({
+    {"TurnAvoidancePathPointsBuilder", &CB::TurnAvoidancePathPointsBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TCDOPR::ClassId};
+         const int pathType = p.Chance(90) ? p.Pick(2) : p.Int();
+         return CB::TurnAvoidancePathPointsBuilderFactory::Create(p.Param(kinds[p.Pick(3)]), pathType);
+     },
+     {
+         On<PathPoints>("Rows", [](Program& p, PathPoints* b) {
+             const int rows = b->GetListLength();
+             // Drawn one by one, so that a seed replays the same values.
+             const tag_t point = p.Tag();
+             const auto method = p.Enum<PathPoints::motion_types>(4);
+             const auto mode = p.Enum<PathPoints::feedrate_modes_types>(3);
+             const double feed = p.Double();
+             const auto unit = p.Enum<PathPoints::custom_feedrate_unit_types>(2);
+             const auto status = p.Enum<PathPoints::point_status>(2);
+             const int startFlag = p.Int(), endFlag = p.Int();
+             const tag_t startPath = p.Tag(), endPath = p.Tag();
+             switch (p.Pick(7)) {
+             case 0:
+                 b->SetListData(p.Index(rows + 1) - 1, point, method, mode, feed, unit, status, startFlag, startPath,
+                                endFlag, endPath);
+                 break;
+             case 1:
+                 b->UpdateListData(p.Index(rows), point, method, mode, feed, unit, status, startFlag, startPath, endFlag,
+                                   endPath);
+                 break;
+             case 2: b->DeleteListData(p.Index(rows)); break;
+             case 3: b->MoveUpListData(p.Index(rows)); break;
+             case 4: b->MoveDownListData(p.Index(rows)); break;
+             case 5: {
+                 tag_t outPoint = 0, outStart = 0, outEnd = 0;
+                 PathPoints::motion_types outMethod{};
+                 PathPoints::feedrate_modes_types outMode{};
+                 double outFeed = 0;
+                 PathPoints::custom_feedrate_unit_types outUnit{};
+                 PathPoints::point_status outStatus{};
+                 int outStartFlag = 0, outEndFlag = 0;
+                 b->GetListData(p.Index(rows), p.Bool() ? &outPoint : nullptr, &outMethod, &outMode, &outFeed, &outUnit,
+                                &outStatus, &outStartFlag, &outStart, &outEndFlag, &outEnd);
+                 break;
+             }
+             default: {
+                 const std::size_t n = static_cast<std::size_t>(rows);
+                 std::vector<tag_t> points(n), starts(n), ends(n);
+                 std::vector<PathPoints::motion_types> methods(n);
+                 std::vector<PathPoints::feedrate_modes_types> modes(n);
+                 std::vector<double> feeds(n);
+                 std::vector<PathPoints::custom_feedrate_unit_types> units(n);
+                 std::vector<PathPoints::point_status> statuses(n);
+                 std::vector<int> startFlags(n), endFlags(n);
+                 b->GetAllAvoidancePathPoints(points.data(), methods.data(), modes.data(), feeds.data(), units.data(),
+                                              statuses.data(), startFlags.data(), starts.data(), endFlags.data(),
+                                              ends.data());
+                 break;
+             }
+             }
+         }),
+         On<PathPoints>("InitData", [](Program& p, PathPoints* b) { b->InitData(p.Chance(90) ? p.Pick(2) : p.Int()); }),
+         On<PathPoints>("Elements", [](Program& p, PathPoints* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetAvoidancePathMethodsElement(p.Index(b->GetAvoidancePathMethodsCount() + 1),
+                                                       p.Enum<PathPoints::motion_types>(4));
+                 break;
+             case 1: b->SetAvoidancePathPointsElement(p.Index(b->GetAvoidancePathPointsCount() + 1), p.Tag()); break;
+             case 2: b->SetAvoidancePathPointsCount(p.Count()); break;
+             case 3: b->SetAvoidancePathMethodsCount(p.Length()); break;
+             case 4: b->SetAvoidancePathStartEventsPathsElement(
+                         p.Index(b->GetAvoidancePathStartEventsPathsCount() + 1), p.Tag());
+                 break;
+             case 5: b->SetAvoidancePathBAxisAnglesElement(p.Index(b->GetAvoidancePathBAxisAnglesCount() + 1),
+                                                           p.Double());
+                 break;
+             case 6: b->SetAvoidancePathFlagsCount(p.Length()); break;
+             default: b->SetAvoidancePathEndEventsPathsCount(p.Length()); break;
+             }
+         }),
+         On<PathPoints>("Setters", [](Program& p, PathPoints* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetAvoidancePathDialogMode(p.Chance(80) ? p.Pick(3) : p.Int()); break;
+             case 1: b->SetAvoidancePathNoOfPoints(p.Chance(80) ? p.Pick(5) : p.Int()); break;
+             case 2: b->SetAvoidancePathCsMode(p.Enum<PathPoints::cs_types>(2)); break;
+             default: b->SetSelectedAvoidancePathPoint(p.Int()); break;
+             }
+         }),
+         On<PathPoints>("Getters", [](Program& p, PathPoints* b) {
+             b->GetMcsTag(), b->GetCscType(), b->GetAvoidancePathDialogMode(), b->GetAvoidancePathNoOfPoints();
+             b->GetAvoidancePathCsMode(), b->GetSelectedAvoidancePathPoint(), b->GetAvoidancePathPointsBuilder();
+             b->GetAvoidancePathMethodsElement(p.Index(b->GetAvoidancePathMethodsCount()));
+             b->GetAvoidancePathPointsElement(p.Index(b->GetAvoidancePathPointsCount()));
+             b->GetAvoidancePathCustomFeedrateUnitsElement(p.Index(b->GetAvoidancePathCustomFeedrateUnitsCount()));
+             b->GetAvoidancePathEndEventsPathsElement(p.Index(b->GetAvoidancePathEndEventsPathsCount()));
          }),
      }},
 });

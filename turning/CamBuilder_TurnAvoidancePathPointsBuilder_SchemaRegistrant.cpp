@@ -1,0 +1,10 @@
+#include "geometry/CamBuilder_MultipleSmartPointComps.hpp"
+#include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(TurnAvoidancePathPointsBuilder);
+MERROW_FACTORY(TurnAvoidancePathPointsBuilder, (PARAM * param, int pathType), (param, pathType));
+MERROW_CLASS_SCHEMA(TurnAvoidancePathPointsBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder
