@@ -26,6 +26,13 @@
 #include "turning/CamBuilder_ContourAngle.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
 #include "turning/CamBuilder_TurnStock.hpp"
+#include "turning/CamBuilder_ChipControl.hpp"
+#include "turning/CamBuilder_CutDwell.hpp"
+#include "turning/CamBuilder_MinCutDepth.hpp"
+#include "turning/CamBuilder_MinCutLength.hpp"
+#include "turning/CamBuilder_MultiRamp.hpp"
+#include "turning/CamBuilder_ReliefPlunge.hpp"
+#include "turning/CamBuilder_TurnOverlap.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -94,6 +101,22 @@ MERROW_FACTORY(ContourAngle, (PARAM * param, int minIndex, int maxIndex), (param
 MERROW_CLASS_RECORD(TurnCutterClearance);
 MERROW_FACTORY(TurnCutterClearance, (PARAM * param), (param));
 
+// Plain value items of turning cut parameters.
+MERROW_CLASS_RECORD(ReliefPlunge);
+MERROW_FACTORY(ReliefPlunge, (PARAM * param), (param));
+MERROW_CLASS_RECORD(CutDwell);
+MERROW_FACTORY(CutDwell, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MinCutDepth);
+MERROW_FACTORY(MinCutDepth, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MinCutLength);
+MERROW_FACTORY(MinCutLength, (PARAM * param), (param));
+MERROW_CLASS_RECORD(TurnOverlap);
+MERROW_FACTORY(TurnOverlap, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MultiRamp);
+MERROW_FACTORY(MultiRamp, (PARAM * param), (param));
+MERROW_CLASS_RECORD(ChipControl);
+MERROW_FACTORY(ChipControl, (PARAM * param), (param));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -130,6 +153,13 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnStock);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ContourAngle);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnCutterClearance);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ReliefPlunge);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CutDwell);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutDepth);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutLength);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOverlap);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiRamp);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ChipControl);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -155,6 +185,13 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(TurnStock, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ContourAngle, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(TurnCutterClearance, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(TurnCutterClearance, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ReliefPlunge, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CutDwell, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MinCutDepth, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MinCutLength, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnOverlap, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MultiRamp, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ChipControl, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

@@ -937,6 +937,26 @@ const Seed kItems[] = {
     {2755, PARAM_TYPE_TAG_ARRAY, true, "departure path start events paths"},
     {2756, PARAM_TYPE_INT_ARRAY, true, "departure path end events flags"},
     {2757, PARAM_TYPE_TAG_ARRAY, true, "departure path end events paths"},
+    // Turning cut parameters: relief cut, chip-control increment, maximum ramp length, and the finish-pass
+    // dwell, faces sequence, spring passes and stop position.
+    {2877, PARAM_TYPE_INT, true, "relief cut mode"},
+    {2878, PARAM_TYPE_INT, true, "relief cut number"},
+    {2879, PARAM_TYPE_LENGTH, true, "relief cut distance"},
+    {2880, PARAM_TYPE_INT, true, "relief cut distance unit"},
+    {2881, PARAM_TYPE_LENGTH, true, "relief cut depth"},
+    {2882, PARAM_TYPE_INT, true, "relief cut depth unit"},
+    {2855, PARAM_TYPE_LENGTH, true, "chip-control constant increment"},
+    {2867, PARAM_TYPE_LENGTH, true, "maximum ramp length"},
+    {2845, PARAM_TYPE_INT, true, "finish dwell mode"},
+    {2846, PARAM_TYPE_DOUBLE, true, "finish dwell"},
+    {2923, PARAM_TYPE_INT, true, "faces sequence"},
+    {2911, PARAM_TYPE_INT, true, "spring passes"},
+    {2912, PARAM_TYPE_INT, true, "alternate spring passes"},
+    {2914, PARAM_TYPE_INT, true, "stop position on"},
+    {2915, PARAM_TYPE_LENGTH, true, "stop distance"},
+    {2916, PARAM_TYPE_DOUBLE, true, "stop percentage"},
+    {2917, PARAM_TYPE_TAG, false, "stop point"},
+    {2918, PARAM_TYPE_INT, true, "stop position kind"},
     // Drill tools: point, tip, pilot, taper, pitch and offsets (angles in radians), the designation, and the items of
     // the step drill, center drill, tap and thread mill.
     {1016, PARAM_TYPE_DOUBLE, true, "drill point angle (radians)"},

@@ -13,6 +13,18 @@
 #include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
 #include "turning/CamBuilder_TurnStock.hpp"
 #include "turning/CamBuilder_TurningOperationBuilder.hpp"
+#include "turning/CamBuilder_ChipControl.hpp"
+#include "turning/CamBuilder_CutDwell.hpp"
+#include "turning/CamBuilder_MinCutDepth.hpp"
+#include "turning/CamBuilder_MinCutLength.hpp"
+#include "turning/CamBuilder_MultiRamp.hpp"
+#include "turning/CamBuilder_ReliefCut.hpp"
+#include "turning/CamBuilder_ReliefPlunge.hpp"
+#include "turning/CamBuilder_TurnOverlap.hpp"
+#include "turning/CamBuilder_TurnRoughFinishDwellBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishMachiningSequenceBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishSpringPassesBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
 
 #include <vector>
 
@@ -284,6 +296,151 @@ const bool g_turningPathPoints = mtest::random::Register({
              b->GetAvoidancePathPointsElement(p.Index(b->GetAvoidancePathPointsCount()));
              b->GetAvoidancePathCustomFeedrateUnitsElement(p.Index(b->GetAvoidancePathCustomFeedrateUnitsCount()));
              b->GetAvoidancePathEndEventsPathsElement(p.Index(b->GetAvoidancePathEndEventsPathsCount()));
+using Spring = CB::TurnRoughFinishSpringPassesBuilder;
+
+// The plain value items and the finish-pass items.
+const bool g_turningPlainItems = mtest::random::Register({
+    {"ReliefPlunge", &CB::ReliefPlungeClassId,
+     [](Program& p) -> Object* { return CB::ReliefPlungeFactory::Create(p.Param()); },
+     {
+         On<CB::ReliefPlunge>("Values", [](Program& p, CB::ReliefPlunge* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetReliefPlungeTog(p.Int()); break;
+             case 1: b->SetReliefPlungeUnit(p.Int()); break;
+             default: b->SetWallDistance(p.Double()); break;
+             }
+             b->GetReliefPlungeTog(), b->GetReliefPlungeUnit(), b->GetWallDistance();
+         }),
+     }},
+    {"CutDwell", &CB::CutDwellClassId, [](Program& p) -> Object* { return CB::CutDwellFactory::Create(p.Param()); },
+     {
+         On<CB::CutDwell>("Values", [](Program& p, CB::CutDwell* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetDwellFlag(p.Int()); break;
+             case 1: b->SetDwellUnit(p.Chance(50) ? p.Pick(3) : p.Int()); break;
+             case 2: b->SetDwell(p.Double()); break;
+             default: b->SetDwellModes(p.Enum<CB::JA_CUT_DWELL_types>(3)); break;
+             }
+             b->GetDwellFlag(), b->GetDwellUnit(), b->GetDwell(), b->GetDwellModes();
+         }),
+     }},
+    {"MinCutDepth", &CB::MinCutDepthClassId,
+     [](Program& p) -> Object* { return CB::MinCutDepthFactory::Create(p.Param()); },
+     {
+         On<CB::MinCutDepth>("Values", [](Program& p, CB::MinCutDepth* b) {
+             p.Bool() ? b->SetMinDepthTog(p.Int()) : b->SetMinDepth(p.Double());
+             b->GetMinDepthTog(), b->GetMinDepth();
+         }),
+     }},
+    {"MinCutLength", &CB::MinCutLengthClassId,
+     [](Program& p) -> Object* { return CB::MinCutLengthFactory::Create(p.Param()); },
+     {
+         On<CB::MinCutLength>("Values", [](Program& p, CB::MinCutLength* b) {
+             p.Bool() ? b->SetMinLengthTog(p.Int()) : b->SetMinLength(p.Double());
+             b->GetMinLengthTog(), b->GetMinLength();
+         }),
+     }},
+    {"TurnOverlap", &CB::TurnOverlapClassId,
+     [](Program& p) -> Object* { return CB::TurnOverlapFactory::Create(p.Param()); },
+     {
+         On<CB::TurnOverlap>("Values", [](Program& p, CB::TurnOverlap* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetOverlapMode(p.Int()); break;
+             case 1: b->SetOverlapDistance(p.Double()); break;
+             default: b->SetOverlapPercentage(p.Double()); break;
+             }
+             b->GetOverlapMode(), b->GetOverlapDistance(), b->GetOverlapPercentage();
+         }),
+     }},
+    {"MultiRamp", &CB::MultiRampClassId, [](Program& p) -> Object* { return CB::MultiRampFactory::Create(p.Param()); },
+     {
+         On<CB::MultiRamp>("Values", [](Program& p, CB::MultiRamp* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetMultiRamp(p.Int()); break;
+             case 1: b->SetMultiRampPattern(p.Int()); break;
+             case 2: b->SetMultiRampPatternType(p.Enum<CB::JA_MULTI_RAMP_types>(3)); break;
+             default:
+                 b->SetMaxRampLengthBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
+                 break;
+             }
+             b->GetMultiRamp(), b->GetMultiRampPattern(), b->GetMultiRampPatternType(), b->GetMaxRampLengthBuilder();
+         }),
+     }},
+    {"ChipControl", &CB::ChipControlClassId,
+     [](Program& p) -> Object* { return CB::ChipControlFactory::Create(p.Param()); },
+     {
+         On<CB::ChipControl>("Values", [](Program& p, CB::ChipControl* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetChipcrtlTog(p.Int()); break;
+             case 1: b->SetChipctrlMode(p.Chance(50) ? p.Pick(5) : p.Int()); break;
+             case 2: b->SetChipctrlFpoTog(p.Bool()); break;
+             default: b->SetChipControlType(p.Enum<CB::JA_CHIP_CONTROL_types>(5)); break;
+             }
+             b->GetChipcrtlTog(), b->GetChipctrlMode(), b->GetChipctrlFpoTog(), b->GetChipControlType();
+         }),
+         On<CB::ChipControl>("SubBuilders", [](Program& p, CB::ChipControl* b) {
+             auto* other = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+             switch (p.Pick(3)) {
+             case 0: b->SetChipctrlConstIncrementBuilder(other); break;
+             case 1: b->SetDistanceBuilder(other); break;
+             default:
+                 b->SetVariableIncrementBuilder(
+                     p.Live<CB::TurnRoughVariableIncrementBuilder>(CB::TurnRoughVariableIncrementBuilderClassId));
+                 break;
+             }
+             b->GetChipctrlConstIncrementBuilder(), b->GetVariableIncrementBuilder(), b->GetDistanceBuilder();
+         }),
+     }},
+    {"ReliefCut", &CB::ReliefCutClassId, [](Program& p) -> Object* { return CB::ReliefCutFactory::Create(p.Param()); },
+     {
+         On<CB::ReliefCut>("Values", [](Program& p, CB::ReliefCut* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetReliefCutMode(p.Int()); break;
+             case 1: b->SetReliefCutNumber(p.Int()); break;
+             case 2: b->SetReliefCutDepth(p.Double()); break;
+             case 3: b->SetReliefCutDepthUnit(p.Int()); break;
+             case 4: b->SetReliefCutDistance(p.Double()); break;
+             default: b->SetReliefCutDistanceUnit(p.Int()); break;
+             }
+             b->GetReliefCutMode(), b->GetReliefCutNumber(), b->GetReliefCutDepth(), b->GetReliefCutDepthUnit();
+             b->GetReliefCutDistance(), b->GetReliefCutDistanceUnit();
+         }),
+     }},
+    {"TurnRoughFinishDwellBuilder", &CB::TurnRoughFinishDwellBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishDwellBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TurnRoughFinishDwellBuilder>("Values", [](Program& p, CB::TurnRoughFinishDwellBuilder* b) {
+             p.Bool() ? b->SetFinishDwellMode(p.Int()) : b->SetFinishDwellValue(p.Double());
+             b->GetFinishDwellMode(), b->GetFinishDwellValue();
+         }),
+     }},
+    {"TurnRoughFinishMachiningSequenceBuilder", &CB::TurnRoughFinishMachiningSequenceBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishMachiningSequenceBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TurnRoughFinishMachiningSequenceBuilder>(
+             "Values", [](Program& p, CB::TurnRoughFinishMachiningSequenceBuilder* b) {
+                 b->SetMachiningSequence(p.Int()), b->GetMachiningSequence();
+             }),
+     }},
+    {"TurnRoughFinishSpringPassesBuilder", &CB::TurnRoughFinishSpringPassesBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishSpringPassesBuilderFactory::Create(p.Param()); },
+     {
+         On<Spring>("Values", [](Program& p, Spring* b) {
+             p.Bool() ? b->SetSpringPasses(p.Chance(50) ? p.Pick(4) : p.Int()) : b->SetAlternateSpringPasses(p.Int());
+             b->GetSpringPasses(), b->GetAlternateSpringPasses();
+         }),
+     }},
+    {"TurnRoughFinishStopAtBuilder", &CB::TurnRoughFinishStopAtBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishStopAtBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TurnRoughFinishStopAtBuilder>("Values", [](Program& p, CB::TurnRoughFinishStopAtBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetStopAtMode(p.Chance(50) ? p.Pick(4) : p.Int()); break;
+             case 1: b->SetStopAtDistance(p.Double()); break;
+             case 2: b->SetStopAtPercentage(p.Double()); break;
+             default: b->SetStopAtPoint(p.Tag()); break;
+             }
+             b->GetStopAtMode(), b->GetStopAtDistance(), b->GetStopAtPercentage(), b->GetStopAtPoint();
          }),
      }},
 });
