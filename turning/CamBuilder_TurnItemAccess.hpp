@@ -60,6 +60,19 @@ void WriteIf(CamCiBaseBuilder& item, PARAM& param, int index, ValueOf<K> value)
         Put<K>(param, index, value);
 }
 
+// A value sub-builder on an item that applies: the existing one re-reads it, else create() makes one. An item
+// that does not apply gets none.
+template <class Builder, class Create>
+void BindValue(CamCiBaseBuilder& item, int index, Builder* existing, Create&& create)
+{
+    if (!Applies(item, index))
+        return;
+    if (existing)
+        existing->UpdateData();
+    else
+        create();
+}
+
 // Array items: count entries wanted (-1 for all) into a buffer with room for them.
 template <Kind K>
 void AskArray(const PARAM& param, int index, int count, ValueOf<K>* values)

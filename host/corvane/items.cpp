@@ -957,6 +957,21 @@ const Seed kItems[] = {
     {2916, PARAM_TYPE_DOUBLE, true, "stop percentage"},
     {2917, PARAM_TYPE_TAG, false, "stop point"},
     {2918, PARAM_TYPE_INT, true, "stop position kind"},
+    // Turning strategy and plunge items, the turning cut angle (2835 degrees, 3333 radians, both in the spindle frame).
+    {2860, PARAM_TYPE_INT, true, "ramping mode"},
+    {2840, PARAM_TYPE_INT, true, "first plunge on"},
+    {2841, PARAM_TYPE_LENGTH, true, "first plunge axial"},
+    {2842, PARAM_TYPE_LENGTH, true, "first plunge radial"},
+    {2843, PARAM_TYPE_TAG, false, "first plunge point"},
+    {2937, PARAM_TYPE_INT, true, "initial profile plunge mode"},
+    {2938, PARAM_TYPE_LENGTH, true, "initial profile plunge axial"},
+    {2939, PARAM_TYPE_LENGTH, true, "initial profile plunge radial"},
+    {2940, PARAM_TYPE_TAG, false, "initial profile plunge point"},
+    {2941, PARAM_TYPE_LENGTH, true, "initial profile plunge extension"},
+    {2942, PARAM_TYPE_LENGTH, true, "initial profile plunge stop distance"},
+    {2835, PARAM_TYPE_DOUBLE, true, "turning cut angle (degrees)"},
+    {2836, PARAM_TYPE_TAG, false, "turning cut direction"},
+    {3333, PARAM_TYPE_DOUBLE, true, "thread turning cut angle (radians)"},
     // Drill tools: point, tip, pilot, taper, pitch and offsets (angles in radians), the designation, and the items of
     // the step drill, center drill, tap and thread mill.
     {1016, PARAM_TYPE_DOUBLE, true, "drill point angle (radians)"},

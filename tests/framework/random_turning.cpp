@@ -2,29 +2,35 @@
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "support/random_program.hpp"
+#include "turning/CamBuilder_ChipControl.hpp"
 #include "turning/CamBuilder_ContourAngle.hpp"
+#include "turning/CamBuilder_CutDwell.hpp"
+#include "turning/CamBuilder_InitialProfilePlunge.hpp"
+#include "turning/CamBuilder_MinCutDepth.hpp"
+#include "turning/CamBuilder_MinCutLength.hpp"
+#include "turning/CamBuilder_MultiRamp.hpp"
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
+#include "turning/CamBuilder_ReliefCut.hpp"
+#include "turning/CamBuilder_ReliefPlunge.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
-#include "turning/CamBuilder_TurnRoughFinishDirectionBuilder.hpp"
-#include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
-#include "turning/CamBuilder_TurnStock.hpp"
-#include "turning/CamBuilder_TurningOperationBuilder.hpp"
-#include "turning/CamBuilder_ChipControl.hpp"
-#include "turning/CamBuilder_CutDwell.hpp"
-#include "turning/CamBuilder_MinCutDepth.hpp"
-#include "turning/CamBuilder_MinCutLength.hpp"
-#include "turning/CamBuilder_MultiRamp.hpp"
-#include "turning/CamBuilder_ReliefCut.hpp"
-#include "turning/CamBuilder_ReliefPlunge.hpp"
 #include "turning/CamBuilder_TurnOverlap.hpp"
+#include "turning/CamBuilder_TurnRoughCutMethodBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishCutMethodBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishDirectionBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishDwellBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishMachiningSequenceBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishSpringPassesBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFirstPlungeBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughRampingModeBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
+#include "turning/CamBuilder_TurnStock.hpp"
+#include "turning/CamBuilder_TurningCutAngle.hpp"
+#include "turning/CamBuilder_TurningOperationBuilder.hpp"
 
 #include <vector>
 
@@ -296,6 +302,10 @@ const bool g_turningPathPoints = mtest::random::Register({
              b->GetAvoidancePathPointsElement(p.Index(b->GetAvoidancePathPointsCount()));
              b->GetAvoidancePathCustomFeedrateUnitsElement(p.Index(b->GetAvoidancePathCustomFeedrateUnitsCount()));
              b->GetAvoidancePathEndEventsPathsElement(p.Index(b->GetAvoidancePathEndEventsPathsCount()));
+         }),
+     }},
+});
+
 using Spring = CB::TurnRoughFinishSpringPassesBuilder;
 
 // The plain value items and the finish-pass items.
@@ -443,6 +453,62 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetStopAtMode(), b->GetStopAtDistance(), b->GetStopAtPercentage(), b->GetStopAtPoint();
          }),
      }},
+});
+
+// Strategy, plunge and cut-angle items; the program's turning operation has a subtype and a turned spindle frame.
+using FirstPlunge = CB::TurnRoughFirstPlungeBuilder;
+using ProfilePlunge = CB::InitialProfilePlunge;
+
+const bool g_turningStrategies = mtest::random::Register({
+    {"TurnRoughCutMethodBuilder", &CB::TurnRoughCutMethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughCutMethodBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TurnRoughCutMethodBuilder>("Strategy", [](Program& p, CB::TurnRoughCutMethodBuilder* b) {
+             p.Bool() ? b->SetCutStrategy(p.Enum<CB::JA_CUT_STRATEGY_types>(11)) : b->SetTroprCutStrategy(p.Int());
+             b->GetCutStrategy(), b->GetTroprCutStrategy();
+         }),
+     }},
+    {"TurnRoughFinishCutMethodBuilder", &CB::TurnRoughFinishCutMethodBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishCutMethodBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TurnRoughFinishCutMethodBuilder>("Strategy", [](Program& p, CB::TurnRoughFinishCutMethodBuilder* b) {
+             p.Bool() ? b->SetCutStrategy(p.Enum<CB::JA_PROFILE_STRATEGY_types>(9))
+                      : b->SetTrfoprCutStrategy(p.Int());
+             b->GetCutStrategy(), b->GetTrfoprCutStrategy();
+         }),
+     }},
+    {"TurnRoughRampingModeBuilder", &CB::TurnRoughRampingModeBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughRampingModeBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TurnRoughRampingModeBuilder>("Mode", [](Program& p, CB::TurnRoughRampingModeBuilder* b) {
+             b->SetRampingMode(static_cast<CB::JA_RAMPING_MODE_types>(p.Int())), b->GetRampingMode();
+         }),
+     }},
+    {"TurnRoughFirstPlungeBuilder", &CB::TurnRoughFirstPlungeBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFirstPlungeBuilderFactory::Create(p.Param(TROPR::ClassId)); },
+     {
+         On<FirstPlunge>("Setters", [](Program& p, FirstPlunge* b) {
+             p.Bool() ? b->SetFirstPlungeMode(p.Enum<CB::JA_FIRST_PLUNGE_positions>(3))
+                      : b->SetFirstPlungePoint(p.Tag());
+         }),
+         On<FirstPlunge>("Getters", [](Program&, FirstPlunge* b) {
+             b->GetAxialBuilder(), b->GetRadialBuilder(), b->GetFirstPlungeMode(), b->GetFirstPlungePoint();
+         }),
+     }},
+    {"InitialProfilePlunge", &CB::InitialProfilePlungeClassId,
+     [](Program& p) -> Object* { return CB::InitialProfilePlungeFactory::Create(p.Param()); },
+     {
+         On<ProfilePlunge>("Setters", [](Program& p, ProfilePlunge* b) {
+             p.Bool() ? b->SetInitialProfilePlungeMode(p.Enum<CB::JA_INITIAL_PROFILE_PLUNGE_modes>(5))
+                      : b->SetInitialProfilePlungePoint(p.Tag());
+         }),
+         On<ProfilePlunge>("Getters", [](Program&, ProfilePlunge* b) {
+             b->GetAxialBuilder(), b->GetRadialBuilder(), b->GetExtendDistanceBuilder();
+             b->GetStopDistanceBuilder(), b->GetInitialProfilePlungeMode(), b->GetInitialProfilePlungePoint();
+         }),
+     }},
+    {"TurningCutAngle", &CB::TurningCutAngleClassId,
+     [](Program& p) -> Object* { return CB::TurningCutAngleFactory::Create(p.Param(TROPR::ClassId)); }, {}},
 });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
+#include "corvane/turn_tool.hpp"
 #include "corvane/udop.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
@@ -648,6 +649,11 @@ void Program::Build()
     WEOP* w1 = f.make_operation<WEOP>("W1", workpiece, {.program = program, .tool = t2});
     HOST_set_wire_passes(w1, Pick(35), Pick(4));
     TROPR* r1 = f.make_operation<TROPR>("R1", part, {.program = sub, .method = method, .tool = t2});
+    // The turning cut angle reads by subtype; angles and points go through a turned spindle frame.
+    HOST_set_subtype(r1, 510 + 10 * Pick(4));
+    const double spindleAxis[3] = {1, 2, 3};
+    HOST_set_spindle_matrix(r1, HOST_rotation(spindleAxis, Pick(360)));
+    HOST_create_point(12.5, 40, 0);
     TCDOPR* c1 = f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
     MMCOP* m1 = f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
     std::vector<PARAM*> params = {program, sub,    method, machine, workpiece, part, t1, t2,
