@@ -1,9 +1,14 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the feature and customization builders.
+#include "corvane/dialog_layout.hpp"
+#include "feature/CamBuilder_CustomizeBuilder.hpp"
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
 #include "feature/CamBuilder_TemplateSettingBuilder.hpp"
 #include "jurrin/tree_list.hpp"
 #include "support/random_program.hpp"
 
+#include <cstdio>
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,6 +47,32 @@ EASYTL_app* Tree(Program& p)
     return tree;
 }
 
+
+// Layout entries of dialog items, structure codes and events with hostile names; now and then no list, or a
+// count that runs past its records or below zero. The records last as long as the program.
+int LayoutId(Program& p)
+{
+    static const int ids[] = {10, 20, 30, 40, 1000, 1001, 1002, 1003, 1004, 1005, 1010, 1011,
+                              1012, 1013, 1014, 1016, 1017, 1018, 1019, 4118, 4119};
+    return p.Chance(90) ? ids[p.Pick(sizeof ids / sizeof *ids)] : p.Int();
+}
+CAM_items_list_s* Layout(Program& p)
+{
+    static std::deque<std::vector<CAM_item_id_s>> records;
+    static std::deque<CAM_items_list_s> lists;
+    if (p.Chance(5))
+        return nullptr;
+    std::vector<CAM_item_id_s>& r = records.emplace_back(static_cast<std::size_t>(p.Pick(8)));
+    for (CAM_item_id_s& item : r) {
+        item.id = LayoutId(p);
+        if (const char* text = p.Text())
+            std::snprintf(item.name, sizeof item.name, "%s", text);
+    }
+    const int size = static_cast<int>(r.size());
+    const int count = p.Chance(5) ? p.Count() : size;
+    return &lists.emplace_back(CAM_items_list_s{r.data(), count > size ? size : count});
+}
+
 const bool g_feature = mtest::random::Register({
     {"TemplateSettingBuilder", &CB::TemplateSettingBuilderClassId,
      [](Program& p) -> Object* {
@@ -55,6 +86,64 @@ const bool g_feature = mtest::random::Register({
          }),
          On<CB::TemplateSettingBuilder>("GetParamObject", [](Program& p, CB::TemplateSettingBuilder* b) {
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
+         }),
+     }},
+    {"CustomizeBuilder", &CB::CustomizeBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::CustomizeBuilderFactory::Create(p.Param(), Layout(p), Layout(p), Layout(p));
+     },
+     {
+         On<CB::CustomizeBuilder>("AskLists", [](Program&, CB::CustomizeBuilder* b) {
+             b->AskAvailableList(), b->AskTemporaryAvailableList(), b->AskStartUDEList(), b->AskEndUDEList();
+             b->AskDefaultList(), b->AskCustomList(), b->AskTemporaryCustomList();
+         }),
+         On<CB::CustomizeBuilder>("Queries", [](Program& p, CB::CustomizeBuilder* b) {
+             const int n = b->GetCustomListSize();
+             VORN::UString label;
+             b->GetItemTag(p.Index(n + 1)), b->AskItemLabel(p.Index(n + 1), &label);
+             b->IsItemTagExist(static_cast<unsigned>(LayoutId(p))), b->IsGroupItem(p.Index(n + 1));
+             b->GetGroupItem(p.Index(n + 1)), b->GetItemType(p.Index(n + 1)), b->GetParamObject();
+         }),
+         On<CB::CustomizeBuilder>("IsGroupExist",
+                                  [](Program& p, CB::CustomizeBuilder* b) { b->IsGroupExist(p.NonNullText()); }),
+         On<CB::CustomizeBuilder>("VirtualQueries", [](Program& p, CB::CustomizeBuilder* b) {
+             std::vector<int> types;
+             b->GetValidItemTypes(types), b->IsGroupingItem(LayoutId(p)), b->IsEndGroupingItem(LayoutId(p));
+             b->AllowSubDialogEditing(), b->AllowSubDialogEditingForItem(p.Int()), b->CanBeDeleted(p.Int());
+             b->RequiresCheckBox(p.Int()), b->IsChecked(p.Int()), b->CanBeMovedOutsideOfGroup(p.Int());
+             b->UpdateCheckedStatus(p.Int(), p.Bool()), b->CanAcceptItem(LayoutId(p), LayoutId(p));
+             b->ValidateName(p.Int(), p.NonNullText());
+         }),
+         On<CB::CustomizeBuilder>("Edits", [](Program& p, CB::CustomizeBuilder* b) {
+             int positions[] = {p.Int(), p.Int()};
+             b->DeleteItems(p.Int(), p.Count(), positions), b->AddCustomizableItems(p.Int(), p.Count(), positions);
+             b->MoveUp(p.Count(), positions), b->MoveDown(p.Count(), positions);
+             b->SetItemLabel(p.Int(), p.NonNullText());
+         }),
+         On<CB::CustomizeBuilder>("LoadUDELists", [](Program&, CB::CustomizeBuilder* b) {
+             b->LoadStartUDEList(), b->LoadEndUDEList();
+         }),
+         On<CB::CustomizeBuilder>("UpdateFromTemplate", [](Program& p, CB::CustomizeBuilder* b) {
+             if (p.Chance(50)) {
+                 std::vector<std::pair<int, std::string>> layout;
+                 for (int i = 0, n = p.Pick(6); i < n; ++i)
+                     layout.emplace_back(LayoutId(p), p.Chance(30) ? "" : p.NonNullText());
+                 PARAM* counterpart = p.Param();
+                 HOST_set_dialog_layout(counterpart, layout);
+                 HOST_set_template_counterpart(b->GetParamObject(), counterpart);
+             }
+             b->UpdateFromTemplate();
+         }),
+         On<CB::CustomizeBuilder>("ResetToDefault", [](Program&, CB::CustomizeBuilder* b) { b->ResetToDefault(); }),
+         On<CB::CustomizeBuilder>("UpdateLists", [](Program&, CB::CustomizeBuilder* b) {
+             b->UpdateCustomList(), b->UpdateAvailableList();
+         }),
+         On<CB::CustomizeBuilder>("SetGroupState", [](Program& p, CB::CustomizeBuilder* b) {
+             b->SetGroupState(p.Index(b->GetCustomListSize() + 1), p.Chance(80) ? p.Pick(3) : p.Int());
+         }),
+         On<CB::CustomizeBuilder>("dispose", [](Program& p, CB::CustomizeBuilder* b) {
+             if (p.Chance(20))
+                 b->dispose();
          }),
      }},
     {"CustomizeFromBuilder", &CB::CustomizeFromBuilderClassId,
