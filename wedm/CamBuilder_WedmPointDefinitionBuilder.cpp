@@ -30,13 +30,15 @@ void WedmPointDefinitionBuilder::SetPointBuilder(SmartPointComp* builder)
 void WedmPointDefinitionBuilder::SetDataFromParam(int optionItem, int pointItem, int axisItem, bool remember)
 {
     PARAM* param = GetParamObject();
-    const int option = param && Applies(optionItem) ? param->ask_int(optionItem) : 0;
+    if (!param) // deleted under the definition
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmPointDefinitionBuilder class received no PARAM object.");
+    const int option = Applies(optionItem) ? param->ask_int(optionItem) : 0;
     SetPointOption(static_cast<JA_WEDM_POINT_DEFINITION_BUILDER_point_states>(option == 1 ? 1 : 0));
-    if (param && Applies(pointItem))
+    if (Applies(pointItem))
         SetPointBuilder(SmartPointCompFactory::Create(param, pointItem));
     else if (remember && m_point.get())
         SetPointBuilder(nullptr); // a remembered item that does not apply has no point
-    if (param && Applies(axisItem))
+    if (Applies(axisItem))
         SetAxis(param->ask_tag_value(axisItem));
     SetAxisOption(static_cast<JA_WEDM_POINT_DEFINITION_BUILDER_wire_axis_states>(m_wireAxis != NULL_TAG ? 1 : 0));
     if (remember) {

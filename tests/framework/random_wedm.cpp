@@ -5,6 +5,7 @@
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "kelmora/list.hpp"
 #include "support/random_program.hpp"
+#include "wedm/CamBuilder_NcmWedmBuilder.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
@@ -83,6 +84,43 @@ const bool g_wedm = mtest::random::Register({
          }),
          On<CB::WedmPointDefinitionBuilder>("SetAxis", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
              b->SetAxis(p.Tag());
+         }),
+     }},
+    {"NcmWedmBuilder", &CB::NcmWedmBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         // The core's settings of the wire operation, any value, read at creation.
+         if (param && p.Chance(50))
+             for (int field = 0; field < HOST_WIRE_FIELD_COUNT; ++field)
+                 HOST_set_wire_field(param, static_cast<HOST_wire_field_t>(field), p.Pick(5) - 1);
+         return CB::NcmWedmBuilderFactory::Create(param);
+     },
+     {
+         On<CB::NcmWedmBuilder>("SetNonTiltLeadIn", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetNonTiltLeadIn(p.Enum<CB::JA_NCM_WEDM_BUILDER_non_tilt_lead_in_types>(2));
+         }),
+         On<CB::NcmWedmBuilder>("SetLeadInMethod", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetLeadInMethod(p.Enum<CB::JA_NCM_WEDM_BUILDER_lead_in_method_types>(3));
+         }),
+         On<CB::NcmWedmBuilder>("SetLeadOutMethod", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetLeadOutMethod(p.Enum<CB::JA_NCM_WEDM_BUILDER_lead_out_method_types>(4));
+         }),
+         On<CB::NcmWedmBuilder>("SetLeadOutSameAsLeadIn", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetLeadOutSameAsLeadIn(p.Enum<CB::JA_NCM_WEDM_BUILDER_lead_out_same_as_lead_in_types>(2));
+         }),
+         On<CB::NcmWedmBuilder>("SetCutcomOn", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetCutcomOn(p.Enum<CB::JA_NCM_WEDM_BUILDER_cutcom_on_types>(3));
+         }),
+         On<CB::NcmWedmBuilder>("SetCutcomOff", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetCutcomOff(p.Enum<CB::JA_NCM_WEDM_BUILDER_cutcom_off_types>(3));
+         }),
+         On<CB::NcmWedmBuilder>("SetCutcomRegFlag",
+                                [](Program& p, CB::NcmWedmBuilder* b) { b->SetCutcomRegFlag(p.Int()); }),
+         On<CB::NcmWedmBuilder>("SetGlobalStopPointMethod", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetGlobalStopPointMethod(p.Enum<CB::JA_NCM_WEDM_BUILDER_global_stop_point_method_types>(2));
+         }),
+         On<CB::NcmWedmBuilder>("SetGlobalStopPointType", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetGlobalStopPointType(p.Enum<CB::JA_NCM_WEDM_BUILDER_global_stop_point_types>(2));
          }),
      }},
     {"WedmCustomBoundaryDataBuilder", &CB::WedmCustomBoundaryDataBuilderClassId,

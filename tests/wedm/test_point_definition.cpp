@@ -152,7 +152,7 @@ TEST_F(PointDefinitionTest, WithoutItemsThePointIsItsOwnAndNothingIsCommitted)
     EXPECT_TRUE(Fixture::journal_of([&] { empty->CommitTo(); }).empty());
 }
 
-TEST_F(PointDefinitionTest, NullParamRaisesAndLeavesNothing)
+TEST_F(PointDefinitionTest, WithoutParamItRaisesAndLeavesNothing)
 {
     const int before = HOST_live_object_count();
     WE_APP_BND_avd_point_data_s record{p, 1, axis, 1, {}};
@@ -167,6 +167,18 @@ TEST_F(PointDefinitionTest, NullParamRaisesAndLeavesNothing)
         EXPECT_EQ(e.Message(), "CamCiBaseBuilder class received no PARAM object.");
         EXPECT_EQ(HOST_live_object_count(), before);
     }
+
+    // A PARAM deleted under the definition: reading raises and changes nothing, committing writes nothing.
+    w->set_int(935, 1);
+    CB::WedmPointDefinitionBuilder* b = CB::WedmPointDefinitionBuilderFactory::Create(w, 935, 952, 0);
+    CB::SmartPointComp* point = b->GetPointBuilder();
+    w->cascade_destroy();
+    auto e = mtest::Raised([&] { b->SetDataFromParam(935, 952, 0, true); });
+    EXPECT_EQ(e.Number(), 3775002);
+    EXPECT_EQ(e.Message(), "WedmPointDefinitionBuilder class received no PARAM object.");
+    EXPECT_EQ(b->GetPointBuilder(), point);
+    EXPECT_EQ(b->GetPointOption(), 1);
+    EXPECT_TRUE(Fixture::journal_of([&] { b->CommitTo(); }).empty());
 }
 
 // A remembered point item that did not apply when read has no point: nothing to read, set or write.
