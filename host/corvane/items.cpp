@@ -1051,6 +1051,24 @@ const Seed kItems[] = {
     {436, PARAM_TYPE_INT, true, "corner finding options"},
     {7103, PARAM_TYPE_DOUBLE, true, "tool path smoothing"},
     {7104, PARAM_TYPE_DOUBLE, true, "tool axis smoothing"},
+    // Wire EDM: lead-in and lead-out moves, the global stop point, the points of a wire operation.
+    {904, PARAM_TYPE_DOUBLE, true, "wire lead-in distance"},
+    {905, PARAM_TYPE_DOUBLE, true, "wire lead-in angle"},
+    {906, PARAM_TYPE_DOUBLE, true, "wire lead-in cutcom distance"},
+    {907, PARAM_TYPE_DOUBLE, true, "wire lead-in radius"},
+    {908, PARAM_TYPE_DOUBLE, true, "wire lead-in circle angle"},
+    {909, PARAM_TYPE_DOUBLE, true, "wire lead-out distance"},
+    {910, PARAM_TYPE_DOUBLE, true, "wire lead-out angle"},
+    {911, PARAM_TYPE_DOUBLE, true, "wire lead-out cutcom distance"},
+    {917, PARAM_TYPE_DOUBLE, true, "wire global stop point distance"},
+    {974, PARAM_TYPE_DOUBLE, true, "wire lead-in cutcom angle"},
+    {975, PARAM_TYPE_DOUBLE, true, "wire lead-out cutcom angle"},
+    {935, PARAM_TYPE_INT, true, "wire lead-in point status"},
+    {936, PARAM_TYPE_INT, true, "wire lead-out point status"},
+    {952, PARAM_TYPE_TAG, true, "wire lead-in point"},
+    {953, PARAM_TYPE_TAG, true, "wire lead-out point"},
+    {958, PARAM_TYPE_TAG, true, "wire thread-hole axis"},
+    {959, PARAM_TYPE_TAG, true, "wire retract axis"},
 };
 
 struct Registry {

@@ -137,6 +137,49 @@ private:
     int m_finishPasses = 0;
 };
 
+// Settings that the core keeps behind accessors of a wire operation or a wire geometry group (any PARAM; a null one
+// raises PARAM_ERROR_BAD_ARGUMENT). Each is one stored value, 0 (false) until set; every set is undoable and
+// journalled with its value, as "WEOP__set_leadin_type(W, 1)". With the read trace on, each ask is traced as
+// "WEOP__ask_leadin_type(W)".
+HOST_API bool WEOP__ask_non_tilt_leadin(PARAM* param);
+HOST_API void WEOP__set_non_tilt_leadin(PARAM* param, bool on);
+HOST_API int WEOP__ask_leadin_type(PARAM* param);
+HOST_API void WEOP__set_leadin_type(PARAM* param, int type);
+HOST_API int WEOP__ask_leadout_type(PARAM* param);
+HOST_API void WEOP__set_leadout_type(PARAM* param, int type);
+HOST_API int WEOP__ask_leadout_sameas_leadin(PARAM* param);
+HOST_API void WEOP__set_leadout_sameas_leadin(PARAM* param, int same);
+HOST_API int WEOP__ask_cutcom_on_pos(PARAM* param);
+HOST_API void WEOP__set_cutcom_on_pos(PARAM* param, int position);
+HOST_API int WEOP__ask_cutcom_off(PARAM* param);
+HOST_API void WEOP__set_cutcom_off(PARAM* param, int off);
+HOST_API int WEOP__ask_cutcom_off_pos(PARAM* param);
+HOST_API void WEOP__set_cutcom_off_pos(PARAM* param, int position);
+HOST_API int WEOP__ask_stop_flag(PARAM* param);
+HOST_API void WEOP__set_stop_flag(PARAM* param, int flag);
+HOST_API int WEOP__ask_stop_type(PARAM* param);
+HOST_API void WEOP__set_stop_type(PARAM* param, int type);
+// 2: the wire points take no axis.
+HOST_API int WEOP__ask_axis_type(PARAM* param);
+
+// Test surface: the stored settings above, one field each. Setting is neither journalled nor undoable; reading
+// back is not traced. A null PARAM or an unknown field raises PARAM_ERROR_BAD_ARGUMENT. The host reset forgets them.
+enum HOST_wire_field_t : int {
+    HOST_WIRE_NON_TILT_LEADIN,
+    HOST_WIRE_LEADIN_TYPE,
+    HOST_WIRE_LEADOUT_TYPE,
+    HOST_WIRE_LEADOUT_SAMEAS_LEADIN,
+    HOST_WIRE_CUTCOM_ON_POS,
+    HOST_WIRE_CUTCOM_OFF,
+    HOST_WIRE_CUTCOM_OFF_POS,
+    HOST_WIRE_STOP_FLAG,
+    HOST_WIRE_STOP_TYPE,
+    HOST_WIRE_AXIS_TYPE,
+    HOST_WIRE_FIELD_COUNT
+};
+HOST_API void HOST_set_wire_field(PARAM* param, HOST_wire_field_t field, int value);
+HOST_API int HOST_wire_field(PARAM* param, HOST_wire_field_t field);
+
 
 class DPM;
 class SCOPR;

@@ -19,6 +19,8 @@ struct WE_APP_BND_avd_point_data_s {
     unsigned char reserved[8];
 };
 static_assert(sizeof(WE_APP_BND_avd_point_data_s) == 24);
+static_assert(offsetof(WE_APP_BND_avd_point_data_s, point) == 0 && offsetof(WE_APP_BND_avd_point_data_s, type) == 4);
+static_assert(offsetof(WE_APP_BND_avd_point_data_s, axis) == 8 && offsetof(WE_APP_BND_avd_point_data_s, option) == 12);
 
 // One tab.
 struct WE_APP_BND_tab_point_data_s {

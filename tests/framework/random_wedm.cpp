@@ -1,11 +1,14 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the wire-EDM builders.
+#include "corvane/operations.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "kelmora/list.hpp"
 #include "support/random_program.hpp"
+#include "wedm/CamBuilder_NcmWedmBuilder.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
+#include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
 
 namespace {
 
@@ -13,6 +16,23 @@ namespace CB = VORN::CamBuilder;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+
+// A triple of a wire operation's point items most of the time, else any items.
+struct PointItems {
+    int option, point, axis;
+};
+PointItems PointItemsOf(Program& p)
+{
+    static const PointItems kTriples[] = {{32, 1204, 959}, {47, 1203, 958}, {935, 952, 0},
+                                          {936, 953, 0},   {27, 1205, 1215}, {34, 1206, 1216}};
+    if (p.Chance(80))
+        return kTriples[p.Pick(6)];
+    return {p.Item(), p.Item(), p.Chance(50) ? 0 : p.Item()};
+}
+WE_APP_BND_avd_point_data_s RecordOf(Program& p)
+{
+    return {p.Tag(), p.Pick(4), p.Chance(50) ? NULL_TAG : p.Tag(), p.Pick(3), {}};
+}
 
 const bool g_wedm = mtest::random::Register({
     {"WedmCutOrderBuilder", &CB::WedmCutOrderBuilderClassId,
@@ -30,6 +50,78 @@ const bool g_wedm = mtest::random::Register({
              b->SetParamObject(p.Param());
          }),
          On<CB::WedmCutOrderBuilder>("CommitTo", [](Program&, CB::WedmCutOrderBuilder* b) { b->CommitTo(); }),
+     }},
+    {"WedmPointDefinitionBuilder", &CB::WedmPointDefinitionBuilderClassId,
+     [](Program& p) -> Object* {
+         if (p.Chance(30)) {
+             WE_APP_BND_avd_point_data_s record = RecordOf(p);
+             return CB::WedmPointDefinitionBuilderFactory::CreateFromPoint(p.Param(), p.Bool() ? &record : nullptr);
+         }
+         PointItems items = PointItemsOf(p);
+         return CB::WedmPointDefinitionBuilderFactory::Create(p.Param(WEOP::ClassId), items.option, items.point,
+                                                              items.axis);
+     },
+     {
+         On<CB::WedmPointDefinitionBuilder>("SetPointOption", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
+             b->SetPointOption(p.Enum<CB::JA_WEDM_POINT_DEFINITION_BUILDER_point_states>(2));
+         }),
+         On<CB::WedmPointDefinitionBuilder>("SetAxisOption", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
+             b->SetAxisOption(p.Enum<CB::JA_WEDM_POINT_DEFINITION_BUILDER_wire_axis_states>(2));
+         }),
+         On<CB::WedmPointDefinitionBuilder>("SetDataFromParam", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
+             PointItems items = PointItemsOf(p);
+             b->SetDataFromParam(items.option, items.point, items.axis, p.Bool());
+         }),
+         On<CB::WedmPointDefinitionBuilder>("SetDataFromPoint", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
+             WE_APP_BND_avd_point_data_s record = RecordOf(p);
+             b->SetDataFromPoint(p.Bool() ? &record : nullptr);
+         }),
+         On<CB::WedmPointDefinitionBuilder>("GetPoint", [](Program&, CB::WedmPointDefinitionBuilder* b) {
+             b->GetPoint();
+         }),
+         On<CB::WedmPointDefinitionBuilder>("SetPoint", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
+             b->SetPoint(p.Tag());
+         }),
+         On<CB::WedmPointDefinitionBuilder>("SetAxis", [](Program& p, CB::WedmPointDefinitionBuilder* b) {
+             b->SetAxis(p.Tag());
+         }),
+     }},
+    {"NcmWedmBuilder", &CB::NcmWedmBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         // The core's settings of the wire operation, any value, read at creation.
+         if (param && p.Chance(50))
+             for (int field = 0; field < HOST_WIRE_FIELD_COUNT; ++field)
+                 HOST_set_wire_field(param, static_cast<HOST_wire_field_t>(field), p.Pick(5) - 1);
+         return CB::NcmWedmBuilderFactory::Create(param);
+     },
+     {
+         On<CB::NcmWedmBuilder>("SetNonTiltLeadIn", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetNonTiltLeadIn(p.Enum<CB::JA_NCM_WEDM_BUILDER_non_tilt_lead_in_types>(2));
+         }),
+         On<CB::NcmWedmBuilder>("SetLeadInMethod", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetLeadInMethod(p.Enum<CB::JA_NCM_WEDM_BUILDER_lead_in_method_types>(3));
+         }),
+         On<CB::NcmWedmBuilder>("SetLeadOutMethod", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetLeadOutMethod(p.Enum<CB::JA_NCM_WEDM_BUILDER_lead_out_method_types>(4));
+         }),
+         On<CB::NcmWedmBuilder>("SetLeadOutSameAsLeadIn", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetLeadOutSameAsLeadIn(p.Enum<CB::JA_NCM_WEDM_BUILDER_lead_out_same_as_lead_in_types>(2));
+         }),
+         On<CB::NcmWedmBuilder>("SetCutcomOn", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetCutcomOn(p.Enum<CB::JA_NCM_WEDM_BUILDER_cutcom_on_types>(3));
+         }),
+         On<CB::NcmWedmBuilder>("SetCutcomOff", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetCutcomOff(p.Enum<CB::JA_NCM_WEDM_BUILDER_cutcom_off_types>(3));
+         }),
+         On<CB::NcmWedmBuilder>("SetCutcomRegFlag",
+                                [](Program& p, CB::NcmWedmBuilder* b) { b->SetCutcomRegFlag(p.Int()); }),
+         On<CB::NcmWedmBuilder>("SetGlobalStopPointMethod", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetGlobalStopPointMethod(p.Enum<CB::JA_NCM_WEDM_BUILDER_global_stop_point_method_types>(2));
+         }),
+         On<CB::NcmWedmBuilder>("SetGlobalStopPointType", [](Program& p, CB::NcmWedmBuilder* b) {
+             b->SetGlobalStopPointType(p.Enum<CB::JA_NCM_WEDM_BUILDER_global_stop_point_types>(2));
+         }),
      }},
     {"WedmCustomBoundaryDataBuilder", &CB::WedmCustomBoundaryDataBuilderClassId,
      [](Program& p) -> Object* {

@@ -382,10 +382,16 @@ Geometry GeometryOf(int index)
     case 1203:
     case 1204:
     case 1205:
-    case 1206: return Geometry::Point;
+    case 1206:
+    case 952:
+    case 953: return Geometry::Point;
     case 200:
     case 1202:
-    case 6104: return Geometry::Direction;
+    case 6104:
+    case 958:
+    case 959:
+    case 1215:
+    case 1216: return Geometry::Direction;
     case 1201:
     case 6117: return Geometry::Plane;
     case 6112:
@@ -552,10 +558,11 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
         // An entity the slot holds would be left to nobody: only empty slots get one.
         if (object->has_local_value(index) && TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
             break;
-        tag_t tag = entity();
         // A tool's junctions (1197, 1198) are coordinate systems or nothing: the tool-part manager deletes the
-        // junction it replaces, which must not be an object of the tree.
-        if (tag == NULL_TAG && index != 1197 && index != 1198)
+        // junction it replaces, which must not be an object of the tree, and drops any other object it replaces.
+        const bool junction = index == 1197 || index == 1198;
+        tag_t tag = junction ? NULL_TAG : entity();
+        if (tag == NULL_TAG && !junction)
             tag = TreeTag(p);
         // Only an event slot owns its entity; a builder writes its point, direction or plane over one in a
         // geometry item without deleting it, as over any object the item held: it stays the tree's. So do the
