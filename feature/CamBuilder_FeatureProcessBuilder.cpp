@@ -38,7 +38,8 @@ void Output(bool add, const char* format, va_list args)
     static char buffer[4096];
     try {
         STR_vsnprintf(buffer, sizeof buffer, format, args);
-        auto* window = dynamic_cast<IListingWindow*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ListingWindow"));
+        auto* window =
+            dynamic_cast<IListingWindow*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ListingWindow"));
         if (!window)
             ERROR_raise(MERROW_FILE, __LINE__, ERROR_INTERNAL_NUMBER, "The listing window is not available.");
         if (add)
@@ -267,7 +268,8 @@ std::vector<tag_t> FeatureProcessBuilder::GetOperations() const
 
 PARAM* FeatureProcessBuilder::FindGeometryLocation() const
 {
-    return NCGRP_find_member_by_name(SETUP_ask_geom_root(SETUP_ask_current_setup()), merrow::glue::Text(m_geometryLocation));
+    return NCGRP_find_member_by_name(SETUP_ask_geom_root(SETUP_ask_current_setup()),
+                                     merrow::glue::Text(m_geometryLocation));
 }
 
 int FeatureProcessBuilder::ValidateGeometryLocation() const

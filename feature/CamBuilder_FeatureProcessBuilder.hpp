@@ -49,7 +49,10 @@ public:
     // The template's leaf name without its extension; "" when the specification cannot be split.
     UString GetTemplateName() const;
     UString GetFeatureProcessType() const { return merrow::glue::Text(m_featureProcessType); }
-    void SetFeatureProcessType(const UString& type) { merrow::glue::StoreText(this, m_featureProcessType, type.c_str()); }
+    void SetFeatureProcessType(const UString& type)
+    {
+        merrow::glue::StoreText(this, m_featureProcessType, type.c_str());
+    }
     UString GetGeometryLocation() const { return merrow::glue::Text(m_geometryLocation); }
     void SetGeometryLocation(const UString& name) { merrow::glue::StoreText(this, m_geometryLocation, name.c_str()); }
     JA_FEATURE_PROCESS_BUILDER_FeatureGroupingType GetFeatureGrouping() const { return m_featureGrouping; }
@@ -58,7 +61,10 @@ public:
         merrow::glue::Store(this, m_featureGrouping, grouping);
     }
     UString GetFeatureProcessName() const { return merrow::glue::Text(m_featureProcessName); }
-    void SetFeatureProcessName(const UString& name) { merrow::glue::StoreText(this, m_featureProcessName, name.c_str()); }
+    void SetFeatureProcessName(const UString& name)
+    {
+        merrow::glue::StoreText(this, m_featureProcessName, name.c_str());
+    }
     bool GetDataReload() const { return m_dataReload; }
     void SetDataReload(bool reload) { merrow::glue::Store(this, m_dataReload, reload); }
     int GetNumberOfKnowledgeLibraries() const { return m_libraries.size(); }

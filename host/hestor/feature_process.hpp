@@ -40,11 +40,13 @@ public:
     virtual void SetActiveLibraries(const std::vector<VORN::UString>& libraries) = 0;
     virtual void SetGrouping(int grouping) = 0;
     // Creates operations for the features: 0 on success, 1 or 2 on failure; appends what it created, in order.
-    virtual int CreateOperations(const std::vector<tag_t>& features, std::vector<FeatureProcessOperation>& operations) = 0;
+    virtual int CreateOperations(const std::vector<tag_t>& features,
+                                 std::vector<FeatureProcessOperation>& operations) = 0;
 };
 
 // A new factory writing through the callbacks (either may be null); null when the services have none.
-HOST_API IFeatureProcessFactory* CreateFeatureProcessFactory(FeatureProcessLineFn outLine, FeatureProcessLineFn addLine);
+HOST_API IFeatureProcessFactory* CreateFeatureProcessFactory(FeatureProcessLineFn outLine,
+                                                             FeatureProcessLineFn addLine);
 HOST_API void DestroyFeatureProcessFactory(IFeatureProcessFactory* factory);
 
 class HOST_API IFeatureProcessMediator {

@@ -170,7 +170,8 @@ TEST(FeatureProcess, FactoryLinesReachTheListingAsTextAndAFailingListingStopsNot
     Work s;
     OPR* o = s.f.operation("O", s.workpiece);
     // The factory's texts are lines, never formats.
-    HOST_script_feature_process_factory({.operations = {{o, 0}}, .lines = {"rule %s %n applied", "second"}, .addition = " (done)"});
+    HOST_script_feature_process_factory(
+        {.operations = {{o, 0}}, .lines = {"rule %s %n applied", "second"}, .addition = " (done)"});
     std::vector<tag_t> out;
     ASSERT_EQ(s.create({}, &out), 0);
     EXPECT_EQ(HOST_listing_lines(), (std::vector<std::string>{"rule %s %n applied", "second (done)"}));

@@ -154,7 +154,8 @@ const bool g_featureProcess = mtest::random::Register({
          return CB::FeatureProcessBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId));
      },
      {
-         On<B>("SetType", [](Program& p, B* b) { b->SetType(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureProcessType>(2)); }),
+         On<B>("SetType",
+               [](Program& p, B* b) { b->SetType(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureProcessType>(2)); }),
          On<B>("SetTemplate", [](Program& p, B* b) { b->SetTemplate(p.Text()); }),
          On<B>("SetFeatureProcessType", [](Program& p, B* b) { b->SetFeatureProcessType(p.Text()); }),
          On<B>("SetGeometryLocation",
@@ -163,7 +164,9 @@ const bool g_featureProcess = mtest::random::Register({
                    b->SetGeometryLocation(group ? UString(group->ask_name()) : UString(p.Text()));
                }),
          On<B>("SetFeatureGrouping",
-               [](Program& p, B* b) { b->SetFeatureGrouping(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureGroupingType>(3)); }),
+               [](Program& p, B* b) {
+                   b->SetFeatureGrouping(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureGroupingType>(3));
+               }),
          On<B>("SetFeatureProcessName", [](Program& p, B* b) { b->SetFeatureProcessName(p.Text()); }),
          On<B>("SetDataReload", [](Program& p, B* b) { b->SetDataReload(p.Bool()); }),
          On<B>("SetActiveKnowledgeLibraries", [](Program& p, B* b) { b->SetActiveKnowledgeLibraries(Libraries(p)); }),
