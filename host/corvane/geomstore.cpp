@@ -2,8 +2,11 @@
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part_services.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -318,6 +321,34 @@ bool NCGEOM_has_geom_of_type(PARAM* param, int type)
             if (find(tag))
                 return true;
     return false;
+}
+
+int NCGEOM_ask_entities_of_type(PARAM* param, int geometryType, int type, int subtype, tag_t** entities)
+{
+    checkParam(param, __LINE__);
+    *entities = nullptr;
+    std::vector<tag_t> found;
+    auto keep = [&](tag_t entity) {
+        int t = 0, st = 0;
+        RM_ask_entity_type_and_subtype(entity, &t, &st);
+        if (entity != NULL_TAG && t == type && st == subtype &&
+            std::find(found.begin(), found.end(), entity) == found.end())
+            found.push_back(entity);
+    };
+    auto s = g_store.find(param->GetObjectTag());
+    if (s != g_store.end())
+        if (auto t = s->second.types.find(geometryType); t != s->second.types.end())
+            for (tag_t tag : t->second)
+                if (StoredItem* r = find(tag)) {
+                    keep(r->item.entity);
+                    for (const HOST_ItemData& d : r->item.itemData)
+                        keep(d.entity);
+                }
+    if (found.empty())
+        return 0;
+    *entities = static_cast<tag_t*>(SM_alloc(found.size() * sizeof(tag_t)));
+    std::copy(found.begin(), found.end(), *entities);
+    return static_cast<int>(found.size());
 }
 
 tag_t NCGEOM_read_floor(PARAM* param, void*, void*)

@@ -34,6 +34,10 @@ HOST_API void NCGEOM_delete_geom_of_type(PARAM* param, int type);
 HOST_API bool NCGEOM_is_inherited_geom_type(PARAM* param, int type);
 // Whether the PARAM has stored items of the type of its own.
 HOST_API bool NCGEOM_has_geom_of_type(PARAM* param, int type);
+// The entities of the PARAM's own stored items of the geometry type (each item's entity, then its item-data
+// entities) whose entity type and subtype (RM_ask_entity_type_and_subtype) are those given, in order, each
+// once, as a host-heap array (SM_free it; null when none); answers their number.
+HOST_API int NCGEOM_ask_entities_of_type(PARAM* param, int geometryType, int type, int subtype, tag_t** entities);
 // The floor plane's tag; 0 for none. The two pointers are not used.
 HOST_API tag_t NCGEOM_read_floor(PARAM* param, void*, void*);
 HOST_API void NCGEOM_write_floor(PARAM* param, tag_t floor); // journal "NCGEOM_write_floor(O, <tag>)"

@@ -1,6 +1,9 @@
 #pragma once
 // Machining data that a dialog applies to an operation: a depth per cut and a stepover, and a
 // record of speeds, feed per tooth and feed percentages.
+#include "dostrel/om.hpp"
+
+#include <vector>
 
 struct PARAM_machining_data_s {
     double surfaceSpeed;
@@ -22,3 +25,15 @@ struct PARAM_set_machining_data_s {
     double stepover;
     PARAM_machining_data_s* data; // null when the dialog has no record
 };
+
+// Shows the outcome of setting an operation's machining data (the code the core gave for it). Journal
+// "OPR_report_set_mach_data_error(O, <code>)".
+class OPR;
+HOST_API void OPR_report_set_mach_data_error(OPR* operation, int code);
+
+// Test surface: every report since the host reset, in order.
+struct HOST_MachDataReport {
+    tag_t operation;
+    int code;
+};
+HOST_API const std::vector<HOST_MachDataReport>& HOST_mach_data_reports();

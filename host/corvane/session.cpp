@@ -202,6 +202,31 @@ PARAM* SETUP::ask_geometry_parent(const PARAM* object) const
 SETUP* SETUP_ask_current_setup() { return setupOf(CONTEXT_ask_work_part()); }
 SETUP* SETUP__ask_setup_of_part_tag(tag_t part) { return setupOf(part); }
 
+PARAM* SETUP_ask_geom_root(SETUP* setup) { return setup ? setup->ask_geometry_root() : nullptr; }
+
+PARAM* NCGRP_find_member_by_name(PARAM* root, const char* name)
+{
+    if (!root || !name || !*name)
+        return nullptr;
+    // The host's own walk: not traced.
+    const bool trace = dostrel::g_readTraceOn;
+    dostrel::g_readTraceOn = false;
+    PARAM* found = nullptr;
+    for (VORN::OM::Object* o : HOST_live_objects(NCGRP::ClassId)) {
+        auto* group = static_cast<PARAM*>(o);
+        if (std::strcmp(group->ask_name(), name) != 0 ||
+            (found && found->GetObjectTag() < group->GetObjectTag()))
+            continue;
+        bool below = false;
+        for (const PARAM* p = group->ask_parent(); p && !below; p = p->ask_parent())
+            below = p == root;
+        if (below)
+            found = group;
+    }
+    dostrel::g_readTraceOn = trace;
+    return found;
+}
+
 void HOST_set_part_setup(tag_t part, bool has) { state().setups[part] = has; }
 void HOST_set_geometry_view_root(tag_t part, PARAM* root)
 {

@@ -40,6 +40,11 @@ private:
 HOST_API SETUP* SETUP_ask_current_setup();
 // The setup of a part; null when the part has none.
 HOST_API SETUP* SETUP__ask_setup_of_part_tag(tag_t part);
+// The root group of the setup's geometry view, as ask_geometry_root(); null for a null setup.
+HOST_API PARAM* SETUP_ask_geom_root(SETUP* setup);
+// The first group below the root (at any depth, in the order the groups were made) whose name is exactly the
+// name; null for none, a null root and a null or empty name. Not traced.
+HOST_API PARAM* NCGRP_find_member_by_name(PARAM* root, const char* name);
 
 // Whether geometry is edited in the old-style dialogs, which keep no geometry lists of their own.
 HOST_API bool CAM_ask_run_old_style_geometry_dialogs();

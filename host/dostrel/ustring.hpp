@@ -11,6 +11,8 @@ public:
     UString(std::string text) : m_text(std::move(text)) {}
     // The text printf makes of the format and arguments.
     static UString format(const char* text, ...) __attribute__((format(printf, 1, 2)));
+    // A text in the locale's encoding (UTF-8 here, so unchanged); null reads as "".
+    static UString from_locale(const char* text) { return UString(text); }
     const char* GetText() const { return m_text.c_str(); }
     const char* c_str() const { return m_text.c_str(); }
     bool IsEmpty() const { return m_text.empty(); }

@@ -4,6 +4,10 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace OM = VORN::OM;
 
 int NCFEAT::ClassId = 0;
@@ -25,6 +29,14 @@ OM::ClassRegistrant* const g_feature =
     new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_rows, "VORN::Cam::Feature",
                             "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<NCFEAT>, OM::HostSizeOf<NCFEAT>, nullptr,
                             nullptr);
+
+// By feature tag: the entities it lies on.
+std::map<tag_t, std::vector<tag_t>>& entitiesOn()
+{
+    static auto* m = new std::map<tag_t, std::vector<tag_t>>;
+    return *m;
+}
+const bool g_resetHook = (HOST_on_reset([] { entitiesOn().clear(); }), true);
 
 PARAM* checked(PARAM* operation)
 {
@@ -97,6 +109,19 @@ void NCFEAT::DeleteStartEvents(PARAM* operation) { set(true, operation, nullptr)
 void NCFEAT::DeleteEndEvents(PARAM* operation) { set(false, operation, nullptr); }
 void NCFEAT::SetStartEvents(PARAM* operation, PATH_entity* events) { set(true, operation, events); }
 void NCFEAT::SetEndEvents(PARAM* operation, PATH_entity* events) { set(false, operation, events); }
+
+bool NCFEAT::IsOnEntity(tag_t entity) const
+{
+    auto it = entitiesOn().find(GetObjectTag());
+    return entity != NULL_TAG && it != entitiesOn().end() &&
+           std::find(it->second.begin(), it->second.end(), entity) != it->second.end();
+}
+
+void HOST_set_feature_entities(const NCFEAT* feature, const std::vector<tag_t>& entities)
+{
+    if (feature)
+        entitiesOn()[feature->GetObjectTag()] = entities;
+}
 
 NCFEAT* HOST_create_feature()
 {

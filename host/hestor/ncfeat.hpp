@@ -21,6 +21,8 @@ public:
     // The feature takes the entity over; one it held before for that operation is deleted.
     void SetStartEvents(PARAM* operation, PATH_entity* events);
     void SetEndEvents(PARAM* operation, PATH_entity* events);
+    // Whether the feature lies on the entity (HOST_set_feature_entities); false for none.
+    bool IsOnEntity(tag_t entity) const;
 
     // Parallel arrays: operation tag and entity tag.
     VORN::OM::Vla<tag_t> m_startOps;
@@ -36,3 +38,5 @@ private:
 
 // Test surface.
 HOST_API NCFEAT* HOST_create_feature();
+// The entities the feature lies on, in place of those given before; the host reset forgets them.
+HOST_API void HOST_set_feature_entities(const NCFEAT* feature, const std::vector<tag_t>& entities);

@@ -1,9 +1,16 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the feature and customization builders.
 #include "corvane/dialog_layout.hpp"
+#include "corvane/param.hpp"
+#include "corvane/session.hpp"
 #include "feature/CamBuilder_CustomizeBuilder.hpp"
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
+#include "feature/CamBuilder_FeatureProcessBuilder.hpp"
 #include "feature/CamBuilder_TemplateSettingBuilder.hpp"
+#include "hestor/feature_process.hpp"
+#include "hestor/ncfeat.hpp"
 #include "jurrin/tree_list.hpp"
+#include "kelmora/part.hpp"
+#include "ulmark/listing_window.hpp"
 #include "support/random_program.hpp"
 
 #include <cstdio>
@@ -17,6 +24,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+using VORN::UString;
 
 // The program's objects, a null one now and then; a null list or a count off the list at times.
 template <class Make>
@@ -176,4 +184,109 @@ const bool g_feature = mtest::random::Register({
      }},
 });
 
+} // namespace
+
+// Feature process creation: the feature services' fakes create nothing unless a call scripts them.
+namespace {
+namespace feature_process {
+
+using B = CB::FeatureProcessBuilder;
+
+std::vector<UString> Libraries(Program& p)
+{
+    std::vector<UString> libraries;
+    for (int i = 0, n = p.Pick(4); i < n; ++i)
+        libraries.emplace_back(p.Text());
+    return libraries;
+}
+
+// Features of the program, and now and then a tag of anything else.
+std::vector<tag_t> Features(Program& p)
+{
+    std::vector<tag_t> features;
+    for (int i = 0, n = p.Pick(4); i < n; ++i) {
+        VORN::OM::Object* feature = p.Chance(70) ? p.Live(NCFEAT::ClassId) : nullptr;
+        features.push_back(feature ? feature->GetObjectTag() : p.Tag());
+    }
+    return features;
+}
+
+// The factory hands back some operations of the program with a status, or there is none, or a call raises.
+void ScriptServices(Program& p)
+{
+    HOST_FeatureProcessScript script;
+    script.noFactory = p.Chance(10);
+    script.noSource = p.Chance(10);
+    script.sourcePath = p.NonNullText();
+    script.status = p.Pick(4) - 1;
+    for (int i = 0, n = p.Pick(3); i < n; ++i)
+        if (auto* operation = p.Live<OPR>(OPR::ClassId))
+            script.operations.emplace_back(operation, p.Int());
+    script.lines = {p.NonNullText()};
+    script.addition = p.NonNullText();
+    if (p.Chance(15)) {
+        static const char* const calls[] = {"CreateFeatureProcessFactory", "GetLibrarySource", "GetPath",
+                                            "SetActiveLibraries", "CreateOperations"};
+        script.failCall = calls[p.Pick(5)];
+        script.failError = 1234;
+    }
+    HOST_script_feature_process_factory(script);
+    HOST_set_feature_process_mediator(p.Bool(), p.Pick(6));
+    if (p.Chance(50))
+        HOST_set_geometry_view_root(CONTEXT_ask_work_part(), p.Param(NCGRP::ClassId));
+    HOST_fail_listing(p.Chance(10) ? 77 : 0);
+}
+
+const bool g_featureProcess = mtest::random::Register({
+    {"FeatureProcessBuilder", &CB::FeatureProcessBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::FeatureProcessBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId));
+     },
+     {
+         On<B>("SetType",
+               [](Program& p, B* b) { b->SetType(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureProcessType>(2)); }),
+         On<B>("SetTemplate", [](Program& p, B* b) { b->SetTemplate(p.Text()); }),
+         On<B>("SetFeatureProcessType", [](Program& p, B* b) { b->SetFeatureProcessType(p.Text()); }),
+         On<B>("SetGeometryLocation",
+               [](Program& p, B* b) {
+                   PARAM* group = p.Chance(50) ? p.Param(NCGRP::ClassId) : nullptr;
+                   b->SetGeometryLocation(group ? UString(group->ask_name()) : UString(p.Text()));
+               }),
+         On<B>("SetFeatureGrouping",
+               [](Program& p, B* b) {
+                   b->SetFeatureGrouping(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureGroupingType>(3));
+               }),
+         On<B>("SetFeatureProcessName", [](Program& p, B* b) { b->SetFeatureProcessName(p.Text()); }),
+         On<B>("SetDataReload", [](Program& p, B* b) { b->SetDataReload(p.Bool()); }),
+         On<B>("SetActiveKnowledgeLibraries", [](Program& p, B* b) { b->SetActiveKnowledgeLibraries(Libraries(p)); }),
+         On<B>("GetKnowledgeLibraries",
+               [](Program& p, B* b) {
+                   ScriptServices(p);
+                   b->GetKnowledgeLibraries();
+               }),
+         On<B>("CreateFeatureProcesses",
+               [](Program& p, B* b) {
+                   ScriptServices(p);
+                   std::vector<tag_t> operations(static_cast<std::size_t>(p.Pick(3)), NULL_TAG);
+                   b->CreateFeatureProcesses(Features(p), operations);
+               }),
+         On<B>("Getters",
+               [](Program& p, B* b) {
+                   b->GetKnowledgeLibrary(p.Index(b->GetNumberOfKnowledgeLibraries()));
+                   b->GetActiveKnowledgeLibraries();
+                   b->GetTemplateName();
+                   b->GetOperations();
+                   b->GetActiveKnowledgeLibrary(p.Index(b->GetNumberOfActiveKnowledgeLibraries()));
+               }),
+         On<B>("Listing",
+               [](Program& p, B*) {
+                   B::ListingLine("%s", p.NonNullText());
+                   B::ListingAdd("%s", p.NonNullText());
+                   B::ListingBanner(p.Text());
+                   B::ListingDashLine();
+               }),
+     }},
+});
+
+} // namespace feature_process
 } // namespace
