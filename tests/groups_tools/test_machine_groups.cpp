@@ -40,19 +40,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 
 using mtest::JournalName;
-
-// The lines that begin with one of the prefixes, in order.
-Lines Only(const Lines& lines, std::initializer_list<const char*> prefixes)
-{
-    Lines kept;
-    for (const std::string& line : lines)
-        for (const char* prefix : prefixes)
-            if (line.rfind(prefix, 0) == 0) {
-                kept.push_back(line);
-                break;
-            }
-    return kept;
-}
+using mtest::Only;
 
 void SetText(CB::MachinePocketGroupBuilder* b, const char* text)
 {

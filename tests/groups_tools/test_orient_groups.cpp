@@ -38,19 +38,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 
 using mtest::JournalName;
-
-// The lines that begin with one of the prefixes, in order.
-Lines Only(const Lines& lines, std::initializer_list<std::string> prefixes)
-{
-    Lines kept;
-    for (const std::string& line : lines)
-        for (const std::string& prefix : prefixes)
-            if (line.rfind(prefix, 0) == 0) {
-                kept.push_back(line);
-                break;
-            }
-    return kept;
-}
+using mtest::Only;
 
 std::string Attribute(const VORN::OM::Object* o, const std::string& name)
 {

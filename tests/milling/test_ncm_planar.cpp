@@ -24,6 +24,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
+using mtest::Only;
 using Planar = CB::NcmPlanarBuilder;
 
 struct Moves {
@@ -49,19 +50,6 @@ std::string Attributes(const VORN::OM::Object* b)
 }
 
 bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-
-// The lines that begin with any of the prefixes, in their order.
-Lines Only(const Lines& lines, std::initializer_list<std::string> prefixes)
-{
-    Lines kept;
-    for (const std::string& line : lines)
-        for (const std::string& prefix : prefixes)
-            if (line.rfind(prefix, 0) == 0) {
-                kept.push_back(line);
-                break;
-            }
-    return kept;
-}
 
 TEST(NcmPlanar, WhatTheOperationsKindAllows)
 {

@@ -91,4 +91,16 @@ std::string JournalName(VORN::OM::TaggedObject* builder)
     return text;
 }
 
+std::vector<std::string> Only(const std::vector<std::string>& lines, std::initializer_list<std::string_view> prefixes)
+{
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        for (std::string_view prefix : prefixes)
+            if (line.rfind(prefix, 0) == 0) {
+                kept.push_back(line);
+                break;
+            }
+    return kept;
+}
+
 } // namespace mtest

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mtest {
@@ -97,5 +98,8 @@ private:
 
 // The journal class name a builder answers.
 std::string JournalName(VORN::OM::TaggedObject* builder);
+
+// The lines that begin with one of the prefixes, in order.
+std::vector<std::string> Only(const std::vector<std::string>& lines, std::initializer_list<std::string_view> prefixes);
 
 } // namespace mtest

@@ -26,25 +26,13 @@ namespace {
 
 using mtest::Fixture;
 using mtest::JournalName;
+using mtest::Only;
 using Lines = std::vector<std::string>;
 
 template <class E>
 E As(int value)
 {
     return static_cast<E>(value);
-}
-
-// The journal lines whose call starts with one of the prefixes, in order.
-Lines Only(const Lines& lines, std::initializer_list<const char*> prefixes)
-{
-    Lines kept;
-    for (const std::string& line : lines)
-        for (const char* prefix : prefixes)
-            if (line.rfind(prefix, 0) == 0) {
-                kept.push_back(line);
-                break;
-            }
-    return kept;
 }
 
 struct NcmWedmTest : ::testing::Test {
