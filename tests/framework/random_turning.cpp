@@ -1,6 +1,8 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the turning builders.
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "support/random_program.hpp"
 #include "turning/CamBuilder_ChipControl.hpp"
 #include "turning/CamBuilder_ContourAngle.hpp"
@@ -25,13 +27,17 @@
 #include "turning/CamBuilder_TurnRoughFinishMachiningSequenceBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishSpringPassesBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishTestCut.hpp"
 #include "turning/CamBuilder_TurnRoughFirstPlungeBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughRampingModeBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
 #include "turning/CamBuilder_TurnStock.hpp"
+#include "turning/CamBuilder_TurnTrimPlaneBuilder.hpp"
+#include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
 #include "turning/CamBuilder_TurningCutAngle.hpp"
 #include "turning/CamBuilder_TurningOperationBuilder.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -509,6 +515,144 @@ const bool g_turningStrategies = mtest::random::Register({
      }},
     {"TurningCutAngle", &CB::TurningCutAngleClassId,
      [](Program& p) -> Object* { return CB::TurningCutAngleFactory::Create(p.Param(TROPR::ClassId)); }, {}},
+});
+
+using TrimPlane = CB::TurnTrimPlaneBuilder;
+using TrimPoint = CB::TurnTrimPointBuilder;
+using TestCut = CB::TurnRoughFinishTestCut;
+
+// The owners' index tables, else a count and items of the program's.
+std::vector<int> TrimIndicesOf(Program& p, std::vector<std::vector<int>> tables)
+{
+    if (p.Chance(80))
+        return tables[static_cast<std::size_t>(p.Pick(static_cast<int>(tables.size())))];
+    std::vector<int> indices(static_cast<std::size_t>(p.Pick(14)));
+    for (int& index : indices)
+        index = p.Item();
+    return indices;
+}
+
+const bool g_turningTrims = mtest::random::Register({
+    {"TurnTrimPlaneBuilder", &CB::TurnTrimPlaneBuilderClassId,
+     [](Program& p) -> Object* {
+         std::vector<int> indices = TrimIndicesOf(
+             p, {{2555, 2556, 2557}, {2558, 2559, 2560}, {2561, 2562, 2563}, {2564, 2565, 2566}});
+         indices.resize(std::max<std::size_t>(indices.size(), 3));
+         return CB::TurnTrimPlaneBuilderFactory::Create(p.Param(), indices.data(), static_cast<int>(indices.size()));
+     },
+     {
+         On<TrimPlane>("Setters", [](Program& p, TrimPlane* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetTrimPlaneMode(p.Int()); break;
+             case 1: b->SetContent(p.Int()); break;
+             case 2: b->SetTrimPlanePoint(p.Tag()); break;
+             default: {
+                 int indices[3] = {p.Item(), p.Item(), p.Item()};
+                 b->SetParamIndex(p.Chance(10) ? nullptr : indices);
+             }
+             }
+         }),
+         On<TrimPlane>("Getters", [](Program&, TrimPlane* b) {
+             int indices[3];
+             b->GetParamIndex(indices), b->GetTrimPlanePoint(), b->GetTrimPlanePointBuilder();
+             b->GetTrimPlaneValueBuilder(), b->GetTrimPlaneMode(), b->GetContent();
+         }),
+     }},
+    {"TurnTrimPointBuilder", &CB::TurnTrimPointBuilderClassId,
+     [](Program& p) -> Object* {
+         std::vector<int> indices =
+             TrimIndicesOf(p, {{2604, 2576, 2605, 2577, 2578, 2579, 2587, 2575, 3808, 3809, 3810, 3811},
+                               {2606, 2581, 2607, 2582, 2583, 2584, 2588, 2580, 3812, 3813, 3814, 3815}});
+         const int count = static_cast<int>(indices.size());
+         indices.resize(std::max<std::size_t>(indices.size(), 12));
+         return CB::TurnTrimPointBuilderFactory::Create(p.Param(TROPR::ClassId), indices.data(), count);
+     },
+     {
+         On<TrimPoint>("Setters", [](Program& p, TrimPoint* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetTrimPointMode(p.Int()); break;
+             case 1: b->SetTrimPointAngleMode(p.Int()); break;
+             case 2: b->SetTrimPointRampAngleMode(p.Int()); break;
+             case 3: b->SetTrimPointCheckPartGeometry(p.Bool()); break;
+             case 4: p.Bool() ? b->SetTrimPointVector(p.Tag()) : b->SetTrimPointRampAngleVector(p.Tag()); break;
+             case 5: b->SetTrimPointPoint(p.Tag()); break;
+             case 6: {
+                 auto* other = p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId);
+                 p.Bool() ? b->SetTrimPointVectorBuilder(other) : b->SetTrimPointRampAngleVectorBuilder(other);
+                 break;
+             }
+             default: {
+                 int indices[12];
+                 for (int& index : indices)
+                     index = p.Item();
+                 b->SetParamIndex(p.Chance(10) ? nullptr : indices);
+             }
+             }
+         }),
+         On<TrimPoint>("Getters", [](Program&, TrimPoint* b) {
+             int indices[12];
+             b->GetParamIndex(indices), b->GetTrimPointVector(), b->GetTrimPointRampAngleVector();
+             b->GetTrimPointPoint(), b->GetTrimPointPointBuilder(), b->GetTrimPointExtendDistanceBuilder();
+             b->GetTrimPointVectorBuilder(), b->GetTrimPointAngleBuilder(), b->GetTrimPointAngleOffsetBuilder();
+             b->GetTrimPointRampAngleVectorBuilder(), b->GetTrimPointRampAngleBuilder();
+             b->GetTrimPointRampAngleOffsetBuilder(), b->GetTrimPointMode(), b->GetTrimPointAngleMode();
+             b->GetTrimPointRampAngleMode(), b->GetTrimPointCheckPartGeometry();
+         }),
+     }},
+    {"TurnRoughFinishTestCut", &CB::TurnRoughFinishTestCutClassId,
+     [](Program& p) -> Object* { return CB::TurnRoughFinishTestCutFactory::Create(p.Param(), p.Bool()); },
+     {
+         On<TestCut>("IntSetters", [](Program& p, TestCut* b) {
+             switch (p.Pick(12)) {
+             case 0: b->SetSequence(p.Int()); break;
+             case 1: b->SetSecondarySequence(p.Int()); break;
+             case 2: b->SetCutType(p.Int()); break;
+             case 3: b->SetDirection(p.Int()); break;
+             case 4: b->SetMeasuringPosition(p.Int()); break;
+             case 5: b->SetNumberOfPasses(p.Int()); break;
+             case 6: b->SetStockMode(p.Int()); break;
+             case 7: b->SetStopPosition(p.Int()); break;
+             case 8: b->SetFeedIn(p.Int()); break;
+             case 9: b->SetFeedOut(p.Int()); break;
+             case 10: b->SetReturnMove(p.Int()); break;
+             default: b->SetIsSecondaryTestCut(p.Bool()); break;
+             }
+         }),
+         On<TestCut>("OtherSetters", [](Program& p, TestCut* b) {
+             switch (p.Pick(10)) {
+             case 0: b->SetStock(p.Double()); break;
+             case 1: b->SetStopDistance(p.Double()); break;
+             case 2: b->SetStopPercentage(p.Double()); break;
+             case 3: b->SetFeedInAngle(p.Double()); break;
+             case 4: b->SetFeedInLength(p.Double()); break;
+             case 5: b->SetFeedOutAngle(p.Double()); break;
+             case 6: b->SetFeedOutLength(p.Double()); break;
+             case 7: b->SetMeasuringPoint(p.Tag()); break;
+             case 8: p.Bool() ? b->SetStopPoint(p.Tag()) : b->SetReturnMovePoint(p.Tag()); break;
+             default: {
+                 auto* other = p.Live<CB::PostEventsCiBuilder>(CB::PostEventsCiBuilderClassId);
+                 switch (p.Pick(7)) {
+                 case 0: b->SetStartOfTestCut(other); break;
+                 case 1: b->SetEndOfTestCut(other); break;
+                 case 2: b->SetMeasuringStop(other); break;
+                 case 3: b->SetStartOfFinishPass(other); break;
+                 case 4: b->SetSecondaryStartOfTestCut(other); break;
+                 case 5: b->SetSecondaryEndOfTestCut(other); break;
+                 default: b->SetSecondaryMeasuringStop(other); break;
+                 }
+             }
+             }
+         }),
+         On<TestCut>("Getters", [](Program&, TestCut* b) {
+             b->GetSequence(), b->GetSecondarySequence(), b->GetCutType(), b->GetDirection();
+             b->GetMeasuringPosition(), b->GetMeasuringPoint(), b->GetNumberOfPasses(), b->GetStockMode();
+             b->GetStock(), b->GetStopPosition(), b->GetStopPoint(), b->GetStopDistance(), b->GetStopPercentage();
+             b->GetFeedIn(), b->GetFeedInAngle(), b->GetFeedInLength(), b->GetFeedOut(), b->GetFeedOutAngle();
+             b->GetFeedOutLength(), b->GetReturnMove(), b->GetReturnMovePoint(), b->GetIsSecondaryTestCut();
+             b->GetStartOfTestCut(), b->GetEndOfTestCut(), b->GetMeasuringStop(), b->GetStartOfFinishPass();
+             b->GetSecondaryStartOfTestCut(), b->GetSecondaryEndOfTestCut(), b->GetSecondaryMeasuringStop();
+         }),
+     }},
 });
 
 } // namespace

@@ -1,0 +1,10 @@
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishTestCut.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(TurnRoughFinishTestCut);
+MERROW_FACTORY(TurnRoughFinishTestCut, (PARAM * param, bool isSecondaryTestCut), (param, isSecondaryTestCut));
+MERROW_CLASS_SCHEMA(TurnRoughFinishTestCut, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder
