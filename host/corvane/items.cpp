@@ -1128,6 +1128,28 @@ const Seed kItems[] = {
     {3578, PARAM_TYPE_REAL_ARRAY, false, "test cut feed-out lengths"},
     {3579, PARAM_TYPE_INT_ARRAY, false, "test cut return moves"},
     {3580, PARAM_TYPE_TAG_ARRAY, false, "test cut return move points"},
+    // Turning stepovers: rough, finish and thread depth of cut.
+    {2810, PARAM_TYPE_INT, true, "rough turning stepover type"},
+    {2811, PARAM_TYPE_LENGTH, true, "rough turning constant depth"},
+    {2812, PARAM_TYPE_LENGTH, true, "rough turning minimum depth"},
+    {2813, PARAM_TYPE_LENGTH, true, "rough turning maximum depth"},
+    {2814, PARAM_TYPE_INT, true, "rough turning number of passes"},
+    {2815, PARAM_TYPE_INT, true, "rough turning additional passes"},
+    {2816, PARAM_TYPE_INT_ARRAY, true, "passes of multiple rough turning depths"},
+    {1691, PARAM_TYPE_REAL_ARRAY, true, "multiple rough turning depths"},
+    {2930, PARAM_TYPE_INT, true, "finish turning depth of cut on"},
+    {2931, PARAM_TYPE_INT, true, "finish turning depth of cut kind"},
+    {2932, PARAM_TYPE_LENGTH, true, "finish turning constant depth"},
+    {2933, PARAM_TYPE_INT, true, "finish turning number of passes"},
+    {2935, PARAM_TYPE_INT_ARRAY, true, "passes of multiple finish turning depths"},
+    {1692, PARAM_TYPE_REAL_ARRAY, true, "multiple finish turning depths"},
+    {3334, PARAM_TYPE_INT, true, "thread depth of cut type"},
+    {3340, PARAM_TYPE_LENGTH, true, "thread constant depth"},
+    {3345, PARAM_TYPE_INT_ARRAY, true, "passes of multiple thread depths"},
+    {1693, PARAM_TYPE_REAL_ARRAY, true, "multiple thread depths"},
+    {3350, PARAM_TYPE_DOUBLE, true, "thread percent of remaining depth"},
+    {3351, PARAM_TYPE_LENGTH, true, "thread maximum depth of remaining"},
+    {3352, PARAM_TYPE_LENGTH, true, "thread minimum depth of remaining"},
 };
 
 struct Registry {

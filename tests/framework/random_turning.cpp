@@ -6,6 +6,7 @@
 #include "support/random_program.hpp"
 #include "turning/CamBuilder_ChipControl.hpp"
 #include "turning/CamBuilder_ContourAngle.hpp"
+#include "turning/CamBuilder_FinishTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_CutDwell.hpp"
 #include "turning/CamBuilder_InitialProfilePlunge.hpp"
 #include "turning/CamBuilder_MinCutDepth.hpp"
@@ -14,7 +15,9 @@
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_ReliefCut.hpp"
 #include "turning/CamBuilder_ReliefPlunge.hpp"
+#include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
@@ -653,6 +656,25 @@ const bool g_turningTrims = mtest::random::Register({
              b->GetSecondaryStartOfTestCut(), b->GetSecondaryEndOfTestCut(), b->GetSecondaryMeasuringStop();
          }),
      }},
+});
+
+// The depth-of-cut stepovers of rough, finish and thread turning.
+const bool g_turningStepovers = mtest::random::Register({
+    {"RoughTurningStepoverBuilder", &CB::RoughTurningStepoverBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::RoughTurningStepoverBuilderFactory::Create(p.Param(), p.Chance(80) ? p.Pick(10) : p.Int());
+     },
+     {
+         On<CB::RoughTurningStepoverBuilder>("SetCutStrategy", [](Program& p, CB::RoughTurningStepoverBuilder* b) {
+             b->SetCutStrategy(p.Chance(80) ? p.Pick(10) : p.Int());
+         }),
+         On<CB::RoughTurningStepoverBuilder>("GetCutStrategy",
+                                             [](Program&, CB::RoughTurningStepoverBuilder* b) { b->GetCutStrategy(); }),
+     }},
+    {"FinishTurningStepoverBuilder", &CB::FinishTurningStepoverBuilderClassId,
+     [](Program& p) -> Object* { return CB::FinishTurningStepoverBuilderFactory::Create(p.Param()); }, {}},
+    {"ThreadTurningStepoverBuilder", &CB::ThreadTurningStepoverBuilderClassId,
+     [](Program& p) -> Object* { return CB::ThreadTurningStepoverBuilderFactory::Create(p.Param()); }, {}},
 });
 
 } // namespace
