@@ -359,7 +359,9 @@ bool CustomizeBuilder::IsItemTagExist(unsigned int id)
     return layout && IsTagExist(*layout, id);
 }
 
-bool CustomizeBuilder::IsGroupItem(int position)
+bool CustomizeBuilder::IsGroupItem(int position) { return IsGroupAt(position); }
+
+bool CustomizeBuilder::IsGroupAt(int position) const
 {
     CustomItemList* layout = GetCustomItemsList();
     if (!layout)
@@ -759,9 +761,9 @@ int CustomizeBuilder::MoveUpGroup(int position) const
         return 0;
     const std::size_t start = customize::At(*accepted, position);
     // Nothing stands before the first entry.
-    if (start == 0 || start >= accepted->size())
+    if (start == 0 || start >= accepted->size() || !CopyLayout())
         return 0;
-    CustomItemList& layout = *CopyLayout();
+    CustomItemList& layout = *GetTempCustomItemsList();
     const std::size_t end = GroupEndIndex(layout, start);
     std::size_t to = start - 1;
     if (layout[start].id == CUSTOMIZE_TAB_PAGE && layout[start - 1].id == CUSTOMIZE_TAB_PAGE_END) {
@@ -786,9 +788,9 @@ int CustomizeBuilder::MoveDownGroup(int position) const
         return 0;
     const std::size_t next = GroupEndIndex(*accepted, start) + 1;
     // A group that ends the layout has nothing to pass.
-    if (next >= accepted->size())
+    if (next >= accepted->size() || !CopyLayout())
         return 0;
-    CustomItemList& layout = *CopyLayout();
+    CustomItemList& layout = *GetTempCustomItemsList();
     const std::size_t end = next - 1;
     std::size_t after = next;
     if (layout[next].id == CUSTOMIZE_TAB_PAGE) {

@@ -197,7 +197,7 @@ private:
     CustomItemList* CopyLayout() const;
     CustomItemList* CopyAvailable() const;
     int EnclosingGroup(int position) const;
-    bool IsGroupAt(int position) const { return IsGroupingItem(GetItemType(position)); }
+    bool IsGroupAt(int position) const;
     // The index of the end entry matching the entry at the index: the entry itself when it opens no pair,
     // the last entry when its pair never closes.
     std::size_t GroupEndIndex(CustomItemList& list, std::size_t start) const;
