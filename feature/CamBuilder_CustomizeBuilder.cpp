@@ -64,6 +64,75 @@ void CopyFrom(CustomItemList& to, const CAM_items_list_s* from)
 
 bool Applies(const PARAM* param, int index) { return param->ask_status(index) != kNotApplicable; }
 
+CAM_item_id_s Item(int id, const UString& text)
+{
+    CAM_item_id_s item{};
+    item.id = id;
+    SetName(item, text.c_str(), static_cast<std::size_t>(text.Length()));
+    return item;
+}
+
+// The index a position names by the position rule; the list's size where it names none.
+std::size_t At(const CustomItemList& list, long long position)
+{
+    if (position < 1)
+        return 0;
+    return static_cast<unsigned long long>(position) > list.size() ? list.size()
+                                                                    : static_cast<std::size_t>(position - 1);
+}
+
+// The entries the positions name, each once, in the given order; positions that name none are left out.
+std::vector<std::size_t> Selected(const CustomItemList& list, int count, const int* positions)
+{
+    std::vector<std::size_t> picked;
+    std::vector<bool> seen(list.size());
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = At(list, positions[i]);
+        if (at < list.size() && !seen[at]) {
+            seen[at] = true;
+            picked.push_back(at);
+        }
+    }
+    return picked;
+}
+
+CustomItemList Entries(const CustomItemList& list, const std::vector<std::size_t>& indices)
+{
+    CustomItemList block;
+    block.reserve(indices.size());
+    for (std::size_t i : indices)
+        block.push_back(list[i]);
+    return block;
+}
+
+// By position, not by id: the other separators, labels or group markers of a code stay.
+void TakeOut(CustomItemList& list, const std::vector<std::size_t>& indices)
+{
+    std::vector<bool> gone(list.size());
+    for (std::size_t i : indices)
+        gone[i] = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!gone[i])
+            list[kept++] = list[i];
+    list.resize(kept);
+}
+
+void InsertBefore(CustomItemList& list, long long position, const CustomItemList& block)
+{
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(At(list, position)), block.begin(), block.end());
+}
+
+// Moves the entries [first, last) so that they stand before the index to (outside them).
+void MoveRange(CustomItemList& list, std::size_t first, std::size_t last, std::size_t to)
+{
+    const auto at = [&](std::size_t i) { return list.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (to < first)
+        std::rotate(at(to), at(first), at(last));
+    else
+        std::rotate(at(first), at(last), at(to));
+}
+
 } // namespace customize
 
 CustomizeBuilder::~CustomizeBuilder() { CMEM_private_delete_pool(m_ownPool); }
@@ -290,7 +359,9 @@ bool CustomizeBuilder::IsItemTagExist(unsigned int id)
     return layout && IsTagExist(*layout, id);
 }
 
-bool CustomizeBuilder::IsGroupItem(int position)
+bool CustomizeBuilder::IsGroupItem(int position) { return IsGroupAt(position); }
+
+bool CustomizeBuilder::IsGroupAt(int position) const
 {
     CustomItemList* layout = GetCustomItemsList();
     if (!layout)
@@ -299,7 +370,9 @@ bool CustomizeBuilder::IsGroupItem(int position)
     return it != layout->end() && IsGroupingItem(it->id);
 }
 
-int CustomizeBuilder::GetGroupItem(int position)
+int CustomizeBuilder::GetGroupItem(int position) { return EnclosingGroup(position); }
+
+int CustomizeBuilder::EnclosingGroup(int position) const
 {
     CustomItemList* layout = GetCustomItemsList();
     if (!layout)
@@ -458,12 +531,360 @@ void CustomizeBuilder::GetValidItemTypes(std::vector<int>& types) const
         types.push_back(type);
 }
 
-// The edits arrive with the editing operations; until then they change nothing.
-int CustomizeBuilder::DeleteItems(int, int, int*) { return 0; }
-void CustomizeBuilder::AddCustomizableItems(int, int, int*) const {}
-int CustomizeBuilder::MoveUp(int, int*) const { return 0; }
-int CustomizeBuilder::MoveDown(int, int*) const { return 0; }
-void CustomizeBuilder::SetItemLabel(int, const UString&) const {}
+CustomItemList* CustomizeBuilder::CopyLayout() const
+{
+    CustomItemList* copy = GetTempCustomItemsList();
+    const CustomItemList* layout = GetCustomItemsList();
+    if (!copy || !layout)
+        return nullptr;
+    *copy = *layout;
+    return copy;
+}
+
+CustomItemList* CustomizeBuilder::CopyAvailable() const
+{
+    CustomItemList* copy = GetTempAvailItemsList();
+    const CustomItemList* avail = GetAvailItemsList();
+    if (!copy || !avail)
+        return nullptr;
+    *copy = *avail;
+    return copy;
+}
+
+std::size_t CustomizeBuilder::GroupEndIndex(CustomItemList& list, std::size_t start) const
+{
+    if (GetEndGroupItemType(list[start].id) == 0)
+        return start;
+    const auto end = GetEndGroupIter(list, static_cast<int>(start) + 1);
+    return end == list.end() ? list.size() - 1 : static_cast<std::size_t>(end - list.begin());
+}
+
+int CustomizeBuilder::DeleteItems(int availPosition, int count, int* positions)
+{
+    if (count < 1 || !positions)
+        return 0;
+    if (count == 1 && IsGroupAt(positions[0])) {
+        // A group deleted whole or not at all: a position below 0 deletes nothing.
+        if (positions[0] < 0)
+            return 0;
+        DeleteGroup(positions[0]);
+        return 2;
+    }
+    return DeleteCustomizableItems(availPosition, count, positions);
+}
+
+int CustomizeBuilder::DeleteCustomizableItems(int availPosition, int count, int* positions) const
+{
+    if (count < 1 || !positions)
+        return 0;
+    CustomItemList* layout = CopyLayout();
+    CustomItemList* avail = CopyAvailable();
+    const CustomItemList* all = GetAllItemsList();
+    if (!layout || !avail || !all)
+        return 0;
+    std::unordered_set<int> offered;
+    for (const CAM_item_id_s& item : *all)
+        offered.insert(item.id);
+    const std::vector<std::size_t> picked = customize::Selected(*layout, count, positions);
+    // Only the operation's dialog items go back; structure entries and events simply leave.
+    CustomItemList returned;
+    for (std::size_t i : picked) {
+        const CAM_item_id_s& item = (*layout)[i];
+        if (item.id != CUSTOMIZE_START_EVENT && item.id != CUSTOMIZE_END_EVENT && offered.count(item.id))
+            returned.push_back(item);
+    }
+    customize::TakeOut(*layout, picked);
+    customize::InsertBefore(*avail, availPosition, returned);
+    return static_cast<int>(returned.size());
+}
+
+void CustomizeBuilder::DeleteGroup(int position) const
+{
+    CustomItemList* layout = CopyLayout();
+    if (!layout || position < 0)
+        return;
+    const std::size_t start = customize::At(*layout, position);
+    if (start >= layout->size())
+        return;
+    // The end first: the start's index stays put. The entries between move up one level.
+    const auto end = GetEndGroupIter(*layout, static_cast<int>(start) + 1);
+    if (end != layout->end())
+        layout->erase(end);
+    layout->erase(layout->begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+void CustomizeBuilder::AddCustomizableItems(int position, int count, int* availPositions) const
+{
+    if (count < 1 || !availPositions)
+        return;
+    // Beyond the end the position rule would wrap round to the front.
+    const CustomItemList* accepted = GetCustomItemsList();
+    if (!accepted || static_cast<long long>(position) > static_cast<long long>(accepted->size()) + 1)
+        return;
+    CustomItemList* layout = CopyLayout();
+    CustomItemList* avail = CopyAvailable();
+    if (!layout || !avail)
+        return;
+    const CustomItemList block = customize::Entries(*avail, customize::Selected(*avail, count, availPositions));
+    std::unordered_set<int> taken;
+    for (const CAM_item_id_s& item : block)
+        taken.insert(item.id);
+    avail->erase(std::remove_if(avail->begin(), avail->end(),
+                                [&](const CAM_item_id_s& item) { return taken.count(item.id) > 0; }),
+                 avail->end());
+    customize::InsertBefore(*layout, position, block);
+}
+
+void CustomizeBuilder::AddEvents(const CustomItemList* events, int eventId, int position, int count,
+                                 const int* positions) const
+{
+    if (count < 1 || !positions || !events)
+        return;
+    const CustomItemList* accepted = GetCustomItemsList();
+    if (!accepted || static_cast<long long>(position) > static_cast<long long>(accepted->size()) + 1)
+        return;
+    CustomItemList* layout = CopyLayout();
+    if (!layout)
+        return;
+    CustomItemList block = customize::Entries(*events, customize::Selected(*events, count, positions));
+    // In the layout an empty name stands for all events; the event list keeps its own entry as it is.
+    for (CAM_item_id_s& item : block)
+        if (item.id == eventId && std::strcmp(item.name, customize::kAllEvents) == 0)
+            item.name[0] = '\0';
+    customize::InsertBefore(*layout, position, block);
+}
+
+void CustomizeBuilder::AddStartUDE(int position, int count, int* eventPositions) const
+{
+    AddEvents(GetStartUDEList(), CUSTOMIZE_START_EVENT, position, count, eventPositions);
+}
+
+void CustomizeBuilder::AddEndUDE(int position, int count, int* eventPositions) const
+{
+    AddEvents(GetEndUDEList(), CUSTOMIZE_END_EVENT, position, count, eventPositions);
+}
+
+void CustomizeBuilder::AddStructure(int position, std::initializer_list<CAM_item_id_s> entries, bool appends,
+                                    bool anyOnEmpty) const
+{
+    CustomItemList* layout = CopyLayout();
+    if (!layout || position < 0)
+        return;
+    const long long highest = static_cast<long long>(layout->size()) + (appends ? 1 : 0);
+    if (position > highest && !(anyOnEmpty && layout->empty()))
+        return;
+    customize::InsertBefore(*layout, position, CustomItemList(entries));
+}
+
+void CustomizeBuilder::AddGroup(int position, const UString& name, int closed) const
+{
+    const int start = closed != 0 ? CUSTOMIZE_GROUP_CLOSED : CUSTOMIZE_GROUP_OPEN;
+    AddStructure(position, {customize::Item(start, name), customize::Item(CUSTOMIZE_GROUP_END, name)}, true, true);
+}
+
+void CustomizeBuilder::AddTabPage(int position, const UString& title) const
+{
+    AddStructure(position, {customize::Item(CUSTOMIZE_TAB_PAGE, title), customize::Item(CUSTOMIZE_TAB_PAGE_END, title)},
+                 true, true);
+}
+
+void CustomizeBuilder::AddLabel(int position, const UString& text) const
+{
+    AddStructure(position, {customize::Item(CUSTOMIZE_LABEL, text)}, false, true);
+}
+
+void CustomizeBuilder::AddSeparator(int position) const
+{
+    AddStructure(position, {customize::Item(CUSTOMIZE_SEPARATOR, "")}, false, true);
+}
+
+void CustomizeBuilder::AddGroupArea(int position) const
+{
+    AddStructure(position,
+                 {customize::Item(CUSTOMIZE_GROUP_AREA, "Group Area"),
+                  customize::Item(CUSTOMIZE_GROUP_AREA_END, "Group Area")},
+                 false, true);
+}
+
+void CustomizeBuilder::AddScrolledArea(int position) const
+{
+    AddStructure(position,
+                 {customize::Item(CUSTOMIZE_SCROLLED_AREA, "Scrolled Area"),
+                  customize::Item(CUSTOMIZE_SCROLLED_AREA_END, "Scrolled Area")},
+                 false, true);
+}
+
+void CustomizeBuilder::AddPicture(int position, const UString& name) const
+{
+    AddStructure(position, {customize::Item(CUSTOMIZE_PICTURE, name)}, false, true);
+}
+
+void CustomizeBuilder::AddAllOtherItems(int position) const
+{
+    AddStructure(position, {customize::Item(CUSTOMIZE_ALL_OTHER, "All other Parameters")}, false, false);
+}
+
+int CustomizeBuilder::MoveUp(int count, int* positions) const { return MoveBlock(count, positions, true); }
+
+int CustomizeBuilder::MoveDown(int count, int* positions) const { return MoveBlock(count, positions, false); }
+
+int CustomizeBuilder::MoveBlock(int count, const int* positions, bool up) const
+{
+    if (count < 1 || !positions)
+        return 0;
+    if (count == 1 && IsGroupAt(positions[0]))
+        return up ? MoveUpGroup(positions[0]) : MoveDownGroup(positions[0]);
+    const CustomItemList* accepted = GetCustomItemsList();
+    if (!accepted)
+        return 0;
+    const std::size_t first = customize::At(*accepted, positions[0]);
+    if (first >= accepted->size())
+        return 0;
+    const std::vector<std::size_t> picked = customize::Selected(*accepted, count, positions);
+    const long long target = static_cast<long long>(first) + 1 + (up ? -1 : 1);
+    // Past the end of the shortened list the position rule would wrap round to the front.
+    if (target > static_cast<long long>(accepted->size() - picked.size()) + 1)
+        return 0;
+    CustomItemList* layout = CopyLayout();
+    if (!layout)
+        return 0;
+    const CustomItemList block = customize::Entries(*layout, picked);
+    customize::TakeOut(*layout, picked);
+    customize::InsertBefore(*layout, target, block);
+    return static_cast<int>(target);
+}
+
+int CustomizeBuilder::MoveUpGroup(int position) const
+{
+    CustomItemList* accepted = GetCustomItemsList();
+    if (!accepted)
+        return 0;
+    const std::size_t start = customize::At(*accepted, position);
+    // Nothing stands before the first entry.
+    if (start == 0 || start >= accepted->size() || !CopyLayout())
+        return 0;
+    CustomItemList& layout = *GetTempCustomItemsList();
+    const std::size_t end = GroupEndIndex(layout, start);
+    std::size_t to = start - 1;
+    if (layout[start].id == CUSTOMIZE_TAB_PAGE && layout[start - 1].id == CUSTOMIZE_TAB_PAGE_END) {
+        // Over the whole preceding page.
+        for (std::size_t i = start - 1; i-- > 0;)
+            if (layout[i].id == CUSTOMIZE_TAB_PAGE) {
+                to = i;
+                break;
+            }
+    }
+    customize::MoveRange(layout, start, end + 1, to);
+    return static_cast<int>(to) + 1;
+}
+
+int CustomizeBuilder::MoveDownGroup(int position) const
+{
+    CustomItemList* accepted = GetCustomItemsList();
+    if (!accepted || position < 0)
+        return 0;
+    const std::size_t start = customize::At(*accepted, position);
+    if (start >= accepted->size())
+        return 0;
+    const std::size_t next = GroupEndIndex(*accepted, start) + 1;
+    // A group that ends the layout has nothing to pass.
+    if (next >= accepted->size() || !CopyLayout())
+        return 0;
+    CustomItemList& layout = *GetTempCustomItemsList();
+    const std::size_t end = next - 1;
+    std::size_t after = next;
+    if (layout[next].id == CUSTOMIZE_TAB_PAGE) {
+        // Over the whole following page.
+        for (std::size_t i = next + 1; i < layout.size(); ++i)
+            if (layout[i].id == CUSTOMIZE_TAB_PAGE_END) {
+                after = i;
+                break;
+            }
+    }
+    customize::MoveRange(layout, start, end + 1, after + 1);
+    return static_cast<int>(start + (after - end)) + 1;
+}
+
+void CustomizeBuilder::SetItemLabel(int position, const UString& label) const
+{
+    CustomItemList* layout = CopyLayout();
+    if (!layout || position < 0)
+        return;
+    const std::size_t at = customize::At(*layout, position);
+    if (at >= layout->size())
+        return;
+    CAM_item_id_s& item = (*layout)[at];
+    customize::SetName(item, label.c_str(), static_cast<std::size_t>(label.Length()));
+    if (!IsGroupingItem(item.id))
+        return;
+    const auto end = GetEndGroupIter(*layout, static_cast<int>(at) + 1);
+    if (end != layout->end())
+        std::memcpy(end->name, item.name, sizeof item.name);
+}
+
+CustomItemList::iterator CustomizeBuilder::GetIterForMove(CustomItemList& moved, CustomItemList& target,
+                                                          int position, bool up, int* newPosition) const
+{
+    // The scans read the target as an array in the pool, where it stays until dispose.
+    const CAM_item_id_s* a = target.data();
+    const long long size = static_cast<long long>(target.size());
+    if (CMEM_pool_s* pool = GetMemoryPool(); pool && size > 0) {
+        auto* copy =
+            static_cast<CAM_item_id_s*>(CMEM_private_alloc_in_pool(pool, sizeof(CAM_item_id_s) * target.size()));
+        std::copy(target.begin(), target.end(), copy);
+        a = copy;
+    }
+    if (newPosition)
+        *newPosition = position;
+    const auto acceptsAll = [&](int group) {
+        return std::all_of(moved.begin(), moved.end(),
+                           [&](const CAM_item_id_s& item) { return CanAcceptItem(group, item.id); });
+    };
+    const auto answer = [&](long long p) {
+        if (newPosition)
+            *newPosition = static_cast<int>(p);
+        return GetIterByIndex(target, static_cast<int>(p));
+    };
+    // Each pass moves p strictly on, and a scan that finds nothing ends at the list's end rather than
+    // starting again.
+    if (up) {
+        long long p = position;
+        for (;;) {
+            const int group = EnclosingGroup(static_cast<int>(p));
+            if (group == -1 || acceptsAll(group))
+                return answer(p);
+            long long found = -1;
+            int depth = 0;
+            for (long long i = std::min(p - 1, size - 1); i >= 0 && found < 0; --i) {
+                if (IsEndGroupingItem(a[i].id))
+                    ++depth;
+                else if (IsGroupingItem(a[i].id) && (depth == 0 || --depth == 0))
+                    found = i;
+            }
+            if (found < 0)
+                return target.end();
+            p = found;
+        }
+    }
+    // Every position outside the list reads as one just outside it.
+    long long p = std::clamp<long long>(position, -2, size);
+    for (;;) {
+        const long long next = p + 1;
+        if (next < 0 || next >= size || !IsGroupingItem(a[next].id) || acceptsAll(a[next].id))
+            return answer(next);
+        long long found = -1;
+        int depth = 0;
+        for (long long i = next + 1; i < size && found < 0; ++i) {
+            if (IsGroupingItem(a[i].id))
+                ++depth;
+            else if (IsEndGroupingItem(a[i].id) && depth-- == 0)
+                found = i;
+        }
+        if (found < 0)
+            return target.end();
+        p = found + 1;
+    }
+}
 
 void CustomizeBuilder::dispose()
 {

@@ -3,6 +3,8 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -109,7 +111,23 @@ public:
 
     PARAM* GetParamObject() const;
 
+    // Edits change only the working copies, from the lists as last accepted; positions that name no entry
+    // make an edit do nothing (and answer 0). Positions of a selection are read once each.
     virtual int DeleteItems(int availPosition, int count, int* positions);
+    int DeleteCustomizableItems(int availPosition, int count, int* positions) const;
+    void DeleteGroup(int position) const;
+    void AddStartUDE(int position, int count, int* eventPositions) const;
+    void AddEndUDE(int position, int count, int* eventPositions) const;
+    void AddGroup(int position, const UString& name, int closed) const;
+    void AddTabPage(int position, const UString& title) const;
+    void AddLabel(int position, const UString& text) const;
+    void AddSeparator(int position) const;
+    void AddGroupArea(int position) const;
+    void AddScrolledArea(int position) const;
+    void AddPicture(int position, const UString& name) const;
+    void AddAllOtherItems(int position) const;
+    int MoveUpGroup(int position) const;
+    int MoveDownGroup(int position) const;
     virtual void AddCustomizableItems(int position, int count, int* availPositions) const;
     virtual int MoveUp(int count, int* positions) const;
     virtual int MoveDown(int count, int* positions) const;
@@ -143,6 +161,11 @@ protected:
     CustomItemList* GetTempCustomItemsList() const { return Own(m_tempCustomItemsList); }
     // The entry at a position of the list; its end where the position names none.
     CustomItemList::iterator GetIterByIndex(CustomItemList& list, int position) const;
+    // Where moved entries may land in the target so that they enter only groups that accept them all:
+    // from the position, up or down past the groups that refuse. The target's end, with newPosition left
+    // as given, when no place fits.
+    CustomItemList::iterator GetIterForMove(CustomItemList& moved, CustomItemList& target, int position, bool up,
+                                            int* newPosition) const;
 
 private:
     virtual void InitAvailableList() const;
@@ -170,6 +193,18 @@ private:
     void SetCustomItemsList(CustomItemList* list) { merrow::glue::Store(this, m_customItemsList, list); }
     void SetTempCustomItemsList(CustomItemList* list) { merrow::glue::Store(this, m_tempCustomItemsList, list); }
 
+    // The working copies, made equal to the accepted lists first; null once the lists are gone.
+    CustomItemList* CopyLayout() const;
+    CustomItemList* CopyAvailable() const;
+    int EnclosingGroup(int position) const;
+    bool IsGroupAt(int position) const;
+    // The index of the end entry matching the entry at the index: the entry itself when it opens no pair,
+    // the last entry when its pair never closes.
+    std::size_t GroupEndIndex(CustomItemList& list, std::size_t start) const;
+    void AddEvents(const CustomItemList* events, int eventId, int position, int count, const int* positions) const;
+    void AddStructure(int position, std::initializer_list<CAM_item_id_s> entries, bool appends,
+                      bool anyOnEmpty) const;
+    int MoveBlock(int count, const int* positions, bool up) const;
     CAM_items_list_s* AskCamItemsList(const CustomItemList* list);
     static bool IsTagExist(const CustomItemList& list, unsigned int id);
     // The list an attribute names while this builder still owns it: an undo may bring back one deleted since.

@@ -13,6 +13,7 @@
 #include "ulmark/listing_window.hpp"
 #include "support/random_program.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -63,6 +64,18 @@ int LayoutId(Program& p)
     static const int ids[] = {10, 20, 30, 40, 1000, 1001, 1002, 1003, 1004, 1005, 1010, 1011,
                               1012, 1013, 1014, 1016, 1017, 1018, 1019, 4118, 4119};
     return p.Chance(90) ? ids[p.Pick(sizeof ids / sizeof *ids)] : p.Int();
+}
+// A selection of layout positions: mostly ascending within the list, now and then out of order, repeated
+// or far outside it.
+std::vector<int> EditPositions(Program& p, CB::CustomizeBuilder* b)
+{
+    std::vector<int> positions;
+    const int size = b->GetCustomListSize();
+    for (int i = 0, n = p.Chance(10) ? 0 : 1 + p.Pick(4); i < n; ++i)
+        positions.push_back(p.Chance(80) ? 1 + p.Pick(size + 1) : p.Index(size + 1));
+    if (p.Chance(70))
+        std::sort(positions.begin(), positions.end());
+    return positions;
 }
 CAM_items_list_s* Layout(Program& p)
 {
@@ -122,11 +135,35 @@ const bool g_feature = mtest::random::Register({
              b->UpdateCheckedStatus(p.Int(), p.Bool()), b->CanAcceptItem(LayoutId(p), LayoutId(p));
              b->ValidateName(p.Int(), p.NonNullText());
          }),
-         On<CB::CustomizeBuilder>("Edits", [](Program& p, CB::CustomizeBuilder* b) {
-             int positions[] = {p.Int(), p.Int()};
-             b->DeleteItems(p.Int(), p.Count(), positions), b->AddCustomizableItems(p.Int(), p.Count(), positions);
-             b->MoveUp(p.Count(), positions), b->MoveDown(p.Count(), positions);
-             b->SetItemLabel(p.Int(), p.NonNullText());
+         On<CB::CustomizeBuilder>("DeleteItems", [](Program& p, CB::CustomizeBuilder* b) {
+             auto positions = EditPositions(p, b);
+             const int n = static_cast<int>(positions.size());
+             const int count = p.Chance(90) ? n : std::min(n, p.Count());
+             b->DeleteItems(p.Int(), count, p.Chance(95) ? positions.data() : nullptr);
+             b->DeleteCustomizableItems(p.Index(n + 1), n, positions.data());
+             b->DeleteGroup(p.Index(b->GetCustomListSize() + 1));
+         }),
+         On<CB::CustomizeBuilder>("AddItems", [](Program& p, CB::CustomizeBuilder* b) {
+             auto positions = EditPositions(p, b);
+             const int n = static_cast<int>(positions.size()), at = p.Index(b->GetCustomListSize() + 2);
+             b->AddCustomizableItems(at, n, p.Chance(95) ? positions.data() : nullptr);
+             b->AddStartUDE(at, n, positions.data()), b->AddEndUDE(p.Int(), n, positions.data());
+         }),
+         On<CB::CustomizeBuilder>("AddStructure", [](Program& p, CB::CustomizeBuilder* b) {
+             const auto at = [&] { return p.Index(b->GetCustomListSize() + 2); };
+             b->AddGroup(at(), p.NonNullText(), p.Chance(80) ? p.Pick(2) : p.Int());
+             b->AddTabPage(at(), p.NonNullText());
+             b->AddLabel(at(), p.NonNullText()), b->AddSeparator(at()), b->AddGroupArea(at());
+             b->AddScrolledArea(at()), b->AddPicture(at(), p.NonNullText()), b->AddAllOtherItems(at());
+         }),
+         On<CB::CustomizeBuilder>("Moves", [](Program& p, CB::CustomizeBuilder* b) {
+             auto positions = EditPositions(p, b);
+             const int n = static_cast<int>(positions.size()), size = b->GetCustomListSize();
+             b->MoveUp(n, positions.data()), b->MoveDown(n, p.Chance(95) ? positions.data() : nullptr);
+             b->MoveUpGroup(p.Index(size + 1)), b->MoveDownGroup(p.Index(size + 1));
+         }),
+         On<CB::CustomizeBuilder>("SetItemLabel", [](Program& p, CB::CustomizeBuilder* b) {
+             b->SetItemLabel(p.Index(b->GetCustomListSize() + 1), p.NonNullText());
          }),
          On<CB::CustomizeBuilder>("LoadUDELists", [](Program&, CB::CustomizeBuilder* b) {
              b->LoadStartUDEList(), b->LoadEndUDEList();
