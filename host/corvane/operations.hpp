@@ -249,6 +249,8 @@ CORVANE_DECLARE_KIND(TURN_orient, NCGRP, "VORN::TURN_orient");
 CORVANE_DECLARE_KIND(LMCOP, OPR, "VORN::LMCOP");
 // One move of a teach-mode turning operation: a PARAM of its own, neither operation nor group.
 CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
+// A setting of a teach-mode operation: a kind of teach-mode item.
+CORVANE_DECLARE_KIND(TTMOPR_setting, TTMOPR_item, "VORN::TTMOPR_setting");
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 

@@ -22,11 +22,13 @@
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
+#include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 #include "turning/CamBuilder_TurnOverlap.hpp"
 #include "turning/CamBuilder_TurnRoughCutMethodBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishCutMethodBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishDirectionBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishDwellBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishMachiningSequenceBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishSpringPassesBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
@@ -35,6 +37,7 @@
 #include "turning/CamBuilder_TurnRoughRampingModeBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
 #include "turning/CamBuilder_TurnStock.hpp"
+#include "turning/CamBuilder_TurnThreadEngageRetractBuilder.hpp"
 #include "turning/CamBuilder_TurnTrimPlaneBuilder.hpp"
 #include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
 #include "turning/CamBuilder_TurningCutAngle.hpp"
@@ -675,6 +678,77 @@ const bool g_turningStepovers = mtest::random::Register({
      [](Program& p) -> Object* { return CB::FinishTurningStepoverBuilderFactory::Create(p.Param()); }, {}},
     {"ThreadTurningStepoverBuilder", &CB::ThreadTurningStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::ThreadTurningStepoverBuilderFactory::Create(p.Param()); }, {}},
+});
+
+using EngageRetract = CB::TurnEngageRetractBuilder;
+using ThreadEngageRetract = CB::TurnThreadEngageRetractBuilder;
+using LocalReturn = CB::TurnRoughFinishLocalReturnBuilder;
+
+// Engage and retract moves, of thread turning too, and the local return.
+const bool g_turningEngageRetract = mtest::random::Register({
+    {"TurnEngageRetractBuilder", &CB::TurnEngageRetractBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TTMOPR_setting::ClassId};
+         const int context = p.Chance(90) ? p.Pick(6) : p.Int();
+         return CB::TurnEngageRetractBuilderFactory::Create(p.Param(kinds[p.Pick(3)]), p.Pick(11) - 1, context,
+                                                           p.Bool());
+     },
+     {
+         On<EngageRetract>("Setters", [](Program& p, EngageRetract* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetDeltaXc(p.Double()), b->SetDeltaYc(p.Double()); break;
+             case 1: b->SetAngle(p.Double()), b->SetRadius(p.Double()), b->SetDistance(p.Double()); break;
+             case 2: b->SetFirstRadius(p.Double()), b->SetSecondRadius(p.Double()); break;
+             case 3: b->SetSafeDistance(p.Double()), b->SetExtendDistance(p.Double()); break;
+             case 4: b->SetEngageRetractType(p.Enum<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(8)); break;
+             case 5: b->SetPoint(p.Tag()), b->SetDirectTrimPoint(p.Int()); break;
+             case 6: b->SetAutomaticOption(p.Enum<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_auto_options>(8)); break;
+             default: b->CutStrategyUpdate(p.Int()), b->SetLeaveSharedItem(p.Bool()); break;
+             }
+         }),
+         On<EngageRetract>("Getters", [](Program&, EngageRetract* b) {
+             b->GetAutomaticOption(), b->SharedItemChanged(), b->GetExtendMethod(), b->GetTangentialExtension();
+         }),
+     }},
+    {"TurnThreadEngageRetractBuilder", &CB::TurnThreadEngageRetractBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::TurnThreadEngageRetractBuilderFactory::Create(p.Param(TFOPR::ClassId), p.Bool());
+     },
+     {
+         On<ThreadEngageRetract>("Setters", [](Program& p, ThreadEngageRetract* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetVectorValue(p.Index(2), p.Double()); break;
+             case 1: b->SetAngle(p.Double()); break;
+             case 2: b->SetEngageRetractType(p.Enum<CB::JA_TURN_THREAD_ENGAGE_RETRACT_BUILDER_engage_retract_types>(3)); break;
+             default: b->SetMoveType(p.Enum<CB::JA_TURN_THREAD_ENGAGE_RETRACT_BUILDER_move_types>(3)); break;
+             }
+         }),
+         On<ThreadEngageRetract>("Getters", [](Program& p, ThreadEngageRetract* b) {
+             b->GetVectorValue(p.Index(2)), b->GetAngle();
+         }),
+     }},
+    {"TurnRoughFinishLocalReturnBuilder", &CB::TurnRoughFinishLocalReturnBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::TurnRoughFinishLocalReturnBuilderFactory::Create(p.Param(TROPR::ClassId), p.Bool(), p.Bool());
+     },
+     {
+         On<LocalReturn>("Setters", [](Program& p, LocalReturn* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetLocalReturnMode(p.Enum<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(6)); break;
+             case 1: b->SetLowerLimitValue(p.Double()), b->SetUpperLimitValue(p.Double()); break;
+             case 2: b->SetDwellUnit(p.Enum<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_dwell_unit_types>(3)); break;
+             case 3: b->SetLocalOperatorMsg(p.Text()); break;
+             case 4: b->SetLocalRtnOrderElement(p.Index(b->GetLocalRtnOrderCount() + 1), p.Int()); break;
+             case 5: b->SetLocalRtnPt(p.Tag()), b->SetLocalFrequency(p.Int()); break;
+             case 6: b->SetLocalAdjustmentMode(p.Enum<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_adjustment_mode_types>(3)); break;
+             default: b->SetLocalNoOfPasses(p.Int()), b->SetLeaveSharedItem(p.Bool()); break;
+             }
+         }),
+         On<LocalReturn>("Getters", [](Program&, LocalReturn* b) {
+             b->GetLowerLimitValue(), b->GetUpperLimitValue(), b->GetDwellUnit(), b->GetLocalOperatorMsg();
+             b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->SharedItemChanged();
+         }),
+     }},
 });
 
 } // namespace
