@@ -22,7 +22,10 @@ public:
     void CommitTo() override;
 
     virtual approach_path_modes GetApproachPathMode() { return static_cast<approach_path_modes>(m_approachPathMode); }
-    virtual void SetApproachPathMode(approach_path_modes mode) { merrow::glue::StoreValue(this, m_approachPathMode, mode); }
+    virtual void SetApproachPathMode(approach_path_modes mode)
+    {
+        merrow::glue::StoreValue(this, m_approachPathMode, mode);
+    }
 
     TurnAvoidancePathPointsBuilder* GetApproachPathPointsBuilder() const;
 
@@ -32,9 +35,9 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-#define TurnAvoidanceApproachBuilder_ATTRIBUTES(A)                                                                       \
-    A(merrow::glue::OwnedRef<TurnAvoidancePathPointsBuilder>, approachPathPointsBuilder,                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidancePathPointsBuilder"))                                             \
+#define TurnAvoidanceApproachBuilder_ATTRIBUTES(A)                                                                     \
+    A(merrow::glue::OwnedRef<TurnAvoidancePathPointsBuilder>, approachPathPointsBuilder,                               \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidancePathPointsBuilder"))                                              \
     A(int, approachPathMode)
     MERROW_ATTRIBUTES(TurnAvoidanceApproachBuilder_ATTRIBUTES);
 };

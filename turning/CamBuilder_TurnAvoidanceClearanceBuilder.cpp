@@ -31,8 +31,10 @@ void TurnAvoidanceClearanceBuilder::InitCreate(PARAM* param)
     CamCiBaseBuilder::InitCreate(param);
     SetRadialPlanePointBuilder(SmartPointCompFactory::Create(param, kTacRadialPointItem));
     SetAxialPlanePointBuilder(SmartPointCompFactory::Create(param, kTacAxialPointItem));
-    merrow::glue::Store(this, m_radialPlaneMode, TacModeRead(param->ask_int(kTacRadialModeItem), GetRadialPlanePointBuilder()));
-    merrow::glue::Store(this, m_axialPlaneMode, TacModeRead(param->ask_int(kTacAxialModeItem), GetAxialPlanePointBuilder()));
+    merrow::glue::Store(this, m_radialPlaneMode,
+                        TacModeRead(param->ask_int(kTacRadialModeItem), GetRadialPlanePointBuilder()));
+    merrow::glue::Store(this, m_axialPlaneMode,
+                        TacModeRead(param->ask_int(kTacAxialModeItem), GetAxialPlanePointBuilder()));
     merrow::glue::Store(this, m_radialPlaneValue, param->ask_double(kTacRadialValueItem));
     merrow::glue::Store(this, m_axialPlaneValue, param->ask_double(kTacAxialValueItem));
 }

@@ -27,7 +27,10 @@ public:
     void CommitTo() override;
 
     virtual radial_plane_modes GetRadialPlaneMode() { return static_cast<radial_plane_modes>(m_radialPlaneMode); }
-    virtual void SetRadialPlaneMode(radial_plane_modes mode) { merrow::glue::StoreValue(this, m_radialPlaneMode, mode); }
+    virtual void SetRadialPlaneMode(radial_plane_modes mode)
+    {
+        merrow::glue::StoreValue(this, m_radialPlaneMode, mode);
+    }
     // The components' points; 0 for none.
     virtual tag_t GetRadialPlanePoint();
     virtual void SetRadialPlanePoint(tag_t point);
@@ -53,12 +56,12 @@ private:
     void SetRadialPlanePointBuilder(SmartPointComp* builder);
     void SetAxialPlanePointBuilder(SmartPointComp* builder);
 
-#define TurnAvoidanceClearanceBuilder_ATTRIBUTES(A)                                                                   \
-    A(double, radialPlaneValue)                                                                                       \
-    A(double, axialPlaneValue)                                                                                        \
-    A(merrow::glue::OwnedRef<SmartPointComp>, radialPlanePoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))  \
-    A(merrow::glue::OwnedRef<SmartPointComp>, axialPlanePoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))   \
-    A(int, radialPlaneMode)                                                                                           \
+#define TurnAvoidanceClearanceBuilder_ATTRIBUTES(A)                                                                    \
+    A(double, radialPlaneValue)                                                                                        \
+    A(double, axialPlaneValue)                                                                                         \
+    A(merrow::glue::OwnedRef<SmartPointComp>, radialPlanePoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))    \
+    A(merrow::glue::OwnedRef<SmartPointComp>, axialPlanePoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))     \
+    A(int, radialPlaneMode)                                                                                            \
     A(int, axialPlaneMode)
     MERROW_ATTRIBUTES(TurnAvoidanceClearanceBuilder_ATTRIBUTES);
 };

@@ -21,8 +21,14 @@ public:
     char* ask_journal_class_name() override;
     void CommitTo() override;
 
-    virtual departure_path_modes GetDeparturePathMode() { return static_cast<departure_path_modes>(m_departurePathMode); }
-    virtual void SetDeparturePathMode(departure_path_modes mode) { merrow::glue::StoreValue(this, m_departurePathMode, mode); }
+    virtual departure_path_modes GetDeparturePathMode()
+    {
+        return static_cast<departure_path_modes>(m_departurePathMode);
+    }
+    virtual void SetDeparturePathMode(departure_path_modes mode)
+    {
+        merrow::glue::StoreValue(this, m_departurePathMode, mode);
+    }
 
     TurnAvoidancePathPointsBuilder* GetDeparturePathPointsBuilder() const;
 
@@ -32,10 +38,10 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-#define TurnAvoidanceDepartureBuilder_ATTRIBUTES(A)                                                                       \
-    A(merrow::glue::OwnedRef<TurnAvoidancePathPointsBuilder>, departurePathPointsBuilder,                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidancePathPointsBuilder"))                                             \
-    A(int, departurePathMode)                                                                                        \
+#define TurnAvoidanceDepartureBuilder_ATTRIBUTES(A)                                                                    \
+    A(merrow::glue::OwnedRef<TurnAvoidancePathPointsBuilder>, departurePathPointsBuilder,                              \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidancePathPointsBuilder"))                                              \
+    A(int, departurePathMode)                                                                                          \
     A(int, originalMode)
     MERROW_ATTRIBUTES(TurnAvoidanceDepartureBuilder_ATTRIBUTES);
 };

@@ -39,8 +39,8 @@ protected:
 private:
     void SetFromPointBuilder(SmartPointComp* builder);
 
-#define TurnAvoidanceFromBuilder_ATTRIBUTES(A)                                                                        \
-    A(merrow::glue::OwnedRef<SmartPointComp>, fromPoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))         \
+#define TurnAvoidanceFromBuilder_ATTRIBUTES(A)                                                                         \
+    A(merrow::glue::OwnedRef<SmartPointComp>, fromPoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))           \
     A(int, fromPointMode)
     MERROW_ATTRIBUTES(TurnAvoidanceFromBuilder_ATTRIBUTES);
 };

@@ -43,22 +43,22 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-#define TurnAvoidanceGeomBuilder_ATTRIBUTES(A)                                                                       \
-    A(merrow::glue::OwnedRef<TurnAvoidanceFromBuilder>, avoidanceFromBuilder,                                         \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceFromBuilder"))                                                   \
-    A(merrow::glue::OwnedRef<TurnAvoidanceStartBuilder>, avoidanceStartBuilder,                                       \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceStartBuilder"))                                                  \
-    A(merrow::glue::OwnedRef<TurnAvoidanceApproachBuilder>, avoidanceApproachBuilder,                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceApproachBuilder"))                                               \
-    A(merrow::glue::OwnedRef<TurnAvoidanceStartOfEngageBuilder>, avoidanceStartOfEngageBuilder,                       \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceStartOfEngageBuilder"))                                          \
-    A(merrow::glue::OwnedRef<TurnAvoidanceDepartureBuilder>, avoidanceDepartureBuilder,                               \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceDepartureBuilder"))                                              \
-    A(merrow::glue::OwnedRef<TurnAvoidanceReturnBuilder>, avoidanceReturnBuilder,                                     \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceReturnBuilder"))                                                 \
-    A(merrow::glue::OwnedRef<TurnAvoidanceGohomeBuilder>, avoidanceGohomeBuilder,                                     \
-      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceGohomeBuilder"))                                                 \
-    A(merrow::glue::OwnedRef<TurnAvoidanceClearanceBuilder>, avoidanceClearanceBuilder,                               \
+#define TurnAvoidanceGeomBuilder_ATTRIBUTES(A)                                                                         \
+    A(merrow::glue::OwnedRef<TurnAvoidanceFromBuilder>, avoidanceFromBuilder,                                          \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceFromBuilder"))                                                    \
+    A(merrow::glue::OwnedRef<TurnAvoidanceStartBuilder>, avoidanceStartBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceStartBuilder"))                                                   \
+    A(merrow::glue::OwnedRef<TurnAvoidanceApproachBuilder>, avoidanceApproachBuilder,                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceApproachBuilder"))                                                \
+    A(merrow::glue::OwnedRef<TurnAvoidanceStartOfEngageBuilder>, avoidanceStartOfEngageBuilder,                        \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceStartOfEngageBuilder"))                                           \
+    A(merrow::glue::OwnedRef<TurnAvoidanceDepartureBuilder>, avoidanceDepartureBuilder,                                \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceDepartureBuilder"))                                               \
+    A(merrow::glue::OwnedRef<TurnAvoidanceReturnBuilder>, avoidanceReturnBuilder,                                      \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceReturnBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<TurnAvoidanceGohomeBuilder>, avoidanceGohomeBuilder,                                      \
+      MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceGohomeBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<TurnAvoidanceClearanceBuilder>, avoidanceClearanceBuilder,                                \
       MERROW_ALLOWED("VORN::CamBuilder::TurnAvoidanceClearanceBuilder"))
     MERROW_ATTRIBUTES(TurnAvoidanceGeomBuilder_ATTRIBUTES);
 };

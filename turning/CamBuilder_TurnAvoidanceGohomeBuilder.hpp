@@ -35,7 +35,10 @@ public:
         merrow::glue::StoreValue(this, m_gohomePointMotionType, motion);
     }
     virtual gohome_point_modes GetGohomePointMode() { return static_cast<gohome_point_modes>(m_gohomePointMode); }
-    virtual void SetGohomePointMode(gohome_point_modes mode) { merrow::glue::StoreValue(this, m_gohomePointMode, mode); }
+    virtual void SetGohomePointMode(gohome_point_modes mode)
+    {
+        merrow::glue::StoreValue(this, m_gohomePointMode, mode);
+    }
     // The component's point; 0 for none.
     virtual tag_t GetGohomePoint();
     virtual void SetGohomePoint(tag_t point);
@@ -50,10 +53,10 @@ protected:
 private:
     void SetGohomePointBuilder(SmartPointComp* builder);
 
-#define TurnAvoidanceGohomeBuilder_ATTRIBUTES(A)                                                                      \
-    A(merrow::glue::OwnedRef<SmartPointComp>, gohomePoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))       \
-    A(int, gohomePointMotionType)                                                                                     \
-    A(int, gohomePointMode)                                                                                           \
+#define TurnAvoidanceGohomeBuilder_ATTRIBUTES(A)                                                                       \
+    A(merrow::glue::OwnedRef<SmartPointComp>, gohomePoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))         \
+    A(int, gohomePointMotionType)                                                                                      \
+    A(int, gohomePointMode)                                                                                            \
     A(int, originalMotionType)
     MERROW_ATTRIBUTES(TurnAvoidanceGohomeBuilder_ATTRIBUTES);
 };

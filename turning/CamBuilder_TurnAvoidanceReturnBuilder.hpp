@@ -39,7 +39,10 @@ public:
         merrow::glue::StoreValue(this, m_returnPointMotionType, motion);
     }
     virtual return_point_modes GetReturnPointMode() { return static_cast<return_point_modes>(m_returnPointMode); }
-    virtual void SetReturnPointMode(return_point_modes mode) { merrow::glue::StoreValue(this, m_returnPointMode, mode); }
+    virtual void SetReturnPointMode(return_point_modes mode)
+    {
+        merrow::glue::StoreValue(this, m_returnPointMode, mode);
+    }
     // The components' objects; 0 for none.
     virtual tag_t GetReturnDeltaVector();
     virtual void SetReturnDeltaVector(tag_t vector);
@@ -69,16 +72,16 @@ private:
     void implement_destroy();
 
 #define TurnAvoidanceReturnBuilder_ATTRIBUTES(A)                                                                       \
-    A(double, returnDeltaAngle)                                                                                         \
-    A(double, returnDeltaDistance)                                                                                      \
-    A(double, returnDeltaX)                                                                                             \
-    A(double, returnDeltaY)                                                                                             \
-    A(merrow::glue::OwnedRef<SmartPointComp>, returnPoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))        \
+    A(double, returnDeltaAngle)                                                                                        \
+    A(double, returnDeltaDistance)                                                                                     \
+    A(double, returnDeltaX)                                                                                            \
+    A(double, returnDeltaY)                                                                                            \
+    A(merrow::glue::OwnedRef<SmartPointComp>, returnPoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))         \
     A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, returnDeltaVectorBuilder,                                        \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                     \
-    A(int, returnPointMotionType)                                                                                       \
-    A(int, returnPointMode)                                                                                             \
-    A(int, originalMotionType)                                                                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                      \
+    A(int, returnPointMotionType)                                                                                      \
+    A(int, returnPointMode)                                                                                            \
+    A(int, originalMotionType)                                                                                         \
     A(int, originalMode)
     MERROW_ATTRIBUTES(TurnAvoidanceReturnBuilder_ATTRIBUTES);
 

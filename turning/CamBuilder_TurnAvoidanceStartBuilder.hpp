@@ -63,17 +63,17 @@ private:
     void SetStartPointBuilder(SmartPointComp* builder);
     void SetStartDeltaVectorBuilder(SmartVectorCompBuilder* builder);
 
-#define TurnAvoidanceStartBuilder_ATTRIBUTES(A)                                                                       \
+#define TurnAvoidanceStartBuilder_ATTRIBUTES(A)                                                                        \
     A(double, startDeltaAngle)                                                                                         \
     A(double, startDeltaDistance)                                                                                      \
     A(double, startDeltaX)                                                                                             \
     A(double, startDeltaY)                                                                                             \
-    A(merrow::glue::OwnedRef<SmartPointComp>, startPoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))        \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, startDeltaVectorBuilder,                                        \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                     \
+    A(merrow::glue::OwnedRef<SmartPointComp>, startPoint, MERROW_ALLOWED("VORN::CamBuilder::SmartPointComp"))          \
+    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, startDeltaVectorBuilder,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                      \
     A(int, startPointMotionType)                                                                                       \
     A(int, startPointMode)                                                                                             \
-    A(int, originalMotionType)                                                                                        \
+    A(int, originalMotionType)                                                                                         \
     A(int, originalMode)
     MERROW_ATTRIBUTES(TurnAvoidanceStartBuilder_ATTRIBUTES);
 };

@@ -504,14 +504,17 @@ TEST_F(TurnAvoidance, EachBuilderWritesItsItemsInOrder)
     EXPECT_EQ(Writes([&] { Commit(from); }), (Lines{"set_int 27", "set_tag_value 1205"}));
     auto* start = CB::TurnAvoidanceStartBuilderFactory::Create(op);
     EXPECT_EQ(Writes([&] { Commit(start); }),
-              (Lines{"set_int 47", "set_int 45", "set_int 2508", "set_int 2512", "set_tag_value 1203", "set_double 2514",
-                     "set_double 2515", "set_double 2516", "set_double 2517", "set_tag_value 2513"}));
+              (Lines{"set_int 47", "set_int 45", "set_int 2508", "set_int 2512", "set_tag_value 1203",
+                     "set_double 2514", "set_double 2515", "set_double 2516", "set_double 2517",
+                     "set_tag_value 2513"}));
     auto* ret = CB::TurnAvoidanceReturnBuilderFactory::Create(op);
     EXPECT_EQ(Writes([&] { Commit(ret); }),
-              (Lines{"set_int 32", "set_int 30", "set_int 2509", "set_int 2518", "set_tag_value 1204", "set_double 2520",
-                     "set_double 2521", "set_double 2522", "set_double 2523", "set_tag_value 2519"}));
+              (Lines{"set_int 32", "set_int 30", "set_int 2509", "set_int 2518", "set_tag_value 1204",
+                     "set_double 2520", "set_double 2521", "set_double 2522", "set_double 2523",
+                     "set_tag_value 2519"}));
     auto* gohome = CB::TurnAvoidanceGohomeBuilderFactory::Create(op);
-    EXPECT_EQ(Writes([&] { Commit(gohome); }), (Lines{"set_int 34", "set_int 49", "set_int 2510", "set_tag_value 1206"}));
+    EXPECT_EQ(Writes([&] { Commit(gohome); }),
+              (Lines{"set_int 34", "set_int 49", "set_int 2510", "set_tag_value 1206"}));
     auto* engage = CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(op);
     EXPECT_EQ(Writes([&] { Commit(engage); }), (Lines{"set_int 48"}));
     auto* clearance = CB::TurnAvoidanceClearanceBuilderFactory::Create(op);
