@@ -1294,6 +1294,37 @@ const Seed kItems[] = {
     {3688, PARAM_TYPE_INT, false, "engage/retract automatic option"},
     {3689, PARAM_TYPE_INT, false, "engage/retract automatic option"},
     {3690, PARAM_TYPE_INT, false, "engage/retract automatic option"},
+    // Turning avoidance: the kinds of the start, return and go-home motions and of the departure, the start and
+    // return point modes with their offsets (spindle frame), the start-of-engage motion, the approach mode and the
+    // clearance planes.
+    {45, PARAM_TYPE_INT, true, "start motion kind"},
+    {30, PARAM_TYPE_INT, true, "return motion kind"},
+    {49, PARAM_TYPE_INT, true, "go-home motion kind"},
+    {48, PARAM_TYPE_INT, true, "start of engage motion"},
+    {2508, PARAM_TYPE_INT, true, "start point mode on"},
+    {2512, PARAM_TYPE_INT, true, "start point mode kind"},
+    {2513, PARAM_TYPE_TAG, true, "start delta vector"},
+    {2514, PARAM_TYPE_DOUBLE, true, "start delta angle"},
+    {2515, PARAM_TYPE_DOUBLE, true, "start delta distance"},
+    {2516, PARAM_TYPE_DOUBLE, true, "start delta x"},
+    {2517, PARAM_TYPE_DOUBLE, true, "start delta y"},
+    {2509, PARAM_TYPE_INT, true, "return point mode on"},
+    {2518, PARAM_TYPE_INT, true, "return point mode kind"},
+    {2519, PARAM_TYPE_TAG, true, "return delta vector"},
+    {2520, PARAM_TYPE_DOUBLE, true, "return delta angle"},
+    {2521, PARAM_TYPE_DOUBLE, true, "return delta distance"},
+    {2522, PARAM_TYPE_DOUBLE, true, "return delta x"},
+    {2523, PARAM_TYPE_DOUBLE, true, "return delta y"},
+    {2510, PARAM_TYPE_INT, true, "go-home point mode"},
+    {2524, PARAM_TYPE_INT, true, "approach path mode"},
+    {2525, PARAM_TYPE_INT, true, "departure path on"},
+    {2511, PARAM_TYPE_INT, true, "departure path kind"},
+    {2610, PARAM_TYPE_INT, true, "radial clearance plane mode"},
+    {2611, PARAM_TYPE_TAG, true, "radial clearance plane point"},
+    {2612, PARAM_TYPE_DOUBLE, true, "radial clearance plane value"},
+    {2613, PARAM_TYPE_INT, true, "axial clearance plane mode"},
+    {2614, PARAM_TYPE_TAG, true, "axial clearance plane point"},
+    {2615, PARAM_TYPE_DOUBLE, true, "axial clearance plane value"},
 };
 
 struct Registry {

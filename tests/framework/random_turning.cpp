@@ -6,8 +6,8 @@
 #include "support/random_program.hpp"
 #include "turning/CamBuilder_ChipControl.hpp"
 #include "turning/CamBuilder_ContourAngle.hpp"
-#include "turning/CamBuilder_FinishTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_CutDwell.hpp"
+#include "turning/CamBuilder_FinishTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_InitialProfilePlunge.hpp"
 #include "turning/CamBuilder_MinCutDepth.hpp"
 #include "turning/CamBuilder_MinCutLength.hpp"
@@ -18,7 +18,16 @@
 #include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
 #include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
@@ -747,6 +756,159 @@ const bool g_turningEngageRetract = mtest::random::Register({
          On<LocalReturn>("Getters", [](Program&, LocalReturn* b) {
              b->GetLowerLimitValue(), b->GetUpperLimitValue(), b->GetDwellUnit(), b->GetLocalOperatorMsg();
              b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->SharedItemChanged();
+         }),
+     }},
+});
+
+// The avoidance builders and their geometry group.
+using AvFrom = CB::TurnAvoidanceFromBuilder;
+using AvStart = CB::TurnAvoidanceStartBuilder;
+using AvReturn = CB::TurnAvoidanceReturnBuilder;
+using AvGohome = CB::TurnAvoidanceGohomeBuilder;
+using AvEngage = CB::TurnAvoidanceStartOfEngageBuilder;
+using AvApproach = CB::TurnAvoidanceApproachBuilder;
+using AvDeparture = CB::TurnAvoidanceDepartureBuilder;
+using AvClearance = CB::TurnAvoidanceClearanceBuilder;
+using AvGeom = CB::TurnAvoidanceGeomBuilder;
+
+PARAM* AvoidanceParam(Program& p)
+{
+    const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TTMOPR::ClassId, TCDOPR::ClassId};
+    return p.Param(kinds[p.Pick(4)]);
+}
+
+const bool g_turningAvoidance = mtest::random::Register({
+    {"TurnAvoidanceFromBuilder", &CB::TurnAvoidanceFromBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceFromBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvFrom>("SetFromPointMode",
+                    [](Program& p, AvFrom* b) { b->SetFromPointMode(p.Enum<AvFrom::from_point_modes>(3)); }),
+         On<AvFrom>("SetFromPoint", [](Program& p, AvFrom* b) { b->SetFromPoint(p.Tag()); }),
+         On<AvFrom>("Getters", [](Program&, AvFrom* b) {
+             b->GetFromPointMode(), b->GetFromPoint(), b->GetFromPointBuilder();
+         }),
+     }},
+    {"TurnAvoidanceStartBuilder", &CB::TurnAvoidanceStartBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceStartBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvStart>("SetStartPointMotionType", [](Program& p, AvStart* b) {
+             b->SetStartPointMotionType(p.Enum<AvStart::start_point_motion_types>(7));
+         }),
+         On<AvStart>("SetStartPointMode", [](Program& p, AvStart* b) {
+             b->SetStartPointMode(p.Enum<AvStart::start_point_modes>(5));
+         }),
+         On<AvStart>("SetStartPoint", [](Program& p, AvStart* b) { b->SetStartPoint(p.Tag()); }),
+         On<AvStart>("SetStartDeltaVector", [](Program& p, AvStart* b) { b->SetStartDeltaVector(p.Tag()); }),
+         On<AvStart>("SetValues", [](Program& p, AvStart* b) {
+             b->SetStartDeltaAngle(p.Double());
+             b->SetStartDeltaDistance(p.Double());
+             b->SetStartDeltaX(p.Double());
+             b->SetStartDeltaY(p.Double());
+         }),
+         On<AvStart>("Getters", [](Program&, AvStart* b) {
+             b->GetStartPointMotionType(), b->GetStartPointMode(), b->GetStartPoint(), b->GetStartDeltaVector();
+             b->GetStartDeltaAngle(), b->GetStartDeltaDistance(), b->GetStartDeltaX(), b->GetStartDeltaY();
+             b->GetStartPointBuilder(), b->GetStartDeltaVectorBuilder();
+         }),
+     }},
+    {"TurnAvoidanceReturnBuilder", &CB::TurnAvoidanceReturnBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceReturnBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvReturn>("SetReturnPointMotionType", [](Program& p, AvReturn* b) {
+             b->SetReturnPointMotionType(p.Enum<AvReturn::return_point_motion_types>(10));
+         }),
+         On<AvReturn>("SetReturnPointMode", [](Program& p, AvReturn* b) {
+             b->SetReturnPointMode(p.Enum<AvReturn::return_point_modes>(6));
+         }),
+         On<AvReturn>("SetReturnPoint", [](Program& p, AvReturn* b) { b->SetReturnPoint(p.Tag()); }),
+         On<AvReturn>("SetReturnDeltaVector", [](Program& p, AvReturn* b) { b->SetReturnDeltaVector(p.Tag()); }),
+         On<AvReturn>("SetReturnDeltaVectorBuilder", [](Program& p, AvReturn* b) {
+             b->SetReturnDeltaVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+         }),
+         On<AvReturn>("SetValues", [](Program& p, AvReturn* b) {
+             b->SetReturnDeltaAngle(p.Double());
+             b->SetReturnDeltaDistance(p.Double());
+             b->SetReturnDeltaX(p.Double());
+             b->SetReturnDeltaY(p.Double());
+         }),
+         On<AvReturn>("Getters", [](Program&, AvReturn* b) {
+             b->GetReturnPointMotionType(), b->GetReturnPointMode(), b->GetReturnPoint(), b->GetReturnDeltaVector();
+             b->GetReturnDeltaAngle(), b->GetReturnDeltaDistance(), b->GetReturnDeltaX(), b->GetReturnDeltaY();
+             b->GetReturnPointBuilder(), b->GetReturnDeltaVectorBuilder();
+         }),
+     }},
+    {"TurnAvoidanceGohomeBuilder", &CB::TurnAvoidanceGohomeBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceGohomeBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvGohome>("SetGohomePointMotionType", [](Program& p, AvGohome* b) {
+             b->SetGohomePointMotionType(p.Enum<AvGohome::gohome_point_motion_types>(7));
+         }),
+         On<AvGohome>("SetGohomePointMode", [](Program& p, AvGohome* b) {
+             b->SetGohomePointMode(p.Enum<AvGohome::gohome_point_modes>(3));
+         }),
+         On<AvGohome>("SetGohomePoint", [](Program& p, AvGohome* b) { b->SetGohomePoint(p.Tag()); }),
+         On<AvGohome>("Getters", [](Program&, AvGohome* b) {
+             b->GetGohomePointMotionType(), b->GetGohomePointMode(), b->GetGohomePoint(), b->GetGohomePointBuilder();
+         }),
+     }},
+    {"TurnAvoidanceStartOfEngageBuilder", &CB::TurnAvoidanceStartOfEngageBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvEngage>("SetStartOfEngageMotionType", [](Program& p, AvEngage* b) {
+             b->SetStartOfEngageMotionType(p.Enum<AvEngage::start_of_engage_motion_types>(7));
+         }),
+         On<AvEngage>("Getters", [](Program&, AvEngage* b) { b->GetStartOfEngageMotionType(); }),
+     }},
+    {"TurnAvoidanceApproachBuilder", &CB::TurnAvoidanceApproachBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceApproachBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvApproach>("SetApproachPathMode", [](Program& p, AvApproach* b) {
+             b->SetApproachPathMode(p.Enum<AvApproach::approach_path_modes>(5));
+         }),
+         On<AvApproach>("Getters", [](Program&, AvApproach* b) {
+             b->GetApproachPathMode(), b->GetApproachPathPointsBuilder();
+         }),
+     }},
+    {"TurnAvoidanceDepartureBuilder", &CB::TurnAvoidanceDepartureBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceDepartureBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvDeparture>("SetDeparturePathMode", [](Program& p, AvDeparture* b) {
+             b->SetDeparturePathMode(p.Enum<AvDeparture::departure_path_modes>(6));
+         }),
+         On<AvDeparture>("Getters", [](Program&, AvDeparture* b) {
+             b->GetDeparturePathMode(), b->GetDeparturePathPointsBuilder();
+         }),
+     }},
+    {"TurnAvoidanceClearanceBuilder", &CB::TurnAvoidanceClearanceBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnAvoidanceClearanceBuilderFactory::Create(AvoidanceParam(p)); },
+     {
+         On<AvClearance>("SetModes", [](Program& p, AvClearance* b) {
+             b->SetRadialPlaneMode(p.Enum<AvClearance::radial_plane_modes>(3));
+             b->SetAxialPlaneMode(p.Enum<AvClearance::axial_plane_modes>(3));
+         }),
+         On<AvClearance>("SetPoints", [](Program& p, AvClearance* b) {
+             b->SetRadialPlanePoint(p.Tag());
+             b->SetAxialPlanePoint(p.Tag());
+         }),
+         On<AvClearance>("SetValues", [](Program& p, AvClearance* b) {
+             b->SetRadialPlaneValue(p.Double());
+             b->SetAxialPlaneValue(p.Double());
+         }),
+         On<AvClearance>("Getters", [](Program&, AvClearance* b) {
+             b->GetRadialPlaneMode(), b->GetAxialPlaneMode(), b->GetRadialPlanePoint(), b->GetAxialPlanePoint();
+             b->GetRadialPlaneValue(), b->GetAxialPlaneValue(), b->GetRadialPlanePointBuilder();
+             b->GetAxialPlanePointBuilder();
+         }),
+     }},
+    {"TurnAvoidanceGeomBuilder", &CB::TurnAvoidanceGeomBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::TurnAvoidanceGeomBuilderFactory::Create(p.Chance(50) ? p.Param() : AvoidanceParam(p));
+     },
+     {
+         On<AvGeom>("Getters", [](Program&, AvGeom* b) {
+             b->GetAvoidanceFromBuilder(), b->GetAvoidanceStartBuilder(), b->GetAvoidanceApproachBuilder();
+             b->GetAvoidanceStartOfEngageBuilder(), b->GetAvoidanceDepartureBuilder();
+             b->GetAvoidanceReturnBuilder(), b->GetAvoidanceGohomeBuilder(), b->GetAvoidanceClearanceBuilder();
          }),
      }},
 });

@@ -384,14 +384,18 @@ Geometry GeometryOf(int index)
     case 1205:
     case 1206:
     case 952:
-    case 953: return Geometry::Point;
+    case 953:
+    case 2611:
+    case 2614: return Geometry::Point;
     case 200:
     case 1202:
     case 6104:
     case 958:
     case 959:
     case 1215:
-    case 1216: return Geometry::Direction;
+    case 1216:
+    case 2513:
+    case 2519: return Geometry::Direction;
     case 1201:
     case 6117: return Geometry::Plane;
     case 6112:

@@ -1,0 +1,804 @@
+// The avoidance builders of turning and their geometry group: the on/off and kind item pairs shown as one value,
+// the kind items kept inherited unless the user changed them, angles and offsets between the spindle and work
+// frames, the write orders, the checks of each builder and the group's cross checks.
+#include "corvane/operations.hpp"
+#include "corvane/param.hpp"
+#include "corvane/turn_tool.hpp"
+#include "dostrel/om.hpp"
+#include "lurrin/direction.hpp"
+#include "lurrin/point.hpp"
+#include "support/fixtures.hpp"
+#include "support/raises.hpp"
+#include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
+#include "wendal/wcs.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+CORVANE_DECLARE_KIND(TROPR_avoidance, TROPR, "VORN::Test::TROPR_avoidance");
+CORVANE_DEFINE_KIND(TROPR_avoidance);
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using Lines = std::vector<std::string>;
+using mtest::Fixture;
+
+constexpr double kRadian = 0.01745329251994328;
+
+template <class E>
+E As(int v)
+{
+    return static_cast<E>(v);
+}
+
+struct TurnAvoidance : ::testing::Test {
+    Fixture f;
+    NCGRP* g = f.group("G");
+    TROPR* op = f.make_operation<TROPR>("R", g);
+    MTX3_s spindle = Rotation(30);
+    MTX3_s work = Rotation(-50);
+
+    TurnAvoidance()
+    {
+        // Both frames turned about the axis of the turning plane, so that offsets carry over whole.
+        HOST_set_spindle_matrix(op, spindle);
+        SetWork(work);
+    }
+    static MTX3_s Rotation(double degrees)
+    {
+        const double axis[3] = {0, 0, 1};
+        return HOST_rotation(axis, degrees);
+    }
+    static void SetWork(const MTX3_s& m)
+    {
+        const double origin[3] = {0, 0, 0};
+        const double rows[9] = {m.xx, m.xy, m.xz, m.yx, m.yy, m.yz, m.zx, m.zy, m.zz};
+        HOST_set_wcs(origin, rows);
+    }
+    // The writes of R, each as "accessor item" (or "accessor item keep" for the inheritable write).
+    static Lines Writes(const std::function<void()>& call)
+    {
+        Lines out;
+        for (const std::string& line : Fixture::journal_of(call, Fixture::ShowAccessors{})) {
+            const std::size_t at = line.find("(R, ");
+            if (at == std::string::npos || line.rfind("set_", 0) != 0)
+                continue;
+            const std::size_t end = line.find_first_of(",)", at + 4);
+            std::string entry = line.substr(0, at) + " " + line.substr(at + 4, end - at - 4);
+            if (line.rfind("set_int_inheritable", 0) == 0)
+                entry += line.find(", false,") != std::string::npos ? " own" : " keep";
+            out.push_back(entry);
+        }
+        return out;
+    }
+    template <class B>
+    static void Commit(B* b)
+    {
+        b->SetSkipValidationOnCommit(true);
+        b->CommitTo();
+    }
+};
+
+// ---- Combined values -------------------------------------------------------------------------------------------
+
+enum class Topic { StartMotion, StartMode, ReturnMotion, ReturnMode, GohomeMotion, StartOfEngage, Departure };
+
+struct TopicItems {
+    int on, kind;
+};
+
+TopicItems ItemsOf(Topic t)
+{
+    switch (t) {
+    case Topic::StartMotion:
+        return {47, 45};
+    case Topic::StartMode:
+        return {2508, 2512};
+    case Topic::ReturnMotion:
+        return {32, 30};
+    case Topic::ReturnMode:
+        return {2509, 2518};
+    case Topic::GohomeMotion:
+        return {34, 49};
+    case Topic::StartOfEngage:
+        return {48, 0};
+    case Topic::Departure:
+        return {2525, 2511};
+    }
+    return {0, 0};
+}
+
+int Shown(Topic t, PARAM* param)
+{
+    int v = -1;
+    switch (t) {
+    case Topic::StartMotion:
+    case Topic::StartMode: {
+        auto* b = CB::TurnAvoidanceStartBuilderFactory::Create(param);
+        v = t == Topic::StartMotion ? int(b->GetStartPointMotionType()) : int(b->GetStartPointMode());
+        b->destroy();
+        break;
+    }
+    case Topic::ReturnMotion:
+    case Topic::ReturnMode: {
+        auto* b = CB::TurnAvoidanceReturnBuilderFactory::Create(param);
+        v = t == Topic::ReturnMotion ? int(b->GetReturnPointMotionType()) : int(b->GetReturnPointMode());
+        b->destroy();
+        break;
+    }
+    case Topic::GohomeMotion: {
+        auto* b = CB::TurnAvoidanceGohomeBuilderFactory::Create(param);
+        v = b->GetGohomePointMotionType();
+        b->destroy();
+        break;
+    }
+    case Topic::StartOfEngage: {
+        auto* b = CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(param);
+        v = b->GetStartOfEngageMotionType();
+        b->destroy();
+        break;
+    }
+    case Topic::Departure: {
+        auto* b = CB::TurnAvoidanceDepartureBuilderFactory::Create(param);
+        v = b->GetDeparturePathMode();
+        b->destroy();
+        break;
+    }
+    }
+    return v;
+}
+
+// Sets the shown value (and the go-home mode) and commits.
+void Write(Topic t, PARAM* param, int value, int gohomeMode)
+{
+    auto commit = [](auto* b) {
+        b->SetSkipValidationOnCommit(true);
+        b->CommitTo();
+        b->destroy();
+    };
+    switch (t) {
+    case Topic::StartMotion:
+    case Topic::StartMode: {
+        auto* b = CB::TurnAvoidanceStartBuilderFactory::Create(param);
+        if (t == Topic::StartMotion)
+            b->SetStartPointMotionType(As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(value));
+        else
+            b->SetStartPointMode(As<CB::TurnAvoidanceStartBuilder::start_point_modes>(value));
+        commit(b);
+        break;
+    }
+    case Topic::ReturnMotion:
+    case Topic::ReturnMode: {
+        auto* b = CB::TurnAvoidanceReturnBuilderFactory::Create(param);
+        if (t == Topic::ReturnMotion)
+            b->SetReturnPointMotionType(As<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(value));
+        else
+            b->SetReturnPointMode(As<CB::TurnAvoidanceReturnBuilder::return_point_modes>(value));
+        commit(b);
+        break;
+    }
+    case Topic::GohomeMotion: {
+        auto* b = CB::TurnAvoidanceGohomeBuilderFactory::Create(param);
+        b->SetGohomePointMotionType(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(value));
+        b->SetGohomePointMode(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(gohomeMode));
+        commit(b);
+        break;
+    }
+    case Topic::StartOfEngage: {
+        auto* b = CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(param);
+        b->SetStartOfEngageMotionType(As<CB::TurnAvoidanceStartOfEngageBuilder::start_of_engage_motion_types>(value));
+        commit(b);
+        break;
+    }
+    case Topic::Departure: {
+        auto* b = CB::TurnAvoidanceDepartureBuilderFactory::Create(param);
+        b->SetDeparturePathMode(As<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(value));
+        commit(b);
+        break;
+    }
+    }
+}
+
+TEST_F(TurnAvoidance, StoredPairsReadAsOneValue)
+{
+    const struct {
+        Topic topic;
+        int on, kind, shown;
+    } rows[] = {
+        {Topic::StartMotion, 0, 3, 0},   {Topic::StartMotion, 1, 0, 1},   {Topic::StartMotion, 1, 1, 2},
+        {Topic::StartMotion, 1, 2, 3},   {Topic::StartMotion, 1, 3, 4},   {Topic::StartMotion, 1, 4, 5},
+        {Topic::StartMotion, 1, 9, 1},   {Topic::StartMotion, 1, -1, 1},  {Topic::StartMode, 0, 2, 0},
+        {Topic::StartMode, 1, 0, 1},     {Topic::StartMode, 1, 2, 2},     {Topic::StartMode, 1, 1, 3},
+        {Topic::StartMode, 1, 7, 3},     {Topic::StartMode, 2, 0, 1},     {Topic::ReturnMotion, 0, 1, 0},
+        {Topic::ReturnMotion, 1, 0, 1},  {Topic::ReturnMotion, 1, 1, 2},  {Topic::ReturnMotion, 1, 7, 8},
+        {Topic::ReturnMotion, 1, 9, 2},  {Topic::ReturnMotion, 1, -1, 2}, {Topic::ReturnMode, 0, 1, 0},
+        {Topic::ReturnMode, 1, 0, 1},    {Topic::ReturnMode, 1, 2, 2},    {Topic::ReturnMode, 1, 1, 3},
+        {Topic::ReturnMode, 2, 0, 4},    {Topic::ReturnMode, 5, 2, 4},    {Topic::GohomeMotion, 0, 2, 0},
+        {Topic::GohomeMotion, 1, 0, 1},  {Topic::GohomeMotion, 1, 1, 2},  {Topic::GohomeMotion, 3, 4, 5},
+        {Topic::GohomeMotion, 1, 5, 1},  {Topic::StartOfEngage, 6, 0, 1}, {Topic::StartOfEngage, 0, 0, 0},
+        {Topic::StartOfEngage, 1, 0, 1}, {Topic::StartOfEngage, 5, 0, 5}, {Topic::StartOfEngage, -2, 0, 1},
+        {Topic::Departure, 0, 2, 0},     {Topic::Departure, 1, 2, 3},     {Topic::Departure, 1, 0, 1},
+        {Topic::Departure, 1, 3, 4},     {Topic::Departure, 1, 4, 1},
+    };
+    for (const auto& r : rows) {
+        const TopicItems items = ItemsOf(r.topic);
+        op->set_int(items.on, r.on);
+        if (items.kind)
+            op->set_int(items.kind, r.kind);
+        EXPECT_EQ(Shown(r.topic, op), r.shown) << "topic " << static_cast<int>(r.topic) << " (" << r.on << ", "
+                                               << r.kind << ")";
+    }
+}
+
+TEST_F(TurnAvoidance, OneValueWritesItsPair)
+{
+    const struct {
+        Topic topic;
+        int value, gohomeMode, on, kind;
+    } rows[] = {
+        {Topic::StartMotion, 4, 0, 1, 3},  {Topic::StartMotion, 1, 0, 1, 0},  {Topic::StartMotion, 0, 0, 0, 0},
+        {Topic::StartMotion, 6, 0, 0, 0},  {Topic::StartMode, 1, 0, 1, 0},    {Topic::StartMode, 2, 0, 1, 2},
+        {Topic::StartMode, 3, 0, 1, 1},    {Topic::StartMode, 4, 0, 0, 0},    {Topic::ReturnMotion, 2, 0, 1, 1},
+        {Topic::ReturnMotion, 8, 0, 1, 7}, {Topic::ReturnMotion, 9, 0, 0, 0}, {Topic::ReturnMode, 4, 0, 2, 0},
+        {Topic::ReturnMode, 3, 0, 1, 1},   {Topic::ReturnMode, 5, 0, 0, 0},   {Topic::GohomeMotion, 3, 1, 3, 2},
+        {Topic::GohomeMotion, 3, 0, 1, 2}, {Topic::GohomeMotion, 3, 2, 1, 2}, {Topic::GohomeMotion, 6, 1, 0, 0},
+        {Topic::Departure, 3, 0, 1, 2},    {Topic::Departure, 5, 0, 0, 0},    {Topic::StartOfEngage, 6, 0, 1, 0},
+        {Topic::StartOfEngage, 4, 0, 4, 0},
+    };
+    for (const auto& r : rows) {
+        const TopicItems items = ItemsOf(r.topic);
+        op->set_int(items.on, 9);
+        if (items.kind)
+            op->set_int(items.kind, 9);
+        Write(r.topic, op, r.value, r.gohomeMode);
+        const std::string what = "topic " + std::to_string(static_cast<int>(r.topic)) + " value " +
+                                 std::to_string(r.value);
+        EXPECT_EQ(op->ask_int(items.on), r.on) << what;
+        if (items.kind) {
+            EXPECT_EQ(op->ask_int(items.kind), r.kind) << what;
+        }
+    }
+    // The start and return modes read back as written.
+    for (int mode : {1, 2, 3}) {
+        Write(Topic::StartMode, op, mode, 0);
+        EXPECT_EQ(Shown(Topic::StartMode, op), mode);
+        Write(Topic::ReturnMode, op, mode, 0);
+        EXPECT_EQ(Shown(Topic::ReturnMode, op), mode);
+    }
+}
+
+TEST_F(TurnAvoidance, AChangedKindBecomesTheObjectsOwnOnlyWhereItInherits)
+{
+    g->set_int(45, 2);
+    g->set_int(47, 1);
+    ASSERT_FALSE(op->has_local_value(45));
+
+    auto* b = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    EXPECT_EQ(b->GetStartPointMotionType(), 3);
+    Lines w = Writes([&] { Commit(b); });
+    ASSERT_GE(w.size(), 4u);
+    EXPECT_EQ(Lines(w.begin(), w.begin() + 4), (Lines{"set_int 47", "set_int 45", "set_int 2508", "set_int 2512"}));
+    EXPECT_FALSE(op->has_local_value(45) && op->ask_int(45) != 2);
+    b->destroy();
+
+    op->remove_local_value(45);
+    op->remove_local_value(2512);
+    b = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    b->SetStartPointMotionType(As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(5));
+    b->SetStartPointMode(As<CB::TurnAvoidanceStartBuilder::start_point_modes>(2));
+    w = Writes([&] { Commit(b); });
+    ASSERT_GE(w.size(), 4u);
+    EXPECT_EQ(Lines(w.begin(), w.begin() + 4),
+              (Lines{"set_int 47", "set_int_inheritable 45 own", "set_int 2508", "set_int_inheritable 2512 own"}));
+    EXPECT_TRUE(op->has_local_value(45));
+    EXPECT_EQ(op->ask_int(45), 4);
+    EXPECT_EQ(g->ask_int(45), 2);
+    b->destroy();
+
+    // Held locally: a change is written plainly.
+    b = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    b->SetStartPointMotionType(As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(2));
+    w = Writes([&] { Commit(b); });
+    ASSERT_GE(w.size(), 2u);
+    EXPECT_EQ(w[1], "set_int 45");
+    EXPECT_EQ(op->ask_int(45), 1);
+    b->destroy();
+
+    // The other kinds follow the same rule.
+    auto* r = CB::TurnAvoidanceReturnBuilderFactory::Create(op);
+    r->SetReturnPointMotionType(As<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(3));
+    r->SetReturnPointMode(As<CB::TurnAvoidanceReturnBuilder::return_point_modes>(3));
+    auto* h = CB::TurnAvoidanceGohomeBuilderFactory::Create(op);
+    h->SetGohomePointMotionType(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(2));
+    auto* d = CB::TurnAvoidanceDepartureBuilderFactory::Create(op);
+    d->SetDeparturePathMode(As<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(2));
+    w = Writes([&] {
+        Commit(r);
+        Commit(h);
+        Commit(d);
+    });
+    for (const char* line : {"set_int_inheritable 30 own", "set_int_inheritable 2518 own",
+                             "set_int_inheritable 49 own", "set_int_inheritable 2511 own"})
+        EXPECT_NE(std::find(w.begin(), w.end(), line), w.end()) << line;
+    r->destroy();
+    h->destroy();
+    d->destroy();
+}
+
+// ---- Frames ----------------------------------------------------------------------------------------------------
+
+TEST_F(TurnAvoidance, AnglesAndOffsetsAreShownInTheWorkFrame)
+{
+    auto* r = CB::TurnAvoidanceReturnBuilderFactory::Create(op);
+    r->SetReturnDeltaAngle(90);
+    r->SetReturnDeltaX(3);
+    r->SetReturnDeltaY(-4);
+    const Lines w = Writes([&] { Commit(r); });
+    EXPECT_NE(std::find(w.begin(), w.end(), "set_double 2520"), w.end());
+    EXPECT_NEAR(op->ask_double(2520), TURN_map_angle_w_s(&spindle, 90) * kRadian, 1e-12);
+    EXPECT_GT(std::fabs(op->ask_double(2520) - 90 * kRadian), 0.1);
+    EXPECT_GT(std::fabs(op->ask_double(2522) - 3), 0.1);
+    r->destroy();
+
+    r = CB::TurnAvoidanceReturnBuilderFactory::Create(op);
+    EXPECT_NEAR(r->GetReturnDeltaAngle(), 90, 1e-9);
+    EXPECT_NEAR(r->GetReturnDeltaX(), 3, 1e-9);
+    EXPECT_NEAR(r->GetReturnDeltaY(), -4, 1e-9);
+    r->destroy();
+
+    auto* s = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    s->SetStartDeltaX(1.5);
+    s->SetStartDeltaY(2.5);
+    s->SetStartDeltaDistance(7);
+    Commit(s);
+    s->destroy();
+    // Turned by the difference of the two frames: 30 - (-50) degrees.
+    const double c = std::cos(80 * kRadian), n = std::sin(80 * kRadian);
+    EXPECT_NEAR(op->ask_double(2516), c * 1.5 + n * 2.5, 1e-9);
+    EXPECT_NEAR(op->ask_double(2517), -n * 1.5 + c * 2.5, 1e-9);
+    EXPECT_EQ(op->ask_double(2515), 7);
+    s = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    EXPECT_NEAR(s->GetStartDeltaX(), 1.5, 1e-9);
+    EXPECT_NEAR(s->GetStartDeltaY(), 2.5, 1e-9);
+    s->destroy();
+
+    // Without turned frames the values pass as they are.
+    HOST_set_spindle_matrix(op, Rotation(0));
+    SetWork(Rotation(0));
+    s = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    s->SetStartDeltaX(1.5);
+    s->SetStartDeltaY(2.5);
+    s->SetStartDeltaAngle(33);
+    Commit(s);
+    s->destroy();
+    EXPECT_NEAR(op->ask_double(2516), 1.5, 1e-15);
+    EXPECT_NEAR(op->ask_double(2517), 2.5, 1e-15);
+    EXPECT_NEAR(op->ask_double(2514), 33 * kRadian, 1e-15);
+}
+
+// ---- Checks ----------------------------------------------------------------------------------------------------
+
+TEST_F(TurnAvoidance, ClearancePlaneWithoutItsPointIsShownByValue)
+{
+    op->set_int(2610, 1);
+    op->set_int(2613, 1);
+    auto* c = CB::TurnAvoidanceClearanceBuilderFactory::Create(op);
+    EXPECT_EQ(c->GetRadialPlaneMode(), 2);
+    EXPECT_EQ(c->GetAxialPlaneMode(), 2);
+    EXPECT_EQ(c->validate_nothrow(), 0);
+    c->SetRadialPlaneMode(As<CB::TurnAvoidanceClearanceBuilder::radial_plane_modes>(1));
+    EXPECT_EQ(c->validate_nothrow(), 3775360);
+    c->SetRadialPlanePoint(HOST_create_point(1, 2, 3));
+    EXPECT_EQ(c->validate_nothrow(), 0);
+    c->SetAxialPlaneMode(As<CB::TurnAvoidanceClearanceBuilder::axial_plane_modes>(1));
+    EXPECT_EQ(c->validate_nothrow(), 3775365);
+    EXPECT_EQ(mtest::Raised([&] { c->CommitTo(); }).Number(), 3775365);
+    c->destroy();
+
+    // With its point the mode is read as stored.
+    op->set_tag(2611, HOST_create_point(0, 0, 1));
+    c = CB::TurnAvoidanceClearanceBuilderFactory::Create(op);
+    EXPECT_EQ(c->GetRadialPlaneMode(), 1);
+    EXPECT_EQ(c->GetAxialPlaneMode(), 2);
+    c->destroy();
+}
+
+TEST_F(TurnAvoidance, EachBuilderChecksItsOwnValues)
+{
+    using Start = CB::TurnAvoidanceStartBuilder;
+    using Return = CB::TurnAvoidanceReturnBuilder;
+    const tag_t vector = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    const struct {
+        const char* what;
+        std::function<int(PARAM*)> run;
+        int code;
+    } rows[] = {
+        {"from mode 1 without point",
+         [](PARAM* p) {
+             auto* b = CB::TurnAvoidanceFromBuilderFactory::Create(p);
+             b->SetFromPointMode(As<CB::TurnAvoidanceFromBuilder::from_point_modes>(1));
+             const int code = b->validate_nothrow();
+             b->destroy();
+             return code;
+         },
+         3775301},
+        {"from mode 1 with point",
+         [](PARAM* p) {
+             auto* b = CB::TurnAvoidanceFromBuilderFactory::Create(p);
+             b->SetFromPointMode(As<CB::TurnAvoidanceFromBuilder::from_point_modes>(1));
+             b->SetFromPoint(HOST_create_point(1, 1, 1));
+             const int code = b->validate_nothrow();
+             b->destroy();
+             return code;
+         },
+         0},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.run(op), r.code) << r.what;
+
+    // Start and return: (motion, mode, distance, vector?) against the code.
+    const struct {
+        int motion, mode;
+        double distance;
+        bool withVector;
+        int start, ret;
+    } cases[] = {
+        {1, 0, 0, false, 3775310, 3775342}, {0, 0, 0, false, 0, 0},
+        {7, 0, 0, false, 3775310, 0},       {8, 0, 0, false, 3775310, 0},
+        {1, 1, -0.002, false, 3775313, 3775345}, {1, 1, -0.0005, false, 0, 0},
+        {1, 2, 0, false, 3775314, 3775346}, {1, 2, 0, true, 0, 0},
+        {1, 3, -5, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto* s = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+        s->SetStartPointMotionType(As<Start::start_point_motion_types>(c.motion));
+        s->SetStartPointMode(As<Start::start_point_modes>(c.mode));
+        s->SetStartDeltaDistance(c.distance);
+        if (c.withVector)
+            s->SetStartDeltaVector(vector);
+        EXPECT_EQ(s->validate_nothrow(), c.start) << "start " << c.motion << " " << c.mode;
+        s->destroy();
+        auto* r = CB::TurnAvoidanceReturnBuilderFactory::Create(op);
+        r->SetReturnPointMotionType(As<Return::return_point_motion_types>(c.motion));
+        r->SetReturnPointMode(As<Return::return_point_modes>(c.mode));
+        r->SetReturnDeltaDistance(c.distance);
+        if (c.withVector)
+            r->SetReturnDeltaVector(vector);
+        EXPECT_EQ(r->validate_nothrow(), c.ret) << "return " << c.motion << " " << c.mode;
+        r->destroy();
+    }
+
+    auto* h = CB::TurnAvoidanceGohomeBuilderFactory::Create(op);
+    h->SetGohomePointMotionType(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(1));
+    EXPECT_EQ(h->validate_nothrow(), 3775351);
+    h->SetGohomePointMode(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(1));
+    EXPECT_EQ(h->validate_nothrow(), 0);
+    h->destroy();
+}
+
+// ---- Write orders ----------------------------------------------------------------------------------------------
+
+TEST_F(TurnAvoidance, EachBuilderWritesItsItemsInOrder)
+{
+    const tag_t point = HOST_create_point(1, 2, 3);
+    const tag_t vector = HOST_create_direction({0, 0, 0}, {0, 1, 0});
+    for (int item : {1205, 1203, 1204, 1206, 2611, 2614})
+        op->set_tag(item, point);
+    op->set_tag(2513, vector);
+    op->set_tag(2519, vector);
+
+    auto* from = CB::TurnAvoidanceFromBuilderFactory::Create(op);
+    EXPECT_EQ(Writes([&] { Commit(from); }), (Lines{"set_int 27", "set_tag_value 1205"}));
+    auto* start = CB::TurnAvoidanceStartBuilderFactory::Create(op);
+    EXPECT_EQ(Writes([&] { Commit(start); }),
+              (Lines{"set_int 47", "set_int 45", "set_int 2508", "set_int 2512", "set_tag_value 1203",
+                     "set_double 2514", "set_double 2515", "set_double 2516", "set_double 2517",
+                     "set_tag_value 2513"}));
+    auto* ret = CB::TurnAvoidanceReturnBuilderFactory::Create(op);
+    EXPECT_EQ(Writes([&] { Commit(ret); }),
+              (Lines{"set_int 32", "set_int 30", "set_int 2509", "set_int 2518", "set_tag_value 1204",
+                     "set_double 2520", "set_double 2521", "set_double 2522", "set_double 2523",
+                     "set_tag_value 2519"}));
+    auto* gohome = CB::TurnAvoidanceGohomeBuilderFactory::Create(op);
+    EXPECT_EQ(Writes([&] { Commit(gohome); }),
+              (Lines{"set_int 34", "set_int 49", "set_int 2510", "set_tag_value 1206"}));
+    auto* engage = CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(op);
+    EXPECT_EQ(Writes([&] { Commit(engage); }), (Lines{"set_int 48"}));
+    auto* clearance = CB::TurnAvoidanceClearanceBuilderFactory::Create(op);
+    EXPECT_EQ(Writes([&] { Commit(clearance); }), (Lines{"set_int 2610", "set_tag_value 2611", "set_double 2612",
+                                                         "set_int 2613", "set_tag_value 2614", "set_double 2615"}));
+    // The paths: the mode items, then the list from its number of points on.
+    auto* approach = CB::TurnAvoidanceApproachBuilderFactory::Create(op);
+    Lines w = Writes([&] { Commit(approach); });
+    ASSERT_GE(w.size(), 2u);
+    EXPECT_EQ(Lines(w.begin(), w.begin() + 2), (Lines{"set_int 2524", "set_int 2527"}));
+    auto* departure = CB::TurnAvoidanceDepartureBuilderFactory::Create(op);
+    w = Writes([&] { Commit(departure); });
+    ASSERT_GE(w.size(), 3u);
+    EXPECT_EQ(Lines(w.begin(), w.begin() + 3), (Lines{"set_int 2525", "set_int 2511", "set_int 2538"}));
+    for (CB::CamBaseBuilder* b : std::initializer_list<CB::CamBaseBuilder*>{from, start, ret, gohome, engage,
+                                                                            clearance, approach, departure})
+        b->destroy();
+}
+
+// ---- The geometry group ----------------------------------------------------------------------------------------
+
+struct TurnAvoidanceGroup : TurnAvoidance {
+    using Geom = CB::TurnAvoidanceGeomBuilder;
+    struct Setting {
+        int fromMode = 1, startMotion = 1, approachMode = 1, departureMode = 0, returnMotion = 0, returnMode = 0,
+            gohomeMotion = 0, gohomeMode = 0;
+    };
+    static void Apply(Geom* b, const Setting& s)
+    {
+        b->GetAvoidanceFromBuilder()->SetFromPointMode(As<CB::TurnAvoidanceFromBuilder::from_point_modes>(s.fromMode));
+        b->GetAvoidanceStartBuilder()->SetStartPointMotionType(
+            As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(s.startMotion));
+        b->GetAvoidanceApproachBuilder()->SetApproachPathMode(
+            As<CB::TurnAvoidanceApproachBuilder::approach_path_modes>(s.approachMode));
+        b->GetAvoidanceDepartureBuilder()->SetDeparturePathMode(
+            As<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(s.departureMode));
+        b->GetAvoidanceReturnBuilder()->SetReturnPointMotionType(
+            As<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(s.returnMotion));
+        b->GetAvoidanceReturnBuilder()->SetReturnPointMode(
+            As<CB::TurnAvoidanceReturnBuilder::return_point_modes>(s.returnMode));
+        b->GetAvoidanceGohomeBuilder()->SetGohomePointMotionType(
+            As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(s.gohomeMotion));
+        b->GetAvoidanceGohomeBuilder()->SetGohomePointMode(
+            As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(s.gohomeMode));
+    }
+};
+
+TEST_F(TurnAvoidanceGroup, MakesItsEightBuildersInAttributeOrder)
+{
+    const auto e = mtest::Raised([] { CB::TurnAvoidanceGeomBuilderFactory::Create(nullptr); });
+    EXPECT_EQ(e.Number(), 3775002);
+    EXPECT_STREQ(e.what(), "TurnAvoidanceGeomBuilder class received no PARAM object.");
+
+    Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+    EXPECT_EQ(mtest::JournalName(b), "CAM.TurnAvoidanceGeomBuilder");
+    const std::vector<VORN::OM::TaggedObject*> made = {
+        b->GetAvoidanceFromBuilder(),      b->GetAvoidanceStartBuilder(),     b->GetAvoidanceApproachBuilder(),
+        b->GetAvoidanceStartOfEngageBuilder(), b->GetAvoidanceDepartureBuilder(), b->GetAvoidanceReturnBuilder(),
+        b->GetAvoidanceGohomeBuilder(),    b->GetAvoidanceClearanceBuilder()};
+    for (std::size_t k = 0; k < made.size(); ++k) {
+        ASSERT_NE(made[k], nullptr) << k;
+        if (k > 0) {
+            EXPECT_LT(made[k - 1]->GetObjectTag(), made[k]->GetObjectTag()) << k;
+        }
+    }
+    const int live = HOST_live_object_count();
+    b->destroy();
+    EXPECT_LT(HOST_live_object_count(), live - 8);
+}
+
+TEST_F(TurnAvoidanceGroup, CrossChecksInOrder)
+{
+    const struct {
+        const char* what;
+        Setting s;
+        int code;
+    } rows[] = {
+        {"nothing", {}, 0},
+        {"departure 2 without approach", {.approachMode = 0, .departureMode = 2}, 3775330},
+        {"departure 4 without approach", {.approachMode = 0, .departureMode = 4}, 3775330},
+        {"departure 1 without approach", {.approachMode = 0, .departureMode = 1}, 0},
+        {"departure 3 without approach", {.approachMode = 0, .departureMode = 3}, 0},
+        {"return 1 with departure", {.departureMode = 1, .returnMotion = 1, .returnMode = 1}, 3775341},
+        {"return 2 with departure", {.departureMode = 1, .returnMotion = 2, .returnMode = 1}, 0},
+        {"go-home mode 1 without from", {.fromMode = 0, .gohomeMotion = 1, .gohomeMode = 1}, 3775350},
+        {"go-home mode 1 with from", {.fromMode = 1, .gohomeMotion = 1, .gohomeMode = 1}, 0},
+        {"go-home off", {.fromMode = 0, .gohomeMotion = 0, .gohomeMode = 1}, 0},
+        {"return mode 4 without start", {.startMotion = 0, .returnMotion = 2, .returnMode = 4}, 3775340},
+        {"return mode 4 motion 7", {.startMotion = 0, .returnMotion = 7, .returnMode = 4}, 0},
+        {"return mode 4 motion 8", {.startMotion = 0, .returnMotion = 8, .returnMode = 4}, 0},
+        {"return mode 4 with start", {.startMotion = 1, .returnMotion = 2, .returnMode = 4}, 0},
+        {"the earlier code wins",
+         {.fromMode = 0, .approachMode = 0, .departureMode = 2, .gohomeMotion = 1, .gohomeMode = 1}, 3775330},
+        {"3775341 before 3775350",
+         {.fromMode = 0, .departureMode = 1, .returnMotion = 1, .gohomeMotion = 1, .gohomeMode = 1}, 3775341},
+        {"3775350 before 3775340",
+         {.fromMode = 0, .startMotion = 0, .returnMotion = 2, .returnMode = 4, .gohomeMotion = 1, .gohomeMode = 1},
+         3775350},
+    };
+    Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+    for (const auto& r : rows) {
+        Apply(b, r.s);
+        EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;
+    }
+    b->destroy();
+}
+
+TEST_F(TurnAvoidanceGroup, ReturnAfterDepartureOnlyOnTheExactOperationClasses)
+{
+    const Setting s{.departureMode = 1, .returnMotion = 1, .returnMode = 1};
+    const struct {
+        const char* what;
+        PARAM* param;
+        int code;
+    } rows[] = {
+        {"TROPR", op, 3775341},
+        {"TFOPR", f.make_operation<TFOPR>("F", g), 3775341},
+        {"TTMOPR", f.make_operation<TTMOPR>("T", g), 3775341},
+        {"TCDOPR", f.make_operation<TCDOPR>("C", g), 0},
+        {"a TROPR subclass", f.make_operation<TROPR_avoidance>("S", g), 0},
+    };
+    for (const auto& r : rows) {
+        Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(r.param);
+        Apply(b, s);
+        EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;
+        b->destroy();
+    }
+}
+
+TEST_F(TurnAvoidanceGroup, ValidatesWithoutTheBuildersOwnChecksAndStopsAtTheirCommit)
+{
+    Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+    Apply(b, {.fromMode = 1});
+    ASSERT_EQ(b->GetAvoidanceFromBuilder()->GetFromPoint(), NULL_TAG);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    int code = 0;
+    const Lines w = Writes([&] { code = mtest::ErrorNumber([&] { b->commit(); }); });
+    EXPECT_EQ(code, 3775301);
+    // The group's own items were written, nothing of the avoidance builders.
+    EXPECT_FALSE(w.empty());
+    for (const std::string& line : w)
+        EXPECT_NE(line.substr(line.find(' ')), " 27") << line;
+    b->destroy();
+
+    // With the point all eight write, from first, clearance last.
+    b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+    Apply(b, {.fromMode = 1, .startMotion = 0});
+    b->GetAvoidanceFromBuilder()->SetFromPoint(HOST_create_point(4, 5, 6));
+    const Lines all = Writes([&] { EXPECT_EQ(b->commit(), op->GetObjectTag()); });
+    const auto at = [&](const char* line) { return std::find(all.begin(), all.end(), line) - all.begin(); };
+    EXPECT_LT(at("set_int 27"), at("set_int 47"));
+    EXPECT_LT(at("set_int 47"), at("set_int 2524"));
+    EXPECT_LT(at("set_int 2524"), at("set_int 48"));
+    EXPECT_LT(at("set_int 48"), at("set_int 2525"));
+    EXPECT_LT(at("set_int 2525"), at("set_int 32"));
+    EXPECT_LT(at("set_int 32"), at("set_int 34"));
+    EXPECT_LT(at("set_int 34"), at("set_int 2615") - 5);
+    EXPECT_LT(at("set_int 2610"), static_cast<long>(all.size()));
+    EXPECT_EQ(op->ask_int(27), 1);
+    b->destroy();
+}
+
+// ---- Registration, missing PARAM, undo -------------------------------------------------------------------------
+
+TEST_F(TurnAvoidance, RegistrationsAndMissingParam)
+{
+    const struct {
+        const char* name;
+        int* id;
+        const char* parent;
+        int attributes;
+        std::function<void()> create;
+    } rows[] = {
+        {"TurnAvoidanceFromBuilder", &CB::TurnAvoidanceFromBuilderClassId, "CamCiBaseBuilder", 2,
+         [] { CB::TurnAvoidanceFromBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceStartBuilder", &CB::TurnAvoidanceStartBuilderClassId, "CamCiBaseBuilder", 10,
+         [] { CB::TurnAvoidanceStartBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceReturnBuilder", &CB::TurnAvoidanceReturnBuilderClassId, "CamCiBaseBuilder", 10,
+         [] { CB::TurnAvoidanceReturnBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceGohomeBuilder", &CB::TurnAvoidanceGohomeBuilderClassId, "CamCiBaseBuilder", 4,
+         [] { CB::TurnAvoidanceGohomeBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceStartOfEngageBuilder", &CB::TurnAvoidanceStartOfEngageBuilderClassId, "CamCiBaseBuilder", 1,
+         [] { CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceApproachBuilder", &CB::TurnAvoidanceApproachBuilderClassId, "CamCiBaseBuilder", 2,
+         [] { CB::TurnAvoidanceApproachBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceDepartureBuilder", &CB::TurnAvoidanceDepartureBuilderClassId, "CamCiBaseBuilder", 3,
+         [] { CB::TurnAvoidanceDepartureBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceClearanceBuilder", &CB::TurnAvoidanceClearanceBuilderClassId, "CamCiBaseBuilder", 6,
+         [] { CB::TurnAvoidanceClearanceBuilderFactory::Create(nullptr); }},
+        {"TurnAvoidanceGeomBuilder", &CB::TurnAvoidanceGeomBuilderClassId, "FeatureGeomBuilder", 8,
+         [] { CB::TurnAvoidanceGeomBuilderFactory::Create(nullptr); }},
+    };
+    const int live = HOST_live_object_count();
+    for (const auto& r : rows) {
+        HOST_ClassInfo info;
+        ASSERT_TRUE(HOST_class_info(*r.id, &info)) << r.name;
+        EXPECT_EQ(info.name, std::string("VORN::CamBuilder::") + r.name);
+        EXPECT_EQ(info.parent, std::string("VORN::CamBuilder::") + r.parent) << r.name;
+        EXPECT_EQ(info.attributeCount, r.attributes) << r.name;
+        EXPECT_TRUE(info.hasCreate) << r.name;
+        const auto e = mtest::Raised(r.create);
+        EXPECT_EQ(e.Number(), 3775002) << r.name;
+        EXPECT_EQ(std::string(e.what()), std::string(r.name) + " class received no PARAM object.");
+    }
+    EXPECT_EQ(HOST_live_object_count(), live);
+
+    const struct {
+        CB::CamBaseBuilder* b;
+        const char* journal;
+    } names[] = {
+        {CB::TurnAvoidanceFromBuilderFactory::Create(op), "CAM.TurnAvoidanceFromBuilder"},
+        {CB::TurnAvoidanceStartBuilderFactory::Create(op), "CAM.TurnAvoidanceStartBuilder"},
+        {CB::TurnAvoidanceReturnBuilderFactory::Create(op), "CAM.TurnAvoidanceReturnBuilder"},
+        {CB::TurnAvoidanceGohomeBuilderFactory::Create(op), "CAM.TurnAvoidanceGohomeBuilder"},
+        {CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(op), "CAM.TurnAvoidanceStartOfEngageBuilder"},
+        {CB::TurnAvoidanceApproachBuilderFactory::Create(op), "CAM.TurnAvoidanceApproachBuilder"},
+        {CB::TurnAvoidanceDepartureBuilderFactory::Create(op), "CAM.TurnAvoidanceDepartureBuilder"},
+        {CB::TurnAvoidanceClearanceBuilderFactory::Create(op), "CAM.TurnAvoidanceClearanceBuilder"},
+    };
+    for (const auto& n : names) {
+        EXPECT_EQ(mtest::JournalName(n.b), n.journal);
+        n.b->destroy();
+    }
+}
+
+TEST_F(TurnAvoidanceGroup, EverySetterIsUndoneToAMark)
+{
+    Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+    auto* from = b->GetAvoidanceFromBuilder();
+    auto* start = b->GetAvoidanceStartBuilder();
+    auto* ret = b->GetAvoidanceReturnBuilder();
+    auto* gohome = b->GetAvoidanceGohomeBuilder();
+    auto* engage = b->GetAvoidanceStartOfEngageBuilder();
+    auto* approach = b->GetAvoidanceApproachBuilder();
+    auto* departure = b->GetAvoidanceDepartureBuilder();
+    auto* clearance = b->GetAvoidanceClearanceBuilder();
+    auto snapshot = [&] {
+        return std::vector<double>{
+            double(from->GetFromPointMode()), double(from->GetFromPoint()),
+            double(start->GetStartPointMotionType()), double(start->GetStartPointMode()),
+            double(start->GetStartPoint()), double(start->GetStartDeltaVector()), start->GetStartDeltaAngle(),
+            start->GetStartDeltaDistance(), start->GetStartDeltaX(), start->GetStartDeltaY(),
+            double(ret->GetReturnPointMotionType()), double(ret->GetReturnPointMode()), double(ret->GetReturnPoint()),
+            double(ret->GetReturnDeltaVector()), ret->GetReturnDeltaAngle(), ret->GetReturnDeltaDistance(),
+            ret->GetReturnDeltaX(), ret->GetReturnDeltaY(), double(gohome->GetGohomePointMotionType()),
+            double(gohome->GetGohomePointMode()), double(gohome->GetGohomePoint()),
+            double(engage->GetStartOfEngageMotionType()), double(approach->GetApproachPathMode()),
+            double(departure->GetDeparturePathMode()), double(clearance->GetRadialPlaneMode()),
+            double(clearance->GetAxialPlaneMode()), double(clearance->GetRadialPlanePoint()),
+            double(clearance->GetAxialPlanePoint()), clearance->GetRadialPlaneValue(),
+            clearance->GetAxialPlaneValue()};
+    };
+    const std::vector<double> before = snapshot();
+    const auto mark = f.mark();
+    const tag_t point = HOST_create_point(1, 2, 3);
+    const tag_t vector = HOST_create_direction({0, 0, 0}, {0, 0, 1});
+    Apply(b, {.fromMode = 2, .startMotion = 3, .approachMode = 2, .departureMode = 4, .returnMotion = 5,
+              .returnMode = 2, .gohomeMotion = 4, .gohomeMode = 1});
+    from->SetFromPoint(point);
+    start->SetStartPointMode(As<CB::TurnAvoidanceStartBuilder::start_point_modes>(3));
+    start->SetStartPoint(point);
+    start->SetStartDeltaVector(vector);
+    start->SetStartDeltaAngle(12);
+    start->SetStartDeltaDistance(3);
+    start->SetStartDeltaX(4);
+    start->SetStartDeltaY(5);
+    ret->SetReturnPoint(point);
+    ret->SetReturnDeltaVector(vector);
+    ret->SetReturnDeltaAngle(13);
+    ret->SetReturnDeltaDistance(6);
+    ret->SetReturnDeltaX(7);
+    ret->SetReturnDeltaY(8);
+    gohome->SetGohomePoint(point);
+    engage->SetStartOfEngageMotionType(As<CB::TurnAvoidanceStartOfEngageBuilder::start_of_engage_motion_types>(4));
+    clearance->SetRadialPlaneMode(As<CB::TurnAvoidanceClearanceBuilder::radial_plane_modes>(1));
+    clearance->SetAxialPlaneMode(As<CB::TurnAvoidanceClearanceBuilder::axial_plane_modes>(1));
+    clearance->SetRadialPlanePoint(point);
+    clearance->SetAxialPlanePoint(point);
+    clearance->SetRadialPlaneValue(9);
+    clearance->SetAxialPlaneValue(10);
+    EXPECT_NE(snapshot(), before);
+    f.undo_to(mark);
+    EXPECT_EQ(snapshot(), before);
+    b->destroy();
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+#include "turning/CamBuilder_TurnAvoidanceItems.hpp"
+#include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+namespace TA = TurnAvoidance;
+constexpr int kTadOnItem = 2525;
+constexpr int kTadKindItem = 2511;
+constexpr int kTadDeparturePath = 1;
+} // namespace
+
+char* TurnAvoidanceDepartureBuilder::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.TurnAvoidanceDepartureBuilder");
+}
+
+void TurnAvoidanceDepartureBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "TurnAvoidanceDepartureBuilder class received no PARAM object.");
+    CamCiBaseBuilder::InitCreate(param);
+    OM::SetReferencedObject(this, m_departurePathPointsBuilderAttId,
+                            TurnAvoidancePathPointsBuilderFactory::Create(param, kTadDeparturePath));
+    const int mode = TA::Shown(TA::kDepartureMode, TA::ReadPair(*param, kTadOnItem, kTadKindItem));
+    merrow::glue::Store(this, m_departurePathMode, mode);
+    merrow::glue::Store(this, m_originalMode, mode);
+}
+
+TurnAvoidancePathPointsBuilder* TurnAvoidanceDepartureBuilder::GetDeparturePathPointsBuilder() const
+{
+    return m_departurePathPointsBuilder.get();
+}
+
+void TurnAvoidanceDepartureBuilder::CommitTo()
+{
+    CamCiBaseBuilder::CommitTo();
+    PARAM* param = GetParamObject();
+    if (!param)
+        return;
+    const TA::Pair mode = TA::Stored(TA::kDepartureMode, m_departurePathMode);
+    param->set_int(kTadOnItem, mode.on);
+    TA::WriteKind(*param, kTadKindItem, mode.kind, m_departurePathMode != m_originalMode);
+    CommitIfAny(GetDeparturePathPointsBuilder());
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,120 @@
+#include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
+#include "corvane/operations.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+#include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+char* TurnAvoidanceGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TurnAvoidanceGeomBuilder"); }
+
+void TurnAvoidanceGeomBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "TurnAvoidanceGeomBuilder class received no PARAM object.");
+    FeatureGeomBuilder::InitCreate(param);
+    OM::SetReferencedObject(this, m_avoidanceFromBuilderAttId, TurnAvoidanceFromBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceStartBuilderAttId, TurnAvoidanceStartBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceApproachBuilderAttId, TurnAvoidanceApproachBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceStartOfEngageBuilderAttId,
+                            TurnAvoidanceStartOfEngageBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceDepartureBuilderAttId,
+                            TurnAvoidanceDepartureBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceReturnBuilderAttId, TurnAvoidanceReturnBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceGohomeBuilderAttId, TurnAvoidanceGohomeBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_avoidanceClearanceBuilderAttId,
+                            TurnAvoidanceClearanceBuilderFactory::Create(param));
+}
+
+TurnAvoidanceFromBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceFromBuilder() const
+{
+    return m_avoidanceFromBuilder.get();
+}
+TurnAvoidanceStartBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceStartBuilder() const
+{
+    return m_avoidanceStartBuilder.get();
+}
+TurnAvoidanceApproachBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceApproachBuilder() const
+{
+    return m_avoidanceApproachBuilder.get();
+}
+TurnAvoidanceStartOfEngageBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceStartOfEngageBuilder() const
+{
+    return m_avoidanceStartOfEngageBuilder.get();
+}
+TurnAvoidanceDepartureBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceDepartureBuilder() const
+{
+    return m_avoidanceDepartureBuilder.get();
+}
+TurnAvoidanceReturnBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceReturnBuilder() const
+{
+    return m_avoidanceReturnBuilder.get();
+}
+TurnAvoidanceGohomeBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceGohomeBuilder() const
+{
+    return m_avoidanceGohomeBuilder.get();
+}
+TurnAvoidanceClearanceBuilder* TurnAvoidanceGeomBuilder::GetAvoidanceClearanceBuilder() const
+{
+    return m_avoidanceClearanceBuilder.get();
+}
+
+int TurnAvoidanceGeomBuilder::validate_nothrow()
+{
+    if (int code = FeatureGeomBuilder::validate_nothrow())
+        return code;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 3775002;
+    TurnAvoidanceFromBuilder* from = GetAvoidanceFromBuilder();
+    TurnAvoidanceStartBuilder* start = GetAvoidanceStartBuilder();
+    TurnAvoidanceApproachBuilder* approach = GetAvoidanceApproachBuilder();
+    TurnAvoidanceDepartureBuilder* departure = GetAvoidanceDepartureBuilder();
+    TurnAvoidanceReturnBuilder* ret = GetAvoidanceReturnBuilder();
+    TurnAvoidanceGohomeBuilder* gohome = GetAvoidanceGohomeBuilder();
+    if (!from || !start || !approach || !departure || !ret || !gohome)
+        return 0;
+    const int departureMode = departure->GetDeparturePathMode();
+    const int returnMotion = ret->GetReturnPointMotionType();
+    const int gohomeMotion = gohome->GetGohomePointMotionType();
+    if ((departureMode == 2 || departureMode == 4) && approach->GetApproachPathMode() == 0)
+        return 3775330;
+    // Only these exact operation classes, not their subclasses.
+    const int kind = param->GetClassId();
+    const bool roughFinishOrTeach = kind == TROPR::ClassId || kind == TFOPR::ClassId || kind == TTMOPR::ClassId;
+    if (returnMotion != 0 && roughFinishOrTeach && returnMotion == 1 && departureMode != 0)
+        return 3775341;
+    if (gohomeMotion != 0 && gohome->GetGohomePointMode() == 1 && from->GetFromPointMode() == 0)
+        return 3775350;
+    if (ret->GetReturnPointMode() == 4 && returnMotion != 0 && returnMotion != 7 && returnMotion != 8 &&
+        start->GetStartPointMotionType() == 0)
+        return 3775340;
+    return 0;
+}
+
+tag_t TurnAvoidanceGeomBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    const tag_t base = FeatureGeomBuilder::commit();
+    const bool skip = CanSkipValidationOnCommit();
+    CommitIfAny(GetAvoidanceFromBuilder(), skip);
+    CommitIfAny(GetAvoidanceStartBuilder(), skip);
+    CommitIfAny(GetAvoidanceApproachBuilder(), skip);
+    CommitIfAny(GetAvoidanceStartOfEngageBuilder(), skip);
+    CommitIfAny(GetAvoidanceDepartureBuilder(), skip);
+    CommitIfAny(GetAvoidanceReturnBuilder(), skip);
+    CommitIfAny(GetAvoidanceGohomeBuilder(), skip);
+    CommitIfAny(GetAvoidanceClearanceBuilder(), skip);
+    PARAM* param = GetParamObject();
+    return param ? param->ask_object_tag() : base;
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,11 @@
+#include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(TurnAvoidanceReturnBuilder);
+MERROW_FACTORY(TurnAvoidanceReturnBuilder, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(TurnAvoidanceReturnBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+
+} // namespace VORN::CamBuilder
