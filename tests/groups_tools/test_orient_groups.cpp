@@ -333,7 +333,7 @@ TEST_F(TurnOrientTest, CommitWritesTheTypeThroughMinusOneOnlyWhenItChangedAndRem
     CB::TurnOrientGeomBuilder* b = CB::TurnOrientGeomBuilderFactory::Create(turn);
     EXPECT_EQ(JournalName(b), "CAM.TurnOrientGeomBuilder");
     ASSERT_EQ(b->GetLatheWorkPlaneType(), 1);
-    const std::initializer_list<std::string> watched = {"set_int(TURN, 64", "remove_local_value(TURN, 63)",
+    const std::initializer_list<std::string_view> watched = {"set_int(TURN, 64", "remove_local_value(TURN, 63)",
                                                         "set_real(TURN, 80", "SIM_KIM_"};
     Lines lines = mtest::Fixture::journal_of([&] { b->commit(); });
     EXPECT_EQ(Only(lines, watched),

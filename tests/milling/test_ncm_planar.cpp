@@ -202,7 +202,7 @@ TEST(NcmPlanar, TransferWithinLevelsWithReadsAndWritesTheEngageRetractCodes)
     Moves m;
     PMOP* p = m.Operation();
     Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
-    const std::initializer_list<std::string> moves = {"set_int(P.ncm4.engage", "set_int(P.ncm4.retract",
+    const std::initializer_list<std::string_view> moves = {"set_int(P.ncm4.engage", "set_int(P.ncm4.retract",
                                                       "reset_to_inherited(P.ncm4", "commit_"};
     // "With" 2 writes through the local-value rule, whatever the data inherit; then the height.
     b->GetTransferWithinLevelsHeightBuilder()->SetValue(4);
