@@ -10,7 +10,7 @@
 #include "dostrel/text.hpp"
 #include "hestor/feature_process.hpp"
 #include "hestor/ncfeat.hpp"
-#include "kelmora/file_spec.hpp"
+#include "kelmora/file_path.hpp"
 #include "ulmark/listing_window.hpp"
 
 #include <cstdarg>

@@ -46,7 +46,7 @@ public:
     }
     UString GetTemplate() const;
     void SetTemplate(const UString& spec);
-    // The template's leaf name without its extension; "" when the specification cannot be split.
+    // The template's leaf name without its extension; "" when the path cannot be split.
     UString GetTemplateName() const;
     UString GetFeatureProcessType() const { return merrow::glue::Text(m_featureProcessType); }
     void SetFeatureProcessType(const UString& type)

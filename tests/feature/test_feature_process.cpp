@@ -12,7 +12,7 @@
 #include "dostrel/memory.hpp"
 #include "hestor/feature_process.hpp"
 #include "hestor/ncfeat.hpp"
-#include "kelmora/file_spec.hpp"
+#include "kelmora/file_path.hpp"
 #include "kelmora/part.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"

@@ -1,4 +1,4 @@
-#include "file_spec.hpp"
+#include "file_path.hpp"
 #include "dostrel/om.hpp"
 
 #include <cstring>
@@ -28,13 +28,13 @@ void clear(char* out)
 }
 } // namespace
 
-int PART_get_leaf(const char* spec, char* directory, char* leaf)
+int PART_get_leaf(const char* path, char* directory, char* leaf)
 {
     clear(directory);
     clear(leaf);
     if (g_leafStatus != 0)
         return g_leafStatus;
-    const std::string_view s = spec ? spec : "";
+    const std::string_view s = path ? path : "";
     const std::size_t at = s.find_last_of("/\\");
     const std::string_view folder = at == std::string_view::npos ? std::string_view() : s.substr(0, at);
     const std::string_view name = at == std::string_view::npos ? s : s.substr(at + 1);
