@@ -7,6 +7,7 @@
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "feature/customize_lists.hpp"
 #include "hambry/cmem.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
@@ -25,20 +26,10 @@ namespace CB = VORN::CamBuilder;
 
 namespace {
 
-using Entries = std::vector<std::pair<int, std::string>>;
+using customize_lists::Entries;
+using customize_lists::Read;
+using customize_lists::Records;
 constexpr const char* kPool = "Custom Item Lists Pool";
-
-std::vector<CAM_item_id_s> Records(const Entries& entries)
-{
-    std::vector<CAM_item_id_s> records;
-    for (const auto& [id, name] : entries) {
-        CAM_item_id_s r{};
-        r.id = id;
-        std::snprintf(r.name, sizeof r.name, "%s", name.c_str());
-        records.push_back(r);
-    }
-    return records;
-}
 
 std::vector<std::string> Assertions()
 {
@@ -48,13 +39,6 @@ std::vector<std::string> Assertions()
     return texts;
 }
 
-Entries Read(const CAM_items_list_s* list)
-{
-    Entries entries;
-    for (int i = 0; list && i < list->count; ++i)
-        entries.emplace_back(list->items[i].id, list->items[i].name);
-    return entries;
-}
 
 // An operation and the three lists its customization dialog gives the builder.
 struct Dialog {

@@ -5,6 +5,7 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
+#include "feature/customize_lists.hpp"
 #include "hambry/cmem.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
@@ -62,16 +63,10 @@ MERROW_CLASS_SCHEMA(RefusingCustomizeBuilder, "VORN::CamBuilder::CustomizeBuilde
 namespace {
 
 namespace CB = VORN::CamBuilder;
-using Entries = std::vector<std::pair<int, std::string>>;
+using customize_lists::Entries;
+using customize_lists::Read;
+using customize_lists::Records;
 using VORN::UString;
-
-Entries Read(const CAM_items_list_s* list)
-{
-    Entries entries;
-    for (int i = 0; list && i < list->count; ++i)
-        entries.emplace_back(list->items[i].id, list->items[i].name);
-    return entries;
-}
 
 // An operation and the lists its customization dialog gives: every item it offers and the chosen layout.
 struct Layouts {
@@ -87,18 +82,6 @@ struct Layouts {
         for (int i = 0; i < 3; ++i)
             m_lists[i] = {m_records[i].data(), static_cast<int>(m_records[i].size())};
         return Factory::Create(op, &m_lists[0], &m_lists[1], &m_lists[2]);
-    }
-
-    static std::vector<CAM_item_id_s> Records(const Entries& entries)
-    {
-        std::vector<CAM_item_id_s> records;
-        for (const auto& [id, name] : entries) {
-            CAM_item_id_s r{};
-            r.id = id;
-            std::snprintf(r.name, sizeof r.name, "%s", name.c_str());
-            records.push_back(r);
-        }
-        return records;
     }
 
     std::vector<CAM_item_id_s> m_records[3];
