@@ -204,7 +204,7 @@ void DmSurfBuilder::InitializeDriveGeometryDefaults(ICamGeometry* camGeometry)
     adapter->SetDefaultStocks(stocks, kSurfStockOptions);
 
     auto* operation = dynamic_cast<OperationBuilder*>(drive->GetParentBuilder());
-    FeedsBuilder* feeds = operation ? operation->GetActualFeedsBuilder() : nullptr;
+    auto* feeds = dynamic_cast<FeedsBuilder*>(operation ? operation->GetActualFeedsBuilder() : nullptr);
     if (InheritableFeedBuilder* cut = feeds ? feeds->GetFeedCutBuilder() : nullptr) {
         FEED_content_s feed{cut->GetValue(), static_cast<int>(cut->GetUnit())};
         adapter->SetDefaultFeedRate(&feed);

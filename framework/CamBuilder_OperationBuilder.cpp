@@ -282,7 +282,7 @@ ToolPath* OperationBuilder::GetToolPath()
     return m_toolPath.get();
 }
 
-FeedsBuilder* OperationBuilder::GetActualFeedsBuilder() { return GetFeedsBuilder(); }
+FeedsBaseBuilder* OperationBuilder::GetActualFeedsBuilder() { return GetFeedsBuilder(); }
 
 Geometry* OperationBuilder::GetGeometry(int index)
 {

@@ -14,6 +14,7 @@ namespace VORN::CamBuilder {
 
 class AnalyzeToolBuilder;
 class ArcOutputTypeCiBuilder;
+class FeedsBaseBuilder;
 class FeedsBuilder;
 class Geometry;
 class GeometryCiBuilder;
@@ -49,7 +50,8 @@ public:
     virtual void SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_types distance);
     // Made on first use, and only while the operation has a path.
     virtual ToolPath* GetToolPath();
-    virtual FeedsBuilder* GetActualFeedsBuilder();
+    // The feeds builder of the operation's technology.
+    virtual FeedsBaseBuilder* GetActualFeedsBuilder();
     // The first geometry of that PARAM geometry index, or null.
     virtual Geometry* GetGeometry(int index);
     virtual bool AllowOutputNurbs() { return true; }

@@ -45,6 +45,14 @@ void TURN_bnd::update_boundary(int first, int second)
 }
 CORVANE_DEFINE_KIND(MEOP);
 
+void TOPR__derive_spun_outlines(PARAM* operation)
+{
+    if (!operation)
+        ERROR_raise("operations", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TOPR__derive_spun_outlines received no PARAM.");
+    if (HOST_journal_on())
+        HOST_journal_record({"TOPR__derive_spun_outlines", corvane::NameOf(operation), 0, -1, ""});
+}
+
 namespace {
 const char* const kFile = "operations";
 

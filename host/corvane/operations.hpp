@@ -241,6 +241,10 @@ CORVANE_DECLARE_KIND(TROPR, TOPR, "VORN::TROPR");
 CORVANE_DECLARE_KIND(TFOPR, TOPR, "VORN::TFOPR");
 CORVANE_DECLARE_KIND(TCDOPR, TOPR, "VORN::TCDOPR");
 CORVANE_DECLARE_KIND(TTMOPR, TOPR, "VORN::TTMOPR");
+// Derives the spun outlines of a turning operation from its geometry before its items are read; the stand-in only
+// records it, in the journal as "TOPR__derive_spun_outlines(R)", for any PARAM (derives nothing for one that is no
+// TOPR). A null PARAM raises PARAM_ERROR_BAD_ARGUMENT.
+HOST_API void TOPR__derive_spun_outlines(PARAM* operation);
 // The turning method group.
 CORVANE_DECLARE_KIND(TURN_mthd, NCGRP, "VORN::TURN_mthd");
 // The orientation group of a lathe setup.

@@ -23,7 +23,16 @@ std::unordered_map<tag_t, MTX3_s>& workspaces()
     static auto* w = new std::unordered_map<tag_t, MTX3_s>; // outlives the objects destroyed at exit
     return *w;
 }
-const bool g_resetHook = (HOST_on_reset([] { workspaces().clear(); }), true);
+std::unordered_map<tag_t, double>& holderAngles()
+{
+    static auto* a = new std::unordered_map<tag_t, double>; // outlives the objects destroyed at exit
+    return *a;
+}
+const bool g_resetHook = (HOST_on_reset([] {
+                              workspaces().clear();
+                              holderAngles().clear();
+                          }),
+                          true);
 
 const CUTTER* checkedTool(const CUTTER* tool, const char* call)
 {
@@ -138,6 +147,22 @@ void TURN_map_toolOffset_w_s(const MTX3_s* workspace, double* x, double* y) { of
 void TURN_map_toolOffset_s_w(const MTX3_s* workspace, double* x, double* y) { offsetStoredToWork(workspace, x, y); }
 double TURN_map_angle_w_s(const MTX3_s* workspace, double degrees) { return angleWorkToStored(workspace, degrees); }
 double TURN_map_angle_s_w(const MTX3_s* workspace, double degrees) { return angleStoredToWork(workspace, degrees); }
+
+double CUTTER__get_turn_holder_angle_parameter_value(const CUTTER* tool)
+{
+    const char* const call = "CUTTER__get_turn_holder_angle_parameter_value";
+    const tag_t tag = checkedTool(tool, call)->GetObjectTag();
+    if (HOST_read_trace_on())
+        HOST_trace_read(call, corvane::NameOf(tool), 0);
+    auto it = holderAngles().find(tag);
+    return it == holderAngles().end() ? 0.0 : it->second;
+}
+
+void HOST_set_turn_holder_angle(const CUTTER* tool, double degrees)
+{
+    if (tool)
+        holderAngles()[tool->GetObjectTag()] = degrees;
+}
 
 void HOST_set_tool_workspace(const CUTTER* tool, const MTX3_s& workspace)
 {

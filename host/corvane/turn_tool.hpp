@@ -30,8 +30,14 @@ HOST_API void TURN_map_toolOffset_s_w(const MTX3_s* workspace, double* x, double
 HOST_API double TURN_map_angle_w_s(const MTX3_s* workspace, double degrees);
 HOST_API double TURN_map_angle_s_w(const MTX3_s* workspace, double degrees);
 
+// The tool's holder angle in degrees, as its turning parameters give it: 0 unless a test sets another
+// (HOST_set_turn_holder_angle). Traced as a read, "CUTTER__get_turn_holder_angle_parameter_value(T)". A null tool
+// raises PARAM_ERROR_BAD_ARGUMENT.
+HOST_API double CUTTER__get_turn_holder_angle_parameter_value(const CUTTER* tool);
+
 // Test surface; every host reset forgets it.
 HOST_API void HOST_set_tool_workspace(const CUTTER* tool, const MTX3_s& workspace);
+HOST_API void HOST_set_turn_holder_angle(const CUTTER* tool, double degrees);
 // A workspace the maps take as mirrored: X turned over.
 inline constexpr MTX3_s HOST_MIRRORED_WORKSPACE = {-1, 0, 0, 0, 1, 0, 0, 0, 1};
 

@@ -75,15 +75,39 @@ const bool g_turning = mtest::random::Register({
      }},
 });
 
-// The turning bases as far as centerline drilling needs them.
+using TurningOp = CB::TurningOperationBuilder;
+
+// The turning bases.
 const bool g_turningBases = mtest::random::Register({
-    {"TurningOperationBuilder", &CB::TurningOperationBuilderClassId, nullptr,
+    {"TurningOperationBuilder", &CB::TurningOperationBuilderClassId,
+     [](Program& p) -> Object* {
+         // Mostly a turning operation; a lathe machine-control one is no TOPR, so its holder angle raises.
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TCDOPR::ClassId, TTMOPR::ClassId, LMCOP::ClassId};
+         return CB::TurningOperationBuilderFactory::Create(p.Param(kinds[p.Pick(5)]));
+     },
      {
-         On<CB::TurningOperationBuilder>("SetMachUseMachine", [](Program& p, CB::TurningOperationBuilder* b) {
-             b->SetMachUseMachine(p.Bool());
+         On<TurningOp>("Setters", [](Program& p, TurningOp* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetMachUseMachine(p.Bool()); break;
+             case 1: b->SetMachAAxis(p.Bool()); break;
+             case 2: b->SetMachAdditional(p.Text()); break;
+             case 3: b->SetMachMotion(p.Enum<JA_TURNING_OPERATION_BUILDER_motion_output_options>(4)); break;
+             case 4: b->SetMachCycleSubroutineName(p.Text()); break;
+             case 5: b->SetTurnMachUseBAxis(p.Int()); break;
+             case 6: b->SetRotateTrackingPoint(p.Int()); break;
+             default: b->SetUpdateIpwMode(p.Int()); break;
+             }
          }),
-         On<CB::TurningOperationBuilder>("GetMachUseMachine",
-                                         [](Program&, CB::TurningOperationBuilder* b) { b->GetMachUseMachine(); }),
+         On<TurningOp>("Getters", [](Program&, TurningOp* b) {
+             b->GetMachUseMachine(), b->GetMachAAxis(), b->GetMachAdditional(), b->GetMachMotion();
+             b->GetMachCycleSubroutineName(), b->GetTurnMachUseBAxis(), b->GetRotateTrackingPoint();
+             b->GetUpdateIpwMode(), b->GetTurnMachTlHolderAngleBuilder(), b->GetFeedsTurnBuilder();
+             b->GetLayoutCiBuilder();
+         }),
+         On<TurningOp>("GetValidMotionOutputTypes", [](Program& p, TurningOp* b) {
+             std::vector<int> types(static_cast<std::size_t>(p.Pick(3)), -1);
+             b->GetValidMotionOutputTypes(types);
+         }),
      }},
     {"NcmTurningBuilder", &CB::NcmTurningBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmTurningBuilderFactory::Create(p.Param(TCDOPR::ClassId)); }, {}},

@@ -699,7 +699,11 @@ TEST_F(Centerline, LegacyCycleVariableSetsTheUseMachineFlag)
 // builder lives and go with it, once, also after an undo has put them back.
 TEST_F(Centerline, ReplacedSubBuildersLiveUntilTheBuilderGoes)
 {
-    CB::CenterlineDrillTurningBuilderFactory::Create(op)->destroy(); // what the core makes on first use
+    // What the core makes on first use, and the items a commit stores.
+    CB::CenterlineDrillTurningBuilder* first = CB::CenterlineDrillTurningBuilderFactory::Create(op);
+    first->SetSkipValidationOnCommit(true);
+    first->commit();
+    first->destroy();
     const int objects = HOST_live_object_count();
     const long memory = HOST_memory_outstanding();
 
