@@ -40,7 +40,7 @@ using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
 template <class E>
-E As(int v)
+E NcmEnum(int v)
 {
     return static_cast<E>(v);
 }
@@ -68,23 +68,23 @@ struct NcmTurningMoves : ::testing::Test {
     static void Apply(CB::NcmTurningBuilder* b, const Avoidance& s, tag_t point)
     {
         CB::TurnAvoidanceFromBuilder* from = b->GetAvoidanceFromBuilder();
-        from->SetFromPointMode(As<CB::TurnAvoidanceFromBuilder::from_point_modes>(s.fromMode));
+        from->SetFromPointMode(NcmEnum<CB::TurnAvoidanceFromBuilder::from_point_modes>(s.fromMode));
         from->SetFromPoint(point);
         CB::TurnAvoidanceStartBuilder* start = b->GetAvoidanceStartBuilder();
-        start->SetStartPointMotionType(As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(s.startMotion));
-        start->SetStartPointMode(As<CB::TurnAvoidanceStartBuilder::start_point_modes>(s.startMode));
+        start->SetStartPointMotionType(NcmEnum<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(s.startMotion));
+        start->SetStartPointMode(NcmEnum<CB::TurnAvoidanceStartBuilder::start_point_modes>(s.startMode));
         b->GetAvoidanceApproachBuilder()->SetApproachPathMode(
-            As<CB::TurnAvoidanceApproachBuilder::approach_path_modes>(s.approachMode));
+            NcmEnum<CB::TurnAvoidanceApproachBuilder::approach_path_modes>(s.approachMode));
         b->GetAvoidanceDepartureBuilder()->SetDeparturePathMode(
-            As<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(s.departureMode));
+            NcmEnum<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(s.departureMode));
         b->GetAvoidanceReturnBuilder()->SetReturnPointMotionType(
-            As<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(s.returnMotion));
+            NcmEnum<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(s.returnMotion));
         b->GetAvoidanceReturnBuilder()->SetReturnPointMode(
-            As<CB::TurnAvoidanceReturnBuilder::return_point_modes>(s.returnMode));
+            NcmEnum<CB::TurnAvoidanceReturnBuilder::return_point_modes>(s.returnMode));
         b->GetAvoidanceGohomeBuilder()->SetGohomePointMotionType(
-            As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(s.gohomeMotion));
+            NcmEnum<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(s.gohomeMotion));
         b->GetAvoidanceGohomeBuilder()->SetGohomePointMode(
-            As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(s.gohomeMode));
+            NcmEnum<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(s.gohomeMode));
     }
     // A point for the avoidance moves that need one.
     tag_t Point() { return f.make<PARAM>("P")->ask_object_tag(); }
@@ -204,31 +204,31 @@ TEST_F(NcmTurningMoves, ValidationOrder)
     const tag_t point = Point();
     CB::NcmTurnRoughBuilder* b = CB::NcmTurnRoughBuilderFactory::Create(rough);
     Apply(b, {.startMode = 0, .approachMode = 0, .departureMode = 2}, NULL_TAG);
-    b->GetAvoidanceFromBuilder()->SetFromPointMode(As<CB::TurnAvoidanceFromBuilder::from_point_modes>(0));
+    b->GetAvoidanceFromBuilder()->SetFromPointMode(NcmEnum<CB::TurnAvoidanceFromBuilder::from_point_modes>(0));
     EXPECT_EQ(b->validate_nothrow(), 3775310); // the start point is missing
     b->GetAvoidanceStartBuilder()->SetStartPoint(point);
     EXPECT_EQ(b->validate_nothrow(), 3775330);
 
     CB::Cutcom* cutcom = b->GetCutcomBuilder();
-    cutcom->SetType(As<CB::JA_CUTCOM_types>(7));
+    cutcom->SetType(NcmEnum<CB::JA_CUTCOM_types>(7));
     EXPECT_EQ(b->validate_nothrow(), 3775330);
     Apply(b, {}, point);
     EXPECT_EQ(b->validate_nothrow(), 3875290);
 
     // The profile engage, the profile retract, the local return: each code shows once those before it pass.
-    const auto pointType = As<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(5);
+    const auto pointType = NcmEnum<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(5);
     b->GetEngageProfileBuilder()->SetEngageRetractType(pointType);
     b->GetRetractProfileBuilder()->SetEngageRetractType(pointType);
-    b->GetLocalReturnBuilder()->SetLocalReturnMode(As<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(1));
+    b->GetLocalReturnBuilder()->SetLocalReturnMode(NcmEnum<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(1));
     b->GetLocalReturnBuilder()->SetLocalDistance(0);
     EXPECT_EQ(b->validate_nothrow(), 3875290);
-    cutcom->SetType(As<CB::JA_CUTCOM_types>(0));
+    cutcom->SetType(NcmEnum<CB::JA_CUTCOM_types>(0));
     EXPECT_EQ(b->validate_nothrow(), 3778105);
     b->GetEngageProfileBuilder()->SetPoint(point);
     EXPECT_EQ(b->validate_nothrow(), 3778111);
     b->GetRetractProfileBuilder()->SetPoint(point);
     EXPECT_EQ(b->validate_nothrow(), 3778203);
-    b->GetLocalReturnBuilder()->SetLocalReturnMode(As<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(0));
+    b->GetLocalReturnBuilder()->SetLocalReturnMode(NcmEnum<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(0));
     EXPECT_EQ(b->validate_nothrow(), 0);
 
     // The nine engage and retract builders in table order, then the rough local return.
@@ -239,7 +239,7 @@ TEST_F(NcmTurningMoves, ValidationOrder)
     for (CB::TurnEngageRetractBuilder* move : moves)
         move->SetEngageRetractType(pointType);
     b->GetRoughLocalReturnBuilder()->SetLocalReturnMode(
-        As<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(1));
+        NcmEnum<CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types>(1));
     b->GetRoughLocalReturnBuilder()->SetLocalDistance(0);
     // Engages of contexts 1 to 5, then retracts of 1 and 2; the plunge retracts have no point to miss.
     for (int code : {3778106, 3778107, 3778108, 3778109, 3778110, 3778112, 3778113}) {
@@ -459,7 +459,7 @@ TEST_F(NcmTurningMoves, ThreadCommitWritesInOrder)
     const tag_t point = Point();
     CB::NcmTurnThreadBuilder* t = CB::NcmTurnThreadBuilderFactory::Create(rough);
     t->SetLocalReturnPoint(point);
-    t->SetReturnMove(As<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(4));
+    t->SetReturnMove(NcmEnum<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(4));
     t->SetNopstops(3);
     const Lines writes = Writes([&] { t->CommitTo(); });
     ExpectInOrder(writes, {{"set_int", 27},   {"set_int", 2990}, {"set_int", 2992}, {"set_int", 230},
@@ -487,8 +487,8 @@ TEST_F(NcmTurningMoves, EverySubBuilderCommitsWithTheOwnersSkipFlag)
         b->GetEngagePlungeBuilder(),     b->GetEngageFirstPlungeBuilder(), b->GetRetractLevelBlankBuilder(),
         b->GetRetractLevelPartBuilder(), b->GetRetractPlungeBuilder(),     b->GetRetractFirstPlungeBuilder(),
         b->GetRoughLocalReturnBuilder()};
-    b->GetRetractFirstPlungeBuilder()->SetEngageRetractType(As<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(5));
-    b->GetEngageLevelSafeBuilder()->SetEngageRetractType(As<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(5));
+    b->GetRetractFirstPlungeBuilder()->SetEngageRetractType(NcmEnum<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(5));
+    b->GetEngageLevelSafeBuilder()->SetEngageRetractType(NcmEnum<CB::JA_TURN_ENGAGE_RETRACT_BUILDER_types>(5));
     EXPECT_EQ(b->validate_nothrow(), 3778108);
     EXPECT_EQ(mtest::Raised([&] { b->CommitTo(); }).Number(), 3778108);
 
@@ -592,13 +592,13 @@ TEST_F(NcmTurningMoves, ThreadReturnMove)
     for (const auto& w : writes) {
         t->SetLocalLocalRetPt(w.onBefore);
         t->SetLocalReturnMove(w.moveBefore);
-        t->SetReturnMove(As<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(w.value));
+        t->SetReturnMove(NcmEnum<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(w.value));
         EXPECT_EQ(t->GetLocalLocalRetPt(), w.on) << w.value;
         EXPECT_EQ(t->GetLocalReturnMove(), w.move) << w.value;
     }
     t->SetLocalLocalRetPt(0);
     t->SetLocalReturnMove(4);
-    t->SetReturnMove(As<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(11));
+    t->SetReturnMove(NcmEnum<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(11));
     EXPECT_EQ(t->GetReturnMove(), 5);
     t->destroy();
 }
@@ -697,7 +697,7 @@ TEST_F(NcmTurningMoves, EverySetterAndCommitIsUndoneToAMark)
     b->SetAvoidanceAdditionalCheckingForMinimumClearance(1);
     b->GetEngagePlungeBuilder()->SetSafeDistance(6);
     b->GetLocalReturnBuilder()->SetLocalFrequency(3);
-    t->SetReturnMove(As<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(6));
+    t->SetReturnMove(NcmEnum<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(6));
     t->SetLocalReturnPoint(point), t->SetNopstops(2);
     b->CommitTo();
     t->CommitTo();
