@@ -1,4 +1,13 @@
+#include "milling/CamBuilder_Cutcom.hpp"
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
 
 namespace VORN::CamBuilder {
 

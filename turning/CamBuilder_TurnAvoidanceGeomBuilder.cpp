@@ -4,6 +4,7 @@
 #include "dostrel/memory.hpp"
 #include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 #include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
@@ -73,30 +74,9 @@ int TurnAvoidanceGeomBuilder::validate_nothrow()
     PARAM* param = GetParamObject();
     if (!param)
         return 3775002;
-    TurnAvoidanceFromBuilder* from = GetAvoidanceFromBuilder();
-    TurnAvoidanceStartBuilder* start = GetAvoidanceStartBuilder();
-    TurnAvoidanceApproachBuilder* approach = GetAvoidanceApproachBuilder();
-    TurnAvoidanceDepartureBuilder* departure = GetAvoidanceDepartureBuilder();
-    TurnAvoidanceReturnBuilder* ret = GetAvoidanceReturnBuilder();
-    TurnAvoidanceGohomeBuilder* gohome = GetAvoidanceGohomeBuilder();
-    if (!from || !start || !approach || !departure || !ret || !gohome)
-        return 0;
-    const int departureMode = departure->GetDeparturePathMode();
-    const int returnMotion = ret->GetReturnPointMotionType();
-    const int gohomeMotion = gohome->GetGohomePointMotionType();
-    if ((departureMode == 2 || departureMode == 4) && approach->GetApproachPathMode() == 0)
-        return 3775330;
-    // Only these exact operation classes, not their subclasses.
-    const int kind = param->GetClassId();
-    const bool roughFinishOrTeach = kind == TROPR::ClassId || kind == TFOPR::ClassId || kind == TTMOPR::ClassId;
-    if (returnMotion != 0 && roughFinishOrTeach && returnMotion == 1 && departureMode != 0)
-        return 3775341;
-    if (gohomeMotion != 0 && gohome->GetGohomePointMode() == 1 && from->GetFromPointMode() == 0)
-        return 3775350;
-    if (ret->GetReturnPointMode() == 4 && returnMotion != 0 && returnMotion != 7 && returnMotion != 8 &&
-        start->GetStartPointMotionType() == 0)
-        return 3775340;
-    return 0;
+    return TurnAvoidanceCrossCheck(*param, {GetAvoidanceFromBuilder(), GetAvoidanceStartBuilder(),
+                                            GetAvoidanceApproachBuilder(), GetAvoidanceDepartureBuilder(),
+                                            GetAvoidanceReturnBuilder(), GetAvoidanceGohomeBuilder()});
 }
 
 tag_t TurnAvoidanceGeomBuilder::commit()

@@ -1374,6 +1374,17 @@ const Seed kItems[] = {
     {2919, PARAM_TYPE_INT, true, "overlap mode"},
     {2920, PARAM_TYPE_LENGTH, true, "overlap distance"},
     {2921, PARAM_TYPE_DOUBLE, true, "overlap percentage"},
+    // Turning non-cutting moves: the direct-motion preferences, the additional checks of rough and finish turning,
+    // their from diameter and face, and the passes between stops of thread turning.
+    {2990, PARAM_TYPE_INT, false, "prefer direct motion to the first engage"},
+    {2991, PARAM_TYPE_INT, false, "prefer direct motion between regions"},
+    {2992, PARAM_TYPE_INT, false, "prefer direct motion after the last retract"},
+    {2995, PARAM_TYPE_INT, false, "additional checking for the automatic engage"},
+    {2996, PARAM_TYPE_INT, false, "additional checking for the automatic retract"},
+    {2997, PARAM_TYPE_INT, false, "additional checking for the minimum clearance"},
+    {2622, PARAM_TYPE_LENGTH, false, "from diameter"},
+    {2623, PARAM_TYPE_LENGTH, false, "from face"},
+    {523, PARAM_TYPE_INT, false, "thread passes between stops"},
 };
 
 struct Registry {

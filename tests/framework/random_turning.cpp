@@ -12,6 +12,9 @@
 #include "turning/CamBuilder_MinCutDepth.hpp"
 #include "turning/CamBuilder_MinCutLength.hpp"
 #include "turning/CamBuilder_MultiRamp.hpp"
+#include "turning/CamBuilder_NcmTurnRoughBuilder.hpp"
+#include "turning/CamBuilder_NcmTurnRoughFinishBuilder.hpp"
+#include "turning/CamBuilder_NcmTurnThreadBuilder.hpp"
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_ReliefCut.hpp"
 #include "turning/CamBuilder_ReliefPlunge.hpp"
@@ -109,8 +112,6 @@ const bool g_turningBases = mtest::random::Register({
              b->GetValidMotionOutputTypes(types);
          }),
      }},
-    {"NcmTurningBuilder", &CB::NcmTurningBuilderClassId,
-     [](Program& p) -> Object* { return CB::NcmTurningBuilderFactory::Create(p.Param(TCDOPR::ClassId)); }, {}},
 });
 
 using Corner = CB::TurnCornerControlBuilder;
@@ -933,6 +934,88 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetAvoidanceFromBuilder(), b->GetAvoidanceStartBuilder(), b->GetAvoidanceApproachBuilder();
              b->GetAvoidanceStartOfEngageBuilder(), b->GetAvoidanceDepartureBuilder();
              b->GetAvoidanceReturnBuilder(), b->GetAvoidanceGohomeBuilder(), b->GetAvoidanceClearanceBuilder();
+         }),
+     }},
+});
+
+// The non-cutting moves of the lathe operations.
+using NcmTurning = CB::NcmTurningBuilder;
+using NcmRoughFinish = CB::NcmTurnRoughFinishBuilder;
+using NcmThread = CB::NcmTurnThreadBuilder;
+
+PARAM* NcmTurningParam(Program& p)
+{
+    const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TTMOPR::ClassId, TCDOPR::ClassId};
+    return p.Param(kinds[p.Pick(4)]);
+}
+
+const bool g_turningNonCuttingMoves = mtest::random::Register({
+    {"NcmTurningBuilder", &CB::NcmTurningBuilderClassId,
+     [](Program& p) -> Object* { return CB::NcmTurningBuilderFactory::Create(NcmTurningParam(p)); },
+     {
+         On<NcmTurning>("InitFrom", [](Program&, NcmTurning* b) { b->InitFrom(); }),
+         On<NcmTurning>("SetToggles", [](Program& p, NcmTurning* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetAvoidancePreferDirectMotionToFirstEngageTog(p.Int()); break;
+             case 1: b->SetAvoidancePreferDirectMotionBetweenRegionsTog(p.Int()); break;
+             default: b->SetAvoidancePreferDirectMotionAfterLastRetractTog(p.Int()); break;
+             }
+         }),
+         On<NcmTurning>("Getters", [](Program&, NcmTurning* b) {
+             b->GetAvoidanceFromBuilder(), b->GetAvoidanceStartBuilder(), b->GetAvoidanceStartOfEngageBuilder();
+             b->GetAvoidanceDepartureBuilder(), b->GetAvoidanceReturnBuilder(), b->GetAvoidanceGohomeBuilder();
+             b->GetAvoidanceApproachBuilder(), b->GetAvoidanceClearanceBuilder(), b->GetCutcomBuilder();
+             b->GetAvoidancePreferDirectMotionToFirstEngageTog(), b->GetAvoidancePreferDirectMotionBetweenRegionsTog();
+             b->GetAvoidancePreferDirectMotionAfterLastRetractTog();
+         }),
+     }},
+    {"NcmTurnRoughFinishBuilder", &CB::NcmTurnRoughFinishBuilderClassId,
+     [](Program& p) -> Object* { return CB::NcmTurnRoughFinishBuilderFactory::Create(NcmTurningParam(p)); },
+     {
+         On<NcmRoughFinish>("Setters", [](Program& p, NcmRoughFinish* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetFromDia(p.Double()); break;
+             case 1: b->SetFromFace(p.Double()); break;
+             case 2: b->SetAvoidanceAdditionalCheckingForAutomaticEngage(p.Int()); break;
+             case 3: b->SetAvoidanceAdditionalCheckingForAutomaticRetract(p.Int()); break;
+             default: b->SetAvoidanceAdditionalCheckingForMinimumClearance(p.Int()); break;
+             }
+         }),
+         On<NcmRoughFinish>("Getters", [](Program&, NcmRoughFinish* b) {
+             b->GetFromDia(), b->GetFromFace(), b->GetEngageProfileBuilder(), b->GetRetractProfileBuilder();
+             b->GetLocalReturnBuilder(), b->GetAvoidanceAdditionalCheckingForAutomaticEngage();
+             b->GetAvoidanceAdditionalCheckingForAutomaticRetract();
+             b->GetAvoidanceAdditionalCheckingForMinimumClearance();
+         }),
+     }},
+    {"NcmTurnRoughBuilder", &CB::NcmTurnRoughBuilderClassId,
+     [](Program& p) -> Object* { return CB::NcmTurnRoughBuilderFactory::Create(NcmTurningParam(p)); },
+     {
+         On<CB::NcmTurnRoughBuilder>("Getters", [](Program&, CB::NcmTurnRoughBuilder* b) {
+             b->GetEngageLevelBlankBuilder(), b->GetEngageLevelPartBuilder(), b->GetEngageLevelSafeBuilder();
+             b->GetEngagePlungeBuilder(), b->GetEngageFirstPlungeBuilder(), b->GetRetractLevelBlankBuilder();
+             b->GetRetractLevelPartBuilder(), b->GetRetractPlungeBuilder(), b->GetRetractFirstPlungeBuilder();
+             b->GetRoughLocalReturnBuilder();
+         }),
+     }},
+    {"NcmTurnThreadBuilder", &CB::NcmTurnThreadBuilderClassId,
+     [](Program& p) -> Object* { return CB::NcmTurnThreadBuilderFactory::Create(NcmTurningParam(p)); },
+     {
+         On<NcmThread>("SetReturnMove", [](Program& p, NcmThread* b) {
+             b->SetReturnMove(p.Enum<CB::JA_NCM_TURN_THREAD_BUILDER_local_return_types>(11));
+         }),
+         On<NcmThread>("Setters", [](Program& p, NcmThread* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetLocalLocalRetPt(p.Int()); break;
+             case 1: b->SetLocalReturnMove(p.Int()); break;
+             case 2: b->SetLocalReturnPoint(p.Tag()); break;
+             default: b->SetNopstops(p.Int()); break;
+             }
+         }),
+         On<NcmThread>("Getters", [](Program&, NcmThread* b) {
+             b->GetReturnMove(), b->GetLocalLocalRetPt(), b->GetLocalReturnMove(), b->GetLocalReturnPoint();
+             b->GetNopstops(), b->GetMinimumClearanceBuilder(), b->GetTurnThreadEngageBuilder();
+             b->GetTurnThreadRetractBuilder();
          }),
      }},
 });
