@@ -1385,6 +1385,14 @@ const Seed kItems[] = {
     {2622, PARAM_TYPE_LENGTH, false, "from diameter"},
     {2623, PARAM_TYPE_LENGTH, false, "from face"},
     {523, PARAM_TYPE_INT, false, "thread passes between stops"},
+    // Wire EDM cut parameters (the lower and upper planes, the overlap distance, the core's flag 937) and the two
+    // status control bits.
+    {901, PARAM_TYPE_DOUBLE, true, "wire lower plane"},
+    {902, PARAM_TYPE_DOUBLE, true, "wire upper plane"},
+    {914, PARAM_TYPE_DOUBLE, true, "wire overlap distance"},
+    {937, PARAM_TYPE_INT, false, "wire cut parameters flag"},
+    {940, PARAM_TYPE_INT, true, "wire status control bit 0"},
+    {941, PARAM_TYPE_INT, true, "wire status control bit 1"},
 };
 
 struct Registry {

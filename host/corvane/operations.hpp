@@ -161,6 +161,12 @@ HOST_API int WEOP__ask_stop_type(PARAM* param);
 HOST_API void WEOP__set_stop_type(PARAM* param, int type);
 // 2: the wire points take no axis.
 HOST_API int WEOP__ask_axis_type(PARAM* param);
+// 1: the wire keeps its position.
+HOST_API int WEOP__ask_wire_pos(PARAM* param);
+HOST_API void WEOP__set_wire_pos(PARAM* param, int position);
+// 1 and 2 are the core's two directions; anything else is none.
+HOST_API int WEOP__ask_cut_direction(PARAM* param);
+HOST_API void WEOP__set_cut_direction(PARAM* param, int direction);
 
 // Test surface: the stored settings above, one field each. Setting is neither journalled nor undoable; reading
 // back is not traced. A null PARAM or an unknown field raises PARAM_ERROR_BAD_ARGUMENT. The host reset forgets them.
@@ -175,6 +181,8 @@ enum HOST_wire_field_t : int {
     HOST_WIRE_STOP_FLAG,
     HOST_WIRE_STOP_TYPE,
     HOST_WIRE_AXIS_TYPE,
+    HOST_WIRE_WIRE_POS,
+    HOST_WIRE_CUT_DIRECTION,
     HOST_WIRE_FIELD_COUNT
 };
 HOST_API void HOST_set_wire_field(PARAM* param, HOST_wire_field_t field, int value);

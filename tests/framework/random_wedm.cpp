@@ -4,11 +4,20 @@
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "kelmora/list.hpp"
+#include "corvane/udop.hpp"
 #include "support/random_program.hpp"
 #include "wedm/CamBuilder_NcmWedmBuilder.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
+#include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
+#include "wedm/CamBuilder_WedmCutParameters.hpp"
+#include "wedm/CamBuilder_WedmMultipleStepoverBuilder.hpp"
+#include "wedm/CamBuilder_WedmStepoverBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "wedm/CamBuilder_WedmMachineControlBuilder.hpp"
+#include "wedm/CamBuilder_WedmStatusControlCiBuilder.hpp"
+#include "wedm/CamBuilder_WedmUserDefinedBuilder.hpp"
 
 namespace {
 
@@ -169,6 +178,77 @@ const bool g_wedm = mtest::random::Register({
                                                    CB::SetCustomBoundaryDataToCgapList(p.Param(), list);
                                                }),
      }},
+});
+
+// Machine control, user-defined wire operations and the two items of a wire operation.
+const bool g_wedmMachineControl = mtest::random::Register({
+    {"WedmMachineControlBuilder", &CB::WedmMachineControlBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmMachineControlBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::WedmMachineControlBuilder>("GetUdeSet", [](Program&, CB::WedmMachineControlBuilder* b) {
+             b->GetUdeSet();
+         }),
+     }},
+    {"WedmUserDefinedBuilder", &CB::WedmUserDefinedBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); }, {}},
+    {"WedmArcOutputTypeCiBuilder", &CB::WedmArcOutputTypeCiBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmArcOutputTypeCiBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::WedmArcOutputTypeCiBuilder>("SetMotionOutputType", [](Program& p, CB::WedmArcOutputTypeCiBuilder* b) {
+             b->SetMotionOutputType(p.Enum<CB::JA_WEDM_ARC_OUTPUT_TYPE_CI_BUILDER_output_types>(2));
+         }),
+     }},
+    {"WedmStatusControlCiBuilder", &CB::WedmStatusControlCiBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmStatusControlCiBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::WedmStatusControlCiBuilder>("SetWedmStatusControl", [](Program& p, CB::WedmStatusControlCiBuilder* b) {
+             b->SetWedmStatusControl(p.Enum<CB::JA_WEDM_STATUS_CONTROL_CI_BUILDER_status_types>(5));
+         }),
+     }},
+});
+
+// The cut parameters of a wire operation, its stepover and its list of passes; the core's wire position and cut
+// direction, any value, read at creation.
+const bool g_wedmCutParameters = mtest::random::Register({
+    {"WedmCutParameters", &CB::WedmCutParametersClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         if (param && p.Chance(50)) {
+             HOST_set_wire_field(param, HOST_WIRE_WIRE_POS, p.Pick(3));
+             HOST_set_wire_field(param, HOST_WIRE_CUT_DIRECTION, p.Pick(4));
+         }
+         return CB::WedmCutParametersFactory::Create(param);
+     },
+     {
+         On<CB::WedmCutParameters>("SetCutDirection", [](Program& p, CB::WedmCutParameters* b) {
+             b->SetCutDirection(p.Enum<CB::JA_WEDM_CUT_PARAMETERS_cut_direction_types>(3));
+         }),
+         On<CB::WedmCutParameters>("SetWirePosition", [](Program& p, CB::WedmCutParameters* b) {
+             b->SetWirePosition(p.Enum<CB::JA_WEDM_CUT_PARAMETERS_wire_position_types>(2));
+         }),
+         On<CB::WedmCutParameters>("Getters", [](Program&, CB::WedmCutParameters* b) {
+             b->GetUpperPlaneBuilder(), b->GetLowerPlaneBuilder(), b->GetOverlapDistanceBuilder();
+             b->GetWireDiameterBuilder(), b->GetWedmStepoverBuilder(), b->GetCutDirection(), b->GetWirePosition();
+         }),
+         On<CB::WedmCutParameters>("SetWireDiameter", [](Program& p, CB::WedmCutParameters* b) {
+             if (CB::InheritableDoubleBuilder* wire = b->GetWireDiameterBuilder())
+                 wire->SetValue(p.Double());
+         }),
+     }},
+    {"WedmStepoverBuilder", &CB::WedmStepoverBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         if (param && p.Chance(50))
+             param->set_int(270, p.Pick(7) - 1);
+         return CB::WedmStepoverBuilderFactory::Create(param);
+     },
+     {}},
+    {"WedmMultipleStepoverBuilder", &CB::WedmMultipleStepoverBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::WedmMultipleStepoverBuilderFactory::Create(p.Param(WEOP::ClassId), p.Chance(80) ? 275 : p.Item(),
+                                                               p.Chance(80) ? 1690 : p.Item());
+     },
+     {}},
 });
 
 } // namespace

@@ -30,6 +30,8 @@ const Field kFields[] = {
     {HOST_WIRE_CUTCOM_OFF_POS, WEOP__ask_cutcom_off_pos, WEOP__set_cutcom_off_pos, "WEOP__set_cutcom_off_pos"},
     {HOST_WIRE_STOP_FLAG, WEOP__ask_stop_flag, WEOP__set_stop_flag, "WEOP__set_stop_flag"},
     {HOST_WIRE_STOP_TYPE, WEOP__ask_stop_type, WEOP__set_stop_type, "WEOP__set_stop_type"},
+    {HOST_WIRE_WIRE_POS, WEOP__ask_wire_pos, WEOP__set_wire_pos, "WEOP__set_wire_pos"},
+    {HOST_WIRE_CUT_DIRECTION, WEOP__ask_cut_direction, WEOP__set_cut_direction, "WEOP__set_cut_direction"},
 };
 
 // Each setting is the object's own: set, journalled with its value, undone with the step.

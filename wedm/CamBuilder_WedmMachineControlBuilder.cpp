@@ -1,0 +1,49 @@
+#include "wedm/CamBuilder_WedmMachineControlBuilder.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kWedmMachineControlEvents = 1600;
+} // namespace
+
+void WedmMachineControlBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmMachineControlBuilder class received no PARAM object.");
+    OperationBuilder::InitCreate(param);
+    if (!GetUdeSet())
+        SetUdeSet(UdeSetFactory::Create(param, kWedmMachineControlEvents, 0));
+}
+
+int WedmMachineControlBuilder::validate_nothrow()
+{
+    if (int code = OperationBuilder::validate_nothrow())
+        return code;
+    return GetParamObject() ? 0 : 3775002;
+}
+
+tag_t WedmMachineControlBuilder::commit()
+{
+    JAX_BASE_BUILDER::validate();
+    OperationBuilder::commit();
+    if (UdeSet* set = GetUdeSet())
+        set->CommitTo();
+    PARAM* param = GetParamObject();
+    return param ? param->ask_tag() : NULL_TAG;
+}
+
+UdeSet* WedmMachineControlBuilder::GetUdeSet() const { return m_udeSet.get(); }
+void WedmMachineControlBuilder::SetUdeSet(UdeSet* set) { OM::SetReferencedObject(this, m_udeSetAttId, set); }
+
+char* WedmMachineControlBuilder::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.WedmMachineControlBuilder");
+}
+
+// Runs this class's own creation again, not only the operation base's.
+void WedmMachineControlBuilder::ResetData() { InitCreate(GetParamObject()); }
+
+} // namespace VORN::CamBuilder

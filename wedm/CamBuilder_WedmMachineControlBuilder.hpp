@@ -1,0 +1,45 @@
+#pragma once
+#include "framework/CamBuilder_OperationBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+class UdeSet;
+extern MERROW_API int WedmMachineControlBuilderClassId;
+
+// A wire machine-control operation: only the machine-control events of its slot 1600, for the postprocessor.
+// It has no start-of-path and end-of-path event sets.
+class MERROW_API WedmMachineControlBuilder : public OperationBuilder {
+    MERROW_OM_CLASS(WedmMachineControlBuilder);
+
+public:
+    // 3775002 without a PARAM.
+    int validate_nothrow() override;
+    // Validates whatever the skip flag says.
+    tag_t commit() override;
+    void ResetData() override;
+    char* ask_journal_class_name() override;
+
+    UdeSet* GetUdeSet() const;
+
+protected:
+    WedmMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
+    // A null PARAM raises 3775002; the event set is made once and kept.
+    void InitCreate(PARAM* param);
+    void SetStartUdeSet() override {}
+    void SetEndUdeSet() override {}
+    void SetUdeSet(UdeSet* set);
+
+private:
+#define WedmMachineControlBuilder_ATTRIBUTES(A)                                                                      \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
+    MERROW_ATTRIBUTES(WedmMachineControlBuilder_ATTRIBUTES);
+};
+
+class MERROW_API WedmMachineControlBuilderFactory {
+public:
+    static WedmMachineControlBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,38 @@
+#pragma once
+#include "milling/CamBuilder_StepoverBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int WedmStepoverBuilderClassId;
+
+// The stepover between the passes of a wire cut: a constant distance, a list of passes, a percent of the wire
+// or the stock left per pass.
+class MERROW_API WedmStepoverBuilder : public StepoverBuilder {
+    MERROW_OM_CLASS(WedmStepoverBuilder);
+
+public:
+    int validate_nothrow() override;
+    void InitAllData() override;
+    void InitStepoverType() override;
+    void CommitStepoverType() override;
+    void InitConstant() override;
+    void InitMultiple() override;
+    // Commits the list without its own validation.
+    void CommitMultiple() override;
+    void InitPercentWire() override;
+    void InitStockPerPass() override;
+    // Commits the list without its own validation.
+    void CommitStockPerPass() override;
+
+protected:
+    WedmStepoverBuilder(int a, void* b) : StepoverBuilder(a, b) {}
+};
+
+class MERROW_API WedmStepoverBuilderFactory {
+public:
+    static WedmStepoverBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder
