@@ -30,6 +30,7 @@
 #include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
+#include "turning/CamBuilder_TurnCutParameters.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 #include "turning/CamBuilder_TurnOverlap.hpp"
@@ -933,6 +934,56 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetAvoidanceFromBuilder(), b->GetAvoidanceStartBuilder(), b->GetAvoidanceApproachBuilder();
              b->GetAvoidanceStartOfEngageBuilder(), b->GetAvoidanceDepartureBuilder();
              b->GetAvoidanceReturnBuilder(), b->GetAvoidanceGohomeBuilder(), b->GetAvoidanceClearanceBuilder();
+         }),
+     }},
+});
+
+using TurnCutPage = CB::TurnCutParameters;
+
+// The turning cut-parameter page.
+const bool g_turnCutParameters = mtest::random::Register({
+    {"TurnCutParameters", &CB::TurnCutParametersClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TCDOPR::ClassId};
+         return CB::TurnCutParametersFactory::Create(p.Param(kinds[p.Pick(3)]));
+     },
+     {
+         On<TurnCutPage>("SetValues", [](Program& p, TurnCutPage* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetUndercutTog(p.Int()); break;
+             case 1: b->SetContinuousCutsOnly(p.Enum<JA_CUT_PARAMETERS_cut_connection_types>(3)); break;
+             case 2: b->SetCleanupControl(p.Enum<JA_CUT_PARAMETERS_cleanup_control_types>(3)); break;
+             case 3: b->SetOmitLastPass(p.Bool()); break;
+             case 4: b->SetProfiling(p.Bool()); break;
+             case 5: b->SetProfilingOverrideAutodetect(p.Enum<JA_CUT_PARAMETERS_profile_cut_regions_types>(3)); break;
+             case 6: b->SetFillets(p.Enum<JA_CUT_PARAMETERS_fillets_types>(3)); break;
+             default: b->SetCutDepthAlternate(p.Enum<JA_CUT_PARAMETERS_finish_passes_types>(3)); break;
+             }
+         }),
+         On<TurnCutPage>("SetItems", [](Program& p, TurnCutPage* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetTestCut(p.Live<CB::TurnRoughFinishTestCut>(CB::TurnRoughFinishTestCutClassId)); break;
+             case 1: b->SetTurnOverlap(p.Live<CB::TurnOverlap>(CB::TurnOverlapClassId)); break;
+             case 2: b->SetTurnPartStock(p.Live<CB::TurnStock>(CB::TurnStockClassId)); break;
+             case 3: b->SetCornerShallow(p.Live<Corner>(CB::TurnCornerControlBuilderClassId)); break;
+             case 4: b->SetContourLevelAngle(p.Live<CB::ContourAngle>(CB::ContourAngleClassId)); break;
+             default: b->SetCutDepthBuilder(p.Live<CB::FinishTurningStepoverBuilder>(
+                          CB::FinishTurningStepoverBuilderClassId));
+                 break;
+             }
+         }),
+         On<TurnCutPage>("Getters", [](Program&, TurnCutPage* b) {
+             b->GetReliefPlunge(), b->GetReliefCut(), b->GetCutDwell(), b->GetMinCutDepth(), b->GetMinCutLength();
+             b->GetChipControl(), b->GetTurnPartStock(), b->GetTurnProfileStock(), b->GetTurnBlankStock();
+             b->GetCornerNormal(), b->GetCornerShallow(), b->GetCornerConcave(), b->GetContourFaceAngle();
+             b->GetContourDiameterAngle(), b->GetContourSteepAngle(), b->GetContourLevelAngle(), b->GetTestCut();
+             b->GetSecondaryTestCut(), b->GetRampingMode(), b->GetMultiRamp(), b->GetTrfoperCutMethodBuilder();
+             b->GetTrfoprDirectionBuilder(), b->GetInitialProfilePlunge(), b->GetTurnRoughFinishStopAtBuilder();
+             b->GetCutDepthBuilder(), b->GetTurnRoughFinishSpringPassesBuilder(), b->GetTurnOverlap();
+             b->GetTurnRoughFinishDwellBuilder(), b->GetTurnRoughFinishMachiningSequenceBuilder();
+             b->GetTurnCutterClearance(), b->GetUndercutTog(), b->GetContinuousCutsOnly(), b->GetCleanupControl();
+             b->GetOmitLastPass(), b->GetProfiling(), b->GetProfilingOverrideAutodetect(), b->GetFillets();
+             b->GetCutDepthAlternate();
          }),
      }},
 });
