@@ -240,9 +240,17 @@ TEST_F(RoughFinishTurning, OverlapModeMapsOntoItsItems)
         b->destroy();
     }
 
+    // A distance that does not apply is neither read nor written; the mode still is.
+    op->set_int(2919, 0);
+    Fixture::not_applicable(op, {2920});
+    Rft* b = nullptr;
+    EXPECT_EQ(only(Traced([&] { b = Open(); }), "ask_"), Lines{"ask_int(R, 2919)"});
+    EXPECT_EQ(Page(b)->GetTurnOverlap()->GetOverlapMode(), 1);
+    EXPECT_EQ(only(Fixture::journal_of([&] { b->commit(); }), "set_"), Lines{"set_int(R, 2919, 0)"});
+    b->destroy();
+
     // Not applicable: neither read nor written.
     Fixture::not_applicable(op, {2919});
-    Rft* b = nullptr;
     EXPECT_EQ(only(Traced([&] { b = Open(); }), "ask_"), Lines{});
     EXPECT_EQ(only(Fixture::journal_of([&] { b->commit(); }), "set_"), Lines{});
     b->destroy();
