@@ -311,8 +311,10 @@ void OperationBuilder::CommitIpwType()
 void OperationBuilder::CutParamsInit()
 {
     PARAM* param = ObBoundParam(this);
-    if (CutParameters* cut = GetCutParameters())
+    if (CutParameters* cut = GetCutParameters()) {
+        cut->SetIpwType(0);
         cut->SetIpwType(param->ask_int(kObIpwType));
+    }
 }
 
 void OperationBuilder::SetStartUdeSet()

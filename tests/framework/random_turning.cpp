@@ -18,6 +18,7 @@
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_ReliefCut.hpp"
 #include "turning/CamBuilder_ReliefPlunge.hpp"
+#include "turning/CamBuilder_RoughFinishTurningBuilder.hpp"
 #include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
 #include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
@@ -33,6 +34,7 @@
 #include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
+#include "turning/CamBuilder_TurnCutParameters.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 #include "turning/CamBuilder_TurnOverlap.hpp"
@@ -1016,6 +1018,125 @@ const bool g_turningNonCuttingMoves = mtest::random::Register({
              b->GetReturnMove(), b->GetLocalLocalRetPt(), b->GetLocalReturnMove(), b->GetLocalReturnPoint();
              b->GetNopstops(), b->GetMinimumClearanceBuilder(), b->GetTurnThreadEngageBuilder();
              b->GetTurnThreadRetractBuilder();
+         }),
+     }},
+});
+
+using TurnCutPage = CB::TurnCutParameters;
+
+// The turning cut-parameter page.
+const bool g_turnCutParameters = mtest::random::Register({
+    {"TurnCutParameters", &CB::TurnCutParametersClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TCDOPR::ClassId};
+         return CB::TurnCutParametersFactory::Create(p.Param(kinds[p.Pick(3)]));
+     },
+     {
+         On<TurnCutPage>("SetValues", [](Program& p, TurnCutPage* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetUndercutTog(p.Int()); break;
+             case 1: b->SetContinuousCutsOnly(p.Enum<JA_CUT_PARAMETERS_cut_connection_types>(3)); break;
+             case 2: b->SetCleanupControl(p.Enum<JA_CUT_PARAMETERS_cleanup_control_types>(3)); break;
+             case 3: b->SetOmitLastPass(p.Bool()); break;
+             case 4: b->SetProfiling(p.Bool()); break;
+             case 5: b->SetProfilingOverrideAutodetect(p.Enum<JA_CUT_PARAMETERS_profile_cut_regions_types>(3)); break;
+             case 6: b->SetFillets(p.Enum<JA_CUT_PARAMETERS_fillets_types>(3)); break;
+             default: b->SetCutDepthAlternate(p.Enum<JA_CUT_PARAMETERS_finish_passes_types>(3)); break;
+             }
+         }),
+         On<TurnCutPage>("SetItems", [](Program& p, TurnCutPage* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetTestCut(p.Live<CB::TurnRoughFinishTestCut>(CB::TurnRoughFinishTestCutClassId)); break;
+             case 1: b->SetTurnOverlap(p.Live<CB::TurnOverlap>(CB::TurnOverlapClassId)); break;
+             case 2: b->SetTurnPartStock(p.Live<CB::TurnStock>(CB::TurnStockClassId)); break;
+             case 3: b->SetCornerShallow(p.Live<Corner>(CB::TurnCornerControlBuilderClassId)); break;
+             case 4: b->SetContourLevelAngle(p.Live<CB::ContourAngle>(CB::ContourAngleClassId)); break;
+             default: b->SetCutDepthBuilder(p.Live<CB::FinishTurningStepoverBuilder>(
+                          CB::FinishTurningStepoverBuilderClassId));
+                 break;
+             }
+         }),
+         On<TurnCutPage>("Getters", [](Program&, TurnCutPage* b) {
+             b->GetReliefPlunge(), b->GetReliefCut(), b->GetCutDwell(), b->GetMinCutDepth(), b->GetMinCutLength();
+             b->GetChipControl(), b->GetTurnPartStock(), b->GetTurnProfileStock(), b->GetTurnBlankStock();
+             b->GetCornerNormal(), b->GetCornerShallow(), b->GetCornerConcave(), b->GetContourFaceAngle();
+             b->GetContourDiameterAngle(), b->GetContourSteepAngle(), b->GetContourLevelAngle(), b->GetTestCut();
+             b->GetSecondaryTestCut(), b->GetRampingMode(), b->GetMultiRamp(), b->GetTrfoperCutMethodBuilder();
+             b->GetTrfoprDirectionBuilder(), b->GetInitialProfilePlunge(), b->GetTurnRoughFinishStopAtBuilder();
+             b->GetCutDepthBuilder(), b->GetTurnRoughFinishSpringPassesBuilder(), b->GetTurnOverlap();
+             b->GetTurnRoughFinishDwellBuilder(), b->GetTurnRoughFinishMachiningSequenceBuilder();
+             b->GetTurnCutterClearance(), b->GetUndercutTog(), b->GetContinuousCutsOnly(), b->GetCleanupControl();
+             b->GetOmitLastPass(), b->GetProfiling(), b->GetProfilingOverrideAutodetect(), b->GetFillets();
+             b->GetCutDepthAlternate();
+         }),
+     }},
+});
+
+using RoughFinish = CB::RoughFinishTurningBuilder;
+
+// The rough and finish turning base.
+const bool g_roughFinishTurning = mtest::random::Register({
+    {"RoughFinishTurningBuilder", &CB::RoughFinishTurningBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, LMCOP::ClassId};
+         return CB::RoughFinishTurningBuilderFactory::Create(p.Param(kinds[p.Pick(3)]));
+     },
+     {
+         On<RoughFinish>("SetSwitches", [](Program& p, RoughFinish* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetOmitReversals(p.Bool()); break;
+             case 1: b->SetIgnoreMinBoringDia(p.Bool()); break;
+             case 2:
+                 b->SetSurfaceSensitivityMode(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_custom_member_data_types>(3));
+                 break;
+             case 3:
+                 b->SetToleranceOffsetMode(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_tolerance_offset_types>(3));
+                 break;
+             case 4:
+                 b->SetCutRegionSelectionMode(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_region_selection_types>(3));
+                 break;
+             case 5: b->SetCutRegionSelectionPoint(p.Tag()); break;
+             case 6:
+                 b->SetTurnMultipleCutRegionsTog(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_region_machining_types>(3));
+                 break;
+             default:
+                 b->SetTurnMultipleCutRegions(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_cut_regions_types>(p.Int()));
+                 break;
+             }
+         }),
+         On<RoughFinish>("SetAreasAndSizes", [](Program& p, RoughFinish* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetMinimumAreaActive(p.Int()); break;
+             case 1: b->SetMinimumArea(p.Double()); break;
+             case 2: b->SetMinimumAreaUnit(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_minmax_area_units>(3)); break;
+             case 3: b->SetMaximumAreaMode(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_maximum_area_modes>(3)); break;
+             case 4: b->SetMaximumArea(p.Double()); break;
+             case 5: b->SetMaximumAreaUnit(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_minmax_area_units>(3)); break;
+             case 6: b->SetMinimumSizeMode(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_minmax_size_modes>(3)); break;
+             default: b->SetMaximumSizeMode(p.Enum<JA_ROUGH_FINISH_TURNING_BUILDER_minmax_size_modes>(3)); break;
+             }
+         }),
+         On<RoughFinish>("SetOffsetsAndAngles", [](Program& p, RoughFinish* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetSurfaceSensitivityTolerance(p.Double()); break;
+             case 1: b->SetStartOffset(p.Double()); break;
+             case 2: b->SetEndOffset(p.Double()); break;
+             case 3: b->SetStartAngle(p.Double()); break;
+             case 4: b->SetEndAngle(p.Double()); break;
+             default: b->SetTangentialStartEndExtension(p.Int()); break;
+             }
+         }),
+         On<RoughFinish>("Getters", [](Program&, RoughFinish* b) {
+             b->GetOmitReversals(), b->GetIgnoreMinBoringDia(), b->GetSurfaceSensitivityMode();
+             b->GetSurfaceSensitivityTolerance(), b->GetToleranceOffsetMode(), b->GetCutRegionSelectionMode();
+             b->GetCutRegionSelectionPoint(), b->GetTurnMultipleCutRegionsTog(), b->GetTurnMultipleCutRegions();
+             b->GetMinimumAreaActive(), b->GetMinimumArea(), b->GetMinimumAreaUnit(), b->GetMaximumAreaMode();
+             b->GetMaximumArea(), b->GetMaximumAreaUnit(), b->GetMinimumSizeMode(), b->GetMaximumSizeMode();
+             b->GetStartOffset(), b->GetEndOffset(), b->GetStartAngle(), b->GetEndAngle();
+             b->GetTangentialStartEndExtension(), b->GetRadialTrimPlane1Builder(), b->GetRadialTrimPlane2Builder();
+             b->GetAxialTrimPlane1Builder(), b->GetAxialTrimPlane2Builder(), b->GetTrimPoint1Builder();
+             b->GetTrimPoint2Builder(), b->GetMinimumSizeAxial(), b->GetMinimumSizeRadial();
+             b->GetMaximumSizeAxial(), b->GetMaximumSizeRadial(), b->GetLevelOrStepAngleBuilder();
          }),
      }},
 });
