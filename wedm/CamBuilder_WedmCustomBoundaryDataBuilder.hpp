@@ -5,14 +5,18 @@ class PARAM;
 class UICOMPJA_list;
 struct RING_header_s;
 struct WE_APP_BND_avd_point_data_s;
+struct WE_APP_BND_tab_point_data_s;
+struct WE_APP_BND_ude_point_data_s;
 
 namespace VORN::CamBuilder {
 
 extern MERROW_API int WedmCustomBoundaryDataBuilderClassId;
 class WedmCutOrderBuilder;
+class WedmPointDefinitionBuilder;
 
-// The custom data of one wire-EDM boundary: its tabs, its in-path events and its cut order, which reach the CAM
-// core through SetCustomBoundaryDataToCgapList.
+// The custom data of one wire-EDM boundary: its four points, its tabs, its in-path events and its cut order, read
+// from the CAM core's extended boundary data and handed back through SetCustomBoundaryDataToCgapList. The first
+// boundary of an operation binds its points and tabs to the operation's own items.
 class MERROW_API WedmCustomBoundaryDataBuilder : public CamBuilder {
     MERROW_OM_CLASS(WedmCustomBoundaryDataBuilder);
 
@@ -21,11 +25,21 @@ public:
 
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return 0; }
-    // Commits the cut order; returns 0.
+    // Commits the thread hole, retract, lead-in and lead-out points and the cut order; returns 0.
     tag_t commit() override;
+    // Empties both lists and destroys them, then what the builder owns.
+    void cascade_destroy() override;
 
-    // Writes the valid tabs of the boundary as the operation's tabs (the first boundary's).
+    // The tab list becomes one tab per record; nothing for a count below 1.
+    virtual void PopulateTabData(int count, WE_APP_BND_tab_point_data_s* records);
+    // The event list becomes one in-path event per record; nothing for a count below 1.
+    virtual void PopulateInPathEventData(int count, WE_APP_BND_ude_point_data_s* records);
+    // Writes the tabs that define their points as the operation's tabs (the first boundary's).
     virtual void SaveFirstBndTabPointsData();
+    // The tab list becomes the operation's tabs.
+    virtual void InitFirstBndTabPointsData();
+    // The points read and write the operation's point items from now on.
+    virtual void FlagAsFirstBnd();
     // The record of an avoidance point of the boundary; nothing for a null record or another type.
     virtual void GetAvoidancePointData(AvoidancePointType type, WE_APP_BND_avd_point_data_s* record);
 
@@ -37,20 +51,38 @@ public:
     void SetBoundary(void* boundary) { merrow::glue::Store(this, m_boundary, boundary); }
     UICOMPJA_list* GetTabPointList() const;
     UICOMPJA_list* GetInPathEventList() const;
+    WedmPointDefinitionBuilder* GetRetractPointBuilder() const;
+    WedmPointDefinitionBuilder* GetThreadHolePointBuilder() const;
+    WedmPointDefinitionBuilder* GetLeadInPointBuilder() const;
+    WedmPointDefinitionBuilder* GetLeadOutPointBuilder() const;
     WedmCutOrderBuilder* GetWedmCutOrderBuilder() const;
 
 protected:
     WedmCustomBoundaryDataBuilder(int a, void* b) : CamBuilder(a, b) {}
-    // A null PARAM leaves the builder empty: no lists and no cut order.
+    // A null PARAM leaves the builder empty: no lists, no points and no cut order.
     void InitCreate(PARAM* param, unsigned int bndItem, RING_header_s* boundary);
 
 private:
+    WedmPointDefinitionBuilder* PointOf(AvoidancePointType type) const;
+    // Each point reads its status, point and axis items of the operation.
+    void ReadPointsFromParam(PARAM* param, bool remember);
+    void DestroyList(UICOMPJA_list* list, const OM::AttributeId& att);
+    void implement_destroy();
+
 #define WedmCustomBoundaryDataBuilder_ATTRIBUTES(A)                                                                  \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
     A(merrow::glue::OwnedRef<UICOMPJA_list>, tabPointList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                    \
     A(merrow::glue::OwnedRef<UICOMPJA_list>, inPathEventList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                 \
     A(tag_t, bndItem)                                                                                                \
     A(void*, boundary)                                                                                               \
+    A(merrow::glue::OwnedRef<WedmPointDefinitionBuilder>, retractPointBuilder,                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::WedmPointDefinitionBuilder"))                                                \
+    A(merrow::glue::OwnedRef<WedmPointDefinitionBuilder>, threadHolePointBuilder,                                    \
+      MERROW_ALLOWED("VORN::CamBuilder::WedmPointDefinitionBuilder"))                                                \
+    A(merrow::glue::OwnedRef<WedmPointDefinitionBuilder>, leadInPointBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::WedmPointDefinitionBuilder"))                                                \
+    A(merrow::glue::OwnedRef<WedmPointDefinitionBuilder>, leadOutPointBuilder,                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::WedmPointDefinitionBuilder"))                                                \
     A(merrow::glue::OwnedRef<WedmCutOrderBuilder>, wedmCutOrderBuilder,                                              \
       MERROW_ALLOWED("VORN::CamBuilder::WedmCutOrderBuilder"))
     MERROW_ATTRIBUTES(WedmCustomBoundaryDataBuilder_ATTRIBUTES);

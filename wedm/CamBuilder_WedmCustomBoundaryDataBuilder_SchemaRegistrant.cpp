@@ -3,6 +3,7 @@
 #include "hambry/ring.hpp"
 #include "kelmora/list.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
+#include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
 
 namespace VORN::CamBuilder {
 

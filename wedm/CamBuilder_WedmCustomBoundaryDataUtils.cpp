@@ -3,6 +3,7 @@
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
 #include "kelmora/list.hpp"
 #include "ulmark/interfaces.hpp"
+#include "wedm/CamBuilder_TabPointDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -34,23 +35,35 @@ void WEDM_CUSTOM_BOUNDARY_DATA_to_lists(unsigned int boundaryBuilderTag, CMEM_po
 
     UICOMPJA_list* tabList = boundary->GetTabPointList();
     UICOMPJA_list* eventList = boundary->GetInPathEventList();
-    // The tab list holds no tab this build can read yet: its records stay unwritten.
-    *tabRecords = reinterpret_cast<char*>(Records<WE_APP_BND_tab_point_data_s>(pool, tabList ? tabList->count() : 0));
-    *tabCount = 0;
+    auto* tabs = Records<WE_APP_BND_tab_point_data_s>(pool, tabList ? tabList->count() : 0);
     auto* events = Records<WE_APP_BND_ude_point_data_s>(pool, eventList ? eventList->count() : 0);
+    *tabRecords = reinterpret_cast<char*>(tabs);
+    *tabCount = 0;
     *eventRecords = reinterpret_cast<char*>(events);
     *eventCount = 0;
-    if (!eventList)
-        return;
 
     auto* objectList = static_cast<IObjectList*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ObjectList"));
-    for (int i = 0; i < eventList->count(); ++i) {
-        tag_t tag =
-            objectList ? objectList->GetObject(eventList->GetObjectTag(), i) : eventList->element(i)->GetObjectTag();
+    auto elementOf = [&](UICOMPJA_list* list, int i, int classId) -> OM::Object* {
+        tag_t tag = objectList ? objectList->GetObject(list->GetObjectTag(), i) : list->element(i)->GetObjectTag();
         OM::Object* element = TAG_ask_pointer_of_tag(tag);
-        if (!element || !OM::IsSubClass(element->GetClassId(), InPathEventDataBuilderClassId))
+        return element && OM::IsSubClass(element->GetClassId(), classId) ? element : nullptr;
+    };
+    for (int i = 0, n = tabList ? tabList->count() : 0; i < n; ++i) {
+        auto* tab = static_cast<TabPointDataBuilder*>(elementOf(tabList, i, TabPointDataBuilderClassId));
+        if (!tab || tab->validate_nothrow() != 0)
             continue;
-        auto* event = static_cast<InPathEventDataBuilder*>(element);
+        WE_APP_BND_tab_point_data_s& record = tabs[(*tabCount)++];
+        record.start = tab->GetStartPoint();
+        record.method = tab->GetTabMethod();
+        record.width = tab->GetTabWidth();
+        record.end = tab->GetEndPoint();
+        record.threadMethod = tab->GetTabThreadMethod();
+        record.threadPoint = tab->GetTabThreadPoint();
+    }
+    for (int i = 0, n = eventList ? eventList->count() : 0; i < n; ++i) {
+        auto* event = static_cast<InPathEventDataBuilder*>(elementOf(eventList, i, InPathEventDataBuilderClassId));
+        if (!event)
+            continue;
         int rc = event->validate_nothrow();
         // An event placed by its method has no point of its own.
         if (event->GetMethod() != 0)

@@ -16,13 +16,14 @@ struct WedmBoundaryPointsRecord {
     char* events; // 40-byte in-path event records
 };
 // The CAM core reads the record at these offsets.
-static_assert(sizeof(WedmBoundaryPointsRecord) == 48);
+static_assert(sizeof(WedmBoundaryPointsRecord) == 48 && offsetof(WedmBoundaryPointsRecord, avoidanceCount) == 0);
 static_assert(offsetof(WedmBoundaryPointsRecord, avoidance) == 8 && offsetof(WedmBoundaryPointsRecord, tabCount) == 16);
 static_assert(offsetof(WedmBoundaryPointsRecord, tabs) == 24 && offsetof(WedmBoundaryPointsRecord, eventCount) == 32);
 static_assert(offsetof(WedmBoundaryPointsRecord, events) == 40);
 
 // Fills the outputs from the boundary builder of the tag: four avoidance points, then the valid tabs and the valid
-// in-path events packed in list order, each count the number of records written. Nothing for a tag without object.
+// in-path events packed in list order, each count the number of records written; the records live in the pool.
+// An event placed by its method loses its point on the builder. Nothing for a tag of no boundary builder.
 void WEDM_CUSTOM_BOUNDARY_DATA_to_lists(unsigned int boundaryBuilderTag, CMEM_pool_s* pool, int* pointCount,
                                         char** pointRecords, int* tabCount, char** tabRecords, int* eventCount,
                                         char** eventRecords);

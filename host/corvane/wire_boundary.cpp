@@ -3,23 +3,52 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 
 namespace OM = VORN::OM;
 
 namespace {
 constexpr const char* kFile = "wire_boundary";
 
+// A boundary item's record as the core keeps it: copies of the records, and the 48 bytes that point at them.
+struct Kept {
+    HOST_BoundaryPoints data;
+    alignas(8) unsigned char record[48] = {};
+};
+using KeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
+
 std::vector<HOST_BoundaryPoints> g_calls;
 int g_failNext = 0;
 std::unordered_map<tag_t, int> g_numTabs;
+std::map<KeptKey, std::shared_ptr<const Kept>> g_kept;
 const bool g_resetHook = (HOST_on_reset([] {
                               g_calls.clear();
                               g_failNext = 0;
                               g_numTabs.clear();
+                              g_kept.clear();
                           }),
                           true);
+
+class KeptUndo : public OM::UndoEntry {
+public:
+    KeptUndo(KeptKey key, std::shared_ptr<const Kept> before) : m_key(key), m_before(std::move(before)) {}
+    void Restore() override
+    {
+        if (m_before)
+            g_kept[m_key] = m_before;
+        else
+            g_kept.erase(m_key);
+    }
+
+private:
+    KeptKey m_key;
+    std::shared_ptr<const Kept> m_before;
+};
 
 class NumTabsUndo : public OM::UndoEntry {
 public:
@@ -54,6 +83,48 @@ std::vector<T> records(const unsigned char* record, std::size_t countAt)
     std::memcpy(&array, record + countAt + 8, sizeof array);
     return count > 0 && array ? std::vector<T>(array, array + count) : std::vector<T>{};
 }
+
+template <class T>
+void place(unsigned char* record, std::size_t countAt, const std::vector<T>& array)
+{
+    int count = static_cast<int>(array.size());
+    const T* data = array.empty() ? nullptr : array.data();
+    std::memcpy(record + countAt, &count, sizeof count);
+    std::memcpy(record + countAt + 8, &data, sizeof data);
+}
+
+void keep(KeptKey key, const HOST_BoundaryPoints* data, bool undoable)
+{
+    auto it = g_kept.find(key);
+    if (undoable && OM::UndoActive())
+        OM::UndoRecord(new KeptUndo(key, it == g_kept.end() ? nullptr : it->second));
+    if (!data) {
+        if (it != g_kept.end())
+            g_kept.erase(it);
+        return;
+    }
+    auto kept = std::make_shared<Kept>();
+    kept->data.boundaryItem = key.second;
+    kept->data.param = key.first;
+    kept->data.hasRecord = true;
+    kept->data.avoidance = data->avoidance;
+    kept->data.tabs = data->tabs;
+    kept->data.events = data->events;
+    place(kept->record, 0, kept->data.avoidance);
+    place(kept->record, 16, kept->data.tabs);
+    place(kept->record, 32, kept->data.events);
+    g_kept[key] = std::move(kept);
+}
+
+// The first count entries of an array item, in the pool; the entries found lower *found.
+template <class T, class Read>
+T* readTabs(PARAM* param, int item, CMEM_pool_t pool, int count, int* found, Read read)
+{
+    auto* values = static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T) * static_cast<std::size_t>(count)));
+    read(param, item, count, values);
+    *found = std::min(*found, param->ask_tag_array_count(item));
+    return values;
+}
 } // namespace
 
 void GM_APP_init_machine_data(GM_APP_machine_data_s* block, void*, bool)
@@ -86,7 +157,20 @@ void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
                              -1,
                              std::to_string(call.avoidance.size()) + ", " + std::to_string(call.tabs.size()) + ", " +
                                  std::to_string(call.events.size())});
+    keep({param->GetObjectTag(), boundaryItem}, call.hasRecord ? &call : nullptr, true);
     g_calls.push_back(std::move(call));
+}
+
+void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block)
+{
+    checkParam(param, "WE_BND_ask_points_data_extended");
+    if (HOST_read_trace_on())
+        HOST_trace_read("WE_BND_ask_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem));
+    if (!block)
+        return;
+    auto it = g_kept.find({param->GetObjectTag(), boundaryItem});
+    // The core hands out its own copy; callers only read it.
+    block->boundaryPoints = it == g_kept.end() ? nullptr : const_cast<unsigned char*>(it->second->record);
 }
 
 int WEOP__ask_num_tabs(PARAM* param)
@@ -109,6 +193,42 @@ void WEOP__set_num_tabs(PARAM* param, int count)
         HOST_journal_record({"WEOP__set_num_tabs", corvane::NameOf(param), 0, -1, std::to_string(count)});
 }
 
+void WEOP__ask_tab_arrays(PARAM* param, CMEM_pool_t pool, int* count, tag_t** starts, tag_t** ends,
+                          tag_t** threadPoints, int** threadMethods, double** widths, int** methods)
+{
+    checkParam(param, "WEOP__ask_tab_arrays");
+    if (!count || *count < 1 || !starts || !ends || !threadPoints || !threadMethods || !widths || !methods)
+        return;
+    const int n = *count;
+    auto tags = [](PARAM* p, int item, int k, tag_t* v) { p->ask_tag_array(item, k, v); };
+    auto ints = [](PARAM* p, int item, int k, int* v) { p->ask_int_array(item, k, v); };
+    auto reals = [](PARAM* p, int item, int k, double* v) { p->ask_double_array(item, k, v); };
+    *starts = readTabs<tag_t>(param, 954, pool, n, count, tags);
+    *ends = readTabs<tag_t>(param, 955, pool, n, count, tags);
+    *threadPoints = readTabs<tag_t>(param, 963, pool, n, count, tags);
+    *threadMethods = readTabs<int>(param, 967, pool, n, count, ints);
+    *widths = readTabs<double>(param, 956, pool, n, count, reals);
+    *methods = readTabs<int>(param, 968, pool, n, count, ints);
+}
+
 const std::vector<HOST_BoundaryPoints>& HOST_boundary_points() { return g_calls; }
+
+const HOST_BoundaryPoints* HOST_kept_boundary_points(PARAM* param, tag_t boundaryItem)
+{
+    if (!param)
+        return nullptr;
+    auto it = g_kept.find({param->GetObjectTag(), boundaryItem});
+    return it == g_kept.end() ? nullptr : &it->second->data;
+}
+
+void HOST_keep_boundary_points(PARAM* param, tag_t boundaryItem,
+                               const std::vector<WE_APP_BND_avd_point_data_s>& avoidance,
+                               const std::vector<WE_APP_BND_tab_point_data_s>& tabs,
+                               const std::vector<WE_APP_BND_ude_point_data_s>& events)
+{
+    checkParam(param, "HOST_keep_boundary_points");
+    HOST_BoundaryPoints data{boundaryItem, param->GetObjectTag(), "", true, avoidance, tabs, events};
+    keep({param->GetObjectTag(), boundaryItem}, &data, false);
+}
 
 void HOST_fail_next_boundary_points(int error) { g_failNext = error; }

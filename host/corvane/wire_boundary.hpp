@@ -33,6 +33,10 @@ struct WE_APP_BND_tab_point_data_s {
     unsigned char reserved[12];
 };
 static_assert(sizeof(WE_APP_BND_tab_point_data_s) == 40);
+static_assert(offsetof(WE_APP_BND_tab_point_data_s, start) == 0 && offsetof(WE_APP_BND_tab_point_data_s, method) == 4);
+static_assert(offsetof(WE_APP_BND_tab_point_data_s, width) == 8 && offsetof(WE_APP_BND_tab_point_data_s, end) == 16);
+static_assert(offsetof(WE_APP_BND_tab_point_data_s, threadMethod) == 20 &&
+              offsetof(WE_APP_BND_tab_point_data_s, threadPoint) == 24);
 
 // One in-path event.
 struct WE_APP_BND_ude_point_data_s {
@@ -44,6 +48,10 @@ struct WE_APP_BND_ude_point_data_s {
     unsigned char reserved[12];
 };
 static_assert(sizeof(WE_APP_BND_ude_point_data_s) == 40);
+static_assert(offsetof(WE_APP_BND_ude_point_data_s, point) == 0 && offsetof(WE_APP_BND_ude_point_data_s, pass) == 4);
+static_assert(offsetof(WE_APP_BND_ude_point_data_s, method) == 8 &&
+              offsetof(WE_APP_BND_ude_point_data_s, distance) == 16);
+static_assert(offsetof(WE_APP_BND_ude_point_data_s, udeSet) == 24);
 
 // The machine-data block; the core's own bytes come first, the boundary points record last.
 struct GM_APP_machine_data_s {
@@ -55,14 +63,23 @@ static_assert(sizeof(GM_APP_machine_data_s) == 6888 && offsetof(GM_APP_machine_d
 // Clears the block: no boundary points record.
 HOST_API void GM_APP_init_machine_data(GM_APP_machine_data_s* block, void*, bool);
 
-// Takes the boundary points record of the block for the boundary item of the wire operation or group. The core
-// holds on to the pool it was given: when its owner does not delete it (an error came first), the reset does.
+// Takes the boundary points record of the block for the boundary item of the wire operation or group, and keeps
+// a copy of it and of its records for that item (a block without record: none kept); undoable. The core holds on
+// to the pool it was given: when its owner does not delete it (an error came first), the reset does.
 HOST_API void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block,
                                               CMEM_pool_t pool);
+// Points the block at the record kept for the boundary item of the wire operation or group, null when none is kept.
+// The record and its arrays are the core's: valid until the item's record is set again or the reset.
+HOST_API void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block);
 
 // The number of tabs of a wire operation or group (0 until set); undoable.
 HOST_API int WEOP__ask_num_tabs(PARAM* param);
 HOST_API void WEOP__set_num_tabs(PARAM* param, int count);
+// The tab arrays of a wire operation or group, in arrays of *count entries made in the pool: start points (item
+// 954), end points (955), thread points (963), thread methods (967), widths (956), tab methods (968), read in that
+// order. The core lowers *count to the entries it found in the shortest of them; nothing for a count below 1.
+HOST_API void WEOP__ask_tab_arrays(PARAM* param, CMEM_pool_t pool, int* count, tag_t** starts, tag_t** ends,
+                                   tag_t** threadPoints, int** threadMethods, double** widths, int** methods);
 
 // Test surface; the reset clears it.
 struct HOST_BoundaryPoints {
@@ -78,3 +95,10 @@ struct HOST_BoundaryPoints {
 HOST_API const std::vector<HOST_BoundaryPoints>& HOST_boundary_points();
 // The next WE_BND_set_points_data_extended raises the error, keeping the pool it was given.
 HOST_API void HOST_fail_next_boundary_points(int error);
+// The record kept for a boundary item of a PARAM (its pool's name left empty), null when none is.
+HOST_API const HOST_BoundaryPoints* HOST_kept_boundary_points(PARAM* param, tag_t boundaryItem);
+// Keeps a record with these records for the boundary item, as WE_BND_set_points_data_extended would; not undoable.
+HOST_API void HOST_keep_boundary_points(PARAM* param, tag_t boundaryItem,
+                                        const std::vector<WE_APP_BND_avd_point_data_s>& avoidance,
+                                        const std::vector<WE_APP_BND_tab_point_data_s>& tabs,
+                                        const std::vector<WE_APP_BND_ude_point_data_s>& events);

@@ -4,6 +4,7 @@
 #include "dostrel/journal.hpp"
 #include "kelmora/list.hpp"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -81,8 +82,38 @@ public:
         if (index >= 0)
             l->erase(index, !l->m_keepItems);
     }
+    void AppendObject(tag_t list, tag_t object) override
+    {
+        UICOMPJA_list* l = listOf(list, __LINE__);
+        l->append(objectOf(object));
+    }
+    void Empty(tag_t list) override
+    {
+        UICOMPJA_list* l = listOf(list, __LINE__);
+        l->clear(!l->m_keepItems);
+    }
+    void SetObjects(tag_t list, int count, const tag_t* objects) override
+    {
+        UICOMPJA_list* l = listOf(list, __LINE__);
+        std::vector<VORN::OM::Object*> next;
+        for (int i = 0; i < count && objects; ++i)
+            next.push_back(objectOf(objects[i]));
+        for (int i = l->count() - 1; i >= 0; --i) {
+            bool stays = std::find(next.begin(), next.end(), l->element(i)) != next.end();
+            l->erase(i, !stays && !l->m_keepItems);
+        }
+        for (VORN::OM::Object* o : next)
+            l->append(o);
+    }
 
 private:
+    static VORN::OM::Object* objectOf(tag_t tag)
+    {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
+        if (!o)
+            VORN::OM::ThrowDeletedTagError(tag);
+        return o;
+    }
     static UICOMPJA_list* listOf(tag_t list, int line)
     {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(list);

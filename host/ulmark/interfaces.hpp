@@ -49,6 +49,13 @@ public:
     // Takes the first element that is the object out of the list, and deletes it when the list deletes its
     // elements; nothing when the object is no element. The elements behind it move up.
     virtual void RemoveObject(tag_t list, tag_t object) = 0;
+    // Appends the object (a tag that names no object raises the deleted-tag error).
+    virtual void AppendObject(tag_t list, tag_t object) = 0;
+    // Takes every element out, deleting them when the list deletes its elements, as its destruction would.
+    virtual void Empty(tag_t list) = 0;
+    // The elements become the count objects, in order: an element left out goes as Empty takes it; a tag that
+    // names no object raises the deleted-tag error before the list changes.
+    virtual void SetObjects(tag_t list, int count, const tag_t* objects) = 0;
 };
 
 // "Features.Feature": operations on the volume of a feature given by its tag. Each call is recorded, and

@@ -7,6 +7,7 @@
 #include "corvane/udop.hpp"
 #include "support/random_program.hpp"
 #include "wedm/CamBuilder_NcmWedmBuilder.hpp"
+#include "wedm/CamBuilder_TabPointDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
@@ -249,6 +250,87 @@ const bool g_wedmCutParameters = mtest::random::Register({
                                                                p.Chance(80) ? 1690 : p.Item());
      },
      {}},
+});
+
+// Tabs, and boundaries made from the core's extended data, with their first-boundary operations.
+std::vector<WE_APP_BND_tab_point_data_s> TabRecordsOf(Program& p)
+{
+    std::vector<WE_APP_BND_tab_point_data_s> tabs(static_cast<std::size_t>(p.Pick(4)));
+    for (WE_APP_BND_tab_point_data_s& t : tabs)
+        t = {p.Tag(), p.Pick(3), p.Double(), p.Chance(50) ? NULL_TAG : p.Tag(), p.Pick(3), p.Tag(), {}};
+    return tabs;
+}
+std::vector<WE_APP_BND_ude_point_data_s> EventRecordsOf(Program& p)
+{
+    std::vector<WE_APP_BND_ude_point_data_s> events(static_cast<std::size_t>(p.Pick(3)));
+    for (WE_APP_BND_ude_point_data_s& e : events)
+        e = {p.Chance(50) ? NULL_TAG : p.Tag(), p.Int(), p.Pick(3), p.Double(), p.Tag(), {}};
+    return events;
+}
+
+const bool g_wedmBoundaryData = mtest::random::Register({
+    {"TabPointDataBuilder", &CB::TabPointDataBuilderClassId,
+     [](Program& p) -> Object* { return CB::TabPointDataBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::TabPointDataBuilder>("SetStartPoint",
+                                     [](Program& p, CB::TabPointDataBuilder* b) { b->SetStartPoint(p.Tag()); }),
+         On<CB::TabPointDataBuilder>("SetEndPoint",
+                                     [](Program& p, CB::TabPointDataBuilder* b) { b->SetEndPoint(p.Tag()); }),
+         On<CB::TabPointDataBuilder>("SetTabThreadPoint",
+                                     [](Program& p, CB::TabPointDataBuilder* b) { b->SetTabThreadPoint(p.Tag()); }),
+         On<CB::TabPointDataBuilder>("SetTabMethod",
+                                     [](Program& p, CB::TabPointDataBuilder* b) { b->SetTabMethod(p.Pick(4) - 1); }),
+         On<CB::TabPointDataBuilder>("SetTabThreadMethod", [](Program& p, CB::TabPointDataBuilder* b) {
+             b->SetTabThreadMethod(p.Pick(4) - 1);
+         }),
+         On<CB::TabPointDataBuilder>("SetTabWidth",
+                                     [](Program& p, CB::TabPointDataBuilder* b) { b->SetTabWidth(p.Double()); }),
+         On<CB::TabPointDataBuilder>("SetParamObject",
+                                     [](Program& p, CB::TabPointDataBuilder* b) { b->SetParamObject(p.Param()); }),
+         On<CB::TabPointDataBuilder>("IsValidPointDefined",
+                                     [](Program&, CB::TabPointDataBuilder* b) { b->IsValidPointDefined(); }),
+         On<CB::TabPointDataBuilder>("CommitTo", [](Program&, CB::TabPointDataBuilder* b) { b->CommitTo(); }),
+     }},
+    {"WedmCustomBoundaryDataBuilder from the core's records", &CB::WedmCustomBoundaryDataBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         tag_t item = p.Chance(30) ? NULL_TAG : p.Tag();
+         if (param && p.Chance(70)) {
+             std::vector<WE_APP_BND_avd_point_data_s> points(static_cast<std::size_t>(p.Chance(70) ? 4 : p.Pick(6)));
+             for (WE_APP_BND_avd_point_data_s& point : points)
+                 point = RecordOf(p);
+             HOST_keep_boundary_points(param, item, points, TabRecordsOf(p), EventRecordsOf(p));
+         }
+         return CB::WedmCustomBoundaryDataBuilderFactory::Create(param, item, nullptr);
+     },
+     {
+         On<CB::WedmCustomBoundaryDataBuilder>("FlagAsFirstBnd",
+                                               [](Program&, CB::WedmCustomBoundaryDataBuilder* b) {
+                                                   b->FlagAsFirstBnd();
+                                               }),
+         On<CB::WedmCustomBoundaryDataBuilder>("InitFirstBndTabPointsData",
+                                               [](Program& p, CB::WedmCustomBoundaryDataBuilder* b) {
+                                                   if (PARAM* param = b->GetParamObject(); param && p.Chance(50))
+                                                       WEOP__set_num_tabs(param, p.Pick(5) - 1);
+                                                   b->InitFirstBndTabPointsData();
+                                               }),
+         On<CB::WedmCustomBoundaryDataBuilder>("PopulateTabData",
+                                               [](Program& p, CB::WedmCustomBoundaryDataBuilder* b) {
+                                                   std::vector<WE_APP_BND_tab_point_data_s> tabs = TabRecordsOf(p);
+                                                   b->PopulateTabData(p.Chance(10) ? -1 : static_cast<int>(tabs.size()),
+                                                                      tabs.empty() ? nullptr : tabs.data());
+                                               }),
+         On<CB::WedmCustomBoundaryDataBuilder>(
+             "PopulateInPathEventData",
+             [](Program& p, CB::WedmCustomBoundaryDataBuilder* b) {
+                 std::vector<WE_APP_BND_ude_point_data_s> events = EventRecordsOf(p);
+                 b->PopulateInPathEventData(static_cast<int>(events.size()), events.empty() ? nullptr : events.data());
+             }),
+         On<CB::WedmCustomBoundaryDataBuilder>("AddTab", [](Program& p, CB::WedmCustomBoundaryDataBuilder* b) {
+             if (UICOMPJA_list* tabs = b->GetTabPointList())
+                 tabs->append(CB::TabPointDataBuilderFactory::Create(p.Param()));
+         }),
+     }},
 });
 
 } // namespace

@@ -386,7 +386,14 @@ Geometry GeometryOf(int index)
     case 952:
     case 953:
     case 2611:
-    case 2614: return Geometry::Point;
+    case 2614:
+    case 2556: // turning trim planes and points, first plunge
+    case 2559:
+    case 2562:
+    case 2565:
+    case 2576:
+    case 2581:
+    case 2843: return Geometry::Point;
     case 200:
     case 1202:
     case 6104:
@@ -395,7 +402,11 @@ Geometry GeometryOf(int index)
     case 1215:
     case 1216:
     case 2513:
-    case 2519: return Geometry::Direction;
+    case 2519:
+    case 2578: // turning trim points' cut-angle and ramp-angle vectors
+    case 2583:
+    case 3809:
+    case 3813: return Geometry::Direction;
     case 1201:
     case 6117: return Geometry::Plane;
     case 6112:
