@@ -24,7 +24,6 @@ class MERROW_API SpunOutlineGeom : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
     // Reads the method and rows from the boundary's spun-outline parameters, else from its items.
     virtual void UpdateData();
 
