@@ -430,9 +430,9 @@ TEST_F(HoleBossGeometry, HighlightShowsEntitiesAndNumbers)
     Add(geom, HoleBossGeometryHole); // no tool axis: no number
     OM_delete_object(TAG_ask_pointer_of_tag(b)); // gone: not shown
     geom->Highlight();
-    const std::vector<HOST_EntityDisplay> shown = HOST_entity_displays();
+    const std::vector<HOST_EntityDisplayCall> shown = HOST_entity_displays();
     ASSERT_EQ(shown.size(), 2u);
-    for (const HOST_EntityDisplay& d : shown) {
+    for (const HOST_EntityDisplayCall& d : shown) {
         EXPECT_EQ(d.entity, a);
         EXPECT_EQ(d.color, 42);
         EXPECT_EQ(d.mode, 2);
