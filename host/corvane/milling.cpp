@@ -8,25 +8,25 @@
 
 namespace {
 
-const char* const kFile = "milling";
+const char* const kMillingFile = "milling";
 
-struct State {
+struct MillingState {
     std::map<tag_t, int> toolFlags; // kept beside the operations by tag
     bool blankOverhangTracing = false;
 };
 
-State& state()
+MillingState& millingState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static MillingState* s = new MillingState; // outlives the objects destroyed at exit
     return *s;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { millingState() = MillingState{}; });
 
-MMCOP* checked(MMCOP* operation, const char* call)
+MMCOP* millingChecked(MMCOP* operation, const char* call)
 {
     if (!operation)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
+        ERROR_raise(kMillingFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     return operation;
 }
 
@@ -36,9 +36,9 @@ public:
     void Restore() override
     {
         if (m_had)
-            state().toolFlags[m_tag] = m_before;
+            millingState().toolFlags[m_tag] = m_before;
         else
-            state().toolFlags.erase(m_tag);
+            millingState().toolFlags.erase(m_tag);
     }
 
 private:
@@ -51,18 +51,18 @@ private:
 
 int MMCOP_ask_tool_flag(MMCOP* operation)
 {
-    checked(operation, "MMCOP_ask_tool_flag");
+    millingChecked(operation, "MMCOP_ask_tool_flag");
     if (HOST_read_trace_on())
         HOST_trace_read("MMCOP_ask_tool_flag", corvane::NameOf(operation), 0);
-    auto it = state().toolFlags.find(operation->GetObjectTag());
-    return it == state().toolFlags.end() ? 0 : it->second;
+    auto it = millingState().toolFlags.find(operation->GetObjectTag());
+    return it == millingState().toolFlags.end() ? 0 : it->second;
 }
 
 void MMCOP_set_tool_flag(MMCOP* operation, int flag)
 {
-    checked(operation, "MMCOP_set_tool_flag");
+    millingChecked(operation, "MMCOP_set_tool_flag");
     tag_t tag = operation->GetObjectTag();
-    auto& flags = state().toolFlags;
+    auto& flags = millingState().toolFlags;
     if (VORN::OM::UndoActive()) {
         auto it = flags.find(tag);
         VORN::OM::UndoRecord(new ToolFlagUndo(tag, it != flags.end(), it != flags.end() ? it->second : 0));
@@ -77,6 +77,6 @@ void MMCOP_set_tool_flag(MMCOP* operation, int flag)
     }
 }
 
-bool CAM_apply_blank_overhang_to_tracing() { return state().blankOverhangTracing; }
+bool CAM_apply_blank_overhang_to_tracing() { return millingState().blankOverhangTracing; }
 
-void HOST_set_apply_blank_overhang_to_tracing(bool on) { state().blankOverhangTracing = on; }
+void HOST_set_apply_blank_overhang_to_tracing(bool on) { millingState().blankOverhangTracing = on; }

@@ -13,26 +13,25 @@
 namespace OM = VORN::OM;
 
 namespace {
-constexpr const char* kFile = "wire_boundary";
+constexpr const char* kWireBoundaryFile = "wire_boundary";
 
-// A boundary item's record as the core keeps it: copies of the records, and the 48 bytes that point at them.
+// A boundary item's record as the core keeps it: copies of the wireBoundaryRecords, and the 48 bytes that point at them.
 struct Kept {
     HOST_BoundaryPoints data;
     alignas(8) unsigned char record[48] = {};
 };
 using KeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
 
-std::vector<HOST_BoundaryPoints> g_calls;
-int g_failNext = 0;
+std::vector<HOST_BoundaryPoints> g_wireBoundaryCalls;
+int g_wireBoundaryFailNext = 0;
 std::unordered_map<tag_t, int> g_numTabs;
 std::map<KeptKey, std::shared_ptr<const Kept>> g_kept;
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_calls.clear();
-                              g_failNext = 0;
-                              g_numTabs.clear();
-                              g_kept.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_wireBoundaryCalls.clear();
+    g_wireBoundaryFailNext = 0;
+    g_numTabs.clear();
+    g_kept.clear();
+});
 
 class KeptUndo : public OM::UndoEntry {
 public:
@@ -67,15 +66,15 @@ private:
     int m_count;
 };
 
-void checkParam(const PARAM* param, const char* call)
+void wireBoundaryCheckParam(const PARAM* param, const char* call)
 {
     if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kWireBoundaryFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
 }
 
 // The boundary points record as the core reads it: three counts with their arrays, 48 bytes.
 template <class T>
-std::vector<T> records(const unsigned char* record, std::size_t countAt)
+std::vector<T> wireBoundaryRecords(const unsigned char* record, std::size_t countAt)
 {
     int count;
     const T* array;
@@ -137,20 +136,20 @@ void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
 {
     // The core holds on to the pool: should the caller not get to delete it, the reset does.
     hambry::KeepPoolUntilReset(pool);
-    checkParam(param, "WE_BND_set_points_data_extended");
-    if (g_failNext) {
-        int error = g_failNext;
-        g_failNext = 0;
-        ERROR_raise(kFile, __LINE__, error, "Boundary %u: the points data could not be set.", boundaryItem);
+    wireBoundaryCheckParam(param, "WE_BND_set_points_data_extended");
+    if (g_wireBoundaryFailNext) {
+        int error = g_wireBoundaryFailNext;
+        g_wireBoundaryFailNext = 0;
+        ERROR_raise(kWireBoundaryFile, __LINE__, error, "Boundary %u: the points data could not be set.", boundaryItem);
     }
     const char* poolName = HOST_cmem_pool_name(pool);
     HOST_BoundaryPoints call{boundaryItem, param->GetObjectTag(), poolName ? poolName : "", false, {}, {}, {}};
     if (block && block->boundaryPoints) {
         const auto* record = static_cast<const unsigned char*>(block->boundaryPoints);
         call.hasRecord = true;
-        call.avoidance = records<WE_APP_BND_avd_point_data_s>(record, 0);
-        call.tabs = records<WE_APP_BND_tab_point_data_s>(record, 16);
-        call.events = records<WE_APP_BND_ude_point_data_s>(record, 32);
+        call.avoidance = wireBoundaryRecords<WE_APP_BND_avd_point_data_s>(record, 0);
+        call.tabs = wireBoundaryRecords<WE_APP_BND_tab_point_data_s>(record, 16);
+        call.events = wireBoundaryRecords<WE_APP_BND_ude_point_data_s>(record, 32);
     }
     if (HOST_journal_on())
         HOST_journal_record({"WE_BND_set_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem),
@@ -158,12 +157,12 @@ void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
                              std::to_string(call.avoidance.size()) + ", " + std::to_string(call.tabs.size()) + ", " +
                                  std::to_string(call.events.size())});
     keep({param->GetObjectTag(), boundaryItem}, call.hasRecord ? &call : nullptr, true);
-    g_calls.push_back(std::move(call));
+    g_wireBoundaryCalls.push_back(std::move(call));
 }
 
 void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block)
 {
-    checkParam(param, "WE_BND_ask_points_data_extended");
+    wireBoundaryCheckParam(param, "WE_BND_ask_points_data_extended");
     if (HOST_read_trace_on())
         HOST_trace_read("WE_BND_ask_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem));
     if (!block)
@@ -175,14 +174,14 @@ void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
 
 int WEOP__ask_num_tabs(PARAM* param)
 {
-    checkParam(param, "WEOP__ask_num_tabs");
+    wireBoundaryCheckParam(param, "WEOP__ask_num_tabs");
     auto it = g_numTabs.find(param->GetObjectTag());
     return it == g_numTabs.end() ? 0 : it->second;
 }
 
 void WEOP__set_num_tabs(PARAM* param, int count)
 {
-    checkParam(param, "WEOP__set_num_tabs");
+    wireBoundaryCheckParam(param, "WEOP__set_num_tabs");
     tag_t tag = param->GetObjectTag();
     if (OM::UndoActive()) {
         auto it = g_numTabs.find(tag);
@@ -196,7 +195,7 @@ void WEOP__set_num_tabs(PARAM* param, int count)
 void WEOP__ask_tab_arrays(PARAM* param, CMEM_pool_t pool, int* count, tag_t** starts, tag_t** ends,
                           tag_t** threadPoints, int** threadMethods, double** widths, int** methods)
 {
-    checkParam(param, "WEOP__ask_tab_arrays");
+    wireBoundaryCheckParam(param, "WEOP__ask_tab_arrays");
     if (!count || *count < 1 || !starts || !ends || !threadPoints || !threadMethods || !widths || !methods)
         return;
     const int n = *count;
@@ -211,7 +210,7 @@ void WEOP__ask_tab_arrays(PARAM* param, CMEM_pool_t pool, int* count, tag_t** st
     *methods = readTabs<int>(param, 968, pool, n, count, ints);
 }
 
-const std::vector<HOST_BoundaryPoints>& HOST_boundary_points() { return g_calls; }
+const std::vector<HOST_BoundaryPoints>& HOST_boundary_points() { return g_wireBoundaryCalls; }
 
 const HOST_BoundaryPoints* HOST_kept_boundary_points(PARAM* param, tag_t boundaryItem)
 {
@@ -226,9 +225,9 @@ void HOST_keep_boundary_points(PARAM* param, tag_t boundaryItem,
                                const std::vector<WE_APP_BND_tab_point_data_s>& tabs,
                                const std::vector<WE_APP_BND_ude_point_data_s>& events)
 {
-    checkParam(param, "HOST_keep_boundary_points");
+    wireBoundaryCheckParam(param, "HOST_keep_boundary_points");
     HOST_BoundaryPoints data{boundaryItem, param->GetObjectTag(), "", true, avoidance, tabs, events};
     keep({param->GetObjectTag(), boundaryItem}, &data, false);
 }
 
-void HOST_fail_next_boundary_points(int error) { g_failNext = error; }
+void HOST_fail_next_boundary_points(int error) { g_wireBoundaryFailNext = error; }

@@ -14,19 +14,19 @@ int NCFEAT::ClassId = 0;
 OM::AttributeId NCFEAT::m_startOpsAttId, NCFEAT::m_startEventsAttId, NCFEAT::m_endOpsAttId, NCFEAT::m_endEventsAttId;
 
 namespace {
-constexpr int kTagArray = OM::VarArrayType(OM::TypeTag);
-OM::ClassAttributeStruct g_rows[] = {
-    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startOpsAttId, "m_startOps", HOST_OFFSET(NCFEAT, m_startOps), kTagArray,
+constexpr int kNcfeatTagArray = OM::VarArrayType(OM::TypeTag);
+OM::ClassAttributeStruct g_ncfeatRows[] = {
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startOpsAttId, "m_startOps", HOST_OFFSET(NCFEAT, m_startOps), kNcfeatTagArray,
                 OM::FlagTextOrArray),
     OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startEventsAttId, "m_startEvents", HOST_OFFSET(NCFEAT, m_startEvents),
-                kTagArray, OM::FlagTextOrArray),
-    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endOpsAttId, "m_endOps", HOST_OFFSET(NCFEAT, m_endOps), kTagArray,
+                kNcfeatTagArray, OM::FlagTextOrArray),
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endOpsAttId, "m_endOps", HOST_OFFSET(NCFEAT, m_endOps), kNcfeatTagArray,
                 OM::FlagTextOrArray),
     OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endEventsAttId, "m_endEvents", HOST_OFFSET(NCFEAT, m_endEvents),
-                kTagArray, OM::FlagTextOrArray),
+                kNcfeatTagArray, OM::FlagTextOrArray),
 };
 OM::ClassRegistrant* const g_feature =
-    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_rows, "VORN::Cam::Feature",
+    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_ncfeatRows, "VORN::Cam::Feature",
                             "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<NCFEAT>, OM::HostSizeOf<NCFEAT>, nullptr,
                             nullptr);
 
@@ -36,16 +36,16 @@ std::map<tag_t, std::vector<tag_t>>& entitiesOn()
     static auto* m = new std::map<tag_t, std::vector<tag_t>>;
     return *m;
 }
-const bool g_resetHook = (HOST_on_reset([] { entitiesOn().clear(); }), true);
+HOST_RESET_HOOK([] { entitiesOn().clear(); });
 
-PARAM* checked(PARAM* operation)
+PARAM* ncfeatChecked(PARAM* operation)
 {
     if (!operation)
         ERROR_raise("ncfeat", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "A feature's events need an operation.");
     return operation;
 }
 
-PATH_entity* entityOf(tag_t tag)
+PATH_entity* ncfeatEntityOf(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), PATH_entity::ClassId) ? static_cast<PATH_entity*>(o) : nullptr;
@@ -76,9 +76,9 @@ void NCFEAT::remove(bool start, int position)
 
 void NCFEAT::set(bool start, PARAM* operation, PATH_entity* events)
 {
-    int at = find(start, checked(operation));
+    int at = find(start, ncfeatChecked(operation));
     if (at >= 0) {
-        if (PATH_entity* old = entityOf((start ? m_startEvents : m_endEvents)[at]); old && old != events)
+        if (PATH_entity* old = ncfeatEntityOf((start ? m_startEvents : m_endEvents)[at]); old && old != events)
             old->delete_entity();
         remove(start, at);
     }
@@ -95,14 +95,14 @@ void NCFEAT::set(bool start, PARAM* operation, PATH_entity* events)
 
 PATH_entity* NCFEAT::GetStartEvents(PARAM* operation) const
 {
-    int at = find(true, checked(operation));
-    return at < 0 ? nullptr : entityOf(m_startEvents[at]);
+    int at = find(true, ncfeatChecked(operation));
+    return at < 0 ? nullptr : ncfeatEntityOf(m_startEvents[at]);
 }
 
 PATH_entity* NCFEAT::GetEndEvents(PARAM* operation) const
 {
-    int at = find(false, checked(operation));
-    return at < 0 ? nullptr : entityOf(m_endEvents[at]);
+    int at = find(false, ncfeatChecked(operation));
+    return at < 0 ? nullptr : ncfeatEntityOf(m_endEvents[at]);
 }
 
 void NCFEAT::DeleteStartEvents(PARAM* operation) { set(true, operation, nullptr); }

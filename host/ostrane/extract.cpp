@@ -5,7 +5,7 @@
 
 namespace {
 std::unordered_map<tag_t, tag_t> g_displayed;
-const bool g_resetHook = (HOST_on_reset([] { g_displayed.clear(); }), true);
+HOST_RESET_HOOK([] { g_displayed.clear(); });
 } // namespace
 
 tag_t EXTRACT_UTILS_AskOccurrenceFromProtoAndXform(tag_t xform, tag_t prototype)

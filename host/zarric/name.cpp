@@ -37,12 +37,11 @@ std::vector<UserName>& userNames()
 }
 
 int g_refuseEvery = CAM_NAME_OK; // the answer for every name a test gave, 0 for none
-const bool g_resetHook = (HOST_on_reset([] {
-                              refused().clear();
-                              g_refuseEvery = CAM_NAME_OK;
-                          }),
-                          true);
-const bool g_userNamesResetHook = (HOST_on_reset([] { userNames().clear(); }), true);
+HOST_RESET_HOOK([] {
+    refused().clear();
+    g_refuseEvery = CAM_NAME_OK;
+});
+HOST_RESET_HOOK([] { userNames().clear(); });
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -152,10 +151,7 @@ void HOST_set_user_name(tag_t object, int type, const char* name)
 
 namespace {
 std::map<std::string, std::string> g_corrections;
-const bool g_correctionsHooked = [] {
-    HOST_on_reset([] { g_corrections.clear(); });
-    return true;
-}();
+HOST_RESET_HOOK([] { g_corrections.clear(); });
 } // namespace
 
 bool MANUFACT_is_name_valid(const char* name, char** corrected)

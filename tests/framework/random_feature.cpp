@@ -40,7 +40,7 @@ Object* OverObjects(Program& p, Make make)
 }
 
 // A tree of the host, or none now and then.
-EASYTL_app* Tree(Program& p)
+EASYTL_app* RandomFeatureTree(Program& p)
 {
     if (p.Chance(10))
         return nullptr;
@@ -202,15 +202,15 @@ const bool g_feature = mtest::random::Register({
              b->SetPrevSelectedOption(p.Int());
          }),
          On<CB::CustomizeFromBuilder>("SaveTreeStatus",
-                                      [](Program& p, CB::CustomizeFromBuilder* b) { b->SaveTreeStatus(Tree(p), Tree(p)); }),
+                                      [](Program& p, CB::CustomizeFromBuilder* b) { b->SaveTreeStatus(RandomFeatureTree(p), RandomFeatureTree(p)); }),
          On<CB::CustomizeFromBuilder>("SaveSelectedSourceNodes", [](Program& p, CB::CustomizeFromBuilder* b) {
-             b->SaveSelectedSourceNodes(Tree(p));
+             b->SaveSelectedSourceNodes(RandomFeatureTree(p));
          }),
          On<CB::CustomizeFromBuilder>("RestoreTreeStatus", [](Program& p, CB::CustomizeFromBuilder* b) {
-             b->RestoreTreeStatus(Tree(p), Tree(p));
+             b->RestoreTreeStatus(RandomFeatureTree(p), RandomFeatureTree(p));
          }),
          On<CB::CustomizeFromBuilder>("RestoreSourceTreeStatus", [](Program& p, CB::CustomizeFromBuilder* b) {
-             b->RestoreSourceTreeStatus(Tree(p));
+             b->RestoreSourceTreeStatus(RandomFeatureTree(p));
          }),
          On<CB::CustomizeFromBuilder>("Getters", [](Program& p, CB::CustomizeFromBuilder* b) {
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
