@@ -69,10 +69,35 @@ void record(const char* call, tag_t tag)
 }
 } // namespace
 
+namespace {
+int& hiddenCount()
+{
+    static int n = 0;
+    return n;
+}
+const bool g_hiddenResetHook = (HOST_on_reset([] { hiddenCount() = 0; }), true);
+void run();
+} // namespace
+
 void UPDATE_do_update()
 {
-    State& s = state();
     record("UPDATE_do_update", NULL_TAG);
+    run();
+}
+
+void UPDATE_do_update_hidden()
+{
+    record("UPDATE_do_update_hidden", NULL_TAG);
+    ++hiddenCount();
+    run();
+}
+
+int HOST_hidden_update_count() { return hiddenCount(); }
+
+namespace {
+void run()
+{
+    State& s = state();
     // A call from inside an update joins the running one.
     if (s.depth > 0)
         return;
@@ -104,6 +129,7 @@ void UPDATE_do_update()
     }
     --s.depth;
 }
+} // namespace
 
 void UPDATE_log_entity_to_delete(tag_t entity)
 {
