@@ -561,4 +561,28 @@ TEST(FeatureTemplate, EveryTemplateProcessWithoutTheServiceCreatesNothing)
     EXPECT_TRUE(Lines().empty());
 }
 
+TEST(FeatureTemplate, UndoToAMarkTakesTheRoadBack)
+{
+    TemplateRoad r;
+    NCGRP* a = r.f.geometry("A", r.root);
+    FBM_geom* seed = r.process("SEED", "HOLE", {""});
+    const tag_t f1 = TemplateRoad::feature("HOLE");
+    OPR* o1 = r.f.operation("O1", a);
+    HOST_script_fbm_creation(seed, {{.processes = {{.operations = {o1}, .features = {f1}}}}});
+    r.b->SetGeometryLocation("A");
+    std::vector<std::string> before;
+    for (const HOST_Attribute& at : HOST_attributes(r.b))
+        before.push_back(at.name + "=" + at.value);
+    const UNDO_PYX_mark_t mark = r.f.mark();
+    ASSERT_EQ(r.create({f1}), 0);
+    ASSERT_EQ(r.attribute("m_featureProcessType"), "\"SEED\"");
+    ASSERT_EQ(r.copies(), std::vector<std::string>{"HOLE"});
+    r.f.undo_to(mark);
+    std::vector<std::string> after;
+    for (const HOST_Attribute& at : HOST_attributes(r.b))
+        after.push_back(at.name + "=" + at.value);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(r.copies().empty());
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
 #include "feature/CamBuilder_FeatureProcessBuilder.hpp"
 #include "feature/CamBuilder_TemplateSettingBuilder.hpp"
+#include "corvane/template_parts.hpp"
+#include "hestor/fbm_geom.hpp"
 #include "hestor/feature_process.hpp"
 #include "hestor/ncfeat.hpp"
 #include "jurrin/tree_list.hpp"
@@ -274,6 +276,54 @@ void ScriptServices(Program& p)
     HOST_fail_listing(p.Chance(10) ? 77 : 0);
 }
 
+// A template part "tpl" with processes of the program's operations and features, or a service that fails in
+// one of its ways; without this call the service knows no template part and loads nothing.
+void ScriptTemplateParts(Program& p, B* b)
+{
+    HOST_add_template_part("tpl", p.Bool());
+    static const char* const types[] = {"HOLE", "SLOT", ""};
+    std::vector<FBM_geom*> processes;
+    for (int i = 0, n = 1 + p.Pick(3); i < n; ++i) {
+        auto* process = HOST_create<FBM_geom>(p.Chance(80) ? ("P" + std::to_string(i)).c_str() : p.Text());
+        p.TakeOver(process);
+        std::vector<std::string> accepted;
+        for (int k = 0, m = p.Pick(3); k < m; ++k)
+            accepted.emplace_back(types[p.Pick(3)]);
+        HOST_set_fbm_types(process, types[p.Pick(3)], accepted);
+        HOST_fail_fbm_copies(process, p.Chance(10));
+        std::vector<HOST_FbmCreation> outcomes;
+        for (int k = 0, m = p.Pick(4); k < m; ++k) {
+            HOST_FbmCreation outcome{.ok = p.Chance(70)};
+            FBM_feature_process made;
+            if (auto* operation = p.Live<OPR>(OPR::ClassId))
+                made.operations.push_back(operation);
+            for (int f = 0, count = p.Pick(3); f < count; ++f)
+                if (VORN::OM::Object* feature = p.Live(NCFEAT::ClassId))
+                    made.features.push_back(feature->GetObjectTag());
+            outcome.processes.assign(static_cast<std::size_t>(p.Pick(3)), made);
+            outcomes.push_back(outcome);
+        }
+        HOST_script_fbm_creation(process, outcomes);
+        HOST_add_template_object("tpl", process);
+        processes.push_back(process);
+    }
+    for (VORN::OM::Object* feature : HOST_live_objects(NCFEAT::ClassId))
+        HOST_set_feature_name(static_cast<NCFEAT*>(feature), types[p.Pick(3)]);
+    if (PARAM* group = p.Param(NCGRP::ClassId); group && p.Chance(20))
+        HOST_set_group_refuses_members(group, true);
+    switch (p.Pick(8)) {
+    case 0: HOST_remove_template_parts_service(); break;
+    case 1: HOST_set_no_template_part_list(true); break;
+    case 2: HOST_set_template_objects_unreadable("tpl", true); break;
+    case 3: HOST_script_template_part_load(1981005, p.Chance(50) ? 1234 : 0); break;
+    default: break;
+    }
+    b->SetTemplate(p.Chance(80) ? "tpl.prt" : p.Text());
+    const int which = p.Pick(static_cast<int>(processes.size()) + 1);
+    b->SetFeatureProcessType(which < static_cast<int>(processes.size()) ? UString(processes[which]->ask_name())
+                                                                        : UString(types[p.Pick(3)]));
+}
+
 const bool g_featureProcess = mtest::random::Register({
     {"FeatureProcessBuilder", &CB::FeatureProcessBuilderClassId,
      [](Program& p) -> Object* {
@@ -307,6 +357,15 @@ const bool g_featureProcess = mtest::random::Register({
                    std::vector<tag_t> operations(static_cast<std::size_t>(p.Pick(3)), NULL_TAG);
                    b->CreateFeatureProcesses(Features(p), operations);
                }),
+         On<B>("TemplateRoad",
+               [](Program& p, B* b) {
+                   ScriptServices(p);
+                   ScriptTemplateParts(p, b);
+                   b->SetType(static_cast<JA_FEATURE_PROCESS_BUILDER_FeatureProcessType>(1));
+                   b->SetFeatureGrouping(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureGroupingType>(3));
+                   std::vector<tag_t> operations;
+                   b->CreateFeatureProcesses(Features(p), operations);
+               }),
          On<B>("Getters",
                [](Program& p, B* b) {
                    b->GetKnowledgeLibrary(p.Index(b->GetNumberOfKnowledgeLibraries()));
@@ -322,7 +381,10 @@ const bool g_featureProcess = mtest::random::Register({
                    B::ListingBanner(p.Text());
                    B::ListingDashLine();
                }),
-     }},
+     },
+     {},
+     // The copies of template processes stay in the work part, under their parents.
+     [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), FBM_geomClassId); }},
 });
 
 } // namespace feature_process
