@@ -28,6 +28,12 @@ public:
     // The operations that machine the feature, in the order they were given (HOST_set_feature_operations, and
     // those of the feature processes made for it, hestor/fbm_geom.hpp); those gone are passed over.
     std::vector<tag_t> AskOperations() const;
+    // The feature services' last step of making a feature; recorded as "FinishCreation(<tag>)"
+    // (hestor/feature_recognizer.cpp).
+    void FinishCreation();
+    // The feature's status (0 on a new one); recorded as "SetStatus(<tag>, <status>)".
+    void SetStatus(int status);
+    int AskStatus() const;
 
     // Parallel arrays: operation tag and entity tag.
     VORN::OM::Vla<tag_t> m_startOps;

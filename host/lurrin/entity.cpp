@@ -28,3 +28,15 @@ tag_t ES_cycle_entities_by_subtype(tag_t part, int type, int subtype, tag_t prev
     }
     return next;
 }
+
+tag_t ES_cycle_entities_by_type(tag_t part, int type, tag_t previous)
+{
+    tag_t next = NULL_TAG;
+    for (tag_t t : HOST_live_tags()) {
+        if (t <= previous || (next != NULL_TAG && t >= next))
+            continue;
+        if (RM_ask_entity_type(t) == type && PART_ask_part_of_object(t) == part)
+            next = t;
+    }
+    return next;
+}

@@ -137,6 +137,7 @@ TEST(FeatureTemplate, LoadingThePart)
                   {"ask_part(/met, new)", "load_part(/met, new)"}, 0},
          }) {
         SCOPED_TRACE(c.name);
+        HOST_clear_reports();
         HOST_set_environment_variable("TESKA_CAM_TEMPLATE_PART_ENGLISH_DIR", "/eng");
         HOST_set_environment_variable("TESKA_CAM_TEMPLATE_PART_METRIC_DIR", "/met");
         TemplateRoad r(c.units == 1 ? mtest::Fixture::Inch : mtest::Fixture::Millimetre);
