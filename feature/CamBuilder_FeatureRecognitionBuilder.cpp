@@ -302,8 +302,7 @@ tag_t FeatureRecognitionBuilder::CreateFeature(const char* type, int count, cons
         joined.insert(joined.end(), secondEntities, secondEntities + secondCount);
     if (!type || joined.empty())
         return NULL_TAG;
-    PART_part* part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
-    NCFEAT* feature = NCFEAT_mfgftrFactory::object(part->GetObjectTag(), UString::from_locale(type), joined,
+    NCFEAT* feature = NCFEAT_mfgftrFactory::object(CONTEXT_ask_work_part(), UString::from_locale(type), joined,
                                                    ES_solid_ask_body(joined[0]), kRecognitionSearchMethod);
     if (!feature)
         return NULL_TAG;

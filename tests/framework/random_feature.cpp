@@ -419,7 +419,12 @@ std::vector<tag_t> Entities(Program& p)
         if (p.Chance(60)) {
             const tag_t body = HOST_create_body();
             p.TakeOver(TAG_ask_pointer_of_tag(body)->AsMethodicObject());
-            entities.push_back(p.Bool() ? HOST_add_face(body) : body);
+            tag_t entity = body;
+            if (p.Bool()) {
+                entity = HOST_add_face(body);
+                p.TakeOver(TAG_ask_pointer_of_tag(entity)->AsMethodicObject());
+            }
+            entities.push_back(entity);
         } else {
             entities.push_back(p.Tag());
         }
