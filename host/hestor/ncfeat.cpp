@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace OM = VORN::OM;
@@ -36,7 +37,20 @@ std::map<tag_t, std::vector<tag_t>>& entitiesOn()
     static auto* m = new std::map<tag_t, std::vector<tag_t>>;
     return *m;
 }
-HOST_RESET_HOOK([] { entitiesOn().clear(); });
+struct Named {
+    std::string name;
+    std::vector<tag_t> operations;
+};
+// By feature tag: its name and operations.
+std::map<tag_t, Named>& named()
+{
+    static auto* m = new std::map<tag_t, Named>;
+    return *m;
+}
+HOST_RESET_HOOK([] {
+    entitiesOn().clear();
+    named().clear();
+});
 
 PARAM* ncfeatChecked(PARAM* operation)
 {
@@ -121,6 +135,43 @@ void HOST_set_feature_entities(const NCFEAT* feature, const std::vector<tag_t>& 
 {
     if (feature)
         entitiesOn()[feature->GetObjectTag()] = entities;
+}
+
+const char* NCFEAT::AskName() const
+{
+    auto it = named().find(GetObjectTag());
+    return it == named().end() ? "" : it->second.name.c_str();
+}
+
+std::vector<tag_t> NCFEAT::AskOperations() const
+{
+    std::vector<tag_t> out;
+    auto it = named().find(GetObjectTag());
+    if (it != named().end())
+        for (tag_t t : it->second.operations)
+            if (TAG_ask_pointer_of_tag(t))
+                out.push_back(t);
+    return out;
+}
+
+void HOST_set_feature_name(const NCFEAT* feature, const char* name)
+{
+    if (feature)
+        named()[feature->GetObjectTag()].name = name ? name : "";
+}
+
+void HOST_set_feature_operations(const NCFEAT* feature, const std::vector<tag_t>& operations)
+{
+    if (feature)
+        named()[feature->GetObjectTag()].operations = operations;
+}
+
+void HOST_add_feature_operations(const NCFEAT* feature, const std::vector<tag_t>& operations)
+{
+    if (feature) {
+        std::vector<tag_t>& held = named()[feature->GetObjectTag()].operations;
+        held.insert(held.end(), operations.begin(), operations.end());
+    }
 }
 
 NCFEAT* HOST_create_feature()

@@ -29,6 +29,8 @@ tag_t PART_ask_occ_part_of_part(tag_t part)
 
 tag_t PART_ask_root_part() { return kelmoraAssemblyState().root ? kelmoraAssemblyState().root : CONTEXT_ask_work_part(); }
 
+tag_t CONTEXT_ask_user_root_part() { return PART_ask_root_part(); }
+
 void PART_ask_modeller_scale_factors(tag_t part, double factors[2])
 {
     auto found = kelmoraAssemblyState().factors.find(part);

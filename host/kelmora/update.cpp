@@ -69,10 +69,35 @@ void updateRecord(const char* call, tag_t tag)
 }
 } // namespace
 
+namespace {
+int& hiddenCount()
+{
+    static int n = 0;
+    return n;
+}
+HOST_RESET_HOOK([] { hiddenCount() = 0; });
+void run();
+} // namespace
+
 void UPDATE_do_update()
 {
-    UpdateState& s = updateState();
     updateRecord("UPDATE_do_update", NULL_TAG);
+    run();
+}
+
+void UPDATE_do_update_hidden()
+{
+    updateRecord("UPDATE_do_update_hidden", NULL_TAG);
+    ++hiddenCount();
+    run();
+}
+
+int HOST_hidden_update_count() { return hiddenCount(); }
+
+namespace {
+void run()
+{
+    UpdateState& s = updateState();
     // A call from inside an update joins the running one.
     if (s.depth > 0)
         return;
@@ -104,6 +129,7 @@ void UPDATE_do_update()
     }
     --s.depth;
 }
+} // namespace
 
 void UPDATE_log_entity_to_delete(tag_t entity)
 {

@@ -3,7 +3,11 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "kelmora/part.hpp"
+#include "corvane/param.hpp"
+#include <cstdio>
+#include <set>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -174,4 +178,18 @@ void HOST_set_name_correction(const char* name, const char* corrected)
         g_corrections[name ? name : ""] = corrected;
     else
         g_corrections.erase(name ? name : "");
+}
+
+void CAM_ask_default_name(int, const char* base, char name[CAM_DEFAULT_NAME_BUFSIZE])
+{
+    std::string stem = base && *base ? base : "OBJECT";
+    stem.resize(std::min<std::size_t>(stem.size(), CAM_DEFAULT_NAME_BUFSIZE - 12));
+    std::set<std::string> taken;
+    for (VORN::OM::Object* o : HOST_live_objects(PARAM::ClassId))
+        taken.insert(corvane::NameOf(static_cast<PARAM*>(o)));
+    for (unsigned n = 1;; ++n) {
+        std::snprintf(name, CAM_DEFAULT_NAME_BUFSIZE, "%s_%u", stem.c_str(), n);
+        if (!taken.count(name))
+            return;
+    }
 }
