@@ -1393,6 +1393,26 @@ const Seed kItems[] = {
     {937, PARAM_TYPE_INT, false, "wire cut parameters flag"},
     {940, PARAM_TYPE_INT, true, "wire status control bit 0"},
     {941, PARAM_TYPE_INT, true, "wire status control bit 1"},
+    // Thread turning: starts, pitch, chases, tolerance, offsets, lines, depth and finish passes.
+    {750, PARAM_TYPE_INT, true, "thread starts"},
+    {754, PARAM_TYPE_INT, true, "pitch variance"},
+    {756, PARAM_TYPE_INT, true, "pitch output unit"},
+    {758, PARAM_TYPE_INT, true, "thread chases"},
+    {2602, PARAM_TYPE_LENGTH, true, "crest offset"},
+    {2603, PARAM_TYPE_LENGTH, true, "root offset"},
+    {3300, PARAM_TYPE_LENGTH, true, "pitch distance"},
+    {3301, PARAM_TYPE_LENGTH, true, "pitch end increment"},
+    {3302, PARAM_TYPE_INT, true, "pitch option"},
+    {3303, PARAM_TYPE_DOUBLE, true, "threads per unit"},
+    {3310, PARAM_TYPE_TAG, false, "crest line"},
+    {3311, PARAM_TYPE_LOGICAL, false, "crest line reversed"},
+    {3320, PARAM_TYPE_TAG, false, "end line"},
+    {3330, PARAM_TYPE_INT, true, "thread depth option"},
+    {3331, PARAM_TYPE_TAG, false, "root line"},
+    {3332, PARAM_TYPE_LENGTH, true, "thread total depth"},
+    {3335, PARAM_TYPE_LENGTH, true, "thread tolerance"},
+    {3360, PARAM_TYPE_INT_ARRAY, true, "passes of thread finish passes"},
+    {3361, PARAM_TYPE_REAL_ARRAY, true, "thread finish-pass increments"},
 };
 
 struct ItemsRegistry {

@@ -1,4 +1,5 @@
 #include "corvane/milling.hpp"
+#include "corvane/lathe_control.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
@@ -23,13 +24,6 @@ MillingState& millingState()
 
 HOST_RESET_HOOK([] { millingState() = MillingState{}; });
 
-MMCOP* millingChecked(MMCOP* operation, const char* call)
-{
-    if (!operation)
-        ERROR_raise(kMillingFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
-    return operation;
-}
-
 class ToolFlagUndo : public VORN::OM::UndoEntry {
 public:
     ToolFlagUndo(tag_t tag, bool had, int before) : m_tag(tag), m_had(had), m_before(before) {}
@@ -47,20 +41,21 @@ private:
     int m_before;
 };
 
-} // namespace
-
-int MMCOP_ask_tool_flag(MMCOP* operation)
+// Mill and lathe machine-control operations keep their flags in one store by tag.
+int AskToolFlag(OPR* operation, const char* call)
 {
-    millingChecked(operation, "MMCOP_ask_tool_flag");
+    if (!operation)
+        ERROR_raise(kMillingFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     if (HOST_read_trace_on())
-        HOST_trace_read("MMCOP_ask_tool_flag", corvane::NameOf(operation), 0);
+        HOST_trace_read(call, corvane::NameOf(operation), 0);
     auto it = millingState().toolFlags.find(operation->GetObjectTag());
     return it == millingState().toolFlags.end() ? 0 : it->second;
 }
 
-void MMCOP_set_tool_flag(MMCOP* operation, int flag)
+void SetToolFlag(OPR* operation, int flag, const char* call)
 {
-    millingChecked(operation, "MMCOP_set_tool_flag");
+    if (!operation)
+        ERROR_raise(kMillingFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     tag_t tag = operation->GetObjectTag();
     auto& flags = millingState().toolFlags;
     if (VORN::OM::UndoActive()) {
@@ -70,12 +65,19 @@ void MMCOP_set_tool_flag(MMCOP* operation, int flag)
     flags[tag] = flag;
     if (HOST_journal_on()) {
         HOST_JournalEntry e;
-        e.call = "MMCOP_set_tool_flag";
+        e.call = call;
         e.object = corvane::NameOf(operation);
         e.value = std::to_string(flag);
         HOST_journal_record(std::move(e));
     }
 }
+
+} // namespace
+
+int MMCOP_ask_tool_flag(MMCOP* operation) { return AskToolFlag(operation, "MMCOP_ask_tool_flag"); }
+void MMCOP_set_tool_flag(MMCOP* operation, int flag) { SetToolFlag(operation, flag, "MMCOP_set_tool_flag"); }
+int LMCOP_ask_tool_flag(LMCOP* operation) { return AskToolFlag(operation, "LMCOP_ask_tool_flag"); }
+void LMCOP_set_tool_flag(LMCOP* operation, int flag) { SetToolFlag(operation, flag, "LMCOP_set_tool_flag"); }
 
 bool CAM_apply_blank_overhang_to_tracing() { return millingState().blankOverhangTracing; }
 

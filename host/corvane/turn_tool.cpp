@@ -3,6 +3,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "lurrin/csys.hpp"
+#include "lurrin/line.hpp"
 #include "lurrin/point.hpp"
 
 #include <algorithm>
@@ -254,6 +255,27 @@ void TURN_ask_coordinates_of_point(const CSYS_s* csys, tag_t point, double coord
     const double* m = csys->matrix;
     coordinates[0] = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];
     coordinates[1] = m[3] * d[0] + m[4] * d[1] + m[5] * d[2];
+}
+
+namespace {
+void TtInFrame(const CSYS_s* csys, const double p[3], double coordinates[2])
+{
+    const double d[3] = {p[0] - csys->origin[0], p[1] - csys->origin[1], p[2] - csys->origin[2]};
+    const double* m = csys->matrix;
+    coordinates[0] = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];
+    coordinates[1] = m[3] * d[0] + m[4] * d[1] + m[5] * d[2];
+}
+} // namespace
+
+void TURN_ask_coordinates_of_line(tag_t line, const CSYS_s* csys, double first[2], double second[2])
+{
+    if (!csys)
+        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_coordinates_of_line received no system.");
+    double start[3];
+    double end[3];
+    ES_ask_ends_of_line(line, start, end);
+    TtInFrame(csys, start, first);
+    TtInFrame(csys, end, second);
 }
 
 double TURN_g2d_normalize_angle(double angle, double period, double tolerance)
