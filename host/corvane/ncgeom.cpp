@@ -13,7 +13,7 @@ std::set<tag_t>& refusing()
     static auto* s = new std::set<tag_t>;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { refusing().clear(); }), true);
+HOST_RESET_HOOK([] { refusing().clear(); });
 const bool g_types = (RM_define_entity_type("VORN::NCGEOM", 105), RM_define_entity_subtype("VORN::NCGEOM", 160), true);
 } // namespace
 

@@ -6,7 +6,7 @@
 #include <cctype>
 
 namespace {
-constexpr const char* kFile = "template_parts";
+constexpr const char* kTemplatePartsFile = "template_parts";
 
 struct Part {
     std::string name;
@@ -14,7 +14,7 @@ struct Part {
     bool unreadable = false;
     std::vector<tag_t> objects;
 };
-struct State {
+struct TemplatePartsState {
     bool removed = false;
     bool noList = false;
     int loadAnswer = CAM_TEMPLATE_PART_LOADED;
@@ -22,12 +22,12 @@ struct State {
     std::vector<Part> parts;
     std::vector<std::string> calls;
 };
-State& state()
+TemplatePartsState& templatePartsState()
 {
-    static auto* s = new State;
+    static auto* s = new TemplatePartsState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { templatePartsState() = TemplatePartsState{}; });
 CAM_template_parts g_service;
 
 bool sameName(const std::string& a, const char* b)
@@ -40,7 +40,7 @@ bool sameName(const std::string& a, const char* b)
 
 Part* find(const char* name)
 {
-    for (Part& p : state().parts)
+    for (Part& p : templatePartsState().parts)
         if (sameName(p.name, name))
             return &p;
     return nullptr;
@@ -50,8 +50,8 @@ Part& findOrAdd(const char* name)
 {
     if (Part* p = find(name))
         return *p;
-    state().parts.push_back(Part{name ? name : "", false, false, {}});
-    return state().parts.back();
+    templatePartsState().parts.push_back(Part{name ? name : "", false, false, {}});
+    return templatePartsState().parts.back();
 }
 
 std::string text(const char* s) { return s ? s : ""; }
@@ -69,21 +69,21 @@ std::vector<PARAM*> objects(const Part& part, int classId)
 }
 } // namespace
 
-CAM_template_parts* CAM_session::ask_template_parts() const { return state().removed ? nullptr : &g_service; }
+CAM_template_parts* CAM_session::ask_template_parts() const { return templatePartsState().removed ? nullptr : &g_service; }
 
 int CAM_template_parts::ask_part(const char* directory, const char* name)
 {
-    state().calls.push_back("ask_part(" + text(directory) + ", " + text(name) + ")");
+    templatePartsState().calls.push_back("ask_part(" + text(directory) + ", " + text(name) + ")");
     const Part* p = find(name);
     return p && p->loaded ? CAM_TEMPLATE_PART_ALREADY_LOADED : 0;
 }
 
 int CAM_template_parts::load_part(const char* directory, const char* name)
 {
-    state().calls.push_back("load_part(" + text(directory) + ", " + text(name) + ")");
-    if (state().loadRaise != 0)
-        ERROR_raise(kFile, __LINE__, state().loadRaise, "The template part %s cannot be loaded.", text(name).c_str());
-    const int answer = state().loadAnswer;
+    templatePartsState().calls.push_back("load_part(" + text(directory) + ", " + text(name) + ")");
+    if (templatePartsState().loadRaise != 0)
+        ERROR_raise(kTemplatePartsFile, __LINE__, templatePartsState().loadRaise, "The template part %s cannot be loaded.", text(name).c_str());
+    const int answer = templatePartsState().loadAnswer;
     if (answer >= CAM_TEMPLATE_PART_LOADED && answer <= CAM_TEMPLATE_PART_LOADED + 2)
         if (Part* p = find(name))
             p->loaded = true;
@@ -92,11 +92,11 @@ int CAM_template_parts::load_part(const char* directory, const char* name)
 
 bool CAM_template_parts::ask_loaded_parts(int, std::vector<std::string>& names)
 {
-    state().calls.push_back("ask_loaded_parts");
+    templatePartsState().calls.push_back("ask_loaded_parts");
     names.clear();
-    if (state().noList)
+    if (templatePartsState().noList)
         return false;
-    for (const Part& p : state().parts)
+    for (const Part& p : templatePartsState().parts)
         if (p.loaded)
             names.push_back(p.name);
     return true;
@@ -104,7 +104,7 @@ bool CAM_template_parts::ask_loaded_parts(int, std::vector<std::string>& names)
 
 bool CAM_template_parts::ask_object_names(const char* part, int classId, std::vector<std::string>& names)
 {
-    state().calls.push_back("ask_object_names(" + text(part) + ")");
+    templatePartsState().calls.push_back("ask_object_names(" + text(part) + ")");
     names.clear();
     const Part* p = find(part);
     if (!p || !p->loaded || p->unreadable)
@@ -116,7 +116,7 @@ bool CAM_template_parts::ask_object_names(const char* part, int classId, std::ve
 
 PARAM* CAM_template_parts::find_object(const char* part, const char* name, int classId)
 {
-    state().calls.push_back("find_object(" + text(part) + ", " + text(name) + ")");
+    templatePartsState().calls.push_back("find_object(" + text(part) + ", " + text(name) + ")");
     const Part* p = find(part);
     if (!p || !p->loaded)
         return nullptr;
@@ -126,7 +126,7 @@ PARAM* CAM_template_parts::find_object(const char* part, const char* name, int c
     return nullptr;
 }
 
-void HOST_remove_template_parts_service() { state().removed = true; }
+void HOST_remove_template_parts_service() { templatePartsState().removed = true; }
 
 void HOST_add_template_part(const char* name, bool loaded) { findOrAdd(name).loaded = loaded; }
 
@@ -138,15 +138,15 @@ void HOST_add_template_object(const char* part, PARAM* object)
 
 void HOST_script_template_part_load(int answer, int raise)
 {
-    state().loadAnswer = answer;
-    state().loadRaise = raise;
+    templatePartsState().loadAnswer = answer;
+    templatePartsState().loadRaise = raise;
 }
 
-void HOST_set_no_template_part_list(bool none) { state().noList = none; }
+void HOST_set_no_template_part_list(bool none) { templatePartsState().noList = none; }
 
 void HOST_set_template_objects_unreadable(const char* part, bool unreadable)
 {
     findOrAdd(part).unreadable = unreadable;
 }
 
-const std::vector<std::string>& HOST_template_part_calls() { return state().calls; }
+const std::vector<std::string>& HOST_template_part_calls() { return templatePartsState().calls; }

@@ -16,37 +16,37 @@ namespace {
 constexpr const char* kWireBoundaryFile = "wire_boundary";
 
 // A boundary item's record as the core keeps it: copies of the wireBoundaryRecords, and the 48 bytes that point at them.
-struct Kept {
+struct WireKept {
     HOST_BoundaryPoints data;
     alignas(8) unsigned char record[48] = {};
 };
-using KeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
+using WireKeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
 
 std::vector<HOST_BoundaryPoints> g_wireBoundaryCalls;
 int g_wireBoundaryFailNext = 0;
 std::unordered_map<tag_t, int> g_numTabs;
-std::map<KeptKey, std::shared_ptr<const Kept>> g_kept;
+std::map<WireKeptKey, std::shared_ptr<const WireKept>> g_wireKept;
 HOST_RESET_HOOK([] {
     g_wireBoundaryCalls.clear();
     g_wireBoundaryFailNext = 0;
     g_numTabs.clear();
-    g_kept.clear();
+    g_wireKept.clear();
 });
 
-class KeptUndo : public OM::UndoEntry {
+class WireKeptUndo : public OM::UndoEntry {
 public:
-    KeptUndo(KeptKey key, std::shared_ptr<const Kept> before) : m_key(key), m_before(std::move(before)) {}
+    WireKeptUndo(WireKeptKey key, std::shared_ptr<const WireKept> before) : m_key(key), m_before(std::move(before)) {}
     void Restore() override
     {
         if (m_before)
-            g_kept[m_key] = m_before;
+            g_wireKept[m_key] = m_before;
         else
-            g_kept.erase(m_key);
+            g_wireKept.erase(m_key);
     }
 
 private:
-    KeptKey m_key;
-    std::shared_ptr<const Kept> m_before;
+    WireKeptKey m_key;
+    std::shared_ptr<const WireKept> m_before;
 };
 
 class NumTabsUndo : public OM::UndoEntry {
@@ -84,7 +84,7 @@ std::vector<T> wireBoundaryRecords(const unsigned char* record, std::size_t coun
 }
 
 template <class T>
-void place(unsigned char* record, std::size_t countAt, const std::vector<T>& array)
+void wireBoundaryPlace(unsigned char* record, std::size_t countAt, const std::vector<T>& array)
 {
     int count = static_cast<int>(array.size());
     const T* data = array.empty() ? nullptr : array.data();
@@ -92,27 +92,27 @@ void place(unsigned char* record, std::size_t countAt, const std::vector<T>& arr
     std::memcpy(record + countAt + 8, &data, sizeof data);
 }
 
-void keep(KeptKey key, const HOST_BoundaryPoints* data, bool undoable)
+void keep(WireKeptKey key, const HOST_BoundaryPoints* data, bool undoable)
 {
-    auto it = g_kept.find(key);
+    auto it = g_wireKept.find(key);
     if (undoable && OM::UndoActive())
-        OM::UndoRecord(new KeptUndo(key, it == g_kept.end() ? nullptr : it->second));
+        OM::UndoRecord(new WireKeptUndo(key, it == g_wireKept.end() ? nullptr : it->second));
     if (!data) {
-        if (it != g_kept.end())
-            g_kept.erase(it);
+        if (it != g_wireKept.end())
+            g_wireKept.erase(it);
         return;
     }
-    auto kept = std::make_shared<Kept>();
+    auto kept = std::make_shared<WireKept>();
     kept->data.boundaryItem = key.second;
     kept->data.param = key.first;
     kept->data.hasRecord = true;
     kept->data.avoidance = data->avoidance;
     kept->data.tabs = data->tabs;
     kept->data.events = data->events;
-    place(kept->record, 0, kept->data.avoidance);
-    place(kept->record, 16, kept->data.tabs);
-    place(kept->record, 32, kept->data.events);
-    g_kept[key] = std::move(kept);
+    wireBoundaryPlace(kept->record, 0, kept->data.avoidance);
+    wireBoundaryPlace(kept->record, 16, kept->data.tabs);
+    wireBoundaryPlace(kept->record, 32, kept->data.events);
+    g_wireKept[key] = std::move(kept);
 }
 
 // The first count entries of an array item, in the pool; the entries found lower *found.
@@ -167,9 +167,9 @@ void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
         HOST_trace_read("WE_BND_ask_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem));
     if (!block)
         return;
-    auto it = g_kept.find({param->GetObjectTag(), boundaryItem});
+    auto it = g_wireKept.find({param->GetObjectTag(), boundaryItem});
     // The core hands out its own copy; callers only read it.
-    block->boundaryPoints = it == g_kept.end() ? nullptr : const_cast<unsigned char*>(it->second->record);
+    block->boundaryPoints = it == g_wireKept.end() ? nullptr : const_cast<unsigned char*>(it->second->record);
 }
 
 int WEOP__ask_num_tabs(PARAM* param)
@@ -216,8 +216,8 @@ const HOST_BoundaryPoints* HOST_kept_boundary_points(PARAM* param, tag_t boundar
 {
     if (!param)
         return nullptr;
-    auto it = g_kept.find({param->GetObjectTag(), boundaryItem});
-    return it == g_kept.end() ? nullptr : &it->second->data;
+    auto it = g_wireKept.find({param->GetObjectTag(), boundaryItem});
+    return it == g_wireKept.end() ? nullptr : &it->second->data;
 }
 
 void HOST_keep_boundary_points(PARAM* param, tag_t boundaryItem,

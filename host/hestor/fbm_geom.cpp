@@ -25,17 +25,17 @@ struct Group {
     bool excluded = false;
     bool failCopies = false;
 };
-struct State {
+struct FbmGeomState {
     std::map<tag_t, Group> groups;
     std::map<tag_t, std::deque<HOST_FbmCreation>> creations; // by template process
     std::vector<std::string> calls;
 };
-State& fbmState()
+FbmGeomState& fbmState()
 {
-    static auto* s = new State;
+    static auto* s = new FbmGeomState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { fbmState() = State{}; }), true);
+HOST_RESET_HOOK([] { fbmState() = FbmGeomState{}; });
 
 Group* fbmPeek(const PARAM* group)
 {
@@ -43,8 +43,8 @@ Group* fbmPeek(const PARAM* group)
     return it == fbmState().groups.end() ? nullptr : &it->second;
 }
 Group& fbmOf(const PARAM* group) { return fbmState().groups[group->GetObjectTag()]; }
-std::string name(const PARAM* p) { return p ? corvane::NameOf(p) : "none"; }
-void record(std::string call) { fbmState().calls.push_back(std::move(call)); }
+std::string fbmGeomName(const PARAM* p) { return p ? corvane::NameOf(p) : "none"; }
+void fbmGeomRecord(std::string call) { fbmState().calls.push_back(std::move(call)); }
 } // namespace
 
 FBM_geom* FBM_geom_of(OM::Object* object)
@@ -61,13 +61,13 @@ const char* FBM_geom::AskFeatureType() const
 
 void FBM_geom::SetFeatureType(const char* type)
 {
-    record("SetFeatureType(" + name(this) + ", " + (type ? type : "") + ")");
+    fbmGeomRecord("SetFeatureType(" + fbmGeomName(this) + ", " + (type ? type : "") + ")");
     fbmOf(this).own = type ? type : "";
 }
 
 PARAM* FBM_geom::Copy(const char* newName)
 {
-    record("Copy(" + name(this) + ", " + (newName ? newName : "") + ")");
+    fbmGeomRecord("Copy(" + fbmGeomName(this) + ", " + (newName ? newName : "") + ")");
     const Group* g = fbmPeek(this);
     if (g && g->failCopies)
         return nullptr;
@@ -83,8 +83,8 @@ PARAM* FBM_geom::Copy(const char* newName)
 
 void FBM_geom::SetTemplate(const char* templateName, const char* processType, FBM_geom* templateProcess)
 {
-    record("SetTemplate(" + name(this) + ", " + (templateName ? templateName : "") + ", " +
-           (processType ? processType : "") + ", " + name(templateProcess) + ")");
+    fbmGeomRecord("SetTemplate(" + fbmGeomName(this) + ", " + (templateName ? templateName : "") + ", " +
+           (processType ? processType : "") + ", " + fbmGeomName(templateProcess) + ")");
 }
 
 bool FBM_geom::AcceptsFeature(tag_t feature) const
@@ -112,7 +112,7 @@ bool FBM_geom::InsertFeature(tag_t feature)
 {
     Group& g = fbmOf(this);
     const bool refused = g.refused.count(feature) > 0;
-    record("InsertFeature(" + name(this) + ", " + std::to_string(feature) + ")" + (refused ? " refused" : ""));
+    fbmGeomRecord("InsertFeature(" + fbmGeomName(this) + ", " + std::to_string(feature) + ")" + (refused ? " refused" : ""));
     if (!refused)
         g.inserted.push_back(feature);
     return !refused;
@@ -124,7 +124,7 @@ bool FBM_geom::CreateFeatureProcesses(FBM_geom* templateProcess, PARAM* parent, 
     std::string list;
     for (tag_t f : features)
         list += (list.empty() ? "" : ", ") + std::to_string(f);
-    record("CreateFeatureProcesses(" + name(this) + ", " + name(templateProcess) + ", " + name(parent) + ", [" +
+    fbmGeomRecord("CreateFeatureProcesses(" + fbmGeomName(this) + ", " + fbmGeomName(templateProcess) + ", " + fbmGeomName(parent) + ", [" +
            list + "])");
     processes.clear();
     auto it = templateProcess ? fbmState().creations.find(templateProcess->GetObjectTag()) : fbmState().creations.end();
@@ -149,7 +149,7 @@ bool FBM_geom::CreateFeatureProcesses(FBM_geom* templateProcess, PARAM* parent, 
     return true;
 }
 
-void FBM_geom::Discard() { record("Discard(" + name(this) + ")"); }
+void FBM_geom::Discard() { fbmGeomRecord("Discard(" + fbmGeomName(this) + ")"); }
 
 std::vector<std::string> FBM_geom_ask_multiple_types(const FBM_geom* group)
 {

@@ -8,29 +8,29 @@
 #include <set>
 
 namespace {
-constexpr const char* kFile = "feature_recognizer";
+constexpr const char* kRecognizerFile = "feature_recognizer";
 
-struct Scripted {
+struct RecognizerScripted {
     std::vector<tag_t> found;
     int error = 0;
 };
-struct State {
+struct RecognizerState {
     int answer = 0;
     bool noRoot = false;
     bool engine = false;
     bool failMfgftr = false;
-    std::deque<Scripted> recognitions;
+    std::deque<RecognizerScripted> recognitions;
     std::vector<std::string> types, identificationTypes;
     std::set<tag_t> invisible, notLoadable;
     std::map<tag_t, int> statuses;
     std::vector<std::string> calls;
 };
-State& state()
+RecognizerState& recognizerState()
 {
-    static auto* s = new State;
+    static auto* s = new RecognizerState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { recognizerState() = RecognizerState{}; });
 Cam::FeatureRecognizer g_recognizer;
 Cam::FeatureRecognitionEngine g_engine;
 CAM_module_root g_root;
@@ -51,17 +51,17 @@ std::string texts(const std::vector<VORN::UString>& t)
     return "[" + out + "]";
 }
 const char* flag(bool b) { return b ? "1" : "0"; }
-void record(std::string call) { state().calls.push_back(std::move(call)); }
+void recognizerRecord(std::string call) { recognizerState().calls.push_back(std::move(call)); }
 
 void recognize(std::vector<tag_t>& features)
 {
-    if (state().recognitions.empty())
+    if (recognizerState().recognitions.empty())
         return;
-    const Scripted s = state().recognitions.front();
-    state().recognitions.pop_front();
+    const RecognizerScripted s = recognizerState().recognitions.front();
+    recognizerState().recognitions.pop_front();
     features.insert(features.end(), s.found.begin(), s.found.end());
     if (s.error)
-        ERROR_raise(kFile, __LINE__, s.error, "Feature recognition failed.");
+        ERROR_raise(kRecognizerFile, __LINE__, s.error, "Feature recognition failed.");
 }
 } // namespace
 
@@ -69,19 +69,19 @@ namespace Cam {
 
 void FeatureRecognizer::SetDirectionVector(tag_t direction)
 {
-    record("SetDirectionVector(" + std::to_string(direction) + ")");
+    recognizerRecord("SetDirectionVector(" + std::to_string(direction) + ")");
 }
 void FeatureRecognizer::SetIgnoreExistingFeatures(bool ignore)
 {
-    record(std::string("SetIgnoreExistingFeatures(") + flag(ignore) + ")");
+    recognizerRecord(std::string("SetIgnoreExistingFeatures(") + flag(ignore) + ")");
 }
-void FeatureRecognizer::SetIgnoreWarnings(bool ignore) { record(std::string("SetIgnoreWarnings(") + flag(ignore) + ")"); }
+void FeatureRecognizer::SetIgnoreWarnings(bool ignore) { recognizerRecord(std::string("SetIgnoreWarnings(") + flag(ignore) + ")"); }
 
 void FeatureRecognizer::RecognizeFeatures(int count, const tag_t* entities, const std::vector<VORN::UString>& types,
                                           const std::vector<tag_t>& faces, bool mapFeatures, bool assignColor,
                                           bool addCad, std::vector<tag_t>& features)
 {
-    record("RecognizeFeatures(" + tags(entities, count) + ", " + texts(types) + ", " + tags(faces) + ", " +
+    recognizerRecord("RecognizeFeatures(" + tags(entities, count) + ", " + texts(types) + ", " + tags(faces) + ", " +
            flag(mapFeatures) + ", " + flag(assignColor) + ", " + flag(addCad) + ", " + tags(features) + ")");
     recognize(features);
 }
@@ -90,7 +90,7 @@ void FeatureRecognizer::RecognizeNxFeatures(int count, const tag_t* entities, co
                                             const std::vector<tag_t>& faces, bool mapFeatures, bool assignColor,
                                             std::vector<tag_t>& features)
 {
-    record("RecognizeNxFeatures(" + tags(entities, count) + ", " + texts(types) + ", " + tags(faces) + ", " +
+    recognizerRecord("RecognizeNxFeatures(" + tags(entities, count) + ", " + texts(types) + ", " + tags(faces) + ", " +
            flag(mapFeatures) + ", " + flag(assignColor) + ", " + tags(features) + ")");
     recognize(features);
 }
@@ -99,59 +99,59 @@ void FeatureRecognizer::IdentifyNxFeatures(int count, const tag_t* entities, con
                                            const std::vector<tag_t>& faces, bool mapFeatures, bool assignColor,
                                            bool nameAsType, std::vector<tag_t>& features)
 {
-    record("IdentifyNxFeatures(" + tags(entities, count) + ", " + texts(types) + ", " + tags(faces) + ", " +
+    recognizerRecord("IdentifyNxFeatures(" + tags(entities, count) + ", " + texts(types) + ", " + tags(faces) + ", " +
            flag(mapFeatures) + ", " + flag(assignColor) + ", " + flag(nameAsType) + ", " + tags(features) + ")");
     recognize(features);
 }
 
 void FeatureRecognizer::GetFeatureTypes(std::vector<VORN::UString>& types) const
 {
-    for (const std::string& t : state().types)
+    for (const std::string& t : recognizerState().types)
         types.emplace_back(t);
 }
 
 void FeatureRecognizer::GetIdentificationFeatureTypes(bool nameAsType, std::vector<VORN::UString>& types,
                                                       bool& flagOut) const
 {
-    record(std::string("GetIdentificationFeatureTypes(") + flag(nameAsType) + ")");
-    for (const std::string& t : state().identificationTypes)
+    recognizerRecord(std::string("GetIdentificationFeatureTypes(") + flag(nameAsType) + ")");
+    for (const std::string& t : recognizerState().identificationTypes)
         types.emplace_back(t);
     flagOut = true;
 }
 
-bool FeatureRecognizer::IsVisible(tag_t entity) const { return !state().invisible.count(entity); }
+bool FeatureRecognizer::IsVisible(tag_t entity) const { return !recognizerState().invisible.count(entity); }
 
-bool FeatureRecognizer::EnsureIsFullyLoaded(tag_t entity, bool) { return !state().notLoadable.count(entity); }
+bool FeatureRecognizer::EnsureIsFullyLoaded(tag_t entity, bool) { return !recognizerState().notLoadable.count(entity); }
 
 void FeatureRecognizer::RemoveRecognizedFeature(tag_t feature)
 {
-    record("RemoveRecognizedFeature(" + std::to_string(feature) + ")");
+    recognizerRecord("RemoveRecognizedFeature(" + std::to_string(feature) + ")");
 }
 
-void FeatureRecognizer::Reset() { record("Reset"); }
+void FeatureRecognizer::Reset() { recognizerRecord("Reset"); }
 
-FeatureRecognitionEngine* FeatureRecognizer::GetEngine() const { return state().engine ? &g_engine : nullptr; }
+FeatureRecognitionEngine* FeatureRecognizer::GetEngine() const { return recognizerState().engine ? &g_engine : nullptr; }
 
 } // namespace Cam
 
 Cam::FeatureRecognizer* CAM_module_root::AskFeatureRecognizer(bool)
 {
-    const int answer = state().answer;
+    const int answer = recognizerState().answer;
     if (answer == -1)
         return nullptr;
     if (answer != 0)
-        ERROR_raise(kFile, __LINE__, answer, "The feature recognizer is not available.");
+        ERROR_raise(kRecognizerFile, __LINE__, answer, "The feature recognizer is not available.");
     return &g_recognizer;
 }
 
-CAM_module_root* PART_ask_cam_module_root() { return state().noRoot ? nullptr : &g_root; }
+CAM_module_root* PART_ask_cam_module_root() { return recognizerState().noRoot ? nullptr : &g_root; }
 
 NCFEAT* NCFEAT_mfgftrFactory::object(tag_t part, const VORN::UString& type, const std::vector<tag_t>& entities,
                                      tag_t body, int method)
 {
-    record(std::string("NCFEAT_mfgftrFactory::object(") + type.c_str() + ", " + tags(entities) + ", " +
+    recognizerRecord(std::string("NCFEAT_mfgftrFactory::object(") + type.c_str() + ", " + tags(entities) + ", " +
            std::to_string(body) + ", " + std::to_string(method) + ")");
-    if (state().failMfgftr)
+    if (recognizerState().failMfgftr)
         return nullptr;
     NCFEAT* feature = HOST_create_feature();
     HOST_set_part_of_object(feature->GetObjectTag(), part);
@@ -171,48 +171,48 @@ std::vector<tag_t> MFM_ask_nc_features(tag_t part, const char*)
 
 void MFM_apply_post_create(int count, const tag_t* features)
 {
-    record("MFM_apply_post_create(" + tags(features, count) + ")");
+    recognizerRecord("MFM_apply_post_create(" + tags(features, count) + ")");
 }
 
-void MFM_set_names(const std::vector<tag_t>& features) { record("MFM_set_names(" + tags(features) + ")"); }
+void MFM_set_names(const std::vector<tag_t>& features) { recognizerRecord("MFM_set_names(" + tags(features) + ")"); }
 
-void NCFEAT::FinishCreation() { record("FinishCreation(" + std::to_string(GetObjectTag()) + ")"); }
+void NCFEAT::FinishCreation() { recognizerRecord("FinishCreation(" + std::to_string(GetObjectTag()) + ")"); }
 
 void NCFEAT::SetStatus(int status)
 {
-    record("SetStatus(" + std::to_string(GetObjectTag()) + ", " + std::to_string(status) + ")");
-    state().statuses[GetObjectTag()] = status;
+    recognizerRecord("SetStatus(" + std::to_string(GetObjectTag()) + ", " + std::to_string(status) + ")");
+    recognizerState().statuses[GetObjectTag()] = status;
 }
 
 int NCFEAT::AskStatus() const
 {
-    auto it = state().statuses.find(GetObjectTag());
-    return it == state().statuses.end() ? 0 : it->second;
+    auto it = recognizerState().statuses.find(GetObjectTag());
+    return it == recognizerState().statuses.end() ? 0 : it->second;
 }
 
-void HOST_set_recognizer_answer(int answer) { state().answer = answer; }
-void HOST_remove_cam_module_root() { state().noRoot = true; }
-void HOST_script_recognition(const std::vector<tag_t>& found, int error) { state().recognitions.push_back({found, error}); }
+void HOST_set_recognizer_answer(int answer) { recognizerState().answer = answer; }
+void HOST_remove_cam_module_root() { recognizerState().noRoot = true; }
+void HOST_script_recognition(const std::vector<tag_t>& found, int error) { recognizerState().recognitions.push_back({found, error}); }
 void HOST_set_recognizer_types(const std::vector<std::string>& types,
                                const std::vector<std::string>& identificationTypes)
 {
-    state().types = types;
-    state().identificationTypes = identificationTypes;
+    recognizerState().types = types;
+    recognizerState().identificationTypes = identificationTypes;
 }
 void HOST_set_entity_invisible(tag_t entity, bool invisible)
 {
     if (invisible)
-        state().invisible.insert(entity);
+        recognizerState().invisible.insert(entity);
     else
-        state().invisible.erase(entity);
+        recognizerState().invisible.erase(entity);
 }
 void HOST_set_entity_not_loadable(tag_t entity, bool notLoadable)
 {
     if (notLoadable)
-        state().notLoadable.insert(entity);
+        recognizerState().notLoadable.insert(entity);
     else
-        state().notLoadable.erase(entity);
+        recognizerState().notLoadable.erase(entity);
 }
-void HOST_set_recognizer_engine(bool present) { state().engine = present; }
-void HOST_fail_mfgftr(bool fail) { state().failMfgftr = fail; }
-const std::vector<std::string>& HOST_recognizer_calls() { return state().calls; }
+void HOST_set_recognizer_engine(bool present) { recognizerState().engine = present; }
+void HOST_fail_mfgftr(bool fail) { recognizerState().failMfgftr = fail; }
+const std::vector<std::string>& HOST_recognizer_calls() { return recognizerState().calls; }

@@ -19,7 +19,7 @@ std::vector<tag_t>& deletions()
     static auto* d = new std::vector<tag_t>;
     return *d;
 }
-const bool g_resetHook = (HOST_on_reset([] { deletions().clear(); }), true);
+HOST_RESET_HOOK([] { deletions().clear(); });
 
 class Collector : public IScCollector {
 public:

@@ -61,7 +61,7 @@ struct RecognitionWork {
     }
 };
 
-std::string Tags(const std::vector<tag_t>& tags)
+std::string RecognitionTags(const std::vector<tag_t>& tags)
 {
     std::string out;
     for (std::size_t i = 0; i < tags.size(); ++i)
@@ -69,7 +69,7 @@ std::string Tags(const std::vector<tag_t>& tags)
     return "[" + out + "]";
 }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line)
+bool RecognitionHas(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -215,7 +215,7 @@ TEST(FeatureRecognition, FacesOfTheCollectors)
         w.b->Recognize(found);
         const std::vector<tag_t> faces = pilo ? std::vector<tag_t>{faceA, faceB, faceA}
                                               : std::vector<tag_t>{faceA, occB, occA};
-        EXPECT_EQ(RecognitionCall(), "RecognizeFeatures([], [], " + Tags(faces) + ", 0, 0, 0, [])");
+        EXPECT_EQ(RecognitionCall(), "RecognizeFeatures([], [], " + RecognitionTags(faces) + ", 0, 0, 0, [])");
         HOST_reset();
     }
 }
@@ -272,9 +272,9 @@ TEST(FeatureRecognition, ModesCallTheRecognizerWithTheirFacesAndOptions)
         const std::vector<tag_t> all = c.mode == 4 ? std::vector<tag_t>{old} : std::vector<tag_t>{old, found};
         EXPECT_EQ(features, all);
         EXPECT_EQ(w.kept(), all);
-        EXPECT_TRUE(Has(calls, "MFM_set_names(" + Tags(all) + ")"));
+        EXPECT_TRUE(RecognitionHas(calls, "MFM_set_names(" + RecognitionTags(all) + ")"));
         for (tag_t t : all)
-            EXPECT_TRUE(Has(calls, "FinishCreation(" + std::to_string(t) + ")"));
+            EXPECT_TRUE(RecognitionHas(calls, "FinishCreation(" + std::to_string(t) + ")"));
         HOST_reset();
     }
 }
@@ -297,7 +297,7 @@ TEST(FeatureRecognition, RecognizerErrors)
             EXPECT_EQ(raised, 0);
             EXPECT_EQ(result, error);
             EXPECT_EQ(w.kept(), std::vector<tag_t>{found});
-            EXPECT_TRUE(Has(HOST_recognizer_calls(), "MFM_set_names(" + Tags({found}) + ")"));
+            EXPECT_TRUE(RecognitionHas(HOST_recognizer_calls(), "MFM_set_names(" + RecognitionTags({found}) + ")"));
             EXPECT_EQ(HOST_notes().size(), 1u);
         }
         HOST_reset();
@@ -325,10 +325,10 @@ TEST(FeatureRecognition, CreateAndDeleteFeatures)
     ASSERT_NE(made, NULL_TAG);
     EXPECT_EQ(w.kept(), std::vector<tag_t>{made});
     const std::vector<std::string>& calls = HOST_recognizer_calls();
-    EXPECT_TRUE(Has(calls, "NCFEAT_mfgftrFactory::object(HOLE, " + Tags({face, edge}) + ", " + std::to_string(body) +
+    EXPECT_TRUE(RecognitionHas(calls, "NCFEAT_mfgftrFactory::object(HOLE, " + RecognitionTags({face, edge}) + ", " + std::to_string(body) +
                                ", 4)"));
-    EXPECT_TRUE(Has(calls, "FinishCreation(" + std::to_string(made) + ")"));
-    EXPECT_TRUE(Has(calls, "MFM_set_names(" + Tags({made}) + ")"));
+    EXPECT_TRUE(RecognitionHas(calls, "FinishCreation(" + std::to_string(made) + ")"));
+    EXPECT_TRUE(RecognitionHas(calls, "MFM_set_names(" + RecognitionTags({made}) + ")"));
     HOST_fail_mfgftr(true);
     EXPECT_EQ(w.b->CreateFeature("HOLE", 1, &face, 0, nullptr, false), NULL_TAG);
 
@@ -338,7 +338,7 @@ TEST(FeatureRecognition, CreateAndDeleteFeatures)
     EXPECT_TRUE(w.b->DeleteFeature(made));
     EXPECT_TRUE(w.kept().empty());
     EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
-    EXPECT_TRUE(Has(HOST_recognizer_calls(), "RemoveRecognizedFeature(" + std::to_string(made) + ")"));
+    EXPECT_TRUE(RecognitionHas(HOST_recognizer_calls(), "RemoveRecognizedFeature(" + std::to_string(made) + ")"));
 }
 
 struct UpdateListener {
@@ -357,7 +357,7 @@ TEST(FeatureRecognition, CommitFinishesTheFeaturesAndTellsTheListeners)
     HOST_register_callback("Feature Recognition Update", &UpdateListener::Receive, &listener);
     EXPECT_EQ(w.b->commit(), NULL_TAG);
     EXPECT_TRUE(listener.records.empty()); // nothing kept, nothing new
-    EXPECT_FALSE(Has(HOST_recognizer_calls(), "MFM_apply_post_create([])"));
+    EXPECT_FALSE(RecognitionHas(HOST_recognizer_calls(), "MFM_apply_post_create([])"));
 
     const tag_t f1 = RecognitionWork::feature();
     const tag_t f2 = RecognitionWork::feature();
@@ -368,9 +368,9 @@ TEST(FeatureRecognition, CommitFinishesTheFeaturesAndTellsTheListeners)
     ASSERT_EQ(listener.records.size(), 1u);
     EXPECT_EQ(listener.records[0], (std::vector<tag_t>{f1, f2}));
     const std::vector<std::string>& calls = HOST_recognizer_calls();
-    EXPECT_TRUE(Has(calls, "SetStatus(" + std::to_string(f1) + ", 0)"));
-    EXPECT_TRUE(Has(calls, "SetStatus(" + std::to_string(f2) + ", 0)"));
-    EXPECT_TRUE(Has(calls, "MFM_apply_post_create(" + Tags({f1, f2}) + ")"));
+    EXPECT_TRUE(RecognitionHas(calls, "SetStatus(" + std::to_string(f1) + ", 0)"));
+    EXPECT_TRUE(RecognitionHas(calls, "SetStatus(" + std::to_string(f2) + ", 0)"));
+    EXPECT_TRUE(RecognitionHas(calls, "MFM_apply_post_create(" + RecognitionTags({f1, f2}) + ")"));
 }
 
 TEST(FeatureRecognition, CommitWithoutListenersCallsNoList)
@@ -417,7 +417,7 @@ TEST(FeatureRecognition, WithoutARecognizerNothingIsFound)
     w.b->GetRegisteredFeatureTypes(types);
     w.b->GetModelingFeatureTypes(types);
     EXPECT_EQ(types, (std::vector<UString>{"HOLE", "SLOT"}));
-    EXPECT_TRUE(Has(HOST_recognizer_calls(), "GetIdentificationFeatureTypes(1)"));
+    EXPECT_TRUE(RecognitionHas(HOST_recognizer_calls(), "GetIdentificationFeatureTypes(1)"));
 }
 
 TEST(FeatureRecognition, DestructionDeletesTheCollectorsAndKeepsTheFeatures)
