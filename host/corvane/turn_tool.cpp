@@ -270,7 +270,7 @@ void TtInFrame(const CSYS_s* csys, const double p[3], double coordinates[2])
 void TURN_ask_coordinates_of_line(tag_t line, const CSYS_s* csys, double first[2], double second[2])
 {
     if (!csys)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_coordinates_of_line received no system.");
+        ERROR_raise(kTurnToolFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_coordinates_of_line received no system.");
     double start[3];
     double end[3];
     ES_ask_ends_of_line(line, start, end);
