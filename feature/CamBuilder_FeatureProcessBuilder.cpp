@@ -177,10 +177,10 @@ char* FeatureProcessBuilder::ask_journal_class_name() { return SM_string_copy("C
 
 UString FeatureProcessBuilder::GetTemplate() const { return TEXT_ask_utf8(OM_ask_text(this, m_templateAttId)); }
 
-void FeatureProcessBuilder::SetTemplate(const UString& spec)
+void FeatureProcessBuilder::SetTemplate(const UString& file)
 {
     TEXT_s text{};
-    TEXT_init_string(&text, spec.c_str());
+    TEXT_init_string(&text, file.c_str());
     try {
         OM_set_text(this, m_templateAttId, &text);
     } catch (...) {
@@ -192,11 +192,11 @@ void FeatureProcessBuilder::SetTemplate(const UString& spec)
 
 UString FeatureProcessBuilder::GetTemplateName() const
 {
-    const UString spec = GetTemplate();
+    const UString file = GetTemplate();
     char directory[PART_FILE_SPEC_BUFSIZE];
     char leaf[PART_FILE_SPEC_BUFSIZE];
     char name[PART_FILE_SPEC_BUFSIZE];
-    if (PART_get_leaf(spec.c_str(), directory, leaf) != 0 || CFI_remove_extension(leaf, -1, name) != 0)
+    if (PART_get_leaf(file.c_str(), directory, leaf) != 0 || CFI_remove_extension(leaf, -1, name) != 0)
         return UString();
     return UString(name);
 }
@@ -349,11 +349,11 @@ int FeatureProcessBuilder::LoadTemplatePart() const
     static const System::EnvironmentVariable metricDir("TESKA_CAM_TEMPLATE_PART_METRIC_DIR");
     int result = 0;
     try {
-        const UString spec = GetTemplate();
+        const UString file = GetTemplate();
         char directory[PART_FILE_SPEC_BUFSIZE];
         char leaf[PART_FILE_SPEC_BUFSIZE];
         char name[PART_FILE_SPEC_BUFSIZE];
-        if (int status = PART_get_leaf(spec.c_str(), directory, leaf); status != 0)
+        if (int status = PART_get_leaf(file.c_str(), directory, leaf); status != 0)
             return status;
         if (CFI_remove_extension(leaf, -1, name) != 0)
             return 0;

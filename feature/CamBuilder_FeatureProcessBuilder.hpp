@@ -47,7 +47,7 @@ public:
         merrow::glue::Store(this, m_processCreationType, type);
     }
     UString GetTemplate() const;
-    void SetTemplate(const UString& spec);
+    void SetTemplate(const UString& file);
     // The template's leaf name without its extension; "" when the path cannot be split.
     UString GetTemplateName() const;
     UString GetFeatureProcessType() const { return merrow::glue::Text(m_featureProcessType); }

@@ -111,7 +111,7 @@ TEST(FeatureTemplate, LoadingThePart)
 {
     struct Case {
         const char* name;
-        const char* spec;
+        const char* file;
         int units;
         bool loaded;
         int leafStatus;
@@ -143,7 +143,7 @@ TEST(FeatureTemplate, LoadingThePart)
         TemplateRoad r(c.units == 1 ? mtest::Fixture::Inch : mtest::Fixture::Millimetre);
         HOST_add_template_part("tpl", c.loaded);
         HOST_set_no_template_part_list(true); // nothing to resolve afterwards
-        r.b->SetTemplate(c.spec);
+        r.b->SetTemplate(c.file);
         HOST_script_template_part_load(c.answer, c.raise);
         HOST_set_part_get_leaf_status(c.leafStatus);
         EXPECT_EQ(r.b->validate_nothrow(), c.result);
@@ -178,7 +178,7 @@ TEST(FeatureTemplate, ResolvingTheTemplateProcess)
 {
     struct Case {
         const char* type;
-        const char* spec;
+        const char* file;
         int result;
         const char* resolved; // the stored template process type
     };
@@ -195,7 +195,7 @@ TEST(FeatureTemplate, ResolvingTheTemplateProcess)
         r.process("Drill_Proc", "DRILL", {"HOLE", "Counterbore"});
         HOST_add_template_object("tpl", HOST_create<NCGEOM>("PLAIN"));
         r.process("Pocket_Proc", "POCKET");
-        r.b->SetTemplate(c.spec);
+        r.b->SetTemplate(c.file);
         r.b->SetFeatureProcessType(c.type);
         EXPECT_EQ(r.b->validate_nothrow(), c.result);
         EXPECT_EQ(r.attribute("m_templateProcessType"), c.resolved);
