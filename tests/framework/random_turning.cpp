@@ -315,10 +315,13 @@ const bool g_turningPathPoints = mtest::random::Register({
              const int startFlag = p.Int(), endFlag = p.Int();
              const tag_t startPath = p.Tag(), endPath = p.Tag();
              switch (p.Pick(7)) {
-             case 0:
-                 b->SetListData(p.Index(rows + 1) - 1, point, method, mode, feed, unit, status, startFlag, startPath,
-                                endFlag, endPath);
+             case 0: {
+                 // The entry after which to insert: one before a drawn index (INT_MIN has none before it).
+                 const int at = p.Index(rows + 1);
+                 b->SetListData(at == INT_MIN ? at : at - 1, point, method, mode, feed, unit, status, startFlag,
+                                startPath, endFlag, endPath);
                  break;
+             }
              case 1:
                  b->UpdateListData(p.Index(rows), point, method, mode, feed, unit, status, startFlag, startPath, endFlag,
                                    endPath);
