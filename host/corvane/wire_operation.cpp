@@ -10,21 +10,21 @@
 namespace OM = VORN::OM;
 
 namespace {
-constexpr const char* kFile = "wire_operation";
+constexpr const char* kWireOperationFile = "wire_operation";
 
 using Fields = std::array<int, HOST_WIRE_FIELD_COUNT>;
 
-std::unordered_map<tag_t, Fields>& store()
+std::unordered_map<tag_t, Fields>& wireOperationStore()
 {
     static auto* s = new std::unordered_map<tag_t, Fields>; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { store().clear(); }), true);
+HOST_RESET_HOOK([] { wireOperationStore().clear(); });
 
 class WireFieldUndo : public OM::UndoEntry {
 public:
     WireFieldUndo(tag_t param, HOST_wire_field_t field, int value) : m_param(param), m_field(field), m_value(value) {}
-    void Restore() override { store()[m_param][m_field] = m_value; }
+    void Restore() override { wireOperationStore()[m_param][m_field] = m_value; }
 
 private:
     tag_t m_param;
@@ -32,26 +32,26 @@ private:
     int m_value;
 };
 
-PARAM* checked(PARAM* param, const char* call)
+PARAM* wireOperationChecked(PARAM* param, const char* call)
 {
     if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kWireOperationFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
     return param;
 }
 
-int ask(PARAM* param, HOST_wire_field_t field, const char* call)
+int wireOperationAsk(PARAM* param, HOST_wire_field_t field, const char* call)
 {
-    checked(param, call);
+    wireOperationChecked(param, call);
     if (HOST_read_trace_on())
         HOST_trace_read(call, corvane::NameOf(param), 0);
-    auto it = store().find(param->GetObjectTag());
-    return it == store().end() ? 0 : it->second[field];
+    auto it = wireOperationStore().find(param->GetObjectTag());
+    return it == wireOperationStore().end() ? 0 : it->second[field];
 }
 
-void set(PARAM* param, HOST_wire_field_t field, int value, const char* call, std::string text)
+void wireOperationSet(PARAM* param, HOST_wire_field_t field, int value, const char* call, std::string text)
 {
-    checked(param, call);
-    Fields& fields = store()[param->GetObjectTag()];
+    wireOperationChecked(param, call);
+    Fields& fields = wireOperationStore()[param->GetObjectTag()];
     if (OM::UndoActive())
         OM::UndoRecord(new WireFieldUndo(param->GetObjectTag(), field, fields[field]));
     fields[field] = value;
@@ -62,16 +62,16 @@ void set(PARAM* param, HOST_wire_field_t field, int value, const char* call, std
 void checkField(PARAM* param, HOST_wire_field_t field, const char* call)
 {
     if (!param || field < 0 || field >= HOST_WIRE_FIELD_COUNT)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received %s.", call,
+        ERROR_raise(kWireOperationFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received %s.", call,
                     param ? "an unknown field" : "no PARAM object");
 }
 } // namespace
 
 #define WIRE_INT_FIELD(FIELD, name)                                                                                  \
-    int WEOP__ask_##name(PARAM* param) { return ask(param, FIELD, "WEOP__ask_" #name); }                            \
+    int WEOP__ask_##name(PARAM* param) { return wireOperationAsk(param, FIELD, "WEOP__ask_" #name); }                            \
     void WEOP__set_##name(PARAM* param, int value)                                                                   \
     {                                                                                                                \
-        set(param, FIELD, value, "WEOP__set_" #name, std::to_string(value));                                         \
+        wireOperationSet(param, FIELD, value, "WEOP__set_" #name, std::to_string(value));                                         \
     }
 
 WIRE_INT_FIELD(HOST_WIRE_LEADIN_TYPE, leadin_type)
@@ -88,25 +88,25 @@ WIRE_INT_FIELD(HOST_WIRE_CUT_DIRECTION, cut_direction)
 
 bool WEOP__ask_non_tilt_leadin(PARAM* param)
 {
-    return ask(param, HOST_WIRE_NON_TILT_LEADIN, "WEOP__ask_non_tilt_leadin") != 0;
+    return wireOperationAsk(param, HOST_WIRE_NON_TILT_LEADIN, "WEOP__ask_non_tilt_leadin") != 0;
 }
 
 void WEOP__set_non_tilt_leadin(PARAM* param, bool on)
 {
-    set(param, HOST_WIRE_NON_TILT_LEADIN, on ? 1 : 0, "WEOP__set_non_tilt_leadin", on ? "true" : "false");
+    wireOperationSet(param, HOST_WIRE_NON_TILT_LEADIN, on ? 1 : 0, "WEOP__set_non_tilt_leadin", on ? "true" : "false");
 }
 
-int WEOP__ask_axis_type(PARAM* param) { return ask(param, HOST_WIRE_AXIS_TYPE, "WEOP__ask_axis_type"); }
+int WEOP__ask_axis_type(PARAM* param) { return wireOperationAsk(param, HOST_WIRE_AXIS_TYPE, "WEOP__ask_axis_type"); }
 
 void HOST_set_wire_field(PARAM* param, HOST_wire_field_t field, int value)
 {
     checkField(param, field, "HOST_set_wire_field");
-    store()[param->GetObjectTag()][field] = value;
+    wireOperationStore()[param->GetObjectTag()][field] = value;
 }
 
 int HOST_wire_field(PARAM* param, HOST_wire_field_t field)
 {
     checkField(param, field, "HOST_wire_field");
-    auto it = store().find(param->GetObjectTag());
-    return it == store().end() ? 0 : it->second[field];
+    auto it = wireOperationStore().find(param->GetObjectTag());
+    return it == wireOperationStore().end() ? 0 : it->second[field];
 }
