@@ -18,7 +18,7 @@ void FinishTurningBuilder::InitCreate(PARAM* param)
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FinishTurningBuilder class received no PARAM object.");
     RoughFinishTurningBuilder::InitCreate(param);
-    if (AskParamStatus(kFtOmitReversals) != PARAM_STATUS_NOT_APPLICABLE)
+    if (Applies(kFtOmitReversals))
         SetOmitReversals(param->ask_int(kFtOmitReversals) != 0);
     m_retired.Keep(GetNonCuttingBuilder());
     SetNonCuttingBuilder(NcmTurnRoughFinishBuilderFactory::Create(param));
@@ -38,13 +38,10 @@ int FinishTurningBuilder::validate_nothrow()
 tag_t FinishTurningBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
-    RoughFinishTurningBuilder::commit();
-    PARAM* param = GetParamObject();
+    PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::commit(); });
     if (!param)
-        return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
-    if (AskParamStatus(kFtOmitReversals) != PARAM_STATUS_NOT_APPLICABLE)
+        return NULL_TAG;
+    if (Applies(kFtOmitReversals))
         param->set_int(kFtOmitReversals, GetOmitReversals() ? 1 : 0);
     if (NcmSubopBuilder* moves = GetNonCuttingBuilder()) {
         moves->SetSkipValidationOnCommit(skip);

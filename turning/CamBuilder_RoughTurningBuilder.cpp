@@ -104,21 +104,20 @@ void RoughTurningBuilder::InitCreate(PARAM* param)
         OM::SetReferencedObject(this, m_roughDirectionBuilderAttId,
                                 TurnRoughFinishDirectionBuilderFactory::Create(param, kRtDirection));
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    if (applies(kRtReversal))
+    if (Applies(kRtReversal))
         SetReversalMode(static_cast<JA_ROUGH_TURNING_BUILDER_reversal_mode_types>(param->ask_int(kRtReversal)));
-    if (applies(kRtCleanup))
+    if (Applies(kRtCleanup))
         merrow::glue::Store(this, m_cleanupMode,
                             static_cast<JA_ROUGH_TURNING_BUILDER_cleanup_types>(
                                 RtCleanupFromItem(param->ask_int(kRtCleanup), CutStrategy())));
-    if (applies(kRtLevelDepthMode))
+    if (Applies(kRtLevelDepthMode))
         SetLevelDepthMode(
             static_cast<JA_ROUGH_TURNING_BUILDER_level_depth_mode_types>(param->ask_int(kRtLevelDepthMode)));
-    if (applies(kRtLevelDepth))
+    if (Applies(kRtLevelDepth))
         SetLevelDepth(param->ask_real_value(kRtLevelDepth));
     if (!GetFirstPlungeBuilder())
         OM::SetReferencedObject(this, m_firstPlungeBuilderAttId, TurnRoughFirstPlungeBuilderFactory::Create(param));
-    if (applies(kRtOmitReversals))
+    if (Applies(kRtOmitReversals))
         SetOmitReversals(param->ask_int(kRtOmitReversals) != 0);
 
     m_retired.Keep(GetNonCuttingBuilder());
@@ -141,49 +140,48 @@ void RoughTurningBuilder::CutParamsInit()
     PARAM* param = GetParamObject();
     if (!page || !param)
         return;
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
     if (ReliefPlunge* relief = page->GetReliefPlunge()) {
-        if (applies(kRtReliefTog))
+        if (Applies(kRtReliefTog))
             relief->SetReliefPlungeTog(param->ask_int(kRtReliefTog));
-        if (applies(kRtReliefUnit))
+        if (Applies(kRtReliefUnit))
             relief->SetReliefPlungeUnit(param->ask_int(kRtReliefUnit));
         const int item = relief->GetReliefPlungeUnit() == 1 ? kRtWallDistanceTool : kRtWallDistance;
-        if (applies(item))
+        if (Applies(item))
             relief->SetWallDistance(param->ask_real_value(item));
     }
     if (CutDwell* dwell = page->GetCutDwell()) {
-        if (applies(kRtDwellFlag))
+        if (Applies(kRtDwellFlag))
             dwell->SetDwellFlag(param->ask_int(kRtDwellFlag));
-        if (applies(kRtDwellUnit))
+        if (Applies(kRtDwellUnit))
             dwell->SetDwellUnit(param->ask_int(kRtDwellUnit));
-        if (applies(kRtDwell))
+        if (Applies(kRtDwell))
             dwell->SetDwell(param->ask_double(kRtDwell));
     }
-    if (applies(kRtContinuousCuts))
+    if (Applies(kRtContinuousCuts))
         page->SetContinuousCutsOnly(
             static_cast<JA_CUT_PARAMETERS_cut_connection_types>(param->ask_int(kRtContinuousCuts)));
-    if (applies(kRtCleanupControl))
+    if (Applies(kRtCleanupControl))
         page->SetCleanupControl(
             static_cast<JA_CUT_PARAMETERS_cleanup_control_types>(param->ask_int(kRtCleanupControl)));
     if (ChipControl* chip = page->GetChipControl()) {
-        if (applies(kRtChipTog))
+        if (Applies(kRtChipTog))
             chip->SetChipcrtlTog(param->ask_int(kRtChipTog));
-        if (applies(kRtChipMode))
+        if (Applies(kRtChipMode))
             chip->SetChipctrlMode(param->ask_int(kRtChipMode));
-        if (applies(kRtChipFpo))
+        if (Applies(kRtChipFpo))
             chip->SetChipctrlFpoTog(param->ask_int(kRtChipFpo) != 0);
     }
     if (MultiRamp* ramp = page->GetMultiRamp()) {
-        if (applies(kRtMultiRamp))
+        if (Applies(kRtMultiRamp))
             ramp->SetMultiRamp(param->ask_int(kRtMultiRamp));
-        if (applies(kRtMultiRampPattern))
+        if (Applies(kRtMultiRampPattern))
             ramp->SetMultiRampPattern(param->ask_int(kRtMultiRampPattern));
     }
-    if (applies(kRtOmitLastPass))
+    if (Applies(kRtOmitLastPass))
         page->SetOmitLastPass(param->ask_int(kRtOmitLastPass) != 0);
-    if (applies(kRtProfiling))
+    if (Applies(kRtProfiling))
         page->SetProfiling(param->ask_int(kRtProfiling) != 0);
-    if (applies(kRtProfilingOverride))
+    if (Applies(kRtProfilingOverride))
         page->SetProfilingOverrideAutodetect(
             static_cast<JA_CUT_PARAMETERS_profile_cut_regions_types>(param->ask_int(kRtProfilingOverride)));
 }
@@ -194,9 +192,8 @@ void RoughTurningBuilder::CutParamsCommit()
     PARAM* param = GetParamObject();
     if (page && param) {
         const bool skip = CanSkipValidationOnCommit();
-        auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
         auto setInt = [&](int item, int value) {
-            if (applies(item))
+            if (Applies(item))
                 param->set_int(item, value);
         };
         auto commitSkipping = [skip](CamBaseBuilder* builder) {
@@ -213,14 +210,14 @@ void RoughTurningBuilder::CutParamsCommit()
             setInt(kRtReliefTog, relief->GetReliefPlungeTog());
             setInt(kRtReliefUnit, relief->GetReliefPlungeUnit());
             // Only 2630 decides, also when the value goes to 2634.
-            if (applies(kRtWallDistance))
+            if (Applies(kRtWallDistance))
                 param->set_real_value(relief->GetReliefPlungeUnit() == 1 ? kRtWallDistanceTool : kRtWallDistance,
                                       relief->GetWallDistance());
         }
         if (CutDwell* dwell = page->GetCutDwell()) {
             setInt(kRtDwellFlag, dwell->GetDwellFlag());
             setInt(kRtDwellUnit, dwell->GetDwellUnit());
-            if (applies(kRtDwell))
+            if (Applies(kRtDwell))
                 param->set_double(kRtDwell, dwell->GetDwell());
         }
         setInt(kRtContinuousCuts, page->GetContinuousCutsOnly());
@@ -244,7 +241,7 @@ void RoughTurningBuilder::CutParamsCommit()
         if (MultiRamp* ramp = page->GetMultiRamp()) {
             setInt(kRtMultiRamp, ramp->GetMultiRamp());
             setInt(kRtMultiRampPattern, ramp->GetMultiRampPattern());
-            if (applies(kRtMaxRampLength))
+            if (Applies(kRtMaxRampLength))
                 commitSkipping(ramp->GetMaxRampLengthBuilder());
         }
         setInt(kRtOmitLastPass, page->GetOmitLastPass() ? 1 : 0);
@@ -325,15 +322,11 @@ int RoughTurningBuilder::validate_nothrow()
 tag_t RoughTurningBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
-    RoughFinishTurningBuilder::commit();
-    PARAM* param = GetParamObject();
+    PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::commit(); });
     if (!param)
-        return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
+        return NULL_TAG;
     auto setInt = [&](int item, int value) {
-        if (applies(item))
+        if (Applies(item))
             param->set_int(item, value);
     };
     auto commitOwned = [](CamBaseBuilder* builder, bool skipping) {
@@ -354,7 +347,7 @@ tag_t RoughTurningBuilder::commit()
     }
     setInt(kRtCleanup, RtCleanupToItem(m_cleanupMode, strategy));
     setInt(kRtLevelDepthMode, m_levelDepthMode);
-    if (applies(kRtLevelDepth))
+    if (Applies(kRtLevelDepth))
         param->set_real_value(kRtLevelDepth, m_levelDepth);
     // Validated in validate_nothrow instead, where the strategy decides.
     commitOwned(GetFirstPlungeBuilder(), true);
