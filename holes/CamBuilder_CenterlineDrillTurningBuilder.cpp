@@ -128,50 +128,49 @@ void CenterlineDrillTurningBuilder::InitCreate(PARAM* param)
     m_retired.Keep(GetNonCuttingBuilder());
     SetNonCuttingBuilder(NcmTurningBuilderFactory::Create(param));
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
     ReadDouble(m_entranceDiamBuilderAttId, param, kCdtEntranceDiameter);
-    if (applies(kCdtDwellOn))
+    if (Applies(kCdtDwellOn))
         SetDwellFlag(param->ask_int(kCdtDwellOn));
-    if (applies(kCdtDwellUnit))
+    if (Applies(kCdtDwellUnit))
         SetDwellUnit(param->ask_int(kCdtDwellUnit));
     ReadDouble(m_dwellBuilderAttId, param, kCdtDwell);
-    if (applies(kCdtSpindleStop))
+    if (Applies(kCdtSpindleStop))
         merrow::glue::StoreValue(this, m_spindleStop, param->ask_int(kCdtSpindleStop) != 0 ? 1 : 0);
-    if (applies(kCdtStartPosition))
+    if (Applies(kCdtStartPosition))
         merrow::glue::StoreValue(this, m_autoStartPosition, param->ask_int(kCdtStartPosition) == 1 ? 0 : 1);
-    if (applies(kCdtStartPoint))
+    if (Applies(kCdtStartPoint))
         SetAutoStartPoint(param->ask_tag(kCdtStartPoint));
-    if (applies(kCdtDepthType)) {
+    if (Applies(kCdtDepthType)) {
         const int type = param->ask_int(kCdtDepthType);
         merrow::glue::StoreValue(this, m_depthType, type >= 1 && type <= 5 ? type : 0);
     }
     ReadDouble(m_depthBuilderAttId, param, kCdtDepth);
-    if (applies(kCdtEndPoint))
+    if (Applies(kCdtEndPoint))
         SetEndPoint(param->ask_tag(kCdtEndPoint));
     ReadDouble(m_crossHoleDistanceBuilderAttId, param, kCdtCrossHoleDistance);
     ReadDouble(m_crossHoleDiameterBuilderAttId, param, kCdtCrossHoleDiameter);
-    if (applies(kCdtCrossHoleAngle)) {
+    if (Applies(kCdtCrossHoleAngle)) {
         if (InheritableDoubleBuilder* angle = GetCrossHoleAngleBuilder())
             angle->UpdateData();
         else
             SetCrossHoleAngleBuilder(InheritableDoubleBuilderFactory::Create(
                 param, kCdtCrossHoleAngle, CrossHoleAngleFromItem, CrossHoleAngleToItem, this));
     }
-    if (applies(kCdtCrossHoleCircle))
+    if (Applies(kCdtCrossHoleCircle))
         SetCrossHoleCircle(param->ask_tag(kCdtCrossHoleCircle));
-    if (applies(kCdtBreakthrough))
+    if (Applies(kCdtBreakthrough))
         SetBreakthroughMethod(param->ask_int(kCdtBreakthrough) != 0);
     ReadDouble(m_breakthroughDistanceBuilderAttId, param, kCdtBreakthroughDistance);
-    if (applies(kCdtOffCenter))
+    if (Applies(kCdtOffCenter))
         merrow::glue::StoreValue(this, m_offCenterTog, param->ask_int(kCdtOffCenter) != 0 ? 1 : 0);
     ReadDouble(m_offCenterDistBuilderAttId, param, kCdtOffCenterDistance);
-    if (applies(kCdtReverseDirection))
+    if (Applies(kCdtReverseDirection))
         SetReverseDirection(param->ask_int(kCdtReverseDirection) != 0);
-    if (applies(kCdtRemovalIncrementType))
+    if (Applies(kCdtRemovalIncrementType))
         merrow::glue::StoreValue(this, m_removalIncrementType, param->ask_int(kCdtRemovalIncrementType) == 1 ? 1 : 0);
     ReadDouble(m_constantIncrementBuilderAttId, param, kCdtConstantIncrement);
     ReadDouble(m_distanceBuilderAttId, param, kCdtDistance);
-    if (applies(kCdtFinalRetractType))
+    if (Applies(kCdtFinalRetractType))
         merrow::glue::StoreValue(this, m_finalRetractType, param->ask_int(kCdtFinalRetractType) == 1 ? 1 : 0);
     ReadDouble(m_finalRetractDistanceAttId, param, kCdtFinalRetractDistance);
     ReadDouble(m_repositionDistanceAttId, param, kCdtRepositionDistance);
@@ -179,7 +178,7 @@ void CenterlineDrillTurningBuilder::InitCreate(PARAM* param)
     ReadDouble(m_stepBuilderAttId, param, kCdtStep);
     ReadDouble(m_stepModifier1BuilderAttId, param, kCdtStepModifier1);
     ReadDouble(m_stepModifier2BuilderAttId, param, kCdtStepModifier2);
-    if (applies(kCdtCycle)) {
+    if (Applies(kCdtCycle)) {
         const CdtCycleCode code = CdtDecodeCycle(param->ask_int(kCdtCycle));
         merrow::glue::StoreValue(this, m_cycle, code.cycle);
         merrow::glue::StoreValue(this, m_outputOption, code.option);
@@ -188,7 +187,7 @@ void CenterlineDrillTurningBuilder::InitCreate(PARAM* param)
     ReadDouble(m_engageDistanceBuilderAttId, param, kCdtEngageDistance);
 
     // The legacy cycle is offered while the variable is defined, whatever its value; asked anew each time.
-    if (applies(kCdtUseMachine))
+    if (Applies(kCdtUseMachine))
         SetMachUseMachine(ENV_translate_variable(kCdtLegacyCycleVariable) != nullptr);
 }
 
@@ -291,14 +290,10 @@ int CenterlineDrillTurningBuilder::validate_nothrow()
 tag_t CenterlineDrillTurningBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
-    TurningOperationBuilder::commit();
-    PARAM* param = GetParamObject();
+    PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
     if (!param)
-        return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
+        return NULL_TAG;
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
     auto commitOwned = [skip](CamBaseBuilder* builder) {
         if (!builder)
             return;
@@ -306,11 +301,11 @@ tag_t CenterlineDrillTurningBuilder::commit()
         builder->CommitTo();
     };
     auto setInt = [&](int item, int value) {
-        if (applies(item))
+        if (Applies(item))
             param->set_int(item, value);
     };
     auto setTag = [&](int item, tag_t value) {
-        if (applies(item))
+        if (Applies(item))
             param->set_tag(item, value);
     };
 
@@ -334,7 +329,7 @@ tag_t CenterlineDrillTurningBuilder::commit()
     commitOwned(GetOffCenterDistBuilder());
     setInt(kCdtReverseDirection, m_reverseDirection ? 1 : 0);
     // The list goes only with variable increments.
-    if (applies(kCdtRemovalIncrementType)) {
+    if (Applies(kCdtRemovalIncrementType)) {
         const bool variable = m_removalIncrementType == 1;
         param->set_int(kCdtRemovalIncrementType, variable ? 1 : 0);
         if (variable)
@@ -353,7 +348,7 @@ tag_t CenterlineDrillTurningBuilder::commit()
     commitOwned(GetEngageDistanceBuilder());
 
     // The base wrote the retract distance before the cycle items; it goes again last.
-    if (applies(kCdtRetractDistance))
+    if (Applies(kCdtRetractDistance))
         if (InheritableDoubleBuilder* retract = GetRetDistanceBuilder())
             retract->CommitTo();
     return param->ask_object_tag();

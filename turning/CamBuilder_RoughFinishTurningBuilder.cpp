@@ -132,12 +132,11 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
     if (!GetCutParameters())
         SetCutParameters(TurnCutParametersFactory::Create(param));
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
     auto askInt = [&](int item, auto set) {
-        if (applies(item))
+        if (Applies(item))
             set(param->ask_int(item));
     };
-    if (applies(kRftIgnoreMinBoringDia))
+    if (Applies(kRftIgnoreMinBoringDia))
         SetIgnoreMinBoringDia(param->ask_int(kRftIgnoreMinBoringDia) != 0);
 
     auto plane = [&](const OM::AttributeId& att, TurnTrimPlaneBuilder* existing, std::array<int, 3> items) {
@@ -158,7 +157,7 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
     askInt(kRftSurfaceSensitivityMode, [&](int v) {
         SetSurfaceSensitivityMode(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_custom_member_data_types>(v));
     });
-    if (applies(kRftSurfaceSensitivityTolerance))
+    if (Applies(kRftSurfaceSensitivityTolerance))
         SetSurfaceSensitivityTolerance(param->ask_double(kRftSurfaceSensitivityTolerance));
     askInt(kRftToleranceOffset, [&](int v) {
         // -1 leaves the order to the site's variable.
@@ -169,7 +168,7 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
     askInt(kRftRegionSelectionMode, [&](int v) {
         SetCutRegionSelectionMode(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_region_selection_types>(v));
     });
-    if (applies(kRftRegionSelectionPoint))
+    if (Applies(kRftRegionSelectionPoint))
         SetCutRegionSelectionPoint(param->ask_tag(kRftRegionSelectionPoint));
     askInt(kRftMultipleRegionsTog, [&](int v) {
         SetTurnMultipleCutRegionsTog(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_region_machining_types>(v));
@@ -179,7 +178,7 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
         SetTurnMultipleCutRegions(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_cut_regions_types>(regions));
     });
     askInt(kRftMinimumAreaActive, [&](int v) { SetMinimumAreaActive(v); });
-    if (applies(kRftMinimumArea))
+    if (Applies(kRftMinimumArea))
         SetMinimumArea(param->ask_real_value(kRftMinimumArea));
     askInt(kRftMinimumAreaUnit, [&](int v) {
         SetMinimumAreaUnit(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_minmax_area_units>(v));
@@ -187,7 +186,7 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
     askInt(kRftMaximumAreaMode, [&](int v) {
         SetMaximumAreaMode(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_maximum_area_modes>(v));
     });
-    if (applies(kRftMaximumArea))
+    if (Applies(kRftMaximumArea))
         SetMaximumArea(param->ask_real_value(kRftMaximumArea));
     askInt(kRftMaximumAreaUnit, [&](int v) {
         SetMaximumAreaUnit(static_cast<JA_ROUGH_FINISH_TURNING_BUILDER_minmax_area_units>(v));
@@ -197,7 +196,7 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
     });
 
     auto size = [&](const OM::AttributeId& att, InheritableToolDepBuilder* existing, int item) {
-        if (!applies(item))
+        if (!Applies(item))
             return;
         if (existing)
             existing->UpdateData();
@@ -212,13 +211,13 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
     size(m_maximumSizeAxialAttId, GetMaximumSizeAxial(), kRftMaximumSizeAxial);
     size(m_maximumSizeRadialAttId, GetMaximumSizeRadial(), kRftMaximumSizeRadial);
 
-    if (applies(kRftStartOffset))
+    if (Applies(kRftStartOffset))
         SetStartOffset(param->ask_real_value(kRftStartOffset));
-    if (applies(kRftEndOffset))
+    if (Applies(kRftEndOffset))
         SetEndOffset(param->ask_real_value(kRftEndOffset));
-    if (applies(kRftStartAngle))
+    if (Applies(kRftStartAngle))
         SetStartAngle(param->ask_double(kRftStartAngle));
-    if (applies(kRftEndAngle))
+    if (Applies(kRftEndAngle))
         SetEndAngle(param->ask_double(kRftEndAngle));
     askInt(kRftTangentialExtension, [&](int v) { SetTangentialStartEndExtension(v); });
 
@@ -234,36 +233,35 @@ void RoughFinishTurningBuilder::CutParamsInit()
     PARAM* param = GetParamObject();
     if (!page || !param)
         return;
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    if (applies(kRftUndercut))
+    if (Applies(kRftUndercut))
         page->SetUndercutTog(param->ask_int(kRftUndercut));
     if (MinCutDepth* depth = page->GetMinCutDepth()) {
-        if (applies(kRftMinDepthTog))
+        if (Applies(kRftMinDepthTog))
             depth->SetMinDepthTog(param->ask_int(kRftMinDepthTog));
-        if (applies(kRftMinDepth))
+        if (Applies(kRftMinDepth))
             depth->SetMinDepth(param->ask_real_value(kRftMinDepth));
     }
     if (MinCutLength* length = page->GetMinCutLength()) {
-        if (applies(kRftMinLengthTog))
+        if (Applies(kRftMinLengthTog))
             length->SetMinLengthTog(param->ask_int(kRftMinLengthTog));
-        if (applies(kRftMinLength))
+        if (Applies(kRftMinLength))
             length->SetMinLength(param->ask_real_value(kRftMinLength));
     }
-    if (applies(kRftFillets))
+    if (Applies(kRftFillets))
         page->SetFillets(static_cast<JA_CUT_PARAMETERS_fillets_types>(param->ask_int(kRftFillets)));
-    if (applies(kRftCutDepthAlternate))
+    if (Applies(kRftCutDepthAlternate))
         page->SetCutDepthAlternate(
             static_cast<JA_CUT_PARAMETERS_finish_passes_types>(param->ask_int(kRftCutDepthAlternate)));
     TurnOverlap* overlap = page->GetTurnOverlap();
-    if (overlap && applies(kRftOverlapMode)) {
+    if (overlap && Applies(kRftOverlapMode)) {
         const int stored = param->ask_int(kRftOverlapMode);
         if (stored == 0) {
             overlap->SetOverlapMode(kRftOverlapDistanceMode);
-            if (applies(kRftOverlapDistance))
+            if (Applies(kRftOverlapDistance))
                 overlap->SetOverlapDistance(param->ask_real_value(kRftOverlapDistance));
         } else if (stored == 1) {
             overlap->SetOverlapMode(kRftOverlapPercentageMode);
-            if (applies(kRftOverlapPercentage))
+            if (Applies(kRftOverlapPercentage))
                 overlap->SetOverlapPercentage(param->ask_double(kRftOverlapPercentage));
         } else {
             overlap->SetOverlapMode(kRftOverlapNone);
@@ -317,24 +315,20 @@ int RoughFinishTurningBuilder::CutParamsValidateNoThrow()
 tag_t RoughFinishTurningBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
-    TurningOperationBuilder::commit();
-    PARAM* param = GetParamObject();
+    PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
     if (!param)
-        return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
+        return NULL_TAG;
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
     auto setInt = [&](int item, int value) {
-        if (applies(item))
+        if (Applies(item))
             param->set_int(item, value);
     };
     auto setLength = [&](int item, double value) {
-        if (applies(item))
+        if (Applies(item))
             param->set_real_value(item, value);
     };
     auto setDouble = [&](int item, double value) {
-        if (applies(item))
+        if (Applies(item))
             param->set_double(item, value);
     };
     auto commitOwned = [skip](CamBaseBuilder* builder) {
@@ -344,7 +338,7 @@ tag_t RoughFinishTurningBuilder::commit()
         builder->CommitTo();
     };
     auto commitSize = [&](InheritableToolDepBuilder* builder, int item) {
-        if (builder && applies(item))
+        if (builder && Applies(item))
             builder->CommitTo();
     };
 
@@ -359,7 +353,7 @@ tag_t RoughFinishTurningBuilder::commit()
     setDouble(kRftSurfaceSensitivityTolerance, m_surfaceSensitivityTolerance);
     setInt(kRftToleranceOffset, m_toleranceOffsetMode);
     setInt(kRftRegionSelectionMode, m_cutRegionSelectionMode);
-    if (applies(kRftRegionSelectionPoint))
+    if (Applies(kRftRegionSelectionPoint))
         param->set_tag(kRftRegionSelectionPoint, m_cutRegionSelectionPoint);
     setInt(kRftMultipleRegionsTog, m_turnMultipleCutRegionsTog);
     setInt(kRftMultipleRegions, m_turnMultipleCutRegions - 1);
@@ -390,13 +384,12 @@ void RoughFinishTurningBuilder::CutParamsCommit()
     TurnCutParameters* page = TurnPage();
     PARAM* param = GetParamObject();
     if (page && param) {
-        auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
         auto setInt = [&](int item, int value) {
-            if (applies(item))
+            if (Applies(item))
                 param->set_int(item, value);
         };
         auto setLength = [&](int item, double value) {
-            if (applies(item))
+            if (Applies(item))
                 param->set_real_value(item, value);
         };
         auto commit = [](CamBaseBuilder* builder) {
@@ -429,7 +422,7 @@ void RoughFinishTurningBuilder::CutParamsCommit()
         commit(page->GetCutDepthBuilder());
         setInt(kRftCutDepthAlternate, page->GetCutDepthAlternate());
         commit(page->GetTurnRoughFinishSpringPassesBuilder());
-        if (TurnOverlap* overlap = page->GetTurnOverlap(); overlap && applies(kRftOverlapMode)) {
+        if (TurnOverlap* overlap = page->GetTurnOverlap(); overlap && Applies(kRftOverlapMode)) {
             switch (overlap->GetOverlapMode()) {
             case kRftOverlapDistanceMode:
                 param->set_int(kRftOverlapMode, 0);
@@ -437,7 +430,7 @@ void RoughFinishTurningBuilder::CutParamsCommit()
                 break;
             case kRftOverlapPercentageMode:
                 param->set_int(kRftOverlapMode, 1);
-                if (applies(kRftOverlapPercentage))
+                if (Applies(kRftOverlapPercentage))
                     param->set_double(kRftOverlapPercentage, overlap->GetOverlapPercentage());
                 break;
             default:

@@ -73,23 +73,22 @@ void ThreadTurningBuilder::InitCreate(PARAM* param)
     if (!GetCutParameters())
         SetCutParameters(ThreadCutParametersFactory::Create(param));
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    if (applies(kTtbCrestLine))
+    if (Applies(kTtbCrestLine))
         SetCrestLineTag(TtbLive(param->ask_tag(kTtbCrestLine)));
-    if (applies(kTtbCrestDirection))
+    if (Applies(kTtbCrestDirection))
         SetCrestLineDirection(param->ask_logical(kTtbCrestDirection));
     BindOffset(GetStartOffsetBuilder(), m_startOffsetBuilderAttId, param, kTtbStartOffset);
     BindOffset(GetEndOffsetBuilder(), m_endOffsetBuilderAttId, param, kTtbEndOffset);
     BindOffset(GetCrestOffsetBuilder(), m_crestOffsetBuilderAttId, param, kTtbCrestOffset);
     BindOffset(GetRootOffsetBuilder(), m_rootOffsetBuilderAttId, param, kTtbRootOffset);
-    if (applies(kTtbDepthOption))
+    if (Applies(kTtbDepthOption))
         SetDepthOption(static_cast<JA_THREAD_TURNING_BUILDER_depth_option_types>(param->ask_int(kTtbDepthOption)));
-    if (applies(kTtbRootLine))
+    if (Applies(kTtbRootLine))
         SetRootLineTag(TtbLive(param->ask_tag(kTtbRootLine)));
     BindOffset(GetTotalDepthBuilder(), m_totalDepthBuilderAttId, param, kTtbTotalDepth);
-    if (applies(kTtbThreadAngle))
+    if (Applies(kTtbThreadAngle))
         m_retired.Replace(this, m_threadAngleBuilderAttId, TurningCutAngleFactory::Create(param));
-    if (applies(kTtbEndLine))
+    if (Applies(kTtbEndLine))
         SetEndLineTag(TtbLive(param->ask_tag(kTtbEndLine)));
     CutParamsInit();
 }
@@ -101,18 +100,17 @@ void ThreadTurningBuilder::CutParamsInit()
     PARAM* param = GetParamObject();
     if (!cut || !param)
         return;
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    cut->SetNumStarts(applies(kTtbNumStarts) ? param->ask_int(kTtbNumStarts) : 1);
+    cut->SetNumStarts(Applies(kTtbNumStarts) ? param->ask_int(kTtbNumStarts) : 1);
     if (PitchSetting* pitch = cut->GetPitchSetting()) {
-        if (applies(kTtbPitchOption))
+        if (Applies(kTtbPitchOption))
             pitch->SetPitchOption(static_cast<JA_PITCH_SETTING_option_types>(param->ask_int(kTtbPitchOption)));
-        if (applies(kTtbPitchVariance))
+        if (Applies(kTtbPitchVariance))
             pitch->SetPitchVariance(
                 static_cast<JA_PITCH_SETTING_variance_types>(param->ask_int(kTtbPitchVariance)));
-        if (applies(kTtbOutputUnit))
+        if (Applies(kTtbOutputUnit))
             pitch->SetOutputUnit(static_cast<JA_PITCH_SETTING_output_unit_types>(param->ask_int(kTtbOutputUnit)));
     }
-    if (applies(kTtbNumChases))
+    if (Applies(kTtbNumChases))
         cut->SetNumChases(param->ask_int(kTtbNumChases));
 }
 
@@ -206,30 +204,26 @@ int ThreadTurningBuilder::CutParamsValidateNoThrow()
 tag_t ThreadTurningBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
-    TurningOperationBuilder::commit();
-    PARAM* param = GetParamObject();
+    PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
     if (!param)
-        return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
+        return NULL_TAG;
     CommitIfAny(GetNonCuttingBuilder(), skip);
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    if (applies(kTtbCrestLine))
+    if (Applies(kTtbCrestLine))
         param->set_tag(kTtbCrestLine, GetCrestLineTag());
-    if (applies(kTtbCrestDirection))
+    if (Applies(kTtbCrestDirection))
         param->set_logical(kTtbCrestDirection, m_crestLineDirection);
     CommitIfAny(GetStartOffsetBuilder(), skip);
     CommitIfAny(GetEndOffsetBuilder(), skip);
     CommitIfAny(GetCrestOffsetBuilder(), skip);
     CommitIfAny(GetRootOffsetBuilder(), skip);
-    if (applies(kTtbDepthOption))
+    if (Applies(kTtbDepthOption))
         param->set_int(kTtbDepthOption, m_depthOption);
-    if (applies(kTtbRootLine))
+    if (Applies(kTtbRootLine))
         param->set_tag(kTtbRootLine, GetRootLineTag());
     CommitIfAny(GetTotalDepthBuilder(), skip);
     CommitIfAny(GetThreadAngleBuilder(), skip);
-    if (applies(kTtbEndLine))
+    if (Applies(kTtbEndLine))
         param->set_tag(kTtbEndLine, GetEndLineTag());
     CutParamsCommit();
     return param->ask_object_tag();
@@ -241,23 +235,22 @@ void ThreadTurningBuilder::CutParamsCommit()
     PARAM* param = GetParamObject();
     if (cut && param) {
         const bool skip = CanSkipValidationOnCommit();
-        auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-        if (applies(kTtbNumStarts))
+        if (Applies(kTtbNumStarts))
             param->set_int(kTtbNumStarts, cut->GetNumStarts());
         CommitIfAny(cut->GetThreadStepoverBuilder(), skip);
         CommitIfAny(cut->GetToleranceBuilder(), skip);
         if (PitchSetting* pitch = cut->GetPitchSetting()) {
-            if (applies(kTtbPitchOption))
+            if (Applies(kTtbPitchOption))
                 param->set_int(kTtbPitchOption, pitch->GetPitchOption());
-            if (applies(kTtbPitchVariance))
+            if (Applies(kTtbPitchVariance))
                 param->set_int(kTtbPitchVariance, pitch->GetPitchVariance());
-            if (applies(kTtbOutputUnit))
+            if (Applies(kTtbOutputUnit))
                 param->set_int(kTtbOutputUnit, pitch->GetOutputUnit());
             CommitIfAny(pitch->GetEndIncrementBuilder(), skip);
             CommitIfAny(TtbPitchBuilder(*pitch), skip);
         }
         CommitIfAny(cut->GetTurnThreadFinishPassesBuilder(), skip);
-        if (applies(kTtbNumChases))
+        if (Applies(kTtbNumChases))
             param->set_int(kTtbNumChases, cut->GetNumChases());
     }
     OperationBuilder::CutParamsCommit();

@@ -14,9 +14,10 @@ enum class Kind { Int, Length, Real, Tag };
 template <Kind K>
 using ValueOf = std::conditional_t<K == Kind::Int, int, std::conditional_t<K == Kind::Tag, tag_t, double>>;
 
-inline bool Applies(CamCiBaseBuilder& item, int index)
+// An item builder's or an operation's item.
+inline bool Applies(IParam& bound, int index)
 {
-    return item.AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE;
+    return bound.AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE;
 }
 
 template <Kind K>

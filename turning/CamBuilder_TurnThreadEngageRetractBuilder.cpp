@@ -170,10 +170,13 @@ void TurnThreadEngageRetractBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    const double values[2] = {GetVectorElement(0), GetVectorElement(1)};
+    // A fresh operation holds fewer than two entries: the missing ones are zero components, not an error.
+    double values[TOPR_ENG_RET_VECTOR_DIMENSION] = {0, 0};
+    for (int i = 0; i < TOPR_ENG_RET_VECTOR_DIMENSION && i < m_vector.size(); ++i)
+        values[i] = m_vector[i];
     const Items& items = m_isEngage ? kEngage : kRetract;
     param->set_int(items.type, m_engageRetractType);
-    param->set_length_array(items.vector, 2, values);
+    param->set_length_array(items.vector, TOPR_ENG_RET_VECTOR_DIMENSION, values);
     param->set_int(items.moveType, m_moveType);
 }
 

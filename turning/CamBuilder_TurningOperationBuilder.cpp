@@ -74,24 +74,23 @@ void TurningOperationBuilder::InitCreate(PARAM* param)
     TOPR__derive_spun_outlines(param);
     m_retired.Replace(this, m_feedsTurnBuilderAttId, FeedsTurnBuilderFactory::Create(param));
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    if (applies(kTobAAxis) && applies(kTobAAxisSecond)) {
+    if (Applies(kTobAAxis) && Applies(kTobAAxisSecond)) {
         const bool first = param->ask_int(kTobAAxis) != 0;
         const bool second = param->ask_int(kTobAAxisSecond) != 0;
         SetMachAAxis(first && second);
     }
-    if (applies(kTobUseMachine))
+    if (Applies(kTobUseMachine))
         SetMachUseMachine(param->ask_int(kTobUseMachine) != 0);
     SetMachAdditional("");
-    if (applies(kTobAdditional)) {
+    if (Applies(kTobAdditional)) {
         char text[PARAM_STRING_BUFSIZE];
         param->ask_string(kTobAdditional, text);
         SetMachAdditional(text);
     }
-    if (applies(kTobMotion)) {
+    if (Applies(kTobMotion)) {
         SetMachMotion(static_cast<JA_TURNING_OPERATION_BUILDER_motion_output_options>(param->ask_int(kTobMotion)));
         SetMachCycleSubroutineName("");
-        if (applies(kTobCycleSubroutine)) {
+        if (Applies(kTobCycleSubroutine)) {
             char text[PARAM_STRING_BUFSIZE];
             param->ask_string(kTobCycleSubroutine, text);
             if (text[0] == '\0') {
@@ -103,16 +102,16 @@ void TurningOperationBuilder::InitCreate(PARAM* param)
             }
         }
     }
-    if (applies(kTobUpdateIpwMode))
+    if (Applies(kTobUpdateIpwMode))
         SetUpdateIpwMode(param->ask_int(kTobUpdateIpwMode));
     m_retired.Replace(this, m_layoutCiBuilderAttId, LayoutCiBuilderFactory::Create(param));
-    if (applies(kTobUseBAxis))
+    if (Applies(kTobUseBAxis))
         SetTurnMachUseBAxis(param->ask_int(kTobUseBAxis));
-    if (applies(kTobHolderAngle))
+    if (Applies(kTobHolderAngle))
         m_retired.Replace(this, m_turnMachTlHolderAngleBuilderAttId,
                           InheritableDoubleBuilderFactory::Create(param, kTobHolderAngle, HolderAngleFromItem,
                                                                   HolderAngleToItem, this));
-    if (applies(kTobRotateTrackingPoint))
+    if (Applies(kTobRotateTrackingPoint))
         SetRotateTrackingPoint(param->ask_int(kTobRotateTrackingPoint));
 }
 
@@ -126,34 +125,32 @@ int TurningOperationBuilder::validate_nothrow()
 tag_t TurningOperationBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
-    if (FeedsTurnBuilder* feeds = GetFeedsTurnBuilder())
-        feeds->CommitTo();
-    OperationBuilder::commit();
-    PARAM* param = GetParamObject();
+    PARAM* param = StartCommit([this] {
+        if (FeedsTurnBuilder* feeds = GetFeedsTurnBuilder())
+            feeds->CommitTo();
+        OperationBuilder::commit();
+    });
     if (!param)
-        return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
+        return NULL_TAG;
 
-    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
-    if (applies(kTobAAxis) && applies(kTobAAxisSecond)) {
+    if (Applies(kTobAAxis) && Applies(kTobAAxisSecond)) {
         param->set_int(kTobAAxis, m_machAAxis ? 1 : 0);
         param->set_int(kTobAAxisSecond, m_machAAxis ? 1 : 0);
     }
-    if (applies(kTobUseMachine))
+    if (Applies(kTobUseMachine))
         param->set_int(kTobUseMachine, m_machUseMachine ? 1 : 0);
-    if (applies(kTobAdditional))
+    if (Applies(kTobAdditional))
         param->set_string(kTobAdditional, GetMachAdditional());
-    if (applies(kTobMotion)) {
+    if (Applies(kTobMotion)) {
         param->set_int(kTobMotion, m_machMotion);
-        if (applies(kTobCycleSubroutine))
+        if (Applies(kTobCycleSubroutine))
             param->set_string(kTobCycleSubroutine, GetMachCycleSubroutineName());
     }
-    if (applies(kTobUpdateIpwMode))
+    if (Applies(kTobUpdateIpwMode))
         param->set_int(kTobUpdateIpwMode, m_updateIpwMode);
-    if (applies(kTobUseBAxis))
+    if (Applies(kTobUseBAxis))
         param->set_int(kTobUseBAxis, m_turnMachUseBAxis);
-    if (applies(kTobHolderAngle)) {
+    if (Applies(kTobHolderAngle)) {
         if (m_turnMachUseBAxis == 0) {
             param->remove_local_value(kTobHolderAngle);
         } else if (InheritableDoubleBuilder* holder = GetTurnMachTlHolderAngleBuilder()) {
@@ -161,7 +158,7 @@ tag_t TurningOperationBuilder::commit()
             holder->CommitTo();
         }
     }
-    if (applies(kTobRotateTrackingPoint))
+    if (Applies(kTobRotateTrackingPoint))
         param->set_int(kTobRotateTrackingPoint, m_turnRotateTrackingPoint);
     return param->ask_object_tag();
 }

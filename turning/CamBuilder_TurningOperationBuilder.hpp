@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+#include "turning/CamBuilder_TurnItemAccess.hpp"
 
 #include <vector>
 
@@ -66,6 +67,20 @@ protected:
     // A null PARAM raises 3775002. Reads only the items that apply; makes the feeds, layout and holder-angle
     // builders anew each time.
     void InitCreate(PARAM* param);
+
+    // How every lathe operation's commit begins: validates unless skipping, then runs the commit of the class
+    // below (baseCommit calls it). Answers the PARAM to write into; null when it has gone under the builder
+    // (validation skipped), and then the commit writes nothing more.
+    template <class BaseCommit>
+    PARAM* StartCommit(BaseCommit&& baseCommit)
+    {
+        if (!CanSkipValidationOnCommit())
+            JAX_BASE_BUILDER::validate();
+        baseCommit();
+        return GetParamObject();
+    }
+    // The item applies to this operation (its status is not 2).
+    bool Applies(int item) { return TurnItem::Applies(*this, item); }
 
 private:
     // The holder angle between the item (radians, spindle frame) and the builder (degrees, work frame); the

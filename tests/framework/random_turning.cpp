@@ -20,7 +20,9 @@
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_ReliefCut.hpp"
 #include "turning/CamBuilder_ReliefPlunge.hpp"
+#include "turning/CamBuilder_FinishTurningBuilder.hpp"
 #include "turning/CamBuilder_RoughFinishTurningBuilder.hpp"
+#include "turning/CamBuilder_RoughTurningBuilder.hpp"
 #include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
 #include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
@@ -1331,6 +1333,44 @@ const bool g_turnGeometryGroups = mtest::random::Register({
              b->GetRadialTrimPlane2Builder(), b->GetAxialTrimPlane1Builder(), b->GetAxialTrimPlane2Builder();
              b->GetTrimPoint1Builder(), b->GetTrimPoint2Builder();
          }),
+     }},
+});
+
+using RoughTurning = CB::RoughTurningBuilder;
+
+// Rough and finish turning operations.
+const bool g_roughAndFinishTurningOps = mtest::random::Register({
+    {"RoughTurningBuilder", &CB::RoughTurningBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId};
+         return CB::RoughTurningBuilderFactory::Create(p.Param(kinds[p.Pick(2)]));
+     },
+     {
+         On<RoughTurning>("SetValues", [](Program& p, RoughTurning* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetReversalMode(p.Enum<JA_ROUGH_TURNING_BUILDER_reversal_mode_types>(5)); break;
+             case 1: b->SetCleanupMode(p.Enum<JA_ROUGH_TURNING_BUILDER_cleanup_types>(8)); break;
+             case 2: b->SetLevelDepthMode(p.Enum<JA_ROUGH_TURNING_BUILDER_level_depth_mode_types>(3)); break;
+             case 3: b->SetLevelDepth(p.Double()); break;
+             case 4: b->SetSafeDistance(p.Double()); break;
+             default: b->SetOmitReversals(p.Bool()); break;
+             }
+         }),
+         On<RoughTurning>("Getters", [](Program&, RoughTurning* b) {
+             b->GetReversalMode(), b->GetCleanupMode(), b->GetLevelDepthMode(), b->GetLevelDepth();
+             b->GetSafeDistance(), b->HasPart(), b->GetRoughCutMethodBuilder(), b->GetRoughDirectionBuilder();
+             b->GetFirstPlungeBuilder(), b->GetRoughStepoverBuilder();
+         }),
+     }},
+    {"FinishTurningBuilder", &CB::FinishTurningBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {TROPR::ClassId, TFOPR::ClassId};
+         return CB::FinishTurningBuilderFactory::Create(p.Param(kinds[p.Pick(2)]));
+     },
+     {
+         On<CB::FinishTurningBuilder>("SetOmitReversals",
+                                      [](Program& p, CB::FinishTurningBuilder* b) { b->SetOmitReversals(p.Bool()); }),
+         On<CB::FinishTurningBuilder>("HasPart", [](Program&, CB::FinishTurningBuilder* b) { b->HasPart(); }),
      }},
 });
 

@@ -585,7 +585,11 @@ TEST_F(TurnThreadEngageRetract, ShortVectorValidatesWithoutReadingPastIt)
     CB::TurnThreadEngageRetractBuilder* t = CB::TurnThreadEngageRetractBuilderFactory::Engage(op);
     EXPECT_EQ(t->validate_nothrow(), 0);
     t->SetSkipValidationOnCommit(true);
-    EXPECT_EQ(mtest::ErrorNumber([&] { t->CommitTo(); }), 580100);
+    t->CommitTo(); // the missing entry goes out as a zero component
+    double held[2] = {0, 1};
+    op->ask_length_array(3375, 2, held);
+    EXPECT_DOUBLE_EQ(held[0], 5);
+    EXPECT_DOUBLE_EQ(held[1], 0);
     t->SetAngle(90);
     t->CommitTo();
     EXPECT_EQ(op->ask_array_length(3375), 2);
