@@ -3,9 +3,13 @@
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "kelmora/update.hpp"
 #include "ostrane/spun_outline.hpp"
+#include "saltra/feature_record.hpp"
+#include "wendal/eq.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VORN::CamBuilder {
 
@@ -248,6 +252,282 @@ void SpunOutlineGeom::SetUiOption(JA_CAM_SPUN_OUTLINE_GEOM_creation_types option
     if (shown >= 0 && shown <= 4)
         SetSpunOutlineOption(static_cast<PARAM_turn_spun_outline_type_t>(kOptionOfDialog[shown]));
     SetDoCommit(true);
+}
+
+FEATURE_RECORD* SpunOutlineGeom::GetFeature() const { return m_feature.get(); }
+
+void SpunOutlineGeom::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { DeleteMadeFeature(); });
+}
+
+// A feature this builder made and a commit gave up goes with the builder, through its feature set.
+void SpunOutlineGeom::DeleteMadeFeature()
+{
+    FEATURE_RECORD* feature = GetFeature();
+    if (!feature || !m_delFeatureOnDestroy)
+        return;
+    if (FSET_group* set = FSET_frec_ask_group_of_member(feature))
+        UPDATE_log_object_to_delete(set);
+    UPDATE_do_update();
+}
+
+std::vector<tag_t> SpunOutlineGeom::GetSolidGeometry()
+{
+    auto* boundary = dynamic_cast<TURN_bnd*>(GetParamObject());
+    if (!boundary)
+        return {};
+    return IsSpunOutlineForPart() ? boundary->ask_part_solids() : boundary->ask_blank_solids();
+}
+
+bool SpunOutlineGeom::GenerateSpunOutline(int method)
+{
+    if (!dynamic_cast<TURN_bnd*>(GetParamObject()))
+        return true;
+    const SpunOutlineGeom* rowsOf = this;
+    bool generate = true;
+    bool result = false;
+    switch (method) {
+    case kSpunNone:
+        SetGeneratedFailure(false);
+        return true;
+    case kSpunWithoutPlanes:
+    case kSpunByPoints: break;
+    case kSpunByAngle:
+        // By angle always has a row: the default one when none is given, and it stays.
+        if (GetPlanesListCount(kSpunByAngle) == 0) {
+            double startAngle = 0, increment = 0;
+            int number = 0;
+            GetDefaultSettings(&startAngle, &increment, &number);
+            SetPlanesList(kSpunByAngle, 1, &startAngle, &increment, &number, nullptr);
+        }
+        break;
+    case kSpunAsPart:
+        if (SpunOutlineGeom* part = GetPartSpunOutline(); !part) {
+            generate = false;
+        } else if (part->GetSpunOutlineOption() == kSpunNone) {
+            generate = false;
+            result = true;
+        } else {
+            rowsOf = part;
+            method = part->GetSpunOutlineOption();
+        }
+        break;
+    default: generate = false; break;
+    }
+    if (generate) {
+        SetDoCommit(true);
+        const int count = rowsOf->GetPlanesListCount(method);
+        const auto n = static_cast<std::size_t>(count);
+        std::vector<double> startAngles(n), increments(n);
+        std::vector<tag_t> points(n);
+        std::vector<int> numbers(n);
+        rowsOf->GetPlanesList(method, startAngles.data(), increments.data(), numbers.data(), points.data());
+        SPUNOUTLINE_parms_data_s data{};
+        data.blank = !IsSpunOutlineForPart();
+        unsigned csys = NULL_TAG;
+        PARAM_scs_type_t csysType{};
+        GetCsysInfo(&csys, &csysType);
+        data.csys = csys;
+        data.csysType = csysType;
+        data.method = method;
+        data.count = count;
+        if (count > 0) {
+            data.startAngles = startAngles.data();
+            data.points = points.data();
+            data.increments = increments.data();
+            data.numbers = numbers.data();
+        }
+        result = DoGenerate(data);
+    }
+    SetGeneratedFailure(!result);
+    return result;
+}
+
+bool SpunOutlineGeom::GetSpunOutlineParms(SPUNOUTLINE_parms& parms)
+{
+    if (auto* made = dynamic_cast<SPUNOUTLINE_feature_parms*>(FREC_ask_parms_of_frec(GetFeature()))) {
+        parms = made->ask_parms();
+        return true;
+    }
+    auto* boundary = dynamic_cast<TURN_bnd*>(GetParamObject());
+    const SPUNOUTLINE_parms* kept = boundary ? boundary->ask_spun_outline_parms(!IsSpunOutlineForPart()) : nullptr;
+    if (!kept)
+        return false;
+    parms = *kept;
+    return true;
+}
+
+FEATURE_RECORD* SpunOutlineGeom::GetSpunOutlineFeature()
+{
+    if (FEATURE_RECORD* made = GetFeature())
+        return made;
+    auto* boundary = dynamic_cast<TURN_bnd*>(GetParamObject());
+    return boundary ? boundary->ask_spun_outline_feature(!IsSpunOutlineForPart()) : nullptr;
+}
+
+bool SpunOutlineGeom::HasParmsChanged(const SPUNOUTLINE_parms_data_s* data)
+{
+    if (!data)
+        return false;
+    SPUNOUTLINE_parms parms;
+    if (!GetSpunOutlineParms(parms))
+        return true;
+    if (parms.ask_method() != data->method)
+        return true;
+    if (data->method != kSpunByAngle && data->method != kSpunByPoints)
+        return false;
+    const bool byAngle = data->method == kSpunByAngle;
+    const std::size_t rows = byAngle ? parms.ask_start_angles().size() : parms.ask_points().size();
+    const auto count = static_cast<std::size_t>(std::max(data->count, 0));
+    if (rows != count || parms.ask_increments().size() != count || parms.ask_numbers().size() != count)
+        return true;
+    const double tolerance = EQ_ask_length_tolerance();
+    auto near = [tolerance](double a, double b) { return std::fabs(a - b) <= tolerance; };
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool sameStart = byAngle ? (data->startAngles && near(parms.ask_start_angles()[i], data->startAngles[i]))
+                                       : (data->points && parms.ask_points()[i] == data->points[i]);
+        if (!sameStart || !data->increments || !near(parms.ask_increments()[i], data->increments[i]) ||
+            !data->numbers || parms.ask_numbers()[i] != data->numbers[i])
+            return true;
+    }
+    return false;
+}
+
+bool SpunOutlineGeom::DoGenerate(const SPUNOUTLINE_parms_data_s& data)
+{
+    if (!dynamic_cast<TURN_bnd*>(GetParamObject()))
+        return true;
+    const std::vector<tag_t> solids = GetSolidGeometry();
+    if (!HasParmsChanged(&data))
+        return true;
+    if (FEATURE_RECORD* feature = GetSpunOutlineFeature())
+        return SPUNOUTLINE_update_frec(feature, &data) == 0;
+    if (solids.empty())
+        return true;
+    FEATURE_RECORD* made = nullptr;
+    int code = SPUNOUTLINE_create_frec(solids, &data, &made);
+    if (code == 0 && made) {
+        OM::SetReferencedObject(this, m_featureAttId, made);
+        int status = 0;
+        code = SPUNOUTLINE_create_mirror_feature(made, &status);
+    }
+    return code == 0;
+}
+
+void SpunOutlineGeom::StoreFeature()
+{
+    auto* boundary = dynamic_cast<TURN_bnd*>(GetParamObject());
+    if (!boundary)
+        return;
+    const bool blank = !IsSpunOutlineForPart();
+    if (FEATURE_RECORD* feature = GetFeature()) {
+        boundary->set_spun_outline_feature(blank, feature->GetObjectTag());
+        SetDelFeatureOnDestroy(false);
+    } else {
+        boundary->finish_spun_outline(blank);
+    }
+}
+
+void SpunOutlineGeom::ClearSpunOutline()
+{
+    if (auto* boundary = dynamic_cast<TURN_bnd*>(GetParamObject()))
+        boundary->clear_spun_outline_feature(!IsSpunOutlineForPart());
+    SetDelFeatureOnDestroy(true);
+}
+
+void SpunOutlineGeom::CommitTo()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    if (!m_doCommit)
+        return;
+    const int option = m_spunOutlineOption;
+    bool clear = false;
+    if (option == kSpunNone) {
+        clear = true;
+    } else if (option >= kSpunWithoutPlanes && option <= kSpunAsPart) {
+        SpunOutlineGeom* part = GetPartSpunOutline();
+        if (option == kSpunAsPart && part && part->GetSpunOutlineOption() == kSpunNone)
+            clear = true;
+        else
+            // A failed generation is not retried here: only a new GenerateSpunOutline clears the failure.
+            clear = m_generatedFailure || !GenerateSpunOutline(option);
+    }
+    if (clear)
+        ClearSpunOutline();
+    else
+        StoreFeature();
+    WriteItems();
+    SetDoCommit(false);
+}
+
+void SpunOutlineGeom::WriteItems()
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return;
+    auto applies = [this](int item) { return AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE; };
+    const int option = m_spunOutlineOption;
+    if (applies(m_paramIndex))
+        param->set_int(m_paramIndex, option);
+    const int count = GetPlanesListCount(option);
+    if (count <= 0)
+        return;
+    const auto n = static_cast<std::size_t>(count);
+    std::vector<double> startAngles(n), increments(n);
+    std::vector<tag_t> points(n);
+    std::vector<int> numbers(n);
+    GetPlanesList(option, startAngles.data(), increments.data(), numbers.data(), points.data());
+    const SpunRowItems& items = IsSpunOutlineForPart() ? kSpunPartRows : kSpunBlankRows;
+    if (applies(items.increments))
+        param->set_double_array(items.increments, count, increments.data());
+    if (applies(items.numbers))
+        param->set_int_array(items.numbers, count, numbers.data());
+    if (option == kSpunByAngle) {
+        if (applies(items.startAngles))
+            param->set_double_array(items.startAngles, count, startAngles.data());
+    } else if (applies(items.points)) {
+        param->set_tag_array(items.points, count, points.data());
+    }
+}
+
+namespace {
+template <class T>
+const T& SpunElement(const OM::Vla<T>& rows, int index)
+{
+    if (index < 0 || index >= rows.size())
+        OM::VariableObject::ThrowIndexOutOfRange(&rows, index);
+    return rows[index];
+}
+} // namespace
+
+double SpunOutlineGeom::GetStartAngle(int index) const { return SpunElement(m_startAngle, index); }
+void SpunOutlineGeom::SetStartAngle(int index, double value)
+{
+    merrow::glue::SetRealElement(this, m_startAngleAttId, index, value);
+}
+double SpunOutlineGeom::GetAngleIncrement(int index) const { return SpunElement(m_incrementForAngle, index); }
+void SpunOutlineGeom::SetAngleIncrement(int index, double value)
+{
+    merrow::glue::SetRealElement(this, m_incrementForAngleAttId, index, value);
+}
+int SpunOutlineGeom::GetAngleNumberPlanes(int index) const { return SpunElement(m_numOfPlanesForAngle, index); }
+void SpunOutlineGeom::SetAngleNumberPlanes(int index, int value)
+{
+    merrow::glue::SetIntElement(this, m_numOfPlanesForAngleAttId, index, value);
+}
+tag_t SpunOutlineGeom::GetPoints(int index) const { return SpunElement(m_points, index); }
+void SpunOutlineGeom::SetPoints(int index, tag_t value) { merrow::glue::SetTagElement(this, m_pointsAttId, index, value); }
+double SpunOutlineGeom::GetPointIncrement(int index) const { return SpunElement(m_incrementForPoint, index); }
+void SpunOutlineGeom::SetPointIncrement(int index, double value)
+{
+    merrow::glue::SetRealElement(this, m_incrementForPointAttId, index, value);
+}
+int SpunOutlineGeom::GetPointNumberPlanes(int index) const { return SpunElement(m_numOfPlanesForPoint, index); }
+void SpunOutlineGeom::SetPointNumberPlanes(int index, int value)
+{
+    merrow::glue::SetIntElement(this, m_numOfPlanesForPointAttId, index, value);
 }
 
 } // namespace VORN::CamBuilder

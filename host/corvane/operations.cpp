@@ -3,6 +3,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "ostrane/spun_outline.hpp"
+#include "saltra/feature_record.hpp"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,109 @@ void HOST_set_spun_outline_parms(TURN_bnd* boundary, bool blank, const SPUNOUTLI
         SpunOutlineStore().erase({boundary->GetObjectTag(), blank});
     else
         SpunOutlineStore()[{boundary->GetObjectTag(), blank}] = parms;
+}
+
+namespace {
+// What the stand-in keeps of each boundary's outlines, blank and part apart: the feature, the solids, the box.
+struct TurnBndOutline {
+    tag_t feature = NULL_TAG;
+    std::vector<tag_t> solids;
+    std::array<double, 6> box{};
+};
+std::map<std::pair<tag_t, bool>, TurnBndOutline>& TurnBndOutlines()
+{
+    static auto* store = new std::map<std::pair<tag_t, bool>, TurnBndOutline>;
+    return *store;
+}
+HOST_RESET_HOOK([] { TurnBndOutlines().clear(); });
+
+const TurnBndOutline* TurnBndOutlineOf(const TURN_bnd* boundary, bool blank)
+{
+    auto it = TurnBndOutlines().find({boundary->GetObjectTag(), blank});
+    return it == TurnBndOutlines().end() ? nullptr : &it->second;
+}
+
+// An undo gives the outline its feature back.
+class TurnBndFeatureUndo : public VORN::OM::UndoEntry {
+public:
+    TurnBndFeatureUndo(tag_t boundary, bool blank, tag_t feature) : m_key(boundary, blank), m_feature(feature) {}
+    void Restore() override { TurnBndOutlines()[m_key].feature = m_feature; }
+
+private:
+    std::pair<tag_t, bool> m_key;
+    tag_t m_feature;
+};
+
+void TurnBndStoreFeature(TURN_bnd* boundary, bool blank, tag_t feature)
+{
+    TurnBndOutline& outline = TurnBndOutlines()[{boundary->GetObjectTag(), blank}];
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new TurnBndFeatureUndo(boundary->GetObjectTag(), blank, outline.feature));
+    outline.feature = feature;
+}
+
+void TurnBndRecord(const TURN_bnd* boundary, const char* call, bool blank, const std::string& more = {})
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, corvane::NameOf(boundary), 0, -1, std::string(blank ? "true" : "false") + more});
+}
+} // namespace
+
+FEATURE_RECORD* TURN_bnd::ask_spun_outline_feature(bool blank) const
+{
+    trace_read("TURN_bnd::ask_spun_outline_feature");
+    const TurnBndOutline* outline = TurnBndOutlineOf(this, blank);
+    VORN::OM::Object* o = outline ? TAG_ask_pointer_of_tag(outline->feature) : nullptr;
+    return o && VORN::OM::IsSubClass(o->GetClassId(), FEATURE_RECORD::ClassId) ? static_cast<FEATURE_RECORD*>(o)
+                                                                                 : nullptr;
+}
+
+void TURN_bnd::set_spun_outline_feature(bool blank, tag_t feature)
+{
+    TurnBndRecord(this, "TURN_bnd::set_spun_outline_feature", blank, ", " + std::to_string(feature));
+    TurnBndStoreFeature(this, blank, feature);
+}
+
+void TURN_bnd::clear_spun_outline_feature(bool blank)
+{
+    TurnBndRecord(this, "TURN_bnd::clear_spun_outline_feature", blank);
+    TurnBndStoreFeature(this, blank, NULL_TAG);
+}
+
+void TURN_bnd::finish_spun_outline(bool blank) { TurnBndRecord(this, "TURN_bnd::finish_spun_outline", blank); }
+
+std::vector<tag_t> TURN_bnd::ask_part_solids() const
+{
+    trace_read("TURN_bnd::ask_part_solids");
+    const TurnBndOutline* outline = TurnBndOutlineOf(this, false);
+    return outline ? outline->solids : std::vector<tag_t>{};
+}
+
+std::vector<tag_t> TURN_bnd::ask_blank_solids() const
+{
+    trace_read("TURN_bnd::ask_blank_solids");
+    const TurnBndOutline* outline = TurnBndOutlineOf(this, true);
+    return outline ? outline->solids : std::vector<tag_t>{};
+}
+
+void TURN_bnd::ask_solid_boxing(bool blank, double* box) const
+{
+    trace_read("TURN_bnd::ask_solid_boxing");
+    const TurnBndOutline* outline = TurnBndOutlineOf(this, blank);
+    for (std::size_t i = 0; box && i < 6; ++i)
+        box[i] = outline ? outline->box[i] : 0.0;
+}
+
+void HOST_set_turn_solids(TURN_bnd* boundary, bool blank, const std::vector<tag_t>& solids)
+{
+    if (boundary)
+        TurnBndOutlines()[{boundary->GetObjectTag(), blank}].solids = solids;
+}
+
+void HOST_set_solid_boxing(TURN_bnd* boundary, bool blank, const std::array<double, 6>& box)
+{
+    if (boundary)
+        TurnBndOutlines()[{boundary->GetObjectTag(), blank}].box = box;
 }
 
 CORVANE_DEFINE_KIND(MEOP);

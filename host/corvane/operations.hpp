@@ -2,11 +2,13 @@
 // Kinds of operation of the CAM core and the calls the core offers on them.
 #include "corvane/param.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
 struct RING_header_s;
 class SPUNOUTLINE_parms;
+class FEATURE_RECORD;
 
 // Planar-type milling operations.
 class HOST_API PMOP : public OPR {
@@ -280,9 +282,27 @@ public:
     // The spun-outline parameters kept for the blank's or the part's outline, null when none
     // (HOST_set_spun_outline_parms). Traced as a read while the read trace is on.
     SPUNOUTLINE_parms* ask_spun_outline_parms(bool blank) const;
+    // The spun-outline feature kept for the blank's or the part's outline, null when none. Traced as a read.
+    FEATURE_RECORD* ask_spun_outline_feature(bool blank) const;
+    // Keep a feature as the outline's, clear it, or finish an outline without one; undoable, and journalled as
+    // "TURN_bnd::set_spun_outline_feature(B, <blank>, <tag>)", "TURN_bnd::clear_spun_outline_feature(B, <blank>)",
+    // "TURN_bnd::finish_spun_outline(B, <blank>)" (blank as false or true).
+    void set_spun_outline_feature(bool blank, tag_t feature);
+    void clear_spun_outline_feature(bool blank);
+    void finish_spun_outline(bool blank);
+    // The solid bodies of the boundary's part and blank geometry (HOST_set_turn_solids). Traced as reads.
+    std::vector<tag_t> ask_part_solids() const;
+    std::vector<tag_t> ask_blank_solids() const;
+    // The box of the blank's or the part's solids into box[0..5] (HOST_set_solid_boxing; zeros by default).
+    // Traced as a read.
+    void ask_solid_boxing(bool blank, double* box) const;
 };
 // Test surface: the parameters ask_spun_outline_parms gives (copied; method -1 takes them away). Gone at the reset.
 HOST_API void HOST_set_spun_outline_parms(TURN_bnd* boundary, bool blank, const SPUNOUTLINE_parms& parms);
+// Test surface: the solids ask_part_solids / ask_blank_solids give, and the box ask_solid_boxing gives. Gone at the
+// reset.
+HOST_API void HOST_set_turn_solids(TURN_bnd* boundary, bool blank, const std::vector<tag_t>& solids);
+HOST_API void HOST_set_solid_boxing(TURN_bnd* boundary, bool blank, const std::array<double, 6>& box);
 
 class MEOP;
 class OLDOPR;

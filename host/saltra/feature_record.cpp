@@ -160,3 +160,54 @@ bool saltra::FeatureCallFails(const char* call)
 }
 
 void HOST_fail_feature_call(const char* call, HOST_FeatureFault fault) { g_faults[call] = fault; }
+
+// ---- Feature sets.
+
+int FSET_group::ClassId = 0;
+OM::AttributeId FSET_group::m_membersAttId;
+
+namespace {
+const char* const g_fsetMemberClasses[] = {"VORN::FEATURE_RECORD", nullptr};
+OM::ClassAttributeStruct g_fsetRows[] = {
+    OM::HostRow(&FSET_group::ClassId, &FSET_group::m_membersAttId, "m_members", HOST_OFFSET(FSET_group, m_members),
+                OM::VarArrayType(OM::TypeReference), OM::FlagTextOrArray | OM::FlagOwned, g_fsetMemberClasses),
+};
+OM::ClassRegistrant* const g_fsetClass = new OM::ClassRegistrant(
+    "VORN::FSET_group", 0, nullptr, &FSET_group::ClassId, 0, 4096, 1, g_fsetRows, "VORN::OM::TaggedObject",
+    "VORN::SALTRA", 0, nullptr, 0, OM::HostCreate<FSET_group>, OM::HostSizeOf<FSET_group>, nullptr, nullptr);
+
+// The set of each feature put in one; checked against the set's members when asked, so an entry left by a
+// deletion or an undo answers nothing.
+std::map<tag_t, tag_t> g_fsetOfFeature;
+HOST_RESET_HOOK([] { g_fsetOfFeature.clear(); });
+} // namespace
+
+FSET_group* FSET_frec_ask_group_of_member(FEATURE_RECORD* feature)
+{
+    if (!feature)
+        return nullptr;
+    auto it = g_fsetOfFeature.find(feature->GetObjectTag());
+    if (it == g_fsetOfFeature.end())
+        return nullptr;
+    OM::Object* o = TAG_ask_pointer_of_tag(it->second);
+    if (!o || !OM::IsSubClass(o->GetClassId(), FSET_group::ClassId))
+        return nullptr;
+    auto* set = static_cast<FSET_group*>(o);
+    for (int i = 0; i < set->m_members.size(); ++i)
+        if (set->m_members.tag(i) == feature->GetObjectTag())
+            return set;
+    return nullptr;
+}
+
+FSET_group* saltra::CreateFeatureSet(FEATURE_RECORD* member)
+{
+    auto* set = static_cast<FSET_group*>(OM::ObjectFactory::CreateObject(FSET_group::ClassId, 1, nullptr));
+    if (member) {
+        if (tag_t part = PART_ask_part_of_object(member->GetObjectTag()))
+            HOST_set_part_of_object(set->GetObjectTag(), part);
+        OM_set_array_length(set, FSET_group::m_membersAttId, 1);
+        OM::PointerVla::SetOneWayPointerValue(set, FSET_group::m_membersAttId, 0, member);
+        g_fsetOfFeature[member->GetObjectTag()] = set->GetObjectTag();
+    }
+    return set;
+}

@@ -86,3 +86,23 @@ struct HOST_FeatureFault {
     int kind = 0;
 };
 HOST_API void HOST_fail_feature_call(const char* call, HOST_FeatureFault fault);
+
+// ---- Feature sets.
+
+// A feature set: the group the features one modelling operation made belong to; it owns them, so that deleting
+// the set deletes them.
+class HOST_API FSET_group : public VORN::OM::TaggedObject {
+public:
+    FSET_group(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_membersAttId;
+    VORN::OM::RefVla<FEATURE_RECORD> m_members;
+};
+
+// The feature set the feature belongs to; null for a null feature or one of no set.
+HOST_API FSET_group* FSET_frec_ask_group_of_member(FEATURE_RECORD* feature);
+
+namespace saltra {
+// A new feature set holding the feature (null: an empty set).
+HOST_API FSET_group* CreateFeatureSet(FEATURE_RECORD* member);
+} // namespace saltra

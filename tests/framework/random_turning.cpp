@@ -2,6 +2,8 @@
 #include "corvane/operations.hpp"
 #include "corvane/udop.hpp"
 #include "dostrel/memory.hpp"
+#include "saltra/feature_record.hpp"
+#include "yandor/brep.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
@@ -24,7 +26,9 @@
 #include "turning/CamBuilder_RoughFinishTurningBuilder.hpp"
 #include "turning/CamBuilder_RoughTurningBuilder.hpp"
 #include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
+#include "turning/CamBuilder_SpunOutline.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "turning/CamBuilder_SpunOutlineSet.hpp"
 #include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
@@ -117,7 +121,30 @@ const bool g_turning = mtest::random::Register({
              std::vector<unsigned> outPoints(out.size());
              b->GetPlanesList(method, out.data(), out.data(), outNumbers.data(), outPoints.data());
          }),
-     }},
+         On<CB::SpunOutlineGeom>("Generate", [](Program& p, CB::SpunOutlineGeom* b) {
+             if (auto* boundary = dynamic_cast<TURN_bnd*>(b->GetParamObject()); boundary && p.Chance(30)) {
+                 const tag_t body = HOST_create_body();
+                 p.TakeOver(TAG_ask_pointer_of_tag(body)->AsTaggedObject());
+                 HOST_set_turn_solids(boundary, p.Bool(), {body});
+             }
+             b->GenerateSpunOutline(p.Index(5));
+             b->GetSolidGeometry(), b->GetFeature();
+         }),
+         On<CB::SpunOutlineGeom>("Rows", [](Program& p, CB::SpunOutlineGeom* b) {
+             switch (p.Pick(8)) {
+             case 0: b->SetStartAngle(p.Index(b->GetStartAngleCount()), p.Double()); break;
+             case 1: b->SetAngleNumberPlanes(p.Index(b->GetAngleNumberPlanesCount()), p.Int()); break;
+             case 2: b->SetPoints(p.Index(b->GetPointsCount()), p.Tag()); break;
+             case 3: b->SetPointIncrement(p.Index(b->GetPointIncrementCount()), p.Double()); break;
+             case 4: b->SetAngleIncrementCount(std::clamp(p.Count(), 0, 8)); break;
+             case 5: b->GetStartAngle(p.Index(b->GetStartAngleCount())); break;
+             case 6: b->GetPoints(p.Index(b->GetPointsCount())); break;
+             default: b->GetPointNumberPlanes(p.Index(b->GetPointNumberPlanesCount())); break;
+             }
+         }),
+     },
+     {},
+     [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), FSET_group::ClassId); }},
 });
 
 using TurningOp = CB::TurningOperationBuilder;
@@ -1371,6 +1398,57 @@ const bool g_roughAndFinishTurningOps = mtest::random::Register({
          On<CB::FinishTurningBuilder>("SetOmitReversals",
                                       [](Program& p, CB::FinishTurningBuilder* b) { b->SetOmitReversals(p.Bool()); }),
          On<CB::FinishTurningBuilder>("HasPart", [](Program&, CB::FinishTurningBuilder* b) { b->HasPart(); }),
+// The spun outline's dialog list and its rows.
+using SpunList = CB::SpunOutline;
+using SpunRow = CB::SpunOutlineSet;
+
+const bool g_spunOutlineRows = mtest::random::Register({
+    {"SpunOutline", &CB::SpunOutlineClassId,
+     [](Program& p) -> Object* {
+         return CB::SpunOutlineFactory::Create(p.Live<CB::SpunOutlineGeom>(CB::SpunOutlineGeomClassId),
+                                               p.Enum<PARAM_turn_spun_outline_type_t>(4));
+     },
+     {
+         On<SpunList>("Rows", [](Program& p, SpunList* b) {
+             switch (p.Pick(3)) {
+             case 0: b->AppendSectionPlaneSet(p.Live<SpunRow>(CB::SpunOutlineSetClassId)); break;
+             case 1: b->DeleteSectionPlaneSet(p.Live<SpunRow>(CB::SpunOutlineSetClassId)); break;
+             default:
+                 b->AppendSectionPlaneSet(CB::SpunOutlineSetFactory::Create(b, p.Double(), p.Double(), p.Int(), p.Tag()));
+                 break;
+             }
+         }),
+         On<SpunList>("Getters", [](Program& p, SpunList* b) {
+             b->IsSpunOutlineForPart(), b->GetGeomBuilder(), b->GetCreationMethod(), b->GetPlaneListLength();
+             if (const int n = b->GetPlaneListLength(); n > 0)
+                 b->GetPlaneListElement(p.Pick(n));
+             double box[6] = {};
+             b->GetSolidBoxing(box);
+             b->GetSectionPlaneAngles();
+             double start = 0, increment = 0;
+             int number = 0;
+             b->GetDefaultSettings(&start, &increment, &number);
+         }),
+     }},
+    {"SpunOutlineSet", &CB::SpunOutlineSetClassId,
+     [](Program& p) -> Object* {
+         return CB::SpunOutlineSetFactory::Create(p.Live<SpunList>(CB::SpunOutlineClassId), p.Double(), p.Double(),
+                                                  p.Int(), p.Tag());
+     },
+     {
+         On<SpunRow>("Setters", [](Program& p, SpunRow* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetStartAngle(p.Double()); break;
+             case 1: b->SetIncrement(p.Double()); break;
+             case 2: b->SetNumber(p.Int()); break;
+             case 3: b->SetPoint(p.Tag()); break;
+             default: b->SetNewBuilder(p.Bool()); break;
+             }
+         }),
+         On<SpunRow>("Getters", [](Program&, SpunRow* b) {
+             b->GetStartAngle(), b->GetIncrement(), b->GetNumber(), b->GetPoint(), b->GetCreationMethod();
+             b->IsNewBuilder();
+         }),
      }},
 });
 
