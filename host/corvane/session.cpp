@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 struct SessionState {
@@ -24,6 +25,9 @@ struct SessionState {
     std::map<tag_t, bool> setups;      // set by tests: whether the part has a setup
     std::map<tag_t, tag_t> geometryRoots;
     std::map<tag_t, std::unique_ptr<SETUP>> made;
+    bool noSession = false;
+    bool teaching = false;
+    std::vector<std::string> teachingCalls;
 };
 SessionState& sessionState()
 {
@@ -32,6 +36,7 @@ SessionState& sessionState()
 }
 HOST_RESET_HOOK([] { sessionState() = SessionState{}; });
 CAM_session g_session;
+CAM_teaching_state g_teachingState;
 
 void sessionRecord(const char* call, const char* value)
 {
@@ -100,7 +105,32 @@ void CAM_session::set_configuration_file(const char* file)
     sessionState().configurationFile = file ? file : "";
 }
 
-CAM_session* CAM_session_ask_current() { return &g_session; }
+CAM_session* CAM_session_ask_current() { return sessionState().noSession ? nullptr : &g_session; }
+
+CAM_teaching_state* CAM_session::ask_teaching_state() const { return &g_teachingState; }
+
+bool CAM_teaching_state::is_on() const
+{
+    sessionState().teachingCalls.emplace_back("is_on");
+    return sessionState().teaching;
+}
+
+void CAM_teaching_state::switch_on()
+{
+    sessionState().teachingCalls.emplace_back("switch_on");
+    sessionState().teaching = true;
+}
+
+void CAM_teaching_state::switch_off()
+{
+    sessionState().teachingCalls.emplace_back("switch_off");
+    sessionState().teaching = false;
+}
+
+void HOST_set_teaching_state(bool on) { sessionState().teaching = on; }
+bool HOST_teaching_state_on() { return sessionState().teaching; }
+const std::vector<std::string>& HOST_teaching_state_calls() { return sessionState().teachingCalls; }
+void HOST_remove_cam_session() { sessionState().noSession = true; }
 bool CAM_session_has_template_lib() { return sessionState().templateLib; }
 bool CAM_session_has_setup_dbc() { return sessionState().setupDbc; }
 bool SETUP_is_lib_object() { return sessionState().setupLibObject; }

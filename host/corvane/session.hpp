@@ -2,9 +2,21 @@
 // The CAM session and its files: the configuration file, template sets and file names.
 #include "dostrel/om.hpp"
 
+#include <string>
+#include <vector>
+
 class PARAM;
 class NCGRP;
 class CAM_template_parts;
+
+// The session's teaching state: on while feature or operation teaching edits the feature knowledge. Each call is
+// recorded ("is_on", "switch_on", "switch_off").
+class HOST_API CAM_teaching_state {
+public:
+    bool is_on() const;
+    void switch_on();
+    void switch_off();
+};
 
 constexpr int CAM_FILE_SPEC_BUFSIZE = 257; // file names of at most 256 characters
 
@@ -19,8 +31,11 @@ public:
     // The service that loads template parts and finds their objects (corvane/template_parts.hpp); null while a
     // test removed it.
     CAM_template_parts* ask_template_parts() const;
+    // The session's teaching state; never null.
+    CAM_teaching_state* ask_teaching_state() const;
 };
 
+// The current session; null while a test removed it.
 HOST_API CAM_session* CAM_session_ask_current();
 HOST_API bool CAM_session_has_template_lib();
 HOST_API bool CAM_session_has_setup_dbc();
@@ -75,6 +90,11 @@ HOST_API void HOST_set_setup_dbc(bool has);
 HOST_API void HOST_set_setup_lib_object(bool is);
 HOST_API void HOST_set_run_old_style_geometry_dialogs(bool on);
 HOST_API int HOST_configuration_loads(); // load_configuration calls so far
+// The teaching state (off after the host reset), its calls since the reset, and no current session until the reset.
+HOST_API void HOST_set_teaching_state(bool on);
+HOST_API bool HOST_teaching_state_on();
+HOST_API const std::vector<std::string>& HOST_teaching_state_calls();
+HOST_API void HOST_remove_cam_session();
 // Setups: the work part has one, other parts none, until a test says otherwise; the root of a part's geometry
 // view (none by default). The host reset forgets both.
 HOST_API void HOST_set_part_setup(tag_t part, bool has);

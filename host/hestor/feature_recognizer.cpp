@@ -1,5 +1,6 @@
 #include "feature_recognizer.hpp"
 #include "dostrel/error.hpp"
+#include "hestor/fbm_engine.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/part.hpp"
 
@@ -32,7 +33,6 @@ RecognizerState& recognizerState()
 }
 HOST_RESET_HOOK([] { recognizerState() = RecognizerState{}; });
 Cam::FeatureRecognizer g_recognizer;
-Cam::FeatureRecognitionEngine g_engine;
 CAM_module_root g_root;
 
 std::string tags(const tag_t* t, int n)
@@ -130,7 +130,7 @@ void FeatureRecognizer::RemoveRecognizedFeature(tag_t feature)
 
 void FeatureRecognizer::Reset() { recognizerRecord("Reset"); }
 
-FeatureRecognitionEngine* FeatureRecognizer::GetEngine() const { return recognizerState().engine ? &g_engine : nullptr; }
+FeatureRecognitionEngine* FeatureRecognizer::GetEngine() const { return recognizerState().engine ? hestor::FbmEngine() : nullptr; }
 
 } // namespace Cam
 

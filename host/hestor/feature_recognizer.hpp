@@ -9,11 +9,12 @@
 
 class NCFEAT;
 class PART_part;
+class VoskKvaroFbmEngine;
 
 namespace Cam {
 
-// The feature-based machining engine a recognizer may hold.
-class HOST_API FeatureRecognitionEngine {};
+// The feature-based machining engine a recognizer may hold (hestor/fbm_engine.hpp).
+using FeatureRecognitionEngine = ::VoskKvaroFbmEngine;
 
 class HOST_API FeatureRecognizer {
 public:

@@ -3,6 +3,7 @@
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
+#include "lurrin/csys.hpp"
 
 #include <algorithm>
 #include <map>
@@ -12,10 +13,12 @@
 namespace OM = VORN::OM;
 
 int NCFEAT::ClassId = 0;
-OM::AttributeId NCFEAT::m_startOpsAttId, NCFEAT::m_startEventsAttId, NCFEAT::m_endOpsAttId, NCFEAT::m_endEventsAttId;
+OM::AttributeId NCFEAT::m_startOpsAttId, NCFEAT::m_startEventsAttId, NCFEAT::m_endOpsAttId, NCFEAT::m_endEventsAttId,
+    NCFEAT::m_csysAttId;
 
 namespace {
 constexpr int kNcfeatTagArray = OM::VarArrayType(OM::TypeTag);
+const char* const kNcfeatSystems[] = {"VORN::CSYS", nullptr};
 OM::ClassAttributeStruct g_ncfeatRows[] = {
     OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startOpsAttId, "m_startOps", HOST_OFFSET(NCFEAT, m_startOps), kNcfeatTagArray,
                 OM::FlagTextOrArray),
@@ -25,9 +28,11 @@ OM::ClassAttributeStruct g_ncfeatRows[] = {
                 OM::FlagTextOrArray),
     OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endEventsAttId, "m_endEvents", HOST_OFFSET(NCFEAT, m_endEvents),
                 kNcfeatTagArray, OM::FlagTextOrArray),
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_csysAttId, "m_csys", HOST_OFFSET(NCFEAT, m_csys), OM::TypeReference,
+                OM::FlagOwnedReference, kNcfeatSystems),
 };
 OM::ClassRegistrant* const g_feature =
-    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_ncfeatRows, "VORN::Cam::Feature",
+    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 5, g_ncfeatRows, "VORN::Cam::Feature",
                             "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<NCFEAT>, OM::HostSizeOf<NCFEAT>, nullptr,
                             nullptr);
 
@@ -177,4 +182,20 @@ void HOST_add_feature_operations(const NCFEAT* feature, const std::vector<tag_t>
 NCFEAT* HOST_create_feature()
 {
     return static_cast<NCFEAT*>(OM::ObjectFactory::CreateObject(NCFEAT::ClassId, 1, nullptr));
+}
+
+CSYSTEM* NCFEAT::AskCoordinateSystem() const
+{
+    OM::Object* csys = m_csys.get();
+    return csys && OM::IsSubClass(csys->GetClassId(), CSYS::ClassId) ? static_cast<CSYSTEM*>(csys) : nullptr;
+}
+
+void NCFEAT::SetCoordinateSystem(CSYSTEM* csys)
+{
+    OM::Object* before = m_csys.get();
+    if (before == csys)
+        return;
+    OM::SetReferencedObject(this, m_csysAttId, csys);
+    if (before)
+        OM_delete_object(before);
 }

@@ -10,7 +10,12 @@ class HOST_API NCFEAT : public Cam::Feature {
 public:
     NCFEAT(int a, void* b) : Cam::Feature(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_startOpsAttId, m_startEventsAttId, m_endOpsAttId, m_endEventsAttId;
+    static VORN::OM::AttributeId m_startOpsAttId, m_startEventsAttId, m_endOpsAttId, m_endEventsAttId, m_csysAttId;
+
+    // The feature's coordinate system, which goes with it; null until one is set. Setting one is undo-logged; the
+    // feature takes it over, and one it held before goes.
+    CSYSTEM* AskCoordinateSystem() const override;
+    void SetCoordinateSystem(CSYSTEM* csys);
 
     // The event entity of the feature for that operation, or null.
     PATH_entity* GetStartEvents(PARAM* operation) const;
@@ -40,6 +45,7 @@ public:
     VORN::OM::Vla<tag_t> m_startEvents;
     VORN::OM::Vla<tag_t> m_endOps;
     VORN::OM::Vla<tag_t> m_endEvents;
+    VORN::OM::Ref<CSYSTEM> m_csys;
 
 private:
     int find(bool start, const PARAM* operation) const;

@@ -109,7 +109,7 @@ CSYSTEM* CSYSTEM_xform_create(tag_t part, int, tag_t xform)
     auto* c = static_cast<CSYS*>(OM::ObjectFactory::CreateObject(CSYS::ClassId, 1, nullptr));
     OM::SetReferencedObject(c, CSYS::m_xformAttId, x);
     if (part != NULL_TAG)
-        HOST_set_part_of_object(c->GetObjectTag(), part);
+        HOST_set_part_of_object(c->GetObjectTag(), lurrin::OwnerPart(part));
     return c;
 }
 

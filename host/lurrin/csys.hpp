@@ -38,8 +38,8 @@ HOST_API int ES_ask_csys_of_object(tag_t object, CSYS_s* csys);
 // reset forgets it.
 HOST_API void HOST_fail_csys_of_object(tag_t object, int code);
 
-// A new coordinate system in the part on the transform, which it takes over (a tag that names no XForm raises
-// 580106); the option is taken as given and not kept.
+// A new coordinate system in the part (or in the part of the object given in its place) on the transform, which it
+// takes over (a tag that names no XForm raises 580106); the option is taken as given and not kept.
 HOST_API CSYSTEM* CSYSTEM_xform_create(tag_t part, int option, tag_t xform);
 // The transform a coordinate system is made on; 0 for none, and for a null system.
 HOST_API tag_t CSYSTEM_xform_parms(const CSYSTEM* csys);

@@ -1,10 +1,22 @@
 #pragma once
 // The rows of a right-handed frame from an X axis and a direction in its XY plane, as coordinate systems and
 // XForms of the model keep them.
+#include "dostrel/om.hpp"
+#include "kelmora/part.hpp"
+
 #include <array>
 #include <cmath>
 
 namespace lurrin {
+
+// The part a new transform or coordinate system goes to: the part itself, or the part of the object given in its
+// place (a feature the system belongs to).
+inline tag_t OwnerPart(tag_t partOrObject)
+{
+    VORN::OM::Object* o = TAG_ask_pointer_of_tag(partOrObject);
+    return o && !VORN::OM::IsSubClass(o->GetClassId(), PART_part::ClassId) ? PART_ask_part_of_object(partOrObject)
+                                                                           : partOrObject;
+}
 
 inline void FrameMatrix(const std::array<double, 3>& xAxis, const std::array<double, 3>& yAxis, double matrix[9])
 {

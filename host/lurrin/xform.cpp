@@ -52,7 +52,7 @@ tag_t XFORM_create_doubles(tag_t part, int, const double origin[3], const double
 {
     tag_t made = HOST_create_xform(vec(origin), vec(x), vec(y));
     if (part != NULL_TAG)
-        HOST_set_part_of_object(made, part);
+        HOST_set_part_of_object(made, lurrin::OwnerPart(part));
     return made;
 }
 

@@ -17,8 +17,8 @@ public:
 // Origin and matrix (rows X, Y, Z) of an XForm; a tag that names no XForm raises 580106.
 HOST_API void XFORM_ask_origin_and_matrix(tag_t xform, double origin[3], double matrix[9]);
 
-// A new XForm in the part at the origin, with X along x and Y in the plane of x and y (made orthonormal;
-// Z = X × Y). The option and the scale are taken as given and not kept: the stand-in knows scale 1 only.
+// A new XForm in the part (or in the part of the object given in its place) at the origin, with X along x and Y in
+// the plane of x and y (made orthonormal; Z = X × Y). The option and the scale are taken as given and not kept: the stand-in knows scale 1 only.
 HOST_API tag_t XFORM_create_doubles(tag_t part, int option, const double origin[3], const double x[3],
                                     const double y[3], double scale);
 // Origin, X row and Y row of an XForm; a tag that names no XForm raises 580106.

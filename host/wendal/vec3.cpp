@@ -36,3 +36,23 @@ bool VEC3_is_perpendicular(const double a[3], const double b[3], double toleranc
         return false;
     return std::fabs(a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) / (la * lb) <= tolerance;
 }
+
+void VEC3_ask_perpendicular(const double vec[3], double perp[3])
+{
+    if (Length(vec) < kShortest) {
+        perp[0] = 1.0;
+        perp[1] = perp[2] = 0.0;
+        return;
+    }
+    int least = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(vec[k]) < std::fabs(vec[least]))
+            least = k;
+    double axis[3] = {0.0, 0.0, 0.0};
+    axis[least] = 1.0;
+    const double cross[3] = {vec[1] * axis[2] - vec[2] * axis[1], vec[2] * axis[0] - vec[0] * axis[2],
+                             vec[0] * axis[1] - vec[1] * axis[0]};
+    const double length = Length(cross);
+    for (int k = 0; k < 3; ++k)
+        perp[k] = cross[k] / length;
+}

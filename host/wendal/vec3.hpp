@@ -13,3 +13,7 @@ HOST_API bool VEC3_is_parallel(const double a[3], const double b[3], double tole
 // True when a and b are at right angles within tolerance: the cosine of the angle between them is at most
 // tolerance in size. A vector shorter than 1e-300 is perpendicular to none.
 HOST_API bool VEC3_is_perpendicular(const double a[3], const double b[3], double tolerance);
+
+// A unit vector at right angles to vec into perp: vec crossed with the axis that vec is least along. (1, 0, 0)
+// for a vector shorter than 1e-300.
+HOST_API void VEC3_ask_perpendicular(const double vec[3], double perp[3]);

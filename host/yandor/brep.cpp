@@ -58,10 +58,16 @@ struct Failure {
 } g_failure;
 std::unordered_map<tag_t, int> g_entityFailures; // every query about the entity raises the error
 std::unordered_map<int, std::vector<tag_t>> g_scriptedBodies; // by maker
+struct MidpointNormal {
+    std::array<double, 3> point, normal;
+    bool reversed;
+};
+std::unordered_map<tag_t, MidpointNormal> g_midpointNormals; // by face
 HOST_RESET_HOOK([] {
     g_failure = {};
     g_entityFailures.clear();
     g_scriptedBodies.clear();
+    g_midpointNormals.clear();
 });
 
 // Every query passes here first, with the entity it is about.
@@ -136,6 +142,17 @@ int PX_body_ask_faces_sm(tag_t body, tag_t** faces)
     return brepCopyOut(kindOf<PX_body>(body, "a body")->m_faces, faces);
 }
 
+void PX_ask_face_normal_at_midpoint(tag_t face, double normal[3], double point[3], bool* reversed)
+{
+    query(face);
+    auto it = g_midpointNormals.find(face);
+    if (it == g_midpointNormals.end())
+        return;
+    std::copy(it->second.normal.begin(), it->second.normal.end(), normal);
+    std::copy(it->second.point.begin(), it->second.point.end(), point);
+    *reversed = it->second.reversed;
+}
+
 int PX_body_ask_edges_sm(tag_t body, tag_t** edges)
 {
     query(body);
@@ -200,6 +217,12 @@ tag_t HOST_add_edge(tag_t body, std::vector<tag_t> faces)
             append(e, PX_edge::m_facesAttId, e->m_faces, f);
     append(b, PX_body::m_edgesAttId, b->m_edges, e->GetObjectTag());
     return e->GetObjectTag();
+}
+
+void HOST_set_face_midpoint_normal(tag_t face, std::array<double, 3> point, std::array<double, 3> normal,
+                                   bool reversed)
+{
+    g_midpointNormals[face] = {point, normal, reversed};
 }
 
 void HOST_fail_brep_query(int after, int error) { g_failure = {after < 0 ? 0 : after, error}; }

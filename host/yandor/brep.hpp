@@ -38,6 +38,10 @@ public:
 HOST_API tag_t PX_face_ask_body_sm(tag_t face);
 HOST_API int PX_face_ask_edges_sm(tag_t face, tag_t** edges);
 HOST_API int PX_body_ask_faces_sm(tag_t body, tag_t** faces);
+// The face's normal and point at the middle of its parameter box, and whether the face is reversed against its
+// surface (the normal given is the surface's). Outputs the face has none of (HOST_set_face_midpoint_normal) are
+// left as they are.
+HOST_API void PX_ask_face_normal_at_midpoint(tag_t face, double normal[3], double point[3], bool* reversed);
 HOST_API int PX_body_ask_edges_sm(tag_t body, tag_t** edges);
 HOST_API int PX_edge_ask_faces_sm(tag_t edge, tag_t** faces);
 HOST_API tag_t PX_edge_ask_body_sm(tag_t edge);
@@ -53,6 +57,9 @@ HOST_API void es7010_occ(tag_t face, double box[4]);
 HOST_API tag_t HOST_create_body();
 HOST_API tag_t HOST_add_face(tag_t body, std::array<double, 4> box = {0, 1, 0, 1});
 HOST_API tag_t HOST_add_edge(tag_t body, std::vector<tag_t> faces);
+// What PX_ask_face_normal_at_midpoint answers for the face; the host reset forgets it.
+HOST_API void HOST_set_face_midpoint_normal(tag_t face, std::array<double, 3> point, std::array<double, 3> normal,
+                                            bool reversed = false);
 // The query that follows the next `after` successful ones (PX_ and es7010_occ) raises `error`, once; the
 // host reset lifts it.
 HOST_API void HOST_fail_brep_query(int after, int error);

@@ -6,6 +6,13 @@
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
 #include "feature/CamBuilder_FeatureProcessBuilder.hpp"
 #include "feature/CamBuilder_FeatureRecognitionBuilder.hpp"
+#include "feature/CamBuilder_FeatureTeaching.hpp"
+#include "feature/CamBuilder_MachiningFeature.hpp"
+#include "feature/CamBuilder_MachiningFeatureGeom.hpp"
+#include "feature/CamBuilder_ManualFeatureBuilder.hpp"
+#include "feature/CamBuilder_OperationTeaching.hpp"
+#include "hestor/fbm_engine.hpp"
+#include "kelmora/list.hpp"
 #include "feature/CamBuilder_TemplateSettingBuilder.hpp"
 #include "corvane/template_parts.hpp"
 #include "hestor/fbm_geom.hpp"
@@ -518,4 +525,211 @@ const bool g_featureRecognition = mtest::random::Register({
 });
 
 } // namespace feature_recognition
+namespace feature_teaching {
+
+using FT = CB::FeatureTeaching;
+using OT = CB::OperationTeaching;
+using MF = CB::MachiningFeature;
+using MG = CB::MachiningFeatureGeom;
+using MB = CB::ManualFeatureBuilder;
+
+// Names and paths the knowledge mostly has, else anything.
+const char* TeachingName(Program& p)
+{
+    static const char* const names[] = {"POCKET", "STEP", "SLOT", "Pocket", "Rules", "Rules/Mill", "Rules/Mill/Pocket",
+                                        "Lib", ""};
+    return p.Chance(80) ? names[p.Pick(9)] : p.Text();
+}
+
+// The engine (now and then none) and a small knowledge, laid out once per program.
+void TeachingKnowledge(Program& p)
+{
+    HOST_set_recognizer_engine(p.Chance(85));
+    if (hestor::FbmEngine()->findFeatureType("POCKET"))
+        return;
+    HOST_add_fbm_feature_type("POCKET");
+    HOST_add_fbm_feature_type("STEP", "POCKET");
+    HOST_add_fbm_recognition_rule("Rules/Mill", "Pocket", "POCKET", 3);
+    HOST_add_fbm_recognition_rule("Rules/Mill", "Untyped", nullptr);
+    HOST_add_fbm_rule_library("Lib");
+}
+
+std::vector<tag_t> TeachingTags(Program& p)
+{
+    std::vector<tag_t> tags;
+    for (int i = 0, n = p.Pick(4); i < n; ++i) {
+        if (p.Chance(50)) {
+            const tag_t body = HOST_create_body();
+            p.TakeOver(TAG_ask_pointer_of_tag(body)->AsMethodicObject());
+            const tag_t face = HOST_add_face(body);
+            p.TakeOver(TAG_ask_pointer_of_tag(face)->AsMethodicObject());
+            tags.push_back(face);
+        } else {
+            tags.push_back(p.Tag());
+        }
+    }
+    return tags;
+}
+
+// A collector of the program's, or a new one now and then.
+SC_collector* TeachingCollector(Program& p)
+{
+    if (p.Chance(60))
+        return p.Live<SC_collector>(SC_collector::ClassId);
+    SC_collector* collector = HOST_create_collector(TeachingTags(p));
+    p.TakeOver(collector);
+    return collector;
+}
+
+void TeachingEngineFailure(Program& p)
+{
+    static const char* const calls[] = {"saveKnowledge", "loadKnowledge", "teachFeature", "teachOperations",
+                                        "findFeatures"};
+    HOST_fail_fbm_engine_call(calls[p.Pick(5)], p.Chance(15) ? 3935030 : 0);
+}
+
+bool TeachingFeatureMade(const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), NCFEAT::ClassId); }
+
+const bool g_featureTeaching = mtest::random::Register({
+    {"FeatureTeaching", &CB::FeatureTeachingClassId,
+     [](Program& p) -> Object* {
+         TeachingKnowledge(p);
+         return CB::FeatureTeachingFactory::Create(p.Live<PART_part>(PART_part::ClassId));
+     },
+     {
+         On<FT>("AddNewFeatureType", [](Program& p, FT* b) { b->AddNewFeatureType(TeachingName(p), TeachingName(p)); }),
+         On<FT>("RemoveFeatureType", [](Program& p, FT* b) { b->RemoveFeatureType(TeachingName(p)); }),
+         On<FT>("RenameFeatureType", [](Program& p, FT* b) { b->RenameFeatureType(TeachingName(p), TeachingName(p)); }),
+         On<FT>("AddNewRule",
+                [](Program& p, FT* b) { b->AddNewRule(TeachingName(p), TeachingName(p), TeachingName(p)); }),
+         On<FT>("RemoveRule", [](Program& p, FT* b) { b->RemoveRule(TeachingName(p)); }),
+         On<FT>("RenameRule", [](Program& p, FT* b) { b->RenameRule(TeachingName(p), TeachingName(p)); }),
+         On<FT>("SetRulePath", [](Program& p, FT* b) { b->SetRulePath(TeachingName(p)); }),
+         On<FT>("GetFaces", [](Program&, FT* b) { b->GetFaces(); }),
+         On<FT>("SetFaces", [](Program& p, FT* b) { b->SetFaces(TeachingTags(p)); }),
+         On<FT>("GetAllFaces", [](Program&, FT* b) { b->GetAllFaces(); }),
+         On<FT>("Teach",
+                [](Program& p, FT* b) {
+                    TeachingEngineFailure(p);
+                    b->Teach();
+                }),
+         On<FT>("Test",
+                [](Program& p, FT* b) {
+                    HOST_script_found_features({p.Tag()});
+                    std::vector<tag_t> found;
+                    b->Test(found);
+                }),
+         On<FT>("GetFace", [](Program& p, FT* b) { b->GetFace(p.Index(b->GetFacesLength())); }),
+         On<FT>("SetFace", [](Program& p, FT* b) { b->SetFace(p.Index(b->GetFacesLength() + 1), p.Tag()); }),
+         On<FT>("SetFacesLength", [](Program& p, FT* b) { b->SetFacesLength(p.Length()); }),
+         On<FT>("SetRuleMatchOptions", [](Program& p, FT* b) { b->SetRuleMatchOptions(p.Int()); }),
+         On<FT>("Getters",
+                [](Program&, FT* b) {
+                    b->GetRulePath();
+                    b->GetRuleMatchOptions();
+                    b->GetFbmEngine();
+                }),
+         On<FT>("EngineFailure", [](Program& p, FT*) { TeachingEngineFailure(p); }),
+     }},
+    {"OperationTeaching", &CB::OperationTeachingClassId,
+     [](Program& p) -> Object* {
+         TeachingKnowledge(p);
+         return CB::OperationTeachingFactory::Create(p.Live<PART_part>(PART_part::ClassId));
+     },
+     {
+         On<OT>("GetOperations", [](Program&, OT* b) { b->GetOperations(); }),
+         On<OT>("SetOperations", [](Program& p, OT* b) { b->SetOperations(TeachingTags(p)); }),
+         On<OT>("Teach",
+                [](Program& p, OT* b) {
+                    TeachingEngineFailure(p);
+                    std::vector<UString> rules;
+                    b->Teach(rules);
+                }),
+         On<OT>("SetFeature", [](Program& p, OT* b) { b->SetFeature(p.Tag()); }),
+         On<OT>("GetOperation", [](Program& p, OT* b) { b->GetOperation(p.Index(b->GetOperationsLength())); }),
+         On<OT>("SetOperation",
+                [](Program& p, OT* b) { b->SetOperation(p.Index(b->GetOperationsLength() + 1), p.Tag()); }),
+         On<OT>("SetOperationsLength", [](Program& p, OT* b) { b->SetOperationsLength(p.Length()); }),
+         On<OT>("SetLibraryPath", [](Program& p, OT* b) { b->SetLibraryPath(TeachingName(p)); }),
+         On<OT>("Getters",
+                [](Program&, OT* b) {
+                    b->GetFeature();
+                    b->GetLibraryPath();
+                    b->GetFbmEngine();
+                }),
+     }},
+    {"MachiningFeature", &CB::MachiningFeatureClassId,
+     [](Program& p) -> Object* {
+         if (p.Bool())
+             return CB::MachiningFeatureFactory::Create();
+         return CB::MachiningFeatureFactory::Create(dynamic_cast<Cam::IFeature*>(p.Live(NCFEAT::ClassId)));
+     },
+     {
+         On<MF>("SetFeatureType",
+                [](Program& p, MF* b) {
+                    static const char* const types[] = {"Facing", "FLOOR", "FLOOR_WALL", ""};
+                    b->SetFeatureType(p.Chance(80) ? types[p.Pick(4)] : p.Text());
+                }),
+         On<MF>("AddEntity",
+                [](Program& p, MF* b) {
+                    const std::vector<tag_t> tags = TeachingTags(p);
+                    if (!tags.empty()) {
+                        if (p.Chance(70))
+                            HOST_set_face_midpoint_normal(tags[0], {p.Double(), p.Double(), p.Double()},
+                                                          {p.Double(), p.Double(), p.Double()}, p.Bool());
+                        b->AddEntity(tags[0]);
+                    }
+                }),
+         On<MF>("SetFaces", [](Program& p, MF* b) { b->SetFaces(TeachingCollector(p)); }),
+         On<MF>("SetCoordinateSystem", [](Program& p, MF* b) { b->SetCoordinateSystem(p.Tag()); }),
+         On<MF>("FailFeature", [](Program& p, MF*) { HOST_fail_mfgftr(p.Chance(20)); }),
+         On<MF>("Getters",
+                [](Program&, MF* b) {
+                    b->GetFeatureType();
+                    b->GetFaces();
+                    b->GetCoordinateSystem();
+                }),
+     },
+     {},
+     TeachingFeatureMade},
+    {"MachiningFeatureGeom", &CB::MachiningFeatureGeomClassId,
+     [](Program& p) -> Object* {
+         return CB::MachiningFeatureGeomFactory::Create(p.Live<PART_part>(PART_part::ClassId));
+     },
+     {
+         On<MG>("CreateSeed",
+                [](Program& p, MG* b) {
+                    CB::GeometrySeed* seed = b->CreateSeed();
+                    if (p.Chance(80))
+                        b->GetGeometry()->append(seed);
+                }),
+         On<MG>("GetFeature", [](Program& p, MG* b) { b->GetFeature(p.Index(b->GetNumberOfFeatures())); }),
+         On<MG>("Getters",
+                [](Program&, MG* b) {
+                    b->GetMachiningFeatures();
+                    b->GetNumberOfFeatures();
+                }),
+     },
+     {},
+     TeachingFeatureMade},
+    {"ManualFeatureBuilder", &CB::ManualFeatureBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ManualFeatureBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId));
+     },
+     {
+         On<MB>("SetName", [](Program& p, MB* b) { b->SetName(p.Text()); }),
+         On<MB>("SetFloorFaces", [](Program& p, MB* b) { b->SetFloorFaces(TeachingCollector(p)); }),
+         On<MB>("SetWallFaces", [](Program& p, MB* b) { b->SetWallFaces(TeachingCollector(p)); }),
+         On<MB>("Getters",
+                [](Program&, MB* b) {
+                    b->GetName();
+                    b->GetFloorFaces();
+                    b->GetWallFaces();
+                    b->GetSid();
+                    b->ask_sid_context();
+                }),
+     }},
+});
+
+} // namespace feature_teaching
 } // namespace

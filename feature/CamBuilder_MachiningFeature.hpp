@@ -1,0 +1,57 @@
+#pragma once
+#include "dostrel/ustring.hpp"
+#include "geometry/CamBuilder_GeometrySeed.hpp"
+
+class SC_collector;
+namespace Cam {
+class IFeature;
+}
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int MachiningFeatureClassId;
+
+// One hand-made machining feature: its type and the entities of the seed's selection. Its commit makes the
+// feature; a floor feature gets a coordinate system at its first face.
+class MERROW_API MachiningFeature : public GeometrySeed {
+    MERROW_OM_CLASS(MachiningFeature);
+
+public:
+    // 0 with an entity and a type, else 1.
+    int validate_nothrow() override;
+    // The new feature's tag; 0 when none was made, and for a seed that fails its validation.
+    tag_t commit() override;
+    char* ask_journal_class_name() override;
+    // The face collector goes at the next update.
+    void cascade_destroy() override;
+
+    UString GetFeatureType() const { return UString(merrow::glue::Text(m_enumFeatureType)); }
+    void SetFeatureType(const UString& type) { merrow::glue::StoreText(this, m_enumFeatureType, type.c_str()); }
+    SC_collector* GetFaces() const;
+    // The seed takes the collector over.
+    void SetFaces(SC_collector* faces);
+    tag_t GetCoordinateSystem() const { return m_coordinateSystem; }
+    void SetCoordinateSystem(tag_t csys) { merrow::glue::Store(this, m_coordinateSystem, csys); }
+
+protected:
+    MachiningFeature(int a, void* b) : GeometrySeed(a, b) {}
+    // Typed "Facing".
+    void InitCreate();
+    // Untyped; the feature is not read.
+    void InitCreate(Cam::IFeature* feature);
+
+private:
+#define MachiningFeature_ATTRIBUTES(A)                                                                                 \
+    A(char*, enumFeatureType)                                                                                          \
+    A(OM::Ref<SC_collector>, faces, MERROW_ALLOWED("VORN::SC_collector"))                                              \
+    A(tag_t, coordinateSystem)
+    MERROW_ATTRIBUTES(MachiningFeature_ATTRIBUTES);
+};
+
+class MERROW_API MachiningFeatureFactory {
+public:
+    static MachiningFeature* Create();
+    static MachiningFeature* Create(Cam::IFeature* feature);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,59 @@
+#include "feature/CamBuilder_MachiningFeatureGeom.hpp"
+#include "dostrel/memory.hpp"
+#include "feature/CamBuilder_MachiningFeature.hpp"
+#include "hestor/feature_set.hpp"
+#include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
+#include "kelmora/part_services.hpp"
+
+namespace VORN::CamBuilder {
+
+void MachiningFeatureGeom::InitCreate(PART_part* part)
+{
+    GeometryCollection::InitCreate(part);
+    UICOMPJA_list* list = UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(ask_owning_part()));
+    OM::SetReferencedObject(this, m_machiningFeaturesAttId, list);
+    list->SetDeleteListItemsInDestructor(true);
+    list->AddObserver(this);
+}
+
+GeometrySeed* MachiningFeatureGeom::CreateSeed() { return MachiningFeatureFactory::Create(); }
+
+char* MachiningFeatureGeom::ask_journal_class_name() { return SM_string_copy("CAM.MachiningFeatureGeom"); }
+
+UICOMPJA_list* MachiningFeatureGeom::GetMachiningFeatures() const { return m_machiningFeatures.get(); }
+
+Cam::IFeature* MachiningFeatureGeom::GetFeature(int index) const
+{
+    if (index < 0 || index >= m_features.size())
+        OM::VariableObject::ThrowIndexOutOfRange(&m_features, index);
+    return m_features[index];
+}
+
+void MachiningFeatureGeom::SetNumberOfFeatures(int count) { merrow::glue::SetLength(this, m_featuresAttId, count); }
+
+void MachiningFeatureGeom::SetFeature(int index, Cam::IFeature* feature)
+{
+    const int count = m_features.size();
+    if (index < 0 || index > count)
+        OM::VariableObject::ThrowIndexOutOfRange(&m_features, index);
+    if (index == count)
+        SetNumberOfFeatures(count + 1);
+    merrow::glue::Store(this, static_cast<Cam::IFeature**>(m_features.data)[index], feature);
+}
+
+void MachiningFeatureGeom::CommitTo()
+{
+    JAX_BASE_BUILDER::validate();
+    UICOMPJA_list* seeds = GetGeometry();
+    for (int i = 0; seeds && i < seeds->count(); ++i) {
+        auto* seed = dynamic_cast<GeometrySeed*>(seeds->element(i));
+        if (!seed)
+            continue;
+        const tag_t made = seed->commit();
+        OM::Object* object = made == NULL_TAG ? nullptr : TAG_ask_pointer_of_tag(made);
+        SetFeature(m_features.size(), dynamic_cast<Cam::IFeature*>(object));
+    }
+}
+
+} // namespace VORN::CamBuilder
