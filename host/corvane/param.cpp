@@ -1372,21 +1372,42 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
         return std::string(buffer);
     };
     const PARAM::State& st = param->m_state;
-    std::string out =
-        "name=" + paramQuoted(param->m_name.c_str()) + " parent=" + std::to_string(param->m_parent) + " views=";
-    for (tag_t t : param->m_kindParents)
-        out += std::to_string(t) + ",";
-    out += " loaded=" + logical(st.loaded) + " update=" + std::to_string(st.updateStatus) +
-           " path status=" + std::to_string(st.pathStatus) + " reference=" + std::to_string(st.referenceTool) +
-           " generated=" + logical(st.pathGenerated);
+    // Appended in place, one reserve for the whole: every parameter set is written out at each snapshot.
+    std::string out;
+    out.reserve(256 + 96 * static_cast<std::size_t>(param->m_items.end() - param->m_items.begin()));
+    out += "name=";
+    appendQuoted(out, param->m_name.c_str());
+    out += " parent=";
+    appendNumber(out, param->m_parent);
+    out += " views=";
+    for (tag_t t : param->m_kindParents) {
+        appendNumber(out, t);
+        out += ',';
+    }
+    out += " loaded=";
+    out += logical(st.loaded);
+    out += " update=";
+    appendNumber(out, st.updateStatus);
+    out += " path status=";
+    appendNumber(out, st.pathStatus);
+    out += " reference=";
+    appendNumber(out, st.referenceTool);
+    out += " generated=";
+    out += logical(st.pathGenerated);
     if (OM::IsSubClass(param->GetClassId(), OPR::ClassId)) {
         const auto* o = static_cast<const OPR*>(param);
-        out += " cutter=" + std::to_string(o->m_cutter) + " path=" + std::to_string(o->m_path) +
-               " subtype=" + std::to_string(o->m_subtype) + " ncm=";
+        out += " cutter=";
+        appendNumber(out, o->m_cutter);
+        out += " path=";
+        appendNumber(out, o->m_path);
+        out += " subtype=";
+        appendNumber(out, o->m_subtype);
+        out += " ncm=";
         // The non-cutting-move objects made so far; one an undo took away is made again when asked for.
         for (tag_t ncm : o->m_ncm)
             if (TAG_ask_pointer_of_tag(ncm)) {
-                out += std::to_string(ncm) + ",";
+                appendNumber(out, ncm);
+                out += ',';
                 if (tags)
                     tags->push_back(ncm);
             }
@@ -1433,7 +1454,6 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     for (const Slot& s : param->m_items)
         held.push_back(&s);
     std::sort(held.begin(), held.end(), [](const Slot* a, const Slot* b) { return a->key < b->key; });
-    out.reserve(out.size() + 96 * held.size());
     for (const Slot* entry : held) {
         const Slot& s = *entry;
         const int slot = s.key;

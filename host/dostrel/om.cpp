@@ -1,5 +1,6 @@
 #include "om.hpp"
 #include "om_watch.hpp"
+#include "om_text.hpp"
 #include "error.hpp"
 #include "memory.hpp"
 
@@ -1655,6 +1656,7 @@ std::vector<OM::Object*> HOST_live_objects(int classId)
 {
     Manager& m = Manager::get();
     std::vector<OM::Object*> objects;
+    objects.reserve(m.objects.size());
     for (OM::Object* o : m.objects)
         if (o && (classId == 0 || m.isSub(o->GetClassId(), classId)))
             objects.push_back(o);
@@ -1672,8 +1674,8 @@ std::vector<tag_t> HOST_live_tags()
 }
 
 namespace {
-// One element of an attribute as text; the tags it holds go to tags.
-void describeElement(std::string& out, std::vector<tag_t>& tags, int element, const char* p)
+// One element of an attribute as text; the tags it holds go to tags when given.
+void describeElement(std::string& out, std::vector<tag_t>* tags, int element, const char* p)
 {
     char buffer[64];
     switch (element) {
@@ -1681,15 +1683,17 @@ void describeElement(std::string& out, std::vector<tag_t>& tags, int element, co
         out += *reinterpret_cast<const bool*>(p) ? "true" : "false";
         return;
     case OM::TypeInt:
-        out += std::to_string(*reinterpret_cast<const int*>(p));
+        std::snprintf(buffer, sizeof buffer, "%d", *reinterpret_cast<const int*>(p));
+        out += buffer;
         return;
     case OM::TypeReference:
     case OM::TypeTag: {
         tag_t tag;
         std::memcpy(&tag, p, sizeof tag);
-        out += std::to_string(tag);
-        if (tag != NULL_TAG)
-            tags.push_back(tag);
+        std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(tag));
+        out += buffer;
+        if (tags && tag != NULL_TAG)
+            tags->push_back(tag);
         return;
     }
     case OM::TypeDouble: {
@@ -1702,19 +1706,55 @@ void describeElement(std::string& out, std::vector<tag_t>& tags, int element, co
     case OM::TypeText:
     case OM::TypeWideText: {
         const char* text = *reinterpret_cast<char* const*>(p);
-        out += text ? "\"" + std::string(text) + "\"" : "null";
+        if (!text) {
+            out += "null";
+            return;
+        }
+        out += '"';
+        out += text;
+        out += '"';
         return;
     }
     case OM::TypeFunction: {
         const auto* f = reinterpret_cast<const OM_function_s*>(p);
         std::snprintf(buffer, sizeof buffer, "%p", f->callback);
-        out += std::string(f->name ? f->name : "null") + "@" + buffer;
+        out += f->name ? f->name : "null";
+        out += '@';
+        out += buffer;
         return;
     }
     default:
         std::snprintf(buffer, sizeof buffer, "%p", *reinterpret_cast<void* const*>(p));
         out += buffer;
         return;
+    }
+}
+
+// One attribute's value as text, appended to out.
+void describeAttribute(std::string& out, std::vector<tag_t>* tags, const OM::Object* object, const AttrRec& a)
+{
+    const char* p = Manager::at(object, a);
+    int element = OM::elementOf(a.dataType);
+    if (OM::isVla(a.dataType)) {
+        const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
+        std::size_t size = OM::elementSize(element);
+        out += '[';
+        for (int i = 0; i < v->length; ++i) {
+            if (i)
+                out += ", ";
+            describeElement(out, tags, element, static_cast<const char*>(v->data) + size * i);
+        }
+        out += ']';
+    } else if (int count = OM::countOf(a.dataType); count > 1) {
+        out += '(';
+        for (int i = 0; i < count; ++i) {
+            if (i)
+                out += ", ";
+            describeElement(out, tags, element, p + OM::elementSize(element) * i);
+        }
+        out += ')';
+    } else {
+        describeElement(out, tags, element, p);
     }
 }
 } // namespace
@@ -1731,32 +1771,26 @@ std::vector<HOST_Attribute> HOST_attributes(const OM::Object* object)
         const AttrRec& a = m.attrs[index];
         HOST_Attribute h;
         h.name = a.name;
-        const char* p = Manager::at(object, a);
-        int element = OM::elementOf(a.dataType);
-        if (OM::isVla(a.dataType)) {
-            const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
-            std::size_t size = OM::elementSize(element);
-            h.value = "[";
-            for (int i = 0; i < v->length; ++i) {
-                if (i)
-                    h.value += ", ";
-                describeElement(h.value, h.tags, element, static_cast<const char*>(v->data) + size * i);
-            }
-            h.value += "]";
-        } else if (int count = OM::countOf(a.dataType); count > 1) {
-            h.value = "(";
-            for (int i = 0; i < count; ++i) {
-                if (i)
-                    h.value += ", ";
-                describeElement(h.value, h.tags, element, p + OM::elementSize(element) * i);
-            }
-            h.value += ")";
-        } else {
-            describeElement(h.value, h.tags, element, p);
-        }
+        describeAttribute(h.value, &h.tags, object, a);
         result.push_back(std::move(h));
     }
     return result;
+}
+
+void HOST_append_attributes(std::string& out, const OM::Object* object, const std::vector<std::string>& skip)
+{
+    if (!object)
+        return;
+    Manager& m = Manager::get();
+    for (int index : m.chain(object->GetClassId())) {
+        const AttrRec& a = m.attrs[index];
+        if (!skip.empty() && std::find(skip.begin(), skip.end(), a.name) != skip.end())
+            continue;
+        out += ' ';
+        out += a.name;
+        out += '=';
+        describeAttribute(out, nullptr, object, a);
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "dostrel/om_rows.hpp"
+#include "dostrel/om_text.hpp"
 #include "fendrel/undo.hpp"
 
 #include <gtest/gtest.h>
@@ -429,6 +430,10 @@ TEST_F(ObjectManager, ReadsBackLiveObjectsAndAttributesAsText)
     EXPECT_EQ(attributes[4].tags, std::vector<tag_t>{c->GetObjectTag()});
     EXPECT_EQ(text(t), "m_count=7 m_size=0x1.4p+1 m_flag=true m_name=\"abc\" m_child=" +
                            std::to_string(c->GetObjectTag()) + " m_list=[0, 9] ");
+    // Appended to what the string holds, the skipped names left out.
+    std::string appended = "Toy";
+    HOST_append_attributes(appended, t, {"m_size", "m_list"});
+    EXPECT_EQ(appended, "Toy m_count=7 m_flag=true m_name=\"abc\" m_child=" + std::to_string(c->GetObjectTag()));
     UNDO_PYX_undo_to_mark(mark, nullptr);
     EXPECT_EQ(text(t), before);
     EXPECT_TRUE(HOST_attributes(nullptr).empty());

@@ -10,6 +10,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om_text.hpp"
 #include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
@@ -910,7 +911,10 @@ const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
                 it->second.builder = true;
                 for (const Call& c : k.calls)
                     it->second.calls.push_back(&c);
-                it->second.unlogged.insert(k.unlogged.begin(), k.unlogged.end());
+                for (const std::string& name : k.unlogged)
+                    if (std::find(it->second.unlogged.begin(), it->second.unlogged.end(), name) ==
+                        it->second.unlogged.end())
+                        it->second.unlogged.push_back(name);
             }
     return it->second;
 }
@@ -1012,6 +1016,18 @@ void Program::StepMark()
     m_marks.push_back({id, Snapshot()});
 }
 
+void Program::DropMarks(std::size_t from)
+{
+    for (std::size_t i = from; i < m_marks.size(); ++i)
+        for (const auto& [tag, text] : m_marks[i].snapshot) {
+            auto it = m_snapshotTexts.find(*text);
+            if (--it->second == 0)
+                m_snapshotTexts.erase(it);
+        }
+    if (from < m_marks.size())
+        m_marks.resize(from);
+}
+
 void Program::StepUndo()
 {
     if (m_marks.empty())
@@ -1023,27 +1039,47 @@ void Program::StepUndo()
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
     if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0)
         return Fail("the undo mark " + std::to_string(i) + " was gone");
-    std::map<tag_t, std::string> now = Snapshot();
-    const std::map<tag_t, std::string>& then = m_marks[i].snapshot;
+    // Each live object against its text at the mark, both in tag order: nothing is kept but what differs.
+    const MarkTexts& then = m_marks[i].snapshot;
     std::string differences;
+    std::vector<std::string> madeAfter;
     int shown = 0;
-    for (const auto& [tag, text] : then) {
-        auto it = now.find(tag);
-        if (it == now.end())
-            differences += "\n object " + std::to_string(tag) + " is gone: " + text.substr(0, 300);
-        else if (it->second != text)
-            differences += "\n object " + std::to_string(tag) + " differs:" + Difference(text, it->second);
-        else
+    auto was = then.begin();
+    std::vector<tag_t> live = HOST_live_tags();
+    for (tag_t t : live)
+        if (m_seenSet.insert(t).second)
+            m_seen.push_back(t);
+    std::sort(live.begin(), live.end());
+    for (auto now = live.begin(); now != live.end() || was != then.end();) {
+        if (now == live.end() || (was != then.end() && was->first < *now)) {
+            if (shown < 3) {
+                differences += "\n object " + std::to_string(was->first) + " is gone: " + was->second->substr(0, 300);
+                ++shown;
+            }
+            ++was;
             continue;
-        if (++shown == 3)
-            break;
+        }
+        Describe(TAG_ask_pointer_of_tag(*now), m_text);
+        if (was == then.end() || *now < was->first) {
+            if (madeAfter.size() < 3)
+                madeAfter.push_back("\n object " + std::to_string(*now) +
+                                    " was made after the mark: " + m_text.substr(0, 300));
+        } else {
+            if (*was->second != m_text && shown < 3) {
+                differences += "\n object " + std::to_string(*now) + " differs:" + Difference(*was->second, m_text);
+                ++shown;
+            }
+            ++was;
+        }
+        ++now;
     }
-    for (const auto& [tag, text] : now)
-        if (!then.count(tag) && shown++ < 3)
-            differences += "\n object " + std::to_string(tag) + " was made after the mark: " + text.substr(0, 300);
+    // Three at most, those of the objects at the mark first.
+    for (const std::string& made : madeAfter)
+        if (shown++ < 3)
+            differences += made;
     if (!differences.empty())
         return Fail("undo to a mark did not restore every object:" + differences);
-    m_marks.resize(i + 1);
+    DropMarks(i + 1);
 }
 
 void Program::StepDeleteToMark()
@@ -1056,48 +1092,51 @@ void Program::StepDeleteToMark()
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
     if (UNDO_PYX_delete_to_mark(m_marks[i].id, nullptr) != 0)
         return Fail("the undo mark " + std::to_string(i) + " was gone");
-    m_marks.resize(i);
+    DropMarks(i);
 }
 
-std::map<tag_t, std::string> Program::Snapshot()
+void Program::Describe(VORN::OM::Object* o, std::string& text)
 {
-    std::map<tag_t, std::string> snapshot;
-    for (tag_t t : HOST_live_tags()) {
+    text = OM_ask_class_name(o->GetClassId());
+    HOST_append_attributes(text, o, ClassOf(o).unlogged);
+    if (IsA(o, PARAM::ClassId)) {
+        text += ' ';
+        text += HOST_param_text(static_cast<PARAM*>(o));
+    }
+    if (IsA(o, UDOP::ClassId)) {
+        auto* u = static_cast<UDOP*>(o);
+        char name[UDOP_ENV_VAR_BUFSIZE];
+        UDOP_ask_env_var_name(u, name);
+        text += " env=" + std::string(name) + " toolflag=" + std::to_string(UDOP_ask_tool_flag(u));
+    }
+    if (IsA(o, PATH_ude::ClassId)) {
+        auto* e = static_cast<PATH_ude*>(o);
+        for (int i = 0; i < e->ask_param_count(); ++i) {
+            char real[40];
+            std::snprintf(real, sizeof real, "%a", e->ask_param_real(i));
+            text += std::string(" | ") + e->ask_param_name(i) + ":" + e->ask_param_type(i) +
+                    (e->ask_param_active(i) ? "+" : "-") + std::to_string(e->ask_param_int(i)) + "," + real + "," +
+                    e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
+        }
+    }
+}
+
+Program::MarkTexts Program::Snapshot()
+{
+    MarkTexts snapshot;
+    std::vector<tag_t> live = HOST_live_tags();
+    for (tag_t t : live)
         if (m_seenSet.insert(t).second)
             m_seen.push_back(t);
-        VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
-        // Built in one buffer kept between objects and snapshots: each object's text is then one allocation.
-        std::string& text = m_text;
-        text = OM_ask_class_name(o->GetClassId());
-        const std::set<std::string>& unlogged = ClassOf(o).unlogged;
-        for (const HOST_Attribute& a : HOST_attributes(o))
-            if (!unlogged.count(a.name)) {
-                text += ' ';
-                text += a.name;
-                text += '=';
-                text += a.value;
-            }
-        if (IsA(o, PARAM::ClassId)) {
-            text += ' ';
-            text += HOST_param_text(static_cast<PARAM*>(o));
-        }
-        if (IsA(o, UDOP::ClassId)) {
-            auto* u = static_cast<UDOP*>(o);
-            char name[UDOP_ENV_VAR_BUFSIZE];
-            UDOP_ask_env_var_name(u, name);
-            text += " env=" + std::string(name) + " toolflag=" + std::to_string(UDOP_ask_tool_flag(u));
-        }
-        if (IsA(o, PATH_ude::ClassId)) {
-            auto* e = static_cast<PATH_ude*>(o);
-            for (int i = 0; i < e->ask_param_count(); ++i) {
-                char real[40];
-                std::snprintf(real, sizeof real, "%a", e->ask_param_real(i));
-                text += std::string(" | ") + e->ask_param_name(i) + ":" + e->ask_param_type(i) +
-                        (e->ask_param_active(i) ? "+" : "-") + std::to_string(e->ask_param_int(i)) + "," + real + "," +
-                        e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
-            }
-        }
-        snapshot.emplace(t, text);
+    std::sort(live.begin(), live.end()); // by number, as the undo check walks them
+    snapshot.reserve(live.size());
+    for (tag_t t : live) {
+        Describe(TAG_ask_pointer_of_tag(t), m_text);
+        auto it = m_snapshotTexts.find(m_text);
+        if (it == m_snapshotTexts.end())
+            it = m_snapshotTexts.emplace(m_text, 0).first;
+        ++it->second;
+        snapshot.emplace_back(t, &it->first);
     }
     return snapshot;
 }
@@ -1155,7 +1194,7 @@ void Program::Teardown()
             return;
         if (!m_marks.empty())
             UNDO_PYX_delete_to_mark(m_marks.front().id, nullptr);
-        m_marks.clear();
+        DropMarks(0);
     }
     // The builders alive, destroyed in a random order; one an earlier destroy() took with it is skipped.
     // Rounds again for any that a destroy() made.

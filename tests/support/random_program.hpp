@@ -36,6 +36,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace mtest::random {
@@ -126,9 +127,12 @@ public:
     void TakeOver(const Object* object);
 
 private:
+    // Each object's text at a mark, in tag order. The texts are kept once in m_snapshotTexts, however many
+    // marks hold them: an object unchanged from one mark to the next costs no copy.
+    using MarkTexts = std::vector<std::pair<tag_t, const std::string*>>;
     struct Mark {
         int id;
-        std::map<tag_t, std::string> snapshot;
+        MarkTexts snapshot;
     };
     using Step = void (Program::*)();
 
@@ -148,10 +152,14 @@ private:
     struct ClassCalls {
         bool builder = false;
         std::vector<const Call*> calls;
-        std::set<std::string> unlogged;
+        std::vector<std::string> unlogged;
     };
     const ClassCalls& ClassOf(const VORN::OM::Object* object);
-    std::map<tag_t, std::string> Snapshot();
+    MarkTexts Snapshot();
+    // The object's text for the undo check, into text (kept between calls, so no allocation once grown).
+    void Describe(VORN::OM::Object* o, std::string& text);
+    // Drops the marks from the given one on, and the texts only they held.
+    void DropMarks(std::size_t from);
     // The live objects that the roots (and, when asked, the live builders) reach through the tags
     // held in attributes and items.
     std::set<tag_t> Reachable(bool fromBuilders = false);
@@ -167,6 +175,7 @@ private:
     std::vector<tag_t> m_seen; // every tag the program met, for stale tags
     std::set<tag_t> m_seenSet; // the same, to look them up
     std::string m_text;        // scratch of the snapshots
+    std::unordered_map<std::string, int> m_snapshotTexts; // the marks' texts, each with the count of its holders
     std::set<tag_t> m_roots;   // the tree, but for the event entities that it reaches
     bool m_mayCutTree = false; // the program deletes PARAMs and features of the tree
     bool m_treeCut = false;    // it did
