@@ -1,6 +1,7 @@
 #include "om.hpp"
 #include "om_watch.hpp"
 #include "om_text.hpp"
+#include "undo_log.hpp"
 #include "error.hpp"
 #include "memory.hpp"
 
@@ -531,13 +532,16 @@ detail::TagTable detail::g_tagTable;
 namespace {
 
 // Blocks the undo log's snapshots are cut from, one after the other. The log frees them newest first, so a
-// block serves again from its start once all it holds are gone; one empty block is kept for the next step.
+// block serves again from its start once all it holds are gone. Blocks of the usual size an undo empties
+// stay with the log for the next steps' snapshots until no mark remains: handing a 64 KiB block back to the
+// C heap makes it merge every small block freed since, which cost an undo more than its own work.
 class SnapshotArena {
 public:
     struct Block {
         std::size_t size;
         std::size_t used;
         std::size_t live;
+        Block* next; // among the spares
         char* data() { return reinterpret_cast<char*>(this + 1); }
     };
 
@@ -558,12 +562,21 @@ public:
         if (--block->live)
             return;
         block->used = 0;
-        if (block == m_current)
-            return;
-        if (!m_spare && block->size == kBlockBytes)
-            m_spare = block;
-        else
-            ::operator delete(block);
+        if (block != m_current)
+            retire(block);
+    }
+
+    // Bytes of the emptied blocks kept for later snapshots.
+    std::size_t spareBytes() const { return m_spareCount * (sizeof(Block) + kBlockBytes); }
+
+    void freeSpares()
+    {
+        while (m_spare) {
+            Block* next = m_spare->next;
+            ::operator delete(m_spare);
+            m_spare = next;
+        }
+        m_spareCount = 0;
     }
 
 private:
@@ -571,27 +584,36 @@ private:
     static constexpr std::size_t kBlockBytes = 64 * 1024 - sizeof(Block);
     static_assert(sizeof(Block) % kAlign == 0);
 
+    void retire(Block* block)
+    {
+        if (block->size != kBlockBytes) {
+            ::operator delete(block); // a snapshot larger than a block had one of its own
+            return;
+        }
+        block->next = m_spare;
+        m_spare = block;
+        ++m_spareCount;
+    }
+
     Block* fresh(std::size_t bytes)
     {
         // The block left behind goes once its last snapshot does; an empty one goes now.
-        if (m_current && m_current->live == 0) {
-            if (!m_spare && m_current->size == kBlockBytes)
-                m_spare = m_current;
-            else
-                ::operator delete(m_current);
-        }
+        if (m_current && m_current->live == 0)
+            retire(m_current);
         m_current = nullptr;
         if (bytes <= kBlockBytes && m_spare) {
             Block* b = m_spare;
-            m_spare = nullptr;
+            m_spare = b->next;
+            --m_spareCount;
             return b;
         }
         const std::size_t size = std::max(bytes, kBlockBytes);
-        return new (::operator new(sizeof(Block) + size)) Block{size, 0, 0};
+        return new (::operator new(sizeof(Block) + size)) Block{size, 0, 0, nullptr};
     }
 
     Block* m_current = nullptr;
     Block* m_spare = nullptr;
+    std::size_t m_spareCount = 0;
 };
 
 SnapshotArena& snapshotArena()
@@ -898,6 +920,7 @@ bool UndoDeleteToMark(int mark)
         entries.swap(m.entries);
         for (auto e = entries.rbegin(); e != entries.rend(); ++e)
             delete *e;
+        snapshotArena().freeSpares();
         m.newStep();
     }
     return true;
@@ -1594,6 +1617,7 @@ void HOST_reset()
     entries.swap(m.entries);
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)
         delete *e;
+    OM::snapshotArena().freeSpares();
     m.newStep();
     for (void (*hook)() : m.resetHooks)
         hook();
@@ -1611,6 +1635,8 @@ void HOST_reset()
 }
 
 int HOST_live_object_count() { return Manager::get().liveObjects; }
+
+long HOST_undo_spare_bytes() { return static_cast<long>(OM::snapshotArena().spareBytes()); }
 
 bool HOST_class_info(int classId, HOST_ClassInfo* info)
 {
