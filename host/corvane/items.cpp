@@ -1393,6 +1393,24 @@ const Seed kItems[] = {
     {937, PARAM_TYPE_INT, false, "wire cut parameters flag"},
     {940, PARAM_TYPE_INT, true, "wire status control bit 0"},
     {941, PARAM_TYPE_INT, true, "wire status control bit 1"},
+    // Wire EDM operation: passes, cutoff, backburn, no-core stock, corner loops, smooth leads, lead-out circle and
+    // the boundary list of the wire geometry.
+    {964, PARAM_TYPE_INT, true, "wire backburn passes on"},
+    {966, PARAM_TYPE_INT, true, "wire backburn both passes"},
+    {930, PARAM_TYPE_INT, true, "wire rough passes"},
+    {922, PARAM_TYPE_DOUBLE, true, "wire cutoff stock"},
+    {916, PARAM_TYPE_DOUBLE, true, "wire cutoff distance"},
+    {927, PARAM_TYPE_INT, true, "wire cutoff flag"},
+    {915, PARAM_TYPE_DOUBLE, true, "wire backburn distance"},
+    {923, PARAM_TYPE_DOUBLE, true, "wire no-core stock"},
+    {919, PARAM_TYPE_DOUBLE, true, "wire loop radius"},
+    {920, PARAM_TYPE_DOUBLE, true, "wire maximum loop angle"},
+    {921, PARAM_TYPE_DOUBLE, true, "wire minimum loop angle"},
+    {972, PARAM_TYPE_DOUBLE, true, "wire smooth lead-in distance"},
+    {973, PARAM_TYPE_DOUBLE, true, "wire smooth lead-out distance"},
+    {912, PARAM_TYPE_DOUBLE, true, "wire lead-out radius"},
+    {913, PARAM_TYPE_DOUBLE, true, "wire lead-out circle angle"},
+    {962, PARAM_TYPE_TAG, false, "wire boundary list"},
 };
 
 struct Registry {
