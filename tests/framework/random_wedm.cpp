@@ -11,6 +11,7 @@
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
+#include "wedm/CamBuilder_WedmOperationBuilder.hpp"
 #include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutParameters.hpp"
 #include "wedm/CamBuilder_WedmMultipleStepoverBuilder.hpp"
@@ -329,6 +330,49 @@ const bool g_wedmBoundaryData = mtest::random::Register({
          On<CB::WedmCustomBoundaryDataBuilder>("AddTab", [](Program& p, CB::WedmCustomBoundaryDataBuilder* b) {
              if (UICOMPJA_list* tabs = b->GetTabPointList())
                  tabs->append(CB::TabPointDataBuilderFactory::Create(p.Param()));
+         }),
+     }},
+});
+
+const bool g_wedmOperation = mtest::random::Register({
+    {"WedmOperationBuilder", &CB::WedmOperationBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         if (param && p.Chance(50)) {
+             HOST_set_wire_field(param, HOST_WIRE_CUT_TYPE, p.Pick(11) - 1);
+             HOST_set_wire_field(param, HOST_WIRE_NUM_PASSES, p.Pick(5) - 1);
+             HOST_set_pass_list(param->GetObjectTag(), {{0, p.Pick(3), -1, p.Pick(4), 1 + p.Pick(2)}});
+         }
+         return CB::WedmOperationBuilderFactory::Create(param);
+     },
+     {
+         On<CB::WedmOperationBuilder>("SetBackburnPasses", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetBackburnPasses(p.Enum<JA_WEDM_OPERATION_BUILDER_backburn_passes_types>(4));
+         }),
+         On<CB::WedmOperationBuilder>("SetConvexCorner", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetConvexCorner(p.Enum<JA_WEDM_OPERATION_BUILDER_convex_corner_types>(4));
+         }),
+         On<CB::WedmOperationBuilder>("SetCornerSmoothing", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetCornerSmoothing(p.Enum<JA_WEDM_OPERATION_BUILDER_corner_smoothing_type>(3));
+         }),
+         On<CB::WedmOperationBuilder>("SetStopPoint", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetStopPointFlag(p.Enum<JA_WEDM_OPERATION_BUILDER_stop_point_flag_types>(2));
+             b->SetStopPointType(p.Enum<JA_WEDM_OPERATION_BUILDER_stop_point_types>(3));
+         }),
+         On<CB::WedmOperationBuilder>("SetSmoothLeads", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetSmoothLeadInOption(p.Enum<JA_WEDM_OPERATION_BUILDER_smooth_lead_in_types>(2));
+             b->SetSmoothLeadOutOption(p.Enum<JA_WEDM_OPERATION_BUILDER_smooth_lead_out_types>(2));
+         }),
+         On<CB::WedmOperationBuilder>("SetCounts", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetNumTabs(p.Pick(4));
+             b->SetRegionMethod(p.Pick(3));
+             b->SetBackburnFlag(p.Pick(2));
+         }),
+         On<CB::WedmOperationBuilder>("PopulateInPathEventData",
+                                      [](Program&, CB::WedmOperationBuilder* b) { b->PopulateInPathEventData(); }),
+         On<CB::WedmOperationBuilder>("commit", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetSkipValidationOnCommit(p.Bool());
+             b->commit();
          }),
      }},
 });
