@@ -4,8 +4,10 @@
 #include "framework/CamBuilder_UdeTextArray.hpp"
 #include "kelmora/builder.hpp"
 
+#include <string>
 #include <vector>
 
+class FBM_geom;
 class NCFEAT;
 class PARAM;
 
@@ -45,7 +47,7 @@ public:
         merrow::glue::Store(this, m_processCreationType, type);
     }
     UString GetTemplate() const;
-    void SetTemplate(const UString& spec);
+    void SetTemplate(const UString& file);
     // The template's leaf name without its extension; "" when the path cannot be split.
     UString GetTemplateName() const;
     UString GetFeatureProcessType() const { return merrow::glue::Text(m_featureProcessType); }
@@ -114,6 +116,33 @@ private:
     int ValidateGeometryLocation() const;
     void FillDefaultKnowledgeLibrary();
     int CreateFromKnowledgeLibraries();
+
+    // The template road.
+    // Loads the template part named by m_template: 0, the status of splitting the name, or the service's
+    // refusal to load. Errors while loading are noted and pass.
+    int LoadTemplatePart() const;
+    // Finds the template process for m_featureProcessType and stores its name: 0 or 3779702.
+    int ResolveTemplateProcess();
+    // The object names of class NCGEOM of the loaded template part; false when there is no such list.
+    bool ListTemplateObjects(std::vector<std::string>& names) const;
+    // The template process (m_templateProcessType of the template part); null for none.
+    FBM_geom* FindTemplateProcess() const;
+    // A copy of the template process in the work part, set up as its copy; null for none.
+    FBM_geom* CreateTemplateFeatureProcess();
+    // The geometry groups that receive the copies.
+    void GetParents(std::vector<OM::Object*>& parents);
+    // Depth first: the groups below group (and group itself) that take the copy, each after its descendants.
+    void GetPossibleParents(PARAM* group, PARAM* copy, std::vector<OM::Object*>& parents) const;
+    // Offers the features to the existing feature groups; returns those left without one.
+    std::vector<tag_t> MergeFeaturesIntoProcesses(const std::vector<tag_t>& features);
+    // Copies of the template process make processes under the parent, pass after pass, for the features,
+    // which shrink to those still without a process. True when the last pass made processes.
+    bool CreateProcessFromTemplate(FBM_geom* templateProcess, PARAM* parent, std::vector<tag_t>& features);
+    // Creation with the one template process: 0, or 3779702 when no operation was linked.
+    int CreateOperationsFromTemplate();
+    // Creation with every feature group of the template part, each under its own name: 0, or 3779701 when a
+    // selected feature is left without operations.
+    int CreateFromEveryTemplateProcess();
 
 #define FeatureProcessBuilder_ATTRIBUTES(A)                                                                          \
     A(JA_FEATURE_PROCESS_BUILDER_FeatureProcessType, processCreationType)                                            \

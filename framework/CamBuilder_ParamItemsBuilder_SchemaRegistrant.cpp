@@ -33,6 +33,7 @@
 #include "turning/CamBuilder_MultiRamp.hpp"
 #include "turning/CamBuilder_ReliefPlunge.hpp"
 #include "turning/CamBuilder_TurnOverlap.hpp"
+#include "turning/CamBuilder_PitchSetting.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -117,6 +118,10 @@ MERROW_FACTORY(MultiRamp, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ChipControl);
 MERROW_FACTORY(ChipControl, (PARAM * param), (param));
 
+// The pitch of thread turning.
+MERROW_CLASS_RECORD(PitchSetting);
+MERROW_FACTORY(PitchSetting, (PARAM * param), (param));
+
 // Every class of the schema in registration order; a class built later takes the number its place gives.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndStepoverCiBuilder", 1}, {"BndCutDirCiBuilder", 3},
               {"GeometryCiBuilder", 11}, {"BndCutAngleCiBuilder", 1}, {"LayoutCiBuilder", 2},
@@ -160,6 +165,7 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutLength);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOverlap);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiRamp);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ChipControl);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, PitchSetting);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -192,6 +198,7 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(MinCutLength, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(TurnOverlap, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(MultiRamp, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(ChipControl, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(ChipControl, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(PitchSetting, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

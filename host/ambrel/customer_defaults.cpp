@@ -15,7 +15,7 @@ Defaults& defaults()
     static Defaults* d = new Defaults;
     return *d;
 }
-const bool g_resetHook = (HOST_on_reset(HOST_reset_customer_defaults), true);
+HOST_RESET_HOOK(HOST_reset_customer_defaults);
 } // namespace
 
 #define CCD_DEFINE(kind, name, initial)                                                                             \

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 namespace {
-struct State {
+struct BoundingState {
     std::vector<std::string> calls;
     double box[6] = {0, 0, 0, 0, 0, 0};
     bool failBox = false;
@@ -16,12 +16,12 @@ struct State {
     double side = 0;
     int alive = 0;
 };
-State& state()
+BoundingState& boundingState()
 {
-    static State* s = new State;
+    static BoundingState* s = new BoundingState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { boundingState() = BoundingState{}; });
 
 std::string numbers(const double* v, int n)
 {
@@ -37,38 +37,38 @@ std::string csysText(const CSYS_s* csys)
 {
     return csys ? numbers(csys->origin, 3) + ", " + numbers(csys->matrix, 9) : std::string("null");
 }
-std::string nameOf(const PARAM* p) { return p ? corvane::NameOf(p) : "null"; }
+std::string boundingNameOf(const PARAM* p) { return p ? corvane::NameOf(p) : "null"; }
 
 std::vector<tag_t> newBodies(HOST_BodyMaker maker)
 {
-    return state().failBodies ? std::vector<tag_t>{} : yandor::NewBodies(maker, 1);
+    return boundingState().failBodies ? std::vector<tag_t>{} : yandor::NewBodies(maker, 1);
 }
 
-class Data : public Cam::IParametricGeometryData {
+class BoundingData : public Cam::IParametricGeometryData {
 public:
-    Data() { ++state().alive; }
-    ~Data() override { --state().alive; }
+    BoundingData() { ++boundingState().alive; }
+    ~BoundingData() override { --boundingState().alive; }
     void SetOffsets(double minusZ, double plusZ, double partOffset) override
     {
         const double v[3] = {minusZ, plusZ, partOffset};
-        state().calls.push_back("SetOffsets" + numbers(v, 3));
+        boundingState().calls.push_back("SetOffsets" + numbers(v, 3));
     }
     std::vector<tag_t> CreateBodies(BlankType type) override
     {
-        state().calls.push_back("CreateBodies(" + std::to_string(static_cast<int>(type)) + ")");
+        boundingState().calls.push_back("CreateBodies(" + std::to_string(static_cast<int>(type)) + ")");
         return newBodies(HOST_BODIES_PARAMETRIC_DATA);
     }
     void SetBlankAxis(VORN::Math::Vector3 axis) override
     {
         const double v[3] = {axis.x, axis.y, axis.z};
-        state().calls.push_back("SetBlankAxis" + numbers(v, 3));
+        boundingState().calls.push_back("SetBlankAxis" + numbers(v, 3));
     }
     void GetTopBottomPoints(VORN::Math::Point3& top, VORN::Math::Point3& bottom) override
     {
-        top = state().top;
-        bottom = state().bottom;
+        top = boundingState().top;
+        bottom = boundingState().bottom;
     }
-    double GetSideDistance() override { return state().side; }
+    double GetSideDistance() override { return boundingState().side; }
 };
 } // namespace
 
@@ -76,27 +76,27 @@ namespace Cam {
 
 bool BoundingGeometry::CalculateBoundingBlock(RING_header_s*, CSYS_s* csys, double box[6])
 {
-    state().calls.push_back("CalculateBoundingBlock(" + csysText(csys) + ")");
-    if (state().failBox)
+    boundingState().calls.push_back("CalculateBoundingBlock(" + csysText(csys) + ")");
+    if (boundingState().failBox)
         return false;
     for (int i = 0; i < 6; ++i)
-        box[i] = state().box[i];
+        box[i] = boundingState().box[i];
     return true;
 }
 
 std::vector<tag_t> BoundingGeometry::CreateParametricBoundingBlock(CSYS_s* csys, double offsets[6], double box[6])
 {
-    state().calls.push_back("CreateParametricBoundingBlock(" + csysText(csys) + ", " + numbers(offsets, 6) + ", " +
+    boundingState().calls.push_back("CreateParametricBoundingBlock(" + csysText(csys) + ", " + numbers(offsets, 6) + ", " +
                             numbers(box, 6) + ")");
     return newBodies(HOST_BODIES_BOUNDING_BLOCK);
 }
 
 VORN::Math::Vector3 BoundingGeometry::CalculateDirection(PARAM* group, bool automatic, tag_t vector)
 {
-    state().calls.push_back("CalculateDirection(" + nameOf(group) + ", " + (automatic ? "true" : "false") + ", " +
+    boundingState().calls.push_back("CalculateDirection(" + boundingNameOf(group) + ", " + (automatic ? "true" : "false") + ", " +
                             std::to_string(vector) + ")");
     if (automatic)
-        return state().direction;
+        return boundingState().direction;
     if (vector == NULL_TAG)
         return {0, 0, 1};
     double v[3];
@@ -107,25 +107,25 @@ VORN::Math::Vector3 BoundingGeometry::CalculateDirection(PARAM* group, bool auto
 IParametricGeometryData* ParametricGeometryDataFactory::MakeParametricGeometryDataFromGeomList(PARAM* group,
                                                                                               RING_header_s*)
 {
-    state().calls.push_back("MakeParametricGeometryData(" + nameOf(group) + ")");
-    return new Data;
+    boundingState().calls.push_back("MakeParametricGeometryData(" + boundingNameOf(group) + ")");
+    return new BoundingData;
 }
 
 } // namespace Cam
 
-std::vector<std::string> HOST_blank_calls() { return state().calls; }
+std::vector<std::string> HOST_blank_calls() { return boundingState().calls; }
 void HOST_script_bounding_box(const double box[6])
 {
     for (int i = 0; i < 6; ++i)
-        state().box[i] = box[i];
+        boundingState().box[i] = box[i];
 }
-void HOST_fail_bounding_box(bool fail) { state().failBox = fail; }
-void HOST_fail_blank_bodies(bool fail) { state().failBodies = fail; }
-void HOST_set_automatic_direction(VORN::Math::Vector3 direction) { state().direction = direction; }
+void HOST_fail_bounding_box(bool fail) { boundingState().failBox = fail; }
+void HOST_fail_blank_bodies(bool fail) { boundingState().failBodies = fail; }
+void HOST_set_automatic_direction(VORN::Math::Vector3 direction) { boundingState().direction = direction; }
 void HOST_script_parametric_data(VORN::Math::Point3 top, VORN::Math::Point3 bottom, double sideDistance)
 {
-    state().top = top;
-    state().bottom = bottom;
-    state().side = sideDistance;
+    boundingState().top = top;
+    boundingState().bottom = bottom;
+    boundingState().side = sideDistance;
 }
-int HOST_parametric_data_alive() { return state().alive; }
+int HOST_parametric_data_alive() { return boundingState().alive; }

@@ -1,8 +1,8 @@
 #include "corvane/camgeom_display.hpp"
 
 namespace {
-std::vector<HOST_EntityDisplay> g_displays;
-const bool g_resetHook = (HOST_on_reset([] { g_displays.clear(); }), true);
+std::vector<HOST_EntityDisplayCall> g_displays;
+HOST_RESET_HOOK([] { g_displays.clear(); });
 } // namespace
 
 void CAMGEOM_display_entity(void* view, void* options, tag_t entity, int color, int mode)
@@ -10,4 +10,4 @@ void CAMGEOM_display_entity(void* view, void* options, tag_t entity, int color, 
     g_displays.push_back({view != nullptr, options != nullptr, entity, color, mode});
 }
 
-std::vector<HOST_EntityDisplay> HOST_entity_displays() { return g_displays; }
+std::vector<HOST_EntityDisplayCall> HOST_entity_displays() { return g_displays; }

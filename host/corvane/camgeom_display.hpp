@@ -8,10 +8,10 @@
 HOST_API void CAMGEOM_display_entity(void* view, void* options, tag_t entity, int color, int mode);
 
 // Test surface: the calls so far, in order; the host reset forgets them.
-struct HOST_EntityDisplay {
+struct HOST_EntityDisplayCall {
     bool view, options; // whether each was given
     tag_t entity;
     int color;
     int mode;
 };
-HOST_API std::vector<HOST_EntityDisplay> HOST_entity_displays();
+HOST_API std::vector<HOST_EntityDisplayCall> HOST_entity_displays();

@@ -27,7 +27,7 @@ OM::AttributeId Cam::ClrgeomAutoBox::m_valuesAttId;
 namespace {
 constexpr int kItem = 6113;
 
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_clearanceRows[] = {
     OM::HostRow(&Cam::Clrgeom::ClassId, &Cam::Clrgeom::m_kindAttId, "m_kind", HOST_OFFSET(Cam::Clrgeom, m_kind),
                 OM::TypeInt, OM::FlagPlain),
     OM::HostRow(&Cam::Clrgeom::ClassId, &Cam::Clrgeom::m_distanceAttId, "m_distance",
@@ -51,23 +51,23 @@ OM::ClassAttributeStruct g_boxRows[] = {
 };
 
 template <class C>
-OM::ClassRegistrant* registerClass(const char* name, int* classId, int rowCount, OM::ClassAttributeStruct* rows,
+OM::ClassRegistrant* clearanceRegisterClass(const char* name, int* classId, int rowCount, OM::ClassAttributeStruct* rows,
                                    const char* parent)
 {
     return new OM::ClassRegistrant(name, 0, nullptr, classId, 0, 4096, rowCount, rows, parent, "VORN::Cam::Clrgeom",
                                    0, nullptr, 0, OM::HostCreate<C>, OM::HostSizeOf<C>, nullptr, nullptr);
 }
-OM::ClassRegistrant* const g_classes[] = {
-    registerClass<Cam::Clrgeom>("VORN::Cam::Clrgeom", &Cam::Clrgeom::ClassId, 2, g_rows, "VORN::OM::TaggedObject"),
-    registerClass<Cam::ClrgeomPlane>("VORN::Cam::ClrgeomPlane", &Cam::ClrgeomPlane::ClassId, 1, g_planeRows,
+OM::ClassRegistrant* const g_clearanceClasses[] = {
+    clearanceRegisterClass<Cam::Clrgeom>("VORN::Cam::Clrgeom", &Cam::Clrgeom::ClassId, 2, g_clearanceRows, "VORN::OM::TaggedObject"),
+    clearanceRegisterClass<Cam::ClrgeomPlane>("VORN::Cam::ClrgeomPlane", &Cam::ClrgeomPlane::ClassId, 1, g_planeRows,
                                      "VORN::Cam::Clrgeom"),
-    registerClass<Cam::ClrgeomPoint>("VORN::Cam::ClrgeomPoint", &Cam::ClrgeomPoint::ClassId, 1, g_pointRows,
+    clearanceRegisterClass<Cam::ClrgeomPoint>("VORN::Cam::ClrgeomPoint", &Cam::ClrgeomPoint::ClassId, 1, g_pointRows,
                                      "VORN::Cam::Clrgeom"),
-    registerClass<Cam::ClrgeomSphere>("VORN::Cam::ClrgeomSphere", &Cam::ClrgeomSphere::ClassId, 0, nullptr,
+    clearanceRegisterClass<Cam::ClrgeomSphere>("VORN::Cam::ClrgeomSphere", &Cam::ClrgeomSphere::ClassId, 0, nullptr,
                                       "VORN::Cam::ClrgeomPoint"),
-    registerClass<Cam::ClrgeomCylinder>("VORN::Cam::ClrgeomCylinder", &Cam::ClrgeomCylinder::ClassId, 1,
+    clearanceRegisterClass<Cam::ClrgeomCylinder>("VORN::Cam::ClrgeomCylinder", &Cam::ClrgeomCylinder::ClassId, 1,
                                         g_cylinderRows, "VORN::Cam::ClrgeomPoint"),
-    registerClass<Cam::ClrgeomAutoBox>("VORN::Cam::ClrgeomAutoBox", &Cam::ClrgeomAutoBox::ClassId, 1, g_boxRows,
+    clearanceRegisterClass<Cam::ClrgeomAutoBox>("VORN::Cam::ClrgeomAutoBox", &Cam::ClrgeomAutoBox::ClassId, 1, g_boxRows,
                                        "VORN::Cam::Clrgeom"),
 };
 
@@ -85,13 +85,13 @@ bool near(const double* a, const double* b, int n = 3)
 }
 
 template <class T>
-const T* live(tag_t tag)
+const T* clearanceLive(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), T::ClassId) ? static_cast<const T*>(o) : nullptr;
 }
 
-SO* smartObject(tag_t tag) { return const_cast<SO*>(live<SO>(tag)); }
+SO* clearanceSmartObject(tag_t tag) { return const_cast<SO*>(clearanceLive<SO>(tag)); }
 
 // Objects of one kind: the same tag, or both of the kind and agreeing within 1e-10.
 template <class T>
@@ -99,15 +99,15 @@ bool sameOrNear(tag_t a, tag_t b, const double* (*values)(const T*))
 {
     if (a == b)
         return true;
-    const T* x = live<T>(a);
-    const T* y = live<T>(b);
+    const T* x = clearanceLive<T>(a);
+    const T* y = clearanceLive<T>(b);
     return x && y && near(values(x), values(y));
 }
 const double* coordinates(const ES_point* p) { return p->m_coordinates; }
-const double* directionOf(const DIRR* d) { return d->m_vector; }
+const double* clearanceDirectionOf(const DIRR* d) { return d->m_vector; }
 
 template <class C>
-C* make(int classId, int kind, double distance)
+C* clearanceMake(int classId, int kind, double distance)
 {
     auto* c = static_cast<C*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
     c->m_kind = kind;
@@ -138,9 +138,9 @@ bool Cam::Clrgeom::IsEqual(const Clrgeom* other) const
            std::fabs(other->m_distance - m_distance) <= 1e-10;
 }
 
-SO* Cam::ClrgeomPlane::GetPlane() const { return smartObject(m_plane); }
+SO* Cam::ClrgeomPlane::GetPlane() const { return clearanceSmartObject(m_plane); }
 
-SO* Cam::ClrgeomPoint::GetPoint() const { return smartObject(m_point); }
+SO* Cam::ClrgeomPoint::GetPoint() const { return clearanceSmartObject(m_point); }
 
 bool Cam::ClrgeomPoint::IsEqual(const Clrgeom* other) const
 {
@@ -148,12 +148,12 @@ bool Cam::ClrgeomPoint::IsEqual(const Clrgeom* other) const
            sameOrNear<ES_point>(m_point, static_cast<const ClrgeomPoint*>(other)->m_point, coordinates);
 }
 
-SO* Cam::ClrgeomCylinder::GetAxisVector() const { return smartObject(m_axis); }
+SO* Cam::ClrgeomCylinder::GetAxisVector() const { return clearanceSmartObject(m_axis); }
 
 bool Cam::ClrgeomCylinder::IsEqual(const Clrgeom* other) const
 {
     return ClrgeomPoint::IsEqual(other) &&
-           sameOrNear<DIRR>(m_axis, static_cast<const ClrgeomCylinder*>(other)->m_axis, directionOf);
+           sameOrNear<DIRR>(m_axis, static_cast<const ClrgeomCylinder*>(other)->m_axis, clearanceDirectionOf);
 }
 
 bool Cam::ClrgeomAutoBox::IsEqual(const Clrgeom* other) const
@@ -175,28 +175,28 @@ bool Cam::ClrgeomPlane::IsEqual(const Clrgeom* other) const
 
 Cam::ClrgeomPlane* Cam::ClrgeomPlaneFactory::Create(tag_t, SO* plane)
 {
-    auto* c = make<ClrgeomPlane>(ClrgeomPlane::ClassId, CLRGEOM_PLANE, 0);
+    auto* c = clearanceMake<ClrgeomPlane>(ClrgeomPlane::ClassId, CLRGEOM_PLANE, 0);
     c->m_plane = plane ? plane->GetObjectTag() : NULL_TAG;
     return c;
 }
 
 Cam::ClrgeomPoint* Cam::ClrgeomPointFactory::Create(tag_t, SO* point)
 {
-    auto* c = make<ClrgeomPoint>(ClrgeomPoint::ClassId, CLRGEOM_POINT, 0);
+    auto* c = clearanceMake<ClrgeomPoint>(ClrgeomPoint::ClassId, CLRGEOM_POINT, 0);
     c->m_point = point ? point->GetObjectTag() : NULL_TAG;
     return c;
 }
 
 Cam::ClrgeomSphere* Cam::ClrgeomSphereFactory::Create(tag_t, SO* point, double radius)
 {
-    auto* c = make<ClrgeomSphere>(ClrgeomSphere::ClassId, CLRGEOM_SPHERE, radius);
+    auto* c = clearanceMake<ClrgeomSphere>(ClrgeomSphere::ClassId, CLRGEOM_SPHERE, radius);
     c->m_point = point ? point->GetObjectTag() : NULL_TAG;
     return c;
 }
 
 Cam::ClrgeomCylinder* Cam::ClrgeomCylinderFactory::Create(tag_t, SO* point, SO* axis, double radius)
 {
-    auto* c = make<ClrgeomCylinder>(ClrgeomCylinder::ClassId, CLRGEOM_CYLINDER, radius);
+    auto* c = clearanceMake<ClrgeomCylinder>(ClrgeomCylinder::ClassId, CLRGEOM_CYLINDER, radius);
     c->m_point = point ? point->GetObjectTag() : NULL_TAG;
     c->m_axis = axis ? axis->GetObjectTag() : NULL_TAG;
     return c;
@@ -204,17 +204,17 @@ Cam::ClrgeomCylinder* Cam::ClrgeomCylinderFactory::Create(tag_t, SO* point, SO* 
 
 Cam::Clrgeom* Cam::ClrgeomAutoPlaneFactory::Create(tag_t, double safeDistance)
 {
-    return make<Clrgeom>(Clrgeom::ClassId, CLRGEOM_AUTO_PLANE, safeDistance);
+    return clearanceMake<Clrgeom>(Clrgeom::ClassId, CLRGEOM_AUTO_PLANE, safeDistance);
 }
 
 Cam::Clrgeom* Cam::ClrgeomAutoCylinderFactory::Create(tag_t, double safeDistance)
 {
-    return make<Clrgeom>(Clrgeom::ClassId, CLRGEOM_AUTO_CYLINDER, safeDistance);
+    return clearanceMake<Clrgeom>(Clrgeom::ClassId, CLRGEOM_AUTO_CYLINDER, safeDistance);
 }
 
 Cam::ClrgeomAutoBox* Cam::ClrgeomAutoBoxFactory::Create(tag_t, const double* values)
 {
-    auto* c = make<ClrgeomAutoBox>(ClrgeomAutoBox::ClassId, CLRGEOM_AUTO_BOX, values ? values[0] : 0);
+    auto* c = clearanceMake<ClrgeomAutoBox>(ClrgeomAutoBox::ClassId, CLRGEOM_AUTO_BOX, values ? values[0] : 0);
     for (int k = 0; k < 6; ++k)
         c->m_values[k] = values ? values[k] : 0;
     return c;
@@ -222,7 +222,7 @@ Cam::ClrgeomAutoBox* Cam::ClrgeomAutoBoxFactory::Create(tag_t, const double* val
 
 Cam::Clrgeom* HOST_create_clearance(int kind, double distance)
 {
-    return make<Cam::Clrgeom>(Cam::Clrgeom::ClassId, kind, distance);
+    return clearanceMake<Cam::Clrgeom>(Cam::Clrgeom::ClassId, kind, distance);
 }
 
 int PARAM::ask_clearance_geometry(Cam::Clrgeom*** list) const

@@ -14,7 +14,7 @@ mtrdat_s mtrdat{};
 
 namespace {
 
-struct State {
+struct ClsfState {
     std::vector<HOST_ClsfPath> script;
     std::vector<HOST_ClsfRecord> records; // every path's records, path after path
     std::vector<CMEM_pool_t> pools;       // of every CLSF read: a caller may still hold an older one
@@ -29,53 +29,53 @@ struct State {
     int nextUnit = 0;
     int openReadings = 0;
 };
-State g;
+ClsfState clsfG;
 
-void clear()
+void clsfClear()
 {
-    for (CMEM_pool_t pool : g.pools)
+    for (CMEM_pool_t pool : clsfG.pools)
         CMEM_private_delete_pool(pool);
-    g = State{};
+    clsfG = ClsfState{};
     mtrdat = {};
 }
-const bool g_hook = (HOST_on_reset(clear), true);
+HOST_RESET_HOOK(clsfClear);
 
-void journal(const char* call, std::string value)
+void clsfJournal(const char* call, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, "", 0, -1, std::move(value)});
 }
 
-std::string quoted(const char* text) { return std::string("\"") + (text ? text : "") + "\""; }
+std::string clsfQuoted(const char* text) { return std::string("\"") + (text ? text : "") + "\""; }
 std::string name(const FSPEC* spec) { return spec ? std::string(spec->name, static_cast<std::size_t>(spec->length)) : ""; }
 
 // The scripted paths become the current CLSF.
 void load()
 {
     CMEM_pool_t pool = CMEM_private_create_pool(8, "current CLSF");
-    g.pools.push_back(pool);
-    g.current = CLSF_create_object(pool);
-    g.records.clear();
-    for (const HOST_ClsfPath& p : g.script) {
+    clsfG.pools.push_back(pool);
+    clsfG.current = CLSF_create_object(pool);
+    clsfG.records.clear();
+    for (const HOST_ClsfPath& p : clsfG.script) {
         auto* path = static_cast<CLSF_TP_t*>(CMEM_private_alloc_in_pool(pool, sizeof(CLSF_TP_t)));
-        path->records[0] = static_cast<int>(g.records.size());
-        g.records.insert(g.records.end(), p.records.begin(), p.records.end());
-        path->records[1] = static_cast<int>(g.records.size()) - 1;
+        path->records[0] = static_cast<int>(clsfG.records.size());
+        clsfG.records.insert(clsfG.records.end(), p.records.begin(), p.records.end());
+        path->records[1] = static_cast<int>(clsfG.records.size()) - 1;
         std::snprintf(path->name, sizeof path->name, "%s", p.name.c_str());
-        hambry::Append(g.current->paths, path);
+        hambry::Append(clsfG.current->paths, path);
     }
 }
 
 const HOST_ClsfRecord* currentRecord()
 {
-    if (!mtrdat.open || mtrdat.current < 0 || mtrdat.current >= static_cast<int>(g.records.size()))
+    if (!mtrdat.open || mtrdat.current < 0 || mtrdat.current >= static_cast<int>(clsfG.records.size()))
         return nullptr;
-    return &g.records[static_cast<std::size_t>(mtrdat.current)];
+    return &clsfG.records[static_cast<std::size_t>(mtrdat.current)];
 }
 
 } // namespace
 
-CLSF_t* CLSF_ask_current() { return g.current; }
+CLSF_t* CLSF_ask_current() { return clsfG.current; }
 
 CLSF_t* CLSF_create_object(CMEM_pool_t pool)
 {
@@ -98,8 +98,8 @@ CLSF_TP_t* CLSF_ask_path(CLSF_t* clsf, const char* pathName)
 
 int CLSF_initialization(const FSPEC* spec)
 {
-    journal("CLSF_initialization", quoted(name(spec).c_str()));
-    if (!spec || g.failInit)
+    clsfJournal("CLSF_initialization", clsfQuoted(name(spec).c_str()));
+    if (!spec || clsfG.failInit)
         return 1;
     load();
     return 0;
@@ -107,21 +107,21 @@ int CLSF_initialization(const FSPEC* spec)
 
 int fm1810(const FSPEC* spec, int* type)
 {
-    auto it = g.types.find(name(spec));
-    if (it == g.types.end())
+    auto it = clsfG.types.find(name(spec));
+    if (it == clsfG.types.end())
         return 1;
     *type = it->second;
     return 0;
 }
 
-int fm1500(const FSPEC* spec, int mode) { return g.failedChecks.count({name(spec), mode}) ? 1 : 0; }
+int fm1500(const FSPEC* spec, int mode) { return clsfG.failedChecks.count({name(spec), mode}) ? 1 : 0; }
 
-void m158(const FSPEC* spec) { journal("m158", quoted(name(spec).c_str())); }
+void m158(const FSPEC* spec) { clsfJournal("m158", clsfQuoted(name(spec).c_str())); }
 
 void ed02(int* status)
 {
-    journal("ed02", std::to_string(mtrdat.range[0]) + ", " + std::to_string(mtrdat.range[1]));
-    const bool valid = !g.failOpen && mtrdat.range[0] >= 0 && mtrdat.range[1] < static_cast<int>(g.records.size()) &&
+    clsfJournal("ed02", std::to_string(mtrdat.range[0]) + ", " + std::to_string(mtrdat.range[1]));
+    const bool valid = !clsfG.failOpen && mtrdat.range[0] >= 0 && mtrdat.range[1] < static_cast<int>(clsfG.records.size()) &&
                        mtrdat.range[0] <= mtrdat.range[1] + 1;
     *status = valid ? 3 : 0;
     if (!valid)
@@ -129,14 +129,14 @@ void ed02(int* status)
     mtrdat.open = true;
     mtrdat.next = mtrdat.range[0];
     mtrdat.current = -1;
-    ++g.openReadings;
+    ++clsfG.openReadings;
 }
 
 void ed03()
 {
-    journal("ed03", {});
+    clsfJournal("ed03", {});
     if (mtrdat.open)
-        --g.openReadings;
+        --clsfG.openReadings;
     mtrdat.open = false;
 }
 
@@ -186,11 +186,11 @@ void um2012(mtrdat_s* motion, int unit, const double* selected, int* status)
         std::snprintf(number, sizeof number, "%.10g", selected[i]);
         text += (i > 1 ? ", " : "") + std::string(number);
     }
-    journal("um2012", text + "]");
-    std::vector<double>& out = g.written[unit];
+    clsfJournal("um2012", text + "]");
+    std::vector<double>& out = clsfG.written[unit];
     double feed = 0;
-    for (int i = motion->range[0]; i <= motion->range[1] && i < static_cast<int>(g.records.size()); ++i) {
-        const HOST_ClsfRecord& r = g.records[static_cast<std::size_t>(i)];
+    for (int i = motion->range[0]; i <= motion->range[1] && i < static_cast<int>(clsfG.records.size()); ++i) {
+        const HOST_ClsfRecord& r = clsfG.records[static_cast<std::size_t>(i)];
         if (r.recordClass == 7 || (r.recordClass == 6 && r.rapid))
             feed = 0;
         else if (r.recordClass == 6)
@@ -203,47 +203,47 @@ void um2012(mtrdat_s* motion, int unit, const double* selected, int* status)
                 break;
             }
     }
-    *status = g.um2012Status;
+    *status = clsfG.um2012Status;
 }
 
 void wf101(const char* fileName, int mode, int flags, int* unit)
 {
-    journal("wf101", quoted(fileName) + ", " + std::to_string(mode) + ", " + std::to_string(flags));
-    *unit = ++g.nextUnit;
-    g.units[*unit] = fileName ? fileName : "";
-    g.workFiles.insert(g.units[*unit]);
+    clsfJournal("wf101", clsfQuoted(fileName) + ", " + std::to_string(mode) + ", " + std::to_string(flags));
+    *unit = ++clsfG.nextUnit;
+    clsfG.units[*unit] = fileName ? fileName : "";
+    clsfG.workFiles.insert(clsfG.units[*unit]);
 }
 
-void wf232(int unit, int mode) { journal("wf232", std::to_string(unit) + ", " + std::to_string(mode)); }
-void wf243(int unit) { journal("wf243", std::to_string(unit)); }
+void wf232(int unit, int mode) { clsfJournal("wf232", std::to_string(unit) + ", " + std::to_string(mode)); }
+void wf243(int unit) { clsfJournal("wf243", std::to_string(unit)); }
 void wf222(int unit, int mode, int flags)
 {
-    journal("wf222", std::to_string(unit) + ", " + std::to_string(mode) + ", " + std::to_string(flags));
+    clsfJournal("wf222", std::to_string(unit) + ", " + std::to_string(mode) + ", " + std::to_string(flags));
 }
-void wf130(int unit) { journal("wf130", std::to_string(unit)); }
-void wf131(int unit) { journal("wf131", std::to_string(unit)); }
-bool wf142(const char* fileName) { return fileName && g.workFiles.count(fileName); }
+void wf130(int unit) { clsfJournal("wf130", std::to_string(unit)); }
+void wf131(int unit) { clsfJournal("wf131", std::to_string(unit)); }
+bool wf142(const char* fileName) { return fileName && clsfG.workFiles.count(fileName); }
 
 void HOST_script_clsf(const std::vector<HOST_ClsfPath>& paths)
 {
-    g.script = paths;
+    clsfG.script = paths;
     load();
 }
-void HOST_fail_clsf_initialization(bool fail) { g.failInit = fail; }
-void HOST_fail_clsf_open(bool fail) { g.failOpen = fail; }
-void HOST_set_file_type(const char* fileName, int type) { g.types[fileName] = type; }
-void HOST_fail_file_check(const char* fileName, int mode) { g.failedChecks.insert({fileName, mode}); }
-void HOST_set_um2012_status(int status) { g.um2012Status = status; }
+void HOST_fail_clsf_initialization(bool fail) { clsfG.failInit = fail; }
+void HOST_fail_clsf_open(bool fail) { clsfG.failOpen = fail; }
+void HOST_set_file_type(const char* fileName, int type) { clsfG.types[fileName] = type; }
+void HOST_fail_file_check(const char* fileName, int mode) { clsfG.failedChecks.insert({fileName, mode}); }
+void HOST_set_um2012_status(int status) { clsfG.um2012Status = status; }
 void HOST_set_work_file_exists(const char* fileName, bool exists)
 {
     if (exists)
-        g.workFiles.insert(fileName);
+        clsfG.workFiles.insert(fileName);
     else
-        g.workFiles.erase(fileName);
+        clsfG.workFiles.erase(fileName);
 }
 std::vector<double> HOST_work_file_feeds(int unit)
 {
-    auto it = g.written.find(unit);
-    return it == g.written.end() ? std::vector<double>{} : it->second;
+    auto it = clsfG.written.find(unit);
+    return it == clsfG.written.end() ? std::vector<double>{} : it->second;
 }
-int HOST_clsf_readings_open() { return g.openReadings; }
+int HOST_clsf_readings_open() { return clsfG.openReadings; }

@@ -12,7 +12,7 @@
 #include <utility>
 
 namespace {
-const char* const kFile = "cut_levels";
+const char* const kCutLevelsFile = "cut_levels";
 constexpr double kParallelTolerance = 0.00017453292519943283; // 0.01 degree
 
 // What the core keeps of one operation's cut levels.
@@ -25,25 +25,24 @@ struct OperationLevels {
     int recordWrites = 0;
 };
 
-std::unordered_map<tag_t, OperationLevels>& table()
+std::unordered_map<tag_t, OperationLevels>& cutLevelsTable()
 {
     static auto* t = new std::unordered_map<tag_t, OperationLevels>; // outlives the objects destroyed at exit
     return *t;
 }
-const bool g_resetHook = (HOST_on_reset([] {
-                              for (auto& [tag, entry] : table())
-                                  CMEM_private_delete_pool(entry.pool);
-                              table().clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    for (auto& [tag, entry] : cutLevelsTable())
+        CMEM_private_delete_pool(entry.pool);
+    cutLevelsTable().clear();
+});
 
-PMOP* checkedPmop(PMOP* pmop, const char* call) { return corvane::Checked<PMOP>(pmop, call); }
+PMOP* cutLevelsCheckedPmop(PMOP* pmop, const char* call) { return corvane::Checked<PMOP>(pmop, call); }
 
 template <class Set>
 Set* checkedSet(Set* set, const char* call)
 {
     if (!set)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no cut-level set.", call);
+        ERROR_raise(kCutLevelsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no cut-level set.", call);
     return set;
 }
 
@@ -51,13 +50,13 @@ double dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b
 double height(const CLV_s* set, const double point[3]) { return dot(set->normal, point); }
 CLV_cut_level_s* levelOf(const RING_node_s* node) { return static_cast<CLV_cut_level_s*>(node->data); }
 
-std::string text(double v)
+std::string cutLevelsText(double v)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.10g", v);
     return buffer;
 }
-std::string text(const double v[3]) { return "(" + text(v[0]) + ", " + text(v[1]) + ", " + text(v[2]) + ")"; }
+std::string cutLevelsText(const double v[3]) { return "(" + cutLevelsText(v[0]) + ", " + cutLevelsText(v[1]) + ", " + cutLevelsText(v[2]) + ")"; }
 
 // An undo step gives an operation its cut levels back as they were.
 struct Snapshot {
@@ -90,8 +89,8 @@ public:
     LevelsUndo(tag_t operation, Snapshot before) : m_operation(operation), m_before(std::move(before)) {}
     void Restore() override
     {
-        auto it = table().find(m_operation);
-        if (it == table().end())
+        auto it = cutLevelsTable().find(m_operation);
+        if (it == cutLevelsTable().end())
             return;
         OperationLevels& entry = it->second;
         entry.rangeType = m_before.entry.rangeType;
@@ -118,8 +117,8 @@ private:
 // Before a change of an operation's cut levels: the undo step, and the journal line.
 void changing(tag_t operation, const char* call, const std::string& value)
 {
-    auto it = table().find(operation);
-    if (it == table().end())
+    auto it = cutLevelsTable().find(operation);
+    if (it == cutLevelsTable().end())
         return;
     if (VORN::OM::UndoActive()) {
         Snapshot before;
@@ -142,7 +141,7 @@ void changing(const CLV_s* set, const char* call, const std::string& value = "")
         changing(set->operation, call, value);
 }
 
-OperationLevels& entryOf(PMOP* pmop) { return table()[pmop->GetObjectTag()]; }
+OperationLevels& cutLevelsEntryOf(PMOP* pmop) { return cutLevelsTable()[pmop->GetObjectTag()]; }
 
 // The levels again from the flat levels: the top without a depth per cut, each range with the global one.
 void deriveLevels(CLV_s* set)
@@ -173,7 +172,7 @@ RING_node_s* settle(CLV_s* set, RING_node_s* node)
     return node;
 }
 
-bool same(const CLV_cut_level_s& a, const CLV_cut_level_s& b)
+bool cutLevelsSame(const CLV_cut_level_s& a, const CLV_cut_level_s& b)
 {
     return a.type == b.type && a.point[0] == b.point[0] && a.point[1] == b.point[1] && a.point[2] == b.point[2] &&
            a.depthPerCut == b.depthPerCut && a.face == b.face;
@@ -194,7 +193,7 @@ CLV_s* CLV_create(CMEM_pool_t pool, FLAT_LEVELS_s* flatLevels, int rangeType, in
                   double globalCutDepth, const double normal[3])
 {
     if (!pool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CLV_create received no memory pool.");
+        ERROR_raise(kCutLevelsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CLV_create received no memory pool.");
     auto* set = static_cast<CLV_s*>(CMEM_private_alloc_in_pool(pool, sizeof(CLV_s)));
     set->pool = pool;
     set->valid = 1;
@@ -413,12 +412,12 @@ RING_node_s* CLV__add_level(CLV_s* set, const double point[3], int type, double 
 {
     checkedSet(set, "CLV__add_level");
     checkedSet(point, "CLV__add_level");
-    changing(set, "CLV__add_level", text(point));
+    changing(set, "CLV__add_level", cutLevelsText(point));
     const CLV_cut_level_s value{static_cast<CLV_type_t>(type), {point[0], point[1], point[2]}, depthPerCut, face};
     RING_node_s* node = nodeAtHeight(set, height(set, point), nullptr);
     bool change = true;
     if (node) {
-        change = !same(*levelOf(node), value);
+        change = !cutLevelsSame(*levelOf(node), value);
         *levelOf(node) = value;
     } else {
         RING_node_s* below = set->levels->first;
@@ -437,10 +436,10 @@ RING_node_s* CLV__edit_level(CLV_s* set, RING_node_s* node, const double point[3
     checkedSet(set, "CLV__edit_level");
     checkedSet(point, "CLV__edit_level");
     if (!node || node->ring != set->levels)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CLV__edit_level received no level of the set.");
-    changing(set, "CLV__edit_level", text(point));
+        ERROR_raise(kCutLevelsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CLV__edit_level received no level of the set.");
+    changing(set, "CLV__edit_level", cutLevelsText(point));
     const CLV_cut_level_s value{static_cast<CLV_type_t>(type), {point[0], point[1], point[2]}, depthPerCut, face};
-    bool change = !same(*levelOf(node), value);
+    bool change = !cutLevelsSame(*levelOf(node), value);
     if (RING_node_s* there = nodeAtHeight(set, height(set, point), node)) {
         hambry::Unlink(there);
         change = true;
@@ -466,7 +465,7 @@ RING_node_s* CLV__remove_level(CLV_s* set, RING_node_s* node)
 void CLV__set_level_depth_per_cut(CLV_s* set, CLV_cut_level_s* level, double depthPerCut)
 {
     checkedSet(set, "CLV__set_level_depth_per_cut");
-    changing(set, "CLV__set_level_depth_per_cut", text(depthPerCut));
+    changing(set, "CLV__set_level_depth_per_cut", cutLevelsText(depthPerCut));
     checkedSet(level, "CLV__set_level_depth_per_cut")->depthPerCut = depthPerCut;
 }
 
@@ -474,47 +473,47 @@ void CLV__set_level_depth_per_cut(CLV_s* set, CLV_cut_level_s* level, double dep
 
 CLV_s* PMOP_ask_cut_levels(PMOP* pmop)
 {
-    auto it = table().find(checkedPmop(pmop, "PMOP_ask_cut_levels")->GetObjectTag());
-    return it == table().end() ? nullptr : it->second.set;
+    auto it = cutLevelsTable().find(cutLevelsCheckedPmop(pmop, "PMOP_ask_cut_levels")->GetObjectTag());
+    return it == cutLevelsTable().end() ? nullptr : it->second.set;
 }
 
 int PMOP_ask_clv_range_type(PMOP* pmop)
 {
-    auto it = table().find(checkedPmop(pmop, "PMOP_ask_clv_range_type")->GetObjectTag());
-    if (it == table().end())
+    auto it = cutLevelsTable().find(cutLevelsCheckedPmop(pmop, "PMOP_ask_clv_range_type")->GetObjectTag());
+    if (it == cutLevelsTable().end())
         return 0;
     return it->second.set ? it->second.set->rangeType : it->second.rangeType;
 }
 
 int PMOP_ask_clv_range_subdiv_type(PMOP* pmop)
 {
-    auto it = table().find(checkedPmop(pmop, "PMOP_ask_clv_range_subdiv_type")->GetObjectTag());
-    if (it == table().end())
+    auto it = cutLevelsTable().find(cutLevelsCheckedPmop(pmop, "PMOP_ask_clv_range_subdiv_type")->GetObjectTag());
+    if (it == cutLevelsTable().end())
         return 0;
     return it->second.set ? it->second.set->rangeSubdivType : it->second.subdivType;
 }
 
 void PMOP_set_clv_range_subdiv_type(PMOP* pmop, int type)
 {
-    OperationLevels& entry = entryOf(checkedPmop(pmop, "PMOP_set_clv_range_subdiv_type"));
+    OperationLevels& entry = cutLevelsEntryOf(cutLevelsCheckedPmop(pmop, "PMOP_set_clv_range_subdiv_type"));
     changing(pmop->GetObjectTag(), "PMOP_set_clv_range_subdiv_type", std::to_string(type));
     (entry.set ? entry.set->rangeSubdivType : entry.subdivType) = type;
 }
 
 int PMOP_ask_clv_top_off_mode(PMOP* pmop)
 {
-    auto it = table().find(checkedPmop(pmop, "PMOP_ask_clv_top_off_mode")->GetObjectTag());
-    if (it == table().end())
+    auto it = cutLevelsTable().find(cutLevelsCheckedPmop(pmop, "PMOP_ask_clv_top_off_mode")->GetObjectTag());
+    if (it == cutLevelsTable().end())
         return 0;
     return it->second.set ? it->second.set->topOffMode : it->second.topOffMode;
 }
 
 void PMOP_ask_tool_axis_data(PMOP* pmop, double axis[3], int* kind)
 {
-    auto it = table().find(checkedPmop(pmop, "PMOP_ask_tool_axis_data")->GetObjectTag());
+    auto it = cutLevelsTable().find(cutLevelsCheckedPmop(pmop, "PMOP_ask_tool_axis_data")->GetObjectTag());
     const double plusZ[3] = {0, 0, 1};
     const double* source = plusZ;
-    if (it != table().end())
+    if (it != cutLevelsTable().end())
         source = it->second.axisSet ? it->second.axis : it->second.set ? it->second.set->normal : plusZ;
     for (int k = 0; k < 3; ++k)
         axis[k] = source[k];
@@ -524,9 +523,9 @@ void PMOP_ask_tool_axis_data(PMOP* pmop, double axis[3], int* kind)
 
 void PMOP_change_cut_level_normal(PMOP* pmop, const double axis[3])
 {
-    OperationLevels& entry = entryOf(checkedPmop(pmop, "PMOP_change_cut_level_normal"));
+    OperationLevels& entry = cutLevelsEntryOf(cutLevelsCheckedPmop(pmop, "PMOP_change_cut_level_normal"));
     checkedSet(axis, "PMOP_change_cut_level_normal");
-    changing(pmop->GetObjectTag(), "PMOP_change_cut_level_normal", text(axis));
+    changing(pmop->GetObjectTag(), "PMOP_change_cut_level_normal", cutLevelsText(axis));
     if (CLV_s* set = entry.set) {
         if (!VEC3_unitize(axis, 1e-300, nullptr, set->normal))
             set->normal[0] = set->normal[1] = 0, set->normal[2] = 1;
@@ -539,7 +538,7 @@ void PMOP_change_cut_level_normal(PMOP* pmop, const double axis[3])
 
 void PMOP_update_cut_levels(PMOP* pmop)
 {
-    OperationLevels& entry = entryOf(checkedPmop(pmop, "PMOP_update_cut_levels"));
+    OperationLevels& entry = cutLevelsEntryOf(cutLevelsCheckedPmop(pmop, "PMOP_update_cut_levels"));
     changing(pmop->GetObjectTag(), "PMOP_update_cut_levels", "");
     if (entry.set && entry.set->rangeType == 0)
         deriveLevels(entry.set);
@@ -547,7 +546,7 @@ void PMOP_update_cut_levels(PMOP* pmop)
 
 void PMOP_write_cut_level_records(PMOP* pmop)
 {
-    ++entryOf(checkedPmop(pmop, "PMOP_write_cut_level_records")).recordWrites;
+    ++cutLevelsEntryOf(cutLevelsCheckedPmop(pmop, "PMOP_write_cut_level_records")).recordWrites;
     if (HOST_journal_on())
         HOST_journal_record({"PMOP_write_cut_level_records", corvane::NameOf(pmop), 0, -1, ""});
 }
@@ -556,7 +555,7 @@ void PMOP_write_cut_level_records(PMOP* pmop)
 
 void HOST_set_cut_levels(PMOP* pmop, const HOST_CutLevels& levels)
 {
-    OperationLevels& entry = entryOf(checkedPmop(pmop, "HOST_set_cut_levels"));
+    OperationLevels& entry = cutLevelsEntryOf(cutLevelsCheckedPmop(pmop, "HOST_set_cut_levels"));
     if (!entry.pool)
         entry.pool = CMEM_private_create_pool(8, "CLV cut levels of an operation");
     auto record = [](const HOST_CutLevel& l) {
@@ -605,7 +604,7 @@ std::vector<HOST_CutLevel> HOST_cut_levels(const CLV_s* set)
 
 void HOST_set_tool_axis_data(PMOP* pmop, const double axis[3])
 {
-    OperationLevels& entry = entryOf(checkedPmop(pmop, "HOST_set_tool_axis_data"));
+    OperationLevels& entry = cutLevelsEntryOf(cutLevelsCheckedPmop(pmop, "HOST_set_tool_axis_data"));
     entry.axisSet = true;
     for (int k = 0; k < 3; ++k)
         entry.axis[k] = axis[k];
@@ -613,6 +612,6 @@ void HOST_set_tool_axis_data(PMOP* pmop, const double axis[3])
 
 int HOST_cut_level_record_writes(PMOP* pmop)
 {
-    auto it = table().find(checkedPmop(pmop, "HOST_cut_level_record_writes")->GetObjectTag());
-    return it == table().end() ? 0 : it->second.recordWrites;
+    auto it = cutLevelsTable().find(cutLevelsCheckedPmop(pmop, "HOST_cut_level_record_writes")->GetObjectTag());
+    return it == cutLevelsTable().end() ? 0 : it->second.recordWrites;
 }

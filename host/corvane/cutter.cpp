@@ -14,17 +14,17 @@
 CORVANE_DEFINE_KIND(TRACKPOINT);
 
 namespace {
-const char* const kFile = "cutter";
-constexpr int kTrackingPoints = 1060;
+const char* const kCutterFile = "cutter";
+constexpr int kCutterTrackingPoints = 1060;
 
-const CUTTER* checkedTool(const CUTTER* tool, const char* call)
+const CUTTER* cutterCheckedTool(const CUTTER* tool, const char* call)
 {
     if (!tool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
+        ERROR_raise(kCutterFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
     return tool;
 }
 
-struct State {
+struct CutterState {
     std::unordered_map<tag_t, double> referenceLengths;
     std::unordered_map<tag_t, std::pair<int, int>> toolTypes; // type, subtype
     std::vector<double> shapeValues;
@@ -38,32 +38,32 @@ struct State {
     std::vector<HOST_StepoverOnPlaneCall> stepoverCalls;
 };
 
-State& state()
+CutterState& cutterState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static CutterState* s = new CutterState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { cutterState() = CutterState{}; });
 
 // A failure is raised once, by the call it was set for.
 void raiseIfScripted(int& number, const char* call)
 {
     if (int n = std::exchange(number, 0))
-        ERROR_raise(kFile, __LINE__, n, "%s failed.", call);
+        ERROR_raise(kCutterFile, __LINE__, n, "%s failed.", call);
 }
 } // namespace
 
 double CUTTER_ask_reference_length(const CUTTER* tool)
 {
     if (!tool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_ask_reference_length received no tool.");
-    auto it = state().referenceLengths.find(tool->GetObjectTag());
-    return it == state().referenceLengths.end() ? 0.0 : it->second;
+        ERROR_raise(kCutterFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_ask_reference_length received no tool.");
+    auto it = cutterState().referenceLengths.find(tool->GetObjectTag());
+    return it == cutterState().referenceLengths.end() ? 0.0 : it->second;
 }
 
 int CUTTER_ask_tracking_point_num(CUTTER* tool)
 {
-    return checkedTool(tool, "CUTTER_ask_tracking_point_num")->ask_tag_array_count(kTrackingPoints);
+    return cutterCheckedTool(tool, "CUTTER_ask_tracking_point_num")->ask_tag_array_count(kCutterTrackingPoints);
 }
 
 namespace {
@@ -71,11 +71,11 @@ namespace {
 template <class Id, class IdOf>
 void askTrackpointData(CUTTER* tool, Id* ids, IdOf idOf, char** names, double* diameters, double* lengths)
 {
-    checkedTool(tool, "CUTTER_ask_mill_trackpoint_data");
-    int count = tool->ask_tag_array_count(kTrackingPoints);
+    cutterCheckedTool(tool, "CUTTER_ask_mill_trackpoint_data");
+    int count = tool->ask_tag_array_count(kCutterTrackingPoints);
     std::vector<tag_t> points(static_cast<std::size_t>(count));
     if (count)
-        tool->ask_tag_array(kTrackingPoints, &count, points.data());
+        tool->ask_tag_array(kCutterTrackingPoints, &count, points.data());
     for (int k = 0; k < count; ++k) {
         const tag_t tag = points[static_cast<std::size_t>(k)];
         auto* point = static_cast<PARAM*>(TAG_ask_pointer_of_tag(tag));
@@ -127,14 +127,14 @@ void HOST_set_tracking_point_answers(TRACKPOINT* point, int zOffset, int adjustR
 
 int CUTTER_ask_type(const CUTTER* tool)
 {
-    auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_type")->GetObjectTag());
-    return it == state().toolTypes.end() ? 0 : it->second.first;
+    auto it = cutterState().toolTypes.find(cutterCheckedTool(tool, "CUTTER_ask_type")->GetObjectTag());
+    return it == cutterState().toolTypes.end() ? 0 : it->second.first;
 }
 
 int CUTTER_ask_subtype(const CUTTER* tool)
 {
-    auto it = state().toolTypes.find(checkedTool(tool, "CUTTER_ask_subtype")->GetObjectTag());
-    return it == state().toolTypes.end() ? 0 : it->second.second;
+    auto it = cutterState().toolTypes.find(cutterCheckedTool(tool, "CUTTER_ask_subtype")->GetObjectTag());
+    return it == cutterState().toolTypes.end() ? 0 : it->second.second;
 }
 
 namespace {
@@ -145,9 +145,9 @@ public:
     void Restore() override
     {
         if (m_before)
-            state().toolTypes[m_tool] = *m_before;
+            cutterState().toolTypes[m_tool] = *m_before;
         else
-            state().toolTypes.erase(m_tool);
+            cutterState().toolTypes.erase(m_tool);
     }
 
 private:
@@ -158,8 +158,8 @@ private:
 
 void CUTTER_set_subtype(CUTTER* tool, int subtype)
 {
-    const tag_t tag = checkedTool(tool, "CUTTER_set_subtype")->GetObjectTag();
-    auto& types = state().toolTypes;
+    const tag_t tag = cutterCheckedTool(tool, "CUTTER_set_subtype")->GetObjectTag();
+    auto& types = cutterState().toolTypes;
     auto it = types.find(tag);
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new ToolTypeUndo(tag, it == types.end() ? std::nullopt : std::optional(it->second)));
@@ -175,24 +175,24 @@ void CUTTER_set_subtype(CUTTER* tool, int subtype)
 
 TRACKPOINT* HOST_add_tracking_point(CUTTER* tool, const char* name)
 {
-    checkedTool(tool, "HOST_add_tracking_point");
+    cutterCheckedTool(tool, "HOST_add_tracking_point");
     auto* point = HOST_create<TRACKPOINT>(name);
     point->SetAssignedPart(tool->GetAssignedPart());
-    int count = tool->ask_tag_array_count(kTrackingPoints);
+    int count = tool->ask_tag_array_count(kCutterTrackingPoints);
     std::vector<tag_t> points(static_cast<std::size_t>(count) + 1);
     if (count)
-        tool->ask_tag_array(kTrackingPoints, &count, points.data());
+        tool->ask_tag_array(kCutterTrackingPoints, &count, points.data());
     points[static_cast<std::size_t>(count)] = point->GetObjectTag();
-    tool->set_tag_array(kTrackingPoints, count + 1, points.data());
+    tool->set_tag_array(kCutterTrackingPoints, count + 1, points.data());
     return point;
 }
 
 TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool)
 {
-    State& s = state();
+    CutterState& s = cutterState();
     s.shapeCalls.push_back({tool ? tool->GetObjectTag() : NULL_TAG, pool});
     if (!tool || !pool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_create_mill_tool_shape received no %s.",
+        ERROR_raise(kCutterFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_create_mill_tool_shape received no %s.",
                     tool ? "pool" : "tool");
     raiseIfScripted(s.failShape, "CUTTER_create_mill_tool_shape");
     if (s.noShapeForAll || s.noShape.count(tool->GetObjectTag()))
@@ -208,9 +208,9 @@ TOOL_shape_t CUTTER_create_mill_tool_shape(CUTTER* tool, CMEM_pool_t pool)
 double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double direction[3], const TOOL_csys_s* csys, bool flag1,
                                   const double vector[2], bool flag2, double value, double scallop)
 {
-    State& s = state();
+    CutterState& s = cutterState();
     if (!shape || !direction || !csys || !vector)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TOOL_get_stepover_on_plane received a null argument.");
+        ERROR_raise(kCutterFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TOOL_get_stepover_on_plane received a null argument.");
     HOST_StepoverOnPlaneCall call{shape->tool, {direction[0], direction[1], direction[2]}, *csys, flag1,
                                   {vector[0], vector[1]}, flag2, value, scallop};
     s.stepoverCalls.push_back(call);
@@ -221,37 +221,37 @@ double TOOL_get_stepover_on_plane(TOOL_shape_t shape, const double direction[3],
 void HOST_set_tool_reference_length(const CUTTER* tool, double length)
 {
     if (tool)
-        state().referenceLengths[tool->GetObjectTag()] = length;
+        cutterState().referenceLengths[tool->GetObjectTag()] = length;
 }
 
 void HOST_set_tool_type(const CUTTER* tool, int type, int subtype)
 {
     if (tool)
-        state().toolTypes[tool->GetObjectTag()] = {type, subtype};
+        cutterState().toolTypes[tool->GetObjectTag()] = {type, subtype};
 }
 
 void HOST_script_mill_tool_shape(const std::vector<double>& values)
 {
     if (values.size() > std::size(TOOL_shape_s{}.values))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "A tool shape holds at most 8 values.");
-    state().shapeValues = values;
+        ERROR_raise(kCutterFile, __LINE__, PARAM_ERROR_BAD_COUNT, "A tool shape holds at most 8 values.");
+    cutterState().shapeValues = values;
 }
 
-void HOST_script_mill_tool_shape_length(double length) { state().shapeLength = length; }
+void HOST_script_mill_tool_shape_length(double length) { cutterState().shapeLength = length; }
 void HOST_script_no_mill_tool_shape(const CUTTER* tool)
 {
     if (tool)
-        state().noShape.insert(tool->GetObjectTag());
+        cutterState().noShape.insert(tool->GetObjectTag());
     else
-        state().noShapeForAll = true;
+        cutterState().noShapeForAll = true;
 }
 
-void HOST_fail_mill_tool_shape(int number) { state().failShape = number; }
-void HOST_fail_stepover_on_plane(int number) { state().failStepover = number; }
-void HOST_script_stepover_on_plane(double result) { state().stepover = result; }
+void HOST_fail_mill_tool_shape(int number) { cutterState().failShape = number; }
+void HOST_fail_stepover_on_plane(int number) { cutterState().failStepover = number; }
+void HOST_script_stepover_on_plane(double result) { cutterState().stepover = result; }
 
-const std::vector<HOST_MillToolShapeCall>& HOST_mill_tool_shape_calls() { return state().shapeCalls; }
-const std::vector<HOST_StepoverOnPlaneCall>& HOST_stepover_on_plane_calls() { return state().stepoverCalls; }
+const std::vector<HOST_MillToolShapeCall>& HOST_mill_tool_shape_calls() { return cutterState().shapeCalls; }
+const std::vector<HOST_StepoverOnPlaneCall>& HOST_stepover_on_plane_calls() { return cutterState().stepoverCalls; }
 
 PARAM* corvane::NewTrackpointOf(int classId, tag_t tool, const char* factory)
 {

@@ -12,29 +12,29 @@ struct Supports {
     bool machiningParameters = false;
 };
 
-struct State {
+struct CutterChecksState {
     std::map<std::pair<int, int>, Supports> kinds; // by type and subtype; subtype -1 for the whole type
     std::unordered_map<tag_t, Supports> tools;     // by the tool's tag, ahead of its kind's
     int shankResult = 0;
     std::vector<std::array<double, 3>> shankChecks;
 };
 
-State& state()
+CutterChecksState& cutterChecksState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static CutterChecksState* s = new CutterChecksState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { cutterChecksState() = CutterChecksState{}; });
 
 Supports supportsOf(const PARAM* param)
 {
     const auto* tool = dynamic_cast<const CUTTER*>(param);
     if (!tool)
         return {};
-    if (auto own = state().tools.find(tool->GetObjectTag()); own != state().tools.end())
+    if (auto own = cutterChecksState().tools.find(tool->GetObjectTag()); own != cutterChecksState().tools.end())
         return own->second;
     const int type = CUTTER_ask_type(tool);
-    const auto& kinds = state().kinds;
+    const auto& kinds = cutterChecksState().kinds;
     auto it = kinds.find({type, CUTTER_ask_subtype(tool)});
     if (it == kinds.end())
         it = kinds.find({type, -1});
@@ -56,25 +56,25 @@ bool PARAM::supports_machining_parameters() const
 
 int CUTTER_validate_tapered_shank(const double record[3])
 {
-    State& s = state();
+    CutterChecksState& s = cutterChecksState();
     s.shankChecks.push_back({record[0], record[1], record[2]});
     return s.shankResult;
 }
 
 void HOST_set_tool_kind_supports(int type, int subtype, bool taperedShank, bool machiningParameters)
 {
-    state().kinds[{type, subtype}] = {taperedShank, machiningParameters};
+    cutterChecksState().kinds[{type, subtype}] = {taperedShank, machiningParameters};
 }
 
 void HOST_set_tool_supports(const CUTTER* tool, bool taperedShank, bool machiningParameters)
 {
     if (!tool)
         ERROR_raise("cutter_checks", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_tool_supports received no tool.");
-    state().tools[tool->GetObjectTag()] = {taperedShank, machiningParameters};
+    cutterChecksState().tools[tool->GetObjectTag()] = {taperedShank, machiningParameters};
 }
 
-void HOST_script_tapered_shank_check(int result) { state().shankResult = result; }
-const std::vector<std::array<double, 3>>& HOST_tapered_shank_checks() { return state().shankChecks; }
+void HOST_script_tapered_shank_check(int result) { cutterChecksState().shankResult = result; }
+const std::vector<std::array<double, 3>>& HOST_tapered_shank_checks() { return cutterChecksState().shankChecks; }
 
 // ---- The checks of the end mill, barrel and T-cutter kinds.
 
@@ -95,7 +95,7 @@ MillKindChecks& millKindChecks()
     static MillKindChecks* s = new MillKindChecks; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_millKindResetHook = (HOST_on_reset([] { millKindChecks() = MillKindChecks{}; }), true);
+HOST_RESET_HOOK([] { millKindChecks() = MillKindChecks{}; });
 
 HOST_MillKindCheck millKindRecord(int type, const double* reals, int realCount, const int* ints)
 {

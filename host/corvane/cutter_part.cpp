@@ -30,29 +30,29 @@ private:
 } // namespace corvane
 
 namespace {
-const char* const kFile = "cutter";
+const char* const kCutterPartFile = "cutter";
 
-struct State {
+struct CutterPartState {
     std::set<tag_t> turningTools;
     std::map<std::pair<int, int>, std::pair<double, double>> deltas;
     std::vector<HOST_TpDeltaCall> deltaCalls;
 };
 
-State& state()
+CutterPartState& cutterPartState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static CutterPartState* s = new CutterPartState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { cutterPartState() = CutterPartState{}; });
 
-CUTTER* checkedTool(CUTTER* tool, const char* call)
+CUTTER* cutterPartCheckedTool(CUTTER* tool, const char* call)
 {
     if (!tool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
+        ERROR_raise(kCutterPartFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
     return tool;
 }
 
-void record(const char* call, const CUTTER* tool, std::string value)
+void cutterPartRecord(const char* call, const CUTTER* tool, std::string value)
 {
     if (!HOST_journal_on())
         return;
@@ -76,7 +76,7 @@ void CUTTER::SetExportToolPartToggleState(bool exported)
     Own own = m_own;
     own.exportToolPart = exported;
     write_own(std::move(own));
-    record("CUTTER::SetExportToolPartToggleState", this, exported ? "true" : "false");
+    cutterPartRecord("CUTTER::SetExportToolPartToggleState", this, exported ? "true" : "false");
 }
 
 bool CUTTER::AskExportToolPartToggleState() const
@@ -100,14 +100,14 @@ int CUTTER::ask_cutting_geometries(tag_t** tags) const
 void CUTTER::set_cutting_geometries(int count, const tag_t* tags)
 {
     if (count < 0 || (count > 0 && !tags))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "set_cutting_geometries received %d geometries.", count);
+        ERROR_raise(kCutterPartFile, __LINE__, PARAM_ERROR_BAD_COUNT, "set_cutting_geometries received %d geometries.", count);
     Own own = m_own;
     own.cuttingGeometries.assign(tags, tags + count);
     std::string list = "[";
     for (int i = 0; i < count; ++i)
         list += (i ? ", " : "") + std::to_string(tags[i]);
     write_own(std::move(own));
-    record("set_cutting_geometries", this, list + "]");
+    cutterPartRecord("set_cutting_geometries", this, list + "]");
 }
 
 void CUTTER::set_library_tool(bool library)
@@ -117,23 +117,23 @@ void CUTTER::set_library_tool(bool library)
     write_own(std::move(own));
 }
 
-bool CUTTER_is_library_tool(CUTTER* tool) { return checkedTool(tool, "CUTTER_is_library_tool")->is_library_tool(); }
+bool CUTTER_is_library_tool(CUTTER* tool) { return cutterPartCheckedTool(tool, "CUTTER_is_library_tool")->is_library_tool(); }
 
 void CUTTER_remove_libref(CUTTER* tool)
 {
-    checkedTool(tool, "CUTTER_remove_libref")->set_library_tool(false);
-    record("CUTTER_remove_libref", tool, "");
+    cutterPartCheckedTool(tool, "CUTTER_remove_libref")->set_library_tool(false);
+    cutterPartRecord("CUTTER_remove_libref", tool, "");
 }
 
 bool CUTTER_is_turning_tool(CUTTER* tool)
 {
-    return state().turningTools.count(checkedTool(tool, "CUTTER_is_turning_tool")->GetObjectTag()) != 0;
+    return cutterPartState().turningTools.count(cutterPartCheckedTool(tool, "CUTTER_is_turning_tool")->GetObjectTag()) != 0;
 }
 
 int CUTTER__turn_compute_tp_delta_at_circles(const double centre1[2], const double centre2[2], double radius1,
                                              double radius2, int from, int to, double delta[2])
 {
-    State& s = state();
+    CutterPartState& s = cutterPartState();
     s.deltaCalls.push_back({{centre1[0], centre1[1]}, {centre2[0], centre2[1]}, radius1, radius2, from, to});
     auto it = s.deltas.find({from, to});
     delta[0] = it == s.deltas.end() ? 0.0 : it->second.first;
@@ -152,15 +152,15 @@ void HOST_set_turning_tool(const CUTTER* tool, bool turning)
     if (!tool)
         return;
     if (turning)
-        state().turningTools.insert(tool->GetObjectTag());
+        cutterPartState().turningTools.insert(tool->GetObjectTag());
     else
-        state().turningTools.erase(tool->GetObjectTag());
+        cutterPartState().turningTools.erase(tool->GetObjectTag());
 }
 
-void HOST_script_tp_delta(int from, int to, double dx, double dy) { state().deltas[{from, to}] = {dx, dy}; }
-const std::vector<HOST_TpDeltaCall>& HOST_tp_delta_calls() { return state().deltaCalls; }
+void HOST_script_tp_delta(int from, int to, double dx, double dy) { cutterPartState().deltas[{from, to}] = {dx, dy}; }
+const std::vector<HOST_TpDeltaCall>& HOST_tp_delta_calls() { return cutterPartState().deltaCalls; }
 
 void NCMCT_ManageToolJunctions(CUTTER* tool, bool manage)
 {
-    record("NCMCT_ManageToolJunctions", checkedTool(tool, "NCMCT_ManageToolJunctions"), manage ? "true" : "false");
+    cutterPartRecord("NCMCT_ManageToolJunctions", cutterPartCheckedTool(tool, "NCMCT_ManageToolJunctions"), manage ? "true" : "false");
 }

@@ -9,20 +9,20 @@
 
 namespace {
 
-struct State {
+struct DialogLayoutState {
     std::map<tag_t, tag_t> counterparts;
     std::map<tag_t, std::vector<std::pair<int, std::string>>> layouts;
     int asks = 0;
     CMEM_pool_s* pool = nullptr;
 };
 
-State& state()
+DialogLayoutState& dialogLayoutState()
 {
-    static auto* s = new State; // outlives the objects destroyed at exit
+    static auto* s = new DialogLayoutState; // outlives the objects destroyed at exit
     return *s;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { dialogLayoutState() = DialogLayoutState{}; });
 
 PARAM* LiveParam(tag_t tag)
 {
@@ -36,7 +36,7 @@ tag_t TagOf(const PARAM* param) { return param ? param->GetObjectTag() : NULL_TA
 
 PARAM* SETUP__ask_param_from_template_parts(PARAM* param, CMEM_pool_s* pool)
 {
-    State& s = state();
+    DialogLayoutState& s = dialogLayoutState();
     ++s.asks;
     s.pool = pool;
     auto it = s.counterparts.find(TagOf(param));
@@ -47,8 +47,8 @@ int SETUP__ask_dialog_layout(PARAM* param, CMEM_pool_s* pool, SETUP_dialog_item_
 {
     if (items)
         *items = nullptr;
-    auto it = state().layouts.find(TagOf(param));
-    if (!param || !pool || !items || it == state().layouts.end() || it->second.empty())
+    auto it = dialogLayoutState().layouts.find(TagOf(param));
+    if (!param || !pool || !items || it == dialogLayoutState().layouts.end() || it->second.empty())
         return 0;
     const auto& layout = it->second;
     auto* out = static_cast<SETUP_dialog_item_s*>(
@@ -66,14 +66,14 @@ int SETUP__ask_dialog_layout(PARAM* param, CMEM_pool_s* pool, SETUP_dialog_item_
 void HOST_set_template_counterpart(const PARAM* param, const PARAM* counterpart)
 {
     if (param)
-        state().counterparts[param->GetObjectTag()] = TagOf(counterpart);
+        dialogLayoutState().counterparts[param->GetObjectTag()] = TagOf(counterpart);
 }
 
 void HOST_set_dialog_layout(const PARAM* param, std::vector<std::pair<int, std::string>> layout)
 {
     if (param)
-        state().layouts[param->GetObjectTag()] = std::move(layout);
+        dialogLayoutState().layouts[param->GetObjectTag()] = std::move(layout);
 }
 
-int HOST_template_counterpart_asks() { return state().asks; }
-CMEM_pool_s* HOST_template_counterpart_pool() { return state().pool; }
+int HOST_template_counterpart_asks() { return dialogLayoutState().asks; }
+CMEM_pool_s* HOST_template_counterpart_pool() { return dialogLayoutState().pool; }

@@ -5,17 +5,17 @@
 
 namespace {
 
-struct State {
+struct EntityInterrogatorState {
     std::map<tag_t, HOST_EntityScript> scripts;
     std::vector<HOST_InterrogatorMade> made;
 };
-State& state()
+EntityInterrogatorState& entityInterrogatorState()
 {
-    static State* s = new State;
+    static EntityInterrogatorState* s = new EntityInterrogatorState;
     return *s;
 }
 int g_live = 0;
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { entityInterrogatorState() = EntityInterrogatorState{}; });
 
 class Interrogator final : public Cam::IEntityInterrogator {
 public:
@@ -65,29 +65,29 @@ private:
     HOST_EntityScript m_script;
 };
 
-Cam::IEntityInterrogator* make(tag_t entity, HOST_InterrogatorMade made)
+Cam::IEntityInterrogator* entityInterrogatorMake(tag_t entity, HOST_InterrogatorMade made)
 {
     if (!TAG_ask_pointer_of_tag(entity))
         return nullptr;
-    state().made.push_back(made);
-    auto it = state().scripts.find(entity);
-    return new Interrogator(it == state().scripts.end() ? HOST_EntityScript{} : it->second);
+    entityInterrogatorState().made.push_back(made);
+    auto it = entityInterrogatorState().scripts.find(entity);
+    return new Interrogator(it == entityInterrogatorState().scripts.end() ? HOST_EntityScript{} : it->second);
 }
 
 } // namespace
 
 Cam::IEntityInterrogator* Cam::IEntityInterrogatorFactory::Create(tag_t entity, CSYSTEM* csys, int kind)
 {
-    return make(entity, {entity, csys ? csys->GetObjectTag() : NULL_TAG, kind, false, false});
+    return entityInterrogatorMake(entity, {entity, csys ? csys->GetObjectTag() : NULL_TAG, kind, false, false});
 }
 
 Cam::IEntityInterrogator* Cam::IEntityInterrogatorFactory::CreateWithSense(tag_t entity, bool sense, int kind)
 {
-    return make(entity, {entity, NULL_TAG, kind, true, sense});
+    return entityInterrogatorMake(entity, {entity, NULL_TAG, kind, true, sense});
 }
 
-void HOST_script_entity(tag_t entity, const HOST_EntityScript& script) { state().scripts[entity] = script; }
+void HOST_script_entity(tag_t entity, const HOST_EntityScript& script) { entityInterrogatorState().scripts[entity] = script; }
 
 int HOST_live_interrogators() { return g_live; }
 
-std::vector<HOST_InterrogatorMade> HOST_interrogators_made() { return state().made; }
+std::vector<HOST_InterrogatorMade> HOST_interrogators_made() { return entityInterrogatorState().made; }

@@ -7,36 +7,35 @@
 #include <unordered_map>
 
 namespace {
-struct State {
+struct ExtentsState {
     std::unordered_map<tag_t, std::array<double, 6>> extents;
     int alive = 0;
     int resets = 0;
 };
-State& state()
+ExtentsState& extentsState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static ExtentsState* s = new ExtentsState; // outlives the objects destroyed at exit
     return *s;
 }
 // The count of live boxes stays: a box may outlive a reset.
-const bool g_resetHook = (HOST_on_reset([] {
-                              state().extents.clear();
-                              state().resets = 0;
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    extentsState().extents.clear();
+    extentsState().resets = 0;
+});
 } // namespace
 
 Cam::ExtentsBox::ExtentsBox(OPR* operation, bool) : m_operation(operation ? operation->GetObjectTag() : NULL_TAG)
 {
-    ++state().alive;
+    ++extentsState().alive;
 }
 
-Cam::ExtentsBox::~ExtentsBox() { --state().alive; }
+Cam::ExtentsBox::~ExtentsBox() { --extentsState().alive; }
 
 bool Cam::ExtentsBox::Compute()
 {
     if (!m_known) {
-        auto it = state().extents.find(m_operation);
-        m_has = it != state().extents.end() && TAG_ask_pointer_of_tag(m_operation);
+        auto it = extentsState().extents.find(m_operation);
+        m_has = it != extentsState().extents.end() && TAG_ask_pointer_of_tag(m_operation);
         if (m_has)
             std::copy(it->second.begin(), it->second.end(), m_box);
         m_known = true;
@@ -58,7 +57,7 @@ bool Cam::ExtentsBox::AskMcsBox(double* box, CSYS_s* csys)
 void Cam::ExtentsBox::ResetBox()
 {
     m_known = false;
-    ++state().resets;
+    ++extentsState().resets;
 }
 
 bool Cam::ExtentsBox::AskToolAxisMax(double& distance, VORN::Math::Vector3& normal)
@@ -87,9 +86,9 @@ bool OprGetAutoCylinder(Cam::ExtentsBox* extentsBox, VORN::Math::Point3& point, 
 void HOST_set_operation_extents(const OPR* operation, const double box[6])
 {
     if (operation && box)
-        std::copy(box, box + 6, state().extents[operation->GetObjectTag()].begin());
+        std::copy(box, box + 6, extentsState().extents[operation->GetObjectTag()].begin());
 }
 
-int HOST_extents_boxes_alive() { return state().alive; }
+int HOST_extents_boxes_alive() { return extentsState().alive; }
 
-int HOST_extents_box_resets() { return state().resets; }
+int HOST_extents_box_resets() { return extentsState().resets; }

@@ -12,24 +12,24 @@ struct Scripted {
     tag_t object;
 };
 
-struct State {
+struct FaceNormalsState {
     std::map<tag_t, std::array<double, 3>> planarFaces;
     std::map<const RING_header_s*, Scripted> boundaries;
     std::vector<HOST_BoundaryNormalQuery> queries;
 };
 
-State& state()
+FaceNormalsState& faceNormalsState()
 {
-    static auto* s = new State; // outlives the objects destroyed at exit
+    static auto* s = new FaceNormalsState; // outlives the objects destroyed at exit
     return *s;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { faceNormalsState() = FaceNormalsState{}; });
 
 bool planar(tag_t entity, double normal[3], tag_t* face)
 {
-    const auto it = state().planarFaces.find(entity);
-    if (it == state().planarFaces.end())
+    const auto it = faceNormalsState().planarFaces.find(entity);
+    if (it == faceNormalsState().planarFaces.end())
         return false;
     std::copy(it->second.begin(), it->second.end(), normal);
     *face = entity;
@@ -56,9 +56,9 @@ bool CAMGEOM_get_first_planar_face_normal(RING_header_s* list, double normal[3],
 
 bool GM_get_first_boundary_normal(RING_header_s* list, bool outward, double normal[3], tag_t* object)
 {
-    state().queries.push_back({list, outward});
-    const auto it = state().boundaries.find(list);
-    if (!list || it == state().boundaries.end())
+    faceNormalsState().queries.push_back({list, outward});
+    const auto it = faceNormalsState().boundaries.find(list);
+    if (!list || it == faceNormalsState().boundaries.end())
         return false;
     std::copy(it->second.normal.begin(), it->second.normal.end(), normal);
     *object = it->second.object;
@@ -71,12 +71,12 @@ void HOST_set_planar_face(tag_t face, std::array<double, 3> normal)
     if (n > 0)
         for (double& c : normal)
             c /= n;
-    state().planarFaces[face] = normal;
+    faceNormalsState().planarFaces[face] = normal;
 }
 
 void HOST_script_boundary_normal(const RING_header_s* list, std::array<double, 3> normal, tag_t object)
 {
-    state().boundaries[list] = {normal, object};
+    faceNormalsState().boundaries[list] = {normal, object};
 }
 
-const std::vector<HOST_BoundaryNormalQuery>& HOST_boundary_normal_queries() { return state().queries; }
+const std::vector<HOST_BoundaryNormalQuery>& HOST_boundary_normal_queries() { return faceNormalsState().queries; }

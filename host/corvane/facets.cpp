@@ -20,7 +20,7 @@ int FACET_body::ClassId = 0;
 OM::AttributeId FACET_body::m_solidAttId, FACET_body::m_toleranceAttId, FACET_body::m_directionAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_facetsRows[] = {
     OM::HostRow(&FACET_body::ClassId, &FACET_body::m_solidAttId, "m_solid", HOST_OFFSET(FACET_body, m_solid),
                 OM::TypeTag, OM::FlagPlain),
     OM::HostRow(&FACET_body::ClassId, &FACET_body::m_toleranceAttId, "m_tolerance",
@@ -28,24 +28,24 @@ OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&FACET_body::ClassId, &FACET_body::m_directionAttId, "m_direction",
                 HOST_OFFSET(FACET_body, m_direction), OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::FACET_body", 0, nullptr, &FACET_body::ClassId, 0, 4096, 3, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_facetsClass = new OM::ClassRegistrant(
+    "VORN::FACET_body", 0, nullptr, &FACET_body::ClassId, 0, 4096, 3, g_facetsRows, "VORN::OM::TaggedObject",
     "VORN::FACET", 0, nullptr, 0, OM::HostCreate<FACET_body>, OM::HostSizeOf<FACET_body>, nullptr, nullptr);
-const bool g_types =
+const bool g_facetsTypes =
     (RM_define_entity_type("VORN::FACET_body", 139), RM_define_entity_subtype("VORN::FACET_body", 3), true);
 
-struct State {
+struct FacetsState {
     int failNext = 0;
     bool null = false;
     std::map<tag_t, int> facets;
     std::vector<HOST_DefaultFacetParmsCall> defaultParmsCalls;
 };
-State& state()
+FacetsState& facetsState()
 {
-    static State* s = new State;
+    static FacetsState* s = new FacetsState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { facetsState() = FacetsState{}; });
 
 FACET_body* bodyOf(tag_t tag)
 {
@@ -75,7 +75,7 @@ std::string parmsText(const FACET_parms_s* p)
     return text;
 }
 
-tag_t make(tag_t solid, const char* name, const FACET_parms_s& parms)
+tag_t facetsMake(tag_t solid, const char* name, const FACET_parms_s& parms)
 {
     auto* body = static_cast<FACET_body*>(OM::ObjectFactory::CreateObject(FACET_body::ClassId, 1, nullptr));
     body->m_solid = solid;
@@ -104,11 +104,11 @@ void FACET_ask_parms(tag_t body, FACET_parms_s* parms)
 
 int FACET_ask_number_of_facets(tag_t body)
 {
-    const auto found = state().facets.find(checkedBody(body)->GetObjectTag());
-    return found != state().facets.end() ? found->second : 0;
+    const auto found = facetsState().facets.find(checkedBody(body)->GetObjectTag());
+    return found != facetsState().facets.end() ? found->second : 0;
 }
 
-void HOST_set_number_of_facets(tag_t body, int count) { state().facets[checkedBody(body)->GetObjectTag()] = count; }
+void HOST_set_number_of_facets(tag_t body, int count) { facetsState().facets[checkedBody(body)->GetObjectTag()] = count; }
 
 int FACET_ask_loaded_dep_topols(tag_t solid, tag_t** topols)
 {
@@ -132,7 +132,7 @@ void CAMFACETS_ask_default_parms(FACET_parms_s* parms, double tolerance, const d
     HOST_DefaultFacetParmsCall call{tolerance, direction != nullptr, {0, 0, 0}};
     if (direction)
         std::copy(direction, direction + 3, call.direction.begin());
-    state().defaultParmsCalls.push_back(call);
+    facetsState().defaultParmsCalls.push_back(call);
     parms->tolerance = tolerance;
     for (int i = 0; i < 3; ++i)
         parms->direction[i] = direction ? direction[i] : 0.0;
@@ -143,18 +143,18 @@ tag_t CAMFACETS_facet_body(tag_t solid, const char* name, const FACET_parms_s* p
     if (HOST_journal_on())
         HOST_journal_record({"CAMFACETS_facet_body", "", 0, -1,
                              std::to_string(solid) + ", \"" + (name ? name : "") + "\", " + parmsText(parms)});
-    if (int error = state().failNext) {
-        state().failNext = 0;
+    if (int error = facetsState().failNext) {
+        facetsState().failNext = 0;
         ERROR_raise("facets", __LINE__, error, "Facetting the body %u failed.", solid);
     }
-    if (state().null || !isSolid(solid)) {
+    if (facetsState().null || !isSolid(solid)) {
         if (status)
             *status = 1;
         return NULL_TAG;
     }
     if (status)
         *status = 0;
-    return make(solid, name, *parms);
+    return facetsMake(solid, name, *parms);
 }
 
 void CAMFACETS_refacet_body(tag_t body, const FACET_parms_s* parms, bool)
@@ -170,9 +170,9 @@ void CAMFACETS_refacet_body(tag_t body, const FACET_parms_s* parms, bool)
 tag_t HOST_create_facet_body(tag_t solid, const char* name, double tolerance, std::array<double, 3> direction)
 {
     FACET_parms_s parms{tolerance, {direction[0], direction[1], direction[2]}};
-    return make(solid, name, parms);
+    return facetsMake(solid, name, parms);
 }
 
-void HOST_fail_next_facet_body(int error) { state().failNext = error; }
-std::vector<HOST_DefaultFacetParmsCall> HOST_default_facet_parms_calls() { return state().defaultParmsCalls; }
-void HOST_facet_body_null(bool on) { state().null = on; }
+void HOST_fail_next_facet_body(int error) { facetsState().failNext = error; }
+std::vector<HOST_DefaultFacetParmsCall> HOST_default_facet_parms_calls() { return facetsState().defaultParmsCalls; }
+void HOST_facet_body_null(bool on) { facetsState().null = on; }

@@ -4,17 +4,17 @@
 #include <cmath>
 
 namespace {
-struct State {
+struct FormMillState {
     int formResult = 0;
     std::vector<std::array<double, 2>> formChecks;
 };
 
-State& state()
+FormMillState& formMillState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static FormMillState* s = new FormMillState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { formMillState() = FormMillState{}; });
 } // namespace
 
 void TOOL_ud_compute_line_end(double angle, double length, const double start[3], double end[3])
@@ -58,10 +58,10 @@ double TOOL_ask_udt_section_height(double length, double angle, double radius, d
 
 int CUTTER_validate_mill_form(const double record[2])
 {
-    State& s = state();
+    FormMillState& s = formMillState();
     s.formChecks.push_back({record[0], record[1]});
     return s.formResult;
 }
 
-void HOST_script_mill_form_check(int result) { state().formResult = result; }
-const std::vector<std::array<double, 2>>& HOST_mill_form_checks() { return state().formChecks; }
+void HOST_script_mill_form_check(int result) { formMillState().formResult = result; }
+const std::vector<std::array<double, 2>>& HOST_mill_form_checks() { return formMillState().formChecks; }

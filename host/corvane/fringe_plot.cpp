@@ -7,7 +7,7 @@ int Cam::FringePlotOptionsData::ClassId = 0;
 
 namespace {
 // The options are the core's own business: no attributes of the object manager.
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
+OM::ClassRegistrant* const g_fringePlotClass = new OM::ClassRegistrant(
     "VORN::Cam::FringePlotOptionsData", 0, nullptr, &Cam::FringePlotOptionsData::ClassId, 0, 4096, 0, nullptr,
     "VORN::OM::TaggedObject", "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<Cam::FringePlotOptionsData>,
     OM::HostSizeOf<Cam::FringePlotOptionsData>, nullptr, nullptr);

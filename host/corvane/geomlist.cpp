@@ -11,7 +11,7 @@
 namespace OM = VORN::OM;
 
 namespace {
-constexpr const char* kFile = "camgeom";
+constexpr const char* kGeomlistFile = "camgeom";
 
 unsigned long g_clock = 0;
 
@@ -30,36 +30,35 @@ bool g_failCreate = false;
 std::vector<HOST_InitItemCall> g_initCalls;
 std::vector<HOST_InitItemCutappCall> g_cutappCalls;
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_loops.clear();
-                              g_itemClasses.clear();
-                              g_initFailures.clear();
-                              g_pointNormals.clear();
-                              g_failCreate = false;
-                              g_initCalls.clear();
-                              g_cutappCalls.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_loops.clear();
+    g_itemClasses.clear();
+    g_initFailures.clear();
+    g_pointNormals.clear();
+    g_failCreate = false;
+    g_initCalls.clear();
+    g_cutappCalls.clear();
+});
 
 template <class T>
-T* inPool(CMEM_pool_t pool)
+T* geomlistInPool(CMEM_pool_t pool)
 {
     return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
 }
 
-CAMGEOM_list_data_s* dataOf(RING_header_s* list) { return static_cast<CAMGEOM_list_data_s*>(list->data); }
-CAMGEOM_item_s* itemOf(const RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
+CAMGEOM_list_data_s* geomlistDataOf(RING_header_s* list) { return static_cast<CAMGEOM_list_data_s*>(list->data); }
+CAMGEOM_item_s* geomlistItemOf(const RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
 
 void renew(RING_header_s* list)
 {
     if (list && list->data)
-        dataOf(list)->timeStamp = ++g_clock;
+        geomlistDataOf(list)->timeStamp = ++g_clock;
 }
 
 void checkList(RING_header_s* list, int line)
 {
     if (!list || !list->data)
-        ERROR_raise(kFile, line, 1990104, "No CAM geometry list given.");
+        ERROR_raise(kGeomlistFile, line, 1990104, "No CAM geometry list given.");
 }
 
 bool isCollector(tag_t tag)
@@ -68,15 +67,15 @@ bool isCollector(tag_t tag)
     return o && OM::IsSubClass(o->GetClassId(), SC_collectorClassId);
 }
 
-RING_header_s* holeList(CMEM_pool_t pool, tag_t face, RING_node_s* owner)
+RING_header_s* geomlistHoleList(CMEM_pool_t pool, tag_t face, RING_node_s* owner)
 {
     RING_header_s* holes = hambry::NewRing(pool);
-    auto* data = inPool<CAMGEOM_holelist_data_s>(pool);
+    auto* data = geomlistInPool<CAMGEOM_holelist_data_s>(pool);
     data->owner = owner;
     holes->data = data;
     if (auto it = g_loops.find(face); it != g_loops.end())
         for (const HOST_Loop& l : it->second) {
-            auto* hole = inPool<CAMGEOM_hole_s>(pool);
+            auto* hole = geomlistInPool<CAMGEOM_hole_s>(pool);
             *hole = {l.loop, l.surfEdge, 0, owner};
             hambry::Append(holes, hole);
         }
@@ -86,10 +85,10 @@ RING_header_s* holeList(CMEM_pool_t pool, tag_t face, RING_node_s* owner)
 // The item's per-entity data or loops, made afresh from its entity.
 void buildSubLists(RING_header_s* list, RING_node_s* node)
 {
-    CAMGEOM_item_s* item = itemOf(node);
+    CAMGEOM_item_s* item = geomlistItemOf(node);
     item->itemData = item->holes = nullptr;
     if (!isCollector(item->entity)) {
-        item->holes = holeList(list->pool, item->entity, node);
+        item->holes = geomlistHoleList(list->pool, item->entity, node);
         return;
     }
     item->itemData = hambry::NewRing(list->pool);
@@ -98,8 +97,8 @@ void buildSubLists(RING_header_s* list, RING_node_s* node)
     for (tag_t m : members) {
         if (m == NULL_TAG)
             continue;
-        auto* entry = inPool<CAMGEOM_itemdata_s>(list->pool);
-        *entry = {m, item->materialSide, holeList(list->pool, m, node)};
+        auto* entry = geomlistInPool<CAMGEOM_itemdata_s>(list->pool);
+        *entry = {m, item->materialSide, geomlistHoleList(list->pool, m, node)};
         hambry::Append(item->itemData, entry);
     }
 }
@@ -107,7 +106,7 @@ void buildSubLists(RING_header_s* list, RING_node_s* node)
 // The failures of CAMGEOM_init_item_cutapp a test asked for (below).
 void failCutappIfAsked(tag_t entity);
 
-void journal(const char* call, std::string value = {})
+void geomlistJournal(const char* call, std::string value = {})
 {
     if (HOST_journal_on()) {
         HOST_JournalEntry e;
@@ -121,10 +120,10 @@ void journal(const char* call, std::string value = {})
 RING_header_s* CAMGEOM_create_list_in_pool(CMEM_pool_t listPool, CMEM_pool_t itemPool)
 {
     if (!listPool || !itemPool)
-        ERROR_raise(kFile, __LINE__, 1990102, "No memory pool given.");
-    auto* list = inPool<RING_header_s>(listPool);
+        ERROR_raise(kGeomlistFile, __LINE__, 1990102, "No memory pool given.");
+    auto* list = geomlistInPool<RING_header_s>(listPool);
     list->pool = itemPool;
-    auto* data = inPool<CAMGEOM_list_data_s>(listPool);
+    auto* data = geomlistInPool<CAMGEOM_list_data_s>(listPool);
     data->timeStamp = ++g_clock;
     list->data = data;
     return list;
@@ -133,39 +132,39 @@ RING_header_s* CAMGEOM_create_list_in_pool(CMEM_pool_t listPool, CMEM_pool_t ite
 void CAMGEOM_init_list_custom(RING_header_s* list, bool custom, int flag)
 {
     checkList(list, __LINE__);
-    dataOf(list)->custom = custom;
-    dataOf(list)->flag = flag;
+    geomlistDataOf(list)->custom = custom;
+    geomlistDataOf(list)->flag = flag;
 }
 
 void CAMGEOM_init_list(RING_header_s* list, bool custom, bool appData, int flag)
 {
     CAMGEOM_init_list_custom(list, custom, flag);
-    dataOf(list)->appData = appData;
+    geomlistDataOf(list)->appData = appData;
 }
 
 void CAMGEOM_force_app(RING_header_s* list)
 {
     checkList(list, __LINE__);
-    dataOf(list)->forceApp = true;
+    geomlistDataOf(list)->forceApp = true;
 }
 
 void CAMGEOM_set_item_flag(RING_node_s* node, int flag)
 {
     if (!node)
-        ERROR_raise(kFile, __LINE__, 1990105, "No item given.");
-    itemOf(node)->flag = flag;
+        ERROR_raise(kGeomlistFile, __LINE__, 1990105, "No item given.");
+    geomlistItemOf(node)->flag = flag;
 }
 
 bool CAMGEOM_check_time_stamp(RING_header_s* list, void*, void*)
 {
     checkList(list, __LINE__);
-    return dataOf(list)->updatedStamp == dataOf(list)->timeStamp;
+    return geomlistDataOf(list)->updatedStamp == geomlistDataOf(list)->timeStamp;
 }
 
 void CAMGEOM_update_time_stamp(RING_header_s* list, void*, void*)
 {
     checkList(list, __LINE__);
-    dataOf(list)->updatedStamp = dataOf(list)->timeStamp;
+    geomlistDataOf(list)->updatedStamp = geomlistDataOf(list)->timeStamp;
 }
 
 void CAMGEOM_new_list_time_stamp(RING_header_s* list)
@@ -181,8 +180,8 @@ RING_node_s* CAMGEOM_create_item(RING_header_s* list)
         g_failCreate = false;
         return nullptr;
     }
-    RING_node_s* node = hambry::Append(list, inPool<CAMGEOM_item_s>(list->pool));
-    if (dataOf(list)->forceApp) {
+    RING_node_s* node = hambry::Append(list, geomlistInPool<CAMGEOM_item_s>(list->pool));
+    if (geomlistDataOf(list)->forceApp) {
         CUTAPP_data_s* data = CUTAPP_create_data_pool(list->pool);
         RING_put_node_app_data(node, CUTAPP_KEY, data);
     }
@@ -195,18 +194,18 @@ int CAMGEOM_init_item(RING_header_s* list, RING_node_s* node, tag_t entity, doub
 {
     checkList(list, __LINE__);
     if (!node || node->ring != list)
-        ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+        ERROR_raise(kGeomlistFile, __LINE__, 1990105, "The item is not in the list.");
     g_initCalls.push_back({entity, tolerance, holeStatus, side, -1});
     const std::size_t call = g_initCalls.size() - 1;
     auto answer = [call](int result) { return g_initCalls[call].result = result; };
     if (auto it = g_initFailures.find(entity); it != g_initFailures.end()) {
         if (it->second.error)
-            ERROR_raise(kFile, __LINE__, it->second.error, "Object (eid = %u) can not be initialized.", entity);
+            ERROR_raise(kGeomlistFile, __LINE__, it->second.error, "Object (eid = %u) can not be initialized.", entity);
         return answer(it->second.result);
     }
     if (entity == NULL_TAG || !TAG_ask_pointer_of_tag(entity))
         return answer(0);
-    CAMGEOM_item_s* item = itemOf(node);
+    CAMGEOM_item_s* item = geomlistItemOf(node);
     item->entity = entity;
     item->tolerance = tolerance;
     item->holeStatus = holeStatus;
@@ -228,7 +227,7 @@ void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* node, bool creat
 {
     checkList(list, __LINE__);
     if (!node || node->ring != list)
-        ERROR_raise(kFile, __LINE__, 1990105, "The item is not in the list.");
+        ERROR_raise(kGeomlistFile, __LINE__, 1990105, "The item is not in the list.");
     g_cutappCalls.push_back({create,
                              entity,
                              customTolerance,
@@ -256,7 +255,7 @@ void CAMGEOM_init_item_cutapp(RING_header_s* list, RING_node_s* node, bool creat
                              {orientation ? orientation[0] : 0, orientation ? orientation[1] : 0},
                              geomClass});
     failCutappIfAsked(entity);
-    CAMGEOM_item_s* item = itemOf(node);
+    CAMGEOM_item_s* item = geomlistItemOf(node);
     item->materialSide = side;
     item->holeStatus = holeStatus;
     item->geomClass = geomClass;
@@ -317,22 +316,22 @@ RING_node_s* CAMGEOM_is_item_in_geom_list(RING_header_s* list, tag_t entity)
     if (!list || entity == NULL_TAG)
         return nullptr;
     for (RING_node_s* n = list->first; n; n = n->next)
-        if (itemOf(n)->entity == entity)
+        if (geomlistItemOf(n)->entity == entity)
             return n;
     return nullptr;
 }
 
-bool CAMGEOM_is_item_collector(const RING_node_s* node) { return node && isCollector(itemOf(node)->entity); }
+bool CAMGEOM_is_item_collector(const RING_node_s* node) { return node && isCollector(geomlistItemOf(node)->entity); }
 
-RING_header_s* CAMGEOM_ask_itemdatalist(const RING_node_s* node) { return node ? itemOf(node)->itemData : nullptr; }
+RING_header_s* CAMGEOM_ask_itemdatalist(const RING_node_s* node) { return node ? geomlistItemOf(node)->itemData : nullptr; }
 
-RING_header_s* CAMGEOM_ask_item_holelist(const RING_node_s* node) { return node ? itemOf(node)->holes : nullptr; }
+RING_header_s* CAMGEOM_ask_item_holelist(const RING_node_s* node) { return node ? geomlistItemOf(node)->holes : nullptr; }
 
 RING_node_s* CAMGEOM__GetItemData(RING_node_s* node, tag_t entity, RING_header_s*)
 {
-    if (!node || !itemOf(node)->itemData)
+    if (!node || !geomlistItemOf(node)->itemData)
         return nullptr;
-    for (RING_node_s* e = itemOf(node)->itemData->first; e; e = e->next)
+    for (RING_node_s* e = geomlistItemOf(node)->itemData->first; e; e = e->next)
         if (static_cast<CAMGEOM_itemdata_s*>(e->data)->entity == entity)
             return e;
     return nullptr;
@@ -341,15 +340,15 @@ RING_node_s* CAMGEOM__GetItemData(RING_node_s* node, tag_t entity, RING_header_s
 RING_node_s* CAMGEOM_create_holeitem(RING_header_s* holes)
 {
     if (!holes)
-        ERROR_raise(kFile, __LINE__, 1990104, "No hole list given.");
-    return hambry::Append(holes, inPool<CAMGEOM_hole_s>(holes->pool));
+        ERROR_raise(kGeomlistFile, __LINE__, 1990104, "No hole list given.");
+    return hambry::Append(holes, geomlistInPool<CAMGEOM_hole_s>(holes->pool));
 }
 
 bool CAMGEOM_get_point_normal(RING_header_s*, RING_node_s* node, double point[3], double normal[3])
 {
     if (!node)
         return false;
-    auto it = g_pointNormals.find(itemOf(node)->entity);
+    auto it = g_pointNormals.find(geomlistItemOf(node)->entity);
     if (it == g_pointNormals.end())
         return false;
     for (int k = 0; k < 3; ++k) {
@@ -364,7 +363,7 @@ bool CAMGEOM_get_point_normal(RING_header_s*, RING_node_s* node, double point[3]
 void CAMGEOM_bind_exploded_list(RING_header_s* list)
 {
     checkList(list, __LINE__);
-    journal("CAMGEOM_bind_exploded_list", std::to_string(list->count));
+    geomlistJournal("CAMGEOM_bind_exploded_list", std::to_string(list->count));
 }
 
 tag_t CAMGEOM_build_collector(tag_t entity)
@@ -388,7 +387,7 @@ void CAMGEOM_ConvertToCollectorBased(PARAM*, int, RING_header_s* list)
     checkList(list, __LINE__);
     for (RING_node_s* n = list->first; n;) {
         RING_node_s* next = n->next;
-        CAMGEOM_item_s* item = itemOf(n);
+        CAMGEOM_item_s* item = geomlistItemOf(n);
         if (!isCollector(item->entity)) {
             tag_t collector = CAMGEOM_build_collector(item->entity);
             if (collector == NULL_TAG ||
@@ -401,7 +400,7 @@ void CAMGEOM_ConvertToCollectorBased(PARAM*, int, RING_header_s* list)
 
 CUTAPP_data_s* CUTAPP_create_data_pool(CMEM_pool_t pool)
 {
-    auto* data = inPool<CUTAPP_data_s>(pool);
+    auto* data = geomlistInPool<CUTAPP_data_s>(pool);
     for (bool& flag : data->afterToolPosition)
         flag = true;
     return data;
@@ -423,18 +422,18 @@ void HOST_set_point_normal(tag_t entity, const double point[3], const double nor
 
 namespace {
 std::unordered_map<tag_t, int> g_cutappFailures;
-const bool g_cutappResetHook = (HOST_on_reset([] { g_cutappFailures.clear(); }), true);
+HOST_RESET_HOOK([] { g_cutappFailures.clear(); });
 
 void failCutappIfAsked(tag_t entity)
 {
     if (auto it = g_cutappFailures.find(entity); it != g_cutappFailures.end())
-        ERROR_raise(kFile, __LINE__, it->second, "The CAM data of entity %u cannot be initialised.", entity);
+        ERROR_raise(kGeomlistFile, __LINE__, it->second, "The CAM data of entity %u cannot be initialised.", entity);
 }
 } // namespace
 
 void CAMGEOM_change_list_color(RING_header_s* list, int mode, int color)
 {
-    journal("CAMGEOM_change_list_color",
+    geomlistJournal("CAMGEOM_change_list_color",
             std::to_string(list ? list->count : 0) + ", " + std::to_string(mode) + ", " + std::to_string(color));
 }
 

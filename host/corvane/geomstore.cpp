@@ -17,7 +17,7 @@
 namespace OM = VORN::OM;
 
 namespace {
-constexpr const char* kFile = "ncgeom";
+constexpr const char* kGeomstoreFile = "ncgeom";
 
 // Machining attributes; each counts once written.
 struct Mgap {
@@ -49,7 +49,7 @@ public:
 };
 int StoredItem::ClassId = 0;
 
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
+OM::ClassRegistrant* const g_geomstoreClass = new OM::ClassRegistrant(
     "VORN::NCGEOM_item", 0, nullptr, &StoredItem::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject",
     "VORN::NCGEOM", 0, nullptr, 0, OM::HostCreate<StoredItem>, OM::HostSizeOf<StoredItem>, nullptr, nullptr);
 
@@ -62,12 +62,11 @@ std::unordered_map<tag_t, Stored> g_store;
 int g_failIo = 0;
 std::map<std::pair<tag_t, int>, bool> g_inherited; // by PARAM tag and geometry type
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_store.clear();
-                              g_failIo = 0;
-                              g_inherited.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_store.clear();
+    g_failIo = 0;
+    g_inherited.clear();
+});
 
 class Undo : public OM::UndoEntry {
 public:
@@ -84,7 +83,7 @@ void logUndo(std::function<void()> restore)
         OM::UndoRecord(new Undo(std::move(restore)));
 }
 
-StoredItem* find(tag_t tag)
+StoredItem* geomstoreFind(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && o->GetClassId() == StoredItem::ClassId ? static_cast<StoredItem*>(o) : nullptr;
@@ -92,32 +91,32 @@ StoredItem* find(tag_t tag)
 
 StoredItem* required(tag_t tag, int line)
 {
-    StoredItem* r = find(tag);
+    StoredItem* r = geomstoreFind(tag);
     if (!r)
-        ERROR_raise(kFile, line, OM::ErrorWrongClass, "Tag %u is no stored geometry item.", tag);
+        ERROR_raise(kGeomstoreFile, line, OM::ErrorWrongClass, "Tag %u is no stored geometry item.", tag);
     return r;
 }
 
-void checkParam(const PARAM* param, int line)
+void geomstoreCheckParam(const PARAM* param, int line)
 {
     if (!param)
-        ERROR_raise(kFile, line, 1630004, "No PARAM given.");
+        ERROR_raise(kGeomstoreFile, line, 1630004, "No PARAM given.");
 }
 
 void checkIo(int type, int line)
 {
     if (int error = std::exchange(g_failIo, 0))
-        ERROR_raise(kFile, line, error, "Geometry of type %d could not be transferred.", type);
+        ERROR_raise(kGeomstoreFile, line, error, "Geometry of type %d could not be transferred.", type);
 }
 
-std::string num(double v)
+std::string geomstoreNum(double v)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.10g", v);
     return buffer;
 }
 
-void journal(const char* call, std::string object, int index, std::string value)
+void geomstoreJournal(const char* call, std::string object, int index, std::string value)
 {
     if (HOST_journal_on()) {
         HOST_JournalEntry e;
@@ -137,7 +136,7 @@ void clearType(const PARAM* param, int type)
     std::vector<tag_t> gone;
     gone.swap(tags);
     for (tag_t t : gone)
-        OM_delete_object(find(t));
+        OM_delete_object(geomstoreFind(t));
 }
 
 StoredItem* appendRecord(const PARAM* param, int type, HOST_GeomItem item)
@@ -186,19 +185,19 @@ HOST_GeomItem describe(const RING_node_s* node)
 }
 
 template <class T>
-T* inPool(CMEM_pool_t pool)
+T* geomstoreInPool(CMEM_pool_t pool)
 {
     return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
 }
 
-RING_header_s* holeList(CMEM_pool_t pool, const std::vector<HOST_Hole>& holes, RING_node_s* owner)
+RING_header_s* geomstoreHoleList(CMEM_pool_t pool, const std::vector<HOST_Hole>& holes, RING_node_s* owner)
 {
     RING_header_s* ring = hambry::NewRing(pool);
-    auto* data = inPool<CAMGEOM_holelist_data_s>(pool);
+    auto* data = geomstoreInPool<CAMGEOM_holelist_data_s>(pool);
     data->owner = owner;
     ring->data = data;
     for (const HOST_Hole& h : holes) {
-        auto* hole = inPool<CAMGEOM_hole_s>(pool);
+        auto* hole = geomstoreInPool<CAMGEOM_hole_s>(pool);
         *hole = {h.loop, h.surfEdge, h.ignored, owner};
         hambry::Append(ring, hole);
     }
@@ -207,7 +206,7 @@ RING_header_s* holeList(CMEM_pool_t pool, const std::vector<HOST_Hole>& holes, R
 
 RING_node_s* materialize(RING_header_s* list, const HOST_GeomItem& g)
 {
-    auto* item = inPool<CAMGEOM_item_s>(list->pool);
+    auto* item = geomstoreInPool<CAMGEOM_item_s>(list->pool);
     item->entity = g.entity;
     item->tag = g.tag;
     item->tolerance = g.tolerance;
@@ -219,13 +218,13 @@ RING_node_s* materialize(RING_header_s* list, const HOST_GeomItem& g)
     if (g.hasItemData) {
         item->itemData = hambry::NewRing(list->pool);
         for (const HOST_ItemData& e : g.itemData) {
-            auto* entry = inPool<CAMGEOM_itemdata_s>(list->pool);
-            *entry = {e.entity, static_cast<MATERIAL_SIDE>(e.materialSide), holeList(list->pool, e.holes, node)};
+            auto* entry = geomstoreInPool<CAMGEOM_itemdata_s>(list->pool);
+            *entry = {e.entity, static_cast<MATERIAL_SIDE>(e.materialSide), geomstoreHoleList(list->pool, e.holes, node)};
             hambry::Append(item->itemData, entry);
         }
     }
     if (g.hasHoles)
-        item->holes = holeList(list->pool, g.holes, node);
+        item->holes = geomstoreHoleList(list->pool, g.holes, node);
     return node;
 }
 } // namespace
@@ -233,9 +232,9 @@ RING_node_s* materialize(RING_header_s* list, const HOST_GeomItem& g)
 void NCGEOM_read_collector_list_of_type(PARAM* param, RING_header_s* list, int type, NCGEOM_app_data_fn readAppData,
                                         void* data)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     if (!list || !list->data)
-        ERROR_raise(kFile, __LINE__, 1990104, "No CAM geometry list given.");
+        ERROR_raise(kGeomstoreFile, __LINE__, 1990104, "No CAM geometry list given.");
     checkIo(type, __LINE__);
     auto s = g_store.find(param->GetObjectTag());
     if (s == g_store.end())
@@ -246,7 +245,7 @@ void NCGEOM_read_collector_list_of_type(PARAM* param, RING_header_s* list, int t
     // The callbacks may store geometry themselves: walk a copy.
     const std::vector<tag_t> tags = t->second;
     for (tag_t tag : tags) {
-        StoredItem* r = find(tag);
+        StoredItem* r = geomstoreFind(tag);
         if (!r)
             continue;
         RING_node_s* node = materialize(list, r->item);
@@ -265,13 +264,13 @@ namespace {
 void writeList(const char* call, PARAM* param, RING_header_s* list, int type, NCGEOM_item_filter_fn filter,
                NCGEOM_app_data_fn writeAppData, void* data)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     checkIo(type, __LINE__);
     std::vector<RING_node_s*> written;
     for (RING_node_s* n = list ? list->first : nullptr; n; n = n->next)
         if (!filter || filter(list, n, data))
             written.push_back(n);
-    journal(call, corvane::NameOf(param), type, std::to_string(written.size()));
+    geomstoreJournal(call, corvane::NameOf(param), type, std::to_string(written.size()));
     clearType(param, type);
     for (RING_node_s* n : written) {
         StoredItem* r = appendRecord(param, type, describe(n));
@@ -295,37 +294,37 @@ void NCGEOM_write_camgeom_list_wo_app(PARAM* param, RING_header_s* list, int typ
 
 void NCGEOM_delete_geom_of_type(PARAM* param, int type)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     if (!NCGEOM_has_geom_of_type(param, type))
         return;
-    journal("NCGEOM_delete_geom_of_type", corvane::NameOf(param), type, {});
+    geomstoreJournal("NCGEOM_delete_geom_of_type", corvane::NameOf(param), type, {});
     clearType(param, type);
 }
 
 bool NCGEOM_is_inherited_geom_type(PARAM* param, int type)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     auto it = g_inherited.find({param->GetObjectTag(), type});
     return it != g_inherited.end() && it->second;
 }
 
 bool NCGEOM_has_geom_of_type(PARAM* param, int type)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     auto s = g_store.find(param->GetObjectTag());
     if (s == g_store.end())
         return false;
     auto t = s->second.types.find(type);
     if (t != s->second.types.end())
         for (tag_t tag : t->second)
-            if (find(tag))
+            if (geomstoreFind(tag))
                 return true;
     return false;
 }
 
 int NCGEOM_ask_entities_of_type(PARAM* param, int geometryType, int type, int subtype, tag_t** entities)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     *entities = nullptr;
     std::vector<tag_t> found;
     auto keep = [&](tag_t entity) {
@@ -339,7 +338,7 @@ int NCGEOM_ask_entities_of_type(PARAM* param, int geometryType, int type, int su
     if (s != g_store.end())
         if (auto t = s->second.types.find(geometryType); t != s->second.types.end())
             for (tag_t tag : t->second)
-                if (StoredItem* r = find(tag)) {
+                if (StoredItem* r = geomstoreFind(tag)) {
                     keep(r->item.entity);
                     for (const HOST_ItemData& d : r->item.itemData)
                         keep(d.entity);
@@ -353,15 +352,15 @@ int NCGEOM_ask_entities_of_type(PARAM* param, int geometryType, int type, int su
 
 tag_t NCGEOM_read_floor(PARAM* param, void*, void*)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     auto s = g_store.find(param->GetObjectTag());
     return s == g_store.end() ? NULL_TAG : s->second.floor;
 }
 
 void NCGEOM_write_floor(PARAM* param, tag_t floor)
 {
-    checkParam(param, __LINE__);
-    journal("NCGEOM_write_floor", corvane::NameOf(param), 0, std::to_string(floor));
+    geomstoreCheckParam(param, __LINE__);
+    geomstoreJournal("NCGEOM_write_floor", corvane::NameOf(param), 0, std::to_string(floor));
     tag_t& stored = g_store[param->GetObjectTag()].floor;
     logUndo([p = param->GetObjectTag(), old = stored] { g_store[p].floor = old; });
     stored = floor;
@@ -378,7 +377,7 @@ bool PARAM::has_part() const
         auto t = s->second.types.find(3000);
         if (t != s->second.types.end())
             for (tag_t tag : t->second)
-                if (find(tag))
+                if (geomstoreFind(tag))
                     return true;
     }
     return false;
@@ -393,7 +392,7 @@ bool CAMGEOM_is_item_referenced(tag_t entity)
             continue;
         for (const auto& [type, tags] : stored.types)
             for (tag_t t : tags)
-                if (StoredItem* r = find(t); r && r->item.entity == entity)
+                if (StoredItem* r = geomstoreFind(t); r && r->item.entity == entity)
                     return true;
     }
     return false;
@@ -403,7 +402,7 @@ bool CAMGEOM_is_item_referenced(tag_t entity)
 
 int MGAP_read_tool_position(tag_t item, int* position)
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasToolPosition)
         return 0;
     if (position)
@@ -413,7 +412,7 @@ int MGAP_read_tool_position(tag_t item, int* position)
 
 int MGAP_read_tolerances(tag_t item, double values[2])
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasTolerances)
         return 0;
     if (values)
@@ -423,7 +422,7 @@ int MGAP_read_tolerances(tag_t item, double values[2])
 
 int MGAP_read_cut_stock(tag_t item, double values[3])
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasCutStock)
         return 0;
     for (int k = 0; values && k < 3; ++k)
@@ -433,7 +432,7 @@ int MGAP_read_cut_stock(tag_t item, double values[3])
 
 int MGAP_read_stock(tag_t item, double* stock)
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasStock)
         return 0;
     if (stock)
@@ -443,7 +442,7 @@ int MGAP_read_stock(tag_t item, double* stock)
 
 int MGAP_read_feedrate(tag_t item, int* unit, double* value)
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasFeed)
         return 0;
     if (unit)
@@ -455,7 +454,7 @@ int MGAP_read_feedrate(tag_t item, int* unit, double* value)
 
 int MGAP_read_offset(tag_t item, double* offset)
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasOffset)
         return 0;
     if (offset)
@@ -465,7 +464,7 @@ int MGAP_read_offset(tag_t item, double* offset)
 
 int MGAP_read_orientation(tag_t item, int* first, int* second)
 {
-    StoredItem* r = find(item);
+    StoredItem* r = geomstoreFind(item);
     if (!r || !r->mgap.hasOrientation)
         return 0;
     if (first)
@@ -477,21 +476,21 @@ int MGAP_read_orientation(tag_t item, int* first, int* second)
 
 namespace {
 // The attributes of the item, logged for undo and journalled before the write.
-Mgap& writable(tag_t item, int line, const char* call, const std::string& value)
+Mgap& geomstoreWritable(tag_t item, int line, const char* call, const std::string& value)
 {
     StoredItem* r = required(item, line);
     logUndo([item, old = r->mgap] {
-        if (StoredItem* back = find(item))
+        if (StoredItem* back = geomstoreFind(item))
             back->mgap = old;
     });
-    journal(call, r->name, 0, value);
+    geomstoreJournal(call, r->name, 0, value);
     return r->mgap;
 }
 } // namespace
 
 void MGAP_write_tool_position(tag_t item, int position)
 {
-    Mgap& m = writable(item, __LINE__, "MGAP_write_tool_position", std::to_string(position));
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_tool_position", std::to_string(position));
     m.hasToolPosition = true;
     m.toolPosition = position;
 }
@@ -499,8 +498,8 @@ void MGAP_write_tool_position(tag_t item, int position)
 void MGAP_write_tolerances(tag_t item, const double values[2])
 {
     if (!values)
-        ERROR_raise(kFile, __LINE__, 1630004, "No values given.");
-    Mgap& m = writable(item, __LINE__, "MGAP_write_tolerances", "(" + num(values[0]) + ", " + num(values[1]) + ")");
+        ERROR_raise(kGeomstoreFile, __LINE__, 1630004, "No values given.");
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_tolerances", "(" + geomstoreNum(values[0]) + ", " + geomstoreNum(values[1]) + ")");
     m.hasTolerances = true;
     m.tolerances[0] = values[0];
     m.tolerances[1] = values[1];
@@ -509,9 +508,9 @@ void MGAP_write_tolerances(tag_t item, const double values[2])
 void MGAP_write_cut_stock(tag_t item, const double values[3])
 {
     if (!values)
-        ERROR_raise(kFile, __LINE__, 1630004, "No values given.");
-    Mgap& m = writable(item, __LINE__, "MGAP_write_cut_stock",
-                       "(" + num(values[0]) + ", " + num(values[1]) + ", " + num(values[2]) + ")");
+        ERROR_raise(kGeomstoreFile, __LINE__, 1630004, "No values given.");
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_cut_stock",
+                       "(" + geomstoreNum(values[0]) + ", " + geomstoreNum(values[1]) + ", " + geomstoreNum(values[2]) + ")");
     m.hasCutStock = true;
     for (int k = 0; k < 3; ++k)
         m.cutStock[k] = values[k];
@@ -519,14 +518,14 @@ void MGAP_write_cut_stock(tag_t item, const double values[3])
 
 void MGAP_write_stock(tag_t item, double stock)
 {
-    Mgap& m = writable(item, __LINE__, "MGAP_write_stock", num(stock));
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_stock", geomstoreNum(stock));
     m.hasStock = true;
     m.stock = stock;
 }
 
 void MGAP_write_feedrate(tag_t item, int unit, double value)
 {
-    Mgap& m = writable(item, __LINE__, "MGAP_write_feedrate", std::to_string(unit) + ", " + num(value));
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_feedrate", std::to_string(unit) + ", " + geomstoreNum(value));
     m.hasFeed = true;
     m.feedUnit = unit;
     m.feedValue = value;
@@ -534,14 +533,14 @@ void MGAP_write_feedrate(tag_t item, int unit, double value)
 
 void MGAP_write_offset(tag_t item, double offset)
 {
-    Mgap& m = writable(item, __LINE__, "MGAP_write_offset", num(offset));
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_offset", geomstoreNum(offset));
     m.hasOffset = true;
     m.offset = offset;
 }
 
 void MGAP_write_orientation(tag_t item, int first, int second)
 {
-    Mgap& m = writable(item, __LINE__, "MGAP_write_orientation", std::to_string(first) + ", " + std::to_string(second));
+    Mgap& m = geomstoreWritable(item, __LINE__, "MGAP_write_orientation", std::to_string(first) + ", " + std::to_string(second));
     m.hasOrientation = true;
     m.orientation[0] = first;
     m.orientation[1] = second;
@@ -551,7 +550,7 @@ void MGAP_write_orientation(tag_t item, int first, int second)
 
 std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const std::vector<HOST_GeomItem>& items)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     clearType(param, type);
     std::vector<tag_t> tags;
     for (const HOST_GeomItem& g : items)
@@ -568,7 +567,7 @@ std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type)
     auto t = s->second.types.find(type);
     if (t != s->second.types.end())
         for (tag_t tag : t->second)
-            if (StoredItem* r = find(tag))
+            if (StoredItem* r = geomstoreFind(tag))
                 out.push_back(r->item);
     return out;
 }
@@ -580,7 +579,7 @@ void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags)
         return;
     for (const auto& [type, stored] : s->second.types)
         for (tag_t tag : stored)
-            if (find(tag))
+            if (geomstoreFind(tag))
                 tags->push_back(tag);
 }
 
@@ -588,7 +587,7 @@ void HOST_fail_next_geometry_io(int error) { g_failIo = error; }
 
 void HOST_set_inherited_geom_type(const PARAM* param, int type, bool inherited)
 {
-    checkParam(param, __LINE__);
+    geomstoreCheckParam(param, __LINE__);
     g_inherited[{param->GetObjectTag(), type}] = inherited;
 }
 
@@ -618,7 +617,7 @@ void NCGEOM_write_flow_cross_camgeom_list(PARAM* param, RING_header_s* list, int
     std::string text = "[";
     for (std::size_t i = 0; i < tags.size(); ++i)
         text += (i ? ", " : "") + std::to_string(tags[i]);
-    journal("NCGEOM_write_flow_cross_camgeom_list", corvane::NameOf(param), item, text + "]");
+    geomstoreJournal("NCGEOM_write_flow_cross_camgeom_list", corvane::NameOf(param), item, text + "]");
     param->set_tag_array(item, static_cast<int>(tags.size()), tags.data());
 }
 
@@ -639,7 +638,7 @@ public:
         if (!destruction)
             return;
         for (tag_t t : items)
-            if (StoredItem* r = find(t))
+            if (StoredItem* r = geomstoreFind(t))
                 OM_delete_object(r);
         destruction.Complete();
     }
@@ -655,7 +654,7 @@ OM::ClassRegistrant* const g_camGeomClass = new OM::ClassRegistrant(
 tag_t CAMGEOM_write(RING_header_s* list, bool, void*, NCGEOM_app_data_fn writeAppData, void* data)
 {
     const int count = list ? list->count : 0;
-    journal("CAMGEOM_write", "", 0, std::to_string(count));
+    geomstoreJournal("CAMGEOM_write", "", 0, std::to_string(count));
     if (count == 0)
         return NULL_TAG;
     auto* geometry =
@@ -678,14 +677,14 @@ void CAMGEOM_read(tag_t geometry, RING_header_s* list, NCGEOM_app_data_fn readAp
                   void* data)
 {
     if (!list || !list->data)
-        ERROR_raise(kFile, __LINE__, 1990104, "No CAM geometry list given.");
+        ERROR_raise(kGeomstoreFile, __LINE__, 1990104, "No CAM geometry list given.");
     OM::Object* o = TAG_ask_pointer_of_tag(geometry);
     if (!o || o->GetClassId() != CamGeomObject::ClassId)
-        ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is no CAM geometry.", geometry);
+        ERROR_raise(kGeomstoreFile, __LINE__, OM::ErrorWrongClass, "Tag %u is no CAM geometry.", geometry);
     // The callbacks may write geometry themselves: walk a copy.
     const std::vector<tag_t> items = static_cast<CamGeomObject*>(o)->items;
     for (tag_t tag : items) {
-        StoredItem* r = find(tag);
+        StoredItem* r = geomstoreFind(tag);
         if (!r)
             continue;
         RING_node_s* node = materialize(list, r->item);
@@ -706,7 +705,7 @@ std::vector<HOST_GeomItem> HOST_camgeom_items(tag_t geometry)
     OM::Object* o = TAG_ask_pointer_of_tag(geometry);
     if (o && o->GetClassId() == CamGeomObject::ClassId)
         for (tag_t tag : static_cast<CamGeomObject*>(o)->items)
-            if (StoredItem* r = find(tag))
+            if (StoredItem* r = geomstoreFind(tag))
                 out.push_back(r->item);
     return out;
 }

@@ -12,27 +12,27 @@ int HOLDER::ClassId = 0;
 OM::AttributeId HOLDER::m_valuesAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_holderRows[] = {
     OM::HostRow(&HOLDER::ClassId, &HOLDER::m_valuesAttId, "m_values", HOST_OFFSET(HOLDER, m_values),
                 OM::FixedArrayType(4, OM::TypeDouble), OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::HOLDER", 0, nullptr, &HOLDER::ClassId, 0, 4096, 1, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_holderClass =
+    new OM::ClassRegistrant("VORN::HOLDER", 0, nullptr, &HOLDER::ClassId, 0, 4096, 1, g_holderRows, "VORN::OM::TaggedObject",
                             "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<HOLDER>, OM::HostSizeOf<HOLDER>, nullptr,
                             nullptr);
 
-struct State {
+struct HolderState {
     bool refuse = false;
     int checkResult = 0;
     std::vector<HOLDER_section_s> checks;
 };
 
-State& state()
+HolderState& holderState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static HolderState* s = new HolderState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { holderState() = HolderState{}; });
 } // namespace
 
 void HOLDER::set(int k, double value)
@@ -54,7 +54,7 @@ double HOLDER::GetUpperDiaFromAngle(double lowerDiameter, double angle, double l
 HOLDER* HOLDERFactory::object(tag_t tool)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tool);
-    if (state().refuse || !o || !OM::IsSubClass(o->GetClassId(), CUTTER::ClassId))
+    if (holderState().refuse || !o || !OM::IsSubClass(o->GetClassId(), CUTTER::ClassId))
         return nullptr;
     auto* holder = static_cast<HOLDER*>(OM::ObjectFactory::CreateObject(HOLDER::ClassId, 1, nullptr));
     holder->SetAssignedPart(o->GetAssignedPart());
@@ -66,11 +66,11 @@ HOLDER* HOLDERFactory::object(tag_t tool)
 
 int HOLDER_validate_section(const HOLDER_section_s* section)
 {
-    State& s = state();
+    HolderState& s = holderState();
     s.checks.push_back(*section);
     return s.checkResult;
 }
 
-void HOST_refuse_holders(bool refuse) { state().refuse = refuse; }
-void HOST_script_holder_section_check(int result) { state().checkResult = result; }
-const std::vector<HOLDER_section_s>& HOST_holder_section_checks() { return state().checks; }
+void HOST_refuse_holders(bool refuse) { holderState().refuse = refuse; }
+void HOST_script_holder_section_check(int result) { holderState().checkResult = result; }
+const std::vector<HOLDER_section_s>& HOST_holder_section_checks() { return holderState().checks; }

@@ -13,34 +13,34 @@ int Cam::IpwFlow::ClassId = 0;
 OM::AttributeId Cam::IpwFlow::m_groupAttId, Cam::IpwFlow::m_sourceAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_ipwFlowRows[] = {
     OM::HostRow(&Cam::IpwFlow::ClassId, &Cam::IpwFlow::m_groupAttId, "m_group", HOST_OFFSET(Cam::IpwFlow, m_group),
                 OM::TypeTag, OM::FlagPlain),
     OM::HostRow(&Cam::IpwFlow::ClassId, &Cam::IpwFlow::m_sourceAttId, "m_source",
                 HOST_OFFSET(Cam::IpwFlow, m_source), OM::TypeTag, OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::Cam::IpwFlow", 0, nullptr, &Cam::IpwFlow::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_ipwFlowClass = new OM::ClassRegistrant(
+    "VORN::Cam::IpwFlow", 0, nullptr, &Cam::IpwFlow::ClassId, 0, 4096, 2, g_ipwFlowRows, "VORN::OM::TaggedObject",
     "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<Cam::IpwFlow>, OM::HostSizeOf<Cam::IpwFlow>, nullptr, nullptr);
 
-struct Extra {
+struct IpwFlowExtra {
     HOST_IpwFlowScript script;
     std::string process;
 };
-struct State {
-    std::unordered_map<tag_t, Extra> flows;
+struct IpwFlowState {
+    std::unordered_map<tag_t, IpwFlowExtra> flows;
     std::vector<tag_t> made;
 };
-State& state()
+IpwFlowState& ipwFlowState()
 {
-    static State* s = new State;
+    static IpwFlowState* s = new IpwFlowState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { ipwFlowState() = IpwFlowState{}; });
 
-Extra& extraOf(const Cam::IpwFlow* flow) { return state().flows[flow->GetObjectTag()]; }
+IpwFlowExtra& extraOf(const Cam::IpwFlow* flow) { return ipwFlowState().flows[flow->GetObjectTag()]; }
 
-PARAM* paramOf(tag_t tag)
+PARAM* ipwFlowParamOf(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), PARAM::ClassId) ? static_cast<PARAM*>(o) : nullptr;
@@ -58,7 +58,7 @@ bool IpwFlow::SetSource(PARAM* source)
     return true;
 }
 
-PARAM* IpwFlow::GetSource() const { return paramOf(m_source); }
+PARAM* IpwFlow::GetSource() const { return ipwFlowParamOf(m_source); }
 
 bool IpwFlow::Update(Status* status)
 {
@@ -96,7 +96,7 @@ IpwFlow* IpwFlowFactory::Create(PARAM* group, PARAM* source)
         flow->SetAssignedPart(PART_ask_part_of_object_p(group)->GetObjectTag());
     OM_set_tag(flow, IpwFlow::m_groupAttId, group ? group->GetObjectTag() : NULL_TAG);
     flow->SetSource(source);
-    state().made.push_back(flow->GetObjectTag());
+    ipwFlowState().made.push_back(flow->GetObjectTag());
     return flow;
 }
 
@@ -108,4 +108,4 @@ void HOST_script_ipw_flow(Cam::IpwFlow* flow, const HOST_IpwFlowScript& script)
         extraOf(flow).script = script;
 }
 
-std::vector<tag_t> HOST_ipw_flows_made() { return state().made; }
+std::vector<tag_t> HOST_ipw_flows_made() { return ipwFlowState().made; }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const kFile = "items";
+const char* const kItemsFile = "items";
 constexpr int kMaxIndex = 1 << 20;
 
 struct Seed {
@@ -1411,14 +1411,34 @@ const Seed kItems[] = {
     {912, PARAM_TYPE_DOUBLE, true, "wire lead-out radius"},
     {913, PARAM_TYPE_DOUBLE, true, "wire lead-out circle angle"},
     {962, PARAM_TYPE_TAG, false, "wire boundary list"},
+    // Thread turning: starts, pitch, chases, tolerance, offsets, lines, depth and finish passes.
+    {750, PARAM_TYPE_INT, true, "thread starts"},
+    {754, PARAM_TYPE_INT, true, "pitch variance"},
+    {756, PARAM_TYPE_INT, true, "pitch output unit"},
+    {758, PARAM_TYPE_INT, true, "thread chases"},
+    {2602, PARAM_TYPE_LENGTH, true, "crest offset"},
+    {2603, PARAM_TYPE_LENGTH, true, "root offset"},
+    {3300, PARAM_TYPE_LENGTH, true, "pitch distance"},
+    {3301, PARAM_TYPE_LENGTH, true, "pitch end increment"},
+    {3302, PARAM_TYPE_INT, true, "pitch option"},
+    {3303, PARAM_TYPE_DOUBLE, true, "threads per unit"},
+    {3310, PARAM_TYPE_TAG, false, "crest line"},
+    {3311, PARAM_TYPE_LOGICAL, false, "crest line reversed"},
+    {3320, PARAM_TYPE_TAG, false, "end line"},
+    {3330, PARAM_TYPE_INT, true, "thread depth option"},
+    {3331, PARAM_TYPE_TAG, false, "root line"},
+    {3332, PARAM_TYPE_LENGTH, true, "thread total depth"},
+    {3335, PARAM_TYPE_LENGTH, true, "thread tolerance"},
+    {3360, PARAM_TYPE_INT_ARRAY, true, "passes of thread finish passes"},
+    {3361, PARAM_TYPE_REAL_ARRAY, true, "thread finish-pass increments"},
 };
 
-struct Registry {
+struct ItemsRegistry {
     std::vector<int> slotOf;                // by item index; -1 unknown
     std::vector<param_index_att_s> items;   // by slot
     std::vector<std::string> names;         // by slot
 
-    Registry() { seed(); }
+    ItemsRegistry() { seed(); }
 
     void seed()
     {
@@ -1439,7 +1459,7 @@ struct Registry {
     void define(int index, int type, bool canInherit, const char* name, int unitIndex, int feedrateType)
     {
         if (index <= 0 || index >= kMaxIndex)
-            ERROR_raise(kFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item index %d is out of the item range.", index);
+            ERROR_raise(kItemsFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item index %d is out of the item range.", index);
         if (static_cast<int>(slotOf.size()) <= index)
             slotOf.resize(static_cast<std::size_t>(index) + 1, -1);
         int slot = slotOf[static_cast<std::size_t>(index)];
@@ -1470,13 +1490,13 @@ struct Registry {
     }
 };
 
-Registry& registry()
+ItemsRegistry& itemsRegistry()
 {
-    static Registry* r = new Registry; // outlives the objects destroyed at exit
+    static ItemsRegistry* r = new ItemsRegistry; // outlives the objects destroyed at exit
     return *r;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { registry().seed(); }), true);
+HOST_RESET_HOOK([] { itemsRegistry().seed(); });
 
 } // namespace
 
@@ -1484,13 +1504,13 @@ corvane::detail::ItemTables corvane::detail::g_items;
 
 int corvane::detail::SlotOfUnusual(int index)
 {
-    int slot = registry().find(index); // made on first use
+    int slot = itemsRegistry().find(index); // made on first use
     if (slot < 0)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item %d is not a parameter item.", index);
+        ERROR_raise(kItemsFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item %d is not a parameter item.", index);
     return slot;
 }
 
-int corvane::ItemSlotCount() { return static_cast<int>(registry().items.size()); }
+int corvane::ItemSlotCount() { return static_cast<int>(itemsRegistry().items.size()); }
 
 int PARAM_ask_att_by_index(int index, param_index_att_s* description)
 {
@@ -1502,14 +1522,14 @@ int PARAM_ask_att_by_index(int index, param_index_att_s* description)
 
 int PARAM_ask_feed_unit_index_of_param_index(int index)
 {
-    int slot = registry().find(index);
-    return slot < 0 ? -1 : registry().items[static_cast<std::size_t>(slot)].feed_unit_index;
+    int slot = itemsRegistry().find(index);
+    return slot < 0 ? -1 : itemsRegistry().items[static_cast<std::size_t>(slot)].feed_unit_index;
 }
 
 int PARAM_ask_feedrate_type_of_param_index(int index)
 {
-    int slot = registry().find(index);
-    return slot < 0 ? -1 : registry().items[static_cast<std::size_t>(slot)].feedrate_type;
+    int slot = itemsRegistry().find(index);
+    return slot < 0 ? -1 : itemsRegistry().items[static_cast<std::size_t>(slot)].feedrate_type;
 }
 
 void HOST_define_item(int index, int type, bool canInherit)
@@ -1520,5 +1540,5 @@ void HOST_define_item(int index, int type, bool canInherit)
 void HOST_define_feed_item(int index, int type, bool canInherit, int unitIndex, int feedrateType)
 {
     std::string name = "item " + std::to_string(index);
-    registry().define(index, type, canInherit, name.c_str(), unitIndex, feedrateType);
+    itemsRegistry().define(index, type, canInherit, name.c_str(), unitIndex, feedrateType);
 }

@@ -10,7 +10,7 @@ std::vector<HOST_MachDataReport>& reports()
     static auto* r = new std::vector<HOST_MachDataReport>;
     return *r;
 }
-const bool g_resetHook = (HOST_on_reset([] { reports().clear(); }), true);
+HOST_RESET_HOOK([] { reports().clear(); });
 } // namespace
 
 void OPR_report_set_mach_data_error(OPR* operation, int code)

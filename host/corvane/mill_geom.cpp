@@ -16,7 +16,7 @@ std::unordered_map<tag_t, tag_t>& features()
     static auto* m = new std::unordered_map<tag_t, tag_t>;
     return *m;
 }
-const bool g_resetHook = (HOST_on_reset([] { features().clear(); }), true);
+HOST_RESET_HOOK([] { features().clear(); });
 
 bool matches(tag_t entity, int type, int subtype)
 {

@@ -4,5 +4,5 @@
 millgp_s millgp = {};
 
 namespace {
-const bool g_resetHook = (HOST_on_reset([] { millgp = millgp_s{}; }), true);
+HOST_RESET_HOOK([] { millgp = millgp_s{}; });
 } // namespace

@@ -1,4 +1,5 @@
 #include "corvane/milling.hpp"
+#include "corvane/lathe_control.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
@@ -8,27 +9,20 @@
 
 namespace {
 
-const char* const kFile = "milling";
+const char* const kMillingFile = "milling";
 
-struct State {
+struct MillingState {
     std::map<tag_t, int> toolFlags; // kept beside the operations by tag
     bool blankOverhangTracing = false;
 };
 
-State& state()
+MillingState& millingState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static MillingState* s = new MillingState; // outlives the objects destroyed at exit
     return *s;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
-
-MMCOP* checked(MMCOP* operation, const char* call)
-{
-    if (!operation)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
-    return operation;
-}
+HOST_RESET_HOOK([] { millingState() = MillingState{}; });
 
 class ToolFlagUndo : public VORN::OM::UndoEntry {
 public:
@@ -36,9 +30,9 @@ public:
     void Restore() override
     {
         if (m_had)
-            state().toolFlags[m_tag] = m_before;
+            millingState().toolFlags[m_tag] = m_before;
         else
-            state().toolFlags.erase(m_tag);
+            millingState().toolFlags.erase(m_tag);
     }
 
 private:
@@ -47,22 +41,23 @@ private:
     int m_before;
 };
 
-} // namespace
-
-int MMCOP_ask_tool_flag(MMCOP* operation)
+// Mill and lathe machine-control operations keep their flags in one store by tag.
+int AskToolFlag(OPR* operation, const char* call)
 {
-    checked(operation, "MMCOP_ask_tool_flag");
+    if (!operation)
+        ERROR_raise(kMillingFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     if (HOST_read_trace_on())
-        HOST_trace_read("MMCOP_ask_tool_flag", corvane::NameOf(operation), 0);
-    auto it = state().toolFlags.find(operation->GetObjectTag());
-    return it == state().toolFlags.end() ? 0 : it->second;
+        HOST_trace_read(call, corvane::NameOf(operation), 0);
+    auto it = millingState().toolFlags.find(operation->GetObjectTag());
+    return it == millingState().toolFlags.end() ? 0 : it->second;
 }
 
-void MMCOP_set_tool_flag(MMCOP* operation, int flag)
+void SetToolFlag(OPR* operation, int flag, const char* call)
 {
-    checked(operation, "MMCOP_set_tool_flag");
+    if (!operation)
+        ERROR_raise(kMillingFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     tag_t tag = operation->GetObjectTag();
-    auto& flags = state().toolFlags;
+    auto& flags = millingState().toolFlags;
     if (VORN::OM::UndoActive()) {
         auto it = flags.find(tag);
         VORN::OM::UndoRecord(new ToolFlagUndo(tag, it != flags.end(), it != flags.end() ? it->second : 0));
@@ -70,13 +65,20 @@ void MMCOP_set_tool_flag(MMCOP* operation, int flag)
     flags[tag] = flag;
     if (HOST_journal_on()) {
         HOST_JournalEntry e;
-        e.call = "MMCOP_set_tool_flag";
+        e.call = call;
         e.object = corvane::NameOf(operation);
         e.value = std::to_string(flag);
         HOST_journal_record(std::move(e));
     }
 }
 
-bool CAM_apply_blank_overhang_to_tracing() { return state().blankOverhangTracing; }
+} // namespace
 
-void HOST_set_apply_blank_overhang_to_tracing(bool on) { state().blankOverhangTracing = on; }
+int MMCOP_ask_tool_flag(MMCOP* operation) { return AskToolFlag(operation, "MMCOP_ask_tool_flag"); }
+void MMCOP_set_tool_flag(MMCOP* operation, int flag) { SetToolFlag(operation, flag, "MMCOP_set_tool_flag"); }
+int LMCOP_ask_tool_flag(LMCOP* operation) { return AskToolFlag(operation, "LMCOP_ask_tool_flag"); }
+void LMCOP_set_tool_flag(LMCOP* operation, int flag) { SetToolFlag(operation, flag, "LMCOP_set_tool_flag"); }
+
+bool CAM_apply_blank_overhang_to_tracing() { return millingState().blankOverhangTracing; }
+
+void HOST_set_apply_blank_overhang_to_tracing(bool on) { millingState().blankOverhangTracing = on; }

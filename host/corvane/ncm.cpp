@@ -22,7 +22,7 @@ OM::AttributeId Ncm::m_ownerAttId;
 
 namespace {
 
-enum Data { kEngage, kEngageClosed, kRetract, kTraverse, kApproach, kDeparture, kDataCount };
+enum NcmData { kEngage, kEngageClosed, kRetract, kTraverse, kApproach, kDeparture, kDataCount };
 constexpr int kKinds = 5;
 
 struct DataKind {
@@ -35,14 +35,14 @@ const DataKind kData[kDataCount] = {
     {"approach", &Cam::AppDepData::ClassId}, {"departure", &Cam::AppDepData::ClassId},
 };
 
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_ncmRows[] = {
     OM::HostRow(&Cam::Ncm::ClassId, &Cam::Ncm::m_dataAttId, "m_data", HOST_OFFSET(Cam::Ncm, m_data),
                 OM::FixedArrayType(kDataCount, OM::TypeReference), OM::FlagOwnedReference),
     OM::HostRow(&Cam::Ncm::ClassId, &Cam::Ncm::m_ownerAttId, "m_owner", HOST_OFFSET(Cam::Ncm, m_owner), OM::TypeTag,
                 OM::FlagHostTag),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    Cam::Ncm::ClassName, 0, nullptr, &Cam::Ncm::ClassId, 0, 4096, 2, g_rows, OPR_data::ClassName, "VORN::CORVANE", 0,
+OM::ClassRegistrant* const g_ncmClass = new OM::ClassRegistrant(
+    Cam::Ncm::ClassName, 0, nullptr, &Cam::Ncm::ClassId, 0, 4096, 2, g_ncmRows, OPR_data::ClassName, "VORN::CORVANE", 0,
     nullptr, 0, OM::HostCreate<Cam::Ncm>, OM::HostSizeOf<Cam::Ncm>, nullptr, nullptr);
 
 // The kinds tests took away, by operation.
@@ -51,10 +51,10 @@ std::set<std::pair<tag_t, int>>& missingKinds()
     static auto* kinds = new std::set<std::pair<tag_t, int>>; // outlives the objects destroyed at exit
     return *kinds;
 }
-const bool g_resetHook = (HOST_on_reset([] { missingKinds().clear(); }), true);
+HOST_RESET_HOOK([] { missingKinds().clear(); });
 
 template <class T>
-T* live(tag_t tag)
+T* ncmLive(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), T::ClassId) ? static_cast<T*>(o) : nullptr;
@@ -75,16 +75,16 @@ int CAMNCM_validate_positive_angle(double angle)
     return angle > 0.0 && angle < kRightAngle ? 0 : CAMNCM_ERROR_ANGLE;
 }
 
-Cam::EngRetData* Cam::Ncm::GetEngage() const { return live<EngRetData>(m_data[kEngage]); }
-Cam::EngRetData* Cam::Ncm::GetEngageClosed() const { return live<EngRetData>(m_data[kEngageClosed]); }
-Cam::EngRetData* Cam::Ncm::GetRetract() const { return live<EngRetData>(m_data[kRetract]); }
-Cam::TravData* Cam::Ncm::GetTraverse() const { return live<TravData>(m_data[kTraverse]); }
-Cam::AppDepData* Cam::Ncm::GetApproach() const { return live<AppDepData>(m_data[kApproach]); }
-Cam::AppDepData* Cam::Ncm::GetDeparture() const { return live<AppDepData>(m_data[kDeparture]); }
+Cam::EngRetData* Cam::Ncm::GetEngage() const { return ncmLive<EngRetData>(m_data[kEngage]); }
+Cam::EngRetData* Cam::Ncm::GetEngageClosed() const { return ncmLive<EngRetData>(m_data[kEngageClosed]); }
+Cam::EngRetData* Cam::Ncm::GetRetract() const { return ncmLive<EngRetData>(m_data[kRetract]); }
+Cam::TravData* Cam::Ncm::GetTraverse() const { return ncmLive<TravData>(m_data[kTraverse]); }
+Cam::AppDepData* Cam::Ncm::GetApproach() const { return ncmLive<AppDepData>(m_data[kApproach]); }
+Cam::AppDepData* Cam::Ncm::GetDeparture() const { return ncmLive<AppDepData>(m_data[kDeparture]); }
 
 void Cam::Ncm::set_data(int slot, OPR_data* data)
 {
-    OPR_data* held = live<OPR_data>(m_data[slot]);
+    OPR_data* held = ncmLive<OPR_data>(m_data[slot]);
     if (held == data)
         return;
     OM::OM__log(this);
@@ -117,7 +117,7 @@ namespace {
 template <class T>
 T* MakeOperationData(tag_t operation, const char* call, const char* suffix)
 {
-    const OPR* o = live<OPR>(operation);
+    const OPR* o = ncmLive<OPR>(operation);
     if (!o)
         ERROR_raise("ncm", __LINE__, PARAM_ERROR_BAD_CLASS, "%s: tag %u names no operation.", call,
                     static_cast<unsigned>(operation));
@@ -148,7 +148,7 @@ Cam::TravData* Cam::TravDataFactory::Create(tag_t operation)
 void et0148(int count, const tag_t* data, tag_t* operations)
 {
     for (int i = 0; i < count; ++i) {
-        const OPR_data* d = live<OPR_data>(data[i]);
+        const OPR_data* d = ncmLive<OPR_data>(data[i]);
         operations[i] = d ? d->m_operation : NULL_TAG;
     }
 }
@@ -166,7 +166,7 @@ Cam::Ncm* OPR::ask_ncm_record(int index) const
     trace_read("ask_ncm_record", index);
     if (index < 0 || index >= kKinds || missingKinds().count({GetObjectTag(), index}))
         return nullptr;
-    return live<Cam::Ncm>(m_ncm[index]);
+    return ncmLive<Cam::Ncm>(m_ncm[index]);
 }
 
 void HOST_set_ncm_missing(OPR* operation, int kind)
@@ -203,7 +203,7 @@ private:
 
 Cam::Ncm* OPR::ncm_of_kind(int kind) const
 {
-    if (auto* ncm = live<Cam::Ncm>(m_ncm[kind]))
+    if (auto* ncm = ncmLive<Cam::Ncm>(m_ncm[kind]))
         return ncm;
     // Made anew also when an undo took away the one made after its mark.
     const Cam::Ncm* base = kind ? ncm_of_kind(0) : nullptr;
@@ -232,7 +232,7 @@ void OPR::cascade_destroy()
     if (!destruction)
         return;
     for (tag_t ncm : m_ncm)
-        if (auto* object = live<Cam::Ncm>(ncm))
+        if (auto* object = ncmLive<Cam::Ncm>(ncm))
             object->cascade_destroy();
     destruction.Complete();
 }
@@ -251,13 +251,13 @@ void OPR::set_ncm_records(int count, Cam::Ncm* const* records)
         m_ncm[k] = record->GetObjectTag();
     }
     // Names and inheritance as ask_ncm gives its own; an undo gives each record its parent back.
-    const Cam::Ncm* base = live<Cam::Ncm>(m_ncm[0]);
+    const Cam::Ncm* base = ncmLive<Cam::Ncm>(m_ncm[0]);
     auto reparent = [](PARAM* object, tag_t parent) {
         if (object->m_parent == parent)
             return;
         if (OM::UndoActive())
             OM::UndoRecord(new CallUndo([tag = object->GetObjectTag(), old = object->m_parent] {
-                if (auto* p = live<PARAM>(tag))
+                if (auto* p = ncmLive<PARAM>(tag))
                     p->m_parent = old;
             }));
         object->m_parent = parent;
@@ -275,7 +275,7 @@ void OPR::set_ncm_records(int count, Cam::Ncm* const* records)
         if (k && base)
             reparent(record, base->GetObjectTag());
         for (int d = 0; d < kDataCount; ++d) {
-            PARAM* data = live<PARAM>(record->m_data[d]);
+            PARAM* data = ncmLive<PARAM>(record->m_data[d]);
             if (!data)
                 continue;
             data->set_name((name + "." + kData[d].name).c_str());

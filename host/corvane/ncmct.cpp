@@ -6,27 +6,27 @@
 #include <map>
 
 namespace {
-struct State {
+struct NcmctState {
     std::map<tag_t, bool> generic;
     bool machineForIsv = false;
 };
-State& state()
+NcmctState& ncmctState()
 {
-    static State* s = new State;
+    static NcmctState* s = new NcmctState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { ncmctState() = NcmctState{}; });
 } // namespace
 
 bool NCMCT_is_generic_machine(PARAM* group)
 {
     if (!group)
         return false;
-    auto it = state().generic.find(group->GetObjectTag());
-    return it == state().generic.end() || it->second;
+    auto it = ncmctState().generic.find(group->GetObjectTag());
+    return it == ncmctState().generic.end() || it->second;
 }
 
-bool NCMCT_has_machine_for_isv() { return state().machineForIsv; }
+bool NCMCT_has_machine_for_isv() { return ncmctState().machineForIsv; }
 
 SIM_KIM_model* NCMCT_ask_initial_kim_of_setup()
 {
@@ -36,7 +36,7 @@ SIM_KIM_model* NCMCT_ask_initial_kim_of_setup()
 void HOST_set_generic_machine(PARAM* group, bool generic)
 {
     if (group)
-        state().generic[group->GetObjectTag()] = generic;
+        ncmctState().generic[group->GetObjectTag()] = generic;
 }
 
-void HOST_set_machine_for_isv(bool has) { state().machineForIsv = has; }
+void HOST_set_machine_for_isv(bool has) { ncmctState().machineForIsv = has; }

@@ -5,7 +5,7 @@
 
 namespace {
 std::optional<double> g_angle, g_fit;
-const bool g_resetHook = (HOST_on_reset([] { g_angle = g_fit = std::nullopt; }), true);
+HOST_RESET_HOOK([] { g_angle = g_fit = std::nullopt; });
 } // namespace
 
 double OPR_ask_nurbs_default_ang_tol() { return g_angle.value_or(0.1); }

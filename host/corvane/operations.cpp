@@ -54,7 +54,7 @@ void TOPR__derive_spun_outlines(PARAM* operation)
 }
 
 namespace {
-const char* const kFile = "operations";
+const char* const kOperationsFile = "operations";
 
 template <class Kind>
 Kind* checkedKind(PARAM* param, const char* call)
@@ -81,7 +81,7 @@ KindAnswers& kindAnswers()
     static auto* a = new KindAnswers; // outlives the objects destroyed at exit
     return *a;
 }
-const bool g_kindResetHook = (HOST_on_reset([] { kindAnswers() = KindAnswers{}; }), true);
+HOST_RESET_HOOK([] { kindAnswers() = KindAnswers{}; });
 
 // The answer a test gave, else the class's.
 bool answerOr(const PARAM* param, HOST_pmop_kind_t kind, bool byClass)
@@ -93,7 +93,7 @@ bool answerOr(const PARAM* param, HOST_pmop_kind_t kind, bool byClass)
         return it->second[kind] != 0;
     return byClass;
 }
-bool isKind(const PARAM* param, HOST_pmop_kind_t kind, int classId)
+bool operationsIsKind(const PARAM* param, HOST_pmop_kind_t kind, int classId)
 {
     return answerOr(param, kind, param && VORN::OM::IsSubClass(param->GetClassId(), classId));
 }
@@ -118,7 +118,7 @@ const std::pair<int, int>* givenPasses(PARAM* param)
 void HOST_set_pmop_kind(const PARAM* param, HOST_pmop_kind_t kind, bool answer)
 {
     if (!param || kind < 0 || kind >= HOST_PMOP_KIND_COUNT)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_pmop_kind received %s.",
+        ERROR_raise(kOperationsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_pmop_kind received %s.",
                     param ? "an unknown kind" : "no PARAM object");
     auto [it, made] = kindAnswers().kinds.try_emplace(param->GetObjectTag());
     if (made)
@@ -126,8 +126,8 @@ void HOST_set_pmop_kind(const PARAM* param, HOST_pmop_kind_t kind, bool answer)
     it->second[kind] = answer ? 1 : 0;
 }
 
-bool PMOP_is_face_milling(const PARAM* param) { return isKind(param, HOST_PMOP_FACE_MILLING, PMOP_fc::ClassId); }
-bool PMOP_is_cavity_milling(const PARAM* param) { return isKind(param, HOST_PMOP_CAVITY_MILLING, PMOP_cv::ClassId); }
+bool PMOP_is_face_milling(const PARAM* param) { return operationsIsKind(param, HOST_PMOP_FACE_MILLING, PMOP_fc::ClassId); }
+bool PMOP_is_cavity_milling(const PARAM* param) { return operationsIsKind(param, HOST_PMOP_CAVITY_MILLING, PMOP_cv::ClassId); }
 bool PMOP_is_3d_curve_profile(const PARAM* param)
 {
     return isProfile(param, HOST_PMOP_3D_CURVE_PROFILE, PMOP_SUBTYPE_3D_CURVE_PROFILE);
@@ -173,15 +173,15 @@ void PMOP_set_smart_taxis(PMOP* pmop, tag_t direction)
     checkedKind<PMOP>(pmop, "PMOP_set_smart_taxis")->set_tag_value(1202, direction);
 }
 
-bool PMOP_is_planar_milling(const PARAM* param) { return isKind(param, HOST_PMOP_PLANAR_MILLING, PMOP_pm::ClassId); }
+bool PMOP_is_planar_milling(const PARAM* param) { return operationsIsKind(param, HOST_PMOP_PLANAR_MILLING, PMOP_pm::ClassId); }
 
-bool PMOP_is_zlevel_milling(const PARAM* param) { return isKind(param, HOST_PMOP_ZLEVEL_MILLING, PMOP_zl::ClassId); }
+bool PMOP_is_zlevel_milling(const PARAM* param) { return operationsIsKind(param, HOST_PMOP_ZLEVEL_MILLING, PMOP_zl::ClassId); }
 
-bool PMOP_is_vazl_milling(const PARAM* param) { return isKind(param, HOST_PMOP_VAZL_MILLING, PMOP_vazl::ClassId); }
+bool PMOP_is_vazl_milling(const PARAM* param) { return operationsIsKind(param, HOST_PMOP_VAZL_MILLING, PMOP_vazl::ClassId); }
 
 bool PMOP_is_plunge_milling(const PARAM* param)
 {
-    return isKind(param, HOST_PMOP_PLUNGE_MILLING, PMOP_plunge::ClassId);
+    return operationsIsKind(param, HOST_PMOP_PLUNGE_MILLING, PMOP_plunge::ClassId);
 }
 
 PARAM* PMOP_fc::GetFloorWallData()
@@ -262,13 +262,13 @@ Answers& answers()
     static Answers* a = new Answers; // outlives the objects destroyed at exit
     return *a;
 }
-const bool g_resetHook = (HOST_on_reset([] { answers() = Answers{}; }), true);
+HOST_RESET_HOOK([] { answers() = Answers{}; });
 
 template <class Kind>
-Kind* checked(Kind* object, const char* call)
+Kind* operationsChecked(Kind* object, const char* call)
 {
     if (!object)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no %s.", call, Kind::ClassName);
+        ERROR_raise(kOperationsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no %s.", call, Kind::ClassName);
     return object;
 }
 
@@ -280,7 +280,7 @@ void traceQuery(const char* call, const PARAM* object, int index = 0)
 }
 
 template <class Map, class Value>
-Value find(const Map& map, tag_t tag, Value otherwise)
+Value operationsFind(const Map& map, tag_t tag, Value otherwise)
 {
     auto it = map.find(tag);
     return it == map.end() ? otherwise : it->second;
@@ -289,7 +289,7 @@ Value find(const Map& map, tag_t tag, Value otherwise)
 
 int MEOP_ask_operations(MEOP* meop, PARAM*** operations)
 {
-    checked(meop, "MEOP_ask_operations");
+    operationsChecked(meop, "MEOP_ask_operations");
     traceQuery("MEOP_ask_operations", meop);
     const int n = static_cast<int>(meop->m_operations.size());
     if (operations) {
@@ -305,40 +305,40 @@ int MEOP_ask_operations(MEOP* meop, PARAM*** operations)
 
 int OLDOPR_ask_data_flag(OLDOPR* operation)
 {
-    checked(operation, "OLDOPR_ask_data_flag");
+    operationsChecked(operation, "OLDOPR_ask_data_flag");
     traceQuery("OLDOPR_ask_data_flag", operation);
     if (!operation->is_param_loaded())
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "The data record of %s is not loaded.",
+        ERROR_raise(kOperationsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "The data record of %s is not loaded.",
                     corvane::NameOf(operation));
     return operation->m_dataFlag;
 }
 
 int PARAM_ask_available_motion(const PARAM* param)
 {
-    checked(param, "PARAM_ask_available_motion");
+    operationsChecked(param, "PARAM_ask_available_motion");
     traceQuery("PARAM_ask_available_motion", param);
-    return find(answers().availableMotion, param->GetObjectTag(), 0);
+    return operationsFind(answers().availableMotion, param->GetObjectTag(), 0);
 }
 
 bool PATH_ask_locked(tag_t path)
 {
     if (HOST_read_trace_on())
         HOST_trace_read("PATH_ask_locked", "", static_cast<int>(path));
-    return find(answers().pathLocked, path, false);
+    return operationsFind(answers().pathLocked, path, false);
 }
 
 bool OPR_ask_path_current(OPR* operation)
 {
-    checked(operation, "OPR_ask_path_current");
+    operationsChecked(operation, "OPR_ask_path_current");
     traceQuery("OPR_ask_path_current", operation);
-    return find(answers().pathCurrent, operation->GetObjectTag(), false);
+    return operationsFind(answers().pathCurrent, operation->GetObjectTag(), false);
 }
 
 void OPR_ask_generation_status(OPR* operation, int* code, char* text)
 {
-    checked(operation, "OPR_ask_generation_status");
+    operationsChecked(operation, "OPR_ask_generation_status");
     traceQuery("OPR_ask_generation_status", operation);
-    auto status = find(answers().generationStatus, operation->GetObjectTag(), std::pair<int, std::string>{0, ""});
+    auto status = operationsFind(answers().generationStatus, operation->GetObjectTag(), std::pair<int, std::string>{0, ""});
     if (code)
         *code = status.first;
     if (text) {
@@ -350,7 +350,7 @@ void OPR_ask_generation_status(OPR* operation, int* code, char* text)
 
 int OPR_ask_path_state_count(OPR* operation, int state)
 {
-    checked(operation, "OPR_ask_path_state_count");
+    operationsChecked(operation, "OPR_ask_path_state_count");
     traceQuery("OPR_ask_path_state_count", operation, state);
     auto it = answers().pathStateObjects.find(operation->GetObjectTag());
     return it == answers().pathStateObjects.end() ? 0 : static_cast<int>(it->second.size());
@@ -358,7 +358,7 @@ int OPR_ask_path_state_count(OPR* operation, int state)
 
 PARAM* OPR_ask_path_state_object(OPR* operation, int state, int n)
 {
-    checked(operation, "OPR_ask_path_state_object");
+    operationsChecked(operation, "OPR_ask_path_state_object");
     traceQuery("OPR_ask_path_state_object", operation, state);
     auto it = answers().pathStateObjects.find(operation->GetObjectTag());
     if (it == answers().pathStateObjects.end() || n < 1 || n > static_cast<int>(it->second.size()))
@@ -368,37 +368,37 @@ PARAM* OPR_ask_path_state_object(OPR* operation, int state, int n)
 
 void HOST_set_meop_operations(MEOP* meop, const std::vector<PARAM*>& operations)
 {
-    checked(meop, "HOST_set_meop_operations")->m_operations.clear();
+    operationsChecked(meop, "HOST_set_meop_operations")->m_operations.clear();
     for (PARAM* p : operations)
         meop->m_operations.push_back(p ? p->GetObjectTag() : NULL_TAG);
 }
 
 void HOST_set_oldopr_data_flag(OLDOPR* operation, int flag)
 {
-    checked(operation, "HOST_set_oldopr_data_flag")->m_dataFlag = flag;
+    operationsChecked(operation, "HOST_set_oldopr_data_flag")->m_dataFlag = flag;
 }
 
 void HOST_set_available_motion(PARAM* param, int motion)
 {
-    answers().availableMotion[checked(param, "HOST_set_available_motion")->GetObjectTag()] = motion;
+    answers().availableMotion[operationsChecked(param, "HOST_set_available_motion")->GetObjectTag()] = motion;
 }
 
 void HOST_set_path_locked(tag_t path, bool locked) { answers().pathLocked[path] = locked; }
 
 void HOST_set_path_current(OPR* operation, bool current)
 {
-    answers().pathCurrent[checked(operation, "HOST_set_path_current")->GetObjectTag()] = current;
+    answers().pathCurrent[operationsChecked(operation, "HOST_set_path_current")->GetObjectTag()] = current;
 }
 
 void HOST_set_generation_status(OPR* operation, int code, const char* text)
 {
-    answers().generationStatus[checked(operation, "HOST_set_generation_status")->GetObjectTag()] = {
+    answers().generationStatus[operationsChecked(operation, "HOST_set_generation_status")->GetObjectTag()] = {
         code, text ? text : ""};
 }
 
 void HOST_set_path_state_objects(OPR* operation, const std::vector<PARAM*>& objects)
 {
-    const tag_t tag = checked(operation, "HOST_set_path_state_objects")->GetObjectTag();
+    const tag_t tag = operationsChecked(operation, "HOST_set_path_state_objects")->GetObjectTag();
     std::vector<tag_t>& tags = answers().pathStateObjects[tag];
     tags.clear();
     for (PARAM* p : objects)

@@ -31,7 +31,7 @@ CORVANE_DEFINE_KIND(UDOP);
 
 namespace {
 
-const char* const kFile = "param";
+const char* const kParamFile = "param";
 constexpr int kMaxDepth = 1000; // guards the parent walk against a cycle made by a test
 
 constexpr unsigned bit(int type) { return 1u << type; }
@@ -48,22 +48,22 @@ constexpr unsigned kFeed = bit(PARAM_TYPE_FEED);
 constexpr unsigned kIntArray = bit(PARAM_TYPE_INT_ARRAY);
 constexpr unsigned kRealArray = bit(PARAM_TYPE_REAL_ARRAY);
 constexpr unsigned kStringArray = bit(PARAM_TYPE_STRING_ARRAY);
-constexpr unsigned kTagArray = bit(PARAM_TYPE_TAG_ARRAY);
-constexpr unsigned kArrays = kIntArray | kRealArray | kStringArray | kTagArray;
+constexpr unsigned kParamTagArray = bit(PARAM_TYPE_TAG_ARRAY);
+constexpr unsigned kArrays = kIntArray | kRealArray | kStringArray | kParamTagArray;
 constexpr unsigned kAny = ~0u;
 
 bool g_needUpdate = true;
-const bool g_resetHook = (HOST_on_reset([] { g_needUpdate = true; }), true);
+HOST_RESET_HOOK([] { g_needUpdate = true; });
 
 // ---- journal text; built only while the journal is on
 
-std::string num(double v)
+std::string paramNum(double v)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.10g", v);
     return buffer;
 }
-std::string quoted(const char* text) { return std::string("\"") + (text ? text : "") + "\""; }
+std::string paramQuoted(const char* text) { return std::string("\"") + (text ? text : "") + "\""; }
 std::string logical(bool v) { return v ? "true" : "false"; }
 // Appending in place: the item lines of every parameter set are written out at each snapshot.
 template <class N>
@@ -98,7 +98,7 @@ std::string tuple(const double* v, int n)
 {
     std::string s = "(";
     for (int k = 0; k < n; ++k)
-        s += (k ? ", " : "") + num(v[k]);
+        s += (k ? ", " : "") + paramNum(v[k]);
     return s + ")";
 }
 template <class T, class F>
@@ -111,12 +111,12 @@ std::string list(const T* values, int count, F item)
 }
 std::string feedText(const CPARAM_feed_data& d)
 {
-    return "(" + num(d.value) + ", " + std::to_string(d.unit) + ", " + std::to_string(d.mode) + ", " +
-           num(d.modeValue) + ")";
+    return "(" + paramNum(d.value) + ", " + std::to_string(d.unit) + ", " + std::to_string(d.mode) + ", " +
+           paramNum(d.modeValue) + ")";
 }
 
 template <class F>
-void journal(const PARAM* p, const char* call, int index, int flag, F&& value)
+void paramJournal(const PARAM* p, const char* call, int index, int flag, F&& value)
 {
     if (!HOST_journal_on())
         return;
@@ -128,9 +128,9 @@ void journal(const PARAM* p, const char* call, int index, int flag, F&& value)
     e.value = value();
     HOST_journal_record(std::move(e));
 }
-void journal(const PARAM* p, const char* call, int index = 0)
+void paramJournal(const PARAM* p, const char* call, int index = 0)
 {
-    journal(p, call, index, -1, [] { return std::string(); });
+    paramJournal(p, call, index, -1, [] { return std::string(); });
 }
 
 PARAM* paramOfTag(tag_t tag) { return static_cast<PARAM*>(TAG_ask_pointer_of_tag(tag)); }
@@ -138,7 +138,7 @@ PARAM* paramOfTag(tag_t tag) { return static_cast<PARAM*>(TAG_ask_pointer_of_tag
 PARAM* checkedParam(PARAM* p, const char* call)
 {
     if (!p)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
     return p;
 }
 
@@ -382,7 +382,7 @@ int PARAM::checked(int index, unsigned typeMask, const char* call) const
     int slot = corvane::ItemSlot(index);
     const param_index_att_s& att = corvane::ItemAtSlot(slot);
     if (!(typeMask & bit(att.type)))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_WRONG_TYPE, "%s cannot be used on item %d (%s) of %s: its type is %d.",
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_WRONG_TYPE, "%s cannot be used on item %d (%s) of %s: its type is %d.",
                     call, index, att.name, m_name.c_str(), att.type);
     return slot;
 }
@@ -468,7 +468,7 @@ int PARAM::ask_status(int index) const
 void PARAM::notify_item_changed(int kind, int index)
 {
     corvane::ItemSlot(index);
-    journal(this, "notify_item_changed", index, -1, [&] { return std::to_string(kind); });
+    paramJournal(this, "notify_item_changed", index, -1, [&] { return std::to_string(kind); });
 }
 
 void PARAM::load_param()
@@ -476,7 +476,7 @@ void PARAM::load_param()
     State s = m_state;
     s.loaded = true;
     write_state(s);
-    journal(this, "load_param");
+    paramJournal(this, "load_param");
 }
 
 void PARAM::unload_param()
@@ -484,7 +484,7 @@ void PARAM::unload_param()
     State s = m_state;
     s.loaded = false;
     write_state(s);
-    journal(this, "unload_param");
+    paramJournal(this, "unload_param");
 }
 
 void PARAM::set_path_status(int status)
@@ -492,10 +492,10 @@ void PARAM::set_path_status(int status)
     State s = m_state;
     s.pathStatus = status;
     write_state(s);
-    journal(this, "set_path_status", 0, -1, [&] { return std::to_string(status); });
+    paramJournal(this, "set_path_status", 0, -1, [&] { return std::to_string(status); });
 }
 
-void PARAM::journal_call(const char* call) const { journal(this, call); }
+void PARAM::journal_call(const char* call) const { paramJournal(this, call); }
 
 const char* corvane::NameOf(const PARAM* param) { return param->m_name.c_str(); }
 
@@ -503,7 +503,7 @@ PARAM* corvane::CheckedKind(PARAM* param, int classId, const char* className, co
 {
     checkedParam(param, call);
     if (!VORN::OM::IsSubClass(param->GetClassId(), classId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s %s.", call, className,
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s needs a %s, not %s %s.", call, className,
                     OM_ask_class_name(param->GetClassId()), NameOf(param));
     return param;
 }
@@ -523,7 +523,7 @@ bool PARAM::set_int(int index, int value)
     const Slot* own = peek(slot);
     const bool changed = !(own && own->local && own->i == value);
     write_local(slot).i = value;
-    journal(this, "set_int", index, -1, [&] { return std::to_string(value); });
+    paramJournal(this, "set_int", index, -1, [&] { return std::to_string(value); });
     return changed;
 }
 
@@ -537,7 +537,7 @@ double PARAM::ask_real(int index) const
 void PARAM::set_real(int index, double value)
 {
     write_local(checked(index, kReal, "set_real")).d[0] = value;
-    journal(this, "set_real", index, -1, [&] { return num(value); });
+    paramJournal(this, "set_real", index, -1, [&] { return paramNum(value); });
 }
 
 double PARAM::ask_length(int index) const
@@ -550,7 +550,7 @@ double PARAM::ask_length(int index) const
 void PARAM::set_length(int index, double value)
 {
     write_local(checked(index, kLength, "set_length")).d[0] = value;
-    journal(this, "set_length", index, -1, [&] { return num(value); });
+    paramJournal(this, "set_length", index, -1, [&] { return paramNum(value); });
 }
 
 bool PARAM::ask_logical(int index) const
@@ -563,7 +563,7 @@ bool PARAM::ask_logical(int index) const
 void PARAM::set_logical(int index, bool value)
 {
     write_local(checked(index, kLogical, "set_logical")).i = value ? 1 : 0;
-    journal(this, "set_logical", index, -1, [&] { return logical(value); });
+    paramJournal(this, "set_logical", index, -1, [&] { return logical(value); });
 }
 
 tag_t PARAM::ask_tag_value(int index) const
@@ -576,7 +576,7 @@ tag_t PARAM::ask_tag_value(int index) const
 void PARAM::set_tag_value(int index, tag_t value)
 {
     write_local(checked(index, kTag, "set_tag_value")).i = static_cast<int>(value);
-    journal(this, "set_tag_value", index, -1, [&] { return std::to_string(value); });
+    paramJournal(this, "set_tag_value", index, -1, [&] { return std::to_string(value); });
 }
 
 void PARAM::ask_string(int index, char* buffer) const
@@ -589,7 +589,7 @@ void PARAM::copy_string(int index, char* buffer) const
 {
     const Slot* s = shown(checked(index, kText, "ask_string"), nullptr);
     if (!buffer)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_string of item %d received no buffer.", index);
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_string of item %d received no buffer.", index);
     const std::string& text = extra_or_empty(s).text;
     std::size_t n = std::min(text.size(), static_cast<std::size_t>(PARAM_STRING_BUFSIZE - 1));
     std::memcpy(buffer, text.data(), n);
@@ -601,7 +601,7 @@ void PARAM::ask_string(int index, char* buffer, int size) const
     trace_read("ask_string", index);
     const Slot* s = shown(checked(index, kText, "ask_string"), nullptr);
     if (!buffer || size <= 0)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_string of item %d received no buffer.", index);
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_string of item %d received no buffer.", index);
     const std::string& text = extra_or_empty(s).text;
     std::size_t n = std::min(text.size(), static_cast<std::size_t>(size - 1));
     // A character that does not fit whole is left out: no UTF-8 sequence is cut.
@@ -619,7 +619,7 @@ bool PARAM::set_string(int index, const char* value)
     const Slot* own = peek(slot);
     const bool changed = !(own && own->local && extra_or_empty(own).text == text);
     extra_of(write_local(slot)).text = text;
-    journal(this, "set_string", index, -1, [&] { return quoted(value); });
+    paramJournal(this, "set_string", index, -1, [&] { return paramQuoted(value); });
     return changed;
 }
 
@@ -635,7 +635,7 @@ void PARAM::setDoubles(int index, unsigned kind, const char* call, const double*
 {
     Slot& s = write_local(checked(index, kind, call));
     std::copy(values, values + n, s.d);
-    journal(this, call, index, -1, [&] { return tuple(values, n); });
+    paramJournal(this, call, index, -1, [&] { return tuple(values, n); });
 }
 
 void PARAM::ask_2d(int index, double values[2]) const
@@ -668,14 +668,14 @@ void PARAM::set_feed_value(int index, CPARAM_feed_value* value)
 {
     int slot = checked(index, kFeed, "set_feed_value");
     if (!value)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "set_feed_value of item %d received no value.", index);
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "set_feed_value of item %d received no value.", index);
     CPARAM_feed_data data = value->m_data;
     Slot& s = begin_write(slot);
     set_feed_data(s, data);
     s.local = true;
     if (!value->m_owner)
         delete value; // a free copy is the caller's gift to the item
-    journal(this, "set_feed_value", index, -1, [&] { return feedText(data); });
+    paramJournal(this, "set_feed_value", index, -1, [&] { return feedText(data); });
 }
 
 void PARAM::write_feed_field(const char* call, int index, int field, double value)
@@ -697,7 +697,7 @@ void PARAM::write_feed_field(const char* call, int index, int field, double valu
         break;
     }
     set_feed_data(s, data);
-    journal(this, call, index, -1, [&] { return field == 1 || field == 2 ? std::to_string(static_cast<int>(value)) : num(value); });
+    paramJournal(this, call, index, -1, [&] { return field == 1 || field == 2 ? std::to_string(static_cast<int>(value)) : paramNum(value); });
 }
 
 // ---- arrays
@@ -706,13 +706,13 @@ namespace {
 void checkRoom(const PARAM* p, const char* call, int index, const int* count, const void* values, int n)
 {
     if (!count || *count < n || (n > 0 && !values))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s: room for %d elements, the item holds %d.",
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s: room for %d elements, the item holds %d.",
                     call, index, corvane::NameOf(p), count ? *count : 0, n);
 }
 void checkGiven(const PARAM* p, const char* call, int index, int count, const void* values)
 {
     if (count < 0 || (count > 0 && !values))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s received %d elements.", call, index,
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_COUNT, "%s of item %d of %s received %d elements.", call, index,
                     corvane::NameOf(p), count);
 }
 } // namespace
@@ -731,7 +731,7 @@ void PARAM::set_int_array(int index, int count, const int* values)
     int slot = checked(index, kIntArray, "set_int_array");
     checkGiven(this, "set_int_array", index, count, values);
     extra_of(write_local(slot)).ints.assign(values, values + count);
-    journal(this, "set_int_array", index, -1, [&] { return list(values, count, [](int v) { return std::to_string(v); }); });
+    paramJournal(this, "set_int_array", index, -1, [&] { return list(values, count, [](int v) { return std::to_string(v); }); });
 }
 
 void PARAM::ask_real_array(int index, int* count, double* values) const
@@ -750,7 +750,7 @@ void PARAM::set_real_array(int index, int count, const double* values)
     Extra& e = extra_of(write_local(slot));
     e.reals.assign(values, values + count);
     e.intents.clear();
-    journal(this, "set_real_array", index, -1, [&] { return list(values, count, num); });
+    paramJournal(this, "set_real_array", index, -1, [&] { return list(values, count, paramNum); });
 }
 
 void PARAM::ask_tool_dep_real_array(int index, int* count, double** values, int** intents) const
@@ -758,7 +758,7 @@ void PARAM::ask_tool_dep_real_array(int index, int* count, double** values, int*
     trace_read("ask_tool_dep_real_array", index);
     const Extra& e = extra_or_empty(shown(checked(index, kRealArray, "ask_tool_dep_real_array"), nullptr));
     if (!count || !values || !intents)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_tool_dep_real_array of item %d received a null argument.",
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "ask_tool_dep_real_array of item %d received a null argument.",
                     index);
     int n = static_cast<int>(e.reals.size());
     if (*count >= 0)
@@ -782,15 +782,15 @@ void PARAM::set_tool_dep_real_array(int index, int count, const double* values, 
     Extra& e = extra_of(write_local(slot));
     e.reals.assign(values, values + count);
     e.intents.assign(intents, intents + count);
-    journal(this, "set_tool_dep_real_array", index, -1, [&] {
-        return list(values, count, num) + ", " + list(intents, count, [](int v) { return std::to_string(v); });
+    paramJournal(this, "set_tool_dep_real_array", index, -1, [&] {
+        return list(values, count, paramNum) + ", " + list(intents, count, [](int v) { return std::to_string(v); });
     });
 }
 
 void PARAM::ask_tag_array(int index, int* count, tag_t* values) const
 {
     trace_read("ask_tag_array", index);
-    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "ask_tag_array"), nullptr)).tags;
+    const auto& v = extra_or_empty(shown(checked(index, kParamTagArray, "ask_tag_array"), nullptr)).tags;
     checkRoom(this, "ask_tag_array", index, count, values, static_cast<int>(v.size()));
     std::copy(v.begin(), v.end(), values);
     *count = static_cast<int>(v.size());
@@ -798,10 +798,10 @@ void PARAM::ask_tag_array(int index, int* count, tag_t* values) const
 
 void PARAM::set_tag_array(int index, int count, const tag_t* values)
 {
-    int slot = checked(index, kTagArray, "set_tag_array");
+    int slot = checked(index, kParamTagArray, "set_tag_array");
     checkGiven(this, "set_tag_array", index, count, values);
     extra_of(write_local(slot)).tags.assign(values, values + count);
-    journal(this, "set_tag_array", index, -1, [&] { return list(values, count, [](tag_t v) { return std::to_string(v); }); });
+    paramJournal(this, "set_tag_array", index, -1, [&] { return list(values, count, [](tag_t v) { return std::to_string(v); }); });
 }
 
 void PARAM::ask_string_array(int index, int* count, char** values) const
@@ -822,7 +822,7 @@ void PARAM::set_string_array(int index, int count, const char* const* values)
     v.clear();
     for (int k = 0; k < count; ++k)
         v.emplace_back(values[k] ? values[k] : "");
-    journal(this, "set_string_array", index, -1, [&] { return list(values, count, quoted); });
+    paramJournal(this, "set_string_array", index, -1, [&] { return list(values, count, paramQuoted); });
 }
 
 int PARAM::ask_tag_array_count(int index) const
@@ -845,23 +845,23 @@ int PARAM::ask_tag_array_count(int index) const
 tag_t PARAM::tag_vla_nth(int index, int n) const
 {
     trace_read("PARAM_ask_tag_vla_nth", index);
-    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "PARAM_ask_tag_vla_nth"), nullptr)).tags;
+    const auto& v = extra_or_empty(shown(checked(index, kParamTagArray, "PARAM_ask_tag_vla_nth"), nullptr)).tags;
     if (n < 0 || n >= static_cast<int>(v.size()))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "Position %d is outside the %d tags of item %d of %s.", n,
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_COUNT, "Position %d is outside the %d tags of item %d of %s.", n,
                     static_cast<int>(v.size()), index, m_name.c_str());
     return v[static_cast<std::size_t>(n)];
 }
 
 void PARAM::append_tag(int index, tag_t value)
 {
-    extra_of(write_local(checked(index, kTagArray, "PARAM_append_tag_to_vla"))).tags.push_back(value);
-    journal(this, "PARAM_append_tag_to_vla", index, -1, [&] { return std::to_string(value); });
+    extra_of(write_local(checked(index, kParamTagArray, "PARAM_append_tag_to_vla"))).tags.push_back(value);
+    paramJournal(this, "PARAM_append_tag_to_vla", index, -1, [&] { return std::to_string(value); });
 }
 
 int PARAM::find_tag(int index, tag_t value) const
 {
     trace_read("PARAM_find_tag_vla_index", index);
-    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "PARAM_find_tag_vla_index"), nullptr)).tags;
+    const auto& v = extra_or_empty(shown(checked(index, kParamTagArray, "PARAM_find_tag_vla_index"), nullptr)).tags;
     auto it = std::find(v.begin(), v.end(), value);
     return it == v.end() ? -1 : static_cast<int>(it - v.begin());
 }
@@ -877,14 +877,14 @@ void copyFirst(const PARAM* p, const char* call, int index, int count, const std
     const int n = static_cast<int>(v.size());
     const int take = count < 0 ? n : std::min(count, n);
     if (count < -1 || (take > 0 && !values))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT,
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_COUNT,
                     "%s of item %d of %s asked for %d elements, the item holds %d.", call, index, corvane::NameOf(p),
                     count, n);
     for (int k = 0; k < take; ++k)
         values[k] = convert(v[static_cast<std::size_t>(k)]);
 }
 template <class T>
-T same(const T& v)
+T paramSame(const T& v)
 {
     return v;
 }
@@ -895,7 +895,7 @@ void PARAM::ask_int_array(int index, int count, int* values) const
 {
     trace_read("ask_int_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kIntArray, "ask_int_array"), nullptr)).ints;
-    copyFirst(this, "ask_int_array", index, count, v, values, &same<int>);
+    copyFirst(this, "ask_int_array", index, count, v, values, &paramSame<int>);
 }
 
 void PARAM::ask_double_array(int index, int count, double* values) const
@@ -908,7 +908,7 @@ void PARAM::ask_real_array_first(int index, int count, double* values) const
 {
     trace_read("ask_real_array", index);
     const auto& v = extra_or_empty(shown(checked(index, kRealArray, "ask_real_array"), nullptr)).reals;
-    copyFirst(this, "ask_real_array", index, count, v, values, &same<double>);
+    copyFirst(this, "ask_real_array", index, count, v, values, &paramSame<double>);
 }
 
 void PARAM::ask_length_array(int index, int count, double* values) const
@@ -920,8 +920,8 @@ void PARAM::ask_length_array(int index, int count, double* values) const
 void PARAM::ask_tag_array(int index, int count, tag_t* values) const
 {
     trace_read("ask_tag_array", index);
-    const auto& v = extra_or_empty(shown(checked(index, kTagArray, "ask_tag_array"), nullptr)).tags;
-    copyFirst(this, "ask_tag_array", index, count, v, values, &same<tag_t>);
+    const auto& v = extra_or_empty(shown(checked(index, kParamTagArray, "ask_tag_array"), nullptr)).tags;
+    copyFirst(this, "ask_tag_array", index, count, v, values, &paramSame<tag_t>);
 }
 
 void PARAM::ask_string_array(int index, int count, char** values) const
@@ -948,7 +948,7 @@ bool PARAM::set_int_inheritable(int index, bool keepInherited, int value)
         changed = !(local && own->i == value);
         write_local(slot).i = value;
     }
-    journal(this, "set_int_inheritable", index, -1,
+    paramJournal(this, "set_int_inheritable", index, -1,
             [&] { return logical(keepInherited) + ", " + std::to_string(value); });
     return changed;
 }
@@ -956,7 +956,7 @@ bool PARAM::set_int_inheritable(int index, bool keepInherited, int value)
 void PARAM::set_value_mode(int index, int mode)
 {
     write_local(checked(index, kReal, "set_value_mode")).unit = mode;
-    journal(this, "set_value_mode", index, -1, [&] { return std::to_string(mode); });
+    paramJournal(this, "set_value_mode", index, -1, [&] { return std::to_string(mode); });
 }
 
 void PARAM::revert_items_to_inherited(int count, const int* items)
@@ -971,11 +971,11 @@ void PARAM::revert_items_to_inherited(int count, const int* items)
             m_items.erase_if_blank(slot);
         }
     }
-    journal(this, "revert_items_to_inherited", 0, -1,
+    paramJournal(this, "revert_items_to_inherited", 0, -1,
             [&] { return list(items, count, [](int v) { return std::to_string(v); }); });
 }
 
-void PARAM::finish_commit() { journal(this, "finish_commit"); }
+void PARAM::finish_commit() { paramJournal(this, "finish_commit"); }
 
 // ---- inheritance
 
@@ -1031,7 +1031,7 @@ void PARAM::remove_local_value(int index)
     const std::vector<tag_t> owned = index == kOwnClearances ? own_clearances() : std::vector<tag_t>{};
     clear_value(begin_write(slot));
     m_items.erase_if_blank(slot);
-    journal(this, "remove_local_value", index);
+    paramJournal(this, "remove_local_value", index);
     DeleteClearances(owned);
 }
 
@@ -1051,7 +1051,7 @@ void PARAM::reset_to_inherited()
         for (int slot : cleared)
             m_items.erase_if_blank(slot);
     }
-    journal(this, "reset_to_inherited");
+    paramJournal(this, "reset_to_inherited");
     DeleteClearances(owned);
 }
 
@@ -1112,25 +1112,25 @@ PARAM* PARAM::ask_parent_of_kind(int kind) const
 void PARAM::commit_int(int index, bool unchanged, int value)
 {
     write_local(checked(index, kInt, "commit_int")).i = value;
-    journal(this, "commit_int", index, unchanged ? 1 : 0, [&] { return std::to_string(value); });
+    paramJournal(this, "commit_int", index, unchanged ? 1 : 0, [&] { return std::to_string(value); });
 }
 
 void PARAM::commit_real(int index, bool unchanged, double value)
 {
     write_local(checked(index, kReal, "commit_real")).d[0] = value;
-    journal(this, "commit_real", index, unchanged ? 1 : 0, [&] { return num(value); });
+    paramJournal(this, "commit_real", index, unchanged ? 1 : 0, [&] { return paramNum(value); });
 }
 
 void PARAM::commit_string(int index, bool unchanged, const char* value)
 {
     extra_of(write_local(checked(index, kText, "commit_string"))).text = value ? value : "";
-    journal(this, "commit_string", index, unchanged ? 1 : 0, [&] { return quoted(value); });
+    paramJournal(this, "commit_string", index, unchanged ? 1 : 0, [&] { return paramQuoted(value); });
 }
 
 void PARAM::commit_unit(int index, bool unchanged, int unit)
 {
     write_local(checked(index, kReal, "commit_unit")).unit = unit;
-    journal(this, "commit_unit", index, unchanged ? 1 : 0, [&] { return std::to_string(unit); });
+    paramJournal(this, "commit_unit", index, unchanged ? 1 : 0, [&] { return std::to_string(unit); });
 }
 
 // The stored value is the one shown; type errors name the plain read, as they always did.
@@ -1187,7 +1187,7 @@ void OPR::set_reference_tool(CUTTER* tool)
     State s = state();
     s.referenceTool = tool ? tool->GetObjectTag() : NULL_TAG;
     write_state(s);
-    journal(this, "set_reference_tool", 0, -1, [&] { return std::string(tool ? corvane::NameOf(tool) : "null"); });
+    paramJournal(this, "set_reference_tool", 0, -1, [&] { return std::string(tool ? corvane::NameOf(tool) : "null"); });
 }
 
 void OPR::SetPathGenerated(bool generated)
@@ -1195,7 +1195,7 @@ void OPR::SetPathGenerated(bool generated)
     State s = state();
     s.pathGenerated = generated;
     write_state(s);
-    journal(this, "SetPathGenerated", 0, -1, [&] { return logical(generated); });
+    paramJournal(this, "SetPathGenerated", 0, -1, [&] { return logical(generated); });
 }
 
 tag_t OPR::ask_events(int slot, int* status) const
@@ -1212,7 +1212,7 @@ void OPR::set_events(const char* call, int slot, tag_t events, int status)
     Slot& s = write_local(checked(slot, kTag, call));
     s.i = static_cast<int>(events);
     s.aux = status;
-    journal(this, call, slot, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });
+    paramJournal(this, call, slot, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });
 }
 
 namespace {
@@ -1264,7 +1264,7 @@ bool PARAM_ask_need_update() { return g_needUpdate; }
 void PARAM_set_need_update(bool on)
 {
     g_needUpdate = on;
-    journal(nullptr, "PARAM_set_need_update", 0, -1, [&] { return logical(on); });
+    paramJournal(nullptr, "PARAM_set_need_update", 0, -1, [&] { return logical(on); });
 }
 
 void PARAM_udc_update_param_from_kf(PARAM* p)
@@ -1291,7 +1291,7 @@ void checkParentClass(int classId, const char* name, const PARAM* parent)
     bool isGroup = OM::IsSubClass(classId, NCGRP::ClassId);
     bool isOperation = OM::IsSubClass(classId, OPR::ClassId);
     if (parent && (isGroup || isOperation) && !OM::IsSubClass(parent->GetClassId(), NCGRP::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s %s cannot have %s %s as its parent: it must be a group.",
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_CLASS, "%s %s cannot have %s %s as its parent: it must be a group.",
                     OM_ask_class_name(classId), name ? name : "", OM_ask_class_name(parent->GetClassId()),
                     corvane::NameOf(parent));
 }
@@ -1300,7 +1300,7 @@ void checkParentClass(int classId, const char* name, const PARAM* parent)
 PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
 {
     if (!OM::IsSubClass(classId, PARAM::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "Class %s is not a kind of PARAM.", OM_ask_class_name(classId));
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_CLASS, "Class %s is not a kind of PARAM.", OM_ask_class_name(classId));
     checkParentClass(classId, name, parent);
     auto* p = static_cast<PARAM*>(OM::ObjectFactory::CreateObject(classId, 1, nullptr));
     p->m_name = name ? name : "";
@@ -1332,7 +1332,7 @@ void HOST_set_parent(PARAM* object, PARAM* parent)
     int depth = 0;
     for (const PARAM* p = parent; p && depth < kMaxDepth; p = p->parent(), ++depth)
         if (p == object)
-            ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s cannot inherit from %s: it is its own ancestor.",
+            ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s cannot inherit from %s: it is its own ancestor.",
                         corvane::NameOf(object), corvane::NameOf(parent));
     object->m_parent = parent ? parent->GetObjectTag() : NULL_TAG;
 }
@@ -1341,7 +1341,7 @@ void HOST_set_parent_of_kind(PARAM* object, int kind, PARAM* parent)
 {
     checkedParam(object, "HOST_set_parent_of_kind");
     if (kind <= NCGRP_KIND_NONE || kind >= NCGRP_KIND_COUNT)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "Group kind %d is unknown.", kind);
+        ERROR_raise(kParamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "Group kind %d is unknown.", kind);
     object->m_kindParents[kind] = parent ? parent->GetObjectTag() : NULL_TAG;
 }
 
@@ -1373,7 +1373,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     };
     const PARAM::State& st = param->m_state;
     std::string out =
-        "name=" + quoted(param->m_name.c_str()) + " parent=" + std::to_string(param->m_parent) + " views=";
+        "name=" + paramQuoted(param->m_name.c_str()) + " parent=" + std::to_string(param->m_parent) + " views=";
     for (tag_t t : param->m_kindParents)
         out += std::to_string(t) + ",";
     out += " loaded=" + logical(st.loaded) + " update=" + std::to_string(st.updateStatus) +

@@ -26,7 +26,7 @@ OM::AttributeId PATH_ud_entity::m_kindAttId, PATH_ud_entity::m_flagAttId;
 
 namespace {
 
-const char* const kFile = "path";
+const char* const kPathFile = "path";
 
 OM::ClassAttributeStruct g_eventRows[] = {
     OM::HostRow(&PATH_event::ClassId, &PATH_event::m_nameAttId, "m_name", HOST_OFFSET(PATH_event, m_name),
@@ -62,7 +62,7 @@ OM::ClassAttributeStruct g_udEntityRows[] = {
 };
 
 template <class T>
-OM::ClassRegistrant* Register(const char* name, const char* parent, OM::ClassAttributeStruct* rows, int count,
+OM::ClassRegistrant* PathRegister(const char* name, const char* parent, OM::ClassAttributeStruct* rows, int count,
                               bool concrete)
 {
     return new OM::ClassRegistrant(name, 0, nullptr, &T::ClassId, 0, 4096, count, rows, parent, "VORN::PATH", 0,
@@ -79,11 +79,11 @@ OM::ClassRegistrant* RegisterAbstract(const char* name, const char* parent, OM::
 }
 
 OM::ClassRegistrant* const g_event = RegisterAbstract<PATH_event>("VORN::PATH_event", "VORN::OM::TaggedObject", g_eventRows, 4);
-OM::ClassRegistrant* const g_ude = Register<PATH_ude>("VORN::PATH_ude", "VORN::PATH_event", g_udeRows, 3, true);
-OM::ClassRegistrant* const g_marker = Register<PATH_marker>("VORN::PATH_marker", "VORN::PATH_event", nullptr, 0, true);
-OM::ClassRegistrant* const g_entity = Register<PATH_entity>("VORN::PATH_entity", "VORN::OM::TaggedObject", g_entityRows, 3, true);
+OM::ClassRegistrant* const g_ude = PathRegister<PATH_ude>("VORN::PATH_ude", "VORN::PATH_event", g_udeRows, 3, true);
+OM::ClassRegistrant* const g_marker = PathRegister<PATH_marker>("VORN::PATH_marker", "VORN::PATH_event", nullptr, 0, true);
+OM::ClassRegistrant* const g_entity = PathRegister<PATH_entity>("VORN::PATH_entity", "VORN::OM::TaggedObject", g_entityRows, 3, true);
 OM::ClassRegistrant* const g_udEntity =
-    Register<PATH_ud_entity>("VORN::PATH_ud_entity", "VORN::PATH_entity", g_udEntityRows, 2, true);
+    PathRegister<PATH_ud_entity>("VORN::PATH_ud_entity", "VORN::PATH_entity", g_udEntityRows, 2, true);
 
 template <class T>
 T* ofTag(tag_t tag)
@@ -100,7 +100,7 @@ std::string entityName(tag_t tag)
     return name;
 }
 
-void record(const char* call, const OM::TaggedObject* object, const std::string& value)
+void pathRecord(const char* call, const OM::TaggedObject* object, const std::string& value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, object ? entityName(object->GetObjectTag()) : "", 0, -1, value});
@@ -268,7 +268,7 @@ void PATH_ude::ask_event_categories(int* count, const CAM_machining_mode_t** cat
 void PATH_event::ask_event_name(char* buffer) const
 {
     if (!buffer)
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "ask_event_name received no buffer.");
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "ask_event_name received no buffer.");
     std::strncpy(buffer, name(), PATH_NAME_BUFSIZE - 1);
     buffer[PATH_NAME_BUFSIZE - 1] = '\0';
 }
@@ -283,7 +283,7 @@ void PATH_event::cascade_destroy()
     // An entity on its way out takes its events itself; any other would keep a link to a dead event,
     // and the events after it would be out of its reach.
     if (PATH_entity* entity = ask_entity(); entity && !(entity->GetOmFlags() & OM::Object::FlagDestroying)) {
-        record("delete_events", entity, name());
+        pathRecord("delete_events", entity, name());
         entity->unlink(this);
     }
     destruction.Complete();
@@ -317,7 +317,7 @@ PATH_event* PATH_marker::copy_event() const
 void PATH_entity::check_own(const PATH_event* event, const char* call) const
 {
     if (!event || event->m_entity != GetObjectTag())
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "%s: the event is not one of entity %u.", call,
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "%s: the event is not one of entity %u.", call,
                     GetObjectTag());
 }
 
@@ -362,7 +362,7 @@ std::vector<PATH_event*> range(const PATH_entity* entity, PATH_event* first, PAT
         if (e == last)
             return events;
     }
-    ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "%s: the last event does not follow the first in entity %u.",
+    ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "%s: the last event does not follow the first in entity %u.",
                 call, entity->GetObjectTag());
 }
 } // namespace
@@ -372,7 +372,7 @@ void PATH_entity::delete_events(PATH_event* first, PATH_event* last)
     check_own(first, "delete_events");
     check_own(last, "delete_events");
     for (PATH_event* e : range(this, first, last, "delete_events")) {
-        record("delete_events", this, e->name());
+        pathRecord("delete_events", this, e->name());
         unlink(e);
         OM_delete_object(e);
     }
@@ -389,7 +389,7 @@ void PATH_entity::detach_events(PATH_event* first, PATH_event* last)
 void PATH_entity::append_event(PATH_event* event)
 {
     if (!event)
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "append_event received no event.");
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "append_event received no event.");
     if (event->m_entity != NULL_TAG)
         if (PATH_entity* owner = event->ask_entity())
             owner->unlink(event);
@@ -403,7 +403,7 @@ void PATH_entity::append_event(PATH_event* event)
         OM_set_tag(this, m_firstAttId, event->GetObjectTag());
     OM_set_tag(this, m_lastAttId, event->GetObjectTag());
     OM_set_int(this, m_countAttId, m_count + 1);
-    record("append_event", this, event->name());
+    pathRecord("append_event", this, event->name());
 }
 
 PATH_entity* PATH_entity::copy_entity() const
@@ -428,7 +428,7 @@ void PATH_entity::cascade_destroy()
     OM::Destruction destruction(this);
     if (!destruction)
         return;
-    record("delete_entity", this, "");
+    pathRecord("delete_entity", this, "");
     std::vector<PATH_event*> events;
     for (PATH_event* e = ask_first_event(); e; e = ofTag<PATH_event>(e->m_next))
         events.push_back(e);
@@ -446,7 +446,7 @@ PATH_ud_entity* PATH_ud_entityFactory::object(tag_t part, int kind, bool flag)
     e->m_flag = flag;
     if (part != NULL_TAG)
         HOST_set_part_of_object(e->GetObjectTag(), part);
-    record("PATH_ud_entityFactory::object", e, std::to_string(kind));
+    pathRecord("PATH_ud_entityFactory::object", e, std::to_string(kind));
     return e;
 }
 
@@ -463,10 +463,10 @@ PATH_ude* attach(PATH_entity* entity, const MOM_POST_event_def& def)
 PATH_ude* PATH_udeFactory::from_def_file(PATH_entity* entity, MOM_POST* post, const char* name)
 {
     if (!entity)
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "from_def_file received no entity.");
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "from_def_file received no entity.");
     const MOM_POST_event_def* def = post ? post->find(name) : systemDefinition(name);
     if (!def)
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_NOT_DEFINED, "Event %s is not defined.", name ? name : "");
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_NOT_DEFINED, "Event %s is not defined.", name ? name : "");
     PATH_ude* e = attach(entity, *def);
     e->m_system = post == nullptr;
     e->m_categories = def->categories;
@@ -477,7 +477,7 @@ PATH_ude* PATH_udeFactory::from_def_file(PATH_entity* entity, MOM_POST* post, co
 PATH_marker* PATH_markerFactory::object(PATH_entity* entity, const char* name)
 {
     if (!entity)
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "PATH_markerFactory::object received no entity.");
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "PATH_markerFactory::object received no entity.");
     auto* m = static_cast<PATH_marker*>(OM::ObjectFactory::CreateObject(PATH_marker::ClassId, 1, nullptr));
     OM_set_string(m, PATH_event::m_nameAttId, name ? name : "");
     HOST_set_part_of_object(m->GetObjectTag(), PART_ask_part_of_object_p(entity)->GetObjectTag());
@@ -498,7 +498,7 @@ PATH_ude* HOST_create_event(PATH_entity* entity, const MOM_POST_event_def& def)
 void PATH_ude_system_event_names(CMEM_pool_s* pool, int kind, int* count, const char*** names)
 {
     if (!count || !names)
-        ERROR_raise(kFile, __LINE__, PATH_ERROR_BAD_EVENT, "PATH_ude_system_event_names received no arrays.");
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "PATH_ude_system_event_names received no arrays.");
     unsigned bit = kindBit(kind);
     int added = 0;
     for (const SystemEvent& s : kSystemEvents)

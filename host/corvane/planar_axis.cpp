@@ -9,7 +9,7 @@ CORVANE_DEFINE_KIND(PMOP_placeholder);
 
 namespace {
 
-const char* const kFile = "planar_axis";
+const char* const kPlanarAxisFile = "planar_axis";
 
 struct Axes {
     double machcs[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -25,22 +25,22 @@ std::map<tag_t, Axes>& axes()
     return *a;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { axes().clear(); }), true);
+HOST_RESET_HOOK([] { axes().clear(); });
 
-const PMOP* checked(const PMOP* pmop, const char* call)
+const PMOP* planarAxisChecked(const PMOP* pmop, const char* call)
 {
     if (!pmop)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kPlanarAxisFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
     return pmop;
 }
 
 Axes of(const PMOP* pmop, const char* call)
 {
-    const auto it = axes().find(checked(pmop, call)->GetObjectTag());
+    const auto it = axes().find(planarAxisChecked(pmop, call)->GetObjectTag());
     return it == axes().end() ? Axes{} : it->second;
 }
 
-Axes& set(const PMOP* pmop, const char* call) { return axes()[checked(pmop, call)->GetObjectTag()]; }
+Axes& planarAxisSet(const PMOP* pmop, const char* call) { return axes()[planarAxisChecked(pmop, call)->GetObjectTag()]; }
 
 } // namespace
 
@@ -70,13 +70,13 @@ void PMOP_ask_floor(PMOP* pmop, double normal[3])
 
 void HOST_set_machcs(PMOP* pmop, std::array<double, 3> xAxis, std::array<double, 3> yAxis)
 {
-    lurrin::FrameMatrix(xAxis, yAxis, set(pmop, "HOST_set_machcs").machcs);
+    lurrin::FrameMatrix(xAxis, yAxis, planarAxisSet(pmop, "HOST_set_machcs").machcs);
 }
 
 void HOST_set_floor(PMOP* pmop, std::array<double, 3> normal)
 {
-    std::copy(normal.begin(), normal.end(), set(pmop, "HOST_set_floor").floor);
+    std::copy(normal.begin(), normal.end(), planarAxisSet(pmop, "HOST_set_floor").floor);
 }
 
-void HOST_set_cut_area_list(PMOP* pmop, RING_header_s* list) { set(pmop, "HOST_set_cut_area_list").cutArea = list; }
-void HOST_set_boundary_list(PMOP* pmop, RING_header_s* list) { set(pmop, "HOST_set_boundary_list").boundary = list; }
+void HOST_set_cut_area_list(PMOP* pmop, RING_header_s* list) { planarAxisSet(pmop, "HOST_set_cut_area_list").cutArea = list; }
+void HOST_set_boundary_list(PMOP* pmop, RING_header_s* list) { planarAxisSet(pmop, "HOST_set_boundary_list").boundary = list; }

@@ -5,18 +5,18 @@
 #include <unordered_map>
 
 namespace {
-struct State {
+struct PostState {
     std::unique_ptr<MOM_POST> post;
     int error = CAM_POST_ERROR_NONE;
     int queries = 0;
     std::unordered_map<tag_t, CAM_machining_mode_t> modes;
 };
-State& state()
+PostState& postState()
 {
-    static State* s = new State;
+    static PostState* s = new PostState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { postState() = PostState{}; });
 
 MOM_POST* checkedPost(MOM_POST* post, const char* call)
 {
@@ -45,7 +45,7 @@ const MOM_POST_event_def* MOM_POST::find(const char* name) const
 
 MOM_POST* CAM_session_ask_postprocessor(CAM_session*)
 {
-    State& s = state();
+    PostState& s = postState();
     ++s.queries;
     if (!s.post)
         ERROR_raise("post", __LINE__, s.error, "The session has no postprocessor.");
@@ -78,7 +78,7 @@ CAM_machining_mode_t OPR_ask_machining_mode(const OPR* operation)
 {
     if (!operation)
         ERROR_raise("post", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "OPR_ask_machining_mode received no operation.");
-    const auto& modes = state().modes;
+    const auto& modes = postState().modes;
     auto it = modes.find(operation->GetObjectTag());
     return it == modes.end() ? CAM_MACHINING_MODE_ANY : it->second;
 }
@@ -86,25 +86,25 @@ CAM_machining_mode_t OPR_ask_machining_mode(const OPR* operation)
 int PARAM::ask_machining_mode() const
 {
     trace_read("ask_machining_mode");
-    const auto& modes = ::state().modes;
+    const auto& modes = postState().modes;
     auto it = modes.find(GetObjectTag());
     return it == modes.end() ? CAM_MACHINING_MODE_ANY : it->second;
 }
 
 void HOST_set_postprocessor(std::vector<MOM_POST_event_def> events)
 {
-    state().post = std::make_unique<MOM_POST>(std::move(events));
+    postState().post = std::make_unique<MOM_POST>(std::move(events));
 }
 
 void HOST_set_no_postprocessor(int error)
 {
-    state().post.reset();
-    state().error = error;
+    postState().post.reset();
+    postState().error = error;
 }
 
-int HOST_postprocessor_queries() { return state().queries; }
+int HOST_postprocessor_queries() { return postState().queries; }
 
 void HOST_set_machining_mode(OPR* operation, CAM_machining_mode_t mode)
 {
-    state().modes[operation->GetObjectTag()] = mode;
+    postState().modes[operation->GetObjectTag()] = mode;
 }

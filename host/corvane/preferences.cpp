@@ -29,14 +29,14 @@ struct Store {
     Text templateSetUsed = "no_opt_name";
 };
 
-Store& store()
+Store& preferencesStore()
 {
     static Store* s = new Store;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset(HOST_reset_preferences), true);
+HOST_RESET_HOOK(HOST_reset_preferences);
 
-void record(const char* preference, const std::string& value)
+void preferencesRecord(const char* preference, const std::string& value)
 {
     if (HOST_journal_on())
         HOST_journal_record({std::string("CP_set_") + preference, "", 0, -1, value});
@@ -45,7 +45,7 @@ std::string show(bool v) { return v ? "true" : "false"; }
 std::string show(int v) { return std::to_string(v); }
 std::string show(double v) { return std::to_string(v); }
 
-void copyOut(const Text& text, char* buffer)
+void preferencesCopyOut(const Text& text, char* buffer)
 {
     if (!buffer)
         return;
@@ -62,11 +62,11 @@ Text cut(const char* value)
 } // namespace
 
 #define CP_DEFINE_SCALAR(p, Type)                                                                                   \
-    Type CP_ask_##p() { return static_cast<Type>(store().p); }                                                      \
+    Type CP_ask_##p() { return static_cast<Type>(preferencesStore().p); }                                                      \
     void CP_set_##p(Type value)                                                                                     \
     {                                                                                                               \
-        record(#p, show(value));                                                                                    \
-        store().p = value;                                                                                          \
+        preferencesRecord(#p, show(value));                                                                                    \
+        preferencesStore().p = value;                                                                                          \
     }
 #define CP_DEFINE_BOOL(p) CP_DEFINE_SCALAR(p, bool)
 #define CP_DEFINE_FLAG(p) CP_DEFINE_SCALAR(p, int)
@@ -75,25 +75,25 @@ Text cut(const char* value)
 #define CP_DEFINE_ACCURACY(p) CP_DEFINE_SCALAR(p, int)
 #define CP_DEFINE_DOUBLE(p) CP_DEFINE_SCALAR(p, double)
 #define CP_DEFINE_MAPPED(p)                                                                                         \
-    int CP_ask_##p() { return store().p; }                                                                          \
+    int CP_ask_##p() { return preferencesStore().p; }                                                                          \
     void CP_set_##p()                                                                                               \
     {                                                                                                               \
-        record(#p, "");                                                                                             \
-        store().p = 1;                                                                                              \
+        preferencesRecord(#p, "");                                                                                             \
+        preferencesStore().p = 1;                                                                                              \
     }
 #define CP_DEFINE_SELECTION(p)                                                                                      \
-    CCD_GEOMETRY_type_t CP_ask_##p() { return static_cast<CCD_GEOMETRY_type_t>(store().p); }                        \
+    CCD_GEOMETRY_type_t CP_ask_##p() { return static_cast<CCD_GEOMETRY_type_t>(preferencesStore().p); }                        \
     void CP_set_##p(CCD_GEOMETRY_type_t value)                                                                      \
     {                                                                                                               \
-        record(#p, show(static_cast<int>(value)));                                                                  \
-        store().p = value;                                                                                          \
+        preferencesRecord(#p, show(static_cast<int>(value)));                                                                  \
+        preferencesStore().p = value;                                                                                          \
     }
 #define CP_DEFINE_DIRECTORY(p)                                                                                      \
-    void CP_ask_##p(char buffer[CP_TEXT_BUFSIZE]) { copyOut(store().p, buffer); }                                   \
+    void CP_ask_##p(char buffer[CP_TEXT_BUFSIZE]) { preferencesCopyOut(preferencesStore().p, buffer); }                                   \
     void CP_set_##p(const char* value)                                                                              \
     {                                                                                                               \
-        record(#p, value ? value : "");                                                                            \
-        store().p = cut(value);                                                                                     \
+        preferencesRecord(#p, value ? value : "");                                                                            \
+        preferencesStore().p = cut(value);                                                                                     \
     }
 #define CP_DEFINE(kind, attribute, Accessor, preference, initial) CP_DEFINE_##kind(preference)
 CP_PREFERENCES_FIRST(CP_DEFINE)
@@ -105,16 +105,16 @@ CP_PREFERENCES_OTHER(CP_DEFINE_OTHER)
 
 void CP_set_Rcs_is_notMapped()
 {
-    record("Rcs_is_notMapped", "");
-    store().Rcs_is_Mapped = 0;
+    preferencesRecord("Rcs_is_notMapped", "");
+    preferencesStore().Rcs_is_Mapped = 0;
 }
 
-void CP_ask_template_set_used(char buffer[CP_TEXT_BUFSIZE]) { copyOut(store().templateSetUsed, buffer); }
+void CP_ask_template_set_used(char buffer[CP_TEXT_BUFSIZE]) { preferencesCopyOut(preferencesStore().templateSetUsed, buffer); }
 
 void CP_set_template_set_used(const char* name)
 {
-    record("template_set_used", name ? name : "");
-    store().templateSetUsed = cut(name);
+    preferencesRecord("template_set_used", name ? name : "");
+    preferencesStore().templateSetUsed = cut(name);
 }
 
-void HOST_reset_preferences() { store() = Store{}; }
+void HOST_reset_preferences() { preferencesStore() = Store{}; }

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 namespace {
-const char* const kFile = "ptp_data";
+const char* const kPtpDataFile = "ptp_data";
 
 struct Records {
     PTP_data_s data{};
@@ -20,16 +20,15 @@ struct Records {
 std::unordered_map<tag_t, std::unique_ptr<Records>> g_records;
 std::unordered_map<tag_t, int> g_status;
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_records.clear();
-                              g_status.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_records.clear();
+    g_status.clear();
+});
 
-OLDOPR* checked(OLDOPR* operation, const char* call)
+OLDOPR* ptpDataChecked(OLDOPR* operation, const char* call)
 {
     if (!operation)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kPtpDataFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
     return operation;
 }
 
@@ -50,19 +49,19 @@ Records& makeRecords(OLDOPR* operation)
 
 PTP_data_s* OLDOPR_ask_ptp_data(OLDOPR* operation)
 {
-    Records* records = recordsOf(checked(operation, "OLDOPR_ask_ptp_data"));
+    Records* records = recordsOf(ptpDataChecked(operation, "OLDOPR_ask_ptp_data"));
     return records && records->hasData ? &records->data : nullptr;
 }
 
 int OLDOPR_ask_member_count(OLDOPR* operation)
 {
-    Records* records = recordsOf(checked(operation, "OLDOPR_ask_member_count"));
+    Records* records = recordsOf(ptpDataChecked(operation, "OLDOPR_ask_member_count"));
     return records ? static_cast<int>(records->members.size()) : 0;
 }
 
 PARAM* OLDOPR_ask_member(OLDOPR* operation, int n)
 {
-    Records* records = recordsOf(checked(operation, "OLDOPR_ask_member"));
+    Records* records = recordsOf(ptpDataChecked(operation, "OLDOPR_ask_member"));
     if (!records || n < 1 || n > static_cast<int>(records->members.size()))
         return nullptr;
     const tag_t member = records->members[static_cast<std::size_t>(n - 1)];
@@ -72,7 +71,7 @@ PARAM* OLDOPR_ask_member(OLDOPR* operation, int n)
 void OLDOPR_set_member_status(PARAM* member, int code)
 {
     if (!member)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "OLDOPR_set_member_status received no PARAM object.");
+        ERROR_raise(kPtpDataFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "OLDOPR_set_member_status received no PARAM object.");
     g_status[member->GetObjectTag()] = code;
     if (HOST_journal_on())
         HOST_journal_record({"OLDOPR_set_member_status", corvane::NameOf(member), 0, -1, std::to_string(code)});
@@ -80,7 +79,7 @@ void OLDOPR_set_member_status(PARAM* member, int code)
 
 PTP_data_s* HOST_set_ptp_data(OLDOPR* operation, bool params)
 {
-    Records& records = makeRecords(checked(operation, "HOST_set_ptp_data"));
+    Records& records = makeRecords(ptpDataChecked(operation, "HOST_set_ptp_data"));
     records.params = PTP_params_s{};
     records.data = PTP_data_s{params ? &records.params : nullptr, NULL_TAG};
     records.hasData = true;
@@ -89,7 +88,7 @@ PTP_data_s* HOST_set_ptp_data(OLDOPR* operation, bool params)
 
 void HOST_set_oldopr_members(OLDOPR* operation, const std::vector<PARAM*>& members)
 {
-    Records& records = makeRecords(checked(operation, "HOST_set_oldopr_members"));
+    Records& records = makeRecords(ptpDataChecked(operation, "HOST_set_oldopr_members"));
     records.members.clear();
     for (PARAM* member : members)
         records.members.push_back(member ? member->GetObjectTag() : NULL_TAG);

@@ -4,7 +4,7 @@
 
 namespace {
 std::vector<int> g_levels;
-const bool g_resetHook = (HOST_on_reset([] { g_levels.clear(); }), true);
+HOST_RESET_HOOK([] { g_levels.clear(); });
 } // namespace
 
 void PtpOptim(RING_header_s* list, int level, RING_node_s* first, void*, PtpDistance distance)

@@ -10,17 +10,17 @@ namespace OM = VORN::OM;
 const int RM__record_type_codes[RM__record_type_count] = {RM_RECORD_ITEM, RM_RECORD_OWNER};
 
 namespace {
-struct State {
+struct RecordManagerState {
     std::unordered_map<tag_t, int> dataCounts;
     std::unordered_map<tag_t, std::vector<HOST_OprUpdate>> updates;
 };
 
-State& rmState()
+RecordManagerState& rmState()
 {
-    static State* s = new State; // outlives the objects destroyed at exit
+    static RecordManagerState* s = new RecordManagerState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { rmState() = State{}; }), true);
+HOST_RESET_HOOK([] { rmState() = RecordManagerState{}; });
 
 bool takes(int typeCount, const int* types, int type)
 {
@@ -28,7 +28,7 @@ bool takes(int typeCount, const int* types, int type)
 }
 
 // The referring objects of the records of the types, in the index's order.
-std::vector<tag_t> records(tag_t object, int typeCount, const int* types)
+std::vector<tag_t> recordManagerRecords(tag_t object, int typeCount, const int* types)
 {
     std::vector<tag_t> found;
     OM::Object* o = TAG_ask_pointer_of_tag(object);
@@ -59,12 +59,12 @@ std::vector<tag_t> records(tag_t object, int typeCount, const int* types)
 
 int rm503(tag_t object, int typeCount, const int* types)
 {
-    return static_cast<int>(records(object, typeCount, types).size());
+    return static_cast<int>(recordManagerRecords(object, typeCount, types).size());
 }
 
 tag_t rm407(tag_t object, int typeCount, const int* types, int n)
 {
-    std::vector<tag_t> found = records(object, typeCount, types);
+    std::vector<tag_t> found = recordManagerRecords(object, typeCount, types);
     return n >= 0 && n < static_cast<int>(found.size()) ? found[static_cast<std::size_t>(n)] : NULL_TAG;
 }
 

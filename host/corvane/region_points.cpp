@@ -16,17 +16,17 @@ struct OperationPoints {
     RING_header_s* list = nullptr; // the region start list; its pool is the list's own
 };
 
-std::unordered_map<tag_t, OperationPoints>& table()
+std::unordered_map<tag_t, OperationPoints>& regionPointsTable()
 {
     static auto* t = new std::unordered_map<tag_t, OperationPoints>; // outlives the objects destroyed at exit
     return *t;
 }
 // The lists' pools go with the other pools the host keeps until the reset.
-const bool g_resetHook = (HOST_on_reset([] { table().clear(); }), true);
+HOST_RESET_HOOK([] { regionPointsTable().clear(); });
 
-PMOP* checkedPmop(PMOP* pmop, const char* call) { return corvane::Checked<PMOP>(pmop, call); }
+PMOP* regionPointsCheckedPmop(PMOP* pmop, const char* call) { return corvane::Checked<PMOP>(pmop, call); }
 
-OperationPoints& entryOf(PMOP* pmop, const char* call) { return table()[checkedPmop(pmop, call)->GetObjectTag()]; }
+OperationPoints& regionPointsEntryOf(PMOP* pmop, const char* call) { return regionPointsTable()[regionPointsCheckedPmop(pmop, call)->GetObjectTag()]; }
 
 using Member = std::vector<tag_t> OperationPoints::*;
 
@@ -38,8 +38,8 @@ public:
     }
     void Restore() override
     {
-        auto it = table().find(m_operation);
-        if (it != table().end())
+        auto it = regionPointsTable().find(m_operation);
+        if (it != regionPointsTable().end())
             it->second.*m_member = m_before;
     }
 
@@ -49,7 +49,7 @@ private:
     std::vector<tag_t> m_before;
 };
 
-std::string text(const std::vector<tag_t>& tags)
+std::string regionPointsText(const std::vector<tag_t>& tags)
 {
     std::string s = std::to_string(tags.size()) + ", [";
     for (std::size_t k = 0; k < tags.size(); ++k)
@@ -59,7 +59,7 @@ std::string text(const std::vector<tag_t>& tags)
 
 int read(PMOP* pmop, tag_t** points, Member member, const char* call)
 {
-    const std::vector<tag_t>& stored = entryOf(pmop, call).*member;
+    const std::vector<tag_t>& stored = regionPointsEntryOf(pmop, call).*member;
     if (points)
         *points = nullptr;
     if (stored.empty() || !points)
@@ -69,15 +69,15 @@ int read(PMOP* pmop, tag_t** points, Member member, const char* call)
     return static_cast<int>(stored.size());
 }
 
-void write(PMOP* pmop, int count, const tag_t* points, Member member, const char* call)
+void regionPointsWrite(PMOP* pmop, int count, const tag_t* points, Member member, const char* call)
 {
-    OperationPoints& entry = entryOf(pmop, call);
+    OperationPoints& entry = regionPointsEntryOf(pmop, call);
     std::vector<tag_t> next;
     if (count > 0 && points)
         next.assign(points, points + count);
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new PointsUndo(pmop->GetObjectTag(), member, entry.*member));
-    HOST_journal_record({call, corvane::NameOf(pmop), 0, -1, text(next)});
+    HOST_journal_record({call, corvane::NameOf(pmop), 0, -1, regionPointsText(next)});
     entry.*member = std::move(next);
 }
 } // namespace
@@ -94,24 +94,24 @@ int PMOP_read_predrill_points(PMOP* operation, tag_t** points)
 
 void PMOP_write_reg_start_points(PMOP* operation, int count, const tag_t* points)
 {
-    write(operation, count, points, &OperationPoints::regionStart, "PMOP_write_reg_start_points");
+    regionPointsWrite(operation, count, points, &OperationPoints::regionStart, "PMOP_write_reg_start_points");
 }
 
 void PMOP_write_predrill_points(PMOP* operation, int count, const tag_t* points)
 {
-    write(operation, count, points, &OperationPoints::predrill, "PMOP_write_predrill_points");
+    regionPointsWrite(operation, count, points, &OperationPoints::predrill, "PMOP_write_predrill_points");
 }
 
 RING_header_s* PMOP_ask_region_start_pt_list(PMOP* operation)
 {
     // A list deleted since is the operation's no longer.
-    RING_header_s* list = entryOf(operation, "PMOP_ask_region_start_pt_list").list;
+    RING_header_s* list = regionPointsEntryOf(operation, "PMOP_ask_region_start_pt_list").list;
     return hambry::OwnRingAlive(list) ? list : nullptr;
 }
 
 RING_header_s* PMOP_create_region_start_pt_list(PMOP* operation)
 {
-    OperationPoints& entry = entryOf(operation, "PMOP_create_region_start_pt_list");
+    OperationPoints& entry = regionPointsEntryOf(operation, "PMOP_create_region_start_pt_list");
     HOST_journal_record({"PMOP_create_region_start_pt_list", corvane::NameOf(operation), 0, -1, ""});
     entry.list = hambry::NewOwnRing("region start points");
     return entry.list;
@@ -119,7 +119,7 @@ RING_header_s* PMOP_create_region_start_pt_list(PMOP* operation)
 
 void PMOP_read_custom_points(PMOP* operation, int type)
 {
-    OperationPoints& entry = entryOf(operation, "PMOP_read_custom_points");
+    OperationPoints& entry = regionPointsEntryOf(operation, "PMOP_read_custom_points");
     HOST_journal_record({"PMOP_read_custom_points", corvane::NameOf(operation), type, -1, ""});
     RING_header_s* list = hambry::OwnRingAlive(entry.list) ? entry.list : nullptr;
     if (type != kRegionStartPoints || !list)
@@ -135,10 +135,10 @@ void PMOP_read_custom_points(PMOP* operation, int type)
 
 std::vector<tag_t> HOST_reg_start_points(PMOP* operation)
 {
-    return entryOf(operation, "HOST_reg_start_points").regionStart;
+    return regionPointsEntryOf(operation, "HOST_reg_start_points").regionStart;
 }
 
-std::vector<tag_t> HOST_predrill_points(PMOP* operation) { return entryOf(operation, "HOST_predrill_points").predrill; }
+std::vector<tag_t> HOST_predrill_points(PMOP* operation) { return regionPointsEntryOf(operation, "HOST_predrill_points").predrill; }
 
 std::vector<tag_t> HOST_region_start_list(PMOP* operation)
 {

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace {
-struct State {
+struct SessionState {
     std::string configurationFile;
     std::string defaultTemplateFile;
     bool templateLib = false;
@@ -25,15 +25,15 @@ struct State {
     std::map<tag_t, tag_t> geometryRoots;
     std::map<tag_t, std::unique_ptr<SETUP>> made;
 };
-State& state()
+SessionState& sessionState()
 {
-    static State* s = new State;
+    static SessionState* s = new SessionState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { sessionState() = SessionState{}; });
 CAM_session g_session;
 
-void record(const char* call, const char* value)
+void sessionRecord(const char* call, const char* value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, "", 0, -1, value ? value : ""});
@@ -62,7 +62,7 @@ bool expand(const char* spec, std::string& out)
 
 bool isFile(const std::string& path)
 {
-    if (auto it = state().files.find(path); it != state().files.end())
+    if (auto it = sessionState().files.find(path); it != sessionState().files.end())
         return it->second;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -71,11 +71,11 @@ bool isFile(const std::string& path)
 // An empty file name is no file unless a test said what it is.
 const bool* emptyNameAnswer()
 {
-    auto it = state().files.find(std::string());
-    return it != state().files.end() ? &it->second : nullptr;
+    auto it = sessionState().files.find(std::string());
+    return it != sessionState().files.end() ? &it->second : nullptr;
 }
 
-void copyOut(const std::string& text, char* buffer)
+void sessionCopyOut(const std::string& text, char* buffer)
 {
     if (!buffer)
         return;
@@ -84,31 +84,31 @@ void copyOut(const std::string& text, char* buffer)
 }
 } // namespace
 
-const char* CAM_session::ask_configuration_file() const { return state().configurationFile.c_str(); }
-const char* CAM_session::ask_default_template_file() const { return state().defaultTemplateFile.c_str(); }
+const char* CAM_session::ask_configuration_file() const { return sessionState().configurationFile.c_str(); }
+const char* CAM_session::ask_default_template_file() const { return sessionState().defaultTemplateFile.c_str(); }
 
 void CAM_session::load_configuration(const char* file)
 {
-    record("load_configuration", file);
-    ++state().loads;
-    state().configurationFile = file ? file : "";
+    sessionRecord("load_configuration", file);
+    ++sessionState().loads;
+    sessionState().configurationFile = file ? file : "";
 }
 
 void CAM_session::set_configuration_file(const char* file)
 {
-    record("set_configuration_file", file);
-    state().configurationFile = file ? file : "";
+    sessionRecord("set_configuration_file", file);
+    sessionState().configurationFile = file ? file : "";
 }
 
 CAM_session* CAM_session_ask_current() { return &g_session; }
-bool CAM_session_has_template_lib() { return state().templateLib; }
-bool CAM_session_has_setup_dbc() { return state().setupDbc; }
-bool SETUP_is_lib_object() { return state().setupLibObject; }
-bool CAM_ask_run_old_style_geometry_dialogs() { return state().oldStyleGeometryDialogs; }
+bool CAM_session_has_template_lib() { return sessionState().templateLib; }
+bool CAM_session_has_setup_dbc() { return sessionState().setupDbc; }
+bool SETUP_is_lib_object() { return sessionState().setupLibObject; }
+bool CAM_ask_run_old_style_geometry_dialogs() { return sessionState().oldStyleGeometryDialogs; }
 
 int CAM_validate_file_spec(char* spec, int, int, char* expanded)
 {
-    copyOut("", expanded);
+    sessionCopyOut("", expanded);
     if (!spec || !*spec) {
         const bool* exists = emptyNameAnswer();
         return exists ? (*exists ? 1 : 0) : 2;
@@ -116,7 +116,7 @@ int CAM_validate_file_spec(char* spec, int, int, char* expanded)
     std::string path;
     if (!expand(spec, path) || path.size() > CAM_FILE_SPEC_BUFSIZE - 1)
         return 0;
-    copyOut(path, expanded);
+    sessionCopyOut(path, expanded);
     return isFile(path) ? 1 : 0;
 }
 
@@ -142,41 +142,41 @@ void OPT_split_file_spec(const char* spec, int, char* directory, char* name, int
     std::size_t slash = s.find_last_of('/');
     std::string dir = slash == std::string::npos ? "" : s.substr(0, slash);
     std::string file = slash == std::string::npos ? s : s.substr(slash + 1);
-    copyOut(dir, directory);
-    copyOut(file, name);
+    sessionCopyOut(dir, directory);
+    sessionCopyOut(file, name);
     if (error)
         *error = file.empty() || s.size() > CAM_FILE_SPEC_BUFSIZE - 1 ? OPT_BAD_SPEC : OPT_OK;
 }
 
-void HOST_set_session_configuration_file(const char* file) { state().configurationFile = file ? file : ""; }
-void HOST_set_default_template_file(const char* file) { state().defaultTemplateFile = file ? file : ""; }
-void HOST_set_template_lib(bool has) { state().templateLib = has; }
-void HOST_set_setup_dbc(bool has) { state().setupDbc = has; }
-void HOST_set_setup_lib_object(bool is) { state().setupLibObject = is; }
-void HOST_set_run_old_style_geometry_dialogs(bool on) { state().oldStyleGeometryDialogs = on; }
-int HOST_configuration_loads() { return state().loads; }
-void HOST_set_file_exists(const char* path, bool exists) { state().files[path ? path : ""] = exists; }
+void HOST_set_session_configuration_file(const char* file) { sessionState().configurationFile = file ? file : ""; }
+void HOST_set_default_template_file(const char* file) { sessionState().defaultTemplateFile = file ? file : ""; }
+void HOST_set_template_lib(bool has) { sessionState().templateLib = has; }
+void HOST_set_setup_dbc(bool has) { sessionState().setupDbc = has; }
+void HOST_set_setup_lib_object(bool is) { sessionState().setupLibObject = is; }
+void HOST_set_run_old_style_geometry_dialogs(bool on) { sessionState().oldStyleGeometryDialogs = on; }
+int HOST_configuration_loads() { return sessionState().loads; }
+void HOST_set_file_exists(const char* path, bool exists) { sessionState().files[path ? path : ""] = exists; }
 
 namespace {
 bool hasSetup(tag_t part)
 {
     if (part == NULL_TAG || !TAG_ask_pointer_of_tag(part))
         return false;
-    auto it = state().setups.find(part);
-    return it != state().setups.end() ? it->second : part == CONTEXT_ask_work_part();
+    auto it = sessionState().setups.find(part);
+    return it != sessionState().setups.end() ? it->second : part == CONTEXT_ask_work_part();
 }
 
 SETUP* setupOf(tag_t part)
 {
     if (!hasSetup(part))
         return nullptr;
-    std::unique_ptr<SETUP>& s = state().made[part];
+    std::unique_ptr<SETUP>& s = sessionState().made[part];
     if (!s)
         s = std::make_unique<SETUP>(part);
     return s.get();
 }
 
-PARAM* paramOf(tag_t tag)
+PARAM* sessionParamOf(tag_t tag)
 {
     VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && VORN::OM::IsSubClass(o->GetClassId(), PARAM::ClassId) ? static_cast<PARAM*>(o) : nullptr;
@@ -185,8 +185,8 @@ PARAM* paramOf(tag_t tag)
 
 PARAM* SETUP::ask_geometry_root() const
 {
-    auto it = state().geometryRoots.find(m_part);
-    return it == state().geometryRoots.end() ? nullptr : paramOf(it->second);
+    auto it = sessionState().geometryRoots.find(m_part);
+    return it == sessionState().geometryRoots.end() ? nullptr : sessionParamOf(it->second);
 }
 
 PARAM* SETUP::ask_geometry_parent(const PARAM* object) const
@@ -227,8 +227,8 @@ PARAM* NCGRP_find_member_by_name(PARAM* root, const char* name)
     return found;
 }
 
-void HOST_set_part_setup(tag_t part, bool has) { state().setups[part] = has; }
+void HOST_set_part_setup(tag_t part, bool has) { sessionState().setups[part] = has; }
 void HOST_set_geometry_view_root(tag_t part, PARAM* root)
 {
-    state().geometryRoots[part] = root ? root->GetObjectTag() : NULL_TAG;
+    sessionState().geometryRoots[part] = root ? root->GetObjectTag() : NULL_TAG;
 }

@@ -4,6 +4,7 @@
 
 class PARAM;
 class NCGRP;
+class CAM_template_parts;
 
 constexpr int CAM_FILE_SPEC_BUFSIZE = 257; // file names of at most 256 characters
 
@@ -15,6 +16,9 @@ public:
     void load_configuration(const char* file);
     // Makes the file the session's configuration file without loading it.
     void set_configuration_file(const char* file);
+    // The service that loads template parts and finds their objects (corvane/template_parts.hpp); null while a
+    // test removed it.
+    CAM_template_parts* ask_template_parts() const;
 };
 
 HOST_API CAM_session* CAM_session_ask_current();

@@ -10,18 +10,18 @@
 #include <vector>
 
 namespace {
-struct State {
+struct SetupMembersState {
     std::map<tag_t, tag_t> taskRoots; // part -> root
     std::set<tag_t> suppressed;
 };
-State& state()
+SetupMembersState& setupMembersState()
 {
-    static State* s = new State;
+    static SetupMembersState* s = new SetupMembersState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { setupMembersState() = SetupMembersState{}; });
 
-PARAM* paramOf(tag_t tag)
+PARAM* setupMembersParamOf(tag_t tag)
 {
     VORN::OM::Object* o = tag == NULL_TAG ? nullptr : TAG_ask_pointer_of_tag(tag);
     return o && VORN::OM::IsSubClass(o->GetClassId(), PARAM::ClassId) ? static_cast<PARAM*>(o) : nullptr;
@@ -44,8 +44,8 @@ PARAM* SETUP_ask_task_root(SETUP* setup)
 {
     if (!setup)
         return nullptr;
-    auto it = state().taskRoots.find(setup->ask_part());
-    return it == state().taskRoots.end() ? nullptr : paramOf(it->second);
+    auto it = setupMembersState().taskRoots.find(setup->ask_part());
+    return it == setupMembersState().taskRoots.end() ? nullptr : setupMembersParamOf(it->second);
 }
 
 RING_header_s* SETUP_ask_members(SETUP*, PARAM* root, CMEM_pool_s* pool)
@@ -70,20 +70,20 @@ void SETUP_remove_suppressed(SETUP*, RING_header_s* list, int mode)
         return;
     for (RING_node_s* n = list->first; n;) {
         RING_node_s* next = n->next;
-        if (state().suppressed.count(static_cast<PARAM*>(n->data)->GetObjectTag()))
+        if (setupMembersState().suppressed.count(static_cast<PARAM*>(n->data)->GetObjectTag()))
             hambry::Unlink(n);
         n = next;
     }
 }
 
-void HOST_set_task_root(tag_t part, PARAM* root) { state().taskRoots[part] = root ? root->GetObjectTag() : NULL_TAG; }
+void HOST_set_task_root(tag_t part, PARAM* root) { setupMembersState().taskRoots[part] = root ? root->GetObjectTag() : NULL_TAG; }
 
 void HOST_set_suppressed(PARAM* object, bool suppressed)
 {
     if (!object)
         return;
     if (suppressed)
-        state().suppressed.insert(object->GetObjectTag());
+        setupMembersState().suppressed.insert(object->GetObjectTag());
     else
-        state().suppressed.erase(object->GetObjectTag());
+        setupMembersState().suppressed.erase(object->GetObjectTag());
 }

@@ -8,7 +8,7 @@
 
 namespace {
 RING_header_s* g_rearranged = nullptr;
-const bool g_resetHook = (HOST_on_reset([] { g_rearranged = nullptr; }), true);
+HOST_RESET_HOOK([] { g_rearranged = nullptr; });
 } // namespace
 
 void SGRID_rearrange_list(RING_header_s** list, int* first, int* second)

@@ -46,16 +46,16 @@ private:
 } // namespace corvane
 
 namespace {
-constexpr int kTrackingPoints = 1060;
+constexpr int kSolidTrackpointTrackingPoints = 1060;
 
 std::unordered_map<tag_t, std::string>& proposedNames()
 {
     static auto* names = new std::unordered_map<tag_t, std::string>; // outlives the objects destroyed at exit
     return *names;
 }
-const bool g_resetHook = (HOST_on_reset([] { proposedNames().clear(); }), true);
+HOST_RESET_HOOK([] { proposedNames().clear(); });
 
-void record(const char* call, std::string object, std::string value)
+void solidTrackpointRecord(const char* call, std::string object, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, std::move(object), 0, -1, std::move(value)});
@@ -73,7 +73,7 @@ void setRegister(TRACKPOINT* point, int (&registers)[2], int which, int value, c
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new corvane::TrackpointUndo(point->GetObjectTag(), {registers[0], registers[1]}));
     registers[which] = value;
-    record(call, "", std::to_string(point->GetObjectTag()) + ", " + std::to_string(value));
+    solidTrackpointRecord(call, "", std::to_string(point->GetObjectTag()) + ", " + std::to_string(value));
 }
 } // namespace
 
@@ -104,7 +104,7 @@ void Cam::SolidTrackpoint::write_own(const Own& own, const char* call, std::stri
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new corvane::SolidTrackpointUndo(GetObjectTag(), m_own));
     m_own = own;
-    record(call, "", std::to_string(GetObjectTag()) + ", " + value);
+    solidTrackpointRecord(call, "", std::to_string(GetObjectTag()) + ", " + value);
 }
 
 tag_t Cam::SolidTrackpoint::GetLocation() const
@@ -166,7 +166,7 @@ Cam::SolidTrackpoint* Cam::SolidTrackpointFactory::Object(tag_t cutter)
         return nullptr;
     auto* point = HOST_create<SolidTrackpoint>("");
     point->SetAssignedPart(tool->GetAssignedPart());
-    record("Cam::SolidTrackpointFactory::Object", corvane::NameOf(tool), "");
+    solidTrackpointRecord("Cam::SolidTrackpointFactory::Object", corvane::NameOf(tool), "");
     return point;
 }
 
@@ -176,7 +176,7 @@ char* CUTTER::ask_new_trackpoint_name() const
     auto it = proposedNames().find(GetObjectTag());
     if (it != proposedNames().end())
         return SM_string_copy(it->second.c_str());
-    const std::string name = "TRACKPOINT_" + std::to_string(ask_tag_array_count(kTrackingPoints) + 1);
+    const std::string name = "TRACKPOINT_" + std::to_string(ask_tag_array_count(kSolidTrackpointTrackingPoints) + 1);
     return SM_string_copy(name.c_str());
 }
 

@@ -6,12 +6,11 @@
 
 namespace {
 std::unordered_map<tag_t, HOST_Surface> g_surfaces;
-std::vector<HOST_SurfaceCall> g_calls;
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_surfaces.clear();
-                              g_calls.clear();
-                          }),
-                          true);
+std::vector<HOST_SurfaceCall> g_surfaceCalls;
+HOST_RESET_HOOK([] {
+    g_surfaces.clear();
+    g_surfaceCalls.clear();
+});
 } // namespace
 
 int cav902(tag_t entity, double draftAngle, int materialSide, const double toolAxis[3], srfdat* data)
@@ -23,7 +22,7 @@ int cav902(tag_t entity, double draftAngle, int materialSide, const double toolA
     HOST_SurfaceCall call{entity, draftAngle, materialSide, {}, nan, nan};
     if (toolAxis)
         call.toolAxis = {toolAxis[0], toolAxis[1], toolAxis[2]};
-    g_calls.push_back(call);
+    g_surfaceCalls.push_back(call);
     auto it = g_surfaces.find(entity);
     if (it == g_surfaces.end())
         return 1;
@@ -41,7 +40,7 @@ int cav903(const srfdat* data, double u, double v, double point[3], double norma
     if (!data)
         return 1;
     // The evaluation belongs to the last set-up of the entity.
-    for (auto c = g_calls.rbegin(); c != g_calls.rend(); ++c)
+    for (auto c = g_surfaceCalls.rbegin(); c != g_surfaceCalls.rend(); ++c)
         if (c->entity == data->entity) {
             c->u = u;
             c->v = v;
@@ -59,4 +58,4 @@ int cav903(const srfdat* data, double u, double v, double point[3], double norma
 
 void HOST_script_surface(tag_t entity, HOST_Surface surface) { g_surfaces[entity] = surface; }
 
-const std::vector<HOST_SurfaceCall>& HOST_surface_calls() { return g_calls; }
+const std::vector<HOST_SurfaceCall>& HOST_surface_calls() { return g_surfaceCalls; }

@@ -57,16 +57,16 @@ OM::ClassAttributeStruct g_steepRows[] = {
 };
 
 template <class T>
-OM::ClassRegistrant* Register(const char* name, int* id, int count, OM::ClassAttributeStruct* rows)
+OM::ClassRegistrant* SurfaceRegionRegister(const char* name, int* id, int count, OM::ClassAttributeStruct* rows)
 {
     return new OM::ClassRegistrant(name, 0, nullptr, id, 0, 4096, count, rows, "VORN::FEATURE_PARMS", "VORN::CORVANE",
                                    0, nullptr, 0, OM::HostCreate<T>, OM::HostSizeOf<T>, nullptr, nullptr);
 }
-OM::ClassRegistrant* const g_classes[] = {
-    Register<SR_EXPLICIT_PARMS>("VORN::SR_EXPLICIT_PARMS", &SR_EXPLICIT_PARMS::ClassId, 2, g_explicitRows),
-    Register<SR_SEED_PARMS>("VORN::SR_SEED_PARMS", &SR_SEED_PARMS::ClassId, 5, g_seedRows),
-    Register<SR_FACES_PARMS>("VORN::SR_FACES_PARMS", &SR_FACES_PARMS::ClassId, 1, g_facesRows),
-    Register<SR_STEEP_PARMS>("VORN::SR_STEEP_PARMS", &SR_STEEP_PARMS::ClassId, 3, g_steepRows),
+OM::ClassRegistrant* const g_surfaceRegionClasses[] = {
+    SurfaceRegionRegister<SR_EXPLICIT_PARMS>("VORN::SR_EXPLICIT_PARMS", &SR_EXPLICIT_PARMS::ClassId, 2, g_explicitRows),
+    SurfaceRegionRegister<SR_SEED_PARMS>("VORN::SR_SEED_PARMS", &SR_SEED_PARMS::ClassId, 5, g_seedRows),
+    SurfaceRegionRegister<SR_FACES_PARMS>("VORN::SR_FACES_PARMS", &SR_FACES_PARMS::ClassId, 1, g_facesRows),
+    SurfaceRegionRegister<SR_STEEP_PARMS>("VORN::SR_STEEP_PARMS", &SR_STEEP_PARMS::ClassId, 3, g_steepRows),
 };
 
 template <class T>
@@ -115,7 +115,7 @@ void SetAngle(SR_SEED_PARMS* p, const char* angle)
     OM::SetReferencedObject(p, SR_SEED_PARMS::m_angleAttId, EXP_create(angle));
 }
 
-void Record(const char* call, std::string args) { HOST_journal_record({call, "", 0, -1, std::move(args)}); }
+void SurfaceRegionRecord(const char* call, std::string args) { HOST_journal_record({call, "", 0, -1, std::move(args)}); }
 } // namespace
 
 std::string corvane::TagsText(const tag_t* tags, int count)
@@ -137,7 +137,7 @@ void corvane::CheckClass(tag_t tag, int classId)
 
 tag_t SR_EXPLICIT_create_feature(const tag_t* faces, int count, int flag, const char* name)
 {
-    Record("SR_EXPLICIT_create_feature",
+    SurfaceRegionRecord("SR_EXPLICIT_create_feature",
            corvane::TagsText(faces, count) + ", " + std::to_string(flag) + ", " + corvane::NameText(name));
     CheckFaces(faces, count);
     if (count <= 0 || saltra::FeatureCallFails("SR_EXPLICIT_create_feature"))
@@ -151,7 +151,7 @@ tag_t SR_EXPLICIT_create_feature(const tag_t* faces, int count, int flag, const 
 tag_t SR_SEED_create_feature(tag_t seed, const tag_t* boundary, int count, bool traverse, const char* angle, int flag,
                              const char* name)
 {
-    Record("SR_SEED_create_feature", std::to_string(seed) + ", " + corvane::TagsText(boundary, count) + ", " +
+    SurfaceRegionRecord("SR_SEED_create_feature", std::to_string(seed) + ", " + corvane::TagsText(boundary, count) + ", " +
                                          (traverse ? "true" : "false") + ", " + corvane::NameText(angle) + ", " +
                                          std::to_string(flag) + ", " + corvane::NameText(name));
     corvane::CheckClass(seed, PX_face::ClassId);
@@ -169,7 +169,7 @@ tag_t SR_SEED_create_feature(tag_t seed, const tag_t* boundary, int count, bool 
 
 tag_t SR_FACES_create_feature(tag_t body, int flag, const char* name)
 {
-    Record("SR_FACES_create_feature",
+    SurfaceRegionRecord("SR_FACES_create_feature",
            std::to_string(body) + ", " + std::to_string(flag) + ", " + corvane::NameText(name));
     corvane::CheckClass(body, PX_body::ClassId);
     if (saltra::FeatureCallFails("SR_FACES_create_feature"))
@@ -181,7 +181,7 @@ tag_t SR_FACES_create_feature(tag_t body, int flag, const char* name)
 
 tag_t SR_STEEP_create_feature(tag_t body, tag_t isocline, bool steep, const char* name)
 {
-    Record("SR_STEEP_create_feature", std::to_string(body) + ", " + std::to_string(isocline) + ", " +
+    SurfaceRegionRecord("SR_STEEP_create_feature", std::to_string(body) + ", " + std::to_string(isocline) + ", " +
                                           (steep ? "true" : "false") + ", " + corvane::NameText(name));
     corvane::CheckClass(body, PX_body::ClassId);
     corvane::CheckClass(isocline, FEATURE_RECORD::ClassId);
@@ -197,7 +197,7 @@ tag_t SR_STEEP_create_feature(tag_t body, tag_t isocline, bool steep, const char
 
 void SR_EXPLICIT_update_feature(FEATURE_RECORD* feature, const tag_t* faces, int count, int flag)
 {
-    Record("SR_EXPLICIT_update_feature", std::to_string(feature ? feature->GetObjectTag() : 0) + ", " +
+    SurfaceRegionRecord("SR_EXPLICIT_update_feature", std::to_string(feature ? feature->GetObjectTag() : 0) + ", " +
                                              corvane::TagsText(faces, count) + ", " + std::to_string(flag));
     auto* p = ParmsOf<SR_EXPLICIT_PARMS>(feature);
     CheckFaces(faces, count);
@@ -208,7 +208,7 @@ void SR_EXPLICIT_update_feature(FEATURE_RECORD* feature, const tag_t* faces, int
 void SR_SEED_update_feature(FEATURE_RECORD* feature, tag_t seed, const tag_t* boundary, int count, bool traverse,
                             const char* angle, int flag)
 {
-    Record("SR_SEED_update_feature", std::to_string(feature ? feature->GetObjectTag() : 0) + ", " +
+    SurfaceRegionRecord("SR_SEED_update_feature", std::to_string(feature ? feature->GetObjectTag() : 0) + ", " +
                                          std::to_string(seed) + ", " + corvane::TagsText(boundary, count) + ", " +
                                          (traverse ? "true" : "false") + ", " + corvane::NameText(angle) + ", " +
                                          std::to_string(flag));

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kFile = "template_status";
+const char* const kTemplateStatusFile = "template_status";
 
 struct Setting {
     bool isTemplate = false;
@@ -14,19 +14,19 @@ struct Setting {
     int askedWith = -1;
 };
 
-std::map<tag_t, Setting>& settings()
+std::map<tag_t, Setting>& templateStatusSettings()
 {
     static auto* all = new std::map<tag_t, Setting>; // outlives the objects destroyed at exit
     return *all;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { settings().clear(); }), true);
+HOST_RESET_HOOK([] { templateStatusSettings().clear(); });
 
 Setting& settingOf(const PARAM* object, const char* call)
 {
     if (!object)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
-    return settings()[object->GetObjectTag()];
+        ERROR_raise(kTemplateStatusFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+    return templateStatusSettings()[object->GetObjectTag()];
 }
 
 } // namespace
@@ -34,14 +34,14 @@ Setting& settingOf(const PARAM* object, const char* call)
 bool PARAM::is_template() const
 {
     trace_read("is_template");
-    auto it = settings().find(GetObjectTag());
-    return it != settings().end() && it->second.isTemplate;
+    auto it = templateStatusSettings().find(GetObjectTag());
+    return it != templateStatusSettings().end() && it->second.isTemplate;
 }
 
 bool PARAM::ask_propagate_template(int which) const
 {
     trace_read("ask_propagate_template", which);
-    Setting& s = settings()[GetObjectTag()];
+    Setting& s = templateStatusSettings()[GetObjectTag()];
     s.askedWith = which;
     return s.propagate;
 }
@@ -58,6 +58,6 @@ void HOST_set_propagate_template(const PARAM* object, bool propagate)
 
 int HOST_propagate_template_asked_with(const PARAM* object)
 {
-    auto it = settings().find(object ? object->GetObjectTag() : NULL_TAG);
-    return it == settings().end() ? -1 : it->second.askedWith;
+    auto it = templateStatusSettings().find(object ? object->GetObjectTag() : NULL_TAG);
+    return it == templateStatusSettings().end() ? -1 : it->second.askedWith;
 }

@@ -53,11 +53,10 @@ private:
 };
 
 Table g_tables[2];
-const bool g_resetHook = (HOST_on_reset([] {
-                              for (Table& t : g_tables)
-                                  t.forms.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    for (Table& t : g_tables)
+        t.forms.clear();
+});
 
 } // namespace
 

@@ -9,30 +9,29 @@
 #include <utility>
 
 namespace {
-std::vector<HOST_Shell> g_script;
+std::vector<HOST_Shell> g_corvaneTopologyScript;
 bool g_onlyScripted = false; // items of no scripted shell belong to none
 std::vector<double> g_buildTolerances;
 std::vector<double> g_eclassAngles;
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_script.clear();
-                              g_onlyScripted = false;
-                              g_buildTolerances.clear();
-                              g_eclassAngles.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_corvaneTopologyScript.clear();
+    g_onlyScripted = false;
+    g_buildTolerances.clear();
+    g_eclassAngles.clear();
+});
 
 template <class T>
-T* inPool(CMEM_pool_t pool)
+T* corvaneTopologyInPool(CMEM_pool_t pool)
 {
     return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
 }
 
-CAMGEOM_list_data_s* dataOf(RING_header_s* list) { return static_cast<CAMGEOM_list_data_s*>(list->data); }
-CAMGEOM_item_s* itemOf(const RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
+CAMGEOM_list_data_s* corvaneTopologyDataOf(RING_header_s* list) { return static_cast<CAMGEOM_list_data_s*>(list->data); }
+CAMGEOM_item_s* corvaneTopologyItemOf(const RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
 CTP_shell_s* shellOf(const RING_node_s* anchor) { return static_cast<CTP_shell_s*>(anchor->data); }
 
-void journal(const char* call, std::string value)
+void corvaneTopologyJournal(const char* call, std::string value)
 {
     if (HOST_journal_on()) {
         HOST_JournalEntry e;
@@ -50,26 +49,26 @@ void CTP_build(RING_header_s* list, double distanceTol)
     if (!list || !list->data)
         return;
     g_buildTolerances.push_back(distanceTol);
-    auto* topology = inPool<CTP_topology_s>(list->pool);
+    auto* topology = corvaneTopologyInPool<CTP_topology_s>(list->pool);
     topology->anchors = hambry::NewRing(list->pool);
-    dataOf(list)->topology = topology;
+    corvaneTopologyDataOf(list)->topology = topology;
     // The shell of each scripted face, then the anchors in the order of their first item.
     std::unordered_map<tag_t, std::size_t> shellOfFace;
-    for (std::size_t k = 0; k < g_script.size(); ++k)
-        for (tag_t face : g_script[k].faces)
+    for (std::size_t k = 0; k < g_corvaneTopologyScript.size(); ++k)
+        for (tag_t face : g_corvaneTopologyScript[k].faces)
             shellOfFace.try_emplace(face, k);
     std::unordered_map<std::size_t, CTP_shell_s*> built;
     for (RING_node_s* item = list->first; item; item = item->next) {
-        auto it = shellOfFace.find(itemOf(item)->entity);
+        auto it = shellOfFace.find(corvaneTopologyItemOf(item)->entity);
         if (it == shellOfFace.end() && g_onlyScripted)
             continue;
         CTP_shell_s* shell = it != shellOfFace.end() && built.count(it->second) ? built[it->second] : nullptr;
         if (!shell) {
-            shell = inPool<CTP_shell_s>(list->pool);
+            shell = corvaneTopologyInPool<CTP_shell_s>(list->pool);
             shell->members = hambry::NewRing(list->pool);
             if (it != shellOfFace.end()) {
-                std::copy_n(g_script[it->second].faceClasses.begin(), 3, shell->faceClasses);
-                std::copy_n(g_script[it->second].edgeClasses.begin(), 9, shell->edgeClasses);
+                std::copy_n(g_corvaneTopologyScript[it->second].faceClasses.begin(), 3, shell->faceClasses);
+                std::copy_n(g_corvaneTopologyScript[it->second].edgeClasses.begin(), 9, shell->edgeClasses);
                 built[it->second] = shell;
             } else {
                 shell->faceClasses[0] = 1;
@@ -78,14 +77,14 @@ void CTP_build(RING_header_s* list, double distanceTol)
         }
         hambry::Append(shell->members, item->data);
     }
-    journal("CTP_build", std::to_string(topology->anchors->count));
+    corvaneTopologyJournal("CTP_build", std::to_string(topology->anchors->count));
 }
 
 RING_node_s* CTP_ask_first_anchor(RING_header_s* list)
 {
-    if (!list || !list->data || !dataOf(list)->topology)
+    if (!list || !list->data || !corvaneTopologyDataOf(list)->topology)
         return nullptr;
-    return dataOf(list)->topology->anchors->first;
+    return corvaneTopologyDataOf(list)->topology->anchors->first;
 }
 
 RING_node_s* CTP_ask_next_anchor(RING_node_s* anchor) { return anchor ? anchor->next : nullptr; }
@@ -122,7 +121,7 @@ void CTP_unify_shell_mside(RING_node_s* anchor, const double toolAxis[3])
     char axis[96] = "";
     if (toolAxis)
         std::snprintf(axis, sizeof axis, ", (%g, %g, %g)", toolAxis[0], toolAxis[1], toolAxis[2]);
-    journal("CTP_unify_shell_mside", members(anchor) + axis);
+    corvaneTopologyJournal("CTP_unify_shell_mside", members(anchor) + axis);
 }
 
 void CTP_reverse_shell_mside(RING_node_s* anchor)
@@ -135,14 +134,14 @@ void CTP_reverse_shell_mside(RING_node_s* anchor)
         MATERIAL_SIDE& side = static_cast<CAMGEOM_item_s*>(m->data)->materialSide;
         side = side == MATERIAL_SIDE_1 ? MATERIAL_SIDE_2 : side == MATERIAL_SIDE_2 ? MATERIAL_SIDE_1 : side;
     }
-    journal("CTP_reverse_shell_mside", members(anchor));
+    corvaneTopologyJournal("CTP_reverse_shell_mside", members(anchor));
 }
 
 void CTP_remove_shell(RING_header_s* list, RING_node_s* anchor)
 {
-    if (!list || !list->data || !anchor || !dataOf(list)->topology || anchor->ring != dataOf(list)->topology->anchors)
+    if (!list || !list->data || !anchor || !corvaneTopologyDataOf(list)->topology || anchor->ring != corvaneTopologyDataOf(list)->topology->anchors)
         return;
-    journal("CTP_remove_shell", members(anchor));
+    corvaneTopologyJournal("CTP_remove_shell", members(anchor));
     std::unordered_set<const void*> gone;
     for (RING_node_s* m = shellOf(anchor)->members->first; m; m = m->next)
         gone.insert(m->data);
@@ -159,11 +158,11 @@ void CTP_UnsetMsideUnifyFailure(RING_header_s* list)
 {
     if (!list || !list->data)
         return;
-    CTP_topology_s* topology = dataOf(list)->topology;
-    journal("CTP_UnsetMsideUnifyFailure", std::to_string(topology ? topology->anchors->count : 0));
+    CTP_topology_s* topology = corvaneTopologyDataOf(list)->topology;
+    corvaneTopologyJournal("CTP_UnsetMsideUnifyFailure", std::to_string(topology ? topology->anchors->count : 0));
 }
 
-void HOST_script_shells(std::vector<HOST_Shell> shells) { g_script = std::move(shells); }
+void HOST_script_shells(std::vector<HOST_Shell> shells) { g_corvaneTopologyScript = std::move(shells); }
 double HOST_ctp_build_tolerance() { return g_buildTolerances.empty() ? 0 : g_buildTolerances.back(); }
 const std::vector<double>& HOST_ctp_build_tolerances() { return g_buildTolerances; }
 void HOST_ctp_only_scripted_shells(bool on) { g_onlyScripted = on; }

@@ -9,27 +9,27 @@
 #include <utility>
 
 namespace {
-const char* const kFile = "turn_shape";
+const char* const kTurnShapeFile = "turn_shape";
 
-struct Script {
+struct TurnShapeScript {
     std::vector<double> gaps;
     bool selfIntersecting = false;
     bool set = false;
 };
-struct State {
-    Script script;
-    std::unordered_map<tag_t, Script> toolScripts;
+struct TurnShapeState {
+    TurnShapeScript script;
+    std::unordered_map<tag_t, TurnShapeScript> toolScripts;
     std::unordered_map<tag_t, std::pair<int, int>> settings;
     int made = 0;
 };
-State& state()
+TurnShapeState& turnShapeState()
 {
-    static auto* s = new State; // outlives the objects destroyed at exit
+    static auto* s = new TurnShapeState; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { turnShapeState() = TurnShapeState{}; });
 
-void record(const char* call, std::string object, std::string value)
+void turnShapeRecord(const char* call, std::string object, std::string value)
 {
     if (!HOST_journal_on())
         return;
@@ -40,7 +40,7 @@ void record(const char* call, std::string object, std::string value)
     HOST_journal_record(std::move(e));
 }
 
-std::string number(double v)
+std::string turnShapeNumber(double v)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", v);
@@ -62,8 +62,8 @@ const bool* selfIntersectionOf(const RING_header_s* outline)
 
 std::pair<int, int> settingsOf(const CUTTER* tool)
 {
-    auto it = state().settings.find(tool->GetObjectTag());
-    return it == state().settings.end() ? std::pair<int, int>{0, 0} : it->second;
+    auto it = turnShapeState().settings.find(tool->GetObjectTag());
+    return it == turnShapeState().settings.end() ? std::pair<int, int>{0, 0} : it->second;
 }
 } // namespace
 
@@ -82,12 +82,12 @@ int CUTTER::ask_turn_shape_second() const
 RING_header_s* CUTTER_create_turn_shape(CUTTER* tool, CMEM_pool_t pool, int first, bool outline, int second)
 {
     if (!tool || !pool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_create_turn_shape received no tool or pool.");
-    record("CUTTER_create_turn_shape", corvane::NameOf(tool),
+        ERROR_raise(kTurnShapeFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "CUTTER_create_turn_shape received no tool or pool.");
+    turnShapeRecord("CUTTER_create_turn_shape", corvane::NameOf(tool),
            std::to_string(first) + ", " + (outline ? "true" : "false") + ", " + std::to_string(second));
-    ++state().made;
-    auto own = state().toolScripts.find(tool->GetObjectTag());
-    const Script& script = own != state().toolScripts.end() ? own->second : state().script;
+    ++turnShapeState().made;
+    auto own = turnShapeState().toolScripts.find(tool->GetObjectTag());
+    const TurnShapeScript& script = own != turnShapeState().toolScripts.end() ? own->second : turnShapeState().script;
     const std::vector<double> gaps = script.set ? script.gaps : std::vector<double>{0.0};
     const int edges = std::max(tool->ask_int(1174), 1);
     RING_header_s* shape = hambry::NewRing(pool);
@@ -113,7 +113,7 @@ bool CHAIN_all_chains_are_closed(const RING_header_s* outline)
     for (const RING_node_s* node = outline ? outline->first : nullptr; node; node = node->next)
         if (const HOST_Chain* chain = chainOf(RING_ask_node_subring(node)); chain && chain->gap != 0)
             closed = false;
-    record("CHAIN_all_chains_are_closed", {}, closed ? "true" : "false");
+    turnShapeRecord("CHAIN_all_chains_are_closed", {}, closed ? "true" : "false");
     return closed;
 }
 
@@ -122,7 +122,7 @@ void CHAIN_close(RING_header_s* chain, double tolerance)
     HOST_Chain* data = chainOf(chain);
     if (!data)
         return;
-    record("CHAIN_close", {}, std::to_string(data->number) + ", " + number(tolerance));
+    turnShapeRecord("CHAIN_close", {}, std::to_string(data->number) + ", " + turnShapeNumber(tolerance));
     if (data->gap <= tolerance)
         data->gap = 0;
 }
@@ -130,27 +130,27 @@ void CHAIN_close(RING_header_s* chain, double tolerance)
 bool CHAIN_has_self_intersections(const RING_header_s* outline)
 {
     const bool* made = selfIntersectionOf(outline);
-    const bool answer = made ? *made : state().script.selfIntersecting;
-    record("CHAIN_has_self_intersections", {}, answer ? "true" : "false");
+    const bool answer = made ? *made : turnShapeState().script.selfIntersecting;
+    turnShapeRecord("CHAIN_has_self_intersections", {}, answer ? "true" : "false");
     return answer;
 }
 
 void HOST_script_turn_shape(std::vector<double> gaps, bool selfIntersecting)
 {
-    state().script = {std::move(gaps), selfIntersecting, true};
+    turnShapeState().script = {std::move(gaps), selfIntersecting, true};
 }
 
 void HOST_script_turn_shape(const CUTTER* tool, std::vector<double> gaps, bool selfIntersecting)
 {
     if (!tool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_script_turn_shape received no tool.");
-    state().toolScripts[tool->GetObjectTag()] = {std::move(gaps), selfIntersecting, true};
+        ERROR_raise(kTurnShapeFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_script_turn_shape received no tool.");
+    turnShapeState().toolScripts[tool->GetObjectTag()] = {std::move(gaps), selfIntersecting, true};
 }
 
 void HOST_set_turn_shape_settings(const CUTTER* tool, int first, int second)
 {
     if (tool)
-        state().settings[tool->GetObjectTag()] = {first, second};
+        turnShapeState().settings[tool->GetObjectTag()] = {first, second};
 }
 
-int HOST_turn_shapes_made() { return state().made; }
+int HOST_turn_shapes_made() { return turnShapeState().made; }

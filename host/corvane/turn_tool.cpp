@@ -3,6 +3,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "lurrin/csys.hpp"
+#include "lurrin/line.hpp"
 #include "lurrin/point.hpp"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #include <utility>
 
 namespace {
-const char* const kFile = "turn_tool";
+const char* const kTurnToolFile = "turn_tool";
 constexpr MTX3_s kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 // A mirrored tool swaps these tracking points.
 constexpr int kMirroredPoint[10] = {0, 2, 1, 4, 3, 7, 6, 5, 8, 9};
@@ -28,16 +29,15 @@ std::unordered_map<tag_t, double>& holderAngles()
     static auto* a = new std::unordered_map<tag_t, double>; // outlives the objects destroyed at exit
     return *a;
 }
-const bool g_resetHook = (HOST_on_reset([] {
-                              workspaces().clear();
-                              holderAngles().clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    workspaces().clear();
+    holderAngles().clear();
+});
 
-const CUTTER* checkedTool(const CUTTER* tool, const char* call)
+const CUTTER* turnToolCheckedTool(const CUTTER* tool, const char* call)
 {
     if (!tool)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
+        ERROR_raise(kTurnToolFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no tool.", call);
     return tool;
 }
 
@@ -57,8 +57,8 @@ bool mirrored(const MTX3_s* workspace) { return workspace && determinant(*worksp
 
 int mapPoint(const MTX3_s* workspace, int n) { return mirrored(workspace) && n >= 1 && n <= 9 ? kMirroredPoint[n] : n; }
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
+constexpr double kTurnToolPi = 3.14159265358979323846;
+constexpr double kDegree = kTurnToolPi / 180.0;
 
 // The frame's turn about Z in degrees: the X row in the absolute XY plane (made proper first when the frame is
 // mirrored), or the Y row turned back by 90 degrees when X runs along Z.
@@ -115,7 +115,7 @@ double angleWorkToStored(const MTX3_s* frame, double degrees)
     return mirrored(frame) ? t + 180.0 - degrees : degrees - t;
 }
 
-void record(const char* call, const CUTTER* tool, std::string value)
+void turnToolRecord(const char* call, const CUTTER* tool, std::string value)
 {
     if (!HOST_journal_on())
         return;
@@ -129,14 +129,14 @@ void record(const char* call, const CUTTER* tool, std::string value)
 
 void CUTTER_ask_tool_workspace(const CUTTER* tool, MTX3_s* workspace)
 {
-    auto it = workspaces().find(checkedTool(tool, "CUTTER_ask_tool_workspace")->GetObjectTag());
+    auto it = workspaces().find(turnToolCheckedTool(tool, "CUTTER_ask_tool_workspace")->GetObjectTag());
     *workspace = it == workspaces().end() ? kIdentity : it->second;
 }
 
 int CUTTER_check_tool_workspace(const CUTTER* tool, const double matrix[9], bool* isMirrored)
 {
     MTX3_s workspace;
-    CUTTER_ask_tool_workspace(checkedTool(tool, "CUTTER_check_tool_workspace"), &workspace);
+    CUTTER_ask_tool_workspace(turnToolCheckedTool(tool, "CUTTER_check_tool_workspace"), &workspace);
     *isMirrored = (determinant(workspace) < 0) != (determinant(matrix) < 0);
     return 0;
 }
@@ -151,7 +151,7 @@ double TURN_map_angle_s_w(const MTX3_s* workspace, double degrees) { return angl
 double CUTTER__get_turn_holder_angle_parameter_value(const CUTTER* tool)
 {
     const char* const call = "CUTTER__get_turn_holder_angle_parameter_value";
-    const tag_t tag = checkedTool(tool, call)->GetObjectTag();
+    const tag_t tag = turnToolCheckedTool(tool, call)->GetObjectTag();
     if (HOST_read_trace_on())
         HOST_trace_read(call, corvane::NameOf(tool), 0);
     auto it = holderAngles().find(tag);
@@ -181,15 +181,15 @@ void CUTTER::SetTurnOrientGroup(TURN_orient* group)
     Own own = m_own;
     own.turnOrientGroup = group ? group->GetObjectTag() : NULL_TAG;
     write_own(std::move(own));
-    record("CUTTER::SetTurnOrientGroup", this, group ? corvane::NameOf(group) : "none");
+    turnToolRecord("CUTTER::SetTurnOrientGroup", this, group ? corvane::NameOf(group) : "none");
 }
 
 void CUTTER::refresh(int first, int second)
 {
-    record("CUTTER::refresh", this, std::to_string(first) + ", " + std::to_string(second));
+    turnToolRecord("CUTTER::refresh", this, std::to_string(first) + ", " + std::to_string(second));
 }
 
-void CUTTER::note_trackpoints_changed(int flag) { record("CUTTER::note_trackpoints_changed", this, std::to_string(flag)); }
+void CUTTER::note_trackpoints_changed(int flag) { turnToolRecord("CUTTER::note_trackpoints_changed", this, std::to_string(flag)); }
 
 // Spindle frames of turning operations and groups.
 namespace {
@@ -203,12 +203,12 @@ std::unordered_map<tag_t, SpindleFrame>& spindleFrames()
     static auto* m = new std::unordered_map<tag_t, SpindleFrame>; // outlives the objects destroyed at exit
     return *m;
 }
-const bool g_spindleResetHook = (HOST_on_reset([] { spindleFrames().clear(); }), true);
+HOST_RESET_HOOK([] { spindleFrames().clear(); });
 
 const PARAM* checkedOperation(const PARAM* operation, const char* call)
 {
     if (!operation)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
+        ERROR_raise(kTurnToolFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     return operation;
 }
 
@@ -248,13 +248,34 @@ void TURN_ask_spindleCS(const PARAM* operation, CSYS_s* csys)
 void TURN_ask_coordinates_of_point(const CSYS_s* csys, tag_t point, double coordinates[2])
 {
     if (!csys)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_coordinates_of_point received no system.");
+        ERROR_raise(kTurnToolFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_coordinates_of_point received no system.");
     double p[3];
     ES_ask_coordinates_of_point(point, p);
     const double d[3] = {p[0] - csys->origin[0], p[1] - csys->origin[1], p[2] - csys->origin[2]};
     const double* m = csys->matrix;
     coordinates[0] = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];
     coordinates[1] = m[3] * d[0] + m[4] * d[1] + m[5] * d[2];
+}
+
+namespace {
+void TtInFrame(const CSYS_s* csys, const double p[3], double coordinates[2])
+{
+    const double d[3] = {p[0] - csys->origin[0], p[1] - csys->origin[1], p[2] - csys->origin[2]};
+    const double* m = csys->matrix;
+    coordinates[0] = m[0] * d[0] + m[1] * d[1] + m[2] * d[2];
+    coordinates[1] = m[3] * d[0] + m[4] * d[1] + m[5] * d[2];
+}
+} // namespace
+
+void TURN_ask_coordinates_of_line(tag_t line, const CSYS_s* csys, double first[2], double second[2])
+{
+    if (!csys)
+        ERROR_raise(kTurnToolFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TURN_ask_coordinates_of_line received no system.");
+    double start[3];
+    double end[3];
+    ES_ask_ends_of_line(line, start, end);
+    TtInFrame(csys, start, first);
+    TtInFrame(csys, end, second);
 }
 
 double TURN_g2d_normalize_angle(double angle, double period, double tolerance)
@@ -272,7 +293,7 @@ void HOST_set_spindle_matrix(const PARAM* operation, const MTX3_s& matrix)
     if (!operation)
         return;
     if (!orthonormal(matrix))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_spindle_matrix received no frame.");
+        ERROR_raise(kTurnToolFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_spindle_matrix received no frame.");
     spindleFrames()[operation->GetObjectTag()].matrix = matrix;
 }
 

@@ -51,6 +51,9 @@ HOST_API void TURN_ask_spindleCS(const PARAM* operation, CSYS_s* csys);
 // The (axial, radial) coordinates of a point in the coordinate system: its X and Y there, Z left out. A null
 // system raises PARAM_ERROR_BAD_ARGUMENT, a tag that names no point 580106.
 HOST_API void TURN_ask_coordinates_of_point(const CSYS_s* csys, tag_t point, double coordinates[2]);
+// The (axial, radial) coordinates of a line's start and end in the coordinate system, as for a point. A null
+// system raises PARAM_ERROR_BAD_ARGUMENT, a tag that names no line 580106.
+HOST_API void TURN_ask_coordinates_of_line(tag_t line, const CSYS_s* csys, double first[2], double second[2]);
 // The angle brought into [0, period): an angle within the tolerance below a multiple of the period gives 0, so a
 // value a hair under a full turn reads as no turn. A period that is not positive, or an angle that is not
 // finite, is given back as it is.

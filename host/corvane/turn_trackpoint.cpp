@@ -10,20 +10,20 @@ int TURN_TRACKPOINT::ClassId = 0;
 OM::AttributeId TURN_TRACKPOINT::m_realsAttId, TURN_TRACKPOINT::m_intsAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_turnTrackpointRows[] = {
     OM::HostRow(&TURN_TRACKPOINT::ClassId, &TURN_TRACKPOINT::m_realsAttId, "m_reals",
                 HOST_OFFSET(TURN_TRACKPOINT, m_reals), OM::FixedArrayType(4, OM::TypeDouble), OM::FlagPlain),
     OM::HostRow(&TURN_TRACKPOINT::ClassId, &TURN_TRACKPOINT::m_intsAttId, "m_ints",
                 HOST_OFFSET(TURN_TRACKPOINT, m_ints), OM::FixedArrayType(4, OM::TypeInt), OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    TURN_TRACKPOINT::ClassName, 0, nullptr, &TURN_TRACKPOINT::ClassId, 0, 4096, 2, g_rows, TRACKPOINT::ClassName,
+OM::ClassRegistrant* const g_turnTrackpointClass = new OM::ClassRegistrant(
+    TURN_TRACKPOINT::ClassName, 0, nullptr, &TURN_TRACKPOINT::ClassId, 0, 4096, 2, g_turnTrackpointRows, TRACKPOINT::ClassName,
     "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<TURN_TRACKPOINT>, OM::HostSizeOf<TURN_TRACKPOINT>, nullptr, nullptr);
 
-bool g_refuse = false;
-const bool g_resetHook = (HOST_on_reset([] { g_refuse = false; }), true);
+bool g_turnTrackpointRefuse = false;
+HOST_RESET_HOOK([] { g_turnTrackpointRefuse = false; });
 
-std::string Number(double value)
+std::string TurnTrackpointNumber(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", value);
@@ -50,7 +50,7 @@ void TURN_TRACKPOINT::set_data(const TURN_TRACKPOINT_data_s& d)
         std::string value = std::to_string(GetObjectTag()) + ", " + std::to_string(d.radiusId) + ", " +
                             std::to_string(d.pointNumber);
         for (double r : reals)
-            value += ", " + Number(r);
+            value += ", " + TurnTrackpointNumber(r);
         value += ", " + std::to_string(d.adjustRegister) + ", " + std::to_string(d.cutcomRegister);
         HOST_journal_record({"TURN_TRACKPOINT::set_data", "", 0, -1, value});
     }
@@ -58,9 +58,9 @@ void TURN_TRACKPOINT::set_data(const TURN_TRACKPOINT_data_s& d)
 
 TURN_TRACKPOINT* TURN_TRACKPOINTFactory::object(tag_t tool)
 {
-    return g_refuse ? nullptr
+    return g_turnTrackpointRefuse ? nullptr
                     : static_cast<TURN_TRACKPOINT*>(
                           corvane::NewTrackpointOf(TURN_TRACKPOINT::ClassId, tool, "TURN_TRACKPOINTFactory::object"));
 }
 
-void HOST_refuse_turn_trackpoints(bool refuse) { g_refuse = refuse; }
+void HOST_refuse_turn_trackpoints(bool refuse) { g_turnTrackpointRefuse = refuse; }

@@ -8,26 +8,26 @@
 
 namespace {
 
-struct Data {
+struct UdopData {
     std::string envVarName;
     int toolFlag = 0;
 };
 
 // Kept beside the object by tag; a deleted operation's data is never asked for again.
-std::map<tag_t, Data>& table()
+std::map<tag_t, UdopData>& udopTable()
 {
-    static std::map<tag_t, Data> t;
+    static std::map<tag_t, UdopData> t;
     return t;
 }
 
 const struct Reset {
     Reset()
     {
-        HOST_on_reset([] { table().clear(); });
+        HOST_on_reset([] { udopTable().clear(); });
     }
 } g_reset;
 
-UDOP* checked(UDOP* operation, const char* call)
+UDOP* udopChecked(UDOP* operation, const char* call)
 {
     if (!operation)
         ERROR_raise("udop", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
@@ -36,23 +36,23 @@ UDOP* checked(UDOP* operation, const char* call)
 
 class DataUndo : public VORN::OM::UndoEntry {
 public:
-    DataUndo(tag_t tag, const Data& before) : m_tag(tag), m_before(before) {}
-    void Restore() override { table()[m_tag] = m_before; }
+    DataUndo(tag_t tag, const UdopData& before) : m_tag(tag), m_before(before) {}
+    void Restore() override { udopTable()[m_tag] = m_before; }
 
 private:
     tag_t m_tag;
-    Data m_before;
+    UdopData m_before;
 };
 
-Data& writable(UDOP* operation)
+UdopData& udopWritable(UDOP* operation)
 {
-    Data& d = table()[operation->GetObjectTag()];
+    UdopData& d = udopTable()[operation->GetObjectTag()];
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new DataUndo(operation->GetObjectTag(), d));
     return d;
 }
 
-void journal(UDOP* operation, const char* call, std::string value)
+void udopJournal(UDOP* operation, const char* call, std::string value)
 {
     if (!HOST_journal_on())
         return;
@@ -70,30 +70,30 @@ void UDOP_data::set_env_var_name(const char* name)
     std::string text = name ? name : "";
     if (text.size() >= UDOP_ENV_VAR_BUFSIZE)
         text.resize(UDOP_ENV_VAR_BUFSIZE - 1);
-    writable(checked(m_operation, "set_env_var_name")).envVarName = text;
-    journal(m_operation, "set_env_var_name", "\"" + text + "\"");
+    udopWritable(udopChecked(m_operation, "set_env_var_name")).envVarName = text;
+    udopJournal(m_operation, "set_env_var_name", "\"" + text + "\"");
 }
 
 void UDOP_ask_env_var_name(UDOP* operation, char* buffer)
 {
-    checked(operation, "UDOP_ask_env_var_name");
+    udopChecked(operation, "UDOP_ask_env_var_name");
     if (!buffer)
         ERROR_raise("udop", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "UDOP_ask_env_var_name received no buffer.");
-    auto it = table().find(operation->GetObjectTag());
-    const std::string& name = it == table().end() ? std::string() : it->second.envVarName;
+    auto it = udopTable().find(operation->GetObjectTag());
+    const std::string& name = it == udopTable().end() ? std::string() : it->second.envVarName;
     std::memcpy(buffer, name.c_str(), name.size() + 1);
 }
 
 int UDOP_ask_tool_flag(UDOP* operation)
 {
-    auto it = table().find(checked(operation, "UDOP_ask_tool_flag")->GetObjectTag());
-    return it == table().end() ? 0 : it->second.toolFlag;
+    auto it = udopTable().find(udopChecked(operation, "UDOP_ask_tool_flag")->GetObjectTag());
+    return it == udopTable().end() ? 0 : it->second.toolFlag;
 }
 
 void UDOP_set_tool_flag(UDOP* operation, int flag)
 {
-    writable(checked(operation, "UDOP_set_tool_flag")).toolFlag = flag;
-    journal(operation, "UDOP_set_tool_flag", std::to_string(flag));
+    udopWritable(udopChecked(operation, "UDOP_set_tool_flag")).toolFlag = flag;
+    udopJournal(operation, "UDOP_set_tool_flag", std::to_string(flag));
 }
 
-UDOP_data ask_udop_data(UDOP* operation) { return UDOP_data(checked(operation, "ask_udop_data")); }
+UDOP_data ask_udop_data(UDOP* operation) { return UDOP_data(udopChecked(operation, "ask_udop_data")); }

@@ -4,24 +4,23 @@
 #include <utility>
 
 namespace {
-struct Script {
+struct WallScript {
     int result = 0;
     std::vector<tag_t> walls;
 };
-Script g_script;
-std::vector<HOST_WallCall> g_calls;
-Script g_blendScript;
+WallScript g_wallScript;
+std::vector<HOST_WallCall> g_wallCalls;
+WallScript g_blendScript;
 std::vector<HOST_BlendCall> g_blendCalls;
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_script = Script{};
-                              g_calls.clear();
-                              g_blendScript = Script{};
-                              g_blendCalls.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_wallScript = WallScript{};
+    g_wallCalls.clear();
+    g_blendScript = WallScript{};
+    g_blendCalls.clear();
+});
 
-std::vector<tag_t> entities(const RING_header_s* list)
+std::vector<tag_t> wallEntities(const RING_header_s* list)
 {
     std::vector<tag_t> out;
     for (const RING_node_s* n = list ? list->first : nullptr; n; n = n->next)
@@ -33,20 +32,20 @@ std::vector<tag_t> entities(const RING_header_s* list)
 int WGEOM_compute_wall(RING_header_s* part, RING_header_s* cutArea, double distanceTolerance, double angleTolerance,
                        RING_header_s* walls)
 {
-    g_calls.push_back({entities(part), entities(cutArea), distanceTolerance, angleTolerance, walls != nullptr});
-    if (g_script.result != 0)
-        return g_script.result;
+    g_wallCalls.push_back({wallEntities(part), wallEntities(cutArea), distanceTolerance, angleTolerance, walls != nullptr});
+    if (g_wallScript.result != 0)
+        return g_wallScript.result;
     if (!walls)
         ERROR_raise("wgeom", __LINE__, 1990104, "No wall list given.");
-    for (tag_t entity : g_script.walls)
+    for (tag_t entity : g_wallScript.walls)
         if (RING_node_s* item = CAMGEOM_create_item(walls))
             CAMGEOM_init_item(walls, item, entity, 0, CAMGEOM_HOLES_none, MATERIAL_SIDE_none);
     return 0;
 }
 
-void HOST_script_compute_wall(int result, std::vector<tag_t> walls) { g_script = {result, std::move(walls)}; }
+void HOST_script_compute_wall(int result, std::vector<tag_t> walls) { g_wallScript = {result, std::move(walls)}; }
 
-std::vector<HOST_WallCall> HOST_compute_wall_calls() { return g_calls; }
+std::vector<HOST_WallCall> HOST_compute_wall_calls() { return g_wallCalls; }
 
 int WGEOM_build_blend(void*, RING_header_s* part, RING_header_s* base, RING_header_s* between, RING_header_s* walls,
                       double distanceTolerance, double angleTolerance, RING_header_s* results[8])
@@ -55,7 +54,7 @@ int WGEOM_build_blend(void*, RING_header_s* part, RING_header_s* base, RING_head
     for (int k = 0; results && k < 8; ++k)
         given += results[k] != nullptr;
     g_blendCalls.push_back(
-        {entities(part), entities(base), entities(between), entities(walls), distanceTolerance, angleTolerance, given});
+        {wallEntities(part), wallEntities(base), wallEntities(between), wallEntities(walls), distanceTolerance, angleTolerance, given});
     if (g_blendScript.result != 0)
         return g_blendScript.result;
     if (!results || !results[0])

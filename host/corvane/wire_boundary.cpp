@@ -13,41 +13,40 @@
 namespace OM = VORN::OM;
 
 namespace {
-constexpr const char* kFile = "wire_boundary";
+constexpr const char* kWireBoundaryFile = "wire_boundary";
 
-// A boundary item's record as the core keeps it: copies of the records, and the 48 bytes that point at them.
-struct Kept {
+// A boundary item's record as the core keeps it: copies of the wireBoundaryRecords, and the 48 bytes that point at them.
+struct WireKept {
     HOST_BoundaryPoints data;
     alignas(8) unsigned char record[48] = {};
 };
-using KeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
+using WireKeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
 
-std::vector<HOST_BoundaryPoints> g_calls;
-int g_failNext = 0;
+std::vector<HOST_BoundaryPoints> g_wireBoundaryCalls;
+int g_wireBoundaryFailNext = 0;
 std::unordered_map<tag_t, int> g_numTabs;
-std::map<KeptKey, std::shared_ptr<const Kept>> g_kept;
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_calls.clear();
-                              g_failNext = 0;
-                              g_numTabs.clear();
-                              g_kept.clear();
-                          }),
-                          true);
+std::map<WireKeptKey, std::shared_ptr<const WireKept>> g_wireKept;
+HOST_RESET_HOOK([] {
+    g_wireBoundaryCalls.clear();
+    g_wireBoundaryFailNext = 0;
+    g_numTabs.clear();
+    g_wireKept.clear();
+});
 
-class KeptUndo : public OM::UndoEntry {
+class WireKeptUndo : public OM::UndoEntry {
 public:
-    KeptUndo(KeptKey key, std::shared_ptr<const Kept> before) : m_key(key), m_before(std::move(before)) {}
+    WireKeptUndo(WireKeptKey key, std::shared_ptr<const WireKept> before) : m_key(key), m_before(std::move(before)) {}
     void Restore() override
     {
         if (m_before)
-            g_kept[m_key] = m_before;
+            g_wireKept[m_key] = m_before;
         else
-            g_kept.erase(m_key);
+            g_wireKept.erase(m_key);
     }
 
 private:
-    KeptKey m_key;
-    std::shared_ptr<const Kept> m_before;
+    WireKeptKey m_key;
+    std::shared_ptr<const WireKept> m_before;
 };
 
 class NumTabsUndo : public OM::UndoEntry {
@@ -67,15 +66,15 @@ private:
     int m_count;
 };
 
-void checkParam(const PARAM* param, const char* call)
+void wireBoundaryCheckParam(const PARAM* param, const char* call)
 {
     if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kWireBoundaryFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
 }
 
 // The boundary points record as the core reads it: three counts with their arrays, 48 bytes.
 template <class T>
-std::vector<T> records(const unsigned char* record, std::size_t countAt)
+std::vector<T> wireBoundaryRecords(const unsigned char* record, std::size_t countAt)
 {
     int count;
     const T* array;
@@ -85,7 +84,7 @@ std::vector<T> records(const unsigned char* record, std::size_t countAt)
 }
 
 template <class T>
-void place(unsigned char* record, std::size_t countAt, const std::vector<T>& array)
+void wireBoundaryPlace(unsigned char* record, std::size_t countAt, const std::vector<T>& array)
 {
     int count = static_cast<int>(array.size());
     const T* data = array.empty() ? nullptr : array.data();
@@ -93,27 +92,27 @@ void place(unsigned char* record, std::size_t countAt, const std::vector<T>& arr
     std::memcpy(record + countAt + 8, &data, sizeof data);
 }
 
-void keep(KeptKey key, const HOST_BoundaryPoints* data, bool undoable)
+void keep(WireKeptKey key, const HOST_BoundaryPoints* data, bool undoable)
 {
-    auto it = g_kept.find(key);
+    auto it = g_wireKept.find(key);
     if (undoable && OM::UndoActive())
-        OM::UndoRecord(new KeptUndo(key, it == g_kept.end() ? nullptr : it->second));
+        OM::UndoRecord(new WireKeptUndo(key, it == g_wireKept.end() ? nullptr : it->second));
     if (!data) {
-        if (it != g_kept.end())
-            g_kept.erase(it);
+        if (it != g_wireKept.end())
+            g_wireKept.erase(it);
         return;
     }
-    auto kept = std::make_shared<Kept>();
+    auto kept = std::make_shared<WireKept>();
     kept->data.boundaryItem = key.second;
     kept->data.param = key.first;
     kept->data.hasRecord = true;
     kept->data.avoidance = data->avoidance;
     kept->data.tabs = data->tabs;
     kept->data.events = data->events;
-    place(kept->record, 0, kept->data.avoidance);
-    place(kept->record, 16, kept->data.tabs);
-    place(kept->record, 32, kept->data.events);
-    g_kept[key] = std::move(kept);
+    wireBoundaryPlace(kept->record, 0, kept->data.avoidance);
+    wireBoundaryPlace(kept->record, 16, kept->data.tabs);
+    wireBoundaryPlace(kept->record, 32, kept->data.events);
+    g_wireKept[key] = std::move(kept);
 }
 
 // The first count entries of an array item, in the pool; the entries found lower *found.
@@ -137,20 +136,20 @@ void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
 {
     // The core holds on to the pool: should the caller not get to delete it, the reset does.
     hambry::KeepPoolUntilReset(pool);
-    checkParam(param, "WE_BND_set_points_data_extended");
-    if (g_failNext) {
-        int error = g_failNext;
-        g_failNext = 0;
-        ERROR_raise(kFile, __LINE__, error, "Boundary %u: the points data could not be set.", boundaryItem);
+    wireBoundaryCheckParam(param, "WE_BND_set_points_data_extended");
+    if (g_wireBoundaryFailNext) {
+        int error = g_wireBoundaryFailNext;
+        g_wireBoundaryFailNext = 0;
+        ERROR_raise(kWireBoundaryFile, __LINE__, error, "Boundary %u: the points data could not be set.", boundaryItem);
     }
     const char* poolName = HOST_cmem_pool_name(pool);
     HOST_BoundaryPoints call{boundaryItem, param->GetObjectTag(), poolName ? poolName : "", false, {}, {}, {}};
     if (block && block->boundaryPoints) {
         const auto* record = static_cast<const unsigned char*>(block->boundaryPoints);
         call.hasRecord = true;
-        call.avoidance = records<WE_APP_BND_avd_point_data_s>(record, 0);
-        call.tabs = records<WE_APP_BND_tab_point_data_s>(record, 16);
-        call.events = records<WE_APP_BND_ude_point_data_s>(record, 32);
+        call.avoidance = wireBoundaryRecords<WE_APP_BND_avd_point_data_s>(record, 0);
+        call.tabs = wireBoundaryRecords<WE_APP_BND_tab_point_data_s>(record, 16);
+        call.events = wireBoundaryRecords<WE_APP_BND_ude_point_data_s>(record, 32);
     }
     if (HOST_journal_on())
         HOST_journal_record({"WE_BND_set_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem),
@@ -158,31 +157,31 @@ void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
                              std::to_string(call.avoidance.size()) + ", " + std::to_string(call.tabs.size()) + ", " +
                                  std::to_string(call.events.size())});
     keep({param->GetObjectTag(), boundaryItem}, call.hasRecord ? &call : nullptr, true);
-    g_calls.push_back(std::move(call));
+    g_wireBoundaryCalls.push_back(std::move(call));
 }
 
 void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_machine_data_s* block)
 {
-    checkParam(param, "WE_BND_ask_points_data_extended");
+    wireBoundaryCheckParam(param, "WE_BND_ask_points_data_extended");
     if (HOST_read_trace_on())
         HOST_trace_read("WE_BND_ask_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem));
     if (!block)
         return;
-    auto it = g_kept.find({param->GetObjectTag(), boundaryItem});
+    auto it = g_wireKept.find({param->GetObjectTag(), boundaryItem});
     // The core hands out its own copy; callers only read it.
-    block->boundaryPoints = it == g_kept.end() ? nullptr : const_cast<unsigned char*>(it->second->record);
+    block->boundaryPoints = it == g_wireKept.end() ? nullptr : const_cast<unsigned char*>(it->second->record);
 }
 
 int WEOP__ask_num_tabs(PARAM* param)
 {
-    checkParam(param, "WEOP__ask_num_tabs");
+    wireBoundaryCheckParam(param, "WEOP__ask_num_tabs");
     auto it = g_numTabs.find(param->GetObjectTag());
     return it == g_numTabs.end() ? 0 : it->second;
 }
 
 void WEOP__set_num_tabs(PARAM* param, int count)
 {
-    checkParam(param, "WEOP__set_num_tabs");
+    wireBoundaryCheckParam(param, "WEOP__set_num_tabs");
     tag_t tag = param->GetObjectTag();
     if (OM::UndoActive()) {
         auto it = g_numTabs.find(tag);
@@ -196,7 +195,7 @@ void WEOP__set_num_tabs(PARAM* param, int count)
 void WEOP__ask_tab_arrays(PARAM* param, CMEM_pool_t pool, int* count, tag_t** starts, tag_t** ends,
                           tag_t** threadPoints, int** threadMethods, double** widths, int** methods)
 {
-    checkParam(param, "WEOP__ask_tab_arrays");
+    wireBoundaryCheckParam(param, "WEOP__ask_tab_arrays");
     if (!count || *count < 1 || !starts || !ends || !threadPoints || !threadMethods || !widths || !methods)
         return;
     const int n = *count;
@@ -211,14 +210,14 @@ void WEOP__ask_tab_arrays(PARAM* param, CMEM_pool_t pool, int* count, tag_t** st
     *methods = readTabs<int>(param, 968, pool, n, count, ints);
 }
 
-const std::vector<HOST_BoundaryPoints>& HOST_boundary_points() { return g_calls; }
+const std::vector<HOST_BoundaryPoints>& HOST_boundary_points() { return g_wireBoundaryCalls; }
 
 const HOST_BoundaryPoints* HOST_kept_boundary_points(PARAM* param, tag_t boundaryItem)
 {
     if (!param)
         return nullptr;
-    auto it = g_kept.find({param->GetObjectTag(), boundaryItem});
-    return it == g_kept.end() ? nullptr : &it->second->data;
+    auto it = g_wireKept.find({param->GetObjectTag(), boundaryItem});
+    return it == g_wireKept.end() ? nullptr : &it->second->data;
 }
 
 void HOST_keep_boundary_points(PARAM* param, tag_t boundaryItem,
@@ -226,9 +225,9 @@ void HOST_keep_boundary_points(PARAM* param, tag_t boundaryItem,
                                const std::vector<WE_APP_BND_tab_point_data_s>& tabs,
                                const std::vector<WE_APP_BND_ude_point_data_s>& events)
 {
-    checkParam(param, "HOST_keep_boundary_points");
+    wireBoundaryCheckParam(param, "HOST_keep_boundary_points");
     HOST_BoundaryPoints data{boundaryItem, param->GetObjectTag(), "", true, avoidance, tabs, events};
     keep({param->GetObjectTag(), boundaryItem}, &data, false);
 }
 
-void HOST_fail_next_boundary_points(int error) { g_failNext = error; }
+void HOST_fail_next_boundary_points(int error) { g_wireBoundaryFailNext = error; }

@@ -14,21 +14,21 @@
 namespace OM = VORN::OM;
 
 namespace {
-constexpr const char* kFile = "wire_operation";
+constexpr const char* kWireOperationFile = "wire_operation";
 
 using Fields = std::array<int, HOST_WIRE_FIELD_COUNT>;
 
-std::unordered_map<tag_t, Fields>& store()
+std::unordered_map<tag_t, Fields>& wireOperationStore()
 {
     static auto* s = new std::unordered_map<tag_t, Fields>; // outlives the objects destroyed at exit
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { store().clear(); }), true);
+HOST_RESET_HOOK([] { wireOperationStore().clear(); });
 
 class WireFieldUndo : public OM::UndoEntry {
 public:
     WireFieldUndo(tag_t param, HOST_wire_field_t field, int value) : m_param(param), m_field(field), m_value(value) {}
-    void Restore() override { store()[m_param][m_field] = m_value; }
+    void Restore() override { wireOperationStore()[m_param][m_field] = m_value; }
 
 private:
     tag_t m_param;
@@ -36,26 +36,26 @@ private:
     int m_value;
 };
 
-PARAM* checked(PARAM* param, const char* call)
+PARAM* wireOperationChecked(PARAM* param, const char* call)
 {
     if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
+        ERROR_raise(kWireOperationFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
     return param;
 }
 
-int ask(PARAM* param, HOST_wire_field_t field, const char* call)
+int wireOperationAsk(PARAM* param, HOST_wire_field_t field, const char* call)
 {
-    checked(param, call);
+    wireOperationChecked(param, call);
     if (HOST_read_trace_on())
         HOST_trace_read(call, corvane::NameOf(param), 0);
-    auto it = store().find(param->GetObjectTag());
-    return it == store().end() ? 0 : it->second[field];
+    auto it = wireOperationStore().find(param->GetObjectTag());
+    return it == wireOperationStore().end() ? 0 : it->second[field];
 }
 
-void set(PARAM* param, HOST_wire_field_t field, int value, const char* call, std::string text)
+void wireOperationSet(PARAM* param, HOST_wire_field_t field, int value, const char* call, std::string text)
 {
-    checked(param, call);
-    Fields& fields = store()[param->GetObjectTag()];
+    wireOperationChecked(param, call);
+    Fields& fields = wireOperationStore()[param->GetObjectTag()];
     if (OM::UndoActive())
         OM::UndoRecord(new WireFieldUndo(param->GetObjectTag(), field, fields[field]));
     fields[field] = value;
@@ -66,16 +66,16 @@ void set(PARAM* param, HOST_wire_field_t field, int value, const char* call, std
 void checkField(PARAM* param, HOST_wire_field_t field, const char* call)
 {
     if (!param || field < 0 || field >= HOST_WIRE_FIELD_COUNT)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received %s.", call,
+        ERROR_raise(kWireOperationFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received %s.", call,
                     param ? "an unknown field" : "no PARAM object");
 }
 } // namespace
 
 #define WIRE_INT_FIELD(FIELD, name)                                                                                  \
-    int WEOP__ask_##name(PARAM* param) { return ask(param, FIELD, "WEOP__ask_" #name); }                            \
+    int WEOP__ask_##name(PARAM* param) { return wireOperationAsk(param, FIELD, "WEOP__ask_" #name); }                            \
     void WEOP__set_##name(PARAM* param, int value)                                                                   \
     {                                                                                                                \
-        set(param, FIELD, value, "WEOP__set_" #name, std::to_string(value));                                         \
+        wireOperationSet(param, FIELD, value, "WEOP__set_" #name, std::to_string(value));                                         \
     }
 
 WIRE_INT_FIELD(HOST_WIRE_LEADIN_TYPE, leadin_type)
@@ -94,119 +94,118 @@ WIRE_INT_FIELD(HOST_WIRE_CORNER_CONTROL_MODE, corner_control_mode)
 #undef WIRE_INT_FIELD
 
 #define WIRE_BOOL_FIELD(FIELD, name)                                                                                 \
-    int WEOP__ask_##name(PARAM* param) { return ask(param, FIELD, "WEOP__ask_" #name); }                            \
+    int WEOP__ask_##name(PARAM* param) { return wireOperationAsk(param, FIELD, "WEOP__ask_" #name); }                            \
     void WEOP__set_##name(PARAM* param, bool on)                                                                     \
     {                                                                                                                \
-        set(param, FIELD, on ? 1 : 0, "WEOP__set_" #name, on ? "true" : "false");                                    \
+        wireOperationSet(param, FIELD, on ? 1 : 0, "WEOP__set_" #name, on ? "true" : "false");                                    \
     }
 WIRE_BOOL_FIELD(HOST_WIRE_DO_FILLETING, do_filleting)
 WIRE_BOOL_FIELD(HOST_WIRE_SMOOTH_LEAD_IN_FLAG, smooth_lead_in_flag)
 WIRE_BOOL_FIELD(HOST_WIRE_SMOOTH_LEAD_OUT_FLAG, smooth_lead_out_flag)
 #undef WIRE_BOOL_FIELD
 
-int WEOP__ask_cut_type(PARAM* param) { return ask(param, HOST_WIRE_CUT_TYPE, "WEOP__ask_cut_type"); }
-int WEOP__ask_num_passes(PARAM* param) { return ask(param, HOST_WIRE_NUM_PASSES, "WEOP__ask_num_passes"); }
-int WEOP__ask_cutoff_flag(PARAM* param) { return ask(param, HOST_WIRE_CUTOFF_FLAG, "WEOP__ask_cutoff_flag"); }
+int WEOP__ask_cut_type(PARAM* param) { return wireOperationAsk(param, HOST_WIRE_CUT_TYPE, "WEOP__ask_cut_type"); }
+int WEOP__ask_num_passes(PARAM* param) { return wireOperationAsk(param, HOST_WIRE_NUM_PASSES, "WEOP__ask_num_passes"); }
+int WEOP__ask_cutoff_flag(PARAM* param) { return wireOperationAsk(param, HOST_WIRE_CUTOFF_FLAG, "WEOP__ask_cutoff_flag"); }
 void WEOP__set_roughpass_flag(PARAM* param, int flag)
 {
-    set(param, HOST_WIRE_ROUGHPASS_FLAG, flag, "WEOP__set_roughpass_flag", std::to_string(flag));
+    wireOperationSet(param, HOST_WIRE_ROUGHPASS_FLAG, flag, "WEOP__set_roughpass_flag", std::to_string(flag));
 }
 
 bool WEOP__ask_non_tilt_leadin(PARAM* param)
 {
-    return ask(param, HOST_WIRE_NON_TILT_LEADIN, "WEOP__ask_non_tilt_leadin") != 0;
+    return wireOperationAsk(param, HOST_WIRE_NON_TILT_LEADIN, "WEOP__ask_non_tilt_leadin") != 0;
 }
 
 void WEOP__set_non_tilt_leadin(PARAM* param, bool on)
 {
-    set(param, HOST_WIRE_NON_TILT_LEADIN, on ? 1 : 0, "WEOP__set_non_tilt_leadin", on ? "true" : "false");
+    wireOperationSet(param, HOST_WIRE_NON_TILT_LEADIN, on ? 1 : 0, "WEOP__set_non_tilt_leadin", on ? "true" : "false");
 }
 
-int WEOP__ask_axis_type(PARAM* param) { return ask(param, HOST_WIRE_AXIS_TYPE, "WEOP__ask_axis_type"); }
+int WEOP__ask_axis_type(PARAM* param) { return wireOperationAsk(param, HOST_WIRE_AXIS_TYPE, "WEOP__ask_axis_type"); }
 
 void HOST_set_wire_field(PARAM* param, HOST_wire_field_t field, int value)
 {
     checkField(param, field, "HOST_set_wire_field");
-    store()[param->GetObjectTag()][field] = value;
+    wireOperationStore()[param->GetObjectTag()][field] = value;
 }
 
 int HOST_wire_field(PARAM* param, HOST_wire_field_t field)
 {
     checkField(param, field, "HOST_wire_field");
-    auto it = store().find(param->GetObjectTag());
-    return it == store().end() ? 0 : it->second[field];
+    auto it = wireOperationStore().find(param->GetObjectTag());
+    return it == wireOperationStore().end() ? 0 : it->second[field];
 }
 
 namespace {
-std::unordered_map<tag_t, tag_t>& parents()
+std::unordered_map<tag_t, tag_t>& wireParentGeoms()
 {
     static auto* s = new std::unordered_map<tag_t, tag_t>;
     return *s;
 }
-std::unordered_map<tag_t, std::vector<WE_UDE_pass_record_s>>& passLists()
+std::unordered_map<tag_t, std::vector<WE_UDE_pass_record_s>>& wirePassLists()
 {
     static auto* s = new std::unordered_map<tag_t, std::vector<WE_UDE_pass_record_s>>;
     return *s;
 }
-CMEM_pool_t& operationPool()
+CMEM_pool_t& wireOperationPool()
 {
     static CMEM_pool_t pool = nullptr;
     return pool;
 }
-const bool g_resetMore = (HOST_on_reset([] {
-                              parents().clear();
-                              passLists().clear();
-                              CMEM_private_delete_pool(operationPool());
-                              operationPool() = nullptr;
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    wireParentGeoms().clear();
+    wirePassLists().clear();
+    CMEM_private_delete_pool(wireOperationPool());
+    wireOperationPool() = nullptr;
+});
 
-class PassListUndo : public OM::UndoEntry {
+class WirePassListUndo : public OM::UndoEntry {
 public:
-    PassListUndo(tag_t operation, std::vector<WE_UDE_pass_record_s> records)
+    WirePassListUndo(tag_t operation, std::vector<WE_UDE_pass_record_s> records)
         : m_operation(operation), m_records(std::move(records))
     {
     }
-    void Restore() override { passLists()[m_operation] = m_records; }
+    void Restore() override { wirePassLists()[m_operation] = m_records; }
 
 private:
     tag_t m_operation;
     std::vector<WE_UDE_pass_record_s> m_records;
 };
 
-constexpr int kBoundaryGeometryType = 3001;
+constexpr int kWireBoundaryGeometryType = 3001;
 
 // The boundaries the tag's PARAM stores, read into a list of their own while the pool lives.
-RING_header_s* boundaryRecords(tag_t list, CMEM_pool_t pool)
+RING_header_s* wireOperationGeomRecords(tag_t list, CMEM_pool_t pool)
 {
     auto* param = dynamic_cast<PARAM*>(TAG_ask_pointer_of_tag(list));
     if (!param)
         return nullptr;
     RING_header_s* ring = CAMGEOM_create_list_in_pool(pool, pool);
-    NCGEOM_read_camgeom_list_wo_app(param, ring, kBoundaryGeometryType);
+    NCGEOM_read_camgeom_list_wo_app(param, ring, kWireBoundaryGeometryType);
     return ring;
 }
 } // namespace
 
 PARAM* WEOP__ask_parent_w_geom(PARAM* param)
 {
-    checked(param, "WEOP__ask_parent_w_geom");
+    wireOperationChecked(param, "WEOP__ask_parent_w_geom");
     if (HOST_read_trace_on())
         HOST_trace_read("WEOP__ask_parent_w_geom", corvane::NameOf(param), 0);
-    auto it = parents().find(param->GetObjectTag());
-    return it == parents().end() ? nullptr : dynamic_cast<PARAM*>(TAG_ask_pointer_of_tag(it->second));
+    auto it = wireParentGeoms().find(param->GetObjectTag());
+    return it == wireParentGeoms().end() ? nullptr : dynamic_cast<PARAM*>(TAG_ask_pointer_of_tag(it->second));
 }
 
 void HOST_set_wire_parent_geom(PARAM* operation, PARAM* geometry)
 {
-    checked(operation, "HOST_set_wire_parent_geom");
-    parents()[operation->GetObjectTag()] = geometry ? geometry->GetObjectTag() : NULL_TAG;
+    wireOperationChecked(operation, "HOST_set_wire_parent_geom");
+    wireParentGeoms()[operation->GetObjectTag()] = geometry ? geometry->GetObjectTag() : NULL_TAG;
 }
 
 int OPER_ask_count_geom_list_recs(tag_t list)
 {
     CMEM_pool_t pool = CMEM_private_create_pool(8, "OPER geometry list records");
-    RING_header_s* ring = boundaryRecords(list, pool);
+    RING_header_s* ring = wireOperationGeomRecords(list, pool);
     const int count = ring ? ring->count : 0;
     CMEM_private_delete_pool(pool);
     return count;
@@ -217,12 +216,12 @@ void OPER_read_geom_list_record(tag_t list, int record, tag_t* item, int* type)
     tag_t found = NULL_TAG;
     int foundType = 0;
     CMEM_pool_t pool = CMEM_private_create_pool(8, "OPER geometry list records");
-    if (RING_header_s* ring = boundaryRecords(list, pool)) {
+    if (RING_header_s* ring = wireOperationGeomRecords(list, pool)) {
         int i = 1;
         for (RING_node_s* node = ring->first; node; node = node->next, ++i)
             if (i == record) {
                 found = static_cast<CAMGEOM_item_s*>(node->data)->tag;
-                foundType = kBoundaryGeometryType;
+                foundType = kWireBoundaryGeometryType;
                 break;
             }
     }
@@ -237,8 +236,8 @@ int WE_UDE_read_pass_list(RING_header_s* ring, tag_t operation)
 {
     if (!ring)
         return 0;
-    auto it = passLists().find(operation);
-    if (it == passLists().end())
+    auto it = wirePassLists().find(operation);
+    if (it == wirePassLists().end())
         return 0;
     for (const WE_UDE_pass_record_s& record : it->second) {
         auto* copy = static_cast<WE_UDE_pass_record_s*>(CMEM_private_alloc_in_pool(ring->pool, sizeof record));
@@ -253,9 +252,9 @@ int WE_UDE_update_pass_list(tag_t operation, RING_header_s* ring)
     std::vector<WE_UDE_pass_record_s> records;
     for (RING_node_s* node = ring ? ring->first : nullptr; node; node = node->next)
         records.push_back(*static_cast<const WE_UDE_pass_record_s*>(node->data));
-    std::vector<WE_UDE_pass_record_s>& kept = passLists()[operation];
+    std::vector<WE_UDE_pass_record_s>& kept = wirePassLists()[operation];
     if (OM::UndoActive())
-        OM::UndoRecord(new PassListUndo(operation, kept));
+        OM::UndoRecord(new WirePassListUndo(operation, kept));
     kept = records;
     if (HOST_journal_on()) {
         std::string text;
@@ -272,18 +271,18 @@ int WE_UDE_update_pass_list(tag_t operation, RING_header_s* ring)
 
 void HOST_set_pass_list(tag_t operation, const std::vector<WE_UDE_pass_record_s>& records)
 {
-    passLists()[operation] = records;
+    wirePassLists()[operation] = records;
 }
 
 std::vector<WE_UDE_pass_record_s> HOST_pass_list(tag_t operation)
 {
-    auto it = passLists().find(operation);
-    return it == passLists().end() ? std::vector<WE_UDE_pass_record_s>{} : it->second;
+    auto it = wirePassLists().find(operation);
+    return it == wirePassLists().end() ? std::vector<WE_UDE_pass_record_s>{} : it->second;
 }
 
 CMEM_pool_t OPRGetOperationMemoryPool()
 {
-    if (!operationPool())
-        operationPool() = CMEM_private_create_pool(8, "Operation Memory Pool");
-    return operationPool();
+    if (!wireOperationPool())
+        wireOperationPool() = CMEM_private_create_pool(8, "Operation Memory Pool");
+    return wireOperationPool();
 }

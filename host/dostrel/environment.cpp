@@ -9,23 +9,22 @@
 
 namespace {
 // 0 is never current: a variable made before any reset still reads the environment once.
-unsigned g_generation = 1;
+unsigned g_environmentGeneration = 1;
 // The values variables had before a test first set them, put back at the reset.
 std::map<std::string, std::optional<std::string>>& before()
 {
     static auto* values = new std::map<std::string, std::optional<std::string>>;
     return *values;
 }
-const bool g_resetHook = (HOST_on_reset([] {
-                              for (const auto& [name, value] : before())
-                                  if (value)
-                                      ::setenv(name.c_str(), value->c_str(), 1);
-                                  else
-                                      ::unsetenv(name.c_str());
-                              before().clear();
-                              ++g_generation;
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    for (const auto& [name, value] : before())
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    before().clear();
+    ++g_environmentGeneration;
+});
 } // namespace
 
 namespace VORN::System {
@@ -34,21 +33,21 @@ EnvironmentVariable::EnvironmentVariable(const char* name) : m_name(name ? name 
 
 bool EnvironmentVariable::IsEnabled() const
 {
-    if (m_generation != g_generation)
+    if (m_generation != g_environmentGeneration)
         Refresh();
     return m_enabled;
 }
 
 const char* EnvironmentVariable::Value() const
 {
-    if (m_generation != g_generation)
+    if (m_generation != g_environmentGeneration)
         Refresh();
     return m_defined ? m_value.c_str() : nullptr;
 }
 
 void EnvironmentVariable::Refresh() const
 {
-    m_generation = g_generation;
+    m_generation = g_environmentGeneration;
     const char* value = std::getenv(m_name.c_str());
     m_defined = value != nullptr;
     m_value = value ? value : "";
@@ -62,7 +61,7 @@ void EnvironmentVariable::Refresh() const
 
 const char* ENV_translate_variable(const char* name) { return name ? std::getenv(name) : nullptr; }
 
-void HOST_reread_environment() { ++g_generation; }
+void HOST_reread_environment() { ++g_environmentGeneration; }
 
 void HOST_set_environment_variable(const char* name, const char* value)
 {

@@ -5,24 +5,21 @@
 #include <map>
 
 namespace {
-std::map<int, std::string> g_texts;
+std::map<int, std::string> g_errorReportTexts;
 std::vector<HOST_ReportedError> g_reported;
 
-const bool g_hooked = [] {
-    HOST_on_reset([] {
-        g_texts.clear();
-        g_reported.clear();
-    });
-    return true;
-}();
+HOST_RESET_HOOK([] {
+    g_errorReportTexts.clear();
+    g_reported.clear();
+});
 } // namespace
 
 void ERROR_decode(int code, char* text)
 {
     if (!text)
         return;
-    auto it = g_texts.find(code);
-    if (it != g_texts.end())
+    auto it = g_errorReportTexts.find(code);
+    if (it != g_errorReportTexts.end())
         std::snprintf(text, ERROR_DECODE_BUFSIZE, "%s", it->second.c_str());
     else
         std::snprintf(text, ERROR_DECODE_BUFSIZE, "Error %d", code);
@@ -36,9 +33,9 @@ void TSERR_report_error(int severity, const char* text, int show, int code)
 void HOST_set_error_text(int code, const char* text)
 {
     if (text)
-        g_texts[code] = text;
+        g_errorReportTexts[code] = text;
     else
-        g_texts.erase(code);
+        g_errorReportTexts.erase(code);
 }
 
 const std::vector<HOST_ReportedError>& HOST_reported_errors() { return g_reported; }

@@ -1032,7 +1032,7 @@ std::map<tag_t, int>& cannotDelete()
     static auto* answers = new std::map<tag_t, int>;
     return *answers;
 }
-const bool g_canDeleteReset = (HOST_on_reset([] { cannotDelete().clear(); }), true);
+HOST_RESET_HOOK([] { cannotDelete().clear(); });
 } // namespace
 
 int TaggedObject::can_delete() const

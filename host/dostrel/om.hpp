@@ -399,6 +399,11 @@ HOST_API void OM_add_reference_counter(int (*counter)(tag_t object, int classId)
 // Test surface.
 HOST_API void HOST_reset();                       // deletes every object, drops undo marks, runs reset hooks
 HOST_API void HOST_on_reset(void (*hook)());      // host libraries register their own resets
+// Registers a reset hook at load, at namespace scope: HOST_RESET_HOOK([] { ... });. The flag it keeps has a
+// name of its own in the unit, so that sources compiled as one unit may each register theirs.
+#define HOST_RESET_HOOK(...) HOST_RESET_HOOK_NUMBERED(__COUNTER__, __VA_ARGS__)
+#define HOST_RESET_HOOK_NUMBERED(n, ...) HOST_RESET_HOOK_NAMED(n, __VA_ARGS__)
+#define HOST_RESET_HOOK_NAMED(n, ...) [[maybe_unused]] const bool g_hostResetHook##n = (HOST_on_reset(__VA_ARGS__), true)
 HOST_API int HOST_live_object_count();
 // What a class was registered with.
 struct HOST_ClassInfo {

@@ -11,7 +11,7 @@ public:
     Stub(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
 };
 
-VORN::OM::ClassRegistrant* const g_class = new VORN::OM::ClassRegistrant(
+VORN::OM::ClassRegistrant* const g_stubClass = new VORN::OM::ClassRegistrant(
     "VORN::OM::Stub", 0, nullptr, &VORN::OM::StubClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject",
     "VORN::OM::Stub", 0, nullptr, 0, VORN::OM::HostCreate<Stub>, VORN::OM::HostSizeOf<Stub>, nullptr, nullptr);
 } // namespace

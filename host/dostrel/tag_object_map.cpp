@@ -54,7 +54,7 @@ tag_t* keysOf(Map* m)
     return static_cast<tag_t*>(m->m_keys.data);
 }
 template <class Map>
-auto* valuesOf(Map* m)
+auto* tagObjectMapValuesOf(Map* m)
 {
     using Value = std::remove_cvref_t<decltype(m->m_values[0])>;
     return static_cast<Value*>(m->m_values.data);
@@ -84,7 +84,7 @@ void rehash(Map* m, int capacity)
     using Value = std::remove_cvref_t<decltype(m->m_values[0])>;
     int old = m->m_keys.size();
     std::vector<tag_t> keys(keysOf(m), keysOf(m) + old);
-    std::vector<Value> values(valuesOf(m), valuesOf(m) + old);
+    std::vector<Value> values(tagObjectMapValuesOf(m), tagObjectMapValuesOf(m) + old);
     OM_set_array_length(m, Map::m_keysAttId, 0);
     OM_set_array_length(m, Map::m_valuesAttId, 0);
     OM_set_array_length(m, Map::m_keysAttId, capacity);
@@ -97,19 +97,19 @@ void rehash(Map* m, int capacity)
         while (keysOf(m)[i] != NULL_TAG)
             i = (i + 1) & mask;
         keysOf(m)[i] = keys[j];
-        valuesOf(m)[i] = values[j];
+        tagObjectMapValuesOf(m)[i] = values[j];
     }
     OM_set_int(m, Map::m_usedAttId, m->m_count);
 }
 
 template <class Map, class Value>
-void put(Map* m, tag_t key, Value value)
+void tagObjectMapPut(Map* m, tag_t key, Value value)
 {
     if (key == NULL_TAG || key == kTombstone)
         return;
     OM::OM__log(m);
     if (int s = slotOf(m, key); s >= 0) {
-        valuesOf(m)[s] = value;
+        tagObjectMapValuesOf(m)[s] = value;
         return;
     }
     if (2 * (m->m_used + 1) > m->m_keys.size()) {
@@ -126,7 +126,7 @@ void put(Map* m, tag_t key, Value value)
     if (keysOf(m)[i] == NULL_TAG)
         OM_set_int(m, Map::m_usedAttId, m->m_used + 1);
     keysOf(m)[i] = key;
-    valuesOf(m)[i] = value;
+    tagObjectMapValuesOf(m)[i] = value;
     OM_set_int(m, Map::m_countAttId, m->m_count + 1);
 }
 
@@ -138,7 +138,7 @@ bool erase(Map* m, tag_t key)
         return false;
     OM::OM__log(m);
     keysOf(m)[s] = kTombstone;
-    valuesOf(m)[s] = {};
+    tagObjectMapValuesOf(m)[s] = {};
     OM_set_int(m, Map::m_countAttId, m->m_count - 1);
     return true;
 }
@@ -187,7 +187,7 @@ void OM_tag_object_map::rehash(int capacity) { ::rehash(this, capacity); }
 
 void OM_tag_object_map::insert(tag_t key, OM::Object* value)
 {
-    put(this, key, value ? value->GetObjectTag() : NULL_TAG);
+    tagObjectMapPut(this, key, value ? value->GetObjectTag() : NULL_TAG);
 }
 
 OM::Object* OM_tag_object_map::find(tag_t key) const
@@ -212,7 +212,7 @@ OM_tag_object_map* OM_tag_object_map::copy() const
     OM_set_array_length(c, m_valuesAttId, capacity);
     for (int i = 0; i < capacity; ++i) {
         keysOf(c)[i] = m_keys[i];
-        valuesOf(c)[i] = m_values[i];
+        tagObjectMapValuesOf(c)[i] = m_values[i];
     }
     OM_set_int(c, m_countAttId, m_count);
     OM_set_int(c, m_usedAttId, m_used);
@@ -221,7 +221,7 @@ OM_tag_object_map* OM_tag_object_map::copy() const
 
 OM_tag_int_map* OM_tag_int_mapFactory::create(PART_part* part) { return createMap<OM_tag_int_map>(part); }
 
-void OM_tag_int_map::insert(tag_t key, int value) { put(this, key, value); }
+void OM_tag_int_map::insert(tag_t key, int value) { tagObjectMapPut(this, key, value); }
 
 bool OM_tag_int_map::find(tag_t key, int* value) const
 {

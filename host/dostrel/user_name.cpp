@@ -13,9 +13,9 @@ std::unordered_map<tag_t, std::string>& names()
     static auto* n = new std::unordered_map<tag_t, std::string>; // outlives the objects destroyed at exit
     return *n;
 }
-const bool g_resetHook = (HOST_on_reset([] { names().clear(); }), true);
+HOST_RESET_HOOK([] { names().clear(); });
 
-void put(tag_t object, std::optional<std::string> name)
+void userNamePut(tag_t object, std::optional<std::string> name)
 {
     if (name)
         names()[object] = std::move(*name);
@@ -26,7 +26,7 @@ void put(tag_t object, std::optional<std::string> name)
 class NameUndo : public VORN::OM::UndoEntry {
 public:
     NameUndo(tag_t object, std::optional<std::string> before) : m_object(object), m_before(std::move(before)) {}
-    void Restore() override { put(m_object, std::move(m_before)); }
+    void Restore() override { userNamePut(m_object, std::move(m_before)); }
 
 private:
     tag_t m_object;
@@ -43,7 +43,7 @@ void VORN::OM::UserObjectName::Set(Object* object, const char* name)
         auto it = names().find(tag);
         UndoRecord(new NameUndo(tag, it == names().end() ? std::nullopt : std::optional(it->second)));
     }
-    put(tag, name && *name ? std::optional<std::string>(name) : std::nullopt);
+    userNamePut(tag, name && *name ? std::optional<std::string>(name) : std::nullopt);
     if (HOST_journal_on())
         HOST_journal_record({"OM::UserObjectName::Set", "", 0, -1,
                              std::to_string(tag) + ", \"" + (name ? name : "") + "\""});

@@ -22,3 +22,15 @@ VORN::UString VORN::UString::format(const char* text, ...)
     va_end(again);
     return UString(std::move(out));
 }
+
+bool VORN::UString::iequal(const UString& other) const
+{
+    if (m_text.size() != other.m_text.size())
+        return false;
+    for (std::size_t i = 0; i < m_text.size(); ++i) {
+        const auto a = static_cast<unsigned char>(m_text[i]), b = static_cast<unsigned char>(other.m_text[i]);
+        if ((a >= 'A' && a <= 'Z' ? a + 32 : a) != (b >= 'A' && b <= 'Z' ? b + 32 : b))
+            return false;
+    }
+    return true;
+}

@@ -20,6 +20,8 @@ public:
     // A heap copy the receiver frees with SM_free.
     char* GetHeapCopy() const;
     bool operator==(const UString& other) const { return m_text == other.m_text; }
+    // Equal but for the letter case of ASCII letters.
+    bool iequal(const UString& other) const;
     UString& operator+=(const UString& other)
     {
         m_text += other.m_text;

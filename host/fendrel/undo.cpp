@@ -10,7 +10,7 @@
 #include <utility>
 
 namespace {
-int g_failNext = 0;
+int g_undoFailNext = 0;
 // Set here, oldest first. The object manager drops marks only from the newest down, so those gone
 // since are found at the back.
 std::vector<UNDO_PYX_mark_t> g_marks;
@@ -18,13 +18,12 @@ std::vector<UNDO_PYX_mark_t> g_marks;
 // a deletion drops is one range at the end.
 std::uint64_t g_nextCallback = 0;
 std::map<std::pair<UNDO_PYX_mark_t, std::uint64_t>, HOST_MiscCallback> g_callbacks;
-const bool g_hook = (HOST_on_reset([] {
-                         g_marks.clear();
-                         g_callbacks.clear();
-                         g_nextCallback = 0;
-                         g_failNext = 0;
-                     }),
-                     true);
+HOST_RESET_HOOK([] {
+    g_marks.clear();
+    g_callbacks.clear();
+    g_nextCallback = 0;
+    g_undoFailNext = 0;
+});
 
 void forgetGoneMarks()
 {
@@ -51,10 +50,10 @@ std::vector<HOST_MiscCallback> takeCallbacksFrom(UNDO_PYX_mark_t mark)
 
 UNDO_PYX_mark_t UNDO_PYX_set_mark(int, const char* name, int* status)
 {
-    if (g_failNext) {
+    if (g_undoFailNext) {
         if (status)
-            *status = g_failNext;
-        g_failNext = 0;
+            *status = g_undoFailNext;
+        g_undoFailNext = 0;
         return 0;
     }
     if (status)
@@ -104,7 +103,7 @@ void UNDO_PYX_register_misc_cb(int kind, UNDO_PYX_mark_t mark, int visibility, U
         g_callbacks.emplace(std::make_pair(mark, g_nextCallback++), HOST_MiscCallback{kind, mark, visibility, callback, data});
 }
 
-void HOST_fail_next_mark(int status) { g_failNext = status; }
+void HOST_fail_next_mark(int status) { g_undoFailNext = status; }
 
 std::vector<HOST_MiscCallback> HOST_misc_callbacks()
 {

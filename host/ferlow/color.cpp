@@ -6,11 +6,10 @@
 namespace {
 std::map<int, int> g_closest;
 std::vector<HOST_OverrideColor> g_overrides;
-const bool g_hook = (HOST_on_reset([] {
-                         g_closest.clear();
-                         g_overrides.clear();
-                     }),
-                     true);
+HOST_RESET_HOOK([] {
+    g_closest.clear();
+    g_overrides.clear();
+});
 } // namespace
 
 int COLOR_ask_closest_color_in_displayed_part(int color)

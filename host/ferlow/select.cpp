@@ -12,7 +12,7 @@ OM::AttributeId SELECT_OBJECT_list::m_objectsAttId, SELECT_OBJECT_list::m_single
     SELECT_OBJECT_list::m_observersAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_selectRows[] = {
     OM::HostRow(&SELECT_OBJECT_list::ClassId, &SELECT_OBJECT_list::m_objectsAttId, "m_objects",
                 HOST_OFFSET(SELECT_OBJECT_list, m_objects), OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
     OM::HostRow(&SELECT_OBJECT_list::ClassId, &SELECT_OBJECT_list::m_singleAttId, "m_single",
@@ -21,8 +21,8 @@ OM::ClassAttributeStruct g_rows[] = {
                 HOST_OFFSET(SELECT_OBJECT_list, m_observers), OM::VarArrayType(OM::TypePointer),
                 OM::FlagTextOrArray),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::SELECT_OBJECT_list", 0, nullptr, &SELECT_OBJECT_list::ClassId, 0, 4096, 3, g_rows,
+OM::ClassRegistrant* const g_selectClass = new OM::ClassRegistrant(
+    "VORN::SELECT_OBJECT_list", 0, nullptr, &SELECT_OBJECT_list::ClassId, 0, 4096, 3, g_selectRows,
     "VORN::OM::TaggedObject", "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT_list>,
     OM::HostSizeOf<SELECT_OBJECT_list>, nullptr, nullptr);
 OM::ClassAttributeStruct g_objectRows[] = {

@@ -19,7 +19,7 @@ const char* const kFref[] = {"VORN::FREF", nullptr};
 const char* const kExp[] = {"VORN::EXP", nullptr};
 using P = SUBDIV_ISOCLINE_parms;
 
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_isoclineRows[] = {
     OM::HostRow(&P::ClassId, &P::m_bodyAttId, "m_body", HOST_OFFSET(P, m_body), OM::TypeReference,
                 OM::FlagOwnedReference, kBref),
     OM::HostRow(&P::ClassId, &P::m_facesAttId, "m_faces", HOST_OFFSET(P, m_faces), OM::VarArrayType(OM::TypeReference),
@@ -31,12 +31,12 @@ OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&P::ClassId, &P::m_cutDirectionAttId, "m_cutDirection", HOST_OFFSET(P, m_cutDirection), OM::TypeTag,
                 OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::SUBDIV_ISOCLINE_parms", 0, nullptr, &P::ClassId, 0, 4096, 5, g_rows,
+OM::ClassRegistrant* const g_isoclineClass =
+    new OM::ClassRegistrant("VORN::SUBDIV_ISOCLINE_parms", 0, nullptr, &P::ClassId, 0, 4096, 5, g_isoclineRows,
                             "VORN::FEATURE_PARMS", "VORN::GLIMORA", 0, nullptr, 0, OM::HostCreate<P>,
                             OM::HostSizeOf<P>, nullptr, nullptr);
 
-void Record(const P* p, const char* call, const std::string& value)
+void IsoclineRecord(const P* p, const char* call, const std::string& value)
 {
     HOST_journal_record({call, "", 0, -1, std::to_string(p->GetObjectTag()) + ", " + value});
 }
@@ -44,7 +44,7 @@ void Record(const P* p, const char* call, const std::string& value)
 
 void SUBDIV_ISOCLINE_parms::set_faces(int count, const tag_t* faces)
 {
-    Record(this, "SUBDIV_ISOCLINE_parms::set_faces", corvane::TagsText(faces, count));
+    IsoclineRecord(this, "SUBDIV_ISOCLINE_parms::set_faces", corvane::TagsText(faces, count));
     for (int i = 0; i < count; ++i)
         corvane::CheckClass(faces[i], PX_face::ClassId);
     for (int i = 0; i < m_faces.size(); ++i)
@@ -57,7 +57,7 @@ void SUBDIV_ISOCLINE_parms::set_faces(int count, const tag_t* faces)
 
 void SUBDIV_ISOCLINE_parms::set_angle(const char* angle)
 {
-    Record(this, "SUBDIV_ISOCLINE_parms::set_angle", corvane::NameText(angle));
+    IsoclineRecord(this, "SUBDIV_ISOCLINE_parms::set_angle", corvane::NameText(angle));
     if (OM::Object* old = m_angle.get())
         old->AsMethodicObject()->cascade_destroy();
     OM::SetReferencedObject(this, m_angleAttId, EXP_create(angle));
@@ -65,13 +65,13 @@ void SUBDIV_ISOCLINE_parms::set_angle(const char* angle)
 
 void SUBDIV_ISOCLINE_parms::set_direction(tag_t direction)
 {
-    Record(this, "SUBDIV_ISOCLINE_parms::set_direction", std::to_string(direction));
+    IsoclineRecord(this, "SUBDIV_ISOCLINE_parms::set_direction", std::to_string(direction));
     OM_set_tag(this, m_directionAttId, direction);
 }
 
 void SUBDIV_ISOCLINE_parms::set_cut_direction(tag_t direction)
 {
-    Record(this, "SUBDIV_ISOCLINE_parms::set_cut_direction", std::to_string(direction));
+    IsoclineRecord(this, "SUBDIV_ISOCLINE_parms::set_cut_direction", std::to_string(direction));
     OM_set_tag(this, m_cutDirectionAttId, direction);
 }
 

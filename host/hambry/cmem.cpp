@@ -48,26 +48,24 @@ static_assert(sizeof(CMEM_pool_s) <= 512, "a pool is one of the heap's recycled 
 namespace {
 int g_alive = 0;
 // Records stay put across resets, so a pool left alive by one test still finds its own.
-std::map<std::string, NameRecord, std::less<>> g_names;
+std::map<std::string, NameRecord, std::less<>> g_cmemNames;
 NameRecord* g_lastName = nullptr; // most pools are made again and again under one name
-unsigned g_generation = 0;
+unsigned g_cmemGeneration = 0;
 std::unordered_set<CMEM_pool_t> g_kept; // pools the host took over; freed at the reset unless deleted first
 CMEM_pool_t g_oldest = nullptr;         // of the live pools
 CMEM_pool_t g_newest = nullptr;
 void freePool(CMEM_pool_t pool);
-const bool g_keptResetHook = (HOST_on_reset([] {
-                                  for (CMEM_pool_t pool : g_kept)
-                                      freePool(pool);
-                                  g_kept.clear();
-                              }),
-                              true);
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_alive = 0;
-                              for (auto& [name, record] : g_names)
-                                  record.made = record.alive = 0;
-                              ++g_generation;
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    for (CMEM_pool_t pool : g_kept)
+        freePool(pool);
+    g_kept.clear();
+});
+HOST_RESET_HOOK([] {
+    g_alive = 0;
+    for (auto& [name, record] : g_cmemNames)
+        record.made = record.alive = 0;
+    ++g_cmemGeneration;
+});
 
 NameRecord* recordOf(const char* name)
 {
@@ -75,9 +73,9 @@ NameRecord* recordOf(const char* name)
         name = "";
     if (g_lastName && *g_lastName->name == name)
         return g_lastName;
-    auto it = g_names.find(std::string_view(name));
-    if (it == g_names.end()) {
-        it = g_names.emplace(name, NameRecord{}).first;
+    auto it = g_cmemNames.find(std::string_view(name));
+    if (it == g_cmemNames.end()) {
+        it = g_cmemNames.emplace(name, NameRecord{}).first;
         it->second.name = &it->first;
     }
     return g_lastName = &it->second;
@@ -105,7 +103,7 @@ CMEM_pool_t CMEM_private_create_pool(int alignment, const char* name)
     pool->free = pool->arena;
     pool->left = sizeof pool->arena;
     pool->record = recordOf(name);
-    pool->generation = g_generation;
+    pool->generation = g_cmemGeneration;
     pool->older = g_newest;
     pool->newer = nullptr;
     (g_newest ? g_newest->newer : g_oldest) = pool;
@@ -176,7 +174,7 @@ void CMEM_private_delete_pool(CMEM_pool_t pool)
     if (!pool)
         return;
     g_kept.erase(pool);
-    if (pool->generation == g_generation) {
+    if (pool->generation == g_cmemGeneration) {
         --pool->record->alive;
         --g_alive;
     }
@@ -209,14 +207,14 @@ int HOST_cmem_pools_alive() { return g_alive; }
 
 int HOST_cmem_pools_made(const char* name)
 {
-    auto it = g_names.find(std::string_view(name ? name : ""));
-    return it == g_names.end() ? 0 : it->second.made;
+    auto it = g_cmemNames.find(std::string_view(name ? name : ""));
+    return it == g_cmemNames.end() ? 0 : it->second.made;
 }
 
 int HOST_cmem_pools_alive(const char* name)
 {
-    auto it = g_names.find(std::string_view(name ? name : ""));
-    return it == g_names.end() ? 0 : it->second.alive;
+    auto it = g_cmemNames.find(std::string_view(name ? name : ""));
+    return it == g_cmemNames.end() ? 0 : it->second.alive;
 }
 
 const char* HOST_cmem_pool_name(CMEM_pool_t pool) { return pool ? pool->record->name->c_str() : nullptr; }
@@ -225,7 +223,7 @@ std::vector<CMEM_pool_t> HOST_cmem_pools(const char* name)
 {
     std::vector<CMEM_pool_t> pools;
     for (CMEM_pool_t pool = g_oldest; pool; pool = pool->newer)
-        if (pool->generation == g_generation && (!name || *pool->record->name == name))
+        if (pool->generation == g_cmemGeneration && (!name || *pool->record->name == name))
             pools.push_back(pool);
     return pools;
 }

@@ -4,5 +4,5 @@
 GLOBAP_TAG globap = {};
 
 namespace {
-const bool g_resetHook = (HOST_on_reset([] { globap = GLOBAP_TAG{}; }), true);
+HOST_RESET_HOOK([] { globap = GLOBAP_TAG{}; });
 } // namespace

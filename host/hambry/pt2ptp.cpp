@@ -4,5 +4,5 @@
 PT2PTP_TAG pt2ptp = {};
 
 namespace {
-const bool g_resetHook = (HOST_on_reset([] { pt2ptp = PT2PTP_TAG{}; }), true);
+HOST_RESET_HOOK([] { pt2ptp = PT2PTP_TAG{}; });
 } // namespace

@@ -12,14 +12,13 @@ std::set<RING_header_s*>& ownRings()
     static auto* rings = new std::set<RING_header_s*>; // outlives the objects destroyed at exit
     return *rings;
 }
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_queries = 0;
-                              ownRings().clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_queries = 0;
+    ownRings().clear();
+});
 
 template <class T>
-T* inPool(CMEM_pool_t pool)
+T* ringInPool(CMEM_pool_t pool)
 {
     return static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
 }
@@ -43,7 +42,7 @@ void RING_put_node_app_data(RING_node_s* node, int key, void* data)
             a->data = data;
             return;
         }
-    auto* a = inPool<APP_DATA_s>(node->ring->pool);
+    auto* a = ringInPool<APP_DATA_s>(node->ring->pool);
     *a = {key, data, node->app};
     node->app = a;
 }
@@ -57,7 +56,7 @@ void RING_put_list_app_data(RING_header_s* list, int key, void* data)
             a->data = data;
             return;
         }
-    auto* a = inPool<APP_DATA_s>(list->pool);
+    auto* a = ringInPool<APP_DATA_s>(list->pool);
     *a = {key, data, list->app};
     list->app = a;
 }
@@ -70,7 +69,7 @@ RING_node_s* RING_append(RING_header_s* list, void* data) { return hambry::Appen
 
 RING_header_s* hambry::NewRing(CMEM_pool_t pool)
 {
-    auto* ring = inPool<RING_header_s>(pool);
+    auto* ring = ringInPool<RING_header_s>(pool);
     ring->pool = pool;
     return ring;
 }
@@ -111,7 +110,7 @@ void RING_delete_all_nodes(RING_header_s* list)
 
 RING_node_s* hambry::Append(RING_header_s* ring, void* data)
 {
-    auto* node = inPool<RING_node_s>(ring->pool);
+    auto* node = ringInPool<RING_node_s>(ring->pool);
     node->ring = ring;
     node->data = data;
     node->prev = ring->last;
@@ -125,7 +124,7 @@ RING_node_s* hambry::InsertBefore(RING_header_s* ring, RING_node_s* before, void
 {
     if (!before)
         return Append(ring, data);
-    auto* node = inPool<RING_node_s>(ring->pool);
+    auto* node = ringInPool<RING_node_s>(ring->pool);
     node->ring = ring;
     node->data = data;
     node->next = before;

@@ -12,7 +12,7 @@ OM::AttributeId FeatureAttribute::m_nameAttId, FeatureAttribute::m_typeAttId, Fe
     FeatureAttribute::m_numbersAttId, FeatureAttribute::m_textAttIds[3];
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_featureAttributesRows[] = {
     OM::HostRow(&FeatureAttribute::ClassId, &FeatureAttribute::m_nameAttId, "m_name",
                 HOST_OFFSET(FeatureAttribute, m_name), OM::TypeInt, OM::FlagPlain),
     OM::HostRow(&FeatureAttribute::ClassId, &FeatureAttribute::m_typeAttId, "m_type",
@@ -29,7 +29,7 @@ OM::ClassAttributeStruct g_rows[] = {
                 HOST_OFFSET(FeatureAttribute, m_texts[2]), OM::TypeText, OM::FlagTextOrArray),
 };
 OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::Cam::FeatureAttribute", 0, nullptr, &FeatureAttribute::ClassId, 0, 4096, 7, g_rows,
+    "VORN::Cam::FeatureAttribute", 0, nullptr, &FeatureAttribute::ClassId, 0, 4096, 7, g_featureAttributesRows,
     "VORN::OM::TaggedObject", "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<FeatureAttribute>,
     OM::HostSizeOf<FeatureAttribute>, nullptr, nullptr);
 } // namespace

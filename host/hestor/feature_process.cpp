@@ -7,9 +7,9 @@
 #include <string>
 
 namespace {
-constexpr const char* kFile = "feature_process";
+constexpr const char* kFeatureProcessFile = "feature_process";
 
-struct State {
+struct FeatureProcessState {
     HOST_FeatureProcessScript script;
     std::vector<std::pair<tag_t, int>> operations; // the script's, by tag: they may be gone by then
     std::vector<std::string> calls;
@@ -19,18 +19,18 @@ struct State {
     int mediatorAnswer = 0;
     std::vector<tag_t> checks;
 };
-State& state()
+FeatureProcessState& featureProcessState()
 {
-    static auto* s = new State;
+    static auto* s = new FeatureProcessState;
     return *s;
 }
 
 // A call is recorded, then fails when the script says so.
 void call(std::string text, const char* name, int line)
 {
-    state().calls.push_back(std::move(text));
-    if (state().script.failCall == name)
-        ERROR_raise(kFile, line, state().script.failError, "%s failed.", name);
+    featureProcessState().calls.push_back(std::move(text));
+    if (featureProcessState().script.failCall == name)
+        ERROR_raise(kFeatureProcessFile, line, featureProcessState().script.failError, "%s failed.", name);
 }
 
 class Source : public Cam::IFeatureProcessLibrarySource {
@@ -49,15 +49,15 @@ private:
 class Factory : public Cam::IFeatureProcessFactory {
 public:
     Factory(Cam::FeatureProcessLineFn outLine, Cam::FeatureProcessLineFn addLine)
-        : m_outLine(outLine), m_addLine(addLine), m_script(state().script), m_operations(state().operations),
+        : m_outLine(outLine), m_addLine(addLine), m_script(featureProcessState().script), m_operations(featureProcessState().operations),
           m_source(m_script.sourcePath)
     {
-        ++state().alive;
+        ++featureProcessState().alive;
     }
     ~Factory() override
     {
-        --state().alive;
-        ++state().destroyed;
+        --featureProcessState().alive;
+        ++featureProcessState().destroyed;
     }
     Cam::IFeatureProcessLibrarySource* GetLibrarySource() override
     {
@@ -113,16 +113,15 @@ class Mediator : public Cam::IFeatureProcessMediator {
 public:
     int CheckGeometryGroup(PARAM* group) override
     {
-        state().checks.push_back(group ? group->GetObjectTag() : NULL_TAG);
-        return state().mediatorAnswer;
+        featureProcessState().checks.push_back(group ? group->GetObjectTag() : NULL_TAG);
+        return featureProcessState().mediatorAnswer;
     }
 };
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              // Factories a test left undestroyed are its leak; the records start again.
-                              state() = State{};
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    // Factories a test left undestroyed are its leak; the records start again.
+    featureProcessState() = FeatureProcessState{};
+});
 } // namespace
 
 namespace Cam {
@@ -131,39 +130,39 @@ IFeatureProcessFactory* CreateFeatureProcessFactory(FeatureProcessLineFn outLine
 {
     call("CreateFeatureProcessFactory(" + std::to_string((outLine ? 1 : 0) + (addLine ? 1 : 0)) + ")",
          "CreateFeatureProcessFactory", __LINE__);
-    return state().script.noFactory ? nullptr : new Factory(outLine, addLine);
+    return featureProcessState().script.noFactory ? nullptr : new Factory(outLine, addLine);
 }
 
 void DestroyFeatureProcessFactory(IFeatureProcessFactory* factory)
 {
     if (!factory)
         return;
-    state().calls.emplace_back("DestroyFeatureProcessFactory");
+    featureProcessState().calls.emplace_back("DestroyFeatureProcessFactory");
     delete factory;
 }
 
 IFeatureProcessMediator* FeatureProcessMediatorFactory::GetMediator()
 {
     static Mediator mediator;
-    return state().mediator ? &mediator : nullptr;
+    return featureProcessState().mediator ? &mediator : nullptr;
 }
 
 } // namespace Cam
 
 void HOST_script_feature_process_factory(const HOST_FeatureProcessScript& script)
 {
-    state().script = script;
-    state().script.operations.clear();
-    state().operations.clear();
+    featureProcessState().script = script;
+    featureProcessState().script.operations.clear();
+    featureProcessState().operations.clear();
     for (const auto& [operation, result] : script.operations)
-        state().operations.emplace_back(operation ? operation->GetObjectTag() : NULL_TAG, result);
+        featureProcessState().operations.emplace_back(operation ? operation->GetObjectTag() : NULL_TAG, result);
 }
-const std::vector<std::string>& HOST_feature_process_calls() { return state().calls; }
-int HOST_feature_process_factories_alive() { return state().alive; }
-int HOST_feature_process_factories_destroyed() { return state().destroyed; }
+const std::vector<std::string>& HOST_feature_process_calls() { return featureProcessState().calls; }
+int HOST_feature_process_factories_alive() { return featureProcessState().alive; }
+int HOST_feature_process_factories_destroyed() { return featureProcessState().destroyed; }
 void HOST_set_feature_process_mediator(bool present, int answer)
 {
-    state().mediator = present;
-    state().mediatorAnswer = answer;
+    featureProcessState().mediator = present;
+    featureProcessState().mediatorAnswer = answer;
 }
-const std::vector<tag_t>& HOST_mediator_checks() { return state().checks; }
+const std::vector<tag_t>& HOST_mediator_checks() { return featureProcessState().checks; }

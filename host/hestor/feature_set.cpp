@@ -34,7 +34,7 @@ Scripts& scripts()
     static auto* s = new Scripts;
     return *s;
 }
-const bool g_scriptsResetHook = (HOST_on_reset([] { scripts() = Scripts{}; }), true);
+HOST_RESET_HOOK([] { scripts() = Scripts{}; });
 
 const HOST_InProcessFeatureScript* scriptFor(const Feature* wrapped)
 {
@@ -46,7 +46,7 @@ const HOST_InProcessFeatureScript* scriptFor(const Feature* wrapped)
 const char* const kRecords[] = {"VORN::FEATURE_RECORD", nullptr};
 const char* const kFeatures[] = {"VORN::Cam::Feature", nullptr};
 const char* const kOperations[] = {"VORN::OPR", nullptr};
-const char* const kAttributes[] = {"VORN::Cam::FeatureAttribute", nullptr};
+const char* const kFeatureSetAttributes[] = {"VORN::Cam::FeatureAttribute", nullptr};
 constexpr int kPoint = OM::FixedArrayType(3, OM::TypeDouble);
 
 OM::ClassAttributeStruct g_featureRows[] = {
@@ -72,7 +72,7 @@ OM::ClassAttributeStruct g_setRows[] = {
                 OM::VarArrayType(OM::TypeReference), OM::FlagTextOrArray, kFeatures),
     OM::HostRow(&FeatureSet::ClassId, &FeatureSet::m_attributesAttId, "m_attributes",
                 HOST_OFFSET(FeatureSet, m_attributes), OM::VarArrayType(OM::TypeReference),
-                OM::FlagTextOrArray | OM::FlagOwned, kAttributes),
+                OM::FlagTextOrArray | OM::FlagOwned, kFeatureSetAttributes),
 };
 
 OM::ClassRegistrant* const g_feature =
@@ -88,7 +88,7 @@ OM::ClassRegistrant* const g_set =
                             "VORN::OM::TaggedObject", "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<FeatureSet>,
                             OM::HostSizeOf<FeatureSet>, nullptr, nullptr);
 
-std::string tagText(const OM::Object* o) { return std::to_string(o ? o->GetObjectTag() : NULL_TAG); }
+std::string featureSetTagText(const OM::Object* o) { return std::to_string(o ? o->GetObjectTag() : NULL_TAG); }
 
 std::string number(double v)
 {
@@ -97,7 +97,7 @@ std::string number(double v)
     return text;
 }
 
-void record(const char* call, const char* object, std::string value)
+void featureSetRecord(const char* call, const char* object, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, object ? object : "", 0, -1, std::move(value)});
@@ -125,19 +125,19 @@ OPR* InProcessFeature::AskOperation() const { return m_operation.get(); }
 
 void InProcessFeature::SetFloorStock(double stock)
 {
-    record("IInProcessFeature::SetFloorStock", nullptr, tagText(this) + ", " + number(stock));
+    featureSetRecord("IInProcessFeature::SetFloorStock", nullptr, featureSetTagText(this) + ", " + number(stock));
     OM_set_real(this, m_floorStockAttId, stock);
 }
 
 void InProcessFeature::SetWallStock(double stock)
 {
-    record("IInProcessFeature::SetWallStock", nullptr, tagText(this) + ", " + number(stock));
+    featureSetRecord("IInProcessFeature::SetWallStock", nullptr, featureSetTagText(this) + ", " + number(stock));
     OM_set_real(this, m_wallStockAttId, stock);
 }
 
 void InProcessFeature::Attach(OPR* operation)
 {
-    record("IInProcessFeature::Attach", operation ? corvane::NameOf(operation) : "", tagText(this));
+    featureSetRecord("IInProcessFeature::Attach", operation ? corvane::NameOf(operation) : "", featureSetTagText(this));
     OM::SetReferencedObject(this, m_operationAttId, operation ? operation->GetObjectTag() : NULL_TAG);
 }
 
@@ -163,7 +163,7 @@ IFeature* FeatureSet::AskFeature(int index) const
 void FeatureSet::AddFeature(IFeature* feature)
 {
     Feature* f = asFeature(feature);
-    record("IFeatureSetMutator::AddFeature", nullptr, tagText(this) + ", " + tagText(f));
+    featureSetRecord("IFeatureSetMutator::AddFeature", nullptr, featureSetTagText(this) + ", " + featureSetTagText(f));
     int n = m_features.size();
     OM_set_array_length(this, m_featuresAttId, n + 1);
     OM::PointerVla::SetOneWayPointerValue(this, m_featuresAttId, n, f);
@@ -172,7 +172,7 @@ void FeatureSet::AddFeature(IFeature* feature)
 void FeatureSet::RemoveFeature(IFeature* feature)
 {
     Feature* f = asFeature(feature);
-    record("IFeatureSetMutator::RemoveFeature", nullptr, tagText(this) + ", " + tagText(f));
+    featureSetRecord("IFeatureSetMutator::RemoveFeature", nullptr, featureSetTagText(this) + ", " + featureSetTagText(f));
     for (int i = 0; f && i < m_features.size(); ++i)
         if (m_features.tag(i) == f->GetObjectTag()) {
             OM_remove_elems(this, m_featuresAttId, i, 1);
@@ -184,7 +184,7 @@ void FeatureSet::AddAttribute(IAttribute* attribute)
 {
     auto* given = dynamic_cast<FeatureAttribute*>(attribute);
     FeatureAttribute* copy = given ? given->Copy() : nullptr;
-    record("IFeatureSetMutator::AddAttribute", nullptr, tagText(this) + ", " + tagText(copy));
+    featureSetRecord("IFeatureSetMutator::AddAttribute", nullptr, featureSetTagText(this) + ", " + featureSetTagText(copy));
     if (!copy)
         return;
     int n = m_attributes.size();
@@ -196,7 +196,7 @@ IFeatureSetMutator* InProcessFeatureSetFactory::Create(OM::TaggedObject* owner)
 {
     FeatureSet* set = saltra::FeatureCallFails("Cam::InProcessFeatureSetFactory::Create") ? nullptr
                                                                                           : make<FeatureSet>();
-    record("Cam::InProcessFeatureSetFactory::Create", nullptr, tagText(owner) + ", " + tagText(set));
+    featureSetRecord("Cam::InProcessFeatureSetFactory::Create", nullptr, featureSetTagText(owner) + ", " + featureSetTagText(set));
     return set;
 }
 
@@ -221,8 +221,8 @@ IInProcessFeature* InProcessFeatureSetFactory::CreateFeature(IFeature* feature, 
             }
         }
     }
-    record("Cam::InProcessFeatureSetFactory::CreateFeature", operation ? corvane::NameOf(operation) : "",
-           tagText(base) + ", " + tagText(made));
+    featureSetRecord("Cam::InProcessFeatureSetFactory::CreateFeature", operation ? corvane::NameOf(operation) : "",
+           featureSetTagText(base) + ", " + featureSetTagText(made));
     return made;
 }
 
@@ -230,7 +230,7 @@ FEATURE_RECORD* MachiningFeature::Create(const IFeature* feature, PARAM*)
 {
     FEATURE_RECORD* volume =
         saltra::FeatureCallFails("Cam::MachiningFeature::Create") ? nullptr : saltra::CreateFeature(0, nullptr, nullptr);
-    record("Cam::MachiningFeature::Create", nullptr, tagText(asFeature(feature)) + ", " + tagText(volume));
+    featureSetRecord("Cam::MachiningFeature::Create", nullptr, featureSetTagText(asFeature(feature)) + ", " + featureSetTagText(volume));
     return volume;
 }
 

@@ -4,28 +4,28 @@
 #include "yandor/brep.hpp"
 
 namespace {
-struct State {
+struct IpwState {
     std::vector<HOST_CreateIpwCall> calls;
     bool fail = false;
     int brefs = 1;
 };
-State& state()
+IpwState& ipwState()
 {
-    static State* s = new State;
+    static IpwState* s = new IpwState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { ipwState() = IpwState{}; });
 
-FEATURE_RECORD* make(HOST_CreateIpwCall call, PARAM* group)
+FEATURE_RECORD* ipwMake(HOST_CreateIpwCall call, PARAM* group)
 {
     call.group = group ? group->GetObjectTag() : NULL_TAG;
     FEATURE_RECORD* feature = nullptr;
-    if (!state().fail) {
-        feature = HOST_create_feature(yandor::NewBodies(HOST_BODIES_IPW, state().brefs));
+    if (!ipwState().fail) {
+        feature = HOST_create_feature(yandor::NewBodies(HOST_BODIES_IPW, ipwState().brefs));
         MILL_geom_set_ipw_feature(MILL_geom_of(group), feature);
     }
     call.feature = feature ? feature->GetObjectTag() : NULL_TAG;
-    state().calls.push_back(std::move(call));
+    ipwState().calls.push_back(std::move(call));
     return feature;
 }
 } // namespace
@@ -34,7 +34,7 @@ namespace Cam {
 
 FEATURE_RECORD* InProcessWorkpieceParms::CreateIPW(PARAM* group, tag_t body)
 {
-    return make({1, NULL_TAG, body, {}, {}, NULL_TAG}, group);
+    return ipwMake({1, NULL_TAG, body, {}, {}, NULL_TAG}, group);
 }
 
 FEATURE_RECORD* InProcessWorkpieceParms::CreateIPW(PARAM* group, tag_t body, CSYS_s* csys, double offsets[6])
@@ -46,17 +46,17 @@ FEATURE_RECORD* InProcessWorkpieceParms::CreateIPW(PARAM* group, tag_t body, CSY
     }
     if (offsets)
         call.values.assign(offsets, offsets + 6);
-    return make(std::move(call), group);
+    return ipwMake(std::move(call), group);
 }
 
 FEATURE_RECORD* InProcessWorkpieceParms::CreateIPW(PARAM* group, tag_t body, double minusZ, double plusZ,
                                                    double partOffset)
 {
-    return make({3, NULL_TAG, body, {}, {minusZ, plusZ, partOffset}, NULL_TAG}, group);
+    return ipwMake({3, NULL_TAG, body, {}, {minusZ, plusZ, partOffset}, NULL_TAG}, group);
 }
 
 } // namespace Cam
 
-std::vector<HOST_CreateIpwCall> HOST_create_ipw_calls() { return state().calls; }
-void HOST_fail_create_ipw(bool fail) { state().fail = fail; }
-void HOST_set_ipw_feature_brefs(int count) { state().brefs = count; }
+std::vector<HOST_CreateIpwCall> HOST_create_ipw_calls() { return ipwState().calls; }
+void HOST_fail_create_ipw(bool fail) { ipwState().fail = fail; }
+void HOST_set_ipw_feature_brefs(int count) { ipwState().brefs = count; }

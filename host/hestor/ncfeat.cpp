@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace OM = VORN::OM;
@@ -14,19 +15,19 @@ int NCFEAT::ClassId = 0;
 OM::AttributeId NCFEAT::m_startOpsAttId, NCFEAT::m_startEventsAttId, NCFEAT::m_endOpsAttId, NCFEAT::m_endEventsAttId;
 
 namespace {
-constexpr int kTagArray = OM::VarArrayType(OM::TypeTag);
-OM::ClassAttributeStruct g_rows[] = {
-    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startOpsAttId, "m_startOps", HOST_OFFSET(NCFEAT, m_startOps), kTagArray,
+constexpr int kNcfeatTagArray = OM::VarArrayType(OM::TypeTag);
+OM::ClassAttributeStruct g_ncfeatRows[] = {
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startOpsAttId, "m_startOps", HOST_OFFSET(NCFEAT, m_startOps), kNcfeatTagArray,
                 OM::FlagTextOrArray),
     OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_startEventsAttId, "m_startEvents", HOST_OFFSET(NCFEAT, m_startEvents),
-                kTagArray, OM::FlagTextOrArray),
-    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endOpsAttId, "m_endOps", HOST_OFFSET(NCFEAT, m_endOps), kTagArray,
+                kNcfeatTagArray, OM::FlagTextOrArray),
+    OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endOpsAttId, "m_endOps", HOST_OFFSET(NCFEAT, m_endOps), kNcfeatTagArray,
                 OM::FlagTextOrArray),
     OM::HostRow(&NCFEAT::ClassId, &NCFEAT::m_endEventsAttId, "m_endEvents", HOST_OFFSET(NCFEAT, m_endEvents),
-                kTagArray, OM::FlagTextOrArray),
+                kNcfeatTagArray, OM::FlagTextOrArray),
 };
 OM::ClassRegistrant* const g_feature =
-    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_rows, "VORN::Cam::Feature",
+    new OM::ClassRegistrant("VORN::NCFEAT", 0, nullptr, &NCFEAT::ClassId, 0, 4096, 4, g_ncfeatRows, "VORN::Cam::Feature",
                             "VORN::HESTOR", 0, nullptr, 0, OM::HostCreate<NCFEAT>, OM::HostSizeOf<NCFEAT>, nullptr,
                             nullptr);
 
@@ -36,16 +37,29 @@ std::map<tag_t, std::vector<tag_t>>& entitiesOn()
     static auto* m = new std::map<tag_t, std::vector<tag_t>>;
     return *m;
 }
-const bool g_resetHook = (HOST_on_reset([] { entitiesOn().clear(); }), true);
+struct Named {
+    std::string name;
+    std::vector<tag_t> operations;
+};
+// By feature tag: its name and operations.
+std::map<tag_t, Named>& named()
+{
+    static auto* m = new std::map<tag_t, Named>;
+    return *m;
+}
+HOST_RESET_HOOK([] {
+    entitiesOn().clear();
+    named().clear();
+});
 
-PARAM* checked(PARAM* operation)
+PARAM* ncfeatChecked(PARAM* operation)
 {
     if (!operation)
         ERROR_raise("ncfeat", __LINE__, PARAM_ERROR_BAD_ARGUMENT, "A feature's events need an operation.");
     return operation;
 }
 
-PATH_entity* entityOf(tag_t tag)
+PATH_entity* ncfeatEntityOf(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), PATH_entity::ClassId) ? static_cast<PATH_entity*>(o) : nullptr;
@@ -76,9 +90,9 @@ void NCFEAT::remove(bool start, int position)
 
 void NCFEAT::set(bool start, PARAM* operation, PATH_entity* events)
 {
-    int at = find(start, checked(operation));
+    int at = find(start, ncfeatChecked(operation));
     if (at >= 0) {
-        if (PATH_entity* old = entityOf((start ? m_startEvents : m_endEvents)[at]); old && old != events)
+        if (PATH_entity* old = ncfeatEntityOf((start ? m_startEvents : m_endEvents)[at]); old && old != events)
             old->delete_entity();
         remove(start, at);
     }
@@ -95,14 +109,14 @@ void NCFEAT::set(bool start, PARAM* operation, PATH_entity* events)
 
 PATH_entity* NCFEAT::GetStartEvents(PARAM* operation) const
 {
-    int at = find(true, checked(operation));
-    return at < 0 ? nullptr : entityOf(m_startEvents[at]);
+    int at = find(true, ncfeatChecked(operation));
+    return at < 0 ? nullptr : ncfeatEntityOf(m_startEvents[at]);
 }
 
 PATH_entity* NCFEAT::GetEndEvents(PARAM* operation) const
 {
-    int at = find(false, checked(operation));
-    return at < 0 ? nullptr : entityOf(m_endEvents[at]);
+    int at = find(false, ncfeatChecked(operation));
+    return at < 0 ? nullptr : ncfeatEntityOf(m_endEvents[at]);
 }
 
 void NCFEAT::DeleteStartEvents(PARAM* operation) { set(true, operation, nullptr); }
@@ -121,6 +135,43 @@ void HOST_set_feature_entities(const NCFEAT* feature, const std::vector<tag_t>& 
 {
     if (feature)
         entitiesOn()[feature->GetObjectTag()] = entities;
+}
+
+const char* NCFEAT::AskName() const
+{
+    auto it = named().find(GetObjectTag());
+    return it == named().end() ? "" : it->second.name.c_str();
+}
+
+std::vector<tag_t> NCFEAT::AskOperations() const
+{
+    std::vector<tag_t> out;
+    auto it = named().find(GetObjectTag());
+    if (it != named().end())
+        for (tag_t t : it->second.operations)
+            if (TAG_ask_pointer_of_tag(t))
+                out.push_back(t);
+    return out;
+}
+
+void HOST_set_feature_name(const NCFEAT* feature, const char* name)
+{
+    if (feature)
+        named()[feature->GetObjectTag()].name = name ? name : "";
+}
+
+void HOST_set_feature_operations(const NCFEAT* feature, const std::vector<tag_t>& operations)
+{
+    if (feature)
+        named()[feature->GetObjectTag()].operations = operations;
+}
+
+void HOST_add_feature_operations(const NCFEAT* feature, const std::vector<tag_t>& operations)
+{
+    if (feature) {
+        std::vector<tag_t>& held = named()[feature->GetObjectTag()].operations;
+        held.insert(held.end(), operations.begin(), operations.end());
+    }
 }
 
 NCFEAT* HOST_create_feature()

@@ -23,6 +23,17 @@ public:
     void SetEndEvents(PARAM* operation, PATH_entity* events);
     // Whether the feature lies on the entity (HOST_set_feature_entities); false for none.
     bool IsOnEntity(tag_t entity) const;
+    // The feature's name (HOST_set_feature_name); "" by default.
+    const char* AskName() const;
+    // The operations that machine the feature, in the order they were given (HOST_set_feature_operations, and
+    // those of the feature processes made for it, hestor/fbm_geom.hpp); those gone are passed over.
+    std::vector<tag_t> AskOperations() const;
+    // The feature services' last step of making a feature; recorded as "FinishCreation(<tag>)"
+    // (hestor/feature_recognizer.cpp).
+    void FinishCreation();
+    // The feature's status (0 on a new one); recorded as "SetStatus(<tag>, <status>)".
+    void SetStatus(int status);
+    int AskStatus() const;
 
     // Parallel arrays: operation tag and entity tag.
     VORN::OM::Vla<tag_t> m_startOps;
@@ -40,3 +51,8 @@ private:
 HOST_API NCFEAT* HOST_create_feature();
 // The entities the feature lies on, in place of those given before; the host reset forgets them.
 HOST_API void HOST_set_feature_entities(const NCFEAT* feature, const std::vector<tag_t>& entities);
+// The feature's name and its operations, in place of those given before; the host reset forgets them.
+HOST_API void HOST_set_feature_name(const NCFEAT* feature, const char* name);
+HOST_API void HOST_set_feature_operations(const NCFEAT* feature, const std::vector<tag_t>& operations);
+// Appends operations to those the feature has (hestor/fbm_geom.cpp when a feature process is made).
+HOST_API void HOST_add_feature_operations(const NCFEAT* feature, const std::vector<tag_t>& operations);

@@ -24,16 +24,16 @@ int ThreadedBossFeature::ClassId = 0;
 
 namespace {
 const char* const kSystems[] = {"VORN::CSYS", nullptr};
-const char* const kAttributes[] = {"VORN::Cam::FeatureAttribute", nullptr};
+const char* const kStandardFeaturesAttributes[] = {"VORN::Cam::FeatureAttribute", nullptr};
 
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_standardFeaturesRows[] = {
     OM::HostRow(&StandardFeature::ClassId, &StandardFeature::m_csysAttId, "m_csys",
                 HOST_OFFSET(StandardFeature, m_csys), OM::TypeReference, OM::FlagOwnedReference, kSystems),
     OM::HostRow(&StandardFeature::ClassId, &StandardFeature::m_entitiesAttId, "m_entities",
                 HOST_OFFSET(StandardFeature, m_entities), OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
     OM::HostRow(&StandardFeature::ClassId, &StandardFeature::m_attributesAttId, "m_attributes",
                 HOST_OFFSET(StandardFeature, m_attributes), OM::VarArrayType(OM::TypeReference),
-                OM::FlagTextOrArray | OM::FlagOwned, kAttributes),
+                OM::FlagTextOrArray | OM::FlagOwned, kStandardFeaturesAttributes),
     OM::HostRow(&StandardFeature::ClassId, &StandardFeature::m_senseAttId, "m_sense",
                 HOST_OFFSET(StandardFeature, m_sense), OM::TypeInt, OM::FlagPlain),
 };
@@ -45,7 +45,7 @@ OM::ClassRegistrant* Kind(const char* name, const char* parent, int rows = 0, OM
                                    nullptr, 0, OM::HostCreate<T>, OM::HostSizeOf<T>, nullptr, nullptr);
 }
 OM::ClassRegistrant* const g_kinds[] = {
-    Kind<StandardFeature>("VORN::Cam::StandardFeature", "VORN::Cam::Feature", 4, g_rows),
+    Kind<StandardFeature>("VORN::Cam::StandardFeature", "VORN::Cam::Feature", 4, g_standardFeaturesRows),
     Kind<HoleFeature>("VORN::Cam::HoleFeature", "VORN::Cam::StandardFeature"),
     Kind<BossFeature>("VORN::Cam::BossFeature", "VORN::Cam::StandardFeature"),
     Kind<ThroughHoleFeature>("VORN::Cam::ThroughHoleFeature", "VORN::Cam::HoleFeature"),
@@ -54,9 +54,9 @@ OM::ClassRegistrant* const g_kinds[] = {
     Kind<ThreadedBossFeature>("VORN::Cam::ThreadedBossFeature", "VORN::Cam::BossFeature"),
 };
 
-std::string tagText(const OM::Object* o) { return std::to_string(o ? o->GetObjectTag() : NULL_TAG); }
+std::string standardFeaturesTagText(const OM::Object* o) { return std::to_string(o ? o->GetObjectTag() : NULL_TAG); }
 
-void record(const char* call, std::string value)
+void standardFeaturesRecord(const char* call, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, "", 0, -1, std::move(value)});
@@ -148,7 +148,7 @@ tag_t StandardFeature::AskEntity(int index) const
 
 void StandardFeature::AddEntity(tag_t entity)
 {
-    record("IFeatureLink::AddEntity", tagText(this) + ", " + std::to_string(entity));
+    standardFeaturesRecord("IFeatureLink::AddEntity", standardFeaturesTagText(this) + ", " + std::to_string(entity));
     int n = m_entities.size();
     OM_set_array_length(this, m_entitiesAttId, n + 1);
     static_cast<tag_t*>(m_entities.data)[n] = entity;
@@ -180,7 +180,7 @@ IFeature* StandardFeatureFactory::MakeFeature(int type, PARAM*)
         if (type <= 2)
             addAttributes(made, kThread);
     }
-    record("Cam::StandardFeatureFactory::MakeFeature", std::to_string(type) + ", " + tagText(made));
+    standardFeaturesRecord("Cam::StandardFeatureFactory::MakeFeature", std::to_string(type) + ", " + standardFeaturesTagText(made));
     return made;
 }
 
@@ -189,8 +189,8 @@ IFeatureSetMutator* StandardFeatureSetFactory::MakeFeatureList(PARAM* param)
     FeatureSet* set = saltra::FeatureCallFails("Cam::StandardFeatureSetFactory::MakeFeatureList")
                           ? nullptr
                           : static_cast<FeatureSet*>(OM::ObjectFactory::CreateObject(FeatureSet::ClassId, 1, nullptr));
-    record("Cam::StandardFeatureSetFactory::MakeFeatureList",
-           std::string(param ? corvane::NameOf(param) : "") + ", " + tagText(set));
+    standardFeaturesRecord("Cam::StandardFeatureSetFactory::MakeFeatureList",
+           std::string(param ? corvane::NameOf(param) : "") + ", " + standardFeaturesTagText(set));
     return set;
 }
 
@@ -220,7 +220,7 @@ bool FeatureContainerUtils::IsEqual(IFeatureSet* first, IFeatureSet* second)
 void FeatureContainerUtils::EraseFeatures(IFeatureSet* set)
 {
     auto* features = dynamic_cast<FeatureSet*>(set);
-    record("Cam::FeatureContainerUtils::EraseFeatures", tagText(features));
+    standardFeaturesRecord("Cam::FeatureContainerUtils::EraseFeatures", standardFeaturesTagText(features));
     if (!features)
         return;
     std::vector<tag_t> held(static_cast<const tag_t*>(features->m_features.data),
@@ -236,7 +236,7 @@ void FeatureContainerUtils::EraseFeatures(IFeatureSet* set)
 void FeatureContainerUtils::EraseAttributes(IFeatureSet* set)
 {
     auto* features = dynamic_cast<FeatureSet*>(set);
-    record("Cam::FeatureContainerUtils::EraseAttributes", tagText(features));
+    standardFeaturesRecord("Cam::FeatureContainerUtils::EraseAttributes", standardFeaturesTagText(features));
     if (!features)
         return;
     std::vector<tag_t> held(static_cast<const tag_t*>(features->m_attributes.data),

@@ -12,7 +12,7 @@ std::vector<std::unique_ptr<EASYTL_app>>& trees()
     return *all;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { trees().clear(); }), true);
+HOST_RESET_HOOK([] { trees().clear(); });
 
 } // namespace
 

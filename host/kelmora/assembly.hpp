@@ -9,6 +9,8 @@ HOST_API tag_t CONTEXT_ask_work_occ();
 HOST_API tag_t PART_ask_occ_part_of_part(tag_t part);
 // The root (displayed) part: the work part unless a test says otherwise.
 HOST_API tag_t PART_ask_root_part();
+// The user's root part: the root part (PART_ask_root_part).
+HOST_API tag_t CONTEXT_ask_user_root_part();
 // The two scale factors between the solid modeller and the part's units; 1 and 1 unless a test says otherwise.
 HOST_API void PART_ask_modeller_scale_factors(tag_t part, double factors[2]);
 

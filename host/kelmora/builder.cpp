@@ -17,7 +17,7 @@ OM::AttributeId JAX_BASE_BUILDER::m_owningPartAttId, JAX_BASE_BUILDER::m_observe
 namespace {
 const char* const kPartClasses[] = {"VORN::PART_part", nullptr};
 
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_builderRows[] = {
     OM::HostRow(&JAX_BASE_BUILDER::ClassId, &JAX_BASE_BUILDER::m_owningPartAttId, "m_owningPart",
                 HOST_OFFSET(JAX_BASE_BUILDER, m_owningPart), OM::TypeReference, 0x4001, kPartClasses),
     OM::HostRow(&JAX_BASE_BUILDER::ClassId, &JAX_BASE_BUILDER::m_observerListAttId, "m_observerList",
@@ -29,7 +29,7 @@ OM::ClassAttributeStruct g_rows[] = {
 
 // Abstract: no create or size callback, so only subclasses are made.
 OM::ClassRegistrant* const g_base =
-    new OM::ClassRegistrant("VORN::JAX_BASE_BUILDER", 0, nullptr, &JAX_BASE_BUILDER::ClassId, 0, 4097, 3, g_rows,
+    new OM::ClassRegistrant("VORN::JAX_BASE_BUILDER", 0, nullptr, &JAX_BASE_BUILDER::ClassId, 0, 4097, 3, g_builderRows,
                             "VORN::OM::TaggedObject", "VORN::JAX", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
 OM::ClassRegistrant* const g_builder =
     new OM::ClassRegistrant("VORN::JAX_BUILDER", 0, nullptr, &JAX_BUILDER::ClassId, 0, 4097, 0, nullptr,
@@ -38,10 +38,7 @@ OM::ClassRegistrant* const g_builder =
 
 namespace {
 std::unordered_map<tag_t, int> g_baseValidation;
-const bool g_baseValidationHooked = [] {
-    HOST_on_reset([] { g_baseValidation.clear(); });
-    return true;
-}();
+HOST_RESET_HOOK([] { g_baseValidation.clear(); });
 } // namespace
 
 int JAX_BASE_BUILDER::validate_nothrow()

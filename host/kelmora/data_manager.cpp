@@ -12,40 +12,40 @@ struct Managed {
     std::string fileName;
     std::string process;
 };
-struct State {
+struct DataManagerState {
     bool active = false;
     std::vector<std::string> predecessors;
     std::vector<Managed> parts;
 };
-State& state()
+DataManagerState& dataManagerState()
 {
-    static State* s = new State;
+    static DataManagerState* s = new DataManagerState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { dataManagerState() = DataManagerState{}; });
 
-void record(const char* call, const std::string& value)
+void dataManagerRecord(const char* call, const std::string& value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, "", 0, -1, value});
 }
 } // namespace
 
-bool RTENV_ask_pyxmanager_active() { return state().active; }
+bool RTENV_ask_pyxmanager_active() { return dataManagerState().active; }
 
 void PYXMGR_cam_getPredecessors(tag_t workPart, bool* found, std::vector<VORN::UString>& parts)
 {
-    record("PYXMGR_cam_getPredecessors", std::to_string(workPart));
-    for (const std::string& name : state().predecessors)
+    dataManagerRecord("PYXMGR_cam_getPredecessors", std::to_string(workPart));
+    for (const std::string& name : dataManagerState().predecessors)
         parts.emplace_back(name);
     if (found)
-        *found = !state().predecessors.empty();
+        *found = !dataManagerState().predecessors.empty();
 }
 
 tag_t PYXMGR_cam_getValidPartTag(const VORN::UString& name, char* process)
 {
-    record("PYXMGR_cam_getValidPartTag", name.GetText());
-    for (const Managed& m : state().parts)
+    dataManagerRecord("PYXMGR_cam_getValidPartTag", name.GetText());
+    for (const Managed& m : dataManagerState().parts)
         if (m.name == name.GetText()) {
             if (process) {
                 std::strncpy(process, m.process.c_str(), PYXMGR_PROCESS_BUFSIZE - 1);
@@ -59,19 +59,19 @@ tag_t PYXMGR_cam_getValidPartTag(const VORN::UString& name, char* process)
 void PYXMGR_cam_convert_name_to_cli(const char* fileName, char** name)
 {
     *name = nullptr;
-    for (const Managed& m : state().parts)
+    for (const Managed& m : dataManagerState().parts)
         if (!m.fileName.empty() && fileName && m.fileName == fileName) {
             *name = SM_string_copy(m.name.c_str());
             return;
         }
 }
 
-void HOST_set_pyxmanager_active(bool on) { state().active = on; }
-void HOST_set_pyx_predecessors(const std::vector<std::string>& names) { state().predecessors = names; }
+void HOST_set_pyxmanager_active(bool on) { dataManagerState().active = on; }
+void HOST_set_pyx_predecessors(const std::vector<std::string>& names) { dataManagerState().predecessors = names; }
 namespace {
 Managed* managed(const std::string& name)
 {
-    for (Managed& m : state().parts)
+    for (Managed& m : dataManagerState().parts)
         if (m.name == name)
             return &m;
     return nullptr;
@@ -84,7 +84,7 @@ void HOST_set_pyx_part(const char* name, tag_t part, const char* fileName, const
     if (Managed* m = managed(given.name))
         *m = std::move(given); // the part's latest word, not its first
     else
-        state().parts.push_back(std::move(given));
+        dataManagerState().parts.push_back(std::move(given));
 }
 
 void HOST_set_pyx_process(const char* name, const char* process)
@@ -93,5 +93,5 @@ void HOST_set_pyx_process(const char* name, const char* process)
     if (Managed* m = managed(key))
         m->process = process ? process : "";
     else
-        state().parts.push_back({key, NULL_TAG, "", process ? process : ""});
+        dataManagerState().parts.push_back({key, NULL_TAG, "", process ? process : ""});
 }

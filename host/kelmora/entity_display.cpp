@@ -11,7 +11,7 @@ std::unordered_map<tag_t, HOST_EntityDisplay>& displays()
     static auto* d = new std::unordered_map<tag_t, HOST_EntityDisplay>; // outlives the objects destroyed at exit
     return *d;
 }
-const bool g_resetHook = (HOST_on_reset([] { displays().clear(); }), true);
+HOST_RESET_HOOK([] { displays().clear(); });
 
 class DisplayUndo : public VORN::OM::UndoEntry {
 public:
@@ -24,7 +24,7 @@ private:
 };
 
 // The entity's record, its old state logged for undo.
-HOST_EntityDisplay& writable(tag_t entity)
+HOST_EntityDisplay& entityDisplayWritable(tag_t entity)
 {
     HOST_EntityDisplay& d = displays()[entity];
     if (VORN::OM::UndoActive())
@@ -32,7 +32,7 @@ HOST_EntityDisplay& writable(tag_t entity)
     return d;
 }
 
-void record(const char* call, tag_t entity, std::string value)
+void entityDisplayRecord(const char* call, tag_t entity, std::string value)
 {
     if (!HOST_journal_on())
         return;
@@ -53,15 +53,15 @@ bool RM_ask_condemned_state(tag_t entity)
 
 void RM_uncondemn_entity(tag_t entity)
 {
-    writable(entity).condemned = false;
-    record("RM_uncondemn_entity", entity, "");
+    entityDisplayWritable(entity).condemned = false;
+    entityDisplayRecord("RM_uncondemn_entity", entity, "");
 }
 
 void kelmora::WriteEntityDisplay(tag_t entity, DisplayField field, int value, const char* call)
 {
-    HOST_EntityDisplay& d = writable(entity);
+    HOST_EntityDisplay& d = entityDisplayWritable(entity);
     (field == DisplayField::Color ? d.color : field == DisplayField::Blank ? d.blank : d.visibility) = value;
-    record(call, entity, std::to_string(value));
+    entityDisplayRecord(call, entity, std::to_string(value));
 }
 
 void HOST_set_condemned(tag_t entity, bool condemned) { displays()[entity].condemned = condemned; }

@@ -11,14 +11,14 @@ int EXP::ClassId = 0;
 OM::AttributeId EXP::m_textAttId, EXP::m_valueAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_expressionRows[] = {
     OM::HostRow(&EXP::ClassId, &EXP::m_textAttId, "m_text", HOST_OFFSET(EXP, m_text), OM::TypeText,
                 OM::FlagTextOrArray),
     OM::HostRow(&EXP::ClassId, &EXP::m_valueAttId, "m_value", HOST_OFFSET(EXP, m_value), OM::TypeDouble,
                 OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::EXP", 0, nullptr, &EXP::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_expressionClass =
+    new OM::ClassRegistrant("VORN::EXP", 0, nullptr, &EXP::ClassId, 0, 4096, 2, g_expressionRows, "VORN::OM::TaggedObject",
                             "VORN::KELMORA", 0, nullptr, 0, OM::HostCreate<EXP>, OM::HostSizeOf<EXP>, nullptr, nullptr);
 } // namespace
 

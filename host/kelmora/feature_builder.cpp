@@ -10,14 +10,14 @@ OM::AttributeId JAX_FEAT_BUILDER::m_frecAttId;
 namespace {
 const char* const kFeatureClasses[] = {"VORN::FEATURE_RECORD", nullptr};
 
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_featureBuilderRows[] = {
     OM::HostRow(&JAX_FEAT_BUILDER::ClassId, &JAX_FEAT_BUILDER::m_frecAttId, "m_frec",
                 HOST_OFFSET(JAX_FEAT_BUILDER, m_frec), OM::TypeReference, 0x4001, kFeatureClasses),
 };
 
 // Abstract, as the other builder bases.
 OM::ClassRegistrant* const g_featBuilder =
-    new OM::ClassRegistrant("VORN::JAX_FEAT_BUILDER", 0, nullptr, &JAX_FEAT_BUILDER::ClassId, 0, 4097, 1, g_rows,
+    new OM::ClassRegistrant("VORN::JAX_FEAT_BUILDER", 0, nullptr, &JAX_FEAT_BUILDER::ClassId, 0, 4097, 1, g_featureBuilderRows,
                             "VORN::JAX_BUILDER", "VORN::JAX", 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace {
 int g_leafStatus = 0;
 int g_extensionStatus = 0;
-const bool g_resetHook = (HOST_on_reset([] { g_leafStatus = g_extensionStatus = 0; }), true);
+HOST_RESET_HOOK([] { g_leafStatus = g_extensionStatus = 0; });
 
 bool copy(std::string_view text, char* out)
 {
@@ -21,7 +21,7 @@ bool copy(std::string_view text, char* out)
     return true;
 }
 
-void clear(char* out)
+void filePathClear(char* out)
 {
     if (out)
         out[0] = '\0';
@@ -30,8 +30,8 @@ void clear(char* out)
 
 int PART_get_leaf(const char* path, char* directory, char* leaf)
 {
-    clear(directory);
-    clear(leaf);
+    filePathClear(directory);
+    filePathClear(leaf);
     if (g_leafStatus != 0)
         return g_leafStatus;
     const std::string_view s = path ? path : "";
@@ -39,8 +39,8 @@ int PART_get_leaf(const char* path, char* directory, char* leaf)
     const std::string_view folder = at == std::string_view::npos ? std::string_view() : s.substr(0, at);
     const std::string_view name = at == std::string_view::npos ? s : s.substr(at + 1);
     if (!copy(folder, directory) || !copy(name, leaf)) {
-        clear(directory);
-        clear(leaf);
+        filePathClear(directory);
+        filePathClear(leaf);
         return PART_FILE_SPEC_TOO_LONG;
     }
     return 0;
@@ -48,14 +48,14 @@ int PART_get_leaf(const char* path, char* directory, char* leaf)
 
 int CFI_remove_extension(const char* name, int which, char* out)
 {
-    clear(out);
+    filePathClear(out);
     if (g_extensionStatus != 0)
         return g_extensionStatus;
     const std::string_view s = name ? name : "";
     const std::size_t dot = which == -1 ? s.find_last_of('.') : s.find('.', 1);
     const std::string_view stem = dot == std::string_view::npos || dot == 0 ? s : s.substr(0, dot);
     if (!copy(stem, out)) {
-        clear(out);
+        filePathClear(out);
         return PART_FILE_SPEC_TOO_LONG;
     }
     return 0;

@@ -10,7 +10,7 @@ int UICOMPJA_list::ClassId = 0;
 OM::AttributeId UICOMPJA_list::m_itemsAttId, UICOMPJA_list::m_deleteItemsAttId, UICOMPJA_list::m_observersAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_listRows[] = {
     OM::HostRow(&UICOMPJA_list::ClassId, &UICOMPJA_list::m_itemsAttId, "m_items",
                 HOST_OFFSET(UICOMPJA_list, m_items), OM::VarArrayType(OM::TypeReference), 0x800201),
     OM::HostRow(&UICOMPJA_list::ClassId, &UICOMPJA_list::m_deleteItemsAttId, "m_keepItems",
@@ -19,7 +19,7 @@ OM::ClassAttributeStruct g_rows[] = {
                 HOST_OFFSET(UICOMPJA_list, m_observers), OM::VarArrayType(OM::TypePointer), OM::FlagTextOrArray),
 };
 OM::ClassRegistrant* const g_list = new OM::ClassRegistrant(
-    "VORN::UICOMPJA_list", 0, nullptr, &UICOMPJA_list::ClassId, 0, 4096, 3, g_rows, "VORN::OM::TaggedObject",
+    "VORN::UICOMPJA_list", 0, nullptr, &UICOMPJA_list::ClassId, 0, 4096, 3, g_listRows, "VORN::OM::TaggedObject",
     "VORN::UICOMPJA", 0, nullptr, 0, OM::HostCreate<UICOMPJA_list>, OM::HostSizeOf<UICOMPJA_list>, nullptr, nullptr);
 
 void checkIndex(int index, int size)

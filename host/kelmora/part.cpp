@@ -15,7 +15,7 @@ int PART_part::ClassId = 0;
 OM::AttributeId PART_part::m_unitsAttId;
 
 namespace {
-const char* const kFile = "part";
+const char* const kPartFile = "part";
 
 OM::ClassAttributeStruct g_partRows[] = {
     OM::HostRow(&PART_part::ClassId, &PART_part::m_unitsAttId, "m_units", HOST_OFFSET(PART_part, m_units),
@@ -29,24 +29,23 @@ OM::ClassRegistrant* const g_partClass = new OM::ClassRegistrant("VORN::PART_par
                             "VORN::OM::TaggedObject", "VORN::PART", 0, nullptr, 0, OM::HostCreate<PART_part>,
                             OM::HostSizeOf<PART_part>, nullptr, nullptr);
 // Loaded parts in the order they were made, and the file names tests gave them.
-struct Registry {
+struct PartRegistry {
     std::vector<tag_t> loaded;
     std::map<tag_t, std::pair<std::string, std::string>> files;
 };
-Registry& registry()
+PartRegistry& partRegistry()
 {
-    static Registry* r = new Registry;
+    static PartRegistry* r = new PartRegistry;
     return *r;
 }
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_workPart = NULL_TAG;
-                              registry() = Registry{};
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_workPart = NULL_TAG;
+    partRegistry() = PartRegistry{};
+});
 
 [[noreturn, gnu::noinline]] void notAPart(tag_t tag)
 {
-    ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not a part.", tag);
+    ERROR_raise(kPartFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not a part.", tag);
 }
 
 // The object of the tag, which must be a part; parts are seldom subclassed, so the class is looked at first.
@@ -67,7 +66,7 @@ tag_t HOST_create_part(int units)
 {
     auto* part = static_cast<PART_part*>(OM::ObjectFactory::CreateObject(PART_part::ClassId, 1, nullptr));
     part->m_units = units;
-    registry().loaded.push_back(part->GetObjectTag());
+    partRegistry().loaded.push_back(part->GetObjectTag());
     return part->GetObjectTag();
 }
 
@@ -117,7 +116,7 @@ tag_t PART_ask_part_of_object(tag_t object)
 
 tag_t PART_cycle_parts_in_world(tag_t part)
 {
-    std::vector<tag_t>& loaded = registry().loaded;
+    std::vector<tag_t>& loaded = partRegistry().loaded;
     // Parts deleted since (an undo of their creation) are no longer loaded.
     std::erase_if(loaded, [](tag_t t) { return !TAG_ask_pointer_of_tag(t); });
     auto it = part == NULL_TAG ? loaded.begin() : std::find(loaded.begin(), loaded.end(), part);
@@ -130,7 +129,7 @@ namespace {
 const std::pair<std::string, std::string>& filesOf(tag_t part)
 {
     tag_t checked = partOfTag(part)->GetObjectTag();
-    auto& files = registry().files;
+    auto& files = partRegistry().files;
     auto it = files.find(checked);
     if (it == files.end()) {
         std::string name = "part" + std::to_string(checked) + ".prt";
@@ -149,5 +148,5 @@ void PART_get_part_file_spec(tag_t part, const char*, char** spec)
 
 void HOST_set_part_file(tag_t part, const char* name, const char* spec)
 {
-    registry().files[partOfTag(part)->GetObjectTag()] = {name ? name : "", spec ? spec : ""};
+    partRegistry().files[partOfTag(part)->GetObjectTag()] = {name ? name : "", spec ? spec : ""};
 }

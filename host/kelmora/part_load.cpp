@@ -11,13 +11,10 @@ namespace {
 std::set<tag_t> g_partial;
 std::map<tag_t, std::vector<int>> g_failures;
 
-const bool g_hooked = [] {
-    HOST_on_reset([] {
-        g_partial.clear();
-        g_failures.clear();
-    });
-    return true;
-}();
+HOST_RESET_HOOK([] {
+    g_partial.clear();
+    g_failures.clear();
+});
 } // namespace
 
 bool PART_partially_loaded(tag_t part) { return g_partial.count(part) > 0; }

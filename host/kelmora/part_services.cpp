@@ -13,7 +13,7 @@ std::unordered_map<tag_t, std::string>& directories()
     static auto* d = new std::unordered_map<tag_t, std::string>;
     return *d;
 }
-const bool g_resetHook = (HOST_on_reset([] { directories().clear(); }), true);
+HOST_RESET_HOOK([] { directories().clear(); });
 
 // Entity types by class name, as the host libraries define them; few, so a list.
 std::vector<std::pair<std::string, int>>& classTypes()
@@ -27,7 +27,7 @@ std::unordered_map<tag_t, int>& objectTypes()
     static auto* t = new std::unordered_map<tag_t, int>;
     return *t;
 }
-const bool g_typesResetHook = (HOST_on_reset([] { objectTypes().clear(); }), true);
+HOST_RESET_HOOK([] { objectTypes().clear(); });
 } // namespace
 
 void PART_get_part_directory(tag_t part, char directory[PART_DIRECTORY_BUFSIZE])
@@ -104,7 +104,7 @@ std::unordered_map<tag_t, int>& objectSubtypes()
     static auto* t = new std::unordered_map<tag_t, int>;
     return *t;
 }
-const bool g_subtypesResetHook = (HOST_on_reset([] { objectSubtypes().clear(); }), true);
+HOST_RESET_HOOK([] { objectSubtypes().clear(); });
 } // namespace
 
 void RM_ask_entity_type_and_subtype(tag_t tag, int* type, int* subtype)

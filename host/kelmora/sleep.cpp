@@ -4,10 +4,7 @@
 
 namespace {
 std::set<tag_t> g_asleep;
-const bool g_hooked = [] {
-    HOST_on_reset([] { g_asleep.clear(); });
-    return true;
-}();
+HOST_RESET_HOOK([] { g_asleep.clear(); });
 } // namespace
 
 bool RM_ask_sleep_state(tag_t entity) { return g_asleep.count(entity) > 0; }

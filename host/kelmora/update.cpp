@@ -6,21 +6,21 @@
 #include <vector>
 
 namespace {
-struct State {
+struct UpdateState {
     std::vector<tag_t> toDelete;
     std::vector<tag_t> toUpdate;
     int depth = 0;
     int count = 0;
     std::vector<HOST_ObjectChanged> changed;
 };
-State& state()
+UpdateState& updateState()
 {
-    static State* s = new State;
+    static UpdateState* s = new UpdateState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { updateState() = UpdateState{}; });
 
-using Pending = std::vector<tag_t> State::*;
+using Pending = std::vector<tag_t> UpdateState::*;
 
 // A logged deletion or update that an undo takes back leaves the pending list again.
 class LoggedUndo : public VORN::OM::UndoEntry {
@@ -29,7 +29,7 @@ public:
     void Restore() override
     {
         // Newest first: the last entry of the tag is this one, unless an update took it since.
-        std::vector<tag_t>& list = state().*m_list;
+        std::vector<tag_t>& list = updateState().*m_list;
         if (auto it = std::find(list.rbegin(), list.rend(), m_tag); it != list.rend())
             list.erase(std::next(it).base());
     }
@@ -42,10 +42,10 @@ private:
 // An update that an undo takes back gives its lists back; the undo revives what it deleted.
 class UpdateUndo : public VORN::OM::UndoEntry {
 public:
-    explicit UpdateUndo(const State& s) : m_toDelete(s.toDelete), m_toUpdate(s.toUpdate) {}
+    explicit UpdateUndo(const UpdateState& s) : m_toDelete(s.toDelete), m_toUpdate(s.toUpdate) {}
     void Restore() override
     {
-        State& s = state();
+        UpdateState& s = updateState();
         s.toDelete.insert(s.toDelete.begin(), m_toDelete.begin(), m_toDelete.end());
         s.toUpdate.insert(s.toUpdate.begin(), m_toUpdate.begin(), m_toUpdate.end());
     }
@@ -57,22 +57,47 @@ private:
 
 void log(Pending list, tag_t tag)
 {
-    (state().*list).push_back(tag);
+    (updateState().*list).push_back(tag);
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new LoggedUndo(list, tag));
 }
 
-void record(const char* call, tag_t tag)
+void updateRecord(const char* call, tag_t tag)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, "", 0, -1, tag ? std::to_string(tag) : std::string()});
 }
 } // namespace
 
+namespace {
+int& hiddenCount()
+{
+    static int n = 0;
+    return n;
+}
+HOST_RESET_HOOK([] { hiddenCount() = 0; });
+void run();
+} // namespace
+
 void UPDATE_do_update()
 {
-    State& s = state();
-    record("UPDATE_do_update", NULL_TAG);
+    updateRecord("UPDATE_do_update", NULL_TAG);
+    run();
+}
+
+void UPDATE_do_update_hidden()
+{
+    updateRecord("UPDATE_do_update_hidden", NULL_TAG);
+    ++hiddenCount();
+    run();
+}
+
+int HOST_hidden_update_count() { return hiddenCount(); }
+
+namespace {
+void run()
+{
+    UpdateState& s = updateState();
     // A call from inside an update joins the running one.
     if (s.depth > 0)
         return;
@@ -104,12 +129,13 @@ void UPDATE_do_update()
     }
     --s.depth;
 }
+} // namespace
 
 void UPDATE_log_entity_to_delete(tag_t entity)
 {
-    record("UPDATE_log_entity_to_delete", entity);
+    updateRecord("UPDATE_log_entity_to_delete", entity);
     if (entity != NULL_TAG)
-        log(&State::toDelete, entity);
+        log(&UpdateState::toDelete, entity);
 }
 
 void UPDATE_log_object_to_delete(VORN::OM::Object* object)
@@ -126,8 +152,8 @@ void UPDATE_log_object_to_update(VORN::OM::Object* object)
 {
     if (!object)
         return;
-    record("UPDATE_log_object_to_update", object->GetObjectTag());
-    log(&State::toUpdate, object->GetObjectTag());
+    updateRecord("UPDATE_log_object_to_update", object->GetObjectTag());
+    log(&UpdateState::toUpdate, object->GetObjectTag());
 }
 
 void UPDATE_log_object_changed(VORN::OM::Object* object, int flags)
@@ -138,10 +164,10 @@ void UPDATE_log_object_changed(VORN::OM::Object* object, int flags)
     std::snprintf(text, sizeof text, "%u, 0x%x", object->GetObjectTag(), static_cast<unsigned>(flags));
     if (HOST_journal_on())
         HOST_journal_record({"UPDATE_log_object_changed", "", 0, -1, text});
-    state().changed.push_back({object->GetObjectTag(), flags});
-    log(&State::toUpdate, object->GetObjectTag());
+    updateState().changed.push_back({object->GetObjectTag(), flags});
+    log(&UpdateState::toUpdate, object->GetObjectTag());
 }
 
-int HOST_update_count() { return state().count; }
+int HOST_update_count() { return updateState().count; }
 
-std::vector<HOST_ObjectChanged> HOST_objects_changed() { return state().changed; }
+std::vector<HOST_ObjectChanged> HOST_objects_changed() { return updateState().changed; }

@@ -5,6 +5,9 @@
 #include <vector>
 
 HOST_API void UPDATE_do_update();
+// The same update without display: journal "UPDATE_do_update_hidden()"; counted by HOST_update_count() and
+// HOST_hidden_update_count().
+HOST_API void UPDATE_do_update_hidden();
 HOST_API void UPDATE_log_entity_to_delete(tag_t entity);
 // Asks a tagged object's on_logged_to_delete() first; an answer false leaves it off the list.
 HOST_API void UPDATE_log_object_to_delete(VORN::OM::Object* object);
@@ -15,6 +18,7 @@ HOST_API void UPDATE_log_object_changed(VORN::OM::Object* object, int flags);
 
 // Test surface: updates run so far (nested calls count once).
 HOST_API int HOST_update_count();
+HOST_API int HOST_hidden_update_count();
 // Objects logged as changed, with their flags, in order since the reset.
 struct HOST_ObjectChanged {
     tag_t object;

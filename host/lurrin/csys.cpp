@@ -21,7 +21,7 @@ OM::AttributeId CSYS::m_originAttId, CSYS::m_matrixAttId, CSYS::m_xformAttId;
 
 namespace {
 const char* const g_xformClasses[] = {"VORN::XFORM", nullptr};
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_lurrinCsysRows[] = {
     OM::HostRow(&CSYS::ClassId, &CSYS::m_originAttId, "m_origin", HOST_OFFSET(CSYS, m_origin),
                 OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
     OM::HostRow(&CSYS::ClassId, &CSYS::m_matrixAttId, "m_matrix", HOST_OFFSET(CSYS, m_matrix),
@@ -29,17 +29,17 @@ OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&CSYS::ClassId, &CSYS::m_xformAttId, "m_xform", HOST_OFFSET(CSYS, m_xform), OM::TypeReference,
                 OM::FlagOwnedReference, g_xformClasses),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::CSYS", 0, nullptr, &CSYS::ClassId, 0, 4096, 3, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_lurrinCsysClass =
+    new OM::ClassRegistrant("VORN::CSYS", 0, nullptr, &CSYS::ClassId, 0, 4096, 3, g_lurrinCsysRows, "VORN::OM::TaggedObject",
                             "VORN::CSYS", 0, nullptr, 0, OM::HostCreate<CSYS>, OM::HostSizeOf<CSYS>, nullptr, nullptr);
-const bool g_type = (RM_define_entity_type("VORN::CSYS", 45), true);
+const bool g_lurrinCsysType = (RM_define_entity_type("VORN::CSYS", 45), true);
 
 std::unordered_map<tag_t, int>& failures()
 {
     static auto* f = new std::unordered_map<tag_t, int>; // outlives the objects destroyed at exit
     return *f;
 }
-const bool g_resetHook = (HOST_on_reset([] { failures().clear(); }), true);
+HOST_RESET_HOOK([] { failures().clear(); });
 
 // X along the absolute axis least parallel to the normal, made square to it; Y completes the frame.
 void planeFrame(const double normal[3], double matrix[9])

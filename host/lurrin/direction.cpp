@@ -10,14 +10,14 @@ int DIRR::ClassId = 0;
 OM::AttributeId DIRR::m_originAttId, DIRR::m_vectorAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_directionRows[] = {
     OM::HostRow(&DIRR::ClassId, &DIRR::m_originAttId, "m_origin", HOST_OFFSET(DIRR, m_origin),
                 OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
     OM::HostRow(&DIRR::ClassId, &DIRR::m_vectorAttId, "m_vector", HOST_OFFSET(DIRR, m_vector),
                 OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::DIRR", 0, nullptr, &DIRR::ClassId, 0, 4096, 2, g_rows, "VORN::SO", "VORN::DIRR",
+OM::ClassRegistrant* const g_directionClass =
+    new OM::ClassRegistrant("VORN::DIRR", 0, nullptr, &DIRR::ClassId, 0, 4096, 2, g_directionRows, "VORN::SO", "VORN::DIRR",
                             0, nullptr, 0, OM::HostCreate<DIRR>, OM::HostSizeOf<DIRR>, nullptr, nullptr);
 
 DIRR* direction(tag_t tag)
@@ -37,12 +37,12 @@ public:
         std::copy(d->m_origin, d->m_origin + 3, origin);
     }
 };
-const bool g_registered = (ZELTA::ClassInitializer::RegisterInterface("Direction", false, new Direction), true);
+const bool g_directionRegistered = (ZELTA::ClassInitializer::RegisterInterface("Direction", false, new Direction), true);
 
 
 // Directions DIRR_create_doubles made since the host reset; copies and the test's own are not counted.
 int g_directionsMade = 0;
-const bool g_directionsMadeReset = (HOST_on_reset([] { g_directionsMade = 0; }), true);
+HOST_RESET_HOOK([] { g_directionsMade = 0; });
 
 tag_t makeDirection(const double origin[3], const double vector[3])
 {

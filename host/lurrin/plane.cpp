@@ -16,7 +16,7 @@ int PLANE::ClassId = 0;
 OM::AttributeId PLANE::m_originAttId, PLANE::m_normalAttId, PLANE::m_watchingAttId, PLANE::m_modifiedAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_lurrinPlaneRows[] = {
     OM::HostRow(&PLANE::ClassId, &PLANE::m_originAttId, "m_origin", HOST_OFFSET(PLANE, m_origin),
                 OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
     OM::HostRow(&PLANE::ClassId, &PLANE::m_normalAttId, "m_normal", HOST_OFFSET(PLANE, m_normal),
@@ -26,11 +26,11 @@ OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&PLANE::ClassId, &PLANE::m_modifiedAttId, "m_modified", HOST_OFFSET(PLANE, m_modified),
                 OM::TypeBool, OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::PLANE", 0, nullptr, &PLANE::ClassId, 0, 4096, 4, g_rows, "VORN::SO",
+OM::ClassRegistrant* const g_planeClass =
+    new OM::ClassRegistrant("VORN::PLANE", 0, nullptr, &PLANE::ClassId, 0, 4096, 4, g_lurrinPlaneRows, "VORN::SO",
                             "VORN::PLANE", 0, nullptr, 0, OM::HostCreate<PLANE>, OM::HostSizeOf<PLANE>, nullptr,
                             nullptr);
-const bool g_type = (RM_define_entity_type("VORN::PLANE", 46), true);
+const bool g_planeType = (RM_define_entity_type("VORN::PLANE", 46), true);
 
 PLANE* plane(tag_t tag)
 {
@@ -40,7 +40,7 @@ PLANE* plane(tag_t tag)
     return static_cast<PLANE*>(o);
 }
 
-void record(const char* call, tag_t tag, const char* value = nullptr)
+void planeRecord(const char* call, tag_t tag, const char* value = nullptr)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, "", 0, -1, std::to_string(tag) + (value ? std::string(", ") + value : "")});
@@ -48,11 +48,10 @@ void record(const char* call, tag_t tag, const char* value = nullptr)
 
 std::vector<HOST_PlaneCreation> g_creations;
 std::vector<std::pair<tag_t, int>> g_configurations;
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_creations.clear();
-                              g_configurations.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_creations.clear();
+    g_configurations.clear();
+});
 
 std::string Triple(const double v[3])
 {
@@ -64,7 +63,7 @@ std::string Triple(const double v[3])
 class PlaneService : public IPlaneService {
 public:
     PLANE_copy_s Copy(tag_t tag) override { return {ostrane::CopySmartObject(tag)}; }
-    void Prepare(tag_t tag) override { record("Plane.Prepare", tag); }
+    void Prepare(tag_t tag) override { planeRecord("Plane.Prepare", tag); }
 };
 
 class PlaneQueries : public IPlane {
@@ -83,7 +82,7 @@ public:
     {
         plane(tag);
         g_configurations.emplace_back(tag, options);
-        record("IPlane.Configure", tag, std::to_string(options).c_str());
+        planeRecord("IPlane.Configure", tag, std::to_string(options).c_str());
     }
 };
 
@@ -104,7 +103,7 @@ public:
     }
 };
 
-const bool g_registered = [] {
+const bool g_planeRegistered = [] {
     ZELTA::ClassInitializer::RegisterInterface("Plane", false, new PlaneService);
     ZELTA::ClassInitializer::RegisterInterface("IPlane", false, new PlaneQueries);
     ZELTA::ClassInitializer::RegisterInterface("PlaneCollection", false, new PlaneCollection);
@@ -126,7 +125,7 @@ tag_t PLANE::make_copy() const { return PLANE_create(m_origin, m_normal); }
 
 void PLANE::WatchModifications(bool watch)
 {
-    record("PLANE::WatchModifications", GetObjectTag(), watch ? "true" : "false");
+    planeRecord("PLANE::WatchModifications", GetObjectTag(), watch ? "true" : "false");
     OM::OM__log(this);
     m_watching = watch;
     m_modified = false;
@@ -134,7 +133,7 @@ void PLANE::WatchModifications(bool watch)
 
 void PLANE::MarkAsModified()
 {
-    record("PLANE::MarkAsModified", GetObjectTag());
+    planeRecord("PLANE::MarkAsModified", GetObjectTag());
     OM::OM__log(this);
     m_modified = true;
 }

@@ -15,15 +15,15 @@ int ES_point::ClassId = 0;
 OM::AttributeId ES_point::m_coordinatesAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_lurrinPointRows[] = {
     OM::HostRow(&ES_point::ClassId, &ES_point::m_coordinatesAttId, "m_coordinates",
                 HOST_OFFSET(ES_point, m_coordinates), OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
 };
 OM::ClassRegistrant* const g_point =
-    new OM::ClassRegistrant("VORN::ES_point", 0, nullptr, &ES_point::ClassId, 0, 4096, 1, g_rows, "VORN::SO",
+    new OM::ClassRegistrant("VORN::ES_point", 0, nullptr, &ES_point::ClassId, 0, 4096, 1, g_lurrinPointRows, "VORN::SO",
                             "VORN::ES", 0, nullptr, 0, OM::HostCreate<ES_point>, OM::HostSizeOf<ES_point>, nullptr,
                             nullptr);
-const bool g_type = (RM_define_entity_type("VORN::ES_point", 2), true);
+const bool g_pointType = (RM_define_entity_type("VORN::ES_point", 2), true);
 
 ES_point* point(tag_t tag)
 {
@@ -73,7 +73,7 @@ void HOST_set_point(tag_t tag, double x, double y, double z)
 
 namespace {
 int g_condemnedPoints = 0;
-const bool g_condemnedReset = (HOST_on_reset([] { g_condemnedPoints = 0; }), true);
+HOST_RESET_HOOK([] { g_condemnedPoints = 0; });
 } // namespace
 
 tag_t ES_create_point_in_part_condemn(tag_t part, const double coordinates[3])

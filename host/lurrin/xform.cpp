@@ -15,17 +15,17 @@ int XFORM::ClassId = 0;
 OM::AttributeId XFORM::m_originAttId, XFORM::m_matrixAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_xformRows[] = {
     OM::HostRow(&XFORM::ClassId, &XFORM::m_originAttId, "m_origin", HOST_OFFSET(XFORM, m_origin),
                 OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
     OM::HostRow(&XFORM::ClassId, &XFORM::m_matrixAttId, "m_matrix", HOST_OFFSET(XFORM, m_matrix),
                 OM::FixedArrayType(9, OM::TypeDouble), OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class =
-    new OM::ClassRegistrant("VORN::XFORM", 0, nullptr, &XFORM::ClassId, 0, 4096, 2, g_rows,
+OM::ClassRegistrant* const g_xformClass =
+    new OM::ClassRegistrant("VORN::XFORM", 0, nullptr, &XFORM::ClassId, 0, 4096, 2, g_xformRows,
                             "VORN::OM::TaggedObject", "VORN::XFORM", 0, nullptr, 0, OM::HostCreate<XFORM>,
                             OM::HostSizeOf<XFORM>, nullptr, nullptr);
-const bool g_type = (RM_define_entity_type("VORN::XFORM", 219), true);
+const bool g_xformType = (RM_define_entity_type("VORN::XFORM", 219), true);
 
 } // namespace
 
@@ -98,7 +98,7 @@ tag_t HOST_create_xform(std::array<double, 3> origin, std::array<double, 3> xAxi
 
 namespace {
 std::unordered_set<tag_t> g_pilo;
-const bool g_piloResetHook = (HOST_on_reset([] { g_pilo.clear(); }), true);
+HOST_RESET_HOOK([] { g_pilo.clear(); });
 } // namespace
 
 bool XFORM_is_pilo_xform(tag_t xform) { return g_pilo.count(xform) != 0; }

@@ -3,7 +3,7 @@
 
 namespace {
 bool g_zigTopology = false;
-const bool g_resetHook = (HOST_on_reset([] { g_zigTopology = false; }), true);
+HOST_RESET_HOOK([] { g_zigTopology = false; });
 } // namespace
 
 bool CAM_env_run_zig_topology() { return g_zigTopology; }

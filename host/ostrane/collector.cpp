@@ -12,7 +12,7 @@ OM::AttributeId SC_collector::m_membersAttId, SC_collector::m_rulesAttId, SC_col
     SC_collector::m_onOccurrencesAttId, SC_collector::m_nonModelingOwnerAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_collectorRows[] = {
     OM::HostRow(&SC_collector::ClassId, &SC_collector::m_membersAttId, "m_members",
                 HOST_OFFSET(SC_collector, m_members), OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
     OM::HostRow(&SC_collector::ClassId, &SC_collector::m_rulesAttId, "m_rules", HOST_OFFSET(SC_collector, m_rules),
@@ -24,8 +24,8 @@ OM::ClassAttributeStruct g_rows[] = {
     OM::HostRow(&SC_collector::ClassId, &SC_collector::m_nonModelingOwnerAttId, "m_nonModelingOwner",
                 HOST_OFFSET(SC_collector, m_nonModelingOwner), OM::TypeBool, OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::SC_collector", 0, nullptr, &SC_collector::ClassId, 0, 4096, 5, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_collectorClass = new OM::ClassRegistrant(
+    "VORN::SC_collector", 0, nullptr, &SC_collector::ClassId, 0, 4096, 5, g_collectorRows, "VORN::OM::TaggedObject",
     "VORN::SC", 0, nullptr, 0, OM::HostCreate<SC_collector>, OM::HostSizeOf<SC_collector>, nullptr, nullptr);
 
 SC_collector* collectorOf(SC_rule_t rule, int* index)
@@ -50,7 +50,7 @@ public:
         return c->GetObjectTag();
     }
 };
-const bool g_registered =
+const bool g_collectorRegistered =
     (ZELTA::ClassInitializer::RegisterInterface("ScCollectorCollection", false, new CollectorCollection), true);
 } // namespace
 

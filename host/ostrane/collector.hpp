@@ -91,3 +91,28 @@ HOST_API void SC_set_rule_input(SC_rule_t rule, const SC_input_data_s* input);
 
 // Test surface: a collector of these members (one rule, as set_members) in the work part.
 HOST_API SC_collector* HOST_create_collector(std::vector<tag_t> members);
+
+// ---- Rule sections and their references (ostrane/collector_sections.cpp).
+// The collector's rule sections in order: one per rule.
+HOST_API void SC_ask_sections(const SC_collector* collector, std::vector<SC_rule_t>& sections);
+// The objects a section references, in order (the rule's entities); nothing for a section that is gone.
+HOST_API void SC_section_ask_references(SC_rule_t section, std::vector<tag_t>& references);
+
+// "ScCollector" (unjournalled): deletes the collector of the given tag at once; nothing for a tag that is no
+// collector. Test surface: the tags it was asked to delete, in order (HOST_collector_deletions).
+class HOST_API IScCollector : public ZELTA::Interface {
+public:
+    virtual void DeleteCollector(tag_t collector) = 0;
+};
+HOST_API const std::vector<tag_t>& HOST_collector_deletions();
+
+// Face references ("VORN::FACE_REFERENCE"): an object that stands for a face; MOD_UI_disp_entity_of_ref resolves it
+// to the face it was made for.
+class HOST_API FACE_REFERENCE : public VORN::OM::TaggedObject {
+public:
+    FACE_REFERENCE(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+};
+HOST_API extern int& FACE_REFERENCEClassId;
+// Test surface: a reference to the face (in the work part).
+HOST_API tag_t HOST_create_face_reference(tag_t face);

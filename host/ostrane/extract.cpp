@@ -2,10 +2,15 @@
 #include "varsk/occurrence.hpp"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 std::unordered_map<tag_t, tag_t> g_displayed;
-const bool g_resetHook = (HOST_on_reset([] { g_displayed.clear(); }), true);
+std::unordered_set<tag_t> g_unresolved;
+HOST_RESET_HOOK([] {
+    g_displayed.clear();
+    g_unresolved.clear();
+});
 } // namespace
 
 tag_t EXTRACT_UTILS_AskOccurrenceFromProtoAndXform(tag_t xform, tag_t prototype)
@@ -22,7 +27,7 @@ tag_t EXTRACT_UTILS_AskOccurrenceFromProtoAndXform(tag_t xform, tag_t prototype)
 
 tag_t MOD_UI_disp_entity_of_ref(tag_t reference)
 {
-    if (!TAG_ask_pointer_of_tag(reference))
+    if (!TAG_ask_pointer_of_tag(reference) || g_unresolved.count(reference))
         return NULL_TAG;
     auto it = g_displayed.find(reference);
     return it == g_displayed.end() ? reference : it->second;
@@ -34,4 +39,12 @@ void HOST_set_displayed_entity(tag_t reference, tag_t entity)
         g_displayed.erase(reference);
     else
         g_displayed[reference] = entity;
+}
+
+void HOST_set_reference_unresolved(tag_t reference, bool unresolved)
+{
+    if (unresolved)
+        g_unresolved.insert(reference);
+    else
+        g_unresolved.erase(reference);
 }

@@ -11,3 +11,5 @@ HOST_API tag_t MOD_UI_disp_entity_of_ref(tag_t reference);
 
 // Test surface: the entity the reference displays (0 takes it back); the host reset forgets it.
 HOST_API void HOST_set_displayed_entity(tag_t reference, tag_t entity);
+// Test surface: the reference resolves to nothing (0) while unresolved is true; the host reset forgets it.
+HOST_API void HOST_set_reference_unresolved(tag_t reference, bool unresolved);

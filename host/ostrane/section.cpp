@@ -11,18 +11,18 @@ int SC_section::ClassId = 0;
 OM::AttributeId SC_section::m_membersAttId, SC_section::m_unusableAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_sectionRows[] = {
     OM::HostRow(&SC_section::ClassId, &SC_section::m_membersAttId, "m_members", HOST_OFFSET(SC_section, m_members),
                 OM::VarArrayType(OM::TypeTag), OM::FlagTextOrArray),
     OM::HostRow(&SC_section::ClassId, &SC_section::m_unusableAttId, "m_unusable",
                 HOST_OFFSET(SC_section, m_unusable), OM::TypeBool, OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::SC_section", 0, nullptr, &SC_section::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_sectionClass = new OM::ClassRegistrant(
+    "VORN::SC_section", 0, nullptr, &SC_section::ClassId, 0, 4096, 2, g_sectionRows, "VORN::OM::TaggedObject",
     "VORN::SC", 0, nullptr, 0, OM::HostCreate<SC_section>, OM::HostSizeOf<SC_section>, nullptr, nullptr);
 
 std::unordered_map<tag_t, int> g_loopOrders;
-const bool g_hook = (HOST_on_reset([] { g_loopOrders.clear(); }), true);
+HOST_RESET_HOOK([] { g_loopOrders.clear(); });
 } // namespace
 
 int SC_section::AskMemberTags(tag_t** tags) const

@@ -24,7 +24,7 @@ std::map<tag_t, Edges>& edges()
     return *held;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { edges().clear(); }), true);
+HOST_RESET_HOOK([] { edges().clear(); });
 
 Edges edgesOf(const PARAM* operation)
 {
@@ -32,7 +32,7 @@ Edges edgesOf(const PARAM* operation)
     return it == edges().end() ? Edges{} : it->second;
 }
 
-PARAM* live(tag_t tag) { return dynamic_cast<PARAM*>(TAG_ask_pointer_of_tag(tag)); }
+PARAM* bladeEdgeLive(tag_t tag) { return dynamic_cast<PARAM*>(TAG_ask_pointer_of_tag(tag)); }
 
 tag_t makeEdge(SCOPR* operation, const char* which)
 {
@@ -49,9 +49,9 @@ void SCOPR::ask_blade_edges(PARAM** leading, PARAM** trailing) const
     trace_read("ask_blade_edges");
     const Edges e = edgesOf(this);
     if (leading)
-        *leading = live(e.leading);
+        *leading = bladeEdgeLive(e.leading);
     if (trailing)
-        *trailing = live(e.trailing);
+        *trailing = bladeEdgeLive(e.trailing);
 }
 
 void HOST_make_blade_edges(SCOPR* operation, bool leading, bool trailing)
@@ -67,7 +67,7 @@ void HOST_destroy_blade_edges(const SCOPR* operation)
 {
     const Edges e = edgesOf(operation);
     for (tag_t tag : {e.leading, e.trailing})
-        if (PARAM* edge = live(tag))
+        if (PARAM* edge = bladeEdgeLive(tag))
             edge->AsMethodicObject()->cascade_destroy();
 }
 
@@ -76,7 +76,7 @@ std::string HOST_blade_edges_text(const PARAM* operation, std::vector<tag_t>* ta
     const Edges e = edgesOf(operation);
     std::string out = " blade edges=";
     for (tag_t tag : {e.leading, e.trailing}) {
-        const bool alive = live(tag) != nullptr;
+        const bool alive = bladeEdgeLive(tag) != nullptr;
         out += std::to_string(alive ? tag : NULL_TAG) + ",";
         if (tags && alive)
             tags->push_back(tag);

@@ -12,7 +12,7 @@ namespace OM = VORN::OM;
 
 namespace {
 
-const char* const kFile = "containment";
+const char* const kContainmentFile = "containment";
 constexpr int kContainmentsItem = 435;
 // What a region's settings are made of.
 constexpr int kRegionItems[] = {1713, 270, 272, 277, 405, 420, 421, 423};
@@ -23,7 +23,7 @@ std::map<tag_t, int>& typeCodes()
     return *codes;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { typeCodes().clear(); }), true);
+HOST_RESET_HOOK([] { typeCodes().clear(); });
 
 } // namespace
 
@@ -43,7 +43,7 @@ Containment* ContainmentFactory::Create(tag_t operation, int which)
 void Containment::initialize_from(PARAM* source)
 {
     if (!source)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "Cam::Containment::initialize_from received no PARAM object.");
+        ERROR_raise(kContainmentFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "Cam::Containment::initialize_from received no PARAM object.");
     if (HOST_journal_on())
         HOST_journal_record({"Cam::Containment::initialize_from", corvane::NameOf(this), 0, -1, corvane::NameOf(source)});
     for (int index : kRegionItems) {
@@ -71,7 +71,7 @@ int PARAM::ask_type_code() const
 void HOST_set_type_code(const PARAM* object, int code)
 {
     if (!object)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_type_code received no PARAM object.");
+        ERROR_raise(kContainmentFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "HOST_set_type_code received no PARAM object.");
     typeCodes()[object->GetObjectTag()] = code;
 }
 
@@ -90,7 +90,7 @@ Cam::Containment* PARAM::ask_containment(int n) const
 void PARAM::set_containments(int count, Cam::Containment* const* containments)
 {
     if (count < 0 || (count > 0 && !containments))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_COUNT, "set_containments received %d containments.", count);
+        ERROR_raise(kContainmentFile, __LINE__, PARAM_ERROR_BAD_COUNT, "set_containments received %d containments.", count);
     std::vector<tag_t> tags;
     for (int k = 0; k < count; ++k)
         tags.push_back(containments[k] ? containments[k]->GetObjectTag() : NULL_TAG);

@@ -3,14 +3,14 @@
 #include "dostrel/om.hpp"
 
 namespace {
-struct State {
+struct ItpState {
     DPMITP_chains flow, cross;
     std::vector<HOST_CurveMeshCall> meshCalls;
     bool processResult = true;
     std::vector<HOST_ItpProcessCall> processCalls;
 };
-State g;
-const bool g_hook = (HOST_on_reset([] { g = State{}; }), true);
+ItpState itpG;
+HOST_RESET_HOOK([] { itpG = ItpState{}; });
 
 std::vector<HOST_ItpItem> itemsOf(RING_header_s* list)
 {
@@ -42,15 +42,15 @@ Cam::CurveMeshExtractor::CurveMeshExtractor(RING_header_s* geometry, double tole
     if (geometry)
         for (RING_node_s* n = geometry->first; n; n = n->next)
             call.entities.push_back(static_cast<const CAMGEOM_item_s*>(n->data)->entity);
-    g.meshCalls.push_back(std::move(call));
+    itpG.meshCalls.push_back(std::move(call));
 }
 
 void Cam::CurveMeshExtractor::GetFlowCross(DPMITP_chains* flow, DPMITP_chains* cross) const
 {
     if (flow)
-        *flow = g.flow;
+        *flow = itpG.flow;
     if (cross)
-        *cross = g.cross;
+        *cross = itpG.cross;
 }
 
 bool Cam::ItpDriveSurfaceProcessor::Process(RING_header_s* flow, RING_header_s* cross, int method)
@@ -59,15 +59,15 @@ bool Cam::ItpDriveSurfaceProcessor::Process(RING_header_s* flow, RING_header_s* 
     if (HOST_journal_on())
         HOST_journal_record({"ItpDriveSurfaceProcessor::Process", corvane::NameOf(m_dpm), 0, -1,
                              entitiesText(call.flow) + ", " + entitiesText(call.cross) + ", " + std::to_string(method)});
-    g.processCalls.push_back(std::move(call));
-    return g.processResult;
+    itpG.processCalls.push_back(std::move(call));
+    return itpG.processResult;
 }
 
 void HOST_script_curve_mesh(const DPMITP_chains& flow, const DPMITP_chains& cross)
 {
-    g.flow = flow;
-    g.cross = cross;
+    itpG.flow = flow;
+    itpG.cross = cross;
 }
-std::vector<HOST_CurveMeshCall> HOST_curve_mesh_calls() { return g.meshCalls; }
-void HOST_script_itp_process(bool result) { g.processResult = result; }
-std::vector<HOST_ItpProcessCall> HOST_itp_process_calls() { return g.processCalls; }
+std::vector<HOST_CurveMeshCall> HOST_curve_mesh_calls() { return itpG.meshCalls; }
+void HOST_script_itp_process(bool result) { itpG.processResult = result; }
+std::vector<HOST_ItpProcessCall> HOST_itp_process_calls() { return itpG.processCalls; }

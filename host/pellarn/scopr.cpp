@@ -36,12 +36,12 @@ private:
 namespace {
 
 
-SCOPR* checked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
+SCOPR* scoprChecked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
 
 template <class Kind>
-Kind* dataOf(PARAM* param, const char* call)
+Kind* scoprDataOf(PARAM* param, const char* call)
 {
-    DPM* dpm = SCOPR_ask_dpm(checked(param, call));
+    DPM* dpm = SCOPR_ask_dpm(scoprChecked(param, call));
     return dpm && OM::IsSubClass(dpm->GetClassId(), Kind::ClassId) ? static_cast<Kind*>(dpm) : nullptr;
 }
 
@@ -66,7 +66,7 @@ private:
     PutBack m_putBack;
 };
 
-void journal(const char* call, const PARAM* param, std::string value)
+void scoprJournal(const char* call, const PARAM* param, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, corvane::NameOf(param), 0, -1, std::move(value)});
@@ -76,7 +76,7 @@ void journal(const char* call, const PARAM* param, std::string value)
 
 DPM* SCOPR_ask_dpm(PARAM* param)
 {
-    SCOPR* s = checked(param, "SCOPR_ask_dpm");
+    SCOPR* s = scoprChecked(param, "SCOPR_ask_dpm");
     if (HOST_read_trace_on())
         HOST_trace_read("SCOPR_ask_dpm", corvane::NameOf(s), 0);
     return static_cast<DPM*>(TAG_ask_pointer_of_tag(s->m_dpm));
@@ -84,8 +84,8 @@ DPM* SCOPR_ask_dpm(PARAM* param)
 
 void SCOPR_change_dpm(PARAM* param, int type)
 {
-    SCOPR* s = checked(param, "SCOPR_change_dpm");
-    journal("SCOPR_change_dpm", s, std::to_string(type));
+    SCOPR* s = scoprChecked(param, "SCOPR_change_dpm");
+    scoprJournal("SCOPR_change_dpm", s, std::to_string(type));
     if (OM::UndoActive())
         OM::UndoRecord(new ScoprDpmUndo(s));
     if (OM::Object* old = TAG_ask_pointer_of_tag(s->m_dpm))
@@ -103,10 +103,10 @@ void SCOPR_change_dpm(PARAM* param, int type)
 
 void SCOPR_set_center(PARAM* param, const double center[3])
 {
-    DPMSP* dpm = dataOf<DPMSP>(param, "SCOPR_set_center");
+    DPMSP* dpm = scoprDataOf<DPMSP>(param, "SCOPR_set_center");
     char text[96];
     std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", center[0], center[1], center[2]);
-    journal("SCOPR_set_center", param, text);
+    scoprJournal("SCOPR_set_center", param, text);
     if (!dpm)
         return;
     if (OM::UndoActive()) {
@@ -121,8 +121,8 @@ void SCOPR_set_center(PARAM* param, const double center[3])
 
 void SCOPR_set_bnd_dir(PARAM* param, bool reversed)
 {
-    DPMRC* dpm = dataOf<DPMRC>(param, "SCOPR_set_bnd_dir");
-    journal("SCOPR_set_bnd_dir", param, reversed ? "1" : "0");
+    DPMRC* dpm = scoprDataOf<DPMRC>(param, "SCOPR_set_bnd_dir");
+    scoprJournal("SCOPR_set_bnd_dir", param, reversed ? "1" : "0");
     if (!dpm)
         return;
     if (OM::UndoActive())
@@ -132,7 +132,7 @@ void SCOPR_set_bnd_dir(PARAM* param, bool reversed)
 
 namespace {
 
-std::string triple(const double v[3])
+std::string scoprTriple(const double v[3])
 {
     char text[96];
     std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", v[0], v[1], v[2]);
@@ -143,8 +143,8 @@ std::string triple(const double v[3])
 template <double (DPM::*Field)[3]>
 void setProjTriple(PARAM* param, const char* call, const double value[3])
 {
-    DPM* dpm = dataOf<DPM>(param, call);
-    journal(call, param, triple(value));
+    DPM* dpm = scoprDataOf<DPM>(param, call);
+    scoprJournal(call, param, scoprTriple(value));
     if (!dpm)
         return;
     double* at = dpm->*Field;
@@ -163,8 +163,8 @@ void setProjTriple(PARAM* param, const char* call, const double value[3])
 
 void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction)
 {
-    DPM* dpm = dataOf<DPM>(param, "SCOPR_set_proj_vec_tag");
-    journal("SCOPR_set_proj_vec_tag", param, std::to_string(direction));
+    DPM* dpm = scoprDataOf<DPM>(param, "SCOPR_set_proj_vec_tag");
+    scoprJournal("SCOPR_set_proj_vec_tag", param, std::to_string(direction));
     if (!dpm)
         return;
     if (OM::UndoActive())
@@ -185,16 +185,16 @@ void SCOPR_set_proj_direction(PARAM* param, const double direction[3])
 
 void SCOPR_set_stepover_number(PARAM* param, int number)
 {
-    DPM* dpm = dataOf<DPM>(param, "SCOPR_set_stepover_number");
-    journal("SCOPR_set_stepover_number", param, std::to_string(number));
+    DPM* dpm = scoprDataOf<DPM>(param, "SCOPR_set_stepover_number");
+    scoprJournal("SCOPR_set_stepover_number", param, std::to_string(number));
     if (dpm)
         dpm->set_int(1712, number);
 }
 
 void SCOPR_set_finish_pass(PARAM* param, bool finishPass)
 {
-    DPMAM* dpm = dataOf<DPMAM>(param, "SCOPR_set_finish_pass");
-    journal("SCOPR_set_finish_pass", param, finishPass ? "true" : "false");
+    DPMAM* dpm = scoprDataOf<DPMAM>(param, "SCOPR_set_finish_pass");
+    scoprJournal("SCOPR_set_finish_pass", param, finishPass ? "true" : "false");
     if (!dpm)
         return;
     if (OM::UndoActive())
@@ -217,7 +217,7 @@ std::map<tag_t, Swarf>& swarfs()
     return *s;
 }
 
-const bool g_swarfResetHook = (HOST_on_reset([] { swarfs().clear(); }), true);
+HOST_RESET_HOOK([] { swarfs().clear(); });
 
 class SwarfUndo : public OM::UndoEntry {
 public:
@@ -231,7 +231,7 @@ private:
 
 Swarf& swarfOf(PARAM* param, const char* call, bool write)
 {
-    const tag_t tag = checked(param, call)->GetObjectTag();
+    const tag_t tag = scoprChecked(param, call)->GetObjectTag();
     Swarf& swarf = swarfs()[tag];
     if (write && OM::UndoActive())
         OM::UndoRecord(new SwarfUndo(tag, swarf));
@@ -247,7 +247,7 @@ double SCOPR_ask_swarf_tilt_angle(PARAM* param) { return swarfOf(param, "SCOPR_a
 void SCOPR_set_swarf_ruling_type(PARAM* param, int type)
 {
     Swarf& swarf = swarfOf(param, "SCOPR_set_swarf_ruling_type", true);
-    journal("SCOPR_set_swarf_ruling_type", param, std::to_string(type));
+    scoprJournal("SCOPR_set_swarf_ruling_type", param, std::to_string(type));
     swarf.rulingType = type;
 }
 
@@ -256,13 +256,13 @@ void SCOPR_set_swarf_tilt_angle(PARAM* param, double angle)
     Swarf& swarf = swarfOf(param, "SCOPR_set_swarf_tilt_angle", true);
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", angle);
-    journal("SCOPR_set_swarf_tilt_angle", param, text);
+    scoprJournal("SCOPR_set_swarf_tilt_angle", param, text);
     swarf.tiltAngle = angle;
 }
 
 CMEM_pool_t SCOPR_ask_op_pool(PARAM* param)
 {
-    DPMCV* dpm = dataOf<DPMCV>(param, "SCOPR_ask_op_pool");
+    DPMCV* dpm = scoprDataOf<DPMCV>(param, "SCOPR_ask_op_pool");
     return dpm ? dpm->Pool() : nullptr;
 }
 

@@ -18,15 +18,15 @@ constexpr int kHolderClearanceItem = 42;
 constexpr int kCutDirectionItem = 1758;
 constexpr int kStepoverDirectionItem = 1765;
 
-SCOPR* checked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
+SCOPR* scoprAreaChecked(PARAM* param, const char* call) { return corvane::Checked<SCOPR>(param, call); }
 
-void journal(const char* call, const PARAM* param, std::string value)
+void scoprAreaJournal(const char* call, const PARAM* param, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, corvane::NameOf(param), 0, -1, std::move(value)});
 }
 
-std::string number(double v)
+std::string scoprAreaNumber(double v)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
@@ -34,11 +34,11 @@ std::string number(double v)
 }
 
 template <class T>
-std::string listOf(const T* values, int count)
+std::string scoprAreaListOf(const T* values, int count)
 {
     std::string out = "[";
     for (int i = 0; i < count; ++i)
-        out += (i ? ", " : "") + number(values[i]);
+        out += (i ? ", " : "") + scoprAreaNumber(values[i]);
     return out + "]";
 }
 
@@ -64,8 +64,8 @@ private:
 template <class T>
 DPMSA* areaFor(PARAM* param, const char* call, std::string text, T DPMSA::*field)
 {
-    DPM* dpm = SCOPR_ask_dpm(checked(param, call));
-    journal(call, param, std::move(text));
+    DPM* dpm = SCOPR_ask_dpm(scoprAreaChecked(param, call));
+    scoprAreaJournal(call, param, std::move(text));
     if (!dpm || !OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId))
         return nullptr;
     auto* area = static_cast<DPMSA*>(dpm);
@@ -85,7 +85,7 @@ DPMSA* areaFor(PARAM* param, const char* call, std::string text, T DPMSA::*field
 FEED_content_s cutFeed(PARAM* param, const char* call)
 {
     FEED_content_s feed{0, 0};
-    if (const CPARAM_feed_value* value = checked(param, call)->ask_feed_value(kCutFeedItem))
+    if (const CPARAM_feed_value* value = scoprAreaChecked(param, call)->ask_feed_value(kCutFeedItem))
         value->ask_value_and_unit(&feed.value, &feed.unit);
     return feed;
 }
@@ -95,12 +95,12 @@ struct OperationValues {
     double axis[3] = {0, 0, 1};
 };
 std::map<tag_t, OperationValues> g_values;
-const bool g_hook = (HOST_on_reset([] { g_values.clear(); }), true);
+HOST_RESET_HOOK([] { g_values.clear(); });
 
-const OperationValues& valuesOf(PARAM* param, const char* call)
+const OperationValues& scoprAreaValuesOf(PARAM* param, const char* call)
 {
     static const OperationValues none;
-    auto it = g_values.find(checked(param, call)->GetObjectTag());
+    auto it = g_values.find(scoprAreaChecked(param, call)->GetObjectTag());
     return it == g_values.end() ? none : it->second;
 }
 
@@ -115,8 +115,8 @@ void SCOPR_set_gouge_action(PARAM* param, int action)
 void SCOPR_set_step_points(PARAM* param, const int points[5])
 {
     using Points = std::array<int, 5>;
-    DPM* dpm = SCOPR_ask_dpm(checked(param, "SCOPR_set_step_points"));
-    journal("SCOPR_set_step_points", param, listOf(points, 5));
+    DPM* dpm = SCOPR_ask_dpm(scoprAreaChecked(param, "SCOPR_set_step_points"));
+    scoprAreaJournal("SCOPR_set_step_points", param, scoprAreaListOf(points, 5));
     auto* area = dpm && OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId) ? static_cast<DPMSA*>(dpm) : nullptr;
     if (!area)
         return;
@@ -139,8 +139,8 @@ void SCOPR_set_boundary_method(PARAM* param, int method)
 void SCOPR_set_cut_percentages(PARAM* param, const double fractions[6])
 {
     using Fractions = std::array<double, 6>;
-    DPM* dpm = SCOPR_ask_dpm(checked(param, "SCOPR_set_cut_percentages"));
-    journal("SCOPR_set_cut_percentages", param, listOf(fractions, 6));
+    DPM* dpm = SCOPR_ask_dpm(scoprAreaChecked(param, "SCOPR_set_cut_percentages"));
+    scoprAreaJournal("SCOPR_set_cut_percentages", param, scoprAreaListOf(fractions, 6));
     auto* area = dpm && OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId) ? static_cast<DPMSA*>(dpm) : nullptr;
     if (!area)
         return;
@@ -171,20 +171,20 @@ void SCOPR_set_stepover_direction(PARAM* param, int direction)
 
 double SCOPR_ask_holder_clearance(PARAM* param)
 {
-    return checked(param, "SCOPR_ask_holder_clearance")->ask_real(kHolderClearanceItem);
+    return scoprAreaChecked(param, "SCOPR_ask_holder_clearance")->ask_real(kHolderClearanceItem);
 }
 
 double SCOPR_ask_cut_feedrate_value(PARAM* param) { return cutFeed(param, "SCOPR_ask_cut_feedrate_value").value; }
 
 int SCOPR_ask_cut_feedrate_unit(PARAM* param) { return cutFeed(param, "SCOPR_ask_cut_feedrate_unit").unit; }
 
-double SCOPR_ask_ctp_tol(PARAM* param) { return valuesOf(param, "SCOPR_ask_ctp_tol").ctp[0]; }
+double SCOPR_ask_ctp_tol(PARAM* param) { return scoprAreaValuesOf(param, "SCOPR_ask_ctp_tol").ctp[0]; }
 
-double SCOPR_ask_ctp_ang_tol(PARAM* param) { return valuesOf(param, "SCOPR_ask_ctp_ang_tol").ctp[1]; }
+double SCOPR_ask_ctp_ang_tol(PARAM* param) { return scoprAreaValuesOf(param, "SCOPR_ask_ctp_ang_tol").ctp[1]; }
 
 void SCOPR_ask_fixed_taxis(PARAM* param, double axis[3])
 {
-    const OperationValues& values = valuesOf(param, "SCOPR_ask_fixed_taxis");
+    const OperationValues& values = scoprAreaValuesOf(param, "SCOPR_ask_fixed_taxis");
     std::copy(values.axis, values.axis + 3, axis);
 }
 
@@ -215,11 +215,11 @@ private:
 
 void setCtp(PARAM* param, const char* call, int which, double value)
 {
-    const tag_t tag = checked(param, call)->GetObjectTag();
+    const tag_t tag = scoprAreaChecked(param, call)->GetObjectTag();
     OperationValues& values = g_values[tag];
     if (OM::UndoActive())
         OM::UndoRecord(new CtpUndo(tag, which, values.ctp[which]));
-    journal(call, param, number(value));
+    scoprAreaJournal(call, param, scoprAreaNumber(value));
     values.ctp[which] = value;
 }
 

@@ -10,28 +10,28 @@ namespace OM = VORN::OM;
 
 namespace {
 
-const char* const kFile = "taxps";
+const char* const kTaxpsFile = "taxps";
 
 // Kept beside the operations by tag.
-std::map<tag_t, TAXPS_s>& records()
+std::map<tag_t, TAXPS_s>& taxpsRecords()
 {
     static auto* r = new std::map<tag_t, TAXPS_s>; // outlives the objects destroyed at exit
     return *r;
 }
 
-const bool g_resetHook = (HOST_on_reset([] { records().clear(); }), true);
+HOST_RESET_HOOK([] { taxpsRecords().clear(); });
 
 // Puts the whole record back.
 class TaxpsUndo : public OM::UndoEntry {
 public:
     explicit TaxpsUndo(const TAXPS_s& record) : m_before(record) {}
-    void Restore() override { records()[m_before.owner] = m_before; }
+    void Restore() override { taxpsRecords()[m_before.owner] = m_before; }
 
 private:
     TAXPS_s m_before;
 };
 
-void write(TAXPS_s& record, const char* call, std::string value)
+void taxpsWrite(TAXPS_s& record, const char* call, std::string value)
 {
     if (OM::UndoActive())
         OM::UndoRecord(new TaxpsUndo(record));
@@ -44,7 +44,7 @@ void write(TAXPS_s& record, const char* call, std::string value)
     HOST_journal_record(std::move(e));
 }
 
-std::string triple(const double v[3])
+std::string taxpsTriple(const double v[3])
 {
     char text[96];
     std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", v[0], v[1], v[2]);
@@ -55,68 +55,68 @@ std::string triple(const double v[3])
 
 void TAXPS_s::set_fixed_axis_tag(tag_t direction)
 {
-    write(*this, "TAXPS_s::set_fixed_axis_tag", std::to_string(direction));
+    taxpsWrite(*this, "TAXPS_s::set_fixed_axis_tag", std::to_string(direction));
     fixedAxisTag = direction;
 }
 
 void TAXPS_s::set_fixed_axis(const double axis[3])
 {
-    write(*this, "TAXPS_s::set_fixed_axis", triple(axis));
+    taxpsWrite(*this, "TAXPS_s::set_fixed_axis", taxpsTriple(axis));
     type = kFixedAxis;
     std::copy(axis, axis + 3, fixedAxis);
 }
 
 void TAXPS_s::clear_fixed_axis()
 {
-    write(*this, "TAXPS_s::clear_fixed_axis", {});
+    taxpsWrite(*this, "TAXPS_s::clear_fixed_axis", {});
     type = 0;
     std::fill(fixedAxis, fixedAxis + 3, 0.0);
 }
 
 namespace {
 
-std::string number(double v)
+std::string taxpsNumber(double v)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
     return text;
 }
 
-void copy3(const double from[3], double to[3]) { std::copy(from, from + 3, to); }
+void taxpsCopy3(const double from[3], double to[3]) { std::copy(from, from + 3, to); }
 
 } // namespace
 
 void TAXPS_s::set_point_axis(int flag, const double point_[3], const double* direction_)
 {
-    write(*this, "TAXPS_s::set_point_axis",
-          std::to_string(flag) + ", " + triple(point_) + ", " + (direction_ ? triple(direction_) : "none"));
+    taxpsWrite(*this, "TAXPS_s::set_point_axis",
+          std::to_string(flag) + ", " + taxpsTriple(point_) + ", " + (direction_ ? taxpsTriple(direction_) : "none"));
     type = (direction_ ? 52 : 50) + (flag ? 0 : 1);
-    copy3(point_, point);
+    taxpsCopy3(point_, point);
     if (direction_)
-        copy3(direction_, direction);
+        taxpsCopy3(direction_, direction);
 }
 
 void TAXPS_s::set_vector_lead_tilt(const double direction_[3], double lead_, double tilt_)
 {
-    write(*this, "TAXPS_s::set_vector_lead_tilt", triple(direction_) + ", " + number(lead_) + ", " + number(tilt_));
+    taxpsWrite(*this, "TAXPS_s::set_vector_lead_tilt", taxpsTriple(direction_) + ", " + taxpsNumber(lead_) + ", " + taxpsNumber(tilt_));
     type = 41;
-    copy3(direction_, vector);
+    taxpsCopy3(direction_, vector);
     lead = lead_;
     tilt = tilt_;
 }
 
 void TAXPS_s::set_default_axis()
 {
-    write(*this, "TAXPS_s::set_default_axis", {});
+    taxpsWrite(*this, "TAXPS_s::set_default_axis", {});
     type = 1;
 }
 
 void TAXPS_s::set_lead_tilt_limits(double lead_, double tilt_, double maxLead_, double minLead_, double maxTilt_,
                                    double minTilt_)
 {
-    write(*this, "TAXPS_s::set_lead_tilt_limits",
-          number(lead_) + ", " + number(tilt_) + ", " + number(maxLead_) + ", " + number(minLead_) + ", " +
-              number(maxTilt_) + ", " + number(minTilt_));
+    taxpsWrite(*this, "TAXPS_s::set_lead_tilt_limits",
+          taxpsNumber(lead_) + ", " + taxpsNumber(tilt_) + ", " + taxpsNumber(maxLead_) + ", " + taxpsNumber(minLead_) + ", " +
+              taxpsNumber(maxTilt_) + ", " + taxpsNumber(minTilt_));
     type = 11;
     lead = lead_;
     tilt = tilt_;
@@ -128,11 +128,11 @@ void TAXPS_s::set_lead_tilt_limits(double lead_, double tilt_, double maxLead_, 
 
 void TAXPS_s::set_zig_axis(int flag, const double direction_[3], double lead_, double tilt_, double angle)
 {
-    write(*this, "TAXPS_s::set_zig_axis",
-          std::to_string(flag) + ", " + triple(direction_) + ", " + number(lead_) + ", " + number(tilt_) + ", " +
-              number(angle));
+    taxpsWrite(*this, "TAXPS_s::set_zig_axis",
+          std::to_string(flag) + ", " + taxpsTriple(direction_) + ", " + taxpsNumber(lead_) + ", " + taxpsNumber(tilt_) + ", " +
+              taxpsNumber(angle));
     type = flag ? 20 : 21;
-    copy3(direction_, zigDirection);
+    taxpsCopy3(direction_, zigDirection);
     zigAngle = angle;
     (flag ? zigLead : lead) = lead_;
     (flag ? zigTilt : tilt) = tilt_;
@@ -141,15 +141,15 @@ void TAXPS_s::set_zig_axis(int flag, const double direction_[3], double lead_, d
 void TAXPS_s::set_zig_zag_axis(const double zigDirection_[3], double zigLead_, double zigTilt_, double zigAngle_,
                                const double zagDirection_[3], double zagLead_, double zagTilt_, double zagAngle_)
 {
-    write(*this, "TAXPS_s::set_zig_zag_axis",
-          triple(zigDirection_) + ", " + number(zigLead_) + ", " + number(zigTilt_) + ", " + number(zigAngle_) + ", " +
-              triple(zagDirection_) + ", " + number(zagLead_) + ", " + number(zagTilt_) + ", " + number(zagAngle_));
+    taxpsWrite(*this, "TAXPS_s::set_zig_zag_axis",
+          taxpsTriple(zigDirection_) + ", " + taxpsNumber(zigLead_) + ", " + taxpsNumber(zigTilt_) + ", " + taxpsNumber(zigAngle_) + ", " +
+              taxpsTriple(zagDirection_) + ", " + taxpsNumber(zagLead_) + ", " + taxpsNumber(zagTilt_) + ", " + taxpsNumber(zagAngle_));
     type = 22;
-    copy3(zigDirection_, zigDirection);
+    taxpsCopy3(zigDirection_, zigDirection);
     zigLead = zigLead_;
     zigTilt = zigTilt_;
     zigAngle = zigAngle_;
-    copy3(zagDirection_, zagDirection);
+    taxpsCopy3(zagDirection_, zagDirection);
     zagLead = zagLead_;
     zagTilt = zagTilt_;
     zagAngle = zagAngle_;
@@ -157,28 +157,28 @@ void TAXPS_s::set_zig_zag_axis(const double zigDirection_[3], double zigLead_, d
 
 void TAXPS_s::reset_axis()
 {
-    write(*this, "TAXPS_s::reset_axis", {});
+    taxpsWrite(*this, "TAXPS_s::reset_axis", {});
     TAXPS_s fresh;
     fresh.fixedAxisTag = fixedAxisTag;
-    copy3(fixedAxis, fresh.fixedAxis);
+    taxpsCopy3(fixedAxis, fresh.fixedAxis);
     fresh.owner = owner;
     *this = fresh;
 }
 
 void TAXPS_s::set_type(int type_)
 {
-    write(*this, "TAXPS_s::set_type", std::to_string(type_));
+    taxpsWrite(*this, "TAXPS_s::set_type", std::to_string(type_));
     type = type_;
 }
 
 TAXPS_s* SCOPR_ask_taxps(PARAM* param)
 {
     if (!param)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "SCOPR_ask_taxps received no PARAM object.");
+        ERROR_raise(kTaxpsFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "SCOPR_ask_taxps received no PARAM object.");
     if (!OM::IsSubClass(param->GetClassId(), SCOPR::ClassId))
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "SCOPR_ask_taxps needs a %s, not %s.", SCOPR::ClassName,
+        ERROR_raise(kTaxpsFile, __LINE__, PARAM_ERROR_BAD_CLASS, "SCOPR_ask_taxps needs a %s, not %s.", SCOPR::ClassName,
                     corvane::NameOf(param));
-    TAXPS_s& record = records()[param->GetObjectTag()];
+    TAXPS_s& record = taxpsRecords()[param->GetObjectTag()];
     record.owner = param->GetObjectTag();
     return &record;
 }
@@ -196,8 +196,8 @@ void HOST_set_taxps(SCOPR* operation, const TAXPS_s& record)
 std::string HOST_taxps_text(const PARAM* operation, std::vector<tag_t>* tags)
 {
     // A record not asked for yet reads as a new one.
-    const auto it = records().find(operation ? operation->GetObjectTag() : NULL_TAG);
-    const TAXPS_s r = it == records().end() ? TAXPS_s{} : it->second;
+    const auto it = taxpsRecords().find(operation ? operation->GetObjectTag() : NULL_TAG);
+    const TAXPS_s r = it == taxpsRecords().end() ? TAXPS_s{} : it->second;
     if (tags && TAG_ask_pointer_of_tag(r.fixedAxisTag))
         tags->push_back(r.fixedAxisTag);
     char text[160];

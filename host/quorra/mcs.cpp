@@ -5,18 +5,18 @@
 #include <string>
 
 namespace {
-struct State {
+struct McsState {
     bool result = false;
     MTX3_s matrix{};
     VORN::Math::Point3 origin;
     std::vector<HOST_WcsOrientationCall> calls;
 };
-State& state()
+McsState& mcsState()
 {
-    static State* s = new State;
+    static McsState* s = new McsState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { mcsState() = McsState{}; });
 } // namespace
 
 void MCS_update_objects(tag_t mcs, PARAM* group)
@@ -28,21 +28,21 @@ void MCS_update_objects(tag_t mcs, PARAM* group)
 bool MCS_compute_wcs_orientation_and_origin(tag_t mcs, int workPlaneType, int xcMapping, int ycMapping, double offset,
                                             MTX3_s* matrix, VORN::Math::Point3* origin)
 {
-    state().calls.push_back({mcs, workPlaneType, xcMapping, ycMapping, offset});
-    if (!state().result)
+    mcsState().calls.push_back({mcs, workPlaneType, xcMapping, ycMapping, offset});
+    if (!mcsState().result)
         return false;
     if (matrix)
-        *matrix = state().matrix;
+        *matrix = mcsState().matrix;
     if (origin)
-        *origin = state().origin;
+        *origin = mcsState().origin;
     return true;
 }
 
 void HOST_script_wcs_orientation(bool result, const MTX3_s& matrix, const VORN::Math::Point3& origin)
 {
-    state().result = result;
-    state().matrix = matrix;
-    state().origin = origin;
+    mcsState().result = result;
+    mcsState().matrix = matrix;
+    mcsState().origin = origin;
 }
 
-std::vector<HOST_WcsOrientationCall> HOST_wcs_orientation_calls() { return state().calls; }
+std::vector<HOST_WcsOrientationCall> HOST_wcs_orientation_calls() { return mcsState().calls; }

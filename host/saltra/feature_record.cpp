@@ -102,10 +102,7 @@ FEATURE_RECORD* HOST_create_feature(const std::vector<tag_t>& bodies)
 
 namespace {
 std::map<std::string, HOST_FeatureFault> g_faults;
-const bool g_hooked = [] {
-    HOST_on_reset([] { g_faults.clear(); });
-    return true;
-}();
+HOST_RESET_HOOK([] { g_faults.clear(); });
 } // namespace
 
 FEATURE_PARMS* FREC_ask_parms_of_frec(FEATURE_RECORD* feature) { return feature ? feature->m_parms.get() : nullptr; }

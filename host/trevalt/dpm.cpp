@@ -18,7 +18,7 @@ namespace OM = VORN::OM;
 
 namespace {
 
-const char* const kFile = "dpm";
+const char* const kDpmFile = "dpm";
 
 // The drive types with data of their own kind. Later work adds its kinds here.
 struct DpmKind {
@@ -38,10 +38,10 @@ const DpmKind kDpmKinds[] = {
 };
 
 template <class Kind>
-Kind* checked(Kind* dpm, const char* call)
+Kind* dpmChecked(Kind* dpm, const char* call)
 {
     if (!dpm)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+        ERROR_raise(kDpmFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
     return dpm;
 }
 
@@ -59,31 +59,31 @@ int DPM_ask_class_of_type(int type)
     return DPM::ClassId;
 }
 
-int DPMRC_ask_bnd_dir(DPMRC* dpm) { return checked(dpm, "DPMRC_ask_bnd_dir")->m_bndDir; }
+int DPMRC_ask_bnd_dir(DPMRC* dpm) { return dpmChecked(dpm, "DPMRC_ask_bnd_dir")->m_bndDir; }
 
 void DPMSP_ask_center(DPMSP* dpm, double center[3])
 {
-    const double* c = checked(dpm, "DPMSP_ask_center")->m_center;
+    const double* c = dpmChecked(dpm, "DPMSP_ask_center")->m_center;
     std::copy(c, c + 3, center);
 }
 
 void DPM_ask_proj_point(DPM* dpm, double point[3])
 {
-    const double* p = checked(dpm, "DPM_ask_proj_point")->m_projPoint;
+    const double* p = dpmChecked(dpm, "DPM_ask_proj_point")->m_projPoint;
     std::copy(p, p + 3, point);
 }
 
 void DPM_ask_proj_direction(DPM* dpm, double direction[3])
 {
-    const double* d = checked(dpm, "DPM_ask_proj_direction")->m_projDirection;
+    const double* d = dpmChecked(dpm, "DPM_ask_proj_direction")->m_projDirection;
     std::copy(d, d + 3, direction);
 }
 
-tag_t DPM_ask_proj_vec(DPM* dpm) { return checked(dpm, "DPM_ask_proj_vec")->m_projVec; }
+tag_t DPM_ask_proj_vec(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_proj_vec")->m_projVec; }
 
 TAXDS_s* DPMSA_ask_taxds(DPMSA* dpm)
 {
-    std::optional<TAXDS_s>& taxds = checked(dpm, "DPMSA_ask_taxds")->m_taxds;
+    std::optional<TAXDS_s>& taxds = dpmChecked(dpm, "DPMSA_ask_taxds")->m_taxds;
     if (!taxds)
         return nullptr;
     taxds->owner = dpm->GetObjectTag();
@@ -92,7 +92,7 @@ TAXDS_s* DPMSA_ask_taxds(DPMSA* dpm)
 
 void HOST_set_taxds_type(DPMSA* dpm, int type)
 {
-    std::optional<TAXDS_s>& taxds = checked(dpm, "HOST_set_taxds_type")->m_taxds;
+    std::optional<TAXDS_s>& taxds = dpmChecked(dpm, "HOST_set_taxds_type")->m_taxds;
     if (type < 0)
         taxds.reset();
     else {
@@ -131,20 +131,20 @@ private:
     TAXDS_s m_before;
 };
 
-std::string number(double v)
+std::string dpmNumber(double v)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
     return text;
 }
 
-std::string triple(const double v[3])
+std::string dpmTriple(const double v[3])
 {
-    return "(" + number(v[0]) + ", " + number(v[1]) + ", " + number(v[2]) + ")";
+    return "(" + dpmNumber(v[0]) + ", " + dpmNumber(v[1]) + ", " + dpmNumber(v[2]) + ")";
 }
 
 // Logs the record for undo and journals the call with its arguments.
-void write(TAXDS_s& record, const char* call, std::string arguments)
+void dpmWrite(TAXDS_s& record, const char* call, std::string arguments)
 {
     if (OM::UndoActive())
         OM::UndoRecord(new TaxdsUndo(record));
@@ -154,13 +154,13 @@ void write(TAXDS_s& record, const char* call, std::string arguments)
     HOST_journal_record({call, dpm ? corvane::NameOf(dpm) : "", 0, -1, std::move(arguments)});
 }
 
-void copy3(const double from[3], double to[3]) { std::copy(from, from + 3, to); }
+void dpmCopy3(const double from[3], double to[3]) { std::copy(from, from + 3, to); }
 
 } // namespace
 
 void TAXDS_s::init_swarf(double first, double second)
 {
-    write(*this, "TAXDS_s::init_swarf", number(first) + ", " + number(second));
+    dpmWrite(*this, "TAXDS_s::init_swarf", dpmNumber(first) + ", " + dpmNumber(second));
     type = 12;
     swarf[0] = first;
     swarf[1] = second;
@@ -168,16 +168,16 @@ void TAXDS_s::init_swarf(double first, double second)
 
 void TAXDS_s::set_default_axis()
 {
-    write(*this, "TAXDS_s::set_default_axis", {});
+    dpmWrite(*this, "TAXDS_s::set_default_axis", {});
     type = 1;
 }
 
 void TAXDS_s::set_lead_tilt_limits(double lead_, double tilt_, double maxLead_, double minLead_, double maxTilt_,
                                    double minTilt_, bool smoothing_)
 {
-    write(*this, "TAXDS_s::set_lead_tilt_limits",
-          number(lead_) + ", " + number(tilt_) + ", " + number(maxLead_) + ", " + number(minLead_) + ", " +
-              number(maxTilt_) + ", " + number(minTilt_) + ", " + (smoothing_ ? "1" : "0"));
+    dpmWrite(*this, "TAXDS_s::set_lead_tilt_limits",
+          dpmNumber(lead_) + ", " + dpmNumber(tilt_) + ", " + dpmNumber(maxLead_) + ", " + dpmNumber(minLead_) + ", " +
+              dpmNumber(maxTilt_) + ", " + dpmNumber(minTilt_) + ", " + (smoothing_ ? "1" : "0"));
     type = 11;
     lead = lead_;
     tilt = tilt_;
@@ -190,11 +190,11 @@ void TAXDS_s::set_lead_tilt_limits(double lead_, double tilt_, double maxLead_, 
 
 void TAXDS_s::set_zig_axis(int flag, const double direction[3], double lead_, double tilt_, double angle)
 {
-    write(*this, "TAXDS_s::set_zig_axis",
-          std::to_string(flag) + ", " + triple(direction) + ", " + number(lead_) + ", " + number(tilt_) + ", " +
-              number(angle));
+    dpmWrite(*this, "TAXDS_s::set_zig_axis",
+          std::to_string(flag) + ", " + dpmTriple(direction) + ", " + dpmNumber(lead_) + ", " + dpmNumber(tilt_) + ", " +
+              dpmNumber(angle));
     type = flag ? 20 : 21;
-    copy3(direction, zigDirection);
+    dpmCopy3(direction, zigDirection);
     zigAngle = angle;
     (flag ? zigLead : lead) = lead_;
     (flag ? zigTilt : tilt) = tilt_;
@@ -203,15 +203,15 @@ void TAXDS_s::set_zig_axis(int flag, const double direction[3], double lead_, do
 void TAXDS_s::set_zig_zag_axis(const double zigDirection_[3], double zigLead_, double zigTilt_, double zigAngle_,
                                const double zagDirection_[3], double zagLead_, double zagTilt_, double zagAngle_)
 {
-    write(*this, "TAXDS_s::set_zig_zag_axis",
-          triple(zigDirection_) + ", " + number(zigLead_) + ", " + number(zigTilt_) + ", " + number(zigAngle_) + ", " +
-              triple(zagDirection_) + ", " + number(zagLead_) + ", " + number(zagTilt_) + ", " + number(zagAngle_));
+    dpmWrite(*this, "TAXDS_s::set_zig_zag_axis",
+          dpmTriple(zigDirection_) + ", " + dpmNumber(zigLead_) + ", " + dpmNumber(zigTilt_) + ", " + dpmNumber(zigAngle_) + ", " +
+              dpmTriple(zagDirection_) + ", " + dpmNumber(zagLead_) + ", " + dpmNumber(zagTilt_) + ", " + dpmNumber(zagAngle_));
     type = 22;
-    copy3(zigDirection_, zigDirection);
+    dpmCopy3(zigDirection_, zigDirection);
     zigLead = zigLead_;
     zigTilt = zigTilt_;
     zigAngle = zigAngle_;
-    copy3(zagDirection_, zagDirection);
+    dpmCopy3(zagDirection_, zagDirection);
     zagLead = zagLead_;
     zagTilt = zagTilt_;
     zagAngle = zagAngle_;
@@ -219,7 +219,7 @@ void TAXDS_s::set_zig_zag_axis(const double zigDirection_[3], double zigLead_, d
 
 void TAXDS_s::reset_axis()
 {
-    write(*this, "TAXDS_s::reset_axis", {});
+    dpmWrite(*this, "TAXDS_s::reset_axis", {});
     const tag_t keep = owner;
     *this = TAXDS_s{};
     owner = keep;
@@ -228,9 +228,9 @@ void TAXDS_s::reset_axis()
 void TAXDS_init_optimized(TAXDS_s* data, double heelClearance, double maxLead, double lead, double tilt, bool smoothing)
 {
     if (!data)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TAXDS_init_optimized received no tool-axis data.");
-    write(*data, "TAXDS_init_optimized",
-          number(heelClearance) + ", " + number(maxLead) + ", " + number(lead) + ", " + number(tilt) + ", " +
+        ERROR_raise(kDpmFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "TAXDS_init_optimized received no tool-axis data.");
+    dpmWrite(*data, "TAXDS_init_optimized",
+          dpmNumber(heelClearance) + ", " + dpmNumber(maxLead) + ", " + dpmNumber(lead) + ", " + dpmNumber(tilt) + ", " +
               (smoothing ? "1" : "0"));
     data->type = 100;
     data->heelClearance = heelClearance;
@@ -242,12 +242,12 @@ void TAXDS_init_optimized(TAXDS_s* data, double heelClearance, double maxLead, d
 
 void HOST_set_taxds(DPM* dpm, const TAXDS_s& data)
 {
-    checked(dpm, "HOST_set_taxds");
+    dpmChecked(dpm, "HOST_set_taxds");
     if (OM::IsSubClass(dpm->GetClassId(), DPMSA::ClassId))
         static_cast<DPMSA*>(dpm)->m_taxds = data;
     TAXDS_s* held = taxdsOf(dpm);
     if (!held)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_CLASS, "HOST_set_taxds needs surface-area or curve data.");
+        ERROR_raise(kDpmFile, __LINE__, PARAM_ERROR_BAD_CLASS, "HOST_set_taxds needs surface-area or curve data.");
     *held = data;
     held->owner = dpm->GetObjectTag();
 }

@@ -8,13 +8,13 @@ CORVANE_DEFINE_KIND(DPMBD);
 
 namespace {
 
-const char* const kFile = "dpmam";
+const char* const kDpmamFile = "dpmam";
 
 template <class Kind>
-Kind* checked(Kind* dpm, const char* call)
+Kind* dpmamChecked(Kind* dpm, const char* call)
 {
     if (!dpm)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+        ERROR_raise(kDpmamFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
     return dpm;
 }
 
@@ -33,21 +33,21 @@ CMEM_pool_t DPMAM::Pool()
 
 RING_header_s* DPMAM_ask_section_list(DPMAM* dpm)
 {
-    checked(dpm, "DPMAM_ask_section_list")->Pool();
+    dpmamChecked(dpm, "DPMAM_ask_section_list")->Pool();
     return dpm->m_sections;
 }
 
-bool DPMAM_ask_finish_pass(DPMAM* dpm) { return checked(dpm, "DPMAM_ask_finish_pass")->m_finishPass; }
+bool DPMAM_ask_finish_pass(DPMAM* dpm) { return dpmamChecked(dpm, "DPMAM_ask_finish_pass")->m_finishPass; }
 
 void DPMBD_ask_region_tols(DPMBD* dpm, double tolerances[2])
 {
-    const double* t = checked(dpm, "DPMBD_ask_region_tols")->m_regionTols;
+    const double* t = dpmamChecked(dpm, "DPMBD_ask_region_tols")->m_regionTols;
     std::copy(t, t + 2, tolerances);
 }
 
-double DPMBD_ask_side_stock(DPMBD* dpm) { return checked(dpm, "DPMBD_ask_side_stock")->m_sideStock; }
+double DPMBD_ask_side_stock(DPMBD* dpm) { return dpmamChecked(dpm, "DPMBD_ask_side_stock")->m_sideStock; }
 
-int DPMBD_ask_scallop_removal(DPMBD* dpm) { return checked(dpm, "DPMBD_ask_scallop_removal")->m_scallopRemoval; }
+int DPMBD_ask_scallop_removal(DPMBD* dpm) { return dpmamChecked(dpm, "DPMBD_ask_scallop_removal")->m_scallopRemoval; }
 
 void HOST_dpmam_add_section(DPMAM* dpm, tag_t section)
 {
@@ -59,16 +59,16 @@ void HOST_dpmam_add_section(DPMAM* dpm, tag_t section)
 
 void HOST_dpmbd_set_region_tols(DPMBD* dpm, double first, double second)
 {
-    checked(dpm, "HOST_dpmbd_set_region_tols")->m_regionTols[0] = first;
+    dpmamChecked(dpm, "HOST_dpmbd_set_region_tols")->m_regionTols[0] = first;
     dpm->m_regionTols[1] = second;
 }
 
 void HOST_dpmbd_set_side_stock(DPMBD* dpm, double stock)
 {
-    checked(dpm, "HOST_dpmbd_set_side_stock")->m_sideStock = stock;
+    dpmamChecked(dpm, "HOST_dpmbd_set_side_stock")->m_sideStock = stock;
 }
 
 void HOST_dpmbd_set_scallop_removal(DPMBD* dpm, int removal)
 {
-    checked(dpm, "HOST_dpmbd_set_scallop_removal")->m_scallopRemoval = removal;
+    dpmamChecked(dpm, "HOST_dpmbd_set_scallop_removal")->m_scallopRemoval = removal;
 }

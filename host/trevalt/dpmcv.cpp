@@ -10,17 +10,17 @@ CORVANE_DEFINE_KIND(DPMTP);
 
 namespace {
 
-const char* const kFile = "dpmcv";
+const char* const kDpmcvFile = "dpmcv";
 
 template <class Kind>
-Kind* checked(Kind* dpm, const char* call)
+Kind* dpmcvChecked(Kind* dpm, const char* call)
 {
     if (!dpm)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+        ERROR_raise(kDpmcvFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
     return dpm;
 }
 
-void journal(const char* call, const PARAM* object, std::string value)
+void dpmcvJournal(const char* call, const PARAM* object, std::string value)
 {
     if (HOST_journal_on())
         HOST_journal_record({call, object ? corvane::NameOf(object) : "", 0, -1, std::move(value)});
@@ -34,7 +34,7 @@ std::string tagsText(const std::vector<tag_t>& tags)
     return text + "]";
 }
 
-tag_t entityOf(const RING_node_s* node) { return static_cast<const CAMGEOM_item_s*>(node->data)->entity; }
+tag_t dpmcvEntityOf(const RING_node_s* node) { return static_cast<const CAMGEOM_item_s*>(node->data)->entity; }
 
 } // namespace
 
@@ -52,19 +52,19 @@ CMEM_pool_t DPMCV::Pool()
 
 RING_header_s* DPMCV_ask_section_list(DPMCV* dpm)
 {
-    checked(dpm, "DPMCV_ask_section_list")->Pool();
+    dpmcvChecked(dpm, "DPMCV_ask_section_list")->Pool();
     return dpm->m_sections;
 }
 
 RING_header_s* DPMCV_ask_curve_list(DPMCV* dpm)
 {
-    checked(dpm, "DPMCV_ask_curve_list")->Pool();
+    dpmcvChecked(dpm, "DPMCV_ask_curve_list")->Pool();
     return dpm->m_curves;
 }
 
 DPMCV_taxds_s* DPMCV_ask_taxds(DPMCV* dpm)
 {
-    DPMCV_taxds_s& taxds = checked(dpm, "DPMCV_ask_taxds")->m_taxds;
+    DPMCV_taxds_s& taxds = dpmcvChecked(dpm, "DPMCV_ask_taxds")->m_taxds;
     taxds.owner = dpm->GetObjectTag();
     return &taxds;
 }
@@ -72,22 +72,22 @@ DPMCV_taxds_s* DPMCV_ask_taxds(DPMCV* dpm)
 void DPMCV_map_section_list_to_curve_list(RING_header_s* sections, RING_header_s* curves)
 {
     if (!sections || !curves)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "DPMCV_map_section_list_to_curve_list received no list.");
+        ERROR_raise(kDpmcvFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "DPMCV_map_section_list_to_curve_list received no list.");
     std::vector<tag_t> tags;
     RING_delete_all_nodes(curves);
     for (RING_node_s* n = sections->first; n; n = n->next) {
         auto* tag = static_cast<tag_t*>(CMEM_private_alloc_in_pool(curves->pool, sizeof(tag_t)));
-        *tag = entityOf(n);
+        *tag = dpmcvEntityOf(n);
         hambry::Append(curves, tag);
         tags.push_back(*tag);
     }
-    journal("DPMCV_map_section_list_to_curve_list", nullptr, tagsText(tags));
+    dpmcvJournal("DPMCV_map_section_list_to_curve_list", nullptr, tagsText(tags));
 }
 
 void DPMCV_add_taxds_intp_def(CMEM_pool_t, DPMCV* dpm, DPMCV_intp_def_s* definition)
 {
-    checked(dpm, "DPMCV_add_taxds_intp_def")->m_taxds.intp = definition;
-    journal("DPMCV_add_taxds_intp_def", dpm, std::to_string(definition ? definition->count : 0));
+    dpmcvChecked(dpm, "DPMCV_add_taxds_intp_def")->m_taxds.intp = definition;
+    dpmcvJournal("DPMCV_add_taxds_intp_def", dpm, std::to_string(definition ? definition->count : 0));
 }
 
 CUTAPP_data_s* HOST_dpmcv_add_section(DPMCV* dpm, tag_t section)
@@ -134,17 +134,17 @@ std::vector<tag_t> HOST_dpmcv_intp_points(DPMCV* dpm)
 
 const char* DPMTP_ask_vfile_name(DPMTP* dpm)
 {
-    if (checked(dpm, "DPMTP_ask_vfile_name")->m_vfile.empty())
+    if (dpmcvChecked(dpm, "DPMTP_ask_vfile_name")->m_vfile.empty())
         dpm->m_vfile = std::string(corvane::NameOf(dpm)) + ".vfile";
     return dpm->m_vfile.c_str();
 }
 
-int DPMTP_ask_points_vfile(DPMTP* dpm) { return checked(dpm, "DPMTP_ask_points_vfile")->m_pointsVfile; }
+int DPMTP_ask_points_vfile(DPMTP* dpm) { return dpmcvChecked(dpm, "DPMTP_ask_points_vfile")->m_pointsVfile; }
 
 void DPMTP_set_is_file_open(DPMTP* dpm, bool open)
 {
-    checked(dpm, "DPMTP_set_is_file_open")->m_fileOpen = open;
-    journal("DPMTP_set_is_file_open", dpm, open ? "true" : "false");
+    dpmcvChecked(dpm, "DPMTP_set_is_file_open")->m_fileOpen = open;
+    dpmcvJournal("DPMTP_set_is_file_open", dpm, open ? "true" : "false");
 }
 
 void HOST_dpmtp_set_vfile(DPMTP* dpm, const char* name) { dpm->m_vfile = name ? name : ""; }

@@ -12,20 +12,20 @@ CORVANE_DEFINE_KIND(DPMITP);
 
 namespace {
 
-const char* const kFile = "dpmitp";
+const char* const kDpmitpFile = "dpmitp";
 
 std::map<tag_t, int> g_cleanups;
-const bool g_hook = (HOST_on_reset([] { g_cleanups.clear(); }), true);
+HOST_RESET_HOOK([] { g_cleanups.clear(); });
 
 template <class Kind>
-Kind* checked(Kind* dpm, const char* call)
+Kind* dpmitpChecked(Kind* dpm, const char* call)
 {
     if (!dpm)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+        ERROR_raise(kDpmitpFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
     return dpm;
 }
 
-void journal(const char* call, const PARAM* object, std::string value = {})
+void dpmitpJournal(const char* call, const PARAM* object, std::string value = {})
 {
     if (HOST_journal_on())
         HOST_journal_record({call, object ? corvane::NameOf(object) : "", 0, -1, std::move(value)});
@@ -55,7 +55,7 @@ CMEM_pool_t DPMITP::Pool()
 
 tag_t* DPMITP::ChainsToTags(const DPMITP_chains& chains)
 {
-    journal("DPMITP::ChainsToTags", this, std::to_string(chains.size()));
+    dpmitpJournal("DPMITP::ChainsToTags", this, std::to_string(chains.size()));
     if (chains.empty())
         return nullptr;
     auto* tags = static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * chains.size()));
@@ -67,19 +67,19 @@ tag_t* DPMITP::ChainsToTags(const DPMITP_chains& chains)
 void DPMITP::GenerateDrivePath()
 {
     if (m_pathError)
-        ERROR_raise(kFile, __LINE__, m_pathError, "The drive path of %s cannot be generated.", corvane::NameOf(this));
-    journal("DPMITP::GenerateDrivePath", this);
+        ERROR_raise(kDpmitpFile, __LINE__, m_pathError, "The drive path of %s cannot be generated.", corvane::NameOf(this));
+    dpmitpJournal("DPMITP::GenerateDrivePath", this);
 }
 
-void DPMITP::DisplayDrivePath() { journal("DPMITP::DisplayDrivePath", this); }
-void DPMITP::DisplayGridParameterLines(int color) { journal("DPMITP::DisplayGridParameterLines", this, std::to_string(color)); }
-void DPMITP::PrepareSurface() { journal("DPMITP::PrepareSurface", this); }
-void DPMITP::PrepareGrid() { journal("DPMITP::PrepareGrid", this); }
+void DPMITP::DisplayDrivePath() { dpmitpJournal("DPMITP::DisplayDrivePath", this); }
+void DPMITP::DisplayGridParameterLines(int color) { dpmitpJournal("DPMITP::DisplayGridParameterLines", this, std::to_string(color)); }
+void DPMITP::PrepareSurface() { dpmitpJournal("DPMITP::PrepareSurface", this); }
+void DPMITP::PrepareGrid() { dpmitpJournal("DPMITP::PrepareGrid", this); }
 
-RING_header_s* DPMITP_ask_drive_geometry(DPMITP* dpm) { return checked(dpm, "DPMITP_ask_drive_geometry")->m_driveGeometry; }
+RING_header_s* DPMITP_ask_drive_geometry(DPMITP* dpm) { return dpmitpChecked(dpm, "DPMITP_ask_drive_geometry")->m_driveGeometry; }
 RING_header_s* DPMITP_ask_second_geometry(DPMITP* dpm)
 {
-    return checked(dpm, "DPMITP_ask_second_geometry")->m_secondGeometry;
+    return dpmitpChecked(dpm, "DPMITP_ask_second_geometry")->m_secondGeometry;
 }
 
 void DPMITP_undo_cleanup(void* data)
@@ -116,23 +116,23 @@ void link(DPM* dpm, tag_t camGeom, bool record)
 }
 } // namespace
 
-tag_t DPM_ask_cam_geom_tag(DPM* dpm) { return checked(dpm, "DPM_ask_cam_geom_tag")->m_camGeom; }
+tag_t DPM_ask_cam_geom_tag(DPM* dpm) { return dpmitpChecked(dpm, "DPM_ask_cam_geom_tag")->m_camGeom; }
 
 void DPM_break_cam_geom_link(DPM* dpm)
 {
-    journal("DPM_break_cam_geom_link", checked(dpm, "DPM_break_cam_geom_link"));
+    dpmitpJournal("DPM_break_cam_geom_link", dpmitpChecked(dpm, "DPM_break_cam_geom_link"));
     link(dpm, NULL_TAG, false);
 }
 
 void DPM_write_geom_link_record(DPM* dpm, tag_t camGeom)
 {
-    journal("DPM_write_geom_link_record", checked(dpm, "DPM_write_geom_link_record"), std::to_string(camGeom));
+    dpmitpJournal("DPM_write_geom_link_record", dpmitpChecked(dpm, "DPM_write_geom_link_record"), std::to_string(camGeom));
     link(dpm, camGeom, camGeom != NULL_TAG);
 }
 
 void DPM_delete_cam_geom_tag(tag_t tag)
 {
-    journal("DPM_delete_cam_geom_tag", nullptr, std::to_string(tag));
+    dpmitpJournal("DPM_delete_cam_geom_tag", nullptr, std::to_string(tag));
     if (VORN::OM::Object* object = TAG_ask_pointer_of_tag(tag))
         object->AsMethodicObject()->cascade_destroy();
 }

@@ -14,18 +14,18 @@ namespace OM = VORN::OM;
 
 namespace {
 
-const char* const kFile = "dpmsa";
+const char* const kDpmsaFile = "dpmsa";
 constexpr int kStepIntolItem = 1761;
 constexpr int kStepOuttolItem = 1762;
 
 std::unordered_map<tag_t, int> g_gridFailures;
-const bool g_hook = (HOST_on_reset([] { g_gridFailures.clear(); }), true);
+HOST_RESET_HOOK([] { g_gridFailures.clear(); });
 
 template <class Kind>
-Kind* checked(Kind* dpm, const char* call)
+Kind* dpmsaChecked(Kind* dpm, const char* call)
 {
     if (!dpm)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
+        ERROR_raise(kDpmsaFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no drive data.", call);
     return dpm;
 }
 
@@ -45,11 +45,11 @@ private:
 
 } // namespace
 
-bool DPMSA_ask_reverse_racetrack(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_reverse_racetrack")->m_reverseRacetrack; }
+bool DPMSA_ask_reverse_racetrack(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_reverse_racetrack")->m_reverseRacetrack; }
 
 void DPMSA_set_reverse_racetrack(DPMSA* dpm, bool reverse)
 {
-    checked(dpm, "DPMSA_set_reverse_racetrack");
+    dpmsaChecked(dpm, "DPMSA_set_reverse_racetrack");
     if (HOST_journal_on())
         HOST_journal_record({"DPMSA_set_reverse_racetrack", corvane::NameOf(dpm), 0, -1, reverse ? "1" : "0"});
     if (OM::UndoActive())
@@ -57,24 +57,24 @@ void DPMSA_set_reverse_racetrack(DPMSA* dpm, bool reverse)
     dpm->m_reverseRacetrack = reverse;
 }
 
-double DPMSA_ask_step_intol(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_step_intol")->ask_real(kStepIntolItem); }
+double DPMSA_ask_step_intol(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_step_intol")->ask_real(kStepIntolItem); }
 
-double DPMSA_ask_step_outtol(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_step_outtol")->ask_real(kStepOuttolItem); }
+double DPMSA_ask_step_outtol(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_step_outtol")->ask_real(kStepOuttolItem); }
 
 void DPMSA_build_grid(RING_header_s* list, RING_node_s* node)
 {
     if (!list || !node || !node->data)
-        ERROR_raise(kFile, __LINE__, 1990104, "DPMSA_build_grid received no grid item.");
+        ERROR_raise(kDpmsaFile, __LINE__, 1990104, "DPMSA_build_grid received no grid item.");
     const tag_t surface = static_cast<const CAMGEOM_item_s*>(node->data)->entity;
     if (HOST_journal_on())
         HOST_journal_record({"DPMSA_build_grid", "", 0, -1, std::to_string(surface)});
     if (auto it = g_gridFailures.find(surface); it != g_gridFailures.end())
-        ERROR_raise(kFile, __LINE__, it->second, "The grid cannot be built with surface %u.", surface);
+        ERROR_raise(kDpmsaFile, __LINE__, it->second, "The grid cannot be built with surface %u.", surface);
 }
 
 CMEM_pool_t DPM_ask_pool(DPM* dpm)
 {
-    if (!checked(dpm, "DPM_ask_pool")->m_pool)
+    if (!dpmsaChecked(dpm, "DPM_ask_pool")->m_pool)
         dpm->m_pool = CMEM_private_create_pool(8, "drive data");
     return dpm->m_pool;
 }
@@ -124,50 +124,50 @@ void journalData(const char* call, const DPMSA* dpm, std::string value)
 
 } // namespace
 
-int DPMSA_ask_gouge_action(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_gouge_action")->m_gougeAction; }
+int DPMSA_ask_gouge_action(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_gouge_action")->m_gougeAction; }
 
 void DPMSA_ask_step_points(DPMSA* dpm, int points[5])
 {
-    checked(dpm, "DPMSA_ask_step_points");
+    dpmsaChecked(dpm, "DPMSA_ask_step_points");
     std::copy(dpm->m_stepPoints, dpm->m_stepPoints + 5, points);
 }
 
-int DPMSA_ask_step_method(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_step_method")->ask_int(1759); }
+int DPMSA_ask_step_method(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_step_method")->ask_int(1759); }
 
-int DPMSA_ask_boundary_method(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_boundary_method")->m_boundaryMethod; }
+int DPMSA_ask_boundary_method(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_boundary_method")->m_boundaryMethod; }
 
 void DPMSA_ask_cut_percentages(DPMSA* dpm, double percentages[6])
 {
-    checked(dpm, "DPMSA_ask_cut_percentages");
+    dpmsaChecked(dpm, "DPMSA_ask_cut_percentages");
     std::copy(dpm->m_cutFractions, dpm->m_cutFractions + 6, percentages);
 }
 
-int DPMSA_ask_cut_direction(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_cut_direction")->m_cutDirection; }
+int DPMSA_ask_cut_direction(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_cut_direction")->m_cutDirection; }
 
 int DPMSA_ask_stepover_direction(DPMSA* dpm)
 {
-    return checked(dpm, "DPMSA_ask_stepover_direction")->m_stepoverDirection;
+    return dpmsaChecked(dpm, "DPMSA_ask_stepover_direction")->m_stepoverDirection;
 }
 
-int DPMSA_ask_tool_position(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_tool_position")->m_toolPosition; }
+int DPMSA_ask_tool_position(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_tool_position")->m_toolPosition; }
 
-RING_header_s* DPMSA_ask_surface_list(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_surface_list")->m_surfaces; }
+RING_header_s* DPMSA_ask_surface_list(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_surface_list")->m_surfaces; }
 
 void DPMSA_set_surface_list(DPMSA* dpm, RING_header_s* list)
 {
-    checked(dpm, "DPMSA_set_surface_list");
+    dpmsaChecked(dpm, "DPMSA_set_surface_list");
     journalData("DPMSA_set_surface_list", dpm, std::to_string(list ? list->count : 0));
     recordUndo<RING_header_s*>(dpm, dpm->m_surfaces, [](DPMSA* d, RING_header_s* const& l) { d->m_surfaces = l; });
     dpm->m_surfaces = list;
 }
 
-int DPMSA_ask_num_row(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_num_row")->m_numRows; }
+int DPMSA_ask_num_row(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_num_row")->m_numRows; }
 
-int DPMSA_ask_num_col(DPMSA* dpm) { return checked(dpm, "DPMSA_ask_num_col")->m_numCols; }
+int DPMSA_ask_num_col(DPMSA* dpm) { return dpmsaChecked(dpm, "DPMSA_ask_num_col")->m_numCols; }
 
 void DPMSA_set_num_row(DPMSA* dpm, int rows)
 {
-    checked(dpm, "DPMSA_set_num_row");
+    dpmsaChecked(dpm, "DPMSA_set_num_row");
     journalData("DPMSA_set_num_row", dpm, std::to_string(rows));
     recordUndo<int>(dpm, dpm->m_numRows, [](DPMSA* d, const int& n) { d->m_numRows = n; });
     dpm->m_numRows = rows;
@@ -175,7 +175,7 @@ void DPMSA_set_num_row(DPMSA* dpm, int rows)
 
 void DPMSA_set_num_col(DPMSA* dpm, int columns)
 {
-    checked(dpm, "DPMSA_set_num_col");
+    dpmsaChecked(dpm, "DPMSA_set_num_col");
     journalData("DPMSA_set_num_col", dpm, std::to_string(columns));
     recordUndo<int>(dpm, dpm->m_numCols, [](DPMSA* d, const int& n) { d->m_numCols = n; });
     dpm->m_numCols = columns;
@@ -183,18 +183,18 @@ void DPMSA_set_num_col(DPMSA* dpm, int columns)
 
 DPMSA_intp_def_s* DPMSA_ask_taxds_intp_def(DPMSA* dpm)
 {
-    return DPMSA_ask_taxds(checked(dpm, "DPMSA_ask_taxds_intp_def")) ? dpm->m_intpDef : nullptr;
+    return DPMSA_ask_taxds(dpmsaChecked(dpm, "DPMSA_ask_taxds_intp_def")) ? dpm->m_intpDef : nullptr;
 }
 
 void DPMSA_add_taxds_intp_def(CMEM_pool_t, DPMSA* dpm, DPMSA_intp_def_s* definition)
 {
-    checked(dpm, "DPMSA_add_taxds_intp_def")->m_intpDef = definition;
+    dpmsaChecked(dpm, "DPMSA_add_taxds_intp_def")->m_intpDef = definition;
     journalData("DPMSA_add_taxds_intp_def", dpm, std::to_string(definition ? definition->count : 0));
 }
 
 void DPMSA_update_taxds_intp(DPMSA* dpm, DPMSA_intp_def_s* definition)
 {
-    journalData("DPMSA_update_taxds_intp", checked(dpm, "DPMSA_update_taxds_intp"),
+    journalData("DPMSA_update_taxds_intp", dpmsaChecked(dpm, "DPMSA_update_taxds_intp"),
                 std::to_string(definition ? definition->count : 0));
 }
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 namespace {
-const char* const kFile = "fro";
+const char* const kFroFile = "fro";
 
 struct Settings {
     int optimizeOnGenerate = 2;
@@ -23,7 +23,7 @@ struct Settings {
 };
 
 // Kept beside the operation by tag; a deleted operation's settings are never asked for again.
-std::unordered_map<tag_t, Settings>& table()
+std::unordered_map<tag_t, Settings>& froTable()
 {
     static auto* t = new std::unordered_map<tag_t, Settings>; // outlives the objects destroyed at exit
     return *t;
@@ -34,38 +34,37 @@ std::unordered_map<tag_t, double>& cutFeeds()
     static auto* f = new std::unordered_map<tag_t, double>; // outlives the objects destroyed at exit
     return *f;
 }
-const bool g_resetHook = (HOST_on_reset([] {
-                              table().clear();
-                              cutFeeds().clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    froTable().clear();
+    cutFeeds().clear();
+});
 
 class SettingsUndo : public VORN::OM::UndoEntry {
 public:
     SettingsUndo(tag_t tag, const Settings& before) : m_tag(tag), m_before(before) {}
-    void Restore() override { table()[m_tag] = m_before; }
+    void Restore() override { froTable()[m_tag] = m_before; }
 
 private:
     tag_t m_tag;
     Settings m_before;
 };
 
-OPR* checked(OPR* operation, const char* call)
+OPR* froChecked(OPR* operation, const char* call)
 {
     if (!operation)
-        ERROR_raise(kFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
+        ERROR_raise(kFroFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no operation.", call);
     return operation;
 }
 
-const Settings& settings(OPR* operation, const char* call)
+const Settings& froSettings(OPR* operation, const char* call)
 {
     static const Settings kNew;
-    auto it = table().find(checked(operation, call)->GetObjectTag());
-    return it == table().end() ? kNew : it->second;
+    auto it = froTable().find(froChecked(operation, call)->GetObjectTag());
+    return it == froTable().end() ? kNew : it->second;
 }
 
-std::string text(int v) { return std::to_string(v); }
-std::string text(double v)
+std::string froText(int v) { return std::to_string(v); }
+std::string froText(double v)
 {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.10g", v);
@@ -73,59 +72,59 @@ std::string text(double v)
 }
 
 template <class T>
-void set(OPR* operation, const char* call, T Settings::*field, T value)
+void froSet(OPR* operation, const char* call, T Settings::*field, T value)
 {
-    const tag_t tag = checked(operation, call)->GetObjectTag();
-    Settings& s = table()[tag];
+    const tag_t tag = froChecked(operation, call)->GetObjectTag();
+    Settings& s = froTable()[tag];
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new SettingsUndo(tag, s));
     s.*field = value;
     if (HOST_journal_on())
-        HOST_journal_record({call, corvane::NameOf(operation), 0, -1, text(value)});
+        HOST_journal_record({call, corvane::NameOf(operation), 0, -1, froText(value)});
 }
 } // namespace
 
-int FRO_getOptimizeOnGenerate(OPR* o) { return settings(o, "FRO_getOptimizeOnGenerate").optimizeOnGenerate; }
-int FRO_getRangeType(OPR* o) { return settings(o, "FRO_getRangeType").rangeType; }
-double FRO_getNominalStepover(OPR* o) { return settings(o, "FRO_getNominalStepover").nominalStepover; }
-double FRO_getNominalDepthPerCut(OPR* o) { return settings(o, "FRO_getNominalDepthPerCut").nominalDepthPerCut; }
-double FRO_getLowerLimitPercent(OPR* o) { return settings(o, "FRO_getLowerLimitPercent").lowerLimitPercent; }
-double FRO_getUpperLimitPercent(OPR* o) { return settings(o, "FRO_getUpperLimitPercent").upperLimitPercent; }
-double FRO_getLowerLimitConstant(OPR* o) { return settings(o, "FRO_getLowerLimitConstant").lowerLimitConstant; }
-double FRO_getUpperLimitConstant(OPR* o) { return settings(o, "FRO_getUpperLimitConstant").upperLimitConstant; }
-double FRO_getIntervalLength(OPR* o) { return settings(o, "FRO_getIntervalLength").intervalLength; }
+int FRO_getOptimizeOnGenerate(OPR* o) { return froSettings(o, "FRO_getOptimizeOnGenerate").optimizeOnGenerate; }
+int FRO_getRangeType(OPR* o) { return froSettings(o, "FRO_getRangeType").rangeType; }
+double FRO_getNominalStepover(OPR* o) { return froSettings(o, "FRO_getNominalStepover").nominalStepover; }
+double FRO_getNominalDepthPerCut(OPR* o) { return froSettings(o, "FRO_getNominalDepthPerCut").nominalDepthPerCut; }
+double FRO_getLowerLimitPercent(OPR* o) { return froSettings(o, "FRO_getLowerLimitPercent").lowerLimitPercent; }
+double FRO_getUpperLimitPercent(OPR* o) { return froSettings(o, "FRO_getUpperLimitPercent").upperLimitPercent; }
+double FRO_getLowerLimitConstant(OPR* o) { return froSettings(o, "FRO_getLowerLimitConstant").lowerLimitConstant; }
+double FRO_getUpperLimitConstant(OPR* o) { return froSettings(o, "FRO_getUpperLimitConstant").upperLimitConstant; }
+double FRO_getIntervalLength(OPR* o) { return froSettings(o, "FRO_getIntervalLength").intervalLength; }
 
 void FRO_setOptimizeOnGenerate(OPR* o, int v)
 {
-    set(o, "FRO_setOptimizeOnGenerate", &Settings::optimizeOnGenerate, v);
+    froSet(o, "FRO_setOptimizeOnGenerate", &Settings::optimizeOnGenerate, v);
 }
-void FRO_setRangeType(OPR* o, int v) { set(o, "FRO_setRangeType", &Settings::rangeType, v); }
-void FRO_setNominalStepover(OPR* o, double v) { set(o, "FRO_setNominalStepover", &Settings::nominalStepover, v); }
+void FRO_setRangeType(OPR* o, int v) { froSet(o, "FRO_setRangeType", &Settings::rangeType, v); }
+void FRO_setNominalStepover(OPR* o, double v) { froSet(o, "FRO_setNominalStepover", &Settings::nominalStepover, v); }
 void FRO_setNominalDepthPerCut(OPR* o, double v)
 {
-    set(o, "FRO_setNominalDepthPerCut", &Settings::nominalDepthPerCut, v);
+    froSet(o, "FRO_setNominalDepthPerCut", &Settings::nominalDepthPerCut, v);
 }
 void FRO_setLowerLimitPercent(OPR* o, double v)
 {
-    set(o, "FRO_setLowerLimitPercent", &Settings::lowerLimitPercent, v);
+    froSet(o, "FRO_setLowerLimitPercent", &Settings::lowerLimitPercent, v);
 }
 void FRO_setUpperLimitPercent(OPR* o, double v)
 {
-    set(o, "FRO_setUpperLimitPercent", &Settings::upperLimitPercent, v);
+    froSet(o, "FRO_setUpperLimitPercent", &Settings::upperLimitPercent, v);
 }
 void FRO_setLowerLimitConstant(OPR* o, double v)
 {
-    set(o, "FRO_setLowerLimitConstant", &Settings::lowerLimitConstant, v);
+    froSet(o, "FRO_setLowerLimitConstant", &Settings::lowerLimitConstant, v);
 }
 void FRO_setUpperLimitConstant(OPR* o, double v)
 {
-    set(o, "FRO_setUpperLimitConstant", &Settings::upperLimitConstant, v);
+    froSet(o, "FRO_setUpperLimitConstant", &Settings::upperLimitConstant, v);
 }
-void FRO_setIntervalLength(OPR* o, double v) { set(o, "FRO_setIntervalLength", &Settings::intervalLength, v); }
+void FRO_setIntervalLength(OPR* o, double v) { froSet(o, "FRO_setIntervalLength", &Settings::intervalLength, v); }
 
 double FRO_getCutFeedrateFromOpr(OPR* operation)
 {
-    checked(operation, "FRO_getCutFeedrateFromOpr");
+    froChecked(operation, "FRO_getCutFeedrateFromOpr");
     if (auto it = cutFeeds().find(operation->GetObjectTag()); it != cutFeeds().end())
         return it->second;
     const CPARAM_feed_value* feed = operation->ask_feed_value(17);
@@ -138,12 +137,12 @@ double FRO_getCutFeedrateFromOpr(OPR* operation)
 
 void FRO_OptimizeFeedrate(OPR* operation)
 {
-    checked(operation, "FRO_OptimizeFeedrate");
+    froChecked(operation, "FRO_OptimizeFeedrate");
     if (HOST_journal_on())
         HOST_journal_record({"FRO_OptimizeFeedrate", corvane::NameOf(operation), 0, -1, ""});
 }
 
 void HOST_set_cut_feedrate(OPR* operation, double feedrate)
 {
-    cutFeeds()[checked(operation, "HOST_set_cut_feedrate")->GetObjectTag()] = feedrate;
+    cutFeeds()[froChecked(operation, "HOST_set_cut_feedrate")->GetObjectTag()] = feedrate;
 }

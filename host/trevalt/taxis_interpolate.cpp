@@ -18,23 +18,23 @@ using Item = HOST_InterpolateItem;
 
 namespace {
 
-bool isKind(tag_t tag, int classId)
+bool taxisInterpolateIsKind(tag_t tag, int classId)
 {
     const OM::Object* object = TAG_ask_pointer_of_tag(tag);
     return object && OM::IsSubClass(object->GetClassId(), classId);
 }
 
-Vector3 directionOf(tag_t vector)
+Vector3 taxisInterpolateDirectionOf(tag_t vector)
 {
     double v[3] = {0, 0, 0};
-    if (isKind(vector, DIRR::ClassId))
+    if (taxisInterpolateIsKind(vector, DIRR::ClassId))
         DIRR_ask_direction(vector, v);
     return {v[0], v[1], v[2]};
 }
 
-class Data;
+class TaxisInterpolateData;
 
-struct State {
+struct TaxisInterpolateState {
     int factoryStatus = 1;
     bool factoryNull = false;
     std::vector<Item> defaults;
@@ -43,31 +43,31 @@ struct State {
     std::map<tag_t, HOST_InterpolateWritten> written;
 };
 
-State& state()
+TaxisInterpolateState& taxisInterpolateState()
 {
-    static auto* s = new State; // outlives the objects destroyed at exit
+    static auto* s = new TaxisInterpolateState; // outlives the objects destroyed at exit
     return *s;
 }
 
 // Data a test never let go are the test's leak to see; the reset forgets them without freeing them.
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { taxisInterpolateState() = TaxisInterpolateState{}; });
 
 // Puts back what an operation was given before.
 class WrittenUndo : public OM::UndoEntry {
 public:
     explicit WrittenUndo(tag_t operation) : m_operation(operation)
     {
-        const auto it = state().written.find(operation);
-        m_had = it != state().written.end();
+        const auto it = taxisInterpolateState().written.find(operation);
+        m_had = it != taxisInterpolateState().written.end();
         if (m_had)
             m_before = it->second;
     }
     void Restore() override
     {
         if (m_had)
-            state().written[m_operation] = m_before;
+            taxisInterpolateState().written[m_operation] = m_before;
         else
-            state().written.erase(m_operation);
+            taxisInterpolateState().written.erase(m_operation);
     }
 
 private:
@@ -76,16 +76,16 @@ private:
     HOST_InterpolateWritten m_before;
 };
 
-class Data final : public Cam::IToolAxisInterpolate {
+class TaxisInterpolateData final : public Cam::IToolAxisInterpolate {
 public:
     static void* operator new(std::size_t size) { return VORN::Memory::CppMemory::allocate(size); }
     static void operator delete(void* p) { VORN::Memory::CppMemory::free(p); }
 
-    explicit Data(const HOST_InterpolateWritten& from) : m_type(from.type), m_method(from.method), m_items(from.items)
+    explicit TaxisInterpolateData(const HOST_InterpolateWritten& from) : m_type(from.type), m_method(from.method), m_items(from.items)
     {
-        state().alive[this] = 0.0;
+        taxisInterpolateState().alive[this] = 0.0;
     }
-    ~Data() override { state().alive.erase(this); }
+    ~TaxisInterpolateData() override { taxisInterpolateState().alive.erase(this); }
 
     int AskItemNumber() override { return static_cast<int>(m_items.size()); }
     bool DeleteItem(int index) override
@@ -145,12 +145,12 @@ public:
     }
     tag_t AskPointsElement(int index) override { return in(index) ? m_items[index].point : NULL_TAG; }
     tag_t AskVectorsElementTag(int index) override { return in(index) ? m_items[index].vector : NULL_TAG; }
-    Vector3 AskVectorsElement(int index) override { return in(index) ? directionOf(m_items[index].vector) : Vector3{}; }
+    Vector3 AskVectorsElement(int index) override { return in(index) ? taxisInterpolateDirectionOf(m_items[index].vector) : Vector3{}; }
     void SetElement(int index, tag_t object) override
     {
         if (!in(index))
             return;
-        if (isKind(object, DIRR::ClassId))
+        if (taxisInterpolateIsKind(object, DIRR::ClassId))
             m_items[index].vector = object;
         else if (RM_ask_entity_type(object) == 2)
             m_items[index].point = object;
@@ -169,14 +169,14 @@ public:
         if (point)
             *point = {xyz[0], xyz[1], xyz[2]};
         if (axis)
-            *axis = isKind(m_items[index].vector, DIRR::ClassId) ? directionOf(m_items[index].vector) : Vector3{0, 0, 1};
+            *axis = taxisInterpolateIsKind(m_items[index].vector, DIRR::ClassId) ? taxisInterpolateDirectionOf(m_items[index].vector) : Vector3{0, 0, 1};
         return true;
     }
     bool AskRefDirection(int index, Vector3& direction) override
     {
-        if (!in(index) || !isKind(m_items[index].vector, DIRR::ClassId))
+        if (!in(index) || !taxisInterpolateIsKind(m_items[index].vector, DIRR::ClassId))
             return false;
-        direction = directionOf(m_items[index].vector);
+        direction = taxisInterpolateDirectionOf(m_items[index].vector);
         return true;
     }
     bool IsSystemDefined(int index) override { return in(index) && m_items[index].system; }
@@ -194,13 +194,13 @@ public:
     bool InterpolationCheckVectorAngle() override
     {
         for (std::size_t k = 1; k < m_items.size(); ++k) {
-            const Vector3 a = directionOf(m_items[k - 1].vector), b = directionOf(m_items[k].vector);
+            const Vector3 a = taxisInterpolateDirectionOf(m_items[k - 1].vector), b = taxisInterpolateDirectionOf(m_items[k].vector);
             if (a.x * b.x + a.y * b.y + a.z * b.z < 0)
                 return false;
         }
         return true;
     }
-    void SetTiltClearanceAngle(double angle) override { state().alive[this] = angle; }
+    void SetTiltClearanceAngle(double angle) override { taxisInterpolateState().alive[this] = angle; }
 
     bool HasValidData() override { return !m_items.empty() && !m_stale; }
     bool ResetToDefault() override
@@ -217,7 +217,7 @@ public:
         m_stale = false;
         return true;
     }
-    bool CheckDriveGeometry() override { return state().driveGeometry; }
+    bool CheckDriveGeometry() override { return taxisInterpolateState().driveGeometry; }
     void WriteToOperation(SCOPR* operation) override
     {
         if (!operation)
@@ -231,7 +231,7 @@ public:
         const tag_t tag = operation->GetObjectTag();
         if (OM::UndoActive())
             OM::UndoRecord(new WrittenUndo(tag));
-        state().written[tag] = HOST_InterpolateWritten{m_type, m_method, m_items};
+        taxisInterpolateState().written[tag] = HOST_InterpolateWritten{m_type, m_method, m_items};
     }
     void Destroy(int flags) override
     {
@@ -252,7 +252,7 @@ private:
     }
     static std::vector<Item> defaults()
     {
-        std::vector<Item> items = state().defaults;
+        std::vector<Item> items = taxisInterpolateState().defaults;
         for (Item& i : items)
             i.system = true;
         return items;
@@ -278,12 +278,12 @@ Cam::IToolAxisInterpolate* Cam::ToolAxisInterpolateFactory::MakeScoprToolAxisInt
             *status = 0;
         return nullptr;
     }
-    if (status && state().factoryStatus != 1)
-        *status = state().factoryStatus;
-    if (state().factoryNull)
+    if (status && taxisInterpolateState().factoryStatus != 1)
+        *status = taxisInterpolateState().factoryStatus;
+    if (taxisInterpolateState().factoryNull)
         return nullptr;
-    const auto it = state().written.find(operation->GetObjectTag());
-    return new Data(it == state().written.end() ? HOST_InterpolateWritten{} : it->second);
+    const auto it = taxisInterpolateState().written.find(operation->GetObjectTag());
+    return new TaxisInterpolateData(it == taxisInterpolateState().written.end() ? HOST_InterpolateWritten{} : it->second);
 }
 
 void TAXDS_delete_interpolate(TAXDS_intp_s** record)
@@ -296,31 +296,31 @@ void TAXDS_delete_interpolate(TAXDS_intp_s** record)
 
 void HOST_script_interpolate_factory(int status, bool giveNull)
 {
-    state().factoryStatus = status;
-    state().factoryNull = giveNull;
+    taxisInterpolateState().factoryStatus = status;
+    taxisInterpolateState().factoryNull = giveNull;
 }
 
-void HOST_set_interpolate_defaults(std::vector<HOST_InterpolateItem> items) { state().defaults = std::move(items); }
-void HOST_set_interpolate_drive_geometry(bool usable) { state().driveGeometry = usable; }
+void HOST_set_interpolate_defaults(std::vector<HOST_InterpolateItem> items) { taxisInterpolateState().defaults = std::move(items); }
+void HOST_set_interpolate_drive_geometry(bool usable) { taxisInterpolateState().driveGeometry = usable; }
 
 void HOST_invalidate_interpolate(Cam::IToolAxisInterpolate* data)
 {
-    if (state().alive.count(data))
-        static_cast<Data*>(data)->Invalidate();
+    if (taxisInterpolateState().alive.count(data))
+        static_cast<TaxisInterpolateData*>(data)->Invalidate();
 }
 
-int HOST_interpolate_data_alive() { return static_cast<int>(state().alive.size()); }
+int HOST_interpolate_data_alive() { return static_cast<int>(taxisInterpolateState().alive.size()); }
 
 double HOST_interpolate_tilt_clearance(Cam::IToolAxisInterpolate* data)
 {
-    const auto it = state().alive.find(data);
-    return it == state().alive.end() ? 0.0 : it->second;
+    const auto it = taxisInterpolateState().alive.find(data);
+    return it == taxisInterpolateState().alive.end() ? 0.0 : it->second;
 }
 
 bool HOST_interpolate_written(const SCOPR* operation, HOST_InterpolateWritten* written)
 {
-    const auto it = state().written.find(operation ? operation->GetObjectTag() : NULL_TAG);
-    if (it == state().written.end())
+    const auto it = taxisInterpolateState().written.find(operation ? operation->GetObjectTag() : NULL_TAG);
+    if (it == taxisInterpolateState().written.end())
         return false;
     if (written)
         *written = it->second;

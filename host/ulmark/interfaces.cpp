@@ -13,7 +13,7 @@ struct Entry {
     ZELTA::Interface* object;
     bool journalled;
 };
-std::unordered_map<std::string, Entry>& registry()
+std::unordered_map<std::string, Entry>& interfacesRegistry()
 {
     static auto* r = new std::unordered_map<std::string, Entry>;
     return *r;
@@ -30,11 +30,10 @@ std::vector<std::string>& featureCalls()
     return *c;
 }
 
-const bool g_resetHook = (HOST_on_reset([] {
-                              listed().clear();
-                              featureCalls().clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    listed().clear();
+    featureCalls().clear();
+});
 
 PARAM* camObject(tag_t tag)
 {
@@ -140,7 +139,7 @@ private:
     }
 };
 
-const bool g_registered = [] {
+const bool g_interfacesRegistered = [] {
     ZELTA::ClassInitializer::RegisterInterface("Information", true, new Information);
     ZELTA::ClassInitializer::RegisterInterface("IKVAROObject", true, new KvaroObject);
     ZELTA::ClassInitializer::RegisterInterface("ObjectList", false, new ObjectList);
@@ -152,8 +151,8 @@ ZELTA::Interface* lookup(const char* name, bool journalled)
 {
     if (!name)
         return nullptr;
-    auto it = registry().find(name);
-    return it != registry().end() && it->second.journalled == journalled ? it->second.object : nullptr;
+    auto it = interfacesRegistry().find(name);
+    return it != interfacesRegistry().end() && it->second.journalled == journalled ? it->second.object : nullptr;
 }
 } // namespace
 
@@ -163,7 +162,7 @@ Interface* ClassInitializer::GetUnjournalledInterface(const char* name) { return
 void ClassInitializer::RegisterInterface(const char* name, bool journalled, Interface* object)
 {
     if (name && object)
-        registry()[name] = {object, journalled};
+        interfacesRegistry()[name] = {object, journalled};
 }
 } // namespace ZELTA
 

@@ -3,43 +3,43 @@
 #include "dostrel/om.hpp"
 
 namespace {
-struct State {
+struct ListingWindowState {
     std::vector<std::string> lines;
     int error = 0;
 };
-State& state()
+ListingWindowState& listingWindowState()
 {
-    static auto* s = new State;
+    static auto* s = new ListingWindowState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { listingWindowState() = ListingWindowState{}; });
 
 class ListingWindow : public IListingWindow {
 public:
     void WriteLine(const char* text) override
     {
         check(__LINE__);
-        state().lines.emplace_back(text ? text : "");
+        listingWindowState().lines.emplace_back(text ? text : "");
     }
     void AddToLine(const char* text) override
     {
         check(__LINE__);
-        if (state().lines.empty())
-            state().lines.emplace_back();
-        state().lines.back() += text ? text : "";
+        if (listingWindowState().lines.empty())
+            listingWindowState().lines.emplace_back();
+        listingWindowState().lines.back() += text ? text : "";
     }
 
 private:
     static void check(int line)
     {
-        if (state().error != 0)
-            ERROR_raise("listing_window", line, state().error, "The listing window cannot be written.");
+        if (listingWindowState().error != 0)
+            ERROR_raise("listing_window", line, listingWindowState().error, "The listing window cannot be written.");
     }
 };
 
-const bool g_registered =
+const bool g_listingWindowRegistered =
     (ZELTA::ClassInitializer::RegisterInterface("ListingWindow", false, new ListingWindow), true);
 } // namespace
 
-const std::vector<std::string>& HOST_listing_lines() { return state().lines; }
-void HOST_fail_listing(int error) { state().error = error; }
+const std::vector<std::string>& HOST_listing_lines() { return listingWindowState().lines; }
+void HOST_fail_listing(int error) { listingWindowState().error = error; }

@@ -15,14 +15,14 @@ int OCC_occurrence::ClassId = 0;
 OM::AttributeId OCC_occurrence::m_prototypeAttId, OCC_occurrence::m_xformAttId;
 
 namespace {
-OM::ClassAttributeStruct g_rows[] = {
+OM::ClassAttributeStruct g_occurrenceRows[] = {
     OM::HostRow(&OCC_occurrence::ClassId, &OCC_occurrence::m_prototypeAttId, "m_prototype",
                 HOST_OFFSET(OCC_occurrence, m_prototype), OM::TypeTag, OM::FlagPlain),
     OM::HostRow(&OCC_occurrence::ClassId, &OCC_occurrence::m_xformAttId, "m_xform",
                 HOST_OFFSET(OCC_occurrence, m_xform), OM::TypeTag, OM::FlagPlain),
 };
-OM::ClassRegistrant* const g_class = new OM::ClassRegistrant(
-    "VORN::OCC_occurrence", 0, nullptr, &OCC_occurrence::ClassId, 0, 4096, 2, g_rows, "VORN::OM::TaggedObject",
+OM::ClassRegistrant* const g_occurrenceClass = new OM::ClassRegistrant(
+    "VORN::OCC_occurrence", 0, nullptr, &OCC_occurrence::ClassId, 0, 4096, 2, g_occurrenceRows, "VORN::OM::TaggedObject",
     "VORN::OCC", 0, nullptr, 0, OM::HostCreate<OCC_occurrence>, OM::HostSizeOf<OCC_occurrence>, nullptr, nullptr);
 
 // Occurrences in the order they were made.
@@ -31,7 +31,7 @@ std::vector<tag_t>& made()
     static auto* v = new std::vector<tag_t>;
     return *v;
 }
-const bool g_resetHook = (HOST_on_reset([] { made().clear(); }), true);
+HOST_RESET_HOOK([] { made().clear(); });
 
 OCC_occurrence* occurrenceOf(tag_t tag)
 {
@@ -90,7 +90,7 @@ std::set<tag_t>& lightweight()
     static auto* tags = new std::set<tag_t>;
     return *tags;
 }
-const bool g_lightweightReset = (HOST_on_reset([] { lightweight().clear(); }), true);
+HOST_RESET_HOOK([] { lightweight().clear(); });
 } // namespace
 
 bool OCC_is_lw_occurrence(tag_t tag) { return occurrenceOf(tag) && lightweight().count(tag); }

@@ -17,23 +17,23 @@ public:
 };
 
 namespace {
-struct State {
+struct KimState {
     std::map<tag_t, std::unique_ptr<SIM_module_root>> roots; // by part
 };
-State& state()
+KimState& kimState()
 {
-    static State* s = new State;
+    static KimState* s = new KimState;
     return *s;
 }
-const bool g_resetHook = (HOST_on_reset([] { state() = State{}; }), true);
+HOST_RESET_HOOK([] { kimState() = KimState{}; });
 
-const char* nameOf(tag_t tag)
+const char* kimNameOf(tag_t tag)
 {
     VORN::OM::Object* o = tag == NULL_TAG ? nullptr : TAG_ask_pointer_of_tag(tag);
     return o && VORN::OM::IsSubClass(o->GetClassId(), PARAM::ClassId) ? corvane::NameOf(static_cast<PARAM*>(o)) : "";
 }
 
-SIM_KIM_component* find(SIM_KIM_model* model, PARAM* group)
+SIM_KIM_component* kimFind(SIM_KIM_model* model, PARAM* group)
 {
     if (!model || !group)
         return nullptr;
@@ -45,7 +45,7 @@ SIM_KIM_component* find(SIM_KIM_model* model, PARAM* group)
 void SIM_KIM_component::record(const char* call, const char* value) const
 {
     if (HOST_journal_on())
-        HOST_journal_record({call, nameOf(m_group), 0, -1, value});
+        HOST_journal_record({call, kimNameOf(m_group), 0, -1, value});
 }
 
 void SIM_KIM_component::set_text_identifier(const char* text) { record("SIM_KIM_set_text_identifier", text ? text : ""); }
@@ -68,14 +68,14 @@ void SIM_KIM_component::set_cutcom_register(int value)
 
 SIM_module_root* PART_ask_sim_module_root(tag_t part)
 {
-    auto it = state().roots.find(part);
-    return it == state().roots.end() ? nullptr : it->second.get();
+    auto it = kimState().roots.find(part);
+    return it == kimState().roots.end() ? nullptr : it->second.get();
 }
 
 SIM_KIM_model* SIM_KIM_ask_model(SIM_module_root* root) { return root ? &root->model : nullptr; }
 
-SIM_KIM_component* SIM_KIM_find_kim_pocket_of_pocket(SIM_KIM_model* model, PARAM* pocket) { return find(model, pocket); }
-SIM_KIM_component* SIM_KIM_find_k_comp_of_pyx_device(SIM_KIM_model* model, PARAM* turret) { return find(model, turret); }
+SIM_KIM_component* SIM_KIM_find_kim_pocket_of_pocket(SIM_KIM_model* model, PARAM* pocket) { return kimFind(model, pocket); }
+SIM_KIM_component* SIM_KIM_find_k_comp_of_pyx_device(SIM_KIM_model* model, PARAM* turret) { return kimFind(model, turret); }
 
 void SIM_KIM_update_param_item(PARAM* group)
 {
@@ -93,9 +93,9 @@ void SIM_KIM_remount_parametric_turning_tools(SIM_KIM_model* model, PARAM* orien
 void HOST_set_kim_model(tag_t part, bool loaded)
 {
     if (loaded)
-        state().roots.try_emplace(part, std::make_unique<SIM_module_root>());
+        kimState().roots.try_emplace(part, std::make_unique<SIM_module_root>());
     else
-        state().roots.erase(part);
+        kimState().roots.erase(part);
 }
 
 void HOST_add_kim_component(tag_t part, PARAM* group)
@@ -104,5 +104,5 @@ void HOST_add_kim_component(tag_t part, PARAM* group)
         return;
     HOST_set_kim_model(part, true);
     const tag_t tag = group->GetObjectTag();
-    state().roots[part]->model.components[tag] = std::make_unique<SIM_KIM_component>(tag);
+    kimState().roots[part]->model.components[tag] = std::make_unique<SIM_KIM_component>(tag);
 }

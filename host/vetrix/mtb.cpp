@@ -8,7 +8,7 @@ std::map<tag_t, tag_t>& builders()
     static auto* b = new std::map<tag_t, tag_t>; // outlives the objects destroyed at exit
     return *b;
 }
-const bool g_resetHook = (HOST_on_reset([] { builders().clear(); }), true);
+HOST_RESET_HOOK([] { builders().clear(); });
 } // namespace
 
 tag_t SV_MTB_find_in_part(tag_t part)

@@ -3,7 +3,7 @@
 
 namespace {
 constexpr acom_s kDefaults{0.001, 1e-6, 1e-8, 1};
-const bool g_hook = (HOST_on_reset([] { acom = kDefaults; }), true);
+HOST_RESET_HOOK([] { acom = kDefaults; });
 } // namespace
 
 acom_s acom = kDefaults;

@@ -6,11 +6,10 @@ constexpr double kDefaultLengthTolerance = 0.001;
 constexpr double kDefaultNumberTolerance = 1e-10;
 double g_lengthTolerance = kDefaultLengthTolerance;
 double g_numberTolerance = kDefaultNumberTolerance;
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_lengthTolerance = kDefaultLengthTolerance;
-                              g_numberTolerance = kDefaultNumberTolerance;
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_lengthTolerance = kDefaultLengthTolerance;
+    g_numberTolerance = kDefaultNumberTolerance;
+});
 } // namespace
 
 double EQ_ask_length_tolerance() { return g_lengthTolerance; }

@@ -11,7 +11,7 @@
 globat_s globat = {{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
 
 namespace {
-const bool g_resetHook = (HOST_on_reset([] { globat = globat_s{{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}; }), true);
+HOST_RESET_HOOK([] { globat = globat_s{{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}; });
 } // namespace
 
 void WCS_ask_matrix(double matrix[9])

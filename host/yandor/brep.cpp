@@ -17,7 +17,7 @@ int PX_edge::ClassId = 0;
 OM::AttributeId PX_edge::m_bodyAttId, PX_edge::m_facesAttId;
 
 namespace {
-constexpr const char* kFile = "brep";
+constexpr const char* kBrepFile = "brep";
 
 OM::ClassAttributeStruct g_bodyRows[] = {
     OM::HostRow(&PX_body::ClassId, &PX_body::m_facesAttId, "m_faces", HOST_OFFSET(PX_body, m_faces),
@@ -39,15 +39,15 @@ OM::ClassAttributeStruct g_edgeRows[] = {
 };
 
 template <class T>
-OM::ClassRegistrant* registerClass(const char* name, OM::ClassAttributeStruct* rows)
+OM::ClassRegistrant* brepRegisterClass(const char* name, OM::ClassAttributeStruct* rows)
 {
     return new OM::ClassRegistrant(name, 0, nullptr, &T::ClassId, 0, 4096, 2, rows, "VORN::OM::TaggedObject",
                                    "VORN::PX", 0, nullptr, 0, OM::HostCreate<T>, OM::HostSizeOf<T>, nullptr, nullptr);
 }
-OM::ClassRegistrant* const g_body = registerClass<PX_body>("VORN::PX_body", g_bodyRows);
-OM::ClassRegistrant* const g_face = registerClass<PX_face>("VORN::PX_face", g_faceRows);
-OM::ClassRegistrant* const g_edge = registerClass<PX_edge>("VORN::PX_edge", g_edgeRows);
-const bool g_types = (RM_define_entity_type("VORN::PX_body", 70), RM_define_entity_type("VORN::PX_face", 70),
+OM::ClassRegistrant* const g_body = brepRegisterClass<PX_body>("VORN::PX_body", g_bodyRows);
+OM::ClassRegistrant* const g_face = brepRegisterClass<PX_face>("VORN::PX_face", g_faceRows);
+OM::ClassRegistrant* const g_edge = brepRegisterClass<PX_edge>("VORN::PX_edge", g_edgeRows);
+const bool g_brepTypes = (RM_define_entity_type("VORN::PX_body", 70), RM_define_entity_type("VORN::PX_face", 70),
                       RM_define_entity_type("VORN::PX_edge", 70), RM_define_entity_subtype("VORN::PX_body", 0),
                       RM_define_entity_subtype("VORN::PX_face", 2), RM_define_entity_subtype("VORN::PX_edge", 3),
                       true);
@@ -58,24 +58,23 @@ struct Failure {
 } g_failure;
 std::unordered_map<tag_t, int> g_entityFailures; // every query about the entity raises the error
 std::unordered_map<int, std::vector<tag_t>> g_scriptedBodies; // by maker
-const bool g_resetHook = (HOST_on_reset([] {
-                              g_failure = {};
-                              g_entityFailures.clear();
-                              g_scriptedBodies.clear();
-                          }),
-                          true);
+HOST_RESET_HOOK([] {
+    g_failure = {};
+    g_entityFailures.clear();
+    g_scriptedBodies.clear();
+});
 
 // Every query passes here first, with the entity it is about.
 void query(tag_t entity)
 {
     if (auto it = g_entityFailures.find(entity); it != g_entityFailures.end())
-        ERROR_raise(kFile, __LINE__, it->second, "Solid query about %u failed.", entity);
+        ERROR_raise(kBrepFile, __LINE__, it->second, "Solid query about %u failed.", entity);
     if (g_failure.after < 0)
         return;
     if (g_failure.after-- == 0) {
         int error = g_failure.error;
         g_failure = {};
-        ERROR_raise(kFile, __LINE__, error, "Solid query failed.");
+        ERROR_raise(kBrepFile, __LINE__, error, "Solid query failed.");
     }
 }
 
@@ -84,11 +83,11 @@ T* kindOf(tag_t tag, const char* what)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     if (!o || !OM::IsSubClass(o->GetClassId(), T::ClassId))
-        ERROR_raise(kFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not %s.", tag, what);
+        ERROR_raise(kBrepFile, __LINE__, OM::ErrorWrongClass, "Tag %u is not %s.", tag, what);
     return static_cast<T*>(o);
 }
 
-int copyOut(const OM::Vla<tag_t>& from, tag_t** to)
+int brepCopyOut(const OM::Vla<tag_t>& from, tag_t** to)
 {
     int n = from.size();
     *to = n ? static_cast<tag_t*>(SM_alloc(sizeof(tag_t) * static_cast<std::size_t>(n))) : nullptr;
@@ -134,19 +133,19 @@ int PX_face_ask_edges_sm(tag_t face, tag_t** edges)
 int PX_body_ask_faces_sm(tag_t body, tag_t** faces)
 {
     query(body);
-    return copyOut(kindOf<PX_body>(body, "a body")->m_faces, faces);
+    return brepCopyOut(kindOf<PX_body>(body, "a body")->m_faces, faces);
 }
 
 int PX_body_ask_edges_sm(tag_t body, tag_t** edges)
 {
     query(body);
-    return copyOut(kindOf<PX_body>(body, "a body")->m_edges, edges);
+    return brepCopyOut(kindOf<PX_body>(body, "a body")->m_edges, edges);
 }
 
 int PX_edge_ask_faces_sm(tag_t edge, tag_t** faces)
 {
     query(edge);
-    return copyOut(kindOf<PX_edge>(edge, "an edge")->m_faces, faces);
+    return brepCopyOut(kindOf<PX_edge>(edge, "an edge")->m_faces, faces);
 }
 
 tag_t PX_edge_ask_body_sm(tag_t edge)

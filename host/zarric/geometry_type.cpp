@@ -4,7 +4,7 @@
 
 namespace {
 bool g_fail = false;
-const bool g_resetHook = (HOST_on_reset([] { g_fail = false; }), true);
+HOST_RESET_HOOK([] { g_fail = false; });
 } // namespace
 
 tag_t CAM_GEOMETRY_TYPE_create_plane_from_xform(tag_t xform)

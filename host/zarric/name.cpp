@@ -3,7 +3,11 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "kelmora/part.hpp"
+#include "corvane/param.hpp"
+#include <cstdio>
+#include <set>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -37,12 +41,11 @@ std::vector<UserName>& userNames()
 }
 
 int g_refuseEvery = CAM_NAME_OK; // the answer for every name a test gave, 0 for none
-const bool g_resetHook = (HOST_on_reset([] {
-                              refused().clear();
-                              g_refuseEvery = CAM_NAME_OK;
-                          }),
-                          true);
-const bool g_userNamesResetHook = (HOST_on_reset([] { userNames().clear(); }), true);
+HOST_RESET_HOOK([] {
+    refused().clear();
+    g_refuseEvery = CAM_NAME_OK;
+});
+HOST_RESET_HOOK([] { userNames().clear(); });
 
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -152,10 +155,7 @@ void HOST_set_user_name(tag_t object, int type, const char* name)
 
 namespace {
 std::map<std::string, std::string> g_corrections;
-const bool g_correctionsHooked = [] {
-    HOST_on_reset([] { g_corrections.clear(); });
-    return true;
-}();
+HOST_RESET_HOOK([] { g_corrections.clear(); });
 } // namespace
 
 bool MANUFACT_is_name_valid(const char* name, char** corrected)
@@ -178,4 +178,18 @@ void HOST_set_name_correction(const char* name, const char* corrected)
         g_corrections[name ? name : ""] = corrected;
     else
         g_corrections.erase(name ? name : "");
+}
+
+void CAM_ask_default_name(int, const char* base, char name[CAM_DEFAULT_NAME_BUFSIZE])
+{
+    std::string stem = base && *base ? base : "OBJECT";
+    stem.resize(std::min<std::size_t>(stem.size(), CAM_DEFAULT_NAME_BUFSIZE - 12));
+    std::set<std::string> taken;
+    for (VORN::OM::Object* o : HOST_live_objects(PARAM::ClassId))
+        taken.insert(corvane::NameOf(static_cast<PARAM*>(o)));
+    for (unsigned n = 1;; ++n) {
+        std::snprintf(name, CAM_DEFAULT_NAME_BUFSIZE, "%s_%u", stem.c_str(), n);
+        if (!taken.count(name))
+            return;
+    }
 }

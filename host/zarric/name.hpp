@@ -61,3 +61,9 @@ HOST_API bool MANUFACT_is_name_valid(const char* name, char** corrected);
 // Test surface: the corrected form MANUFACT_is_name_valid gives for exactly that name (null: none again); the
 // host reset forgets them.
 HOST_API void HOST_set_name_correction(const char* name, const char* corrected);
+
+// ---- Default names of new objects.
+constexpr int CAM_DEFAULT_NAME_BUFSIZE = 4 * CAM_NAME_MAX_LENGTH + 1;
+// A name for a new object of the class: the base (cut to fit), "_" and the first number from 1 up that no live
+// PARAM is named with; "OBJECT" stands in for an empty or null base.
+HOST_API void CAM_ask_default_name(int classId, const char* base, char name[CAM_DEFAULT_NAME_BUFSIZE]);

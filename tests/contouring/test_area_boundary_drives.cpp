@@ -36,7 +36,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-bool Has(const std::vector<std::string>& lines, const std::string& prefix)
+bool AreaBoundaryDrivesHas(const std::vector<std::string>& lines, const std::string& prefix)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
@@ -53,7 +53,7 @@ std::vector<long> Positions(const std::vector<std::string>& lines, const std::ve
     return at;
 }
 
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& prefixes)
+void AreaBoundaryDrivesExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& prefixes)
 {
     const std::vector<long> at = Positions(lines, prefixes);
     for (std::size_t i = 0; i < at.size(); ++i) {
@@ -72,7 +72,7 @@ struct Drive {
     DPM* dpm;
     CB::SurfaceContourBuilder* operation;
 };
-Drive WithData(Fixture& f, int code, const char* name = "S")
+Drive AreaBoundaryDrivesWithData(Fixture& f, int code, const char* name = "S")
 {
     SCOPR* s = ctest::Contouring(f, 0, name);
     SCOPR_change_dpm(s, code);
@@ -87,7 +87,7 @@ std::vector<const CAMGEOM_item_s*> Items(RING_header_s* list)
     return items;
 }
 
-std::vector<double> Coordinates(tag_t point)
+std::vector<double> AreaBoundaryDrivesCoordinates(tag_t point)
 {
     double at[3];
     ES_ask_coordinates_of_point(point, at);
@@ -110,8 +110,8 @@ TEST(DmAm, DefaultsWithoutAreaMillingData)
 {
     Fixture f;
     // Boundary data and another code; area-milling data of an operation whose code is not 100.
-    Drive boundary = WithData(f, 40);
-    Drive area = WithData(f, 100, "A");
+    Drive boundary = AreaBoundaryDrivesWithData(f, 40);
+    Drive area = AreaBoundaryDrivesWithData(f, 100, "A");
     area.operation->SetDriveMethod(40);
     area.scopr->set_int(1780, 2);
     area.scopr->set_logical(1737, false);
@@ -141,7 +141,7 @@ TEST(DmAm, DefaultsWithoutAreaMillingData)
         const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
         for (const char* absent : {"set_int(S, 277", "set_int(A, 277", "SCOPR_set_finish_pass", "set_logical(S, 1737",
                                    "set_logical(A, 1737", "set_point", "set_int(A.dpm, 3038"})
-            EXPECT_FALSE(Has(lines, absent)) << absent;
+            EXPECT_FALSE(AreaBoundaryDrivesHas(lines, absent)) << absent;
     }
     EXPECT_EQ(HOST_condemned_points_made(), madeByTheOperations);
 }
@@ -149,7 +149,7 @@ TEST(DmAm, DefaultsWithoutAreaMillingData)
 TEST(DmAm, SettersNormaliseAndValidationOrder)
 {
     Fixture f;
-    Drive d = WithData(f, 100);
+    Drive d = AreaBoundaryDrivesWithData(f, 100);
     CB::DmAmBuilder* b = CB::DmAmBuilderFactory::Create(d.scopr, d.operation);
     b->SetAmPocketDir(CB::JA_DM_AM_BUILDER_am_pocket_dir_types_0);
     EXPECT_EQ(b->GetCutFollowProgression(), 2);
@@ -191,7 +191,7 @@ struct AreaDrive {
     DPMAM* dpm;
     std::vector<SC_section*> sections;
 
-    explicit AreaDrive(Fixture& f) : d(WithData(f, 100)), dpm(static_cast<DPMAM*>(d.dpm))
+    explicit AreaDrive(Fixture& f) : d(AreaBoundaryDrivesWithData(f, 100)), dpm(static_cast<DPMAM*>(d.dpm))
     {
         for (int i = 0; i < 2; ++i) {
             sections.push_back(HOST_create_section({HOST_create_point(i, 0, 0)}));
@@ -248,8 +248,8 @@ TEST(DmAm, ReadsTheAreaMillingDataAndTheOperation)
     for (const char* absent : {"set_int(S, 277", "SCOPR_set_stepover_number", "set_logical(S, 1730",
                                "set_int(S, 1780", "set_logical(S, 1737", "set_point(S, 1736", "set_logical(S, 1724",
                                "set_int(S.dpm, 3038"})
-        EXPECT_FALSE(Has(lines, absent)) << absent;
-    EXPECT_TRUE(Has(lines, "SCOPR_set_finish_pass(S, true)"));
+        EXPECT_FALSE(AreaBoundaryDrivesHas(lines, absent)) << absent;
+    EXPECT_TRUE(AreaBoundaryDrivesHas(lines, "SCOPR_set_finish_pass(S, true)"));
 }
 
 TEST(DmAm, PatternCentreMadeOnceAndWrittenBack)
@@ -260,7 +260,7 @@ TEST(DmAm, PatternCentreMadeOnceAndWrittenBack)
     CB::DmAmBuilder* b = a.Builder();
     ASSERT_EQ(HOST_condemned_points_made(), points + 1);
     const tag_t made = b->GetPatternCenterPoint();
-    EXPECT_EQ(Coordinates(made), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(AreaBoundaryDrivesCoordinates(made), (std::vector<double>{1, 2, 3}));
     b->UpdateData();
     EXPECT_EQ(HOST_condemned_points_made(), points + 1);
     EXPECT_EQ(b->GetPatternCenterPoint(), made);
@@ -269,8 +269,8 @@ TEST(DmAm, PatternCentreMadeOnceAndWrittenBack)
     HOST_set_point(made, 4, 5, 6);
     b->SetFinishPass(false);
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "set_point(S, 1736, (4, 5, 6))"));
-    EXPECT_TRUE(Has(lines, "SCOPR_set_finish_pass(S, false)"));
+    EXPECT_TRUE(AreaBoundaryDrivesHas(lines, "set_point(S, 1736, (4, 5, 6))"));
+    EXPECT_TRUE(AreaBoundaryDrivesHas(lines, "SCOPR_set_finish_pass(S, false)"));
     EXPECT_FALSE(DPMAM_ask_finish_pass(a.dpm));
 
     // The point it made goes with the next update once the builder is gone; one the caller gave stays.
@@ -306,7 +306,7 @@ TEST(DmAm, CommitWritesInOrderAndRebuildsTheSectionList)
     b->SetSkipValidationOnCommit(true);
 
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"set_int(S, 1713, ", "set_int(S, 316, ", "set_int(S, 277, 2)",
+    AreaBoundaryDrivesExpectInOrder(lines, {"set_int(S, 1713, ", "set_int(S, 316, ", "set_int(S, 277, 2)",
                           "SCOPR_set_stepover_number(S, 6)", "set_logical(S, 1730, true)", "set_int(S, 1780, 1)",
                           "commit_real(S, 609, changed, 65)", "set_int(S, 270, ", "set_logical(S, 1737, true)",
                           "set_point(S, 1736, (1, 2, 3))", "SCOPR_set_finish_pass(S, true)",
@@ -424,7 +424,7 @@ TEST(DmAm, UndoGivesBackEverySetterAndRead)
 TEST(AmStepoverCi, NeedsAParamAndAStepover)
 {
     Fixture f;
-    Drive d = WithData(f, 100);
+    Drive d = AreaBoundaryDrivesWithData(f, 100);
     CB::DmAmBuilder* b = CB::DmAmBuilderFactory::Create(d.scopr, d.operation);
     EXPECT_EQ(mtest::Raised([&] { CB::DmAmBuilderFactory::Create(nullptr, d.operation); }).Message(),
               std::string("DmAmBuilder class received no PARAM object."));
@@ -443,7 +443,7 @@ TEST(AmStepoverCi, NeedsAParamAndAStepover)
 TEST(DmBnd, DefaultsWithoutBoundaryDataStillWriteTheOperationsItems)
 {
     Fixture f;
-    Drive d = WithData(f, 100);
+    Drive d = AreaBoundaryDrivesWithData(f, 100);
     d.scopr->set_int(202, 1);
     d.scopr->set_logical(1728, true);
     d.scopr->set_logical(1731, true);
@@ -466,13 +466,13 @@ TEST(DmBnd, DefaultsWithoutBoundaryDataStillWriteTheOperationsItems)
     EXPECT_EQ(b->validate_nothrow(), 0);
 
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"set_int(S, 1729, 0)", "set_int(S, 277, 0)", "set_int(S, 1712, 0)",
+    AreaBoundaryDrivesExpectInOrder(lines, {"set_int(S, 1729, 0)", "set_int(S, 277, 0)", "set_int(S, 1712, 0)",
                           "set_logical(S, 1724, false)", "set_int(S, 337, 0)", "set_int(S, 278, 0)",
                           "set_int(S, 1725, 0)", "set_logical(S, 1730, false)"});
     for (const char* absent : {"set_2d(S, 1715", "set_real(S, 334", "set_logical(S, 1737", "set_point",
                                "set_int(S, 316", "set_logical(S, 1728", "set_real(S, 600", "set_logical(S, 1731",
                                "set_int(S, 202"})
-        EXPECT_FALSE(Has(lines, absent)) << absent;
+        EXPECT_FALSE(AreaBoundaryDrivesHas(lines, absent)) << absent;
     EXPECT_EQ(JournalName(b), "CAM.DmBndBuilder");
 }
 
@@ -481,7 +481,7 @@ struct BoundaryDrive {
     Drive d;
     DPMBD* dpm;
 
-    explicit BoundaryDrive(Fixture& f) : d(WithData(f, 40)), dpm(static_cast<DPMBD*>(d.dpm))
+    explicit BoundaryDrive(Fixture& f) : d(AreaBoundaryDrivesWithData(f, 40)), dpm(static_cast<DPMBD*>(d.dpm))
     {
         HOST_dpmbd_set_region_tols(dpm, 0.01, 0.02);
         HOST_dpmbd_set_side_stock(dpm, 0.5);
@@ -517,7 +517,7 @@ TEST(DmBnd, ReadsTheBoundaryDataAndWritesThemBack)
     EXPECT_EQ(b->GetSideStock(), 0.5);
     EXPECT_EQ(b->GetEntirePart(), CB::JA_DM_BND_BUILDER_use_part_types_1);
     EXPECT_TRUE(b->GetAutoPatCenter());
-    EXPECT_EQ(Coordinates(b->GetPatternCenterPoint()), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(AreaBoundaryDrivesCoordinates(b->GetPatternCenterPoint()), (std::vector<double>{1, 2, 3}));
     EXPECT_EQ(b->GetBndPocketDir(), CB::JA_DM_BND_BUILDER_bnd_pocket_dir_types_1);
     EXPECT_EQ(b->GetDpmStepovernum(), 5);
     EXPECT_TRUE(b->GetRegionConnect());
@@ -534,7 +534,7 @@ TEST(DmBnd, ReadsTheBoundaryDataAndWritesThemBack)
 
     HOST_set_point(b->GetPatternCenterPoint(), 4, 5, 6);
     const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"set_2d(S, 1715, (0.01, 0.02))", "set_real(S, 334, 0.5)", "set_int(S, 1729, 1)",
+    AreaBoundaryDrivesExpectInOrder(lines, {"set_2d(S, 1715, (0.01, 0.02))", "set_real(S, 334, 0.5)", "set_int(S, 1729, 1)",
                           "set_int(S, 1713, ", "set_logical(S, 1737, true)", "set_point(S, 1736, (4, 5, 6))",
                           "set_int(S, 316, ", "set_int(S, 277, 1)", "set_int(S, 270, ", "set_int(S, 1712, 5)",
                           "set_logical(S, 1724, true)", "set_int(S, 337, 0)", "set_int(S, 278, 0)",
@@ -564,7 +564,7 @@ TEST(DmBnd, ApplyFlagsFromFillerAndControl)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.filler) + " " + std::to_string(c.control));
         Fixture f;
-        Drive d = WithData(f, 40);
+        Drive d = AreaBoundaryDrivesWithData(f, 40);
         d.scopr->set_int(202, c.filler);
         d.scopr->set_int(24, c.control);
         CB::DmBndBuilder* b = CB::DmBndBuilderFactory::Create(d.scopr, d.operation);
@@ -573,8 +573,8 @@ TEST(DmBnd, ApplyFlagsFromFillerAndControl)
         EXPECT_EQ(b->GetCornerFillerType(), c.filler);
         EXPECT_EQ(b->GetCornerControlMethod(), c.control);
         const std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-        EXPECT_FALSE(Has(lines, "set_int(S, 24,"));
-        EXPECT_FALSE(Has(lines, "set_int(S, 202,"));
+        EXPECT_FALSE(AreaBoundaryDrivesHas(lines, "set_int(S, 24,"));
+        EXPECT_FALSE(AreaBoundaryDrivesHas(lines, "set_int(S, 202,"));
     }
 }
 
@@ -591,7 +591,7 @@ TEST(DmBnd, ScallopRemovalIsTheOperationsCleanupStatus)
         CB::DmBndBuilder* b = bd.Builder();
         EXPECT_EQ(bd.d.operation->GetCutWallCleanupStatus(), c.status);
         const std::string line = "set_int(S, 278, " + std::to_string(c.written) + ")";
-        EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), line));
+        EXPECT_TRUE(AreaBoundaryDrivesHas(Fixture::journal_of([&] { b->CommitTo(); }), line));
     }
 
     Fixture f;
@@ -605,13 +605,13 @@ TEST(DmBnd, ScallopRemovalIsTheOperationsCleanupStatus)
     auto* cut = dynamic_cast<CB::MillCutParameters*>(bd.d.operation->GetCutParameters());
     ASSERT_NE(cut, nullptr);
     cut->SetBoundaryApproximation(true);
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(S, 337, 1)"));
+    EXPECT_TRUE(AreaBoundaryDrivesHas(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(S, 337, 1)"));
 
     // Without an operation there is no status or approximation to write.
     CB::DmBndBuilder* orphan = CB::DmBndBuilderFactory::Create(bd.d.scopr, nullptr);
     const std::vector<std::string> lines = Fixture::journal_of([&] { orphan->CommitTo(); });
-    EXPECT_FALSE(Has(lines, "set_int(S, 278,"));
-    EXPECT_FALSE(Has(lines, "set_int(S, 337,"));
+    EXPECT_FALSE(AreaBoundaryDrivesHas(lines, "set_int(S, 278,"));
+    EXPECT_FALSE(AreaBoundaryDrivesHas(lines, "set_int(S, 337,"));
 }
 
 // The operation creates every drive, whatever its code: only boundary data may change its clean-up status.
@@ -646,7 +646,7 @@ TEST(DmBnd, SettersNormaliseAndValidationOrder)
         b->SetEntirePart(static_cast<CB::JA_DM_BND_BUILDER_use_part_types>(c.set));
         EXPECT_EQ(b->GetEntirePart(), c.read) << c.set;
         const std::string line = "set_int(S, 1729, " + std::to_string(c.stored) + ")";
-        EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), line));
+        EXPECT_TRUE(AreaBoundaryDrivesHas(Fixture::journal_of([&] { b->CommitTo(); }), line));
     }
     bd.d.scopr->set_int(1729, 5);
     b->UpdateData();
@@ -717,7 +717,7 @@ TEST(DmBnd, UndoGivesBackEverySetterAndRead)
 TEST(BndPageItems, NeedAParamAndTheirBuilder)
 {
     Fixture f;
-    Drive d = WithData(f, 40);
+    Drive d = AreaBoundaryDrivesWithData(f, 40);
     CB::DmBndBuilder* b = CB::DmBndBuilderFactory::Create(d.scopr, d.operation);
     EXPECT_EQ(mtest::Raised([&] { CB::DmBndBuilderFactory::Create(nullptr, d.operation); }).Message(),
               std::string("DmBndBuilder class received no PARAM object."));

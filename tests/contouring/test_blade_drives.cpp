@@ -52,7 +52,7 @@ std::size_t Find(const Lines& lines, const std::string& prefix, std::size_t from
     return lines.size();
 }
 
-bool Has(const Lines& lines, const std::string& prefix) { return Find(lines, prefix) < lines.size(); }
+bool BladeDrivesHas(const Lines& lines, const std::string& prefix) { return Find(lines, prefix) < lines.size(); }
 
 // A contouring operation with both blade edges, and its builder.
 struct BladeDrives : ::testing::Test {
@@ -299,7 +299,7 @@ TEST_F(BladeDrives, AnEdgeRefreshTakesTheIntentFromTheValueMode)
         HOST_read_trace_enable(true);
         const Lines lines = Fixture::journal_of([&] { e->UpdateData(); });
         HOST_read_trace_enable(false);
-        EXPECT_TRUE(Has(lines, "ask_unit(S.leading_edge, 7093)"));
+        EXPECT_TRUE(BladeDrivesHas(lines, "ask_unit(S.leading_edge, 7093)"));
         EXPECT_EQ(e->GetBackoffDistance()->GetIntent(), mode == 4 ? 1 : 0);
         EXPECT_EQ(e->GetExtendRadialDistance()->GetIntent(), mode == 4 ? 0 : 1);
         EXPECT_EQ(e->GetExtendTangentialDistance()->GetIntent(), 0);
@@ -350,8 +350,8 @@ TEST_F(BladeDrives, ATrailingEdgeCommitsItsDefinitionUnlessItsEdgePointIsUsed)
     Fixture::not_applicable(trailing, {7091});
     CB::BladeEdge* e = CB::BladeEdgeFactory::Create(trailing, CB::BladeEdge::Trailing);
     const Lines lines = Fixture::journal_of([&] { e->CommitTo(); });
-    EXPECT_FALSE(Has(lines, "set_int"));
-    EXPECT_TRUE(Has(lines, "commit_real(S.trailing_edge, 7096"));
+    EXPECT_FALSE(BladeDrivesHas(lines, "set_int"));
+    EXPECT_TRUE(BladeDrivesHas(lines, "commit_real(S.trailing_edge, 7096"));
 }
 
 TEST_F(BladeDrives, TheDriveCommitsItsItemsInOrderAndItem305Always)
@@ -400,8 +400,8 @@ TEST_F(BladeDrives, WithoutEdgeObjectsADriveIsMadeCheckedAndCommittedWithoutEdge
         op->set_int(7134, 5);
         b->UpdateData();
         const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
-        EXPECT_TRUE(Has(lines, std::string("set_int(") + c.name + ", 305"));
-        EXPECT_EQ(Has(lines, std::string("set_int(") + c.name + ".trailing_edge, 7091"), c.trailing);
+        EXPECT_TRUE(BladeDrivesHas(lines, std::string("set_int(") + c.name + ", 305"));
+        EXPECT_EQ(BladeDrivesHas(lines, std::string("set_int(") + c.name + ".trailing_edge, 7091"), c.trailing);
     }
     // A drive over a PARAM that is no contouring operation has no edges either.
     OPR* plain = f.operation("O", f.group("G2"));
@@ -419,16 +419,16 @@ TEST_F(BladeDrives, SidesToCutFiveMakesTheTrailingEdgeCommitItsPointAfterTheNext
     CB::BladeFinish* b = CB::BladeFinishFactory::Create(s, Owner());
     EXPECT_TRUE(b->GetTrailingEdge()->IsEdgePointUsed());
     EXPECT_FALSE(b->GetLeadingEdge()->IsEdgePointUsed());
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(S.trailing_edge, 7091, 1)"));
+    EXPECT_TRUE(BladeDrivesHas(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(S.trailing_edge, 7091, 1)"));
 
     b->GetCutSides()->SetType(CB::JA_CUT_SIDES_side_type(2));
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(S.trailing_edge, 7091, 1)"));
+    EXPECT_TRUE(BladeDrivesHas(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(S.trailing_edge, 7091, 1)"));
     EXPECT_EQ(s->ask_int(7134), 2);
     b->UpdateData();
     EXPECT_FALSE(b->GetTrailingEdge()->IsEdgePointUsed());
     const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "set_int(S.trailing_edge, 7107"));
-    EXPECT_FALSE(Has(lines, "set_int(S.trailing_edge, 7091"));
+    EXPECT_TRUE(BladeDrivesHas(lines, "set_int(S.trailing_edge, 7107"));
+    EXPECT_FALSE(BladeDrivesHas(lines, "set_int(S.trailing_edge, 7091"));
 
     // Blend finishing alike.
     s->set_int(7134, 5);
@@ -553,10 +553,10 @@ TEST_F(BlendFinishing, TheReferenceDiameterIsTheStoredOneWhenLargerThanTheCutter
     EXPECT_EQ(mode->GetRefToolDiameter(), 6);
     mode->CommitTo();
     EXPECT_EQ(s->ask_real(1000), 6);
-    EXPECT_FALSE(Has(Fixture::journal_of([&] { CB::DriveModeFactory::Create(plain)->CommitTo(); }),
+    EXPECT_FALSE(BladeDrivesHas(Fixture::journal_of([&] { CB::DriveModeFactory::Create(plain)->CommitTo(); }),
                      "set_real(O, 1000"));
     Fixture::not_applicable(s, {1000});
-    EXPECT_FALSE(Has(Fixture::journal_of([&] { mode->CommitTo(); }), "set_real(S, 1000"));
+    EXPECT_FALSE(BladeDrivesHas(Fixture::journal_of([&] { mode->CommitTo(); }), "set_real(S, 1000"));
 }
 
 TEST_F(BlendFinishing, DriveModeOneChecksTheReferenceToolAgainstTheCuttersShape)

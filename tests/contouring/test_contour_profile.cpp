@@ -35,13 +35,13 @@ Profile ContourProfile(Fixture& f)
     return {s, CB::SurfaceContourBuilderFactory::Create(s)};
 }
 
-CB::DmCmBuilder* Make(const Profile& o) { return CB::DmCmBuilderFactory::Create(o.scopr, o.operation); }
+CB::DmCmBuilder* ContourProfileMake(const Profile& o) { return CB::DmCmBuilderFactory::Create(o.scopr, o.operation); }
 
 TEST(DmCmBuilder, ExtensionTypesAndCustomCuts)
 {
     Fixture f;
     Profile o = ContourProfile(f);
-    CB::DmCmBuilder* b = Make(o);
+    CB::DmCmBuilder* b = ContourProfileMake(o);
     EXPECT_EQ(b->GetStartExtDistType(), 0);
 
     b->SetStartExtDistType(CB::JA_DM_CM_BUILDER_ext_dis_type_2);
@@ -82,7 +82,7 @@ TEST(DmCmBuilder, CustomStartReadOnlyForTheCurrentDriveWithData)
     Profile o = ContourProfile(f);
     o.scopr->set_logical(1730, true);
     o.scopr->set_logical(1826, true);
-    EXPECT_TRUE(Make(o)->GetCustomStart());
+    EXPECT_TRUE(ContourProfileMake(o)->GetCustomStart());
 
     // Another drive code, or the code without drive data: the end is read, the start is not.
     SCOPR* other = ctest::Contouring(f, 120, "O");
@@ -102,7 +102,7 @@ TEST(DmCmBuilder, ToolPositionOffsetBoundary)
 {
     Fixture f;
     Profile o = ContourProfile(f);
-    CB::DmCmBuilder* b = Make(o);
+    CB::DmCmBuilder* b = ContourProfileMake(o);
     for (const auto& [offset, code] : {std::pair{-0.5, 3775712}, std::pair{-1e-10, 0}, std::pair{0.0, 0}}) {
         b->GetToolPositionOffsetBuilder()->SetValue(offset);
         EXPECT_EQ(b->validate_nothrow(), code) << offset;
@@ -116,7 +116,7 @@ TEST(DmCmBuilder, SameStockLeavesTheFloorStockUnwritten)
     Fixture f;
     Profile o = ContourProfile(f);
     o.scopr->set_int(346, 1);
-    CB::DmCmBuilder* b = Make(o);
+    CB::DmCmBuilder* b = ContourProfileMake(o);
     EXPECT_EQ(b->GetStockPartUse(), 1);
     b->GetStockFloorBuilder()->SetValue(3);
     std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
@@ -140,7 +140,7 @@ TEST(DmCmBuilder, CommitJournalInOrder)
 {
     Fixture f;
     Profile o = ContourProfile(f);
-    CB::DmCmBuilder* b = Make(o);
+    CB::DmCmBuilder* b = ContourProfileMake(o);
     b->SetCustomStart(true);
     b->SetStartExtDistType(CB::JA_DM_CM_BUILDER_ext_dis_type_2);
     b->GetStartExtDistSpecValueBuilder()->SetValue(1);
@@ -177,7 +177,7 @@ TEST(DmCmBuilder, CommitJournalInOrder)
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), expected);
 
     // Without edits, a second builder reads back what the first wrote.
-    CB::DmCmBuilder* again = Make(o);
+    CB::DmCmBuilder* again = ContourProfileMake(o);
     EXPECT_TRUE(again->GetCustomStart());
     EXPECT_EQ(again->GetStartExtDistType(), 2);
     EXPECT_EQ(again->GetEndExtDistType(), 1);
@@ -193,7 +193,7 @@ TEST(DmCmMultiplePasses, SharesTheOperationsDepthBuildersAndNames)
 {
     Fixture f;
     Profile o = ContourProfile(f);
-    CB::DmCmMultiplePassesCiBuilder* passes = Make(o)->GetMultiplePassesBuilder();
+    CB::DmCmMultiplePassesCiBuilder* passes = ContourProfileMake(o)->GetMultiplePassesBuilder();
     ASSERT_NE(passes, nullptr);
     auto* cut = static_cast<CB::MillCutParameters*>(o.operation->GetCutParameters());
     EXPECT_EQ(passes->GetTotalDepthBuilder(), cut->GetPartStockOffset());
@@ -229,7 +229,7 @@ TEST(DmCmMultiplePasses, AuxiliaryFloorInPlaceOfAFloor)
                                 c.auxFloor ? std::vector<tag_t>{8, 9} : std::vector<tag_t>{});
         o.scopr->set_logical(1833, c.depthPasses);
         o.scopr->set_logical(3027, c.useAux);
-        CB::DmCmMultiplePassesCiBuilder* passes = Make(o)->GetMultiplePassesBuilder();
+        CB::DmCmMultiplePassesCiBuilder* passes = ContourProfileMake(o)->GetMultiplePassesBuilder();
         EXPECT_EQ(passes->HasFloor(), c.floor);
         EXPECT_EQ(passes->HasAuxFloor(), c.auxFloor || c.useAux);
         EXPECT_EQ(passes->GetDoDepthPasses(), c.expectDepth) << c.floor << c.auxFloor << c.depthPasses << c.useAux;
@@ -254,7 +254,7 @@ TEST(DmCmBuilders, NoParam)
         [&] { CB::DmCmMultiplePassesCiBuilderFactory::Create(nullptr, nullptr, nullptr, nullptr, nullptr, "x"); });
     EXPECT_EQ(e.Number(), 3775002);
     EXPECT_EQ(e.Message(), "DmCmMultiplePassesCiBuilder class received no PARAM object.");
-    char* name = Make(o)->ask_journal_class_name();
+    char* name = ContourProfileMake(o)->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.DmCmBuilder");
     SM_free(name);
 }
@@ -264,7 +264,7 @@ TEST(DmCmBuilders, UndoOfEverySetter)
     Fixture f;
     Profile o = ContourProfile(f);
     HOST_set_contour_floors(o.scopr, {}, {8});
-    CB::DmCmBuilder* b = Make(o);
+    CB::DmCmBuilder* b = ContourProfileMake(o);
     CB::DmCmMultiplePassesCiBuilder* passes = b->GetMultiplePassesBuilder();
     const std::vector<VORN::OM::Object*> objects = {b, passes};
     std::vector<std::string> before;

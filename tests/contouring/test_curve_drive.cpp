@@ -27,7 +27,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-bool Has(const std::vector<std::string>& lines, const std::string& line)
+bool CurveDriveHas(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -94,7 +94,7 @@ TEST(DmCurve, DefaultsWithoutCurveData)
     EXPECT_EQ(b->validate_nothrow(), 0);
     // Without curve data nothing goes to sections or tool-axis data.
     std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "set_int(S, 1741, 20)"));
+    EXPECT_TRUE(CurveDriveHas(lines, "set_int(S, 1741, 20)"));
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("DPMCV", 0) == 0; }));
     char* name = b->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.DmCurveBuilder");
@@ -175,7 +175,7 @@ TEST(DmCurve, ValuesReadFromCurveDataAndWrittenBack)
     b->SetDpmcvStepType(CB::JA_DM_CURVE_BUILDER_dpmcv_step_types_segments);
     b->GetDpmcvNumSegsBuilder()->SetValue(12);
     std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "set_int(S, 1741, 10)"));
+    EXPECT_TRUE(CurveDriveHas(lines, "set_int(S, 1741, 10)"));
     EXPECT_EQ(d.scopr->ask_int(1740), 12);
     // A refresh reads the values again and keeps the chains.
     CB::DriveChainItemBuilder* chain = CurveDrive::Chain(b, 0);
@@ -205,7 +205,7 @@ TEST(DmCurve, RemovedChainResetsTheInterpolatedToolAxis)
     EXPECT_EQ(DPMCV_ask_taxds(d.dpm)->intp->count, 0);
     EXPECT_EQ(HOST_dpmcv_curves(d.dpm),
               (std::vector<tag_t>{d.sections[1]->GetObjectTag(), d.sections[2]->GetObjectTag()}));
-    EXPECT_TRUE(Has(lines, "DPMCV_add_taxds_intp_def(S.dpm, 0)"));
+    EXPECT_TRUE(CurveDriveHas(lines, "DPMCV_add_taxds_intp_def(S.dpm, 0)"));
 
     // Another tool axis: nothing checked.
     HOST_dpmcv_set_taxds(d.dpm, 10, {d.points[0]});
@@ -310,7 +310,7 @@ TEST(DriveChainItem, NeedsAParam)
     EXPECT_STREQ(name, "CAM.DriveChainItemBuilder");
     SM_free(name);
     chain->GetFeedCutBuilder()->SetValue(40);
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { chain->CommitTo(); }), "set_value(S, 69, 40)"));
+    EXPECT_TRUE(CurveDriveHas(Fixture::journal_of([&] { chain->CommitTo(); }), "set_value(S, 69, 40)"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
-using Pattern = CB::JA_CUT_PATTERN_BUILDER_types;
+using CutPatternPattern = CB::JA_CUT_PATTERN_BUILDER_types;
 
 TEST(ScopCutPattern, EveryCodeMapsToAPatternAndBack)
 {
@@ -41,7 +41,7 @@ TEST(ScopCutPattern, EveryCodeMapsToAPatternAndBack)
     }
     // Patterns that name no code write 0.
     for (int option : {1, 4, 6, 9, 12, 13, 33, -1}) {
-        b->SetJaCutPattern(static_cast<Pattern>(option));
+        b->SetJaCutPattern(static_cast<CutPatternPattern>(option));
         EXPECT_EQ(b->GetCutPattern(), 0) << option;
     }
 }
@@ -122,7 +122,7 @@ TEST(ScopCutPattern, PatternsEachDriveTakes)
         CB::ScopCutPatternBuilder* b = CB::ScopCutPatternBuilderFactory::Create(param, 1713);
         std::set<int> valid;
         for (int option = -1; option <= 40; ++option)
-            if (b->IsValidOption(static_cast<Pattern>(option)))
+            if (b->IsValidOption(static_cast<CutPatternPattern>(option)))
                 valid.insert(option);
         EXPECT_EQ(valid, c.valid);
         EXPECT_EQ(b->GetJaCutPattern(), c.valid.count(32) ? 32 : c.defaultPattern);
@@ -145,7 +145,7 @@ TEST(ScopCutPattern, CommitWritesTheSharedCodes)
     }
     // A pattern the drive does not take stops the commit.
     CB::ScopCutPatternBuilder* b = CB::ScopCutPatternBuilderFactory::Create(s, 1713);
-    b->SetJaCutPattern(static_cast<Pattern>(5));
+    b->SetJaCutPattern(static_cast<CutPatternPattern>(5));
     EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775061);
 }
 

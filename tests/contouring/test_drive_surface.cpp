@@ -26,7 +26,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-bool Has(const std::vector<std::string>& lines, const std::string& line)
+bool DriveSurfaceHas(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -60,8 +60,8 @@ TEST(DPMItp, CreationReadsTheDriveData)
     d->set_int(285, 2);
     CB::DPMItpBuilder* b = nullptr;
     std::vector<std::string> lines = Fixture::journal_of([&] { b = CB::DPMItpBuilderFactory::Create(d); });
-    EXPECT_TRUE(Has(lines, "set_real(D, 1761, 0.03)"));
-    EXPECT_TRUE(Has(lines, "set_real(D, 1762, 0.04)"));
+    EXPECT_TRUE(DriveSurfaceHas(lines, "set_real(D, 1761, 0.03)"));
+    EXPECT_TRUE(DriveSurfaceHas(lines, "set_real(D, 1762, 0.04)"));
     // Automatic, and nothing to extract from.
     EXPECT_EQ(b->GetSelectionMethod(), 0);
     EXPECT_EQ(b->GetFromInit(), 2);
@@ -156,10 +156,10 @@ TEST(DPMItp, CommitWritesTheCurvesThenTheValues)
     // Not updated: the curves are saved as they are, nothing is removed or passed to the parent.
     b->SetUpdated(false);
     lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_FALSE(Has(lines, "remove_local_value(D, 3034)"));
-    EXPECT_FALSE(Has(lines, "notify_item_changed(G, 3034, 3)"));
-    EXPECT_FALSE(Has(lines, "DPM_break_cam_geom_link(D)"));
-    EXPECT_TRUE(Has(lines, "set_tag_array(D, 3035, [" + crossTag + "])"));
+    EXPECT_FALSE(DriveSurfaceHas(lines, "remove_local_value(D, 3034)"));
+    EXPECT_FALSE(DriveSurfaceHas(lines, "notify_item_changed(G, 3034, 3)"));
+    EXPECT_FALSE(DriveSurfaceHas(lines, "DPM_break_cam_geom_link(D)"));
+    EXPECT_TRUE(DriveSurfaceHas(lines, "set_tag_array(D, 3035, [" + crossTag + "])"));
 }
 
 TEST(DPMItp, ExtractionProposesTheCurves)
@@ -230,8 +230,8 @@ TEST(DPMItp, StepoverTypesAndChecks)
     stepover->SetNumOfStepovers(6);
     // Entries 4 and 5 keep what the item held.
     std::vector<std::string> lines = Fixture::journal_of([&] { stepover->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "set_int_array(D, 1760, [100, 100, 6, 7, 8])"));
-    EXPECT_TRUE(Has(lines, "set_int(D, 270, 5)"));
+    EXPECT_TRUE(DriveSurfaceHas(lines, "set_int_array(D, 1760, [100, 100, 6, 7, 8])"));
+    EXPECT_TRUE(DriveSurfaceHas(lines, "set_int(D, 270, 5)"));
     stepover->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_scallop);
     EXPECT_EQ(stepover->validate_nothrow(), 0);
     stepover->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_multiple);
@@ -276,7 +276,7 @@ TEST(DPMItp, PreviewBuildsTheSurfaceOfTheValidCurves)
     EXPECT_EQ(call.flow[0].materialSide, MATERIAL_SIDE_none);
     EXPECT_TRUE(call.cross.empty());
     EXPECT_EQ(call.method, 0);
-    EXPECT_TRUE(Has(lines, "DPMITP::DisplayGridParameterLines(D, 12)"));
+    EXPECT_TRUE(DriveSurfaceHas(lines, "DPMITP::DisplayGridParameterLines(D, 12)"));
     EXPECT_EQ(HOST_cmem_pools_alive("ui_dpmitp_pool"), 0);
 
     HOST_script_itp_process(false);
@@ -291,10 +291,10 @@ TEST(DPMItp, DrivePathErrorIsNotedAndAnsweredFalse)
     Fixture f;
     DPMITP* d = DriveData(f);
     CB::DPMItpBuilder* b = CB::DPMItpBuilderFactory::Create(d);
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { EXPECT_TRUE(b->DisplayDrivePath()); }), "DPMITP::DisplayDrivePath(D)"));
+    EXPECT_TRUE(DriveSurfaceHas(Fixture::journal_of([&] { EXPECT_TRUE(b->DisplayDrivePath()); }), "DPMITP::DisplayDrivePath(D)"));
     HOST_fail_drive_path(d, 1234);
     std::vector<std::string> lines = Fixture::journal_of([&] { EXPECT_FALSE(b->DisplayDrivePath()); });
-    EXPECT_FALSE(Has(lines, "DPMITP::DisplayDrivePath(D)"));
+    EXPECT_FALSE(DriveSurfaceHas(lines, "DPMITP::DisplayDrivePath(D)"));
     EXPECT_EQ(HOST_notes().size(), 1u);
 
     // Cut directions, the fixed tool axis and the drive surfaces of the data.

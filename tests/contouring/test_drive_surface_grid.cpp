@@ -81,7 +81,7 @@ using Lines = std::vector<std::string>;
 using Place = std::pair<int, int>;
 using mtest::Fixture;
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool DriveSurfaceGridHas(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 // A surface-area operation with its drive, the drive's adapter and the editor over it.
 struct Grid {
@@ -483,7 +483,7 @@ TEST(SurfaceDriveGeometry, ItemsCarryTheSetsData)
     set->NotifyCustomDataChanged();
     EXPECT_FALSE(CAMGEOM_check_time_stamp(list, nullptr, nullptr));
     const Lines again = Fixture::journal_of([&] { t.g->RebuildCurrentGeomList(); });
-    EXPECT_TRUE(Has(again, "DPMSA_build_grid(" + std::to_string(face) + ")"));
+    EXPECT_TRUE(DriveSurfaceGridHas(again, "DPMSA_build_grid(" + std::to_string(face) + ")"));
 }
 
 TEST(DriveGeometry, ReadsTheLinkedGeometry)
@@ -616,7 +616,7 @@ TEST(SurfaceDriveGeometry, CommitWritesOnlyWhatChanged)
     EXPECT_TRUE(Fixture::journal_of([&] { t.g->CommitTo(); }).empty());
     HOST_set_run_old_style_geometry_dialogs(false);
     lines = Fixture::journal_of([&] { t.g->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "CAMGEOM_write(1)"));
+    EXPECT_TRUE(DriveSurfaceGridHas(lines, "CAMGEOM_write(1)"));
     EXPECT_FALSE(t.g->IsModified());
     EXPECT_EQ(committed, 1);
     EXPECT_TRUE(t.adapter->IsCommitted());
@@ -630,7 +630,7 @@ TEST(SurfaceDriveGeometry, CommitWritesOnlyWhatChanged)
     ASSERT_EQ(t.Append(b), 0);
     EXPECT_TRUE(t.g->IsModified());
     lines = Fixture::journal_of([&] { t.g->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "CAMGEOM_write(2)"));
+    EXPECT_TRUE(DriveSurfaceGridHas(lines, "CAMGEOM_write(2)"));
     EXPECT_FALSE(t.g->IsModified());
     t.Open();
     EXPECT_EQ(t.Places(), (std::vector<Place>{{1, 1}, {1, 2}}));
@@ -638,7 +638,7 @@ TEST(SurfaceDriveGeometry, CommitWritesOnlyWhatChanged)
     // A set taken out of the list: that surface goes.
     t.g->GetGeometryJaList()->erase(0, true);
     lines = Fixture::journal_of([&] { t.g->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "CAMGEOM_write(1)"));
+    EXPECT_TRUE(DriveSurfaceGridHas(lines, "CAMGEOM_write(1)"));
     t.Open();
     EXPECT_EQ(t.Entities(t.adapter->GetGeomList()), std::vector<tag_t>{b});
 }

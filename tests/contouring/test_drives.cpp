@@ -29,7 +29,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-bool Has(const std::vector<std::string>& lines, const std::string& prefix)
+bool DrivesHas(const std::vector<std::string>& lines, const std::string& prefix)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
@@ -143,7 +143,7 @@ TEST(DmSpiral, RadiusAndCentrePoint)
     HOST_set_point(b->GetPatternCenterPoint(), 4, 5, 6);
     b->GetSpiralRadiusBuilder()->SetValue(12);
     std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "commit_real(S, 1795, changed, 12)"));
+    EXPECT_TRUE(DrivesHas(lines, "commit_real(S, 1795, changed, 12)"));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "SCOPR_set_center(S, (4, 5, 6))");
     double now[3];
@@ -202,7 +202,7 @@ TEST(DmSpiral, NoCentreWithoutSpiralData)
     EXPECT_EQ(HOST_condemned_points_made(), points);
     for (CB::DmSpiralBuilder* b : {bare, other, unowned}) {
         EXPECT_EQ(b->GetPatternCenterPoint(), NULL_TAG);
-        EXPECT_FALSE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "SCOPR_set_center"));
+        EXPECT_FALSE(DrivesHas(Fixture::journal_of([&] { b->CommitTo(); }), "SCOPR_set_center"));
     }
 }
 
@@ -223,9 +223,9 @@ TEST(DmRad, DirectionAndBandsOnlyWithRadialData)
     b->SetDpmrcBoundaryDir(CB::JA_DM_RAD_BUILDER_rad_traverse_dir_type_along);
     b->GetDpmrcBoundaryRightBuilder()->SetValue(5);
     std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "commit_real(S, 1753, changed, 5)"));
-    EXPECT_TRUE(Has(lines, "set_int(S, 1713, "));
-    EXPECT_TRUE(Has(lines, "set_int(S, 270, "));
+    EXPECT_TRUE(DrivesHas(lines, "commit_real(S, 1753, changed, 5)"));
+    EXPECT_TRUE(DrivesHas(lines, "set_int(S, 1713, "));
+    EXPECT_TRUE(DrivesHas(lines, "set_int(S, 270, "));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "SCOPR_set_bnd_dir(S, 0)");
     EXPECT_EQ(DPMRC_ask_bnd_dir(static_cast<DPMRC*>(SCOPR_ask_dpm(o.scopr))), 0);
@@ -235,10 +235,10 @@ TEST(DmRad, DirectionAndBandsOnlyWithRadialData)
     CB::DmRadBuilder* plain = CB::DmRadBuilderFactory::Create(bare, CB::SurfaceContourBuilderFactory::Create(bare));
     EXPECT_EQ(plain->GetDpmrcBoundaryDir(), 0);
     lines = Fixture::journal_of([&] { plain->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "set_int(B, 270, "));
-    EXPECT_FALSE(Has(lines, "commit_real(B, 1753"));
-    EXPECT_FALSE(Has(lines, "set_int(B, 1713"));
-    EXPECT_FALSE(Has(lines, "SCOPR_set_bnd_dir"));
+    EXPECT_TRUE(DrivesHas(lines, "set_int(B, 270, "));
+    EXPECT_FALSE(DrivesHas(lines, "commit_real(B, 1753"));
+    EXPECT_FALSE(DrivesHas(lines, "set_int(B, 1713"));
+    EXPECT_FALSE(DrivesHas(lines, "SCOPR_set_bnd_dir"));
 
     // The cut pattern is checked after the stepover.
     b->GetDpmCutPatternBuilder()->SetJaCutPattern(static_cast<CB::JA_CUT_PATTERN_BUILDER_types>(2));

@@ -42,10 +42,10 @@ Flow FlowCut(Fixture& f, const char* name = "S")
             HOST_live_objects(CB::FlowCutSteepContainmentClassId).size()};
 }
 
-CB::FlowBuilder* Make(const Flow& o) { return CB::FlowBuilderFactory::Create(o.scopr, o.operation); }
+CB::FlowBuilder* FlowCutMake(const Flow& o) { return CB::FlowBuilderFactory::Create(o.scopr, o.operation); }
 
 // Sets the option of a region's cut pattern.
-void Pattern(CB::FlowCutSteepContainment* region, int option)
+void FlowCutPattern(CB::FlowCutSteepContainment* region, int option)
 {
     region->GetDpmCutPatternBuilder()->SetJaCutPattern(static_cast<CB::JA_CUT_PATTERN_BUILDER_types>(option));
 }
@@ -53,9 +53,9 @@ void Pattern(CB::FlowCutSteepContainment* region, int option)
 // A valid drive: both regions zig, angles in range.
 CB::FlowBuilder* Valid(const Flow& o)
 {
-    CB::FlowBuilder* b = Make(o);
-    Pattern(b->GetNonSteepCutting(), 10);
-    Pattern(b->GetSteepCutting(), 10);
+    CB::FlowBuilder* b = FlowCutMake(o);
+    FlowCutPattern(b->GetNonSteepCutting(), 10);
+    FlowCutPattern(b->GetSteepCutting(), 10);
     b->GetMaxConcavityAngleBuilder()->SetValue(170);
     b->GetSteepAngleBuilder()->SetValue(65);
     return b;
@@ -77,7 +77,7 @@ TEST(FlowBuilder, ReferenceDiameterFromToolAndOperation)
             HOST_set_cutter(o.scopr, tool);
         }
         o.scopr->set_real(1000, c.stored);
-        EXPECT_EQ(Make(o)->GetTlDiameter(), c.expected) << c.tool << " " << c.stored;
+        EXPECT_EQ(FlowCutMake(o)->GetTlDiameter(), c.expected) << c.tool << " " << c.stored;
     }
 }
 
@@ -215,7 +215,7 @@ TEST(FlowBuilder, MakesTheContainmentsAndHandsThemOverAtCommit)
     EXPECT_NE(TAG_ask_pointer_of_tag(steep->GetObjectTag()), nullptr);
 
     // A later builder takes the operation's and writes no pair.
-    CB::FlowBuilder* again = Make(o);
+    CB::FlowBuilder* again = FlowCutMake(o);
     EXPECT_EQ(again->GetNonSteepContainment(), nonSteep);
     EXPECT_EQ(again->GetSteepContainment(), steep);
     EXPECT_EQ(HOST_live_objects(Cam::Containment::ClassId).size(), o.containments + 2u);
@@ -225,7 +225,7 @@ TEST(FlowBuilder, ContainmentsNotHandedOverGoWithTheNextUpdate)
 {
     Fixture f;
     Flow o = FlowCut(f);
-    CB::FlowBuilder* b = Make(o);
+    CB::FlowBuilder* b = FlowCutMake(o);
     const tag_t nonSteep = b->GetNonSteepContainment()->GetObjectTag();
     const tag_t steep = b->GetSteepContainment()->GetObjectTag();
     b->cascade_destroy();
@@ -307,34 +307,34 @@ TEST(FlowCutSteepContainment, PatternsByModeAndContext)
     nonSteep->GetOffsetsNumBuilder()->SetValue(1);
     steep->GetOffsetsNumBuilder()->SetValue(1);
 
-    Pattern(steep, 29);
+    FlowCutPattern(steep, 29);
     EXPECT_EQ(steep->validate_nothrow(), 0);
-    Pattern(nonSteep, 29);
+    FlowCutPattern(nonSteep, 29);
     EXPECT_EQ(nonSteep->validate_nothrow(), 3775746);
-    Pattern(nonSteep, 0);
+    FlowCutPattern(nonSteep, 0);
     EXPECT_EQ(b->validate_nothrow(), 3775745);
-    Pattern(steep, 0);
+    FlowCutPattern(steep, 0);
     EXPECT_EQ(b->validate_nothrow(), 3775745);
-    Pattern(steep, 10);
+    FlowCutPattern(steep, 10);
     EXPECT_EQ(b->validate_nothrow(), 0);
 
     // Mode 1 takes 0, 10, 11, 14; mode 0 only 0 and 10.
     for (const auto& [option, multiple, single] :
          {std::tuple{11, 0, 3775746}, std::tuple{14, 0, 3775746}, std::tuple{2, 3775746, 3775746},
           std::tuple{10, 0, 0}}) {
-        Pattern(nonSteep, option);
+        FlowCutPattern(nonSteep, option);
         b->SetFlowcutMode(CB::JA_FLOW_BUILDER_flow_offset_mode_type_multiple);
         EXPECT_EQ(nonSteep->validate_nothrow(), multiple) << option;
         b->SetFlowcutMode(CB::JA_FLOW_BUILDER_flow_offset_mode_type_single);
         EXPECT_EQ(nonSteep->validate_nothrow(), single) << option;
     }
     b->SetFlowcutMode(CB::JA_FLOW_BUILDER_flow_offset_mode_type_reference_tool);
-    Pattern(nonSteep, 2);
+    FlowCutPattern(nonSteep, 2);
     EXPECT_EQ(nonSteep->validate_nothrow(), 0);
 
     // Offsets count only with multiple offsets.
     b->SetFlowcutMode(CB::JA_FLOW_BUILDER_flow_offset_mode_type_multiple);
-    Pattern(nonSteep, 10);
+    FlowCutPattern(nonSteep, 10);
     nonSteep->GetOffsetsNumBuilder()->SetValue(0);
     EXPECT_EQ(nonSteep->validate_nothrow(), 3775705);
     b->SetFlowcutMode(CB::JA_FLOW_BUILDER_flow_offset_mode_type_single);
@@ -378,7 +378,7 @@ TEST(FlowCutSteepContainment, ValuesAndWhatItWrites)
     EXPECT_EQ(nonSteep->GetContainment()->ask_int(423), 0); // written in both contexts
 
     // A borrowed pattern: 1713 reverted, then only the pattern is written.
-    Pattern(steep, 29);
+    FlowCutPattern(steep, 29);
     steep->SetCutDirType(0);
     const std::vector<std::string> lines = Fixture::journal_of([&] { steep->CommitTo(); });
     ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
@@ -394,7 +394,7 @@ TEST(FlowBuilders, NoParamOrOwner)
     auto e = mtest::Raised([&] { CB::FlowBuilderFactory::Create(nullptr, o.operation); });
     EXPECT_EQ(e.Number(), 3775002);
     EXPECT_EQ(e.Message(), "FlowBuilder class received no PARAM object.");
-    CB::FlowBuilder* b = Make(o);
+    CB::FlowBuilder* b = FlowCutMake(o);
     for (auto create : {+[](PARAM* p, CB::FlowBuilder* owner) {
                             CB::FlowCutSteepContainmentFactory::Create(p, owner, CB::ContainmentContext_steep);
                         }}) {

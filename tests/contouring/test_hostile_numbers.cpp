@@ -26,7 +26,7 @@ struct Optimised {
     bool maxFlag = false, nominalFlag = false;
 };
 
-int Axis(Fixture& f, const Optimised& o)
+int HostileNumbersAxis(Fixture& f, const Optimised& o)
 {
     CB::ToolAxisVariable* b = CB::ToolAxisVariableFactory::Create(ctest::Contouring(f, 0));
     b->SetToolAxisType(static_cast<CB::JA_TOOL_AXIS_VARIABLE_types>(13));
@@ -57,14 +57,14 @@ TEST(HostileContouring, NaNAndInfinitiesFailTheirOwnCheck)
         std::function<int(Fixture&)> run;
         int code;
     } cases[] = {
-        {"axis as it is", [](Fixture& f) { return Axis(f, {}); }, 0},
-        {"heel clearance NaN", [](Fixture& f) { return Axis(f, {.heel = kNaN}); }, 3775809},
-        {"heel clearance +inf", [](Fixture& f) { return Axis(f, {.heel = kInf}); }, 0},
-        {"maximum lead NaN", [](Fixture& f) { return Axis(f, {.maxLead = kNaN, .maxFlag = true}); }, 3775810},
-        {"maximum lead +inf", [](Fixture& f) { return Axis(f, {.maxLead = kInf, .maxFlag = true}); }, 3775810},
-        {"nominal lead NaN", [](Fixture& f) { return Axis(f, {.lead = kNaN, .nominalFlag = true}); }, 3775811},
-        {"tilt NaN", [](Fixture& f) { return Axis(f, {.tilt = kNaN}); }, 3775812},
-        {"tilt -inf", [](Fixture& f) { return Axis(f, {.tilt = -kInf}); }, 3775812},
+        {"axis as it is", [](Fixture& f) { return HostileNumbersAxis(f, {}); }, 0},
+        {"heel clearance NaN", [](Fixture& f) { return HostileNumbersAxis(f, {.heel = kNaN}); }, 3775809},
+        {"heel clearance +inf", [](Fixture& f) { return HostileNumbersAxis(f, {.heel = kInf}); }, 0},
+        {"maximum lead NaN", [](Fixture& f) { return HostileNumbersAxis(f, {.maxLead = kNaN, .maxFlag = true}); }, 3775810},
+        {"maximum lead +inf", [](Fixture& f) { return HostileNumbersAxis(f, {.maxLead = kInf, .maxFlag = true}); }, 3775810},
+        {"nominal lead NaN", [](Fixture& f) { return HostileNumbersAxis(f, {.lead = kNaN, .nominalFlag = true}); }, 3775811},
+        {"tilt NaN", [](Fixture& f) { return HostileNumbersAxis(f, {.tilt = kNaN}); }, 3775812},
+        {"tilt -inf", [](Fixture& f) { return HostileNumbersAxis(f, {.tilt = -kInf}); }, 3775812},
         {"average as it is", [](Fixture& f) { return Average(f, 0.5, 0.5); }, 0},
         {"average minimum NaN", [](Fixture& f) { return Average(f, kNaN, 0.5); }, 3776505},
         {"average maximum NaN", [](Fixture& f) { return Average(f, 0.5, kNaN); }, 3776506},

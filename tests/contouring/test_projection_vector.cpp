@@ -21,7 +21,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
-using Type = CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types;
+using ProjectionVectorType = CB::JA_PROJ_VEC_CI_BUILDER_dpm_proj_types;
 using Option = CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types;
 
 constexpr int kCore[10] = {1, 2, 3, 4, 5, 6, 8, 10, 7, 9};
@@ -51,7 +51,7 @@ std::array<double, 3> VectorOf(tag_t direction)
 
 // An operation with drive data of the code; surface-area data get tool-axis data of type 12, which takes
 // every type but 9.
-SCOPR* WithData(Fixture& f, int drive, const char* name = "S")
+SCOPR* ProjectionVectorWithData(Fixture& f, int drive, const char* name = "S")
 {
     SCOPR* s = ctest::Contouring(f, 0, name);
     SCOPR_change_dpm(s, drive);
@@ -74,15 +74,15 @@ TEST(ProjVec, CallerTypesMapToCoreCodes)
         o->set_int(1700, kCore[type]);
         CB::ProjVecCiBuilder* b = Create(o);
         EXPECT_EQ(b->GetDpmProjType(), type) << type;
-        b->SetDpmProjType(static_cast<Type>(type));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(type));
         b->CommitTo();
         EXPECT_EQ(o->ask_int(1700), kCore[type]) << type;
     }
     // Outside 1 to 9 stores type 0.
     CB::ProjVecCiBuilder* b = Create(o);
     for (int outside : {-1, 10, 1000}) {
-        b->SetDpmProjType(static_cast<Type>(5));
-        b->SetDpmProjType(static_cast<Type>(outside));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(5));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(outside));
         EXPECT_EQ(b->GetDpmProjType(), 0) << outside;
     }
 }
@@ -111,7 +111,7 @@ TEST(ProjVec, ACodeOutsideTheTableReadsByTheOperationKind)
 TEST(ProjVec, DriveMethodOptionsAndTheirCodes)
 {
     Fixture f;
-    CB::ProjVecCiBuilder* b = Create(WithData(f, 30));
+    CB::ProjVecCiBuilder* b = Create(ProjectionVectorWithData(f, 30));
     const int table[][3] = {{1, 0, 20},  {2, 0, 70},  {3, 0, 40}, {4, 0, 100}, {5, 0, 30},  {6, 0, 35},
                             {7, 0, 50},  {8, 0, 60},  {9, 0, 120}, {10, 10, 0}, {11, 0, 110}, {12, 0, 90}};
     for (const auto& row : table) {
@@ -137,11 +137,11 @@ TEST(ProjVec, DriveMethodOptionsAndTheirCodes)
 TEST(ProjVec, AreaMillingAndFlowCutTakeType1Only)
 {
     Fixture f;
-    CB::ProjVecCiBuilder* b = Create(WithData(f, 100));
+    CB::ProjVecCiBuilder* b = Create(ProjectionVectorWithData(f, 100));
     for (int option : {4, 10}) {
         b->SetDriveMethodOption(static_cast<Option>(option));
         for (int type = 0; type < 10; ++type) {
-            b->SetDpmProjType(static_cast<Type>(type));
+            b->SetDpmProjType(static_cast<ProjectionVectorType>(type));
             EXPECT_EQ(b->validate_nothrow(), type == 1 ? 0 : 3775744) << option << " " << type;
             EXPECT_EQ(b->GetDpmProjType(), type);
         }
@@ -152,19 +152,19 @@ TEST(ProjVec, SpiralTakesType0AndWithAFixedAxisType1)
 {
     Fixture f;
     for (bool fixed : {false, true}) {
-        SCOPR* s = WithData(f, 70, fixed ? "F" : "V");
+        SCOPR* s = ProjectionVectorWithData(f, 70, fixed ? "F" : "V");
         HOST_set_fixed_taxis(s, fixed);
         CB::ProjVecCiBuilder* b = Create(s);
         // Choosing the spiral resets any type it cannot take.
-        b->SetDpmProjType(static_cast<Type>(fixed ? 1 : 3));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(fixed ? 1 : 3));
         b->SetDriveMethodOption(static_cast<Option>(2));
         EXPECT_EQ(b->GetDpmProjType(), fixed ? 1 : 0);
         for (int type = 0; type < 10; ++type) {
-            b->SetDpmProjType(static_cast<Type>(type));
+            b->SetDpmProjType(static_cast<ProjectionVectorType>(type));
             const bool takes = type == 0 || (fixed && type == 1);
             EXPECT_EQ(b->validate_nothrow(), takes ? 0 : 3775744) << fixed << " " << type;
         }
-        b->SetDpmProjType(static_cast<Type>(4));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(4));
         b->SetDriveMethodOption(static_cast<Option>(2));
         EXPECT_EQ(b->GetDpmProjType(), 0);
     }
@@ -192,7 +192,7 @@ TEST(ProjVec, TypesEachDriveTakes)
         CB::ProjVecCiBuilder* b = Create(s);
         b->SetDriveMethod(c.drive);
         for (int type = 0; type < 10; ++type) {
-            b->SetDpmProjType(static_cast<Type>(type));
+            b->SetDpmProjType(static_cast<ProjectionVectorType>(type));
             const bool rejected = std::find(c.rejected.begin(), c.rejected.end(), type) != c.rejected.end();
             EXPECT_EQ(b->CheckProjectVector(), rejected) << c.drive << " " << type;
         }
@@ -209,12 +209,12 @@ TEST(ProjVec, SurfaceAreaWithoutAxisType12ResetsType8InTheCheck)
             HOST_set_taxds_type(static_cast<DPMSA*>(SCOPR_ask_dpm(s)), axisType);
         CB::ProjVecCiBuilder* b = Create(s);
         b->SetDriveMethod(30);
-        b->SetDpmProjType(static_cast<Type>(8));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(8));
         EXPECT_EQ(b->validate_nothrow(), 0) << axisType;
         EXPECT_EQ(b->GetDpmProjType(), 1) << axisType;
     }
     // Creation resets a type the drive does not take, by the drive code the owner gives.
-    SCOPR* s = WithData(f, 70, "R");
+    SCOPR* s = ProjectionVectorWithData(f, 70, "R");
     s->set_int(1700, kCore[2]);
     CB::SurfaceContourBuilder* op = CB::SurfaceContourBuilderFactory::Create(s);
     EXPECT_EQ(Create(s)->GetDpmProjType(), 2);
@@ -226,7 +226,7 @@ TEST(ProjVec, SurfaceAreaWithoutAxisType12ResetsType8InTheCheck)
 TEST(ProjVec, CreationReadsTheDriveDataAndMakesItsObjects)
 {
     Fixture f;
-    SCOPR* s = WithData(f, 30);
+    SCOPR* s = ProjectionVectorWithData(f, 30);
     const double point[3] = {1, 2, 3}, direction[3] = {0, 2, 0};
     SCOPR_set_proj_point(s, point);
     SCOPR_set_proj_direction(s, direction);
@@ -265,7 +265,7 @@ TEST(ProjVec, AnUnusableDirectionGivesNoVector)
     Fixture f;
     const std::array<double, 3> unusable[] = {{0, 0, 0}, {0, 0, 1e-11}, {1e19, 0, 1}, {0, -1e19, 0}};
     for (const auto& d : unusable) {
-        SCOPR* s = WithData(f, 30, "U");
+        SCOPR* s = ProjectionVectorWithData(f, 30, "U");
         SCOPR_set_proj_direction(s, d.data());
         s->set_int(1700, kCore[5]);
         const int before = HOST_directions_made();
@@ -274,7 +274,7 @@ TEST(ProjVec, AnUnusableDirectionGivesNoVector)
         EXPECT_EQ(HOST_directions_made(), before);
     }
     // A tiny direction that still has a length is kept as it is, not unitised.
-    SCOPR* s = WithData(f, 30, "T");
+    SCOPR* s = ProjectionVectorWithData(f, 30, "T");
     const double tiny[3] = {0, 0, 1e-9};
     SCOPR_set_proj_direction(s, tiny);
     s->set_int(1700, kCore[4]);
@@ -284,7 +284,7 @@ TEST(ProjVec, AnUnusableDirectionGivesNoVector)
 TEST(ProjVec, CommitWritesWhatTheTypeTakes)
 {
     Fixture f;
-    SCOPR* s = WithData(f, 30);
+    SCOPR* s = ProjectionVectorWithData(f, 30);
     CB::ProjVecCiBuilder* b = Create(s);
     b->SetSkipValidationOnCommit(true);
     HOST_set_point(b->GetPoint(), 4, 5, 6);
@@ -296,7 +296,7 @@ TEST(ProjVec, CommitWritesWhatTheTypeTakes)
     const std::vector<std::string> expected[10] = {{vec},  {}, {point}, {point}, {direction, point},
                                                    {direction, point}, {}, {}, {}, {}};
     for (int type = 0; type < 10; ++type) {
-        b->SetDpmProjType(static_cast<Type>(type));
+        b->SetDpmProjType(static_cast<ProjectionVectorType>(type));
         std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "set_int(S, 1700, " + std::to_string(kCore[type]) + ")") << type;
@@ -311,12 +311,12 @@ TEST(ProjVec, CommitWritesWhatTheTypeTakes)
     // Without objects: the origin and (0, 0, -1). A type the drive does not take is not written.
     b->SetPoint(NULL_TAG);
     b->SetVector(NULL_TAG);
-    b->SetDpmProjType(static_cast<Type>(4));
+    b->SetDpmProjType(static_cast<ProjectionVectorType>(4));
     EXPECT_EQ(Projections(Fixture::journal_of([&] { b->CommitTo(); })),
               (std::vector<std::string>{"SCOPR_set_proj_direction(S, (0, 0, -1))",
                                         "SCOPR_set_proj_point(S, (0, 0, 0))"}));
     b->SetSkipValidationOnCommit(false);
-    b->SetDpmProjType(static_cast<Type>(9));
+    b->SetDpmProjType(static_cast<ProjectionVectorType>(9));
     EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775744);
 }
 
@@ -324,7 +324,7 @@ TEST(ProjVec, ObjectsGoneOrNotApplicableAndOtherOperations)
 {
     Fixture f;
     // A point gone since: the commit raises before it writes anything.
-    SCOPR* s = WithData(f, 30);
+    SCOPR* s = ProjectionVectorWithData(f, 30);
     s->set_int(1700, kCore[2]);
     CB::ProjVecCiBuilder* b = Create(s);
     b->SetPoint(b->GetVector());
@@ -333,26 +333,26 @@ TEST(ProjVec, ObjectsGoneOrNotApplicableAndOtherOperations)
     EXPECT_EQ(s->ask_int(1700), kCore[0]);
 
     // Item 1700 that does not apply is neither read nor written; the drive data still are.
-    SCOPR* quiet = WithData(f, 30, "Q");
+    SCOPR* quiet = ProjectionVectorWithData(f, 30, "Q");
     quiet->set_int(1700, kCore[3]);
     Fixture::not_applicable(quiet, {1700});
     CB::ProjVecCiBuilder* q = Create(quiet);
     EXPECT_EQ(q->GetDpmProjType(), 0);
-    q->SetDpmProjType(static_cast<Type>(2));
+    q->SetDpmProjType(static_cast<ProjectionVectorType>(2));
     std::vector<std::string> lines = Fixture::journal_of([&] { q->CommitTo(); });
     EXPECT_EQ(lines, (std::vector<std::string>{"SCOPR_set_proj_point(Q, (0, 0, 0))"}));
 
     // An operation of another kind keeps no projection: only its item is written.
     OPR* o = f.operation("O", f.group("G"));
     CB::ProjVecCiBuilder* plain = Create(o);
-    plain->SetDpmProjType(static_cast<Type>(4));
+    plain->SetDpmProjType(static_cast<ProjectionVectorType>(4));
     EXPECT_EQ(Fixture::journal_of([&] { plain->CommitTo(); }), (std::vector<std::string>{"set_int(O, 1700, 5)"}));
 }
 
 TEST(ProjVec, OwnerCopiesAndADestroyedOwnerIsNotFollowed)
 {
     Fixture f;
-    SCOPR* s = WithData(f, 70);
+    SCOPR* s = ProjectionVectorWithData(f, 70);
     CB::SurfaceContourBuilder* op = CB::SurfaceContourBuilderFactory::Create(s);
     CB::ProjVecCiBuilder* b = Create(s, op);
     EXPECT_EQ(b->GetParentBuilder(), static_cast<JAX_BASE_BUILDER*>(op));
@@ -373,7 +373,7 @@ TEST(ProjVec, OwnerCopiesAndADestroyedOwnerIsNotFollowed)
 TEST(ProjVec, WhatItMadeGoesWithItUnlessTheDriveDataHoldIt)
 {
     Fixture f;
-    SCOPR* s = WithData(f, 30);
+    SCOPR* s = ProjectionVectorWithData(f, 30);
     s->set_int(1700, kCore[0]);
     CB::ProjVecCiBuilder* b = Create(s);
     const tag_t firstPoint = b->GetPoint(), kept = b->GetVector();
@@ -382,7 +382,7 @@ TEST(ProjVec, WhatItMadeGoesWithItUnlessTheDriveDataHoldIt)
     b->UpdateData();
     EXPECT_EQ(b->GetVector(), kept);
     const tag_t secondPoint = b->GetPoint();
-    CB::ProjVecCiBuilder* other = Create(WithData(f, 30, "T"));
+    CB::ProjVecCiBuilder* other = Create(ProjectionVectorWithData(f, 30, "T"));
     const tag_t dropped = other->GetVector();
 
     b->cascade_destroy();
@@ -397,14 +397,14 @@ TEST(ProjVec, WhatItMadeGoesWithItUnlessTheDriveDataHoldIt)
 TEST(ProjVec, UndoGivesBackSettersAndTheCommit)
 {
     Fixture f;
-    SCOPR* s = WithData(f, 30);
+    SCOPR* s = ProjectionVectorWithData(f, 30);
     CB::SurfaceContourBuilder* op = CB::SurfaceContourBuilderFactory::Create(s);
     CB::ProjVecCiBuilder* b = Create(s, op);
     const std::string before = ctest::Attributes(b);
     const std::string data = HOST_param_text(SCOPR_ask_dpm(s)), item = HOST_param_text(s);
 
     UNDO_PYX_mark_t mark = f.mark();
-    b->SetDpmProjType(static_cast<Type>(5));
+    b->SetDpmProjType(static_cast<ProjectionVectorType>(5));
     b->SetDriveMethodOption(static_cast<Option>(2));
     b->SetScMethod(10);
     b->SetDriveMethod(120);
@@ -412,7 +412,7 @@ TEST(ProjVec, UndoGivesBackSettersAndTheCommit)
     b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
     b->SetParentBuilder(nullptr);
     b->SetSkipValidationOnCommit(true);
-    b->SetDpmProjType(static_cast<Type>(4));
+    b->SetDpmProjType(static_cast<ProjectionVectorType>(4));
     b->CommitTo();
     EXPECT_NE(HOST_param_text(SCOPR_ask_dpm(s)), data);
     f.undo_to(mark);
@@ -429,7 +429,7 @@ TEST(ProjVec, NullParamAndJournalName)
     EXPECT_EQ(e.Number(), 3775002);
     EXPECT_EQ(e.Message(), "ProjVecCiBuilder class received no PARAM object.");
 
-    SCOPR* s = WithData(f, 30);
+    SCOPR* s = ProjectionVectorWithData(f, 30);
     CB::ProjVecCiBuilder* b = Create(s);
     char* name = b->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.ProjVecCiBuilder");

@@ -16,7 +16,7 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
-using Type = CB::JA_STEPOVER_BUILDER_stepover_types;
+using StepoverType = CB::JA_STEPOVER_BUILDER_stepover_types;
 
 std::vector<int> Numbers(PARAM* s)
 {
@@ -67,7 +67,7 @@ TEST(ScopStepover, StoredTypeByDriveAndPattern)
         int stored;
         int drive;
         int pattern;
-        Type type;
+        StepoverType type;
     };
     const Case cases[] = {
         {3, 40, 7, CB::JA_STEPOVER_BUILDER_stepover_types_variable_average},

@@ -40,12 +40,12 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-bool Has(const Lines& lines, const std::string& prefix)
+bool SurfaceAreaDriveHas(const Lines& lines, const std::string& prefix)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
 }
 
-void ExpectInOrder(const Lines& lines, const std::vector<std::string>& prefixes)
+void SurfaceAreaDriveExpectInOrder(const Lines& lines, const std::vector<std::string>& prefixes)
 {
     long previous = -1;
     for (const std::string& prefix : prefixes) {
@@ -124,7 +124,7 @@ TEST(DmSurf, WithoutItsDataTheDriveKeepsToItself)
     EXPECT_EQ(b->validate_nothrow(), 0);
 
     const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"set_int(S, 1763, 1)", "set_int(S, 1713, ", "set_int(S, 1759, 10)"});
+    SurfaceAreaDriveExpectInOrder(lines, {"set_int(S, 1763, 1)", "set_int(S, 1713, ", "set_int(S, 1759, 10)"});
     for (const std::string& l : lines)
         EXPECT_TRUE(l.find("SCOPR_") == std::string::npos && l.find("DPMSA_") == std::string::npos &&
                     l.find("S.dpm") == std::string::npos)
@@ -140,10 +140,10 @@ TEST(DmSurf, WithoutItsDataTheDriveKeepsToItself)
     EXPECT_DOUBLE_EQ(Percentages(b35)[1], 90);
     EXPECT_EQ(b35->GetDriveGeometry(), nullptr);
     const Lines lines35 = Fixture::journal_of([&] { b35->CommitTo(); });
-    EXPECT_TRUE(Has(lines35, "SCOPR_set_boundary_method(S, 10)"));
-    EXPECT_TRUE(Has(lines35, "SCOPR_set_cut_percentages(S, [0.1, 0.9, 0.2, 0.8, 0.3, 0.7])"));
-    EXPECT_FALSE(Has(lines35, "SCOPR_set_gouge_action"));
-    EXPECT_FALSE(Has(lines35, "SCOPR_set_step_points"));
+    EXPECT_TRUE(SurfaceAreaDriveHas(lines35, "SCOPR_set_boundary_method(S, 10)"));
+    EXPECT_TRUE(SurfaceAreaDriveHas(lines35, "SCOPR_set_cut_percentages(S, [0.1, 0.9, 0.2, 0.8, 0.3, 0.7])"));
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines35, "SCOPR_set_gouge_action"));
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines35, "SCOPR_set_step_points"));
 }
 
 TEST(DmSurf, ReadsItsSurfaceAreaData)
@@ -248,7 +248,7 @@ TEST(DmSurf, SetCutDirectionReorientsTheGrid)
 
     // Choice 2: directions (3, 1), the corner 1 becomes 2 and so the material side flips, the fractions re-mapped.
     const Lines lines = Fixture::journal_of([&] { b->SetCutDirection(2); });
-    ExpectInOrder(lines, {"SGRID_rearrange_list(3, 1)", "DPMSA_set_surface_list(S.dpm, 3)",
+    SurfaceAreaDriveExpectInOrder(lines, {"SGRID_rearrange_list(3, 1)", "DPMSA_set_surface_list(S.dpm, 3)",
                           "SCOPR_set_cut_direction(S, 3)", "SCOPR_set_stepover_direction(S, 1)"});
     EXPECT_EQ(b->GetToolPositionValue(), 2);
     EXPECT_EQ(b->GetMaterialSide(), 1);
@@ -376,12 +376,12 @@ TEST(DmSurf, CommitWritesInOrder)
     auto* second = static_cast<CAMGEOM_item_s*>(list->last->data);
 
     Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"commit_real(S, 54, changed, 0.5)", "set_int(S, 1763, 3)", "set_int(S, 1713, ",
+    SurfaceAreaDriveExpectInOrder(lines, {"commit_real(S, 54, changed, 0.5)", "set_int(S, 1763, 3)", "set_int(S, 1713, ",
                           "SCOPR_set_gouge_action(S, 1)", "set_int(S, 1759, 10)",
                           "SCOPR_set_step_points(S, [6, 7, 3, 9, 10])", "SCOPR_set_boundary_method(S, 10)",
                           "SCOPR_set_cut_percentages(S, [0.1, 0.9, 0.2, 0.8, 0.3, 0.7])", "set_int(S, 270, ",
                           "DPMSA_set_reverse_racetrack(S.dpm, 1)", "CAMGEOM_write(1)"});
-    EXPECT_FALSE(Has(lines, "commit_real(S, 1761"));
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines, "commit_real(S, 1761"));
     // The tool-position flag on both items, the second's data made and cached.
     EXPECT_EQ(first->cutapp, held);
     EXPECT_TRUE(held->toolPosition);
@@ -396,16 +396,16 @@ TEST(DmSurf, CommitWritesInOrder)
     // Pattern 4 writes all five counts; by tolerance writes the tolerances instead.
     b->SetDpmCutPattern(4);
     lines = Fixture::journal_of([&] { b->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "SCOPR_set_step_points(S, [6, 7, 8, 9, 10])"));
+    EXPECT_TRUE(SurfaceAreaDriveHas(lines, "SCOPR_set_step_points(S, [6, 7, 8, 9, 10])"));
     b->SetStepMethod(CB::JA_DM_SURF_BUILDER_dm_surf_cut_step_type_0);
     b->SetBndMethod(CB::JA_DM_SURF_BUILDER_dm_surf_cut_area_type_0);
     b->GetStepIntolBuilder()->SetValue(0.03);
     lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"set_int(S, 1759, 20)", "commit_real(S, 1761, changed, 0.03)", "commit_real(S, 1762, ",
+    SurfaceAreaDriveExpectInOrder(lines, {"set_int(S, 1759, 20)", "commit_real(S, 1761, changed, 0.03)", "commit_real(S, 1762, ",
                           "SCOPR_set_boundary_method(S, 20)"});
-    EXPECT_FALSE(Has(lines, "SCOPR_set_step_points"));
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines, "SCOPR_set_step_points"));
     // A commit without edits of the geometry leaves the grid alone.
-    EXPECT_FALSE(Has(lines, "CAMGEOM_write"));
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines, "CAMGEOM_write"));
 }
 
 TEST(DmSurf, DefaultsCallbackGivesTheAdapterTheDrivesValues)
@@ -476,9 +476,9 @@ TEST(DmSurf, ResetCallbackStartsTheSurfaceListAgain)
 
     // No list: a new one of 1 row and 1 column, with the data's racetrack flag.
     Lines lines = Fixture::journal_of([&] { adapter->ApplyApplicationFunc(CB::ICamGeometry::AfterCommit); });
-    ExpectInOrder(lines, {"SGRID_create_init_list(0.002, 0)", "DPMSA_set_surface_list(S.dpm, 0)",
+    SurfaceAreaDriveExpectInOrder(lines, {"SGRID_create_init_list(0.002, 0)", "DPMSA_set_surface_list(S.dpm, 0)",
                           "DPMSA_set_num_row(S.dpm, 1)", "DPMSA_set_num_col(S.dpm, 1)"});
-    EXPECT_FALSE(Has(lines, "SGRID_rearrange_list")); // not ready
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines, "SGRID_rearrange_list")); // not ready
     RING_header_s* list = DPMSA_ask_surface_list(t.d);
     ASSERT_NE(list, nullptr);
     auto* grid = static_cast<SGRID_data_s*>(APP_DATA__ask_app_data(list->app, SGRID_DATA_KEY));
@@ -512,7 +512,7 @@ TEST(DmSurf, ResetCallbackStartsTheSurfaceListAgain)
     EXPECT_EQ(DPMSA_ask_num_row(t.d), 1);
     EXPECT_EQ(DPMSA_ask_num_col(t.d), 3);
     // The data's cut direction 2 taken as choice 2: directions (3, 1); then the data's stepover direction 4.
-    ExpectInOrder(lines, {"SGRID_rearrange_list(2, 4)", "DPMSA_set_surface_list(S.dpm, 2)", "DPMSA_set_num_row(S.dpm, 1)",
+    SurfaceAreaDriveExpectInOrder(lines, {"SGRID_rearrange_list(2, 4)", "DPMSA_set_surface_list(S.dpm, 2)", "DPMSA_set_num_row(S.dpm, 1)",
                           "DPMSA_set_num_col(S.dpm, 3)", "SGRID_rearrange_list(3, 1)", "SCOPR_set_cut_direction(S, 3)",
                           "SCOPR_set_stepover_direction(S, 1)", "SCOPR_set_stepover_direction(S, 4)",
                           "SGRID_set_material_side(", "DPMSA_add_taxds_intp_def(S.dpm, 0)"});
@@ -524,10 +524,10 @@ TEST(DmSurf, ResetCallbackStartsTheSurfaceListAgain)
     HOST_dpmsa_set_intp_points(t.d, {HOST_create_point(0, 0, 0)});
     HOST_set_rearranged_list(nullptr);
     lines = Fixture::journal_of([&] { adapter->ApplyApplicationFunc(CB::ICamGeometry::AfterCommit); });
-    EXPECT_FALSE(Has(lines, "DPMSA_add_taxds_intp_def"));
+    EXPECT_FALSE(SurfaceAreaDriveHas(lines, "DPMSA_add_taxds_intp_def"));
     EXPECT_EQ(HOST_dpmsa_intp_points(t.d).size(), 1u);
     lines = Fixture::journal_of([&] { b->UpdateIntp(); });
-    EXPECT_TRUE(Has(lines, "DPMSA_update_taxds_intp(S.dpm, 1)"));
+    EXPECT_TRUE(SurfaceAreaDriveHas(lines, "DPMSA_update_taxds_intp(S.dpm, 1)"));
 }
 
 TEST(DmSurf, ItemsAndTheirMessages)

@@ -63,7 +63,7 @@ struct Op {
     SCOPR* s;
     CB::SurfaceContourBuilder* b;
 };
-Op Contour(Fixture& f, int code, int method = 0, int subtype = 0, const char* name = "S")
+Op SurfaceContourContour(Fixture& f, int code, int method = 0, int subtype = 0, const char* name = "S")
 {
     SCOPR* s = ctest::Contouring(f, 0, name);
     ctest::CheckedCutValues(s);
@@ -91,7 +91,7 @@ long Position(const std::vector<std::string>& lines, const std::string& prefix)
 }
 
 // Each prefix starts a line, after the line of the one before.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& prefixes)
+void SurfaceContourExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& prefixes)
 {
     long last = -1;
     for (const std::string& prefix : prefixes) {
@@ -110,9 +110,9 @@ struct Callbacks : CB::SurfaceContourBuilder {
 };
 
 // Geometry lists of the operation's core, as the core keeps them.
-struct Lists {
+struct SurfaceContourLists {
     CMEM_pool_t pool = CMEM_private_create_pool(8, "test lists");
-    ~Lists() { CMEM_private_delete_pool(pool); }
+    ~SurfaceContourLists() { CMEM_private_delete_pool(pool); }
     RING_header_s* Make() { return CAMGEOM_create_list_in_pool(pool, pool); }
 };
 
@@ -143,7 +143,7 @@ TEST(SurfaceContourOption, EachOptionSetsItsMethodAndCodeAndReadsBack)
         {17, 0, 170, nullptr},
     };
     Fixture f;
-    Op o = Contour(f, 20);
+    Op o = SurfaceContourContour(f, 20);
     for (const Row& row : rows) {
         o.b->SetScMethod(0);
         o.b->SetDriveMethodOption(static_cast<Option>(row.option));
@@ -171,14 +171,14 @@ TEST(SurfaceContourOption, EachOptionSetsItsMethodAndCodeAndReadsBack)
     EXPECT_EQ(o.b->GetScMethod(), 10);
     EXPECT_EQ(o.b->GetDriveMethod(), 130);
     EXPECT_EQ(o.b->GetDriveMethodOption(), CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types_flow_cut);
-    ExpectInOrder(lines, {"set_int(S, 373, 10)", "SCOPR_change_dpm(S, 0)", "SCOPR_create_fcut(S)"});
+    SurfaceContourExpectInOrder(lines, {"set_int(S, 373, 10)", "SCOPR_change_dpm(S, 0)", "SCOPR_create_fcut(S)"});
 }
 
 TEST(SurfaceContourOption, TheCoreChangesWithTheOptionAtOnce)
 {
     Fixture f;
-    Lists lists;
-    Op o = Contour(f, 100);
+    SurfaceContourLists lists;
+    Op o = SurfaceContourContour(f, 100);
     RING_header_s* part = lists.Make();
     RING_header_s* check = lists.Make();
     RING_header_s* cutArea = lists.Make();
@@ -195,7 +195,7 @@ TEST(SurfaceContourOption, TheCoreChangesWithTheOptionAtOnce)
     o.b->ResetData();
     ASSERT_TRUE(o.b->GetDmAmBuilder()->IsFinishPass());
     std::vector<std::string> lines = Fixture::journal_of([&] { o.b->SetDriveMethodOption(CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types_area_milling); });
-    ExpectInOrder(lines, {"set_int(S, 373, 0)", "SCOPR_change_dpm(S, 100)", "set_int(S, 291, 100)",
+    SurfaceContourExpectInOrder(lines, {"set_int(S, 373, 0)", "SCOPR_change_dpm(S, 100)", "set_int(S, 291, 100)",
                           "DPMAM_update_geom_link(S.dpm)"});
     ASSERT_FALSE(HOST_geom_link_calls().empty());
     EXPECT_EQ(HOST_geom_link_calls().back().dpm, SCOPR_ask_dpm(o.s)->GetObjectTag());
@@ -224,7 +224,7 @@ TEST(SurfaceContourOption, TheCoreChangesWithTheOptionAtOnce)
     for (const Case& c : cases) {
         const std::size_t links = HOST_geom_link_calls().size();
         lines = Fixture::journal_of([&] { o.b->SetDriveMethodOption(c.option); });
-        ExpectInOrder(lines, c.lines);
+        SurfaceContourExpectInOrder(lines, c.lines);
         if (c.link.empty()) {
             EXPECT_EQ(HOST_geom_link_calls().size(), links) << c.option;
             continue;
@@ -335,7 +335,7 @@ TEST(SurfaceContourRead, ItemsOfTheOperationAndTheAccessVector)
 TEST(SurfaceContourCommit, JournalInOrder)
 {
     Fixture f;
-    Op o = Contour(f, 40);
+    Op o = SurfaceContourContour(f, 40);
     o.s->set_int(405, 1);
     o.b->ResetData();
     o.b->SetCutDirType(2);
@@ -344,7 +344,7 @@ TEST(SurfaceContourCommit, JournalInOrder)
     o.b->SetCleanupType(2);
     o.b->SetAccessVectorMethod(CB::JA_SURFACE_CONTOUR_BUILDER_access_vector_method_type_1);
     const std::vector<std::string> lines = Fixture::journal_of([&] { o.b->commit(); });
-    ExpectInOrder(lines, {"set_int(S, 278, ", "SCOPR_change_dpm(S, 40)", "set_int(S, 1700, ", "SCOPR_set_cut_flag(S, 2)",
+    SurfaceContourExpectInOrder(lines, {"set_int(S, 278, ", "SCOPR_change_dpm(S, 40)", "set_int(S, 1700, ", "SCOPR_set_cut_flag(S, 2)",
                           "set_int(S, 405, 2)", "SCOPR_set_side_spec(S, 3)", "set_logical(S, 3024, true)",
                           "set_real(S, 3023, 1.5)", "set_int(S, 364, 2)", "TAXPS_s::", "set_2d(S, 1715",
                           "finish_commit(S)"});
@@ -357,7 +357,7 @@ TEST(SurfaceContourCommit, JournalInOrder)
 TEST(SurfaceContourValidate, DriveFirstThenTheAxisInForce)
 {
     Fixture f;
-    Op o = Contour(f, 70);
+    Op o = SurfaceContourContour(f, 70);
     o.s->set_real(1795, 5);
     o.b->ResetData();
     ASSERT_EQ(o.b->validate_nothrow(), 0);
@@ -381,7 +381,7 @@ TEST(SurfaceContourValidate, DriveFirstThenTheAxisInForce)
         EXPECT_EQ(blade.b->validate_nothrow(), expected) << code;
     }
     // The fixed axis of subtype 210 is the one checked; the variable one would fail.
-    Op fixed = Contour(f, 70, 0, 210, "F");
+    Op fixed = SurfaceContourContour(f, 70, 0, 210, "F");
     ASSERT_EQ(fixed.b->GetToolAxisVariable(), nullptr);
     EXPECT_EQ(fixed.b->validate_nothrow(), fixed.b->GetToolAxisFixed()->validate_nothrow());
 }
@@ -389,13 +389,13 @@ TEST(SurfaceContourValidate, DriveFirstThenTheAxisInForce)
 TEST(SurfaceContourCommit, UserFunctionAndNumberOfBlades)
 {
     Fixture f;
-    Op o = Contour(f, 90);
+    Op o = SurfaceContourContour(f, 90);
     o.s->set_int(7102, 4);
     o.b->ResetData();
     ASSERT_NE(o.b->GetNumberOfBlades(), nullptr);
     const std::vector<std::string> lines = Fixture::journal_of([&] { o.b->commit(); });
     // The user function's exit after the tool axis; the number of blades of the operation's own after the drive.
-    ExpectInOrder(lines, {"SCOPR_change_dpm(S, 90)", "TAXPS_s::", "set_string(S, 1792", "commit_int(S, 7102",
+    SurfaceContourExpectInOrder(lines, {"SCOPR_change_dpm(S, 90)", "TAXPS_s::", "set_string(S, 1792", "commit_int(S, 7102",
                           "finish_commit(S)"});
 
     // Inherited and unchanged: not written; changed: written.
@@ -408,9 +408,9 @@ TEST(SurfaceContourCommit, UserFunctionAndNumberOfBlades)
     b->GetNumberOfBlades()->SetValue(7);
     EXPECT_NE(Position(Fixture::journal_of([&] { b->commit(); }), "commit_int(I, 7102"), -1);
     // Code 120 writes the access vector and its method.
-    Op profile = Contour(f, 120, 0, 0, "P");
+    Op profile = SurfaceContourContour(f, 120, 0, 0, "P");
     const std::vector<std::string> written = Fixture::journal_of([&] { profile.b->commit(); });
-    ExpectInOrder(written, {"set_int(P, 3026, 0)", "set_vector(P, 3025, (0, 0, 1))"});
+    SurfaceContourExpectInOrder(written, {"set_int(P, 3026, 0)", "set_vector(P, 3025, (0, 0, 1))"});
 }
 
 TEST(SurfaceContourCommit, BladeDrivesAndTheirCutLevels)
@@ -441,7 +441,7 @@ TEST(SurfaceContourCommit, BladeDrivesAndTheirCutLevels)
 TEST(SurfaceContourReferenceTool, FlowCutWithTheVariableExactlyOne)
 {
     Fixture f;
-    Op o = Contour(f, 0, 10);
+    Op o = SurfaceContourContour(f, 0, 10);
     CUTTER* tool = f.tool("T1");
     struct Case {
         const char* value; // null: unset
@@ -468,11 +468,11 @@ TEST(SurfaceContourDriveGeometry, InterpolationFollowsTheDrive)
 {
     Fixture f;
     // Fixed axis: nothing.
-    Op fixed = Contour(f, 30, 0, 200, "F");
+    Op fixed = SurfaceContourContour(f, 30, 0, 200, "F");
     EXPECT_EQ(Fixture::journal_of([&] { fixed.b->UpdateDriveGeometry(); }), std::vector<std::string>{});
 
     // Surface area, interpolated vector: kept while the drive geometry carries it, else the drive's default.
-    Op area = Contour(f, 30, 0, 0, "A");
+    Op area = SurfaceContourContour(f, 30, 0, 0, "A");
     area.b->GetToolAxisVariable()->SetToolAxisType(static_cast<CB::JA_TOOL_AXIS_VARIABLE_types>(10));
     area.b->UpdateDriveGeometry();
     EXPECT_EQ(area.b->GetToolAxisVariable()->GetToolAxisType(), 10);
@@ -486,14 +486,14 @@ TEST(SurfaceContourDriveGeometry, InterpolationFollowsTheDrive)
     EXPECT_EQ(area.b->GetToolAxisVariable()->GetToolAxisType(), 11);
 
     // Curve drive with curve data but no sections: type 5.
-    Op curve = Contour(f, 20, 0, 0, "C");
+    Op curve = SurfaceContourContour(f, 20, 0, 0, "C");
     curve.b->GetToolAxisVariable()->SetToolAxisType(static_cast<CB::JA_TOOL_AXIS_VARIABLE_types>(11));
     curve.b->UpdateDriveGeometry();
     EXPECT_EQ(curve.b->GetToolAxisVariable()->GetToolAxisType(), 5);
 
     // Blade roughing: the multi-blade axis's interpolation starts again from the drive's defaults.
     HOST_set_interpolate_drive_geometry(true);
-    Op blade = Contour(f, 130, 0, 0, "B");
+    Op blade = SurfaceContourContour(f, 130, 0, 0, "B");
     CB::ToolAxisAdvanced* advanced = blade.b->GetToolAxisAdvanced();
     blade.b->UpdateDriveGeometry(); // without an interpolation builder: nothing
     advanced->CreateInterpolateBuilder();
@@ -584,7 +584,7 @@ TEST(SurfaceContourGeometry, DefaultsFromTheOperation)
 TEST(SurfaceContourGeometry, CallbacksReachTheCoreOfTheirOwnOperationOnly)
 {
     Fixture f;
-    Lists lists;
+    SurfaceContourLists lists;
     SCOPR* s = ctest::Contouring(f, 0);
     SCOPR_change_dpm(s, 40);
     CB::SurfaceContourBuilder* b = CB::SurfaceContourBuilderFactory::Create(s);
@@ -623,7 +623,7 @@ TEST(SurfaceContourGeometry, CallbacksReachTheCoreOfTheirOwnOperationOnly)
 
     // Topology of part and check goes to the operation.
     lines = Fixture::journal_of([&] { partGeometry->SetTopologyTols(0.05, 0.6); partGeometry->ApplyApplicationFunc(CB::ICamGeometry::TopologyDataStored); });
-    ExpectInOrder(lines, {"SCOPR_set_ctp_tol(S, 0.05)", "SCOPR_set_ctp_ang_tol(S, 0.6)"});
+    SurfaceContourExpectInOrder(lines, {"SCOPR_set_ctp_tol(S, 0.05)", "SCOPR_set_ctp_ang_tol(S, 0.6)"});
     EXPECT_EQ(SCOPR_ask_ctp_tol(s), 0.05);
 
     // Geometry of another operation, or of one that is no SCOPR: the callbacks do nothing.
@@ -647,7 +647,7 @@ TEST(SurfaceContourGeometry, CallbacksReachTheCoreOfTheirOwnOperationOnly)
 TEST(SurfaceContourReset, GeometryMadeOnceAndRefreshed)
 {
     Fixture f;
-    Op o = Contour(f, 40);
+    Op o = SurfaceContourContour(f, 40);
     CB::Geometry* first = o.b->GetGeomElement(0);
     o.b->ResetData();
     o.b->ResetData();
@@ -662,7 +662,7 @@ TEST(SurfaceContourCommit, WithoutADriveBuilderOrAnScopr)
 {
     Fixture f;
     // Drive data of another code at creation: no blade roughing builder, nothing of it validated or committed.
-    Op o = Contour(f, 40);
+    Op o = SurfaceContourContour(f, 40);
     o.b->SetDriveMethodOption(CB::JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough);
     EXPECT_EQ(o.b->GetDpmBuilder(), nullptr);
     EXPECT_EQ(o.b->validate_nothrow(), 0);

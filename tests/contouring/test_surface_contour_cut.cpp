@@ -83,9 +83,9 @@ std::vector<std::string> From(const std::vector<std::string>& lines, const std::
 }
 
 // Geometry lists of the operation's core, given and loaded as the core keeps them.
-struct Lists {
+struct SurfaceContourCutLists {
     CMEM_pool_t pool = CMEM_private_create_pool(8, "test lists");
-    ~Lists() { CMEM_private_delete_pool(pool); }
+    ~SurfaceContourCutLists() { CMEM_private_delete_pool(pool); }
     RING_header_s* Loaded(SCOPR* operation, int type)
     {
         RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
@@ -554,7 +554,7 @@ TEST_F(ContourCut, TimeStampsRenewedWhenALoadedListsValuesChange)
     };
     for (const Case& c : cases) {
         Fixture g;
-        Lists lists;
+        SurfaceContourCutLists lists;
         SCOPR* o = Checked(g, c.drive);
         o->set_real(265, 1);
         o->set_real(331, 0.5);
@@ -914,7 +914,7 @@ TEST_F(ContourCut, AnUndoneCommitLeavesBuildersAndOperationAsBefore)
 {
     s->set_int(406, 1);
     CB::SurfaceContourBuilder* b = Create();
-    Lists lists;
+    SurfaceContourCutLists lists;
     lists.Loaded(s, 3000);
     const std::string param = HOST_param_text(s);
     const std::vector<std::string> builders = Everything();

@@ -62,13 +62,13 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
-using Axis = std::array<double, 3>;
+using ToolAxisAxis = std::array<double, 3>;
 
 using mtest::JournalName;
 
 std::string Tag(tag_t t) { return std::to_string(t); }
 
-Axis AxisOf(CB::ToolAxisFixed* t, tag_t* tag = nullptr)
+ToolAxisAxis AxisOf(CB::ToolAxisFixed* t, tag_t* tag = nullptr)
 {
     VORN::Math::Vector3 v;
     const tag_t given = t->GetToolAxis(&v);
@@ -141,7 +141,7 @@ TEST_F(Planar, ASpecifiedTypeTakesTheOperationsDirectionAndAnInheritedOneIsMadeL
     const Lines journal = Fixture::journal_lines();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "PARAM_copy_smart_object(" + Tag(parent) + ")"), journal.end());
     EXPECT_NE(copied->GetVector(), parent);
-    EXPECT_EQ(AxisOf(copied), (Axis{1, 0, 0}));
+    EXPECT_EQ(AxisOf(copied), (ToolAxisAxis{1, 0, 0}));
 
     // A copy refused: a new direction through the origin.
     HOST_fail_smart_copies(true);
@@ -150,7 +150,7 @@ TEST_F(Planar, ASpecifiedTypeTakesTheOperationsDirectionAndAnInheritedOneIsMadeL
     EXPECT_EQ(HOST_live_objects(DIRR::ClassId).size(), made + 1);
     EXPECT_NE(rebuilt->GetVector(), parent);
     rebuilt->SetToolAxisType(CB::JA_TOOL_AXIS_FIXED_types_specified);
-    EXPECT_EQ(AxisOf(rebuilt), (Axis{1, 0, 0}));
+    EXPECT_EQ(AxisOf(rebuilt), (ToolAxisAxis{1, 0, 0}));
 
     // Other types read item 1202 only when it is inherited.
     op->set_int(280, 2);
@@ -223,7 +223,7 @@ TEST_F(Planar, ItemOneTwoZeroTwoByWhatTheBuilderAndTheOperationHold)
         const char* name;
         bool parentHasAxis; // else nothing is inherited
         bool local;         // the operation holds its own direction
-        Axis builder;       // the builder's direction; (0, 0, 0) for none
+        ToolAxisAxis builder;       // the builder's direction; (0, 0, 0) for none
         bool stays;         // the item is still inherited afterwards
     };
     const Case cases[] = {
@@ -241,7 +241,7 @@ TEST_F(Planar, ItemOneTwoZeroTwoByWhatTheBuilderAndTheOperationHold)
         if (c.local)
             o->set_tag_value(1202, HOST_create_direction({0, 0, 0}, {0, 0, 1}));
         CB::ToolAxisFixed* t = Fixed(o, 1);
-        const bool none = c.builder == Axis{0, 0, 0};
+        const bool none = c.builder == ToolAxisAxis{0, 0, 0};
         const tag_t d = none ? NULL_TAG : HOST_create_direction({0, 0, 0}, c.builder);
         t->SetVector(d);
         const Lines lines = Fixture::journal_of([&] { t->CommitTo(); });
@@ -288,7 +288,7 @@ TEST_F(Planar, FloorNormalAgainstTheMachineZIsReversedAndADrivePointTakesTheMach
     HOST_set_machcs(op, {0, 1, 0}, {0, 0, 1}); // Z = +X
     CB::ToolAxisFixed* t = Fixed(op, 2);
     const struct {
-        Axis floor, axis;
+        ToolAxisAxis floor, axis;
     } cases[] = {
         {{-1, 0, 0}, {1, 0, 0}},
         {{1, 0, 0}, {1, 0, 0}},
@@ -303,10 +303,10 @@ TEST_F(Planar, FloorNormalAgainstTheMachineZIsReversedAndADrivePointTakesTheMach
         EXPECT_EQ(tag, 0u);
     }
     HOST_set_subtype(op, PMOP_SUBTYPE_PROFILE_DRIVE_POINT);
-    EXPECT_EQ(AxisOf(t), (Axis{1, 0, 0}));
+    EXPECT_EQ(AxisOf(t), (ToolAxisAxis{1, 0, 0}));
     // The default axis of a planar operation is the machine Z too.
     t->SetToolAxisType(CB::JA_TOOL_AXIS_FIXED_types_default);
-    EXPECT_EQ(AxisOf(t), (Axis{1, 0, 0}));
+    EXPECT_EQ(AxisOf(t), (ToolAxisAxis{1, 0, 0}));
 }
 
 TEST_F(Planar, ComponentsWithinTheLengthToleranceComeBackZero)
@@ -315,7 +315,7 @@ TEST_F(Planar, ComponentsWithinTheLengthToleranceComeBackZero)
     op->set_tag_value(1202, d);
     CB::ToolAxisFixed* t = Fixed(op, 1);
     tag_t tag = 0;
-    const Axis axis = AxisOf(t, &tag);
+    const ToolAxisAxis axis = AxisOf(t, &tag);
     EXPECT_EQ(tag, d);
     EXPECT_EQ(axis[0], 0.0);
     EXPECT_EQ(axis[1], 0.0);
@@ -325,9 +325,9 @@ TEST_F(Planar, ComponentsWithinTheLengthToleranceComeBackZero)
 }
 
 // Lists of the core, one item of each entity, in a pool that goes with the test.
-struct Lists {
+struct ToolAxisLists {
     CMEM_pool_t pool = CMEM_private_create_pool(8, "test lists");
-    ~Lists() { CMEM_private_delete_pool(pool); }
+    ~ToolAxisLists() { CMEM_private_delete_pool(pool); }
     RING_header_s* Of(std::vector<tag_t> entities)
     {
         RING_header_s* list = CAMGEOM_create_list_in_pool(pool, pool);
@@ -343,7 +343,7 @@ TEST_F(Planar, FirstFaceTheFirstPlanarFaceElseTheFirstBoundaryElseTheMachineZ)
     const tag_t curved = HOST_add_face(body), flat = HOST_add_face(body), later = HOST_add_face(body);
     HOST_set_planar_face(flat, {0, 3, 4});
     HOST_set_planar_face(later, {1, 0, 0});
-    Lists lists;
+    ToolAxisLists lists;
     RING_header_s* cutArea = lists.Of({curved, flat, later});
     RING_header_s* boundaries = lists.Of({});
     HOST_set_machcs(op, {0, 0, 1}, {1, 0, 0}); // Z = +Y
@@ -351,7 +351,7 @@ TEST_F(Planar, FirstFaceTheFirstPlanarFaceElseTheFirstBoundaryElseTheMachineZ)
 
     tag_t tag = 0;
     HOST_set_cut_area_list(op, cutArea);
-    EXPECT_EQ(AxisOf(t, &tag), (Axis{0, 0.6, 0.8}));
+    EXPECT_EQ(AxisOf(t, &tag), (ToolAxisAxis{0, 0.6, 0.8}));
     EXPECT_EQ(tag, flat);
     EXPECT_TRUE(HOST_boundary_normal_queries().empty());
 
@@ -359,14 +359,14 @@ TEST_F(Planar, FirstFaceTheFirstPlanarFaceElseTheFirstBoundaryElseTheMachineZ)
     HOST_set_cut_area_list(op, lists.Of({curved}));
     HOST_set_boundary_list(op, boundaries);
     HOST_script_boundary_normal(boundaries, {0, 0, -1}, edge);
-    EXPECT_EQ(AxisOf(t, &tag), (Axis{0, 0, -1}));
+    EXPECT_EQ(AxisOf(t, &tag), (ToolAxisAxis{0, 0, -1}));
     EXPECT_EQ(tag, edge);
     ASSERT_EQ(HOST_boundary_normal_queries().size(), 1u);
     EXPECT_EQ(HOST_boundary_normal_queries()[0].list, boundaries);
     EXPECT_TRUE(HOST_boundary_normal_queries()[0].outward);
 
     HOST_set_boundary_list(op, nullptr);
-    EXPECT_EQ(AxisOf(t, &tag), (Axis{0, 1, 0}));
+    EXPECT_EQ(AxisOf(t, &tag), (ToolAxisAxis{0, 1, 0}));
     EXPECT_EQ(tag, 0u);
 }
 
@@ -376,7 +376,7 @@ TEST_F(Planar, FirstFaceReadsTheOwnersCutAreaGeometryBeforeTheCores)
     const tag_t flat = HOST_add_face(body), coreFace = HOST_add_face(body);
     HOST_set_planar_face(flat, {0, 0, -1});
     HOST_set_planar_face(coreFace, {1, 0, 0});
-    Lists lists;
+    ToolAxisLists lists;
     RING_header_s* core = lists.Of({coreFace});
     HOST_set_cut_area_list(op, core);
 
@@ -384,7 +384,7 @@ TEST_F(Planar, FirstFaceReadsTheOwnersCutAreaGeometryBeforeTheCores)
     CB::ToolAxisFixed* t = Fixed(op, 3);
     t->SetParentBuilder(owner);
     tag_t tag = 0;
-    EXPECT_EQ(AxisOf(t, &tag), (Axis{1, 0, 0})); // the owner edits no cut area yet
+    EXPECT_EQ(AxisOf(t, &tag), (ToolAxisAxis{1, 0, 0})); // the owner edits no cut area yet
     EXPECT_EQ(tag, coreFace);
 
     CB::Geometry* cutArea = CB::GeometryFactory::Create(owner, 3008);
@@ -395,7 +395,7 @@ TEST_F(Planar, FirstFaceReadsTheOwnersCutAreaGeometryBeforeTheCores)
     row->SetIntol(0.01);
     row->SetOuttol(0.01);
     owner->AddGeometry(cutArea);
-    EXPECT_EQ(AxisOf(t, &tag), (Axis{0, 0, -1}));
+    EXPECT_EQ(AxisOf(t, &tag), (ToolAxisAxis{0, 0, -1}));
     EXPECT_EQ(tag, flat);
 }
 
@@ -434,10 +434,10 @@ TEST_F(Contour, TheDefaultAxisIsTheWcsZAndFloorAndFaceTypesGiveZ)
     const double origin[3] = {0, 0, 0}, rows[9] = {0, 0, 1, 1, 0, 0, 0, 1, 0}; // Z = +Y
     HOST_set_wcs(origin, rows);
     CB::ToolAxisFixed* t = CB::ToolAxisFixedFactory::Create(s);
-    EXPECT_EQ(AxisOf(t), (Axis{0, 1, 0}));
+    EXPECT_EQ(AxisOf(t), (ToolAxisAxis{0, 1, 0}));
     for (auto type : {CB::JA_TOOL_AXIS_FIXED_types_normal_to_floor, CB::JA_TOOL_AXIS_FIXED_types_normal_to_first_face}) {
         t->SetToolAxisType(type);
-        EXPECT_EQ(AxisOf(t), (Axis{0, 0, 1})) << type;
+        EXPECT_EQ(AxisOf(t), (ToolAxisAxis{0, 0, 1})) << type;
     }
 }
 

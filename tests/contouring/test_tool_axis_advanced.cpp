@@ -20,10 +20,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
-using Type = CB::JA_TOOL_AXIS_ADVANCED_type;
+using ToolAxisAdvancedType = CB::JA_TOOL_AXIS_ADVANCED_type;
 
-constexpr double kDeg = 57.29577951308235;
-constexpr double kRad = 0.017453292519943285;
+constexpr double kToolAxisAdvancedDeg = 57.29577951308235;
+constexpr double kToolAxisAdvancedRad = 0.017453292519943285;
 
 struct AdvancedAxis : ::testing::Test {
     Fixture f;
@@ -48,10 +48,10 @@ TEST_F(AdvancedAxis, ReadsTheRecordTypeAndTheAnglesInDegrees)
     CB::ToolAxisAdvanced* b = Make(81);
     EXPECT_EQ(b->GetTlaxisType(), 81);
     EXPECT_EQ(b->GetToolAxisType(), 2);
-    EXPECT_EQ(b->GetTiltAngle(), 0.1 * kDeg);
-    EXPECT_EQ(b->GetLeadingAngle(), 0.2 * kDeg);
-    EXPECT_EQ(b->GetSplitterAngle(), -0.3 * kDeg);
-    EXPECT_EQ(b->GetTrailingAngle(), 0.4 * kDeg);
+    EXPECT_EQ(b->GetTiltAngle(), 0.1 * kToolAxisAdvancedDeg);
+    EXPECT_EQ(b->GetLeadingAngle(), 0.2 * kToolAxisAdvancedDeg);
+    EXPECT_EQ(b->GetSplitterAngle(), -0.3 * kToolAxisAdvancedDeg);
+    EXPECT_EQ(b->GetTrailingAngle(), 0.4 * kToolAxisAdvancedDeg);
     EXPECT_EQ(b->GetRotateAbout(), 3);
     EXPECT_EQ(b->GetInterpolateVectorBuilder(), nullptr);
     EXPECT_EQ(b->GetParentBuilder(), nullptr);
@@ -64,9 +64,9 @@ TEST_F(AdvancedAxis, ReadsTheRecordTypeAndTheAnglesInDegrees)
     ASSERT_EQ(lines.size(), prefixes.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i].rfind(prefixes[i], 0), 0u) << lines[i];
-    EXPECT_EQ(s->ask_double(288), 0.1 * kDeg * kRad);
-    EXPECT_EQ(s->ask_double(7130), -0.3 * kDeg * kRad);
-    EXPECT_EQ(s->ask_double(7129), 45 * kRad);
+    EXPECT_EQ(s->ask_double(288), 0.1 * kToolAxisAdvancedDeg * kToolAxisAdvancedRad);
+    EXPECT_EQ(s->ask_double(7130), -0.3 * kToolAxisAdvancedDeg * kToolAxisAdvancedRad);
+    EXPECT_EQ(s->ask_double(7129), 45 * kToolAxisAdvancedRad);
     EXPECT_EQ(SCOPR_ask_taxps(s)->type, 81);
 }
 
@@ -77,7 +77,7 @@ TEST_F(AdvancedAxis, ItemsThatDoNotApplyAreNeitherReadNorWritten)
     CB::ToolAxisAdvanced* b = Make(82);
     EXPECT_EQ(b->GetTlaxisType(), 0);
     EXPECT_EQ(b->GetSplitterAngle(), 0.0);
-    b->SetToolAxisType(Type(3));
+    b->SetToolAxisType(ToolAxisAdvancedType(3));
     const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
     EXPECT_EQ(lines.size(), 3u);
     for (const std::string& line : lines)
@@ -88,22 +88,22 @@ TEST_F(AdvancedAxis, ItemsThatDoNotApplyAreNeitherReadNorWritten)
 TEST_F(AdvancedAxis, TypesMapToRecordCodes)
 {
     CB::ToolAxisAdvanced* b = Make(81);
-    b->SetToolAxisType(Type(0));
+    b->SetToolAxisType(ToolAxisAdvancedType(0));
     EXPECT_EQ(b->GetTlaxisType(), 10);
     EXPECT_EQ(b->GetToolAxisType(), 0);
-    b->SetToolAxisType(Type(3));
+    b->SetToolAxisType(ToolAxisAdvancedType(3));
     EXPECT_EQ(b->GetTlaxisType(), 82);
-    b->SetToolAxisType(Type(5));
-    b->SetToolAxisType(Type(-1));
+    b->SetToolAxisType(ToolAxisAdvancedType(5));
+    b->SetToolAxisType(ToolAxisAdvancedType(-1));
     EXPECT_EQ(b->GetTlaxisType(), 82);
     EXPECT_EQ(b->GetInterpolateVectorBuilder(), nullptr);
 
     // The interpolated type makes its builder once, and the record says so at once.
-    EXPECT_EQ(Fixture::journal_of([&] { b->SetToolAxisType(Type(1)); }), (Lines{"TAXPS_s::set_type(S, 80)"}));
+    EXPECT_EQ(Fixture::journal_of([&] { b->SetToolAxisType(ToolAxisAdvancedType(1)); }), (Lines{"TAXPS_s::set_type(S, 80)"}));
     CB::InterpolateVector* vector = b->GetInterpolateVectorBuilder();
     ASSERT_NE(vector, nullptr);
     EXPECT_EQ(vector->GetParentBuilder(), b);
-    EXPECT_EQ(Fixture::journal_of([&] { b->SetToolAxisType(Type(1)); }), Lines{});
+    EXPECT_EQ(Fixture::journal_of([&] { b->SetToolAxisType(ToolAxisAdvancedType(1)); }), Lines{});
     EXPECT_EQ(b->GetInterpolateVectorBuilder(), vector);
     EXPECT_EQ(HOST_live_objects(CB::InterpolateVectorClassId).size(), 1u);
     EXPECT_EQ(b->GetToolAxisType(), 1);
@@ -132,7 +132,7 @@ TEST_F(AdvancedAxis, AnglesAreCheckedAtTheirBounds)
     EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3779224);
     b->SetSkipValidationOnCommit(true);
     b->CommitTo();
-    EXPECT_EQ(s->ask_double(288), -1 * kRad);
+    EXPECT_EQ(s->ask_double(288), -1 * kToolAxisAdvancedRad);
 }
 
 TEST_F(AdvancedAxis, TheInterpolatedTypeReadsAndCommitsItsBuilder)
@@ -146,7 +146,7 @@ TEST_F(AdvancedAxis, TheInterpolatedTypeReadsAndCommitsItsBuilder)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "IToolAxisInterpolate::WriteToOperation(S)"), lines.end());
     EXPECT_TRUE(vector->CanSkipValidationOnCommit());
     // Of another type it is kept but not committed.
-    b->SetToolAxisType(Type(2));
+    b->SetToolAxisType(ToolAxisAdvancedType(2));
     const Lines other = Fixture::journal_of([&] { b->CommitTo(); });
     EXPECT_EQ(std::find(other.begin(), other.end(), "IToolAxisInterpolate::WriteToOperation(S)"), other.end());
 }
@@ -206,7 +206,7 @@ TEST_F(AdvancedAxis, EverySetterIsUndoneToTheMark)
     UNDO_PYX_mark_t mark = f.mark();
     b->SetTiltAngle(1), b->SetLeadingAngle(2), b->SetSplitterAngle(3), b->SetTrailingAngle(4);
     b->SetRotateAbout(CB::JA_TOOL_AXIS_ADVANCED_rotate_about_type(5)), b->SetTlaxisType(6);
-    b->SetParentBuilder(nullptr), b->SetToolAxisType(Type(1));
+    b->SetParentBuilder(nullptr), b->SetToolAxisType(ToolAxisAdvancedType(1));
     EXPECT_NE(ctest::Attributes(b), before);
     f.undo_to(mark);
     EXPECT_EQ(ctest::Attributes(b), before);

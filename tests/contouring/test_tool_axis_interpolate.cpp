@@ -23,7 +23,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
-using Type = CB::JA_TOOL_AXIS_INTERPOLATE_interpolate_types;
+using ToolAxisInterpolateType = CB::JA_TOOL_AXIS_INTERPOLATE_interpolate_types;
 using Method = CB::JA_TOOL_AXIS_INTERPOLATE_interpolation_method_types;
 
 constexpr const char* kPool = "CamBuilder_ToolAxisInterpolateTool";
@@ -84,7 +84,7 @@ TEST_F(Interpolation, TypesAndMethodsAreMappedBothWays)
     Cam::IToolAxisInterpolate* data = b->GetIInterpolateData();
     const std::pair<int, int> types[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
     for (auto [set, passed] : types) {
-        b->SetInterpolateType(Type(set));
+        b->SetInterpolateType(ToolAxisInterpolateType(set));
         EXPECT_EQ(data->AskInterpolateType(), passed) << set;
         data->SetInterpolateType(set);
         EXPECT_EQ(b->GetInterpolateType(), passed) << set;
@@ -109,9 +109,9 @@ TEST_F(Interpolation, BuildersOfAKindRemakeDataOfAnother)
     EXPECT_EQ(written.type, 1);
 
     // The same kind keeps the operation's data; another lets them go and sets its own type on new ones.
-    EXPECT_EQ(CB::InterpolateAngleFactory::Create(s, Type(1))->GetInterpolateType(), 1);
+    EXPECT_EQ(CB::InterpolateAngleFactory::Create(s, ToolAxisInterpolateType(1))->GetInterpolateType(), 1);
     EXPECT_EQ(HOST_interpolate_data_alive(), 2);
-    CB::InterpolateAngle* drive = CB::InterpolateAngleFactory::Create(s, Type(2));
+    CB::InterpolateAngle* drive = CB::InterpolateAngleFactory::Create(s, ToolAxisInterpolateType(2));
     EXPECT_EQ(drive->GetInterpolateType(), 2);
     EXPECT_EQ(HOST_interpolate_data_alive(), 3);
     CB::InterpolateVector* vector = CB::InterpolateVectorFactory::Create(s);
@@ -136,7 +136,7 @@ TEST_F(Interpolation, ResetsMakeInvalidDataAnewAndFailWhenTheDriveCannotCarryThe
     EXPECT_EQ(b->GetRail(0), 2);
 
     // Invalid ones are made anew of the same type; a drive that cannot carry them fails.
-    b->SetInterpolateType(Type(2));
+    b->SetInterpolateType(ToolAxisInterpolateType(2));
     HOST_invalidate_interpolate(b->GetIInterpolateData());
     HOST_set_interpolate_drive_geometry(false);
     EXPECT_FALSE(b->ResetToDefault());
@@ -144,7 +144,7 @@ TEST_F(Interpolation, ResetsMakeInvalidDataAnewAndFailWhenTheDriveCannotCarryThe
     EXPECT_EQ(HOST_interpolate_data_alive(), 1);
 
     HOST_set_interpolate_drive_geometry(true);
-    b->SetInterpolateType(Type(0));
+    b->SetInterpolateType(ToolAxisInterpolateType(0));
     ASSERT_TRUE(b->ResetToDefault());
     ASSERT_TRUE(b->Add(1, p3, side, 0)); // a user's item beside the default
     b->CommitTo();
@@ -208,7 +208,7 @@ TEST_F(Interpolation, ItemCallsReachTheData)
 
 TEST_F(Interpolation, AnglesComeBackTiltThenLeadOneByOneAndLeadsThenTiltsAll)
 {
-    CB::InterpolateAngle* b = CB::InterpolateAngleFactory::Create(s, Type(1));
+    CB::InterpolateAngle* b = CB::InterpolateAngleFactory::Create(s, ToolAxisInterpolateType(1));
     ASSERT_TRUE(b->Add(0, p1, 0, 10, 20));
     ASSERT_TRUE(b->Add(1, p2, 0, 30, 40));
     EXPECT_TRUE(b->Modify(1, p3, 35, 45));
@@ -298,7 +298,7 @@ TEST_F(Interpolation, NullTextsJournalNamesAndTheRecordOfDriveData)
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"ToolAxisInterpolate", [] { CB::ToolAxisInterpolateFactory::Create(nullptr); }},
         {"InterpolateVector", [] { CB::InterpolateVectorFactory::Create(nullptr); }},
-        {"InterpolateAngle", [] { CB::InterpolateAngleFactory::Create(nullptr, Type(1)); }},
+        {"InterpolateAngle", [] { CB::InterpolateAngleFactory::Create(nullptr, ToolAxisInterpolateType(1)); }},
     };
     const int before = HOST_live_object_count();
     for (const auto& [name, create] : cases) {
@@ -311,7 +311,7 @@ TEST_F(Interpolation, NullTextsJournalNamesAndTheRecordOfDriveData)
     CB::ToolAxisInterpolate* b = CB::ToolAxisInterpolateFactory::Create(s);
     EXPECT_EQ(JournalName(b), "CAM.ToolAxisInterpolate");
     EXPECT_EQ(JournalName(CB::InterpolateVectorFactory::Create(s)), "CAM.InterpolateVector");
-    EXPECT_EQ(JournalName(CB::InterpolateAngleFactory::Create(s, Type(2))), "CAM.InterpolateAngle");
+    EXPECT_EQ(JournalName(CB::InterpolateAngleFactory::Create(s, ToolAxisInterpolateType(2))), "CAM.InterpolateAngle");
 
     TAXDS_intp_s* record = HOST_create_taxds_intp(1, 1);
     const long outstanding = HOST_memory_outstanding();
@@ -377,7 +377,7 @@ TEST_F(Interpolation, DestroyDeletesThePoolAndTheData)
 {
     const long memory = HOST_memory_outstanding();
     const int pools = HOST_cmem_pools_alive();
-    CB::InterpolateAngle* b = CB::InterpolateAngleFactory::Create(s, Type(1));
+    CB::InterpolateAngle* b = CB::InterpolateAngleFactory::Create(s, ToolAxisInterpolateType(1));
     b->Add(0, p1, 0, 1, 2);
     unsigned* points;
     double *a, *c;

@@ -31,11 +31,11 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
-using Type = CB::JA_TOOL_AXIS_VARIABLE_types;
+using ToolAxisVariableType = CB::JA_TOOL_AXIS_VARIABLE_types;
 using V3 = std::array<double, 3>;
 
-constexpr double kDeg = 57.29577951308235;
-constexpr double kRad = 0.01745329251994328;
+constexpr double kToolAxisVariableDeg = 57.29577951308235;
+constexpr double kToolAxisVariableRad = 0.01745329251994328;
 
 // A record with a distinct value in every field.
 TAXPS_s Record(int type)
@@ -73,7 +73,7 @@ TAXDS_s DriveAxis(int type)
     return d;
 }
 
-V3 Coordinates(tag_t point)
+V3 ToolAxisVariableCoordinates(tag_t point)
 {
     V3 at{};
     ES_ask_coordinates_of_point(point, at.data());
@@ -127,7 +127,7 @@ TEST_F(VariableAxis, EachRecordTypeGivesItsTypeAndTheValuesItCarries)
         EXPECT_FALSE(b->GetDisableCommit());
         const int t = row.type;
         if (t <= 3)
-            EXPECT_EQ(Coordinates(b->GetPoint()), (V3{1, 2, 3}));
+            EXPECT_EQ(ToolAxisVariableCoordinates(b->GetPoint()), (V3{1, 2, 3}));
         else
             EXPECT_EQ(b->GetPoint(), NULL_TAG);
         // The line's direction hangs at the record's point, every other one at the origin of the MCS.
@@ -137,34 +137,34 @@ TEST_F(VariableAxis, EachRecordTypeGivesItsTypeAndTheValuesItCarries)
         } else if (t == 4) {
             EXPECT_EQ(Vector(b->GetVector()), (V3{0, 1, 0}));
             EXPECT_EQ(Origin(b->GetVector()), (V3{5, 6, 7}));
-            EXPECT_EQ(b->GetLeadAngle(), 0.1 * kDeg);
-            EXPECT_EQ(b->GetTiltAngle(), 0.2 * kDeg);
+            EXPECT_EQ(b->GetLeadAngle(), 0.1 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetTiltAngle(), 0.2 * kToolAxisVariableDeg);
         } else {
             EXPECT_EQ(b->GetVector(), NULL_TAG);
         }
         if (t == 6) {
-            EXPECT_EQ(b->GetLeadAngle(), 0.1 * kDeg);
-            EXPECT_EQ(b->GetTiltAngle(), 0.2 * kDeg);
-            EXPECT_EQ(b->GetMaximumLeadAngle(), 0.3 * kDeg);
-            EXPECT_EQ(b->GetMinimumLeadAngle(), 0.05 * kDeg);
-            EXPECT_EQ(b->GetMaximumTiltAngle(), 0.4 * kDeg);
-            EXPECT_EQ(b->GetMinimumTiltAngle(), 0.01 * kDeg);
+            EXPECT_EQ(b->GetLeadAngle(), 0.1 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetTiltAngle(), 0.2 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetMaximumLeadAngle(), 0.3 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetMinimumLeadAngle(), 0.05 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetMaximumTiltAngle(), 0.4 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetMinimumTiltAngle(), 0.01 * kToolAxisVariableDeg);
         }
         if (t >= 7 && t <= 9) {
             EXPECT_EQ(Vector(b->GetZigVector()), (V3{1, 0, 0}));
             EXPECT_EQ(Origin(b->GetZigVector()), (V3{5, 6, 7}));
-            EXPECT_EQ(b->GetZigAngle(), 0.5 * kDeg);
+            EXPECT_EQ(b->GetZigAngle(), 0.5 * kToolAxisVariableDeg);
         } else {
             EXPECT_EQ(b->GetZigVector(), NULL_TAG);
         }
         // Type 8 takes the plain lead and tilt for its zig ones; type 7 reads neither.
-        EXPECT_EQ(b->GetZigLead(), t == 8 ? 0.1 * kDeg : t == 9 ? 0.7 * kDeg : 0.0);
-        EXPECT_EQ(b->GetZigTilt(), t == 8 ? 0.2 * kDeg : t == 9 ? 0.6 * kDeg : 0.0);
+        EXPECT_EQ(b->GetZigLead(), t == 8 ? 0.1 * kToolAxisVariableDeg : t == 9 ? 0.7 * kToolAxisVariableDeg : 0.0);
+        EXPECT_EQ(b->GetZigTilt(), t == 8 ? 0.2 * kToolAxisVariableDeg : t == 9 ? 0.6 * kToolAxisVariableDeg : 0.0);
         if (t == 9) {
             EXPECT_EQ(Vector(b->GetZagVector()), (V3{0, -1, 0}));
-            EXPECT_EQ(b->GetZagAngle(), 0.8 * kDeg);
-            EXPECT_EQ(b->GetZagTilt(), 0.9 * kDeg);
-            EXPECT_EQ(b->GetZagLead(), 1.0 * kDeg);
+            EXPECT_EQ(b->GetZagAngle(), 0.8 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetZagTilt(), 0.9 * kToolAxisVariableDeg);
+            EXPECT_EQ(b->GetZagLead(), 1.0 * kToolAxisVariableDeg);
         } else {
             EXPECT_EQ(b->GetZagVector(), NULL_TAG);
         }
@@ -216,12 +216,12 @@ TEST_F(VariableAxis, DriveDataValuesAreReadInDegreesBesideTheHeelClearance)
     TAXDS_s axis = DriveAxis(11);
     Drive(30, &axis);
     CB::ToolAxisVariable* b = Make(0);
-    EXPECT_EQ(b->GetLeadAngle(), 0.11 * kDeg);
-    EXPECT_EQ(b->GetTiltAngle(), 0.12 * kDeg);
-    EXPECT_EQ(b->GetMinimumTiltAngle(), 0.13 * kDeg);
-    EXPECT_EQ(b->GetMinimumLeadAngle(), 0.14 * kDeg);
-    EXPECT_EQ(b->GetMaximumTiltAngle(), 0.15 * kDeg);
-    EXPECT_EQ(b->GetMaximumLeadAngle(), 0.16 * kDeg);
+    EXPECT_EQ(b->GetLeadAngle(), 0.11 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetTiltAngle(), 0.12 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetMinimumTiltAngle(), 0.13 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetMinimumLeadAngle(), 0.14 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetMaximumTiltAngle(), 0.15 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetMaximumLeadAngle(), 0.16 * kToolAxisVariableDeg);
     EXPECT_TRUE(b->GetApplySmoothing());
     EXPECT_EQ(b->GetZigVector(), NULL_TAG) << "made, but no part of this type";
 
@@ -229,9 +229,9 @@ TEST_F(VariableAxis, DriveDataValuesAreReadInDegreesBesideTheHeelClearance)
     HOST_set_taxds(SCOPR_ask_dpm(s), axis);
     b->UpdateData();
     EXPECT_EQ(b->GetToolAxisType(), 18);
-    EXPECT_EQ(b->GetZigLead(), 0.11 * kDeg) << "the plain lead";
-    EXPECT_EQ(b->GetZigTilt(), 0.12 * kDeg);
-    EXPECT_EQ(b->GetZigAngle(), 0.21 * kDeg);
+    EXPECT_EQ(b->GetZigLead(), 0.11 * kToolAxisVariableDeg) << "the plain lead";
+    EXPECT_EQ(b->GetZigTilt(), 0.12 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetZigAngle(), 0.21 * kToolAxisVariableDeg);
     EXPECT_EQ(Vector(b->GetZigVector()), (V3{1, 0, 0}));
     EXPECT_EQ(b->GetZagVector(), NULL_TAG);
 
@@ -260,8 +260,8 @@ TEST_F(VariableAxis, TheOptimisedAxisSetsItsFlagsByTheMaximumAndNominalLead)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.maxLead);
         TAXDS_s axis = DriveAxis(100);
-        axis.maxLead = row.maxLead * kRad;
-        axis.lead = row.lead * kRad;
+        axis.maxLead = row.maxLead * kToolAxisVariableRad;
+        axis.lead = row.lead * kToolAxisVariableRad;
         Drive(30, &axis);
         CB::ToolAxisVariable* b = Make(0);
         EXPECT_EQ(b->GetMaximumLeadAngleType(), row.maxFlag);
@@ -294,7 +294,7 @@ TEST_F(VariableAxis, AnOperationOfAnotherKindHasNoRecordToRead)
     CB::ToolAxisVariable* b = CB::ToolAxisVariableFactory::Create(o);
     EXPECT_EQ(b->GetToolAxisType(), 5);
     EXPECT_EQ(b->GetInterpolateVectorBuilder(), nullptr);
-    b->SetToolAxisType(Type(4));
+    b->SetToolAxisType(ToolAxisVariableType(4));
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
 }
 
@@ -309,24 +309,24 @@ TEST_F(VariableAxis, UpdatingATypeReadsItsValuesAgainAndKeepsItsDirections)
     record.lead = 0.4;
     HOST_set_taxps(s, record);
 
-    b->UpdateToolAxisType(Type(2));
+    b->UpdateToolAxisType(ToolAxisVariableType(2));
     EXPECT_NE(b->GetPoint(), point) << "a new point always";
-    EXPECT_EQ(Coordinates(b->GetPoint()), (V3{9, 2, 3}));
+    EXPECT_EQ(ToolAxisVariableCoordinates(b->GetPoint()), (V3{9, 2, 3}));
     EXPECT_EQ(b->GetVector(), vector) << "the direction held stays";
     EXPECT_EQ(b->GetToolAxisType(), 2) << "the type stays";
 
-    b->UpdateToolAxisType(Type(4));
+    b->UpdateToolAxisType(ToolAxisVariableType(4));
     EXPECT_EQ(b->GetVector(), vector);
-    EXPECT_EQ(b->GetLeadAngle(), 0.4 * kDeg);
-    b->UpdateToolAxisType(Type(9));
+    EXPECT_EQ(b->GetLeadAngle(), 0.4 * kToolAxisVariableDeg);
+    b->UpdateToolAxisType(ToolAxisVariableType(9));
     EXPECT_EQ(Vector(b->GetZigVector()), (V3{1, 0, 0}));
     EXPECT_EQ(Vector(b->GetZagVector()), (V3{0, -1, 0}));
-    EXPECT_EQ(b->GetZagLead(), 1.0 * kDeg);
+    EXPECT_EQ(b->GetZagLead(), 1.0 * kToolAxisVariableDeg);
 
     // Types without values of their own change nothing.
     for (int t : {5, 6, 14, 20, 21, 22, 23, 24}) {
         const std::string before = ctest::Attributes(b);
-        EXPECT_EQ(Fixture::journal_of([&] { b->UpdateToolAxisType(Type(t)); }), Lines{}) << t;
+        EXPECT_EQ(Fixture::journal_of([&] { b->UpdateToolAxisType(ToolAxisVariableType(t)); }), Lines{}) << t;
         EXPECT_EQ(ctest::Attributes(b), before) << t;
     }
 }
@@ -336,18 +336,18 @@ TEST_F(VariableAxis, UpdatingTheDriveTypesReadsTheSurfaceAreaData)
     TAXDS_s axis = DriveAxis(22);
     Drive(30, &axis);
     CB::ToolAxisVariable* b = Make(50);
-    b->UpdateToolAxisType(Type(19));
-    EXPECT_EQ(b->GetZigLead(), 0.23 * kDeg);
-    EXPECT_EQ(b->GetZagAngle(), 0.31 * kDeg);
+    b->UpdateToolAxisType(ToolAxisVariableType(19));
+    EXPECT_EQ(b->GetZigLead(), 0.23 * kToolAxisVariableDeg);
+    EXPECT_EQ(b->GetZagAngle(), 0.31 * kToolAxisVariableDeg);
     EXPECT_EQ(Vector(b->GetZagVector()), (V3{0, 0, 1}));
-    b->UpdateToolAxisType(Type(13));
+    b->UpdateToolAxisType(ToolAxisVariableType(13));
     EXPECT_EQ(b->GetMinimumHeelClearanceDistance(), 2.5);
     EXPECT_EQ(b->GetMaximumLeadAngleType(), 1);
     EXPECT_EQ(b->GetNominalLeadAngleType(), 1);
 
     // The swarf type starts the data's swarf at once, then reads the operation's settings.
     SCOPR_set_swarf_ruling_type(s, 2);
-    EXPECT_EQ(Fixture::journal_of([&] { b->UpdateToolAxisType(Type(15)); }), Lines{"TAXDS_s::init_swarf(S.dpm, 1, 0)"});
+    EXPECT_EQ(Fixture::journal_of([&] { b->UpdateToolAxisType(ToolAxisVariableType(15)); }), Lines{"TAXDS_s::init_swarf(S.dpm, 1, 0)"});
     EXPECT_EQ(DPMSA_ask_taxds(static_cast<DPMSA*>(SCOPR_ask_dpm(s)))->type, 12);
     EXPECT_EQ(b->GetRulingType(), 2);
 }
@@ -361,7 +361,7 @@ TEST_F(VariableAxis, UpdatingAnInterpolatedTypeResetsItsBuilder)
     CB::ToolAxisVariable* b = Make(0);
     CB::InterpolateAngle* part = b->GetInterpolateAnglePartBuilder();
     EXPECT_EQ(part->GetItemNumber(), 0);
-    b->UpdateToolAxisType(Type(11));
+    b->UpdateToolAxisType(ToolAxisVariableType(11));
     EXPECT_EQ(part->GetItemNumber(), 1);
     EXPECT_EQ(b->GetInterpolateVectorBuilder()->GetItemNumber(), 0);
 }
@@ -413,7 +413,7 @@ TEST_F(VariableAxis, TheOptimisedAxisIsCheckedInOrder)
         {1, 0, 0, 10, 0.05, 0, false, 0},
     };
     CB::ToolAxisVariable* b = Make(0);
-    b->SetToolAxisType(Type(13));
+    b->SetToolAxisType(ToolAxisVariableType(13));
     for (const Row& r : rows) {
         b->SetMinimumHeelClearanceDistance(r.heel);
         b->SetMaximumLeadAngleType(r.maxFlag);
@@ -430,7 +430,7 @@ TEST_F(VariableAxis, SwarfNeedsDriveSurfacesAndSmoothingNeedsLeadAndTilt)
 {
     DPM* dpm = Drive(30);
     CB::ToolAxisVariable* b = Make(0);
-    b->SetToolAxisType(Type(15));
+    b->SetToolAxisType(ToolAxisVariableType(15));
     EXPECT_EQ(b->validate_nothrow(), 3775804);
     const double percentages[6] = {};
     HOST_dpmsa_set_surfaces(static_cast<DPMSA*>(dpm), {HOST_create_point(0, 0, 0)}, percentages, 0);
@@ -438,7 +438,7 @@ TEST_F(VariableAxis, SwarfNeedsDriveSurfacesAndSmoothingNeedsLeadAndTilt)
     SCOPR_change_dpm(s, 20); // another drive: nothing to check
     EXPECT_EQ(b->validate_nothrow(), 0);
 
-    b->SetToolAxisType(Type(16));
+    b->SetToolAxisType(ToolAxisVariableType(16));
     b->SetLeadAngle(1);
     b->SetTiltAngle(89);
     EXPECT_EQ(b->validate_nothrow(), 0) << "without smoothing";
@@ -450,7 +450,7 @@ TEST_F(VariableAxis, SwarfNeedsDriveSurfacesAndSmoothingNeedsLeadAndTilt)
     EXPECT_EQ(b->validate_nothrow(), 0);
 
     // Other types check nothing; a PARAM gone is 3775002, and nothing is written.
-    b->SetToolAxisType(Type(4));
+    b->SetToolAxisType(ToolAxisVariableType(4));
     EXPECT_EQ(b->validate_nothrow(), 0);
     s->cascade_destroy();
     EXPECT_EQ(b->validate_nothrow(), 3775002);
@@ -519,23 +519,23 @@ TEST_F(VariableAxis, TheRecordGetsTheCallOfItsTypeInRadians)
         {13, {"TAXPS_s::reset_axis(S)"}},
     };
     for (const Row& row : rows) {
-        b->SetToolAxisType(Type(row.type));
+        b->SetToolAxisType(ToolAxisVariableType(row.type));
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), row.journal) << row.type;
     }
     // Exact radians, and the zig lead and tilt of type 7 as they stand.
-    b->SetToolAxisType(Type(4));
+    b->SetToolAxisType(ToolAxisVariableType(4));
     b->CommitTo();
-    EXPECT_EQ(Held().lead, 10 * kRad);
-    EXPECT_EQ(Held().tilt, 20 * kRad);
-    b->SetToolAxisType(Type(7));
+    EXPECT_EQ(Held().lead, 10 * kToolAxisVariableRad);
+    EXPECT_EQ(Held().tilt, 20 * kToolAxisVariableRad);
+    b->SetToolAxisType(ToolAxisVariableType(7));
     b->CommitTo();
     EXPECT_EQ(Held().zigLead, 3);
     EXPECT_EQ(Held().zigTilt, 4);
-    EXPECT_EQ(Held().zigAngle, 90 * kRad);
-    b->SetToolAxisType(Type(8));
+    EXPECT_EQ(Held().zigAngle, 90 * kToolAxisVariableRad);
+    b->SetToolAxisType(ToolAxisVariableType(8));
     b->CommitTo();
-    EXPECT_EQ(Held().lead, 3 * kRad);
-    EXPECT_EQ(Held().tilt, 4 * kRad);
+    EXPECT_EQ(Held().lead, 3 * kToolAxisVariableRad);
+    EXPECT_EQ(Held().tilt, 4 * kToolAxisVariableRad);
 }
 
 TEST_F(VariableAxis, TheSurfaceAreaDataGetTheCallOfTheirType)
@@ -575,20 +575,20 @@ TEST_F(VariableAxis, TheSurfaceAreaDataGetTheCallOfTheirType)
         {5, {"TAXPS_s::set_default_axis(S)", "TAXDS_s::reset_axis(S.dpm)"}},
     };
     for (const Row& row : rows) {
-        b->SetToolAxisType(Type(row.type));
+        b->SetToolAxisType(ToolAxisVariableType(row.type));
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), row.journal) << row.type;
     }
-    b->SetToolAxisType(Type(13));
+    b->SetToolAxisType(ToolAxisVariableType(13));
     b->CommitTo();
     const TAXDS_s* held = DPMSA_ask_taxds(static_cast<DPMSA*>(SCOPR_ask_dpm(s)));
     EXPECT_EQ(held->type, 100);
-    EXPECT_EQ(held->maxLead, 30 * kRad);
+    EXPECT_EQ(held->maxLead, 30 * kToolAxisVariableRad);
     EXPECT_EQ(held->heelClearance, 2.5);
     EXPECT_EQ(SCOPR_ask_swarf_tilt_angle(s), 12.5) << "unconverted";
 
     // The curve drive's data are reset by every type but the interpolated ones; other drives get nothing.
     Drive(20);
-    b->SetToolAxisType(Type(16));
+    b->SetToolAxisType(ToolAxisVariableType(16));
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), (Lines{"TAXPS_s::reset_axis(S)", "TAXDS_s::reset_axis(S.dpm)"}));
     Drive(70);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), (Lines{"TAXPS_s::reset_axis(S)"}));
@@ -606,7 +606,7 @@ TEST_F(VariableAxis, AnUndoneCommitLeavesRecordAndDriveDataAsBefore)
     const std::string before = state();
     for (int t : {13, 15, 16, 19, 9}) {
         UNDO_PYX_mark_t mark = f.mark();
-        b->SetToolAxisType(Type(t));
+        b->SetToolAxisType(ToolAxisVariableType(t));
         b->SetSkipValidationOnCommit(true);
         b->SetMinimumHeelClearanceDistance(4);
         b->SetZagLead(17);
@@ -622,7 +622,7 @@ TEST_F(VariableAxis, AnInterpolatedTypeCommitsItsBuilderWithTheSkipFlag)
 {
     HOST_set_dpm_type(s, 20);
     CB::ToolAxisVariable* b = Make(0);
-    b->SetToolAxisType(Type(12));
+    b->SetToolAxisType(ToolAxisVariableType(12));
     EXPECT_EQ(b->GetInterpolateAngleDriveBuilder()->GetInterpolateType(), 2);
     b->SetSkipValidationOnCommit(true);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }),
@@ -656,7 +656,7 @@ TEST_F(VariableAxis, BuildersARefreshReplacedStayUsableUntilTheAxisGoesAndAreNev
     ASSERT_TRUE(vector->Add(0, point, up, 0));
     EXPECT_EQ(part->GetInterpolateType(), 1);
 
-    b->SetToolAxisType(Type(10));
+    b->SetToolAxisType(ToolAxisVariableType(10));
     b->CommitTo();
     HOST_InterpolateWritten written;
     ASSERT_TRUE(HOST_interpolate_written(s, &written));
@@ -708,7 +708,7 @@ TEST_F(VariableAxis, EverySetterIsUndoneToTheMark)
     b->SetSwarfTiltAngle(11), b->SetApplySmoothing(true), b->SetRulingType(12), b->SetZigAngle(13);
     b->SetZigVector(HOST_create_direction({0, 0, 0}, {1, 0, 0})), b->SetZigLead(14), b->SetZigTilt(15);
     b->SetZagAngle(16), b->SetZagVector(NULL_TAG), b->SetZagLead(17), b->SetZagTilt(18);
-    b->SetDisableCommit(true), b->SetToolAxisType(Type(10)), b->UpdateToolAxisType(Type(9));
+    b->SetDisableCommit(true), b->SetToolAxisType(ToolAxisVariableType(10)), b->UpdateToolAxisType(ToolAxisVariableType(9));
     b->SetPoint(NULL_TAG);
     EXPECT_NE(ctest::Attributes(b), before);
     f.undo_to(mark);

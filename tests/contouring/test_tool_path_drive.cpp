@@ -19,7 +19,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-bool Has(const std::vector<std::string>& lines, const std::string& line)
+bool ToolPathDriveHas(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -169,7 +169,7 @@ TEST(DmTp, PointFileOfTheSelectedFeeds)
     b->SetSelectedFeed(1, 20);
     HOST_set_um2012_status(0);
     lines = Fixture::journal_of([&] { EXPECT_FALSE(b->GeneratePointFile()); });
-    EXPECT_TRUE(Has(lines, "um2012(2, [20])"));
+    EXPECT_TRUE(ToolPathDriveHas(lines, "um2012(2, [20])"));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "ed03()");
     EXPECT_EQ(HOST_work_file_feeds(2), std::vector<double>{20});

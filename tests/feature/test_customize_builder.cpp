@@ -41,7 +41,7 @@ std::vector<std::string> Assertions()
 
 
 // An operation and the three lists its customization dialog gives the builder.
-struct Dialog {
+struct CustomizeBuilderDialog {
     mtest::Fixture f;
     OPR* op = f.operation("O", f.geometry("G"));
     Entries all = {{10, "Tool"}, {20, "Feeds"}, {4118, "Start"}, {30, "Depth"}, {4119, "End"}, {40, "Stepover"}};
@@ -80,7 +80,7 @@ struct Dialog {
 
 TEST(CustomizeBuilder, WithoutParamNothingIsCreated)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     CAM_items_list_s empty{nullptr, 0};
     auto e = mtest::Raised([&] { CB::CustomizeBuilderFactory::Create(nullptr, &empty, &empty, &empty); });
     EXPECT_EQ(e.Number(), -1);
@@ -91,7 +91,7 @@ TEST(CustomizeBuilder, WithoutParamNothingIsCreated)
 
 TEST(CustomizeBuilder, MissingListsAreReportedAndCountAsEmpty)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     auto records = Records(d.all);
     CAM_items_list_s all = {records.data(), static_cast<int>(records.size())};
 
@@ -123,7 +123,7 @@ TEST(CustomizeBuilder, MissingListsAreReportedAndCountAsEmpty)
 
 TEST(CustomizeBuilder, ListsStartFromTheGivenOnes)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     d.all.emplace_back(20, "Feeds again");
     auto* b = d.Make();
     EXPECT_EQ(Read(b->AskCustomList()), d.last);
@@ -141,7 +141,7 @@ TEST(CustomizeBuilder, ListsStartFromTheGivenOnes)
 
 TEST(CustomizeBuilder, PositionsNameEntriesFromOne)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     d.last = {{10, "Tool"}, {1017, "Main"}, {20, "Feeds"}, {1018, "Main"}};
     auto* b = d.Make();
     struct Case {
@@ -169,7 +169,7 @@ TEST(CustomizeBuilder, PositionsNameEntriesFromOne)
 
 TEST(CustomizeBuilder, GroupItemIsTheInnermostEnclosingGrouping)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     d.last = {{1010, "Page"}, {1017, "G"}, {10, ""}, {1004, ""}, {20, ""}, {1005, ""},
               {30, ""},       {1018, "G"}, {40, ""}, {1011, "Page"}, {50, ""}};
     auto* b = d.Make();
@@ -199,7 +199,7 @@ TEST(CustomizeBuilder, GroupEndMatchesOverNestedPairs)
 
 TEST(CustomizeBuilder, StartEventsFromPostCommandsWhenTheyApply)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     d.Events(1600, {"Coolant", "Opstop"});
     d.Events(115, {"Ignored"});
     auto* b = d.Make();
@@ -220,7 +220,7 @@ TEST(CustomizeBuilder, EventItemsFallBackInOrder)
         {{1600, 114, 121, 115, 122}, {{4118, "All Events"}}, {{4119, "All Events"}}},
     };
     for (const Case& c : cases) {
-        Dialog d;
+        CustomizeBuilderDialog d;
         d.Events(114, {"S114"});
         d.Events(121, {"S121"});
         d.Events(115, {"E115"});
@@ -235,7 +235,7 @@ TEST(CustomizeBuilder, EventItemsFallBackInOrder)
 
 TEST(CustomizeBuilder, EventWalkEndsAtAnEventThatIsNoUserDefinedOne)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     PATH_ud_entity* set = d.Events(1600, {"A", "B", "!Marker", "C"});
     auto* b = d.Make();
     EXPECT_EQ(Read(b->AskStartUDEList()), (Entries{{4118, "All Events"}, {4118, "A"}, {4118, "B"}}));
@@ -255,7 +255,7 @@ TEST(CustomizeBuilder, EventWalkEndsAtAnEventThatIsNoUserDefinedOne)
 
 TEST(CustomizeBuilder, LongNamesAreCutWithinTheRecord)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     // 130 bytes and a two-byte character would straddle the 131st byte.
     const std::string ascii(140, 'x');
     const std::string wide = std::string(130, 'y') + "\xc3\xa9" + "zzzzzzz";
@@ -279,7 +279,7 @@ TEST(CustomizeBuilder, LongNamesAreCutWithinTheRecord)
 
 TEST(CustomizeBuilder, TemplateLayoutReplacesTheLayout)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     OPR* counterpart = d.f.operation("T", d.f.geometry("TG"));
     HOST_set_dialog_layout(counterpart, {{1010, "Page"}, {40, ""}, {99, ""}, {1011, "Page"}, {30, "Own"}});
     auto* b = d.Make();
@@ -303,7 +303,7 @@ TEST(CustomizeBuilder, TemplateLayoutReplacesTheLayout)
 
 TEST(CustomizeBuilder, ResetToDefaultKeepsTheWorkingCopies)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     auto* b = d.Make();
     b->ResetToDefault();
     EXPECT_EQ(Read(b->AskCustomList()), d.defaults);
@@ -320,7 +320,7 @@ TEST(CustomizeBuilder, ResetToDefaultKeepsTheWorkingCopies)
 
 TEST(CustomizeBuilder, IsGroupExistCopiesTheLayoutFirst)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     d.defaults.emplace_back(1019, "Closed");
     d.defaults.emplace_back(1010, "Page");
     auto* b = d.Make();
@@ -335,7 +335,7 @@ TEST(CustomizeBuilder, IsGroupExistCopiesTheLayoutFirst)
 
 TEST(CustomizeBuilder, GroupStateOpensAndClosesGroupsOnly)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     d.last = {{1017, "G"}, {10, "Tool"}, {1018, "G"}, {1010, "P"}, {1011, "P"}};
     auto* b = d.Make();
     const struct {
@@ -350,7 +350,7 @@ TEST(CustomizeBuilder, GroupStateOpensAndClosesGroupsOnly)
 
 TEST(CustomizeBuilder, DefaultAnswersOfTheVirtualQueries)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     auto* b = d.Make();
     std::vector<int> types = {99};
     b->GetValidItemTypes(types);
@@ -373,7 +373,7 @@ TEST(CustomizeBuilder, DefaultAnswersOfTheVirtualQueries)
 
 TEST(CustomizeBuilder, ListsHandedOutLiveInThePoolUntilDispose)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     const long before = HOST_memory_outstanding();
     auto* b = d.Make();
     EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
@@ -411,7 +411,7 @@ TEST(CustomizeBuilder, ListsHandedOutLiveInThePoolUntilDispose)
 
 TEST(CustomizeBuilder, UndoneDisposeLeavesNoDanglingLists)
 {
-    Dialog d;
+    CustomizeBuilderDialog d;
     auto* b = d.Make();
     auto mark = d.f.mark();
     b->dispose();

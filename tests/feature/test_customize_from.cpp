@@ -20,13 +20,13 @@ namespace {
 using Tags = std::vector<tag_t>;
 using Calls = std::vector<std::string>;
 
-struct Dialog {
+struct CustomizeFromDialog {
     mtest::Fixture f;
     PARAM* a = f.operation("A", f.geometry("G"));
     PARAM* b = f.operation("B", f.geometry("H"));
     CB::CustomizeFromBuilder* builder = nullptr;
 
-    Dialog()
+    CustomizeFromDialog()
     {
         PARAM* objects[] = {a, b};
         builder = CB::CustomizeFromBuilderFactory::Create(objects, 2);
@@ -82,7 +82,7 @@ TEST(CustomizeFrom, BadListsRaise)
 
 TEST(CustomizeFrom, NewBuilderHoldsItsObjectsAndNoTreeState)
 {
-    Dialog d;
+    CustomizeFromDialog d;
     EXPECT_NE(d.builder->ask_owning_part(), nullptr);
     ASSERT_EQ(d.builder->GetParamObjectListLength(), 2);
     EXPECT_EQ(d.builder->GetParamObject(0), d.a);
@@ -101,7 +101,7 @@ TEST(CustomizeFrom, NewBuilderHoldsItsObjectsAndNoTreeState)
 
 TEST(CustomizeFrom, SaveKeepsExpandedAndSelectedNodesAndDropsTheObjects)
 {
-    Dialog d;
+    CustomizeFromDialog d;
     std::vector<std::pair<tag_t, unsigned>> nodes;
     Tags expanded;
     for (tag_t tag = 100; tag < 120; ++tag) {
@@ -111,8 +111,8 @@ TEST(CustomizeFrom, SaveKeepsExpandedAndSelectedNodesAndDropsTheObjects)
             expanded.push_back(tag);
     }
     ASSERT_EQ(expanded.size(), 10u);
-    EASYTL_app* target = Dialog::Tree(nodes, {117, 102, 105});
-    EASYTL_app* source = Dialog::Tree({{7, 0}, {8, kExpanded}}, {8, 7});
+    EASYTL_app* target = CustomizeFromDialog::Tree(nodes, {117, 102, 105});
+    EASYTL_app* source = CustomizeFromDialog::Tree({{7, 0}, {8, kExpanded}}, {8, 7});
 
     d.builder->SaveTreeStatus(target, source);
     // Saved again over lists of the same lengths: the host's selection arrays are all freed.
@@ -131,24 +131,24 @@ TEST(CustomizeFrom, SaveKeepsExpandedAndSelectedNodesAndDropsTheObjects)
     EXPECT_TRUE(HOST_tree_list_calls(source).empty());
 
     // A later save with fewer nodes keeps exactly those; nothing selected empties both selections.
-    d.builder->SaveTreeStatus(Dialog::Tree({{5, kExpanded}, {6, 0}}), Dialog::Tree({{9, 0}}));
+    d.builder->SaveTreeStatus(CustomizeFromDialog::Tree({{5, kExpanded}, {6, 0}}), CustomizeFromDialog::Tree({{9, 0}}));
     EXPECT_EQ(d.Expanded(), (Tags{5}));
     EXPECT_EQ(d.builder->GetSelectedTargetNodeListLength(), 0);
     EXPECT_EQ(d.builder->GetSelectedSourceNodeListLength(), 0);
 
-    d.builder->SaveSelectedSourceNodes(Dialog::Tree({{9, 0}, {10, 0}}, {10}));
+    d.builder->SaveSelectedSourceNodes(CustomizeFromDialog::Tree({{9, 0}, {10, 0}}, {10}));
     EXPECT_EQ(d.SelectedSource(), (Tags{10}));
     EXPECT_EQ(d.Expanded(), (Tags{5}));
 }
 
 TEST(CustomizeFrom, RestoreShowsTheSavedStateAgainAndSkipsTagZero)
 {
-    Dialog d;
-    d.builder->SaveTreeStatus(Dialog::Tree({{3, kExpanded}, {0, kExpanded}, {4, 0}, {5, kExpanded}}, {4, 0, 5}),
-                              Dialog::Tree({{7, 0}, {8, 0}}, {0, 8}));
+    CustomizeFromDialog d;
+    d.builder->SaveTreeStatus(CustomizeFromDialog::Tree({{3, kExpanded}, {0, kExpanded}, {4, 0}, {5, kExpanded}}, {4, 0, 5}),
+                              CustomizeFromDialog::Tree({{7, 0}, {8, 0}}, {0, 8}));
 
-    EASYTL_app* target = Dialog::Tree({{3, 0}, {4, 0}, {5, 0}});
-    EASYTL_app* source = Dialog::Tree({{7, 0}, {8, 0}});
+    EASYTL_app* target = CustomizeFromDialog::Tree({{3, 0}, {4, 0}, {5, 0}});
+    EASYTL_app* source = CustomizeFromDialog::Tree({{7, 0}, {8, 0}});
     d.builder->RestoreTreeStatus(target, source);
     EXPECT_EQ(HOST_tree_list_calls(target),
               (Calls{"expand_node(3, true)", "expand_node(5, true)", "select_node(4, false)",
@@ -158,8 +158,8 @@ TEST(CustomizeFrom, RestoreShowsTheSavedStateAgainAndSkipsTagZero)
     EXPECT_EQ(HOST_tree_list_selected(target), (Tags{4, 5}));
     EXPECT_EQ(HOST_tree_list_selected(source), (Tags{8}));
 
-    EASYTL_app* untouched = Dialog::Tree({{3, 0}});
-    EASYTL_app* sourceOnly = Dialog::Tree({{8, 0}});
+    EASYTL_app* untouched = CustomizeFromDialog::Tree({{3, 0}});
+    EASYTL_app* sourceOnly = CustomizeFromDialog::Tree({{8, 0}});
     d.builder->RestoreSourceTreeStatus(sourceOnly);
     EXPECT_EQ(HOST_tree_list_calls(sourceOnly), (Calls{"select_node(8, false)"}));
     EXPECT_TRUE(HOST_tree_list_calls(untouched).empty());
@@ -168,9 +168,9 @@ TEST(CustomizeFrom, RestoreShowsTheSavedStateAgainAndSkipsTagZero)
 // A missing tree is reported and left alone; the other one is still saved or restored.
 TEST(CustomizeFrom, MissingTreeIsReportedAndTheOtherStillHandled)
 {
-    Dialog d;
+    CustomizeFromDialog d;
     MACH__checking_level = 1;
-    d.builder->SaveTreeStatus(nullptr, Dialog::Tree({{7, 0}}, {7}));
+    d.builder->SaveTreeStatus(nullptr, CustomizeFromDialog::Tree({{7, 0}}, {7}));
     ASSERT_FALSE(HOST_assertions().empty());
     for (const HOST_Report& r : HOST_assertions())
         EXPECT_EQ(r.text, "treeTarget != NULL");
@@ -178,7 +178,7 @@ TEST(CustomizeFrom, MissingTreeIsReportedAndTheOtherStillHandled)
     EXPECT_EQ(d.builder->GetExpandedTargetNodeListLength(), 0);
     HOST_clear_reports();
 
-    d.builder->SaveTreeStatus(Dialog::Tree({{3, kExpanded}}, {3}), nullptr);
+    d.builder->SaveTreeStatus(CustomizeFromDialog::Tree({{3, kExpanded}}, {3}), nullptr);
     ASSERT_EQ(HOST_assertions().size(), 1u);
     EXPECT_EQ(HOST_assertions()[0].text, "treeSource != NULL");
     EXPECT_EQ(d.Expanded(), (Tags{3}));
@@ -186,14 +186,14 @@ TEST(CustomizeFrom, MissingTreeIsReportedAndTheOtherStillHandled)
     EXPECT_EQ(d.SelectedSource(), (Tags{7})); // kept from before
     HOST_clear_reports();
 
-    EASYTL_app* target = Dialog::Tree({{3, 0}});
+    EASYTL_app* target = CustomizeFromDialog::Tree({{3, 0}});
     d.builder->RestoreTreeStatus(target, nullptr);
     ASSERT_EQ(HOST_assertions().size(), 1u);
     EXPECT_EQ(HOST_assertions()[0].text, "treeSource != NULL");
     EXPECT_EQ(HOST_tree_list_expanded(target), (Tags{3}));
     HOST_clear_reports();
 
-    EASYTL_app* source = Dialog::Tree({{7, 0}});
+    EASYTL_app* source = CustomizeFromDialog::Tree({{7, 0}});
     d.builder->RestoreTreeStatus(nullptr, source);
     d.builder->RestoreSourceTreeStatus(nullptr);
     ASSERT_EQ(HOST_assertions().size(), 2u);
@@ -212,12 +212,12 @@ TEST(CustomizeFrom, MissingTreeIsReportedAndTheOtherStillHandled)
 
 TEST(CustomizeFrom, EditsUndoToAMark)
 {
-    Dialog d;
-    d.builder->SaveSelectedSourceNodes(Dialog::Tree({{1, 0}}, {1}));
+    CustomizeFromDialog d;
+    d.builder->SaveSelectedSourceNodes(CustomizeFromDialog::Tree({{1, 0}}, {1}));
     auto mark = d.f.mark();
     d.builder->SetSelectedOption(3);
     d.builder->SetPrevSelectedOption(2);
-    d.builder->SaveTreeStatus(Dialog::Tree({{3, kExpanded}, {4, kExpanded}}, {4}), Dialog::Tree({{5, 0}}, {5, 6}));
+    d.builder->SaveTreeStatus(CustomizeFromDialog::Tree({{3, kExpanded}, {4, kExpanded}}, {4}), CustomizeFromDialog::Tree({{5, 0}}, {5, 6}));
     d.f.undo_to(mark);
     EXPECT_EQ(d.builder->GetSelectedOption(), 0);
     EXPECT_EQ(d.builder->GetPrevSelectedOption(), 0);

@@ -63,7 +63,7 @@ PARAM* Bladed(Program& p)
     return s;
 }
 
-CB::SurfaceContourBuilder* Owner(Program& p)
+CB::SurfaceContourBuilder* RandomBladeOwner(Program& p)
 {
     return p.Live<CB::SurfaceContourBuilder>(CB::SurfaceContourBuilderClassId);
 }
@@ -89,20 +89,20 @@ const bool g_blade = mtest::random::Register({
          }),
      }},
     {"BladeRough", &CB::BladeRoughClassId,
-     [](Program& p) -> Object* { return CB::BladeRoughFactory::Create(Bladed(p), Owner(p)); }, {}},
+     [](Program& p) -> Object* { return CB::BladeRoughFactory::Create(Bladed(p), RandomBladeOwner(p)); }, {}},
     {"HubFinish", &CB::HubFinishClassId,
-     [](Program& p) -> Object* { return CB::HubFinishFactory::Create(Bladed(p), Owner(p)); }, {}},
+     [](Program& p) -> Object* { return CB::HubFinishFactory::Create(Bladed(p), RandomBladeOwner(p)); }, {}},
     {"EdgeFinish", &CB::EdgeFinishClassId,
-     [](Program& p) -> Object* { return CB::EdgeFinishFactory::Create(Bladed(p), Owner(p)); }, {}},
+     [](Program& p) -> Object* { return CB::EdgeFinishFactory::Create(Bladed(p), RandomBladeOwner(p)); }, {}},
     {"BladeFinish", &CB::BladeFinishClassId,
-     [](Program& p) -> Object* { return CB::BladeFinishFactory::Create(Bladed(p), Owner(p)); },
+     [](Program& p) -> Object* { return CB::BladeFinishFactory::Create(Bladed(p), RandomBladeOwner(p)); },
      {
          On<CB::BladeFinish>("Getters", [](Program&, CB::BladeFinish* b) {
              b->GetStartPoint(), b->GetCutSides(), b->GetFinishGeometry(), b->GetSplitterCount();
          }),
      }},
     {"BlendFinish", &CB::BlendFinishClassId,
-     [](Program& p) -> Object* { return CB::BlendFinishFactory::Create(Bladed(p), Owner(p)); },
+     [](Program& p) -> Object* { return CB::BlendFinishFactory::Create(Bladed(p), RandomBladeOwner(p)); },
      {
          On<CB::BlendFinish>("Getters", [](Program&, CB::BlendFinish* b) {
              b->GetSequence(), b->GetStartPoint(), b->GetCutSides(), b->GetFinishGeometry(), b->GetDriveMode(),

@@ -132,7 +132,7 @@ int DriveCode(Program& p)
 
 // A contouring operation of the program most of the time; else a new one with its drive data (and a flow-cut
 // containment now and then), which the program deletes at its end when nothing reaches it.
-PARAM* Contouring(Program& p)
+PARAM* RandomContouringContouring(Program& p)
 {
     if (PARAM* s = p.Live<PARAM>(SCOPR::ClassId); s && p.Chance(70))
         return s;
@@ -170,7 +170,7 @@ SC_section* Section(Program& p)
 PARAM* DriveOf(Program& p, int code)
 {
     if (p.Chance(50))
-        return Contouring(p);
+        return RandomContouringContouring(p);
     PARAM* param = HOST_create_param(SCOPR::ClassId, "SC", nullptr);
     SCOPR_change_dpm(param, code);
     param->set_int(373, 0);
@@ -238,7 +238,7 @@ PARAM* DriveSurface(Program& p)
 
 bool IsSection(const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), SC_section::ClassId); }
 
-CB::SurfaceContourBuilder* Owner(Program& p)
+CB::SurfaceContourBuilder* RandomContouringOwner(Program& p)
 {
     return p.Live<CB::SurfaceContourBuilder>(CB::SurfaceContourBuilderClassId);
 }
@@ -248,7 +248,7 @@ CB::SurfaceContourBuilder* Owner(Program& p)
 PARAM* Projected(Program& p)
 {
     if (!p.Chance(40))
-        return Contouring(p);
+        return RandomContouringContouring(p);
     auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "SP", nullptr));
     p.TakeOver(s);
     SCOPR_change_dpm(s, DriveCode(p));
@@ -274,7 +274,7 @@ PARAM* Projected(Program& p)
 
 const bool g_contouring = mtest::random::Register({
     {"SurfaceContourBuilder", &CB::SurfaceContourBuilderClassId,
-     [](Program& p) -> Object* { return CB::SurfaceContourBuilderFactory::Create(Contouring(p)); },
+     [](Program& p) -> Object* { return CB::SurfaceContourBuilderFactory::Create(RandomContouringContouring(p)); },
      {
          On<CB::SurfaceContourBuilder>("SetScMethod", [](Program& p, CB::SurfaceContourBuilder* b) {
              b->SetScMethod(p.Chance(80) ? 10 * p.Pick(2) : p.Int());
@@ -327,13 +327,13 @@ const bool g_contouring = mtest::random::Register({
          }),
      }},
     {"SCDriveMethodBuilder", &CB::SCDriveMethodBuilderClassId,
-     [](Program& p) -> Object* { return CB::SCDriveMethodBuilderFactory::Create(Contouring(p)); },
+     [](Program& p) -> Object* { return CB::SCDriveMethodBuilderFactory::Create(RandomContouringContouring(p)); },
      {
          On<CB::SCDriveMethodBuilder>("SetDpmCutPattern", [](Program& p, CB::SCDriveMethodBuilder* b) {
              b->SetDpmCutPattern(p.Chance(80) ? p.Pick(32) : p.Int());
          }),
          On<CB::SCDriveMethodBuilder>("SetParentBuilder", [](Program& p, CB::SCDriveMethodBuilder* b) {
-             b->SetParentBuilder(Owner(p));
+             b->SetParentBuilder(RandomContouringOwner(p));
          }),
          On<CB::SCDriveMethodBuilder>("UpdateData", [](Program&, CB::SCDriveMethodBuilder* b) { b->UpdateData(); }),
          On<CB::SCDriveMethodBuilder>("CommitTo", [](Program&, CB::SCDriveMethodBuilder* b) { b->CommitTo(); }),
@@ -344,7 +344,7 @@ const bool g_contouring = mtest::random::Register({
      }},
     {"ScopCutPatternBuilder", &CB::ScopCutPatternBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::ScopCutPatternBuilderFactory::Create(Contouring(p), p.Chance(80) ? 1713 : p.Item());
+         return CB::ScopCutPatternBuilderFactory::Create(RandomContouringContouring(p), p.Chance(80) ? 1713 : p.Item());
      },
      {
          On<CB::ScopCutPatternBuilder>("SetCutPattern", [](Program& p, CB::ScopCutPatternBuilder* b) {
@@ -357,9 +357,9 @@ const bool g_contouring = mtest::random::Register({
      }},
     // The stepover's calls (random_milling.cpp) reach the overrides.
     {"ScopStepoverBuilder", &CB::ScopStepoverBuilderClassId,
-     [](Program& p) -> Object* { return CB::ScopStepoverBuilderFactory::Create(Contouring(p)); }, {}},
+     [](Program& p) -> Object* { return CB::ScopStepoverBuilderFactory::Create(RandomContouringContouring(p)); }, {}},
     {"DmSpiralBuilder", &CB::DmSpiralBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmSpiralBuilderFactory::Create(Contouring(p), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmSpiralBuilderFactory::Create(RandomContouringContouring(p), RandomContouringOwner(p)); },
      {
          On<CB::DmSpiralBuilder>("SetPatternCenterPoint", [](Program& p, CB::DmSpiralBuilder* b) {
              b->SetPatternCenterPoint(p.Tag());
@@ -369,7 +369,7 @@ const bool g_contouring = mtest::random::Register({
          }),
      }},
     {"DmRadBuilder", &CB::DmRadBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmRadBuilderFactory::Create(Contouring(p), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmRadBuilderFactory::Create(RandomContouringContouring(p), RandomContouringOwner(p)); },
      {
          On<CB::DmRadBuilder>("SetDpmrcBoundaryDir", [](Program& p, CB::DmRadBuilder* b) {
              b->SetDpmrcBoundaryDir(p.Enum<CB::JA_DM_RAD_BUILDER_rad_traverse_dir_type>(2));
@@ -380,7 +380,7 @@ const bool g_contouring = mtest::random::Register({
      }},
     {"ProjVecCiBuilder", &CB::ProjVecCiBuilderClassId,
      [](Program& p) -> Object* {
-         JAX_BASE_BUILDER* owner = p.Chance(70) ? Owner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId);
+         JAX_BASE_BUILDER* owner = p.Chance(70) ? RandomContouringOwner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId);
          return CB::ProjVecCiBuilderFactory::Create(Projected(p), owner);
      },
      {
@@ -401,7 +401,7 @@ const bool g_contouring = mtest::random::Register({
              b->SetVector(p.Tag());
          }),
          On<CB::ProjVecCiBuilder>("SetParentBuilder", [](Program& p, CB::ProjVecCiBuilder* b) {
-             b->SetParentBuilder(p.Chance(70) ? Owner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId));
+             b->SetParentBuilder(p.Chance(70) ? RandomContouringOwner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId));
          }),
          On<CB::ProjVecCiBuilder>("Getters", [](Program&, CB::ProjVecCiBuilder* b) {
              b->GetDpmProjType(), b->GetDriveMethodOption(), b->GetScMethod(), b->GetDriveMethod(), b->GetPoint(),
@@ -409,7 +409,7 @@ const bool g_contouring = mtest::random::Register({
          }),
      }},
     {"BladeCutLevels", &CB::BladeCutLevelsClassId,
-     [](Program& p) -> Object* { return CB::BladeCutLevelsFactory::Create(Owner(p)); },
+     [](Program& p) -> Object* { return CB::BladeCutLevelsFactory::Create(RandomContouringOwner(p)); },
      {
          On<CB::BladeCutLevels>("SetValues", [](Program& p, CB::BladeCutLevels* b) {
              b->SetDepthMode(p.Enum<CB::JA_BLADE_CUT_LEVELS_depth_mode_types>(3));
@@ -430,9 +430,9 @@ const bool g_contouring = mtest::random::Register({
          }),
      }},
     {"DmUserParmsCiBuilder", &CB::DmUserParmsCiBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmUserParmsCiBuilderFactory::Create(Contouring(p)); }, {}},
+     [](Program& p) -> Object* { return CB::DmUserParmsCiBuilderFactory::Create(RandomContouringContouring(p)); }, {}},
     {"DmUserExitCiBuilder", &CB::DmUserExitCiBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmUserExitCiBuilderFactory::Create(Contouring(p)); },
+     [](Program& p) -> Object* { return CB::DmUserExitCiBuilderFactory::Create(RandomContouringContouring(p)); },
      {
          On<CB::DmUserExitCiBuilder>("SetDpmudEnvVarName", [](Program& p, CB::DmUserExitCiBuilder* b) {
              b->SetDpmudEnvVarName(p.Text());
@@ -444,7 +444,7 @@ const bool g_contouring = mtest::random::Register({
          }),
      }},
     {"DmCurveBuilder", &CB::DmCurveBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmCurveBuilderFactory::Create(DriveOf(p, 20), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmCurveBuilderFactory::Create(DriveOf(p, 20), RandomContouringOwner(p)); },
      {
          On<CB::DmCurveBuilder>("SetDpmcvStepType", [](Program& p, CB::DmCurveBuilder* b) {
              b->SetDpmcvStepType(p.Enum<CB::JA_DM_CURVE_BUILDER_dpmcv_step_types>(2));
@@ -472,7 +472,7 @@ const bool g_contouring = mtest::random::Register({
      }},
     {"DriveChainItemBuilder", &CB::DriveChainItemBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::DriveChainItemBuilderFactory::Create(Contouring(p), p.Chance(70) ? Section(p) : nullptr);
+         return CB::DriveChainItemBuilderFactory::Create(RandomContouringContouring(p), p.Chance(70) ? Section(p) : nullptr);
      },
      {
          On<CB::DriveChainItemBuilder>("SetValues", [](Program& p, CB::DriveChainItemBuilder* b) {
@@ -496,7 +496,7 @@ const bool g_contouring = mtest::random::Register({
     {"DriveChainListBuilder", &CB::DriveChainListBuilderClassId,
      [](Program& p) -> Object* {
          auto* owner = p.Live<CB::DmCurveBuilder>(CB::DmCurveBuilderClassId);
-         return CB::DriveChainListBuilderFactory::Create(Contouring(p), owner ? owner->GetCurveJaList() : nullptr,
+         return CB::DriveChainListBuilderFactory::Create(RandomContouringContouring(p), owner ? owner->GetCurveJaList() : nullptr,
                                                          owner);
      },
      {
@@ -511,7 +511,7 @@ const bool g_contouring = mtest::random::Register({
          }),
      }},
     {"DmTpBuilder", &CB::DmTpBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmTpBuilderFactory::Create(DriveOf(p, 50), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmTpBuilderFactory::Create(DriveOf(p, 50), RandomContouringOwner(p)); },
      {
          On<CB::DmTpBuilder>("Files", [](Program& p, CB::DmTpBuilder* b) {
              const char* name = p.Chance(70) ? "a.cls" : p.Text();
@@ -612,13 +612,13 @@ const bool g_contouring = mtest::random::Register({
      [](Program& p) -> Object* { return CB::DPMItpStepoverBuilderFactory::Create(DriveSurface(p)); }, {}},
     {"FlowBuilder", &CB::FlowBuilderClassId,
      [](Program& p) -> Object* {
-         PARAM* param = Contouring(p);
+         PARAM* param = RandomContouringContouring(p);
          if (param && p.Chance(30))
              HOST_set_type_code(param, p.Chance(80) ? 190 : p.Int());
          if (param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) && p.Chance(30))
              SCOPR_set_fcut_outputmode(param, p.Chance(80) ? 0x10 * p.Pick(18) : p.Int());
          HOST_set_fcut_true_ref_tool(p.Bool(), p.Bool());
-         return CB::FlowBuilderFactory::Create(param, Owner(p));
+         return CB::FlowBuilderFactory::Create(param, RandomContouringOwner(p));
      },
      {
          On<CB::FlowBuilder>("SetModes", [](Program& p, CB::FlowBuilder* b) {
@@ -652,7 +652,7 @@ const bool g_contouring = mtest::random::Register({
     {"FlowCutSteepContainment", &CB::FlowCutSteepContainmentClassId,
      [](Program& p) -> Object* {
          auto* owner = p.Live<CB::FlowBuilder>(CB::FlowBuilderClassId);
-         PARAM* param = owner && p.Chance(70) ? owner->GetSteepContainment() : Contouring(p);
+         PARAM* param = owner && p.Chance(70) ? owner->GetSteepContainment() : RandomContouringContouring(p);
          return CB::FlowCutSteepContainmentFactory::Create(param, owner, p.Enum<CB::ContainmentContext>(2));
      },
      {
@@ -674,7 +674,7 @@ const bool g_contouring = mtest::random::Register({
          if (auto* s = dynamic_cast<SCOPR*>(param); s && p.Chance(40))
              HOST_set_contour_floors(s, std::vector<tag_t>(static_cast<std::size_t>(p.Pick(2)), p.Tag()),
                                      std::vector<tag_t>(static_cast<std::size_t>(p.Pick(2)), p.Tag()));
-         return CB::DmCmBuilderFactory::Create(param, Owner(p));
+         return CB::DmCmBuilderFactory::Create(param, RandomContouringOwner(p));
      },
      {
          On<CB::DmCmBuilder>("Choices", [](Program& p, CB::DmCmBuilder* b) {
@@ -851,7 +851,7 @@ const bool g_contouring = mtest::random::Register({
 // The area-milling and boundary drives and their page items.
 const bool g_contouringAreaBoundary = mtest::random::Register({
     {"DmAmBuilder", &CB::DmAmBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmAmBuilderFactory::Create(DriveOf(p, 100), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmAmBuilderFactory::Create(DriveOf(p, 100), RandomContouringOwner(p)); },
      {
          On<CB::DmAmBuilder>("SetAmPocketDir", [](Program& p, CB::DmAmBuilder* b) {
              b->SetAmPocketDir(p.Enum<CB::JA_DM_AM_BUILDER_am_pocket_dir_types>(2));
@@ -882,7 +882,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
          }),
          On<CB::DmAmBuilder>("CreateJaList", [](Program&, CB::DmAmBuilder* b) { b->CreateJaList(); }),
          On<CB::DmAmBuilder>("MapLists", [](Program& p, CB::DmAmBuilder* b) {
-             PARAM* param = Contouring(p);
+             PARAM* param = RandomContouringContouring(p);
              DPM* dpm = param && VORN::OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) ? SCOPR_ask_dpm(param)
                                                                                              : nullptr;
              auto* area = dynamic_cast<DPMAM*>(dpm);
@@ -902,7 +902,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
          }),
      }},
     {"DmBndBuilder", &CB::DmBndBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmBndBuilderFactory::Create(DriveOf(p, 40), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmBndBuilderFactory::Create(DriveOf(p, 40), RandomContouringOwner(p)); },
      {
          On<CB::DmBndBuilder>("RegionTols", [](Program& p, CB::DmBndBuilder* b) {
              double tolerances[2] = {p.Chance(70) ? 0.001 * p.Pick(3) : p.Double(), p.Double()};
@@ -950,7 +950,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
     {"AmStepoverCiBuilder", &CB::AmStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::AmStepoverCiBuilderFactory::Create(
-             Contouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+             RandomContouringContouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
      },
      {
          On<CB::AmStepoverCiBuilder>("GetStepoverBuilder",
@@ -959,7 +959,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
     {"BndStepoverCiBuilder", &CB::BndStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::BndStepoverCiBuilderFactory::Create(
-             Contouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
+             RandomContouringContouring(p), p.Live<CB::MillingStepoverBuilder>(CB::MillingStepoverBuilderClassId));
      },
      {
          On<CB::BndStepoverCiBuilder>("GetStepoverBuilder",
@@ -967,7 +967,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
      }},
     {"BndCutAngleCiBuilder", &CB::BndCutAngleCiBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::BndCutAngleCiBuilderFactory::Create(Contouring(p),
+         return CB::BndCutAngleCiBuilderFactory::Create(RandomContouringContouring(p),
                                                         p.Live<CB::MillingCutAngle>(CB::MillingCutAngleClassId));
      },
      {
@@ -1168,7 +1168,7 @@ CB::DmSurfBuilder* SurfDrive(Program& p) { return p.Live<CB::DmSurfBuilder>(CB::
 
 const bool g_surfaceArea = mtest::random::Register({
     {"DmSurfBuilder", &CB::DmSurfBuilderClassId,
-     [](Program& p) -> Object* { return CB::DmSurfBuilderFactory::Create(SurfaceArea(p), Owner(p)); },
+     [](Program& p) -> Object* { return CB::DmSurfBuilderFactory::Create(SurfaceArea(p), RandomContouringOwner(p)); },
      {
          On<CB::DmSurfBuilder>("ToolPosition", [](Program& p, CB::DmSurfBuilder* b) {
              switch (p.Pick(4)) {

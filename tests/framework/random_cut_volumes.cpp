@@ -19,7 +19,7 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
-bool IsA(const VORN::OM::Object* o, int classId) { return VORN::OM::IsSubClass(o->GetClassId(), classId); }
+bool RandomCutVolumesIsA(const VORN::OM::Object* o, int classId) { return VORN::OM::IsSubClass(o->GetClassId(), classId); }
 
 tag_t Feature(Program& p)
 {
@@ -44,8 +44,8 @@ Object* MakeCutVolumeGeom(Program& p)
 // What a commit makes for the PARAM: sets, in-process features, volumes and tool-axis directions.
 bool MadeByCutVolumes(const VORN::OM::Object* o)
 {
-    return IsA(o, Cam::FeatureSet::ClassId) || IsA(o, Cam::InProcessFeatureClassId) ||
-           IsA(o, FEATURE_RECORD::ClassId) || IsA(o, DIRR::ClassId);
+    return RandomCutVolumesIsA(o, Cam::FeatureSet::ClassId) || RandomCutVolumesIsA(o, Cam::InProcessFeatureClassId) ||
+           RandomCutVolumesIsA(o, FEATURE_RECORD::ClassId) || RandomCutVolumesIsA(o, DIRR::ClassId);
 }
 
 const bool g_cut_volumes = mtest::random::Register({

@@ -46,7 +46,7 @@ struct StepReinit : CB::DrillStepToolBuilder {
 };
 
 template <class Factory>
-std::function<Object*(Program&)> Make()
+std::function<Object*(Program&)> RandomDrillToolsMake()
 {
     return [](Program& p) -> Object* { return Factory::Create(DrillParam(p)); };
 }
@@ -68,8 +68,8 @@ const bool g_drillTools = mtest::random::Register({
                  b->GetTLTaperDiaDistBuilder(), b->GetTLPitchBuilder();
          }),
      }},
-    {"DrillStdToolBuilder", &CB::DrillStdToolBuilderClassId, Make<CB::DrillStdToolBuilderFactory>(), {}},
-    {"DrillStepToolBuilder", &CB::DrillStepToolBuilderClassId, Make<CB::DrillStepToolBuilderFactory>(),
+    {"DrillStdToolBuilder", &CB::DrillStdToolBuilderClassId, RandomDrillToolsMake<CB::DrillStdToolBuilderFactory>(), {}},
+    {"DrillStepToolBuilder", &CB::DrillStepToolBuilderClassId, RandomDrillToolsMake<CB::DrillStepToolBuilderFactory>(),
      {
          On<CB::DrillStepToolBuilder>("ReadAgain", [](Program&, CB::DrillStepToolBuilder* b) {
              if (PARAM* param = b->GetParamObject())
@@ -80,21 +80,21 @@ const bool g_drillTools = mtest::random::Register({
          }),
      }},
     {"DrillCenterBellToolBuilder", &CB::DrillCenterBellToolBuilderClassId,
-     Make<CB::DrillCenterBellToolBuilderFactory>(),
+     RandomDrillToolsMake<CB::DrillCenterBellToolBuilderFactory>(),
      {
          On<CB::DrillCenterBellToolBuilder>("Getters", [](Program&, CB::DrillCenterBellToolBuilder* b) {
              b->GetTLBellAngBuilder(), b->GetTLBellDiameterBuilder();
          }),
      }},
-    {"DrillCtskToolBuilder", &CB::DrillCtskToolBuilderClassId, Make<CB::DrillCtskToolBuilderFactory>(), {}},
+    {"DrillCtskToolBuilder", &CB::DrillCtskToolBuilderClassId, RandomDrillToolsMake<CB::DrillCtskToolBuilderFactory>(), {}},
     {"DrillCounterboreToolBuilder", &CB::DrillCounterboreToolBuilderClassId,
-     Make<CB::DrillCounterboreToolBuilderFactory>(), {}},
-    {"DrillSpotdrillToolBuilder", &CB::DrillSpotdrillToolBuilderClassId, Make<CB::DrillSpotdrillToolBuilderFactory>(),
+     RandomDrillToolsMake<CB::DrillCounterboreToolBuilderFactory>(), {}},
+    {"DrillSpotdrillToolBuilder", &CB::DrillSpotdrillToolBuilderClassId, RandomDrillToolsMake<CB::DrillSpotdrillToolBuilderFactory>(),
      {}},
-    {"DrillSpotfaceToolBuilder", &CB::DrillSpotfaceToolBuilderClassId, Make<CB::DrillSpotfaceToolBuilderFactory>(),
+    {"DrillSpotfaceToolBuilder", &CB::DrillSpotfaceToolBuilderClassId, RandomDrillToolsMake<CB::DrillSpotfaceToolBuilderFactory>(),
      {}},
-    {"DrillReamerToolBuilder", &CB::DrillReamerToolBuilderClassId, Make<CB::DrillReamerToolBuilderFactory>(), {}},
-    {"DrillTapToolBuilder", &CB::DrillTapToolBuilderClassId, Make<CB::DrillTapToolBuilderFactory>(),
+    {"DrillReamerToolBuilder", &CB::DrillReamerToolBuilderClassId, RandomDrillToolsMake<CB::DrillReamerToolBuilderFactory>(), {}},
+    {"DrillTapToolBuilder", &CB::DrillTapToolBuilderClassId, RandomDrillToolsMake<CB::DrillTapToolBuilderFactory>(),
      {
          On<CB::DrillTapToolBuilder>("SetChoices", [](Program& p, CB::DrillTapToolBuilder* b) {
              b->SetTLThreadFormMethod(p.Enum<CB::JA_DRILL_TAP_TOOL_BUILDER_tool_thread_form_method_types>(2));
@@ -106,7 +106,7 @@ const bool g_drillTools = mtest::random::Register({
      },
      {"m_tlThreadFormMethod", "m_tlTapHolderType"}},
     {"DrillThreadMillToolBuilder", &CB::DrillThreadMillToolBuilderClassId,
-     Make<CB::DrillThreadMillToolBuilderFactory>(),
+     RandomDrillToolsMake<CB::DrillThreadMillToolBuilderFactory>(),
      {
          On<CB::DrillThreadMillToolBuilder>("SetTLFormType", [](Program& p, CB::DrillThreadMillToolBuilder* b) {
              b->SetTLFormType(p.Enum<CB::JA_DRILL_THREAD_MILL_TOOL_BUILDER_tool_form_type_types>(17));
@@ -118,11 +118,11 @@ const bool g_drillTools = mtest::random::Register({
          }),
      },
      {"m_tlFormType"}},
-    {"DrillBoreToolBuilder", &CB::DrillBoreToolBuilderClassId, Make<CB::DrillBoreToolBuilderFactory>(), {}},
+    {"DrillBoreToolBuilder", &CB::DrillBoreToolBuilderClassId, RandomDrillToolsMake<CB::DrillBoreToolBuilderFactory>(), {}},
     {"DrillBackSpotfacingToolBuilder", &CB::DrillBackSpotfacingToolBuilderClassId,
-     Make<CB::DrillBackSpotfacingToolBuilderFactory>(), {}},
+     RandomDrillToolsMake<CB::DrillBackSpotfacingToolBuilderFactory>(), {}},
     {"DrillBurnishingToolBuilder", &CB::DrillBurnishingToolBuilderClassId,
-     Make<CB::DrillBurnishingToolBuilderFactory>(), {}},
+     RandomDrillToolsMake<CB::DrillBurnishingToolBuilderFactory>(), {}},
 });
 
 } // namespace

@@ -38,7 +38,7 @@ PARAM* FaceMilling(Program& p)
     return face;
 }
 
-int Choice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
+int RandomFaceMillingChoice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
 
 // A builder the floor-milling watcher may hear from, given a reason of its own; null for none.
 JAX_BASE_BUILDER* Notifier(Program& p, CB::FloorMillingBuilder* b)
@@ -113,10 +113,10 @@ const bool g_faceMilling = mtest::random::Register({
      [](Program& p) -> Object* { return CB::FeatureMillingBuilderFactory::Create(FaceMilling(p)); },
      {
          On<CB::FeatureMillingBuilder>("SetEnumerations", [](Program& p, CB::FeatureMillingBuilder* b) {
-             b->SetEngretAutoType(static_cast<JA_FEATURE_MILLING_BUILDER_engret_auto_type_types>(Choice(p, 2)));
-             b->SetTransferMethod(static_cast<JA_FEATURE_MILLING_BUILDER_transfer_method_types>(Choice(p, 4)));
-             b->SetEngAutoRampMethod(static_cast<JA_FEATURE_MILLING_BUILDER_eng_auto_ramp_method_types>(Choice(p, 3)));
-             b->SetCutcomType(static_cast<JA_FEATURE_MILLING_BUILDER_cutter_compensation_types>(Choice(p, 3)));
+             b->SetEngretAutoType(static_cast<JA_FEATURE_MILLING_BUILDER_engret_auto_type_types>(RandomFaceMillingChoice(p, 2)));
+             b->SetTransferMethod(static_cast<JA_FEATURE_MILLING_BUILDER_transfer_method_types>(RandomFaceMillingChoice(p, 4)));
+             b->SetEngAutoRampMethod(static_cast<JA_FEATURE_MILLING_BUILDER_eng_auto_ramp_method_types>(RandomFaceMillingChoice(p, 3)));
+             b->SetCutcomType(static_cast<JA_FEATURE_MILLING_BUILDER_cutter_compensation_types>(RandomFaceMillingChoice(p, 3)));
              b->SetCutcomDist(p.Double());
              b->SetCutcomAngle(p.Double());
          }),

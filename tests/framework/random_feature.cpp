@@ -5,11 +5,17 @@
 #include "feature/CamBuilder_CustomizeBuilder.hpp"
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
 #include "feature/CamBuilder_FeatureProcessBuilder.hpp"
+#include "feature/CamBuilder_FeatureRecognitionBuilder.hpp"
 #include "feature/CamBuilder_TemplateSettingBuilder.hpp"
+#include "corvane/template_parts.hpp"
+#include "hestor/fbm_geom.hpp"
 #include "hestor/feature_process.hpp"
+#include "hestor/feature_recognizer.hpp"
 #include "hestor/ncfeat.hpp"
 #include "jurrin/tree_list.hpp"
 #include "kelmora/part.hpp"
+#include "ostrane/collector.hpp"
+#include "yandor/brep.hpp"
 #include "ulmark/listing_window.hpp"
 #include "support/random_program.hpp"
 
@@ -40,7 +46,7 @@ Object* OverObjects(Program& p, Make make)
 }
 
 // A tree of the host, or none now and then.
-EASYTL_app* Tree(Program& p)
+EASYTL_app* RandomFeatureTree(Program& p)
 {
     if (p.Chance(10))
         return nullptr;
@@ -202,15 +208,15 @@ const bool g_feature = mtest::random::Register({
              b->SetPrevSelectedOption(p.Int());
          }),
          On<CB::CustomizeFromBuilder>("SaveTreeStatus",
-                                      [](Program& p, CB::CustomizeFromBuilder* b) { b->SaveTreeStatus(Tree(p), Tree(p)); }),
+                                      [](Program& p, CB::CustomizeFromBuilder* b) { b->SaveTreeStatus(RandomFeatureTree(p), RandomFeatureTree(p)); }),
          On<CB::CustomizeFromBuilder>("SaveSelectedSourceNodes", [](Program& p, CB::CustomizeFromBuilder* b) {
-             b->SaveSelectedSourceNodes(Tree(p));
+             b->SaveSelectedSourceNodes(RandomFeatureTree(p));
          }),
          On<CB::CustomizeFromBuilder>("RestoreTreeStatus", [](Program& p, CB::CustomizeFromBuilder* b) {
-             b->RestoreTreeStatus(Tree(p), Tree(p));
+             b->RestoreTreeStatus(RandomFeatureTree(p), RandomFeatureTree(p));
          }),
          On<CB::CustomizeFromBuilder>("RestoreSourceTreeStatus", [](Program& p, CB::CustomizeFromBuilder* b) {
-             b->RestoreSourceTreeStatus(Tree(p));
+             b->RestoreSourceTreeStatus(RandomFeatureTree(p));
          }),
          On<CB::CustomizeFromBuilder>("Getters", [](Program& p, CB::CustomizeFromBuilder* b) {
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
@@ -274,6 +280,54 @@ void ScriptServices(Program& p)
     HOST_fail_listing(p.Chance(10) ? 77 : 0);
 }
 
+// A template part "tpl" with processes of the program's operations and features, or a service that fails in
+// one of its ways; without this call the service knows no template part and loads nothing.
+void ScriptTemplateParts(Program& p, B* b)
+{
+    HOST_add_template_part("tpl", p.Bool());
+    static const char* const types[] = {"HOLE", "SLOT", ""};
+    std::vector<FBM_geom*> processes;
+    for (int i = 0, n = 1 + p.Pick(3); i < n; ++i) {
+        auto* process = HOST_create<FBM_geom>(p.Chance(80) ? ("P" + std::to_string(i)).c_str() : p.Text());
+        p.TakeOver(process);
+        std::vector<std::string> accepted;
+        for (int k = 0, m = p.Pick(3); k < m; ++k)
+            accepted.emplace_back(types[p.Pick(3)]);
+        HOST_set_fbm_types(process, types[p.Pick(3)], accepted);
+        HOST_fail_fbm_copies(process, p.Chance(10));
+        std::vector<HOST_FbmCreation> outcomes;
+        for (int k = 0, m = p.Pick(4); k < m; ++k) {
+            HOST_FbmCreation outcome{.ok = p.Chance(70)};
+            FBM_feature_process made;
+            if (auto* operation = p.Live<OPR>(OPR::ClassId))
+                made.operations.push_back(operation);
+            for (int f = 0, count = p.Pick(3); f < count; ++f)
+                if (VORN::OM::Object* feature = p.Live(NCFEAT::ClassId))
+                    made.features.push_back(feature->GetObjectTag());
+            outcome.processes.assign(static_cast<std::size_t>(p.Pick(3)), made);
+            outcomes.push_back(outcome);
+        }
+        HOST_script_fbm_creation(process, outcomes);
+        HOST_add_template_object("tpl", process);
+        processes.push_back(process);
+    }
+    for (VORN::OM::Object* feature : HOST_live_objects(NCFEAT::ClassId))
+        HOST_set_feature_name(static_cast<NCFEAT*>(feature), types[p.Pick(3)]);
+    if (PARAM* group = p.Param(NCGRP::ClassId); group && p.Chance(20))
+        HOST_set_group_refuses_members(group, true);
+    switch (p.Pick(8)) {
+    case 0: HOST_remove_template_parts_service(); break;
+    case 1: HOST_set_no_template_part_list(true); break;
+    case 2: HOST_set_template_objects_unreadable("tpl", true); break;
+    case 3: HOST_script_template_part_load(1981005, p.Chance(50) ? 1234 : 0); break;
+    default: break;
+    }
+    b->SetTemplate(p.Chance(80) ? "tpl.prt" : p.Text());
+    const int which = p.Pick(static_cast<int>(processes.size()) + 1);
+    b->SetFeatureProcessType(which < static_cast<int>(processes.size()) ? UString(processes[which]->ask_name())
+                                                                        : UString(types[p.Pick(3)]));
+}
+
 const bool g_featureProcess = mtest::random::Register({
     {"FeatureProcessBuilder", &CB::FeatureProcessBuilderClassId,
      [](Program& p) -> Object* {
@@ -307,6 +361,15 @@ const bool g_featureProcess = mtest::random::Register({
                    std::vector<tag_t> operations(static_cast<std::size_t>(p.Pick(3)), NULL_TAG);
                    b->CreateFeatureProcesses(Features(p), operations);
                }),
+         On<B>("TemplateRoad",
+               [](Program& p, B* b) {
+                   ScriptServices(p);
+                   ScriptTemplateParts(p, b);
+                   b->SetType(static_cast<JA_FEATURE_PROCESS_BUILDER_FeatureProcessType>(1));
+                   b->SetFeatureGrouping(p.Enum<JA_FEATURE_PROCESS_BUILDER_FeatureGroupingType>(3));
+                   std::vector<tag_t> operations;
+                   b->CreateFeatureProcesses(Features(p), operations);
+               }),
          On<B>("Getters",
                [](Program& p, B* b) {
                    b->GetKnowledgeLibrary(p.Index(b->GetNumberOfKnowledgeLibraries()));
@@ -322,8 +385,137 @@ const bool g_featureProcess = mtest::random::Register({
                    B::ListingBanner(p.Text());
                    B::ListingDashLine();
                }),
-     }},
+     },
+     {},
+     // The copies of template processes stay in the work part, under their parents.
+     [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), FBM_geomClassId); }},
 });
 
 } // namespace feature_process
+namespace feature_recognition {
+
+using R = CB::FeatureRecognitionBuilder;
+
+// Tags for the recognizer to find: features of the program, new ones, now and then anything.
+std::vector<tag_t> Found(Program& p)
+{
+    std::vector<tag_t> found;
+    for (int i = 0, n = p.Pick(3); i < n; ++i) {
+        if (p.Chance(50)) {
+            NCFEAT* feature = HOST_create_feature();
+            p.TakeOver(feature);
+            found.push_back(feature->GetObjectTag());
+        } else if (VORN::OM::Object* feature = p.Live(NCFEAT::ClassId)) {
+            found.push_back(feature->GetObjectTag());
+        }
+    }
+    return found;
+}
+
+std::vector<tag_t> Entities(Program& p)
+{
+    std::vector<tag_t> entities;
+    for (int i = 0, n = p.Pick(4); i < n; ++i) {
+        if (p.Chance(60)) {
+            const tag_t body = HOST_create_body();
+            p.TakeOver(TAG_ask_pointer_of_tag(body)->AsMethodicObject());
+            tag_t entity = body;
+            if (p.Bool()) {
+                entity = HOST_add_face(body);
+                p.TakeOver(TAG_ask_pointer_of_tag(entity)->AsMethodicObject());
+            }
+            entities.push_back(entity);
+        } else {
+            entities.push_back(p.Tag());
+        }
+    }
+    return entities;
+}
+
+const bool g_featureRecognition = mtest::random::Register({
+    {"FeatureRecognitionBuilder", &CB::FeatureRecognitionBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::FeatureRecognitionBuilderFactory::Create(p.Live<PART_part>(PART_part::ClassId));
+     },
+     {
+         On<R>("Initialize",
+               [](Program& p, R* b) {
+                   static const int answers[] = {0, 0, -1, 3935001, 3935002, 1234};
+                   HOST_set_recognizer_answer(answers[p.Pick(6)]);
+                   HOST_set_recognizer_engine(p.Bool());
+                   b->Initialize();
+               }),
+         On<R>("SetRecognitionType", [](Program& p, R* b) { b->SetRecognitionType(p.Index(6)); }),
+         On<R>("SetVecDirection", [](Program& p, R* b) { b->SetVecDirection(p.Tag()); }),
+         On<R>("SetLimitFaces",
+               [](Program& p, R* b) { b->SetLimitFaces(p.Live<SC_collector>(SC_collector::ClassId)); }),
+         On<R>("SetFloorFaces",
+               [](Program& p, R* b) { b->SetFloorFaces(p.Live<SC_collector>(SC_collector::ClassId)); }),
+         On<R>("SetOptions",
+               [](Program& p, R* b) {
+                   b->SetUseFeatureNameAsType(p.Bool());
+                   b->SetAssignColor(p.Bool());
+                   b->SetAddCadAttributes(p.Bool());
+                   b->SetIgnoreExistingFeatures(p.Bool());
+                   b->SetMapFeatures(p.Bool());
+                   b->SetIgnoreWarnings(p.Bool());
+               }),
+         On<R>("SetFeatureTypes",
+               [](Program& p, R* b) {
+                   std::vector<UString> types;
+                   for (int i = 0, n = p.Pick(4); i < n; ++i)
+                       types.emplace_back(p.Text());
+                   b->SetFeatureTypes(types);
+               }),
+         On<R>("SetSearchGeometry", [](Program& p, R* b) { b->SetSearchGeometry(Entities(p)); }),
+         On<R>("SetGeometrySearchType",
+               [](Program& p, R* b) {
+                   b->SetGeometrySearchType(p.Enum<JA_FEATURE_RECOGNITION_BUILDER_geometry_search>(3));
+               }),
+         On<R>("Recognize",
+               [](Program& p, R* b) {
+                   static const int errors[] = {0, 0, 0, 3935015, 3935016, 1234};
+                   HOST_script_recognition(Found(p), errors[p.Pick(6)]);
+                   std::vector<tag_t> features = p.Chance(30) ? Found(p) : std::vector<tag_t>{};
+                   b->Recognize(features);
+               }),
+         On<R>("CreateFeature",
+               [](Program& p, R* b) {
+                   const std::vector<tag_t> first = Entities(p);
+                   const std::vector<tag_t> second = Entities(p);
+                   HOST_fail_mfgftr(p.Chance(10));
+                   b->CreateFeature(p.Text(), p.Chance(90) ? static_cast<int>(first.size()) : 0, first.data(),
+                                    static_cast<int>(second.size()), second.data(), p.Chance(20));
+               }),
+         On<R>("DeleteFeature",
+               [](Program& p, R* b) {
+                   std::vector<tag_t> kept;
+                   b->GetRecognizedFeatures(kept);
+                   b->DeleteFeature(!kept.empty() && p.Chance(70) ? kept[static_cast<std::size_t>(p.Pick(
+                                                                        static_cast<int>(kept.size())))]
+                                                                  : p.Tag());
+               }),
+         On<R>("Queries",
+               [](Program& p, R* b) {
+                   HOST_set_recognizer_types({p.NonNullText()}, {p.NonNullText()});
+                   std::vector<UString> types;
+                   b->GetRegisteredFeatureTypes(types);
+                   b->GetModelingFeatureTypes(types);
+                   b->CanMapFeatures();
+                   b->GetSearchGeometry();
+                   std::vector<tag_t> geometry;
+                   b->GetAllGeometryFromPart(geometry);
+                   b->GetGeometryFromWorkpiece(geometry);
+                   b->GetGeometryFromWorkpiece(p.Param(), geometry);
+               }),
+     },
+     {"m_geometrySearchType"},
+     // Features it makes stay in the part; collectors it was given stay there when it lets them go.
+     [](const VORN::OM::Object* o) {
+         return VORN::OM::IsSubClass(o->GetClassId(), NCFEAT::ClassId) ||
+                VORN::OM::IsSubClass(o->GetClassId(), SC_collector::ClassId);
+     }},
+});
+
+} // namespace feature_recognition
 } // namespace

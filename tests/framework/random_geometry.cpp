@@ -52,7 +52,7 @@ using mtest::random::Program;
 
 // The tree's tag items outside its geometry items hold event entities, which a caller never points a smart
 // component at: the component would write its point, direction or plane over the entity.
-bool EventSlot(int item)
+bool RandomGeometryEventSlot(int item)
 {
     static const int geometry[] = {200, 1201, 1202, 1203, 1204, 1205, 1206, 6104, 6117};
     for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
@@ -64,7 +64,7 @@ bool EventSlot(int item)
 // Any item but an event slot, or one that names no item.
 int NoEventSlot(Program& p, int item)
 {
-    while (EventSlot(item))
+    while (RandomGeometryEventSlot(item))
         item = p.Item();
     return item;
 }
@@ -97,7 +97,7 @@ int ObjectClass(const CB::SmartObjectCompBuilder* b)
 
 // An object for a setter: a live one of the class, or a new one that the caller keeps unless an item takes
 // it; else any tag.
-tag_t Geometry(Program& p, int classId)
+tag_t RandomGeometryGeometry(Program& p, int classId)
 {
     if (p.Chance(25))
         return p.Tag();
@@ -142,7 +142,7 @@ Object* MakeSmartPlaneCompBuilder(Program& p)
     switch (p.Pick(3)) {
     case 0: return CB::SmartPlaneCompBuilderFactory::Create(param, index);
     case 1: return CB::SmartPlaneCompBuilderFactory::Create(param, index, p.Bool());
-    default: return CB::SmartPlaneCompBuilderFactory::Create(param, index, Geometry(p, PLANE::ClassId));
+    default: return CB::SmartPlaneCompBuilderFactory::Create(param, index, RandomGeometryGeometry(p, PLANE::ClassId));
     }
 }
 
@@ -151,7 +151,7 @@ Object* MakeSmartClearancePlane(Program& p)
 {
     PARAM* param = p.Param();
     int index = p.Chance(80) ? 6113 : PlaneItem(p);
-    return CB::SmartClearancePlaneFactory::Create(param, index, p.Chance(60) ? NULL_TAG : Geometry(p, PLANE::ClassId));
+    return CB::SmartClearancePlaneFactory::Create(param, index, p.Chance(60) ? NULL_TAG : RandomGeometryGeometry(p, PLANE::ClassId));
 }
 
 const bool g_geometry = mtest::random::Register({
@@ -161,13 +161,13 @@ const bool g_geometry = mtest::random::Register({
              b->GetObjectTag(), b->GetObjectsCount(), b->GetParamObject(), b->GetObjectIndex();
          }),
          On<CB::SmartObjectCompBuilder>("SetObjectTag", [](Program& p, CB::SmartObjectCompBuilder* b) {
-             b->SetObjectTag(Geometry(p, ObjectClass(b)));
+             b->SetObjectTag(RandomGeometryGeometry(p, ObjectClass(b)));
          }),
          On<CB::SmartObjectCompBuilder>("GetObjectsElement", [](Program& p, CB::SmartObjectCompBuilder* b) {
              b->GetObjectsElement(p.Index(b->GetObjectsCount()));
          }),
          On<CB::SmartObjectCompBuilder>("SetObjectsElement", [](Program& p, CB::SmartObjectCompBuilder* b) {
-             b->SetObjectsElement(p.Index(b->GetObjectsCount() + 1), Geometry(p, ObjectClass(b)));
+             b->SetObjectsElement(p.Index(b->GetObjectsCount() + 1), RandomGeometryGeometry(p, ObjectClass(b)));
          }),
          On<CB::SmartObjectCompBuilder>("SetObjectsCount", [](Program& p, CB::SmartObjectCompBuilder* b) {
              b->SetObjectsCount(p.Length());
@@ -217,7 +217,7 @@ const bool g_geometry = mtest::random::Register({
      }},
     {"CamPlane", &CB::CamPlaneClassId, nullptr,
      {
-         On<CB::CamPlane>("SetPlane", [](Program& p, CB::CamPlane* b) { b->SetPlane(Geometry(p, PLANE::ClassId)); }),
+         On<CB::CamPlane>("SetPlane", [](Program& p, CB::CamPlane* b) { b->SetPlane(RandomGeometryGeometry(p, PLANE::ClassId)); }),
          On<CB::CamPlane>("GetPlane", [](Program&, CB::CamPlane* b) { b->GetPlane(), b->GetPlanePrivate(); }),
          On<CB::CamPlane>("MarkAsModified", [](Program&, CB::CamPlane* b) { b->MarkAsModified(); }),
          // A caller that edits the plane itself, and says so or not.
@@ -233,12 +233,12 @@ const bool g_geometry = mtest::random::Register({
 
 // The geometry adapter, the geometry options and the custom loops.
 
-constexpr int kGeometryIndices[] = {3000, 3001, 3002, 3007, 3008, 3017, 3019, 3020};
+constexpr int kRandomGeometryGeometryIndices[] = {3000, 3001, 3002, 3007, 3008, 3017, 3019, 3020};
 
-int GeometryIndex(Program& p) { return p.Chance(80) ? kGeometryIndices[p.Pick(8)] : p.Int(); }
+int RandomGeometryGeometryIndex(Program& p) { return p.Chance(80) ? kRandomGeometryGeometryIndices[p.Pick(8)] : p.Int(); }
 
 // Custom options: mostly bits the adapter knows.
-int Options(Program& p) { return p.Chance(70) ? p.Pick(0x20000) : p.Int(); }
+int RandomGeometryOptions(Program& p) { return p.Chance(70) ? p.Pick(0x20000) : p.Int(); }
 
 void AdapterCallBack(CB::ICamGeometry*) {}
 void TopologyCallBack(CB::ParamBuilder*, double*) {}
@@ -317,8 +317,8 @@ Object* LoopSet(Program& p)
 const bool g_cam_geometry = mtest::random::Register({
     {"CamGeometry", &CB::CamGeometryClassId,
      [](Program& p) -> Object* {
-         return CB::CamGeometryFactory::Create(p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId), GeometryIndex(p),
-                                               Options(p));
+         return CB::CamGeometryFactory::Create(p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId), RandomGeometryGeometryIndex(p),
+                                               RandomGeometryOptions(p));
      },
      {
          On<CB::CamGeometry>("SetTopologyTols", [](Program& p, CB::CamGeometry* b) {
@@ -335,7 +335,7 @@ const bool g_cam_geometry = mtest::random::Register({
              double stocks[5] = {p.Double(), p.Double(), p.Double(), p.Double(), p.Double()};
              b->SetDefaultStocks(p.Chance(90) ? stocks : nullptr, p.Pick(32));
          }),
-         On<CB::CamGeometry>("SetCustomOption", [](Program& p, CB::CamGeometry* b) { b->SetCustomOption(Options(p)); }),
+         On<CB::CamGeometry>("SetCustomOption", [](Program& p, CB::CamGeometry* b) { b->SetCustomOption(RandomGeometryOptions(p)); }),
          On<CB::CamGeometry>("SetDefaultFeedRate", [](Program& p, CB::CamGeometry* b) {
              FEED_content_s feed{p.Double(), p.Int()};
              b->SetDefaultFeedRate(p.Chance(90) ? &feed : nullptr);
@@ -396,7 +396,7 @@ const bool g_cam_geometry = mtest::random::Register({
      },
      {
          On<CB::GeometryOptions>("SetCustomOptions", [](Program& p, CB::GeometryOptions* b) {
-             b->SetCustomOptions(Options(p));
+             b->SetCustomOptions(RandomGeometryOptions(p));
          }),
          On<CB::GeometryOptions>("SetStockOptions", [](Program& p, CB::GeometryOptions* b) {
              b->SetStockOptions(p.Int());
@@ -584,7 +584,7 @@ const bool g_blanks = mtest::random::Register({
              b->SetDirectionType(p.Enum<JA_CAM_GEOMETRY_GROUP_direction_types>(2));
          }),
          On<CB::PartOffsetGeometry>("SetVectorTag", [](Program& p, CB::PartOffsetGeometry* b) {
-             b->SetVectorTag(Geometry(p, DIRR::ClassId));
+             b->SetVectorTag(RandomGeometryGeometry(p, DIRR::ClassId));
          }),
          On<CB::PartOffsetGeometry>("Points", [](Program& p, CB::PartOffsetGeometry* b) {
              VORN::Math::Point3 top, bottom;
@@ -636,7 +636,7 @@ const bool g_blanks = mtest::random::Register({
          if (!owner)
              return nullptr;
          // The adapter the group builder makes for the blank, which goes with the geometry.
-         CB::CamGeometry* adapter = CB::CamGeometryFactory::Create(owner, p.Chance(80) ? 3001 : GeometryIndex(p), 0x10800);
+         CB::CamGeometry* adapter = CB::CamGeometryFactory::Create(owner, p.Chance(80) ? 3001 : RandomGeometryGeometryIndex(p), 0x10800);
          CB::GeometryGroup* g = CB::GeometryGroupFactory::CreateFrom(adapter);
          g->SetDeleteCamGeomBuilderInDestroy(true);
          return g;

@@ -24,9 +24,9 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
-constexpr int kGeometryIndices[] = {3000, 3001, 3002, 3007, 3008, 3017, 3019, 3020};
+constexpr int kRandomGeometrySetsGeometryIndices[] = {3000, 3001, 3002, 3007, 3008, 3017, 3019, 3020};
 
-int GeometryIndex(Program& p) { return p.Chance(85) ? kGeometryIndices[p.Pick(8)] : p.Int(); }
+int RandomGeometrySetsGeometryIndex(Program& p) { return p.Chance(85) ? kRandomGeometrySetsGeometryIndices[p.Pick(8)] : p.Int(); }
 
 // A tag to select: a collector of the tree, a new collector of tree tags, or any tag.
 tag_t Selectable(Program& p)
@@ -51,7 +51,7 @@ Object* MakeGeometry(Program& p)
     if (p.Chance(30))
         if (auto* adapter = p.Live<CB::CamGeometry>(CB::CamGeometryClassId))
             return CB::GeometryFactory::CreateFrom(adapter);
-    return CB::GeometryFactory::Create(p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId), GeometryIndex(p));
+    return CB::GeometryFactory::Create(p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId), RandomGeometrySetsGeometryIndex(p));
 }
 
 // A row of the geometry's list, or any live row.

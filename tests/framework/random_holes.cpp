@@ -48,10 +48,10 @@ using mtest::random::Program;
 template <class Cut>
 std::vector<Call> HelicalCutCalls()
 {
-    using Direction = decltype(std::declval<Cut>().GetCutDirection());
+    using RandomHolesDirection = decltype(std::declval<Cut>().GetCutDirection());
     return {
         On<Cut>("SetCutDirection", [](Program& p, Cut* b) {
-            b->SetCutDirection(static_cast<Direction>(p.Chance(80) ? p.Pick(2) : p.Int()));
+            b->SetCutDirection(static_cast<RandomHolesDirection>(p.Chance(80) ? p.Pick(2) : p.Int()));
         }),
         On<Cut>("SetContinuousCut", [](Program& p, Cut* b) { b->SetContinuousCut(p.Bool()); }),
         On<Cut>("Getters", [](Program&, Cut* b) {
@@ -73,11 +73,11 @@ std::vector<Call> HelicalStepoverCalls()
     };
 }
 
-int Direction(Program& p) { return p.Chance(80) ? p.Pick(2) : p.Int(); }
+int RandomHolesDirection(Program& p) { return p.Chance(80) ? p.Pick(2) : p.Int(); }
 
 // A value of an enumeration of count values most of the time, else any int.
 template <class E>
-E Value(Program& p, int count)
+E RandomHolesValue(Program& p, int count)
 {
     return static_cast<E>(p.Chance(85) ? p.Pick(count) : p.Int());
 }
@@ -137,7 +137,7 @@ bool MadeSystem(const VORN::OM::Object* o)
            VORN::OM::IsSubClass(o->GetClassId(), XFORM::ClassId);
 }
 
-std::vector<tag_t> Entities(Program& p)
+std::vector<tag_t> RandomHolesEntities(Program& p)
 {
     std::vector<tag_t> entities(static_cast<std::size_t>(p.Pick(3)));
     for (tag_t& e : entities)
@@ -182,7 +182,7 @@ void ScriptEntity(Program& p)
     HOST_set_thread_table(p.Pick(2), {{"UNC", 9, p.Bool(), {"ISO", "DIN"}}, {"Mine", -1, false, {"Shop"}}});
 }
 
-CB::HoleBossGeom* Geometry(Program& p) { return p.Live<CB::HoleBossGeom>(CB::HoleBossGeomClassId); }
+CB::HoleBossGeom* RandomHolesGeometry(Program& p) { return p.Live<CB::HoleBossGeom>(CB::HoleBossGeomClassId); }
 
 // Any value in a slot (own, override, default) of each attribute now and then.
 void FillAttribute(Program& p, Cam::FeatureAttribute* a)
@@ -290,7 +290,7 @@ const bool g_holes = mtest::random::Register({
      [](Program& p) -> Object* { return CB::RadialCMStepoverFactory::Create(p.Param(OPR::ClassId)); }, {}},
     {"ThreadMillingStepoverBuilder", &CB::ThreadMillingStepoverBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::ThreadMillingStepoverBuilderFactory::Create(p.Param(OPR::ClassId), Direction(p));
+         return CB::ThreadMillingStepoverBuilderFactory::Create(p.Param(OPR::ClassId), RandomHolesDirection(p));
      },
      HelicalStepoverCalls()},
     {"NcmHoleMachiningEngRet", &CB::NcmHoleMachiningEngRetClassId,
@@ -299,7 +299,7 @@ const bool g_holes = mtest::random::Register({
      },
      {
          On<CB::NcmHoleMachiningEngRet>("SetEngRetType", [](Program& p, CB::NcmHoleMachiningEngRet* b) {
-             b->SetEngRetType(Value<CB::JA_NCM_HOLE_MACHINING_ENG_RET_eng_ret_types>(p, 7));
+             b->SetEngRetType(RandomHolesValue<CB::JA_NCM_HOLE_MACHINING_ENG_RET_eng_ret_types>(p, 7));
          }),
          On<CB::NcmHoleMachiningEngRet>("SetSwitches", [](Program& p, CB::NcmHoleMachiningEngRet* b) {
              b->SetStartFromCenter(p.Bool());
@@ -319,10 +319,10 @@ const bool g_holes = mtest::random::Register({
      {
          On<CB::NcmHoleMachining>("SetTypes", [](Program& p, CB::NcmHoleMachining* b) {
              switch (p.Pick(5)) {
-             case 0: b->SetCutcomType(Value<CB::JA_NCM_HOLE_MACHINING_cutcom_types>(p, 4)); break;
-             case 1: b->SetOverlapType(Value<CB::JA_NCM_HOLE_MACHINING_overlap_types>(p, 4)); break;
-             case 2: b->SetInitialType(Value<CB::JA_NCM_HOLE_MACHINING_initial_types>(p, 5)); break;
-             case 3: b->SetFinalType(Value<CB::JA_NCM_HOLE_MACHINING_final_types>(p, 5)); break;
+             case 0: b->SetCutcomType(RandomHolesValue<CB::JA_NCM_HOLE_MACHINING_cutcom_types>(p, 4)); break;
+             case 1: b->SetOverlapType(RandomHolesValue<CB::JA_NCM_HOLE_MACHINING_overlap_types>(p, 4)); break;
+             case 2: b->SetInitialType(RandomHolesValue<CB::JA_NCM_HOLE_MACHINING_initial_types>(p, 5)); break;
+             case 3: b->SetFinalType(RandomHolesValue<CB::JA_NCM_HOLE_MACHINING_final_types>(p, 5)); break;
              default: b->SetOverlapTypeValue(p.Chance(80) ? p.Pick(4) : p.Int()); break;
              }
          }),
@@ -356,14 +356,14 @@ const bool g_holes = mtest::random::Register({
      {
          On<CB::CylinderMillingBuilder>("SetChoices", [](Program& p, CB::CylinderMillingBuilder* b) {
              switch (p.Pick(6)) {
-             case 0: b->SetCutPattern(Value<CB::JA_CYLINDER_MILLING_BUILDER_cut_pattern_types>(p, 4)); break;
+             case 0: b->SetCutPattern(RandomHolesValue<CB::JA_CYLINDER_MILLING_BUILDER_cut_pattern_types>(p, 4)); break;
              case 1: b->SetCutPatternValue(p.Chance(80) ? 10 + p.Pick(6) : p.Int()); break;
-             case 2: b->SetBlankDiameter(Value<CB::JA_CYLINDER_MILLING_BUILDER_blank_diameter_types>(p, 3)); break;
+             case 2: b->SetBlankDiameter(RandomHolesValue<CB::JA_CYLINDER_MILLING_BUILDER_blank_diameter_types>(p, 3)); break;
              case 3:
-                 b->SetDiameterForHelix(Value<CB::JA_CYLINDER_MILLING_BUILDER_diameter_for_helix_types>(p, 3));
+                 b->SetDiameterForHelix(RandomHolesValue<CB::JA_CYLINDER_MILLING_BUILDER_diameter_for_helix_types>(p, 3));
                  break;
              case 4:
-                 b->SetDepthPerRevolution(Value<CB::JA_CYLINDER_MILLING_BUILDER_depth_per_revolution_types>(p, 3));
+                 b->SetDepthPerRevolution(RandomHolesValue<CB::JA_CYLINDER_MILLING_BUILDER_depth_per_revolution_types>(p, 3));
                  break;
              default: b->SetOppositeDirection(p.Bool()); break;
              }
@@ -406,7 +406,7 @@ const bool g_holes = mtest::random::Register({
              b->SetSelection(p.Live<SELECT_OBJECT>(SELECT_OBJECT::ClassId));
          }),
          On<CB::HoleBossGeom>("CreateHoleBossSet", [](Program& p, CB::HoleBossGeom* b) {
-             CB::HoleBossSet* set = b->CreateHoleBossSet(Entities(p), p.Double());
+             CB::HoleBossSet* set = b->CreateHoleBossSet(RandomHolesEntities(p), p.Double());
              if (UICOMPJA_list* list = b->GetJAList(); list && p.Bool())
                  list->append(set);
          }),
@@ -486,7 +486,7 @@ const bool g_holes = mtest::random::Register({
      [](Program& p) -> Object* {
          if (p.Bool())
              return CB::HoleBossSetFactory::Create(p.Param());
-         return CB::HoleBossSetFactory::Create(p.Param(), Entities(p), p.Double());
+         return CB::HoleBossSetFactory::Create(p.Param(), RandomHolesEntities(p), p.Double());
      },
      {
          On<CB::HoleBossSet>("SetValues", [](Program& p, CB::HoleBossSet* b) {
@@ -522,7 +522,7 @@ const bool g_holes = mtest::random::Register({
              if (p.Bool())
                  b->SetToolAxis(p.Tag());
              else
-                 b->SetHoleBossGeomBuilder(Geometry(p));
+                 b->SetHoleBossGeomBuilder(RandomHolesGeometry(p));
          }),
          On<CB::HoleBossSet>("InferLogic", [](Program& p, CB::HoleBossSet* b) {
              if (p.Chance(60))
@@ -559,17 +559,17 @@ const bool g_holes = mtest::random::Register({
      MadeSystem},
     {"HoleSet", &CB::HoleSetClassId,
      [](Program& p) -> Object* {
-         return CB::HoleSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag(), p.Int());
+         return CB::HoleSetFactory::Create(RandomHolesGeometry(p), RandomHolesEntities(p), p.Double(), p.Double(), p.Tag(), p.Int());
      },
      {}, {}, MadeSystem},
     {"BossSet", &CB::BossSetClassId,
      [](Program& p) -> Object* {
-         return CB::BossSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag());
+         return CB::BossSetFactory::Create(RandomHolesGeometry(p), RandomHolesEntities(p), p.Double(), p.Double(), p.Tag());
      },
      {}, {}, MadeSystem},
     {"ThreadedHoleSet", &CB::ThreadedHoleSetClassId,
      [](Program& p) -> Object* {
-         return CB::ThreadedHoleSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag(),
+         return CB::ThreadedHoleSetFactory::Create(RandomHolesGeometry(p), RandomHolesEntities(p), p.Double(), p.Double(), p.Tag(),
                                                    p.Double(), p.Double(), p.Double(), p.Text(), p.Text(),
                                                    p.Double(), p.Int(), p.Int(), p.Text(), p.Text(), p.Int());
      },
@@ -589,7 +589,7 @@ const bool g_holes = mtest::random::Register({
      {}, MadeSystem},
     {"ThreadedBossSet", &CB::ThreadedBossSetClassId,
      [](Program& p) -> Object* {
-         return CB::ThreadedBossSetFactory::Create(Geometry(p), Entities(p), p.Double(), p.Double(), p.Tag(),
+         return CB::ThreadedBossSetFactory::Create(RandomHolesGeometry(p), RandomHolesEntities(p), p.Double(), p.Double(), p.Tag(),
                                                    p.Double(), p.Double(), p.Double(), p.Text(), p.Double(),
                                                    p.Int(), p.Int(), p.Text());
      },
@@ -599,8 +599,8 @@ const bool g_holes = mtest::random::Register({
      {
          On<CB::HoleMakingBuilder>("SetTypes", [](Program& p, CB::HoleMakingBuilder* b) {
              switch (p.Pick(4)) {
-             case 0: b->SetControlPointType(Value<CB::JA_HOLE_MAKING_BUILDER_control_point_types>(p, 3)); break;
-             case 1: b->SetModelDepthType(Value<CB::JA_HOLE_MAKING_BUILDER_model_depth_types>(p, 3)); break;
+             case 0: b->SetControlPointType(RandomHolesValue<CB::JA_HOLE_MAKING_BUILDER_control_point_types>(p, 3)); break;
+             case 1: b->SetModelDepthType(RandomHolesValue<CB::JA_HOLE_MAKING_BUILDER_model_depth_types>(p, 3)); break;
              case 2: b->SetToolAxisType(p.Chance(80) ? p.Pick(4) : p.Int()); break;
              default: b->SetRaptoOffsetToggle(p.Chance(80) ? p.Pick(2) : p.Int()); break;
              }
@@ -633,8 +633,8 @@ const bool g_holes = mtest::random::Register({
      {
          On<CB::PointToPointBuilder>("SetTypes", [](Program& p, CB::PointToPointBuilder* b) {
              switch (p.Pick(4)) {
-             case 0: b->SetProjectVectorType(Value<CB::JA_POINT_TO_POINT_BUILDER_project_vector_types>(p, 4)); break;
-             case 1: b->SetMaterialSide(Value<CB::JA_POINT_TO_POINT_BUILDER_material_side_types>(p, 4)); break;
+             case 0: b->SetProjectVectorType(RandomHolesValue<CB::JA_POINT_TO_POINT_BUILDER_project_vector_types>(p, 4)); break;
+             case 1: b->SetMaterialSide(RandomHolesValue<CB::JA_POINT_TO_POINT_BUILDER_material_side_types>(p, 4)); break;
              case 2: b->SetCycleType(p.Chance(80) ? p.Pick(7) : p.Int()); break;
              default: b->SetToolAxisType(p.Chance(80) ? p.Pick(4) : p.Int()); break;
              }
@@ -683,22 +683,22 @@ const bool g_centerline = mtest::random::Register({
          }),
          On<CenterlineDrill>("SetTypes", [](Program& p, CenterlineDrill* b) {
              switch (p.Pick(8)) {
-             case 0: b->SetSpindleStop(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_spindle_stop_types>(p, 2)); break;
+             case 0: b->SetSpindleStop(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_spindle_stop_types>(p, 2)); break;
              case 1:
-                 b->SetAutoStartPosition(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_start_position_types>(p, 2));
+                 b->SetAutoStartPosition(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_start_position_types>(p, 2));
                  break;
-             case 2: b->SetDepthType(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_depth_types>(p, 6)); break;
+             case 2: b->SetDepthType(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_depth_types>(p, 6)); break;
              case 3:
-                 b->SetOffCenterTog(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_drilling_location_types>(p, 2));
+                 b->SetOffCenterTog(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_drilling_location_types>(p, 2));
                  break;
              case 4:
-                 b->SetRemovalIncrementType(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_removal_increment_types>(p, 2));
+                 b->SetRemovalIncrementType(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_removal_increment_types>(p, 2));
                  break;
              case 5:
-                 b->SetFinalRetractType(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_final_retract_types>(p, 2));
+                 b->SetFinalRetractType(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_final_retract_types>(p, 2));
                  break;
-             case 6: b->SetCycle(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_cycle_types>(p, 6)); break;
-             default: b->SetOutputOption(Value<JA_CENTERLINE_DRILL_TURNING_BUILDER_output_option_types>(p, 2)); break;
+             case 6: b->SetCycle(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_cycle_types>(p, 6)); break;
+             default: b->SetOutputOption(RandomHolesValue<JA_CENTERLINE_DRILL_TURNING_BUILDER_output_option_types>(p, 2)); break;
              }
          }),
          On<CenterlineDrill>("SetSwitchesAndTags", [](Program& p, CenterlineDrill* b) {

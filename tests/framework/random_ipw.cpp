@@ -22,7 +22,7 @@ using mtest::random::Program;
 const bool g_defaultsReset = (HOST_on_reset(CB::PreprocessGeometryBuilder::ResetDefaults), true);
 
 // Options data: a live one, a new one the caller keeps, or none.
-Cam::FringePlotOptionsData* Options(Program& p)
+Cam::FringePlotOptionsData* RandomIpwOptions(Program& p)
 {
     if (p.Chance(15))
         return nullptr;
@@ -36,7 +36,7 @@ Cam::FringePlotOptionsData* Options(Program& p)
     return data;
 }
 
-void Keep(Program& p, tag_t tag)
+void RandomIpwKeep(Program& p, tag_t tag)
 {
     if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag))
         p.TakeOver(o->AsMethodicObject());
@@ -49,24 +49,24 @@ tag_t Solid(Program& p, CB::PreprocessGeometryBuilder* b)
         return b->GetSolidBody(p.Pick(n));
     if (p.Chance(50)) {
         tag_t body = HOST_create_body();
-        Keep(p, body);
+        RandomIpwKeep(p, body);
         return body;
     }
     return p.Tag();
 }
 
 // A direction: a new one the caller keeps (zero now and then), or any tag.
-tag_t Direction(Program& p)
+tag_t RandomIpwDirection(Program& p)
 {
     if (p.Chance(30))
         return p.Tag();
     tag_t d = HOST_create_direction({0, 0, 0}, p.Chance(20) ? std::array<double, 3>{0, 0, 0}
                                                            : std::array<double, 3>{p.Double(), p.Double(), 1});
-    Keep(p, d);
+    RandomIpwKeep(p, d);
     return d;
 }
 
-TEXT_s* Text(Program& p, TEXT_s& t)
+TEXT_s* RandomIpwText(Program& p, TEXT_s& t)
 {
     TEXT_init_string(&t, p.Text());
     return &t;
@@ -74,13 +74,13 @@ TEXT_s* Text(Program& p, TEXT_s& t)
 
 const bool g_ipw = mtest::random::Register({
     {"IpwAnalysisBuilder", &CB::IpwAnalysisBuilderClassId,
-     [](Program& p) -> Object* { return CB::IpwAnalysisBuilderFactory::Create(Options(p)); },
+     [](Program& p) -> Object* { return CB::IpwAnalysisBuilderFactory::Create(RandomIpwOptions(p)); },
      {
          On<CB::IpwAnalysisBuilder>("SetColorControlType", [](Program& p, CB::IpwAnalysisBuilder* b) {
              b->SetColorControlType(p.Enum<JA_IPW_ANALYSIS_BUILDER_color_control>(5));
          }),
          On<CB::IpwAnalysisBuilder>("SetFringePlotOptionsData", [](Program& p, CB::IpwAnalysisBuilder* b) {
-             b->SetFringePlotOptionsData(Options(p));
+             b->SetFringePlotOptionsData(RandomIpwOptions(p));
          }),
          On<CB::IpwAnalysisBuilder>("commit", [](Program&, CB::IpwAnalysisBuilder* b) { b->commit(); }),
      }},
@@ -95,7 +95,7 @@ const bool g_ipw = mtest::random::Register({
          }),
          On<CB::IpwContainmentCurvesBuilder>("SetFeatureName", [](Program& p, CB::IpwContainmentCurvesBuilder* b) {
              TEXT_s t;
-             b->SetFeatureName(Text(p, t));
+             b->SetFeatureName(RandomIpwText(p, t));
              TEXT_free(&t);
          }),
          On<CB::IpwContainmentCurvesBuilder>("SetValues", [](Program& p, CB::IpwContainmentCurvesBuilder* b) {
@@ -107,7 +107,7 @@ const bool g_ipw = mtest::random::Register({
          On<CB::IpwContainmentCurvesBuilder>("SetTags", [](Program& p, CB::IpwContainmentCurvesBuilder* b) {
              b->SetSpecifyPoint(p.Tag());
              b->SetFringePlotTopology(p.Tag());
-             b->SetFringePlotOptionsData(Options(p));
+             b->SetFringePlotOptionsData(RandomIpwOptions(p));
          }),
          On<CB::IpwContainmentCurvesBuilder>("SetContainmentCurves",
                                              [](Program& p, CB::IpwContainmentCurvesBuilder* b) {
@@ -129,17 +129,17 @@ const bool g_ipw = mtest::random::Register({
              HOST_create_facet_body(p.Chance(50) ? HOST_create_body() : p.Tag(), p.NonNullText(), p.Double());
          auto* b = CB::PreprocessGeometryBuilderFactory::Create(PART_ask_part_of_object_p(p.Param()));
          // The direction belongs to the work part; the caller keeps it.
-         Keep(p, b->GetVectorTag());
+         RandomIpwKeep(p, b->GetVectorTag());
          for (int i = 0; i < b->GetFacetBodyNum(); ++i) {
-             Keep(p, b->GetFacetBody(i));
-             Keep(p, b->GetSolidBody(i));
+             RandomIpwKeep(p, b->GetFacetBody(i));
+             RandomIpwKeep(p, b->GetSolidBody(i));
          }
          return b;
      },
      {
          On<CB::PreprocessGeometryBuilder>("Create", [](Program& p, CB::PreprocessGeometryBuilder* b) {
-             if (b->Create(Solid(p, b), p.Chance(80) ? 0.01 : p.Double(), Direction(p)))
-                 Keep(p, b->GetFacetBody(b->GetFacetBodyNum() - 1));
+             if (b->Create(Solid(p, b), p.Chance(80) ? 0.01 : p.Double(), RandomIpwDirection(p)))
+                 RandomIpwKeep(p, b->GetFacetBody(b->GetFacetBodyNum() - 1));
          }),
          On<CB::PreprocessGeometryBuilder>("Delete", [](Program& p, CB::PreprocessGeometryBuilder* b) {
              b->Delete(Solid(p, b));
@@ -148,21 +148,21 @@ const bool g_ipw = mtest::random::Register({
              double tolerance = 0;
              tag_t direction = NULL_TAG;
              b->GetFacetBodyParameters(Solid(p, b), &tolerance, &direction);
-             Keep(p, direction);
+             RandomIpwKeep(p, direction);
          }),
          On<CB::PreprocessGeometryBuilder>("RecalculateFacetBody", [](Program& p, CB::PreprocessGeometryBuilder* b) {
-             b->RecalculateFacetBody(Solid(p, b), p.Chance(80) ? 0.02 : p.Double(), p.Bool() ? NULL_TAG : Direction(p));
+             b->RecalculateFacetBody(Solid(p, b), p.Chance(80) ? 0.02 : p.Double(), p.Bool() ? NULL_TAG : RandomIpwDirection(p));
          }),
          On<CB::PreprocessGeometryBuilder>("CopyDisplayProperties", [](Program& p, CB::PreprocessGeometryBuilder* b) {
              b->CopyDisplayProperties(p.Tag(), p.Tag());
          }),
          On<CB::PreprocessGeometryBuilder>("ValidateDefaultVector", [](Program& p, CB::PreprocessGeometryBuilder* b) {
-             b->ValidateDefaultVector(Direction(p));
+             b->ValidateDefaultVector(RandomIpwDirection(p));
          }),
          On<CB::PreprocessGeometryBuilder>("Setters", [](Program& p, CB::PreprocessGeometryBuilder* b) {
              b->SetTriangleTolerance(p.Double());
              b->SetSelectedSolid(p.Tag());
-             b->SetVectorTag(Direction(p));
+             b->SetVectorTag(RandomIpwDirection(p));
          }),
          On<CB::PreprocessGeometryBuilder>("commit", [](Program&, CB::PreprocessGeometryBuilder* b) { b->commit(); }),
      }},

@@ -73,7 +73,7 @@ std::vector<Call> With(std::vector<Call> calls)
     return all;
 }
 
-CB::NcmAvoidancePointBuilder* Point(Program& p)
+CB::NcmAvoidancePointBuilder* RandomMachinePoint(Program& p)
 {
     if (p.Chance(30))
         return nullptr;
@@ -188,10 +188,10 @@ const bool g_machine = mtest::random::Register({
      {
          On<CB::OptimizeTraverseGroupBuilder>("SetPoints", [](Program& p, CB::OptimizeTraverseGroupBuilder* b) {
              switch (p.Pick(4)) {
-             case 0: b->SetAvoidFromCiBuilder(Point(p)); break;
-             case 1: b->SetAvoidStartCiBuilder(Point(p)); break;
-             case 2: b->SetAvoidReturnCiBuilder(Point(p)); break;
-             default: b->SetAvoidGoHomeCiBuilder(Point(p)); break;
+             case 0: b->SetAvoidFromCiBuilder(RandomMachinePoint(p)); break;
+             case 1: b->SetAvoidStartCiBuilder(RandomMachinePoint(p)); break;
+             case 2: b->SetAvoidReturnCiBuilder(RandomMachinePoint(p)); break;
+             default: b->SetAvoidGoHomeCiBuilder(RandomMachinePoint(p)); break;
              }
          }),
          On<CB::OptimizeTraverseGroupBuilder>("Getters", [](Program&, CB::OptimizeTraverseGroupBuilder* b) {

@@ -555,35 +555,35 @@ CB::InheritableToolDepBuilder* ToolDep(Program& p)
     return p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId);
 }
 // The numbers an item's value means most of the time, else any.
-int Choice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
+int RandomMillingChoice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
 
 // Every small item is made over an operation most of the time.
 template <class Factory>
-std::function<Object*(Program&)> Item()
+std::function<Object*(Program&)> RandomMillingItem()
 {
     return [](Program& p) -> Object* { return Factory::Create(p.Param(OPR::ClassId)); };
 }
 
 const bool g_millingItems = mtest::random::Register({
-    {"AcrossVoids", &CB::AcrossVoidsClassId, Item<CB::AcrossVoidsFactory>(),
+    {"AcrossVoids", &CB::AcrossVoidsClassId, RandomMillingItem<CB::AcrossVoidsFactory>(),
      {
          On<CB::AcrossVoids>("Set", [](Program& p, CB::AcrossVoids* b) {
              if (p.Bool())
-                 b->SetMotionType(Choice(p, 3));
+                 b->SetMotionType(RandomMillingChoice(p, 3));
              else
                  b->SetMinTraverseDistance(ToolDep(p));
          }),
      }},
-    {"CleanupOutput", &CB::CleanupOutputClassId, Item<CB::CleanupOutputFactory>(),
+    {"CleanupOutput", &CB::CleanupOutputClassId, RandomMillingItem<CB::CleanupOutputFactory>(),
      {
          On<CB::CleanupOutput>("SetCleanupGeomType",
-                               [](Program& p, CB::CleanupOutput* b) { b->SetCleanupGeomType(Choice(p, 3)); }),
+                               [](Program& p, CB::CleanupOutput* b) { b->SetCleanupGeomType(RandomMillingChoice(p, 3)); }),
      }},
-    {"CleanupSettings", &CB::CleanupSettingsClassId, Item<CB::CleanupSettingsFactory>(),
+    {"CleanupSettings", &CB::CleanupSettingsClassId, RandomMillingItem<CB::CleanupSettingsFactory>(),
      {
          On<CB::CleanupSettings>("Set", [](Program& p, CB::CleanupSettings* b) {
              switch (p.Pick(5)) {
-             case 0: b->SetCleanupDiredSteep(Choice(p, 3)); break;
+             case 0: b->SetCleanupDiredSteep(RandomMillingChoice(p, 3)); break;
              case 1: b->SetCleanupAutoSave(p.Bool()); break;
              case 2: b->SetCleanupDoubleContacts(p.Bool()); break;
              case 3: b->SetCleanupSteepAreas(p.Bool()); break;
@@ -591,56 +591,56 @@ const bool g_millingItems = mtest::random::Register({
              }
          }),
      }},
-    {"ExtendAtEdges", &CB::ExtendAtEdgesClassId, Item<CB::ExtendAtEdgesFactory>(),
+    {"ExtendAtEdges", &CB::ExtendAtEdgesClassId, RandomMillingItem<CB::ExtendAtEdgesFactory>(),
      {
          On<CB::ExtendAtEdges>("Set", [](Program& p, CB::ExtendAtEdges* b) {
              if (p.Bool())
-                 b->SetType(Choice(p, 3));
+                 b->SetType(RandomMillingChoice(p, 3));
              else
                  b->SetStatus(p.Bool());
          }),
      }},
-    {"LevelToLevel", &CB::LevelToLevelClassId, Item<CB::LevelToLevelFactory>(),
+    {"LevelToLevel", &CB::LevelToLevelClassId, RandomMillingItem<CB::LevelToLevelFactory>(),
      {
          On<CB::LevelToLevel>("SetTraverseLevelToLevel",
-                              [](Program& p, CB::LevelToLevel* b) { b->SetTraverseLevelToLevel(Choice(p, 3)); }),
+                              [](Program& p, CB::LevelToLevel* b) { b->SetTraverseLevelToLevel(RandomMillingChoice(p, 3)); }),
      }},
-    {"LowerLimit", &CB::LowerLimitClassId, Item<CB::LowerLimitFactory>(),
+    {"LowerLimit", &CB::LowerLimitClassId, RandomMillingItem<CB::LowerLimitFactory>(),
      {
-         On<CB::LowerLimit>("SetMode", [](Program& p, CB::LowerLimit* b) { b->SetMode(Choice(p, 3)); }),
-         On<CB::LowerLimit>("SetAction", [](Program& p, CB::LowerLimit* b) { b->SetAction(Choice(p, 3)); }),
+         On<CB::LowerLimit>("SetMode", [](Program& p, CB::LowerLimit* b) { b->SetMode(RandomMillingChoice(p, 3)); }),
+         On<CB::LowerLimit>("SetAction", [](Program& p, CB::LowerLimit* b) { b->SetAction(RandomMillingChoice(p, 3)); }),
          On<CB::LowerLimit>("SetPlane", [](Program& p, CB::LowerLimit* b) { b->SetPlane(p.Tag()); }),
          On<CB::LowerLimit>("GetPlane", [](Program&, CB::LowerLimit* b) { b->GetPlane(); }),
      }},
-    {"MaxCutTraverse", &CB::MaxCutTraverseClassId, Item<CB::MaxCutTraverseFactory>(),
+    {"MaxCutTraverse", &CB::MaxCutTraverseClassId, RandomMillingItem<CB::MaxCutTraverseFactory>(),
      {
          On<CB::MaxCutTraverse>("Set", [](Program& p, CB::MaxCutTraverse* b) {
              switch (p.Pick(3)) {
-             case 0: b->SetType(Choice(p, 3)); break;
+             case 0: b->SetType(RandomMillingChoice(p, 3)); break;
              case 1: b->SetFeedOnShortMoves(p.Bool()); break;
              default: b->SetDistance(ToolDep(p)); break;
              }
          }),
      }},
-    {"MinCutVolume", &CB::MinCutVolumeClassId, Item<CB::MinCutVolumeFactory>(),
+    {"MinCutVolume", &CB::MinCutVolumeClassId, RandomMillingItem<CB::MinCutVolumeFactory>(),
      {
          On<CB::MinCutVolume>("Set", [](Program& p, CB::MinCutVolume* b) {
              if (p.Bool())
                  b->SetVolumeThreshold(p.Double());
              else
-                 b->SetSuppressBasedOnVolume(Choice(p, 2));
+                 b->SetSuppressBasedOnVolume(RandomMillingChoice(p, 2));
          }),
      }},
-    {"MultiDepthCut", &CB::MultiDepthCutClassId, Item<CB::MultiDepthCutFactory>(),
+    {"MultiDepthCut", &CB::MultiDepthCutClassId, RandomMillingItem<CB::MultiDepthCutFactory>(),
      {
          On<CB::MultiDepthCut>("Set", [](Program& p, CB::MultiDepthCut* b) {
              if (p.Bool())
-                 b->SetCutMultiDepthMethod(Choice(p, 3));
+                 b->SetCutMultiDepthMethod(RandomMillingChoice(p, 3));
              else
-                 b->SetMcutty(Choice(p, 3));
+                 b->SetMcutty(RandomMillingChoice(p, 3));
          }),
      }},
-    {"OutputUncutRegions", &CB::OutputUncutRegionsClassId, Item<CB::OutputUncutRegionsFactory>(),
+    {"OutputUncutRegions", &CB::OutputUncutRegionsClassId, RandomMillingItem<CB::OutputUncutRegionsFactory>(),
      {
          On<CB::OutputUncutRegions>("Set", [](Program& p, CB::OutputUncutRegions* b) {
              if (p.Bool())
@@ -649,16 +649,16 @@ const bool g_millingItems = mtest::random::Register({
                  b->SetAutoSaveBoundary(p.Bool());
          }),
      }},
-    {"SteepContainment", &CB::SteepContainmentClassId, Item<CB::SteepContainmentFactory>(),
+    {"SteepContainment", &CB::SteepContainmentClassId, RandomMillingItem<CB::SteepContainmentFactory>(),
      {
          On<CB::SteepContainment>("Set", [](Program& p, CB::SteepContainment* b) {
              if (p.Bool())
-                 b->SetType(Choice(p, 3));
+                 b->SetType(RandomMillingChoice(p, 3));
              else
                  b->SetAngle(Double(p));
          }),
      }},
-    {"TrochoidalSettings", &CB::TrochoidalSettingsClassId, Item<CB::TrochoidalSettingsFactory>(),
+    {"TrochoidalSettings", &CB::TrochoidalSettingsClassId, RandomMillingItem<CB::TrochoidalSettingsFactory>(),
      {
          On<CB::TrochoidalSettings>("Set", [](Program& p, CB::TrochoidalSettings* b) {
              switch (p.Pick(3)) {
@@ -668,32 +668,32 @@ const bool g_millingItems = mtest::random::Register({
              }
          }),
      }},
-    {"UpDownCutting", &CB::UpDownCuttingClassId, Item<CB::UpDownCuttingFactory>(),
+    {"UpDownCutting", &CB::UpDownCuttingClassId, RandomMillingItem<CB::UpDownCuttingFactory>(),
      {
          On<CB::UpDownCutting>("Set", [](Program& p, CB::UpDownCutting* b) {
              switch (p.Pick(5)) {
-             case 0: b->SetApplyAtStepover(Choice(p, 2)); break;
-             case 1: b->SetOptimizePath(Choice(p, 2)); break;
-             case 2: b->SetExtendToBoundary(Choice(p, 2)); break;
+             case 0: b->SetApplyAtStepover(RandomMillingChoice(p, 2)); break;
+             case 1: b->SetOptimizePath(RandomMillingChoice(p, 2)); break;
+             case 2: b->SetExtendToBoundary(RandomMillingChoice(p, 2)); break;
              case 3: b->SetRampUpAngle(Double(p)); break;
              default: b->SetRampDownAngle(Double(p)); break;
              }
          }),
      }},
-    {"SmallAreaBuilder", &CB::SmallAreaBuilderClassId, Item<CB::SmallAreaBuilderFactory>(),
+    {"SmallAreaBuilder", &CB::SmallAreaBuilderClassId, RandomMillingItem<CB::SmallAreaBuilderFactory>(),
      {
          On<CB::SmallAreaBuilder>("SetSmallAreaStatus", [](Program& p, CB::SmallAreaBuilder* b) {
-             b->SetSmallAreaStatus(static_cast<CB::JA_SMALL_AREA_AVOIDANCE_status_types>(Choice(p, 2)));
+             b->SetSmallAreaStatus(static_cast<CB::JA_SMALL_AREA_AVOIDANCE_status_types>(RandomMillingChoice(p, 2)));
          }),
          On<CB::SmallAreaBuilder>("SetAreaSize",
                                   [](Program& p, CB::SmallAreaBuilder* b) { b->SetAreaSize(ToolDep(p)); }),
      }},
-    {"ZAxisSmoothingBuilder", &CB::ZAxisSmoothingBuilderClassId, Item<CB::ZAxisSmoothingBuilderFactory>(),
+    {"ZAxisSmoothingBuilder", &CB::ZAxisSmoothingBuilderClassId, RandomMillingItem<CB::ZAxisSmoothingBuilderFactory>(),
      {
          On<CB::ZAxisSmoothingBuilder>("Set", [](Program& p, CB::ZAxisSmoothingBuilder* b) {
              switch (p.Pick(3)) {
              case 0:
-                 b->SetZAxisSmoothingOption(static_cast<CB::JA_ZAXIS_SMOOTHING_options>(Choice(p, 2)));
+                 b->SetZAxisSmoothingOption(static_cast<CB::JA_ZAXIS_SMOOTHING_options>(RandomMillingChoice(p, 2)));
                  break;
              case 1: b->SetRadius(ToolDep(p)); break;
              default: b->SetRampAngle(Double(p)); break;
@@ -701,14 +701,14 @@ const bool g_millingItems = mtest::random::Register({
          }),
      }},
     // The type set, or read again, is not logged for undo.
-    {"Sequence", &CB::SequenceClassId, Item<CB::SequenceFactory>(),
+    {"Sequence", &CB::SequenceClassId, RandomMillingItem<CB::SequenceFactory>(),
      {
          On<CB::Sequence>("SetType", [](Program& p, CB::Sequence* b) {
-             b->SetType(static_cast<CB::JA_SEQUENCE_types>(Choice(p, 6)));
+             b->SetType(static_cast<CB::JA_SEQUENCE_types>(RandomMillingChoice(p, 6)));
          }),
      },
      {"m_type"}},
-    {"FinishPassesBuilder", &CB::FinishPassesBuilderClassId, Item<CB::FinishPassesBuilderFactory>(),
+    {"FinishPassesBuilder", &CB::FinishPassesBuilderClassId, RandomMillingItem<CB::FinishPassesBuilderFactory>(),
      {
          On<CB::FinishPassesBuilder>("Set", [](Program& p, CB::FinishPassesBuilder* b) {
              if (p.Bool())
@@ -717,7 +717,7 @@ const bool g_millingItems = mtest::random::Register({
                  b->SetFinishStepoverBuilder(ToolDep(p));
          }),
      }},
-    {"StepUpBuilder", &CB::StepUpBuilderClassId, Item<CB::StepUpBuilderFactory>(),
+    {"StepUpBuilder", &CB::StepUpBuilderClassId, RandomMillingItem<CB::StepUpBuilderFactory>(),
      {
          On<CB::StepUpBuilder>("SetStepUpDistanceBuilder",
                                [](Program& p, CB::StepUpBuilder* b) { b->SetStepUpDistanceBuilder(ToolDep(p)); }),
@@ -806,7 +806,7 @@ const bool g_millingOperations = mtest::random::Register({
      },
      {
          On<CB::MillOperationBuilder>("SetCutWallCleanupStatus", [](Program& p, CB::MillOperationBuilder* b) {
-             b->SetCutWallCleanupStatus(Choice(p, 4));
+             b->SetCutWallCleanupStatus(RandomMillingChoice(p, 4));
          }),
          On<CB::MillOperationBuilder>("ReferenceTool", [](Program& p, CB::MillOperationBuilder* b) {
              b->GetReferenceTool();
@@ -826,14 +826,14 @@ const bool g_millingOperations = mtest::random::Register({
     {"MillUserDefinedBuilder", &CB::MillUserDefinedBuilderClassId,
      [](Program& p) -> Object* { return CB::MillUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); },
      {}},
-    {"ToolAxisTiltBuilder", &CB::ToolAxisTiltBuilderClassId, Item<CB::ToolAxisTiltBuilderFactory>(),
+    {"ToolAxisTiltBuilder", &CB::ToolAxisTiltBuilderClassId, RandomMillingItem<CB::ToolAxisTiltBuilderFactory>(),
      {
          On<CB::ToolAxisTiltBuilder>("SetType", [](Program& p, CB::ToolAxisTiltBuilder* b) {
              const int types[] = {0, 7, 9, 10, 13, 14};
              b->SetType(static_cast<JA_TOOL_AXIS_TILT_types>(p.Chance(75) ? types[p.Pick(6)] : p.Int()));
          }),
          On<CB::ToolAxisTiltBuilder>("SetTiltAngleType", [](Program& p, CB::ToolAxisTiltBuilder* b) {
-             b->SetTiltAngleType(static_cast<JA_TOOL_AXIS_TILT_tilt_angle_types>(Choice(p, 2)));
+             b->SetTiltAngleType(static_cast<JA_TOOL_AXIS_TILT_tilt_angle_types>(RandomMillingChoice(p, 2)));
          }),
          On<CB::ToolAxisTiltBuilder>("SetCurves", TiltSetCurves),
          On<CB::ToolAxisTiltBuilder>("GetCurves", [](Program&, CB::ToolAxisTiltBuilder* b) {
@@ -854,10 +854,10 @@ const bool g_millingOperations = mtest::random::Register({
                  b->GetMaxWallHeight();
          }),
      }},
-    {"ToolAxisChange", &CB::ToolAxisChangeClassId, Item<CB::ToolAxisChangeFactory>(),
+    {"ToolAxisChange", &CB::ToolAxisChangeClassId, RandomMillingItem<CB::ToolAxisChangeFactory>(),
      {
          On<CB::ToolAxisChange>("SetChoices", [](Program& p, CB::ToolAxisChange* b) {
-             b->SetMethod(Choice(p, 3));
+             b->SetMethod(RandomMillingChoice(p, 3));
              b->SetExtendAtConvexCorner(p.Bool());
              b->SetLiftAtConvexCorner(p.Bool());
          }),

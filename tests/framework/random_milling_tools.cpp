@@ -75,7 +75,7 @@ struct Name {
     }
 };
 
-bool MadeByTheEditors(const VORN::OM::Object* o)
+bool RandomMillingToolsMadeByTheEditors(const VORN::OM::Object* o)
 {
     return VORN::OM::IsSubClass(o->GetClassId(), HOLDER::ClassId) ||
            VORN::OM::IsSubClass(o->GetClassId(), MILL_TRACKPOINT::ClassId);
@@ -152,7 +152,7 @@ const bool g_millingTools = mtest::random::Register({
          }),
      },
      {},
-     MadeByTheEditors},
+     RandomMillingToolsMadeByTheEditors},
     {"MillingTrackpointBuilder", &CB::MillingTrackpointBuilderClassId,
      [](Program& p) -> Object* { return CB::MillingTrackpointBuilderFactory::Create(MillingToolParam(p)); },
      {
@@ -203,7 +203,7 @@ const bool g_millingTools = mtest::random::Register({
          }),
      },
      {},
-     MadeByTheEditors},
+     RandomMillingToolsMadeByTheEditors},
 });
 
 } // namespace

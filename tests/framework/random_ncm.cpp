@@ -60,7 +60,7 @@ PARAM* NcmObject(Program& p)
 
 // Event slots hold entities that whoever replaces them must delete; the builders here write points and
 // directions, which a caller never points at a slot.
-bool EventSlot(int item)
+bool RandomNcmEventSlot(int item)
 {
     static const int slots[] = {114,  115,  121,  122,  132,  133,  1600, 3582, 3584, 3586,
                                 3588, 3592, 3594, 3596, 3801, 3803, 3805, 3807, 5208};
@@ -68,10 +68,10 @@ bool EventSlot(int item)
 }
 
 // Any item but an event slot, or one that names no item.
-int Item(Program& p)
+int RandomNcmItem(Program& p)
 {
     int item = p.Item();
-    while (EventSlot(item))
+    while (RandomNcmEventSlot(item))
         item = p.Item();
     return item;
 }
@@ -82,7 +82,7 @@ CB::ncm::AvoidancePointItems AvoidanceItems(Program& p)
     CB::ncm::AvoidancePointItems items = CB::ncm::kAvoidancePoints[p.Pick(4)];
     for (int* item : {&items.point, &items.status, &items.toolAxis, &items.toolAxisUsage})
         if (p.Chance(10))
-            *item = p.Chance(50) ? 0 : Item(p);
+            *item = p.Chance(50) ? 0 : RandomNcmItem(p);
     return items;
 }
 
@@ -111,14 +111,14 @@ PARAM* MovesObject(Program& p)
 
 // A few tags, now and then none or a null list.
 template <class Set>
-void SetSomePoints(Program& p, Set set)
+void RandomNcmSetSomePoints(Program& p, Set set)
 {
     const tag_t tags[3] = {p.Tag(), p.Tag(), p.Tag()};
     set(std::min(p.Count(), 3), p.Chance(90) ? tags : nullptr);
 }
 
 template <class B>
-void AskPoints(Program& p, B* b)
+void RandomNcmAskPoints(Program& p, B* b)
 {
     int count = 0;
     tag_t* tags = nullptr;
@@ -270,9 +270,9 @@ const bool g_ncm = mtest::random::Register({
          On<CB::NcmPlanarEngRetBuilder>("ValidateRetract",
                                         [](Program&, CB::NcmPlanarEngRetBuilder* b) { b->ValidateRetract(); }),
          On<CB::NcmPlanarEngRetBuilder>("GetPoints",
-                                        [](Program& p, CB::NcmPlanarEngRetBuilder* b) { AskPoints(p, b); }),
+                                        [](Program& p, CB::NcmPlanarEngRetBuilder* b) { RandomNcmAskPoints(p, b); }),
          On<CB::NcmPlanarEngRetBuilder>("SetPoints", [](Program& p, CB::NcmPlanarEngRetBuilder* b) {
-             SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
+             RandomNcmSetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
          }),
          On<CB::NcmPlanarEngRetBuilder>("SetVector",
                                         [](Program& p, CB::NcmPlanarEngRetBuilder* b) { b->SetVector(p.Tag()); }),
@@ -327,9 +327,9 @@ const bool g_ncm = mtest::random::Register({
          On<CB::NcmScEngRetBuilder>("ValidateEngage", [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateEngage(); }),
          On<CB::NcmScEngRetBuilder>("ValidateRetract",
                                     [](Program&, CB::NcmScEngRetBuilder* b) { b->ValidateRetract(); }),
-         On<CB::NcmScEngRetBuilder>("GetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) { AskPoints(p, b); }),
+         On<CB::NcmScEngRetBuilder>("GetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) { RandomNcmAskPoints(p, b); }),
          On<CB::NcmScEngRetBuilder>("SetPoints", [](Program& p, CB::NcmScEngRetBuilder* b) {
-             SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
+             RandomNcmSetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPoints(count, tags); });
          }),
          On<CB::NcmScEngRetBuilder>("SetVector", [](Program& p, CB::NcmScEngRetBuilder* b) { b->SetVector(p.Tag()); }),
          On<CB::NcmScEngRetBuilder>("SetMeasureFromPlane",
@@ -365,7 +365,7 @@ const bool g_ncm = mtest::random::Register({
      }},
     {"NcmEngRetPlane", &CB::NcmEngRetPlaneClassId,
      [](Program& p) -> Object* {
-         return CB::NcmEngRetPlaneFactory::Create(EngRetObject(p), p.Chance(85) ? 6117 : Item(p));
+         return CB::NcmEngRetPlaneFactory::Create(EngRetObject(p), p.Chance(85) ? 6117 : RandomNcmItem(p));
      },
      {
          On<CB::NcmEngRetPlane>("GetParamIndex", [](Program&, CB::NcmEngRetPlane* b) { b->GetParamIndex(); }),
@@ -428,10 +428,10 @@ const bool g_ncm = mtest::random::Register({
      }},
     {"AvoidCiBuilder", &CB::AvoidCiBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::AvoidCiBuilderFactory::Create(p.Param(), p.Chance(75) ? 1203 + p.Pick(4) : Item(p));
+         return CB::AvoidCiBuilderFactory::Create(p.Param(), p.Chance(75) ? 1203 + p.Pick(4) : RandomNcmItem(p));
      },
      {
-         On<CB::AvoidCiBuilder>("SetParamIndex", [](Program& p, CB::AvoidCiBuilder* b) { b->SetParamIndex(Item(p)); }),
+         On<CB::AvoidCiBuilder>("SetParamIndex", [](Program& p, CB::AvoidCiBuilder* b) { b->SetParamIndex(RandomNcmItem(p)); }),
          On<CB::AvoidCiBuilder>("SetPointTag", [](Program& p, CB::AvoidCiBuilder* b) { b->SetPointTag(p.Tag()); }),
          On<CB::AvoidCiBuilder>("UpdateData", [](Program&, CB::AvoidCiBuilder* b) { b->UpdateData(); }),
          On<CB::AvoidCiBuilder>("Getters", [](Program&, CB::AvoidCiBuilder* b) { b->GetParamIndex(), b->GetPointTag(); }),

@@ -20,20 +20,20 @@ using mtest::random::Program;
 
 // A value of an enumeration of count values most of the time, else any int.
 template <class E>
-E Value(Program& p, int count)
+E RandomNcmOpsValue(Program& p, int count)
 {
     return static_cast<E>(p.Chance(85) ? p.Pick(count + 1) : p.Int());
 }
 
 template <class Set>
-void SetSomePoints(Program& p, Set set)
+void RandomNcmOpsSetSomePoints(Program& p, Set set)
 {
     const tag_t tags[3] = {p.Tag(), p.Tag(), p.Tag()};
     set(std::min(p.Count(), 3), p.Chance(90) ? tags : nullptr);
 }
 
 template <class Get>
-void AskPoints(Program& p, Get get)
+void RandomNcmOpsAskPoints(Program& p, Get get)
 {
     int count = 0;
     tag_t* tags = nullptr;
@@ -73,25 +73,25 @@ const bool g_ncmOps = mtest::random::Register({
      {
          On<CB::NcmPlanarBuilder>("SetTypes", [](Program& p, CB::NcmPlanarBuilder* b) {
              switch (p.Pick(8)) {
-             case 0: b->SetDefaultRegionStartType(Value<CB::JA_NCM_PLANAR_BUILDER_default_region_start_types>(p, 2)); break;
-             case 1: b->SetPredrillPointsOutput(Value<CB::JA_NCM_PLANAR_BUILDER_predrill_points_output_options>(p, 3)); break;
-             case 2: b->SetTransferWithinLevelsWith(Value<CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs>(p, 4)); break;
-             case 3: b->SetTransferWithinLevelsType(Value<CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_types>(p, 7)); break;
-             case 4: b->SetTransferBetweenRegionsType(Value<CB::JA_NCM_PLANAR_BUILDER_transfer_between_regions_types>(p, 7)); break;
-             case 5: b->SetInitialType(Value<CB::JA_NCM_PLANAR_BUILDER_initial_types>(p, 6)); break;
-             case 6: b->SetFinalType(Value<CB::JA_NCM_PLANAR_BUILDER_final_types>(p, 5)); break;
-             default: b->SetTransferBetweenLevelsType(Value<CB::JA_NCM_PLANAR_BUILDER_transfer_between_levels_types>(p, 1)); break;
+             case 0: b->SetDefaultRegionStartType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_default_region_start_types>(p, 2)); break;
+             case 1: b->SetPredrillPointsOutput(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_predrill_points_output_options>(p, 3)); break;
+             case 2: b->SetTransferWithinLevelsWith(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs>(p, 4)); break;
+             case 3: b->SetTransferWithinLevelsType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_types>(p, 7)); break;
+             case 4: b->SetTransferBetweenRegionsType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_transfer_between_regions_types>(p, 7)); break;
+             case 5: b->SetInitialType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_initial_types>(p, 6)); break;
+             case 6: b->SetFinalType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_final_types>(p, 5)); break;
+             default: b->SetTransferBetweenLevelsType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_transfer_between_levels_types>(p, 1)); break;
              }
          }),
          On<CB::NcmPlanarBuilder>("SetPoints", [](Program& p, CB::NcmPlanarBuilder* b) {
              if (p.Bool())
-                 SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetRegionStartPoints(count, tags); });
+                 RandomNcmOpsSetSomePoints(p, [b](int count, const tag_t* tags) { b->SetRegionStartPoints(count, tags); });
              else
-                 SetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPredrillPoints(count, tags); });
+                 RandomNcmOpsSetSomePoints(p, [b](int count, const tag_t* tags) { b->SetPredrillPoints(count, tags); });
          }),
          On<CB::NcmPlanarBuilder>("GetPoints", [](Program& p, CB::NcmPlanarBuilder* b) {
-             AskPoints(p, [b](int* count, tag_t** tags) { b->GetRegionStartPoints(count, tags); });
-             AskPoints(p, [b](int* count, tag_t** tags) { b->GetPredrillPoints(count, tags); });
+             RandomNcmOpsAskPoints(p, [b](int* count, tag_t** tags) { b->GetRegionStartPoints(count, tags); });
+             RandomNcmOpsAskPoints(p, [b](int* count, tag_t** tags) { b->GetPredrillPoints(count, tags); });
          }),
          On<CB::NcmPlanarBuilder>("SetSwitches", [](Program& p, CB::NcmPlanarBuilder* b) {
              b->SetLimitEngRetToCutRegion(p.Bool());
@@ -101,7 +101,7 @@ const bool g_ncmOps = mtest::random::Register({
              b->SetCollisionCheck(p.Bool());
          }),
          On<CB::NcmPlanarBuilder>("SetCutcom", [](Program& p, CB::NcmPlanarBuilder* b) {
-             b->SetCutcomType(Value<CB::JA_NCM_PLANAR_BUILDER_cutcom_types>(p, 3));
+             b->SetCutcomType(RandomNcmOpsValue<CB::JA_NCM_PLANAR_BUILDER_cutcom_types>(p, 3));
              b->SetCutcomMinimumAngle(p.Double());
              b->SetCutcomOutputPlane(p.Bool());
              b->SetCutcomOutputContactPoint(p.Bool());
@@ -129,7 +129,7 @@ const bool g_ncmOps = mtest::random::Register({
      [](Program& p) -> Object* { return CB::NcmScBuilderFactory::Create(ContouringOperation(p)); },
      {
          On<CB::NcmScBuilder>("SetSmoothingOption", [](Program& p, CB::NcmScBuilder* b) {
-             b->SetSmoothingOption(Value<CB::JA_NCM_SC_BUILDER_smoothing_options>(p, 2));
+             b->SetSmoothingOption(RandomNcmOpsValue<CB::JA_NCM_SC_BUILDER_smoothing_options>(p, 2));
          }),
          On<CB::NcmScBuilder>("SetValues", [](Program& p, CB::NcmScBuilder* b) {
              b->SetAllowToolAxis(p.Bool());

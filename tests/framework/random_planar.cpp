@@ -36,7 +36,7 @@ PARAM* Planar(Program& p)
     return param;
 }
 
-int Choice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
+int RandomPlanarChoice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
 
 const bool g_planar = mtest::random::Register({
     {"PlanarOperationBuilder", &CB::PlanarOperationBuilderClassId,
@@ -49,14 +49,14 @@ const bool g_planar = mtest::random::Register({
              b->SetGougeChecking(p.Bool());
              b->SetCutUndercutToggle(p.Bool());
              b->SetCutIslandCleanup(p.Bool());
-             b->SetCornerLoops(Choice(p, 3));
-             b->SetDeferCuttingStatus(Choice(p, 3));
-             b->SetStockPartUse(Choice(p, 3));
-             b->SetTlMinLengthUsage(Choice(p, 3));
+             b->SetCornerLoops(RandomPlanarChoice(p, 3));
+             b->SetDeferCuttingStatus(RandomPlanarChoice(p, 3));
+             b->SetStockPartUse(RandomPlanarChoice(p, 3));
+             b->SetTlMinLengthUsage(RandomPlanarChoice(p, 3));
              b->SetTlMinLength(p.Double());
              b->SetExtraProfilePasses(p.Chance(75) ? p.Pick(4) - 1 : p.Int());
              b->SetAutomaticPartBoundaryMethod(
-                 static_cast<JA_PLANAR_OPERATION_BUILDER_automatic_part_boundary_method_types>(Choice(p, 2)));
+                 static_cast<JA_PLANAR_OPERATION_BUILDER_automatic_part_boundary_method_types>(RandomPlanarChoice(p, 2)));
          }),
          On<CB::PlanarOperationBuilder>("CutVolumeActual", [](Program& p, CB::PlanarOperationBuilder* b) {
              double volume[2] = {p.Double(), p.Double()};
@@ -123,9 +123,9 @@ const bool g_planarMilling = mtest::random::Register({
      {
          On<CB::MultiplePassesBaseBuilder>("SetValues", [](Program& p, CB::MultiplePassesBaseBuilder* b) {
              b->SetDoSidePasses(p.Bool());
-             b->SetSideStepMethod(Choice(p, 3));
+             b->SetSideStepMethod(RandomPlanarChoice(p, 3));
              b->SetDoDepthPasses(p.Bool());
-             b->SetMultipassOrder(Choice(p, 2));
+             b->SetMultipassOrder(RandomPlanarChoice(p, 2));
          }),
          On<CB::MultiplePassesBaseBuilder>("SetBuilders", [](Program& p, CB::MultiplePassesBaseBuilder* b) {
              auto* value = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
@@ -147,7 +147,7 @@ const bool g_planarMilling = mtest::random::Register({
      [](Program& p) -> Object* { return CB::MultiplePassesBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
          On<CB::MultiplePassesBuilder>("DepthStepMethod", [](Program& p, CB::MultiplePassesBuilder* b) {
-             b->SetDepthStepMethod(Choice(p, 3));
+             b->SetDepthStepMethod(RandomPlanarChoice(p, 3));
              b->GetDepthStepMethod();
          }),
      }},
@@ -155,10 +155,10 @@ const bool g_planarMilling = mtest::random::Register({
      [](Program& p) -> Object* { return CB::PlanarMillingBuilderFactory::Create(PlanarMilling(p)); },
      {
          On<CB::PlanarMillingBuilder>("SetValues", [](Program& p, CB::PlanarMillingBuilder* b) {
-             b->SetDrivePoint(Choice(p, b->GetTpNum() + 1));
+             b->SetDrivePoint(RandomPlanarChoice(p, b->GetTpNum() + 1));
              b->SetDrivePointFound(p.Bool());
              b->SetBndProfilePass(p.Bool());
-             b->SetProfileMethod(Choice(p, 3));
+             b->SetProfileMethod(RandomPlanarChoice(p, 3));
              b->SetProfilePassStock(p.Double());
              b->SetZdepthOffset(p.Double());
          }),
@@ -178,7 +178,7 @@ const bool g_planarMilling = mtest::random::Register({
      [](Program& p) -> Object* { return CB::PlungeMillingBuilderFactory::Create(Planar(p)); },
      {
          On<CB::PlungeMillingBuilder>("TransferMethod", [](Program& p, CB::PlungeMillingBuilder* b) {
-             b->SetTransferMethod(static_cast<JA_PLUNGE_MILLING_BUILDER_transfer_method_types>(Choice(p, 2)));
+             b->SetTransferMethod(static_cast<JA_PLUNGE_MILLING_BUILDER_transfer_method_types>(RandomPlanarChoice(p, 2)));
              b->GetTransferMethod();
          }),
          On<CB::PlungeMillingBuilder>("Getters", [](Program&, CB::PlungeMillingBuilder* b) {

@@ -21,9 +21,9 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
-bool IsA(const VORN::OM::Object* o, int classId) { return o && VORN::OM::IsSubClass(o->GetClassId(), classId); }
+bool RandomRegionsIsA(const VORN::OM::Object* o, int classId) { return o && VORN::OM::IsSubClass(o->GetClassId(), classId); }
 
-void Keep(Program& p, tag_t t)
+void RandomRegionsKeep(Program& p, tag_t t)
 {
     if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t))
         p.TakeOver(o->AsMethodicObject());
@@ -36,9 +36,9 @@ tag_t Body(Program& p)
         if (Object* live = p.Live(PX_body::ClassId))
             return live->GetObjectTag();
     tag_t body = HOST_create_body();
-    Keep(p, body);
+    RandomRegionsKeep(p, body);
     for (int n = 1 + p.Pick(2); n > 0; --n)
-        Keep(p, HOST_add_face(body));
+        RandomRegionsKeep(p, HOST_add_face(body));
     if (p.Chance(10)) {
         tag_t part = PART_ask_part_of_object(body);
         HOST_set_part_partially_loaded(part, true);
@@ -59,7 +59,7 @@ tag_t Face(Program& p)
     return face;
 }
 
-tag_t Direction(Program& p)
+tag_t RandomRegionsDirection(Program& p)
 {
     if (p.Chance(15))
         return p.Chance(50) ? NULL_TAG : p.Tag();
@@ -69,7 +69,7 @@ tag_t Direction(Program& p)
     const double axes[][3] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {0, 0.6, 0.8}};
     const double* a = axes[p.Pick(4)];
     tag_t made = HOST_create_direction({0, 0, 0}, {a[0], a[1], a[2]});
-    Keep(p, made);
+    RandomRegionsKeep(p, made);
     return made;
 }
 
@@ -84,7 +84,7 @@ void Fill(Program& p, SELECT_OBJECT_list* list, bool bodies)
         tag_t t = bodies ? Body(p) : Face(p);
         if (bodies && p.Chance(20)) {
             t = HOST_create_occurrence(t, NULL_TAG);
-            Keep(p, t);
+            RandomRegionsKeep(p, t);
         }
         tags.push_back(t);
     }
@@ -108,7 +108,7 @@ tag_t Region(Program& p)
             made = SR_SEED_create_feature(face, nullptr, 0, p.Bool(), p.Chance(50) ? "30" : "", p.Pick(2), p.Text());
             break;
         case 2: made = SR_FACES_create_feature(Body(p), 1, p.Text()); break;
-        default: made = SUBDIV_ISOCLINE_create_feature(Body(p), &face, 1, "20", Direction(p), Direction(p)); break;
+        default: made = SUBDIV_ISOCLINE_create_feature(Body(p), &face, 1, "20", RandomRegionsDirection(p), RandomRegionsDirection(p)); break;
         }
     } catch (const VORN::ERROR::Exception&) {
     }
@@ -117,13 +117,13 @@ tag_t Region(Program& p)
 
 bool MadeByRegions(const VORN::OM::Object* o)
 {
-    if (!IsA(o, FEATURE_RECORD::ClassId))
+    if (!RandomRegionsIsA(o, FEATURE_RECORD::ClassId))
         return false;
     const auto* record = static_cast<const FEATURE_RECORD*>(o);
     const FEATURE_PARMS* parms = FREC_ask_parms_of_frec(const_cast<FEATURE_RECORD*>(record));
     for (int classId : {SR_EXPLICIT_PARMS::ClassId, SR_SEED_PARMS::ClassId, SR_FACES_PARMS::ClassId,
                         SR_STEEP_PARMS::ClassId, SUBDIV_ISOCLINE_parms::ClassId})
-        if (IsA(parms, classId))
+        if (RandomRegionsIsA(parms, classId))
             return true;
     return false;
 }
@@ -151,8 +151,8 @@ const bool g_regions = mtest::random::Register({
          On<R>("SetSurfaceRegionName", [](Program& p, R* b) { b->SetSurfaceRegionName(p.Text()); }),
          On<R>("SetSeedFace", [](Program& p, R* b) { b->SetSeedFace(Face(p)); }),
          On<R>("SetSteepBody", [](Program& p, R* b) { b->SetSteepBody(p.Chance(90) ? Body(p) : p.Tag()); }),
-         On<R>("SetDirection", [](Program& p, R* b) { b->SetDirection(Direction(p)); }),
-         On<R>("SetCutDirection", [](Program& p, R* b) { b->SetCutDirection(Direction(p)); }),
+         On<R>("SetDirection", [](Program& p, R* b) { b->SetDirection(RandomRegionsDirection(p)); }),
+         On<R>("SetCutDirection", [](Program& p, R* b) { b->SetCutDirection(RandomRegionsDirection(p)); }),
          On<R>("FillLists", [](Program& p, R* b) {
              Fill(p, b->GetFaceList(), false);
              Fill(p, b->GetBoundaryFaceList(), false);

@@ -27,7 +27,7 @@ tag_t Cutter(Program& p)
 }
 
 // A solid tracking point of a tool now and then (listed in its item 1060 or not), else any object of the core.
-CSO* Point(Program& p, tag_t cutter)
+CSO* RandomSolidToolsPoint(Program& p, tag_t cutter)
 {
     auto* tool = dynamic_cast<CUTTER*>(TAG_ask_pointer_of_tag(cutter));
     if (tool && p.Chance(40)) {
@@ -75,7 +75,7 @@ const bool g_solidTools = mtest::random::Register({
     {"SolidTrackingBuilder", &CB::SolidTrackingBuilderClassId,
      [](Program& p) -> Object* {
          const tag_t cutter = Cutter(p);
-         return CB::SolidTrackingBuilderFactory::Create(Point(p, cutter), cutter);
+         return CB::SolidTrackingBuilderFactory::Create(RandomSolidToolsPoint(p, cutter), cutter);
      },
      {
          On<CB::SolidTrackingBuilder>("Setters", [](Program& p, CB::SolidTrackingBuilder* b) {
@@ -93,7 +93,7 @@ const bool g_solidTools = mtest::random::Register({
     {"GenericTrackingBuilder", &CB::GenericTrackingBuilderClassId,
      [](Program& p) -> Object* {
          const tag_t cutter = Cutter(p);
-         return CB::GenericTrackingBuilderFactory::Create(Point(p, cutter), cutter);
+         return CB::GenericTrackingBuilderFactory::Create(RandomSolidToolsPoint(p, cutter), cutter);
      },
      {},
      {},

@@ -27,7 +27,7 @@ using mtest::random::Program;
 
 // A contouring operation of the program most of the time; else a new one, of the fixed-axis subtype or not, its
 // record of either kind (the knobs are no edits an undo takes back: only a new operation gets them); else any PARAM.
-PARAM* Contouring(Program& p)
+PARAM* RandomToolAxisContouring(Program& p)
 {
     if (p.Chance(15))
         return p.Param();
@@ -57,7 +57,7 @@ auto Scripted(Program& p, F&& make)
 PARAM* AxisContouring(Program& p)
 {
     if (p.Chance(60))
-        return Contouring(p);
+        return RandomToolAxisContouring(p);
     auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "TV", nullptr));
     p.TakeOver(s);
     static const int kRecords[] = {0, 0, 0, 11, 20, 21, 22, 41, 50, 51, 52, 53, 60, 80, 81, 82, 83};
@@ -107,7 +107,7 @@ const bool g_toolAxis = mtest::random::Register({
          On<CB::ToolAxisBase>("GetTlaxisType", [](Program&, CB::ToolAxisBase* b) { b->GetTlaxisType(), b->GetPoint(); }),
      }},
     {"ToolAxisFixed (contouring)", &CB::ToolAxisFixedClassId,
-     [](Program& p) -> Object* { return CB::ToolAxisFixedFactory::Create(Contouring(p)); },
+     [](Program& p) -> Object* { return CB::ToolAxisFixedFactory::Create(RandomToolAxisContouring(p)); },
      {
          On<CB::ToolAxisFixed>("SetToolAxisType", [](Program& p, CB::ToolAxisFixed* b) {
              b->SetToolAxisType(p.Chance(80) ? p.Enum<CB::JA_TOOL_AXIS_FIXED_types>(5)
@@ -118,7 +118,7 @@ const bool g_toolAxis = mtest::random::Register({
      }},
     {"ToolAxisCiBuilder", &CB::ToolAxisCiBuilderClassId,
      [](Program& p) -> Object* {
-         return CB::ToolAxisCiBuilderFactory::Create(Contouring(p), p.Live<CB::ToolAxisFixed>(CB::ToolAxisFixedClassId),
+         return CB::ToolAxisCiBuilderFactory::Create(RandomToolAxisContouring(p), p.Live<CB::ToolAxisFixed>(CB::ToolAxisFixedClassId),
                                                      p.Live<CB::ToolAxisVariable>(CB::ToolAxisVariableClassId));
      },
      {
@@ -200,7 +200,7 @@ const bool g_toolAxis = mtest::random::Register({
          }),
      }},
     {"ToolAxisInterpolate", &CB::ToolAxisInterpolateClassId,
-     [](Program& p) -> Object* { return CB::ToolAxisInterpolateFactory::Create(Contouring(p)); },
+     [](Program& p) -> Object* { return CB::ToolAxisInterpolateFactory::Create(RandomToolAxisContouring(p)); },
      {
          On<CB::ToolAxisInterpolate>("Data", [](Program& p, CB::ToolAxisInterpolate* b) {
              Scripted(p, [&] { return b->GetIInterpolateData(); });
@@ -260,7 +260,7 @@ const bool g_toolAxis = mtest::random::Register({
      }},
     {"InterpolateVector", &CB::InterpolateVectorClassId,
      [](Program& p) -> Object* {
-         PARAM* param = Contouring(p);
+         PARAM* param = RandomToolAxisContouring(p);
          return Scripted(p, [&] { return CB::InterpolateVectorFactory::Create(param); });
      },
      {
@@ -282,7 +282,7 @@ const bool g_toolAxis = mtest::random::Register({
      }},
     {"InterpolateAngle", &CB::InterpolateAngleClassId,
      [](Program& p) -> Object* {
-         PARAM* param = Contouring(p);
+         PARAM* param = RandomToolAxisContouring(p);
          const CB::JA_TOOL_AXIS_INTERPOLATE_interpolate_types type = Type(p);
          return Scripted(p, [&] { return CB::InterpolateAngleFactory::Create(param, type); });
      },

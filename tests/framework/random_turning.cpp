@@ -1,5 +1,7 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the turning builders.
 #include "corvane/operations.hpp"
+#include "corvane/udop.hpp"
+#include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
@@ -56,6 +58,13 @@
 #include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
 #include "turning/CamBuilder_TurningCutAngle.hpp"
 #include "turning/CamBuilder_TurningOperationBuilder.hpp"
+#include "milling/CamBuilder_StepoverBuilder.hpp"
+#include "turning/CamBuilder_LatheMachineControlBuilder.hpp"
+#include "turning/CamBuilder_LatheUserDefinedBuilder.hpp"
+#include "turning/CamBuilder_PitchSetting.hpp"
+#include "turning/CamBuilder_ThreadCutParameters.hpp"
+#include "turning/CamBuilder_ThreadTurningBuilder.hpp"
+#include "turning/CamBuilder_TurnThreadFinishPassesBuilder.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -1137,6 +1146,118 @@ const bool g_roughFinishTurning = mtest::random::Register({
              b->GetAxialTrimPlane1Builder(), b->GetAxialTrimPlane2Builder(), b->GetTrimPoint1Builder();
              b->GetTrimPoint2Builder(), b->GetMinimumSizeAxial(), b->GetMinimumSizeRadial();
              b->GetMaximumSizeAxial(), b->GetMaximumSizeRadial(), b->GetLevelOrStepAngleBuilder();
+         }),
+     }},
+});
+
+using ThreadCut = CB::ThreadCutParameters;
+using Pitch = CB::PitchSetting;
+using FinishPasses = CB::TurnThreadFinishPassesBuilder;
+using ThreadOp = CB::ThreadTurningBuilder;
+using LatheControl = CB::LatheMachineControlBuilder;
+
+// Thread turning with its cut parameters, and the lathe machine-control and user-defined operations.
+const bool g_turningThread = mtest::random::Register({
+    {"ThreadCutParameters", &CB::ThreadCutParametersClassId,
+     [](Program& p) -> Object* { return CB::ThreadCutParametersFactory::Create(p.Param(TTDOPR::ClassId)); },
+     {
+         On<ThreadCut>("Setters", [](Program& p, ThreadCut* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetNumStarts(p.Int()); break;
+             case 1: b->SetNumChases(p.Int()); break;
+             case 2: b->SetToleranceBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId)); break;
+             case 3: b->SetPitchSetting(p.Live<Pitch>(CB::PitchSettingClassId)); break;
+             case 4: b->SetTurnThreadFinishPassesBuilder(p.Live<FinishPasses>(CB::TurnThreadFinishPassesBuilderClassId)); break;
+             default: b->SetThreadStepoverBuilder(p.Live<CB::StepoverBuilder>(CB::StepoverBuilderClassId)); break;
+             }
+         }),
+         On<ThreadCut>("Getters", [](Program&, ThreadCut* b) {
+             b->GetNumStarts(), b->GetNumChases(), b->GetToleranceBuilder(), b->GetPitchSetting();
+             b->GetTurnThreadFinishPassesBuilder(), b->GetThreadStepoverBuilder();
+         }),
+     }},
+    {"PitchSetting", &CB::PitchSettingClassId,
+     [](Program& p) -> Object* { return CB::PitchSettingFactory::Create(p.Param(TTDOPR::ClassId)); },
+     {
+         On<Pitch>("Setters", [](Program& p, Pitch* b) {
+             auto* value = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+             switch (p.Pick(6)) {
+             case 0: b->SetPitchOption(p.Enum<JA_PITCH_SETTING_option_types>(4)); break;
+             case 1: b->SetPitchVariance(p.Enum<JA_PITCH_SETTING_variance_types>(3)); break;
+             case 2: b->SetOutputUnit(p.Enum<JA_PITCH_SETTING_output_unit_types>(2)); break;
+             case 3: b->SetDistanceBuilder(value); break;
+             case 4: b->SetThreadBuilder(value); break;
+             default: b->SetEndIncrementBuilder(value); break;
+             }
+         }),
+         On<Pitch>("Getters", [](Program&, Pitch* b) {
+             b->GetPitchOption(), b->GetPitchVariance(), b->GetOutputUnit(), b->GetDistanceBuilder();
+             b->GetThreadBuilder(), b->GetEndIncrementBuilder();
+         }),
+     }},
+    {"TurnThreadFinishPassesBuilder", &CB::TurnThreadFinishPassesBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnThreadFinishPassesBuilderFactory::Create(p.Param(TTDOPR::ClassId)); },
+     {
+         On<FinishPasses>("Rows", [](Program& p, FinishPasses* b) {
+             switch (p.Pick(4)) {
+             case 0: b->Add(p.Int(), p.Double()); break;
+             case 1: b->Modify(p.Index(b->GetItemsNumber()), p.Int(), p.Double()); break;
+             case 2: b->Delete(p.Index(b->GetItemsNumber())); break;
+             default: b->SetSelectedTurnThreadFinishPasses(p.Int()); break;
+             }
+         }),
+         On<FinishPasses>("Getters", [](Program& p, FinishPasses* b) {
+             int passes = 0;
+             double increment = 0;
+             b->GetTurnThreadFinishPasses(p.Index(b->GetItemsNumber()), &passes, &increment);
+             b->GetNumPassesCount(), b->GetIncrementCount(), b->GetMaxTurnThreadFinishPassesNumber();
+             b->GetSelectedTurnThreadFinishPasses();
+             int* allPasses = nullptr;
+             double* allIncrements = nullptr;
+             if (b->GetAllTurnThreadFinishPasses(&allPasses, &allIncrements) > 0) {
+                 SM_free(allPasses);
+                 SM_free(allIncrements);
+             }
+         }),
+         On<FinishPasses>("InitData", [](Program&, FinishPasses* b) { b->InitData(); }),
+     }},
+    {"ThreadTurningBuilder", &CB::ThreadTurningBuilderClassId,
+     [](Program& p) -> Object* { return CB::ThreadTurningBuilderFactory::Create(p.Param(TTDOPR::ClassId)); },
+     {
+         On<ThreadOp>("Setters", [](Program& p, ThreadOp* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetCrestLineTag(p.Tag()); break;
+             case 1: b->SetRootLineTag(p.Tag()); break;
+             case 2: b->SetEndLineTag(p.Tag()); break;
+             case 3: b->SetCrestLineDirection(p.Bool()); break;
+             default: b->SetDepthOption(p.Enum<JA_THREAD_TURNING_BUILDER_depth_option_types>(3)); break;
+             }
+         }),
+         On<ThreadOp>("Getters", [](Program&, ThreadOp* b) {
+             b->GetCrestLineTag(), b->GetRootLineTag(), b->GetEndLineTag(), b->GetCrestLineDirection();
+             b->GetDepthOption(), b->GetStartOffsetBuilder(), b->GetEndOffsetBuilder(), b->GetCrestOffsetBuilder();
+             b->GetRootOffsetBuilder(), b->GetTotalDepthBuilder(), b->GetThreadAngleBuilder();
+         }),
+         On<ThreadOp>("ResetData", [](Program&, ThreadOp* b) { b->ResetData(); }),
+     }},
+    {"LatheMachineControlBuilder", &CB::LatheMachineControlBuilderClassId,
+     [](Program& p) -> Object* {
+         // Mostly a lathe machine-control operation; another turning one has no select-tool flag.
+         const int kinds[] = {LMCOP::ClassId, LMCOP::ClassId, TROPR::ClassId};
+         return CB::LatheMachineControlBuilderFactory::Create(p.Param(kinds[p.Pick(3)]));
+     },
+     {
+         On<LatheControl>("SetSelectToolFlag", [](Program& p, LatheControl* b) { b->SetSelectToolFlag(p.Bool()); }),
+         On<LatheControl>("Getters", [](Program&, LatheControl* b) {
+             b->GetFeedsTurnBuilder(), b->GetUdeSet(), b->GetSelectToolFlag();
+         }),
+         On<LatheControl>("ResetData", [](Program&, LatheControl* b) { b->ResetData(); }),
+     }},
+    {"LatheUserDefinedBuilder", &CB::LatheUserDefinedBuilderClassId,
+     [](Program& p) -> Object* { return CB::LatheUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); },
+     {
+         On<CB::LatheUserDefinedBuilder>("SetEnvVarName", [](Program& p, CB::LatheUserDefinedBuilder* b) {
+             b->SetEnvVarName(p.Text());
          }),
      }},
 });

@@ -73,7 +73,7 @@ PARAM* TurningToolParam(Program& p)
     return param;
 }
 
-bool MadeByTheEditors(const VORN::OM::Object* o)
+bool RandomTurningToolsMadeByTheEditors(const VORN::OM::Object* o)
 {
     return VORN::OM::IsSubClass(o->GetClassId(), TURN_TRACKPOINT::ClassId);
 }
@@ -144,7 +144,7 @@ const bool g_turningTools = mtest::random::Register({
      [](Program& p) -> Object* { return CB::RandomTurningToolFactory::Create(TurningToolParam(p)); },
      {},
      {},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
     {"TrackingBuilder", &CB::TrackingBuilderClassId,
      [](Program& p) -> Object* { return CB::TrackingBuilderFactory::Create(TurningToolParam(p)); },
      {
@@ -192,7 +192,7 @@ const bool g_turningTools = mtest::random::Register({
          }),
      },
      {},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
 });
 
 // The standard turning tool and the threading tool.
@@ -240,7 +240,7 @@ const bool g_latheTools = mtest::random::Register({
          }),
      },
      {"m_insertShape", "m_sizeOption", "m_reliefAngleType", "m_thicknessType", "m_holderHand", "m_holderStyle"},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
     {"ThreadToolBuilder", &CB::ThreadToolBuilderClassId,
      [](Program& p) -> Object* { return CB::ThreadToolBuilderFactory::Create(TurningToolParam(p)); },
      {
@@ -260,7 +260,7 @@ const bool g_latheTools = mtest::random::Register({
          }),
      },
      {"m_insertShape"},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
     {"GrooveToolBuilder", &CB::GrooveToolBuilderClassId,
      [](Program& p) -> Object* { return CB::GrooveToolBuilderFactory::Create(TurningToolParam(p)); },
      {
@@ -283,7 +283,7 @@ const bool g_latheTools = mtest::random::Register({
          }),
      },
      {"m_insertShape", "m_holderHand", "m_holderStyle"},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
 });
 
 // The form tool and its edges; a table takes rows up to one past its maximum.
@@ -329,14 +329,14 @@ const bool g_formTools = mtest::random::Register({
          }),
      },
      {},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
     {"FormEdgesBuilder", &CB::FormEdgesBuilderClassId,
      [](Program& p) -> Object* { return CB::FormEdgesBuilderFactory::Create(TurningToolParam(p)); },
      {
          On<CB::FormEdgesBuilder>("Edit", [](Program& p, CB::FormEdgesBuilder* e) { EditFormEdges(p, e); }),
      },
      {},
-     MadeByTheEditors},
+     RandomTurningToolsMadeByTheEditors},
 });
 
 } // namespace

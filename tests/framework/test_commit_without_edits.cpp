@@ -19,12 +19,12 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-CPARAM_feed_value* Feed(double value, int unit, int mode, double modeValue)
+CPARAM_feed_value* CommitWithoutEditsFeed(double value, int unit, int mode, double modeValue)
 {
     return CPARAM_feed_valueFactory::create(value, unit, mode, modeValue);
 }
 
-struct Case {
+struct CommitWithoutEditsCase {
     const char* name;
     std::function<PARAM*(Fixture&)> make;
     // Opens a builder on the object and gives back its commit.
@@ -61,7 +61,7 @@ std::function<void()> OpenFeeds(PARAM* p)
 TEST(CommitWithoutEdits, LeavesEveryItemAsTheFirstCommitLeftIt)
 {
     constexpr int kPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
-    const Case cases[] = {
+    const CommitWithoutEditsCase cases[] = {
         // The rapid feed is always written; the cut feeds at 100 percent while the cut feed holds nothing.
         {"feeds of a new operation, moves holding no value", [](Fixture& f) { return f.operation("O", f.group("G")); },
          OpenFeeds, {9, 10, 18, 19}},
@@ -69,8 +69,8 @@ TEST(CommitWithoutEdits, LeavesEveryItemAsTheFirstCommitLeftIt)
          [](Fixture& f) {
              OPR* o = f.operation("O", f.group("G"));
              o->set_int(7385, 1);
-             o->set_feed_value(10, Feed(500, kPerMinute, kPerMinute, 500));
-             o->set_feed_value(17, Feed(250, kPerMinute, kPerMinute, 250));
+             o->set_feed_value(10, CommitWithoutEditsFeed(500, kPerMinute, kPerMinute, 500));
+             o->set_feed_value(17, CommitWithoutEditsFeed(250, kPerMinute, kPerMinute, 250));
              return o;
          },
          OpenFeeds, {9, 18, 19}},
@@ -79,7 +79,7 @@ TEST(CommitWithoutEdits, LeavesEveryItemAsTheFirstCommitLeftIt)
          [](Fixture& f) {
              OPR* o = f.operation("O", f.group("G"));
              o->set_int(7385, 1);
-             o->set_feed_value(17, Feed(250, kPerMinute, kPerMinute, 250));
+             o->set_feed_value(17, CommitWithoutEditsFeed(250, kPerMinute, kPerMinute, 250));
              return o;
          },
          OpenFeeds, {9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 7385}},
@@ -89,7 +89,7 @@ TEST(CommitWithoutEdits, LeavesEveryItemAsTheFirstCommitLeftIt)
              NCGRP* g = f.group("G");
              g->set_int(7385, 1);
              for (int index : {10, 11, 12, 13, 14, 15, 16, 17})
-                 g->set_feed_value(index, Feed(100 + index, kPerMinute, kPerMinute, 100 + index));
+                 g->set_feed_value(index, CommitWithoutEditsFeed(100 + index, kPerMinute, kPerMinute, 100 + index));
              return f.operation("O", g);
          },
          OpenFeeds, {9, 10, 11, 12, 13, 14, 15, 16, 18, 19}},
@@ -110,7 +110,7 @@ TEST(CommitWithoutEdits, LeavesEveryItemAsTheFirstCommitLeftIt)
          },
          {7136}},
     };
-    for (const Case& c : cases) {
+    for (const CommitWithoutEditsCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
         PARAM* p = c.make(f);

@@ -102,7 +102,7 @@ namespace CB = VORN::CamBuilder;
 namespace OM = VORN::OM;
 
 // Every attribute of every live object, by tag: what an undo must bring back.
-std::map<tag_t, std::string> State()
+std::map<tag_t, std::string> DestroyCyclesState()
 {
     auto size = [](int element) -> std::size_t {
         switch (element) {
@@ -270,7 +270,7 @@ TEST_F(DestroyCycles, AnyMemberTakesTheWholeCycleOnce)
                 ASSERT_EQ(members.size(), c.members);
                 OM::TaggedObject* root = members[member];
                 const tag_t tag = root->GetObjectTag();
-                const std::map<tag_t, std::string> before = State();
+                const std::map<tag_t, std::string> before = DestroyCyclesState();
                 std::vector<std::string> cleanUps = CleanUpsOf(members);
                 UNDO_PYX_mark_t mark = underMark ? f.mark() : 0;
                 CB::g_cleanUps.clear();
@@ -290,7 +290,7 @@ TEST_F(DestroyCycles, AnyMemberTakesTheWholeCycleOnce)
                 if (underMark) {
                     f.undo_to(mark);
                     ASSERT_EQ(TAG_ask_pointer_of_tag(tag), root);
-                    EXPECT_EQ(State(), before);
+                    EXPECT_EQ(DestroyCyclesState(), before);
                     UNDO_PYX_delete_to_mark(mark, nullptr);
                     root->cascade_destroy();
                     EXPECT_EQ(HOST_live_object_count(), live);

@@ -42,7 +42,7 @@ void Post()
                             Def("spindle", {})});
 }
 
-std::vector<std::string> Names(const CB::UdeSet* set)
+std::vector<std::string> EventSetsNames(const CB::UdeSet* set)
 {
     std::vector<std::string> names;
     for (int i = 0; i < set->GetAvailableEventCount(); ++i)
@@ -100,7 +100,7 @@ TEST_F(EventSetTest, AvailableEventsFollowModeAndKind)
              Case{"unknown negative kind", kMill, -3, {}},
          }) {
         CB::UdeSet* set = CB::UdeSetFactory::Create(nullptr, 0, c.kind, c.mode);
-        EXPECT_EQ(Names(set), c.names) << c.what;
+        EXPECT_EQ(EventSetsNames(set), c.names) << c.what;
         EXPECT_EQ(set->GetAvailableLabelCount(), set->GetAvailableEventCount()) << c.what;
     }
     EXPECT_EQ(HOST_cmem_pools_alive(), 0);
@@ -122,10 +122,10 @@ TEST_F(EventSetTest, GroupsAndSeveralModes)
     Post();
     // Groups: kind -1 without modes offers only events without categories or with category 0.
     CB::UdeSet* group = CB::UdeSetFactory::Create(op, 121, -1);
-    EXPECT_EQ(Names(group), (Names_t{"any", "zero", "spindle", "From", "Goto", "GoHome"}));
+    EXPECT_EQ(EventSetsNames(group), (Names_t{"any", "zero", "spindle", "From", "Goto", "GoHome"}));
     CAM_machining_mode_t modes[] = {kLathe, kMillTurn};
     EXPECT_EQ(group->ReinitAvailableSet(nullptr, modes, 2), 10);
-    EXPECT_EQ(Names(group), (Names_t{"any", "zero", "mill", "millturn", "lathe", "mill_tool_change", "spindle",
+    EXPECT_EQ(EventSetsNames(group), (Names_t{"any", "zero", "mill", "millturn", "lathe", "mill_tool_change", "spindle",
                                      "From", "Goto", "GoHome"}));
 }
 
@@ -134,7 +134,7 @@ TEST_F(EventSetTest, MachiningModeComesFromTheOperation)
     Post();
     HOST_set_machining_mode(op, kLathe);
     CB::UdeSet* set = CB::UdeSetFactory::Create(op, 1600, 0);
-    EXPECT_EQ(Names(set), (Names_t{"any", "zero", "lathe", "spindle", "Goto"}));
+    EXPECT_EQ(EventSetsNames(set), (Names_t{"any", "zero", "lathe", "spindle", "Goto"}));
 }
 
 TEST_F(EventSetTest, NoPostprocessorOffersNothingOtherErrorsPassOn)

@@ -17,10 +17,10 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 
-struct Text {
+struct GeneralPropertiesText {
     TEXT_s t{};
-    explicit Text(const char* s) { TEXT_init_string(&t, s); }
-    ~Text() { TEXT_free(&t); }
+    explicit GeneralPropertiesText(const char* s) { TEXT_init_string(&t, s); }
+    ~GeneralPropertiesText() { TEXT_free(&t); }
 };
 
 class GeneralProperties : public ::testing::Test {
@@ -48,7 +48,7 @@ protected:
 TEST_F(GeneralProperties, RenamesOnlyTheFirstSelectedObject)
 {
     CB::GeneralPropertiesBuilder* b = both();
-    Text name("ROUGH_1");
+    GeneralPropertiesText name("ROUGH_1");
     b->SetName(&name.t);
     HOST_journal_enable(true);
     EXPECT_EQ(b->commit(), NULL_TAG);
@@ -60,7 +60,7 @@ TEST_F(GeneralProperties, RenamesOnlyTheFirstSelectedObject)
 TEST_F(GeneralProperties, TheCurrentNameMakesNoRenameCall)
 {
     CB::GeneralPropertiesBuilder* b = both();
-    Text name("FIRST");
+    GeneralPropertiesText name("FIRST");
     b->SetName(&name.t);
     HOST_journal_enable(true);
     EXPECT_EQ(b->commit(), NULL_TAG);
@@ -88,7 +88,7 @@ TEST_F(GeneralProperties, ARejectedOrFixedNameLeavesTheObjectAsItWas)
         HOST_set_name_fixed(first, c.fixed);
         CB::GeneralPropertiesBuilder* b = both();
         if (c.name) {
-            Text name(c.name);
+            GeneralPropertiesText name(c.name);
             b->SetName(&name.t);
         }
         HOST_journal_clear();
@@ -104,7 +104,7 @@ TEST_F(GeneralProperties, TheLongestValidNameIsTaken)
 {
     CB::GeneralPropertiesBuilder* b = both();
     const std::string longest(132, 'A');
-    Text name(longest.c_str());
+    GeneralPropertiesText name(longest.c_str());
     b->SetName(&name.t);
     b->commit();
     EXPECT_EQ(CAM_object_ask_name(first), longest);
@@ -130,7 +130,7 @@ TEST_F(GeneralProperties, NothingSelectedChangesAndListsNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         CB::GeneralPropertiesBuilder* b = builder(c.tags);
-        Text name("ROUGH_1");
+        GeneralPropertiesText name("ROUGH_1");
         b->SetName(&name.t);
         HOST_journal_clear();
         HOST_journal_enable(true);
@@ -155,7 +155,7 @@ TEST_F(GeneralProperties, TheNameStartsEmptyAndItsSetterUndoes)
 {
     CB::GeneralPropertiesBuilder* b = both();
     EXPECT_STREQ(TEXT_ask_utf8(b->GetName()), "");
-    Text before("A"), after("B");
+    GeneralPropertiesText before("A"), after("B");
     b->SetName(&before.t);
     int status = 0;
     UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "rename", &status);
@@ -179,7 +179,7 @@ TEST_F(GeneralProperties, TheSelectionKeepsTheGivenObjectsAndGoesWithTheBuilder)
     SM_free(tags);
     EXPECT_EQ(PART_ask_part_of_object_p(b->GetSelectedObjects()), part);
     {
-        Text name("ROUGH_1");
+        GeneralPropertiesText name("ROUGH_1");
         b->SetName(&name.t);
     }
     b->commit();

@@ -27,11 +27,11 @@ constexpr int kOffsets = 109;         // two-component length
 constexpr int kCut = 17;
 constexpr int kRapid = 10;
 
-struct Tree {
+struct InheritableFeedsTree {
     mtest::Fixture f;
     NCGRP* g;
     OPR* o;
-    explicit Tree(bool underGroup = true)
+    explicit InheritableFeedsTree(bool underGroup = true)
     {
         HOST_define_feed_item(kDoubleFeed, PARAM_TYPE_DOUBLE, true, kDoubleFeedUnit, 1);
         HOST_define_item(kDoubleFeedUnit, PARAM_TYPE_INT, true);
@@ -40,7 +40,7 @@ struct Tree {
     }
 };
 
-CPARAM_feed_value* Feed(double value, int unit, int mode, double modeValue)
+CPARAM_feed_value* InheritableFeedsFeed(double value, int unit, int mode, double modeValue)
 {
     return CPARAM_feed_valueFactory::create(value, unit, mode, modeValue);
 }
@@ -51,12 +51,12 @@ using mtest::Raised;
 
 TEST(InheritableFeed, ReadsThePairOfEachItemType)
 {
-    Tree t;
+    InheritableFeedsTree t;
     t.g->set_real(kDoubleFeed, 120);
     t.g->set_int(kDoubleFeedUnit, 2);
     t.o->set_real(kDoubleFeed, -80);
     t.o->set_int(kDoubleFeedUnit, 1);
-    t.g->set_feed_value(kCut, Feed(300, 1, 1, 300));
+    t.g->set_feed_value(kCut, InheritableFeedsFeed(300, 1, 1, 300));
     t.g->set_length(kLengthFeed, 5);
     t.g->set_int(2661, 2);
 
@@ -87,43 +87,43 @@ TEST(InheritableFeed, CommitSequences)
 {
     struct Case {
         const char* name;
-        std::function<void(Tree&)> setup;
+        std::function<void(InheritableFeedsTree&)> setup;
         int index;
         std::function<void(CB::InheritableFeedBuilder*)> edit;
         Lines lines;
     };
     const Case cases[] = {
         {"double shown as inherited: a change the core registers",
-         [](Tree& t) { t.g->set_real(kDoubleFeed, 100); t.g->set_int(kDoubleFeedUnit, 1); }, kDoubleFeed,
+         [](InheritableFeedsTree& t) { t.g->set_real(kDoubleFeed, 100); t.g->set_int(kDoubleFeedUnit, 1); }, kDoubleFeed,
          [](auto* b) { b->SetValue(250); },
          {"set_real(O, 9201, 249)", "set_int(O, 9202, -9999)", "set_real(O, 9201, 250)", "set_int(O, 9202, 1)"}},
-        {"length shown as inherited", [](Tree& t) { t.g->set_length(kLengthFeed, 100); t.g->set_int(2661, 2); },
+        {"length shown as inherited", [](InheritableFeedsTree& t) { t.g->set_length(kLengthFeed, 100); t.g->set_int(2661, 2); },
          kLengthFeed, [](auto* b) { b->SetValue(30); },
          {"set_length(O, 2660, 29)", "set_int(O, 2661, -9999)", "set_length(O, 2660, 30)", "set_int(O, 2661, 2)"}},
         // The marker must not stay in the unit item: it gets back the unit it had.
         {"shown as inherited with a unit that is not written",
-         [](Tree& t) { t.g->set_real(kDoubleFeed, 100); t.g->set_int(kDoubleFeedUnit, 2); }, kDoubleFeed,
+         [](InheritableFeedsTree& t) { t.g->set_real(kDoubleFeed, 100); t.g->set_int(kDoubleFeedUnit, 2); }, kDoubleFeed,
          [](auto* b) { b->SetValue(250); b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_percent_cut); },
          {"set_real(O, 9201, 249)", "set_int(O, 9202, -9999)", "set_real(O, 9201, 250)", "set_int(O, 9202, 2)"}},
-        {"local double", [](Tree& t) { t.o->set_real(kDoubleFeed, 100); t.o->set_int(kDoubleFeedUnit, 1); },
+        {"local double", [](InheritableFeedsTree& t) { t.o->set_real(kDoubleFeed, 100); t.o->set_int(kDoubleFeedUnit, 1); },
          kDoubleFeed, [](auto* b) { b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_revolution); },
          {"set_real(O, 9201, 100)", "set_int(O, 9202, 2)"}},
-        {"local double with a rapid unit", [](Tree& t) { t.o->set_real(kDoubleFeed, 100); }, kDoubleFeed,
+        {"local double with a rapid unit", [](InheritableFeedsTree& t) { t.o->set_real(kDoubleFeed, 100); }, kDoubleFeed,
          [](auto* b) { b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_rapid); }, {"set_real(O, 9201, 100)"}},
-        {"inherited double", [](Tree& t) { t.o->set_real(kDoubleFeed, 100); }, kDoubleFeed,
+        {"inherited double", [](InheritableFeedsTree& t) { t.o->set_real(kDoubleFeed, 100); }, kDoubleFeed,
          [](auto* b) { b->SetInherited(true); }, {"remove_local_value(O, 9201)", "remove_local_value(O, 9202)"}},
-        {"feed value shown as inherited: a copy goes in first", [](Tree& t) { t.g->set_feed_value(kCut, Feed(300, 1, 1, 300)); },
+        {"feed value shown as inherited: a copy goes in first", [](InheritableFeedsTree& t) { t.g->set_feed_value(kCut, InheritableFeedsFeed(300, 1, 1, 300)); },
          kCut, [](auto* b) { b->SetValue(120); },
          {"set_feed_value(O, 17, (300, 1, 1, 300))", "set_value(O, 17, 120)", "set_unit(O, 17, 1)"}},
-        {"local feed value in percent", [](Tree& t) { t.o->set_feed_value(kCut, Feed(300, 1, 1, 300)); }, kCut,
+        {"local feed value in percent", [](InheritableFeedsTree& t) { t.o->set_feed_value(kCut, InheritableFeedsFeed(300, 1, 1, 300)); }, kCut,
          [](auto* b) { b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_percent_cut); }, {"set_value(O, 17, 300)"}},
-        {"inherited feed value", [](Tree& t) { t.o->set_feed_value(kCut, Feed(300, 1, 1, 300)); }, kCut,
+        {"inherited feed value", [](InheritableFeedsTree& t) { t.o->set_feed_value(kCut, InheritableFeedsFeed(300, 1, 1, 300)); }, kCut,
          [](auto* b) { b->SetInherited(true); }, {"remove_local_value(O, 17)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        InheritableFeedsTree t;
         c.setup(t);
         CB::InheritableFeedBuilder* b = CB::InheritableFeedBuilderFactory::Create(t.o, c.index);
         c.edit(b);
@@ -138,8 +138,8 @@ TEST(InheritableExtendFeed, UnsetCutFeedShowsHundredPercentAndWritesNothing)
     for (bool underGroup : {false, true}) {
         SCOPED_TRACE(underGroup ? "under a group" : "without a group");
         HOST_reset();
-        Tree t(underGroup);
-        t.o->set_feed_value(kCut, Feed(250, 1, 1, 250));
+        InheritableFeedsTree t(underGroup);
+        t.o->set_feed_value(kCut, InheritableFeedsFeed(250, 1, 1, 250));
         CB::InheritableFeedBuilder* cut = CB::InheritableFeedBuilderFactory::Create(t.o, kCut);
         CB::InheritableExtendFeed* b = CB::InheritableExtendFeedFactory::Create(t.o, 9, cut);
         EXPECT_EQ(b->GetCutBuilder(), cut);
@@ -161,28 +161,28 @@ TEST(InheritableExtendFeed, ResolvesModesIntoTheActualFeed)
     struct Case {
         const char* name;
         int index;
-        std::function<void(Tree&)> setup;
+        std::function<void(InheritableFeedsTree&)> setup;
         std::function<void(CB::InheritableExtendFeed*, CB::InheritableFeedBuilder*, CB::InheritableExtendFeed*,
                            CB::InheritableFeedModeBuilder*)>
             edit;
         Lines lines;
     };
     const Case cases[] = {
-        {"percent of the cut feed", 9, [](Tree& t) { t.o->set_feed_value(9, Feed(125, 1, 4, 50)); },
+        {"percent of the cut feed", 9, [](InheritableFeedsTree& t) { t.o->set_feed_value(9, InheritableFeedsFeed(125, 1, 4, 50)); },
          [](auto* b, auto*, auto*, auto*) { b->SetValue(40); },
          {"set_mode(O, 9, 4)", "set_mode_value(O, 9, 40)", "set_value(O, 9, 100)", "set_unit(O, 9, 1)"}},
-        {"a given rate", 9, [](Tree& t) { t.o->set_feed_value(9, Feed(125, 1, 4, 50)); },
+        {"a given rate", 9, [](InheritableFeedsTree& t) { t.o->set_feed_value(9, InheritableFeedsFeed(125, 1, 4, 50)); },
          [](auto* b, auto*, auto*, auto*) { b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_revolution); b->SetValue(0.5); },
          {"set_mode(O, 9, 2)", "set_mode_value(O, 9, 0.5)", "set_value(O, 9, 0.5)", "set_unit(O, 9, 2)"}},
         {"rapid engage output as G0 takes the unit of the zero rapid feed", 11,
-         [](Tree& t) { t.o->set_feed_value(11, Feed(500, 1, 1, 500)); },
+         [](InheritableFeedsTree& t) { t.o->set_feed_value(11, InheritableFeedsFeed(500, 1, 1, 500)); },
          [](auto* b, auto*, auto*, auto* mode) {
              b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_rapid);
              mode->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0);
          },
          {"set_mode(O, 11, 3)", "set_mode_value(O, 11, 0)", "set_value(O, 11, 0)", "set_unit(O, 11, 2)"}},
         {"rapid engage output as G1 takes the rapid feed", 11,
-         [](Tree& t) { t.o->set_feed_value(11, Feed(500, 1, 1, 500)); },
+         [](InheritableFeedsTree& t) { t.o->set_feed_value(11, InheritableFeedsFeed(500, 1, 1, 500)); },
          [](auto* b, auto*, auto* rapid, auto* mode) {
              b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_rapid);
              mode->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
@@ -191,7 +191,7 @@ TEST(InheritableExtendFeed, ResolvesModesIntoTheActualFeed)
          },
          {"set_mode(O, 11, 3)", "set_mode_value(O, 11, 0)", "set_value(O, 11, 5000)", "set_unit(O, 11, 1)"}},
         {"rapid feed as a percentage of the cut feed in G1", 10,
-         [](Tree& t) { t.o->set_feed_value(10, Feed(0, 2, 0, 0)); },
+         [](InheritableFeedsTree& t) { t.o->set_feed_value(10, InheritableFeedsFeed(0, 2, 0, 0)); },
          [](auto* b, auto*, auto*, auto* mode) {
              mode->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
              b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_percent_cut);
@@ -202,9 +202,9 @@ TEST(InheritableExtendFeed, ResolvesModesIntoTheActualFeed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
-        t.o->set_feed_value(kCut, Feed(250, 1, 1, 250));
-        t.o->set_feed_value(kRapid, Feed(0, 2, 0, 0));
+        InheritableFeedsTree t;
+        t.o->set_feed_value(kCut, InheritableFeedsFeed(250, 1, 1, 250));
+        t.o->set_feed_value(kRapid, InheritableFeedsFeed(0, 2, 0, 0));
         t.o->set_int(7385, 0);
         c.setup(t);
         auto* cut = CB::InheritableFeedBuilderFactory::Create(t.o, kCut);
@@ -218,7 +218,7 @@ TEST(InheritableExtendFeed, ResolvesModesIntoTheActualFeed)
 
 TEST(InheritableExtendFeed, ZeroRapidFeedSwitchesTheOutputModeToG0)
 {
-    Tree t;
+    InheritableFeedsTree t;
     t.o->set_int(7385, 1);
     auto* mode = CB::InheritableFeedModeBuilderFactory::Create(t.o, 7385);
     CB::InheritableExtendFeedFactory::Create(t.o, kRapid, nullptr, nullptr, mode);
@@ -227,7 +227,7 @@ TEST(InheritableExtendFeed, ZeroRapidFeedSwitchesTheOutputModeToG0)
 
 TEST(InheritableExtendFeed, LengthAndDoubleItems)
 {
-    Tree t;
+    InheritableFeedsTree t;
     // Read as zero: a turning rapid shows rapid, any other feed rate 100 percent; neither is modified.
     auto* rapid = CB::InheritableExtendFeedFactory::Create(t.o, kLengthFeed);
     EXPECT_EQ(rapid->GetUnit(), CB::JA_CAM_TYPEDEFS_feed_rate_unit_rapid);
@@ -247,8 +247,8 @@ TEST(InheritableExtendFeed, LengthAndDoubleItems)
 TEST(InheritableExtendFeed, Validation)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    Tree t;
-    t.o->set_feed_value(9, Feed(125, 1, 1, 125));
+    InheritableFeedsTree t;
+    t.o->set_feed_value(9, InheritableFeedsFeed(125, 1, 1, 125));
     auto* b = CB::InheritableExtendFeedFactory::Create(t.o, 9);
     EXPECT_EQ(b->validate_nothrow(), 0);
     b->SetValue(0);
@@ -278,8 +278,8 @@ TEST(InheritableExtendFeed, RegisteredInItsOwnSchema)
     EXPECT_EQ(info.parent, "VORN::CamBuilder::InheritableFeedBuilder");
     EXPECT_EQ(info.schema, "VORN::CamBuilder::InheritableExtendFeed");
     EXPECT_EQ(info.schemaNumber, 2147483648u + 7);
-    Tree t;
-    t.o->set_feed_value(9, Feed(125, 1, 1, 125));
+    InheritableFeedsTree t;
+    t.o->set_feed_value(9, InheritableFeedsFeed(125, 1, 1, 125));
     char* name = CB::InheritableExtendFeedFactory::Create(t.o, 9)->ask_journal_class_name();
     EXPECT_STREQ(name, "InheritableFeedBuilder");
     SM_free(name);
@@ -291,24 +291,24 @@ TEST(Inheritable2dLength, CommitSequences)
 {
     struct Case {
         const char* name;
-        std::function<void(Tree&)> setup;
+        std::function<void(InheritableFeedsTree&)> setup;
         std::function<void(CB::Inheritable2dLength*)> edit;
         Lines lines;
     };
     const double group[2] = {1, 1}, local[2] = {5, 6};
     const Case cases[] = {
-        {"shown as inherited: other values first", [&](Tree& t) { t.g->set_2d(kOffsets, group); },
+        {"shown as inherited: other values first", [&](InheritableFeedsTree& t) { t.g->set_2d(kOffsets, group); },
          [](auto* b) { b->SetValue(0, 3); b->SetValue(1, 4); }, {"set_2d(O, 109, (2, 3))", "set_2d(O, 109, (3, 4))"}},
-        {"local", [&](Tree& t) { t.o->set_2d(kOffsets, local); }, [](auto* b) { b->SetValue(1, 4); },
+        {"local", [&](InheritableFeedsTree& t) { t.o->set_2d(kOffsets, local); }, [](auto* b) { b->SetValue(1, 4); },
          {"set_2d(O, 109, (5, 4))"}},
-        {"inherited over a local value", [&](Tree& t) { t.o->set_2d(kOffsets, local); },
+        {"inherited over a local value", [&](InheritableFeedsTree& t) { t.o->set_2d(kOffsets, local); },
          [](auto* b) { b->SetInherited(true); }, {"remove_local_value(O, 109)"}},
-        {"inherited over an inherited item", [&](Tree& t) { t.g->set_2d(kOffsets, group); }, [](auto*) {}, {}},
+        {"inherited over an inherited item", [&](InheritableFeedsTree& t) { t.g->set_2d(kOffsets, group); }, [](auto*) {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        InheritableFeedsTree t;
         c.setup(t);
         CB::Inheritable2dLength* b = CB::Inheritable2dLengthFactory::Create(t.o, kOffsets);
         c.edit(b);
@@ -321,7 +321,7 @@ double Tenth(double v, void*, void* client) { return v / *static_cast<double*>(c
 
 TEST(Inheritable2dLength, ReadsConvertsAndChecksComponents)
 {
-    Tree t;
+    InheritableFeedsTree t;
     const double group[2] = {1, 2}, local[2] = {3, 4};
     t.g->set_2d(kOffsets, group);
     t.o->set_2d(kOffsets, local);
@@ -362,7 +362,7 @@ TEST(Inheritable2dLength, Validation)
         {1, 2, false, 0, 0},          {1, 1e19, false, 3776480, 3776480}, {nan, 0, false, 3776480, 3776480},
         {1, -0.001, false, 0, 3776482}, {-0.0005, 0, false, 0, 0},        {nan, -5, true, 0, 0},
     };
-    Tree t;
+    InheritableFeedsTree t;
     for (const Case& c : cases) {
         CB::Inheritable2dLength* b = CB::Inheritable2dLengthFactory::Create(t.o, kOffsets);
         b->SetValue(0, c.x);
@@ -377,7 +377,7 @@ TEST(Inheritable2dLength, Validation)
 
 TEST(InferredDouble, ShowsTheInferredOrTheUserValue)
 {
-    Tree t;
+    InheritableFeedsTree t;
     CB::InferredDouble* d = CB::InferredDoubleFactory::Create(t.o);
     EXPECT_EQ(d->GetValue(), 0);
     d->SetInferredValue(5);
@@ -423,9 +423,9 @@ TEST(InferredDouble, MissingParamRaises)
 
 TEST(InheritableFeedsAndLengths, EverySetterUndoes)
 {
-    Tree t;
-    t.o->set_feed_value(kCut, Feed(250, 1, 1, 250));
-    t.o->set_feed_value(9, Feed(125, 1, 1, 125));
+    InheritableFeedsTree t;
+    t.o->set_feed_value(kCut, InheritableFeedsFeed(250, 1, 1, 250));
+    t.o->set_feed_value(9, InheritableFeedsFeed(125, 1, 1, 125));
     const double local[2] = {3, 4};
     t.o->set_2d(kOffsets, local);
     auto* cut = CB::InheritableFeedBuilderFactory::Create(t.o, kCut);

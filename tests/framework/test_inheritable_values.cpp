@@ -26,19 +26,19 @@ using Lines = std::vector<std::string>;
 constexpr int kLength = 5204;   // length, inheritable
 constexpr int kText = 2033;     // text, inheritable
 constexpr int kAngle = 9101;    // double, inheritable, stored in radians
-constexpr int kCount = 9102;    // int, inheritable
+constexpr int kInheritableValuesCount = 9102;    // int, inheritable
 constexpr int kLocalOnly = 9103; // double that never inherits
 constexpr int kMode = 7385;     // rapid output mode
 
 // An operation under a geometry group, with the items the tests use.
-struct Tree {
+struct InheritableValuesTree {
     mtest::Fixture f;
     NCGRP* g;
     OPR* o;
-    Tree()
+    InheritableValuesTree()
     {
         HOST_define_item(kAngle, PARAM_TYPE_DOUBLE, true);
-        HOST_define_item(kCount, PARAM_TYPE_INT, true);
+        HOST_define_item(kInheritableValuesCount, PARAM_TYPE_INT, true);
         HOST_define_item(kLocalOnly, PARAM_TYPE_DOUBLE, false);
         g = f.group("G");
         o = f.operation("O", g);
@@ -53,27 +53,27 @@ TEST(InheritableDouble, ReadsLocalInheritedAndUnsetItems)
 {
     struct Case {
         const char* name;
-        std::function<void(Tree&)> setup;
+        std::function<void(InheritableValuesTree&)> setup;
         int index;
         double value, inheritedValue;
         bool inherited, inheritable;
         const char* parent;
     };
     const Case cases[] = {
-        {"local over a group value", [](Tree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2.5); },
+        {"local over a group value", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2.5); },
          kLength, 2.5, 7, false, true, "O"},
-        {"inherited from the group", [](Tree& t) { t.g->set_length(kLength, 7); }, kLength, 7, 7, true, true, "G"},
-        {"no value anywhere", [](Tree&) {}, kLength, 0, 0, true, true, "Default"},
-        {"item that never inherits", [](Tree& t) { t.o->set_real(kLocalOnly, 3); }, kLocalOnly, 3, 3, false, false,
+        {"inherited from the group", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); }, kLength, 7, 7, true, true, "G"},
+        {"no value anywhere", [](InheritableValuesTree&) {}, kLength, 0, 0, true, true, "Default"},
+        {"item that never inherits", [](InheritableValuesTree& t) { t.o->set_real(kLocalOnly, 3); }, kLocalOnly, 3, 3, false, false,
          "O"},
         // The builder does not ask for the status: owners leave such items alone.
-        {"not applicable", [](Tree& t) { t.g->set_length(kLength, 7); mtest::Fixture::not_applicable(t.o, {kLength}); },
+        {"not applicable", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); mtest::Fixture::not_applicable(t.o, {kLength}); },
          kLength, 7, 7, true, true, "G"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        InheritableValuesTree t;
         c.setup(t);
         CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, c.index);
         EXPECT_EQ(b->GetValue(), c.value);
@@ -90,7 +90,7 @@ TEST(InheritableDouble, ReadsLocalInheritedAndUnsetItems)
 
 TEST(InheritableDouble, ConvertsBetweenStoredAndShownValues)
 {
-    Tree t;
+    InheritableValuesTree t;
     int client = 0;
     t.g->set_real(kAngle, 0.5);
     t.o->set_real(kAngle, std::acos(-1.0));
@@ -123,28 +123,28 @@ TEST(InheritableDouble, CommitWritesOnlyWhatTheBuilderChanged)
 {
     struct Case {
         const char* name;
-        std::function<void(Tree&)> setup;
+        std::function<void(InheritableValuesTree&)> setup;
         std::function<void(CB::InheritableDoubleBuilder*)> edit;
         int index;
         Lines lines;
     };
     const Case cases[] = {
-        {"within 1e-10 of the stored value", [](Tree& t) { t.o->set_length(kLength, 2); },
+        {"within 1e-10 of the stored value", [](InheritableValuesTree& t) { t.o->set_length(kLength, 2); },
          [](auto* b) { b->SetValue(2 + 5e-11); }, kLength, {"commit_real(O, 5204, unchanged, 2)"}},
-        {"beyond 1e-10", [](Tree& t) { t.o->set_length(kLength, 2); }, [](auto* b) { b->SetValue(2 + 2e-10); },
+        {"beyond 1e-10", [](InheritableValuesTree& t) { t.o->set_length(kLength, 2); }, [](auto* b) { b->SetValue(2 + 2e-10); },
          kLength, {"commit_real(O, 5204, changed, 2)"}},
-        {"inherited over an item without a local value", [](Tree& t) { t.g->set_length(kLength, 7); }, [](auto*) {},
+        {"inherited over an item without a local value", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); }, [](auto*) {},
          kLength, {}},
-        {"inherited over an item with a local value", [](Tree& t) { t.o->set_length(kLength, 2); },
+        {"inherited over an item with a local value", [](InheritableValuesTree& t) { t.o->set_length(kLength, 2); },
          [](auto* b) { b->SetInherited(true); }, kLength, {"remove_local_value(O, 5204)"}},
-        {"a local value over an inherited item", [](Tree& t) { t.g->set_length(kLength, 7); },
+        {"a local value over an inherited item", [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); },
          [](auto* b) { b->SetValue(3); }, kLength, {"commit_real(O, 5204, changed, 3)"}},
-        {"no item", [](Tree&) {}, [](auto* b) { b->SetValue(3); }, 0, {}},
+        {"no item", [](InheritableValuesTree&) {}, [](auto* b) { b->SetValue(3); }, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        InheritableValuesTree t;
         c.setup(t);
         CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, c.index);
         c.edit(b);
@@ -154,7 +154,7 @@ TEST(InheritableDouble, CommitWritesOnlyWhatTheBuilderChanged)
 
 TEST(InheritableDouble, CommitStoresThroughTheConvertToFunction)
 {
-    Tree t;
+    InheritableValuesTree t;
     CB::InheritableDoubleBuilder* b =
         CB::InheritableDoubleBuilderFactory::Create(t.o, kAngle, CB::Utility::ToDegrees, CB::Utility::ToRadians);
     b->SetValue(90);
@@ -179,7 +179,7 @@ TEST(InheritableDouble, ValidatesMagnitudeAndSign)
         {nan, false, 3776480, 3776480}, {nan, true, 0, 0},             {1e19, true, 0, 0},
         {-0.0005, false, 0, 0},       {-0.001, false, 0, 3776482},     {-5, true, 0, 0},
     };
-    Tree t;
+    InheritableValuesTree t;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         CB::InheritableDoubleBuilder* b = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
@@ -194,7 +194,7 @@ TEST(InheritableDouble, ValidatesMagnitudeAndSign)
 
 TEST(InheritableBuilders, MissingParamAndWrongItemTypeRaiseAndLeaveNothing)
 {
-    Tree t;
+    InheritableValuesTree t;
     struct Case {
         const char* name;
         std::function<void()> create;
@@ -206,7 +206,7 @@ TEST(InheritableBuilders, MissingParamAndWrongItemTypeRaiseAndLeaveNothing)
          "CamBuilder_InheritableBaseBuilder", "InheritableBaseBuilder class received no PARAM object."},
         {"text without PARAM", [] { CB::InheritableTextBuilderFactory::Create(nullptr, kText); },
          "CamBuilder_InheritableBaseBuilder", "InheritableBaseBuilder class received no PARAM object."},
-        {"double over an int", [&] { CB::InheritableDoubleBuilderFactory::Create(t.o, kCount); },
+        {"double over an int", [&] { CB::InheritableDoubleBuilderFactory::Create(t.o, kInheritableValuesCount); },
          "CamBuilder_InheritableDoubleBuilder", "InheritableDoubleBuilder class received invalid parameter type."},
         {"tool-dependent over a text", [&] { CB::InheritableToolDepBuilderFactory::Create(t.o, kText); },
          "CamBuilder_InheritableDoubleBuilder", "InheritableDoubleBuilder class received invalid parameter type."},
@@ -233,12 +233,12 @@ TEST(InheritableBuilders, MissingParamAndWrongItemTypeRaiseAndLeaveNothing)
 // edit (an event slot here, whose entity nothing else holds) keeps its value whatever the builder commits.
 TEST(InheritableBuilders, InitializeOverAnItemItCannotEditLeavesTheBuilderUnbound)
 {
-    Tree t;
+    InheritableValuesTree t;
     constexpr int kSlot = 9104;    // tag, inheritable
     constexpr int kNoItem = 99999; // names no item
     HOST_define_item(kSlot, PARAM_TYPE_TAG, true);
     t.o->set_string(kText, "local");
-    t.o->set_int(kCount, 4);
+    t.o->set_int(kInheritableValuesCount, 4);
     t.o->set_length(kLength, 2);
     t.o->set_int(kMode, 1);
     const tag_t entity = t.f.group("ENTITY")->GetObjectTag(); // any live object will do
@@ -249,7 +249,7 @@ TEST(InheritableBuilders, InitializeOverAnItemItCannotEditLeavesTheBuilderUnboun
     };
     const Case cases[] = {
         {"text", [&] { return CB::InheritableTextBuilderFactory::Create(t.o, kText); }, 3775002},
-        {"int", [&] { return CB::InheritableIntBuilderFactory::Create(t.o, kCount); }, 3775002},
+        {"int", [&] { return CB::InheritableIntBuilderFactory::Create(t.o, kInheritableValuesCount); }, 3775002},
         {"double", [&] { return CB::InheritableDoubleBuilderFactory::Create(t.o, kLength); }, 3775002},
         {"tool-dependent", [&] { return CB::InheritableToolDepBuilderFactory::Create(t.o, kLength); }, 3775002},
         {"rapid output mode", [&] { return CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode); },
@@ -285,7 +285,7 @@ struct RecordingObserver : Cam::IObserver {
 
 TEST(InheritableDouble, SettingAValueTellsTheRegisteredObserver)
 {
-    Tree t;
+    InheritableValuesTree t;
     RecordingObserver observer;
     CB::InheritableDoubleBuilder* d = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
     CB::InheritableToolDepBuilder* tool = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
@@ -305,7 +305,7 @@ TEST(InheritableDouble, SettingAValueTellsTheRegisteredObserver)
 
 TEST(InheritableToolDep, ReadsIntentFromTheUnitAndCommitsIt)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.g->set_length(kLength, 50);
     t.g->commit_unit(kLength, false, 4);
     CB::InheritableToolDepBuilder* b = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
@@ -342,7 +342,7 @@ TEST(InheritableToolDep, ReadsIntentFromTheUnitAndCommitsIt)
 
 TEST(InheritableToolDep, IntentOutOfRangeFailsValidation)
 {
-    Tree t;
+    InheritableValuesTree t;
     CB::InheritableToolDepBuilder* b = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
     b->SetValue(1);
     EXPECT_EQ(b->validate_nothrow(), 0);
@@ -356,7 +356,7 @@ TEST(InheritableToolDep, IntentOutOfRangeFailsValidation)
 
 TEST(InheritableToolDep, RefreshReadsTheIntentWithTheValue)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.o->set_length(kLength, 10);
     CB::InheritableToolDepBuilder* b = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
     b->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
@@ -370,15 +370,15 @@ TEST(InheritableToolDep, RefreshReadsTheIntentWithTheValue)
 
 // ---- ints
 
-int Twice(int v, void*, void*) { return v * 2; }
-int Half(int v, void*, void*) { return v / 2; }
+int InheritableValuesTwice(int v, void*, void*) { return v * 2; }
+int InheritableValuesHalf(int v, void*, void*) { return v / 2; }
 
 TEST(InheritableInt, ReadsConvertsAndCommits)
 {
-    Tree t;
-    t.g->set_int(kCount, 4);
-    t.o->set_int(kCount, 3);
-    CB::InheritableIntBuilder* b = CB::InheritableIntBuilderFactory::Create(t.o, kCount, Twice, Half);
+    InheritableValuesTree t;
+    t.g->set_int(kInheritableValuesCount, 4);
+    t.o->set_int(kInheritableValuesCount, 3);
+    CB::InheritableIntBuilder* b = CB::InheritableIntBuilderFactory::Create(t.o, kInheritableValuesCount, InheritableValuesTwice, InheritableValuesHalf);
     EXPECT_EQ(b->GetValue(), 6);
     EXPECT_STREQ(b->GetConvertFromFn().name, "InheritableIntConvertFromFn");
     b->SetInherited(true);
@@ -400,10 +400,10 @@ TEST(InheritableInt, ReadsConvertsAndCommits)
 
 TEST(InheritableInt, InheritedValueComesFromTheSource)
 {
-    Tree t;
-    t.g->set_int(kCount, 4);
-    t.o->set_int(kCount, 3);
-    CB::InheritableIntBuilder* b = CB::InheritableIntBuilderFactory::Create(t.o, kCount);
+    InheritableValuesTree t;
+    t.g->set_int(kInheritableValuesCount, 4);
+    t.o->set_int(kInheritableValuesCount, 3);
+    CB::InheritableIntBuilder* b = CB::InheritableIntBuilderFactory::Create(t.o, kInheritableValuesCount);
     EXPECT_EQ(b->GetValue(), 3);
     b->SetInherited(true);
     EXPECT_EQ(b->GetValue(), 4);
@@ -433,7 +433,7 @@ TEST(InheritableText, CommitRemovesEmptyAndInheritedTexts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        InheritableValuesTree t;
         t.g->set_string(kText, "group");
         t.o->set_string(kText, "local");
         CB::InheritableTextBuilder* b = CB::InheritableTextBuilderFactory::Create(t.o, kText);
@@ -446,7 +446,7 @@ TEST(InheritableText, CommitRemovesEmptyAndInheritedTexts)
 
 TEST(InheritableText, ShowsTheInheritedTextAndRefreshesIt)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.g->set_string(kText, "group");
     CB::InheritableTextBuilder* b = CB::InheritableTextBuilderFactory::Create(t.o, kText);
     EXPECT_TRUE(b->IsInherited());
@@ -463,7 +463,7 @@ TEST(InheritableText, ShowsTheInheritedTextAndRefreshesIt)
 
 TEST(InheritableFeedMode, OnlyModesZeroAndOneAreWritten)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.g->set_int(kMode, 1);
     CB::InheritableFeedModeBuilder* b = CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode);
     EXPECT_TRUE(b->GetInitInheritStatus());
@@ -482,7 +482,7 @@ TEST(InheritableFeedMode, OnlyModesZeroAndOneAreWritten)
 
 TEST(InheritableBuilders, CopyTakesTheLocalValueOnlyFromTheSameClass)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.g->set_length(kLength, 7);
     CB::InheritableDoubleBuilder* from = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
     from->SetValue(3);
@@ -499,7 +499,7 @@ TEST(InheritableBuilders, CopyTakesTheLocalValueOnlyFromTheSameClass)
 
 TEST(InheritableBuilders, JournalClassNamesAreBareClassNames)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.o->set_string(kText, "x");
     struct Case {
         CB::InheritableBaseBuilder* builder;
@@ -508,7 +508,7 @@ TEST(InheritableBuilders, JournalClassNamesAreBareClassNames)
     const Case cases[] = {
         {CB::InheritableDoubleBuilderFactory::Create(t.o, kLength), "InheritableDoubleBuilder"},
         {CB::InheritableToolDepBuilderFactory::Create(t.o, kLength), "InheritableToolDepBuilder"},
-        {CB::InheritableIntBuilderFactory::Create(t.o, kCount), "InheritableIntBuilder"},
+        {CB::InheritableIntBuilderFactory::Create(t.o, kInheritableValuesCount), "InheritableIntBuilder"},
         {CB::InheritableTextBuilderFactory::Create(t.o, kText), "InheritableTextBuilder"},
         {CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode), "InheritableFeedModeBuilder"},
     };
@@ -556,9 +556,9 @@ TEST(InheritableBuilders, RegisteredInTheirSchema)
 // A builder destroyed in the step that edited it and brought back by an undo records its next edits again.
 TEST(InheritableBuilders, BuilderBroughtBackByUndoUndoesItsNextEdits)
 {
-    Tree t;
-    t.g->set_int(kCount, 4);
-    auto* b = CB::InheritableIntBuilderFactory::Create(t.o, kCount);
+    InheritableValuesTree t;
+    t.g->set_int(kInheritableValuesCount, 4);
+    auto* b = CB::InheritableIntBuilderFactory::Create(t.o, kInheritableValuesCount);
     UNDO_PYX_mark_t mark = t.f.mark("edit");
     b->SetValue(9);
     b->destroy();
@@ -572,16 +572,16 @@ TEST(InheritableBuilders, BuilderBroughtBackByUndoUndoesItsNextEdits)
 
 TEST(InheritableBuilders, EverySetterUndoes)
 {
-    Tree t;
+    InheritableValuesTree t;
     t.g->set_length(kLength, 7);
-    t.g->set_int(kCount, 4);
+    t.g->set_int(kInheritableValuesCount, 4);
     t.g->set_string(kText, "group");
     t.g->set_int(kMode, 1);
     RecordingObserver observer;
     int client = 0;
     auto* d = CB::InheritableDoubleBuilderFactory::Create(t.o, kLength);
     auto* td = CB::InheritableToolDepBuilderFactory::Create(t.o, kLength);
-    auto* i = CB::InheritableIntBuilderFactory::Create(t.o, kCount);
+    auto* i = CB::InheritableIntBuilderFactory::Create(t.o, kInheritableValuesCount);
     auto* x = CB::InheritableTextBuilderFactory::Create(t.o, kText);
     auto* m = CB::InheritableFeedModeBuilderFactory::Create(t.o, kMode);
 

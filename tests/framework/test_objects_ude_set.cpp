@@ -20,7 +20,7 @@
 namespace {
 
 namespace CB = VORN::CamBuilder;
-using Names = std::vector<std::string>;
+using ObjectsUdeSetNames = std::vector<std::string>;
 
 using mtest::EventDef;
 using mtest::EventNames;
@@ -28,7 +28,7 @@ using mtest::EventNames;
 PATH_entity* EntityOf(tag_t tag) { return static_cast<PATH_entity*>(TAG_ask_pointer_of_tag(tag)); }
 
 // Event entities alive in the object manager.
-std::vector<PATH_entity*> Entities()
+std::vector<PATH_entity*> ObjectsUdeSetEntities()
 {
     std::vector<PATH_entity*> entities;
     int live = HOST_live_object_count();
@@ -40,7 +40,7 @@ std::vector<PATH_entity*> Entities()
         }
     return entities;
 }
-int LiveEntities() { return static_cast<int>(Entities().size()); }
+int LiveEntities() { return static_cast<int>(ObjectsUdeSetEntities().size()); }
 
 int Number(void (*call)(PARAM**, int, int), PARAM** objects, int count, int slot)
 {
@@ -70,17 +70,17 @@ TEST_F(ObjectsTest, EachGroupGetsItsOwnCopy)
 {
     NCGRP* groups[] = {f.group("A", root), f.group("B", root), f.group("C", root)};
     CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(reinterpret_cast<PARAM**>(groups), 3, 121);
-    Names offered;
+    ObjectsUdeSetNames offered;
     for (int i = 0; i < b->GetUdeSet()->GetAvailableEventCount(); ++i)
         offered.emplace_back(b->GetUdeSet()->GetAvailableEvent(i));
-    EXPECT_EQ(offered, (Names{"coolant", "mill_only", "lathe_only"}));
+    EXPECT_EQ(offered, (ObjectsUdeSetNames{"coolant", "mill_only", "lathe_only"}));
     Add(b->GetUdeSet(), {"coolant", "mill_only"});
     EXPECT_EQ(b->commit(), 0u);
 
     std::set<tag_t> tags;
     for (NCGRP* g : groups) {
         tags.insert(g->ask_tag_value(121));
-        EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(121))), (Names{"coolant", "mill_only"})) << g->ask_name();
+        EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(121))), (ObjectsUdeSetNames{"coolant", "mill_only"})) << g->ask_name();
     }
     EXPECT_EQ(tags.size(), 3u);
     auto* first = static_cast<PATH_ude*>(EntityOf(groups[0]->ask_tag_value(121))->ask_first_event());
@@ -101,8 +101,8 @@ TEST_F(ObjectsTest, StartOfPathKeepsOnlyTheEventsOfEachOperationsMode)
     CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 114);
     Add(b->GetUdeSet(), {"coolant", "mill_only", "Start_Marker"});
     ASSERT_EQ(b->commit(), 0u);
-    EXPECT_EQ(EventNames(EntityOf(OPR_ask_start_of_path(mill))), (Names{"coolant", "mill_only", "Start_Marker"}));
-    EXPECT_EQ(EventNames(EntityOf(OPR_ask_start_of_path(lathe))), (Names{"coolant", "Start_Marker"}));
+    EXPECT_EQ(EventNames(EntityOf(OPR_ask_start_of_path(mill))), (ObjectsUdeSetNames{"coolant", "mill_only", "Start_Marker"}));
+    EXPECT_EQ(EventNames(EntityOf(OPR_ask_start_of_path(lathe))), (ObjectsUdeSetNames{"coolant", "Start_Marker"}));
     EXPECT_EQ(OPR_ask_status_of_start(lathe), 1);
 
     PARAM* others[] = {mill, turn};
@@ -126,7 +126,7 @@ TEST_F(ObjectsTest, WrongKindReturns1304002AndLeavesNoCopies)
     EXPECT_EQ(b->commit(), 1304002u);
     EXPECT_EQ(LiveEntities(), entities) << "only the copy stored in the operation, in place of the set's own";
     EXPECT_EQ(b->GetUdeSet()->GetUdePath(), EntityOf(OPR_ask_end_of_path(op)));
-    EXPECT_EQ(EventNames(EntityOf(OPR_ask_end_of_path(op))), (Names{"coolant"}));
+    EXPECT_EQ(EventNames(EntityOf(OPR_ask_end_of_path(op))), (ObjectsUdeSetNames{"coolant"}));
 }
 
 TEST_F(ObjectsTest, OtherSlotsWriteGroupsOnlyAndDropUnusedCopies)
@@ -140,7 +140,7 @@ TEST_F(ObjectsTest, OtherSlotsWriteGroupsOnlyAndDropUnusedCopies)
     int entities = LiveEntities();
     EXPECT_EQ(b->commit(), 0u);
     EXPECT_EQ(LiveEntities(), entities) << "the group's copy, in place of the set's own";
-    EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(122))), (Names{"coolant"}));
+    EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(122))), (ObjectsUdeSetNames{"coolant"}));
     EXPECT_FALSE(op->has_local_value(122));
 }
 
@@ -272,7 +272,7 @@ TEST(ObjectsReplaced, EachReplacedEntityGoesOnceWithNothingLeftBehind)
                 Replaced::ExpectLive(b->GetUdeSet());
                 for (int i = 0; i < 2; ++i) {
                     inSlots.insert(t.Held(i));
-                    EXPECT_EQ(EventNames(EntityOf(t.Held(i))), (Names{"coolant", "probe"}));
+                    EXPECT_EQ(EventNames(EntityOf(t.Held(i))), (ObjectsUdeSetNames{"coolant", "probe"}));
                 }
             }
             if (c.useSet) {
@@ -291,7 +291,7 @@ TEST(ObjectsReplaced, EachReplacedEntityGoesOnceWithNothingLeftBehind)
             std::set<tag_t> remaining = {t.Held(0), t.Held(1)};
             for (tag_t e : inSlots)
                 EXPECT_EQ(EntityOf(e) != nullptr, remaining.count(e) == 1) << "entity " << e;
-            std::vector<PATH_entity*> entities = Entities();
+            std::vector<PATH_entity*> entities = ObjectsUdeSetEntities();
             EXPECT_EQ(entities.size(), 2u) << "only the entities the slots hold";
             for (PATH_entity* e : entities)
                 e->delete_entity();
@@ -307,7 +307,7 @@ TEST(ObjectsReplaced, UndoToAMarkBringsEachReplacedEntityBackInItsSlot)
     CB::ObjectsUdeSet* b = t.Builder();
     tag_t builder = b->GetObjectTag();
     Replaced::Add(b->GetUdeSet(), "probe");
-    std::vector<Names> names = {EventNames(EntityOf(t.before[0])), EventNames(EntityOf(t.before[1]))};
+    std::vector<ObjectsUdeSetNames> names = {EventNames(EntityOf(t.before[0])), EventNames(EntityOf(t.before[1]))};
     UNDO_PYX_mark_t mark = t.f.mark("commit");
     b->commit();
     b->commit();
@@ -344,12 +344,12 @@ TEST(ObjectsReplaced, TheSetGoesOnWithTheFirstObjectsNewEntity)
         Replaced::Add(b->GetUdeSet(), "mill_only");
         b->GetUdeSet()->CommitTo();
         EXPECT_EQ(t.Held(0), held[0]);
-        EXPECT_EQ(EventNames(EntityOf(held[0])), (Names{"coolant", "probe", "mill_only"}));
-        EXPECT_EQ(EventNames(EntityOf(held[1])), (Names{"coolant", "probe"}));
+        EXPECT_EQ(EventNames(EntityOf(held[0])), (ObjectsUdeSetNames{"coolant", "probe", "mill_only"}));
+        EXPECT_EQ(EventNames(EntityOf(held[1])), (ObjectsUdeSetNames{"coolant", "probe"}));
         EXPECT_EQ(LiveEntities(), 2);
 
         ASSERT_EQ(b->commit(), 0u);
-        EXPECT_EQ(EventNames(EntityOf(t.Held(1))), (Names{"coolant", "probe", "mill_only"}));
+        EXPECT_EQ(EventNames(EntityOf(t.Held(1))), (ObjectsUdeSetNames{"coolant", "probe", "mill_only"}));
         EXPECT_EQ(LiveEntities(), 2);
         b->destroy();
         EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
@@ -391,7 +391,7 @@ TEST_F(FeatureTest, EachFeatureGetsACopyPerOperation)
         for (NCFEAT* feature : features) {
             PATH_entity* e = feature->GetStartEvents(o);
             ASSERT_NE(e, nullptr);
-            EXPECT_EQ(EventNames(e), (Names{"old", "coolant"}));
+            EXPECT_EQ(EventNames(e), (ObjectsUdeSetNames{"old", "coolant"}));
             tags.insert(e->GetObjectTag());
         }
     EXPECT_EQ(tags.size(), 4u);
@@ -415,7 +415,7 @@ TEST_F(FeatureTest, TheSetFollowsTheFirstFeaturesNewEvents)
         ASSERT_EQ(b->GetUdeSet()->GetUdePath(), hole->GetStartEvents(a));
         for (PARAM* o : objects)
             for (NCFEAT* feature : features)
-                EXPECT_EQ(EventNames(feature->GetStartEvents(o)), (Names{"old", "coolant"}));
+                EXPECT_EQ(EventNames(feature->GetStartEvents(o)), (ObjectsUdeSetNames{"old", "coolant"}));
     }
     b->destroy();
     EXPECT_EQ(LiveEntities(), 4);
@@ -481,7 +481,7 @@ TEST_F(ObjectsTest, NothingLeaksOverAWholeEdit)
         b->cascade_destroy();
     }
     // What stays belongs to the core: the entities stored in the objects.
-    for (PATH_entity* e : Entities())
+    for (PATH_entity* e : ObjectsUdeSetEntities())
         e->delete_entity();
     EXPECT_EQ(HOST_memory_outstanding(), memory);
 }

@@ -43,7 +43,7 @@ std::string Channel(PARAM* p)
 }
 
 // Position of the first journal line that starts with prefix; -1 when none.
-long Find(const std::vector<std::string>& lines, const std::string& prefix)
+long OperationBuilderFind(const std::vector<std::string>& lines, const std::string& prefix)
 {
     auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
     return it == lines.end() ? -1 : it - lines.begin();
@@ -367,14 +367,14 @@ TEST(OperationBuilderCommit, WritesInOrder)
                            "set_int(O, 55, "};
     long previous = -1;
     for (const char* prefix : order) {
-        long at = Find(lines, prefix);
+        long at = OperationBuilderFind(lines, prefix);
         EXPECT_GT(at, previous) << prefix;
         previous = at;
     }
     // Written a second time, the builder is still usable.
     mtest::Fixture::start_journal();
     EXPECT_EQ(b->commit(), o->ask_tag());
-    EXPECT_EQ(Find(mtest::Fixture::journal_lines(), "set_string(O, 2033"), -1);
+    EXPECT_EQ(OperationBuilderFind(mtest::Fixture::journal_lines(), "set_string(O, 2033"), -1);
 }
 
 TEST(OperationBuilderCommit, ChannelIsWrittenOnlyWhenChanged)
@@ -401,13 +401,13 @@ TEST(OperationBuilderCommit, ChannelIsWrittenOnlyWhenChanged)
         mtest::Fixture::start_journal();
         b->commit();
         std::vector<std::string> lines = mtest::Fixture::journal_lines();
-        long setAt = Find(lines, "set_string(O, 2033");
-        long removeAt = Find(lines, "remove_local_value(O, 2033)");
+        long setAt = OperationBuilderFind(lines, "set_string(O, 2033");
+        long removeAt = OperationBuilderFind(lines, "remove_local_value(O, 2033)");
         if (!c.line) {
             EXPECT_EQ(setAt, -1);
             EXPECT_EQ(removeAt, -1);
         } else {
-            EXPECT_GE(Find(lines, c.line), 0) << c.line;
+            EXPECT_GE(OperationBuilderFind(lines, c.line), 0) << c.line;
         }
         EXPECT_EQ(Channel(o), c.select ? "CH2" : "CH1");
         b->destroy();
@@ -444,7 +444,7 @@ TEST(OperationBuilderCommit, GeometryPageLeavesAnItemThatDoesNotApply)
     EXPECT_FALSE(b->GetGeometryCiBuilder()->IsAutoWallSel());
     mtest::Fixture::start_journal();
     b->commit();
-    EXPECT_EQ(Find(mtest::Fixture::journal_lines(), "set_logical(P, 1786"), -1);
+    EXPECT_EQ(OperationBuilderFind(mtest::Fixture::journal_lines(), "set_logical(P, 1786"), -1);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-struct Case {
+struct OperationResetCase {
     const char* name;
     std::function<PARAM*(Fixture&, NCGRP*)> make;
     std::function<CB::OperationBuilder*(PARAM*)> create;
@@ -38,13 +38,13 @@ struct Case {
 };
 
 template <class B>
-B* As(CB::OperationBuilder* b)
+B* OperationResetAs(CB::OperationBuilder* b)
 {
     return static_cast<B*>(b);
 }
 
 template <class Kind>
-std::function<PARAM*(Fixture&, NCGRP*)> Make()
+std::function<PARAM*(Fixture&, NCGRP*)> OperationResetMake()
 {
     return [](Fixture& f, NCGRP* g) { return f.make_operation<Kind>("O", g); };
 }
@@ -52,27 +52,27 @@ std::function<PARAM*(Fixture&, NCGRP*)> Make()
 TEST(OperationReset, ReadsAgainWhatTheClassOwnCreationReads)
 {
     auto geometries = [](CB::OperationBuilder* b) { return double(b->GetGeomLength()); };
-    const Case cases[] = {
+    const OperationResetCase cases[] = {
         {"milling base", [](Fixture& f, NCGRP* g) { return f.operation("O", g); },
          [](PARAM* p) { return CB::MillOperationBuilderFactory::Create(p); }, [](PARAM* p) { p->set_int(278, 1); },
-         [](CB::OperationBuilder* b) { return double(As<CB::MillOperationBuilder>(b)->GetCutWallCleanupStatus()); }},
-        {"cylinder milling", Make<Cam::CylinderMilling>(),
+         [](CB::OperationBuilder* b) { return double(OperationResetAs<CB::MillOperationBuilder>(b)->GetCutWallCleanupStatus()); }},
+        {"cylinder milling", OperationResetMake<Cam::CylinderMilling>(),
          [](PARAM* p) { return CB::CylinderMillingBuilderFactory::Create(p); }, [](PARAM* p) { p->set_int(300, 11); },
-         [](CB::OperationBuilder* b) { return double(As<CB::CylinderMillingBuilder>(b)->GetCutPatternValue()); }},
-        {"thread milling", Make<Cam::ThreadMilling>(),
+         [](CB::OperationBuilder* b) { return double(OperationResetAs<CB::CylinderMillingBuilder>(b)->GetCutPatternValue()); }},
+        {"thread milling", OperationResetMake<Cam::ThreadMilling>(),
          [](PARAM* p) { return CB::ThreadMillingBuilderFactory::Create(p); }, [](PARAM* p) { p->set_int(7233, 3); },
-         [](CB::OperationBuilder* b) { return double(As<CB::ThreadMillingBuilder>(b)->GetSpringPasses()); }},
+         [](CB::OperationBuilder* b) { return double(OperationResetAs<CB::ThreadMillingBuilder>(b)->GetSpringPasses()); }},
         {"hole making", [](Fixture& f, NCGRP* g) { return f.operation("O", g); },
          [](PARAM* p) { return CB::HoleMakingBuilderFactory::Create(p); }, [](PARAM* p) { p->set_logical(1822, true); },
-         [](CB::OperationBuilder* b) { return double(As<CB::HoleMakingBuilder>(b)->IsAllowOversizeTool()); }},
-        {"centerline drilling", Make<TCDOPR>(),
+         [](CB::OperationBuilder* b) { return double(OperationResetAs<CB::HoleMakingBuilder>(b)->IsAllowOversizeTool()); }},
+        {"centerline drilling", OperationResetMake<TCDOPR>(),
          [](PARAM* p) { return CB::CenterlineDrillTurningBuilderFactory::Create(p); },
          [](PARAM* p) { p->set_int(2503, 1); },
-         [](CB::OperationBuilder* b) { return double(As<CB::CenterlineDrillTurningBuilder>(b)->GetDwellFlag()); }},
-        {"plunge milling", Make<PMOP_plunge>(), [](PARAM* p) { return CB::PlungeMillingBuilderFactory::Create(p); },
+         [](CB::OperationBuilder* b) { return double(OperationResetAs<CB::CenterlineDrillTurningBuilder>(b)->GetDwellFlag()); }},
+        {"plunge milling", OperationResetMake<PMOP_plunge>(), [](PARAM* p) { return CB::PlungeMillingBuilderFactory::Create(p); },
          [](PARAM* p) { p->set_int(304, 2); },
-         [](CB::OperationBuilder* b) { return double(As<CB::PlungeMillingBuilder>(b)->GetTransferMethod()); }},
-        {"mill machine control", Make<MMCOP>(),
+         [](CB::OperationBuilder* b) { return double(OperationResetAs<CB::PlungeMillingBuilder>(b)->GetTransferMethod()); }},
+        {"mill machine control", OperationResetMake<MMCOP>(),
          [](PARAM* p) { return CB::MillMachineControlBuilderFactory::Create(p); },
          [](PARAM* p) { MMCOP_set_tool_flag(static_cast<MMCOP*>(p), 1); },
          [](CB::OperationBuilder* b) { return double(b->GetSelectToolFlag()); }},
@@ -80,21 +80,21 @@ TEST(OperationReset, ReadsAgainWhatTheClassOwnCreationReads)
          [](PARAM* p) { return CB::MillUserDefinedBuilderFactory::Create(p); },
          [](PARAM* p) { UDOP_set_tool_flag(static_cast<UDOP*>(p), 1); },
          [](CB::OperationBuilder* b) { return double(b->GetSelectToolFlag()); }},
-        {"floor and wall milling", Make<PMOP_fc>(),
+        {"floor and wall milling", OperationResetMake<PMOP_fc>(),
          [](PARAM* p) { return CB::FloorWallMillingBuilderFactory::Create(p); },
          [](PARAM* p) { static_cast<PMOP_fc*>(p)->GetFloorWallData()->set_real(7382, 2.5); },
          [](CB::OperationBuilder* b) {
-             return As<CB::FloorWallMillingBuilder>(b)->GetWallBlankThickness()->GetValue();
+             return OperationResetAs<CB::FloorWallMillingBuilder>(b)->GetWallBlankThickness()->GetValue();
          }},
         // The level millings add their geometry types with every creation, as the other millings do.
-        {"cavity milling", Make<PMOP_cv>(), [](PARAM* p) { return CB::CavityMillingBuilderFactory::Create(p); },
+        {"cavity milling", OperationResetMake<PMOP_cv>(), [](PARAM* p) { return CB::CavityMillingBuilderFactory::Create(p); },
          [](PARAM*) {}, geometries},
-        {"z-level milling", Make<PMOP_zl>(), [](PARAM* p) { return CB::ZLevelMillingBuilderFactory::Create(p); },
+        {"z-level milling", OperationResetMake<PMOP_zl>(), [](PARAM* p) { return CB::ZLevelMillingBuilderFactory::Create(p); },
          [](PARAM*) {}, geometries},
-        {"variable-axis z-level milling", Make<PMOP_vazl>(),
+        {"variable-axis z-level milling", OperationResetMake<PMOP_vazl>(),
          [](PARAM* p) { return CB::VazlMillingBuilderFactory::Create(p); }, [](PARAM*) {}, geometries},
     };
-    for (const Case& c : cases) {
+    for (const OperationResetCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
         PARAM* p = c.make(f, f.group("G"));

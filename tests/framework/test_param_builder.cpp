@@ -229,7 +229,7 @@ struct CycleEvent : ::testing::Test {
 };
 
 // Position of the first journal line that starts with the text, or -1.
-int Find(const Lines& lines, const std::string& start)
+int ParamBuilderFind(const Lines& lines, const std::string& start)
 {
     auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
@@ -250,10 +250,10 @@ TEST_F(CycleEvent, IsReadFromTheSlotAndCommittedBeforeTheUpdate)
     b->commit();
     Lines lines = Fixture::journal_lines();
     EXPECT_EQ(event->ask_param_int(0), 9);
-    int written = Find(lines, "set_param_int");
-    int kf = Find(lines, "PARAM_udc_update_kf(O)");
-    int update = Find(lines, "UPDATE_do_update");
-    EXPECT_EQ(Find(lines, "set_int(O, 5500"), 0);
+    int written = ParamBuilderFind(lines, "set_param_int");
+    int kf = ParamBuilderFind(lines, "PARAM_udc_update_kf(O)");
+    int update = ParamBuilderFind(lines, "UPDATE_do_update");
+    EXPECT_EQ(ParamBuilderFind(lines, "set_int(O, 5500"), 0);
     EXPECT_LT(0, written);
     EXPECT_LT(written, kf);
     EXPECT_LT(kf, update);
@@ -358,7 +358,7 @@ TEST(CutParamsHooks, CommitWritesTheTwoSwitchesInOrderAndOnlyWhenCalled)
     cut->SetCheckIpwCollisions(true);
     Fixture::start_journal();
     b->commit();
-    EXPECT_EQ(Find(Fixture::journal_lines(), "set_logical"), -1);
+    EXPECT_EQ(ParamBuilderFind(Fixture::journal_lines(), "set_logical"), -1);
 
     b->CutParamsCommit();
     EXPECT_EQ(Fixture::journal_lines(), (Lines{"set_logical(O, 5550, true)", "set_logical(O, 375, false)"}));

@@ -21,11 +21,11 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 
-constexpr int kCount = 9102; // int, inheritable
+constexpr int kParamDeletedCount = 9102; // int, inheritable
 
 // A call on a builder whose PARAM is gone, and whether it must raise.
 template <class B>
-struct Call {
+struct ParamDeletedCall {
     const char* name;
     std::function<void(B*)> run;
     bool raises = false;
@@ -33,9 +33,9 @@ struct Call {
 
 // Runs each call and checks its outcome: 3775002 with the class's text, or nothing raised.
 template <class B>
-void RunCalls(B* b, const std::vector<Call<B>>& calls, const std::string& noParam)
+void RunCalls(B* b, const std::vector<ParamDeletedCall<B>>& calls, const std::string& noParam)
 {
-    for (const Call<B>& c : calls) {
+    for (const ParamDeletedCall<B>& c : calls) {
         SCOPED_TRACE(c.name);
         try {
             c.run(b);
@@ -48,18 +48,18 @@ void RunCalls(B* b, const std::vector<Call<B>>& calls, const std::string& noPara
     }
 }
 
-using Value = CB::InheritableBaseBuilder;
-using ValueCall = Call<Value>;
+using ParamDeletedValue = CB::InheritableBaseBuilder;
+using ValueCall = ParamDeletedCall<ParamDeletedValue>;
 
 template <class B, class F>
-ValueCall As(const char* name, F f, bool raises = false)
+ValueCall ParamDeletedAs(const char* name, F f, bool raises = false)
 {
-    return {name, [f](Value* b) { f(static_cast<B*>(b)); }, raises};
+    return {name, [f](ParamDeletedValue* b) { f(static_cast<B*>(b)); }, raises};
 }
 
 struct Kind {
     const char* name;
-    std::function<Value*(OPR*)> make;
+    std::function<ParamDeletedValue*(OPR*)> make;
     std::vector<ValueCall> calls; // besides those every kind has
 };
 
@@ -71,66 +71,66 @@ TEST(ParamDeleted, ValueBuildersReadOnlyWithTheirParam)
     using CB::InheritableFeedModeBuilder;
     const Kind kinds[] = {
         {"double", [](OPR* o) { return CB::InheritableDoubleBuilderFactory::Create(o, 5204); },
-         {As<InheritableDoubleBuilder>("SetValue, GetValue",
+         {ParamDeletedAs<InheritableDoubleBuilder>("SetValue, GetValue",
                                        [](auto* b) {
                                            b->SetValue(3);
                                            EXPECT_EQ(b->GetValue(), 3);
                                        }),
-          As<InheritableDoubleBuilder>("SetUnconvertedValue, GetUnconvertedValue",
+          ParamDeletedAs<InheritableDoubleBuilder>("SetUnconvertedValue, GetUnconvertedValue",
                                        [](auto* b) {
                                            b->SetUnconvertedValue(4);
                                            EXPECT_EQ(b->GetUnconvertedValue(), 4);
                                        }),
-          As<InheritableDoubleBuilder>("ValidatePositive", [](auto* b) { EXPECT_EQ(b->ValidatePositive(), 0); })}},
+          ParamDeletedAs<InheritableDoubleBuilder>("ValidatePositive", [](auto* b) { EXPECT_EQ(b->ValidatePositive(), 0); })}},
         {"tool-dependent", [](OPR* o) { return CB::InheritableToolDepBuilderFactory::Create(o, 42); },
-         {As<CB::InheritableToolDepBuilder>("SetIntent, GetIntent",
+         {ParamDeletedAs<CB::InheritableToolDepBuilder>("SetIntent, GetIntent",
                                             [](auto* b) {
                                                 b->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
                                                 EXPECT_EQ(b->GetIntent(),
                                                           CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
                                             }),
-          As<CB::InheritableToolDepBuilder>("SetValue, GetValue", [](auto* b) {
+          ParamDeletedAs<CB::InheritableToolDepBuilder>("SetValue, GetValue", [](auto* b) {
               b->SetValue(5);
               EXPECT_EQ(b->GetValue(), 5);
           })}},
-        {"int", [](OPR* o) { return CB::InheritableIntBuilderFactory::Create(o, kCount); },
-         {As<CB::InheritableIntBuilder>("SetValue, GetValue",
+        {"int", [](OPR* o) { return CB::InheritableIntBuilderFactory::Create(o, kParamDeletedCount); },
+         {ParamDeletedAs<CB::InheritableIntBuilder>("SetValue, GetValue",
                                         [](auto* b) {
                                             b->SetValue(6);
                                             EXPECT_EQ(b->GetValue(), 6);
                                         }),
-          As<CB::InheritableIntBuilder>("SetUnconvertedValue, GetUnconvertedValue", [](auto* b) {
+          ParamDeletedAs<CB::InheritableIntBuilder>("SetUnconvertedValue, GetUnconvertedValue", [](auto* b) {
               b->SetUnconvertedValue(7);
               EXPECT_EQ(b->GetUnconvertedValue(), 7);
           })}},
         {"text", [](OPR* o) { return CB::InheritableTextBuilderFactory::Create(o, 2033); },
-         {As<CB::InheritableTextBuilder>("SetValue, GetValue", [](auto* b) {
+         {ParamDeletedAs<CB::InheritableTextBuilder>("SetValue, GetValue", [](auto* b) {
              b->SetValue("mine");
              EXPECT_STREQ(b->GetValue(), "mine");
          })}},
         {"two-component length", [](OPR* o) { return CB::Inheritable2dLengthFactory::Create(o, 109); },
-         {As<CB::Inheritable2dLength>("SetValue, GetValue",
+         {ParamDeletedAs<CB::Inheritable2dLength>("SetValue, GetValue",
                                       [](auto* b) {
                                           b->SetValue(1, 0.5);
                                           EXPECT_EQ(b->GetValue(1), 0.5);
                                       }),
-          As<CB::Inheritable2dLength>("SetUnconvertedValue, GetUnconvertedValue",
+          ParamDeletedAs<CB::Inheritable2dLength>("SetUnconvertedValue, GetUnconvertedValue",
                                       [](auto* b) {
                                           b->SetUnconvertedValue(0, 0.25);
                                           EXPECT_EQ(b->GetUnconvertedValue(0), 0.25);
                                       }),
-          As<CB::Inheritable2dLength>("ValidatePositive", [](auto* b) { EXPECT_EQ(b->ValidatePositive(), 0); })}},
+          ParamDeletedAs<CB::Inheritable2dLength>("ValidatePositive", [](auto* b) { EXPECT_EQ(b->ValidatePositive(), 0); })}},
         {"feed", [](OPR* o) { return CB::InheritableFeedBuilderFactory::Create(o, 17); },
-         {As<InheritableFeedBuilder>("SetValue, SetUnit, GetValue, GetUnit",
+         {ParamDeletedAs<InheritableFeedBuilder>("SetValue, SetUnit, GetValue, GetUnit",
                                      [](auto* b) {
                                          b->SetValue(-250);
                                          b->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_revolution);
                                          EXPECT_EQ(b->GetValue(), 250);
                                          EXPECT_EQ(b->GetUnit(), CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_revolution);
                                      }),
-          As<InheritableFeedBuilder>("AskAttType", [](auto* b) { EXPECT_EQ(b->AskAttType(), PARAM_TYPE_FEED); })}},
+          ParamDeletedAs<InheritableFeedBuilder>("AskAttType", [](auto* b) { EXPECT_EQ(b->AskAttType(), PARAM_TYPE_FEED); })}},
         {"rapid output mode", [](OPR* o) { return CB::InheritableFeedModeBuilderFactory::Create(o, 7385); },
-         {As<InheritableFeedModeBuilder>("SetValue, GetValue", [](auto* b) {
+         {ParamDeletedAs<InheritableFeedModeBuilder>("SetValue, GetValue", [](auto* b) {
              b->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
              EXPECT_EQ(b->GetValue(), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
          })}},
@@ -140,42 +140,42 @@ TEST(ParamDeleted, ValueBuildersReadOnlyWithTheirParam)
                                                              nullptr,
                                                              CB::InheritableFeedModeBuilderFactory::Create(o, 7385));
          },
-         {As<InheritableExtendFeed>("SetValue, GetValue",
+         {ParamDeletedAs<InheritableExtendFeed>("SetValue, GetValue",
                                     [](auto* b) {
                                         b->SetValue(40);
                                         EXPECT_EQ(b->GetValue(), 40);
                                     }),
-          As<InheritableExtendFeed>("InitializeRapidOutputMode", [](auto* b) { b->InitializeRapidOutputMode(); }),
-          As<InheritableExtendFeed>("InitializeFeedValueUnit",
+          ParamDeletedAs<InheritableExtendFeed>("InitializeRapidOutputMode", [](auto* b) { b->InitializeRapidOutputMode(); }),
+          ParamDeletedAs<InheritableExtendFeed>("InitializeFeedValueUnit",
                                     [](auto* b) {
                                         double value = 0;
                                         int unit = 0;
                                         b->InitializeFeedValueUnit(nullptr, &value, &unit, 0, 1);
                                         EXPECT_EQ(unit, 1);
                                     }),
-          As<InheritableExtendFeed>("ResetTurnFeedValueUnit",
+          ParamDeletedAs<InheritableExtendFeed>("ResetTurnFeedValueUnit",
                                     [](auto* b) {
                                         double value = 0;
                                         int unit = 0;
                                         b->ResetTurnFeedValueUnit(&value, &unit);
                                     }),
-          As<InheritableExtendFeed>("IsRapidMoveType, IsCutFeedType",
+          ParamDeletedAs<InheritableExtendFeed>("IsRapidMoveType, IsCutFeedType",
                                     [](auto* b) { EXPECT_TRUE(b->IsRapidMoveType(11) && b->IsCutFeedType(9)); }),
-          As<InheritableExtendFeed>("IsModified", [](auto* b) { b->IsModified(); }, true),
-          As<InheritableExtendFeed>("ComputeRealFeedValueUnit", [](auto* b) { b->ComputeRealFeedValueUnit(); },
+          ParamDeletedAs<InheritableExtendFeed>("IsModified", [](auto* b) { b->IsModified(); }, true),
+          ParamDeletedAs<InheritableExtendFeed>("ComputeRealFeedValueUnit", [](auto* b) { b->ComputeRealFeedValueUnit(); },
                                     true)}},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         HOST_reset();
-        HOST_define_item(kCount, PARAM_TYPE_INT, true);
+        HOST_define_item(kParamDeletedCount, PARAM_TYPE_INT, true);
         mtest::Fixture f;
         NCGRP* g = f.group("G");
         OPR* o = f.operation("O", g);
         g->set_length(5204, 2);
         o->set_length(42, 1);
         o->set_feed_value(17, CPARAM_feed_valueFactory::create(300, 1, 1, 300));
-        Value* b = kind.make(o);
+        ParamDeletedValue* b = kind.make(o);
         const int index = b->GetParamIndex();
         const bool inherited = b->IsInherited();
 
@@ -185,24 +185,24 @@ TEST(ParamDeleted, ValueBuildersReadOnlyWithTheirParam)
         std::vector<ValueCall> calls = kind.calls;
         calls.insert(calls.end(),
                      {
-                         {"UpdateData", [](Value* v) { v->UpdateData(); }, true},
-                         {"Initialize without a PARAM", [index](Value* v) { v->Initialize(nullptr, index); }, true},
-                         {"CommitTo", [](Value* v) { v->CommitTo(); }},
-                         {"CopyAttributeValues", [](Value* v) { v->CopyAttributeValues(v); }},
+                         {"UpdateData", [](ParamDeletedValue* v) { v->UpdateData(); }, true},
+                         {"Initialize without a PARAM", [index](ParamDeletedValue* v) { v->Initialize(nullptr, index); }, true},
+                         {"CommitTo", [](ParamDeletedValue* v) { v->CommitTo(); }},
+                         {"CopyAttributeValues", [](ParamDeletedValue* v) { v->CopyAttributeValues(v); }},
                          {"SetInherited, IsInherited",
-                          [](Value* v) {
+                          [](ParamDeletedValue* v) {
                               v->SetInherited(false);
                               EXPECT_FALSE(v->IsInherited());
                           }},
                          {"reason, observer, client data, parent name",
-                          [](Value* v) {
+                          [](ParamDeletedValue* v) {
                               v->SetReason(3);
                               v->SetObserver(nullptr);
                               v->SetConvertClientData(nullptr);
                               EXPECT_EQ(v->GetReason(), 3);
                               EXPECT_NE(v->GetParentName(), nullptr);
                           }},
-                         {"validate_nothrow", [](Value* v) { v->validate_nothrow(); }},
+                         {"validate_nothrow", [](ParamDeletedValue* v) { v->validate_nothrow(); }},
                      });
         mtest::Fixture::start_journal();
         RunCalls(b, calls, "InheritableBaseBuilder class received no PARAM object.");
@@ -228,7 +228,7 @@ TEST(ParamDeleted, OperationBuilderReadsOnlyWithItsParam)
 
     UNDO_PYX_mark_t mark = f.mark("delete");
     o->destroy();
-    using OpCall = Call<CB::OperationBuilder>;
+    using OpCall = ParamDeletedCall<CB::OperationBuilder>;
     const std::vector<OpCall> calls = {
         {"CutParamsInit", [](auto* b) { b->CutParamsInit(); }, true},
         {"ResetData", [](auto* b) { b->ResetData(); }, true},

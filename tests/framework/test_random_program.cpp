@@ -80,8 +80,8 @@ using mtest::random::On;
 using mtest::random::Program;
 
 // Convert functions and client data of the inheritable values.
-double Twice(double v, void*, void*) { return v * 2; }
-double Half(double v, void*, void*) { return v / 2; }
+double RandomProgramTwice(double v, void*, void*) { return v * 2; }
+double RandomProgramHalf(double v, void*, void*) { return v / 2; }
 int Up(int v, void*, void*) { return static_cast<int>(static_cast<unsigned>(v) + 1u); }
 int Down(int v, void*, void*) { return static_cast<int>(static_cast<unsigned>(v) - 1u); }
 int g_clientData;
@@ -234,8 +234,8 @@ Object* MakeInheritableDoubleBuilder(Program& p)
     int index = ItemOf(p, PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH);
     switch (p.Pick(3)) {
     case 0: return CB::InheritableDoubleBuilderFactory::Create(param, index);
-    case 1: return CB::InheritableDoubleBuilderFactory::Create(param, index, Twice, Half);
-    default: return CB::InheritableDoubleBuilderFactory::Create(param, index, Half, Twice, &g_clientData);
+    case 1: return CB::InheritableDoubleBuilderFactory::Create(param, index, RandomProgramTwice, RandomProgramHalf);
+    default: return CB::InheritableDoubleBuilderFactory::Create(param, index, RandomProgramHalf, RandomProgramTwice, &g_clientData);
     }
 }
 
@@ -277,8 +277,8 @@ Object* MakeInheritable2dLength(Program& p)
     int index = ItemOf(p, PARAM_TYPE_2D);
     switch (p.Pick(3)) {
     case 0: return CB::Inheritable2dLengthFactory::Create(param, index);
-    case 1: return CB::Inheritable2dLengthFactory::Create(param, index, Twice, Half);
-    default: return CB::Inheritable2dLengthFactory::Create(param, index, Half, Twice, &g_clientData);
+    case 1: return CB::Inheritable2dLengthFactory::Create(param, index, RandomProgramTwice, RandomProgramHalf);
+    default: return CB::Inheritable2dLengthFactory::Create(param, index, RandomProgramHalf, RandomProgramTwice, &g_clientData);
     }
 }
 

@@ -27,7 +27,7 @@ struct World {
 };
 
 // Random valid values, each distance and the channel either local, inherited or unset.
-World Make(mtest::Fixture& f, std::mt19937& rng)
+World RoundTripMake(mtest::Fixture& f, std::mt19937& rng)
 {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     World w;
@@ -89,7 +89,7 @@ std::string Items(PARAM* p)
     return out.str();
 }
 
-std::string State(CB::OperationBuilder* b)
+std::string RoundTripState(CB::OperationBuilder* b)
 {
     std::ostringstream out;
     for (CB::InheritableDoubleBuilder* d : {b->GetRetDistanceBuilder(), b->GetRetDistOnTlaxisBuilder(),
@@ -138,7 +138,7 @@ TEST(OperationRoundTrip, CommitWithoutEditsKeepsEveryItem)
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
         mtest::Fixture f;
-        World w = Make(f, rng);
+        World w = RoundTripMake(f, rng);
         std::string before = Items(w.operation);
         CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(w.operation);
         b->commit();
@@ -153,15 +153,15 @@ TEST(OperationRoundTrip, RandomEditsUndoneToAMark)
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
         mtest::Fixture f;
-        World w = Make(f, rng);
+        World w = RoundTripMake(f, rng);
         CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(w.operation);
         std::string items = Items(w.operation);
-        std::string state = State(b);
+        std::string state = RoundTripState(b);
         UNDO_PYX_mark_t m = f.mark();
         for (int i = 0; i < 12; ++i)
             Edit(b, rng);
         f.undo_to(m);
-        EXPECT_EQ(State(b), state) << "seed " << seed;
+        EXPECT_EQ(RoundTripState(b), state) << "seed " << seed;
         EXPECT_EQ(Items(w.operation), items) << "seed " << seed;
         HOST_reset();
     }

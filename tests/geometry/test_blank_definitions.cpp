@@ -30,7 +30,7 @@ namespace {
 constexpr int kNoBody = 3776608;
 const std::string kIdentity = "(0, 0, 0), (1, 0, 0, 0, 1, 0, 0, 0, 1)";
 
-bool alive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
+bool blankDefinitionsAlive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
 
 std::string lastCall()
 {
@@ -67,7 +67,7 @@ TEST(BoundingBlock, OffsetsReadInFaceOrderAndPassedWithEachPairSwapped)
     int* bodies = nullptr;
     EXPECT_EQ(b->CreateDerivedBody(&count, &bodies), 0);
     ASSERT_EQ(count, 1);
-    EXPECT_TRUE(alive(static_cast<tag_t>(bodies[0])));
+    EXPECT_TRUE(blankDefinitionsAlive(static_cast<tag_t>(bodies[0])));
     SM_free(bodies);
     // The box is worked out in the group's system; the block is asked for at the origin.
     EXPECT_EQ(HOST_blank_calls(),
@@ -164,21 +164,21 @@ TEST(BoundingBlock, AReplacedSystemGoesAtTheNextUpdateOnlyWhenNothingRefersToIt)
     tag_t first = HOST_create_csys({1, 0, 0});
     b->SetCsysTag(first);
     UPDATE_do_update();
-    EXPECT_TRUE(alive(stored));
+    EXPECT_TRUE(blankDefinitionsAlive(stored));
     EXPECT_EQ(b->GetCsysTag(), first);
 
     // Nothing refers to the first any more.
     tag_t second = HOST_create_csys({2, 0, 0});
     b->SetCsysTag(second);
-    EXPECT_TRUE(alive(first));
+    EXPECT_TRUE(blankDefinitionsAlive(first));
     UPDATE_do_update();
-    EXPECT_FALSE(alive(first));
+    EXPECT_FALSE(blankDefinitionsAlive(first));
 
     // Destroy: the system the item does not hold goes, the one it holds stays.
     b->cascade_destroy();
     UPDATE_do_update();
-    EXPECT_FALSE(alive(second));
-    EXPECT_TRUE(alive(stored));
+    EXPECT_FALSE(blankDefinitionsAlive(second));
+    EXPECT_TRUE(blankDefinitionsAlive(stored));
 }
 
 TEST(BoundingBlock, DestroyKeepsTheSystemItem7387Holds)
@@ -192,7 +192,7 @@ TEST(BoundingBlock, DestroyKeepsTheSystemItem7387Holds)
     EXPECT_EQ(HOST_live_object_count(), before + 2);
     b->cascade_destroy();
     UPDATE_do_update();
-    EXPECT_TRUE(alive(stored));
+    EXPECT_TRUE(blankDefinitionsAlive(stored));
     EXPECT_EQ(HOST_live_object_count(), before);
 }
 

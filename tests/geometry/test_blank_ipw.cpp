@@ -23,7 +23,7 @@ using VORN::UString;
 
 namespace {
 
-bool alive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
+bool blankIpwAlive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
 
 // Geometry groups A > B > C, an unrelated D, and the builder over B.
 struct Ipw : mtest::Fixture {
@@ -149,7 +149,7 @@ TEST(BlankIpw, AChangedSourceOrAnUpdateDropsTheFacetBody)
 
     b->SetSource(f.a);
     UPDATE_do_update();
-    EXPECT_FALSE(alive(facet));
+    EXPECT_FALSE(blankIpwAlive(facet));
     tag_t second = b->CreateFacetBody();
     EXPECT_NE(second, facet);
 
@@ -174,8 +174,8 @@ TEST(BlankIpw, DestroyDeletesAnUncommittedFlowAndEveryFacetBody)
     b->cascade_destroy();
     f.builder = nullptr;
     UPDATE_do_update();
-    EXPECT_FALSE(alive(flow));
-    EXPECT_FALSE(alive(facet));
+    EXPECT_FALSE(blankIpwAlive(flow));
+    EXPECT_FALSE(blankIpwAlive(facet));
 
     // Committed: the flow stays with the group, the facet body goes.
     CB::BlankIpwBuilder* c = f.make_builder(f.b);
@@ -187,8 +187,8 @@ TEST(BlankIpw, DestroyDeletesAnUncommittedFlowAndEveryFacetBody)
     c->cascade_destroy();
     f.builder = nullptr;
     UPDATE_do_update();
-    EXPECT_TRUE(alive(flow));
-    EXPECT_FALSE(alive(facet));
+    EXPECT_TRUE(blankIpwAlive(flow));
+    EXPECT_FALSE(blankIpwAlive(facet));
 }
 
 TEST(BlankIpw, ValidSourcesAreUnrelatedMillingGeometryGroups)

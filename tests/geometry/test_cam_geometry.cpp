@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kPoolName = "VORN::CamBuilder::CamGeometry for param index 3000";
 
-tag_t entity() { return HOST_create_point(0, 0, 0); }
+tag_t camGeometryEntity() { return HOST_create_point(0, 0, 0); }
 
 // An operation and its builder, over which adapters are made.
 struct Adapters : mtest::Fixture {
@@ -50,7 +50,7 @@ std::vector<tag_t> entities(const RING_header_s* list)
 }
 
 // Every attribute as "name=value".
-std::vector<std::string> attributes(const VORN::OM::Object* o)
+std::vector<std::string> camGeometryAttributes(const VORN::OM::Object* o)
 {
     std::vector<std::string> out;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -58,7 +58,7 @@ std::vector<std::string> attributes(const VORN::OM::Object* o)
     return out;
 }
 
-std::string attribute(const VORN::OM::Object* o, const char* name)
+std::string camGeometryAttribute(const VORN::OM::Object* o, const char* name)
 {
     for (const HOST_Attribute& a : HOST_attributes(o))
         if (a.name == name)
@@ -68,7 +68,7 @@ std::string attribute(const VORN::OM::Object* o, const char* name)
 
 // Two stored part items: the first with every machining attribute, the second with a plain stock only.
 struct StoredPart : Adapters {
-    tag_t e1 = entity(), e2 = entity();
+    tag_t e1 = camGeometryEntity(), e2 = camGeometryEntity();
     std::vector<tag_t> items = HOST_store_geometry(o, 3000, {{.entity = e1}, {.entity = e2}});
 
     StoredPart()
@@ -218,7 +218,7 @@ TEST(CamGeometryCreate, InvalidArgumentsAreNotedNotRaised)
 TEST(CamGeometryCreate, WithoutParamNothingIsReadOrWritten)
 {
     Adapters f;
-    HOST_store_geometry(f.o, 3000, {{.entity = entity()}});
+    HOST_store_geometry(f.o, 3000, {{.entity = camGeometryEntity()}});
     CB::ParamBuilder* bare = CB::ParamBuilderFactory::Create(nullptr);
     CB::CamGeometry* g = CB::CamGeometryFactory::Create(bare, 3000, 0);
     EXPECT_EQ(g->GetParamObject(), nullptr);
@@ -237,7 +237,7 @@ TEST(CamGeometry, DefaultsAndValues)
     EXPECT_EQ(g->GetParamIndex(), 3000);
     EXPECT_EQ(g->GetCustomOptions(), 0x408);
     EXPECT_FALSE(g->IsCommitted());
-    EXPECT_EQ(attribute(g, "m_geometryType"), "8"); // the part of a face milling
+    EXPECT_EQ(camGeometryAttribute(g, "m_geometryType"), "8"); // the part of a face milling
     double in = 0, out = 0;
     g->GetTolerances(&in, &out);
     EXPECT_EQ(std::make_pair(in, out), std::make_pair(0.001, 0.001));
@@ -282,7 +282,7 @@ TEST(CamGeometry, DefaultsAndValues)
     g->SetCustomOption(2);
     EXPECT_EQ(g->GetCustomOptions(), 2);
     g->SetGeomType(4);
-    EXPECT_EQ(attribute(g, "m_geometryType"), "4");
+    EXPECT_EQ(camGeometryAttribute(g, "m_geometryType"), "4");
 
     // One pool, named after the index, made once.
     EXPECT_EQ(g->GetMemoryPool(), g->GetGeomList()->pool);
@@ -299,7 +299,7 @@ TEST(CamGeometry, SettersUndo)
 {
     Adapters f;
     CB::CamGeometry* g = f.make();
-    const std::vector<std::string> before = attributes(g);
+    const std::vector<std::string> before = camGeometryAttributes(g);
     UNDO_PYX_mark_t m = f.mark();
     VORN::Math::Vector3 axis{1, 0, 0};
     double stocks[5] = {1, 2, 3, 4, 5};
@@ -316,9 +316,9 @@ TEST(CamGeometry, SettersUndo)
     g->PostCommit();
     g->PreInitialize(true);
     g->SetCallBack(reinterpret_cast<void*>(+[](CB::ICamGeometry*) {}), CB::ICamGeometry::AfterCommit);
-    EXPECT_NE(attributes(g), before);
+    EXPECT_NE(camGeometryAttributes(g), before);
     f.undo_to(m);
-    EXPECT_EQ(attributes(g), before);
+    EXPECT_EQ(camGeometryAttributes(g), before);
 
     m = f.mark();
     f.make();
@@ -370,7 +370,7 @@ TEST(CamGeometry, CallBacksByType)
     g->PostCommit();
     EXPECT_TRUE(g->IsCommitted());
     g->StoreTopologyData(0.5, 0.25);
-    HOST_store_geometry(f.o, 3000, {{.entity = entity()}});
+    HOST_store_geometry(f.o, 3000, {{.entity = camGeometryEntity()}});
     RING_header_s* before = g->GetGeomList();
     g->PreInitialize(false);
     EXPECT_EQ(g->GetGeomList(), before);
@@ -394,9 +394,9 @@ TEST(CamGeometryWalls, WhatTheCoreNeedsAndTheAngleInRadians)
         SCOPED_TRACE(c.result);
         Adapters f;
         if (c.part)
-            HOST_store_geometry(f.o, 3000, {{.entity = entity()}});
+            HOST_store_geometry(f.o, 3000, {{.entity = camGeometryEntity()}});
         if (c.cutArea)
-            HOST_store_geometry(f.o, 3008, {{.entity = entity()}});
+            HOST_store_geometry(f.o, 3008, {{.entity = camGeometryEntity()}});
         CB::CamGeometry* g = f.make(3017);
         RING_header_s* out = reinterpret_cast<RING_header_s*>(&f);
         EXPECT_EQ(g->PreselectWallGeometry(0.1, 30, &out), c.result);
@@ -407,7 +407,7 @@ TEST(CamGeometryWalls, WhatTheCoreNeedsAndTheAngleInRadians)
     }
 
     Adapters f;
-    tag_t part = entity(), cut = entity(), wall = entity();
+    tag_t part = camGeometryEntity(), cut = camGeometryEntity(), wall = camGeometryEntity();
     std::vector<tag_t> items = HOST_store_geometry(f.o, 3000, {{.entity = part}});
     MGAP_write_stock(items[0], 2);
     HOST_store_geometry(f.o, 3008, {{.entity = cut}});
@@ -474,10 +474,10 @@ TEST(CamGeometryDestroy, UncommittedDropsCollectorsNobodyUses)
     for (bool committed : {false, true}) {
         SCOPED_TRACE(committed);
         Adapters f;
-        tag_t stored = HOST_create_collector({entity()})->GetObjectTag();
-        tag_t dropped = HOST_create_collector({entity()})->GetObjectTag();
-        tag_t fresh = HOST_create_collector({entity()})->GetObjectTag();
-        tag_t plain = entity();
+        tag_t stored = HOST_create_collector({camGeometryEntity()})->GetObjectTag();
+        tag_t dropped = HOST_create_collector({camGeometryEntity()})->GetObjectTag();
+        tag_t fresh = HOST_create_collector({camGeometryEntity()})->GetObjectTag();
+        tag_t plain = camGeometryEntity();
         HOST_store_geometry(f.o, 3000, {{.entity = stored}, {.entity = dropped}});
         HOST_store_geometry(f.o, 3002, {{.entity = stored}});
         CB::CamGeometry* g = f.make();

@@ -27,7 +27,7 @@ using Lines = std::vector<std::string>;
 std::string T(const VORN::OM::Object* o) { return std::to_string(o->GetObjectTag()); }
 std::string T(tag_t t) { return std::to_string(t); }
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool CutVolumesHas(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 CB::CutVolume* Seed(CB::CutVolumeGeom* geom, int i) { return static_cast<CB::CutVolume*>(geom->GetGeometry()->element(i)); }
 
@@ -258,7 +258,7 @@ TEST(CutVolume, WithoutASetTheCommitMakesOneAndStopsWhenNoneCanBeMade)
         const size_t features = HOST_live_objects(Cam::InProcessFeatureClassId).size();
         const Lines lines = mtest::Fixture::journal_of([&] { geom->CommitTo(); });
         EXPECT_EQ(o->ask_tag_value(7362) != NULL_TAG, !fail);
-        EXPECT_EQ(Has(lines, "set_int(O, 280, 1)"), !fail);
+        EXPECT_EQ(CutVolumesHas(lines, "set_int(O, 280, 1)"), !fail);
         EXPECT_EQ(HOST_live_objects(Cam::InProcessFeatureClassId).size(), features + (fail ? 0 : 1));
         if (fail) {
             ASSERT_EQ(HOST_assertions().size(), 1u);
@@ -300,8 +300,8 @@ TEST(CutVolume, AGroupsCommitGivesNewFeaturesAVolumeAndItsOperationsASetOfTheirO
     EXPECT_EQ(HOST_features_feature_calls(), Lines{"Register(" + T(d->GetVolume()) + ")"});
     EXPECT_EQ(Members(f.groupSet), (std::vector<tag_t>{f.a->GetObjectTag(), f.b->GetObjectTag(), f.c->GetObjectTag(),
                                                        d->GetObjectTag(), e->GetObjectTag()}));
-    EXPECT_TRUE(Has(lines, "set_tag_value(G, 7362, " + T(f.groupSet) + ")"));
-    EXPECT_FALSE(Has(lines, "set_int(G, 280, 1)"));
+    EXPECT_TRUE(CutVolumesHas(lines, "set_tag_value(G, 7362, " + T(f.groupSet) + ")"));
+    EXPECT_FALSE(CutVolumesHas(lines, "set_int(G, 280, 1)"));
     // The operation that inherited the set has one of its own, from the group's five features; the one with its
     // own set keeps it.
     Cam::FeatureSet* made = SetOf(f.o);

@@ -59,7 +59,7 @@ namespace CB = VORN::CamBuilder;
 
 using Lines = std::vector<std::string>;
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool GeometryPageHas(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 bool HasPrefix(const Lines& lines, const std::string& prefix)
 {
@@ -104,7 +104,7 @@ TEST(GeometryPage, EveryPageGetsTheMultiBladeItemsAndOnlyItsKindTheOthers)
     auto* boundary = f.make<TURN_bnd>("B", g);
     mtest::Fixture::start_journal();
     CB::GeometryCiBuilder* turning = CB::GeometryCiBuilderFactory::Create(boundary);
-    EXPECT_TRUE(Has(mtest::Fixture::journal_lines(), "TURN_bnd::update_boundary(B, 0, 0)"));
+    EXPECT_TRUE(GeometryPageHas(mtest::Fixture::journal_lines(), "TURN_bnd::update_boundary(B, 0, 0)"));
     CB::SpunOutlineGeom* part = turning->GetSpunOutlineGeomPart();
     CB::SpunOutlineGeom* blank = turning->GetSpunOutlineGeomBlank();
     ASSERT_TRUE(part && blank);
@@ -163,7 +163,7 @@ TEST(GeometryPage, WithoutParamItRaisesAndTheWallSwitchFollowsItsItem)
         EXPECT_EQ(page->IsAutoWallSel(), c.read) << c.status;
         page->SetAutoWallSel(true);
         const Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-        EXPECT_EQ(Has(lines, "set_logical(O, 1786, true)"), c.written) << c.status;
+        EXPECT_EQ(GeometryPageHas(lines, "set_logical(O, 1786, true)"), c.written) << c.status;
         page->cascade_destroy();
     }
 }
@@ -255,19 +255,19 @@ TEST(GeometryPageFloor, AStoredPlaneIsWatchedAndWrittenBackWithItsChangeReported
     tag_t p = f.store(HOST_create_plane({0, 0, 1}, {0, 0, 1}));
     mtest::Fixture::start_journal();
     CB::GeometryCiBuilder* page = CB::GeometryCiBuilderFactory::Create(f.o);
-    EXPECT_TRUE(Has(mtest::Fixture::journal_lines(), "Plane.Prepare(" + std::to_string(p) + ")"));
+    EXPECT_TRUE(GeometryPageHas(mtest::Fixture::journal_lines(), "Plane.Prepare(" + std::to_string(p) + ")"));
     EXPECT_EQ(page->GetFloorPlane(), p);
     EXPECT_TRUE(Floor::plane(p)->IsWatching());
 
     // Unmodified: written as it is, nothing reported.
     Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "NCGEOM_write_floor(O, " + std::to_string(p) + ")"));
+    EXPECT_TRUE(GeometryPageHas(lines, "NCGEOM_write_floor(O, " + std::to_string(p) + ")"));
     EXPECT_FALSE(HasPrefix(lines, "notify_item_changed(O, 3007"));
 
     HOST_set_plane(p, {0, 0, 2}, {0, 0, 1});
     lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "NCGEOM_write_floor(O, " + std::to_string(p) + ")"));
-    EXPECT_TRUE(Has(lines, "notify_item_changed(O, 3007, 3)"));
+    EXPECT_TRUE(GeometryPageHas(lines, "NCGEOM_write_floor(O, " + std::to_string(p) + ")"));
+    EXPECT_TRUE(GeometryPageHas(lines, "notify_item_changed(O, 3007, 3)"));
     EXPECT_FALSE(Floor::plane(p)->WasModified()); // watched anew
     EXPECT_TRUE(Floor::plane(p)->IsWatching());
 
@@ -290,7 +290,7 @@ TEST(GeometryPageFloor, AnXFormStaysStoredWhileItsPlaneIsLeftAlone)
     EXPECT_TRUE(Floor::plane(made)->IsWatching());
 
     Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "UPDATE_log_entity_to_delete(" + std::to_string(made) + ")"));
+    EXPECT_TRUE(GeometryPageHas(lines, "UPDATE_log_entity_to_delete(" + std::to_string(made) + ")"));
     EXPECT_FALSE(HasPrefix(lines, "NCGEOM_write_floor"));
     EXPECT_EQ(page->GetFloorPlane(), NULL_TAG);
     EXPECT_EQ(f.stored(), x);
@@ -346,20 +346,20 @@ TEST(GeometryPageFloor, AnXFormIsReplacedByWhatTheUserMadeOfIt)
             page->SetFloorPlane(floor = c.edit == 1 ? HOST_create_plane({0, 0, 3}, {0, 1, 0}) : NULL_TAG);
 
         const Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-        EXPECT_TRUE(Has(lines, "NCGEOM_write_floor(O, " + std::to_string(floor) + ")")) << c.name;
+        EXPECT_TRUE(GeometryPageHas(lines, "NCGEOM_write_floor(O, " + std::to_string(floor) + ")")) << c.name;
         EXPECT_EQ(f.stored(), floor) << c.name;
         EXPECT_EQ(page->GetFloorPlane(), floor) << c.name;
         // Only the made plane goes, and only when it was not written.
-        EXPECT_EQ(Has(lines, "UPDATE_log_entity_to_delete(" + std::to_string(made) + ")"), c.edit != 0) << c.name;
+        EXPECT_EQ(GeometryPageHas(lines, "UPDATE_log_entity_to_delete(" + std::to_string(made) + ")"), c.edit != 0) << c.name;
         if (floor && floor != made) {
-            EXPECT_FALSE(Has(lines, "UPDATE_log_entity_to_delete(" + std::to_string(floor) + ")")) << c.name;
+            EXPECT_FALSE(GeometryPageHas(lines, "UPDATE_log_entity_to_delete(" + std::to_string(floor) + ")")) << c.name;
         }
         if (PLANE* written = floor ? Floor::plane(floor) : nullptr) {
             EXPECT_TRUE(written->IsWatching()) << c.name;
             EXPECT_FALSE(written->WasModified()) << c.name;
         }
         // Once written, the floor is a plane of its own: later commits write it as it is.
-        EXPECT_TRUE(Has(mtest::Fixture::journal_of([&] { page->CommitTo(); }),
+        EXPECT_TRUE(GeometryPageHas(mtest::Fixture::journal_of([&] { page->CommitTo(); }),
                         "NCGEOM_write_floor(O, " + std::to_string(floor) + ")"))
             << c.name;
         page->cascade_destroy();

@@ -65,9 +65,9 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 
-tag_t entity() { return HOST_create_point(0, 0, 0); }
+tag_t geometrySeedsEntity() { return HOST_create_point(0, 0, 0); }
 
-std::vector<unsigned int> entitiesOf(const CB::GeometrySeed* seed)
+std::vector<unsigned int> geometrySeedsEntitiesOf(const CB::GeometrySeed* seed)
 {
     std::vector<unsigned int> out;
     seed->GetAllEntities(out);
@@ -79,7 +79,7 @@ PART_part* workPart() { return static_cast<PART_part*>(TAG_ask_pointer_of_tag(CO
 TEST(GeometrySeed, EntitiesListPlainOnesAndCollectorMembersInSelectionOrder)
 {
     mtest::Fixture f;
-    tag_t e = entity(), f1 = entity(), f2 = entity(), f3 = entity();
+    tag_t e = geometrySeedsEntity(), f1 = geometrySeedsEntity(), f2 = geometrySeedsEntity(), f3 = geometrySeedsEntity();
     SC_collector* c = HOST_create_collector({f1, f2, f3});
     CB::SeedProbe* seed = CB::SeedProbeFactory::Create();
     EXPECT_EQ(seed->ask_owning_part(), workPart());
@@ -89,7 +89,7 @@ TEST(GeometrySeed, EntitiesListPlainOnesAndCollectorMembersInSelectionOrder)
     seed->AddEntity(c->GetObjectTag());
     seed->AddEntity(0);
     EXPECT_EQ(seed->GetNumberOfItems(), 2);
-    EXPECT_EQ(entitiesOf(seed), (std::vector<unsigned int>{e, f1, f2, f3}));
+    EXPECT_EQ(geometrySeedsEntitiesOf(seed), (std::vector<unsigned int>{e, f1, f2, f3}));
     // The plain entity before it does not hide the collector.
     EXPECT_EQ(seed->GetCollector(), c);
     std::vector<unsigned int> appended = {99};
@@ -110,8 +110,8 @@ TEST(GeometrySeed, DeletionTakesTheCollectorOutOnlyWhenAsked)
 {
     for (bool deleteCollector : {false, true}) {
         mtest::Fixture f;
-        tag_t e = entity();
-        SC_collector* c = HOST_create_collector({entity()});
+        tag_t e = geometrySeedsEntity();
+        SC_collector* c = HOST_create_collector({geometrySeedsEntity()});
         tag_t collector = c->GetObjectTag();
         CB::SeedProbe* seed = CB::SeedProbeFactory::Create();
         seed->AddEntity(e);
@@ -130,7 +130,7 @@ TEST(GeometrySeed, DeletionTakesTheCollectorOutOnlyWhenAsked)
 TEST(GeometrySeed, DestroyingASeedDeletesItsSelectionThroughAnUpdate)
 {
     mtest::Fixture f;
-    tag_t e = entity();
+    tag_t e = geometrySeedsEntity();
     int objects = HOST_live_object_count();
     CB::SeedProbe* seed = CB::SeedProbeFactory::Create();
     seed->AddEntity(e);
@@ -175,7 +175,7 @@ TEST(GeometryCollection, ASecondInitialisationEmptiesTheSeedListItKeeps)
 TEST(GeometryCollection, DestroyingACollectionDeletesItsSeedsAndTheirSelections)
 {
     mtest::Fixture f;
-    tag_t e = entity();
+    tag_t e = geometrySeedsEntity();
     int objects = HOST_live_object_count();
     long memory = HOST_memory_outstanding();
     CB::CollectionProbe* c = CB::CollectionProbeFactory::Create(workPart());
@@ -212,7 +212,7 @@ TEST(GeometryCollection, WithoutSeedListTheSizeIsZero)
 TEST(GeometrySeeds, UndoRestoresTheSeedAndItsSelection)
 {
     mtest::Fixture f;
-    tag_t e = entity();
+    tag_t e = geometrySeedsEntity();
     CB::SeedProbe* seed = CB::SeedProbeFactory::Create();
     UNDO_PYX_mark_t m = f.mark();
     seed->SetDeleteCollectorInDestroy(true);

@@ -36,9 +36,9 @@ namespace CB = VORN::CamBuilder;
 namespace {
 
 tag_t point() { return HOST_create_point(0, 0, 0); }
-tag_t collectorOf(std::vector<tag_t> members) { return HOST_create_collector(std::move(members))->GetObjectTag(); }
+tag_t geometrySetsCollectorOf(std::vector<tag_t> members) { return HOST_create_collector(std::move(members))->GetObjectTag(); }
 
-std::string attribute(const VORN::OM::Object* o, const char* name)
+std::string geometrySetsAttribute(const VORN::OM::Object* o, const char* name)
 {
     for (const HOST_Attribute& a : HOST_attributes(o))
         if (a.name == name)
@@ -55,7 +55,7 @@ std::vector<tag_t> selected(const CB::GeometrySet* row)
     return out;
 }
 
-std::vector<tag_t> entitiesOf(const CB::GeometrySet* row)
+std::vector<tag_t> geometrySetsEntitiesOf(const CB::GeometrySet* row)
 {
     int n = 0;
     unsigned int* tags = row->GetAllEntities(&n);
@@ -120,7 +120,7 @@ TEST(GeometryRows, AnEmptyStoredListGivesOneEmptyRowAndAnUnchangedCommitWritesNo
     EXPECT_TRUE(own->is_empty());
     EXPECT_TRUE(own->HasNonModelingOwner());
     EXPECT_EQ(static_cast<int>(HOST_live_objects(SC_collectorClassId).size()), collectorsBefore + 1);
-    EXPECT_EQ(attribute(row, "m_deleteCollectorInDestroy"), "true");
+    EXPECT_EQ(geometrySetsAttribute(row, "m_deleteCollectorInDestroy"), "true");
     EXPECT_FALSE(g->IsModified());
     EXPECT_EQ(g->GetSetNumber(row), 0);
     EXPECT_EQ(g->GetSetNumber(nullptr), -1);
@@ -133,7 +133,7 @@ TEST(GeometryRows, ARowShowsTheDataOfItsStoredItem)
 {
     Rows f;
     tag_t m1 = point(), m2 = point(), plain = point();
-    tag_t collector = collectorOf({m1, m2});
+    tag_t collector = geometrySetsCollectorOf({m1, m2});
     std::vector<tag_t> items = HOST_store_geometry(
         f.o, 3000,
         {{.entity = collector, .materialSide = 2, .hasItemData = true, .itemData = {{m1, 1}, {m2, 0}}},
@@ -156,11 +156,11 @@ TEST(GeometryRows, ARowShowsTheDataOfItsStoredItem)
     EXPECT_EQ(row->GetEntityMaterialSide(m1), MATERIAL_SIDE_1);
     EXPECT_EQ(row->GetEntityMaterialSide(m2), MATERIAL_SIDE_2); // none of its own: the row's
     // The stored collector is the list's; a plain entity gets a collector of the row's own.
-    EXPECT_EQ(attribute(row, "m_deleteCollectorInDestroy"), "false");
+    EXPECT_EQ(geometrySetsAttribute(row, "m_deleteCollectorInDestroy"), "false");
     CB::GeometrySet* second = g->GetSet(1);
-    EXPECT_EQ(entitiesOf(second), std::vector<tag_t>{plain});
+    EXPECT_EQ(geometrySetsEntitiesOf(second), std::vector<tag_t>{plain});
     EXPECT_NE(selected(second), std::vector<tag_t>{plain});
-    EXPECT_EQ(attribute(second, "m_deleteCollectorInDestroy"), "true");
+    EXPECT_EQ(geometrySetsAttribute(second, "m_deleteCollectorInDestroy"), "true");
     EXPECT_FALSE(g->IsModified());
 
     // Read again: new rows; the stored collector stays.
@@ -223,7 +223,7 @@ TEST(GeometryRows, MaterialSideVectorsForEntitiesWithASide)
     tag_t a = point(), b = point();
     const double at[3] = {1, 2, 3}, normal[3] = {0, 0, 1};
     HOST_set_point_normal(a, at, normal);
-    CB::GeometrySet* row = Rows::select(g, {collectorOf({a, b})});
+    CB::GeometrySet* row = Rows::select(g, {geometrySetsCollectorOf({a, b})});
     row->SetJaMaterialSide(CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_1);
     int count = 0;
     VORN::Math::Point3* points = nullptr;
@@ -243,7 +243,7 @@ TEST(GeometryRows, ACommitWritesAnItemPerSelectedTagThenCallsBack)
 {
     Rows f;
     CB::Geometry* g = f.make();
-    tag_t e1 = point(), e2 = point(), e3 = point(), c = collectorOf({point(), point()});
+    tag_t e1 = point(), e2 = point(), e3 = point(), c = geometrySetsCollectorOf({point(), point()});
     Rows::select(g, {e1, e2, e3, c});
     EXPECT_TRUE(g->IsModified());
     EXPECT_EQ(g->validate_nothrow(), 0);
@@ -307,7 +307,7 @@ TEST(GeometryRows, FacesTakeNoDraftAngle)
     Rows f;
     CB::Geometry* g = f.make();
     tag_t body = HOST_create_body();
-    CB::GeometrySet* row = Rows::select(g, {collectorOf({HOST_add_face(body), HOST_add_face(body)})});
+    CB::GeometrySet* row = Rows::select(g, {geometrySetsCollectorOf({HOST_add_face(body), HOST_add_face(body)})});
     row->SetDraftAngle(10);
     EXPECT_TRUE(row->HasSurface());
     g->CommitTo();
@@ -354,7 +354,7 @@ TEST(GeometryRows, RowValidationChecksSelectionLoopsAndTolerance)
     row->SetOuttol(0);
     EXPECT_EQ(row->validate_nothrow(), 0); // nothing selected
     tag_t body = HOST_create_body();
-    row->ReplaceSelectionWithEntity(collectorOf({HOST_add_face(body)}));
+    row->ReplaceSelectionWithEntity(geometrySetsCollectorOf({HOST_add_face(body)}));
     EXPECT_EQ(row->validate_nothrow(), 3775005);
     row->SetIntol(0.01);
     row->GetCustomLoops()->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_LISTED);
@@ -372,7 +372,7 @@ TEST(GeometryRows, ExpandSetsGivesOneRowPerEntityInOrder)
     Rows f;
     CB::Geometry* g = f.make();
     tag_t a = point(), b = point(), c = point();
-    CB::GeometrySet* row = Rows::select(g, {collectorOf({a, b, c})}, 0.02);
+    CB::GeometrySet* row = Rows::select(g, {geometrySetsCollectorOf({a, b, c})}, 0.02);
     row->SetFinalStock(4);
     CB::GeometrySet* single = Rows::append(g, point());
     CB::GeometrySet* sets[] = {row, single};
@@ -383,7 +383,7 @@ TEST(GeometryRows, ExpandSetsGivesOneRowPerEntityInOrder)
     for (int i = 0; i < 3; ++i) {
         CB::GeometrySet* clone = g->GetSet(i);
         EXPECT_NE(clone, row);
-        EXPECT_EQ(entitiesOf(clone), std::vector<tag_t>{expected[i]}) << i;
+        EXPECT_EQ(geometrySetsEntitiesOf(clone), std::vector<tag_t>{expected[i]}) << i;
         EXPECT_EQ(clone->GetIntol(), 0.02) << i;
         EXPECT_EQ(clone->GetFinalStock(), 4) << i;
         EXPECT_NE(clone->GetSelection(), row->GetSelection());
@@ -391,10 +391,10 @@ TEST(GeometryRows, ExpandSetsGivesOneRowPerEntityInOrder)
     }
     EXPECT_EQ(g->GetSet(3), single);
     EXPECT_EQ(g->GetSetNumber(row), -1);
-    EXPECT_EQ(attribute(g, "m_removedSets"), "[" + std::to_string(row->GetObjectTag()) + "]");
-    EXPECT_EQ(attribute(row, "m_deleteCollectorInDestroy"), "true");
+    EXPECT_EQ(geometrySetsAttribute(g, "m_removedSets"), "[" + std::to_string(row->GetObjectTag()) + "]");
+    EXPECT_EQ(geometrySetsAttribute(row, "m_deleteCollectorInDestroy"), "true");
     // The source row is untouched by its copies.
-    EXPECT_EQ(entitiesOf(row), expected);
+    EXPECT_EQ(geometrySetsEntitiesOf(row), expected);
 }
 
 TEST(GeometryRows, PreselectionAddsWallRowsAndKeepsATrailingEmptyRowLast)
@@ -410,8 +410,8 @@ TEST(GeometryRows, PreselectionAddsWallRowsAndKeepsATrailingEmptyRowLast)
 
     EXPECT_EQ(g->PreselectGeometry(), 0);
     ASSERT_EQ(g->GetSetCount(), 3);
-    EXPECT_EQ(entitiesOf(g->GetSet(0)), std::vector<tag_t>{w1});
-    EXPECT_EQ(entitiesOf(g->GetSet(1)), std::vector<tag_t>{w2});
+    EXPECT_EQ(geometrySetsEntitiesOf(g->GetSet(0)), std::vector<tag_t>{w1});
+    EXPECT_EQ(geometrySetsEntitiesOf(g->GetSet(1)), std::vector<tag_t>{w2});
     EXPECT_EQ(g->GetSet(2), empty);
     // Walls already selected are not proposed again.
     EXPECT_EQ(g->PreselectGeometry(), 0);
@@ -429,11 +429,11 @@ TEST(GeometryRows, RowsFollowAListTheCoreChanged)
     std::map<char, tag_t> e;
     for (char name : std::string("abcdefghix"))
         e[name] = point();
-    CB::GeometrySet* r0 = Rows::select(g, {collectorOf({e['a'], e['b'], e['x']})});
-    CB::GeometrySet* r1 = Rows::append(g, collectorOf({e['c'], e['d'], e['e']}));
-    CB::GeometrySet* r2 = Rows::append(g, collectorOf({e['f'], e['g']}));
-    CB::GeometrySet* r3 = Rows::append(g, collectorOf({e['h']}));
-    CB::GeometrySet* r4 = Rows::append(g, collectorOf({e['i']}));
+    CB::GeometrySet* r0 = Rows::select(g, {geometrySetsCollectorOf({e['a'], e['b'], e['x']})});
+    CB::GeometrySet* r1 = Rows::append(g, geometrySetsCollectorOf({e['c'], e['d'], e['e']}));
+    CB::GeometrySet* r2 = Rows::append(g, geometrySetsCollectorOf({e['f'], e['g']}));
+    CB::GeometrySet* r3 = Rows::append(g, geometrySetsCollectorOf({e['h']}));
+    CB::GeometrySet* r4 = Rows::append(g, geometrySetsCollectorOf({e['i']}));
 
     RING_header_s* list = Rows::adapter(g)->CreateList();
     const std::map<char, MATERIAL_SIDE> sides = {{'a', MATERIAL_SIDE_1}, {'b', MATERIAL_SIDE_2},
@@ -455,9 +455,9 @@ TEST(GeometryRows, RowsFollowAListTheCoreChanged)
     EXPECT_EQ(r2->GetJaMaterialSide(), CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_NONE);
     EXPECT_EQ(r0->GetEntityMaterialSide(e['b']), MATERIAL_SIDE_2);
     // The entity gone is pruned from its collector.
-    EXPECT_EQ(entitiesOf(r0), (std::vector<tag_t>{e['a'], e['b']}));
+    EXPECT_EQ(geometrySetsEntitiesOf(r0), (std::vector<tag_t>{e['a'], e['b']}));
     // Removed from the last: r4 first.
-    EXPECT_EQ(attribute(g, "m_removedSets"),
+    EXPECT_EQ(geometrySetsAttribute(g, "m_removedSets"),
               "[" + std::to_string(r4->GetObjectTag()) + ", " + std::to_string(r3->GetObjectTag()) + "]");
 
     // Nothing more to change; a null list or flag is harmless.
@@ -491,7 +491,7 @@ TEST(GeometryRows, SelectionFiltersFollowWhatIsSelected)
         std::vector<tag_t> tags;
         int filter;
     };
-    const Case cases[] = {{{collectorOf({point()})}, 1}, {{face}, 1}, {{plane}, 1}, {{solid}, 2}, {{}, 3}};
+    const Case cases[] = {{{geometrySetsCollectorOf({point()})}, 1}, {{face}, 1}, {{plane}, 1}, {{solid}, 2}, {{}, 3}};
     for (const Case& c : cases) {
         Rows::select(g, c.tags);
         EXPECT_EQ(g->GetFilterTypes(), c.filter) << c.filter;
@@ -502,7 +502,7 @@ TEST(GeometryRows, SelectionFiltersFollowWhatIsSelected)
         std::vector<tag_t> tags;
         int subTypes;
     };
-    tag_t collector = collectorOf({point()});
+    tag_t collector = geometrySetsCollectorOf({point()});
     const SubCase subCases[] = {{48, {face}, 48},          {48, {plane}, 0},        {160, {plane}, 160},
                                 {16, {plane}, 0},          {16, {face}, 16},        {191, {collector}, 191 & ~144},
                                 {48, {solid}, 0},          {48, {}, 48}};
@@ -542,7 +542,7 @@ TEST(GeometryRows, ANewMaterialSideTurnsTheSidesOfTheEntities)
     Rows f;
     CB::Geometry* g = f.make();
     tag_t a = point(), b = point(), c = point();
-    CB::GeometrySet* row = Rows::select(g, {collectorOf({a, b, c})});
+    CB::GeometrySet* row = Rows::select(g, {geometrySetsCollectorOf({a, b, c})});
     row->SetJaMaterialSide(CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_1);
     row->InsertEntityMaterialSide(a, MATERIAL_SIDE_1);
     row->InsertEntityMaterialSide(b, MATERIAL_SIDE_2);
@@ -565,8 +565,8 @@ TEST(GeometryRows, AllEntitiesListCollectorMembersFirst)
     Rows f;
     CB::Geometry* g = f.make();
     tag_t p1 = point(), p2 = point(), m1 = point(), m2 = point();
-    CB::GeometrySet* row = Rows::select(g, {p1, collectorOf({m1, m2}), p2});
-    EXPECT_EQ(entitiesOf(row), (std::vector<tag_t>{m1, m2, p1, p2}));
+    CB::GeometrySet* row = Rows::select(g, {p1, geometrySetsCollectorOf({m1, m2}), p2});
+    EXPECT_EQ(geometrySetsEntitiesOf(row), (std::vector<tag_t>{m1, m2, p1, p2}));
     EXPECT_EQ(g->FindGeometrySet(m2), row);
     EXPECT_EQ(g->FindGeometrySet(p1), nullptr);
     row->ReplaceSelectionWithEntity(0);
@@ -595,26 +595,26 @@ TEST(GeometryRows, ACopiedRowGetsItsOwnSelectionAndLoops)
     Rows f;
     CB::Geometry* g = f.make();
     tag_t a = point(), b = point();
-    CB::GeometrySet* row = Rows::select(g, {collectorOf({a, b})});
+    CB::GeometrySet* row = Rows::select(g, {geometrySetsCollectorOf({a, b})});
     row->InsertEntityMaterialSide(b, MATERIAL_SIDE_2);
     CB::GeometrySet* copy = g->CloneGeometrySet(row, b);
     EXPECT_NE(copy->GetSelection(), row->GetSelection());
     EXPECT_NE(copy->GetCustomLoops(), row->GetCustomLoops());
-    EXPECT_EQ(entitiesOf(copy), std::vector<tag_t>{b});
-    EXPECT_EQ(entitiesOf(row), (std::vector<tag_t>{a, b}));
+    EXPECT_EQ(geometrySetsEntitiesOf(copy), std::vector<tag_t>{b});
+    EXPECT_EQ(geometrySetsEntitiesOf(row), (std::vector<tag_t>{a, b}));
     EXPECT_EQ(copy->GetJaMaterialSide(), CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_2);
     EXPECT_FALSE(copy->HasMemberData());
     EXPECT_TRUE(row->HasMemberData());
     copy->GetSelection()->clear();
     copy->cascade_destroy();
-    EXPECT_EQ(entitiesOf(row), (std::vector<tag_t>{a, b}));
+    EXPECT_EQ(geometrySetsEntitiesOf(row), (std::vector<tag_t>{a, b}));
 }
 
 TEST(GeometryRows, UndoRestoresRowsAndFlags)
 {
     Rows f;
     CB::Geometry* g = f.make();
-    Rows::select(g, {collectorOf({point(), point()}), point()});
+    Rows::select(g, {geometrySetsCollectorOf({point(), point()}), point()});
     g->CommitTo();
     auto snapshot = [] {
         std::map<tag_t, std::vector<std::string>> s;
@@ -643,7 +643,7 @@ TEST(GeometryRows, NothingOutlivesTheGeometry)
     int objects = HOST_live_object_count();
     long memory = HOST_memory_outstanding();
     CB::Geometry* g = f.make();
-    CB::GeometrySet* row = Rows::select(g, {collectorOf({a, b})});
+    CB::GeometrySet* row = Rows::select(g, {geometrySetsCollectorOf({a, b})});
     g->ExpandSets(1, &row);
     Rows::append(g, c);
     std::vector<unsigned int> more = {d};
@@ -672,7 +672,7 @@ TEST(GeometryRows, ARowLoggedForDeletionTakesItsOwnCollectorAlong)
     // A collector it selects but did not make stays; the one it made goes when it selects another.
     CB::GeometrySet* other = g->CreateGeometrySet(nullptr);
     own = other->GetSc()->GetObjectTag();
-    tag_t c = collectorOf({point()});
+    tag_t c = geometrySetsCollectorOf({point()});
     other->ReplaceSelectionWithEntity(c);
     UPDATE_log_object_to_delete(other);
     UPDATE_do_update();

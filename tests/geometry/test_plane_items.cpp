@@ -62,13 +62,13 @@ using mtest::Fixture;
 constexpr int kLowerLimit = 1201;
 constexpr int kClearance = 6113;
 
-struct Tree {
+struct PlaneItemsTree {
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
 };
 
-std::string Deleted(tag_t tag) { return "UPDATE_log_entity_to_delete(" + std::to_string(tag) + ")"; }
+std::string PlaneItemsDeleted(tag_t tag) { return "UPDATE_log_entity_to_delete(" + std::to_string(tag) + ")"; }
 std::string Written(tag_t tag) { return "set_tag_value(O, 1201, " + std::to_string(tag) + ")"; }
 std::string Watched(tag_t tag) { return "PLANE::WatchModifications(" + std::to_string(tag) + ", true)"; }
 std::string Marked(tag_t tag) { return "PLANE::MarkAsModified(" + std::to_string(tag) + ")"; }
@@ -81,7 +81,7 @@ TEST(LowerLimitPlane, OwnPlaneOrNoneIsWatchedAndWritten)
     for (bool none : {true, false}) {
         SCOPED_TRACE(none ? "no plane" : "a plane");
         HOST_reset();
-        Tree t;
+        PlaneItemsTree t;
         tag_t p = none ? NULL_TAG : HOST_create_plane({0, 0, 1}, {0, 0, 1});
         t.o->set_tag_value(kLowerLimit, p);
         CB::LowerLimitPlane* b = nullptr;
@@ -96,7 +96,7 @@ TEST(LowerLimitPlane, OwnPlaneOrNoneIsWatchedAndWritten)
 
 TEST(LowerLimitPlane, AFirstPlaneIsMarkedModifiedAnotherIsNot)
 {
-    Tree t;
+    PlaneItemsTree t;
     t.o->set_tag_value(kLowerLimit, NULL_TAG);
     CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
     tag_t p = HOST_create_plane({0, 0, 1}, {0, 0, 1});
@@ -122,7 +122,7 @@ TEST(LowerLimitPlane, AnXFormIsReplacedOnlyOnceThePlaneChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        PlaneItemsTree t;
         tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
         t.o->set_tag_value(kLowerLimit, x);
         CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
@@ -139,11 +139,11 @@ TEST(LowerLimitPlane, AnXFormIsReplacedOnlyOnceThePlaneChanged)
 
         Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
         if (c.mark || c.another)
-            EXPECT_EQ(commit, (Lines{Deleted(x), Written(shown)}));
+            EXPECT_EQ(commit, (Lines{PlaneItemsDeleted(x), Written(shown)}));
         else
             EXPECT_EQ(commit, Lines{});
         Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
-        EXPECT_EQ(destroy, c.mark ? Lines{} : Lines{Deleted(made)});
+        EXPECT_EQ(destroy, c.mark ? Lines{} : Lines{PlaneItemsDeleted(made)});
         UPDATE_do_update();
         EXPECT_EQ(t.o->ask_tag_value(kLowerLimit), c.mark ? made : c.another ? mine : x);
         EXPECT_TRUE(TAG_ask_pointer_of_tag(t.o->ask_tag_value(kLowerLimit)) != nullptr);
@@ -169,7 +169,7 @@ TEST(LowerLimitPlane, ThePlaneMadeFromAnXFormGoesUnlessTheItemHoldsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        PlaneItemsTree t;
         tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
         t.o->set_tag_value(kLowerLimit, x);
         CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
@@ -180,7 +180,7 @@ TEST(LowerLimitPlane, ThePlaneMadeFromAnXFormGoesUnlessTheItemHoldsIt)
         tag_t mine = HOST_create_plane({0, 0, 7}, {0, 0, 1});
         if (c.another)
             b->SetPlane(mine);
-        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), c.kept ? Lines{} : Lines{Deleted(made)});
+        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), c.kept ? Lines{} : Lines{PlaneItemsDeleted(made)});
         UPDATE_do_update();
         EXPECT_EQ(t.o->ask_tag_value(kLowerLimit), c.commit ? made : x);
         EXPECT_EQ(TAG_ask_pointer_of_tag(made) != nullptr, c.kept);
@@ -212,7 +212,7 @@ TEST(LowerLimitPlane, TagsThatAreNoPlaneFailTheCreation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        PlaneItemsTree t;
         t.o->set_tag_value(kLowerLimit, c.tag());
         HOST_fail_plane_from_xform(c.failConversion);
         auto e = mtest::Raised([&] { CB::LowerLimitPlaneFactory::Create(t.o); });
@@ -227,7 +227,7 @@ TEST(LowerLimitPlane, APlaneOfTheParentIsCarriedByTheSmartPlane)
 {
     {
         SCOPED_TRACE("inherited");
-        Tree t;
+        PlaneItemsTree t;
         tag_t p = HOST_create_plane({0, 0, 1}, {0, 0, 1});
         t.g->set_tag_value(kLowerLimit, p);
         CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
@@ -245,7 +245,7 @@ TEST(LowerLimitPlane, APlaneOfTheParentIsCarriedByTheSmartPlane)
     {
         SCOPED_TRACE("no value anywhere");
         HOST_reset();
-        Tree t;
+        PlaneItemsTree t;
         CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
         ASSERT_EQ(HOST_live_objects(CB::SmartPlaneCompBuilderClassId).size(), 1u);
         EXPECT_EQ(b->GetPlane(), NULL_TAG);
@@ -261,7 +261,7 @@ TEST(LowerLimitPlane, AnInheritedXFormStaysTheParents)
     for (bool moved : {false, true}) {
         SCOPED_TRACE(moved ? "moved" : "marked modified");
         HOST_reset();
-        Tree t;
+        PlaneItemsTree t;
         tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
         t.g->set_tag_value(kLowerLimit, x);
         CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
@@ -280,7 +280,7 @@ TEST(LowerLimitPlane, AnInheritedXFormStaysTheParents)
 
 TEST(LowerLimitPlane, EverySetterUndoes)
 {
-    Tree t;
+    PlaneItemsTree t;
     tag_t x = HOST_create_xform({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     t.o->set_tag_value(kLowerLimit, x);
     CB::LowerLimitPlane* b = CB::LowerLimitPlaneFactory::Create(t.o);
@@ -296,12 +296,12 @@ TEST(LowerLimitPlane, EverySetterUndoes)
     EXPECT_FALSE(b->CanSkipValidationOnCommit());
     // Unchanged again: nothing written, the made plane goes.
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(made)});
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{PlaneItemsDeleted(made)});
 }
 
 // ---- the clearance plane
 
-struct Moves : Tree {
+struct Moves : PlaneItemsTree {
     tag_t p = HOST_create_plane({0, 0, 10}, {0, 0, 1});
     void clearance(std::vector<Cam::Clrgeom*> list, PARAM* on) const
     {
@@ -355,7 +355,7 @@ TEST(SmartClearancePlane, WritesAMovedCopyAndKeepsAnEqualClearance)
         CB::SmartClearancePlane* b = CB::SmartClearancePlaneFactory::Create(m.o, kClearance, NULL_TAG);
         tag_t copy = b->GetObjectTag();
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
-        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{PlaneItemsDeleted(copy)});
     }
     {
         SCOPED_TRACE("moved copy");
@@ -390,7 +390,7 @@ TEST(SmartClearancePlane, ACopyTheClearanceDoesNotTakeGoesWithTheBuilder)
     HOST_set_plane(copy, {0, 0, 30}, {0, 0, 1});
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
     EXPECT_TRUE(m.o->is_clearance_geometry_inherited());
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{PlaneItemsDeleted(copy)});
     UPDATE_do_update();
     EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) == nullptr);
     EXPECT_TRUE(TAG_ask_pointer_of_tag(q) != nullptr);
@@ -460,7 +460,7 @@ TEST(SmartPlaneItems, ACommitThatReplacesAWrittenCopyDeletesIt)
         UNDO_PYX_mark_t mark = m.f.mark("commit");
         Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
         EXPECT_EQ(held(), mine);
-        EXPECT_EQ(std::count(commit.begin(), commit.end(), Deleted(copy)), 1);
+        EXPECT_EQ(std::count(commit.begin(), commit.end(), PlaneItemsDeleted(copy)), 1);
         m.f.undo_to(mark);
         EXPECT_EQ(held(), copy);
         UPDATE_do_update();
@@ -478,7 +478,7 @@ TEST(SmartPlaneItems, ACommitThatReplacesAWrittenCopyDeletesIt)
 
 TEST(CamPlane, StubsRaiseAndTheClassIsRegisteredWithoutSizeOrFactory)
 {
-    Tree t;
+    PlaneItemsTree t;
     CB::PlaneStubProbe* probe = CB::PlaneStubProbeFactory::Create(t.o);
     char address[32];
     std::snprintf(address, sizeof address, "%p", static_cast<const void*>(probe));

@@ -29,7 +29,7 @@ namespace CB = VORN::CamBuilder;
 
 namespace {
 
-bool alive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
+bool preprocessGeometryAlive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
 
 std::array<double, 3> Vector(tag_t direction)
 {
@@ -244,7 +244,7 @@ TEST_F(Preprocess, DeleteTakesOutOnePairAndItsBody)
     EXPECT_EQ(HOST_update_count(), updates + 1);
     EXPECT_EQ(solids(), (std::vector<tag_t>{s1, s3}));
     EXPECT_EQ(facets(), (std::vector<tag_t>{bodies[0], bodies[2]}));
-    EXPECT_FALSE(alive(bodies[1]));
+    EXPECT_FALSE(preprocessGeometryAlive(bodies[1]));
     EXPECT_FALSE(builder->Delete(s2));
     EXPECT_EQ(HOST_update_count(), updates + 1);
 }

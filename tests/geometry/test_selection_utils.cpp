@@ -28,7 +28,7 @@ namespace CB = VORN::CamBuilder;
 
 namespace {
 
-tag_t entity() { return HOST_create_point(0, 0, 0); }
+tag_t selectionUtilsEntity() { return HOST_create_point(0, 0, 0); }
 tag_t xform() { return HOST_create_xform({0, 0, 0}, {1, 0, 0}, {0, 1, 0}); }
 
 // A work part with a list of CAM geometry items in its own pool.
@@ -96,13 +96,13 @@ TEST(SelectedTags, CollectorsAndPlainEntities)
     EXPECT_FALSE(CB::GEOMETRY__IsNonCollectorEntity(collector));
     for (int type : {46, 111, 134, 139, 205, 0, 2, 70, 219}) {
         SCOPED_TRACE(type);
-        tag_t e = entity();
+        tag_t e = selectionUtilsEntity();
         HOST_set_entity_type(e, type);
         bool plain = type == 46 || type == 111 || type == 134 || type == 139 || type == 205;
         EXPECT_EQ(CB::GEOMETRY__IsNonCollectorEntity(e), plain);
         EXPECT_FALSE(CB::GEOMETRY__IsCollectorTag(e));
     }
-    tag_t gone = entity();
+    tag_t gone = selectionUtilsEntity();
     HOST_set_entity_type(gone, 46);
     OM_delete_object(TAG_ask_pointer_of_tag(gone));
     EXPECT_FALSE(CB::GEOMETRY__IsNonCollectorEntity(gone));
@@ -114,7 +114,7 @@ TEST(SelectedTags, CollectorsAndPlainEntities)
 TEST(SelectedTags, DisplayedEntityInTheOccurrenceOfTheTransform)
 {
     mtest::Fixture f;
-    tag_t plane = entity(), ref = entity(), shown = entity(), x = xform(), other = xform();
+    tag_t plane = selectionUtilsEntity(), ref = selectionUtilsEntity(), shown = selectionUtilsEntity(), x = xform(), other = xform();
     HOST_set_entity_type(plane, 46);
     HOST_set_displayed_entity(ref, shown);
     tag_t occurrence = HOST_create_occurrence(shown, x);
@@ -178,7 +178,7 @@ TEST_F(Expansion, ABodyGivesItsFacesOfSomeExtentAndAllItsEdges)
 
 TEST_F(Expansion, OtherEntitiesAreSelectedAloneAndNothingHappensWithoutEntityOrMap)
 {
-    tag_t point = entity(), plane = entity();
+    tag_t point = selectionUtilsEntity(), plane = selectionUtilsEntity();
     HOST_set_entity_type(plane, 46);
     CB::GEOMETRY__AddEntityToSelectedObjects(point, map);
     CB::GEOMETRY__AddEntityToSelectedObjects(plane, map);
@@ -193,10 +193,10 @@ TEST_F(Expansion, AnIndexOutOfRangeEndsItQuietlyAnyOtherErrorPassesOn)
 {
     // Each expansion in a map of its own, gone afterwards, so that the host's arrays show if one is kept.
     long before = HOST_memory_outstanding();
-    auto expand = [&](tag_t entity, int after, int error) {
+    auto expand = [&](tag_t selectionUtilsEntity, int after, int error) {
         OM_tag_int_map* own = OM_tag_int_mapFactory::create(nullptr);
         HOST_fail_brep_query(after, error);
-        int raised = mtest::ErrorNumber([&] { CB::GEOMETRY__AddEntityToSelectedObjects(entity, own); });
+        int raised = mtest::ErrorNumber([&] { CB::GEOMETRY__AddEntityToSelectedObjects(selectionUtilsEntity, own); });
         std::map<tag_t, int> got = contents(own);
         OM_delete_object(own);
         return std::pair{raised, got};
@@ -225,7 +225,7 @@ TEST_F(Expansion, AnIndexOutOfRangeEndsItQuietlyAnyOtherErrorPassesOn)
 TEST(GeometryItems, CreatedOnlyForAnEntityTheCoreInitialises)
 {
     Lists f;
-    tag_t e = entity(), zero = entity(), raising = entity();
+    tag_t e = selectionUtilsEntity(), zero = selectionUtilsEntity(), raising = selectionUtilsEntity();
     tag_t empty = HOST_create_collector({})->GetObjectTag();
     HOST_fail_init_item(zero, 0);
     HOST_fail_init_item(raising, 0, 1990999);
@@ -258,9 +258,9 @@ TEST(GeometryItems, CamDataIsFetchedOnceAndCachedInTheItem)
 {
     Lists f;
     EXPECT_EQ(CB::GEOMETRY__GetItemAppData(nullptr), nullptr);
-    RING_node_s* bare = f.add(entity());
+    RING_node_s* bare = f.add(selectionUtilsEntity());
     EXPECT_EQ(CB::GEOMETRY__GetItemAppData(bare), nullptr);
-    RING_node_s* item = f.add(entity());
+    RING_node_s* item = f.add(selectionUtilsEntity());
     double tolerances[2] = {0.01, 0.02};
     int orientation[2] = {0, 0};
     CAMGEOM_init_item_cutapp(f.list, item, true, NULL_TAG, true, tolerances, false, 0, false, 0, 0, 0, false, 0, false,
@@ -277,9 +277,9 @@ TEST(GeometryItems, CamDataIsFetchedOnceAndCachedInTheItem)
 TEST(Collectors, TheCollectorOfATagAndWhetherAListHoldsIt)
 {
     Lists f;
-    SC_collector* a = HOST_create_collector({entity()});
-    SC_collector* b = HOST_create_collector({entity()});
-    tag_t point = entity();
+    SC_collector* a = HOST_create_collector({selectionUtilsEntity()});
+    SC_collector* b = HOST_create_collector({selectionUtilsEntity()});
+    tag_t point = selectionUtilsEntity();
     EXPECT_EQ(CB::GEOMETRY__AskCollectorOfTag(NULL_TAG), nullptr);
     EXPECT_EQ(CB::GEOMETRY__AskCollectorOfTag(a->GetObjectTag()), a);
     EXPECT_EQ(mtest::ErrorNumber([&] { CB::GEOMETRY__AskCollectorOfTag(point); }), 580106);
@@ -302,7 +302,7 @@ TEST(Collectors, TheCollectorOfATagAndWhetherAListHoldsIt)
     EXPECT_EQ(mtest::ErrorNumber([&] { CB::GEOMETRY__AskCollectorOfTag(gone); }), 580105);
 }
 
-std::vector<tag_t> entitiesOf(SC_rule_t rule)
+std::vector<tag_t> selectionUtilsEntitiesOf(SC_rule_t rule)
 {
     std::vector<tag_t> e;
     SC_ask_rule_entities(rule, e);
@@ -330,7 +330,7 @@ TEST_F(Pruning, RewritesWhatKeepsSomeAndRemovesWhatKeepsNone)
 {
     std::vector<tag_t> e;
     for (int i = 0; i < 10; ++i)
-        e.push_back(entity());
+        e.push_back(selectionUtilsEntity());
     SC_rule_t faces = rule(1, {e[0], e[1]});
     SC_rule_t bodies = rule(2, {e[2], e[3]});
     SC_rule_t curves = rule(3, {e[4], e[5]});
@@ -341,27 +341,27 @@ TEST_F(Pruning, RewritesWhatKeepsSomeAndRemovesWhatKeepsNone)
 
     UNDO_PYX_mark_t m = mark();
     CB::GEOMETRY__PruneCollector(sc, drop);
-    EXPECT_EQ(entitiesOf(faces), std::vector<tag_t>{e[0]});
-    EXPECT_EQ(entitiesOf(bodies), std::vector<tag_t>{e[3]});
-    EXPECT_EQ(entitiesOf(curves), std::vector<tag_t>{e[4]});
+    EXPECT_EQ(selectionUtilsEntitiesOf(faces), std::vector<tag_t>{e[0]});
+    EXPECT_EQ(selectionUtilsEntitiesOf(bodies), std::vector<tag_t>{e[3]});
+    EXPECT_EQ(selectionUtilsEntitiesOf(curves), std::vector<tag_t>{e[4]});
     EXPECT_EQ(SC_ask_rule_input_kind(faces), 13);
     EXPECT_EQ(SC_ask_rule_input_kind(bodies), 0);
     EXPECT_EQ(SC_ask_rule_input_kind(curves), 28);
     EXPECT_EQ(SC_ask_rule_type_class(lost), 0); // gone
     EXPECT_EQ(SC_ask_rule_input_kind(whole), -1);
-    EXPECT_EQ(entitiesOf(other), (std::vector<tag_t>{e[8], e[9]}));
+    EXPECT_EQ(selectionUtilsEntitiesOf(other), (std::vector<tag_t>{e[8], e[9]}));
     EXPECT_EQ(SC_ask_rule_input_kind(other), -1);
     EXPECT_EQ(sc->ask_rule_count(), 5);
 
     undo_to(m);
     EXPECT_EQ(sc->ask_rule_count(), 6);
-    EXPECT_EQ(entitiesOf(faces), (std::vector<tag_t>{e[0], e[1]}));
+    EXPECT_EQ(selectionUtilsEntitiesOf(faces), (std::vector<tag_t>{e[0], e[1]}));
     EXPECT_EQ(SC_ask_rule_input_kind(faces), -1);
 }
 
 TEST_F(Pruning, ACollectorWhoseRulesAllLoseTheirEntitiesEndsWithNone)
 {
-    tag_t a = entity(), b = entity(), c = entity();
+    tag_t a = selectionUtilsEntity(), b = selectionUtilsEntity(), c = selectionUtilsEntity();
     rule(1, {a, b});
     rule(3, {c});
     dropping({a, b, c});
@@ -378,7 +378,7 @@ TEST_F(Pruning, ComparesDisplayedEntitiesInTheirOccurrences)
 {
     tag_t x = xform(), pilo = xform();
     HOST_set_pilo_xform(pilo, true);
-    tag_t p1 = entity(), p2 = entity(), p3 = entity(), ref = entity(), shown = entity();
+    tag_t p1 = selectionUtilsEntity(), p2 = selectionUtilsEntity(), p3 = selectionUtilsEntity(), ref = selectionUtilsEntity(), shown = selectionUtilsEntity();
     tag_t o1 = HOST_create_occurrence(p1, x);
     HOST_create_occurrence(p2, x);
     HOST_create_occurrence(p3, pilo);
@@ -394,10 +394,10 @@ TEST_F(Pruning, ComparesDisplayedEntitiesInTheirOccurrences)
         sc->set_works_on_occurrences(onOccurrences);
         CB::GEOMETRY__PruneCollector(sc, drop);
         if (onOccurrences) // o1 goes, o2 stays and goes back as p2
-            EXPECT_EQ(entitiesOf(inOccurrences), std::vector<tag_t>{p2});
+            EXPECT_EQ(selectionUtilsEntitiesOf(inOccurrences), std::vector<tag_t>{p2});
         else // p2 goes
-            EXPECT_EQ(entitiesOf(inOccurrences), std::vector<tag_t>{p1});
-        EXPECT_EQ(entitiesOf(inPilo), std::vector<tag_t>{p1});
+            EXPECT_EQ(selectionUtilsEntitiesOf(inOccurrences), std::vector<tag_t>{p1});
+        EXPECT_EQ(selectionUtilsEntitiesOf(inPilo), std::vector<tag_t>{p1});
         EXPECT_EQ(SC_ask_rule_type_class(references), 0); // shown and p2 both dropped
         undo_to(m);
     }
@@ -405,25 +405,25 @@ TEST_F(Pruning, ComparesDisplayedEntitiesInTheirOccurrences)
 
 TEST_F(Pruning, RewritingARuleTakesPrototypesOfOccurrencesAndLeavesOtherClassesAlone)
 {
-    tag_t p = entity(), q = entity(), x = xform();
+    tag_t p = selectionUtilsEntity(), q = selectionUtilsEntity(), x = xform();
     tag_t occ = HOST_create_occurrence(p, x);
     SC_rule_t curves = rule(3, {q});
     SC_rule_t other = rule(7, {q});
     tag_t entities[] = {occ, q};
     CB::GEOMETRY__SetRuleEntities(curves, 2, entities);
-    EXPECT_EQ(entitiesOf(curves), (std::vector<tag_t>{p, q}));
+    EXPECT_EQ(selectionUtilsEntitiesOf(curves), (std::vector<tag_t>{p, q}));
     EXPECT_EQ(SC_ask_rule_input_kind(curves), 28);
     CB::GEOMETRY__SetRuleEntities(other, 2, entities);
     CB::GEOMETRY__SetRuleEntities(curves, 0, entities);
     CB::GEOMETRY__SetRuleEntities(curves, 1, nullptr);
     CB::GEOMETRY__SetRuleEntities({NULL_TAG, 0}, 1, entities);
-    EXPECT_EQ(entitiesOf(other), std::vector<tag_t>{q});
-    EXPECT_EQ(entitiesOf(curves), (std::vector<tag_t>{p, q}));
+    EXPECT_EQ(selectionUtilsEntitiesOf(other), std::vector<tag_t>{q});
+    EXPECT_EQ(selectionUtilsEntitiesOf(curves), (std::vector<tag_t>{p, q}));
 }
 
 TEST_F(Pruning, GivesItsWorkingMemoryBack)
 {
-    tag_t a = entity(), b = entity(), c = entity();
+    tag_t a = selectionUtilsEntity(), b = selectionUtilsEntity(), c = selectionUtilsEntity();
     rule(1, {a, b});
     rule(2, {c});
     dropping({b, c});
@@ -445,7 +445,7 @@ TEST(MaterialSide, SurfacesAreEvaluatedOtherItemsAsked)
         bool surface = geomClass == 3 || geomClass == 5 || geomClass == 6 || geomClass == 8 || geomClass == 9;
         for (MATERIAL_SIDE side : {MATERIAL_SIDE_1, MATERIAL_SIDE_2}) {
             SCOPED_TRACE(testing::Message() << "class " << geomClass << ", side " << side);
-            tag_t e = entity();
+            tag_t e = selectionUtilsEntity();
             if (surface)
                 HOST_script_surface(e, {{2, 6}, {1, 2, 3}, {0, 0.5, 0}});
             else
@@ -476,7 +476,7 @@ TEST(MaterialSide, DraftAngleComesFromTheItemsCamData)
 {
     Lists f;
     const double axis[3] = {1, 0, 0};
-    tag_t e = entity();
+    tag_t e = selectionUtilsEntity();
     HOST_script_surface(e, {{0, 1}, {0, 0, 0}, {1, 0, 0}});
     RING_node_s* item = f.add(e, MATERIAL_SIDE_1, 5);
     int orientation[2] = {0, 0};
@@ -499,7 +499,7 @@ TEST(MaterialSide, NothingWithoutArgumentsANormalOrASide)
     VORN::Math::Vector3 n{7, 7, 7};
     auto find = [&](RING_node_s* item) { return CB::GEOMETRY__FindMaterialSideVector(f.list, item, axis, &p, &n); };
 
-    tag_t shortNormal = entity(), noSide = entity(), unknown = entity(), noSurface = entity(), justLong = entity();
+    tag_t shortNormal = selectionUtilsEntity(), noSide = selectionUtilsEntity(), unknown = selectionUtilsEntity(), noSurface = selectionUtilsEntity(), justLong = selectionUtilsEntity();
     double tiny[3] = {0, 0, 0.001}, unit[3] = {0, 0, 1}, longer[3] = {0, 0, 0.0011};
     HOST_set_point_normal(shortNormal, point, tiny);
     HOST_set_point_normal(noSide, point, unit);

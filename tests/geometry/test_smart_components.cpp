@@ -37,13 +37,13 @@ constexpr int kVector = 6104; // a direction
 constexpr int kPlane = 6117;  // a plane
 
 // An operation under a group: items set on the group show in the operation as inherited (status 3).
-struct Tree {
+struct SmartComponentsTree {
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
 };
 
-std::string Deleted(tag_t tag) { return "UPDATE_log_entity_to_delete(" + std::to_string(tag) + ")"; }
+std::string SmartComponentsDeleted(tag_t tag) { return "UPDATE_log_entity_to_delete(" + std::to_string(tag) + ")"; }
 std::string TagWrite(int index, tag_t tag)
 {
     return "set_tag_value(O, " + std::to_string(index) + ", " + std::to_string(tag) + ")";
@@ -91,7 +91,7 @@ TEST(SmartPoint, CopiesOnlyAPointOfTheParentAndWritesItOnlyWhenMoved)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        SmartComponentsTree t;
         tag_t p = HOST_create_point(1, 2, 3);
         (c.inherited ? static_cast<PARAM*>(t.g) : t.o)->set_tag_value(kPoint, p);
         ASSERT_EQ(t.o->ask_status(kPoint), c.inherited ? PARAM_STATUS_INHERITED : PARAM_STATUS_LOCAL);
@@ -106,7 +106,7 @@ TEST(SmartPoint, CopiesOnlyAPointOfTheParentAndWritesItOnlyWhenMoved)
         Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
         EXPECT_EQ(commit, c.written ? Lines{TagWrite(kPoint, shown)} : Lines{});
         Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
-        EXPECT_EQ(destroy, c.deletedAtDestroy ? Lines{Deleted(shown)} : Lines{});
+        EXPECT_EQ(destroy, c.deletedAtDestroy ? Lines{SmartComponentsDeleted(shown)} : Lines{});
         UPDATE_do_update();
         EXPECT_EQ(Alive(shown), !c.deletedAtDestroy);
         EXPECT_TRUE(Alive(p));
@@ -115,7 +115,7 @@ TEST(SmartPoint, CopiesOnlyAPointOfTheParentAndWritesItOnlyWhenMoved)
 
 TEST(SmartPoint, NoValueAnywhereShowsNoPointAndWritesTheCallersPoint)
 {
-    Tree t;
+    SmartComponentsTree t;
     ASSERT_EQ(t.o->ask_status(kPoint), PARAM_STATUS_NO_VALUE);
     int objects = HOST_live_object_count();
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
@@ -132,7 +132,7 @@ TEST(SmartPoint, CopiesASmartObjectAndExtractsWhenItCannot)
     for (bool refuse : {false, true}) {
         SCOPED_TRACE(refuse ? "copies refused" : "copies made");
         HOST_reset();
-        Tree t;
+        SmartComponentsTree t;
         tag_t p = HOST_create_point(1, 2, 3);
         t.g->set_tag_value(kPoint, p);
         HOST_fail_smart_copies(refuse);
@@ -150,7 +150,7 @@ TEST(SmartPoint, CopiesASmartObjectAndExtractsWhenItCannot)
 // A copy that one commit wrote is the item's: a later commit that finds it unchanged must not give it up.
 TEST(SmartPoint, ACopyWrittenOnceSurvivesLaterCommitsAndDestroy)
 {
-    Tree t;
+    SmartComponentsTree t;
     t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
     tag_t copy = b->GetObjectTag();
@@ -166,7 +166,7 @@ TEST(SmartPoint, ACopyWrittenOnceSurvivesLaterCommitsAndDestroy)
 // The flags go back with the undo of a commit: the copy it wrote is an unsaved copy again.
 TEST(SmartPoint, AnUndoneCommitLeavesTheCopyToBeDeleted)
 {
-    Tree t;
+    SmartComponentsTree t;
     t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
     tag_t copy = b->GetObjectTag();
@@ -175,29 +175,29 @@ TEST(SmartPoint, AnUndoneCommitLeavesTheCopyToBeDeleted)
     b->CommitTo();
     t.f.undo_to(mark);
     EXPECT_EQ(t.o->ask_status(kPoint), PARAM_STATUS_INHERITED);
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(copy)});
 }
 
 TEST(SmartPoint, ACopyOfANonPointThatCannotBeCommittedIsDeletedAtDestroy)
 {
-    Tree t;
+    SmartComponentsTree t;
     t.g->set_tag_value(kPoint, HOST_create_plane({0, 0, 1}, {0, 0, 1}));
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
     tag_t copy = b->GetObjectTag();
     ASSERT_NE(copy, NULL_TAG);
     EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580106);
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(copy)});
 }
 
 TEST(SmartPoint, UpdateDataDeletesOnlyAnUnsavedCopy)
 {
-    Tree t;
+    SmartComponentsTree t;
     t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
     tag_t unsaved = b->GetObjectTag();
     Lines update = Fixture::journal_of([&] { b->UpdateData(); });
     ASSERT_FALSE(update.empty());
-    EXPECT_EQ(update.front(), Deleted(unsaved));
+    EXPECT_EQ(update.front(), SmartComponentsDeleted(unsaved));
     tag_t copy = b->GetObjectTag(); // a fresh copy
     EXPECT_NE(copy, unsaved);
 
@@ -214,7 +214,7 @@ TEST(SmartPoint, UpdateDataDeletesOnlyAnUnsavedCopy)
 
 // ---- lists of points
 
-struct PointList : Tree {
+struct PointList : SmartComponentsTree {
     Tags parents;
     explicit PointList(int count)
     {
@@ -259,7 +259,7 @@ TEST(SmartPointList, CopiesTheParentsPointsOnceAndWritesOnlyAChangedList)
         } else {
             EXPECT_EQ(commit, Lines{});
             Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
-            EXPECT_EQ(destroy, (Lines{Deleted(copies[0]), Deleted(copies[1]), Deleted(copies[2])}));
+            EXPECT_EQ(destroy, (Lines{SmartComponentsDeleted(copies[0]), SmartComponentsDeleted(copies[1]), SmartComponentsDeleted(copies[2])}));
         }
     }
 }
@@ -270,7 +270,7 @@ TEST(SmartPointList, ChangingTheCountAddsZerosOrRemovesFromTheEnd)
     CB::MultipleSmartPointComps* b = CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints);
     Tags copies = Elements(b);
     Lines removed = Fixture::journal_of([&] { b->ChangeObjectsCount(2); });
-    EXPECT_EQ(removed, (Lines{Deleted(copies[4]), Deleted(copies[3]), Deleted(copies[2])}));
+    EXPECT_EQ(removed, (Lines{SmartComponentsDeleted(copies[4]), SmartComponentsDeleted(copies[3]), SmartComponentsDeleted(copies[2])}));
     EXPECT_EQ(Elements(b), (Tags{copies[0], copies[1]}));
     b->ChangeObjectsCount(4);
     EXPECT_EQ(Elements(b), (Tags{copies[0], copies[1], 0, 0}));
@@ -301,7 +301,7 @@ TEST(SmartPointList, RemovedPointsAreDeletedOnlyWhenTheyAreUnsavedCopies)
         PointList t(3);
         CB::MultipleSmartPointComps* b = CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints);
         Tags copies = Elements(b);
-        EXPECT_EQ(Fixture::journal_of([&] { b->Delete(1); }), Lines{Deleted(copies[1])});
+        EXPECT_EQ(Fixture::journal_of([&] { b->Delete(1); }), Lines{SmartComponentsDeleted(copies[1])});
         tag_t mine = HOST_create_point(5, 5, 5);
         b->SetObjectsElement(0, mine);
         EXPECT_EQ(Fixture::journal_of([&] { b->Delete(0); }), Lines{});
@@ -351,7 +351,7 @@ TEST(SmartPointList, UpdateDataDropsUnsavedCopiesAndKeepsWrittenOnes)
     Tags unsaved = Elements(b);
     Lines update = Fixture::journal_of([&] { b->UpdateData(); });
     ASSERT_GE(update.size(), 2u);
-    EXPECT_EQ((Lines{update[0], update[1]}), (Lines{Deleted(unsaved[0]), Deleted(unsaved[1])}));
+    EXPECT_EQ((Lines{update[0], update[1]}), (Lines{SmartComponentsDeleted(unsaved[0]), SmartComponentsDeleted(unsaved[1])}));
     HOST_set_point(b->GetObjectsElement(0), 3, 3, 3);
     b->CommitTo();
     Tags written = Elements(b);
@@ -397,7 +397,7 @@ TEST(SmartPointList, ACopyAnEarlierCommitWroteGoesWhenALaterCommitReplacesIt)
         Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
         Lines deleted;
         for (int i : c.replaced)
-            deleted.push_back(Deleted(copies[static_cast<std::size_t>(i)]));
+            deleted.push_back(SmartComponentsDeleted(copies[static_cast<std::size_t>(i)]));
         EXPECT_EQ(Lines(commit.begin() + (commit.empty() ? 0 : 1), commit.end()), deleted);
         b->cascade_destroy();
         UPDATE_do_update();
@@ -410,7 +410,7 @@ TEST(SmartPointList, ACopyAnEarlierCommitWroteGoesWhenALaterCommitReplacesIt)
 
 // ---- vectors
 
-struct Directions : Tree {
+struct Directions : SmartComponentsTree {
     tag_t d = HOST_create_direction({1, 1, 1}, {0, 0, 1});
 };
 
@@ -492,7 +492,7 @@ TEST(SmartVector, CommitWritesOwnDirectionsAndMovedCopies)
         tag_t shown = b->GetObjectTag();
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), c.commit(t, shown));
         Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
-        EXPECT_EQ(destroy, c.deletedAtDestroy ? Lines{Deleted(shown)} : Lines{});
+        EXPECT_EQ(destroy, c.deletedAtDestroy ? Lines{SmartComponentsDeleted(shown)} : Lines{});
     }
 }
 
@@ -538,7 +538,7 @@ TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
 
 // ---- planes
 
-struct Planes : Tree {
+struct Planes : SmartComponentsTree {
     tag_t p = HOST_create_plane({0, 0, 5}, {0, 0, 1});
 };
 
@@ -568,7 +568,7 @@ TEST(SmartPlane, CopiesAPlaneOfTheParentAndWritesItOnlyWhenMoved)
         HOST_set_plane(shown, c.origin, c.normal);
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), c.written ? Lines{TagWrite(kPlane, shown)} : Lines{});
         Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
-        EXPECT_EQ(destroy, c.copied && !c.written ? Lines{Deleted(shown)} : Lines{});
+        EXPECT_EQ(destroy, c.copied && !c.written ? Lines{SmartComponentsDeleted(shown)} : Lines{});
     }
 }
 
@@ -616,7 +616,7 @@ TEST(SmartPlane, ACommitThatRaisesLeavesTheCopyToTheDestroy)
     ASSERT_NE(copy, NULL_TAG);
     HOST_set_plane(copy, {0, 0, 9}, {0, 0, 1});
     EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 1630002);
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(copy)});
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(copy)});
 }
 
 TEST(SmartPlane, UpdateDataDeletesAnUnsavedCopy)
@@ -627,7 +627,7 @@ TEST(SmartPlane, UpdateDataDeletesAnUnsavedCopy)
     tag_t unsaved = b->GetObjectTag();
     Lines update = Fixture::journal_of([&] { b->UpdateData(); });
     ASSERT_FALSE(update.empty());
-    EXPECT_EQ(update.front(), Deleted(unsaved));
+    EXPECT_EQ(update.front(), SmartComponentsDeleted(unsaved));
     EXPECT_NE(b->GetObjectTag(), unsaved);
 }
 
@@ -635,7 +635,7 @@ TEST(SmartPlane, UpdateDataDeletesAnUnsavedCopy)
 
 TEST(SmartComponents, WithoutAParamOrAnItemTheyHoldOneZeroAndWriteNothing)
 {
-    Tree t;
+    SmartComponentsTree t;
     std::vector<CB::SmartObjectCompBuilder*> builders = {
         CB::SmartPointCompFactory::Create(nullptr, kPoint), CB::MultipleSmartPointCompsFactory::Create(nullptr, kPoints),
         CB::SmartVectorCompBuilderFactory::Create(nullptr, kVector),
@@ -651,7 +651,7 @@ TEST(SmartComponents, WithoutAParamOrAnItemTheyHoldOneZeroAndWriteNothing)
 
 TEST(SmartComponents, ItemsOfOtherTypesReadNothing)
 {
-    Tree t;
+    SmartComponentsTree t;
     t.o->set_int(5500, 3);
     CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, 5500);
     EXPECT_EQ(b->GetObjectsCount(), 0);
@@ -664,21 +664,21 @@ TEST(SmartComponents, ItemsOfOtherTypesReadNothing)
 TEST(SmartComponents, AReplacedCopyGoesAndTheCallersObjectStays)
 {
     // A builder over an item of the group, and an object of the caller's of the same kind.
-    using Make = std::function<std::pair<CB::SmartObjectCompBuilder*, tag_t>(Tree&)>;
-    Make point = [](Tree& t) {
+    using Make = std::function<std::pair<CB::SmartObjectCompBuilder*, tag_t>(SmartComponentsTree&)>;
+    Make point = [](SmartComponentsTree& t) {
         t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
         return std::pair{CB::SmartPointCompFactory::Create(t.o, kPoint), HOST_create_point(7, 7, 7)};
     };
-    Make plane = [](Tree& t) {
+    Make plane = [](SmartComponentsTree& t) {
         t.g->set_tag_value(kPlane, HOST_create_plane({0, 0, 1}, {0, 0, 1}));
         return std::pair{CB::SmartPlaneCompBuilderFactory::Create(t.o, kPlane), HOST_create_plane({0, 0, 5}, {0, 0, 1})};
     };
-    Make list = [](Tree& t) {
+    Make list = [](SmartComponentsTree& t) {
         Tags points = {HOST_create_point(0, 0, 0), HOST_create_point(1, 0, 0), HOST_create_point(2, 0, 0)};
         t.g->set_tag_array(kPoints, 3, points.data());
         return std::pair{CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints), HOST_create_point(7, 7, 7)};
     };
-    Make vector = [](Tree& t) {
+    Make vector = [](SmartComponentsTree& t) {
         t.g->set_tag_value(kVector, HOST_create_direction({0, 0, 0}, {0, 0, 1}));
         return std::pair{CB::SmartVectorCompBuilderFactory::Create(t.o, kVector),
                          HOST_create_direction({0, 0, 0}, {1, 0, 0})};
@@ -707,20 +707,20 @@ TEST(SmartComponents, AReplacedCopyGoesAndTheCallersObjectStays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Tree t;
+        SmartComponentsTree t;
         auto [b, mine] = c.make(t);
         Tags copies = Elements(b);
         auto deleted = [&](const std::vector<int>& which) {
             Lines lines;
             for (int i : which)
-                lines.push_back(Deleted(copies[static_cast<std::size_t>(i)]));
+                lines.push_back(SmartComponentsDeleted(copies[static_cast<std::size_t>(i)]));
             return lines;
         };
         EXPECT_EQ(Fixture::journal_of([&] { c.replace(b, mine); }), deleted(c.replaced));
         Lines destroy = Fixture::journal_of([&] { b->cascade_destroy(); });
         Lines expected = deleted(c.destroyed);
         if (!c.mineStays)
-            expected.push_back(Deleted(mine));
+            expected.push_back(SmartComponentsDeleted(mine));
         EXPECT_EQ(destroy, expected);
         UPDATE_do_update();
         EXPECT_EQ(Alive(mine), c.mineStays);
@@ -736,13 +736,13 @@ TEST(SmartVector, OverAnItemOfAnotherTypeOrNoItemItIsDestroyed)
     for (int index : {5500, 1048576}) {
         SCOPED_TRACE(index);
         HOST_reset();
-        Tree t;
+        SmartComponentsTree t;
         t.o->set_int(5500, 3);
         CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
         tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
         b->SetObjectIndex(index);
         b->SetObjectTag(given);
-        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
+        EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(given)});
         EXPECT_FALSE(Alive(self));
     }
 }
@@ -754,7 +754,7 @@ TEST(SmartVector, AGroupInADirectionsPlaceStaysAndTheCopyOfAPointGoes)
     for (bool replaced : {false, true}) {
         SCOPED_TRACE(replaced ? "replaced" : "destroyed");
         HOST_reset();
-        Tree t;
+        SmartComponentsTree t;
         NCGRP* other = t.f.group("OTHER");
         tag_t group = other->GetObjectTag();
         CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
@@ -770,7 +770,7 @@ TEST(SmartVector, AGroupInADirectionsPlaceStaysAndTheCopyOfAPointGoes)
     }
     // The copy it makes of an inherited object goes, direction or not: here the creation raises on a point.
     HOST_reset();
-    Tree t;
+    SmartComponentsTree t;
     t.g->set_tag_value(kVector, HOST_create_point(1, 2, 3));
     std::vector<tag_t> before = HOST_live_tags();
     EXPECT_EQ(mtest::ErrorNumber([&] { CB::SmartVectorCompBuilderFactory::Create(t.o, kVector); }), 580106);
@@ -781,12 +781,12 @@ TEST(SmartVector, AGroupInADirectionsPlaceStaysAndTheCopyOfAPointGoes)
 // An index that names no item holds no direction: the destroy still succeeds, and the direction given goes.
 TEST(SmartVector, OverAnUnknownItemItIsDestroyed)
 {
-    Tree t;
+    SmartComponentsTree t;
     CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
     tag_t self = b->ask_tag(), given = HOST_create_direction({0, 0, 0}, {1, 0, 0});
     b->SetObjectIndex(99999);
     b->SetObjectTag(given);
-    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{Deleted(given)});
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(given)});
     EXPECT_FALSE(Alive(self));
 }
 
@@ -826,11 +826,11 @@ TEST(SmartComponents, EverySetterUndoes)
     EXPECT_EQ(list->GetParamObject(), t.o);
     EXPECT_EQ(vector->GetObjectTag(), shown);
     // The components still own their unsaved copies.
-    EXPECT_EQ(Fixture::journal_of([&] { list->cascade_destroy(); }), (Lines{Deleted(before[0]), Deleted(before[1])}));
-    EXPECT_EQ(Fixture::journal_of([&] { vector->cascade_destroy(); }), Lines{Deleted(shown)});
+    EXPECT_EQ(Fixture::journal_of([&] { list->cascade_destroy(); }), (Lines{SmartComponentsDeleted(before[0]), SmartComponentsDeleted(before[1])}));
+    EXPECT_EQ(Fixture::journal_of([&] { vector->cascade_destroy(); }), Lines{SmartComponentsDeleted(shown)});
     EXPECT_EQ(plane->GetObjectTag(), planeShown);
     EXPECT_EQ(t.o->ask_status(kPlane), PARAM_STATUS_INHERITED);
-    EXPECT_EQ(Fixture::journal_of([&] { plane->cascade_destroy(); }), Lines{Deleted(planeShown)});
+    EXPECT_EQ(Fixture::journal_of([&] { plane->cascade_destroy(); }), Lines{SmartComponentsDeleted(planeShown)});
     EXPECT_EQ(ItemTags(t.g, kPoints), t.parents);
     EXPECT_EQ(t.o->ask_status(kVector), PARAM_STATUS_INHERITED);
 }
@@ -856,7 +856,7 @@ TEST(SmartComponents, RegisteredWithTheirFlagsAndJournalNames)
         {CB::SmartVectorCompBuilderClassId, "SmartVectorCompBuilder", "SmartObjectCompBuilder", 4096, 2, true,
          "CAM.SmartVectorCompBuilder"},
     };
-    Tree t;
+    SmartComponentsTree t;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_ClassInfo info;

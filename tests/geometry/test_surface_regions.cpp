@@ -28,7 +28,7 @@ namespace CB = VORN::CamBuilder;
 
 namespace {
 
-bool alive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
+bool surfaceRegionsAlive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
 
 FEATURE_RECORD* record(tag_t tag) { return static_cast<FEATURE_RECORD*>(TAG_ask_pointer_of_tag(tag)); }
 
@@ -56,7 +56,7 @@ std::set<tag_t> faces_of(tag_t feature)
     return out;
 }
 
-std::vector<std::string> attributes(const VORN::OM::Object* o)
+std::vector<std::string> surfaceRegionsAttributes(const VORN::OM::Object* o)
 {
     std::vector<std::string> out;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -79,7 +79,7 @@ struct Regions : ::testing::Test, mtest::Fixture {
     ~Regions()
     {
         for (CB::SurfaceRegions* b : builders)
-            if (alive(b->GetObjectTag()))
+            if (surfaceRegionsAlive(b->GetObjectTag()))
                 b->cascade_destroy();
     }
     CB::SurfaceRegions* builder(tag_t feature = NULL_TAG)
@@ -577,7 +577,7 @@ TEST_F(Steep, EverySetterUndoesAndNothingLeaks)
     const long memory = HOST_memory_outstanding();
     const int objects = HOST_live_object_count();
     CB::SurfaceRegions* b = steep(2);
-    const std::vector<std::string> before = attributes(b);
+    const std::vector<std::string> before = surfaceRegionsAttributes(b);
     UNDO_PYX_mark_t m = mark();
     b->SetFeatureType(JA_SURFACE_REGIONS_FEATURE_TYPE_SEED);
     b->SetCreateRegions(JA_SURFACE_REGIONS_CREATE_REGIONS_STEEP);
@@ -595,7 +595,7 @@ TEST_F(Steep, EverySetterUndoesAndNothingLeaks)
     b->GetFaceList()->add_object_tags(1, &faces[0]);
     EXPECT_EQ(commit(b), 0);
     undo_to(m);
-    EXPECT_EQ(attributes(b), before);
+    EXPECT_EQ(surfaceRegionsAttributes(b), before);
     EXPECT_EQ(b->GetFaceList()->count(), 0);
     EXPECT_TRUE(live(FEATURE_RECORD::ClassId).empty());
     UNDO_PYX_delete_to_mark(m, nullptr);

@@ -31,7 +31,7 @@ namespace CB = VORN::CamBuilder;
 namespace {
 
 tag_t face() { return HOST_create_point(0, 0, 0); }
-tag_t collectorOf(std::vector<tag_t> members) { return HOST_create_collector(std::move(members))->GetObjectTag(); }
+tag_t topologyCollectorOf(std::vector<tag_t> members) { return HOST_create_collector(std::move(members))->GetObjectTag(); }
 
 // A geometry whose rows select the given tags, one row each, and its topology over the decomposed list.
 struct Shells : mtest::Fixture {
@@ -298,7 +298,7 @@ TEST(Topology, ACollectorReachingOutsideTheShell)
         std::vector<tag_t> members = {a, b};
         if (c.wider)
             members.push_back(other);
-        tag_t collector = collectorOf(members);
+        tag_t collector = topologyCollectorOf(members);
         f.build({collector, other}, {{{a, b}, {2, 0, 0}, {}}});
         ASSERT_GE(f.t->GetAnchorCount(), 1) << c.name;
         EXPECT_EQ(f.t->IsShellPartOfSmartCollector(f.t->GetShellSet(0)), c.expected) << c.name;
@@ -414,7 +414,7 @@ TEST(Topology, NothingOutlivesTheGeometry)
 {
     Shells f;
     std::vector<tag_t> faces = {face(), face(), face()};
-    tag_t collector = collectorOf({faces[1], faces[2]});
+    tag_t collector = topologyCollectorOf({faces[1], faces[2]});
     f.g->cascade_destroy();
     UPDATE_do_update();
     int objects = HOST_live_object_count();

@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 
 using mtest::JournalName;
 
-std::string Attributes(const VORN::OM::Object* o)
+std::string DrillSurfacesAttributes(const VORN::OM::Object* o)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -32,7 +32,7 @@ std::string Attributes(const VORN::OM::Object* o)
     return text;
 }
 
-std::string Tag(tag_t tag) { return std::to_string(tag); }
+std::string DrillSurfacesTag(tag_t tag) { return std::to_string(tag); }
 
 class DrillSurfaceTest : public ::testing::Test {
 protected:
@@ -134,7 +134,7 @@ TEST_F(DrillSurfaceTest, EachOptionCommitsItsTypeAndSurface)
     b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_face);
     b->SetSurface(face);
     EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
-              (Lines{"set_int(G, 3011, 1)", "set_tag_value(G, 856, " + Tag(face) + ")"}));
+              (Lines{"set_int(G, 3011, 1)", "set_tag_value(G, 856, " + DrillSurfacesTag(face) + ")"}));
 
     b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_plane);
     b->SetSurface(plane);
@@ -142,7 +142,7 @@ TEST_F(DrillSurfaceTest, EachOptionCommitsItsTypeAndSurface)
     Lines lines = mtest::Fixture::journal_of([&] { b->CommitTo(); });
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "set_int(G, 3011, 2)");
-    EXPECT_EQ(lines.back(), "set_tag_value(G, 856, " + Tag(plane) + ")");
+    EXPECT_EQ(lines.back(), "set_tag_value(G, 856, " + DrillSurfacesTag(plane) + ")");
 
     b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant);
     b->SetZcConstant(7.5);
@@ -156,9 +156,9 @@ TEST_F(DrillSurfaceTest, EachOptionCommitsItsTypeAndSurface)
     EXPECT_EQ(made.option, 3);
     EXPECT_EQ(HOST_plane_configurations(), (std::vector<std::pair<tag_t, int>>{{made.plane, 31}}));
     EXPECT_EQ(lines, (Lines{"set_int(G, 3011, 2)",
-                            "PlaneCollection.CreatePlane(" + Tag(f.part()) + ", (0, 0, 7.5), (0, 0, 1), 3)",
-                            "IPlane.Configure(" + Tag(made.plane) + ", 31)",
-                            "set_tag_value(G, 856, " + Tag(made.plane) + ")"}));
+                            "PlaneCollection.CreatePlane(" + DrillSurfacesTag(f.part()) + ", (0, 0, 7.5), (0, 0, 1), 3)",
+                            "IPlane.Configure(" + DrillSurfacesTag(made.plane) + ", 31)",
+                            "set_tag_value(G, 856, " + DrillSurfacesTag(made.plane) + ")"}));
 
     // Each commit makes a plane of its own.
     b->CommitTo();
@@ -170,7 +170,7 @@ TEST_F(DrillSurfaceTest, EachOptionCommitsItsTypeAndSurface)
     const tag_t last = HOST_plane_creations().back().plane;
     b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_none);
     EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
-              (Lines{"set_int(G, 3011, 0)", "set_tag_value(G, 856, 0)", "UPDATE_log_entity_to_delete(" + Tag(last) + ")"}));
+              (Lines{"set_int(G, 3011, 0)", "set_tag_value(G, 856, 0)", "UPDATE_log_entity_to_delete(" + DrillSurfacesTag(last) + ")"}));
 }
 
 // Constant-Z commits in a row leave one plane, the one the item holds; an undo brings the others back, and a
@@ -236,18 +236,18 @@ TEST_F(DrillSurfaceTest, AConstantZKeepsItsZUnderAWorkOriginOffTheAbsoluteZero)
 TEST_F(DrillSurfaceTest, EverySetterUndoes)
 {
     CB::DrillSurfaceBuilder* b = OverPlane(HOST_create_plane({0, 0, 1}, {0, 0, 1}));
-    const std::string before = Attributes(b);
-    const std::string planeBefore = Attributes(b->GetPlaneBuilder());
+    const std::string before = DrillSurfacesAttributes(b);
+    const std::string planeBefore = DrillSurfacesAttributes(b->GetPlaneBuilder());
     const UNDO_PYX_mark_t mark = f.mark();
     b->SetSurface(HOST_create_plane({0, 0, 2}, {0, 0, 1}));
     b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_face);
     b->SetSurface(HOST_create_point(0, 0, 0));
     b->SetZcConstant(9);
-    EXPECT_NE(Attributes(b), before);
-    EXPECT_NE(Attributes(b->GetPlaneBuilder()), planeBefore);
+    EXPECT_NE(DrillSurfacesAttributes(b), before);
+    EXPECT_NE(DrillSurfacesAttributes(b->GetPlaneBuilder()), planeBefore);
     f.undo_to(mark);
-    EXPECT_EQ(Attributes(b), before);
-    EXPECT_EQ(Attributes(b->GetPlaneBuilder()), planeBefore);
+    EXPECT_EQ(DrillSurfacesAttributes(b), before);
+    EXPECT_EQ(DrillSurfacesAttributes(b->GetPlaneBuilder()), planeBefore);
 }
 
 } // namespace

@@ -40,10 +40,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kUnset = -939;
+constexpr double kDrillToolsUnset = -939;
 constexpr int kUnsetInt = -939;
-constexpr double kRad = 0.017453292519943285;
-constexpr double kDeg = 57.29577951308235;
+constexpr double kDrillToolsRad = 0.017453292519943285;
+constexpr double kDrillToolsDeg = 57.29577951308235;
 constexpr double kPi = 3.141592653589793;
 
 enum class Kind {
@@ -151,10 +151,10 @@ void Apply(CB::DrillToolBuilder* b, PARAM* tool, const Geometry& g)
 // The degrees whose radians (× kRad) are exactly the given value.
 double DegreesOf(double radians)
 {
-    double d = radians / kRad;
-    while (d * kRad < radians)
+    double d = radians / kDrillToolsRad;
+    while (d * kDrillToolsRad < radians)
         d = std::nextafter(d, 1e9);
-    while (d * kRad > radians)
+    while (d * kDrillToolsRad > radians)
         d = std::nextafter(d, -1e9);
     return d;
 }
@@ -378,8 +378,8 @@ TEST_F(DrillToolsTest, CommonCheckByTypeAndSubtype)
     ASSERT_EQ(HOST_um025r_calls().size(), 1u);
     const HOST_MillKindCheck& c = HOST_um025r_calls()[0];
     EXPECT_EQ(c.type, CUTTER_TYPE_DRILL);
-    const double record[13] = {10, 0.5, 40, 118 * kRad * kDeg, 20, kUnset, kUnset, kUnset,
-                               kUnset, kUnset, kUnset, kUnset, kUnset};
+    const double record[13] = {10, 0.5, 40, 118 * kDrillToolsRad * kDrillToolsDeg, 20, kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset,
+                               kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset};
     for (int k = 0; k < 13; ++k)
         EXPECT_DOUBLE_EQ(c.reals[static_cast<std::size_t>(k)], record[k]) << k;
     for (int k = 0; k < 15; ++k) {
@@ -419,17 +419,17 @@ TEST_F(DrillToolsTest, OnlyTheCenterDrillFillsTheCommonEntries)
             EXPECT_EQ(c.ints[5], 2);
             EXPECT_EQ(c.ints[11], 12);
         } else {
-            EXPECT_EQ(c.reals[6], kUnset);
+            EXPECT_EQ(c.reals[6], kDrillToolsUnset);
             for (int i : {2, 5, 11})
-                EXPECT_EQ(c.ints[static_cast<std::size_t>(i)], kUnset) << i;
+                EXPECT_EQ(c.ints[static_cast<std::size_t>(i)], kDrillToolsUnset) << i;
         }
-        EXPECT_EQ(c.ints[3], kUnset);
+        EXPECT_EQ(c.ints[3], kDrillToolsUnset);
     }
     // The center drill without values in the items, and without a direction.
     const HOST_MillKindCheck c = legacyRecord(Kind::CenterBell, f.tool("T"), 0);
-    EXPECT_EQ(c.reals[6], kUnset);
+    EXPECT_EQ(c.reals[6], kDrillToolsUnset);
     for (int i : {2, 3, 5, 11})
-        EXPECT_EQ(c.ints[static_cast<std::size_t>(i)], kUnset) << i;
+        EXPECT_EQ(c.ints[static_cast<std::size_t>(i)], kDrillToolsUnset) << i;
 }
 
 TEST_F(DrillToolsTest, TipCheckOfCenterAndStepDrills)
@@ -452,8 +452,8 @@ TEST_F(DrillToolsTest, TipCheckOfCenterAndStepDrills)
             ASSERT_EQ(HOST_um025r_calls().size(), before + 1) << "the tip check alone";
             const HOST_MillKindCheck& c = HOST_um025r_calls().back();
             EXPECT_EQ(c.type, 1);
-            const double record[13] = {2, 0.5, 1, 0, (kPi - 100 * kRad) * 0.5 * kDeg, 1, 0,
-                                       kUnset, kUnset, kUnset, kUnset, kUnset, kUnset};
+            const double record[13] = {2, 0.5, 1, 0, (kPi - 100 * kDrillToolsRad) * 0.5 * kDrillToolsDeg, 1, 0,
+                                       kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset, kDrillToolsUnset};
             for (int k = 0; k < 13; ++k)
                 EXPECT_DOUBLE_EQ(c.reals[static_cast<std::size_t>(k)], record[k]) << k;
             const int cutcomEntry = kind == Kind::Step && cutcom ? 4 : kUnsetInt;
@@ -699,7 +699,7 @@ TEST_F(DrillToolsTest, CommitWritesTheDrillsItemsInOrder)
 
     // A moved library value breaks the link.
     b = Drill(Kind::Std);
-    b->GetTLPointAngBuilder()->SetValue(2.0 * kDeg + 1);
+    b->GetTLPointAngBuilder()->SetValue(2.0 * kDrillToolsDeg + 1);
     b->SetSkipValidationOnCommit(true);
     b->commit();
     EXPECT_FALSE(CUTTER_is_library_tool(tool));

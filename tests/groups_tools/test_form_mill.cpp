@@ -26,8 +26,8 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kToRadians = 0.017453292519943285;
-constexpr double kToDegrees = 57.29577951308235;
+constexpr double kFormMillToRadians = 0.017453292519943285;
+constexpr double kFormMillToDegrees = 57.29577951308235;
 
 struct Segment {
     double length, angle, radius, sweep;
@@ -44,9 +44,9 @@ protected:
         std::vector<double> l, a, r, s;
         for (const Segment& g : segments) {
             l.push_back(g.length);
-            a.push_back(g.angle * kToRadians);
+            a.push_back(g.angle * kFormMillToRadians);
             r.push_back(g.radius);
-            s.push_back(g.sweep * kToRadians);
+            s.push_back(g.sweep * kFormMillToRadians);
         }
         const int n = static_cast<int>(segments.size());
         tool->set_int(6000, n);
@@ -215,7 +215,7 @@ TEST_F(FormMillTest, ItemsAreReadNoFurtherThanTheCount)
 {
     tool->set_int(6000, 2);
     const double lengths[5] = {1, 2, 3, 4, 5};
-    const double angles[1] = {90 * kToRadians};
+    const double angles[1] = {90 * kFormMillToRadians};
     tool->set_real_array(6001, 5, lengths);
     tool->set_real_array(6002, 1, angles);
     CB::UdtSectionBuilder* b = CB::UdtSectionBuilderFactory::Create(tool);
@@ -324,8 +324,8 @@ TEST_F(FormMillTest, CommitWritesTheProfileThenTheLengthOfTheShape)
     EXPECT_EQ(writes[2], "set_real_array(T1, 6001, [2, 3])");
     EXPECT_EQ(writes[4], "set_real_array(T1, 6003, [0, 1])");
     EXPECT_EQ(writes[6], "set_real(T1, 1001, 4.75)");
-    EXPECT_EQ(Array(6002), (std::vector<double>{0, 90 * kToRadians}));
-    EXPECT_EQ(Array(6004), (std::vector<double>{0, -30 * kToRadians}));
+    EXPECT_EQ(Array(6002), (std::vector<double>{0, 90 * kFormMillToRadians}));
+    EXPECT_EQ(Array(6004), (std::vector<double>{0, -30 * kFormMillToRadians}));
     EXPECT_EQ(tool->ask_real(1001), 4.75);
     // Without a pool of the caller's the shape is made in one of the builder's, gone after the commit.
     ASSERT_FALSE(HOST_mill_tool_shape_calls().empty());

@@ -27,7 +27,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using Values = std::vector<double>;
 using mtest::Fixture;
-constexpr double kToRadians = 0.017453292519943285;
+constexpr double kFormToolBuilderToRadians = 0.017453292519943285;
 
 Values Array(const PARAM* param, int item)
 {
@@ -47,7 +47,7 @@ protected:
     {
         tool->set_real(1106, 1);
         const Values radii = {1, 2, 3, 4, 5};
-        const Values angles = {10 * kToRadians, 20 * kToRadians, 30 * kToRadians, 40 * kToRadians, 50 * kToRadians};
+        const Values angles = {10 * kFormToolBuilderToRadians, 20 * kFormToolBuilderToRadians, 30 * kFormToolBuilderToRadians, 40 * kFormToolBuilderToRadians, 50 * kFormToolBuilderToRadians};
         const Values lengths = {11, 12, 13, 14, 15};
         tool->set_length_array(1170, 5, radii.data());
         tool->set_double_array(1171, 5, angles.data());
@@ -249,7 +249,7 @@ TEST_F(FormToolTest, CommitWritesTheEdgesAfterTheBaseInRadians)
 
     const Values angles = Array(tool, 1171);
     ASSERT_EQ(angles.size(), 5u);
-    EXPECT_EQ(angles[1], 25 * kToRadians);
+    EXPECT_EQ(angles[1], 25 * kFormToolBuilderToRadians);
     EXPECT_EQ(Array(tool, 1170), (Values{1, 2.5, 3, 4, 5}));
 
     // The skip flag goes to the edges with the commit.
@@ -275,7 +275,7 @@ TEST_F(FormToolTest, OverAParamThatIsNoToolTheEdgesReadNothingAndNothingIsCommit
 
 TEST_F(FormToolTest, StoredArraysOfOtherLengthsAreReadSafely)
 {
-    const Values shorter = {1 * kToRadians, 2 * kToRadians};
+    const Values shorter = {1 * kFormToolBuilderToRadians, 2 * kFormToolBuilderToRadians};
     tool->set_double_array(1171, 2, shorter.data());
     CB::FormEdgesBuilder* e = CB::FormEdgesBuilderFactory::Create(tool);
     EXPECT_EQ(e->GetMaxFormEdgeNumer(), 5);

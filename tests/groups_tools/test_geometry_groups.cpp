@@ -88,7 +88,7 @@ Lines Writes(const Lines& lines, std::initializer_list<int> items, const std::st
     return kept;
 }
 
-std::string Attributes(const VORN::OM::Object* o)
+std::string GeometryGroupsAttributes(const VORN::OM::Object* o)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -98,7 +98,7 @@ std::string Attributes(const VORN::OM::Object* o)
 
 CB::CamGeometry* Adapter(CB::Geometry* g) { return dynamic_cast<CB::CamGeometry*>(g->GetCamGeomBuilder()); }
 
-void DropParam(CB::ParamBuilder* b)
+void GeometryGroupsDropParam(CB::ParamBuilder* b)
 {
     VORN::OM::SetReferencedObject(b, *HOST_attribute_row(CB::ParamBuilderClassId, "m_paramObject")->attributeId,
                                   static_cast<VORN::OM::Object*>(nullptr));
@@ -409,7 +409,7 @@ TEST_F(GeometryGroupTest, MillingGroupsValidateWhateverTheSkipFlagSays)
     for (const auto& c : cases) {
         CB::FeatureGeomBuilder* b = c.create();
         const std::string name = JournalName(b);
-        DropParam(b);
+        GeometryGroupsDropParam(b);
         EXPECT_EQ(b->validate_nothrow(), 3775002) << name;
         b->SetSkipValidationOnCommit(true);
         const Lines lines = mtest::Fixture::journal_of([&] {
@@ -522,7 +522,7 @@ TEST_F(GeometryGroupTest, EverySetterUndoes)
     const std::vector<const VORN::OM::Object*> objects = {based, drill};
     std::vector<std::string> before;
     for (const VORN::OM::Object* o : objects)
-        before.push_back(Attributes(o));
+        before.push_back(GeometryGroupsAttributes(o));
 
     const UNDO_PYX_mark_t mark = f.mark();
     based->SetPartMaterialBuilder(tag);
@@ -535,10 +535,10 @@ TEST_F(GeometryGroupTest, EverySetterUndoes)
     drill->SetToolAxisType(3);
     drill->SetToolAxisAsArcAxis(1);
     for (std::size_t i = 0; i < objects.size(); ++i)
-        EXPECT_NE(Attributes(objects[i]), before[i]);
+        EXPECT_NE(GeometryGroupsAttributes(objects[i]), before[i]);
     f.undo_to(mark);
     for (std::size_t i = 0; i < objects.size(); ++i)
-        EXPECT_EQ(Attributes(objects[i]), before[i]);
+        EXPECT_EQ(GeometryGroupsAttributes(objects[i]), before[i]);
 }
 
 } // namespace

@@ -30,10 +30,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kGrooveToolBuilderDegree = 0.017453292519943295;
 
 using mtest::IsItemWrite;
-const auto ItemCalls = mtest::ToolItemCalls;
+const auto GrooveToolBuilderItemCalls = mtest::ToolItemCalls;
 
 class GrooveToolTest : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ protected:
         tool->set_real(1102, 10);
         tool->set_real(1022, 4);
         tool->set_real(1130, 0.5);
-        tool->set_real(1131, 10 * kDegree);
+        tool->set_real(1131, 10 * kGrooveToolBuilderDegree);
     }
     CB::GrooveToolBuilder* Create(PARAM* param = nullptr)
     {
@@ -124,9 +124,9 @@ TEST_F(GrooveToolTest, MirroredToolSwapsByShapeAndTurnsTheTipAngle)
     HOST_set_tool_workspace(tool, HOST_MIRRORED_WORKSPACE);
     tool->set_real(1030, 1);
     tool->set_real(1031, 2);
-    tool->set_real(1100, 5 * kDegree);
-    tool->set_real(1101, 6 * kDegree);
-    tool->set_real(1004, 3 * kDegree);
+    tool->set_real(1100, 5 * kGrooveToolBuilderDegree);
+    tool->set_real(1101, 6 * kGrooveToolBuilderDegree);
+    tool->set_real(1004, 3 * kGrooveToolBuilderDegree);
     struct Case {
         int shape;
         bool radii;
@@ -146,9 +146,9 @@ TEST_F(GrooveToolTest, MirroredToolSwapsByShapeAndTurnsTheTipAngle)
         b->commit(); // unchanged: stored as it was
         EXPECT_EQ(tool->ask_real(1030), 1);
         EXPECT_EQ(tool->ask_real(1031), 2);
-        EXPECT_NEAR(tool->ask_real(1100), 5 * kDegree, 1e-12);
-        EXPECT_NEAR(tool->ask_real(1101), 6 * kDegree, 1e-12);
-        EXPECT_NEAR(tool->ask_real(1004), 3 * kDegree, 1e-12);
+        EXPECT_NEAR(tool->ask_real(1100), 5 * kGrooveToolBuilderDegree, 1e-12);
+        EXPECT_NEAR(tool->ask_real(1101), 6 * kGrooveToolBuilderDegree, 1e-12);
+        EXPECT_NEAR(tool->ask_real(1004), 3 * kGrooveToolBuilderDegree, 1e-12);
         b->destroy();
     }
 
@@ -161,7 +161,7 @@ TEST_F(GrooveToolTest, MirroredToolSwapsByShapeAndTurnsTheTipAngle)
     b->commit();
     EXPECT_EQ(tool->ask_real(1030), 1);
     EXPECT_EQ(tool->ask_real(1031), 0.25);
-    EXPECT_NEAR(tool->ask_real(1004), -4 * kDegree, 1e-12);
+    EXPECT_NEAR(tool->ask_real(1004), -4 * kGrooveToolBuilderDegree, 1e-12);
     b->destroy();
 
     // Not mirrored: every value is its own and the tip keeps its sign.
@@ -279,7 +279,7 @@ TEST_F(GrooveToolTest, CommitWritesInOrderWithTheLibraryChecks)
     HOST_read_trace_enable(true);
     Fixture::start_journal();
     b->commit();
-    const auto calls = ItemCalls(Fixture::journal_lines());
+    const auto calls = GrooveToolBuilderItemCalls(Fixture::journal_lines());
     HOST_read_trace_enable(false);
     EXPECT_TRUE(CUTTER_is_library_tool(tool)); // nothing changed
     EXPECT_EQ(tool->ask_int(1071), 25);

@@ -22,8 +22,8 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 constexpr int kSections = 1062;
-constexpr double kToDegrees = 57.29577951308235;
-constexpr double kToRadians = 0.01745329251994328;
+constexpr double kHolderSectionsToDegrees = 57.29577951308235;
+constexpr double kHolderSectionsToRadians = 0.01745329251994328;
 
 class HolderSectionsTest : public ::testing::Test {
 protected:
@@ -94,7 +94,7 @@ TEST_F(HolderSectionsTest, SectionsAreMadeAndChangedAtOnce_TheListWaitsForCommit
     ASSERT_TRUE(b->GetHolderSection(a, &first, &second, &angle, &fourth));
     EXPECT_EQ(first, 10);
     EXPECT_EQ(second, 20);
-    EXPECT_EQ(angle, 0.5 * kToDegrees);
+    EXPECT_EQ(angle, 0.5 * kHolderSectionsToDegrees);
     EXPECT_EQ(fourth, 1);
     EXPECT_TRUE(b->GetHolderSection(a, nullptr, nullptr, nullptr, nullptr));
 
@@ -104,10 +104,10 @@ TEST_F(HolderSectionsTest, SectionsAreMadeAndChangedAtOnce_TheListWaitsForCommit
     EXPECT_EQ(Fixture::journal_lines(), Lines{"HOLDERFactory::object(T1, " + std::to_string(n) + ")"});
     EXPECT_EQ(Listed(b), (std::vector<tag_t>{a, n, c}));
     auto* made = static_cast<HOLDER*>(TAG_ask_pointer_of_tag(n));
-    EXPECT_EQ(made->ask_taper_angle(), 45 * kToRadians);
+    EXPECT_EQ(made->ask_taper_angle(), 45 * kHolderSectionsToRadians);
     EXPECT_EQ(made->ask_length(), 25);
     EXPECT_TRUE(b->Modify(c, 1, 2, 90, 4));
-    EXPECT_EQ(static_cast<HOLDER*>(TAG_ask_pointer_of_tag(c))->ask_taper_angle(), 90 * kToRadians);
+    EXPECT_EQ(static_cast<HOLDER*>(TAG_ask_pointer_of_tag(c))->ask_taper_angle(), 90 * kHolderSectionsToRadians);
     EXPECT_EQ(Stored(), (std::vector<tag_t>{a, c})); // the list waits
     EXPECT_FALSE(b->Modify(f.group("G")->GetObjectTag(), 1, 2, 3, 4));
 
@@ -156,7 +156,7 @@ TEST_F(HolderSectionsTest, CheckAnswersBecomeErrorNumbers)
         EXPECT_EQ(b->validate_nothrow(), number);
     }
     // The section's values in list order, the angle in degrees.
-    EXPECT_EQ(HOST_holder_section_checks().back(), (HOLDER_section_s{10, 20, 0.25 * kToDegrees, 1}));
+    EXPECT_EQ(HOST_holder_section_checks().back(), (HOLDER_section_s{10, 20, 0.25 * kHolderSectionsToDegrees, 1}));
     HOST_script_holder_section_check(2);
     EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3776400);
     b->SetSkipValidationOnCommit(true);

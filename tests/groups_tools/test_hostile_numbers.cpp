@@ -23,7 +23,7 @@ using mtest::Fixture;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kHostileNumbersDegree = 0.017453292519943295;
 
 // A tool whose turning, grooving and threading inserts pass their checks.
 CUTTER* Tool(Fixture& f)
@@ -32,14 +32,14 @@ CUTTER* Tool(Fixture& f)
     tool->set_real(1106, 1);
     tool->set_real(1102, 10);
     tool->set_real(1022, 4);
-    tool->set_real(1113, 85 * kDegree);
+    tool->set_real(1113, 85 * kHostileNumbersDegree);
     tool->set_real(1114, 10);
     tool->set_real(1037, 0.4);
-    tool->set_real(1100, 30 * kDegree);
-    tool->set_real(1101, 29 * kDegree);
+    tool->set_real(1100, 30 * kHostileNumbersDegree);
+    tool->set_real(1101, 29 * kHostileNumbersDegree);
     tool->set_real(1033, 2);
     tool->set_real(1130, 0.5);
-    tool->set_real(1131, 10 * kDegree);
+    tool->set_real(1131, 10 * kHostileNumbersDegree);
     return tool;
 }
 

@@ -50,7 +50,7 @@ void SetText(CB::MachinePocketGroupBuilder* b, const char* text)
     TEXT_free(&t);
 }
 
-std::string Attributes(const VORN::OM::Object* o)
+std::string MachineGroupsAttributes(const VORN::OM::Object* o)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -592,7 +592,7 @@ TEST_F(MachineTest, TraverseGroupMakesItsPointsFirstAndCommitsThemFirst)
     const int items[][2] = {{1205, 27}, {1203, 47}, {1204, 32}, {1206, 34}};
     for (std::size_t k = 0; k < points.size(); ++k) {
         ASSERT_NE(points[k], nullptr);
-        const std::string text = Attributes(points[k]);
+        const std::string text = MachineGroupsAttributes(points[k]);
         EXPECT_NE(text.find("m_pointIndex=" + std::to_string(items[k][0]) + "\n"), std::string::npos) << text;
         EXPECT_NE(text.find("m_pointStatusIndex=" + std::to_string(items[k][1]) + "\n"), std::string::npos);
         EXPECT_NE(text.find("m_toolAxisIndex=0\n"), std::string::npos);
@@ -687,12 +687,12 @@ TEST_F(MachineTest, UndoTakesBackEveryLoggedSetter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string before = Attributes(c.builder);
+        const std::string before = MachineGroupsAttributes(c.builder);
         UNDO_PYX_mark_t mark = f.mark();
         c.set();
-        EXPECT_NE(Attributes(c.builder), before);
+        EXPECT_NE(MachineGroupsAttributes(c.builder), before);
         f.undo_to(mark);
-        EXPECT_EQ(Attributes(c.builder), before);
+        EXPECT_EQ(MachineGroupsAttributes(c.builder), before);
     }
     for (VORN::OM::TaggedObject* b : std::initializer_list<VORN::OM::TaggedObject*>{m, head, pocket, turret, holding, optimize})
         b->destroy();

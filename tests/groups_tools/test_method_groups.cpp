@@ -81,7 +81,7 @@ std::size_t First(const Lines& lines, const std::string& prefix)
     return static_cast<std::size_t>(it - lines.begin());
 }
 
-std::string Attributes(const VORN::OM::Object* o)
+std::string MethodGroupsAttributes(const VORN::OM::Object* o)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -390,14 +390,14 @@ TEST_F(MethodTest, UndoTakesBackEverySetter)
     TURN_mthd* turn = f.make<TURN_mthd>("TURN", method);
     CB::MethodBuilder* plain = CB::MethodBuilderFactory::Create(method);
     CB::TurnMethodBuilder* b = CB::TurnMethodBuilderFactory::Create(turn);
-    const std::string before = Attributes(plain) + Attributes(b);
+    const std::string before = MethodGroupsAttributes(plain) + MethodGroupsAttributes(b);
     const std::string param = HOST_param_text(method) + HOST_param_text(turn);
     UNDO_PYX_mark_t mark = f.mark();
     plain->SetCutMethod(HOST_create_point(1, 2, 3));
     b->SetCutMethod(HOST_create_point(3, 2, 1));
     b->SetTurnDisplCollTog(3);
     f.undo_to(mark);
-    EXPECT_EQ(Attributes(plain) + Attributes(b), before);
+    EXPECT_EQ(MethodGroupsAttributes(plain) + MethodGroupsAttributes(b), before);
     EXPECT_EQ(HOST_param_text(method) + HOST_param_text(turn), param);
 }
 

@@ -27,10 +27,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kUnset = -939;
-constexpr int kMillType = 2;
-constexpr double kDeg = 57.29577951308235;
-constexpr double kRad = 0.017453292519943285;
+constexpr double kMillToolsUnset = -939;
+constexpr int kMillToolsMillType = 2;
+constexpr double kMillToolsDeg = 57.29577951308235;
+constexpr double kMillToolsRad = 0.017453292519943285;
 
 class MillToolsTest : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
     CB::MillToolBuilder* Mill(int subtype, CUTTER* t = nullptr)
     {
         t = t ? t : tool;
-        HOST_set_tool_type(t, kMillType, subtype);
+        HOST_set_tool_type(t, kMillToolsMillType, subtype);
         return CB::MillToolBuilderFactory::Create(t);
     }
     // A spherical mill of diameter 10 and length 40.
@@ -139,7 +139,7 @@ TEST_F(MillToolsTest, SphericalMillKeepsNeckAndFluteTogether)
     EXPECT_EQ(check.reals[7], 2.5);
     EXPECT_NEAR(check.reals[13], 8.660254, 1e-6);
     for (int k : {1, 3, 4, 5, 6, 8, 9, 10, 11, 12, 14})
-        EXPECT_EQ(check.reals[k], kUnset) << k;
+        EXPECT_EQ(check.reals[k], kMillToolsUnset) << k;
 
     neck->SetValue(6);
     EXPECT_DOUBLE_EQ(flute->GetValue(), (std::cos(std::asin(0.6)) + 1) * 5);
@@ -404,8 +404,8 @@ void SetMillValues(CUTTER* t)
 
 TEST_F(MillToolsTest, RecordsOfEachSubtype)
 {
-    const double taper = 0.1 * 57.29577951308232 * kRad; // shown in degrees, sent in radians
-    const double tip = 0.3 * 57.29577951308232 * kRad;
+    const double taper = 0.1 * 57.29577951308232 * kMillToolsRad; // shown in degrees, sent in radians
+    const double tip = 0.3 * 57.29577951308232 * kMillToolsRad;
     struct Case {
         int subtype;
         std::map<int, double> reals; // besides [0] diameter, [2] length, [3] taper, [7] flute length
@@ -434,19 +434,19 @@ TEST_F(MillToolsTest, RecordsOfEachSubtype)
         reals[7] = 20;
         double expected[15];
         for (int k = 0; k < 15; ++k)
-            expected[k] = reals.count(k) ? reals[k] : kUnset;
+            expected[k] = reals.count(k) ? reals[k] : kMillToolsUnset;
 
         const HOST_MillKindCheck& legacy = HOST_um025r_calls().back();
-        EXPECT_EQ(legacy.type, kMillType);
-        EXPECT_EQ(legacy.ints[0], kMillType);
-        EXPECT_EQ(legacy.ints[1], kMillType);
+        EXPECT_EQ(legacy.type, kMillToolsMillType);
+        EXPECT_EQ(legacy.ints[0], kMillToolsMillType);
+        EXPECT_EQ(legacy.ints[1], kMillToolsMillType);
         EXPECT_EQ(legacy.ints[6], c.subtype - 1);
         EXPECT_EQ(legacy.ints[7], 4);
         // Without values of their own the registers, Z offset and tool number stay unset; direction 0 too.
         for (int k : {2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14})
-            EXPECT_EQ(legacy.ints[k], kUnset) << k;
-        const double record13[13] = {expected[0],        expected[1], expected[2], expected[3] * kDeg,
-                                     expected[4] * kDeg, expected[7], expected[8], kUnset,
+            EXPECT_EQ(legacy.ints[k], kMillToolsUnset) << k;
+        const double record13[13] = {expected[0],        expected[1], expected[2], expected[3] * kMillToolsDeg,
+                                     expected[4] * kMillToolsDeg, expected[7], expected[8], kMillToolsUnset,
                                      expected[5],        expected[6], expected[9], expected[10],
                                      expected[11]};
         for (int k = 0; k < 13; ++k)
@@ -470,7 +470,7 @@ TEST_F(MillToolsTest, TheBallHasNoTipAngleAndTheCommonEntriesFollowTheTool)
     // Subtype 4 leaves real[4] unset: the legacy record then carries it converted like a set one.
     CB::MillToolBuilder* b = Mill(4);
     b->validate_nothrow();
-    EXPECT_DOUBLE_EQ(HOST_um025r_calls().back().reals[4], -939 * kDeg);
+    EXPECT_DOUBLE_EQ(HOST_um025r_calls().back().reals[4], -939 * kMillToolsDeg);
     b->destroy();
 
     CUTTER* t = f.tool("T");
@@ -506,7 +506,7 @@ TEST_F(MillToolsTest, BarrelIsCheckedAsStored)
     EXPECT_EQ(check.type, 7);
     const std::map<int, double> reals = {{0, 10}, {1, 30}, {2, 0.5}, {3, 0.25}, {4, 40}, {5, 20}, {6, 12}, {7, 8}};
     for (int k = 0; k < 13; ++k)
-        EXPECT_EQ(check.reals[k], reals.count(k) ? reals.at(k) : kUnset) << k;
+        EXPECT_EQ(check.reals[k], reals.count(k) ? reals.at(k) : kMillToolsUnset) << k;
     EXPECT_EQ(check.ints[0], 7);
     EXPECT_EQ(check.ints[6], 0);
     EXPECT_EQ(check.ints[7], 4);
@@ -535,7 +535,7 @@ TEST_F(MillToolsTest, TCutterRecord)
     EXPECT_EQ(check.type, 8);
     const std::map<int, double> reals = {{0, 10}, {2, 0.5}, {3, 0.25}, {4, 40}, {5, 20}, {7, 8}, {8, 1.5}};
     for (int k = 0; k < 13; ++k)
-        EXPECT_EQ(check.reals[k], reals.count(k) ? reals.at(k) : kUnset) << k;
+        EXPECT_EQ(check.reals[k], reals.count(k) ? reals.at(k) : kMillToolsUnset) << k;
     EXPECT_EQ(check.ints[7], 4);
     b->destroy();
 }

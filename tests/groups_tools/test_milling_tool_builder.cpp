@@ -68,10 +68,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr int kUnset = CB::MillingToolBuilder::CutterRecords::kUnset;
-constexpr int kMillType = 2;
+constexpr int kMillingToolBuilderUnset = CB::MillingToolBuilder::CutterRecords::kUnset;
+constexpr int kMillingToolBuilderMillType = 2;
 
-bool Mentions(const Lines& lines, const std::string& text)
+bool MillingToolBuilderMentions(const Lines& lines, const std::string& text)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
@@ -188,7 +188,7 @@ TEST_F(MillingToolTest, CommitWritesInOrder_LibraryLinkOfTheLibraryValuesOnly)
     Fixture::start_journal();
     b->commit();
     Lines lines = Fixture::journal_lines();
-    EXPECT_FALSE(Mentions(lines, "CUTTER_remove_libref"));
+    EXPECT_FALSE(MillingToolBuilderMentions(lines, "CUTTER_remove_libref"));
     EXPECT_TRUE(b->GetHolderSectionBuilder()->CanSkipValidationOnCommit());
     EXPECT_TRUE(b->GetMillingTrackpointBuilder()->CanSkipValidationOnCommit());
 
@@ -318,7 +318,7 @@ TEST_F(MillingToolTest, AKindWithoutTheGroupsNeitherValidatesNorWritesThem)
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_TRUE(HOST_tapered_shank_checks().empty());
     for (const char* item : {", 7358", ", 7359", ", 7360", ", 7361", ", 6125", ", 224", ", 6108", ", 430"})
-        EXPECT_FALSE(Mentions(lines, item)) << item;
+        EXPECT_FALSE(MillingToolBuilderMentions(lines, item)) << item;
     b->destroy();
 }
 
@@ -343,7 +343,7 @@ TEST_F(MillingToolTest, DirectionStoresOnlyKnownValuesWithoutUndo)
 
 TEST_F(MillingToolTest, CommonEntriesOfTheCutterRecords)
 {
-    HOST_set_tool_type(tool, kMillType, 3);
+    HOST_set_tool_type(tool, kMillingToolBuilderMillType, 3);
     CB::ProbeMillingTool* b = Create();
     b->GetTLDiameterBuilder()->SetValue(10);
     b->GetTLZOffsetBuilder()->SetValue(1.5);
@@ -352,13 +352,13 @@ TEST_F(MillingToolTest, CommonEntriesOfTheCutterRecords)
     b->GetTLNumberBuilder()->SetValue(4);
     // Without values in the tool the entries stay unset; the direction 0 too.
     CB::MillingToolBuilder::CutterRecords r = b->Records();
-    EXPECT_EQ(r.ints[0], kMillType);
-    EXPECT_EQ(r.ints[1], kMillType);
+    EXPECT_EQ(r.ints[0], kMillingToolBuilderMillType);
+    EXPECT_EQ(r.ints[1], kMillingToolBuilderMillType);
     EXPECT_EQ(r.ints[6], 2);
     EXPECT_EQ(r.reals[0], 10);
     for (int i : {2, 3, 5, 11})
-        EXPECT_EQ(r.ints[i], kUnset) << i;
-    EXPECT_EQ(r.reals[8], kUnset);
+        EXPECT_EQ(r.ints[i], kMillingToolBuilderUnset) << i;
+    EXPECT_EQ(r.reals[8], kMillingToolBuilderUnset);
 
     tool->set_real(1034, 0);
     for (int item : {1040, 1041, 1038})
@@ -371,9 +371,9 @@ TEST_F(MillingToolTest, CommonEntriesOfTheCutterRecords)
     EXPECT_EQ(r.ints[5], 2);
     EXPECT_EQ(r.ints[11], 4);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14})
-        EXPECT_EQ(r.reals[i], kUnset) << i;
+        EXPECT_EQ(r.reals[i], kMillingToolBuilderUnset) << i;
     for (int i : {4, 7, 8, 9, 10, 12, 13, 14})
-        EXPECT_EQ(r.ints[i], kUnset) << i;
+        EXPECT_EQ(r.ints[i], kMillingToolBuilderUnset) << i;
     b->destroy();
 }
 

@@ -24,7 +24,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr int kPoints = 1060;
+constexpr int kMillingTrackpointsPoints = 1060;
 
 // A caller's name buffer: room for 33 bytes and more, the rest marked to show what was written beyond the name.
 struct NameBuffer {
@@ -56,9 +56,9 @@ protected:
     }
     std::vector<tag_t> Stored() const
     {
-        std::vector<tag_t> tags(static_cast<std::size_t>(tool->ask_tag_array_count(kPoints)));
+        std::vector<tag_t> tags(static_cast<std::size_t>(tool->ask_tag_array_count(kMillingTrackpointsPoints)));
         for (std::size_t i = 0; i < tags.size(); ++i)
-            tags[i] = PARAM_ask_tag_vla_nth(tool, kPoints, static_cast<int>(i));
+            tags[i] = PARAM_ask_tag_vla_nth(tool, kMillingTrackpointsPoints, static_cast<int>(i));
         return tags;
     }
 };
@@ -237,7 +237,7 @@ TEST_F(TrackpointsTest, CommitWritesTheListOnlyWhenThereIsOne)
     // Read again from the tool; a tool whose list does not apply is never written.
     b = Create();
     EXPECT_EQ(b->GetTrackpointNumber(), 1);
-    Fixture::not_applicable(tool, {kPoints});
+    Fixture::not_applicable(tool, {kMillingTrackpointsPoints});
     b->Delete(0);
     lines = Fixture::journal_of([&] { b->CommitTo(); });
     EXPECT_TRUE(lines.empty());

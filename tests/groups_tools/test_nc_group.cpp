@@ -39,7 +39,7 @@ PATH_ud_entity* EntityOf(const PARAM* p, int slot)
 
 int LiveSets() { return static_cast<int>(HOST_live_objects(CB::UdeSetClassId).size()); }
 
-bool Has(const Lines& lines, const std::string& line)
+bool NcGroupHas(const Lines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -101,7 +101,7 @@ TEST_F(NCGroupTest, EventSetsOfBothSlotsAreCommittedAndTheTagReturned)
         EXPECT_EQ(committed, program->ask_object_tag());
         const std::string start = "set_tag_value(PROGRAM, 121, " + std::to_string(program->ask_tag(121)) + ")";
         const std::string end = "set_tag_value(PROGRAM, 122, " + std::to_string(program->ask_tag(122)) + ")";
-        ASSERT_TRUE(Has(lines, start) && Has(lines, end));
+        ASSERT_TRUE(NcGroupHas(lines, start) && NcGroupHas(lines, end));
         EXPECT_LT(std::find(lines.begin(), lines.end(), start), std::find(lines.begin(), lines.end(), end));
         // No item of the parameter builder: neither the optimisation method nor the cycle event.
         for (const std::string& line : lines)

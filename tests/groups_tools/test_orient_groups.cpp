@@ -48,7 +48,7 @@ std::string Attribute(const VORN::OM::Object* o, const std::string& name)
     return "?";
 }
 
-std::string Attributes(const VORN::OM::Object* o)
+std::string OrientGroupsAttributes(const VORN::OM::Object* o)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(o))
@@ -56,7 +56,7 @@ std::string Attributes(const VORN::OM::Object* o)
     return text;
 }
 
-std::string Tag(tag_t tag) { return std::to_string(tag); }
+std::string OrientGroupsTag(tag_t tag) { return std::to_string(tag); }
 
 class OrientTest : public ::testing::Test {
 protected:
@@ -154,7 +154,7 @@ TEST_F(OrientTest, CommitUpdatesTheMcsObjectsFirstAndWritesTheItemsAlways)
     Lines lines = mtest::Fixture::journal_of([&] { EXPECT_EQ(b->commit(), orient->ask_object_tag()); });
     EXPECT_EQ(Only(lines, {"MCS_update_objects", "set_tag_value(MCS, 59", "set_logical(MCS, 41", "set_tag_value(MCS, 60",
                            "set_int(MCS, 66", "set_int(MCS, 67", "set_string"}),
-              (Lines{"MCS_update_objects(MCS, " + Tag(mcs) + ")", "set_tag_value(MCS, 59, " + Tag(mcs) + ")",
+              (Lines{"MCS_update_objects(MCS, " + OrientGroupsTag(mcs) + ")", "set_tag_value(MCS, 59, " + OrientGroupsTag(mcs) + ")",
                      "set_logical(MCS, 41, false)", "set_tag_value(MCS, 60, 0)", "set_int(MCS, 66, 0)",
                      "set_int(MCS, 67, 4)"}));
     EXPECT_EQ(lines.front().rfind("MCS_update_objects", 0), 0u);
@@ -166,7 +166,7 @@ TEST_F(OrientTest, CommitUpdatesTheMcsObjectsFirstAndWritesTheItemsAlways)
     b->SetMcs(other);
     b->SetMcs(mcs);
     lines = mtest::Fixture::journal_of([&] { b->commit(); });
-    EXPECT_EQ(Only(lines, {"set_tag_value(MCS, 60"}), (Lines{"set_tag_value(MCS, 60, " + Tag(mcs) + ")"}));
+    EXPECT_EQ(Only(lines, {"set_tag_value(MCS, 60"}), (Lines{"set_tag_value(MCS, 60, " + OrientGroupsTag(mcs) + ")"}));
     EXPECT_EQ(orient->ask_tag(60), mcs);
     EXPECT_FALSE(orient->has_value(3105));
 
@@ -230,7 +230,7 @@ TEST_F(MillOrientTest, ClearanceTypeDecidesThePlaneItems)
         std::function<Lines()> expected;
     } cases[] = {
         {CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane,
-         [&] { return Lines{"set_int(CHILD, 220, 1)", "set_tag_value(CHILD, 1200, " + Tag(plane) + ")"}; }},
+         [&] { return Lines{"set_int(CHILD, 220, 1)", "set_tag_value(CHILD, 1200, " + OrientGroupsTag(plane) + ")"}; }},
         {CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_plane,
          [] { return Lines{"set_int(CHILD, 220, 0)", "remove_local_value(CHILD, 1200)"}; }},
         {CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_inherited,
@@ -253,7 +253,7 @@ TEST_F(MillOrientTest, ClearanceTypeDecidesThePlaneItems)
         ASSERT_GE(tail.size(), 4u);
         EXPECT_EQ(Lines(tail.end() - 4, tail.end()),
                   (Lines{"set_int(CHILD, 226, 2)", "set_tag_value(CHILD, 1201, 0)",
-                         "UPDATE_log_object_to_update(" + Tag(child->ask_object_tag()) + ")", "UPDATE_do_update()"}))
+                         "UPDATE_log_object_to_update(" + OrientGroupsTag(child->ask_object_tag()) + ")", "UPDATE_do_update()"}))
             << c.type;
         b->destroy();
     }
@@ -417,7 +417,7 @@ TEST_F(OrientTest, UndoTakesBackEverySetter)
     CB::TurnOrientGeomBuilder* b = CB::TurnOrientGeomBuilderFactory::Create(turn);
     CB::TurnOrientWcs* wcs = b->GetTurnOrientWcs();
     const auto snapshot = [&] {
-        return Attributes(mill) + Attributes(b) + Attributes(wcs) + HOST_param_text(orient) + HOST_param_text(turn);
+        return OrientGroupsAttributes(mill) + OrientGroupsAttributes(b) + OrientGroupsAttributes(wcs) + HOST_param_text(orient) + HOST_param_text(turn);
     };
     const std::string before = snapshot();
     UNDO_PYX_mark_t mark = f.mark();

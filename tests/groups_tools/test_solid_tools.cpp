@@ -49,13 +49,13 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-constexpr int kHolderLibref = 1063;
-constexpr int kHolderDescription = 1064;
-constexpr int kLibref = 1067;
-constexpr int kFirstLibref = 1085;
-constexpr int kMounting = 1197;
+constexpr int kSolidToolsHolderLibref = 1063;
+constexpr int kSolidToolsHolderDescription = 1064;
+constexpr int kSolidToolsLibref = 1067;
+constexpr int kSolidToolsFirstLibref = 1085;
+constexpr int kSolidToolsMounting = 1197;
 
-std::string Text(const PARAM* p, int item)
+std::string SolidToolsText(const PARAM* p, int item)
 {
     char text[PARAM_STRING_BUFSIZE];
     p->ask_string(item, text);
@@ -64,7 +64,7 @@ std::string Text(const PARAM* p, int item)
 
 using mtest::JournalName;
 
-Lines Snapshot(const VORN::OM::Object* object)
+Lines SolidToolsSnapshot(const VORN::OM::Object* object)
 {
     Lines lines;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -81,7 +81,7 @@ std::size_t Find(const Lines& lines, const std::string& prefix, std::size_t from
     return lines.size();
 }
 
-void DropParam(CB::ParamBuilder* b)
+void SolidToolsDropParam(CB::ParamBuilder* b)
 {
     VORN::OM::SetReferencedObject(b, *HOST_attribute_row(CB::ParamBuilderClassId, "m_paramObject")->attributeId,
                                   static_cast<VORN::OM::Object*>(nullptr));
@@ -128,8 +128,8 @@ TEST_F(SolidToolTest, RegistrationJournalNamesAndNullParam)
 
 TEST_F(SolidToolTest, HolderItemsAreNeitherReadNorWritten)
 {
-    tool->set_string(kHolderDescription, "HD");
-    tool->set_string(kHolderLibref, "HL");
+    tool->set_string(kSolidToolsHolderDescription, "HD");
+    tool->set_string(kSolidToolsHolderLibref, "HL");
     Fixture::start_journal();
     HOST_read_trace_enable(true);
     CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(tool);
@@ -139,12 +139,12 @@ TEST_F(SolidToolTest, HolderItemsAreNeitherReadNorWritten)
     b->commit();
     HOST_read_trace_enable(false);
     const Lines lines = Fixture::journal_lines();
-    for (int item : {kHolderLibref, kHolderDescription})
+    for (int item : {kSolidToolsHolderLibref, kSolidToolsHolderDescription})
         EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& l) {
             return l.find(", " + std::to_string(item)) != std::string::npos;
         })) << item;
-    EXPECT_EQ(Text(tool, kHolderDescription), "HD");
-    EXPECT_EQ(Text(tool, kHolderLibref), "HL");
+    EXPECT_EQ(SolidToolsText(tool, kSolidToolsHolderDescription), "HD");
+    EXPECT_EQ(SolidToolsText(tool, kSolidToolsHolderLibref), "HL");
     b->destroy();
 }
 
@@ -153,7 +153,7 @@ TEST_F(SolidToolTest, MountingJunctionIsWrittenAfterTheManagersAndStays)
     const tag_t j1 = HOST_create_csys({0, 0, 0});
     const tag_t j2 = HOST_create_csys({1, 0, 0});
     const tag_t j3 = HOST_create_csys({2, 0, 0});
-    tool->set_tag(kMounting, j1);
+    tool->set_tag(kSolidToolsMounting, j1);
     CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(tool);
     EXPECT_EQ(b->GetTLMountingJunction(), j1);
     b->GetManageToolPartBuilder()->UpdateMountingJunctionTag(j2);
@@ -166,7 +166,7 @@ TEST_F(SolidToolTest, MountingJunctionIsWrittenAfterTheManagersAndStays)
     ASSERT_LT(own, lines.size());
     EXPECT_LT(manager, own);
     EXPECT_EQ(Find(lines, "set_tag_value(T1, 1197", own + 1), lines.size());
-    EXPECT_EQ(tool->ask_tag(kMounting), j3);
+    EXPECT_EQ(tool->ask_tag(kSolidToolsMounting), j3);
     b->destroy();
 }
 
@@ -181,7 +181,7 @@ TEST_F(SolidToolTest, GenericToolStoresTheLibraryReferenceLocallyAlsoWhenEmpty)
         SCOPED_TRACE(std::string(c.stored) + " -> " + c.edited);
         CUTTER* t = f.tool("T");
         if (*c.stored)
-            t->set_string(kLibref, c.stored);
+            t->set_string(kSolidToolsLibref, c.stored);
         CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(t);
         EXPECT_STREQ(b->GetTLLibref(), c.stored);
         b->SetTLLibref(c.edited);
@@ -189,9 +189,9 @@ TEST_F(SolidToolTest, GenericToolStoresTheLibraryReferenceLocallyAlsoWhenEmpty)
         const std::size_t last = Find(lines, std::string("set_string(T, 1067, \"") + c.edited + "\")",
                                       Find(lines, "set_tag_value(T, 1197"));
         EXPECT_LT(last, lines.size());
-        EXPECT_TRUE(t->is_set(kLibref));
-        EXPECT_EQ(Text(t, kLibref), c.edited);
-        EXPECT_EQ(Text(t, kFirstLibref), c.first);
+        EXPECT_TRUE(t->is_set(kSolidToolsLibref));
+        EXPECT_EQ(SolidToolsText(t, kSolidToolsLibref), c.edited);
+        EXPECT_EQ(SolidToolsText(t, kSolidToolsFirstLibref), c.first);
         b->destroy();
     }
 }
@@ -209,7 +209,7 @@ TEST_F(SolidToolTest, ValidationIsTheGroupsAndNeverAsksTheToolKind)
     EXPECT_EQ(b->ToolValidation(), 0);
     EXPECT_EQ(b->validate_nothrow(), 0);
 
-    DropParam(b);
+    SolidToolsDropParam(b);
     EXPECT_EQ(b->validate_nothrow(), 3775002);
     EXPECT_EQ(b->SolidToolBuilder::validate_nothrow(), 3775002);
     Fixture::start_journal();
@@ -223,21 +223,21 @@ TEST_F(SolidToolTest, ValidationIsTheGroupsAndNeverAsksTheToolKind)
 // The tool base makes its items local at the first commit; after that a commit without edits changes nothing.
 TEST_F(SolidToolTest, SecondCommitChangesNothingAndUndoRestoresBuilderAndTool)
 {
-    tool->set_string(kLibref, "L1");
-    tool->set_tag(kMounting, HOST_create_csys({0, 0, 0}));
+    tool->set_string(kSolidToolsLibref, "L1");
+    tool->set_tag(kSolidToolsMounting, HOST_create_csys({0, 0, 0}));
     CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(tool);
     b->commit();
     const std::string before = HOST_param_text(tool);
     b->commit();
     EXPECT_EQ(HOST_param_text(tool), before);
 
-    const Lines snapshot = Snapshot(b);
+    const Lines snapshot = SolidToolsSnapshot(b);
     const UNDO_PYX_mark_t mark = f.mark();
     b->SetTLMountingJunction(HOST_create_csys({5, 0, 0}));
     b->SetTLLibref("L9");
     b->commit();
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(b), snapshot);
+    EXPECT_EQ(SolidToolsSnapshot(b), snapshot);
     EXPECT_EQ(HOST_param_text(tool), before);
     b->destroy();
 }

@@ -30,7 +30,7 @@ std::string T(tag_t tag) { return std::to_string(tag); }
 
 using mtest::JournalName;
 
-Lines Snapshot(const VORN::OM::Object* object)
+Lines SolidTrackpointsSnapshot(const VORN::OM::Object* object)
 {
     Lines lines;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -296,7 +296,7 @@ TEST_F(SolidTrackpointTest, UndoRestoresBuilderPointAndTool)
     Cam::SolidTrackpoint* p = Point("TP");
     p->SetLocation(location);
     CB::GenericTrackingBuilder* b = CB::GenericTrackingBuilderFactory::Create(p, tool->GetObjectTag());
-    const Lines builder = Snapshot(b);
+    const Lines builder = SolidTrackpointsSnapshot(b);
     const std::string point = PointText(p);
     const std::string toolText = HOST_param_text(tool);
     UNDO_PYX_mark_t mark = f.mark();
@@ -311,19 +311,19 @@ TEST_F(SolidTrackpointTest, UndoRestoresBuilderPointAndTool)
     EXPECT_NE(PointText(p), point);
     b->DeleteTrackpoint();
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(b), builder);
+    EXPECT_EQ(SolidTrackpointsSnapshot(b), builder);
     EXPECT_EQ(PointText(p), point);
     EXPECT_EQ(HOST_param_text(tool), toolText);
     b->destroy();
 
     // A point made by a commit goes with the undo, and so does its place in the list.
     CB::SolidTrackingBuilder* fresh = CB::SolidTrackingBuilderFactory::Create(nullptr, tool->GetObjectTag());
-    const Lines freshBefore = Snapshot(fresh);
+    const Lines freshBefore = SolidTrackpointsSnapshot(fresh);
     mark = f.mark();
     const tag_t made = fresh->commit();
     f.undo_to(mark);
     EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
-    EXPECT_EQ(Snapshot(fresh), freshBefore);
+    EXPECT_EQ(SolidTrackpointsSnapshot(fresh), freshBefore);
     EXPECT_EQ(HOST_param_text(tool), toolText);
     fresh->destroy();
 }

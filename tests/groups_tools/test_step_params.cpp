@@ -22,7 +22,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kToRadians = 0.017453292519943285;
+constexpr double kStepParamsToRadians = 0.017453292519943285;
 
 struct Step {
     double diameter, length, angle, radius; // angle in degrees
@@ -40,7 +40,7 @@ protected:
         for (const Step& s : steps) {
             d.push_back(s.diameter);
             l.push_back(s.length);
-            a.push_back(s.angle * kToRadians);
+            a.push_back(s.angle * kStepParamsToRadians);
             r.push_back(s.radius);
         }
         const int n = static_cast<int>(steps.size());
@@ -182,8 +182,8 @@ TEST_F(StepParamsTest, DeleteLeavesTheOldLastEntry_CommitWritesEveryEntry)
     EXPECT_EQ(lines[4], "set_real_array(T1, 1194, [0.5, 1, 1])");
     const std::vector<double> angles = Array(1193);
     ASSERT_EQ(angles.size(), 3u);
-    EXPECT_EQ(angles[1], b->GetAngleElement(1) * kToRadians);
-    EXPECT_NEAR(angles[2], -20 * kToRadians, 1e-15);
+    EXPECT_EQ(angles[1], b->GetAngleElement(1) * kStepParamsToRadians);
+    EXPECT_NEAR(angles[2], -20 * kStepParamsToRadians, 1e-15);
     b->cascade_destroy();
 }
 
@@ -209,7 +209,7 @@ TEST_F(StepParamsTest, ChecksAgainstTheStepBefore)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(b->ValidateInputData(c.d, c.l, c.a, 99, 1), c.expected);
     }
-    EXPECT_NEAR(6 + 2 * 5 * std::tan(5 * kToRadians), 6.874887, 1e-6);
+    EXPECT_NEAR(6 + 2 * 5 * std::tan(5 * kStepParamsToRadians), 6.874887, 1e-6);
     EXPECT_EQ(b->validate_nothrow(), 0);
     EXPECT_TRUE(b->Modify(1, 6.5, 5, 5, 0));
     EXPECT_EQ(b->validate_nothrow(), 3776128);

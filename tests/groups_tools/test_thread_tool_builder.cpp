@@ -24,10 +24,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kThreadToolBuilderDegree = 0.017453292519943295;
 
 using mtest::IsItemWrite;
-const auto ItemCalls = mtest::ToolItemCalls;
+const auto ThreadToolBuilderItemCalls = mtest::ToolItemCalls;
 
 class ThreadToolTest : public ::testing::Test {
 protected:
@@ -40,8 +40,8 @@ protected:
         tool->set_real(1106, 1);
         tool->set_real(1102, 10);
         tool->set_real(1022, 4);
-        tool->set_real(1100, 30 * kDegree);
-        tool->set_real(1101, 29 * kDegree);
+        tool->set_real(1100, 30 * kThreadToolBuilderDegree);
+        tool->set_real(1101, 29 * kThreadToolBuilderDegree);
         tool->set_real(1033, 2);
     }
     CB::ThreadToolBuilder* Create(PARAM* param = nullptr)
@@ -120,7 +120,7 @@ TEST_F(ThreadToolTest, StoredShapeIsWrittenBackUnlessSetAndNoHolderDescriptionIs
     HOST_read_trace_enable(true);
     Fixture::start_journal();
     CB::ThreadToolBuilder* b = Create();
-    const auto reads = ItemCalls(Fixture::journal_lines());
+    const auto reads = ThreadToolBuilderItemCalls(Fixture::journal_lines());
     HOST_read_trace_enable(false);
     for (int item : {1063, 1064})
         EXPECT_TRUE(std::none_of(reads.begin(), reads.end(), [&](const auto& c) { return c.second == item; }))
@@ -151,11 +151,11 @@ TEST_F(ThreadToolTest, MirroredToolShowsAndStoresTheFlanksCrosswise)
     HOST_read_trace_enable(true);
     Fixture::start_journal();
     b->commit();
-    const auto calls = ItemCalls(Fixture::journal_lines());
+    const auto calls = ThreadToolBuilderItemCalls(Fixture::journal_lines());
     HOST_read_trace_enable(false);
     EXPECT_TRUE(CUTTER_is_library_tool(tool)); // crosswise both ways: nothing changed
-    EXPECT_NEAR(tool->ask_real(1100), 30 * kDegree, 1e-12);
-    EXPECT_NEAR(tool->ask_real(1101), 29 * kDegree, 1e-12);
+    EXPECT_NEAR(tool->ask_real(1100), 30 * kThreadToolBuilderDegree, 1e-12);
+    EXPECT_NEAR(tool->ask_real(1101), 29 * kThreadToolBuilderDegree, 1e-12);
     // After the base's items: each written in order, each but the nose radius after its library check.
     const auto baseEnd = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
         return c.first == "commit_real" && c.second == 1079;
@@ -180,8 +180,8 @@ TEST_F(ThreadToolTest, MirroredToolShowsAndStoresTheFlanksCrosswise)
     left->SetValue(25);
     b->SetSkipValidationOnCommit(true);
     b->commit();
-    EXPECT_NEAR(tool->ask_real(1100), 30 * kDegree, 1e-12);
-    EXPECT_NEAR(tool->ask_real(1101), 25 * kDegree, 1e-12);
+    EXPECT_NEAR(tool->ask_real(1100), 30 * kThreadToolBuilderDegree, 1e-12);
+    EXPECT_NEAR(tool->ask_real(1101), 25 * kThreadToolBuilderDegree, 1e-12);
     EXPECT_FALSE(CUTTER_is_library_tool(tool));
     b->destroy();
 
@@ -192,8 +192,8 @@ TEST_F(ThreadToolTest, MirroredToolShowsAndStoresTheFlanksCrosswise)
     b->SetMapMirrored(true);
     int other = 0;
     b->GetLeftAngleBuilder()->SetConvertClientData(&other);
-    EXPECT_NEAR(b->GetLeftAngleBuilder()->GetUnconvertedValue(), 30 * kDegree, 1e-12);
-    EXPECT_NEAR(b->GetRightAngleBuilder()->GetUnconvertedValue(), 30 * kDegree, 1e-12); // the left's, crosswise
+    EXPECT_NEAR(b->GetLeftAngleBuilder()->GetUnconvertedValue(), 30 * kThreadToolBuilderDegree, 1e-12);
+    EXPECT_NEAR(b->GetRightAngleBuilder()->GetUnconvertedValue(), 30 * kThreadToolBuilderDegree, 1e-12); // the left's, crosswise
     b->destroy();
 }
 

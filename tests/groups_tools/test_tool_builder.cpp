@@ -59,21 +59,21 @@ using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
 constexpr int kCatalogue = 1043;
-constexpr int kHolderLibref = 1063;
-constexpr int kHolderDescription = 1064;
-constexpr int kLibref = 1067;
+constexpr int kToolBuilderHolderLibref = 1063;
+constexpr int kToolBuilderHolderDescription = 1064;
+constexpr int kToolBuilderLibref = 1067;
 constexpr int kDescription = 1068;
-constexpr int kFirstLibref = 1085;
+constexpr int kToolBuilderFirstLibref = 1085;
 constexpr int kText = 1158;
 constexpr int kChannel = 2033;
 constexpr int kChannelNames = 2034;
 
-bool Mentions(const Lines& lines, const std::string& text)
+bool ToolBuilderMentions(const Lines& lines, const std::string& text)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-std::string Text(const PARAM* p, int item)
+std::string ToolBuilderText(const PARAM* p, int item)
 {
     char text[PARAM_STRING_BUFSIZE];
     p->ask_string(item, text);
@@ -81,7 +81,7 @@ std::string Text(const PARAM* p, int item)
 }
 
 // Every attribute as "name=value".
-Lines Snapshot(const VORN::OM::Object* object)
+Lines ToolBuilderSnapshot(const VORN::OM::Object* object)
 {
     Lines lines;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -174,7 +174,7 @@ TEST_F(ToolBuilderTest, ItemsAreReadAndWrittenBack)
     tool->set_int(1156, 3);
     tool->set_logical(1155, true);
     const std::pair<int, const char*> texts[] = {{kCatalogue, "C-1"}, {kDescription, "end mill"}, {kText, "note"},
-                                                 {kLibref, "L1"},     {kHolderDescription, "HD"},  {kHolderLibref, "HL"}};
+                                                 {kToolBuilderLibref, "L1"},     {kToolBuilderHolderDescription, "HD"},  {kToolBuilderHolderLibref, "HL"}};
     for (auto [item, text] : texts)
         tool->set_string(item, text);
     CB::ProbeTool* b = Create();
@@ -195,9 +195,9 @@ TEST_F(ToolBuilderTest, ItemsAreReadAndWrittenBack)
     EXPECT_EQ(b->commit(), tool->ask_object_tag());
     EXPECT_EQ(tool->ask_int(1038), 9);
     EXPECT_FALSE(tool->ask_logical(1155));
-    EXPECT_EQ(Text(tool, kCatalogue), "C-2");
-    EXPECT_EQ(Text(tool, kHolderDescription), "HD2");
-    EXPECT_EQ(Text(tool, kHolderLibref), "HL2");
+    EXPECT_EQ(ToolBuilderText(tool, kCatalogue), "C-2");
+    EXPECT_EQ(ToolBuilderText(tool, kToolBuilderHolderDescription), "HD2");
+    EXPECT_EQ(ToolBuilderText(tool, kToolBuilderHolderLibref), "HL2");
     b->destroy();
 }
 
@@ -211,17 +211,17 @@ TEST_F(ToolBuilderTest, EmptyTextsRemoveTheirItemsButTheCatalogueIsWrittenEmpty)
         b->SetTLDescription("");
         b->SetTLText("");
     });
-    EXPECT_TRUE(Mentions(lines, "remove_local_value(T1, 1068)"));
-    EXPECT_TRUE(Mentions(lines, "remove_local_value(T1, 1158)"));
+    EXPECT_TRUE(ToolBuilderMentions(lines, "remove_local_value(T1, 1068)"));
+    EXPECT_TRUE(ToolBuilderMentions(lines, "remove_local_value(T1, 1158)"));
     EXPECT_TRUE(tool->has_local_value(kCatalogue));
-    EXPECT_EQ(Text(tool, kCatalogue), "");
+    EXPECT_EQ(ToolBuilderText(tool, kCatalogue), "");
     EXPECT_FALSE(tool->has_value(kDescription));
     EXPECT_FALSE(tool->has_value(kText));
 }
 
 TEST_F(ToolBuilderTest, HolderStringsOfAToolKindWithoutHolderAreNeitherReadNorWritten)
 {
-    tool->set_string(kHolderDescription, "HD");
+    tool->set_string(kToolBuilderHolderDescription, "HD");
     HOST_read_trace_enable(true);
     Fixture::start_journal();
     CB::ProbeTool* b = Create(tool, false);
@@ -231,9 +231,9 @@ TEST_F(ToolBuilderTest, HolderStringsOfAToolKindWithoutHolderAreNeitherReadNorWr
     HOST_read_trace_enable(false);
     EXPECT_FALSE(b->IsHolderSupported());
     EXPECT_STREQ(b->GetHolderDescription(), "other");
-    EXPECT_FALSE(Mentions(lines, "1063")) << lines.size();
-    EXPECT_FALSE(Mentions(lines, "1064"));
-    EXPECT_EQ(Text(tool, kHolderDescription), "HD");
+    EXPECT_FALSE(ToolBuilderMentions(lines, "1063")) << lines.size();
+    EXPECT_FALSE(ToolBuilderMentions(lines, "1064"));
+    EXPECT_EQ(ToolBuilderText(tool, kToolBuilderHolderDescription), "HD");
     b->destroy();
 }
 
@@ -258,17 +258,17 @@ TEST_F(ToolBuilderTest, FirstLibraryReferenceIsSavedOnceWhenReplacedOrRemoved)
         SCOPED_TRACE(c.name);
         CUTTER* t = f.tool(c.name);
         if (c.stored)
-            t->set_string(kLibref, c.stored);
+            t->set_string(kToolBuilderLibref, c.stored);
         if (c.first)
-            t->set_string(kFirstLibref, c.first);
+            t->set_string(kToolBuilderFirstLibref, c.first);
         CommitWith([&](CB::ProbeTool* b) { b->SetTLLibref(c.libref); }, t);
-        EXPECT_EQ(t->has_value(kLibref), c.libAfter != nullptr);
+        EXPECT_EQ(t->has_value(kToolBuilderLibref), c.libAfter != nullptr);
         if (c.libAfter) {
-            EXPECT_EQ(Text(t, kLibref), c.libAfter);
+            EXPECT_EQ(ToolBuilderText(t, kToolBuilderLibref), c.libAfter);
         }
-        EXPECT_EQ(t->has_value(kFirstLibref), c.firstAfter != nullptr);
+        EXPECT_EQ(t->has_value(kToolBuilderFirstLibref), c.firstAfter != nullptr);
         if (c.firstAfter) {
-            EXPECT_EQ(Text(t, kFirstLibref), c.firstAfter);
+            EXPECT_EQ(ToolBuilderText(t, kToolBuilderFirstLibref), c.firstAfter);
         }
     }
 }
@@ -294,7 +294,7 @@ TEST_F(ToolBuilderTest, LibraryLinkBreaksOnlyForLibraryValuesThatMoved)
         SCOPED_TRACE(testing::Message() << c.item << " " << c.value << (c.library ? " library" : ""));
         CUTTER* t = f.tool("T");
         HOST_set_library_tool(t, c.library);
-        t->set_string(kLibref, "L1");
+        t->set_string(kToolBuilderLibref, "L1");
         t->set_string(kCatalogue, "C-1");
         CB::ProbeTool* b = Create(t);
         if (c.item == kInt) {
@@ -321,27 +321,27 @@ TEST_F(ToolBuilderTest, SubtypeChangedSinceCreationBreaksTheLinkAtCommit)
 {
     HOST_set_tool_type(tool, 1, 2);
     HOST_set_library_tool(tool, true);
-    tool->set_string(kLibref, "L1");
+    tool->set_string(kToolBuilderLibref, "L1");
     tool->set_string(kCatalogue, "C-1");
     CB::ProbeTool* b = Create();
     EXPECT_EQ(b->GetOriginalSubtype(), 2);
     CUTTER_set_subtype(tool, 3);
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_TRUE(Mentions(lines, "CUTTER_remove_libref(T1)"));
+    EXPECT_TRUE(ToolBuilderMentions(lines, "CUTTER_remove_libref(T1)"));
     EXPECT_FALSE(CUTTER_is_library_tool(tool));
     EXPECT_STREQ(b->GetTLLibref(), "");
-    EXPECT_FALSE(tool->has_value(kLibref));
-    EXPECT_EQ(Text(tool, kFirstLibref), "L1");
-    EXPECT_EQ(Text(tool, kCatalogue), "");
+    EXPECT_FALSE(tool->has_value(kToolBuilderLibref));
+    EXPECT_EQ(ToolBuilderText(tool, kToolBuilderFirstLibref), "L1");
+    EXPECT_EQ(ToolBuilderText(tool, kCatalogue), "");
     b->destroy();
 
     // The same subtype: nothing breaks.
-    tool->set_string(kLibref, "L2");
+    tool->set_string(kToolBuilderLibref, "L2");
     HOST_set_library_tool(tool, true);
     b = Create();
     b->commit();
     EXPECT_TRUE(CUTTER_is_library_tool(tool));
-    EXPECT_EQ(Text(tool, kLibref), "L2");
+    EXPECT_EQ(ToolBuilderText(tool, kToolBuilderLibref), "L2");
     b->destroy();
 }
 
@@ -350,7 +350,7 @@ TEST_F(ToolBuilderTest, ALaterCommitOfTheSameBuilderKeepsTheNewLink)
 {
     HOST_set_tool_type(tool, 1, 2);
     HOST_set_library_tool(tool, true);
-    tool->set_string(kLibref, "L1");
+    tool->set_string(kToolBuilderLibref, "L1");
     CB::ProbeTool* b = Create();
     CUTTER_set_subtype(tool, 3);
     b->commit();
@@ -358,9 +358,9 @@ TEST_F(ToolBuilderTest, ALaterCommitOfTheSameBuilderKeepsTheNewLink)
     b->SetTLLibref("L2");
     b->SetTLCtlgNum("C-2");
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_FALSE(Mentions(lines, "CUTTER_remove_libref(T1)"));
-    EXPECT_EQ(Text(tool, kLibref), "L2");
-    EXPECT_EQ(Text(tool, kCatalogue), "C-2");
+    EXPECT_FALSE(ToolBuilderMentions(lines, "CUTTER_remove_libref(T1)"));
+    EXPECT_EQ(ToolBuilderText(tool, kToolBuilderLibref), "L2");
+    EXPECT_EQ(ToolBuilderText(tool, kCatalogue), "C-2");
     b->destroy();
 }
 
@@ -373,7 +373,7 @@ TEST_F(ToolBuilderTest, ChannelsComeFromTheInheritanceSourceAndAreWrittenOnlyWhe
         EXPECT_STREQ(b->GetChannelNames(0), "");
         SetChannel(b, "CH9");
     });
-    EXPECT_FALSE(Mentions(lines, "2033"));
+    EXPECT_FALSE(ToolBuilderMentions(lines, "2033"));
 
     NCGRP* pocket = f.machine("POCKET");
     const char* names[] = {"CH1", "CH2", "CH1"};
@@ -400,9 +400,9 @@ TEST_F(ToolBuilderTest, ChannelsComeFromTheInheritanceSourceAndAreWrittenOnlyWhe
                 SetChannel(b, c.selected);
             },
             t);
-        EXPECT_EQ(Mentions(lines, "2033"), c.line != nullptr);
+        EXPECT_EQ(ToolBuilderMentions(lines, "2033"), c.line != nullptr);
         if (c.line) {
-            EXPECT_TRUE(Mentions(lines, c.line));
+            EXPECT_TRUE(ToolBuilderMentions(lines, c.line));
         }
         t->set_string(kChannel, "CH1");
     }
@@ -411,7 +411,7 @@ TEST_F(ToolBuilderTest, ChannelsComeFromTheInheritanceSourceAndAreWrittenOnlyWhe
     const char* two[] = {"CH1", "CH2", "CH4"};
     pocket->set_string_array(kChannelNames, 3, two);
     lines = CommitWith([](CB::ProbeTool* b) { SetChannel(b, "CH4"); }, t);
-    EXPECT_TRUE(Mentions(lines, "set_string(T2, 2033, \"CH4\")"));
+    EXPECT_TRUE(ToolBuilderMentions(lines, "set_string(T2, 2033, \"CH4\")"));
 }
 
 TEST_F(ToolBuilderTest, ChannelNameSetterAppendsReplacesAndRaisesBeyond)
@@ -437,8 +437,8 @@ TEST_F(ToolBuilderTest, MaterialIsWrittenAtOnceOnlyIntoATool)
     EXPECT_EQ(Fixture::journal_of([&] { b->SetMaterialValue(42); }), Lines{});
     // No tool: no subtype comparison, no export toggle, no cutting geometries.
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_FALSE(Mentions(lines, "CUTTER"));
-    EXPECT_FALSE(Mentions(lines, "cutting_geometries"));
+    EXPECT_FALSE(ToolBuilderMentions(lines, "CUTTER"));
+    EXPECT_FALSE(ToolBuilderMentions(lines, "cutting_geometries"));
     b->destroy();
 }
 
@@ -446,8 +446,8 @@ TEST_F(ToolBuilderTest, UndoOfEverySetterLeavesTheBuilderAsItWas)
 {
     CB::ProbeTool* b = Create();
     CB::ManageToolPartBuilder* manager = b->GetManageToolPartBuilder();
-    const Lines before = Snapshot(b);
-    const Lines managerBefore = Snapshot(manager);
+    const Lines before = ToolBuilderSnapshot(b);
+    const Lines managerBefore = ToolBuilderSnapshot(manager);
     const UNDO_PYX_mark_t mark = f.mark();
     b->SetTLManualToolChange(true);
     b->SetTLCtlgNum("C");
@@ -468,8 +468,8 @@ TEST_F(ToolBuilderTest, UndoOfEverySetterLeavesTheBuilderAsItWas)
     manager->SetCuttingGeometries(2, geometries);
     b->SetManageToolPartBuilder(nullptr);
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(b), before);
-    EXPECT_EQ(Snapshot(manager), managerBefore);
+    EXPECT_EQ(ToolBuilderSnapshot(b), before);
+    EXPECT_EQ(ToolBuilderSnapshot(manager), managerBefore);
     EXPECT_EQ(b->GetManageToolPartBuilder(), manager);
     b->destroy();
     EXPECT_EQ(HOST_live_objects(CB::ManageToolPartBuilderClassId).size(), 0u);

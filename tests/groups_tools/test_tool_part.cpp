@@ -57,11 +57,11 @@ using Lines = std::vector<std::string>;
 using mtest::Fixture;
 using Row = std::array<double, 3>;
 
-constexpr int kMounting = 1197;
+constexpr int kToolPartMounting = 1197;
 constexpr int kToolTip = 1198;
 constexpr int kCluster = 1199;
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool ToolPartHas(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 int Count(const Lines& lines, const std::string& line) { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
 std::string Deleted(tag_t tag) { return "UPDATE_log_entity_to_delete(" + std::to_string(tag) + ")"; }
 bool Alive(tag_t tag) { return TAG_ask_pointer_of_tag(tag) != nullptr; }
@@ -73,7 +73,7 @@ std::array<double, 9> Wcs()
     return m;
 }
 
-Row Origin(tag_t csys)
+Row ToolPartOrigin(tag_t csys)
 {
     Row o;
     ES_ask_csys_origin(csys, o.data());
@@ -111,7 +111,7 @@ TEST_F(ToolPartTest, UnusableJunctionsAreIgnoredAtCreation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tool->set_tag(kMounting, c.junction);
+        tool->set_tag(kToolPartMounting, c.junction);
         CB::ManageToolPartBuilder* b = Create();
         EXPECT_EQ(b->GetMountingJunctionTag(), c.usable ? c.junction : NULL_TAG);
         b->cascade_destroy();
@@ -122,7 +122,7 @@ TEST_F(ToolPartTest, CreationReadsTheToolPartAndShowsTheJunctions)
 {
     HOST_set_closest_color(77, 5);
     HOST_set_condemned(mounting, true);
-    tool->set_tag(kMounting, mounting);
+    tool->set_tag(kToolPartMounting, mounting);
     tool->set_tag(kToolTip, tip);
     tool->set_int(kCluster, 4);
     tool->SetExportToolPartToggleState(true);
@@ -148,7 +148,7 @@ TEST_F(ToolPartTest, CreationReadsTheToolPartAndShowsTheJunctions)
 // dangling.
 TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndKeptUntilTheCommit)
 {
-    tool->set_tag(kMounting, mounting);
+    tool->set_tag(kToolPartMounting, mounting);
     tool->set_tag(kToolTip, tip);
     CB::ManageToolPartBuilder* b = Create();
     struct Case {
@@ -166,8 +166,8 @@ TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndKeptUntilTheCommit)
         const tag_t replacement = HOST_create_csys({4, 5, 6});
         const int updates = HOST_update_count();
         const Lines lines = Fixture::journal_of([&] { c.replace(replacement); });
-        EXPECT_TRUE(Has(lines, "ES_write_blank_status(" + std::to_string(c.old) + ", 1)"));
-        EXPECT_FALSE(Has(lines, Deleted(c.old)));
+        EXPECT_TRUE(ToolPartHas(lines, "ES_write_blank_status(" + std::to_string(c.old) + ", 1)"));
+        EXPECT_FALSE(ToolPartHas(lines, Deleted(c.old)));
         EXPECT_EQ(HOST_update_count(), updates);
         EXPECT_TRUE(Alive(c.old));
         EXPECT_EQ(HOST_entity_display(replacement).color, c.color);
@@ -176,10 +176,10 @@ TEST_F(ToolPartTest, ReplacedJunctionIsBlankedAndKeptUntilTheCommit)
     EXPECT_EQ(b->GetR1ToolTipClusterValue(), 2);
     // The same junction again replaces nothing.
     const tag_t held = b->GetMountingJunctionTag();
-    EXPECT_FALSE(Has(Fixture::journal_of([&] { b->UpdateMountingJunctionTag(held); }), Deleted(held)));
+    EXPECT_FALSE(ToolPartHas(Fixture::journal_of([&] { b->UpdateMountingJunctionTag(held); }), Deleted(held)));
     EXPECT_TRUE(Alive(held));
     b->cascade_destroy();
-    EXPECT_EQ(tool->ask_tag(kMounting), mounting);
+    EXPECT_EQ(tool->ask_tag(kToolPartMounting), mounting);
     EXPECT_EQ(tool->ask_tag(kToolTip), tip);
     EXPECT_TRUE(Alive(mounting));
     EXPECT_TRUE(Alive(tip));
@@ -210,7 +210,7 @@ TEST_F(ToolPartTest, CommitDeletesOnlyTheReplacedJunctionTheToolOwned)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tool->set_tag(kMounting, c.stored);
+        tool->set_tag(kToolPartMounting, c.stored);
         tool->set_tag(kToolTip, c.stored == tip ? NULL_TAG : tip);
         CB::ManageToolPartBuilder* b = Create();
         if (c.stored == tip)
@@ -220,8 +220,8 @@ TEST_F(ToolPartTest, CommitDeletesOnlyTheReplacedJunctionTheToolOwned)
         b->UpdateMountingJunctionTag(c.committed);
         const UNDO_PYX_mark_t mark = f.mark();
         const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
-        EXPECT_EQ(tool->ask_tag(kMounting), c.committed);
-        EXPECT_EQ(Has(lines, Deleted(c.stored)), c.storedDeleted);
+        EXPECT_EQ(tool->ask_tag(kToolPartMounting), c.committed);
+        EXPECT_EQ(ToolPartHas(lines, Deleted(c.stored)), c.storedDeleted);
         EXPECT_EQ(Alive(c.stored), !c.storedDeleted);
         EXPECT_TRUE(Alive(c.committed));
         if (c.passedOver != NULL_TAG) {
@@ -230,7 +230,7 @@ TEST_F(ToolPartTest, CommitDeletesOnlyTheReplacedJunctionTheToolOwned)
         EXPECT_TRUE(Alive(other));
         f.undo_to(mark);
         EXPECT_TRUE(Alive(c.stored));
-        EXPECT_EQ(tool->ask_tag(kMounting), c.stored);
+        EXPECT_EQ(tool->ask_tag(kToolPartMounting), c.stored);
         b->cascade_destroy();
     }
 }
@@ -245,7 +245,7 @@ TEST_F(ToolPartTest, WcsFollowsTheToolTipJunction)
         HOST_set_turning_tool(tool, turning);
         CB::ManageToolPartBuilder* b = nullptr;
         const Lines lines = Fixture::journal_of([&] { b = Create(); });
-        EXPECT_TRUE(Has(lines, "base_WCS_Origin()"));
+        EXPECT_TRUE(ToolPartHas(lines, "base_WCS_Origin()"));
         double origin[3];
         WCS_ask_origin(origin);
         EXPECT_EQ(Row({origin[0], origin[1], origin[2]}), (Row{1, 2, 3}));
@@ -275,7 +275,7 @@ TEST_F(ToolPartTest, CommitWritesChangedJunctionsAndDeletesTheOldOnesWithoutMach
         SCOPED_TRACE(machine ? "machine tool builder" : "no machine");
         HOST_set_machine_tool_builder(f.part(), machine ? tip : NULL_TAG);
         const tag_t oldMounting = HOST_create_csys({0, 0, 0});
-        tool->set_tag(kMounting, oldMounting);
+        tool->set_tag(kToolPartMounting, oldMounting);
         tool->set_tag(kToolTip, tip);
         CB::ManageToolPartBuilder* b = Create();
         // The item still names the old junction; the builder already holds the new one.
@@ -286,14 +286,14 @@ TEST_F(ToolPartTest, CommitWritesChangedJunctionsAndDeletesTheOldOnesWithoutMach
         b->SetCuttingGeometries(3, geometries);
         const int updates = HOST_update_count();
         const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
-        EXPECT_TRUE(Has(lines, "set_tag_value(T1, 1197, " + std::to_string(newMounting) + ")"));
-        EXPECT_FALSE(Has(lines, "set_tag_value(T1, 1198, " + std::to_string(tip) + ")"));
-        EXPECT_EQ(Has(lines, Deleted(oldMounting)), !machine);
+        EXPECT_TRUE(ToolPartHas(lines, "set_tag_value(T1, 1197, " + std::to_string(newMounting) + ")"));
+        EXPECT_FALSE(ToolPartHas(lines, "set_tag_value(T1, 1198, " + std::to_string(tip) + ")"));
+        EXPECT_EQ(ToolPartHas(lines, Deleted(oldMounting)), !machine);
         EXPECT_EQ(Count(lines, "UPDATE_do_update()"), machine ? 0 : 1);
         EXPECT_EQ(HOST_update_count(), updates + (machine ? 0 : 1));
-        EXPECT_TRUE(Has(lines, "set_int(T1, 1199, 0)"));
-        EXPECT_TRUE(Has(lines, "CUTTER::SetExportToolPartToggleState(T1, true)"));
-        EXPECT_TRUE(Has(lines, "set_cutting_geometries(T1, [31, 32, 33])"));
+        EXPECT_TRUE(ToolPartHas(lines, "set_int(T1, 1199, 0)"));
+        EXPECT_TRUE(ToolPartHas(lines, "CUTTER::SetExportToolPartToggleState(T1, true)"));
+        EXPECT_TRUE(ToolPartHas(lines, "set_cutting_geometries(T1, [31, 32, 33])"));
         EXPECT_EQ(lines.back(), "NCMCT_ManageToolJunctions(T1, true)");
         EXPECT_TRUE(tool->AskExportToolPartToggleState());
         b->cascade_destroy();
@@ -303,7 +303,7 @@ TEST_F(ToolPartTest, CommitWritesChangedJunctionsAndDeletesTheOldOnesWithoutMach
 
 TEST_F(ToolPartTest, CommitWithoutChangesWritesNoJunction)
 {
-    tool->set_tag(kMounting, mounting);
+    tool->set_tag(kToolPartMounting, mounting);
     tool->set_tag(kToolTip, tip);
     CB::ManageToolPartBuilder* b = Create();
     const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
@@ -312,7 +312,7 @@ TEST_F(ToolPartTest, CommitWithoutChangesWritesNoJunction)
         EXPECT_EQ(line.find("1198"), std::string::npos) << line;
         EXPECT_EQ(line.find("UPDATE"), std::string::npos) << line;
     }
-    EXPECT_TRUE(Has(lines, "set_cutting_geometries(T1, [])"));
+    EXPECT_TRUE(ToolPartHas(lines, "set_cutting_geometries(T1, [])"));
     b->cascade_destroy();
 }
 
@@ -348,7 +348,7 @@ TEST_F(ToolPartTest, WithoutAReferringTurningToolTheToolTipDoesNotMove)
     EXPECT_EQ(radius, 0);
     HOST_script_tp_delta(9, 3, 0.5, 0.25);
     b->AdjustR1ToolTipJunctionTag(3);
-    EXPECT_EQ(Origin(tip), (Row{1, 2, 3}));
+    EXPECT_EQ(ToolPartOrigin(tip), (Row{1, 2, 3}));
     EXPECT_EQ(b->GetR1ToolTipClusterValue(), 0);
     b->cascade_destroy();
 }
@@ -390,7 +390,7 @@ TEST_F(ToolPartTest, CuttingGeometriesAreCopiedAndAFailingFillGivesNone)
     EXPECT_EQ(tags, nullptr);
     EXPECT_EQ(HOST_memory_outstanding(), outstanding);
     // A commit writes none then.
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { over->CommitTo(); }), "set_cutting_geometries(T1, [])"));
+    EXPECT_TRUE(ToolPartHas(Fixture::journal_of([&] { over->CommitTo(); }), "set_cutting_geometries(T1, [])"));
     over->cascade_destroy();
 }
 

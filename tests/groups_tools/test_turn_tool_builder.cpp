@@ -28,10 +28,10 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kTurnToolBuilderDegree = 0.017453292519943295;
 
 using mtest::IsItemWrite;
-const auto ItemCalls = mtest::ToolItemCalls;
+const auto TurnToolBuilderItemCalls = mtest::ToolItemCalls;
 
 class TurnToolTest : public ::testing::Test {
 protected:
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         tool->set_real(1106, 1); // a thickness that passes
-        tool->set_real(1113, 85 * kDegree);
+        tool->set_real(1113, 85 * kTurnToolBuilderDegree);
         tool->set_real(1114, 10);
         tool->set_real(1037, 0.4);
     }
@@ -102,7 +102,7 @@ TEST_F(TurnToolTest, SizeIsShownInTheConventionOfTheOption)
         {4, 55, 1, 10, 8.191520442889918, 10},
         {4, 55, 2, 10, 8 * 8.191520442889918, 10},
         {16, 80, 2, 10, trigon, trigon / 8 * 0.6840402866513374},
-        {14, 60, 1, 10, 10 * std::tan(30 * kDegree), 10},
+        {14, 60, 1, 10, 10 * std::tan(30 * kTurnToolBuilderDegree), 10},
         {8, 90, 2, 10, 80, 10},
         {8, 90, 1, 10, 10, 10},
         {4, 55, 0, 10, 10, 10},
@@ -111,7 +111,7 @@ TEST_F(TurnToolTest, SizeIsShownInTheConventionOfTheOption)
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "shape " << c.shape << " option " << c.option);
         tool->set_int(1110, c.shape);
-        tool->set_real(1113, c.nose * kDegree);
+        tool->set_real(1113, c.nose * kTurnToolBuilderDegree);
         tool->set_int(1122, c.option);
         tool->set_real(1114, c.stored);
         CB::TurnToolBuilder* b = Create();
@@ -368,7 +368,7 @@ TEST_F(TurnToolTest, InsertAndHolderChecksFirstFailingWins)
 
 TEST_F(TurnToolTest, MirroredToolAddsTheNoseAngleToTheOrientAngle)
 {
-    tool->set_real(1113, 80 * kDegree);
+    tool->set_real(1113, 80 * kTurnToolBuilderDegree);
     tool->set_real(1025, 0);
     struct Case {
         bool mirrored;
@@ -378,7 +378,7 @@ TEST_F(TurnToolTest, MirroredToolAddsTheNoseAngleToTheOrientAngle)
         SCOPED_TRACE(c.mirrored);
         CUTTER* t = f.tool("T1");
         t->set_real(1106, 1);
-        t->set_real(1113, 80 * kDegree);
+        t->set_real(1113, 80 * kTurnToolBuilderDegree);
         t->set_real(1114, 10);
         if (c.mirrored)
             HOST_set_tool_workspace(t, HOST_MIRRORED_WORKSPACE);
@@ -387,15 +387,15 @@ TEST_F(TurnToolTest, MirroredToolAddsTheNoseAngleToTheOrientAngle)
         EXPECT_NEAR(orient->GetValue(), c.shown, 1e-9);
         EXPECT_NEAR(orient->GetUnconvertedValue(), 0, 1e-12);
         orient->SetValue(c.shown + 10);
-        EXPECT_NEAR(orient->GetUnconvertedValue(), (c.mirrored ? -10 : 10) * kDegree, 1e-12);
+        EXPECT_NEAR(orient->GetUnconvertedValue(), (c.mirrored ? -10 : 10) * kTurnToolBuilderDegree, 1e-12);
         // Client data set by someone else is not taken for the tool: the base's map, without the nose.
         int other = 0;
         orient->SetConvertClientData(&other);
-        EXPECT_NEAR(orient->GetUnconvertedValue(), (c.mirrored ? 180 - (c.shown + 10) : c.shown + 10) * kDegree, 1e-12);
+        EXPECT_NEAR(orient->GetUnconvertedValue(), (c.mirrored ? 180 - (c.shown + 10) : c.shown + 10) * kTurnToolBuilderDegree, 1e-12);
         orient->SetConvertClientData(b);
         b->SetSkipValidationOnCommit(true);
         b->commit();
-        EXPECT_NEAR(t->ask_real(1025), (c.mirrored ? -10 : 10) * kDegree, 1e-12);
+        EXPECT_NEAR(t->ask_real(1025), (c.mirrored ? -10 : 10) * kTurnToolBuilderDegree, 1e-12);
         b->destroy();
     }
 }
@@ -407,7 +407,7 @@ TEST_F(TurnToolTest, CommitWritesInOrderEachValueAfterItsLibraryCheck)
     tool->set_int(1116, 0);
     tool->set_int(1122, 1);
     tool->set_int(1110, 4);
-    tool->set_real(1113, 55 * kDegree);
+    tool->set_real(1113, 55 * kTurnToolBuilderDegree);
     CB::TurnToolBuilder* b = Create();
     HOST_read_trace_enable(true);
     Fixture::start_journal();
@@ -416,7 +416,7 @@ TEST_F(TurnToolTest, CommitWritesInOrderEachValueAfterItsLibraryCheck)
     HOST_read_trace_enable(false);
     EXPECT_TRUE(CUTTER_is_library_tool(tool)); // nothing changed
 
-    const auto calls = ItemCalls(lines);
+    const auto calls = TurnToolBuilderItemCalls(lines);
     const auto baseEnd = std::find_if(calls.begin(), calls.end(), [](const auto& c) {
         return c.first == "commit_real" && c.second == 1079;
     });
@@ -471,7 +471,7 @@ TEST_F(TurnToolTest, AChangedShapeOrTypeBreaksTheLibraryLink)
         SCOPED_TRACE(what);
         CUTTER* t = f.tool("T1");
         t->set_real(1106, 1);
-        t->set_real(1113, 85 * kDegree);
+        t->set_real(1113, 85 * kTurnToolBuilderDegree);
         t->set_real(1114, 10);
         for (int item : {1110, 1116, 1115})
             t->set_int(item, 0); // a value of its own: writing it again keeps the link

@@ -73,9 +73,9 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 using Row = std::array<double, 3>;
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kTurningToolBuilderDegree = 0.017453292519943295;
 
-Row Origin(tag_t csys)
+Row TurningToolBuilderOrigin(tag_t csys)
 {
     Row o;
     ES_ask_csys_origin(csys, o.data());
@@ -282,13 +282,13 @@ TEST_F(TurningToolTest, OrientAndHolderAnglesAreMappedThroughTheWorkspace)
         SCOPED_TRACE(mirrored);
         HOST_set_tool_workspace(tool, mirrored ? HOST_MIRRORED_WORKSPACE : MTX3_s{1, 0, 0, 0, 1, 0, 0, 0, 1});
         CB::ProbeTurningTool* b = Create();
-        const auto shown = [&](double radians) { return mirrored ? 180 - radians / kDegree : radians / kDegree; };
+        const auto shown = [&](double radians) { return mirrored ? 180 - radians / kTurningToolBuilderDegree : radians / kTurningToolBuilderDegree; };
         EXPECT_NEAR(b->GetOrientAngleBuilder()->GetValue(), shown(0.5), 1e-9);
         EXPECT_NEAR(b->GetHolderAngleBuilder()->GetValue(), shown(0.25), 1e-9);
         b->GetOrientAngleBuilder()->SetValue(100);
-        EXPECT_NEAR(b->GetOrientAngleBuilder()->GetUnconvertedValue(), (mirrored ? 80 : 100) * kDegree, 1e-12);
+        EXPECT_NEAR(b->GetOrientAngleBuilder()->GetUnconvertedValue(), (mirrored ? 80 : 100) * kTurningToolBuilderDegree, 1e-12);
         b->GetHolderAngleBuilder()->SetValue(30);
-        EXPECT_NEAR(b->GetHolderAngleBuilder()->GetUnconvertedValue(), (mirrored ? 150 : 30) * kDegree, 1e-12);
+        EXPECT_NEAR(b->GetHolderAngleBuilder()->GetUnconvertedValue(), (mirrored ? 150 : 30) * kTurningToolBuilderDegree, 1e-12);
         // Client data set by someone else is not taken for the tool.
         int other = 0;
         b->GetHolderAngleBuilder()->SetConvertClientData(&other);
@@ -452,7 +452,7 @@ TEST_F(TurningToolPartTest, APrimaryRadiusPointTakesTheToolTipJunctionAlong)
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "es4520(" + std::to_string(tip) + ", (0.75, 2.5, 3))");
     EXPECT_EQ(lines[1].rfind("OM::UserObjectName::Set", 0), 0u);
-    EXPECT_EQ(Origin(tip), (Row{0.75, 2.5, 3}));
+    EXPECT_EQ(TurningToolBuilderOrigin(tip), (Row{0.75, 2.5, 3}));
     EXPECT_EQ(part->GetR1ToolTipClusterValue(), 3);
     ASSERT_FALSE(HOST_tp_delta_calls().empty());
     EXPECT_EQ(HOST_tp_delta_calls().back().radius1, 0.8);
@@ -466,7 +466,7 @@ TEST_F(TurningToolPartTest, APrimaryRadiusPointTakesTheToolTipJunctionAlong)
     const tag_t next = HOST_create_csys({0, 0, 0});
     HOST_script_tp_delta(9, 2, 1, 0);
     part->UpdateR1ToolTipJunctionTag(next, 0);
-    EXPECT_EQ(Origin(next), (Row{1, 0, 0}));
+    EXPECT_EQ(TurningToolBuilderOrigin(next), (Row{1, 0, 0}));
     EXPECT_EQ(part->GetR1ToolTipClusterValue(), 2);
     b->cascade_destroy();
 }

@@ -24,7 +24,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-constexpr int kPoints = 1060;
+constexpr int kTurningTrackpointsPoints = 1060;
 constexpr MTX3_s kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 struct Point {
@@ -146,7 +146,7 @@ TEST_F(TurningTrackpointsTest, AToolWithoutPointsGetsTheDefaultOne)
         EXPECT_EQ(p.angle, 0);
         EXPECT_EQ(p.adjust, 1);
         EXPECT_EQ(p.cutcom, 7);
-        EXPECT_EQ(t->ask_tag_array_count(kPoints), 0); // the list waits for the commit
+        EXPECT_EQ(t->ask_tag_array_count(kTurningTrackpointsPoints), 0); // the list waits for the commit
         // Read again, the builder keeps its point and makes no second one.
         b->InitData();
         EXPECT_EQ(b->GetTrackpointNumber(), 1);

@@ -59,7 +59,7 @@ using mtest::Fixture;
 const char* const kLegacyCycle = "TESKA_SHOW_LEGACY_CENTERLINE_DRILL_CYCLE_BUTTON";
 
 // The position of the first write of that item of C; -1 for none.
-int WriteOf(const Lines& lines, int item, int from = 0)
+int CenterlineDrillingWriteOf(const Lines& lines, int item, int from = 0)
 {
     const std::string key = "(C, " + std::to_string(item) + ",";
     for (int i = from; i < static_cast<int>(lines.size()); ++i)
@@ -261,7 +261,7 @@ TEST_F(Centerline, CommitPadsSixRowsAndKeepsNoBuffer)
     ASSERT_EQ(list->GetListLength(), 7);
     Lines lines = Fixture::journal_of([&] { list->CommitTo(); });
     EXPECT_EQ(Ints(op, 534), (std::vector<int>{2, 3, 1, 1, 1, 1}));
-    EXPECT_LT(WriteOf(lines, 534), WriteOf(lines, 533));
+    EXPECT_LT(CenterlineDrillingWriteOf(lines, 534), CenterlineDrillingWriteOf(lines, 533));
     list->destroy();
 }
 
@@ -271,7 +271,7 @@ TEST_F(Centerline, CommitWritesOnlyTheItemsThatApply)
     list->SetListData(1, 1.0);
     Fixture::not_applicable(op, {534});
     Lines lines = Fixture::journal_of([&] { list->CommitTo(); });
-    EXPECT_EQ(WriteOf(lines, 534), -1);
+    EXPECT_EQ(CenterlineDrillingWriteOf(lines, 534), -1);
     EXPECT_EQ(Reals(op, 533), (std::vector<double>{1.0, 0, 0, 0, 0, 0}));
     list->SetListData(-1, 1.0);
     EXPECT_EQ(mtest::Raised([&] { list->CommitTo(); }).Number(), 3778510);
@@ -383,8 +383,8 @@ TEST_F(Centerline, ItemsThatDoNotApplyAreNeitherReadNorWrittenAndMakeNoBuilder)
     b->GetVariableIncrementBuilder()->SetListData(1, 1.0);
     Lines lines = Fixture::journal_of([&] { b->commit(); });
     for (int item : {2965, 2974, 2962, 2952, 534, 533})
-        EXPECT_EQ(WriteOf(lines, item), -1) << item;
-    EXPECT_NE(WriteOf(lines, 2960), -1);
+        EXPECT_EQ(CenterlineDrillingWriteOf(lines, item), -1) << item;
+    EXPECT_NE(CenterlineDrillingWriteOf(lines, 2960), -1);
     b->destroy();
 }
 
@@ -592,19 +592,19 @@ TEST_F(Centerline, RemovalIncrementTypeDecidesWhetherTheListGoes)
     EXPECT_EQ(b->validate_nothrow(), 0);
     Lines lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_EQ(op->ask_int(2962), 0);
-    EXPECT_EQ(WriteOf(lines, 534), -1);
-    EXPECT_EQ(WriteOf(lines, 533), -1);
+    EXPECT_EQ(CenterlineDrillingWriteOf(lines, 534), -1);
+    EXPECT_EQ(CenterlineDrillingWriteOf(lines, 533), -1);
 
     list->UpdateListData(0, 2, 1.0);
     b->SetRemovalIncrementType(static_cast<JA_CENTERLINE_DRILL_TURNING_BUILDER_removal_increment_types>(1));
     b->SetSkipValidationOnCommit(true);
     lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_EQ(op->ask_int(2962), 1);
-    const int removal = WriteOf(lines, 2962);
+    const int removal = CenterlineDrillingWriteOf(lines, 2962);
     EXPECT_GE(removal, 0);
-    EXPECT_GT(WriteOf(lines, 534), removal);
-    EXPECT_GT(WriteOf(lines, 533), WriteOf(lines, 534));
-    EXPECT_LT(WriteOf(lines, 533), WriteOf(lines, 725));
+    EXPECT_GT(CenterlineDrillingWriteOf(lines, 534), removal);
+    EXPECT_GT(CenterlineDrillingWriteOf(lines, 533), CenterlineDrillingWriteOf(lines, 534));
+    EXPECT_LT(CenterlineDrillingWriteOf(lines, 533), CenterlineDrillingWriteOf(lines, 725));
     EXPECT_TRUE(list->CanSkipValidationOnCommit()); // the operation's flag at entry
     EXPECT_EQ(Ints(op, 534), (std::vector<int>{2, 0, 0, 0, 0, 0}));
     b->destroy();
@@ -618,18 +618,18 @@ TEST_F(Centerline, CommitFollowsTheTableAndWritesTheRetractDistanceAgainLast)
         op->set_real(item, 1.0);
     CB::CenterlineDrillTurningBuilder* b = Make();
     Lines lines = Fixture::journal_of([&] { b->commit(); });
-    const int firstRetract = WriteOf(lines, 5204);
+    const int firstRetract = CenterlineDrillingWriteOf(lines, 5204);
     const std::vector<int> order = {800, 2503, 2502, 2501, 2960, 2965, 2970, 603, 2974, 2973, 807, 808, 809, 810,
                                     805, 806, 2976, 2977, 2978, 2962, 725, 2632, 2980, 2981, 2963, 2986, 2987,
                                     2988, 2952, 2950, 2957};
     int at = firstRetract;
     for (int item : order) {
-        const int write = WriteOf(lines, item, at + 1);
+        const int write = CenterlineDrillingWriteOf(lines, item, at + 1);
         EXPECT_GT(write, at) << item;
         at = std::max(at, write);
     }
-    EXPECT_GT(WriteOf(lines, 5204, at + 1), at); // once more, last
-    EXPECT_NE(WriteOf(lines, 2694), -1);
+    EXPECT_GT(CenterlineDrillingWriteOf(lines, 5204, at + 1), at); // once more, last
+    EXPECT_NE(CenterlineDrillingWriteOf(lines, 2694), -1);
     b->destroy();
 }
 
@@ -689,7 +689,7 @@ TEST_F(Centerline, LegacyCycleVariableSetsTheUseMachineFlag)
     b = CB::ProbeCenterlineDrillTurningBuilderFactory::Create(op);
     EXPECT_FALSE(b->GetMachUseMachine());
     Lines lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_EQ(WriteOf(lines, 2694), -1);
+    EXPECT_EQ(CenterlineDrillingWriteOf(lines, 2694), -1);
     b->destroy();
 }
 

@@ -46,12 +46,12 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
 
-struct Cylinder {
+struct HelicalCutParametersCylinder {
     using Builder = CB::CylinderMillingCutParameters;
     static Builder* Create(PARAM* param) { return CB::CylinderMillingCutParametersFactory::Create(param); }
     static constexpr const char* kJournalName = "CAM.CylinderMillingCutParameters";
 };
-struct Thread {
+struct HelicalCutParametersThread {
     using Builder = CB::ThreadMillingCutParameters;
     static Builder* Create(PARAM* param) { return CB::ThreadMillingCutParametersFactory::Create(param); }
     static constexpr const char* kJournalName = "CAM.ThreadMillingCutParameters";
@@ -80,7 +80,7 @@ struct HelicalCut : ::testing::Test {
     Builder* Create() { return Class::Create(op); }
 };
 
-using Classes = ::testing::Types<Cylinder, Thread>;
+using Classes = ::testing::Types<HelicalCutParametersCylinder, HelicalCutParametersThread>;
 TYPED_TEST_SUITE(HelicalCut, Classes);
 
 TYPED_TEST(HelicalCut, CreationReadsEveryItemAndRaisesWithoutAParam)

@@ -26,7 +26,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-using Cylinder = CB::CylinderMillingBuilder;
+using HelicalOperationsCylinder = CB::CylinderMillingBuilder;
 
 CB::JA_CYLINDER_MILLING_BUILDER_cut_pattern_types Pattern(int p)
 {
@@ -37,7 +37,7 @@ CB::JA_CYLINDER_MILLING_BUILDER_depth_per_revolution_types Advance(int a)
     return static_cast<CB::JA_CYLINDER_MILLING_BUILDER_depth_per_revolution_types>(a);
 }
 
-using InheritableToolDepSetter = CB::InheritableToolDepBuilder* (Cylinder::*)() const;
+using InheritableToolDepSetter = CB::InheritableToolDepBuilder* (HelicalOperationsCylinder::*)() const;
 
 struct HelicalOperation : ::testing::Test {
     Fixture f;
@@ -47,7 +47,7 @@ struct HelicalOperation : ::testing::Test {
 };
 
 // The position of the first write of the item to the object among the lines; -1 for none.
-int WriteOf(const Lines& lines, const std::string& object, int item)
+int HelicalOperationsWriteOf(const Lines& lines, const std::string& object, int item)
 {
     const std::string key = "(" + object + ", " + std::to_string(item);
     auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
@@ -61,7 +61,7 @@ void ExpectWrittenInOrder(const Lines& lines, const std::string& object, const s
 {
     int last = -1;
     for (int item : items) {
-        const int at = WriteOf(lines, object, item);
+        const int at = HelicalOperationsWriteOf(lines, object, item);
         EXPECT_GT(at, last) << object << " " << item;
         last = std::max(at, last);
     }
@@ -71,15 +71,15 @@ TEST_F(HelicalOperation, CutPatternReadsTheItemAndKeepsItsRawValue)
 {
     for (auto [value, pattern] : {std::pair{10, 0}, {11, 1}, {15, 2}, {12, 0}, {0, 0}}) {
         c->set_int(300, value);
-        Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+        HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
         EXPECT_EQ(b->GetCutPattern(), pattern) << value;
         EXPECT_EQ(b->GetCutPatternValue(), value);
     }
     // 12 reads as pattern 0 and goes back as it came.
     c->set_int(300, 12);
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
     Lines commit = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_EQ(commit[static_cast<std::size_t>(WriteOf(commit, "C", 300))], "set_int(C, 300, 12)");
+    EXPECT_EQ(commit[static_cast<std::size_t>(HelicalOperationsWriteOf(commit, "C", 300))], "set_int(C, 300, 12)");
 
     for (auto [pattern, value] : {std::pair{0, 10}, {1, 11}, {2, 15}, {3, 15}, {-1, 15}}) {
         b->SetCutPattern(Pattern(pattern));
@@ -90,14 +90,14 @@ TEST_F(HelicalOperation, CutPatternReadsTheItemAndKeepsItsRawValue)
 TEST_F(HelicalOperation, OppositeDirectionIsStoredWithoutAnUndoLog)
 {
     c->set_int(306, 2);
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
     EXPECT_TRUE(b->GetOppositeDirection());
     UNDO_PYX_mark_t mark = f.mark();
     b->SetOppositeDirection(false);
     f.undo_to(mark);
     EXPECT_FALSE(b->GetOppositeDirection());
     b->SetOppositeDirection(true);
-    EXPECT_EQ(WriteOf(Fixture::journal_of([&] { b->commit(); }), "C", 306) >= 0, true);
+    EXPECT_EQ(HelicalOperationsWriteOf(Fixture::journal_of([&] { b->commit(); }), "C", 306) >= 0, true);
     EXPECT_EQ(c->ask_int(306), 2);
 }
 
@@ -125,7 +125,7 @@ TEST_F(HelicalOperation, AdvancePerTurnChecksByPatternAndPartUnits)
     };
     for (const Case& k : cases) {
         UNDO_PYX_mark_t mark = f.mark();
-        Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+        HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
         b->SetCutPattern(Pattern(k.pattern));
         b->SetDepthPerRevolution(Advance(k.advance));
         b->GetRampAngle()->SetValue(k.angle);
@@ -136,7 +136,7 @@ TEST_F(HelicalOperation, AdvancePerTurnChecksByPatternAndPartUnits)
     // An inch part's minimum is 0.00001.
     Fixture inch(Fixture::Inch);
     auto* i = inch.make_operation<Cam::CylinderMilling>("I", inch.group("GI"));
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(i);
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(i);
     b->SetCutPattern(Pattern(1));
     b->GetAxialDistance()->SetValue(0.0001);
     EXPECT_EQ(b->validate_nothrow(), 0);
@@ -153,9 +153,9 @@ TEST_F(HelicalOperation, CylinderCommitsItsItemsInOrderAndOnlyWhatThePatternUses
     c->set_real(224, 1);
     c->set_real(7451, 2);
     c->set_real(6125, 10);
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
-    for (InheritableToolDepSetter set : {&Cylinder::GetHelixDiameter, &Cylinder::GetSpiralThickness,
-                                        &Cylinder::GetStartDiameter, &Cylinder::GetBlankDistance})
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+    for (InheritableToolDepSetter set : {&HelicalOperationsCylinder::GetHelixDiameter, &HelicalOperationsCylinder::GetSpiralThickness,
+                                        &HelicalOperationsCylinder::GetStartDiameter, &HelicalOperationsCylinder::GetBlankDistance})
         (b->*set)()->SetValue(9);
     b->GetMinimumHelixDiameter()->SetValue(3);
     b->GetAxialDistance()->SetValue(4);
@@ -182,10 +182,10 @@ TEST_F(HelicalOperation, CylinderCommitsItsItemsInOrderAndOnlyWhatThePatternUses
         // The diameter choice, the direction, the minimum helix diameter, cleanup, then the operation base.
         order.insert(order.end(), {7452, 306, 224, 7454, 5501});
         ExpectWrittenInOrder(commit, "C", order);
-        EXPECT_EQ(WriteOf(commit, "C", 7450) >= 0, k.pattern != 0) << k.pattern;
-        EXPECT_EQ(WriteOf(commit, "C", 7236) >= 0, k.axialStepover) << k.pattern;
+        EXPECT_EQ(HelicalOperationsWriteOf(commit, "C", 7450) >= 0, k.pattern != 0) << k.pattern;
+        EXPECT_EQ(HelicalOperationsWriteOf(commit, "C", 7236) >= 0, k.axialStepover) << k.pattern;
         // The advance not in force is left alone.
-        EXPECT_EQ(WriteOf(commit, "C", k.advanceItem == 6125 ? 7451 : 6125), -1) << k.pattern;
+        EXPECT_EQ(HelicalOperationsWriteOf(commit, "C", k.advanceItem == 6125 ? 7451 : 6125), -1) << k.pattern;
         f.undo_to(mark);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(HelicalOperation, TheSharedDiameterGoesBackThroughTheChoiceInForce)
     c->set_int(300, 11);
     c->set_real(7453, 5);
     c->set_int(7452, 0);
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
     EXPECT_DOUBLE_EQ(b->GetStartDiameter()->GetValue(), 5);
     // Pattern 2 keeps the value and reads it as the helix diameter.
     b->SetCutPattern(Pattern(2));
@@ -204,7 +204,7 @@ TEST_F(HelicalOperation, TheSharedDiameterGoesBackThroughTheChoiceInForce)
     b->GetBlankDistance()->SetValue(7); // not in force
     Lines commit = Fixture::journal_of([&] { b->commit(); });
     EXPECT_EQ(c->ask_real(7453), 5);
-    EXPECT_EQ(commit[static_cast<std::size_t>(WriteOf(commit, "C", 7452))], "set_int(C, 7452, 0)");
+    EXPECT_EQ(commit[static_cast<std::size_t>(HelicalOperationsWriteOf(commit, "C", 7452))], "set_int(C, 7452, 0)");
 
     // The diameter choices by pattern.
     b->SetDiameterForHelix(static_cast<CB::JA_CYLINDER_MILLING_BUILDER_diameter_for_helix_types>(1));
@@ -223,13 +223,13 @@ TEST_F(HelicalOperation, NotApplicableItemsAreNeitherReadNorWritten)
     c->set_int(300, 11);
     c->set_int(7454, 1);
     Fixture::not_applicable(c, {300, 7452, 7450, 306, 7454});
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
     EXPECT_EQ(b->GetCutPatternValue(), 0);
     EXPECT_FALSE(b->HasCleanupPasses());
     b->GetAxialDistance()->SetValue(1);
     Lines commit = Fixture::journal_of([&] { b->commit(); });
     for (int item : {300, 7452, 7450, 306, 7454})
-        EXPECT_EQ(WriteOf(commit, "C", item), -1) << item;
+        EXPECT_EQ(HelicalOperationsWriteOf(commit, "C", item), -1) << item;
 }
 
 TEST_F(HelicalOperation, ThreadCommitsInOrder)
@@ -250,7 +250,7 @@ TEST_F(HelicalOperation, ThreadCommitsInOrder)
 
 TEST_F(HelicalOperation, BothOwnTheirPartsAndHandThemselvesToTheFeatureOperation)
 {
-    Cylinder* cb = CB::CylinderMillingBuilderFactory::Create(c);
+    HelicalOperationsCylinder* cb = CB::CylinderMillingBuilderFactory::Create(c);
     CB::ThreadMillingBuilder* tb = CB::ThreadMillingBuilderFactory::Create(t);
     EXPECT_EQ(HOST_feature_operation_builder(c), cb->GetObjectTag());
     EXPECT_EQ(HOST_feature_operation_builder(t), tb->GetObjectTag());
@@ -290,7 +290,7 @@ TEST_F(HelicalOperation, ANullParamRaisesWithTheClassName)
 
 TEST_F(HelicalOperation, UndoTakesBackEveryLoggedSetter)
 {
-    Cylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
+    HelicalOperationsCylinder* b = CB::CylinderMillingBuilderFactory::Create(c);
     CB::ThreadMillingBuilder* tb = CB::ThreadMillingBuilderFactory::Create(t);
     UNDO_PYX_mark_t mark = f.mark();
     b->SetCutPattern(Pattern(2));

@@ -28,10 +28,10 @@ using Type = CB::JA_STEPOVER_BUILDER_stepover_types;
 
 Type T(int type) { return static_cast<Type>(type); }
 
-enum Kind { AxialCM, RadialCM, ThreadAxial, ThreadRadial };
-const char* const kKindNames[] = {"axial cylinder", "radial cylinder", "thread axial", "thread radial"};
+enum HelicalStepoversKind { AxialCM, RadialCM, ThreadAxial, ThreadRadial };
+const char* const kHelicalStepoversKindNames[] = {"axial cylinder", "radial cylinder", "thread axial", "thread radial"};
 
-CB::StepoverBuilder* Make(Kind kind, PARAM* param)
+CB::StepoverBuilder* Make(HelicalStepoversKind kind, PARAM* param)
 {
     switch (kind) {
     case AxialCM: return CB::AxialCMStepoverFactory::Create(param);
@@ -40,7 +40,7 @@ CB::StepoverBuilder* Make(Kind kind, PARAM* param)
     default: return CB::ThreadMillingStepoverBuilderFactory::Create(param, 1);
     }
 }
-int TypeItem(Kind kind) { return kind == AxialCM || kind == ThreadAxial ? 7236 : 270; }
+int TypeItem(HelicalStepoversKind kind) { return kind == AxialCM || kind == ThreadAxial ? 7236 : 270; }
 
 // The constant stepover's value, in whichever builder the stepover keeps it.
 void SetConstant(CB::StepoverBuilder* s, double value)
@@ -60,7 +60,7 @@ struct HelicalStepover : ::testing::Test {
 TEST_F(HelicalStepover, TypeItemMapsToTheTypeAndBackPerDirection)
 {
     struct Case {
-        Kind kind;
+        HelicalStepoversKind kind;
         int value; // of the type item
         int type;
     };
@@ -75,8 +75,8 @@ TEST_F(HelicalStepover, TypeItemMapsToTheTypeAndBackPerDirection)
         OPR* o = f.operation("P", g);
         o->set_int(TypeItem(c.kind), c.value);
         CB::StepoverBuilder* s = Make(c.kind, o);
-        EXPECT_EQ(s->GetStepoverType(), c.type) << kKindNames[c.kind] << " " << c.value;
-        EXPECT_EQ(s->GetStepoverTypeParamIndex(), TypeItem(c.kind)) << kKindNames[c.kind];
+        EXPECT_EQ(s->GetStepoverType(), c.type) << kHelicalStepoversKindNames[c.kind] << " " << c.value;
+        EXPECT_EQ(s->GetStepoverTypeParamIndex(), TypeItem(c.kind)) << kHelicalStepoversKindNames[c.kind];
     }
     const Case write[] = {
         {AxialCM, 6, 1},      {AxialCM, 7, 4},       {AxialCM, 2, 5},      {AxialCM, 3, 16},
@@ -85,14 +85,14 @@ TEST_F(HelicalStepover, TypeItemMapsToTheTypeAndBackPerDirection)
         {ThreadAxial, 1, 1},  {ThreadAxial, 1, 4},   {ThreadRadial, 3, 4}, {ThreadRadial, 8, 11},
         {ThreadRadial, 1, 1}, {ThreadRadial, 1, 14},
     };
-    for (Kind kind : {AxialCM, RadialCM, ThreadAxial, ThreadRadial}) {
+    for (HelicalStepoversKind kind : {AxialCM, RadialCM, ThreadAxial, ThreadRadial}) {
         CB::StepoverBuilder* s = Make(kind, op);
         for (const Case& c : write) {
             if (c.kind != kind)
                 continue;
             s->SetStepoverType(T(c.type));
             s->CommitStepoverType();
-            EXPECT_EQ(op->ask_int(TypeItem(kind)), c.value) << kKindNames[kind] << " " << c.type;
+            EXPECT_EQ(op->ask_int(TypeItem(kind)), c.value) << kHelicalStepoversKindNames[kind] << " " << c.type;
         }
     }
 
@@ -125,7 +125,7 @@ TEST_F(HelicalStepover, AConstantAxialCylinderStepoverStoredAsSixCommitsBackUnch
 TEST_F(HelicalStepover, HooksRunPerOfferedTypeInOrderAndSkipItemsThatDoNotApply)
 {
     struct Case {
-        Kind kind;
+        HelicalStepoversKind kind;
         std::vector<int> items; // asked for applicability, in order
     } const cases[] = {
         {AxialCM, {7236, 7245, 7235, 7238, 7246}},
@@ -141,7 +141,7 @@ TEST_F(HelicalStepover, HooksRunPerOfferedTypeInOrderAndSkipItemsThatDoNotApply)
         for (const std::string& line : Fixture::journal_lines())
             if (line.rfind("ask_status(O, ", 0) == 0)
                 asked.push_back(std::stoi(line.substr(14)));
-        EXPECT_EQ(asked, c.items) << kKindNames[c.kind];
+        EXPECT_EQ(asked, c.items) << kHelicalStepoversKindNames[c.kind];
     }
     HOST_read_trace_enable(false);
 

@@ -43,7 +43,7 @@ using Name = Cam::FeatureAttributeName;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-enum Kind { Hole, Boss, ThreadedHole, ThreadedBoss };
+enum HoleBossGeometryKind { HoleBossGeometryHole, HoleBossGeometryBoss, HoleBossGeometryThreadedHole, HoleBossGeometryThreadedBoss };
 enum Slot { OwnSlot, OverrideSlot, DefaultSlot };
 
 bool Has(const Lines& lines, const std::string& line)
@@ -118,16 +118,16 @@ struct HoleBossGeometry : ::testing::Test {
     }
 
     // A set of the kind appended to the geometry's list of that kind, the geometry holding that kind.
-    CB::HoleBossSet* Add(CB::HoleBossGeom* geom, Kind kind, double diameter = 2, double major = 3, double minor = 1.5,
+    CB::HoleBossSet* Add(CB::HoleBossGeom* geom, HoleBossGeometryKind kind, double diameter = 2, double major = 3, double minor = 1.5,
                          double length = 4, double pitch = 0.5, int rotation = 1, int form = 5,
                          const char* userForm = "", int depthLimit = 1)
     {
         geom->SetHoleBossType(static_cast<CB::JA_HOLE_BOSS_GEOM_hole_boss_types>(kind));
         CB::HoleBossSet* set = nullptr;
         switch (kind) {
-        case Hole: set = CB::HoleSetFactory::Create(geom, {a}, diameter, 5, 0, depthLimit); break;
-        case Boss: set = CB::BossSetFactory::Create(geom, {a}, diameter, 5, 0); break;
-        case ThreadedHole:
+        case HoleBossGeometryHole: set = CB::HoleSetFactory::Create(geom, {a}, diameter, 5, 0, depthLimit); break;
+        case HoleBossGeometryBoss: set = CB::BossSetFactory::Create(geom, {a}, diameter, 5, 0); break;
+        case HoleBossGeometryThreadedHole:
             set = CB::ThreadedHoleSetFactory::Create(geom, {a}, diameter, 5, 0, major, minor, length, "M3", "75%",
                                                      pitch, rotation, form, userForm, "ISO", depthLimit);
             break;
@@ -324,7 +324,7 @@ TEST_F(HoleBossGeometry, ValidationOfThreadedSets)
 {
     struct Case {
         const char* what;
-        Kind kind;
+        HoleBossGeometryKind kind;
         int formPitch;
         // The second set's values.
         double diameter, major, minor, length, pitch;
@@ -333,23 +333,23 @@ TEST_F(HoleBossGeometry, ValidationOfThreadedSets)
         int expected;
     };
     const Case cases[] = {
-        {"same", ThreadedHole, 1, 2, 3, 1.5, 4, 0.5, 1, 5, "", 0},
-        {"pitch", ThreadedHole, 1, 2, 3, 1.5, 4, 0.6, 1, 5, "", 3779401},
-        {"pitch, form-pitch 2", ThreadedHole, 2, 2, 3, 1.5, 4, 0.6, 1, 5, "", 0},
-        {"form", ThreadedBoss, 3, 2, 3, 1.5, 4, 0.5, 1, 6, "", 3779401},
-        {"form, form-pitch 2", ThreadedBoss, 2, 2, 3, 1.5, 4, 0.5, 1, 6, "", 0},
-        {"user form name", ThreadedHole, 1, 2, 3, 1.5, 4, 0.5, 1, 20, "B", 3779401},
-        {"rotation", ThreadedHole, 2, 2, 3, 1.5, 4, 0.5, 0, 5, "", 3779401},
-        {"length", ThreadedHole, 1, 2, 3, 1.5, 0, 0.5, 1, 5, "", 3779402},
-        {"pitch zero", ThreadedBoss, 1, 2, 3, 1.5, 4, 0, 1, 5, "", 3779401},
-        {"minor", ThreadedHole, 2, 2, 3, 0, 4, 0.5, 1, 5, "", 3779404},
-        {"hole diameter", ThreadedHole, 2, 0, 3, 1.5, 4, 0.5, 1, 5, "", 3779406},
-        {"boss diameter", ThreadedBoss, 2, 0, 3, 1.5, 4, 0.5, 1, 5, "", 3779405},
-        {"major at the tap drill", ThreadedHole, 2, 3, 3, 1.5, 4, 0.5, 1, 5, "", 0},
-        {"major below the tap drill", ThreadedHole, 2, 3.1, 3, 1.5, 4, 0.5, 1, 5, "", 3779407},
-        {"minor at the major", ThreadedHole, 2, 2, 3, 3, 4, 0.5, 1, 5, "", 3779407},
-        {"boss minor above the diameter", ThreadedBoss, 2, 2, 3, 2.5, 4, 0.5, 1, 5, "", 3779408},
-        {"boss minor at the major", ThreadedBoss, 2, 3, 3, 3, 4, 0.5, 1, 5, "", 3779408},
+        {"same", HoleBossGeometryThreadedHole, 1, 2, 3, 1.5, 4, 0.5, 1, 5, "", 0},
+        {"pitch", HoleBossGeometryThreadedHole, 1, 2, 3, 1.5, 4, 0.6, 1, 5, "", 3779401},
+        {"pitch, form-pitch 2", HoleBossGeometryThreadedHole, 2, 2, 3, 1.5, 4, 0.6, 1, 5, "", 0},
+        {"form", HoleBossGeometryThreadedBoss, 3, 2, 3, 1.5, 4, 0.5, 1, 6, "", 3779401},
+        {"form, form-pitch 2", HoleBossGeometryThreadedBoss, 2, 2, 3, 1.5, 4, 0.5, 1, 6, "", 0},
+        {"user form name", HoleBossGeometryThreadedHole, 1, 2, 3, 1.5, 4, 0.5, 1, 20, "B", 3779401},
+        {"rotation", HoleBossGeometryThreadedHole, 2, 2, 3, 1.5, 4, 0.5, 0, 5, "", 3779401},
+        {"length", HoleBossGeometryThreadedHole, 1, 2, 3, 1.5, 0, 0.5, 1, 5, "", 3779402},
+        {"pitch zero", HoleBossGeometryThreadedBoss, 1, 2, 3, 1.5, 4, 0, 1, 5, "", 3779401},
+        {"minor", HoleBossGeometryThreadedHole, 2, 2, 3, 0, 4, 0.5, 1, 5, "", 3779404},
+        {"hole diameter", HoleBossGeometryThreadedHole, 2, 0, 3, 1.5, 4, 0.5, 1, 5, "", 3779406},
+        {"boss diameter", HoleBossGeometryThreadedBoss, 2, 0, 3, 1.5, 4, 0.5, 1, 5, "", 3779405},
+        {"major at the tap drill", HoleBossGeometryThreadedHole, 2, 3, 3, 1.5, 4, 0.5, 1, 5, "", 0},
+        {"major below the tap drill", HoleBossGeometryThreadedHole, 2, 3.1, 3, 1.5, 4, 0.5, 1, 5, "", 3779407},
+        {"minor at the major", HoleBossGeometryThreadedHole, 2, 2, 3, 3, 4, 0.5, 1, 5, "", 3779407},
+        {"boss minor above the diameter", HoleBossGeometryThreadedBoss, 2, 2, 3, 2.5, 4, 0.5, 1, 5, "", 3779408},
+        {"boss minor at the major", HoleBossGeometryThreadedBoss, 2, 3, 3, 3, 4, 0.5, 1, 5, "", 3779408},
     };
     for (const Case& c : cases) {
         CB::HoleBossGeom* geom = Geom();
@@ -363,13 +363,13 @@ TEST_F(HoleBossGeometry, ValidationOfThreadedSets)
     for (int formPitch : {1, 2}) {
         CB::HoleBossGeom* geom = Geom();
         geom->SetFormPitch(static_cast<CB::JA_HOLE_BOSS_GEOM_form_pitch_types>(formPitch));
-        Add(geom, ThreadedHole, 2, 3, 1.5, 4, 0);
+        Add(geom, HoleBossGeometryThreadedHole, 2, 3, 1.5, 4, 0);
         EXPECT_EQ(geom->validate_nothrow(), formPitch == 2 ? 0 : 3779403);
         geom->cascade_destroy();
     }
     // Plain kinds are not checked; a PARAM gone reads 3775002.
     CB::HoleBossGeom* geom = Geom();
-    Add(geom, Hole, 0);
+    Add(geom, HoleBossGeometryHole, 0);
     EXPECT_EQ(geom->validate_nothrow(), 0);
     HOST_set_base_validation(geom, 7);
     EXPECT_EQ(geom->validate_nothrow(), 7);
@@ -383,8 +383,8 @@ TEST_F(HoleBossGeometry, DepthLimitSizesAndSetBuilders)
     CB::HoleBossGeom* geom = Geom();
     geom->SetHoleBossType(static_cast<CB::JA_HOLE_BOSS_GEOM_hole_boss_types>(0));
     EXPECT_EQ(geom->GetDepthLimit(), 0);
-    CB::HoleBossSet* first = Add(geom, Hole, 2, 0, 0, 0, 0, 0, 0, "", 0);
-    Add(geom, Hole);
+    CB::HoleBossSet* first = Add(geom, HoleBossGeometryHole, 2, 0, 0, 0, 0, 0, 0, "", 0);
+    Add(geom, HoleBossGeometryHole);
     EXPECT_EQ(geom->GetDepthLimit(), 2);
     geom->SetDepthLimit(static_cast<CB::JA_HOLE_BOSS_GEOM_depth_limit_types>(2));
     EXPECT_EQ(first->GetDepthLimit(), 0);
@@ -424,15 +424,15 @@ TEST_F(HoleBossGeometry, HighlightShowsEntitiesAndNumbers)
     CB::HoleBossGeom* geom = Geom();
     const tag_t part = CONTEXT_ask_work_part();
     const double origin[3] = {3, 4, 5}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
-    CB::HoleBossSet* one = Add(geom, Hole);
+    CB::HoleBossSet* one = Add(geom, HoleBossGeometryHole);
     one->SetToolAxis(CSYSTEM_xform_create(part, 2, XFORM_create_doubles(part, 0, origin, x, y, 1))->GetObjectTag());
     one->SetEntitiesElement(1, b);
-    Add(geom, Hole); // no tool axis: no number
+    Add(geom, HoleBossGeometryHole); // no tool axis: no number
     OM_delete_object(TAG_ask_pointer_of_tag(b)); // gone: not shown
     geom->Highlight();
-    const std::vector<HOST_EntityDisplay> shown = HOST_entity_displays();
+    const std::vector<HOST_EntityDisplayCall> shown = HOST_entity_displays();
     ASSERT_EQ(shown.size(), 2u);
-    for (const HOST_EntityDisplay& d : shown) {
+    for (const HOST_EntityDisplayCall& d : shown) {
         EXPECT_EQ(d.entity, a);
         EXPECT_EQ(d.color, 42);
         EXPECT_EQ(d.mode, 2);
@@ -458,10 +458,10 @@ TEST_F(HoleBossGeometry, ReorderListOrdersByTravelFromTheFirst)
         s->SetToolAxis(CSYSTEM_xform_create(part, 2, XFORM_create_doubles(part, 0, origin, x, y, 1))->GetObjectTag());
         return s;
     };
-    CB::HoleBossSet* far = at(Add(geom, Hole), 10);
-    CB::HoleBossSet* unaxed = Add(geom, Hole);
-    CB::HoleBossSet* near = at(Add(geom, Hole), 9);
-    CB::HoleBossSet* middle = at(Add(geom, Hole), 4);
+    CB::HoleBossSet* far = at(Add(geom, HoleBossGeometryHole), 10);
+    CB::HoleBossSet* unaxed = Add(geom, HoleBossGeometryHole);
+    CB::HoleBossSet* near = at(Add(geom, HoleBossGeometryHole), 9);
+    CB::HoleBossSet* middle = at(Add(geom, HoleBossGeometryHole), 4);
     const int pools = HOST_cmem_pools_alive();
     const UNDO_PYX_mark_t mark = f.mark();
     geom->ReorderList();
@@ -486,7 +486,7 @@ TEST_F(HoleBossGeometry, CommitWritesNothingWhileTheFeatureSetIsNotItsOwn)
 {
     for (int status : {PARAM_STATUS_NOT_APPLICABLE, PARAM_STATUS_INHERITED}) {
         CB::HoleBossGeom* geom = Geom();
-        Add(geom, ThreadedHole, 0);
+        Add(geom, HoleBossGeometryThreadedHole, 0);
         HOST_set_item_status(op, 7239, status);
         EXPECT_EQ(Fixture::journal_of([&] { geom->CommitTo(); }), Lines{}) << status;
         HOST_set_item_status(op, 7239, -1);
@@ -497,10 +497,10 @@ TEST_F(HoleBossGeometry, CommitWritesNothingWhileTheFeatureSetIsNotItsOwn)
 TEST_F(HoleBossGeometry, CommitWritesTheDialogItemsAndOneFeaturePerSet)
 {
     const struct {
-        Kind kind;
+        HoleBossGeometryKind kind;
         int code;
         int types[2]; // through, blind
-    } kinds[] = {{Hole, 3, {3, 4}}, {Boss, 5, {5, 5}}, {ThreadedHole, 0, {0, 1}}, {ThreadedBoss, 2, {2, 2}}};
+    } kinds[] = {{HoleBossGeometryHole, 3, {3, 4}}, {HoleBossGeometryBoss, 5, {5, 5}}, {HoleBossGeometryThreadedHole, 0, {0, 1}}, {HoleBossGeometryThreadedBoss, 2, {2, 2}}};
     for (const auto& k : kinds) {
         op->remove_local_value(7239); // the set the last kind wrote: not read again
         CB::HoleBossGeom* geom = Geom();
@@ -607,7 +607,7 @@ TEST_F(HoleBossGeometry, ThreadWriteBackFollowsTheFormAndPitchSource)
         op->remove_local_value(7239); // the set the last case wrote: not read again
         CB::HoleBossGeom* geom = Geom();
         geom->SetFormPitch(static_cast<CB::JA_HOLE_BOSS_GEOM_form_pitch_types>(c.formPitch));
-        CB::HoleBossSet* s = Add(geom, ThreadedHole, 2, 3, 1.5, 12, 0.5, 1, c.form, c.form == 20 ? "Mine" : "");
+        CB::HoleBossSet* s = Add(geom, HoleBossGeometryThreadedHole, 2, 3, 1.5, 12, 0.5, 1, c.form, c.form == 20 ? "Mine" : "");
         s->SetDepth(10);
         geom->CommitTo();
         Cam::IFeature* written = Held()->AskFeature(0);
@@ -634,7 +634,7 @@ TEST_F(HoleBossGeometry, CommitPromotesLightweightOccurrences)
     const tag_t occurrence = HOST_create_occurrence(a, 0);
     HOST_set_lw_occurrence(occurrence);
     CB::HoleBossGeom* geom = Geom();
-    Add(geom, Hole)->SetEntitiesElement(0, occurrence);
+    Add(geom, HoleBossGeometryHole)->SetEntitiesElement(0, occurrence);
     const Lines lines = Fixture::journal_of([&] { geom->CommitTo(); });
     EXPECT_TRUE(Has(lines, "OCC_promote_lwo(" + std::to_string(occurrence) + ")"));
     EXPECT_FALSE(OCC_is_lw_occurrence(occurrence));

@@ -39,8 +39,8 @@ using V3 = std::array<double, 3>;
 using VORN::Math::Point3;
 using VORN::Math::Vector3;
 
-enum Kind { Hole, Boss, ThreadedHole, ThreadedBoss };
-const char* const kKindNames[] = {"hole", "boss", "threaded hole", "threaded boss"};
+enum HoleBossSetsKind { HoleBossSetsHole, HoleBossSetsBoss, HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss };
+const char* const kHoleBossSetsKindNames[] = {"hole", "boss", "threaded hole", "threaded boss"};
 
 // A coordinate system as the model holds it.
 struct Frame {
@@ -113,23 +113,23 @@ struct HoleBossSets : ::testing::Test {
     tag_t b = HOST_create_point(1, 0, 0);
 
     // A set of the kind on the geometry (or none), over entity a; the geometry holds that kind.
-    CB::HoleBossSet* Make(Kind kind, CB::HoleBossGeom* on, std::vector<tag_t> entities = {})
+    CB::HoleBossSet* Make(HoleBossSetsKind kind, CB::HoleBossGeom* on, std::vector<tag_t> entities = {})
     {
         if (entities.empty())
             entities = {a};
         if (on)
             on->SetHoleBossType(static_cast<CB::JA_HOLE_BOSS_GEOM_hole_boss_types>(kind));
         switch (kind) {
-        case Hole: return CB::HoleSetFactory::Create(on, entities, 2.0, 5.0, 0, 1);
-        case Boss: return CB::BossSetFactory::Create(on, entities, 2.0, 5.0, 0);
-        case ThreadedHole:
+        case HoleBossSetsHole: return CB::HoleSetFactory::Create(on, entities, 2.0, 5.0, 0, 1);
+        case HoleBossSetsBoss: return CB::BossSetFactory::Create(on, entities, 2.0, 5.0, 0);
+        case HoleBossSetsThreadedHole:
             return CB::ThreadedHoleSetFactory::Create(on, entities, 2.0, 5.0, 0, 3.0, 1.5, 4.0, "M3", "75%", 0.5, 1,
                                                       5, "", "ISO", 1);
         default:
             return CB::ThreadedBossSetFactory::Create(on, entities, 2.0, 5.0, 0, 3.0, 1.5, 4.0, "M3", 0.5, 1, 5, "");
         }
     }
-    CB::HoleBossSet* Make(Kind kind) { return Make(kind, geom); }
+    CB::HoleBossSet* Make(HoleBossSetsKind kind) { return Make(kind, geom); }
 
     void TearDown() override { EXPECT_EQ(HOST_live_interrogators(), 0); }
 };
@@ -164,7 +164,7 @@ TEST_F(HoleBossSets, BaseCreationMakesDepthLengthDiameterInOrderThenTheEntitiesA
 TEST_F(HoleBossSets, JournalNames)
 {
     const char* const names[] = {"CAM.HoleBossSet", "CAM.HoleBossSet", "CAM.ThreadedHoleSet", "CAM.ThreadedBossSet"};
-    for (Kind kind : {Hole, Boss, ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss, HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         char* name = Make(kind)->ask_journal_class_name();
         EXPECT_STREQ(name, names[kind]);
         SM_free(name);
@@ -182,13 +182,13 @@ TEST_F(HoleBossSets, EachKindStoresItsArguments)
     geom->SetNumBossSize(3);
     geom->SetNthBossSize(2, "M3");
     const tag_t axis = SystemOnTransform({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    for (Kind kind : {Hole, Boss, ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss, HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         geom->SetHoleBossType(static_cast<CB::JA_HOLE_BOSS_GEOM_hole_boss_types>(kind));
         CB::HoleBossSet* s = nullptr;
         switch (kind) {
-        case Hole: s = CB::HoleSetFactory::Create(geom, {a, b}, 2.0, 5.0, axis, 0); break;
-        case Boss: s = CB::BossSetFactory::Create(geom, {a, b}, 2.0, 5.0, axis); break;
-        case ThreadedHole:
+        case HoleBossSetsHole: s = CB::HoleSetFactory::Create(geom, {a, b}, 2.0, 5.0, axis, 0); break;
+        case HoleBossSetsBoss: s = CB::BossSetFactory::Create(geom, {a, b}, 2.0, 5.0, axis); break;
+        case HoleBossSetsThreadedHole:
             s = CB::ThreadedHoleSetFactory::Create(geom, {a, b}, 2.0, 5.0, axis, 3.0, 1.5, 4.0, "M3", "75%", 0.5, 1,
                                                    8, "Form", "ISO", 0);
             break;
@@ -196,7 +196,7 @@ TEST_F(HoleBossSets, EachKindStoresItsArguments)
             s = CB::ThreadedBossSetFactory::Create(geom, {a, b}, 2.0, 5.0, axis, 3.0, 1.5, 4.0, "M3", 0.5, 1, 8,
                                                    "Form");
         }
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         EXPECT_EQ(s->GetParamObject(), op);
         EXPECT_EQ(s->GetHoleBossGeomBuilder(), geom);
         EXPECT_EQ(s->GetEntitiesCount(), 2);
@@ -206,14 +206,14 @@ TEST_F(HoleBossSets, EachKindStoresItsArguments)
         EXPECT_DOUBLE_EQ(s->GetHeight(), 5.0);
         EXPECT_EQ(s->GetToolAxis(), axis);
         EXPECT_FALSE(s->GetFormIsTapered());
-        const bool threaded = kind == ThreadedHole || kind == ThreadedBoss;
+        const bool threaded = kind == HoleBossSetsThreadedHole || kind == HoleBossSetsThreadedBoss;
         EXPECT_EQ(s->GetDepthLimit(), 0);
         EXPECT_DOUBLE_EQ(s->GetMajorDiameter(), threaded ? 3.0 : 0.0);
         EXPECT_DOUBLE_EQ(s->GetMinorDiameter(), threaded ? 1.5 : 0.0);
         EXPECT_DOUBLE_EQ(s->GetLength(), threaded ? 4.0 : 0.0);
         EXPECT_STREQ(s->GetSize(), threaded ? "M3" : "");
         // The size's index among the kind's own sizes: the geometry was there when the size came.
-        EXPECT_EQ(s->GetSizeIndex(), kind == ThreadedHole ? 1 : kind == ThreadedBoss ? 2 : 0);
+        EXPECT_EQ(s->GetSizeIndex(), kind == HoleBossSetsThreadedHole ? 1 : kind == HoleBossSetsThreadedBoss ? 2 : 0);
         EXPECT_DOUBLE_EQ(s->GetPitch(), threaded ? 0.5 : 0.0);
         EXPECT_EQ(s->GetRotation(), threaded ? 1 : 0);
         EXPECT_EQ(s->GetForm(), threaded ? 8 : 0);
@@ -221,7 +221,7 @@ TEST_F(HoleBossSets, EachKindStoresItsArguments)
     }
     CB::HoleBossSet* hole = CB::HoleSetFactory::Create(geom, {a}, 1, 1, 0, 1);
     EXPECT_EQ(hole->GetDepthLimit(), 1);
-    auto* threaded = static_cast<CB::ThreadedHoleSet*>(Make(ThreadedHole));
+    auto* threaded = static_cast<CB::ThreadedHoleSet*>(Make(HoleBossSetsThreadedHole));
     EXPECT_STREQ(threaded->GetRadialEngage(), "75%");
     EXPECT_STREQ(threaded->GetThreadTableStandard(), "ISO");
     EXPECT_EQ(threaded->GetDepthLimit(), 1);
@@ -233,9 +233,9 @@ TEST_F(HoleBossSets, WithoutGeometryOrItsParamAKindStoresNothing)
     CB::HoleBossGeom* orphan = CB::HoleBossGeomFactory::Create(gone);
     OM_delete_object(gone);
     for (CB::HoleBossGeom* on : {static_cast<CB::HoleBossGeom*>(nullptr), orphan})
-        for (Kind kind : {Hole, Boss, ThreadedHole, ThreadedBoss}) {
+        for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss, HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
             CB::HoleBossSet* s = Make(kind, on);
-            SCOPED_TRACE(kKindNames[kind]);
+            SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->GetParamObject(), nullptr);
             EXPECT_EQ(s->GetHoleBossGeomBuilder(), nullptr);
@@ -260,7 +260,7 @@ TEST_F(HoleBossSets, SizeIndexComesFromTheGeometryOnly)
     geom->SetNthHoleSize(0, "M4");
     geom->SetNthHoleSize(1, "M5");
     geom->SetNthHoleSize(2, "M6");
-    CB::HoleBossSet* s = Make(ThreadedHole);
+    CB::HoleBossSet* s = Make(HoleBossSetsThreadedHole);
     struct Case {
         const char* size;
         int index;
@@ -326,7 +326,7 @@ TEST_F(HoleBossSets, FormStandardIsStoredMappedAndUnlogged)
     f.undo_to(mark);
     EXPECT_EQ(geom->GetFormStandardValue(), 1);
 
-    CB::HoleBossSet* s = Make(ThreadedHole);
+    CB::HoleBossSet* s = Make(HoleBossSetsThreadedHole);
     mark = f.mark();
     s->SetFormStandard(static_cast<CB::JA_HOLE_BOSS_GEOM_form_types>(1));
     EXPECT_EQ(s->GetForm(), 5);
@@ -438,11 +438,11 @@ TEST_F(HoleBossSets, InferenceSetsTheToolAxisFromTheEntityOnACopyOfTheOperations
 TEST_F(HoleBossSets, HoleAndBossInferTheirSizesAndTheHoleItsSense)
 {
     struct Case {
-        Kind kind;
+        HoleBossSetsKind kind;
         std::optional<bool> sense;
         int expectedSense;
     };
-    const Case cases[] = {{Hole, true, 1}, {Hole, false, 2}, {Hole, std::nullopt, 0}, {Boss, true, 7}};
+    const Case cases[] = {{HoleBossSetsHole, true, 1}, {HoleBossSetsHole, false, 2}, {HoleBossSetsHole, std::nullopt, 0}, {HoleBossSetsBoss, true, 7}};
     for (const Case& c : cases) {
         HOST_EntityScript script = Measured();
         script.depth = 12.0;
@@ -452,7 +452,7 @@ TEST_F(HoleBossSets, HoleAndBossInferTheirSizesAndTheHoleItsSense)
         CB::HoleBossSet* s = Make(c.kind);
         s->SetSense(7);
         s->InferLogic(a);
-        SCOPED_TRACE(kKindNames[c.kind]);
+        SCOPED_TRACE(kHoleBossSetsKindNames[c.kind]);
         const Data depth = DepthData(s), diameter = DiameterData(s);
         EXPECT_TRUE(depth.inferred);
         EXPECT_DOUBLE_EQ(depth.inferredValue, 12.0);
@@ -475,17 +475,17 @@ TEST_F(HoleBossSets, HoleAndBossInferTheirSizesAndTheHoleItsSense)
 TEST_F(HoleBossSets, UnknownAnswersLeaveTheValues)
 {
     HOST_script_entity(a, Measured());
-    for (Kind kind : {Hole, Boss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss}) {
         CB::HoleBossSet* s = Make(kind);
         s->InferLogic(a);
-        EXPECT_FALSE(DepthData(s).inferred) << kKindNames[kind];
-        EXPECT_DOUBLE_EQ(s->GetDepth(), 5.0) << kKindNames[kind];
-        EXPECT_DOUBLE_EQ(s->GetDiameter(), 2.0) << kKindNames[kind];
+        EXPECT_FALSE(DepthData(s).inferred) << kHoleBossSetsKindNames[kind];
+        EXPECT_DOUBLE_EQ(s->GetDepth(), 5.0) << kHoleBossSetsKindNames[kind];
+        EXPECT_DOUBLE_EQ(s->GetDiameter(), 2.0) << kHoleBossSetsKindNames[kind];
     }
 }
 
 // A thread of form "UNC" (library number 9), right-handed in the model's sense (rotation flag set), tapered.
-Cam::ThreadAnswer Thread()
+Cam::ThreadAnswer HoleBossSetsThread()
 {
     Cam::ThreadAnswer t;
     t.majorDiameter = 8;
@@ -512,14 +512,14 @@ struct ThreadInference : HoleBossSets {
         geom->SetPitch(0.5);
         geom->SetRotation(static_cast<CB::JA_HOLE_BOSS_GEOM_rotation_types>(1));
     }
-    CB::HoleBossSet* Infer(Kind kind, int formPitch, bool thread)
+    CB::HoleBossSet* Infer(HoleBossSetsKind kind, int formPitch, bool thread)
     {
         HOST_EntityScript script = Measured();
         script.depth = 12.0;
         script.diameter = 7.0;
         script.sense = true;
         if (thread)
-            script.thread = Thread();
+            script.thread = HoleBossSetsThread();
         HOST_script_entity(a, script);
         CB::HoleBossSet* s = Make(kind);
         s->SetSense(2);
@@ -531,9 +531,9 @@ struct ThreadInference : HoleBossSets {
 
 TEST_F(ThreadInference, FormPitchTwoInfersOnlyTheAxis)
 {
-    for (Kind kind : {ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         CB::HoleBossSet* s = Infer(kind, 2, true);
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         ExpectNear(FrameOf(s->GetToolAxis()).z, {0, 1, 0}, "z");
         EXPECT_FALSE(DepthData(s).inferred);
         EXPECT_DOUBLE_EQ(s->GetDepth(), 5.0);
@@ -546,9 +546,9 @@ TEST_F(ThreadInference, FormPitchTwoInfersOnlyTheAxis)
 
 TEST_F(ThreadInference, FormPitchOneTakesTheDepthAndOnlyTheThreadsDiameterAsInferredValue)
 {
-    for (Kind kind : {ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         CB::HoleBossSet* s = Infer(kind, 1, true);
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         EXPECT_TRUE(DepthData(s).inferred);
         EXPECT_DOUBLE_EQ(s->GetDepth(), 12.0);
         const Data diameter = DiameterData(s);
@@ -566,11 +566,11 @@ TEST_F(ThreadInference, FormPitchOneTakesTheDepthAndOnlyTheThreadsDiameterAsInfe
 
 TEST_F(ThreadInference, FormPitchThreeTakesTheWholeThreadIntoSetAndGeometry)
 {
-    for (Kind kind : {ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         geom->SetFormStandardValue(0);
         geom->SetFormIsTapered(false);
         CB::HoleBossSet* s = Infer(kind, 3, true);
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         EXPECT_TRUE(DepthData(s).inferred);
         EXPECT_DOUBLE_EQ(s->GetDepth(), 12.0);
         EXPECT_TRUE(DiameterData(s).inferred);
@@ -589,14 +589,14 @@ TEST_F(ThreadInference, FormPitchThreeTakesTheWholeThreadIntoSetAndGeometry)
         EXPECT_EQ(geom->GetFormStandardValue(), 9);
         EXPECT_TRUE(s->GetFormIsTapered());
         EXPECT_TRUE(geom->GetFormIsTapered());
-        EXPECT_EQ(s->GetSense(), kind == ThreadedHole ? 1 : 2);
+        EXPECT_EQ(s->GetSense(), kind == HoleBossSetsThreadedHole ? 1 : 2);
     }
 }
 
 TEST_F(ThreadInference, AFormTheTableDoesNotNumberMakesBothUserDefined)
 {
     HOST_set_thread_table(1, {{"UNC", -1, false, {}}});
-    CB::HoleBossSet* s = Infer(ThreadedHole, 3, true);
+    CB::HoleBossSet* s = Infer(HoleBossSetsThreadedHole, 3, true);
     EXPECT_EQ(s->GetForm(), 20);
     EXPECT_STREQ(s->GetFormUserDefined(), "UNC");
     EXPECT_EQ(geom->GetFormStandard(), 17);
@@ -611,22 +611,22 @@ TEST_F(ThreadInference, WithoutAThreadAnswerTheDiameterIsInferred)
         bool inForce;
     };
     for (Case c : {Case{1, false}, Case{3, true}})
-        for (Kind kind : {ThreadedHole, ThreadedBoss}) {
+        for (HoleBossSetsKind kind : {HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
             CB::HoleBossSet* s = Infer(kind, c.formPitch, false);
-            SCOPED_TRACE(std::string(kKindNames[kind]) + " " + std::to_string(c.formPitch));
+            SCOPED_TRACE(std::string(kHoleBossSetsKindNames[kind]) + " " + std::to_string(c.formPitch));
             const Data diameter = DiameterData(s);
             EXPECT_EQ(diameter.inferred, c.inForce);
             EXPECT_DOUBLE_EQ(diameter.inferredValue, 7.0);
             EXPECT_DOUBLE_EQ(s->GetDiameter(), c.inForce ? 7.0 : 2.0);
             EXPECT_DOUBLE_EQ(s->GetMajorDiameter(), 3.0);
-            EXPECT_EQ(s->GetSense(), kind == ThreadedHole ? 1 : 2);
+            EXPECT_EQ(s->GetSense(), kind == HoleBossSetsThreadedHole ? 1 : 2);
         }
 }
 
 TEST_F(HoleBossSets, AnInterrogatorThatRaisesIsReleasedAndTheErrorGoesOnWithItsPosition)
 {
     for (const char* query : {"AskOrigin", "AskDiameter"})
-        for (Kind kind : {Hole, Boss}) {
+        for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss}) {
             HOST_EntityScript script = Measured();
             script.failNumber = 4711;
             script.failOn = query;
@@ -644,8 +644,8 @@ TEST_F(HoleBossSets, AnInterrogatorThatRaisesIsReleasedAndTheErrorGoesOnWithItsP
 TEST_F(HoleBossSets, AnInferenceLeavesNoSystemBehind)
 {
     HOST_script_entity(a, Measured());
-    for (Kind kind : {Hole, Boss}) {
-        SCOPED_TRACE(kKindNames[kind]);
+    for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss}) {
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         CB::HoleBossSet* s = Make(kind);
         s->InferLogic(a);
         const tag_t first = s->GetToolAxis();
@@ -691,17 +691,17 @@ TEST_F(HoleBossSets, PlainReversalTurnsTheAxisOverAndLogsTheOldSystem)
 TEST_F(HoleBossSets, CylinderReversalByDirectionStatus)
 {
     struct Case {
-        Kind kind;
+        HoleBossSetsKind kind;
         std::optional<int> status;
         int sense, expectedSense;
         V3 origin, z; // of the new system
     };
     // Status 2 turns the old axis over (origin 9,9,9, Z +Z → -Z); others rebuild from the entity (1,2,3 along +Y).
     const Case cases[] = {
-        {Hole, 2, 2, 2, {9, 9, 9}, {0, 0, -1}},   {Hole, 0, 2, 2, {1, 2, 3}, {0, 1, 0}},
-        {Hole, std::nullopt, 1, 1, {1, 2, 3}, {0, 1, 0}}, {Hole, 1, 2, 1, {1, 2, 3}, {0, 1, 0}},
-        {Hole, 1, 1, 2, {1, 2, 3}, {0, 1, 0}},    {Hole, 3, 0, 2, {1, 2, 3}, {0, 1, 0}},
-        {Boss, 1, 2, 1, {1, 2, 3}, {0, 1, 0}},    {Boss, 2, 1, 1, {9, 9, 9}, {0, 0, -1}},
+        {HoleBossSetsHole, 2, 2, 2, {9, 9, 9}, {0, 0, -1}},   {HoleBossSetsHole, 0, 2, 2, {1, 2, 3}, {0, 1, 0}},
+        {HoleBossSetsHole, std::nullopt, 1, 1, {1, 2, 3}, {0, 1, 0}}, {HoleBossSetsHole, 1, 2, 1, {1, 2, 3}, {0, 1, 0}},
+        {HoleBossSetsHole, 1, 1, 2, {1, 2, 3}, {0, 1, 0}},    {HoleBossSetsHole, 3, 0, 2, {1, 2, 3}, {0, 1, 0}},
+        {HoleBossSetsBoss, 1, 2, 1, {1, 2, 3}, {0, 1, 0}},    {HoleBossSetsBoss, 2, 1, 1, {9, 9, 9}, {0, 0, -1}},
     };
     for (const Case& c : cases) {
         HOST_EntityScript script = Measured();
@@ -713,7 +713,7 @@ TEST_F(HoleBossSets, CylinderReversalByDirectionStatus)
         s->SetSense(c.sense);
         const std::size_t before = HOST_interrogators_made().size();
         const auto lines = Fixture::journal_of([&] { s->ReverseDirection(); });
-        SCOPED_TRACE(std::string(kKindNames[c.kind]) + " status " + (c.status ? std::to_string(*c.status) : "?"));
+        SCOPED_TRACE(std::string(kHoleBossSetsKindNames[c.kind]) + " status " + (c.status ? std::to_string(*c.status) : "?"));
         const HOST_InterrogatorMade made = HOST_interrogators_made()[before];
         EXPECT_TRUE(made.withSense);
         EXPECT_EQ(made.sense, c.sense == 2);
@@ -738,14 +738,14 @@ TEST_F(HoleBossSets, ThreadReversalMovesToTheOtherEntityOfThePair)
     other.secondDirection = Vector3{0, 0, -1};
     other.sense = false;
     HOST_script_entity(b, other);
-    for (Kind kind : {ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         CB::HoleBossSet* s = Make(kind);
         s->SetSense(1);
         const tag_t old = SystemOnTransform({9, 9, 9}, {1, 0, 0}, {0, 1, 0});
         s->SetToolAxis(old);
         const std::size_t before = HOST_interrogators_made().size();
         const auto lines = Fixture::journal_of([&] { s->ReverseDirection(); });
-        SCOPED_TRACE(kKindNames[kind]);
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         ASSERT_EQ(s->GetEntitiesCount(), 1);
         EXPECT_EQ(s->GetEntitiesElement(0), b);
         const std::vector<HOST_InterrogatorMade> made = HOST_interrogators_made();
@@ -768,7 +768,7 @@ TEST_F(HoleBossSets, ThreadReversalWithoutAPairStaysOnItsEntity)
 {
     HOST_EntityScript script = Measured();
     HOST_script_entity(a, script);
-    CB::HoleBossSet* s = Make(ThreadedHole, geom, {a, b});
+    CB::HoleBossSet* s = Make(HoleBossSetsThreadedHole, geom, {a, b});
     s->SetSense(2);
     s->ReverseDirection();
     EXPECT_EQ(s->GetEntitiesCount(), 2);
@@ -797,19 +797,19 @@ TEST_F(HoleBossSets, ReversalOfASetWithoutToolAxis)
 {
     HOST_EntityScript script = Measured();
     struct Case {
-        Kind kind;
+        HoleBossSetsKind kind;
         int status;
         bool made;
     };
-    const Case cases[] = {{Hole, 0, true},         {Hole, 2, false},        {Boss, 1, true},
-                          {ThreadedHole, 0, true}, {ThreadedBoss, 2, false}};
+    const Case cases[] = {{HoleBossSetsHole, 0, true},         {HoleBossSetsHole, 2, false},        {HoleBossSetsBoss, 1, true},
+                          {HoleBossSetsThreadedHole, 0, true}, {HoleBossSetsThreadedBoss, 2, false}};
     for (const Case& c : cases) {
         script.directionStatus = c.status;
         HOST_script_entity(a, script);
         CB::HoleBossSet* s = Make(c.kind);
         ASSERT_EQ(s->GetToolAxis(), 0u);
         const auto lines = Fixture::journal_of([&] { s->ReverseDirection(); });
-        SCOPED_TRACE(std::string(kKindNames[c.kind]) + " status " + std::to_string(c.status));
+        SCOPED_TRACE(std::string(kHoleBossSetsKindNames[c.kind]) + " status " + std::to_string(c.status));
         EXPECT_EQ(s->GetToolAxis() != 0, c.made);
         EXPECT_FALSE(AnyDeletion(lines));
     }
@@ -822,7 +822,7 @@ TEST_F(HoleBossSets, ReversalOfASetWithoutToolAxis)
         EXPECT_FALSE(AnyDeletion(lines));
     }
     // A tag that names something else is no axis to give up.
-    CB::HoleBossSet* hole = Make(Hole);
+    CB::HoleBossSet* hole = Make(HoleBossSetsHole);
     hole->SetToolAxis(notASystem);
     script.directionStatus = 0;
     HOST_script_entity(a, script);
@@ -836,12 +836,12 @@ TEST_F(HoleBossSets, ReversalOfASetWithoutToolAxis)
 
 TEST_F(HoleBossSets, ParametersFromTheTableGoToThreadedSetsAndTheGeometry)
 {
-    for (Kind kind : {Hole, Boss, ThreadedHole, ThreadedBoss}) {
+    for (HoleBossSetsKind kind : {HoleBossSetsHole, HoleBossSetsBoss, HoleBossSetsThreadedHole, HoleBossSetsThreadedBoss}) {
         geom->SetPitch(0.1);
         CB::HoleBossSet* s = Make(kind);
         s->UpdateParametersFromTable(1.5, 10.2, 12.0, 10.1);
-        const bool threaded = kind == ThreadedHole || kind == ThreadedBoss;
-        SCOPED_TRACE(kKindNames[kind]);
+        const bool threaded = kind == HoleBossSetsThreadedHole || kind == HoleBossSetsThreadedBoss;
+        SCOPED_TRACE(kHoleBossSetsKindNames[kind]);
         EXPECT_DOUBLE_EQ(geom->GetPitch(), threaded ? 1.5 : 0.1);
         EXPECT_DOUBLE_EQ(s->GetPitch(), threaded ? 1.5 : 0.0);
         EXPECT_DOUBLE_EQ(DiameterData(s).userValue, threaded ? 10.2 : 2.0);
@@ -855,7 +855,7 @@ TEST_F(HoleBossSets, StandardFollowsTheTablesListForTheGeometrysForm)
     HOST_set_thread_table(1, {{"Metric", 5, false, {"ISO", "DIN"}},
                               {"Empty", 8, false, {}},
                               {"Mine", -1, false, {"Shop"}}});
-    auto* s = static_cast<CB::ThreadedHoleSet*>(Make(ThreadedHole));
+    auto* s = static_cast<CB::ThreadedHoleSet*>(Make(HoleBossSetsThreadedHole));
     struct Case {
         int form;            // library value of the geometry
         const char* name;    // its user-defined form name
@@ -884,7 +884,7 @@ TEST_F(HoleBossSets, StandardFollowsTheTablesListForTheGeometrysForm)
 
 TEST_F(HoleBossSets, DestroyingASetClearsTheColourOfItsEntities)
 {
-    CB::HoleBossSet* s = Make(Hole, geom, {a, b});
+    CB::HoleBossSet* s = Make(HoleBossSetsHole, geom, {a, b});
     s->cascade_destroy();
     const std::vector<HOST_OverrideColor> calls = HOST_override_colors();
     ASSERT_EQ(calls.size(), 2u);
@@ -918,7 +918,7 @@ std::string Values(CB::HoleBossSet* s)
 TEST_F(HoleBossSets, UndoTakesBackEveryLoggedSetter)
 {
     HOST_script_entity(b, Measured());
-    auto* s = static_cast<CB::ThreadedHoleSet*>(Make(ThreadedHole));
+    auto* s = static_cast<CB::ThreadedHoleSet*>(Make(HoleBossSetsThreadedHole));
     s->SetToolAxis(SystemOnTransform({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
     CB::HoleBossGeom* other = CB::HoleBossGeomFactory::Create(op);
     const std::string before = Values(s);

@@ -21,7 +21,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-using Hole = CB::NcmHoleMachining;
+using HoleNcmHole = CB::NcmHoleMachining;
 using EngRet = CB::NcmHoleMachiningEngRet;
 
 CB::JA_NCM_HOLE_MACHINING_ENG_RET_eng_ret_types MoveType(int type)
@@ -112,7 +112,7 @@ TEST_F(HoleMoves, AnOperationWithoutRecordsGetsRecordsZeroToTwoAndFourWithTheirD
 TEST_F(HoleMoves, RecordsMadeBesideAnExistingMainRecordGoToTheOperation)
 {
     Cam::Ncm* main = o->ask_ncm(0);
-    Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
     EXPECT_EQ(o->ask_ncm_record(0), main);
     for (int k : {1, 2, 4}) {
         ASSERT_NE(o->ask_ncm_record(k), nullptr) << k;
@@ -142,7 +142,7 @@ TEST_F(HoleMoves, InitialAndFinalTypesReadFromTheirTraverse)
             initial->set_int(6100, c.code);
             final->set_int(6100, c.code);
         }
-        Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+        HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
         EXPECT_EQ(b->GetInitialType(), c.initialType) << c.code;
         EXPECT_EQ(b->GetFinalType(), c.finalType) << c.code;
     }
@@ -150,7 +150,7 @@ TEST_F(HoleMoves, InitialAndFinalTypesReadFromTheirTraverse)
 
 TEST_F(HoleMoves, InitialAndFinalTypesWriteTheirCodeAndOnlyThePlungeTypesTheirSafeDistance)
 {
-    Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
     b->GetInitialSafeDistance()->SetValue(4);
     b->GetFinalSafeDistance()->SetValue(6);
     struct Case {
@@ -266,7 +266,7 @@ TEST_F(HoleMoves, EngageAndRetractChecksAndTheRetractFiftyHigher)
 
 TEST_F(HoleMoves, OverlapWritesTheValueOfItsTypeToTheSharedItem)
 {
-    Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
     b->SetNumberOfThreads(2);
     b->SetOverlapDistance(0.5);
     b->SetOverlapAngle(30);
@@ -324,7 +324,7 @@ TEST_F(HoleMoves, CylinderMovesOfferCircularAndNoneAndKeepADistanceOrAnAngle)
 TEST_F(HoleMoves, ChecksInTheirOrder)
 {
     const double L = EQ_ask_length_tolerance();
-    auto initial = [](Hole* b, int type) {
+    auto initial = [](HoleNcmHole* b, int type) {
         b->SetInitialType(static_cast<CB::JA_NCM_HOLE_MACHINING_initial_types>(type));
     };
     // Specified without a point.
@@ -333,57 +333,57 @@ TEST_F(HoleMoves, ChecksInTheirOrder)
     };
     struct Case {
         const char* name;
-        std::function<void(Hole*)> edit;
+        std::function<void(HoleNcmHole*)> edit;
         int code;
     };
     const Case cases[] = {
-        {"clean", [](Hole*) {}, 0},
-        {"engage type", [](Hole* b) { b->GetEngage()->SetEngRetType(MoveType(6)); }, 3875100},
+        {"clean", [](HoleNcmHole*) {}, 0},
+        {"engage type", [](HoleNcmHole* b) { b->GetEngage()->SetEngRetType(MoveType(6)); }, 3875100},
         {"initial engage first of the retracts",
-         [](Hole* b) {
+         [](HoleNcmHole* b) {
              b->GetFinalRetract()->SetEngRetType(MoveType(6));
              b->GetInitialEngage()->SetEngRetType(MoveType(7));
          },
          3875100},
-        {"final retract", [](Hole* b) { b->GetFinalRetract()->SetEngRetType(MoveType(6)); }, 3875150},
-        {"threads at -L", [L](Hole* b) { b->SetNumberOfThreads(-L); }, 3875253},
-        {"threads above -L", [L](Hole* b) { b->SetNumberOfThreads(-L / 2); }, 0},
-        {"distance at -L", [L](Hole* b) { b->SetOverlapDistance(-L); }, 3875250},
-        {"initial plunge", [initial](Hole* b) { initial(b, 1), b->GetInitialSafeDistance()->SetValue(-1); }, 3875273},
-        {"initial 3", [initial](Hole* b) { initial(b, 3), b->GetInitialSafeDistance()->SetValue(-1); }, 3875273},
-        {"initial 2", [initial](Hole* b) { initial(b, 2), b->GetInitialSafeDistance()->SetValue(-1); }, 0},
+        {"final retract", [](HoleNcmHole* b) { b->GetFinalRetract()->SetEngRetType(MoveType(6)); }, 3875150},
+        {"threads at -L", [L](HoleNcmHole* b) { b->SetNumberOfThreads(-L); }, 3875253},
+        {"threads above -L", [L](HoleNcmHole* b) { b->SetNumberOfThreads(-L / 2); }, 0},
+        {"distance at -L", [L](HoleNcmHole* b) { b->SetOverlapDistance(-L); }, 3875250},
+        {"initial plunge", [initial](HoleNcmHole* b) { initial(b, 1), b->GetInitialSafeDistance()->SetValue(-1); }, 3875273},
+        {"initial 3", [initial](HoleNcmHole* b) { initial(b, 3), b->GetInitialSafeDistance()->SetValue(-1); }, 3875273},
+        {"initial 2", [initial](HoleNcmHole* b) { initial(b, 2), b->GetInitialSafeDistance()->SetValue(-1); }, 0},
         {"final plunge",
-         [](Hole* b) {
+         [](HoleNcmHole* b) {
              b->SetFinalType(static_cast<CB::JA_NCM_HOLE_MACHINING_final_types>(1));
              b->GetFinalSafeDistance()->SetValue(-1);
          },
          3875273},
         {"final 3",
-         [](Hole* b) {
+         [](HoleNcmHole* b) {
              b->SetFinalType(static_cast<CB::JA_NCM_HOLE_MACHINING_final_types>(3));
              b->GetFinalSafeDistance()->SetValue(-1);
          },
          0},
         {"every point, from first",
-         [point](Hole* b) {
+         [point](HoleNcmHole* b) {
              point(b->GetTransferAvoidanceGohome()), point(b->GetTransferAvoidanceReturn());
              point(b->GetTransferAvoidanceStart()), point(b->GetTransferAvoidanceFrom());
          },
          3875191},
-        {"start", [point](Hole* b) { point(b->GetTransferAvoidanceStart()); }, 3875192},
-        {"return", [point](Hole* b) { point(b->GetTransferAvoidanceReturn()); }, 3875193},
-        {"go home", [point](Hole* b) { point(b->GetTransferAvoidanceGohome()); }, 3875194},
+        {"start", [point](HoleNcmHole* b) { point(b->GetTransferAvoidanceStart()); }, 3875192},
+        {"return", [point](HoleNcmHole* b) { point(b->GetTransferAvoidanceReturn()); }, 3875193},
+        {"go home", [point](HoleNcmHole* b) { point(b->GetTransferAvoidanceGohome()); }, 3875194},
         {"cutcom 2",
-         [](Hole* b) {
+         [](HoleNcmHole* b) {
              b->SetCutcomType(static_cast<CB::JA_NCM_HOLE_MACHINING_cutcom_types>(2));
              b->GetCutcomMinimumMove()->SetValue(-1);
          },
          3875291},
-        {"cutcom none", [](Hole* b) { b->GetCutcomMinimumMove()->SetValue(-1); }, 0},
+        {"cutcom none", [](HoleNcmHole* b) { b->GetCutcomMinimumMove()->SetValue(-1); }, 0},
     };
     for (const Case& c : cases) {
         UNDO_PYX_mark_t mark = f.mark();
-        Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+        HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
         c.edit(b);
         EXPECT_EQ(b->validate_nothrow(), c.code) << c.name;
         f.undo_to(mark);
@@ -392,7 +392,7 @@ TEST_F(HoleMoves, ChecksInTheirOrder)
 
 TEST_F(HoleMoves, CutterCompensationWritesItsValuesOnlyWhileItCompensates)
 {
-    Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
     b->GetCutcomMinimumMove()->SetValue(0.25);
     b->SetCutcomMinimumAngle(12);
     b->SetCutcomOutputPlane(true);
@@ -423,7 +423,7 @@ TEST_F(HoleMoves, CutterCompensationWritesItsValuesOnlyWhileItCompensates)
     o->set_int(230, 7);
     EXPECT_EQ(CB::NcmHoleMachiningFactory::Create(o)->GetCutcomType(), 0);
     o->set_int(230, 2);
-    Hole* read = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* read = CB::NcmHoleMachiningFactory::Create(o);
     EXPECT_EQ(read->GetCutcomType(), 2);
     EXPECT_TRUE(read->GetCutcomOutputContactPoint());
     EXPECT_DOUBLE_EQ(read->GetCutcomMinimumAngle(), 12);
@@ -435,7 +435,7 @@ TEST_F(HoleMoves, OperationValuesReadAndWrittenWithTheTransferNotCommittedHere)
     o->set_real(7231, 45);
     o->set_int(6110, 3);
     o->set_int(7229, 1);
-    Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
     EXPECT_EQ(b->GetOverlapType(), 1);
     EXPECT_DOUBLE_EQ(b->GetNumberOfThreads(), 1.5);
     EXPECT_DOUBLE_EQ(b->GetOverlapDistance(), 1.5);
@@ -453,8 +453,8 @@ TEST_F(HoleMoves, OperationValuesReadAndWrittenWithTheTransferNotCommittedHere)
 // A builder over a PARAM that is no operation makes no components: its checks pass over what it lacks.
 TEST_F(HoleMoves, ABuilderOverNoOperationValidatesAndCommitsNothing)
 {
-    for (Hole* b : {CB::NcmHoleMachiningFactory::Create(g),
-                    static_cast<Hole*>(CB::NcmCylinderMachiningFactory::Create(g))}) {
+    for (HoleNcmHole* b : {CB::NcmHoleMachiningFactory::Create(g),
+                    static_cast<HoleNcmHole*>(CB::NcmCylinderMachiningFactory::Create(g))}) {
         EXPECT_EQ(b->GetEngage(), nullptr);
         EXPECT_EQ(b->GetTransferClearance(), nullptr);
         b->SetInitialType(static_cast<CB::JA_NCM_HOLE_MACHINING_initial_types>(1));
@@ -467,7 +467,7 @@ TEST_F(HoleMoves, ABuilderOverNoOperationValidatesAndCommitsNothing)
 
 TEST_F(HoleMoves, UndoOfEverySetterLeavesTheBuilderAsBefore)
 {
-    Hole* b = CB::NcmHoleMachiningFactory::Create(o);
+    HoleNcmHole* b = CB::NcmHoleMachiningFactory::Create(o);
     EngRet* e = b->GetEngage();
     const int type = e->GetEngRetType(); // 5: record 0's move type holds 0
     UNDO_PYX_mark_t mark = f.mark();

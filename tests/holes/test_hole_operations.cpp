@@ -30,7 +30,7 @@ using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
 // The position of the first line with that call to the object and item; -1 for none.
-int WriteOf(const Lines& lines, const std::string& object, int item)
+int HoleOperationsWriteOf(const Lines& lines, const std::string& object, int item)
 {
     const std::string key = "(" + object + ", " + std::to_string(item);
     auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
@@ -117,7 +117,7 @@ TEST_F(HoleMaking, ToolAxisItemMapsToTypesAndIsWrittenOnlyWhenItChanges)
         CB::HoleMakingBuilder* b = Make();
         EXPECT_EQ(b->GetToolAxisType(), k.type) << k.item;
         Lines commit = Fixture::journal_of([&] { b->commit(); });
-        EXPECT_EQ(WriteOf(commit, "H", 280) >= 0, k.rewritten) << k.item;
+        EXPECT_EQ(HoleOperationsWriteOf(commit, "H", 280) >= 0, k.rewritten) << k.item;
     }
     h->set_int(280, 0);
     CB::HoleMakingBuilder* b = Make();
@@ -155,12 +155,12 @@ TEST_F(HoleMaking, CommitWritesInOrderAndTheFeedRatesGoToTheGlobals)
 
     Lines commit = Fixture::journal_of([&] { b->commit(); });
     ExpectAscending({LineOf(commit, "set_value(H, 10, 0)"), LineOf(commit, "UPDATE_do_update()"),
-                     WriteOf(commit, "H", 259), WriteOf(commit, "H", 5202), WriteOf(commit, "H", 1822),
-                     WriteOf(commit, "H", 1823), WriteOf(commit, "H", 5216), WriteOf(commit, "H", 5223),
-                     WriteOf(commit, "H", 5224), WriteOf(commit, "H", 5228), WriteOf(commit, "H", 5220),
-                     WriteOf(commit, "H", 5221), WriteOf(commit, "H", 5230), WriteOf(commit, "H", 5219),
-                     WriteOf(commit, "H", 852), WriteOf(commit, "H", 851), LineOf(commit, "set_int(H, 280, 1)"),
-                     WriteOf(commit, "H", 1202), WriteOf(commit, "H", 5550), WriteOf(commit, "H", 375)});
+                     HoleOperationsWriteOf(commit, "H", 259), HoleOperationsWriteOf(commit, "H", 5202), HoleOperationsWriteOf(commit, "H", 1822),
+                     HoleOperationsWriteOf(commit, "H", 1823), HoleOperationsWriteOf(commit, "H", 5216), HoleOperationsWriteOf(commit, "H", 5223),
+                     HoleOperationsWriteOf(commit, "H", 5224), HoleOperationsWriteOf(commit, "H", 5228), HoleOperationsWriteOf(commit, "H", 5220),
+                     HoleOperationsWriteOf(commit, "H", 5221), HoleOperationsWriteOf(commit, "H", 5230), HoleOperationsWriteOf(commit, "H", 5219),
+                     HoleOperationsWriteOf(commit, "H", 852), HoleOperationsWriteOf(commit, "H", 851), LineOf(commit, "set_int(H, 280, 1)"),
+                     HoleOperationsWriteOf(commit, "H", 1202), HoleOperationsWriteOf(commit, "H", 5550), HoleOperationsWriteOf(commit, "H", 375)});
     EXPECT_EQ(globap.engageFeed, 11.0);
     EXPECT_EQ(globap.rapidFeed, 13.0);
     // The next builder, of any operation, reads what this one committed.
@@ -427,7 +427,7 @@ TEST_F(PointToPoint, CommitWritesTheRecordsItemsGlobalsAndThenTheSurfaces)
     ExpectAscending({LineOf(commit, "UPDATE_do_update()"), LineOf(commit, "set_int(P, 3013, 1)"),
                      LineOf(commit, "set_int(P, 280, 2)"), LineOf(commit, "set_int(P, 226, 6)"),
                      LineOf(commit, "set_int(P, 229, 8)"), LineOf(commit, "finish_commit(P)"),
-                     WriteOf(commit, "P", 856), WriteOf(commit, "P", 857)});
+                     HoleOperationsWriteOf(commit, "P", 856), HoleOperationsWriteOf(commit, "P", 857)});
     EXPECT_EQ(params.minClearance, 4.0);
     EXPECT_EQ(params.depthOffsetThruHole, 1.5);
     EXPECT_EQ(params.depthOffsetBlindHole, -1.5);
@@ -455,7 +455,7 @@ TEST_F(PointToPoint, WithoutRecordsCreationStopsAndCommitLeavesThemAlone)
         b->SetSkipValidationOnCommit(true);
         Lines commit = Fixture::journal_of([&] { b->commit(); });
         for (int item : {3013, 280, 226, 229, 856, 857})
-            EXPECT_EQ(WriteOf(commit, "Q", item) + WriteOf(commit, "R", item), -2) << item;
+            EXPECT_EQ(HoleOperationsWriteOf(commit, "Q", item) + HoleOperationsWriteOf(commit, "R", item), -2) << item;
         EXPECT_EQ(LineOf(commit, std::string("finish_commit(") + (withData ? "R" : "Q") + ")"), -1);
         EXPECT_EQ(pt2ptp.arcAxis, 0);
         EXPECT_EQ(millgp.toolAxis, 0);

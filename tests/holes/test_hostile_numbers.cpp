@@ -17,7 +17,7 @@ using mtest::Fixture;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-int HoleMaking(Fixture& f, double engage, double rapid)
+int HostileNumbersHoleMaking(Fixture& f, double engage, double rapid)
 {
     CB::HoleMakingBuilder* b = CB::HoleMakingBuilderFactory::Create(f.operation("H", f.group("G")));
     b->SetEngageFeed(engage);
@@ -49,10 +49,10 @@ TEST(HostileHoles, NaNAndInfinitiesFailTheirOwnCheck)
         std::function<int(Fixture&)> run;
         int code;
     } cases[] = {
-        {"feeds as they are", [](Fixture& f) { return HoleMaking(f, 0, 0); }, 0},
-        {"engage feed NaN", [](Fixture& f) { return HoleMaking(f, kNaN, 0); }, 3775110},
-        {"rapid feed NaN", [](Fixture& f) { return HoleMaking(f, 0, kNaN); }, 3775111},
-        {"rapid feed -inf", [](Fixture& f) { return HoleMaking(f, 0, -kInf); }, 3775111},
+        {"feeds as they are", [](Fixture& f) { return HostileNumbersHoleMaking(f, 0, 0); }, 0},
+        {"engage feed NaN", [](Fixture& f) { return HostileNumbersHoleMaking(f, kNaN, 0); }, 3775110},
+        {"rapid feed NaN", [](Fixture& f) { return HostileNumbersHoleMaking(f, 0, kNaN); }, 3775111},
+        {"rapid feed -inf", [](Fixture& f) { return HostileNumbersHoleMaking(f, 0, -kInf); }, 3775111},
         {"moves as they are", [](Fixture& f) { return Moves(f, 0, 0); }, 0},
         {"threads NaN", [](Fixture& f) { return Moves(f, kNaN, 0); }, 3875253},
         {"overlap NaN", [](Fixture& f) { return Moves(f, 0, kNaN); }, 3875250},

@@ -15,7 +15,7 @@
 
 namespace {
 
-tag_t entity() { return HOST_create_point(0, 0, 0); }
+tag_t copiesAndObserversEntity() { return HOST_create_point(0, 0, 0); }
 
 std::vector<tag_t> membersOf(const SC_collector* c)
 {
@@ -28,7 +28,7 @@ TEST(DeepCopy, CopiesEveryAttributeIntoAnObjectOfItsOwn)
 {
     mtest::Fixture f;
     tag_t part = HOST_create_part(0);
-    tag_t a = entity(), b = entity();
+    tag_t a = copiesAndObserversEntity(), b = copiesAndObserversEntity();
     SC_collector* original = HOST_create_collector({a, b});
     original->set_works_on_occurrences(true);
     HOST_set_part_of_object(original->GetObjectTag(), part);
@@ -63,7 +63,7 @@ TEST(DeepCopy, CopiesEveryAttributeIntoAnObjectOfItsOwn)
 TEST(DeepCopy, ReferringObjectsOfAClassCountOnceEach)
 {
     mtest::Fixture f;
-    VORN::OM::Object* target = TAG_ask_pointer_of_tag(entity());
+    VORN::OM::Object* target = TAG_ask_pointer_of_tag(copiesAndObserversEntity());
     UICOMPJA_list* first = UICOMPJA_listFactory::object(nullptr);
     UICOMPJA_list* second = UICOMPJA_listFactory::object(nullptr);
     first->append(target);
@@ -92,7 +92,7 @@ TEST(SelectionObservers, EveryChangeTellsEachObserverOnceWithTheListAsNotifier)
     Recorder r;
     list->AddObserver(&r);
     list->AddObserver(&r);
-    tag_t a = entity(), b = entity();
+    tag_t a = copiesAndObserversEntity(), b = copiesAndObserversEntity();
     tag_t both[] = {a, b};
     list->add_object_tags(2, both);
     list->add_object_tags(1, both); // nothing new

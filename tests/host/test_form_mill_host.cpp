@@ -13,17 +13,17 @@
 namespace {
 
 using mtest::Fixture;
-constexpr double kPi = 3.141592653589793;
+constexpr double kFormMillHostPi = 3.141592653589793;
 
 TEST(FormMillGeometry, LinesRunAtTheirAngleFromTheStart)
 {
     const double start[3] = {1, 2, 0};
     double end[3] = {9, 9, 9};
-    TOOL_ud_compute_line_end(kPi / 2, 3, start, end);
+    TOOL_ud_compute_line_end(kFormMillHostPi / 2, 3, start, end);
     EXPECT_NEAR(end[0], 1, 1e-12);
     EXPECT_NEAR(end[1], 5, 1e-12);
     EXPECT_EQ(end[2], 0);
-    TOOL_ud_compute_line_end(kPi, 2, start, end);
+    TOOL_ud_compute_line_end(kFormMillHostPi, 2, start, end);
     EXPECT_NEAR(end[0], -1, 1e-12);
     EXPECT_NEAR(end[1], 2, 1e-12);
 }
@@ -37,10 +37,10 @@ TEST(FormMillGeometry, ArcsTurnAboutACentreOnTheirSide)
     };
     // From (2, 0), radius 1.
     const Case cases[] = {
-        {"left from a line along X", kPi / 2, 0, {2, 1}, {3, 1}},
-        {"right from a line along X", -kPi / 2, 0, {2, -1}, {3, -1}},
-        {"left from a line going up", kPi / 2, kPi / 2, {1, 0}, {1, 1}},
-        {"right half turn from a line going up", -kPi, kPi / 2, {3, 0}, {4, 0}},
+        {"left from a line along X", kFormMillHostPi / 2, 0, {2, 1}, {3, 1}},
+        {"right from a line along X", -kFormMillHostPi / 2, 0, {2, -1}, {3, -1}},
+        {"left from a line going up", kFormMillHostPi / 2, kFormMillHostPi / 2, {1, 0}, {1, 1}},
+        {"right half turn from a line going up", -kFormMillHostPi, kFormMillHostPi / 2, {3, 0}, {4, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,9 +61,9 @@ TEST(FormMillGeometry, ArcsTurnAboutACentreOnTheirSide)
 
 TEST(FormMillGeometry, HeightIsWhereTheSegmentEndsAboveItsStart)
 {
-    EXPECT_NEAR(TOOL_ask_udt_section_height(4, kPi / 6, 0, 0), 2, 1e-12);
-    EXPECT_NEAR(TOOL_ask_udt_section_height(3, 0, 1, kPi / 2), 1, 1e-12);
-    EXPECT_NEAR(TOOL_ask_udt_section_height(3, kPi / 2, 2, -kPi / 2), 5, 1e-12);
+    EXPECT_NEAR(TOOL_ask_udt_section_height(4, kFormMillHostPi / 6, 0, 0), 2, 1e-12);
+    EXPECT_NEAR(TOOL_ask_udt_section_height(3, 0, 1, kFormMillHostPi / 2), 1, 1e-12);
+    EXPECT_NEAR(TOOL_ask_udt_section_height(3, kFormMillHostPi / 2, 2, -kFormMillHostPi / 2), 5, 1e-12);
 }
 
 TEST(FormMillCheck, AnswersTheScriptAndKeepsEveryRecord)

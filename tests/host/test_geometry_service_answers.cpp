@@ -35,19 +35,19 @@
 
 namespace {
 
-struct ListFixture : mtest::Fixture {
-    ListFixture() : pool(CMEM_private_create_pool(8, "answers of a test")), list(CAMGEOM_create_list_in_pool(pool, pool))
+struct GeometryServiceAnswersListFixture : mtest::Fixture {
+    GeometryServiceAnswersListFixture() : pool(CMEM_private_create_pool(8, "answers of a test")), list(CAMGEOM_create_list_in_pool(pool, pool))
     {
         CAMGEOM_init_list_custom(list, true, 0);
     }
-    ~ListFixture() { CMEM_private_delete_pool(pool); }
+    ~GeometryServiceAnswersListFixture() { CMEM_private_delete_pool(pool); }
     CMEM_pool_t pool;
     RING_header_s* list;
 };
 
 TEST(GeometryServiceRecords, InitItemKeepsEveryCallWithWhatItAnswered)
 {
-    ListFixture f;
+    GeometryServiceAnswersListFixture f;
     tag_t plain = HOST_create_point(0, 0, 0), refused = HOST_create_point(1, 0, 0), raising = HOST_create_point(2, 0, 0);
     HOST_fail_init_item(refused, 5);
     HOST_fail_init_item(raising, 0, 1990200);
@@ -82,7 +82,7 @@ TEST(GeometryServiceRecords, InitItemKeepsEveryCallWithWhatItAnswered)
 // The arguments show even where the call writes nowhere: an item without CAM data and create not set.
 TEST(GeometryServiceRecords, InitItemCutappKeepsItsArgumentsWhereverTheyWentAndFacetParmsTheirs)
 {
-    ListFixture f;
+    GeometryServiceAnswersListFixture f;
     RING_node_s* item = CAMGEOM_create_item(f.list);
     const double tolerances[2] = {0.01, 0.02};
     const FEED_content_s feed{250, 2};
@@ -354,7 +354,7 @@ TEST(GeometryServiceAnswers, NewInProcessFeaturesTakeTheScriptedStocksAndAxis)
 
 TEST(GeometryServiceAnswers, BuildsCanFindOnlyTheScriptedShellsAndKeepEveryTolerance)
 {
-    ListFixture f;
+    GeometryServiceAnswersListFixture f;
     std::vector<tag_t> faces;
     for (int i = 0; i < 4; ++i) {
         faces.push_back(HOST_create_point(i, 0, 0));

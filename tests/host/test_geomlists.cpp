@@ -23,27 +23,27 @@
 namespace {
 
 // A pool with one custom list in it; the pool goes with the fixture.
-struct ListFixture : mtest::Fixture {
-    ListFixture() : pool(CMEM_private_create_pool(8, "geometry lists of a test")), list(newList()) {}
-    ~ListFixture() { CMEM_private_delete_pool(pool); }
+struct GeomlistsListFixture : mtest::Fixture {
+    GeomlistsListFixture() : pool(CMEM_private_create_pool(8, "geometry lists of a test")), list(newList()) {}
+    ~GeomlistsListFixture() { CMEM_private_delete_pool(pool); }
     RING_header_s* newList()
     {
         RING_header_s* l = CAMGEOM_create_list_in_pool(pool, pool);
         CAMGEOM_init_list_custom(l, true, 0);
         return l;
     }
-    RING_node_s* add(tag_t entity, MATERIAL_SIDE side = MATERIAL_SIDE_1, RING_header_s* to = nullptr)
+    RING_node_s* add(tag_t geomlistsEntity, MATERIAL_SIDE side = MATERIAL_SIDE_1, RING_header_s* to = nullptr)
     {
         to = to ? to : list;
         RING_node_s* node = CAMGEOM_create_item(to);
-        EXPECT_EQ(CAMGEOM_init_item(to, node, entity, 0.01, CAMGEOM_HOLES_listed, side), 1);
+        EXPECT_EQ(CAMGEOM_init_item(to, node, geomlistsEntity, 0.01, CAMGEOM_HOLES_listed, side), 1);
         return node;
     }
     CMEM_pool_t pool;
     RING_header_s* list;
 };
 
-CAMGEOM_item_s* item(RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
+CAMGEOM_item_s* geomlistsItem(RING_node_s* node) { return static_cast<CAMGEOM_item_s*>(node->data); }
 CAMGEOM_list_data_s* data(RING_header_s* list) { return static_cast<CAMGEOM_list_data_s*>(list->data); }
 CUTAPP_data_s* cutapp(RING_node_s* node) { return static_cast<CUTAPP_data_s*>(APP_DATA__ask_app_data(node->app, CUTAPP_KEY)); }
 
@@ -55,7 +55,7 @@ std::vector<RING_node_s*> nodes(const RING_header_s* ring)
     return out;
 }
 
-tag_t entity() { return HOST_create_point(0, 0, 0); }
+tag_t geomlistsEntity() { return HOST_create_point(0, 0, 0); }
 
 // Every field of the item CAM data, named, so that a difference shows which one.
 std::vector<std::string> fields(const CUTAPP_data_s& d)
@@ -152,8 +152,8 @@ TEST(GeometryLists, ItemCamDataKeepsEachFieldAlone)
     defaults.afterToolPosition[0] = defaults.afterToolPosition[1] = defaults.afterToolPosition[2] = true;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        ListFixture f;
-        RING_node_s* node = f.add(entity());
+        GeomlistsListFixture f;
+        RING_node_s* node = f.add(geomlistsEntity());
         EXPECT_EQ(cutapp(node), nullptr);
         initCutapp(f.list, node, {}, /*create=*/false); // nothing to write into without create
         EXPECT_EQ(cutapp(node), nullptr);
@@ -175,20 +175,20 @@ TEST(GeometryLists, ItemCamDataKeepsEachFieldAlone)
 
 TEST(GeometryLists, ItemFieldsAndDriveBoundaryData)
 {
-    ListFixture f;
-    RING_node_s* node = f.add(entity(), MATERIAL_SIDE_2);
-    EXPECT_EQ(item(node)->materialSide, MATERIAL_SIDE_2);
-    EXPECT_EQ(item(node)->holeStatus, CAMGEOM_HOLES_listed);
-    EXPECT_DOUBLE_EQ(item(node)->tolerance, 0.01);
+    GeomlistsListFixture f;
+    RING_node_s* node = f.add(geomlistsEntity(), MATERIAL_SIDE_2);
+    EXPECT_EQ(geomlistsItem(node)->materialSide, MATERIAL_SIDE_2);
+    EXPECT_EQ(geomlistsItem(node)->holeStatus, CAMGEOM_HOLES_listed);
+    EXPECT_DOUBLE_EQ(geomlistsItem(node)->tolerance, 0.01);
 
     CutappArgs args;
     args.side = MATERIAL_SIDE_1;
     args.holeStatus = CAMGEOM_HOLES_all;
     args.geomClass = 30;
     initCutapp(f.list, node, args);
-    EXPECT_EQ(item(node)->materialSide, MATERIAL_SIDE_1);
-    EXPECT_EQ(item(node)->holeStatus, CAMGEOM_HOLES_all);
-    EXPECT_EQ(item(node)->geomClass, 30);
+    EXPECT_EQ(geomlistsItem(node)->materialSide, MATERIAL_SIDE_1);
+    EXPECT_EQ(geomlistsItem(node)->holeStatus, CAMGEOM_HOLES_all);
+    EXPECT_EQ(geomlistsItem(node)->geomClass, 30);
 
     // Key 27 beside key 57: a block of four doubles, replaced in place, the other key untouched.
     CUTAPP_data_s* camData = cutapp(node);
@@ -213,18 +213,18 @@ TEST(GeometryLists, ItemFieldsAndDriveBoundaryData)
 // other lists leave it current.
 TEST(GeometryLists, TimeStamps)
 {
-    ListFixture f;
+    GeomlistsListFixture f;
     EXPECT_FALSE(CAMGEOM_check_time_stamp(f.list, nullptr, nullptr)); // a new list must be built
-    RING_node_s* first = f.add(entity());
+    RING_node_s* first = f.add(geomlistsEntity());
     CAMGEOM_update_time_stamp(f.list, nullptr, nullptr);
     EXPECT_TRUE(CAMGEOM_check_time_stamp(f.list, nullptr, nullptr));
 
     OPR* o = f.operation("O", f.group("G"));
     auto reads = [&] {
-        EXPECT_EQ(CAMGEOM_is_item_in_geom_list(f.list, item(first)->entity), first);
+        EXPECT_EQ(CAMGEOM_is_item_in_geom_list(f.list, geomlistsItem(first)->entity), first);
         CAMGEOM_ask_itemdatalist(first);
         CAMGEOM_ask_item_holelist(first);
-        CAMGEOM__GetItemData(first, item(first)->entity, f.list);
+        CAMGEOM__GetItemData(first, geomlistsItem(first)->entity, f.list);
         NCGEOM_write_camgeom_list_of_type(o, f.list, 3000, nullptr, nullptr, nullptr);
         APP_DATA__ask_app_data(first->app, CUTAPP_KEY);
     };
@@ -233,7 +233,7 @@ TEST(GeometryLists, TimeStamps)
 
     const std::vector<std::pair<const char*, std::function<void()>>> writes = {
         {"create", [&] { CAMGEOM_create_item(f.list); }},
-        {"init", [&] { CAMGEOM_init_item(f.list, f.list->last, entity(), 0.01, CAMGEOM_HOLES_none, MATERIAL_SIDE_1); }},
+        {"init", [&] { CAMGEOM_init_item(f.list, f.list->last, geomlistsEntity(), 0.01, CAMGEOM_HOLES_none, MATERIAL_SIDE_1); }},
         {"cut data", [&] { initCutapp(f.list, first, {}); }},
         {"delete", [&] { CAMGEOM_delete_item(f.list, f.list->last); }},
         {"new stamp", [&] { CAMGEOM_new_list_time_stamp(f.list); }},
@@ -261,9 +261,9 @@ TEST(GeometryLists, TimeStamps)
 // Storing and reading back keeps every field and links the holes to the new item.
 TEST(GeometryLists, ItemDataAndHoleListsSurviveTheStore)
 {
-    ListFixture f;
+    GeomlistsListFixture f;
     OPR* o = f.operation("O", f.group("G"));
-    tag_t faceA = entity(), faceB = entity(), plain = entity();
+    tag_t faceA = geomlistsEntity(), faceB = geomlistsEntity(), plain = geomlistsEntity();
     HOST_set_face_loops(faceA, {{101, 201}, {102, 202}});
     HOST_set_face_loops(plain, {{103, 203}});
     tag_t collector = HOST_create_collector({faceA, faceB})->GetObjectTag();
@@ -276,7 +276,7 @@ TEST(GeometryLists, ItemDataAndHoleListsSurviveTheStore)
     EXPECT_FALSE(CAMGEOM_is_item_collector(face));
     EXPECT_EQ(CAMGEOM_ask_item_holelist(sc), nullptr);
     EXPECT_EQ(CAMGEOM_ask_itemdatalist(face), nullptr);
-    EXPECT_EQ(item(face)->itemClass, 4);
+    EXPECT_EQ(geomlistsItem(face)->itemClass, 4);
 
     std::vector<RING_node_s*> entries = nodes(CAMGEOM_ask_itemdatalist(sc));
     ASSERT_EQ(entries.size(), 2u);
@@ -308,12 +308,12 @@ TEST(GeometryLists, ItemDataAndHoleListsSurviveTheStore)
     NCGEOM_read_collector_list_of_type(o, back, 3000, nullptr, nullptr);
     std::vector<RING_node_s*> read = nodes(back);
     ASSERT_EQ(read.size(), 2u);
-    EXPECT_EQ(item(read[0])->entity, collector);
-    EXPECT_EQ(item(read[0])->materialSide, MATERIAL_SIDE_2);
-    EXPECT_EQ(item(read[0])->holeStatus, CAMGEOM_HOLES_listed);
-    EXPECT_DOUBLE_EQ(item(read[0])->tolerance, 0.01);
-    EXPECT_EQ(item(read[0])->tag, item(sc)->tag);
-    EXPECT_EQ(item(read[1])->itemClass, 4);
+    EXPECT_EQ(geomlistsItem(read[0])->entity, collector);
+    EXPECT_EQ(geomlistsItem(read[0])->materialSide, MATERIAL_SIDE_2);
+    EXPECT_EQ(geomlistsItem(read[0])->holeStatus, CAMGEOM_HOLES_listed);
+    EXPECT_DOUBLE_EQ(geomlistsItem(read[0])->tolerance, 0.01);
+    EXPECT_EQ(geomlistsItem(read[0])->tag, geomlistsItem(sc)->tag);
+    EXPECT_EQ(geomlistsItem(read[1])->itemClass, 4);
     EXPECT_EQ(APP_DATA__ask_app_data(read[0]->app, CUTAPP_KEY), nullptr); // application data stay in memory
 
     std::vector<RING_node_s*> readEntries = nodes(CAMGEOM_ask_itemdatalist(read[0]));
@@ -348,8 +348,8 @@ TEST(GeometryLists, ItemDataAndHoleListsSurviveTheStore)
 
 TEST(GeometryLists, ItemCreationOutcomesAndCollectors)
 {
-    ListFixture f;
-    tag_t e = entity(), failing = entity(), raising = entity();
+    GeomlistsListFixture f;
+    tag_t e = geomlistsEntity(), failing = geomlistsEntity(), raising = geomlistsEntity();
     EXPECT_EQ(CAMGEOM_init_item(f.list, CAMGEOM_create_item(f.list), NULL_TAG, 0.01, CAMGEOM_HOLES_none, MATERIAL_SIDE_1), 0);
     HOST_fail_init_item(failing, 2);
     HOST_fail_init_item(raising, 0, 1234);
@@ -382,14 +382,14 @@ TEST(GeometryLists, ItemCreationOutcomesAndCollectors)
 
     RING_node_s* plain = f.add(e, MATERIAL_SIDE_2);
     RING_node_s* collected = f.add(made);
-    tag_t doomed = entity();
+    tag_t doomed = geomlistsEntity();
     f.add(doomed);
     OM_delete_object(TAG_ask_pointer_of_tag(doomed)); // its item can get no collector
     CAMGEOM_ConvertToCollectorBased(nullptr, 3017, f.list);
     EXPECT_EQ(nodes(f.list), (std::vector<RING_node_s*>{plain, collected}));
     EXPECT_TRUE(CAMGEOM_is_item_collector(plain));
-    EXPECT_EQ(item(plain)->materialSide, MATERIAL_SIDE_2);
-    EXPECT_EQ(item(collected)->entity, made);
+    EXPECT_EQ(geomlistsItem(plain)->materialSide, MATERIAL_SIDE_2);
+    EXPECT_EQ(geomlistsItem(collected)->entity, made);
 
     // Point and normal as a test sets them.
     double p[3], n[3];
@@ -406,7 +406,7 @@ TEST(GeometryStore, MachiningAttributesReadBackWhatWasWritten)
 {
     mtest::Fixture f;
     OPR* o = f.operation("O", f.group("G"));
-    std::vector<tag_t> tags = HOST_store_geometry(o, 3000, {{.entity = entity()}});
+    std::vector<tag_t> tags = HOST_store_geometry(o, 3000, {{.entity = geomlistsEntity()}});
     ASSERT_EQ(tags.size(), 1u);
     tag_t t = tags[0];
 
@@ -466,9 +466,9 @@ TEST(GeometryStore, MachiningAttributesReadBackWhatWasWritten)
 // replaces the type's items and undoes as a whole.
 TEST(GeometryStore, ReadAndWriteCallBackPerItemAndReplaceTheType)
 {
-    ListFixture f;
+    GeomlistsListFixture f;
     OPR* o = f.operation("O", f.group("G"));
-    tag_t e1 = entity(), e2 = entity(), e3 = entity();
+    tag_t e1 = geomlistsEntity(), e2 = geomlistsEntity(), e3 = geomlistsEntity();
     RING_node_s* n1 = f.add(e1);
     f.add(e2);
     f.add(e3);
@@ -478,7 +478,7 @@ TEST(GeometryStore, ReadAndWriteCallBackPerItemAndReplaceTheType)
         std::vector<tag_t> entities, tags;
     } written, read;
     auto record = [](RING_header_s*, RING_node_s* node, tag_t tag, void* seen) {
-        static_cast<Seen*>(seen)->entities.push_back(item(node)->entity);
+        static_cast<Seen*>(seen)->entities.push_back(geomlistsItem(node)->entity);
         static_cast<Seen*>(seen)->tags.push_back(tag);
         MGAP_write_stock(tag, 0.5); // callbacks may write the item's attributes
     };
@@ -489,14 +489,14 @@ TEST(GeometryStore, ReadAndWriteCallBackPerItemAndReplaceTheType)
                                                "MGAP_write_stock(O.3000[0], 0.5)",
                                                "MGAP_write_stock(O.3000[1], 0.5)"}));
     EXPECT_EQ(written.entities, (std::vector<tag_t>{e1, e3}));
-    EXPECT_EQ(item(n1)->tag, written.tags[0]);
+    EXPECT_EQ(geomlistsItem(n1)->tag, written.tags[0]);
     EXPECT_EQ(HOST_stored_geometry(o, 3002).size(), 1u); // other types stay
 
     read = {};
     RING_header_s* back = f.newList();
     NCGEOM_read_collector_list_of_type(o, back, 3000, [](RING_header_s* l, RING_node_s* n, tag_t t, void* s) {
         EXPECT_EQ(n->ring, l);
-        static_cast<Seen*>(s)->entities.push_back(item(n)->entity);
+        static_cast<Seen*>(s)->entities.push_back(geomlistsItem(n)->entity);
         static_cast<Seen*>(s)->tags.push_back(t);
     }, &read);
     EXPECT_EQ(read.entities, written.entities);
@@ -530,7 +530,7 @@ TEST(GeometryStore, FloorIsKeptPerParamAndUndoes)
     OPR* o = f.operation("O", f.group("G"));
     OPR* other = f.operation("P", f.group("H"));
     EXPECT_EQ(NCGEOM_read_floor(o, nullptr, nullptr), NULL_TAG);
-    tag_t plane = entity();
+    tag_t plane = geomlistsEntity();
     EXPECT_EQ(mtest::Fixture::journal_of([&] { NCGEOM_write_floor(o, plane); }),
               std::vector<std::string>{"NCGEOM_write_floor(O, " + std::to_string(plane) + ")"});
     EXPECT_EQ(NCGEOM_read_floor(o, nullptr, nullptr), plane);
@@ -548,7 +548,7 @@ TEST(GeometryStore, PoolsByNameAndNothingOutlivesThem)
 {
     mtest::Fixture f;
     OPR* o = f.operation("O", f.group("G"));
-    tag_t face = entity();
+    tag_t face = geomlistsEntity();
     HOST_set_face_loops(face, {{1, 2}});
     tag_t collector = HOST_create_collector({face})->GetObjectTag();
     HOST_store_geometry(o, 3000, {{.entity = face}, {.entity = collector}}); // the write below replaces these
@@ -588,18 +588,18 @@ TEST(GeometryStore, PoolsByNameAndNothingOutlivesThem)
 // Read without application data: the items alone, in stored order, with nothing asked of them.
 TEST(GeometryStore, ReadWithoutApplicationData)
 {
-    ListFixture f;
+    GeomlistsListFixture f;
     OPR* o = f.operation("O", f.group("G"));
-    tag_t e1 = entity(), e2 = entity();
+    tag_t e1 = geomlistsEntity(), e2 = geomlistsEntity();
     HOST_store_geometry(o, 3008, {{.entity = e1}, {.entity = e2, .hasHoles = true, .holes = {{7, 8, 1}}}});
-    f.add(entity());
+    f.add(geomlistsEntity());
     NCGEOM_read_camgeom_list_wo_app(o, f.list, 3008);
     std::vector<RING_node_s*> read = nodes(f.list);
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(item(read[1])->entity, e1);
-    EXPECT_EQ(item(read[2])->entity, e2);
+    EXPECT_EQ(geomlistsItem(read[1])->entity, e1);
+    EXPECT_EQ(geomlistsItem(read[2])->entity, e2);
     EXPECT_EQ(read[2]->app, nullptr);
-    EXPECT_EQ(item(read[2])->holes->count, 1);
+    EXPECT_EQ(geomlistsItem(read[2])->holes->count, 1);
     EXPECT_FALSE(CAMGEOM_check_time_stamp(f.list, nullptr, nullptr));
     HOST_fail_next_geometry_io(1990200);
     EXPECT_EQ(mtest::ErrorNumber([&] { NCGEOM_read_camgeom_list_wo_app(o, f.list, 3000); }), 1990200);
@@ -610,10 +610,10 @@ TEST(GeometryStore, ReadWithoutApplicationData)
 // was something to delete. The stored items belong to their PARAM, whose tags list them.
 TEST(GeometryStore, WriteAndDeleteWithoutApplicationData)
 {
-    ListFixture f;
+    GeomlistsListFixture f;
     OPR* o = f.operation("O", f.group("G"));
-    const tag_t e1 = entity(), e2 = entity();
-    HOST_store_geometry(o, 7097, {{.entity = entity()}});
+    const tag_t e1 = geomlistsEntity(), e2 = geomlistsEntity();
+    HOST_store_geometry(o, 7097, {{.entity = geomlistsEntity()}});
     f.add(e1);
     f.add(e2);
     EXPECT_EQ(f.journal_of([&] { NCGEOM_write_camgeom_list_wo_app(o, f.list, 7097); }),
@@ -662,8 +662,8 @@ TEST(GeometryStore, BladeFeatureRecord)
 // The wall computation answers what the test scripted and records every call; the reset forgets both.
 TEST(Walls, ScriptedAndRecorded)
 {
-    ListFixture f;
-    tag_t part = entity(), cut = entity(), wall = entity();
+    GeomlistsListFixture f;
+    tag_t part = geomlistsEntity(), cut = geomlistsEntity(), wall = geomlistsEntity();
     RING_header_s* cutArea = f.newList();
     RING_header_s* walls = f.newList();
     f.add(part);
@@ -673,7 +673,7 @@ TEST(Walls, ScriptedAndRecorded)
     HOST_script_compute_wall(0, {wall, wall});
     EXPECT_EQ(WGEOM_compute_wall(f.list, cutArea, 0.2, 0.25, walls), 0);
     ASSERT_EQ(walls->count, 2);
-    EXPECT_EQ(item(walls->first)->entity, wall);
+    EXPECT_EQ(geomlistsItem(walls->first)->entity, wall);
     HOST_script_compute_wall(9, {wall});
     EXPECT_EQ(WGEOM_compute_wall(f.list, cutArea, 0.3, 0.125, walls), 9);
     EXPECT_EQ(walls->count, 2);

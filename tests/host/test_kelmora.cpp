@@ -50,7 +50,7 @@ ToyBuilder* newBuilder() { return static_cast<ToyBuilder*>(OM::ObjectFactory::Cr
 UICOMPJA_list* newList() { return UICOMPJA_listFactory::object(PART_ask_part_of_object_p(nullptr)); }
 
 // Plain tagged objects to put in lists: builders will do.
-OM::Object* item() { return newBuilder(); }
+OM::Object* kelmoraItem() { return newBuilder(); }
 
 } // namespace
 
@@ -276,7 +276,7 @@ TEST(Update, UndoTakesBackTheDeletionsLoggedSinceTheMark)
 TEST(List, EditsKeepOrder)
 {
     UICOMPJA_list* list = newList();
-    OM::Object *a = item(), *b = item(), *c = item(), *d = item();
+    OM::Object *a = kelmoraItem(), *b = kelmoraItem(), *c = kelmoraItem(), *d = kelmoraItem();
     list->append(a);
     list->append(c);
     list->insert(1, b);
@@ -304,7 +304,7 @@ TEST(List, EditsKeepOrder)
 TEST(List, IndexErrors)
 {
     UICOMPJA_list* list = newList();
-    list->append(item());
+    list->append(kelmoraItem());
     auto number = [](auto f) {
         try {
             f();
@@ -315,7 +315,7 @@ TEST(List, IndexErrors)
     };
     EXPECT_EQ(number([&] { list->element(1); }), OM::ErrorIndexOutOfRange);
     EXPECT_EQ(number([&] { list->element(-1); }), OM::ErrorIndexOutOfRange);
-    EXPECT_EQ(number([&] { list->insert(2, item()); }), OM::ErrorIndexOutOfRange);
+    EXPECT_EQ(number([&] { list->insert(2, kelmoraItem()); }), OM::ErrorIndexOutOfRange);
     EXPECT_EQ(number([&] { list->erase(1, true); }), OM::ErrorIndexOutOfRange);
     EXPECT_EQ(number([&] { list->swap(0, 1); }), OM::ErrorIndexOutOfRange);
 }
@@ -324,7 +324,7 @@ TEST(List, DeletesItsElementsWithItselfUnlessTold)
 {
     for (bool keep : {false, true}) {
         UICOMPJA_list* list = newList();
-        tag_t t = item()->GetObjectTag();
+        tag_t t = kelmoraItem()->GetObjectTag();
         list->append(TAG_ask_pointer_of_tag(t));
         if (keep)
             list->SetDeleteListItemsInDestructor(false);
@@ -336,7 +336,7 @@ TEST(List, DeletesItsElementsWithItselfUnlessTold)
 TEST(List, UndoRestoresContentsAndErasedElements)
 {
     UICOMPJA_list* list = newList();
-    OM::Object *a = item(), *b = item();
+    OM::Object *a = kelmoraItem(), *b = kelmoraItem();
     list->append(a);
     list->append(b);
     tag_t ta = a->GetObjectTag();
@@ -344,7 +344,7 @@ TEST(List, UndoRestoresContentsAndErasedElements)
     UNDO_PYX_mark_t mark = UNDO_PYX_set_mark(0, "list", &status);
     ASSERT_EQ(status, 0);
     list->erase(0, true);
-    list->append(item());
+    list->append(kelmoraItem());
     list->swap(0, 1);
     ASSERT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
     ASSERT_EQ(list->count(), 2);
@@ -369,7 +369,7 @@ TEST(List, ObserversHearOfEveryEditAndItsElement)
         }
     } probe;
     UICOMPJA_list* list = probe.list = newList();
-    OM::Object *a = item(), *b = item();
+    OM::Object *a = kelmoraItem(), *b = kelmoraItem();
     const std::string ta = std::to_string(a->GetObjectTag()), tb = std::to_string(b->GetObjectTag());
     list->append(a); // before any observer
     list->AddObserver(&probe);
@@ -377,7 +377,7 @@ TEST(List, ObserversHearOfEveryEditAndItsElement)
     list->insert(0, b);
     list->swap(0, 1);
     list->erase(1, true);
-    OM::Object* c = item();
+    OM::Object* c = kelmoraItem();
     const std::string tc = std::to_string(c->GetObjectTag());
     list->append(c);
     list->clear(false);
@@ -392,7 +392,7 @@ TEST(List, ObserversHearOfEveryEditAndItsElement)
     other->AddObserver(&probe);
     ASSERT_EQ(UNDO_PYX_undo_to_mark(mark, nullptr), 0);
     probe.heard.clear();
-    other->append(item());
+    other->append(kelmoraItem());
     EXPECT_TRUE(probe.heard.empty());
 }
 
@@ -405,7 +405,7 @@ TEST(List, ObjectListByTag)
     EXPECT_EQ(ZELTA::ClassInitializer::GetJournalledInterface("ObjectList"), nullptr);
     UICOMPJA_list* list = newList();
     const tag_t t = list->GetObjectTag();
-    OM::Object *a = item(), *b = item(), *c = item();
+    OM::Object *a = kelmoraItem(), *b = kelmoraItem(), *c = kelmoraItem();
     for (OM::Object* o : {a, b, c})
         list->append(o);
     const tag_t ta = a->GetObjectTag(), tb = b->GetObjectTag(), tc = c->GetObjectTag();

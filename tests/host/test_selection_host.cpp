@@ -26,7 +26,7 @@
 
 namespace {
 
-tag_t entity() { return HOST_create_point(0, 0, 0); }
+tag_t selectionHostEntity() { return HOST_create_point(0, 0, 0); }
 
 std::vector<tag_t> members(const SC_collector* c)
 {
@@ -54,7 +54,7 @@ std::vector<tag_t> taken(int count, tag_t* array)
 TEST(Collectors, RulesHoldTheMembersInOrderAndUndo)
 {
     mtest::Fixture f;
-    tag_t a = entity(), b = entity(), c = entity(), d = entity(), x = entity();
+    tag_t a = selectionHostEntity(), b = selectionHostEntity(), c = selectionHostEntity(), d = selectionHostEntity(), x = selectionHostEntity();
     SC_collector* sc = HOST_create_collector({a, b});
     std::vector<SC_rule_t> rules;
     sc->ask_rules(rules);
@@ -106,7 +106,7 @@ TEST(Collectors, RulesHoldTheMembersInOrderAndUndo)
 TEST(Collectors, BuiltCollectorsHaveOneRuleOfTheirEntities)
 {
     mtest::Fixture f;
-    tag_t a = entity(), b = entity();
+    tag_t a = selectionHostEntity(), b = selectionHostEntity();
     tag_t pair[] = {a, b};
     auto* made = static_cast<SC_collector*>(TAG_ask_pointer_of_tag(CAMGEOM_create_collector(2, pair)));
     ASSERT_NE(made, nullptr);
@@ -157,7 +157,7 @@ TEST(Solids, FacesEdgesAndBodiesAnswerEachOther)
     EXPECT_EQ(es0017(s.face1), ES_KIND_FACE);
     EXPECT_EQ(es0017(s.body), ES_KIND_BODY);
     EXPECT_EQ(es0017(s.own), ES_KIND_EDGE);
-    EXPECT_EQ(es0017(entity()), 0);
+    EXPECT_EQ(es0017(selectionHostEntity()), 0);
     double box[4];
     es7010_occ(s.face2, box);
     EXPECT_EQ((std::vector<double>(box, box + 4)), (std::vector<double>{0, 2, 0, 0}));
@@ -179,7 +179,7 @@ TEST(EntityTypes, SolidsByClassOthersAsATestSays)
     EXPECT_EQ(typeOf(s.body), std::pair(70, 0));
     EXPECT_EQ(typeOf(s.face1), std::pair(70, 2));
     EXPECT_EQ(typeOf(s.own), std::pair(70, 3));
-    tag_t point = entity();
+    tag_t point = selectionHostEntity();
     EXPECT_EQ(typeOf(point), std::pair(2, 0));
     HOST_set_entity_type(point, 205);
     HOST_set_entity_subtype(point, 1);
@@ -208,7 +208,7 @@ TEST(Solids, ArmedFailureRaisesOnceAfterTheQueriesItLetsPass)
 TEST(Occurrences, PrototypesTransformsAndDisplayedEntities)
 {
     mtest::Fixture f;
-    tag_t proto = entity(), xform = entity(), otherXform = entity();
+    tag_t proto = selectionHostEntity(), xform = selectionHostEntity(), otherXform = selectionHostEntity();
     tag_t occ = HOST_create_occurrence(proto, xform);
     EXPECT_TRUE(OCC_is_occurrence(occ));
     EXPECT_FALSE(OCC_is_occurrence(proto));
@@ -218,7 +218,7 @@ TEST(Occurrences, PrototypesTransformsAndDisplayedEntities)
     EXPECT_EQ(EXTRACT_UTILS_AskOccurrenceFromProtoAndXform(otherXform, proto), NULL_TAG);
     EXPECT_EQ(EXTRACT_UTILS_AskOccurrenceFromProtoAndXform(NULL_TAG, proto), NULL_TAG);
 
-    tag_t ref = entity(), shown = entity();
+    tag_t ref = selectionHostEntity(), shown = selectionHostEntity();
     EXPECT_EQ(MOD_UI_disp_entity_of_ref(ref), ref);
     HOST_set_displayed_entity(ref, shown);
     EXPECT_EQ(MOD_UI_disp_entity_of_ref(ref), shown);
@@ -240,7 +240,7 @@ TEST(TagIntMap, InsertsFindsRemovesGrowsAndUndoes)
     OM_tag_int_map* map = OM_tag_int_mapFactory::create(nullptr);
     std::vector<tag_t> keys;
     for (int i = 0; i < 40; ++i) {
-        keys.push_back(entity());
+        keys.push_back(selectionHostEntity());
         map->insert(keys.back(), i);
     }
     map->insert(NULL_TAG, 7);
@@ -279,7 +279,7 @@ TEST(TagIntMap, InsertsFindsRemovesGrowsAndUndoes)
 TEST(SurfaceEvaluation, AnswersTheScriptAndRecordsTheCall)
 {
     mtest::Fixture f;
-    tag_t face = entity(), bare = entity();
+    tag_t face = selectionHostEntity(), bare = selectionHostEntity();
     HOST_script_surface(face, {{1, 5}, {1, 2, 3}, {0, 0, 2}});
     const double axis[3] = {0, 0, 1};
     srfdat data;

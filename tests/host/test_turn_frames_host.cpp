@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kTurnFramesHostPi = 3.14159265358979323846;
 
 MTX3_s Turn(double x, double y, double z, double degrees)
 {
@@ -96,8 +96,8 @@ TEST_F(TurnFrames, IdentityMapsNothingAndATurnAboutZMapsAsTheGeometryDoes)
         TURN_map_toolOffset_s_w(&frame, &x, &y);
         EXPECT_NEAR(x, absolute[0], 1e-12);
         EXPECT_NEAR(y, absolute[1], 1e-12);
-        EXPECT_NEAR(TURN_map_angle_s_w(&frame, std::atan2(4, 3) * 180 / kPi),
-                    std::atan2(absolute[1], absolute[0]) * 180 / kPi, 1e-9);
+        EXPECT_NEAR(TURN_map_angle_s_w(&frame, std::atan2(4, 3) * 180 / kTurnFramesHostPi),
+                    std::atan2(absolute[1], absolute[0]) * 180 / kTurnFramesHostPi, 1e-9);
     }
     // A mirrored frame keeps its old meaning: an angle a becomes 180 - a, X changes its sign.
     EXPECT_DOUBLE_EQ(TURN_map_angle_s_w(&HOST_MIRRORED_WORKSPACE, 30), 150);

@@ -25,7 +25,7 @@ using mtest::Fixture;
 constexpr CB::ncm::AvoidancePointItems kFrom = CB::ncm::kAvoidancePoints[0];
 constexpr CB::ncm::AvoidancePointItems kStart = CB::ncm::kAvoidancePoints[1];
 
-CB::NcmAvoidancePointBuilder* Make(PARAM* o, CB::ncm::AvoidancePointItems items)
+CB::NcmAvoidancePointBuilder* AvoidanceMake(PARAM* o, CB::ncm::AvoidancePointItems items)
 {
     return CB::NcmAvoidancePointBuilderFactory::Create(o, items.point, items.status, items.toolAxis,
                                                          items.toolAxisUsage);
@@ -51,7 +51,7 @@ TEST(NcmAvoidancePoint, TheStatusItemReadsAsAStateAndIsWrittenBack)
         o->set_int(kStart.status, c.item);
         if (c.point)
             o->set_tag_value(kStart.point, HOST_create_point(1, 2, 3));
-        CB::NcmAvoidancePointBuilder* b = Make(o, kStart);
+        CB::NcmAvoidancePointBuilder* b = AvoidanceMake(o, kStart);
         EXPECT_EQ(b->GetPointStatus(), c.state);
         Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
         ASSERT_FALSE(commit.empty());
@@ -64,7 +64,7 @@ TEST(NcmAvoidancePoint, AStateOutsideTheFourIsWrittenAsNone)
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     o->set_tag_value(kStart.point, HOST_create_point(1, 2, 3));
-    CB::NcmAvoidancePointBuilder* b = Make(o, kStart);
+    CB::NcmAvoidancePointBuilder* b = AvoidanceMake(o, kStart);
     b->SetPointStatus(static_cast<State>(9));
     EXPECT_EQ(b->validate_nothrow(), 0);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }).back(), "set_int(O, 47, 0)");
@@ -74,7 +74,7 @@ TEST(NcmAvoidancePoint, ASpecifiedPointNeedsAPoint)
 {
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
-    CB::NcmAvoidancePointBuilder* b = Make(o, kFrom);
+    CB::NcmAvoidancePointBuilder* b = AvoidanceMake(o, kFrom);
     b->SetPointStatus(CB::JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify);
     EXPECT_EQ(b->validate_nothrow(), 3875190);
     b->SetPoint(HOST_create_point(0, 0, 5));
@@ -90,7 +90,7 @@ TEST(NcmAvoidancePoint, WritesThePointStatusToolAxisAndUsageItHas)
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     o->set_int(kFrom.toolAxisUsage, 2);
-    CB::NcmAvoidancePointBuilder* from = Make(o, kFrom);
+    CB::NcmAvoidancePointBuilder* from = AvoidanceMake(o, kFrom);
     EXPECT_TRUE(from->GetAllowToolAxis());
     EXPECT_EQ(from->GetToolAxisUsage(), CB::JA_NCM_AVOIDANCE_POINT_BUILDER_tool_axis_usages_specify);
     EXPECT_EQ(from->GetToolAxisStatus(), 1);
@@ -107,7 +107,7 @@ TEST(NcmAvoidancePoint, WritesThePointStatusToolAxisAndUsageItHas)
                      "set_tag_value(O, 1215, " + std::to_string(axis) + ")", "set_int(O, 29, 0)"}));
 
     // The start point has a tool-axis builder but no tool-axis items.
-    CB::NcmAvoidancePointBuilder* start = Make(o, kStart);
+    CB::NcmAvoidancePointBuilder* start = AvoidanceMake(o, kStart);
     EXPECT_FALSE(start->GetAllowToolAxis());
     ASSERT_NE(start->GetToolAxisBuilder(), nullptr);
     start->SetToolAxis(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
@@ -136,7 +136,7 @@ TEST(NcmAvoidancePoint, AToolAxisBuilderItReplacesGoesWithIt)
 {
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
-    CB::NcmAvoidancePointBuilder* b = Make(o, kFrom);
+    CB::NcmAvoidancePointBuilder* b = AvoidanceMake(o, kFrom);
     CB::SmartVectorCompBuilder* first = b->GetToolAxisBuilder();
     tag_t firstTag = first->ask_tag(); // GetObjectTag is the direction's
     CB::SmartVectorCompBuilder* second = CB::SmartVectorCompBuilderFactory::Create(o, kFrom.toolAxis);

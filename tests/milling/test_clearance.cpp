@@ -23,8 +23,8 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
-using Tags = std::vector<tag_t>;
-using Type = CB::JA_NCM_CLEARANCE_BUILDER_clearance_types;
+using ClearanceTags = std::vector<tag_t>;
+using ClearanceType = CB::JA_NCM_CLEARANCE_BUILDER_clearance_types;
 using mtest::Fixture;
 
 constexpr int kClearance = 6113;
@@ -32,7 +32,7 @@ constexpr int kClearance = 6113;
 SO* So(tag_t tag) { return static_cast<SO*>(TAG_ask_pointer_of_tag(tag)); }
 
 // An operation and its default and initial moves; the initial ones inherit from the default ones.
-struct Moves {
+struct ClearanceMoves {
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
@@ -46,11 +46,11 @@ struct Moves {
     {
         on->set_clearance_geometry(static_cast<int>(list.size()), list.data());
     }
-    static Tags entries(PARAM* on)
+    static ClearanceTags entries(PARAM* on)
     {
         Cam::Clrgeom** list = nullptr;
         int n = on->ask_clearance_geometry(&list);
-        Tags tags;
+        ClearanceTags tags;
         for (int i = 0; i < n; ++i)
             tags.push_back(list[i] ? list[i]->GetObjectTag() : NULL_TAG);
         SM_free(list);
@@ -58,7 +58,7 @@ struct Moves {
     }
     static Cam::Clrgeom* only(PARAM* on)
     {
-        Tags tags = entries(on);
+        ClearanceTags tags = entries(on);
         return tags.size() == 1 ? static_cast<Cam::Clrgeom*>(TAG_ask_pointer_of_tag(tags[0])) : nullptr;
     }
 };
@@ -72,94 +72,94 @@ TEST(NcmClearanceBuilder, ReadsEachEntryAsItsType)
 {
     struct Case {
         const char* name;
-        std::function<std::vector<Cam::Clrgeom*>(Moves&)> entries;
-        Type type;
-        std::function<void(Moves&, CB::NcmClearanceBuilder*)> check;
+        std::function<std::vector<Cam::Clrgeom*>(ClearanceMoves&)> entries;
+        ClearanceType type;
+        std::function<void(ClearanceMoves&, CB::NcmClearanceBuilder*)> check;
         bool box;
     };
-    auto none = [](Moves&, CB::NcmClearanceBuilder*) {};
+    auto none = [](ClearanceMoves&, CB::NcmClearanceBuilder*) {};
     const Case cases[] = {
-        {"no entry", [](Moves&) { return std::vector<Cam::Clrgeom*>{}; }, CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none,
+        {"no entry", [](ClearanceMoves&) { return std::vector<Cam::Clrgeom*>{}; }, CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none,
          none, false},
         {"two entries",
-         [](Moves& m) {
+         [](ClearanceMoves& m) {
              return std::vector<Cam::Clrgeom*>{Cam::ClrgeomAutoPlaneFactory::Create(m.f.part(), 5), nullptr};
          },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none, none, false},
-        {"one empty entry", [](Moves&) { return std::vector<Cam::Clrgeom*>{nullptr}; },
+        {"one empty entry", [](ClearanceMoves&) { return std::vector<Cam::Clrgeom*>{nullptr}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none, none, true},
-        {"a point kind without a point", [](Moves&) { return std::vector<Cam::Clrgeom*>{HOST_create_clearance(10)}; },
+        {"a point kind without a point", [](ClearanceMoves&) { return std::vector<Cam::Clrgeom*>{HOST_create_clearance(10)}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none, none, true},
         {"a sphere of radius 0",
-         [](Moves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomSphereFactory::Create(m.f.part(), So(m.p), 0)}; },
+         [](ClearanceMoves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomSphereFactory::Create(m.f.part(), So(m.p), 0)}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none,
-         [](Moves&, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) {
              EXPECT_EQ(b->GetPoint(), NULL_TAG);
              EXPECT_EQ(b->GetRadius(), 0);
          },
          true},
-        {"a point", [](Moves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomPointFactory::Create(m.f.part(), So(m.p))}; },
+        {"a point", [](ClearanceMoves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomPointFactory::Create(m.f.part(), So(m.p))}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point,
-         [](Moves& m, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetPoint(), m.p); }, true},
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetPoint(), m.p); }, true},
         {"a plane",
-         [](Moves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomPlaneFactory::Create(m.f.part(), So(m.plane))}; },
+         [](ClearanceMoves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomPlaneFactory::Create(m.f.part(), So(m.plane))}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane,
-         [](Moves& m, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetPlane(), m.plane); }, true},
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetPlane(), m.plane); }, true},
         {"a sphere",
-         [](Moves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomSphereFactory::Create(m.f.part(), So(m.p), 2)}; },
+         [](ClearanceMoves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomSphereFactory::Create(m.f.part(), So(m.p), 2)}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_sphere,
-         [](Moves& m, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
              EXPECT_EQ(b->GetPoint(), m.p);
              EXPECT_EQ(b->GetRadius(), 2);
          },
          true},
         {"a cylinder",
-         [](Moves& m) {
+         [](ClearanceMoves& m) {
              return std::vector<Cam::Clrgeom*>{Cam::ClrgeomCylinderFactory::Create(m.f.part(), So(m.p), So(m.z), 3)};
          },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_cylinder,
-         [](Moves& m, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
              EXPECT_EQ(b->GetPoint(), m.p);
              EXPECT_EQ(b->GetAxis(), m.z);
              EXPECT_EQ(b->GetRadius(), 3);
          },
          true},
         {"a cylinder without its axis",
-         [](Moves& m) {
+         [](ClearanceMoves& m) {
              return std::vector<Cam::Clrgeom*>{Cam::ClrgeomCylinderFactory::Create(m.f.part(), So(m.p), nullptr, 3)};
          },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none, none, true},
         {"an automatic plane",
-         [](Moves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomAutoPlaneFactory::Create(m.f.part(), 5)}; },
+         [](ClearanceMoves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomAutoPlaneFactory::Create(m.f.part(), 5)}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_plane,
-         [](Moves&, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) {
              EXPECT_EQ(b->GetSafeDistance(), 5);
              EXPECT_EQ(b->GetBoundingBoxClearance(), 1.5);
          },
          true},
         {"an automatic cylinder",
-         [](Moves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomAutoCylinderFactory::Create(m.f.part(), 7)}; },
+         [](ClearanceMoves& m) { return std::vector<Cam::Clrgeom*>{Cam::ClrgeomAutoCylinderFactory::Create(m.f.part(), 7)}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_cylinder,
-         [](Moves&, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetSafeDistance(), 7); }, true},
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetSafeDistance(), 7); }, true},
         {"an automatic box",
-         [](Moves& m) {
+         [](ClearanceMoves& m) {
              const double values[6] = {3, 4, 5, 6, 7, 8};
              return std::vector<Cam::Clrgeom*>{Cam::ClrgeomAutoBoxFactory::Create(m.f.part(), values)};
          },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_block,
-         [](Moves&, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) {
              EXPECT_EQ(b->GetBoundingBoxClearance(), 3);
              EXPECT_EQ(b->GetSafeDistance(), 1.5);
          },
          true},
-        {"a kind of its own", [](Moves&) { return std::vector<Cam::Clrgeom*>{HOST_create_clearance(80, 4)}; },
+        {"a kind of its own", [](ClearanceMoves&) { return std::vector<Cam::Clrgeom*>{HOST_create_clearance(80, 4)}; },
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_block,
-         [](Moves&, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetBoundingBoxClearance(), 4); }, true},
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { EXPECT_EQ(b->GetBoundingBoxClearance(), 4); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        ClearanceMoves m;
         m.defaults->set_length(42, 1.5);
         m.clearance(m.defaults, c.entries(m));
         const int boxes = HOST_extents_boxes_alive();
@@ -179,19 +179,19 @@ TEST(NcmClearanceBuilder, ReadsEachEntryAsItsType)
 
 TEST(NcmClearanceBuilder, NoneReplacesWhatItReadsAsNoneByOneEmptyEntry)
 {
-    Moves m;
+    ClearanceMoves m;
     m.clearance(m.defaults, {Cam::ClrgeomSphereFactory::Create(m.f.part(), So(m.p), 0)});
-    tag_t sphere = Moves::entries(m.defaults)[0];
+    tag_t sphere = ClearanceMoves::entries(m.defaults)[0];
     CB::NcmClearanceBuilder* b = CB::NcmClearanceBuilderFactory::Create(m.defaults);
     ASSERT_EQ(b->GetClearanceType(), CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{Written("O.ncm0", NULL_TAG)});
-    EXPECT_EQ(Moves::entries(m.defaults), Tags{NULL_TAG});
+    EXPECT_EQ(ClearanceMoves::entries(m.defaults), ClearanceTags{NULL_TAG});
     EXPECT_EQ(TAG_ask_pointer_of_tag(sphere), nullptr);
 }
 
 TEST(NcmClearanceBuilder, InheritedClearanceStaysInheritedAndGetsASmartPlane)
 {
-    Moves m;
+    ClearanceMoves m;
     m.clearance(m.defaults, {Cam::ClrgeomPlaneFactory::Create(m.f.part(), So(m.plane))});
     CB::NcmClearanceBuilder* b = CB::NcmClearanceBuilderFactory::Create(m.initial);
     EXPECT_EQ(b->GetClearanceType(), CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_inherited);
@@ -205,7 +205,7 @@ TEST(NcmClearanceBuilder, InheritedClearanceStaysInheritedAndGetsASmartPlane)
 
 TEST(NcmClearanceBuilder, AnUnchangedAutomaticPlaneIsWrittenOnlyOverAnInheritedOne)
 {
-    Moves m;
+    ClearanceMoves m;
     m.clearance(m.defaults, {Cam::ClrgeomAutoPlaneFactory::Create(m.f.part(), 5)});
     const std::size_t entries = HOST_live_objects(Cam::Clrgeom::ClassId).size();
     CB::NcmClearanceBuilder* local = CB::NcmClearanceBuilderFactory::Create(m.defaults);
@@ -219,64 +219,64 @@ TEST(NcmClearanceBuilder, AnUnchangedAutomaticPlaneIsWrittenOnlyOverAnInheritedO
     inherited->SetClearanceType(CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_plane);
     inherited->SetSafeDistance(5);
     Lines commit = Fixture::journal_of([&] { inherited->CommitTo(); });
-    ASSERT_EQ(Moves::entries(m.initial).size(), 1u);
-    EXPECT_EQ(commit, Lines{Written("O.ncm1", Moves::entries(m.initial)[0])});
+    ASSERT_EQ(ClearanceMoves::entries(m.initial).size(), 1u);
+    EXPECT_EQ(commit, Lines{Written("O.ncm1", ClearanceMoves::entries(m.initial)[0])});
     EXPECT_FALSE(m.initial->is_clearance_geometry_inherited());
-    EXPECT_EQ(Moves::only(m.initial)->GetDistance(), 5);
+    EXPECT_EQ(ClearanceMoves::only(m.initial)->GetDistance(), 5);
 }
 
 TEST(NcmClearanceBuilder, CommitsAnEntryUnlessItEqualsThePresentOneOrLacksItsData)
 {
     struct Case {
         const char* name;
-        Type type;
-        std::function<void(Moves&, CB::NcmClearanceBuilder*)> edit;
+        ClearanceType type;
+        std::function<void(ClearanceMoves&, CB::NcmClearanceBuilder*)> edit;
         bool writes;
     };
     const Case cases[] = {
         {"the same point", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point,
-         [](Moves& m, CB::NcmClearanceBuilder* b) { b->SetPoint(m.p); }, false},
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) { b->SetPoint(m.p); }, false},
         {"a point at the same place",
          CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point,
-         [](Moves&, CB::NcmClearanceBuilder* b) { b->SetPoint(HOST_create_point(1, 2, 3)); }, false},
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { b->SetPoint(HOST_create_point(1, 2, 3)); }, false},
         {"another point", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point,
-         [](Moves&, CB::NcmClearanceBuilder* b) { b->SetPoint(HOST_create_point(1, 2, 4)); }, true},
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { b->SetPoint(HOST_create_point(1, 2, 4)); }, true},
         {"a point type without a point", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point,
-         [](Moves&, CB::NcmClearanceBuilder* b) { b->SetPoint(NULL_TAG); }, false},
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { b->SetPoint(NULL_TAG); }, false},
         {"a sphere", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_sphere,
-         [](Moves& m, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
              b->SetPoint(m.p);
              b->SetRadius(2);
          },
          true},
         {"a sphere of radius 1e-10", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_sphere,
-         [](Moves& m, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
              b->SetPoint(m.p);
              b->SetRadius(1e-10);
          },
          false},
         {"a cylinder", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_cylinder,
-         [](Moves& m, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
              b->SetPoint(m.p);
              b->SetAxis(m.z);
              b->SetRadius(2);
          },
          true},
         {"a cylinder without an axis", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_cylinder,
-         [](Moves& m, CB::NcmClearanceBuilder* b) {
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
              b->SetPoint(m.p);
              b->SetRadius(2);
          },
          false},
         {"an automatic cylinder", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_cylinder,
-         [](Moves&, CB::NcmClearanceBuilder* b) { b->SetSafeDistance(4); }, true},
-        {"a type out of range", static_cast<Type>(12),
-         [](Moves&, CB::NcmClearanceBuilder* b) { b->SetBoundingBoxClearance(2.5); }, true},
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { b->SetSafeDistance(4); }, true},
+        {"a type out of range", static_cast<ClearanceType>(12),
+         [](ClearanceMoves&, CB::NcmClearanceBuilder* b) { b->SetBoundingBoxClearance(2.5); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        ClearanceMoves m;
         Cam::Clrgeom* present = Cam::ClrgeomPointFactory::Create(m.f.part(), So(m.p));
         m.clearance(m.defaults, {present});
         CB::NcmClearanceBuilder* b = CB::NcmClearanceBuilderFactory::Create(m.defaults);
@@ -284,11 +284,11 @@ TEST(NcmClearanceBuilder, CommitsAnEntryUnlessItEqualsThePresentOneOrLacksItsDat
         c.edit(m, b);
         Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
         if (c.writes) {
-            ASSERT_NE(Moves::only(m.defaults), present);
-            EXPECT_EQ(commit, Lines{Written("O.ncm0", Moves::entries(m.defaults)[0])});
+            ASSERT_NE(ClearanceMoves::only(m.defaults), present);
+            EXPECT_EQ(commit, Lines{Written("O.ncm0", ClearanceMoves::entries(m.defaults)[0])});
         } else {
             EXPECT_EQ(commit, Lines{});
-            EXPECT_EQ(Moves::only(m.defaults), present);
+            EXPECT_EQ(ClearanceMoves::only(m.defaults), present);
         }
         EXPECT_EQ(HOST_live_objects(Cam::Clrgeom::ClassId).size(), 1u);
     }
@@ -296,12 +296,12 @@ TEST(NcmClearanceBuilder, CommitsAnEntryUnlessItEqualsThePresentOneOrLacksItsDat
 
 TEST(NcmClearanceBuilder, AnAutomaticBoxHasTheSameClearanceOnEverySide)
 {
-    Moves m;
+    ClearanceMoves m;
     CB::NcmClearanceBuilder* b = CB::NcmClearanceBuilderFactory::Create(m.defaults);
     b->SetClearanceType(CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_block);
     b->SetBoundingBoxClearance(2.5);
     b->CommitTo();
-    auto* box = dynamic_cast<Cam::ClrgeomAutoBox*>(Moves::only(m.defaults));
+    auto* box = dynamic_cast<Cam::ClrgeomAutoBox*>(ClearanceMoves::only(m.defaults));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetKind(), Cam::CLRGEOM_AUTO_BOX);
     EXPECT_EQ(std::vector<double>(box->GetValues(), box->GetValues() + 6), std::vector<double>(6, 2.5));
@@ -312,22 +312,22 @@ TEST(NcmClearanceBuilder, ChecksItsTypeAndItsData)
 {
     struct Case {
         const char* name;
-        Type type;
-        std::function<void(Moves&, CB::NcmClearanceBuilder*)> edit;
+        ClearanceType type;
+        std::function<void(ClearanceMoves&, CB::NcmClearanceBuilder*)> edit;
         int code;
     };
-    auto nothing = [](Moves&, CB::NcmClearanceBuilder*) {};
-    auto point = [](Moves& m, CB::NcmClearanceBuilder* b) { b->SetPoint(m.p); };
+    auto nothing = [](ClearanceMoves&, CB::NcmClearanceBuilder*) {};
+    auto point = [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) { b->SetPoint(m.p); };
     auto withRadius = [](double r) {
-        return [r](Moves& m, CB::NcmClearanceBuilder* b) {
+        return [r](ClearanceMoves& m, CB::NcmClearanceBuilder* b) {
             b->SetPoint(m.p);
             b->SetAxis(m.z);
             b->SetRadius(r);
         };
     };
     const Case cases[] = {
-        {"type 9", static_cast<Type>(9), nothing, 3875200},
-        {"type -1", static_cast<Type>(-1), nothing, 3875200},
+        {"type 9", static_cast<ClearanceType>(9), nothing, 3875200},
+        {"type -1", static_cast<ClearanceType>(-1), nothing, 3875200},
         {"inherited", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_inherited, nothing, 0},
         {"none", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_none, nothing, 0},
         {"automatic plane", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_plane, nothing, 0},
@@ -335,7 +335,7 @@ TEST(NcmClearanceBuilder, ChecksItsTypeAndItsData)
         {"automatic cylinder", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_cylinder, nothing, 0},
         {"plane without a plane", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane, nothing, 3875202},
         {"plane", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane,
-         [](Moves& m, CB::NcmClearanceBuilder* b) { b->SetPlane(m.plane); }, 0},
+         [](ClearanceMoves& m, CB::NcmClearanceBuilder* b) { b->SetPlane(m.plane); }, 0},
         {"point without a point", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point, nothing, 3875201},
         {"point", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_point, point, 0},
         {"cylinder without a point", CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_cylinder, nothing, 3875201},
@@ -350,7 +350,7 @@ TEST(NcmClearanceBuilder, ChecksItsTypeAndItsData)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        ClearanceMoves m;
         CB::NcmClearanceBuilder* b = CB::NcmClearanceBuilderFactory::Create(m.defaults);
         b->SetClearanceType(c.type);
         c.edit(m, b);
@@ -360,7 +360,7 @@ TEST(NcmClearanceBuilder, ChecksItsTypeAndItsData)
 
 TEST(NcmClearanceBuilder, ThePlaneTypeCommitsThePlaneItem)
 {
-    Moves m;
+    ClearanceMoves m;
     m.clearance(m.defaults, {Cam::ClrgeomPlaneFactory::Create(m.f.part(), So(m.plane))});
     CB::NcmClearanceBuilder* b = CB::NcmClearanceBuilderFactory::Create(m.defaults);
     ASSERT_EQ(b->GetClearanceType(), CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane);
@@ -372,9 +372,9 @@ TEST(NcmClearanceBuilder, ThePlaneTypeCommitsThePlaneItem)
     b->SetParamObject(m.o->ask_ncm(2)); // the plane item follows
     EXPECT_EQ(b->GetParamObject(), m.o->ask_ncm(2));
     Lines commit = Fixture::journal_of([&] { b->CommitTo(); });
-    ASSERT_EQ(Moves::entries(m.o->ask_ncm(2)).size(), 1u);
-    EXPECT_EQ(commit, Lines{Written("O.ncm2", Moves::entries(m.o->ask_ncm(2))[0])});
-    auto* written = dynamic_cast<Cam::ClrgeomPlane*>(Moves::only(m.o->ask_ncm(2)));
+    ASSERT_EQ(ClearanceMoves::entries(m.o->ask_ncm(2)).size(), 1u);
+    EXPECT_EQ(commit, Lines{Written("O.ncm2", ClearanceMoves::entries(m.o->ask_ncm(2))[0])});
+    auto* written = dynamic_cast<Cam::ClrgeomPlane*>(ClearanceMoves::only(m.o->ask_ncm(2)));
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->GetPlane()->ask_tag(), other);
 }
@@ -383,21 +383,21 @@ TEST(NcmClearanceBuilder, TheExtentsAreThoseOfTheOperationThatOwnsTheObject)
 {
     struct Case {
         const char* name;
-        std::function<PARAM*(Moves&)> object;
+        std::function<PARAM*(ClearanceMoves&)> object;
         bool box;
     };
     const Case cases[] = {
-        {"non-cutting moves", [](Moves& m) { return m.defaults; }, true},
-        {"their traverse data", [](Moves& m) { return m.initial->GetTraverse(); }, true},
-        {"the operation", [](Moves& m) { return m.o; }, true},
+        {"non-cutting moves", [](ClearanceMoves& m) { return m.defaults; }, true},
+        {"their traverse data", [](ClearanceMoves& m) { return m.initial->GetTraverse(); }, true},
+        {"the operation", [](ClearanceMoves& m) { return m.o; }, true},
         {"an object under the operation",
-         [](Moves& m) { return m.f.make<PARAM>("UNDER", m.o); }, true},
-        {"a group", [](Moves& m) { return m.g; }, false},
+         [](ClearanceMoves& m) { return m.f.make<PARAM>("UNDER", m.o); }, true},
+        {"a group", [](ClearanceMoves& m) { return m.g; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        ClearanceMoves m;
         PARAM* object = c.object(m);
         m.clearance(object, {nullptr});
         const double extents[6] = {0, 0, -5, 6, 8, 10};
@@ -423,7 +423,7 @@ TEST(NcmClearanceBuilder, TheExtentsAreThoseOfTheOperationThatOwnsTheObject)
 
 TEST(NcmClearanceBuilder, AnUndoneDestroyBringsTheExtentsBack)
 {
-    Moves m;
+    ClearanceMoves m;
     m.clearance(m.defaults, {nullptr});
     const double extents[6] = {0, 0, 0, 1, 1, 4};
     HOST_set_operation_extents(m.o, extents);

@@ -33,7 +33,7 @@ using Lines = std::vector<std::string>;
 constexpr const char* kPool = "UI_PMOP-act_cut_levels-CLV_interaction";
 
 // A top level at height `top` and one level per depth below it, each with its depth per cut.
-HOST_CutLevels Levels(double top, std::vector<double> bottoms, double depthPerCut = 1.0, int rangeType = 0)
+HOST_CutLevels CutLevelLevels(double top, std::vector<double> bottoms, double depthPerCut = 1.0, int rangeType = 0)
 {
     HOST_CutLevels levels;
     levels.levels.push_back({{0, 0, top}, 0, 0, CLV_TYPE_GEOMETRY});
@@ -44,7 +44,7 @@ HOST_CutLevels Levels(double top, std::vector<double> bottoms, double depthPerCu
     return levels;
 }
 
-std::string Attribute(const VORN::OM::Object* object, const std::string& name)
+std::string CutLevelAttribute(const VORN::OM::Object* object, const std::string& name)
 {
     for (const HOST_Attribute& a : HOST_attributes(object))
         if (a.name == name)
@@ -53,12 +53,12 @@ std::string Attribute(const VORN::OM::Object* object, const std::string& name)
     return "";
 }
 
-bool Has(const Lines& lines, const std::string& line)
+bool CutLevelHas(const Lines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::vector<double> Depths(CB::CutLevel* c)
+std::vector<double> CutLevelDepths(CB::CutLevel* c)
 {
     std::vector<double> depths;
     for (int k = 0; k < c->GetListLength(); ++k)
@@ -74,7 +74,7 @@ struct CutLevelTest : ::testing::Test {
 
 TEST_F(CutLevelTest, CreationReadsTheSubdivisionTypeAndLoadsNoLevels)
 {
-    HOST_CutLevels levels = Levels(10, {6, 2});
+    HOST_CutLevels levels = CutLevelLevels(10, {6, 2});
     levels.subdivType = 2;
     HOST_set_cut_levels(cavity, levels);
     auto* zlevel = f.make_operation<PMOP_zl>("Z", g);
@@ -83,7 +83,7 @@ TEST_F(CutLevelTest, CreationReadsTheSubdivisionTypeAndLoadsNoLevels)
     // Optimized subdivision does not apply to cavity milling: it reads as 0 and counts as an edit.
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     EXPECT_EQ(c->GetCutLevelType(), CB::JA_CUT_LEVEL_types_constant);
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "true");
+    EXPECT_EQ(CutLevelAttribute(c, "m_hasModified"), "true");
     EXPECT_EQ(c->GetClv(), nullptr);
     EXPECT_EQ(c->GetListLength(), 0);
     EXPECT_FALSE(c->IsDataValid());
@@ -95,7 +95,7 @@ TEST_F(CutLevelTest, CreationReadsTheSubdivisionTypeAndLoadsNoLevels)
 
     c->UpdateData();
     EXPECT_TRUE(c->IsDataValid());
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "false");
+    EXPECT_EQ(CutLevelAttribute(c, "m_hasModified"), "false");
     EXPECT_EQ(c->GetListLength(), 2);
     c->SetCutLevelType(CB::JA_CUT_LEVEL_types_optimized);
     EXPECT_EQ(c->validate_nothrow(), 3775234);
@@ -116,7 +116,7 @@ TEST_F(CutLevelTest, CreationReadsTheSubdivisionTypeAndLoadsNoLevels)
 TEST_F(CutLevelTest, PlungeMillingHasOneRangeAndNoGlobalDepthPerCut)
 {
     auto* plunge = f.make_operation<PMOP_plunge>("PL", g);
-    HOST_CutLevels levels = Levels(10, {6, 2}, 1.0, 1);
+    HOST_CutLevels levels = CutLevelLevels(10, {6, 2}, 1.0, 1);
     levels.globalCutDepth = 0.75;
     HOST_set_cut_levels(plunge, levels);
     HOST_set_length_tolerance(0.001);
@@ -155,10 +155,10 @@ TEST_F(CutLevelTest, PlungeMillingHasOneRangeAndNoGlobalDepthPerCut)
 
 TEST_F(CutLevelTest, RefreshKeepsRangesInStepWithTheLevels)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {8, 6, 4, 2}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {8, 6, 4, 2}));
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     c->UpdateData();
-    EXPECT_EQ(Depths(c), (std::vector<double>{2, 4, 6, 8}));
+    EXPECT_EQ(CutLevelDepths(c), (std::vector<double>{2, 4, 6, 8}));
     std::vector<CB::RangeDefinition*> before;
     for (int k = 0; k < 4; ++k)
         before.push_back(c->GetRange(k));
@@ -166,13 +166,13 @@ TEST_F(CutLevelTest, RefreshKeepsRangesInStepWithTheLevels)
     EXPECT_EQ(before[2]->GetDepthPerCut(), 1.0);
 
     // Four ranges, three levels: three refreshed in place, the fourth deleted with one update.
-    HOST_set_cut_levels(cavity, Levels(10, {9, 7, 5}, 0.5));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {9, 7, 5}, 0.5));
     const int updates = HOST_update_count();
     const tag_t fourth = before[3]->GetObjectTag();
     c->UpdateData();
     EXPECT_EQ(HOST_update_count(), updates + 1);
     EXPECT_EQ(TAG_ask_pointer_of_tag(fourth), nullptr);
-    EXPECT_EQ(Depths(c), (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(CutLevelDepths(c), (std::vector<double>{1, 3, 5}));
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(c->GetRange(k), before[k]);
         EXPECT_EQ(c->GetRange(k)->GetDepthPerCut(), 0.5);
@@ -180,10 +180,10 @@ TEST_F(CutLevelTest, RefreshKeepsRangesInStepWithTheLevels)
     EXPECT_EQ(mtest::Raised([&] { c->GetRange(3); }).Number(), 580100);
 
     // Three ranges, five levels: three refreshed, two appended at positions 3 and 4; no update.
-    HOST_set_cut_levels(cavity, Levels(10, {9, 8, 7, 6, 5}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {9, 8, 7, 6, 5}));
     c->UpdateData();
     EXPECT_EQ(HOST_update_count(), updates + 1);
-    EXPECT_EQ(Depths(c), (std::vector<double>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(CutLevelDepths(c), (std::vector<double>{1, 2, 3, 4, 5}));
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(c->GetRange(k), before[k]);
     EXPECT_EQ(c->FindRangeIndex(c->GetRange(4)), 4);
@@ -191,18 +191,18 @@ TEST_F(CutLevelTest, RefreshKeepsRangesInStepWithTheLevels)
 
     // A range gone from the list is noted and passed over; the others are refreshed.
     c->GetRange(1)->cascade_destroy();
-    HOST_set_cut_levels(cavity, Levels(10, {9.5, 8, 7, 6, 5}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {9.5, 8, 7, 6, 5}));
     HOST_clear_reports();
     c->UpdateData();
     ASSERT_EQ(HOST_notes().size(), 1u);
     EXPECT_EQ(HOST_notes()[0].text, "Cut level dialog(BuildList): range object(1) is null.");
     EXPECT_EQ(HOST_notes()[0].file, "CamBuilder_CutLevel");
-    EXPECT_EQ(Depths(c), (std::vector<double>{0.5, -1, 3, 4, 5}));
+    EXPECT_EQ(CutLevelDepths(c), (std::vector<double>{0.5, -1, 3, 4, 5}));
 }
 
 TEST_F(CutLevelTest, RangesFindTheirLevelsByHeight)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}));
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     c->UpdateData();
     CB::RangeDefinition* second = c->GetRange(1);
@@ -259,7 +259,7 @@ TEST_F(CutLevelTest, RangesFindTheirLevelsByHeight)
 
 TEST_F(CutLevelTest, ANeverLoadedItemCommitsTheSubdivisionTypeAndTheDistanceBelow)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}, 1.0, 1));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}, 1.0, 1));
     cavity->set_length(342, 1.0);
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     c->SetCutLevelType(CB::JA_CUT_LEVEL_types_flat_levels);
@@ -285,7 +285,7 @@ TEST_F(CutLevelTest, AChangedDepthPerCutLoadsAndReachesTheLevelsByRangeType)
         {2, {1}, {2}},            // single range: the bottom
     };
     for (const Case& k : cases) {
-        HOST_CutLevels levels = Levels(10, k.perCut.size() == 1 ? std::vector<double>{2} : std::vector<double>{6, 2},
+        HOST_CutLevels levels = CutLevelLevels(10, k.perCut.size() == 1 ? std::vector<double>{2} : std::vector<double>{6, 2},
                                        1.0, k.rangeType);
         for (std::size_t i = 0; i < k.perCut.size(); ++i)
             levels.levels[i + 1].depthPerCut = k.perCut[i];
@@ -295,7 +295,7 @@ TEST_F(CutLevelTest, AChangedDepthPerCutLoadsAndReachesTheLevelsByRangeType)
         c->GetDepthPerCutBuilder()->SetConstant(2.0);
         const int writes = HOST_cut_level_record_writes(cavity);
         const Lines lines = Fixture::journal_of([&] { c->CommitTo(); });
-        EXPECT_TRUE(Has(lines, "PMOP_update_cut_levels(P)")) << k.rangeType;
+        EXPECT_TRUE(CutLevelHas(lines, "PMOP_update_cut_levels(P)")) << k.rangeType;
         EXPECT_EQ(cavity->ask_length(342), 2.0);
         EXPECT_TRUE(c->IsDataValid());
         EXPECT_EQ(HOST_cut_level_record_writes(cavity), writes + 1) << k.rangeType;
@@ -312,7 +312,7 @@ TEST_F(CutLevelTest, AChangedDepthPerCutLoadsAndReachesTheLevelsByRangeType)
 
 TEST_F(CutLevelTest, ALoadedItemReplacesTheOperationsLevelsOnlyWhenModified)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}));
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     c->UpdateData();
     Lines lines = Fixture::journal_of([&] { c->CommitTo(); });
@@ -324,8 +324,8 @@ TEST_F(CutLevelTest, ALoadedItemReplacesTheOperationsLevelsOnlyWhenModified)
     c->SetCutLevelType(CB::JA_CUT_LEVEL_types_flat_levels);
     c->SetRangeType(CB::JA_CUT_LEVEL_range_types_single);
     lines = Fixture::journal_of([&] { c->CommitTo(); });
-    EXPECT_TRUE(Has(lines, "CLV__remove_all_levels(P)"));
-    EXPECT_TRUE(Has(lines, "CLV__copy(P, 2)"));
+    EXPECT_TRUE(CutLevelHas(lines, "CLV__remove_all_levels(P)"));
+    EXPECT_TRUE(CutLevelHas(lines, "CLV__copy(P, 2)"));
     EXPECT_EQ(lines.back(), "PMOP_write_cut_level_records(P)");
     EXPECT_EQ(HOST_cut_level_record_writes(cavity), 1);
     CLV_s* stored = PMOP_ask_cut_levels(cavity);
@@ -333,7 +333,7 @@ TEST_F(CutLevelTest, ALoadedItemReplacesTheOperationsLevelsOnlyWhenModified)
     EXPECT_EQ(CLV__ask_range_subdiv_type(stored), 1);
     EXPECT_EQ(PMOP_ask_clv_top_off_mode(cavity), 1);
     EXPECT_EQ(HOST_cut_levels(stored).size(), 2u);
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "false");
+    EXPECT_EQ(CutLevelAttribute(c, "m_hasModified"), "false");
 
     // Committed, the next commit leaves the operation's levels alone.
     c->CommitTo();
@@ -342,7 +342,7 @@ TEST_F(CutLevelTest, ALoadedItemReplacesTheOperationsLevelsOnlyWhenModified)
 
 TEST_F(CutLevelTest, TheTopHeightIsShownInTheWorkCoordinateSystem)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}));
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     EXPECT_FALSE(c->IsTopZcAvailable()); // no set
     EXPECT_EQ(c->CalculateZcOffset(7.0), 7.0);
@@ -395,7 +395,7 @@ TEST_F(CutLevelTest, AnotherKindOfParamHoldsAndWritesNothing)
     EXPECT_EQ(cavity->ask_length(5406), 0.25);
     c->UpdateData();
     EXPECT_FALSE(c->IsDataValid());
-    HOST_CutLevels invalid = Levels(10, {6});
+    HOST_CutLevels invalid = CutLevelLevels(10, {6});
     invalid.valid = false;
     HOST_set_cut_levels(cavity, invalid);
     c->UpdateData();
@@ -410,7 +410,7 @@ TEST_F(CutLevelTest, AnotherKindOfParamHoldsAndWritesNothing)
 
 TEST_F(CutLevelTest, ATurnedToolAxisTurnsTheLevels)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}));
     const double axis[3] = {1, 0, 0};
     HOST_set_tool_axis_data(cavity, axis);
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
@@ -423,7 +423,7 @@ TEST_F(CutLevelTest, ATurnedToolAxisTurnsTheLevels)
 
 TEST_F(CutLevelTest, UndoGivesEverySettingBack)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {8, 6, 4}));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {8, 6, 4}));
     cavity->set_length(342, 1.0);
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     c->UpdateData();
@@ -459,7 +459,7 @@ TEST_F(CutLevelTest, UndoGivesEverySettingBack)
 TEST_F(CutLevelTest, ThePoolGoesWithTheItem)
 {
     // User-defined ranges: a refresh leaves the operation's own levels (and their pool) as they are.
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}, 1.0, 1));
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}, 1.0, 1));
     const int pools = HOST_cmem_pools_alive();
     const auto memory = HOST_memory_outstanding();
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);

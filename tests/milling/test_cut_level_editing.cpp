@@ -32,7 +32,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
 // A top level at height `top` and one level per height below it, along +Z.
-HOST_CutLevels Levels(double top, std::vector<double> bottoms, int rangeType = 1, double depthPerCut = 1.0)
+HOST_CutLevels CutLevelEditingLevels(double top, std::vector<double> bottoms, int rangeType = 1, double depthPerCut = 1.0)
 {
     HOST_CutLevels levels;
     levels.levels.push_back({{0, 0, top}, 0, 0, CLV_TYPE_GEOMETRY});
@@ -43,7 +43,7 @@ HOST_CutLevels Levels(double top, std::vector<double> bottoms, int rangeType = 1
     return levels;
 }
 
-std::string Attributes(const VORN::OM::Object* object)
+std::string CutLevelEditingAttributes(const VORN::OM::Object* object)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -51,7 +51,7 @@ std::string Attributes(const VORN::OM::Object* object)
     return text;
 }
 
-std::string Attribute(const VORN::OM::Object* object, const std::string& name)
+std::string CutLevelEditingAttribute(const VORN::OM::Object* object, const std::string& name)
 {
     for (const HOST_Attribute& a : HOST_attributes(object))
         if (a.name == name)
@@ -69,7 +69,7 @@ std::vector<double> Heights(CB::CutLevel* c)
     return z;
 }
 
-std::vector<double> Depths(CB::CutLevel* c)
+std::vector<double> CutLevelEditingDepths(CB::CutLevel* c)
 {
     std::vector<double> depths;
     for (int k = 0; k < c->GetListLength(); ++k)
@@ -105,7 +105,7 @@ struct CutLevelEditing : ::testing::Test {
 
 TEST_F(CutLevelEditing, DepthsInEachMeasure)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {8, 5}));
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {8, 5}));
     const double origin[3] = {0, 0, 3};
     const double identity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     HOST_set_wcs(origin, identity);
@@ -141,25 +141,25 @@ TEST_F(CutLevelEditing, DepthsInEachMeasure)
 
 TEST_F(CutLevelEditing, TopZcMovesTheTopByTheChangeSeenAlongTheNormal)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {6, 2}));
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {6, 2}));
     const tag_t point = HOST_create_point(0, 0, 11);
     ASSERT_TRUE(c->SetTopGeometry(point));
     c->CommitTo();
-    ASSERT_EQ(Attribute(c, "m_hasModified"), "false");
+    ASSERT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "false");
 
     // Within the length tolerance: nothing at all.
-    const std::string before = Attributes(c);
+    const std::string before = CutLevelEditingAttributes(c);
     c->SetTopZc(11.0009);
-    EXPECT_EQ(Attributes(c), before);
+    EXPECT_EQ(CutLevelEditingAttributes(c), before);
     EXPECT_EQ(Heights(c)[0], 11.0);
 
     c->SetTopZc(12.0);
     EXPECT_EQ(Heights(c), (std::vector<double>{12, 6, 2}));
     EXPECT_EQ(c->GetTopZc(), 12.0);
     EXPECT_EQ(c->GetTopLevelObject(), 0u); // the top no longer stands on the point
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "true");
+    EXPECT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "true");
     EXPECT_EQ(c->GetCurrentNode(), CLV__ask_list(c->GetClv())->first);
-    EXPECT_EQ(Depths(c), (std::vector<double>{6, 10}));
+    EXPECT_EQ(CutLevelEditingDepths(c), (std::vector<double>{6, 10}));
     c->CommitTo();
 
     // The WCS turned by 60 degrees: a shown height 2 further is 1 further along the normal.
@@ -176,9 +176,9 @@ TEST_F(CutLevelEditing, TopZcMovesTheTopByTheChangeSeenAlongTheNormal)
 
 TEST_F(CutLevelEditing, TopGeometryBindsAndDetaches)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {6, 2}, 0));
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {6, 2}, 0));
     EXPECT_FALSE(c->SetTopGeometry(0)); // no geometry to detach
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "false");
+    EXPECT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "false");
 
     const tag_t point = HOST_create_point(3, 4, 8);
     ASSERT_TRUE(c->SetTopGeometry(point));
@@ -188,12 +188,12 @@ TEST_F(CutLevelEditing, TopGeometryBindsAndDetaches)
     EXPECT_EQ(top->type, CLV_TYPE_USER);
     EXPECT_EQ(c->GetTopLevelObject(), point);
     EXPECT_EQ(c->GetTopZc(), 8.0);
-    EXPECT_EQ(Depths(c), (std::vector<double>{2, 6}));
+    EXPECT_EQ(CutLevelEditingDepths(c), (std::vector<double>{2, 6}));
     EXPECT_EQ(c->GetRangeType(), CB::JA_CUT_LEVEL_range_types_user_defined); // the edit made them the user's
 
     // Detached, the level stays where it is.
     HOST_set_cut_levels(cavity, [] {
-        HOST_CutLevels l = Levels(10, {6, 2}, 0);
+        HOST_CutLevels l = CutLevelEditingLevels(10, {6, 2}, 0);
         l.levels[0].face = HOST_create_point(0, 0, 10);
         return l;
     }());
@@ -208,7 +208,7 @@ TEST_F(CutLevelEditing, TopGeometryBindsAndDetaches)
     EXPECT_EQ(c->GetTopLevelObject(), 0u);
     EXPECT_EQ(c->GetRangeType(), CB::JA_CUT_LEVEL_range_types_user_defined);
     EXPECT_EQ(CLV__ask_range_type(c->GetClv()), 1);
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "true");
+    EXPECT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "true");
 }
 
 TEST_F(CutLevelEditing, CreateRangeAddsALevelBelowThePointTheMeasureNames)
@@ -231,7 +231,7 @@ TEST_F(CutLevelEditing, CreateRangeAddsALevelBelowThePointTheMeasureNames)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.measure * 10 + k.index);
-        CB::CutLevel* c = Loaded(Levels(10, {6, 2}));
+        CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {6, 2}));
         CB::RangeDefinition* first = c->GetRange(0);
         CB::RangeDefinition* second = c->GetRange(1);
         EXPECT_EQ(c->CreateRange(2.0, 0.5, static_cast<CB::JA_CUT_LEVEL_measure_types>(k.measure), k.index),
@@ -248,7 +248,7 @@ TEST_F(CutLevelEditing, CreateRangeAddsALevelBelowThePointTheMeasureNames)
         const CLV_cut_level_s* level = Level(c->GetCurrentNode());
         EXPECT_EQ(level->point[2], k.height);
         EXPECT_EQ(level->type, CLV_TYPE_USER);
-        EXPECT_EQ(Attribute(c, "m_hasModified"), "true");
+        EXPECT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "true");
         c->cascade_destroy();
     }
 }
@@ -256,19 +256,19 @@ TEST_F(CutLevelEditing, CreateRangeAddsALevelBelowThePointTheMeasureNames)
 TEST_F(CutLevelEditing, ASingleRangeTakesNoNewRangeAndKeepsItsOnlyOne)
 {
     auto* plunge = f.make_operation<PMOP_plunge>("PL", g);
-    CB::CutLevel* c = Loaded(Levels(10, {2}, 2), plunge);
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {2}, 2), plunge);
     ASSERT_EQ(c->GetListLength(), 1);
-    const std::string before = Attributes(c);
+    const std::string before = CutLevelEditingAttributes(c);
     EXPECT_EQ(c->CreateRange(2.0, 1.0, CB::JA_CUT_LEVEL_measure_types_top_level, 0), -1);
     EXPECT_EQ(c->CreateRangeWithGeometry(HOST_create_point(0, 0, 5), 1.0), -1);
     c->DeleteRange(0);
-    EXPECT_EQ(Attributes(c), before);
+    EXPECT_EQ(CutLevelEditingAttributes(c), before);
     EXPECT_EQ(Heights(c), (std::vector<double>{10, 2}));
 }
 
 TEST_F(CutLevelEditing, MovingOneLevelOfASingleRangePastTheOtherTakesItAlong)
 {
-    HOST_CutLevels levels = Levels(10, {4}, 2, 1.5);
+    HOST_CutLevels levels = CutLevelEditingLevels(10, {4}, 2, 1.5);
     levels.levels[1].face = HOST_create_point(0, 0, 4);
     CB::CutLevel* c = Loaded(levels);
     c->GetDepthPerCutBuilder()->SetConstant(0.75);
@@ -287,7 +287,7 @@ TEST_F(CutLevelEditing, MovingOneLevelOfASingleRangePastTheOtherTakesItAlong)
     EXPECT_EQ(l[1].type, CLV_TYPE_USER);
     EXPECT_EQ(l[1].face, 0u);
     EXPECT_EQ(l[0].depthPerCut, 0.75); // the top took the global depth per cut
-    EXPECT_EQ(Depths(c), (std::vector<double>{0}));
+    EXPECT_EQ(CutLevelEditingDepths(c), (std::vector<double>{0}));
 
     // The bottom moved above the top takes the top up with it.
     c->SetRangeDepth(0, -3.0, CB::JA_CUT_LEVEL_measure_types_top_level);
@@ -308,21 +308,21 @@ TEST_F(CutLevelEditing, RangeDepthInEachMeasure)
     } cases[] = {{0, 5}, {1, 1}, {2, -1}, {3, -4}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.measure);
-        HOST_CutLevels levels = Levels(10, {8, 6, 4});
+        HOST_CutLevels levels = CutLevelEditingLevels(10, {8, 6, 4});
         levels.levels[3].face = HOST_create_point(0, 0, 4);
         CB::CutLevel* c = Loaded(levels);
         c->SetRangeDepth(2, 5.0, static_cast<CB::JA_CUT_LEVEL_measure_types>(k.measure));
         EXPECT_EQ(Heights(c), (std::vector<double>{10, 8, 6, k.height}));
         EXPECT_EQ(c->GetRange(2)->GetRangeDepth(), 10 - k.height);
         EXPECT_EQ(c->GetRange(2)->GetSelectedObject(), 0u); // a depth frees it from its geometry
-        EXPECT_EQ(Attribute(c, "m_hasModified"), "true");
+        EXPECT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "true");
         c->cascade_destroy();
     }
 }
 
 TEST_F(CutLevelEditing, RangeDepthPerCutOfASingleRangeIsTheGlobalOne)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {2}, 2, 1.0));
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {2}, 2, 1.0));
     c->SetRangeDepthPerCut(0, 0.5);
     EXPECT_EQ(HOST_cut_levels(c->GetClv())[1].depthPerCut, 0.5);
     EXPECT_EQ(c->GetRange(0)->GetDepthPerCut(), 0.5);
@@ -333,7 +333,7 @@ TEST_F(CutLevelEditing, RangeDepthPerCutOfASingleRangeIsTheGlobalOne)
 
     // Automatic ranges become the user's; user-defined ones leave the global depth alone.
     for (int type : {0, 1}) {
-        CB::CutLevel* d = Loaded(Levels(10, {6, 2}, type, 1.0));
+        CB::CutLevel* d = Loaded(CutLevelEditingLevels(10, {6, 2}, type, 1.0));
         d->SetRangeDepthPerCut(1, 0.25);
         EXPECT_EQ(HOST_cut_levels(d->GetClv())[2].depthPerCut, 0.25) << type;
         EXPECT_EQ(HOST_cut_levels(d->GetClv())[1].depthPerCut, 1.0) << type;
@@ -349,7 +349,7 @@ TEST_F(CutLevelEditing, RangesFollowGeometryAndLetGo)
     const tag_t tilted = HOST_create_plane({0, 0, 7}, {1, 0, 0});
     HOST_set_entity_type(tilted, 197);
     const tag_t face = HOST_create_plane({0, 0, 0}, {0, 0, 1}); // a plane, no datum plane
-    HOST_CutLevels levels = Levels(10, {6, 2});
+    HOST_CutLevels levels = CutLevelEditingLevels(10, {6, 2});
     levels.geometry = {{{0, 0, 10}, 0, 0, CLV_TYPE_GEOMETRY}, {{0, 0, 3}, 0, face, CLV_TYPE_GEOMETRY},
                        {{0, 0, 7}, 0, face, CLV_TYPE_GEOMETRY}};
     CB::CutLevel* c = Loaded(levels);
@@ -397,17 +397,17 @@ TEST_F(CutLevelEditing, RangesFollowGeometryAndLetGo)
 
 TEST_F(CutLevelEditing, DeleteRangeRemovesItsLevelAndHandsTheRangeOver)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {8, 6, 4}, 0));
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {8, 6, 4}, 0));
     CB::RangeDefinition* second = c->GetRange(1);
     const tag_t secondTag = second->GetObjectTag();
 
     // A range whose level is gone, or an index outside the list: nothing.
     second->SetRangeDepth(3.0);
-    const std::string before = Attributes(c);
+    const std::string before = CutLevelEditingAttributes(c);
     c->DeleteRange(1);
     c->DeleteRange(3);
     c->DeleteRange(-1);
-    EXPECT_EQ(Attributes(c), before);
+    EXPECT_EQ(CutLevelEditingAttributes(c), before);
     EXPECT_EQ(Heights(c), (std::vector<double>{10, 8, 6, 4}));
     second->SetRangeDepth(4.0);
 
@@ -416,15 +416,15 @@ TEST_F(CutLevelEditing, DeleteRangeRemovesItsLevelAndHandsTheRangeOver)
     EXPECT_EQ(Heights(c), (std::vector<double>{10, 8, 4}));
     EXPECT_EQ(TAG_ask_pointer_of_tag(secondTag), nullptr);
     EXPECT_GT(HOST_update_count(), updates);
-    EXPECT_EQ(Depths(c), (std::vector<double>{2, 6}));
+    EXPECT_EQ(CutLevelEditingDepths(c), (std::vector<double>{2, 6}));
     EXPECT_EQ(Level(c->GetCurrentNode())->point[2], 4.0); // the level below became current
     EXPECT_EQ(c->GetRangeType(), CB::JA_CUT_LEVEL_range_types_user_defined);
-    EXPECT_EQ(Attribute(c, "m_hasModified"), "true");
+    EXPECT_EQ(CutLevelEditingAttribute(c, "m_hasModified"), "true");
 }
 
 TEST_F(CutLevelEditing, CurrentRangeIsTheTopOrTheRangeOfTheCurrentLevel)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {6, 2}));
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {6, 2}));
     bool isTop = true;
     CB::RangeDefinition* range = c->GetRange(0);
     EXPECT_FALSE(c->GetCurrentRange(&isTop, &range)); // nothing current
@@ -446,7 +446,7 @@ TEST_F(CutLevelEditing, CurrentRangeIsTheTopOrTheRangeOfTheCurrentLevel)
 
 TEST_F(CutLevelEditing, DisplayDataIsASquareInTheLevelPlaneSizedToTheView)
 {
-    HOST_CutLevels levels = Levels(10, {6, 2});
+    HOST_CutLevels levels = CutLevelEditingLevels(10, {6, 2});
     levels.normal[0] = 0, levels.normal[1] = 1, levels.normal[2] = 0;
     for (HOST_CutLevel& l : levels.levels)
         l.point[1] = l.point[2], l.point[2] = 0;
@@ -485,10 +485,10 @@ TEST_F(CutLevelEditing, DisplayDataIsASquareInTheLevelPlaneSizedToTheView)
 
 TEST_F(CutLevelEditing, WithoutALoadedSetNothingChanges)
 {
-    HOST_set_cut_levels(cavity, Levels(10, {6, 2}));
+    HOST_set_cut_levels(cavity, CutLevelEditingLevels(10, {6, 2}));
     CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
     const tag_t point = HOST_create_point(0, 0, 4);
-    const std::string before = Attributes(c);
+    const std::string before = CutLevelEditingAttributes(c);
     EXPECT_FALSE(c->SetTopGeometry(point));
     c->SetTopZc(3.0);
     EXPECT_EQ(c->CreateRange(1.0, 1.0, CB::JA_CUT_LEVEL_measure_types_top_level, 0), -1);
@@ -500,15 +500,15 @@ TEST_F(CutLevelEditing, WithoutALoadedSetNothingChanges)
     bool isTop = true;
     EXPECT_FALSE(c->GetCurrentRange(&isTop, nullptr));
     EXPECT_FALSE(isTop);
-    EXPECT_EQ(Attributes(c), before);
+    EXPECT_EQ(CutLevelEditingAttributes(c), before);
 }
 
 TEST_F(CutLevelEditing, AnUndoTakesTheEditsBack)
 {
-    CB::CutLevel* c = Loaded(Levels(10, {8, 6, 4}, 0));
-    const std::string before = Attributes(c);
-    const std::vector<std::string> ranges = {Attributes(c->GetRange(0)), Attributes(c->GetRange(1)),
-                                             Attributes(c->GetRange(2))};
+    CB::CutLevel* c = Loaded(CutLevelEditingLevels(10, {8, 6, 4}, 0));
+    const std::string before = CutLevelEditingAttributes(c);
+    const std::vector<std::string> ranges = {CutLevelEditingAttributes(c->GetRange(0)), CutLevelEditingAttributes(c->GetRange(1)),
+                                             CutLevelEditingAttributes(c->GetRange(2))};
     const UNDO_PYX_mark_t mark = f.mark();
     c->SetTopGeometry(HOST_create_point(0, 0, 12));
     c->CreateRange(1.0, 0.5, CB::JA_CUT_LEVEL_measure_types_top_level, 0);
@@ -516,10 +516,10 @@ TEST_F(CutLevelEditing, AnUndoTakesTheEditsBack)
     c->SetRangeDepthPerCut(0, 0.25);
     c->SetTopZc(11);
     f.undo_to(mark);
-    EXPECT_EQ(Attributes(c), before);
+    EXPECT_EQ(CutLevelEditingAttributes(c), before);
     ASSERT_EQ(c->GetListLength(), 3);
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(Attributes(c->GetRange(k)), ranges[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(CutLevelEditingAttributes(c->GetRange(k)), ranges[static_cast<std::size_t>(k)]) << k;
 }
 
 } // namespace

@@ -28,11 +28,11 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
-using Pattern = CB::JA_CUT_PATTERN_BUILDER_types;
+using CutPatternPattern = CB::JA_CUT_PATTERN_BUILDER_types;
 
 using mtest::JournalName;
 
-struct Items : ::testing::Test {
+struct CutPatternItems : ::testing::Test {
     Fixture f;
     NCGRP* g = f.group("G");
 
@@ -60,7 +60,7 @@ struct Items : ::testing::Test {
 
 // ---- cut pattern
 
-using CutPattern = Items;
+using CutPattern = CutPatternItems;
 
 TEST_F(CutPattern, StoredPatternsReadByTheOperationsClass)
 {
@@ -114,7 +114,7 @@ TEST_F(CutPattern, CodesWithoutAPatternChangeNothingAndAnUnknownPatternCommitsAs
     EXPECT_EQ(b->GetPreviousCutPattern(), 7);
 
     // An operation of no listed class takes any pattern, even one without a code.
-    b->SetJaCutPattern(static_cast<Pattern>(5));
+    b->SetJaCutPattern(static_cast<CutPatternPattern>(5));
     EXPECT_EQ(b->validate_nothrow(), 0);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), (Lines{"set_int(O, 300, 0)"}));
 }
@@ -123,7 +123,7 @@ TEST_F(CutPattern, EveryListedClassRejectsAPatternWithoutACode)
 {
     for (const char* kind : {"fc", "pm", "fb", "pl", "cv", "weop"}) {
         CB::CutPatternBuilder* b = CB::CutPatternBuilderFactory::Create(Operation(kind), 300);
-        b->SetJaCutPattern(static_cast<Pattern>(5));
+        b->SetJaCutPattern(static_cast<CutPatternPattern>(5));
         EXPECT_EQ(b->GetCutPattern(), 0) << kind;
         EXPECT_EQ(b->validate_nothrow(), 3775061) << kind;
         EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775061) << kind;
@@ -158,7 +158,7 @@ TEST_F(CutPattern, CommitWritesTheCodeOfItsOwnItemAndUndoes)
 
 // ---- cut direction
 
-using CutDirection = Items;
+using CutDirection = CutPatternItems;
 
 TEST_F(CutDirection, TheTypeComesFromTheSideOnPlanarMillingAndFromClimbElsewhere)
 {
@@ -237,7 +237,7 @@ TEST_F(CutDirection, ItemsThatDoNotApplyAreWrittenAllTheSameAndAGonePARAMIsNot)
 
 // ---- cut angle
 
-struct CutAngle : Items {
+struct CutAngle : CutPatternItems {
     PMOP* op = f.make_operation<PMOP>("P", g);
 
     CB::MillingCutAngle* Angle(int storedType, std::vector<double> zig = {1, 0, 0}, double angle = 0)
@@ -490,7 +490,7 @@ TEST_F(CutAngle, ItemsThatDoNotApplyAreNeitherReadNorWritten)
 
 // ---- the fixed tool axis, as far as the cut angle and the planar operations need it
 
-struct ToolAxis : Items {
+struct ToolAxis : CutPatternItems {
     PMOP* op = f.make_operation<PMOP>("P", g);
 
     static std::vector<double> Axis(CB::ToolAxisFixed* t)

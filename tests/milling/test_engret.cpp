@@ -27,14 +27,14 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
-using Items = std::vector<int>;
+using EngretItems = std::vector<int>;
 using mtest::Fixture;
-using Planar = CB::NcmPlanarEngRetBuilder;
-using Sc = CB::NcmScEngRetBuilder;
+using EngretPlanar = CB::NcmPlanarEngRetBuilder;
+using EngretSc = CB::NcmScEngRetBuilder;
 
 // An operation with its default moves (kind 0, which inherit from nothing) and its initial moves (kind 1, which
 // inherit from the default ones).
-struct Moves {
+struct EngretMoves {
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     Cam::EngRetData* own = o->ask_ncm(0)->GetEngageClosed();    // "O.ncm0.engage_closed"
@@ -42,9 +42,9 @@ struct Moves {
 };
 
 // The item of each journal line, a run of lines on one item counted once.
-Items ItemsOf(const Lines& lines)
+EngretItems EngretItemsOf(const Lines& lines)
 {
-    Items items;
+    EngretItems items;
     for (const std::string& line : lines) {
         const std::size_t comma = line.find(", ");
         const int item = comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 2);
@@ -54,7 +54,7 @@ Items ItemsOf(const Lines& lines)
     return items;
 }
 
-Items Commit(CB::CamBaseBuilder* b) { return ItemsOf(Fixture::journal_of([&] { b->CommitTo(); })); }
+EngretItems EngretCommit(CB::CamBaseBuilder* b) { return EngretItemsOf(Fixture::journal_of([&] { b->CommitTo(); })); }
 
 std::string Line(const char* call, const char* object, int item, const std::string& value)
 {
@@ -62,7 +62,7 @@ std::string Line(const char* call, const char* object, int item, const std::stri
 }
 
 // Every value the move types write has a value of its own, so that each commit shows in the journal.
-void Edit(Planar* b)
+void Edit(EngretPlanar* b)
 {
     for (CB::InheritableDoubleBuilder* v : std::initializer_list<CB::InheritableDoubleBuilder*>{
              static_cast<CB::InheritableDoubleBuilder*>(b->GetLengthBuilder()), b->GetHeightBuilder(),
@@ -81,7 +81,7 @@ TEST(NcmPlanarEngRet, EachMoveTypeWritesItsCodeAndThenItsValuesInOrder)
     struct Case {
         int type;
         int code;
-        Items after; // the items written after the code
+        EngretItems after; // the items written after the code
     };
     // A closed-area engage measured from a plane: the height block writes where from and the plane.
     const Case cases[] = {
@@ -103,15 +103,15 @@ TEST(NcmPlanarEngRet, EachMoveTypeWritesItsCodeAndThenItsValuesInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
         HOST_reset();
-        Moves m;
-        Planar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, Planar::ClosedAreaEngage);
+        EngretMoves m;
+        EngretPlanar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::ClosedAreaEngage);
         Edit(b);
         b->SetEngRetHeightFrom(CB::JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane);
         b->SetEngRetType(c.type);
         Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), Line("set_int", "O.ncm0.engage_closed", 6100, std::to_string(c.code)));
-        Items after = ItemsOf(lines);
+        EngretItems after = EngretItemsOf(lines);
         after.erase(after.begin());
         EXPECT_EQ(after, c.after);
     }
@@ -119,9 +119,9 @@ TEST(NcmPlanarEngRet, EachMoveTypeWritesItsCodeAndThenItsValuesInOrder)
 
 TEST(NcmPlanarEngRet, AnInheritedCodeIsTypeZeroAndTypesWithoutCodesResetTheData)
 {
-    Moves m;
+    EngretMoves m;
     m.initial->set_real(6105, 30); // a value of its own, which the reset takes away
-    Planar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.initial, Planar::OpenAreaEngage);
+    EngretPlanar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.initial, EngretPlanar::OpenAreaEngage);
     EXPECT_EQ(b->GetEngRetType(), 0);
     EXPECT_EQ(b->ValidateEngage(), 0);
     for (int type : {0, 8, 16, -1}) {
@@ -148,9 +148,9 @@ TEST(NcmPlanarEngRet, CodesReadAsTheirTypes)
     for (auto [code, type] : cases) {
         SCOPED_TRACE("code " + std::to_string(code));
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.initial->set_int(6100, code);
-        EXPECT_EQ(CB::NcmPlanarEngRetBuilderFactory::Create(m.initial, Planar::Retract)->GetEngRetType(), type);
+        EXPECT_EQ(CB::NcmPlanarEngRetBuilderFactory::Create(m.initial, EngretPlanar::Retract)->GetEngRetType(), type);
     }
 }
 
@@ -159,77 +159,77 @@ TEST(NcmPlanarEngRet, ChecksOfEachMoveType)
     struct Case {
         const char* name;
         int type;
-        std::function<void(Planar*)> edit;
+        std::function<void(EngretPlanar*)> edit;
         int engage;
     };
-    auto bad = [](auto get) { return [get](Planar* b) { get(b)->SetValue(-1); }; };
+    auto bad = [](auto get) { return [get](EngretPlanar* b) { get(b)->SetValue(-1); }; };
     const Case cases[] = {
-        {"helical, all good", 3, [](Planar*) {}, 0},
-        {"helical diameter", 3, bad([](Planar* b) { return b->GetDiameterBuilder(); }), 3875105},
-        {"helical ramp angle of 0", 3, [](Planar* b) { b->GetHelicalRampAngleBuilder()->SetValue(0); }, 3875102},
-        {"helical ramp angle of 90", 4, [](Planar* b) { b->GetHelicalRampAngleBuilder()->SetValue(90); }, 3875102},
-        {"helical height", 3, bad([](Planar* b) { return b->GetHeightBuilder(); }), 3875107},
-        {"helical minimum clearance", 3, bad([](Planar* b) { return b->GetMinClearanceBuilder(); }), 3875141},
-        {"helical minimum ramp length", 3, bad([](Planar* b) { return b->GetMinRampLengthBuilder(); }), 3875142},
+        {"helical, all good", 3, [](EngretPlanar*) {}, 0},
+        {"helical diameter", 3, bad([](EngretPlanar* b) { return b->GetDiameterBuilder(); }), 3875105},
+        {"helical ramp angle of 0", 3, [](EngretPlanar* b) { b->GetHelicalRampAngleBuilder()->SetValue(0); }, 3875102},
+        {"helical ramp angle of 90", 4, [](EngretPlanar* b) { b->GetHelicalRampAngleBuilder()->SetValue(90); }, 3875102},
+        {"helical height", 3, bad([](EngretPlanar* b) { return b->GetHeightBuilder(); }), 3875107},
+        {"helical minimum clearance", 3, bad([](EngretPlanar* b) { return b->GetMinClearanceBuilder(); }), 3875141},
+        {"helical minimum ramp length", 3, bad([](EngretPlanar* b) { return b->GetMinRampLengthBuilder(); }), 3875142},
         {"helical from a plane without one", 3,
-         [](Planar* b) { b->SetEngRetHeightFrom(CB::JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane); },
+         [](EngretPlanar* b) { b->SetEngRetHeightFrom(CB::JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane); },
          3875112},
         {"helical diameter below the minimum ramp length, one intent", 3,
-         [](Planar* b) {
+         [](EngretPlanar* b) {
              b->GetDiameterBuilder()->SetValue(4);
              b->GetMinRampLengthBuilder()->SetValue(5);
          },
          3875143},
         {"helical diameter below the minimum ramp length, two intents", 3,
-         [](Planar* b) {
+         [](EngretPlanar* b) {
              b->GetDiameterBuilder()->SetValue(4);
              b->GetMinRampLengthBuilder()->SetValue(5);
              b->GetMinRampLengthBuilder()->SetIntent(CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool);
          },
          0},
         {"helical diameter within the tolerance of the ramp length", 3,
-         [](Planar* b) {
+         [](EngretPlanar* b) {
              b->GetDiameterBuilder()->SetValue(5 - 1e-11);
              b->GetMinRampLengthBuilder()->SetValue(5);
          },
          0},
-        {"ramp on shape maximum width", 4, bad([](Planar* b) { return b->GetMaxWidthBuilder(); }), 3875140},
-        {"ramp on lines", 5, [](Planar*) {}, 3875100},
-        {"linear length", 6, bad([](Planar* b) { return b->GetLengthBuilder(); }), 3875106},
-        {"linear relative length", 15, bad([](Planar* b) { return b->GetLengthBuilder(); }), 3875106},
-        {"arc radius", 7, bad([](Planar* b) { return b->GetRadiusBuilder(); }), 3875104},
-        {"arc normal", 8, [](Planar*) {}, 3875100},
-        {"points without points", 9, [](Planar*) {}, 3875111},
-        {"points with a bad radius first", 9, bad([](Planar* b) { return b->GetRadiusBuilder(); }), 3875104},
+        {"ramp on shape maximum width", 4, bad([](EngretPlanar* b) { return b->GetMaxWidthBuilder(); }), 3875140},
+        {"ramp on lines", 5, [](EngretPlanar*) {}, 3875100},
+        {"linear length", 6, bad([](EngretPlanar* b) { return b->GetLengthBuilder(); }), 3875106},
+        {"linear relative length", 15, bad([](EngretPlanar* b) { return b->GetLengthBuilder(); }), 3875106},
+        {"arc radius", 7, bad([](EngretPlanar* b) { return b->GetRadiusBuilder(); }), 3875104},
+        {"arc normal", 8, [](EngretPlanar*) {}, 3875100},
+        {"points without points", 9, [](EngretPlanar*) {}, 3875111},
+        {"points with a bad radius first", 9, bad([](EngretPlanar* b) { return b->GetRadiusBuilder(); }), 3875104},
         {"points, effective distance not used", 9,
-         [](Planar* b) {
+         [](EngretPlanar* b) {
              const tag_t p[] = {HOST_create_point(0, 0, 0)};
              b->SetPoints(1, p);
              b->GetEffectDistBuilder()->SetValue(-1);
          },
          0},
         {"points, effective distance used", 9,
-         [](Planar* b) {
+         [](EngretPlanar* b) {
              const tag_t p[] = {HOST_create_point(0, 0, 0)};
              b->SetPoints(1, p);
              b->SetUseEffectDist(true);
              b->GetEffectDistBuilder()->SetValue(-1);
          },
          3875108},
-        {"plunge height", 10, bad([](Planar* b) { return b->GetHeightBuilder(); }), 3875107},
-        {"vector without one", 11, [](Planar*) {}, 3875110},
-        {"angle and plane without a plane", 12, [](Planar*) {}, 3875112},
+        {"plunge height", 10, bad([](EngretPlanar* b) { return b->GetHeightBuilder(); }), 3875107},
+        {"vector without one", 11, [](EngretPlanar*) {}, 3875110},
+        {"angle and plane without a plane", 12, [](EngretPlanar*) {}, 3875112},
         {"vector and plane without a plane", 13,
-         [](Planar* b) { b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0})); }, 3875112},
-        {"none", 14, bad([](Planar* b) { return b->GetHeightBuilder(); }), 0},
-        {"same as the open area", 1, bad([](Planar* b) { return b->GetHeightBuilder(); }), 0},
+         [](EngretPlanar* b) { b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0})); }, 3875112},
+        {"none", 14, bad([](EngretPlanar* b) { return b->GetHeightBuilder(); }), 0},
+        {"same as the open area", 1, bad([](EngretPlanar* b) { return b->GetHeightBuilder(); }), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.own->set_real(6125, 15); // an acceptable helical ramp angle
-        Planar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, Planar::ClosedAreaEngage);
+        EngretPlanar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::ClosedAreaEngage);
         b->SetEngRetType(c.type);
         c.edit(b);
         EXPECT_EQ(b->ValidateEngage(), c.engage);
@@ -239,8 +239,8 @@ TEST(NcmPlanarEngRet, ChecksOfEachMoveType)
 
 TEST(NcmPlanarEngRet, ARetractWithABadMinimumClearanceReportsTheFromPointsNumber)
 {
-    Moves m;
-    Planar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, Planar::Retract);
+    EngretMoves m;
+    EngretPlanar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::Retract);
     b->SetEngRetType(6);
     b->GetMinClearanceBuilder()->SetValue(-2);
     EXPECT_EQ(b->ValidateRetract(), 3875191);
@@ -248,19 +248,19 @@ TEST(NcmPlanarEngRet, ARetractWithABadMinimumClearanceReportsTheFromPointsNumber
 
 TEST(NcmPlanarEngRet, OnlyAClosedAreaEngageWritesWhereItsHeightIsMeasuredFrom)
 {
-    for (auto context : {Planar::OpenAreaEngage, Planar::ClosedAreaEngage, Planar::InitialOpenAreaEngage,
-                         Planar::InitialClosedAreaEngage, Planar::Retract, Planar::FinalRetract}) {
+    for (auto context : {EngretPlanar::OpenAreaEngage, EngretPlanar::ClosedAreaEngage, EngretPlanar::InitialOpenAreaEngage,
+                         EngretPlanar::InitialClosedAreaEngage, EngretPlanar::Retract, EngretPlanar::FinalRetract}) {
         SCOPED_TRACE("context " + std::to_string(context));
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.own->set_int(6129, 7); // reads as 1
-        Planar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, context);
+        EngretPlanar* b = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, context);
         EXPECT_EQ(b->GetEngRetHeightFrom(), 1);
         b->SetEngRetType(10);
         b->GetHeightBuilder()->SetValue(2);
-        const bool closed = context == Planar::ClosedAreaEngage || context == Planar::InitialClosedAreaEngage;
+        const bool closed = context == EngretPlanar::ClosedAreaEngage || context == EngretPlanar::InitialClosedAreaEngage;
         EXPECT_EQ(b->IsContextClosedEngage(), closed);
-        EXPECT_EQ(Commit(b), closed ? (Items{6100, 6102, 6129}) : (Items{6100, 6102}));
+        EXPECT_EQ(EngretCommit(b), closed ? (EngretItems{6100, 6102, 6129}) : (EngretItems{6100, 6102}));
         EXPECT_EQ(m.own->ask_int(6129), closed ? 1 : 7);
     }
 }
@@ -269,9 +269,9 @@ TEST(NcmPlanarEngRet, HeightFromReadsAsZeroTwoOrOne)
 {
     for (auto [item, from] : {std::pair{0, 0}, {2, 2}, {1, 1}, {3, 1}, {-4, 1}}) {
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.own->set_int(6129, item);
-        EXPECT_EQ(CB::NcmPlanarEngRetBuilderFactory::Create(m.own, Planar::ClosedAreaEngage)->GetEngRetHeightFrom(),
+        EXPECT_EQ(CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::ClosedAreaEngage)->GetEngRetHeightFrom(),
                   from)
             << item;
     }
@@ -279,11 +279,11 @@ TEST(NcmPlanarEngRet, HeightFromReadsAsZeroTwoOrOne)
 
 TEST(NcmPlanarEngRet, PointsOfTheDataOwnAreReadAndClearedByAnyOtherType)
 {
-    Moves m;
+    EngretMoves m;
     const tag_t points[] = {HOST_create_point(1, 0, 0), HOST_create_point(2, 0, 0)};
     m.own->set_tag_array(6112, 2, points);
-    Planar* inherits = CB::NcmPlanarEngRetBuilderFactory::Create(m.initial, Planar::ClosedAreaEngage);
-    Planar* own = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, Planar::ClosedAreaEngage);
+    EngretPlanar* inherits = CB::NcmPlanarEngRetBuilderFactory::Create(m.initial, EngretPlanar::ClosedAreaEngage);
+    EngretPlanar* own = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::ClosedAreaEngage);
 
     int count = -1;
     tag_t* tags = nullptr;
@@ -297,9 +297,9 @@ TEST(NcmPlanarEngRet, PointsOfTheDataOwnAreReadAndClearedByAnyOtherType)
     EXPECT_EQ(tags, nullptr);
 
     inherits->SetEngRetType(6);
-    EXPECT_EQ(Commit(inherits), (Items{6100, 6101, 6105, 1341, 6102, 6119, 6109})) << "inherited points stay";
+    EXPECT_EQ(EngretCommit(inherits), (EngretItems{6100, 6101, 6105, 1341, 6102, 6119, 6109})) << "inherited points stay";
     own->SetEngRetType(9);
-    EXPECT_EQ(Commit(own).front(), 6100);
+    EXPECT_EQ(EngretCommit(own).front(), 6100);
     EXPECT_EQ(m.own->ask_tag_array_count(6112), 2);
     own->SetEngRetType(14);
     EXPECT_EQ(Fixture::journal_of([&] { own->CommitTo(); }),
@@ -315,7 +315,7 @@ TEST(NcmEngRetPlane, APlaneOfTheDataOwnIsWrittenAsATagAnyOtherGoesThroughASmartP
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{3, true}}) {
         SCOPED_TRACE("status " + std::to_string(c.status));
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         const tag_t first = HOST_create_plane({0, 0, 1}, {0, 0, 1});
         m.own->set_tag_value(6117, first);
         HOST_set_item_status(m.own, 6117, c.status);
@@ -342,7 +342,7 @@ TEST(NcmEngRetPlane, AModifiedPlaneDeletesOnlyAnXFormOfTheDataOwn)
     for (int status : {0, 3}) {
         SCOPED_TRACE("status " + std::to_string(status));
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         const tag_t x = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
         m.own->set_tag_value(6117, x);
         HOST_set_item_status(m.own, 6117, status);
@@ -357,11 +357,11 @@ TEST(NcmEngRetPlane, AModifiedPlaneDeletesOnlyAnXFormOfTheDataOwn)
 
 TEST(NcmPlanarEngRet, AnObjectThatIsNoEngageRetractDataKeepsNothingAndIsNotWritten)
 {
-    Moves m;
+    EngretMoves m;
     for (PARAM* object : {static_cast<PARAM*>(m.o), static_cast<PARAM*>(m.o->ask_ncm(0)->GetTraverse()),
                           static_cast<PARAM*>(nullptr)}) {
-        Planar* planar = CB::NcmPlanarEngRetBuilderFactory::Create(object, Planar::ClosedAreaEngage);
-        Sc* sc = CB::NcmScEngRetBuilderFactory::Create(object);
+        EngretPlanar* planar = CB::NcmPlanarEngRetBuilderFactory::Create(object, EngretPlanar::ClosedAreaEngage);
+        EngretSc* sc = CB::NcmScEngRetBuilderFactory::Create(object);
         EXPECT_EQ(planar->GetHeightBuilder(), nullptr);
         EXPECT_EQ(planar->GetPlane(), NULL_TAG);
         EXPECT_EQ(sc->GetPlaneBuilder(), nullptr);
@@ -375,20 +375,20 @@ TEST(NcmPlanarEngRet, AnObjectThatIsNoEngageRetractDataKeepsNothingAndIsNotWritt
 
 TEST(NcmPlanarEngRet, JournalNamesHaveNoPrefix)
 {
-    Moves m;
+    EngretMoves m;
     auto name = [](CB::CamBaseBuilder* b) {
         char* text = b->ask_journal_class_name();
         std::string copy = text;
         SM_free(text);
         return copy;
     };
-    EXPECT_EQ(name(CB::NcmPlanarEngRetBuilderFactory::Create(m.own, Planar::Retract)), "NcmPlanarEngRetBuilder");
+    EXPECT_EQ(name(CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::Retract)), "NcmPlanarEngRetBuilder");
     EXPECT_EQ(name(CB::NcmScEngRetBuilderFactory::Create(m.own)), "NcmScEngRetBuilder");
 }
 
 // Surface contouring.
 
-void Edit(Sc* b)
+void Edit(EngretSc* b)
 {
     for (CB::InheritableDoubleBuilder* v : std::initializer_list<CB::InheritableDoubleBuilder*>{
              static_cast<CB::InheritableDoubleBuilder*>(b->GetLengthBuilder()), b->GetHeightBuilder(),
@@ -406,8 +406,8 @@ TEST(NcmScEngRet, EachMoveTypeWritesItsCodeAndThenItsValuesInOrder)
     struct Case {
         int type;
         int code;
-        Items fromPart;  // the items written after the code, measured from the part
-        Items fromPlane; // and from a plane
+        EngretItems fromPart;  // the items written after the code, measured from the part
+        EngretItems fromPlane; // and from a plane
     };
     const Case cases[] = {
         {2, 100, {6105, 1341, 6129, 6101}, {6105, 1341, 6129, 6117}},
@@ -428,15 +428,15 @@ TEST(NcmScEngRet, EachMoveTypeWritesItsCodeAndThenItsValuesInOrder)
         for (int from : {0, 1}) {
             SCOPED_TRACE("type " + std::to_string(c.type) + " from " + std::to_string(from));
             HOST_reset();
-            Moves m;
-            Sc* b = CB::NcmScEngRetBuilderFactory::Create(m.own);
+            EngretMoves m;
+            EngretSc* b = CB::NcmScEngRetBuilderFactory::Create(m.own);
             Edit(b);
             b->SetMeasureFrom(from);
             b->SetEngRetType(c.type);
             Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
             ASSERT_FALSE(lines.empty());
             EXPECT_EQ(lines.front(), Line("set_int", "O.ncm0.engage_closed", 6100, std::to_string(c.code)));
-            Items after = ItemsOf(lines);
+            EngretItems after = EngretItemsOf(lines);
             after.erase(after.begin());
             EXPECT_EQ(after, from ? c.fromPlane : c.fromPart);
             if (std::find(after.begin(), after.end(), 6129) != after.end()) {
@@ -454,36 +454,36 @@ TEST(NcmScEngRet, CodesReadAsTheirTypes)
     for (auto [code, type] : cases) {
         SCOPED_TRACE("code " + std::to_string(code));
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.initial->set_int(6100, code);
         EXPECT_EQ(CB::NcmScEngRetBuilderFactory::Create(m.initial)->GetEngRetType(), type);
     }
     HOST_reset();
-    Moves m;
+    EngretMoves m;
     EXPECT_EQ(CB::NcmScEngRetBuilderFactory::Create(m.initial)->GetEngRetType(), 0) << "inherited";
 }
 
 TEST(NcmScEngRet, AnUnlistedCodeIsWrittenAsAPlunge)
 {
-    Moves m;
+    EngretMoves m;
     m.initial->set_int(6100, 999);
-    Sc* b = CB::NcmScEngRetBuilderFactory::Create(m.initial);
+    EngretSc* b = CB::NcmScEngRetBuilderFactory::Create(m.initial);
     EXPECT_EQ(b->GetEngRetType(), 11);
     b->CommitTo();
     EXPECT_EQ(m.initial->ask_int(6100), 111);
     b->SetEngRetType(20);
     EXPECT_EQ(b->ValidateEngage(), 3875100);
     EXPECT_EQ(b->ValidateRetract(), 3875150);
-    EXPECT_EQ(Commit(b), (Items{6100, 6102, 6129}));
+    EXPECT_EQ(EngretCommit(b), (EngretItems{6100, 6102, 6129}));
     EXPECT_EQ(m.initial->ask_int(6100), 111);
 }
 
 TEST(NcmScEngRet, SameAsEngageResetsAnotherTypeFirst)
 {
-    Moves m;
+    EngretMoves m;
     m.initial->set_int(6100, 100);
     m.initial->set_real(6105, 30);
-    Sc* b = CB::NcmScEngRetBuilderFactory::Create(m.initial);
+    EngretSc* b = CB::NcmScEngRetBuilderFactory::Create(m.initial);
     b->SetEngRetType(1);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }),
               (Lines{"reset_to_inherited(O.ncm1.engage_closed)", "set_int(O.ncm1.engage_closed, 6100, -1)",
@@ -500,48 +500,48 @@ TEST(NcmScEngRet, ChecksOfEachMoveType)
     struct Case {
         const char* name;
         int type;
-        std::function<void(Sc*)> edit;
+        std::function<void(EngretSc*)> edit;
         int engage;
     };
-    auto bad = [](auto get) { return [get](Sc* b) { get(b)->SetValue(-1); }; };
-    auto huge = [](Sc* b) { b->GetLinearExtensionBuilder()->SetValue(1e20); };
-    auto fromPlane = [](Sc* b) { b->SetMeasureFrom(CB::JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane); };
+    auto bad = [](auto get) { return [get](EngretSc* b) { get(b)->SetValue(-1); }; };
+    auto huge = [](EngretSc* b) { b->GetLinearExtensionBuilder()->SetValue(1e20); };
+    auto fromPlane = [](EngretSc* b) { b->SetMeasureFrom(CB::JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane); };
     const Case cases[] = {
-        {"linear", 2, [](Sc*) {}, 0},
-        {"linear length", 2, bad([](Sc* b) { return b->GetLengthBuilder(); }), 3875106},
+        {"linear", 2, [](EngretSc*) {}, 0},
+        {"linear length", 2, bad([](EngretSc* b) { return b->GetLengthBuilder(); }), 3875106},
         {"linear from a plane without one", 2, fromPlane, 3875112},
         {"linear relative from a plane without one", 4, fromPlane, 3875112},
-        {"vector without one", 3, [](Sc*) {}, 3875110},
-        {"vector with a bad length first", 3, bad([](Sc* b) { return b->GetLengthBuilder(); }), 3875106},
-        {"arc radius", 5, bad([](Sc* b) { return b->GetRadiusBuilder(); }), 3875104},
+        {"vector without one", 3, [](EngretSc*) {}, 3875110},
+        {"vector with a bad length first", 3, bad([](EngretSc* b) { return b->GetLengthBuilder(); }), 3875106},
+        {"arc radius", 5, bad([](EngretSc* b) { return b->GetRadiusBuilder(); }), 3875104},
         {"arc 430 extension", 5, huge, 3875109},
         {"arc 440 extension", 6, huge, 3875109},
         {"arc 450 extension", 7, huge, 3875109},
         {"arc 421 extension", 8, huge, 3875109},
-        {"negative extension is no failure", 5, bad([](Sc* b) { return b->GetLinearExtensionBuilder(); }), 0},
-        {"helical height", 9, bad([](Sc* b) { return b->GetHeightBuilder(); }), 3875107},
-        {"helical diameter", 10, bad([](Sc* b) { return b->GetDiameterBuilder(); }), 3875105},
-        {"helical ramp angle", 9, [](Sc* b) { b->GetHelicalRampAngleBuilder()->SetValue(-5); }, 3875102},
+        {"negative extension is no failure", 5, bad([](EngretSc* b) { return b->GetLinearExtensionBuilder(); }), 0},
+        {"helical height", 9, bad([](EngretSc* b) { return b->GetHeightBuilder(); }), 3875107},
+        {"helical diameter", 10, bad([](EngretSc* b) { return b->GetDiameterBuilder(); }), 3875105},
+        {"helical ramp angle", 9, [](EngretSc* b) { b->GetHelicalRampAngleBuilder()->SetValue(-5); }, 3875102},
         {"helical from a plane without one", 10, fromPlane, 3875112},
         {"plunge from a plane without one", 11, fromPlane, 3875112},
-        {"none", 12, bad([](Sc* b) { return b->GetHeightBuilder(); }), 0},
-        {"points without points", 13, [](Sc*) {}, 3875111},
+        {"none", 12, bad([](EngretSc* b) { return b->GetHeightBuilder(); }), 0},
+        {"points without points", 13, [](EngretSc*) {}, 3875111},
         {"points, effective distance used", 13,
-         [](Sc* b) {
+         [](EngretSc* b) {
              const tag_t p[] = {HOST_create_point(0, 0, 0)};
              b->SetPoints(1, p);
              b->SetUseEffectDist(true);
              b->GetEffectDistBuilder()->SetValue(-1);
          },
          3875108},
-        {"same as the engage", 1, bad([](Sc* b) { return b->GetHeightBuilder(); }), 0},
+        {"same as the engage", 1, bad([](EngretSc* b) { return b->GetHeightBuilder(); }), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.own->set_real(6125, 15);
-        Sc* b = CB::NcmScEngRetBuilderFactory::Create(m.own);
+        EngretSc* b = CB::NcmScEngRetBuilderFactory::Create(m.own);
         b->SetEngRetType(c.type);
         c.edit(b);
         EXPECT_EQ(b->ValidateEngage(), c.engage);
@@ -553,7 +553,7 @@ TEST(NcmScEngRet, MeasuredFromReadsOneOnlyForAPlane)
 {
     for (auto [item, from] : {std::pair{2, 1}, {0, 0}, {1, 0}, {3, 0}}) {
         HOST_reset();
-        Moves m;
+        EngretMoves m;
         m.own->set_int(6129, item);
         EXPECT_EQ(CB::NcmScEngRetBuilderFactory::Create(m.own)->GetMeasureFrom(), from) << item;
     }
@@ -561,18 +561,18 @@ TEST(NcmScEngRet, MeasuredFromReadsOneOnlyForAPlane)
 
 TEST(NcmScEngRet, PointsOfTheDataOwnAreClearedByAnyOtherType)
 {
-    Moves m;
+    EngretMoves m;
     const tag_t points[] = {HOST_create_point(1, 0, 0)};
     m.own->set_tag_array(6112, 1, points);
     m.initial->set_int(6100, 0);
-    Sc* own = CB::NcmScEngRetBuilderFactory::Create(m.own);
-    Sc* inherits = CB::NcmScEngRetBuilderFactory::Create(m.initial);
+    EngretSc* own = CB::NcmScEngRetBuilderFactory::Create(m.own);
+    EngretSc* inherits = CB::NcmScEngRetBuilderFactory::Create(m.initial);
     own->SetEngRetType(13);
     own->CommitTo();
     EXPECT_EQ(m.own->ask_tag_array_count(6112), 1);
-    EXPECT_EQ(Commit(inherits), (Items{6100})) << "inherited points stay";
+    EXPECT_EQ(EngretCommit(inherits), (EngretItems{6100})) << "inherited points stay";
     own->SetEngRetType(12);
-    EXPECT_EQ(Commit(own), (Items{6100, 6112}));
+    EXPECT_EQ(EngretCommit(own), (EngretItems{6100, 6112}));
     EXPECT_EQ(m.own->ask_tag_array_count(6112), 0);
 }
 

@@ -36,10 +36,10 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using C = CB::MillCutParameters;
 
-constexpr auto kPercent = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
-constexpr auto kAbsolute = CB::JA_CAM_TYPEDEFS_param_value_intent_absolute;
+constexpr auto kFaceMillingPercent = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
+constexpr auto kFaceMillingAbsolute = CB::JA_CAM_TYPEDEFS_param_value_intent_absolute;
 
-std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& needle)
+std::vector<std::string> FaceMillingContaining(const std::vector<std::string>& lines, const std::string& needle)
 {
     std::vector<std::string> found;
     for (const std::string& line : lines)
@@ -48,7 +48,7 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
     return found;
 }
 
-std::string Snapshot(const VORN::OM::Object* object)
+std::string FaceMillingSnapshot(const VORN::OM::Object* object)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -64,12 +64,12 @@ void SetIntAttribute(VORN::OM::Object* object, int classId, const char* name, in
 
 C* Cut(CB::PlanarOperationBuilder* b) { return static_cast<C*>(b->GetCutParameters()); }
 
-void Pattern(CB::PlanarOperationBuilder* b, CB::JA_CUT_PATTERN_BUILDER_types pattern)
+void FaceMillingPattern(CB::PlanarOperationBuilder* b, CB::JA_CUT_PATTERN_BUILDER_types pattern)
 {
     b->GetCutPatternBuilder()->SetJaCutPattern(pattern);
 }
 
-std::vector<int> GeometryTypes(CB::OperationBuilder* b)
+std::vector<int> FaceMillingGeometryTypes(CB::OperationBuilder* b)
 {
     std::vector<int> types;
     for (int k = 0; k < b->GetGeomLength(); ++k)
@@ -173,7 +173,7 @@ TEST_F(FaceMilling, RoundPointWithoutAParamTakesTheWorkPartAndWritesNothing)
 TEST_F(FaceMilling, MakesItsGeometryOverPlainAdaptersAndTheWallsWatchThePage)
 {
     CB::FaceMillingBuilder* b = CB::FaceMillingBuilderFactory::Create(op);
-    EXPECT_EQ(GeometryTypes(b), (std::vector<int>{3000, 3002, 3008, 3017}));
+    EXPECT_EQ(FaceMillingGeometryTypes(b), (std::vector<int>{3000, 3002, 3008, 3017}));
     for (int k = 0; k < b->GetGeomLength(); ++k)
         EXPECT_EQ(b->GetGeomElement(k)->GetCamGeomBuilder()->GetCustomOptions(), 0) << k;
     const auto& observers = b->GetGeometryCiBuilder()->m_observerList;
@@ -204,10 +204,10 @@ TEST_F(FaceMilling, ExtendToPartIsASwitchForFaceMillingAndTheItemsValueForFloorM
         CB::FloorMillingBuilder* floor = CB::FloorMillingBuilderFactory::Create(fc);
         EXPECT_EQ(Cut(face)->GetExtendToPart(), c.face) << c.item;
         EXPECT_EQ(Cut(floor)->GetExtendToPart(), c.floor) << c.item;
-        EXPECT_EQ(Containing(CommitLines(face), "(F, 385,"),
+        EXPECT_EQ(FaceMillingContaining(CommitLines(face), "(F, 385,"),
                   std::vector<std::string>{"set_int(F, 385, " + std::to_string(c.face) + ")"});
         fc->set_int(385, c.item);
-        EXPECT_EQ(Containing(CommitLines(floor), "(F, 385,"),
+        EXPECT_EQ(FaceMillingContaining(CommitLines(floor), "(F, 385,"),
                   std::vector<std::string>{"set_int(F, 385, " + std::to_string(c.floor) + ")"});
         face->destroy();
         floor->destroy();
@@ -222,7 +222,7 @@ TEST_F(FaceMilling, FaceMillingNeverUsesTheZigTopology)
 {
     HOST_set_run_zig_topology(true);
     CB::FaceMillingBuilder* b = CB::FaceMillingBuilderFactory::Create(op);
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
+    FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
     Cut(b)->GetToolRunOn()->SetValue(0.5);
     Cut(b)->SetToolRunOffType(1);
     Cut(b)->GetToolRunOff()->SetValue(-5.0);
@@ -230,7 +230,7 @@ TEST_F(FaceMilling, FaceMillingNeverUsesTheZigTopology)
     EXPECT_EQ(b->validate_nothrow(), 0);
     const std::vector<std::string> lines = CommitLines(b);
     for (const char* item : {"(O, 7411,", "(O, 7412,", "(O, 7413,", "(O, 7414,"})
-        EXPECT_TRUE(Containing(lines, item).empty()) << item;
+        EXPECT_TRUE(FaceMillingContaining(lines, item).empty()) << item;
 }
 
 TEST_F(FaceMilling, ValidatesThePlanarItemsThenThePointRoundingThenTheBoundaryStepover)
@@ -307,15 +307,15 @@ TEST_F(FaceMilling, FloorMillingChecksRunOnAndRunOffUnderTheZigTopology)
         {"run-on 10", [](C* c) { c->GetToolRunOn()->SetValue(10.0); }, 0},
         {"run-on 10.1", [](C* c) { c->GetToolRunOn()->SetValue(10.1); }, 3779753},
         {"run-on 49 %", [](C* c) {
-             c->GetToolRunOn()->SetIntent(kPercent);
+             c->GetToolRunOn()->SetIntent(kFaceMillingPercent);
              c->GetToolRunOn()->SetValue(49.0);
          }, 3779753},
         {"run-on 100 %", [](C* c) {
-             c->GetToolRunOn()->SetIntent(kPercent);
+             c->GetToolRunOn()->SetIntent(kFaceMillingPercent);
              c->GetToolRunOn()->SetValue(100.0);
          }, 0},
         {"run-on 101 %", [](C* c) {
-             c->GetToolRunOn()->SetIntent(kPercent);
+             c->GetToolRunOn()->SetIntent(kFaceMillingPercent);
              c->GetToolRunOn()->SetValue(101.0);
          }, 3779753},
         {"run-off -0.1 given", [](C* c) {
@@ -332,7 +332,7 @@ TEST_F(FaceMilling, FloorMillingChecksRunOnAndRunOffUnderTheZigTopology)
          }, 3779754},
         {"run-off 0 % given", [](C* c) {
              c->SetToolRunOffType(1);
-             c->GetToolRunOff()->SetIntent(kPercent);
+             c->GetToolRunOff()->SetIntent(kFaceMillingPercent);
              c->GetToolRunOff()->SetValue(0.0);
          }, 0},
         {"run-on before run-off", [](C* c) {
@@ -343,17 +343,17 @@ TEST_F(FaceMilling, FloorMillingChecksRunOnAndRunOffUnderTheZigTopology)
     };
     for (const ZigCase& c : cases) {
         CB::FloorMillingBuilder* b = CB::FloorMillingBuilderFactory::Create(fc);
-        Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
-        Cut(b)->GetToolRunOn()->SetIntent(kAbsolute);
+        FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
+        Cut(b)->GetToolRunOn()->SetIntent(kFaceMillingAbsolute);
         Cut(b)->GetToolRunOn()->SetValue(7.5);
         c.edit(Cut(b));
         EXPECT_EQ(b->validate_nothrow(), c.code) << c.name;
         // Zig-zag too; any other pattern, or the zig topology off, checks nothing.
-        Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig_zag);
+        FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig_zag);
         EXPECT_EQ(b->validate_nothrow(), c.code) << c.name;
-        Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig_with_contour);
+        FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig_with_contour);
         EXPECT_EQ(b->validate_nothrow(), 0) << c.name;
-        Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
+        FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
         HOST_set_run_zig_topology(false);
         EXPECT_EQ(b->validate_nothrow(), 0) << c.name;
         HOST_set_run_zig_topology(true);
@@ -366,11 +366,11 @@ TEST_F(FaceMilling, AbsoluteRunOnIsUncheckedWithoutAToolDiameter)
     HOST_set_run_zig_topology(true);
     PMOP_fc* bare = f.make_operation<PMOP_fc>("B", g);
     CB::FloorMillingBuilder* b = CB::FloorMillingBuilderFactory::Create(bare);
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
-    Cut(b)->GetToolRunOn()->SetIntent(kAbsolute);
+    FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
+    Cut(b)->GetToolRunOn()->SetIntent(kFaceMillingAbsolute);
     Cut(b)->GetToolRunOn()->SetValue(1000.0);
     EXPECT_EQ(b->validate_nothrow(), 0);
-    Cut(b)->GetToolRunOn()->SetIntent(kPercent);
+    Cut(b)->GetToolRunOn()->SetIntent(kFaceMillingPercent);
     EXPECT_EQ(b->validate_nothrow(), 3779753);
 }
 
@@ -378,9 +378,9 @@ TEST_F(FaceMilling, FloorMillingWritesTheZigTopologyItemsOnlyWhenItUsesIt)
 {
     HOST_set_run_zig_topology(true);
     CB::FloorMillingBuilder* b = CB::FloorMillingBuilderFactory::Create(fc);
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
+    FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
     C* c = Cut(b);
-    c->GetToolRunOn()->SetIntent(kPercent);
+    c->GetToolRunOn()->SetIntent(kFaceMillingPercent);
     c->GetToolRunOn()->SetValue(75.0);
     c->SetToolRunOffType(1);
     c->GetToolRunOff()->SetValue(2.0);
@@ -398,14 +398,14 @@ TEST_F(FaceMilling, FloorMillingWritesTheZigTopologyItemsOnlyWhenItUsesIt)
     // Run-off type 0: no run-off.
     c->SetToolRunOffType(0);
     lines = CommitLines(b);
-    EXPECT_EQ(Containing(lines, "(F, 7412,"), std::vector<std::string>{"set_int(F, 7412, 0)"});
-    EXPECT_TRUE(Containing(lines, "(F, 7413,").empty());
+    EXPECT_EQ(FaceMillingContaining(lines, "(F, 7412,"), std::vector<std::string>{"set_int(F, 7412, 0)"});
+    EXPECT_TRUE(FaceMillingContaining(lines, "(F, 7413,").empty());
 
     // Off: none of them.
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_follow_part);
+    FaceMillingPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_follow_part);
     lines = CommitLines(b);
     for (const char* item : {"(F, 7411,", "(F, 7412,", "(F, 7413,", "(F, 7414,"})
-        EXPECT_TRUE(Containing(lines, item).empty()) << item;
+        EXPECT_TRUE(FaceMillingContaining(lines, item).empty()) << item;
 }
 
 TEST_F(FaceMilling, FloorMillingValidatesStepoversBlankDistanceAndWallThickness)
@@ -448,18 +448,18 @@ TEST_F(FaceMilling, FloorMillingReadsAndWritesExtendWallsAndTheBlankOfTheFloorWa
     CB::FloorWallMillingBuilder* b = CB::FloorWallMillingBuilderFactory::Create(fc);
     EXPECT_TRUE(b->GetExtendWalls());
     EXPECT_EQ(b->GetWallBlankThickness()->GetValue(), 1.25);
-    EXPECT_EQ(GeometryTypes(b), (std::vector<int>{3000, 3002, 3008, 3017, 3001}));
+    EXPECT_EQ(FaceMillingGeometryTypes(b), (std::vector<int>{3000, 3002, 3008, 3017, 3001}));
     b->SetExtendWalls(false);
     b->GetWallBlankThickness()->SetValue(2.0);
     const std::vector<std::string> lines = CommitLines(b);
-    EXPECT_EQ(Containing(lines, "F.floorwall"),
+    EXPECT_EQ(FaceMillingContaining(lines, "F.floorwall"),
               (std::vector<std::string>{"set_logical(F.floorwall, 7381, false)", "commit_real(F.floorwall, 7382, changed, 2)"}));
 
     // Another PARAM: no floor-wall data, no blank.
     CB::FloorWallMillingBuilder* other = CB::FloorWallMillingBuilderFactory::Create(op);
     EXPECT_FALSE(other->GetExtendWalls());
-    EXPECT_EQ(GeometryTypes(other), (std::vector<int>{3000, 3002, 3008, 3017}));
-    EXPECT_TRUE(Containing(CommitLines(other), "floorwall").empty());
+    EXPECT_EQ(FaceMillingGeometryTypes(other), (std::vector<int>{3000, 3002, 3008, 3017}));
+    EXPECT_TRUE(FaceMillingContaining(CommitLines(other), "floorwall").empty());
 }
 
 // The preview watcher.
@@ -597,12 +597,12 @@ TEST_F(Preview, ResetDataWatchesTheNewItemsAndUndoTakesTheMarksBack)
     Tell(b->GetCutlevDepthPerCutBuilder());
     EXPECT_TRUE(b->IsParameterChanged());
     Clear();
-    const std::string before = Snapshot(b);
+    const std::string before = FaceMillingSnapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
     Tell(Cut(b)->GetPartStock());
     ASSERT_TRUE(b->IsParameterChanged());
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(b), before);
+    EXPECT_EQ(FaceMillingSnapshot(b), before);
 }
 
 // Feature milling.
@@ -644,7 +644,7 @@ TEST_F(FaceMilling, FeatureMillingMapsItsEnumerations)
     }
     // SetTransferMethod(3) commits 0, which reads back as 3.
     b->SetTransferMethod(static_cast<JA_FEATURE_MILLING_BUILDER_transfer_method_types>(3));
-    EXPECT_EQ(Containing(CommitLines(b), "(O, 304,"), std::vector<std::string>{"set_int(O, 304, 0)"});
+    EXPECT_EQ(FaceMillingContaining(CommitLines(b), "(O, 304,"), std::vector<std::string>{"set_int(O, 304, 0)"});
     CB::FeatureMillingBuilder* again = CB::FeatureMillingBuilderFactory::Create(op);
     EXPECT_EQ(again->GetTransferMethod(), 3);
 }
@@ -728,7 +728,7 @@ TEST_F(FaceMilling, FeatureMillingCommitsItsItemsInOrderAfterThePlanarOnes)
     EXPECT_EQ(b->GetCutcomType(), 1);
     EXPECT_EQ(b->GetCutcomDist(), 0.5);
     EXPECT_EQ(b->GetCutcomAngle(), 30.0);
-    EXPECT_TRUE(GeometryTypes(b).empty());
+    EXPECT_TRUE(FaceMillingGeometryTypes(b).empty());
     b->SetCutcomDist(0.75);
     b->SetCutcomAngle(45.0);
     b->GetHoleDiamBuilder()->SetValue(12.0);
@@ -793,7 +793,7 @@ TEST_F(FaceMilling, FloorWallOperationEditedCommittedAndUndone)
 {
     fc->GetFloorWallData()->set_length(7382, 0.5);
     CB::FloorWallMillingBuilder* b = CB::FloorWallMillingBuilderFactory::Create(fc);
-    const std::string builderBefore = Snapshot(b) + Snapshot(Cut(b)) + Snapshot(b->GetWallBlankThickness());
+    const std::string builderBefore = FaceMillingSnapshot(b) + FaceMillingSnapshot(Cut(b)) + FaceMillingSnapshot(b->GetWallBlankThickness());
     const std::string paramBefore = HOST_param_text(fc, nullptr) + HOST_param_text(fc->GetFloorWallData(), nullptr);
     UNDO_PYX_mark_t mark = f.mark();
     b->SetExtendWalls(true);
@@ -807,7 +807,7 @@ TEST_F(FaceMilling, FloorWallOperationEditedCommittedAndUndone)
     EXPECT_EQ(fc->ask_int(385), 1);
     EXPECT_EQ(fc->ask_int(1825), 1);
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(b) + Snapshot(Cut(b)) + Snapshot(b->GetWallBlankThickness()), builderBefore);
+    EXPECT_EQ(FaceMillingSnapshot(b) + FaceMillingSnapshot(Cut(b)) + FaceMillingSnapshot(b->GetWallBlankThickness()), builderBefore);
     EXPECT_EQ(HOST_param_text(fc, nullptr) + HOST_param_text(fc->GetFloorWallData(), nullptr), paramBefore);
 }
 

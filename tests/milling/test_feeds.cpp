@@ -40,10 +40,10 @@ using mtest::Fixture;
 using Lines = std::vector<std::string>;
 using Unit = CB::JA_CAM_TYPEDEFS_feed_rate_unit;
 
-constexpr Unit kPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
+constexpr Unit kFeedsPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
 constexpr Unit kPerRevolution = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_revolution;
 constexpr Unit kRapid = CB::JA_CAM_TYPEDEFS_feed_rate_unit_rapid;
-constexpr Unit kPercent = CB::JA_CAM_TYPEDEFS_feed_rate_unit_percent_cut;
+constexpr Unit kFeedsPercent = CB::JA_CAM_TYPEDEFS_feed_rate_unit_percent_cut;
 
 CPARAM_feed_value* Feed(double value, int unit) { return CPARAM_feed_valueFactory::create(value, unit, unit, value); }
 
@@ -82,7 +82,7 @@ std::string Value(const OM::Object* o, const OM::AttributeId& att)
         return "";
     }
 }
-std::map<std::string, std::string> Attributes(const OM::Object* o)
+std::map<std::string, std::string> FeedsAttributes(const OM::Object* o)
 {
     OM::AttributeId* ids = nullptr;
     int count = 0;
@@ -96,7 +96,7 @@ std::map<std::string, std::string> Attributes(const OM::Object* o)
 std::string Dump(const OM::Object* o)
 {
     std::string text;
-    for (const auto& [name, value] : Attributes(o))
+    for (const auto& [name, value] : FeedsAttributes(o))
         text += name + "=" + value + " ";
     return text;
 }
@@ -140,7 +140,7 @@ struct Feeds : ::testing::Test {
 };
 
 // The value builders, by item, as the getters give them.
-std::vector<std::pair<int, CB::InheritableBaseBuilder*>> ValueBuilders(CB::FeedsBuilder* b)
+std::vector<std::pair<int, CB::InheritableBaseBuilder*>> FeedsValueBuilders(CB::FeedsBuilder* b)
 {
     return {{4003, b->GetSurfaceSpeedBuilder()},  {4004, b->GetFeedPerToothBuilder()},
             {4005, b->GetSpindleRpmBuilder()},    {4008, b->GetSpindleModeBuilder()},
@@ -165,7 +165,7 @@ TEST_F(Feeds, CreationMakesEveryValueBuilderInOrderWithItsReferences)
     HOST_read_trace_enable(false);
     EXPECT_EQ(order, (std::vector<int>{4003, 4004, 4005, 4008, 1042, 4009, 4010, 17, 7385, 10, 13, 11, 18, 19, 16,
                                        12, 14, 15, 9, 4013}));
-    for (auto [index, builder] : ValueBuilders(b)) {
+    for (auto [index, builder] : FeedsValueBuilders(b)) {
         ASSERT_NE(builder, nullptr) << index;
         EXPECT_EQ(builder->GetParamIndex(), index);
         EXPECT_EQ(builder->GetParamObject(), o);
@@ -222,15 +222,15 @@ TEST_F(Feeds, LastSeenValuesAreThoseRead)
 TEST_F(Feeds, InitFromReadsAgainIntoTheSameBuilders)
 {
     CB::FeedsBuilder* b = Create();
-    auto before = ValueBuilders(b);
+    auto before = FeedsValueBuilders(b);
     CB::FeedsOptimizationData* data = b->GetFeedsOptimizationData();
     b->SetMachiningDataExec(true);
     int objects = HOST_live_object_count();
     o->set_real(4005, 750);
-    o->set_feed_value(13, Feed(40, kPerMinute));
+    o->set_feed_value(13, Feed(40, kFeedsPerMinute));
     b->InitFrom();
     EXPECT_EQ(HOST_live_object_count(), objects);
-    EXPECT_EQ(ValueBuilders(b), before);
+    EXPECT_EQ(FeedsValueBuilders(b), before);
     EXPECT_EQ(b->GetFeedsOptimizationData(), data);
     EXPECT_EQ(b->GetSpindleRpmBuilder()->GetValue(), 750);
     EXPECT_EQ(Temp(b, "m_tempSpindleSpeed"), 750);
@@ -336,13 +336,13 @@ TEST_F(Feeds, ValidatesEveryFeedButTheCutFeed)
         auto* feed = static_cast<CB::InheritableFeedBuilder*>(each->GetFeedBuilder(index));
         if (index == 10)
             each->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
-        feed->SetUnit(kPerMinute);
+        feed->SetUnit(kFeedsPerMinute);
         feed->SetValue(0);
         EXPECT_EQ(each->validate_nothrow(), index == 17 ? 0 : 3775254) << index;
     }
 
     // A commit validates unless told to skip it, and raises before anything is written.
-    b->GetFeedEngageBuilder()->SetUnit(kPerMinute);
+    b->GetFeedEngageBuilder()->SetUnit(kFeedsPerMinute);
     b->GetFeedEngageBuilder()->SetValue(0);
     Fixture::start_journal();
     EXPECT_EQ(ErrorNumber([&] { b->CommitTo(); }), 3775254);
@@ -363,9 +363,9 @@ TEST(FeedsFormulas, FeedPerToothAndSurfaceSpeed)
         int teeth, rpm;
         double perTooth;
     };
-    for (const Case& c : {Case{400, kPerMinute, 4, 1000, 0.1}, Case{0.4, kPerRevolution, 4, 0, 0.1},
-                          Case{0.4, kPerRevolution, 4, 1000, 0.1}, Case{400, kPerMinute, 0, 1000, 0},
-                          Case{0.4, kPerRevolution, 0, 1000, 0}, Case{400, kPerMinute, 4, 0, 0},
+    for (const Case& c : {Case{400, kFeedsPerMinute, 4, 1000, 0.1}, Case{0.4, kPerRevolution, 4, 0, 0.1},
+                          Case{0.4, kPerRevolution, 4, 1000, 0.1}, Case{400, kFeedsPerMinute, 0, 1000, 0},
+                          Case{0.4, kPerRevolution, 0, 1000, 0}, Case{400, kFeedsPerMinute, 4, 0, 0},
                           Case{400, kRapid, 4, 1000, 0.1}})
         EXPECT_DOUBLE_EQ(b->ComputeFeedPerTooth(c.feed, c.unit, c.teeth, c.rpm), c.perTooth)
             << c.feed << " " << c.unit << " " << c.teeth << " " << c.rpm;
@@ -392,7 +392,7 @@ struct Recalculation : ::testing::Test {
         o->set_real(4003, 100);
         o->set_real(4004, 0.1);
         o->set_real(4005, 800);
-        o->set_feed_value(17, Feed(320, kPerMinute));
+        o->set_feed_value(17, Feed(320, kFeedsPerMinute));
         b = CB::FeedsBuilderFactory::Create(o);
     }
     double S() { return b->GetSurfaceSpeedBuilder()->GetValue(); }
@@ -403,17 +403,17 @@ struct Recalculation : ::testing::Test {
 
 TEST_F(Recalculation, NothingChangedSetsOnlyTheToggle)
 {
-    auto before = Attributes(b);
+    auto before = FeedsAttributes(b);
     b->ReCalculateData(CB::JA_FEEDS_BUILDER_recalcuate_based_on_surface_speed);
-    EXPECT_EQ(Changed(before, Attributes(b)), std::vector<std::string>{"m_spindleRpmToggleBuilder"});
+    EXPECT_EQ(Changed(before, FeedsAttributes(b)), std::vector<std::string>{"m_spindleRpmToggleBuilder"});
     EXPECT_EQ(b->GetSpindleRpmToggleBuilder()->GetValue(), 1);
 
     // A spindle speed below 1 truncates to 0: no toggle.
     o->set_real(4005, 0.5);
     b = CB::FeedsBuilderFactory::Create(o);
-    before = Attributes(b);
+    before = FeedsAttributes(b);
     b->ReCalculateData(CB::JA_FEEDS_BUILDER_recalcuate_based_on_surface_speed);
-    EXPECT_TRUE(Changed(before, Attributes(b)).empty());
+    EXPECT_TRUE(Changed(before, FeedsAttributes(b)).empty());
 }
 
 TEST_F(Recalculation, ASpeedEditedRecomputesTheOtherAndTheFeedPerTooth)
@@ -551,7 +551,7 @@ TEST_F(Recalculation, MachiningDataPercentagesAreAppliedAgain)
         if (index == 4019)
             continue;
         EXPECT_EQ(feed->GetValue(), percent) << index;
-        EXPECT_EQ(feed->GetUnit(), kPercent) << index;
+        EXPECT_EQ(feed->GetUnit(), kFeedsPercent) << index;
     }
     EXPECT_EQ(ret->GetValue(), returnValue);
     EXPECT_EQ(ret->GetUnit(), returnUnit);
@@ -566,7 +566,7 @@ TEST_F(Recalculation, AMeopReadsItsFirstOperation)
     OPR* first = f.operation("A", other);
     first->set_int(1017, 2);
     HOST_set_meop_operations(meop, {first, o});
-    meop->set_feed_value(17, Feed(320, kPerMinute));
+    meop->set_feed_value(17, Feed(320, kFeedsPerMinute));
     b = CB::FeedsBuilderFactory::Create(meop);
     long memory = HOST_memory_outstanding();
     b->GetSpindleRpmBuilder()->SetValue(1000);
@@ -617,9 +617,9 @@ TEST_F(Recalculation, MachiningDataSetsSpeedsFeedsAndTheCutFeed)
 {
     b->UpdateMachiningDataValues(nullptr);
     PARAM_set_machining_data_s empty{1, 2, nullptr};
-    auto before = Attributes(b);
+    auto before = FeedsAttributes(b);
     b->UpdateMachiningDataValues(&empty);
-    EXPECT_TRUE(Changed(before, Attributes(b)).empty());
+    EXPECT_TRUE(Changed(before, FeedsAttributes(b)).empty());
 
     PARAM_machining_data_s record{200, 0.02, 0, 0, 0, 0, 0, 0, 0, 1500};
     PARAM_set_machining_data_s data{1, 2, &record};
@@ -640,13 +640,13 @@ TEST_F(Recalculation, MachiningDataSetsSpeedsFeedsAndTheCutFeed)
         EXPECT_EQ(move->GetValue(), 0) << move->GetParamIndex();
     }
     for (CB::InheritableExtendFeed* cutType : {b->GetFeedFirstCutBuilder(), b->GetFeedStepoverBuilder()}) {
-        EXPECT_EQ(cutType->GetUnit(), kPercent) << cutType->GetParamIndex();
+        EXPECT_EQ(cutType->GetUnit(), kFeedsPercent) << cutType->GetParamIndex();
         EXPECT_EQ(cutType->GetValue(), 100) << cutType->GetParamIndex();
     }
     // Recalculating now finds nothing changed.
-    before = Attributes(b);
+    before = FeedsAttributes(b);
     b->ReCalculateData(CB::JA_FEEDS_BUILDER_recalcuate_based_on_surface_speed);
-    EXPECT_EQ(Changed(before, Attributes(b)), std::vector<std::string>{"m_spindleRpmToggleBuilder"});
+    EXPECT_EQ(Changed(before, FeedsAttributes(b)), std::vector<std::string>{"m_spindleRpmToggleBuilder"});
 
     // Percentages given: each feed that percentage of the cut feed; per revolution, no spindle speed.
     b->GetFeedCutBuilder()->SetUnit(kPerRevolution);
@@ -657,7 +657,7 @@ TEST_F(Recalculation, MachiningDataSetsSpeedsFeedsAndTheCutFeed)
         {b->GetFeedStepoverBuilder(), 14}, {b->GetFeedRetractBuilder(), 15},   {b->GetFeedDepartureBuilder(), 16},
         {b->GetFeedReturnBuilder(), 17}};
     for (auto [feed, percent] : percentages) {
-        EXPECT_EQ(feed->GetUnit(), kPercent) << feed->GetParamIndex();
+        EXPECT_EQ(feed->GetUnit(), kFeedsPercent) << feed->GetParamIndex();
         EXPECT_EQ(feed->GetValue(), percent) << feed->GetParamIndex();
     }
     EXPECT_DOUBLE_EQ(F(), 0.08);
@@ -679,7 +679,7 @@ struct FeedsCommit : Feeds {
         o->set_int(7385, 1);
         o->set_int(4013, 1);
         for (int index : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19})
-            o->set_feed_value(index, Feed(50 + index, kPerMinute));
+            o->set_feed_value(index, Feed(50 + index, kFeedsPerMinute));
     }
 };
 
@@ -702,9 +702,9 @@ TEST_F(FeedsCommit, WithoutEditsChangesNoItem)
                     line.rfind("set_unit(", 0) == 0 || line.rfind("set_mode", 0) == 0 || line.rfind("FRO_", 0) == 0)
             << line;
     // Read again, every builder shows what it showed.
-    auto before = Attributes(b);
+    auto before = FeedsAttributes(b);
     b->InitFrom();
-    EXPECT_EQ(Changed(before, Attributes(b)), std::vector<std::string>{});
+    EXPECT_EQ(Changed(before, FeedsAttributes(b)), std::vector<std::string>{});
 }
 
 TEST_F(FeedsCommit, OptimisationSettingsAreCheckedOnlyWhenOptimisingOnGeneration)
@@ -788,11 +788,11 @@ TEST_F(FeedsCommit, ACutFeedChangeSetsPathState2OnSomeSubtypes)
         Unit unit;
         bool state2;
     };
-    const Case cases[] = {{450, 100, kPerMinute, true},  {600, 100, kPerMinute, true},
-                          {450, 67, kPerRevolution, true}, {450, 67.005, kPerMinute, false},
-                          {450, 67, kPerMinute, false},  {110, 100, kPerMinute, false}};
+    const Case cases[] = {{450, 100, kFeedsPerMinute, true},  {600, 100, kFeedsPerMinute, true},
+                          {450, 67, kPerRevolution, true}, {450, 67.005, kFeedsPerMinute, false},
+                          {450, 67, kFeedsPerMinute, false},  {110, 100, kFeedsPerMinute, false}};
     for (const Case& c : cases) {
-        o->set_feed_value(17, Feed(67, kPerMinute));
+        o->set_feed_value(17, Feed(67, kFeedsPerMinute));
         HOST_set_subtype(o, c.subtype);
         CB::FeedsBuilder* b = Create();
         b->GetFeedCutBuilder()->SetValue(c.value);
@@ -867,13 +867,13 @@ TEST_F(Feeds, ZeroCutFeedIsAllowedForSomeOperations)
 TEST_F(Feeds, EveryEditUndoes)
 {
     o->set_real(4005, 800);
-    o->set_feed_value(17, Feed(320, kPerMinute));
+    o->set_feed_value(17, Feed(320, kFeedsPerMinute));
     g->set_length(1000, 10);
     g->set_int(1017, 4);
     CB::FeedsBuilder* b = Create();
     CB::OperationBuilder* owner = CB::OperationBuilderFactory::Create(o);
-    auto before = Attributes(b);
-    auto fresh = Attributes(Create());
+    auto before = FeedsAttributes(b);
+    auto fresh = FeedsAttributes(Create());
     const std::string optimisation = Dump(b->GetFeedsOptimizationData());
 
     UNDO_PYX_mark_t mark = f.mark();
@@ -894,7 +894,7 @@ TEST_F(Feeds, EveryEditUndoes)
     b->SetFeedRapidOutputBuilder(nullptr);
     b->SetFeedsOptimizationData(nullptr);
     f.undo_to(mark);
-    EXPECT_EQ(Changed(before, Attributes(b)), std::vector<std::string>{});
+    EXPECT_EQ(Changed(before, FeedsAttributes(b)), std::vector<std::string>{});
     EXPECT_EQ(Dump(b->GetFeedsOptimizationData()), optimisation);
 
     mark = f.mark();
@@ -905,7 +905,7 @@ TEST_F(Feeds, EveryEditUndoes)
     b->UpdateMachiningDataValues(&data);
     b->InitFrom();
     f.undo_to(mark);
-    EXPECT_EQ(Changed(before, Attributes(b)), std::vector<std::string>{});
+    EXPECT_EQ(Changed(before, FeedsAttributes(b)), std::vector<std::string>{});
 
     // A commit undone leaves the PARAM as it was.
     mark = f.mark();
@@ -913,7 +913,7 @@ TEST_F(Feeds, EveryEditUndoes)
     b->SetOptimizeFeedRateWhenGenerating(false);
     b->CommitTo();
     f.undo_to(mark);
-    EXPECT_EQ(Changed(fresh, Attributes(Create())), std::vector<std::string>{});
+    EXPECT_EQ(Changed(fresh, FeedsAttributes(Create())), std::vector<std::string>{});
 }
 
 } // namespace

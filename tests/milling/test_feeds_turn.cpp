@@ -31,10 +31,10 @@ using mtest::ErrorNumber;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
 
-constexpr CB::JA_CAM_TYPEDEFS_feed_rate_unit kPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
+constexpr CB::JA_CAM_TYPEDEFS_feed_rate_unit kFeedsTurnPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
 
 // The value builders an item refers to, in attribute order.
-std::vector<CB::InheritableBaseBuilder*> ValueBuilders(OM::Object* item)
+std::vector<CB::InheritableBaseBuilder*> FeedsTurnValueBuilders(OM::Object* item)
 {
     OM::AttributeId* ids = nullptr;
     int count = 0;
@@ -50,11 +50,11 @@ std::vector<CB::InheritableBaseBuilder*> ValueBuilders(OM::Object* item)
 }
 
 // Gives every value builder of the item a valid value of its own, so that each writes on commit.
-void EditEvery(OM::Object* item)
+void FeedsTurnEditEvery(OM::Object* item)
 {
-    for (CB::InheritableBaseBuilder* b : ValueBuilders(item)) {
+    for (CB::InheritableBaseBuilder* b : FeedsTurnValueBuilders(item)) {
         if (auto* feed = dynamic_cast<CB::InheritableFeedBuilder*>(b)) {
-            feed->SetUnit(kPerMinute);
+            feed->SetUnit(kFeedsTurnPerMinute);
             feed->SetValue(5);
         } else if (auto* d = dynamic_cast<CB::InheritableDoubleBuilder*>(b)) {
             d->SetValue(2);
@@ -82,7 +82,7 @@ std::vector<int> WriteOrder(const std::set<int>& items, F&& call)
     return order;
 }
 
-double CutFeed(const PARAM* p)
+double FeedsTurnCutFeed(const PARAM* p)
 {
     double value = 0;
     int unit = 0;
@@ -90,7 +90,7 @@ double CutFeed(const PARAM* p)
     return value;
 }
 
-bool Has(const Lines& lines, const std::string& line)
+bool FeedsTurnHas(const Lines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -130,7 +130,7 @@ TEST_F(FeedsTurn, CutOperationAndStrategyByClass)
         EXPECT_EQ(b->GetCutStrategy(), c.strategy);
         EXPECT_EQ(b->GetEngageSpindleSpeedBuilder() != nullptr, c.engageSpeed);
         EXPECT_EQ(b->GetEngageSpindleSpeedToggleBuilder() != nullptr, c.engageSpeed);
-        EXPECT_EQ(ValueBuilders(b).size(), c.engageSpeed ? 71u : 69u);
+        EXPECT_EQ(FeedsTurnValueBuilders(b).size(), c.engageSpeed ? 71u : 69u);
         b->SetCutStrategy(3);
         EXPECT_EQ(b->GetCutStrategy(), 3);
     }
@@ -201,7 +201,7 @@ struct FeedsTurnValidation : FeedsTurn {
     void Fail(CB::InheritableBaseBuilder* builder)
     {
         auto* feed = static_cast<CB::InheritableFeedBuilder*>(builder);
-        feed->SetUnit(kPerMinute);
+        feed->SetUnit(kFeedsTurnPerMinute);
         feed->SetValue(0);
         if (feed->GetParamIndex() == 10)
             b->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
@@ -272,14 +272,14 @@ TEST_F(FeedsTurn, CommitWritesInOrderTheEngageSpeedToggleFirst)
         3441, 3443, 3444};
     const std::set<int> items(order.begin(), order.end());
     CB::FeedsTurnBuilder* b = CB::FeedsTurnBuilderFactory::Create(Make(TCDOPR::ClassId, "T"));
-    EditEvery(b);
+    FeedsTurnEditEvery(b);
     EXPECT_EQ(WriteOrder(items, [&] { b->CommitTo(); }), order);
 
     // Without the engage spindle speed, the same without its two items.
     std::vector<int> without = order;
     without.erase(std::find(without.begin(), without.end(), 4021), std::find(without.begin(), without.end(), 13));
     b = CB::FeedsTurnBuilderFactory::Create(Make(TFOPR::ClassId, "F"));
-    EditEvery(b);
+    FeedsTurnEditEvery(b);
     EXPECT_EQ(WriteOrder(items, [&] { b->CommitTo(); }), without);
 }
 
@@ -288,7 +288,7 @@ TEST_F(FeedsTurn, CommitWritesAnEditedStartAndEndOfPassFlag)
     PARAM* p = Make(TROPR::ClassId, "T");
     CB::FeedsTurnBuilder* b = CB::FeedsTurnBuilderFactory::Create(p);
     b->GetAlsoApplyToStartAndEndOfPassBuilder()->SetValue(1);
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "commit_int(T, 3444, changed, 1)"));
+    EXPECT_TRUE(FeedsTurnHas(Fixture::journal_of([&] { b->CommitTo(); }), "commit_int(T, 3444, changed, 1)"));
     EXPECT_EQ(p->ask_int(3444), 1);
 }
 
@@ -313,9 +313,9 @@ TEST_F(FeedsTurn, PathState1GoesToTheOperationItself)
     // A dialog's item passes changes on only once modified; a method group has no path.
     b->SetFromUI(true);
     b->SetModified(false);
-    EXPECT_FALSE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "set_path_status(O, 1)"));
+    EXPECT_FALSE(FeedsTurnHas(Fixture::journal_of([&] { b->CommitTo(); }), "set_path_status(O, 1)"));
     b->SetModified(true);
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "set_path_status(O, 1)"));
+    EXPECT_TRUE(FeedsTurnHas(Fixture::journal_of([&] { b->CommitTo(); }), "set_path_status(O, 1)"));
     EXPECT_FALSE(b->GetModified());
     CB::FeedsTurnBuilder* method = CB::FeedsTurnBuilderFactory::Create(Make(TURN_mthd::ClassId, "M"));
     for (const std::string& l : Fixture::journal_of([&] { method->CommitTo(); }))
@@ -333,7 +333,7 @@ TEST_F(FeedsTurn, WedmUnitsSwitchAndWriteOrder)
     EXPECT_EQ(b->GetFeedRatesOptionBuilder()->GetParamIndex(), 945);
     EXPECT_EQ(b->GetFeedBuilder(13), b->GetFeedApproachBuilder());
     EXPECT_EQ(b->GetFeedBuilder(945), nullptr);
-    EditEvery(b);
+    FeedsTurnEditEvery(b);
     b->GetFeedSideCutBuilder()->SetValue(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(b->validate_nothrow(), 0);
 
@@ -341,7 +341,7 @@ TEST_F(FeedsTurn, WedmUnitsSwitchAndWriteOrder)
     EXPECT_EQ(WriteOrder(std::set<int>(order.begin(), order.end()), [&] { b->CommitTo(); }), order);
     EXPECT_EQ(w->ask_int(946), 1);
     b->SetUnitsToggle(false);
-    EXPECT_TRUE(Has(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(W, 946, 0)"));
+    EXPECT_TRUE(FeedsTurnHas(Fixture::journal_of([&] { b->CommitTo(); }), "set_int(W, 946, 0)"));
     w->set_int(946, 0);
     EXPECT_FALSE(CB::FeedsWedmBuilderFactory::Create(w)->GetUnitsToggle());
 }
@@ -391,13 +391,13 @@ TEST_F(FeedsReread, ReplacedValueBuildersLiveUntilTheItemGoes)
         // The old builder still works, and the item writes what its own builder holds.
         ASSERT_EQ(TAG_ask_pointer_of_tag(oldTag), old);
         auto* oldCut = static_cast<CB::InheritableFeedBuilder*>(old);
-        oldCut->SetUnit(kPerMinute);
+        oldCut->SetUnit(kFeedsTurnPerMinute);
         oldCut->SetValue(42);
         oldCut->CommitTo();
-        EXPECT_EQ(CutFeed(p), 42);
+        EXPECT_EQ(FeedsTurnCutFeed(p), 42);
         static_cast<CB::InheritableFeedBuilder*>(item.cut(b))->SetValue(7);
         b->CommitTo();
-        EXPECT_EQ(CutFeed(p), 7);
+        EXPECT_EQ(FeedsTurnCutFeed(p), 7);
 
         b->destroy();
         EXPECT_EQ(TAG_ask_pointer_of_tag(oldTag), nullptr);
@@ -414,12 +414,12 @@ TEST_F(FeedsReread, UndoBeforeInitFromPutsTheOldBuildersBackAndEachGoesOnce)
             const int live = HOST_live_object_count();
             CB::FeedsBaseBuilder* b = item.create(p);
             const int made = LiveValueBuilders();
-            const std::vector<CB::InheritableBaseBuilder*> before = ValueBuilders(b);
+            const std::vector<CB::InheritableBaseBuilder*> before = FeedsTurnValueBuilders(b);
             UNDO_PYX_mark_t mark = f.mark();
             for (int k = 0; k < calls; ++k)
                 b->InitFrom();
             f.undo_to(mark);
-            EXPECT_EQ(ValueBuilders(b), before);
+            EXPECT_EQ(FeedsTurnValueBuilders(b), before);
             EXPECT_EQ(LiveValueBuilders(), made);
 
             // Once more, and the item destroyed after a mark and brought back by the undo.

@@ -29,7 +29,7 @@ struct Op {
 };
 
 // Feed optimisation with valid settings, its percent limits as given.
-int Feeds(Op& t, double stepover, double lower, double upper)
+int HostileNumbersFeeds(Op& t, double stepover, double lower, double upper)
 {
     CB::FeedsOptimizationData* d = CB::FeedsOptimizationDataFactory::Create(t.o);
     d->SetNominalStepover(stepover);
@@ -42,7 +42,7 @@ int Feeds(Op& t, double stepover, double lower, double upper)
 }
 
 // A milling stepover of the given type: distance (1), or averages between minimum and maximum (8).
-int Stepover(Op& t, int type, double distance, double minimum, double maximum)
+int HostileNumbersStepover(Op& t, int type, double distance, double minimum, double maximum)
 {
     const double average[2] = {1.0, 2.0};
     t.o->set_2d(323, average);
@@ -71,14 +71,14 @@ TEST(HostileMilling, NaNAndInfinitiesFailTheirOwnCheck)
         std::function<int(Op&)> run;
         int code;
     } cases[] = {
-        {"feeds: nominal stepover NaN", [](Op& t) { return Feeds(t, kNaN, 50, 150); }, 3777601},
-        {"feeds: lower percent NaN", [](Op& t) { return Feeds(t, 1, kNaN, 150); }, 3777609},
-        {"feeds: upper percent NaN", [](Op& t) { return Feeds(t, 1, 50, kNaN); }, 3777609},
-        {"feeds: valid", [](Op& t) { return Feeds(t, 1, 50, 150); }, 0},
-        {"stepover distance NaN", [](Op& t) { return Stepover(t, 1, kNaN, 1, 2); }, 3776509},
-        {"stepover average minimum NaN", [](Op& t) { return Stepover(t, 8, 1, kNaN, 2); }, 3776505},
-        {"stepover average maximum NaN", [](Op& t) { return Stepover(t, 8, 1, 1, kNaN); }, 3776506},
-        {"stepover average valid", [](Op& t) { return Stepover(t, 8, 1, 1, 2); }, 0},
+        {"feeds: nominal stepover NaN", [](Op& t) { return HostileNumbersFeeds(t, kNaN, 50, 150); }, 3777601},
+        {"feeds: lower percent NaN", [](Op& t) { return HostileNumbersFeeds(t, 1, kNaN, 150); }, 3777609},
+        {"feeds: upper percent NaN", [](Op& t) { return HostileNumbersFeeds(t, 1, 50, kNaN); }, 3777609},
+        {"feeds: valid", [](Op& t) { return HostileNumbersFeeds(t, 1, 50, 150); }, 0},
+        {"stepover distance NaN", [](Op& t) { return HostileNumbersStepover(t, 1, kNaN, 1, 2); }, 3776509},
+        {"stepover average minimum NaN", [](Op& t) { return HostileNumbersStepover(t, 8, 1, kNaN, 2); }, 3776505},
+        {"stepover average maximum NaN", [](Op& t) { return HostileNumbersStepover(t, 8, 1, 1, kNaN); }, 3776506},
+        {"stepover average valid", [](Op& t) { return HostileNumbersStepover(t, 8, 1, 1, 2); }, 0},
         {"small area size NaN",
          [](Op& t) {
              CB::SmallAreaBuilder* s = CB::SmallAreaBuilderFactory::Create(t.o);

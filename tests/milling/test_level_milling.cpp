@@ -42,7 +42,7 @@ using Lines = std::vector<std::string>;
 using B = CB::PlanarOperationBuilder;
 using C = CB::MillCutParameters;
 
-Lines Containing(const Lines& lines, const std::string& needle)
+Lines LevelMillingContaining(const Lines& lines, const std::string& needle)
 {
     Lines found;
     for (const std::string& line : lines)
@@ -51,7 +51,7 @@ Lines Containing(const Lines& lines, const std::string& needle)
     return found;
 }
 
-std::string Snapshot(const VORN::OM::Object* object)
+std::string LevelMillingSnapshot(const VORN::OM::Object* object)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -213,7 +213,7 @@ TEST_F(LevelMilling, ItemFourHundredHoldsRollingOverEdgesOff)
             op->set_int(400, k.stored);
             B* b = kind.create(op);
             EXPECT_EQ(Cut(b)->GetRollToolOverEdges(), k.roll);
-            EXPECT_EQ(Containing(Fixture::journal_of([&] { b->commit(); }), "(O, 400,"),
+            EXPECT_EQ(LevelMillingContaining(Fixture::journal_of([&] { b->commit(); }), "(O, 400,"),
                       Lines{"set_int(O, 400, " + std::to_string(k.written) + ")"});
             b->destroy();
         }
@@ -221,7 +221,7 @@ TEST_F(LevelMilling, ItemFourHundredHoldsRollingOverEdgesOff)
     PMOP* op = Operation(kCavity);
     op->set_int(400, 3);
     B* b = kCavity.create(op);
-    EXPECT_TRUE(Containing(Fixture::journal_of([&] { b->commit(); }), "(O, 400,").empty());
+    EXPECT_TRUE(LevelMillingContaining(Fixture::journal_of([&] { b->commit(); }), "(O, 400,").empty());
 }
 
 TEST_F(LevelMilling, ZLevelTraversesBetweenLevelsAsItem350Says)
@@ -234,7 +234,7 @@ TEST_F(LevelMilling, ZLevelTraversesBetweenLevelsAsItem350Says)
     levelToLevel->SetTraverseLevelToLevel(3);
     levelToLevel->GetRampAngle()->SetValue(12.0);
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_EQ(Containing(lines, "(O, 350,"), Lines{"set_int(O, 350, 3)"});
+    EXPECT_EQ(LevelMillingContaining(lines, "(O, 350,"), Lines{"set_int(O, 350, 3)"});
     EXPECT_EQ(op->ask_real(384), 12.0);
 
     // VAZL milling reads and writes neither.
@@ -242,7 +242,7 @@ TEST_F(LevelMilling, ZLevelTraversesBetweenLevelsAsItem350Says)
     vazl->set_int(350, 2);
     B* v = kVazl.create(vazl);
     EXPECT_EQ(Cut(v)->GetLevelToLevel()->GetTraverseLevelToLevel(), 0);
-    EXPECT_TRUE(Containing(Fixture::journal_of([&] { v->commit(); }), "(V, 350,").empty());
+    EXPECT_TRUE(LevelMillingContaining(Fixture::journal_of([&] { v->commit(); }), "(V, 350,").empty());
 }
 
 TEST_F(LevelMilling, VazlNeedsAToolShapeTheTiltedCutsFollow)
@@ -330,7 +330,7 @@ TEST_F(LevelMilling, VazlCommitsTheTiltWithTheCutParametersAndAgainAfterThePlana
     tilt->SetAngle(30);
     tilt->SetMaxWallHeight(12);
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
-    const Lines tilts = Containing(lines, "(O, 288,");
+    const Lines tilts = LevelMillingContaining(lines, "(O, 288,");
     EXPECT_EQ(tilts.size(), 2u);
     EXPECT_EQ(op->ask_real(288), 30.0);
     EXPECT_EQ(op->ask_length(5781), 12.0);
@@ -396,9 +396,9 @@ TEST_F(LevelMilling, MachiningDataSetsTheGlobalDepthPerCutAndUndoes)
         B* b = kind.create(Operation(kind));
         CB::DepthPerCut* depth = b->GetCutLevel()->GetDepthPerCutBuilder();
         depth->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_scallop);
-        const std::string before = Snapshot(depth) + Snapshot(depth->GetDistanceBuilder());
+        const std::string before = LevelMillingSnapshot(depth) + LevelMillingSnapshot(depth->GetDistanceBuilder());
         b->SetMachiningData(nullptr);
-        EXPECT_EQ(Snapshot(depth) + Snapshot(depth->GetDistanceBuilder()), before);
+        EXPECT_EQ(LevelMillingSnapshot(depth) + LevelMillingSnapshot(depth->GetDistanceBuilder()), before);
         const UNDO_PYX_mark_t mark = f.mark();
         PARAM_set_machining_data_s data{2.0, 3.5, nullptr};
         b->SetMachiningData(&data);
@@ -406,7 +406,7 @@ TEST_F(LevelMilling, MachiningDataSetsTheGlobalDepthPerCutAndUndoes)
         EXPECT_EQ(depth->GetDistanceBuilder()->GetValue(), 2.0);
         EXPECT_EQ(b->GetBndStepoverBuilder()->GetDistanceBuilder()->GetValue(), 3.5);
         f.undo_to(mark);
-        EXPECT_EQ(Snapshot(depth) + Snapshot(depth->GetDistanceBuilder()), before);
+        EXPECT_EQ(LevelMillingSnapshot(depth) + LevelMillingSnapshot(depth->GetDistanceBuilder()), before);
         b->destroy();
     }
 }

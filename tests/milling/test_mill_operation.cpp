@@ -82,7 +82,7 @@ std::vector<std::size_t> FirstLines(const std::vector<std::string>& lines, const
 }
 
 // Each item shows, after the one before it.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<int>& items)
+void MillOperationExpectInOrder(const std::vector<std::string>& lines, const std::vector<int>& items)
 {
     std::vector<std::size_t> at = FirstLines(lines, items);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -97,7 +97,7 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<int>
 using mtest::JournalName;
 
 // Every attribute of the object as text.
-std::string Snapshot(const VORN::OM::Object* object)
+std::string MillOperationSnapshot(const VORN::OM::Object* object)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -192,7 +192,7 @@ TEST_F(MillCut, CreatesItsSubBuildersInOrderAndWritesNothing)
     // blank overhang, trochoidal settings (391), cut-area extension, merge distance, level to level (384),
     // multi-depth cut (414), stepover limit, Z-axis smoothing (5791), run-on and run-off, single pass offset and
     // the rotary limits.
-    ExpectInOrder(reads, {375,  5550, 109,  265,  42,   374,  7425, 7426, 279,  316,  366,  931,  266,  318,  264,
+    MillOperationExpectInOrder(reads, {375,  5550, 109,  265,  42,   374,  7425, 7426, 279,  316,  366,  931,  266,  318,  264,
                           331,  330,  7084, 7085, 7086, 7083, 3031, 348,  226,  398,  355,  5768, 3018, 270,  280,
                           376,  283,  402,  284,  7105, 7106, 7132, 5701, 24,   367,  267,  391,  395,  417,  384,
                           414,  453,  5791, 7411, 7412, 7413, 7414, 7363, 7364});
@@ -309,7 +309,7 @@ TEST_F(MillOp, WritesExtendAtEdgesAsASwitchAndBoundaryApproximationOnlyWhenItDif
     EXPECT_DOUBLE_EQ(op->ask_real(5701), 2.0);
 }
 
-struct ValidationCase {
+struct MillOperationValidationCase {
     const char* name;
     std::function<void(NCGRP*)> inherited; // before the builder is made
     std::function<void(CB::MillOperationBuilder*, CB::MillCutParameters*)> edit;
@@ -330,7 +330,7 @@ TEST_F(MillOp, ValidatesInOrder)
     auto none = [](NCGRP*) {};
     using B = CB::MillOperationBuilder;
     using C = CB::MillCutParameters;
-    const ValidationCase cases[] = {
+    const MillOperationValidationCase cases[] = {
         {"valid", none, [](B*, C*) {}, 0},
         {"retract distance before the minimum cut length", none,
          [](B* b, C*) {
@@ -394,7 +394,7 @@ TEST_F(MillOp, ValidatesInOrder)
          3776408},
         {"neck", none, [](B*, C* c) { c->GetNeckClearance()->SetValue(-1.0); }, 3776409},
     };
-    for (const ValidationCase& c : cases) {
+    for (const MillOperationValidationCase& c : cases) {
         Fixture each;
         NCGRP* group = each.group("G");
         OPR* o = each.operation("O", group);
@@ -440,7 +440,7 @@ TEST_F(MillOp, CommitsFeedsThenTheFrameworkThenItsOwnItems)
     // Feeds (cut feed 17), the framework items (5500 first, geometry page 1786, tool change 1159), 278, the
     // minimum cut length, then the shared cut-parameter items: 5550, 375, lower limit (229), text depth, check
     // stock, holder, shank, neck, 377, 337, 5700, 5701, corner control (202), merge distance.
-    ExpectInOrder(lines, {17,  5500, 1786, 1159, 278, 344, 5550, 375,  229,  3031, 330,
+    MillOperationExpectInOrder(lines, {17,  5500, 1786, 1159, 278, 344, 5550, 375,  229,  3031, 330,
                           42,  7425, 7426, 377,  337, 5700, 5701, 202, 417});
 }
 
@@ -490,8 +490,8 @@ TEST_F(MillOp, UndoTakesBackEverySetter)
 {
     CB::MillOperationBuilder* b = Make();
     CB::MillCutParameters* cut = Cut(b);
-    auto before = Snapshot(cut);
-    auto builderBefore = Snapshot(b);
+    auto before = MillOperationSnapshot(cut);
+    auto builderBefore = MillOperationSnapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
 #define MERROW_TEST_SET(kind, Type, name, Getter, Setter) MERROW_TEST_SET_##kind(Type, Setter)
 #define MERROW_TEST_SET_SUB(Type, Setter) cut->Setter(nullptr);
@@ -505,10 +505,10 @@ TEST_F(MillOp, UndoTakesBackEverySetter)
 #undef MERROW_TEST_SET_SUB_PRIVATE
 #undef MERROW_TEST_SET_VALUE
     b->SetCutWallCleanupStatus(3);
-    ASSERT_NE(Snapshot(cut), before);
+    ASSERT_NE(MillOperationSnapshot(cut), before);
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(cut), before);
-    EXPECT_EQ(Snapshot(b), builderBefore);
+    EXPECT_EQ(MillOperationSnapshot(cut), before);
+    EXPECT_EQ(MillOperationSnapshot(b), builderBefore);
 }
 
 TEST_F(MillOp, LeavesNothingBehind)

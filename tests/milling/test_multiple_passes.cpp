@@ -46,7 +46,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
 // Each needle shows in a line after the line of the needle before it.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
+void MultiplePassesExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
 {
     std::size_t at = 0;
     for (const std::string& needle : needles) {
@@ -115,7 +115,7 @@ TEST_F(MultiplePasses, CommitsTheBaseItemsThenTheDepthItems)
     b->SetSideStepMethod(2);
     b->GetTotalDepthBuilder()->SetValue(8.0);
     std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitTo(); });
-    ExpectInOrder(lines, {"(O, 1827,", "(O, 1829, 2)", "(O, 1828,", "(O, 1830,", "(O, 1831,", "(O, 1833,",
+    MultiplePassesExpectInOrder(lines, {"(O, 1827,", "(O, 1829, 2)", "(O, 1828,", "(O, 1830,", "(O, 1831,", "(O, 1833,",
                           "(O, 1832,", "(O, 407,", "(O, 376,", "(O, 414,", "(O, 408,"});
     EXPECT_EQ(op->ask_length(376), 8.0);
 }

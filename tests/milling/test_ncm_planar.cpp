@@ -25,9 +25,9 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 using mtest::Only;
-using Planar = CB::NcmPlanarBuilder;
+using NcmPlanarPlanar = CB::NcmPlanarBuilder;
 
-struct Moves {
+struct NcmPlanarMoves {
     Fixture f;
     NCGRP* g = f.group("G");
 
@@ -38,10 +38,10 @@ struct Moves {
     }
 };
 
-Lines Commit(Planar* b) { return Fixture::journal_of([&] { b->CommitTo(); }); }
+Lines NcmPlanarCommit(NcmPlanarPlanar* b) { return Fixture::journal_of([&] { b->CommitTo(); }); }
 
 // Every attribute of the builder, as text.
-std::string Attributes(const VORN::OM::Object* b)
+std::string NcmPlanarAttributes(const VORN::OM::Object* b)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(b))
@@ -49,36 +49,36 @@ std::string Attributes(const VORN::OM::Object* b)
     return text;
 }
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool NcmPlanarHas(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 TEST(NcmPlanar, WhatTheOperationsKindAllows)
 {
     struct Case {
         const char* name;
-        PMOP* (*make)(Moves&);
+        PMOP* (*make)(NcmPlanarMoves&);
         bool output, switches, limit, toClearance;
     };
     const Case cases[] = {
         {"2-D single profile",
-         [](Moves& m) -> PMOP* {
+         [](NcmPlanarMoves& m) -> PMOP* {
              PMOP* p = m.Operation<PMOP>();
              HOST_set_subtype(p, PMOP_SUBTYPE_2D_SINGLE_PROFILE);
              return p;
          },
          true, true, true, false},
-        {"face milling", [](Moves& m) -> PMOP* { return m.Operation<PMOP_fc>(); }, true, false, true, true},
-        {"cavity milling", [](Moves& m) -> PMOP* { return m.Operation<PMOP_cv>(); }, true, false, true, true},
-        {"Z-level milling", [](Moves& m) -> PMOP* { return m.Operation<PMOP_zl>(); }, true, false, false, true},
-        {"VAZL milling", [](Moves& m) -> PMOP* { return m.Operation<PMOP_vazl>(); }, false, false, true, true},
-        {"plunge milling", [](Moves& m) -> PMOP* { return m.Operation<PMOP_plunge>(); }, false, false, false, false},
+        {"face milling", [](NcmPlanarMoves& m) -> PMOP* { return m.Operation<PMOP_fc>(); }, true, false, true, true},
+        {"cavity milling", [](NcmPlanarMoves& m) -> PMOP* { return m.Operation<PMOP_cv>(); }, true, false, true, true},
+        {"Z-level milling", [](NcmPlanarMoves& m) -> PMOP* { return m.Operation<PMOP_zl>(); }, true, false, false, true},
+        {"VAZL milling", [](NcmPlanarMoves& m) -> PMOP* { return m.Operation<PMOP_vazl>(); }, false, false, true, true},
+        {"plunge milling", [](NcmPlanarMoves& m) -> PMOP* { return m.Operation<PMOP_plunge>(); }, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HOST_reset();
-        Moves m;
+        NcmPlanarMoves m;
         PMOP* p = c.make(m);
         p->ask_ncm(0)->set_int(6126, 1);
-        Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+        NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
         EXPECT_EQ(b->CanOutputTracking(), c.output);
         EXPECT_EQ(b->CanSwitchTracking(), c.switches);
         EXPECT_EQ(b->CanLimitEngRetToCutRegion(), c.limit);
@@ -86,29 +86,29 @@ TEST(NcmPlanar, WhatTheOperationsKindAllows)
         // Where limiting is not allowed, item 6126 is neither read nor written.
         EXPECT_EQ(b->GetLimitEngRetToCutRegion(), c.limit);
         b->SetLimitEngRetToCutRegion(false);
-        EXPECT_EQ(Has(Commit(b), "set_int(P.ncm0, 6126, 0)"), c.limit);
+        EXPECT_EQ(NcmPlanarHas(NcmPlanarCommit(b), "set_int(P.ncm0, 6126, 0)"), c.limit);
         EXPECT_EQ(p->ask_ncm(0)->ask_int(6126), c.limit ? 0 : 1);
     }
 }
 
 TEST(NcmPlanar, DefaultRegionStartTypeAndPredrillOutputMapTheirItems)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
     p->set_int(322, 0);
     p->set_int(247, 3);
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     EXPECT_EQ(b->GetDefaultRegionStartType(), 1);
     EXPECT_EQ(b->GetPredrillPointsOutput(), 0);
-    Lines lines = Commit(b);
-    EXPECT_TRUE(Has(lines, "set_int(P, 322, 0)"));
-    EXPECT_TRUE(Has(lines, "set_int(P, 247, 1)"));
+    Lines lines = NcmPlanarCommit(b);
+    EXPECT_TRUE(NcmPlanarHas(lines, "set_int(P, 322, 0)"));
+    EXPECT_TRUE(NcmPlanarHas(lines, "set_int(P, 247, 1)"));
 
     b->SetDefaultRegionStartType(CB::JA_NCM_PLANAR_BUILDER_default_region_start_types_item_1);
     b->SetPredrillPointsOutput(CB::JA_NCM_PLANAR_BUILDER_predrill_points_output_options_item_4);
-    lines = Commit(b);
-    EXPECT_TRUE(Has(lines, "set_int(P, 322, 1)"));
-    EXPECT_TRUE(Has(lines, "set_int(P, 247, 4)"));
+    lines = NcmPlanarCommit(b);
+    EXPECT_TRUE(NcmPlanarHas(lines, "set_int(P, 322, 1)"));
+    EXPECT_TRUE(NcmPlanarHas(lines, "set_int(P, 247, 4)"));
     for (auto [item, output] : {std::pair{2, 1}, {4, 2}, {0, 0}}) {
         p->set_int(247, item);
         EXPECT_EQ(CB::NcmPlanarBuilderFactory::Create(p)->GetPredrillPointsOutput(), output) << "item " << item;
@@ -119,7 +119,7 @@ TEST(NcmPlanar, DefaultRegionStartTypeAndPredrillOutputMapTheirItems)
 
 TEST(NcmPlanar, RegionStartAndPredrillPointsRoundTripAndRefreshTheCoresList)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
     const tag_t a = HOST_create_point(1, 0, 0), c = HOST_create_point(2, 0, 0), d = HOST_create_point(3, 0, 0);
     const tag_t start[] = {a, c};
@@ -127,7 +127,7 @@ TEST(NcmPlanar, RegionStartAndPredrillPointsRoundTripAndRefreshTheCoresList)
     PMOP_write_predrill_points(p, 1, &d);
     PMOP_create_region_start_pt_list(p);
 
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     int count = 0;
     tag_t* tags = nullptr;
     b->GetRegionStartPoints(&count, &tags);
@@ -142,7 +142,7 @@ TEST(NcmPlanar, RegionStartAndPredrillPointsRoundTripAndRefreshTheCoresList)
 
     b->SetRegionStartPoints(1, &c);
     const long before = HOST_memory_outstanding();
-    Lines lines = Commit(b);
+    Lines lines = NcmPlanarCommit(b);
     EXPECT_EQ(Only(lines, {"PMOP_", "set_int(P, 321", "set_int(P, 320"}),
               (Lines{"PMOP_write_reg_start_points(P, 1, [" + std::to_string(c) + "])", "set_int(P, 321, 1)",
                      "PMOP_create_region_start_pt_list(P)", "PMOP_read_custom_points(P, 1)",
@@ -154,7 +154,7 @@ TEST(NcmPlanar, RegionStartAndPredrillPointsRoundTripAndRefreshTheCoresList)
     b->SetRegionStartPoints(0, nullptr);
     b->SetPredrillPoints(0, nullptr);
     RING_delete(PMOP_ask_region_start_pt_list(p));
-    lines = Commit(b);
+    lines = NcmPlanarCommit(b);
     EXPECT_EQ(Only(lines, {"PMOP_", "set_int(P, 321", "set_int(P, 320"}),
               (Lines{"PMOP_write_reg_start_points(P, 0, [])", "set_int(P, 321, 0)",
                      "PMOP_write_predrill_points(P, 0, [])", "set_int(P, 320, 0)"}));
@@ -165,8 +165,8 @@ TEST(NcmPlanar, RegionStartAndPredrillPointsRoundTripAndRefreshTheCoresList)
 
 TEST(NcmPlanar, EffectiveDistancesAndOverlapAreCheckedInOrder)
 {
-    Moves m;
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(m.Operation());
+    NcmPlanarMoves m;
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(m.Operation());
     EXPECT_EQ(b->validate_nothrow(), 0);
     b->GetPredrillPointsEffectDistBuilder()->SetValue(-1);
     EXPECT_EQ(b->validate_nothrow(), 0) << "not used";
@@ -189,7 +189,7 @@ TEST(NcmPlanar, TransferWithinLevelsWithReadsAndWritesTheEngageRetractCodes)
     for (const Read& r : reads) {
         SCOPED_TRACE("engage " + std::to_string(r.engage) + ", closed " + std::to_string(r.closed));
         HOST_reset();
-        Moves m;
+        NcmPlanarMoves m;
         PMOP* p = m.Operation();
         Cam::Ncm* within = p->ask_ncm(4);
         if (r.engage >= 0)
@@ -199,15 +199,15 @@ TEST(NcmPlanar, TransferWithinLevelsWithReadsAndWritesTheEngageRetractCodes)
     }
 
     HOST_reset();
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     const std::initializer_list<std::string_view> moves = {"set_int(P.ncm4.engage", "set_int(P.ncm4.retract",
                                                       "reset_to_inherited(P.ncm4", "commit_"};
     // "With" 2 writes through the local-value rule, whatever the data inherit; then the height.
     b->GetTransferWithinLevelsHeightBuilder()->SetValue(4);
     b->SetTransferWithinLevelsWith(CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_lift);
-    Lines lines = Only(Commit(b), moves);
+    Lines lines = Only(NcmPlanarCommit(b), moves);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6),
               (Lines{"set_int(P.ncm4.retract, 6100, -1)", "set_int(P.ncm4.retract, 6100, 2000)",
                      "set_int(P.ncm4.engage, 6100, -1)", "set_int(P.ncm4.engage, 6100, 2010)",
@@ -222,13 +222,13 @@ TEST(NcmPlanar, TransferWithinLevelsWithReadsAndWritesTheEngageRetractCodes)
     // "With" 1 fails its check, though a commit writes it.
     b->SetTransferWithinLevelsWith(CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_follow);
     EXPECT_EQ(b->validate_nothrow(), 3875270);
-    lines = Only(Commit(b), moves);
+    lines = Only(NcmPlanarCommit(b), moves);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
               (Lines{"set_int(P.ncm4.retract, 6100, 2000)", "set_int(P.ncm4.engage, 6100, 740)",
                      "reset_to_inherited(P.ncm4.engage_closed)"}));
 
     b->SetTransferWithinLevelsWith(CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_inherited);
-    lines = Only(Commit(b), moves);
+    lines = Only(NcmPlanarCommit(b), moves);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
               (Lines{"reset_to_inherited(P.ncm4.engage)", "reset_to_inherited(P.ncm4.retract)",
                      "reset_to_inherited(P.ncm4.engage_closed)"}));
@@ -261,11 +261,11 @@ TEST(NcmPlanar, TransferTypesReadAndWriteTheirCodes)
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + ", code " + std::to_string(c.code));
         HOST_reset();
-        Moves m;
+        NcmPlanarMoves m;
         PMOP* p = m.Operation();
         PARAM* traverse = p->ask_ncm(c.kind)->GetTraverse();
         traverse->set_int(6100, c.code);
-        Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+        NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
         CB::InheritableToolDepBuilder* distance = nullptr;
         int value = -1;
         switch (c.kind) {
@@ -277,7 +277,7 @@ TEST(NcmPlanar, TransferTypesReadAndWriteTheirCodes)
         EXPECT_EQ(value, c.value);
         distance->SetValue(7);
         const std::string name = "P.ncm" + std::to_string(c.kind) + ".traverse";
-        Lines lines = Only(Commit(b), {"set_int(" + name + ", 6100", "commit_real(" + name + ", 6119"});
+        Lines lines = Only(NcmPlanarCommit(b), {"set_int(" + name + ", 6100", "commit_real(" + name + ", 6119"});
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], "set_int(" + name + ", 6100, " + std::to_string(c.written) + ")");
         EXPECT_EQ(lines.size() > 1, c.distance);
@@ -286,10 +286,10 @@ TEST(NcmPlanar, TransferTypesReadAndWriteTheirCodes)
 
 TEST(NcmPlanar, ClearancePlaneTransfersOnlyWhereTheOperationAllowsThem)
 {
-    Moves m;
-    Planar* plunge = CB::NcmPlanarBuilderFactory::Create(m.Operation<PMOP_plunge>("PL"));
-    Planar* cavity = CB::NcmPlanarBuilderFactory::Create(m.Operation<PMOP_cv>("CV"));
-    for (Planar* b : {plunge, cavity}) {
+    NcmPlanarMoves m;
+    NcmPlanarPlanar* plunge = CB::NcmPlanarBuilderFactory::Create(m.Operation<PMOP_plunge>("PL"));
+    NcmPlanarPlanar* cavity = CB::NcmPlanarBuilderFactory::Create(m.Operation<PMOP_cv>("CV"));
+    for (NcmPlanarPlanar* b : {plunge, cavity}) {
         b->SetTransferWithinLevelsType(CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_types_770);
         b->GetTransferWithinLevelsSafeDistanceBuilder()->SetValue(1);
     }
@@ -320,14 +320,14 @@ TEST(NcmPlanar, ClearancePlaneTransfersOnlyWhereTheOperationAllowsThem)
 
 TEST(NcmPlanar, AnInheritedInitialOrFinalCodeBecomesTheClearanceOneWithoutAnUpdate)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     ASSERT_TRUE(p->ask_ncm(1)->GetTraverse()->is_inherited(6100));
     EXPECT_EQ(b->GetInitialType(), 0);
     b->SetInitialType(CB::JA_NCM_PLANAR_BUILDER_initial_types_0);
     b->SetFinalType(static_cast<CB::JA_NCM_PLANAR_BUILDER_final_types>(7));
-    Lines lines = Only(Commit(b), {"PARAM_set_need_update", "set_int(P.ncm1.traverse, 6100",
+    Lines lines = Only(NcmPlanarCommit(b), {"PARAM_set_need_update", "set_int(P.ncm1.traverse, 6100",
                                    "set_int(P.ncm2.traverse, 6100", "reset_to_inherited(P.ncm2.traverse"});
     EXPECT_EQ(lines, (Lines{"PARAM_set_need_update(false)", "set_int(P.ncm1.traverse, 6100, 710)",
                             "PARAM_set_need_update(true)", "set_int(P.ncm1.traverse, 6100, 0)",
@@ -338,15 +338,15 @@ TEST(NcmPlanar, AnInheritedInitialOrFinalCodeBecomesTheClearanceOneWithoutAnUpda
 
     // A code of its own goes straight to the new one; the switch stays as the caller had it.
     PARAM_set_need_update(false);
-    lines = Only(Commit(b), {"set_int(P.ncm1.traverse, 6100"});
+    lines = Only(NcmPlanarCommit(b), {"set_int(P.ncm1.traverse, 6100"});
     EXPECT_EQ(lines, Lines{"set_int(P.ncm1.traverse, 6100, 0)"});
     EXPECT_FALSE(PARAM_ask_need_update());
 }
 
 TEST(NcmPlanar, EngagesThatTakeTheirMovesFromEachOther)
 {
-    Moves m;
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(m.Operation());
+    NcmPlanarMoves m;
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(m.Operation());
     b->GetEngageOpenAreaBuilder()->SetEngRetType(1);
     EXPECT_EQ(b->ValidateInheritedMoves(), 0);
     b->GetEngageClosedAreaBuilder()->SetEngRetType(2);
@@ -365,8 +365,8 @@ TEST(NcmPlanar, EngagesThatTakeTheirMovesFromEachOther)
 
 TEST(NcmPlanar, AvoidancePointsFailUnderTheirOwnCodesInOrder)
 {
-    Moves m;
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(m.Operation());
+    NcmPlanarMoves m;
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(m.Operation());
     CB::NcmAvoidancePointBuilder* points[] = {
         b->GetTransferAvoidanceFromBuilder(), b->GetTransferAvoidanceStartBuilder(),
         b->GetTransferAvoidanceReturnBuilder(), b->GetTransferAvoidanceGohomeBuilder()};
@@ -387,7 +387,7 @@ TEST(NcmPlanar, AvoidancePointsFailUnderTheirOwnCodesInOrder)
 
 TEST(NcmPlanar, TheOperationMustBePlanarWithEverySetOfMoves)
 {
-    Moves m;
+    NcmPlanarMoves m;
     OPR* o = m.f.operation("O", m.g);
     auto e = mtest::Raised([&] { CB::NcmPlanarBuilderFactory::Create(o); });
     EXPECT_EQ(e.Number(), -1);
@@ -415,49 +415,49 @@ TEST(NcmPlanar, TheOperationMustBePlanarWithEverySetOfMoves)
 
 TEST(NcmPlanar, ACommitSkipsTheMovesTheOperationNoLongerHas)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     for (int kind : {4, 1, 2})
         HOST_set_ncm_missing(p, kind);
-    Lines lines = Commit(b);
+    Lines lines = NcmPlanarCommit(b);
     for (const char* kind : {"P.ncm1", "P.ncm2", "P.ncm4"})
         EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
                                  [&](const std::string& l) { return l.find(kind) != std::string::npos; }))
             << kind;
-    EXPECT_TRUE(Has(lines, "set_logical(P.ncm0, 5550, true)"));
+    EXPECT_TRUE(NcmPlanarHas(lines, "set_logical(P.ncm0, 5550, true)"));
     HOST_set_ncm_missing(p, 0);
-    EXPECT_EQ(Commit(b), Lines{});
+    EXPECT_EQ(NcmPlanarCommit(b), Lines{});
 }
 
 TEST(NcmPlanar, ReadingGivesTheCollisionCheckAValueOfItsOwn)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
     Cam::Ncm* moves = p->ask_ncm(0);
     ASSERT_FALSE(moves->has_local_value(5550));
     Lines lines = Fixture::journal_of([&] { CB::NcmPlanarBuilderFactory::Create(p); });
-    EXPECT_TRUE(Has(lines, "set_logical(P.ncm0, 5550, true)"));
+    EXPECT_TRUE(NcmPlanarHas(lines, "set_logical(P.ncm0, 5550, true)"));
     EXPECT_TRUE(moves->ask_logical(5550));
     moves->set_logical(5550, false);
-    Planar* b = nullptr;
+    NcmPlanarPlanar* b = nullptr;
     lines = Fixture::journal_of([&] { b = CB::NcmPlanarBuilderFactory::Create(p); });
     EXPECT_FALSE(b->GetCollisionCheck());
-    EXPECT_FALSE(Has(lines, "set_logical(P.ncm0, 5550, true)"));
+    EXPECT_FALSE(NcmPlanarHas(lines, "set_logical(P.ncm0, 5550, true)"));
 }
 
 TEST(NcmPlanar, CommitWritesInItsOrder)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
     PMOP_create_region_start_pt_list(p);
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     b->SetTransferWithinLevelsWith(CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_withs_no_lift);
     for (CB::InheritableToolDepBuilder* d : {b->GetOverlapDistanceBuilder(), b->GetStartPointsEffectDistBuilder(),
                                              b->GetPredrillPointsEffectDistBuilder()})
         d->SetValue(1);
     Lines lines = Only(
-        Commit(b), {"set_int(P.ncm0.engage_closed, 6100", "set_int(P.ncm0.engage, 6100", "set_int(P.ncm0, 6126",
+        NcmPlanarCommit(b), {"set_int(P.ncm0.engage_closed, 6100", "set_int(P.ncm0.engage, 6100", "set_int(P.ncm0, 6126",
                     "set_int(P.ncm0.retract, 6100", "commit_real(P, 215", "set_int(P, 322", "PMOP_write_reg",
                     "set_int(P, 321", "set_int(P, 3042", "commit_real(P, 3041", "PMOP_create", "PMOP_write_predrill",
                     "set_int(P, 320", "set_int(P, 247", "set_int(P, 3052", "commit_real(P, 3051",
@@ -483,12 +483,12 @@ TEST(NcmPlanar, CommitWritesInItsOrder)
 
 TEST(NcmPlanar, UndoGivesBackTheBuilderAndTheOperationAndNothingLeaks)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
     const tag_t a = HOST_create_point(1, 0, 0);
-    Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+    NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
     auto mark = m.f.mark();
-    const std::string before = Attributes(b);
+    const std::string before = NcmPlanarAttributes(b);
     b->SetRegionStartPoints(1, &a);
     b->SetTransferWithinLevelsType(CB::JA_NCM_PLANAR_BUILDER_transfer_within_levels_types_700);
     b->SetInitialType(CB::JA_NCM_PLANAR_BUILDER_initial_types_134);
@@ -498,7 +498,7 @@ TEST(NcmPlanar, UndoGivesBackTheBuilderAndTheOperationAndNothingLeaks)
     EXPECT_EQ(HOST_reg_start_points(p), std::vector<tag_t>{a});
     EXPECT_EQ(p->ask_int(230), 2);
     m.f.undo_to(mark);
-    EXPECT_EQ(Attributes(b), before);
+    EXPECT_EQ(NcmPlanarAttributes(b), before);
     EXPECT_TRUE(HOST_reg_start_points(p).empty());
     EXPECT_EQ(p->ask_int(230), 0);
     EXPECT_TRUE(p->ask_ncm(0)->ask_logical(5550));
@@ -506,13 +506,13 @@ TEST(NcmPlanar, UndoGivesBackTheBuilderAndTheOperationAndNothingLeaks)
 
 TEST(NcmPlanar, NothingLeaks)
 {
-    Moves m;
+    NcmPlanarMoves m;
     PMOP* p = m.Operation();
     const tag_t a = HOST_create_point(1, 0, 0);
     PMOP_create_region_start_pt_list(p);
     for (int round = 0; round < 2; ++round) {
         const long memory = HOST_memory_outstanding();
-        Planar* b = CB::NcmPlanarBuilderFactory::Create(p);
+        NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(p);
         b->SetRegionStartPoints(1, &a);
         b->SetPredrillPoints(1, &a);
         int count = 0;

@@ -20,22 +20,22 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
-using Sc = CB::NcmScBuilder;
+using NcmScSc = CB::NcmScBuilder;
 
-struct Moves {
+struct NcmScMoves {
     Fixture f;
     NCGRP* g = f.group("G");
     SCOPR* s = f.make_operation<SCOPR>("S", g);
 };
 
-Lines Commit(Sc* b) { return Fixture::journal_of([&] { b->CommitTo(); }); }
+Lines NcmScCommit(NcmScSc* b) { return Fixture::journal_of([&] { b->CommitTo(); }); }
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+bool NcmScHas(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
 
 TEST(NcmSc, EachComponentOverItsMovesAndTheTransfersShareOneClearance)
 {
-    Moves m;
-    Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+    NcmScMoves m;
+    NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
     const std::pair<CB::NcmScEngRetBuilder*, PARAM*> moves[] = {
         {b->GetEngageOpenAreaBuilder(), m.s->ask_ncm(0)->GetEngage()},
         {b->GetEngageAgainstCheckBuilder(), m.s->ask_ncm(3)->GetEngage()},
@@ -76,9 +76,9 @@ TEST(NcmSc, EachComponentOverItsMovesAndTheTransfersShareOneClearance)
 
 TEST(NcmSc, AFixedToolAxisGivesTransfersWithoutOne)
 {
-    Moves m;
+    NcmScMoves m;
     HOST_set_fixed_taxis(m.s, true);
-    Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+    NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
     EXPECT_FALSE(b->GetAllowToolAxis());
     for (CB::NcmTransferBuilder* t : {b->GetTransferBetweenRegionsBuilder(), b->GetTransferWithinRegionsBuilder(),
                                       b->GetTransferInitialFinalBuilder()})
@@ -87,35 +87,35 @@ TEST(NcmSc, AFixedToolAxisGivesTransfersWithoutOne)
 
 TEST(NcmSc, SmoothingContactDataAndTheMaximumToolAxisChangeMapTheirItems)
 {
-    Moves m;
+    NcmScMoves m;
     PARAM* traverse = m.s->ask_ncm(0)->GetTraverse();
     traverse->set_int(6121, 0);
     m.s->set_int(2401, 1);
     m.s->ask_ncm(4)->set_real(6115, 0.3);
     m.s->ask_ncm(0)->set_real(6115, 0.5);
-    Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+    NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
     EXPECT_EQ(b->GetSmoothingOption(), CB::JA_NCM_SC_BUILDER_smoothing_options_off);
     EXPECT_TRUE(b->GetOutputContactData());
     EXPECT_DOUBLE_EQ(b->GetMaxToolAxisChange(), 0.3);
 
     // Read from the within-regions moves, written to the default ones.
-    Lines lines = Commit(b);
-    EXPECT_TRUE(Has(lines, "set_real(S.ncm0, 6115, 0.3)"));
-    EXPECT_TRUE(Has(lines, "set_int(S.ncm0.traverse, 6121, 0)"));
+    Lines lines = NcmScCommit(b);
+    EXPECT_TRUE(NcmScHas(lines, "set_real(S.ncm0, 6115, 0.3)"));
+    EXPECT_TRUE(NcmScHas(lines, "set_int(S.ncm0.traverse, 6121, 0)"));
     EXPECT_EQ(lines.back(), "set_int(S, 2401, 2)");
     EXPECT_DOUBLE_EQ(m.s->ask_ncm(0)->ask_real(6115), 0.3);
 
     b->SetSmoothingOption(CB::JA_NCM_SC_BUILDER_smoothing_options_on);
     b->SetOutputContactData(false);
-    lines = Commit(b);
-    EXPECT_TRUE(Has(lines, "set_int(S.ncm0.traverse, 6121, 1)"));
+    lines = NcmScCommit(b);
+    EXPECT_TRUE(NcmScHas(lines, "set_int(S.ncm0.traverse, 6121, 1)"));
     EXPECT_EQ(lines.back(), "set_int(S, 2401, 0)");
 }
 
 TEST(NcmSc, ChecksInTheirOrder)
 {
-    Moves m;
-    Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+    NcmScMoves m;
+    NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
     EXPECT_EQ(b->validate_nothrow(), 0);
     b->GetTransferAvoidanceGohomeBuilder()->SetPointStatus(CB::JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify);
     EXPECT_EQ(b->validate_nothrow(), 3875194);
@@ -143,8 +143,8 @@ TEST(NcmSc, ChecksInTheirOrder)
 
 TEST(NcmSc, CommitWritesEachComponentInItsOrder)
 {
-    Moves m;
-    Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+    NcmScMoves m;
+    NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
     b->GetEngageOpenAreaBuilder()->SetEngRetType(12);
     b->GetEngageAgainstCheckBuilder()->SetEngRetType(12);
     b->GetEngageInitialBuilder()->SetEngRetType(12);
@@ -154,7 +154,7 @@ TEST(NcmSc, CommitWritesEachComponentInItsOrder)
     b->GetTransferRegionDistanceBuilder()->SetValue(3);
     b->GetSmoothingRadiusBuilder()->SetValue(2);
     Lines heads;
-    for (const std::string& line : Commit(b)) {
+    for (const std::string& line : NcmScCommit(b)) {
         const std::string head = line.substr(0, line.find(',', line.find(',') + 1));
         for (const char* wanted :
              {"set_int(S.ncm0.engage, 6100", "set_int(S.ncm3.engage, 6100", "set_int(S.ncm1.engage, 6100",
@@ -174,23 +174,23 @@ TEST(NcmSc, CommitWritesEachComponentInItsOrder)
 
 TEST(NcmSc, WithoutItsMovesTheBuilderHasNoComponentsChecksNothingAndWritesLittle)
 {
-    Moves m;
+    NcmScMoves m;
     OPR* o = m.f.operation("O", m.g);
-    Sc* other = CB::NcmScBuilderFactory::Create(o);
+    NcmScSc* other = CB::NcmScBuilderFactory::Create(o);
     EXPECT_EQ(other->GetEngageOpenAreaBuilder(), nullptr);
     EXPECT_EQ(other->GetTransferAvoidanceFromBuilder(), nullptr);
     EXPECT_EQ(other->validate_nothrow(), 0);
-    EXPECT_EQ(Commit(other), Lines{});
+    EXPECT_EQ(NcmScCommit(other), Lines{});
 
     for (int kind : {3, 0}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         HOST_set_ncm_missing(m.s, kind);
-        Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+        NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
         EXPECT_EQ(b->GetTransferCommonClearanceBuilder(), nullptr);
         EXPECT_EQ(b->GetSmoothingRadiusBuilder(), nullptr);
         b->SetSmoothingOption(CB::JA_NCM_SC_BUILDER_smoothing_options_on); // no radius to check
         EXPECT_EQ(b->validate_nothrow(), 0);
-        Lines lines = Commit(b);
+        Lines lines = NcmScCommit(b);
         if (kind == 0)
             EXPECT_EQ(lines, Lines{"set_int(S, 2401, 0)"});
         else
@@ -200,8 +200,8 @@ TEST(NcmSc, WithoutItsMovesTheBuilderHasNoComponentsChecksNothingAndWritesLittle
 
 TEST(NcmSc, UndoGivesBackTheBuilderAndNothingLeaks)
 {
-    Moves m;
-    Sc* b = CB::NcmScBuilderFactory::Create(m.s);
+    NcmScMoves m;
+    NcmScSc* b = CB::NcmScBuilderFactory::Create(m.s);
     auto mark = m.f.mark();
     b->SetSmoothingOption(CB::JA_NCM_SC_BUILDER_smoothing_options_on);
     b->SetMaxToolAxisChange(4);
@@ -221,7 +221,7 @@ TEST(NcmSc, UndoGivesBackTheBuilderAndNothingLeaks)
     b->cascade_destroy();
     for (int round = 0; round < 2; ++round) {
         const long memory = HOST_memory_outstanding();
-        Sc* again = CB::NcmScBuilderFactory::Create(m.s);
+        NcmScSc* again = CB::NcmScBuilderFactory::Create(m.s);
         again->CommitTo();
         again->cascade_destroy();
         if (round == 1) {

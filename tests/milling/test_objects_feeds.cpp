@@ -39,11 +39,11 @@ using mtest::Fixture;
 using Lines = std::vector<std::string>;
 using Shown = std::map<int, std::string>;
 
-constexpr CB::JA_CAM_TYPEDEFS_feed_rate_unit kPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
+constexpr CB::JA_CAM_TYPEDEFS_feed_rate_unit kObjectsFeedsPerMinute = CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
 constexpr tag_t kWrongKind = 1304002;
 
 // The value builders a feeds item refers to, in attribute order.
-std::vector<CB::InheritableBaseBuilder*> ValueBuilders(OM::Object* item)
+std::vector<CB::InheritableBaseBuilder*> ObjectsFeedsValueBuilders(OM::Object* item)
 {
     OM::AttributeId* ids = nullptr;
     int count = 0;
@@ -62,7 +62,7 @@ std::vector<CB::InheritableBaseBuilder*> ValueBuilders(OM::Object* item)
 Shown ShownBy(OM::Object* item)
 {
     Shown shown;
-    for (CB::InheritableBaseBuilder* b : ValueBuilders(item)) {
+    for (CB::InheritableBaseBuilder* b : ObjectsFeedsValueBuilders(item)) {
         std::string text;
         if (auto* feed = dynamic_cast<CB::InheritableFeedBuilder*>(b))
             text = std::to_string(feed->GetValue()) + " unit " + std::to_string(feed->GetUnit());
@@ -80,12 +80,12 @@ Shown ShownBy(OM::Object* item)
 }
 
 // Gives every value builder of a feeds item a valid value of its own, different for each item and seed.
-void EditEvery(OM::Object* item, int seed)
+void ObjectsFeedsEditEvery(OM::Object* item, int seed)
 {
-    for (CB::InheritableBaseBuilder* b : ValueBuilders(item)) {
+    for (CB::InheritableBaseBuilder* b : ObjectsFeedsValueBuilders(item)) {
         const int v = seed + b->GetParamIndex() % 97;
         if (auto* feed = dynamic_cast<CB::InheritableFeedBuilder*>(b)) {
-            feed->SetUnit(kPerMinute);
+            feed->SetUnit(kObjectsFeedsPerMinute);
             feed->SetValue(v);
         } else if (auto* d = dynamic_cast<CB::InheritableDoubleBuilder*>(b)) {
             d->SetValue(v + 0.5);
@@ -212,7 +212,7 @@ TEST_F(ObjectsFeeds, OneOperationCopiesNothing)
 {
     OPR* o = f.operation("O", g);
     CB::ObjectsFeedsBuilder* b = Create({o});
-    EditEvery(b->GetFeedsBuilder(), 100);
+    ObjectsFeedsEditEvery(b->GetFeedsBuilder(), 100);
     tag_t committed = 1;
     Lines lines = Fixture::journal_of([&] { committed = b->commit(); });
     EXPECT_EQ(committed, 0u);
@@ -229,7 +229,7 @@ TEST_F(ObjectsFeeds, OperationsOfOneClassTakeEveryFeed)
     CB::ObjectsFeedsBuilder* b = Create({p1, p2});
     ASSERT_EQ(b->GetSelectedOprsType(), 3);
     CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
-    EditEvery(feeds, 100);
+    ObjectsFeedsEditEvery(feeds, 100);
     feeds->GetFeedsOptimizationData()->SetNominalStepover(0.25);
     EXPECT_EQ(b->commit(), 0u);
 
@@ -244,13 +244,13 @@ TEST_F(ObjectsFeeds, OperationsOfOtherClassesTakeTheSpeedsAndSomeFeeds)
     auto* p1 = f.make_operation<PMOP_pm>("P1", g);
     auto* drill = f.make_operation<DRILL_test>("D", g);
     CB::FeedsBuilder* own = CB::FeedsBuilderFactory::Create(drill);
-    EditEvery(own, 501);
+    ObjectsFeedsEditEvery(own, 501);
     own->CommitTo();
     const Shown before = Read(drill);
 
     CB::ObjectsFeedsBuilder* b = Create({p1, drill});
     ASSERT_EQ(b->GetSelectedOprsType(), 2);
-    EditEvery(b->GetFeedsBuilder(), 100);
+    ObjectsFeedsEditEvery(b->GetFeedsBuilder(), 100);
     b->GetFeedsBuilder()->GetFeedsOptimizationData()->SetNominalStepover(0.25);
     EXPECT_EQ(b->commit(), 0u);
     const Shown after = Read(drill);
@@ -265,7 +265,7 @@ TEST_F(ObjectsFeeds, TurningOperationsTakeTheTurningFeedsAndWriteTheirOwnSpindle
     auto* r1 = f.make_operation<TROPR>("R1", g);
     auto* r2 = f.make_operation<TROPR>("R2", g);
     CB::FeedsTurnBuilder* own = CB::FeedsTurnBuilderFactory::Create(r2);
-    EditEvery(own, 501);
+    ObjectsFeedsEditEvery(own, 501);
     own->CommitTo();
     r1->set_int(4101, 3);
     r2->set_int(1042, 2);
@@ -274,7 +274,7 @@ TEST_F(ObjectsFeeds, TurningOperationsTakeTheTurningFeedsAndWriteTheirOwnSpindle
     CB::ObjectsFeedsBuilder* b = Create({r1, r2});
     ASSERT_EQ(b->GetSelectedOprsType(), 4);
     CB::FeedsTurnBuilder* turn = b->GetFeedsTurnBuilder();
-    EditEvery(turn, 100);
+    ObjectsFeedsEditEvery(turn, 100);
     turn->GetToolDirectionBuilder()->SetValue(1);
     Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); });
     EXPECT_EQ(r1->ask_int(1042), 1);
@@ -308,7 +308,7 @@ TEST_F(ObjectsFeeds, AnEntryThatIsNoOperationStopsTheCopiesAfterTheFirst)
         CB::ObjectsFeedsBuilder* b = Create({p1, second, p3});
         EXPECT_EQ(b->GetSelectedOprsType(), 2);
         EXPECT_EQ(b->GetParamObject(1), second);
-        EditEvery(b->GetFeedsBuilder(), 100);
+        ObjectsFeedsEditEvery(b->GetFeedsBuilder(), 100);
         const Shown before = Read(p3);
         const int live = HOST_live_object_count();
         tag_t committed = 0;
@@ -328,7 +328,7 @@ TEST_F(ObjectsFeeds, ValidationIsTheFirstOperationsItems)
     auto* p2 = f.make_operation<PMOP_pm>("P2", g);
     CB::ObjectsFeedsBuilder* b = Create({p1, p2});
     EXPECT_EQ(b->validate_nothrow(), 0);
-    b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetUnit(kPerMinute);
+    b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetUnit(kObjectsFeedsPerMinute);
     b->GetFeedsBuilder()->GetFeedRetractBuilder()->SetValue(0);
     EXPECT_EQ(b->validate_nothrow(), 3775254);
     EXPECT_TRUE(Fixture::journal_of([&] { EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775254); }).empty());
@@ -347,7 +347,7 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
     const int live = HOST_live_object_count();
     for (std::vector<PARAM*> params : {std::vector<PARAM*>{r1, r2, r3}, std::vector<PARAM*>{p1, p2}}) {
         CB::ObjectsFeedsBuilder* b = Create(params);
-        EditEvery(params[0]->GetClassId() == PMOP_pm::ClassId ? static_cast<OM::Object*>(b->GetFeedsBuilder())
+        ObjectsFeedsEditEvery(params[0]->GetClassId() == PMOP_pm::ClassId ? static_cast<OM::Object*>(b->GetFeedsBuilder())
                                                             : b->GetFeedsTurnBuilder(),
                   100);
         const int made = HOST_live_object_count();

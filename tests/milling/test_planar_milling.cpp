@@ -64,7 +64,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& needle)
+std::vector<std::string> PlanarMillingContaining(const std::vector<std::string>& lines, const std::string& needle)
 {
     std::vector<std::string> found;
     for (const std::string& line : lines)
@@ -74,7 +74,7 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
 }
 
 // Each needle shows in a line after the line of the needle before it.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
+void PlanarMillingExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
 {
     std::size_t at = 0;
     for (const std::string& needle : needles) {
@@ -84,7 +84,7 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
     }
 }
 
-std::vector<tag_t> Tags(PARAM* param, int index)
+std::vector<tag_t> PlanarMillingTags(PARAM* param, int index)
 {
     int count = param->ask_tag_array_count(index);
     std::vector<tag_t> tags(static_cast<std::size_t>(count));
@@ -93,7 +93,7 @@ std::vector<tag_t> Tags(PARAM* param, int index)
     return tags;
 }
 
-double CutFeed(PARAM* param)
+double PlanarMillingCutFeed(PARAM* param)
 {
     double value = 0;
     int unit = 0;
@@ -101,7 +101,7 @@ double CutFeed(PARAM* param)
     return value;
 }
 
-std::vector<int> GeometryTypes(CB::OperationBuilder* b)
+std::vector<int> PlanarMillingGeometryTypes(CB::OperationBuilder* b)
 {
     std::vector<int> types;
     for (int k = 0; k < b->GetGeomLength(); ++k)
@@ -154,7 +154,7 @@ TEST_F(PlanarMilling, ATrackingToolDrivesByItsFirstPointWhenTheOperationNamesNon
         EXPECT_STREQ(static_cast<char**>(b->GetTrackingPointNames())[0], "TP1");
         EXPECT_EQ(b->GetDrivePoint(), 0);
         EXPECT_EQ(b->IsDrivePointFound(), c.drives) << c.type << "/" << c.subtype;
-        EXPECT_EQ(Tags(op, 1066), c.drives ? std::vector<tag_t>{t1->GetObjectTag()} : std::vector<tag_t>{});
+        EXPECT_EQ(PlanarMillingTags(op, 1066), c.drives ? std::vector<tag_t>{t1->GetObjectTag()} : std::vector<tag_t>{});
         // The point brings its own Z offset and cutcom register, not its adjust register.
         for (int item : {1034, 1160, 1041, 1108})
             EXPECT_EQ(op->has_local_value(item), !c.drives) << item;
@@ -178,7 +178,7 @@ TEST_F(PlanarMilling, TheStoredDrivePointIsFoundAmongTheToolsPoints)
         CB::PlanarMillingBuilder* b = CB::PlanarMillingBuilderFactory::Create(op);
         EXPECT_EQ(b->GetDrivePoint(), c.drivePoint);
         EXPECT_EQ(b->IsDrivePointFound(), c.found);
-        EXPECT_EQ(Tags(op, 1066), std::vector<tag_t>{c.stored});
+        EXPECT_EQ(PlanarMillingTags(op, 1066), std::vector<tag_t>{c.stored});
         b->destroy();
     }
 }
@@ -206,11 +206,11 @@ TEST_F(PlanarMilling, ADrivePointOutsideTheTrackingPointsLeavesTheStoredOne)
     for (int position : {5, 2, -1}) {
         b->SetDrivePoint(position);
         b->commit();
-        EXPECT_EQ(Tags(op, 1066), std::vector<tag_t>{stored}) << position;
+        EXPECT_EQ(PlanarMillingTags(op, 1066), std::vector<tag_t>{stored}) << position;
     }
     b->SetDrivePoint(0);
     b->commit();
-    EXPECT_EQ(Tags(op, 1066), std::vector<tag_t>{t1->GetObjectTag()});
+    EXPECT_EQ(PlanarMillingTags(op, 1066), std::vector<tag_t>{t1->GetObjectTag()});
 
     OPR* bare = f.make_operation<PMOP_pm>("B", g, {.tool = f.tool("T2")});
     HOST_set_subtype(bare, PMOP_SUBTYPE_PROFILE_DRIVE_POINT);
@@ -219,7 +219,7 @@ TEST_F(PlanarMilling, ADrivePointOutsideTheTrackingPointsLeavesTheStoredOne)
     EXPECT_EQ(without->GetTpNum(), 0);
     without->SetDrivePointFound(true);
     without->commit();
-    EXPECT_EQ(Tags(bare, 1066), std::vector<tag_t>{stored});
+    EXPECT_EQ(PlanarMillingTags(bare, 1066), std::vector<tag_t>{stored});
     without->SetDrivePointFound(false);
     without->commit();
     EXPECT_FALSE(bare->has_local_value(1066));
@@ -269,7 +269,7 @@ TEST_F(PlanarMilling, ReadsAndWritesTheProfileItems)
     Fixture::not_applicable(op, {345});
     CB::PlanarMillingBuilder* other = CB::PlanarMillingBuilderFactory::Create(op);
     EXPECT_EQ(other->GetZdepthOffset(), 0.0);
-    EXPECT_TRUE(Containing(Fixture::journal_of([&] { other->commit(); }), "(O, 345,").empty());
+    EXPECT_TRUE(PlanarMillingContaining(Fixture::journal_of([&] { other->commit(); }), "(O, 345,").empty());
 }
 
 TEST_F(PlanarMilling, OnlyA3dCurveProfileMakesGeometryAndMultiplePasses)
@@ -279,7 +279,7 @@ TEST_F(PlanarMilling, OnlyA3dCurveProfileMakesGeometryAndMultiplePasses)
 
     HOST_set_subtype(op, PMOP_SUBTYPE_3D_CURVE_PROFILE);
     CB::PlanarMillingBuilder* b = CB::PlanarMillingBuilderFactory::Create(op);
-    EXPECT_EQ(GeometryTypes(b), (std::vector<int>{3000, 3002, 3017}));
+    EXPECT_EQ(PlanarMillingGeometryTypes(b), (std::vector<int>{3000, 3002, 3017}));
     CB::MultiplePassesBuilder* passes = b->GetMultiplePassesBuilder();
     ASSERT_NE(passes, nullptr);
 
@@ -287,7 +287,7 @@ TEST_F(PlanarMilling, OnlyA3dCurveProfileMakesGeometryAndMultiplePasses)
     CB::Geometry* part = b->GetGeomElement(0);
     MACH__checking_level = 1;
     b->ResetData();
-    EXPECT_EQ(GeometryTypes(b), (std::vector<int>{3000, 3002, 3017, 3000, 3002, 3017}));
+    EXPECT_EQ(PlanarMillingGeometryTypes(b), (std::vector<int>{3000, 3002, 3017, 3000, 3002, 3017}));
     EXPECT_EQ(b->GetGeomElement(0), part);
     EXPECT_EQ(b->GetMultiplePassesBuilder(), passes);
     EXPECT_EQ(HOST_assertions().size(), 3u);
@@ -341,10 +341,10 @@ TEST_F(PlanarMilling, EngravingCommitsItsFeedsFirst)
     for (auto [b, times] : {std::pair<CB::PlanarMillingBuilder*, std::size_t>{planar, 1}, {engraving, 2}}) {
         b->GetFeedsBuilder()->GetFeedCutBuilder()->SetValue(250.0);
         std::vector<std::string> lines = Fixture::journal_of([&] { b->commit(); });
-        EXPECT_EQ(Containing(lines, "set_value(O, 17, 250)").size(), times);
-        ExpectInOrder(lines, {"set_value(O, 17, 250)", "UPDATE_do_update()"});
+        EXPECT_EQ(PlanarMillingContaining(lines, "set_value(O, 17, 250)").size(), times);
+        PlanarMillingExpectInOrder(lines, {"set_value(O, 17, 250)", "UPDATE_do_update()"});
     }
-    EXPECT_EQ(CutFeed(op), 250.0);
+    EXPECT_EQ(PlanarMillingCutFeed(op), 250.0);
     char* name = engraving->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.EngravingBuilder");
     SM_free(name);
@@ -415,7 +415,7 @@ TEST_F(PlanarMilling, TheRoadOfOneEdit)
     HOST_read_trace_enable(true);
     Fixture::start_journal();
     CB::PlanarMillingBuilder* b = CB::PlanarMillingBuilderFactory::Create(op);
-    ExpectInOrder(Fixture::journal_lines(),
+    PlanarMillingExpectInOrder(Fixture::journal_lines(),
                   {"ask_int(O, 55)", "ask_int(O, 278)", "ask_feed_value(O, 17)", "ask_length(O, 344)",
                    "ask_int(O, 351)", "ask_int(O, 1825)", "ask_int(O, 300)", "ask_length(O, 336)",
                    "ask_logical(O, 3021)", "ask_tag_array(T1, 1060)", "set_tag_array(O, 1066",
@@ -425,12 +425,12 @@ TEST_F(PlanarMilling, TheRoadOfOneEdit)
     HOST_read_trace_enable(false);
     Fixture::start_journal();
     EXPECT_EQ(b->commit(), op->GetObjectTag());
-    ExpectInOrder(Fixture::journal_lines(),
+    PlanarMillingExpectInOrder(Fixture::journal_lines(),
                   {"set_value(O, 17, 300)", "UPDATE_do_update()", "set_int(O, 55,", "set_int(O, 278,",
                    "set_int(O, 327,", "set_int(O, 1825,", "set_int(O, 300, 1)", "set_logical(O, 3021,",
                    "remove_local_value(O, 1066)", "PMOP_set_fnpas(O, 1)", "(O, 272,", "set_length(O, 345,"});
     EXPECT_EQ(op->ask_int(300), 1);
-    EXPECT_EQ(CutFeed(op), 300.0);
+    EXPECT_EQ(PlanarMillingCutFeed(op), 300.0);
 
     f.undo_to(mark);
     EXPECT_EQ(HOST_param_text(op), before);
@@ -465,7 +465,7 @@ struct Plunge : PlanarMilling {
 TEST_F(Plunge, MakesItsItemsAndFourGeometryTypes)
 {
     CB::PlungeMillingBuilder* b = CB::PlungeMillingBuilderFactory::Create(plunge);
-    EXPECT_EQ(GeometryTypes(b), (std::vector<int>{3000, 3001, 3002, 3008}));
+    EXPECT_EQ(PlanarMillingGeometryTypes(b), (std::vector<int>{3000, 3001, 3002, 3008}));
     EXPECT_NE(b->GetMaxCutWidthDistBuilder(), nullptr);
     EXPECT_NE(b->GetStepAheadDistBuilder(), nullptr);
     EXPECT_NE(b->GetRetAutoAngleBuilder(), nullptr);
@@ -483,7 +483,7 @@ TEST_F(Plunge, TransferMethodMapsToItsItem)
     for (auto [method, item] : cases) {
         b->SetTransferMethod(static_cast<JA_PLUNGE_MILLING_BUILDER_transfer_method_types>(method));
         EXPECT_EQ(b->GetTransferMethod(), method == 1 ? 1 : 0);
-        EXPECT_EQ(Containing(Fixture::journal_of([&] { b->commit(); }), "(P, 304,"),
+        EXPECT_EQ(PlanarMillingContaining(Fixture::journal_of([&] { b->commit(); }), "(P, 304,"),
                   std::vector<std::string>{"set_int(P, 304, " + std::to_string(item) + ")"});
     }
 }
@@ -544,7 +544,7 @@ TEST_F(Plunge, CommitsItsItemsAndThePlungeDirection)
     b->GetClrVertBuilder()->SetValue(1.5);
     b->SetTransferMethod(static_cast<JA_PLUNGE_MILLING_BUILDER_transfer_method_types>(1));
     std::vector<std::string> lines = Fixture::journal_of([&] { b->commit(); });
-    ExpectInOrder(lines, {"(P, 427,", "(P, 430,", "(P, 304,", "(P, 259,"});
+    PlanarMillingExpectInOrder(lines, {"(P, 427,", "(P, 430,", "(P, 304,", "(P, 259,"});
     EXPECT_EQ(plunge->ask_int(427), 1);
     EXPECT_EQ(plunge->ask_length(259), 1.5);
 }

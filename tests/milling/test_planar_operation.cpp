@@ -80,10 +80,10 @@ using mtest::Fixture;
 using B = CB::PlanarOperationBuilder;
 using C = CB::MillCutParameters;
 
-constexpr auto kPercent = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
-constexpr auto kAbsolute = CB::JA_CAM_TYPEDEFS_param_value_intent_absolute;
+constexpr auto kPlanarOperationPercent = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
+constexpr auto kPlanarOperationAbsolute = CB::JA_CAM_TYPEDEFS_param_value_intent_absolute;
 
-std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& needle)
+std::vector<std::string> PlanarOperationContaining(const std::vector<std::string>& lines, const std::string& needle)
 {
     std::vector<std::string> found;
     for (const std::string& line : lines)
@@ -93,7 +93,7 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
 }
 
 // Each needle shows in a line after the line of the needle before it.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
+void PlanarOperationExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
 {
     std::size_t at = 0;
     for (const std::string& needle : needles) {
@@ -103,7 +103,7 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
     }
 }
 
-std::string Snapshot(const VORN::OM::Object* object)
+std::string PlanarOperationSnapshot(const VORN::OM::Object* object)
 {
     std::string text;
     for (const HOST_Attribute& a : HOST_attributes(object))
@@ -148,7 +148,7 @@ TEST_F(Planar, ExtraProfilePassesAreStoredPlusOne)
     B* b = Make();
     EXPECT_EQ(b->GetExtraProfilePasses(), 0);
     b->SetExtraProfilePasses(2);
-    EXPECT_EQ(Containing(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 3)"});
+    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 3)"});
     EXPECT_EQ(b->GetExtraProfilePasses(), 2);
 }
 
@@ -160,7 +160,7 @@ TEST_F(Planar, ExtraProfilePassesAtTheEndsOfTheIntRangeNeitherOverflowNorGetLost
     // One more does not fit once stored: the passes stay as they were.
     b->SetExtraProfilePasses(INT_MAX);
     EXPECT_EQ(b->GetExtraProfilePasses(), INT_MAX - 1);
-    EXPECT_EQ(Containing(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 2147483647)"});
+    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 2147483647)"});
     b->SetExtraProfilePasses(INT_MIN);
     EXPECT_EQ(b->GetExtraProfilePasses(), INT_MIN);
 
@@ -170,7 +170,7 @@ TEST_F(Planar, ExtraProfilePassesAtTheEndsOfTheIntRangeNeitherOverflowNorGetLost
     EXPECT_EQ(stored->GetExtraProfilePasses(), INT_MIN);
     EXPECT_EQ(stored->validate_nothrow(), 3775054);
     stored->SetSkipValidationOnCommit(true);
-    EXPECT_EQ(Containing(CommitLines(stored), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, -2147483648)"});
+    EXPECT_EQ(PlanarOperationContaining(CommitLines(stored), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, -2147483648)"});
 }
 
 TEST_F(Planar, ReadsTheCutParametersItOwns)
@@ -218,9 +218,9 @@ TEST_F(Planar, ReadsTheCutParametersItOwns)
     // Region connection 2 reads off and is written back as 1; 3 as 4.
     Fixture::start_journal();
     b->commit();
-    EXPECT_EQ(Containing(Fixture::journal_lines(), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 4)"});
+    EXPECT_EQ(PlanarOperationContaining(Fixture::journal_lines(), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 4)"});
     c->SetRegionConnection(0);
-    EXPECT_EQ(Containing(CommitLines(b), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 1)"});
+    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 1)"});
 }
 
 TEST_F(Planar, ClampsTheVolumeThresholdAndReadsUndercuttingThatDoesNotApplyAsNotAllowed)
@@ -243,7 +243,7 @@ TEST_F(Planar, ClampsTheVolumeThresholdAndReadsUndercuttingThatDoesNotApplyAsNot
     f.not_applicable(op, {329});
     b = Make();
     EXPECT_FALSE(Cut(b)->IsAllowUndercutting());
-    EXPECT_EQ(Containing(CommitLines(b), "(O, 329,"), std::vector<std::string>{"set_int(O, 329, 1)"});
+    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 329,"), std::vector<std::string>{"set_int(O, 329, 1)"});
 }
 
 TEST_F(Planar, FloorStockStatusFollowsTheOperationClass)
@@ -260,7 +260,7 @@ TEST_F(Planar, FloorStockStatusFollowsTheOperationClass)
         B* b = Make(param);
         EXPECT_EQ(Cut(b)->GetStockFloorStatus(), c.status) << OM_ask_class_name(c.classId);
         Cut(b)->SetFloorSameAsPartStock(1);
-        EXPECT_EQ(Containing(CommitLines(b), "(P, 346,").size(), c.status ? 1u : 0u) << OM_ask_class_name(c.classId);
+        EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(P, 346,").size(), c.status ? 1u : 0u) << OM_ask_class_name(c.classId);
         b->destroy();
     }
 }
@@ -291,13 +291,13 @@ TEST_F(Planar, MaximumCutTraverseTypeIsReadOnlyFromALocalValueAndWrittenBySwitch
         traverse->SetFeedOnShortMoves(c.feed);
         traverse->SetType(c.type);
         std::vector<std::string> lines = CommitLines(b);
-        EXPECT_EQ(Containing(lines, "(O, 397,"), c.item397) << c.feed << c.type;
-        EXPECT_EQ(Containing(lines, "(O, 6132,"), std::vector<std::string>{c.item6132}) << c.feed << c.type;
+        EXPECT_EQ(PlanarOperationContaining(lines, "(O, 397,"), c.item397) << c.feed << c.type;
+        EXPECT_EQ(PlanarOperationContaining(lines, "(O, 6132,"), std::vector<std::string>{c.item6132}) << c.feed << c.type;
         b->destroy();
     }
     HOST_set_allow_max_trav_dist_btw_rough_regions(op, false);
     b = Make();
-    EXPECT_TRUE(Containing(CommitLines(b), "(O, 6132,").empty());
+    EXPECT_TRUE(PlanarOperationContaining(CommitLines(b), "(O, 6132,").empty());
 }
 
 TEST_F(Planar, BlankOverhangForcedByTracingIsNotWrittenUntilChanged)
@@ -307,10 +307,10 @@ TEST_F(Planar, BlankOverhangForcedByTracingIsNotWrittenUntilChanged)
     B* b = Make();
     CB::InheritableToolDepBuilder* overhang = Cut(b)->GetBlankOverhang();
     ASSERT_EQ(overhang->GetValue(), 100.0);
-    ASSERT_EQ(overhang->GetIntent(), kPercent);
-    EXPECT_TRUE(Containing(CommitLines(b), "(O, 267,").empty());
+    ASSERT_EQ(overhang->GetIntent(), kPlanarOperationPercent);
+    EXPECT_TRUE(PlanarOperationContaining(CommitLines(b), "(O, 267,").empty());
     overhang->SetValue(90.0);
-    EXPECT_FALSE(Containing(CommitLines(b), "(O, 267,").empty());
+    EXPECT_FALSE(PlanarOperationContaining(CommitLines(b), "(O, 267,").empty());
     EXPECT_EQ(op->ask_real(267), 90.0);
 }
 
@@ -332,7 +332,7 @@ TEST_F(Planar, CommitsTheCutParametersThenItsOwnItemsInOrder)
     c->GetMinCutVolume()->SetVolumeThreshold(5.0);
     b->GetCutlevDepthPerCutBuilder()->SetValue(1.5);
     std::vector<std::string> lines = CommitLines(b);
-    ExpectInOrder(lines, {"set_int(O, 278,",  "set_logical(O, 375,", "set_int(O, 343,",   "set_int(O, 5705, 1)",
+    PlanarOperationExpectInOrder(lines, {"set_int(O, 278,",  "set_logical(O, 375,", "set_int(O, 343,",   "set_int(O, 5705, 1)",
                           "set_real(O, 5706, 5)", "set_int(O, 347,", "set_int(O, 397, 0)", "(O, 931,",
                           "(O, 5768,",         "(O, 279,",           "(O, 3018,",         "(O, 331,",
                           "(O, 266,",          "(O, 318,",           "(O, 265,",          "(O, 264,",
@@ -345,8 +345,8 @@ TEST_F(Planar, CommitsTheCutParametersThenItsOwnItemsInOrder)
                           "PMOP_set_defer_cutting_status(O,", "set_int(O, 300,", "(O, 336,", "set_int(O, 280,",
                           "set_logical(O, 3021,"});
     // Not tolerant, not trochoidal outwards and no fillet: no item 5708 and no stepover limit.
-    EXPECT_TRUE(Containing(lines, "(O, 5708,").empty());
-    EXPECT_TRUE(Containing(lines, "(O, 453,").empty());
+    EXPECT_TRUE(PlanarOperationContaining(lines, "(O, 5708,").empty());
+    EXPECT_TRUE(PlanarOperationContaining(lines, "(O, 453,").empty());
     EXPECT_EQ(b->commit(), op->GetObjectTag());
 }
 
@@ -356,10 +356,10 @@ TEST_F(Planar, TolerantMachiningWritesTheToolMinimumLengthUsageFirst)
     B* b = Make();
     b->SetTlMinLengthUsage(2);
     Cut(b)->GetSteepContainment()->GetAngle()->SetValue(30.0);
-    ExpectInOrder(CommitLines(b), {"(O, 366,", "set_int(O, 5708, 2)", "set_logical(O, 375,"});
+    PlanarOperationExpectInOrder(CommitLines(b), {"(O, 366,", "set_int(O, 5708, 2)", "set_logical(O, 375,"});
 }
 
-struct ValidationCase {
+struct PlanarOperationValidationCase {
     const char* name;
     std::function<void(B*, C*)> edit;
     int code;
@@ -377,13 +377,13 @@ void Overhang(C* c, double value, CB::JA_CAM_TYPEDEFS_param_value_intent intent)
     c->GetBlankOverhang()->SetValue(value);
 }
 
-void Pattern(B* b, CB::JA_CUT_PATTERN_BUILDER_types pattern) { b->GetCutPatternBuilder()->SetJaCutPattern(pattern); }
+void PlanarOperationPattern(B* b, CB::JA_CUT_PATTERN_BUILDER_types pattern) { b->GetCutPatternBuilder()->SetJaCutPattern(pattern); }
 
 // The checks in their order; each case that fails two checks shows which comes first.
 TEST_F(Planar, ValidatesInOrder)
 {
     using P = CB::JA_CUT_PATTERN_BUILDER_types;
-    const ValidationCase cases[] = {
+    const PlanarOperationValidationCase cases[] = {
         {"valid", [](B*, C*) {}, 0},
         {"mill base first", [](B* b, C*) {
              b->GetMinCutLengthBuilder()->SetValue(-1.0);
@@ -405,13 +405,13 @@ TEST_F(Planar, ValidatesInOrder)
              c->GetSteepContainment()->SetType(0);
          }, 0},
         {"finish passes of a follow pattern before the small area", [](B* b, C* c) {
-             Pattern(b, P::JA_CUT_PATTERN_BUILDER_types_follow_part);
+             PlanarOperationPattern(b, P::JA_CUT_PATTERN_BUILDER_types_follow_part);
              c->GetFinishPasses()->SetNumberOfFinishPasses(-1);
              c->GetSmallAreaAvoidance()->SetSmallAreaStatus(CB::JA_SMALL_AREA_AVOIDANCE_status_types_on);
              c->GetSmallAreaAvoidance()->GetAreaSize()->SetValue(0.0);
          }, 3775057},
         {"finish passes of the profile pattern", [](B* b, C* c) {
-             Pattern(b, P::JA_CUT_PATTERN_BUILDER_types_profile);
+             PlanarOperationPattern(b, P::JA_CUT_PATTERN_BUILDER_types_profile);
              c->GetFinishPasses()->SetNumberOfFinishPasses(-1);
          }, 0},
         {"small area before material thickness", [](B*, C* c) {
@@ -463,30 +463,30 @@ TEST_F(Planar, ValidatesInOrder)
          }, 3775053},
         {"valley overlap before blank overhang", [](B*, C* c) {
              c->GetValleyOverlapDistance()->SetValue(-1.0);
-             Overhang(c, -1.0, kPercent);
+             Overhang(c, -1.0, kPlanarOperationPercent);
          }, 3775238},
         {"overhang below before the stepover limit", [](B*, C* c) {
-             Overhang(c, -1.0, kPercent);
+             Overhang(c, -1.0, kPlanarOperationPercent);
              c->GetStepoverLimit()->SetValue(350.0);
          }, 3779755},
-        {"absolute overhang below with a tool", [](B*, C* c) { Overhang(c, -1.0, kAbsolute); }, 3779755},
-        {"overhang above 100 % of the tool", [](B*, C* c) { Overhang(c, 100.001, kPercent); }, 3779756},
-        {"overhang at 100 % of the tool", [](B*, C* c) { Overhang(c, 100.0, kPercent); }, 0},
-        {"absolute overhang above the tool", [](B*, C* c) { Overhang(c, 10.001, kAbsolute); }, 3779756},
+        {"absolute overhang below with a tool", [](B*, C* c) { Overhang(c, -1.0, kPlanarOperationAbsolute); }, 3779755},
+        {"overhang above 100 % of the tool", [](B*, C* c) { Overhang(c, 100.001, kPlanarOperationPercent); }, 3779756},
+        {"overhang at 100 % of the tool", [](B*, C* c) { Overhang(c, 100.0, kPlanarOperationPercent); }, 0},
+        {"absolute overhang above the tool", [](B*, C* c) { Overhang(c, 10.001, kPlanarOperationAbsolute); }, 3779756},
         {"stepover limit before the cut angle", [](B* b, C* c) {
              c->GetStepoverLimit()->SetValue(350.0);
-             Pattern(b, P::JA_CUT_PATTERN_BUILDER_types_zig);
+             PlanarOperationPattern(b, P::JA_CUT_PATTERN_BUILDER_types_zig);
              c->GetCutAngle()->SetCutAngleType(CB::JA_CUT_ANGLE_types_vector);
          }, 3775226},
         {"stepover limit below", [](B*, C* c) { c->GetStepoverLimit()->SetValue(99.99); }, 3775226},
         {"stepover limit at 300", [](B*, C* c) { c->GetStepoverLimit()->SetValue(300.0); }, 0},
         {"cut angle of a zig pattern before the mill checks", [](B* b, C* c) {
-             Pattern(b, P::JA_CUT_PATTERN_BUILDER_types_zig_zag);
+             PlanarOperationPattern(b, P::JA_CUT_PATTERN_BUILDER_types_zig_zag);
              c->GetCutAngle()->SetCutAngleType(CB::JA_CUT_ANGLE_types_vector);
              c->GetTextDepth()->SetValue(-1.0);
          }, 3776520},
         {"cut angle of a follow pattern", [](B* b, C* c) {
-             Pattern(b, P::JA_CUT_PATTERN_BUILDER_types_follow_part);
+             PlanarOperationPattern(b, P::JA_CUT_PATTERN_BUILDER_types_follow_part);
              c->GetCutAngle()->SetCutAngleType(CB::JA_CUT_ANGLE_types_vector);
          }, 0},
         {"mill cut checks last", [](B*, C* c) { c->GetTextDepth()->SetValue(-1.0); }, 3775715},
@@ -500,7 +500,7 @@ TEST_F(Planar, ValidatesInOrder)
          }, 3775028},
         {"depth per cut", [](B* b, C*) { b->GetCutlevDepthPerCutBuilder()->SetValue(-1.0); }, 3775212},
     };
-    for (const ValidationCase& c : cases) {
+    for (const PlanarOperationValidationCase& c : cases) {
         B* b = Make();
         c.edit(b, Cut(b));
         EXPECT_EQ(b->validate_nothrow(), c.code) << c.name;
@@ -523,10 +523,10 @@ TEST_F(Planar, BlankOverhangRowsNameZigTopologyAndNeedAToolForAbsoluteValues)
         bool withTool;
         int code;
     } cases[] = {
-        {true, -1.0, kPercent, true, 3775210},   {true, 101.0, kPercent, true, 3775211},
-        {false, -1.0, kPercent, false, 3779755}, {false, 101.0, kPercent, false, 3779756},
-        {false, -1.0, kAbsolute, false, 0},      {false, 50.0, kAbsolute, false, 0},
-        {true, 11.0, kAbsolute, true, 3775211},
+        {true, -1.0, kPlanarOperationPercent, true, 3775210},   {true, 101.0, kPlanarOperationPercent, true, 3775211},
+        {false, -1.0, kPlanarOperationPercent, false, 3779755}, {false, 101.0, kPlanarOperationPercent, false, 3779756},
+        {false, -1.0, kPlanarOperationAbsolute, false, 0},      {false, 50.0, kPlanarOperationAbsolute, false, 0},
+        {true, 11.0, kPlanarOperationAbsolute, true, 3775211},
     };
     PMOP* bare = f.make_operation<PMOP>("B", g);
     for (const Case& c : cases) {
@@ -564,11 +564,11 @@ TEST_F(Planar, TrochoidalChecksByPatternDirection)
     for (const Case& c : cases) {
         B* b = Make();
         C* cut = Cut(b);
-        Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_trochoidal);
+        PlanarOperationPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_trochoidal);
         cut->SetPatternDirection(c.direction);
         CB::MillingStepoverBuilder* boundary = b->GetBndStepoverBuilder();
         boundary->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_constant);
-        boundary->GetDistanceBuilder()->SetIntent(kAbsolute);
+        boundary->GetDistanceBuilder()->SetIntent(kPlanarOperationAbsolute);
         boundary->GetDistanceBuilder()->SetValue(5.0);
         CB::TrochoidalSettings* t = cut->GetTrochoidalSettings();
         t->GetPathWidthDistance()->SetValue(c.width);
@@ -584,7 +584,7 @@ TEST_F(Planar, TrochoidalWidthsAndBoundaryStepoverInPercentOfTheTool)
 {
     B* b = Make();
     C* cut = Cut(b);
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_trochoidal);
+    PlanarOperationPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_trochoidal);
     cut->SetPatternDirection(2);
     // Boundary stepover 50 % of the tool's flat: 5; path stepover 40 % of the tool: 4; widths 20 % and 30 %.
     CB::MillingStepoverBuilder* boundary = b->GetBndStepoverBuilder();
@@ -592,7 +592,7 @@ TEST_F(Planar, TrochoidalWidthsAndBoundaryStepoverInPercentOfTheTool)
     boundary->GetPercentToolFlatBuilder()->SetValue(50.0);
     CB::TrochoidalSettings* t = cut->GetTrochoidalSettings();
     for (CB::InheritableToolDepBuilder* v : {t->GetPathWidthDistance(), t->GetPathMinWidthDistance(), t->GetPathStepoverDistance()})
-        v->SetIntent(kPercent);
+        v->SetIntent(kPlanarOperationPercent);
     t->GetPathWidthDistance()->SetValue(30.0);
     t->GetPathMinWidthDistance()->SetValue(20.0);
     t->GetPathStepoverDistance()->SetValue(40.0);
@@ -734,7 +734,7 @@ TEST_F(Planar, CommitIpwTypeOnlyUnderTolerantMachiningOrForPlanarMilling)
         Cut(b)->SetCutTraceMethod(c.trace);
         Cut(b)->SetIpwType(c.ipwType);
         std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitIpwType(); });
-        EXPECT_EQ(Containing(lines, "(P, 351,").size(), c.written ? 1u : 0u) << c.name;
+        EXPECT_EQ(PlanarOperationContaining(lines, "(P, 351,").size(), c.written ? 1u : 0u) << c.name;
         EXPECT_EQ(param->ask_reference_tool() == nullptr, c.referenceCleared) << c.name;
         b->destroy();
     }
@@ -746,10 +746,10 @@ TEST_F(Planar, MachiningDataMakesBothStepoversConstantAndUndoes)
     CB::MillingStepoverBuilder* stepovers[] = {b->GetBndStepoverBuilder(), Cut(b)->GetStepover()};
     for (CB::MillingStepoverBuilder* s : stepovers) {
         s->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_scallop);
-        s->GetDistanceBuilder()->SetIntent(kPercent);
+        s->GetDistanceBuilder()->SetIntent(kPlanarOperationPercent);
     }
-    const std::string before[] = {Snapshot(stepovers[0]) + Snapshot(stepovers[0]->GetDistanceBuilder()),
-                                  Snapshot(stepovers[1]) + Snapshot(stepovers[1]->GetDistanceBuilder())};
+    const std::string before[] = {PlanarOperationSnapshot(stepovers[0]) + PlanarOperationSnapshot(stepovers[0]->GetDistanceBuilder()),
+                                  PlanarOperationSnapshot(stepovers[1]) + PlanarOperationSnapshot(stepovers[1]->GetDistanceBuilder())};
     b->SetMachiningData(nullptr);
     UNDO_PYX_mark_t mark = f.mark();
     PARAM_set_machining_data_s data{2.0, 3.5, nullptr};
@@ -757,17 +757,17 @@ TEST_F(Planar, MachiningDataMakesBothStepoversConstantAndUndoes)
     for (CB::MillingStepoverBuilder* s : stepovers) {
         EXPECT_EQ(s->GetStepoverType(), CB::JA_STEPOVER_BUILDER_stepover_types_constant);
         EXPECT_EQ(s->GetDistanceBuilder()->GetValue(), 3.5);
-        EXPECT_EQ(s->GetDistanceBuilder()->GetIntent(), kAbsolute);
+        EXPECT_EQ(s->GetDistanceBuilder()->GetIntent(), kPlanarOperationAbsolute);
     }
     f.undo_to(mark);
     for (int k = 0; k < 2; ++k)
-        EXPECT_EQ(Snapshot(stepovers[k]) + Snapshot(stepovers[k]->GetDistanceBuilder()), before[k]) << k;
+        EXPECT_EQ(PlanarOperationSnapshot(stepovers[k]) + PlanarOperationSnapshot(stepovers[k]->GetDistanceBuilder()), before[k]) << k;
 }
 
 TEST_F(Planar, UndoTakesBackEverySetter)
 {
     B* b = Make();
-    const std::string before = Snapshot(b);
+    const std::string before = PlanarOperationSnapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
     b->SetGougeChecking(true);
     b->SetCutUndercutToggle(true);
@@ -782,9 +782,9 @@ TEST_F(Planar, UndoTakesBackEverySetter)
     b->SetCutVolumeActual(volume);
     b->SetAutomaticPartBoundaryMethod(static_cast<JA_PLANAR_OPERATION_BUILDER_automatic_part_boundary_method_types>(0));
     EXPECT_EQ(b->GetAutomaticPartBoundaryMethod(), 0);
-    ASSERT_NE(Snapshot(b), before);
+    ASSERT_NE(PlanarOperationSnapshot(b), before);
     f.undo_to(mark);
-    EXPECT_EQ(Snapshot(b), before);
+    EXPECT_EQ(PlanarOperationSnapshot(b), before);
     EXPECT_EQ(b->GetAutomaticPartBoundaryMethod(), 1);
 }
 
@@ -866,13 +866,13 @@ TEST_F(Planar, QueriesOfPatternTraceAndReferences)
 {
     B* b = Make();
     C* c = Cut(b);
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_trochoidal);
+    PlanarOperationPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_trochoidal);
     b->SetCornerLoops(1);
     EXPECT_TRUE(b->GetCornerLoopsStatus());
     EXPECT_FALSE(b->PmopIsTrochoidalOut());
     c->SetPatternDirection(2);
     EXPECT_TRUE(b->PmopIsTrochoidalOut());
-    Pattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
+    PlanarOperationPattern(b, CB::JA_CUT_PATTERN_BUILDER_types_zig);
     EXPECT_FALSE(b->GetCornerLoopsStatus());
     EXPECT_FALSE(b->PmopIsTrochoidalOut());
 

@@ -99,9 +99,9 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
-using Type = CB::JA_STEPOVER_BUILDER_stepover_types;
+using StepoverType = CB::JA_STEPOVER_BUILDER_stepover_types;
 
-Type T(int type) { return static_cast<Type>(type); }
+StepoverType T(int type) { return static_cast<StepoverType>(type); }
 
 struct Stepover : ::testing::Test {
     Fixture f;

@@ -29,13 +29,13 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
-using Items = std::vector<int>;
+using TransferItems = std::vector<int>;
 using mtest::Fixture;
 using Transfer = CB::NcmTransferBuilder;
 
 // An operation with its default moves (kind 0, inheriting from nothing) and initial moves (kind 1, inheriting from
 // the default ones).
-struct Moves {
+struct TransferMoves {
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     Cam::Ncm* own = o->ask_ncm(0);
@@ -46,9 +46,9 @@ struct Moves {
 };
 
 // The item of each journal line, a run of lines on one item counted once.
-Items ItemsOf(const Lines& lines)
+TransferItems TransferItemsOf(const Lines& lines)
 {
-    Items items;
+    TransferItems items;
     for (const std::string& line : lines) {
         const std::size_t comma = line.find(", ");
         const int item = comma == std::string::npos ? 0 : std::atoi(line.c_str() + comma + 2);
@@ -68,7 +68,7 @@ Lines On(const Lines& lines, const std::string& object)
     return on;
 }
 
-Transfer* Make(PARAM* object, bool allowSame = false, bool allowToolAxis = false)
+Transfer* TransferMake(PARAM* object, bool allowSame = false, bool allowToolAxis = false)
 {
     return CB::NcmTransferBuilderFactory::Create(object, allowSame, allowToolAxis, nullptr);
 }
@@ -80,10 +80,10 @@ TEST(NcmTransfer, CodesReadAsMethodsAndTypes)
     for (auto [code, method] : methods) {
         SCOPED_TRACE("code " + std::to_string(code));
         HOST_reset();
-        Moves m;
+        TransferMoves m;
         m.initial->GetApproach()->set_int(6100, code);
         m.initial->GetDeparture()->set_int(6100, code);
-        Transfer* b = Make(m.initial);
+        Transfer* b = TransferMake(m.initial);
         EXPECT_EQ(b->GetApproachMethod(), method);
         EXPECT_EQ(b->GetDepartureMethod(), method);
     }
@@ -91,13 +91,13 @@ TEST(NcmTransfer, CodesReadAsMethodsAndTypes)
     for (auto [code, type] : types) {
         SCOPED_TRACE("traverse code " + std::to_string(code));
         HOST_reset();
-        Moves m;
+        TransferMoves m;
         m.initial->GetTraverse()->set_int(6100, code);
-        EXPECT_EQ(Make(m.initial)->GetTraverseType(), type);
+        EXPECT_EQ(TransferMake(m.initial)->GetTraverseType(), type);
     }
     HOST_reset();
-    Moves m;
-    Transfer* inherited = Make(m.initial);
+    TransferMoves m;
+    Transfer* inherited = TransferMake(m.initial);
     EXPECT_EQ(inherited->GetApproachMethod(), 0);
     EXPECT_EQ(inherited->GetDepartureMethod(), 0);
     EXPECT_EQ(inherited->GetTraverseType(), 0);
@@ -108,8 +108,8 @@ TEST(NcmTransfer, EachMethodWritesItsCodeAndThenItsValuesInOrder)
     struct Case {
         int method;
         int code;
-        Items approach;  // after the code
-        Items departure; // after the code
+        TransferItems approach;  // after the code
+        TransferItems departure; // after the code
     };
     const Case cases[] = {
         {1, 0, {}, {}},
@@ -125,8 +125,8 @@ TEST(NcmTransfer, EachMethodWritesItsCodeAndThenItsValuesInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE("method " + std::to_string(c.method));
         HOST_reset();
-        Moves m;
-        Transfer* b = Make(m.own, false, true);
+        TransferMoves m;
+        Transfer* b = TransferMake(m.own, false, true);
         b->SetApproachMethod(c.method);
         b->SetDepartureMethod(c.method);
         for (bool departure : {false, true}) {
@@ -148,7 +148,7 @@ TEST(NcmTransfer, EachMethodWritesItsCodeAndThenItsValuesInOrder)
             ASSERT_FALSE(on.empty());
             EXPECT_EQ(on.front(), std::string("set_int(O.ncm0.") + (departure ? "departure" : "approach") +
                                       ", 6100, " + std::to_string(c.code) + ")");
-            Items after = ItemsOf(on);
+            TransferItems after = TransferItemsOf(on);
             after.erase(after.begin());
             EXPECT_EQ(after, departure ? c.departure : c.approach);
         }
@@ -157,20 +157,20 @@ TEST(NcmTransfer, EachMethodWritesItsCodeAndThenItsValuesInOrder)
 
 TEST(NcmTransfer, MethodZeroResetsTheDataPostCommandsIncluded)
 {
-    Moves m;
+    TransferMoves m;
     PARAM* approach = m.initial->GetApproach();
     const tag_t inheritedEvents = m.Entity()->GetObjectTag();
     m.own->GetApproach()->set_tag_value(1600, inheritedEvents);
     approach->set_tag_value(1600, m.Entity()->GetObjectTag());
     approach->set_real(6101, 4);
-    Transfer* b = Make(m.initial);
+    Transfer* b = TransferMake(m.initial);
     b->SetApproachMethod(0);
     EXPECT_EQ(b->validate_nothrow(), 3875301);
     b->CommitTo();
     EXPECT_FALSE(approach->has_local_value(1600));
     EXPECT_FALSE(approach->has_local_value(6101));
     EXPECT_EQ(approach->ask_tag_value(1600), inheritedEvents);
-    EXPECT_EQ(Make(m.initial, true)->validate_nothrow(), 0) << "inherited is allowed";
+    EXPECT_EQ(TransferMake(m.initial, true)->validate_nothrow(), 0) << "inherited is allowed";
 }
 
 // The entity of item 1600 that the reset drops, the data's own or one its event set just wrote, is nobody's
@@ -180,13 +180,13 @@ TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
     for (bool traverse : {false, true}) {
         SCOPED_TRACE(traverse ? "traverse" : "approach");
         HOST_reset();
-        Moves m;
+        TransferMoves m;
         PARAM* data = traverse ? static_cast<PARAM*>(m.initial->GetTraverse()) : m.initial->GetApproach();
         PARAM* parent = traverse ? static_cast<PARAM*>(m.own->GetTraverse()) : m.own->GetApproach();
         const tag_t inherited = m.Entity()->GetObjectTag(), own = m.Entity()->GetObjectTag();
         parent->set_tag_value(1600, inherited);
         data->set_tag_value(1600, own);
-        Transfer* b = Make(m.initial);
+        Transfer* b = TransferMake(m.initial);
         traverse ? b->SetTraverseType(0) : b->SetApproachMethod(0);
         b->CommitTo();
         b->cascade_destroy();
@@ -204,9 +204,9 @@ TEST(NcmTransfer, MethodZeroDeletesTheEventsTheResetDrops)
 // type 0 resets the data, and the plane goes with the list the reset drops.
 TEST(NcmTransfer, TypeZeroDropsTheClearancePlaneItsItemCommitted)
 {
-    Moves m;
+    TransferMoves m;
     PARAM* data = m.initial->GetTraverse();
-    Transfer* b = Make(m.initial);
+    Transfer* b = TransferMake(m.initial);
     CB::NcmClearanceBuilder* clearance = b->GetTraverseClearanceBuilder();
     ASSERT_NE(clearance, nullptr);
     const tag_t plane = HOST_create_plane({0, 0, 20}, {0, 0, 1});
@@ -281,8 +281,8 @@ TEST(NcmTransfer, ChecksOfApproachAndDeparture)
         for (bool departure : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (departure ? ", departure" : ", approach"));
             HOST_reset();
-            Moves m;
-            Transfer* b = Make(m.own, false, c.allowToolAxis);
+            TransferMoves m;
+            Transfer* b = TransferMake(m.own, false, c.allowToolAxis);
             b->SetApproachMethod(departure ? 1 : c.method);
             b->SetDepartureMethod(departure ? c.method : 1);
             c.edit(b, departure);
@@ -293,8 +293,8 @@ TEST(NcmTransfer, ChecksOfApproachAndDeparture)
 
 TEST(NcmTransfer, AClearanceMethodReportsTheClearanceCheck)
 {
-    Moves m;
-    Transfer* b = Make(m.own, true);
+    TransferMoves m;
+    Transfer* b = TransferMake(m.own, true);
     b->SetApproachMethod(5);
     b->GetApproachClearanceBuilder()->SetClearanceType(CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_plane);
     EXPECT_EQ(b->validate_nothrow(), 3875202);
@@ -321,8 +321,8 @@ TEST(NcmTransfer, ChecksOfTheTraverse)
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
         HOST_reset();
-        Moves m;
-        Transfer* b = Make(m.own, c.allowSame, c.allowToolAxis);
+        TransferMoves m;
+        Transfer* b = TransferMake(m.own, c.allowSame, c.allowToolAxis);
         b->SetApproachMethod(1);
         b->SetDepartureMethod(1);
         b->SetTraverseType(c.type);
@@ -350,16 +350,16 @@ TEST(NcmTransfer, EachTraverseTypeWritesItsCode)
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
         HOST_reset();
-        Moves m;
+        TransferMoves m;
         Transfer* b = CB::NcmTransferBuilderFactory::Create(nullptr, nullptr, m.initial, true, false, nullptr);
         b->SetTraverseType(c.type);
         b->GetTraverseDistanceBuilder()->SetValue(2);
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), c.lines);
     }
     HOST_reset();
-    Moves m;
+    TransferMoves m;
     m.initial->GetTraverse()->set_int(6100, 720);
-    Transfer* b = Make(m.initial, true);
+    Transfer* b = TransferMake(m.initial, true);
     EXPECT_EQ(b->GetTraverseType(), 3);
     b->CommitTo();
     EXPECT_EQ(m.initial->GetTraverse()->ask_int(6100), 700);
@@ -367,10 +367,10 @@ TEST(NcmTransfer, EachTraverseTypeWritesItsCode)
 
 TEST(NcmTransfer, OptionZeroClearsTheToolAxisBeforeItIsWritten)
 {
-    Moves m;
+    TransferMoves m;
     PARAM* approach = m.own->GetApproach();
     approach->set_tag_value(1202, m.Direction(1));
-    Transfer* b = Make(m.own, true, true);
+    Transfer* b = TransferMake(m.own, true, true);
     EXPECT_EQ(b->GetApproachToolAxisOption(), 1);
     EXPECT_NE(b->GetApproachToolAxis(), NULL_TAG);
     b->SetApproachMethod(2);
@@ -384,16 +384,16 @@ TEST(NcmTransfer, OptionZeroClearsTheToolAxisBeforeItIsWritten)
 
 TEST(NcmTransfer, AnInheritedToolAxisIsNotRead)
 {
-    Moves m;
+    TransferMoves m;
     m.own->GetApproach()->set_tag_value(1202, m.Direction(1));
-    Transfer* b = Make(m.initial, true, true);
+    Transfer* b = TransferMake(m.initial, true, true);
     EXPECT_EQ(b->GetApproachToolAxis(), NULL_TAG);
     EXPECT_EQ(b->GetApproachToolAxisOption(), 0);
 }
 
 TEST(NcmTransfer, WithoutATraverseObjectNoTraverseIsCheckedOrWritten)
 {
-    Moves m;
+    TransferMoves m;
     Transfer* b = CB::NcmTransferBuilderFactory::Create(m.own, m.own, nullptr, false, false, nullptr);
     EXPECT_EQ(b->GetTraverseParamObject(), nullptr);
     EXPECT_EQ(b->GetTraverseClearanceBuilder(), nullptr);
@@ -409,10 +409,10 @@ TEST(NcmTransfer, WithoutATraverseObjectNoTraverseIsCheckedOrWritten)
 
 TEST(NcmTransfer, ObjectsThatAreNoMovesKeepNothing)
 {
-    Moves m;
+    TransferMoves m;
     for (PARAM* object : {static_cast<PARAM*>(m.o), static_cast<PARAM*>(m.own->GetApproach()),
                           static_cast<PARAM*>(nullptr)}) {
-        Transfer* b = Make(object);
+        Transfer* b = TransferMake(object);
         EXPECT_EQ(b->GetApproachParamObject(), nullptr);
         EXPECT_EQ(b->GetAppUdeSet(), nullptr);
         EXPECT_EQ(b->validate_nothrow(), 0);
@@ -422,7 +422,7 @@ TEST(NcmTransfer, ObjectsThatAreNoMovesKeepNothing)
 
 TEST(NcmTransfer, EachSideHasItsOwnObject)
 {
-    Moves m;
+    TransferMoves m;
     Cam::Ncm* final = m.o->ask_ncm(2);
     Transfer* b = CB::NcmTransferBuilderFactory::Create(m.initial, final, m.own, true, true, nullptr);
     EXPECT_EQ(b->GetApproachParamObject(), m.initial);
@@ -448,14 +448,14 @@ TEST(NcmTransfer, EachSideHasItsOwnObject)
 class NcmTransferEvents : public ::testing::Test {
 protected:
     void SetUp() override { HOST_set_postprocessor({mtest::EventDef("any", {})}); }
-    Moves m;
+    TransferMoves m;
 };
 
 TEST_F(NcmTransferEvents, AnEventAddedThroughTheSetIsInItem1600AfterCommit)
 {
     for (int method : {2, 3, 4, 6}) {
         SCOPED_TRACE("method " + std::to_string(method));
-        Transfer* b = Make(m.own, true);
+        Transfer* b = TransferMake(m.own, true);
         b->SetApproachMethod(method);
         b->SetApproachVector(m.Direction(1));
         CB::UdeSet* set = b->GetAppUdeSet();
@@ -476,7 +476,7 @@ TEST_F(NcmTransferEvents, AnEntityAlreadyThereIsWrittenOnceByItsSet)
     PARAM* traverse = m.own->GetTraverse();
     const tag_t events = m.Entity()->GetObjectTag();
     traverse->set_tag_value(1600, events);
-    Transfer* b = Make(m.own, true);
+    Transfer* b = TransferMake(m.own, true);
     EXPECT_EQ(b->GetTraversePostCommands(), events);
     b->SetTraverseType(3);
     const Lines lines = On(Fixture::journal_of([&] { b->CommitTo(); }), "O.ncm0.traverse");
@@ -488,7 +488,7 @@ TEST_F(NcmTransferEvents, AnEntityAlreadyThereIsWrittenOnceByItsSet)
 
 TEST_F(NcmTransferEvents, ACallersNewPostCommandsAreWritten)
 {
-    Transfer* b = Make(m.own, true);
+    Transfer* b = TransferMake(m.own, true);
     b->SetApproachMethod(2);
     b->SetDepartureMethod(4);
     b->SetTraverseType(2);
@@ -505,7 +505,7 @@ TEST_F(NcmTransferEvents, ACallersNewPostCommandsAreWritten)
 
 TEST_F(NcmTransferEvents, PostCommandsPutBackByAnUndoAreNotWritten)
 {
-    Transfer* b = Make(m.own, true);
+    Transfer* b = TransferMake(m.own, true);
     b->SetApproachMethod(2);
     UNDO_PYX_mark_t mark = m.f.mark();
     b->SetApproachPostCommands(m.Entity()->GetObjectTag());

@@ -36,7 +36,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-constexpr double kRadian = 0.01745329251994328;
+constexpr double kTurnAvoidanceRadian = 0.01745329251994328;
 
 template <class E>
 E As(int v)
@@ -348,8 +348,8 @@ TEST_F(TurnAvoidance, AnglesAndOffsetsAreShownInTheWorkFrame)
     r->SetReturnDeltaY(-4);
     const Lines w = Writes([&] { Commit(r); });
     EXPECT_NE(std::find(w.begin(), w.end(), "set_double 2520"), w.end());
-    EXPECT_NEAR(op->ask_double(2520), TURN_map_angle_w_s(&spindle, 90) * kRadian, 1e-12);
-    EXPECT_GT(std::fabs(op->ask_double(2520) - 90 * kRadian), 0.1);
+    EXPECT_NEAR(op->ask_double(2520), TURN_map_angle_w_s(&spindle, 90) * kTurnAvoidanceRadian, 1e-12);
+    EXPECT_GT(std::fabs(op->ask_double(2520) - 90 * kTurnAvoidanceRadian), 0.1);
     EXPECT_GT(std::fabs(op->ask_double(2522) - 3), 0.1);
     r->destroy();
 
@@ -366,7 +366,7 @@ TEST_F(TurnAvoidance, AnglesAndOffsetsAreShownInTheWorkFrame)
     Commit(s);
     s->destroy();
     // Turned by the difference of the two frames: 30 - (-50) degrees.
-    const double c = std::cos(80 * kRadian), n = std::sin(80 * kRadian);
+    const double c = std::cos(80 * kTurnAvoidanceRadian), n = std::sin(80 * kTurnAvoidanceRadian);
     EXPECT_NEAR(op->ask_double(2516), c * 1.5 + n * 2.5, 1e-9);
     EXPECT_NEAR(op->ask_double(2517), -n * 1.5 + c * 2.5, 1e-9);
     EXPECT_EQ(op->ask_double(2515), 7);
@@ -386,7 +386,7 @@ TEST_F(TurnAvoidance, AnglesAndOffsetsAreShownInTheWorkFrame)
     s->destroy();
     EXPECT_NEAR(op->ask_double(2516), 1.5, 1e-15);
     EXPECT_NEAR(op->ask_double(2517), 2.5, 1e-15);
-    EXPECT_NEAR(op->ask_double(2514), 33 * kRadian, 1e-15);
+    EXPECT_NEAR(op->ask_double(2514), 33 * kTurnAvoidanceRadian, 1e-15);
 }
 
 // ---- Checks ----------------------------------------------------------------------------------------------------

@@ -31,7 +31,7 @@ using Tags = std::vector<tag_t>;
 using mtest::Fixture;
 
 using Method = Builder::motion_types;
-using Mode = Builder::feedrate_modes_types;
+using TurnAvoidancePathPointsMode = Builder::feedrate_modes_types;
 using Unit = Builder::custom_feedrate_unit_types;
 using Status = Builder::point_status;
 
@@ -176,12 +176,12 @@ struct AvoidancePath : ::testing::Test {
     }
     static bool Insert(Builder* b, int after, const Entry& e)
     {
-        return b->SetListData(after, e.point, Method(e.method), Mode(e.feedrateMode), e.customFeedrate, Unit(e.unit),
+        return b->SetListData(after, e.point, Method(e.method), TurnAvoidancePathPointsMode(e.feedrateMode), e.customFeedrate, Unit(e.unit),
                               Status(e.status), e.startFlag, e.startPath, e.endFlag, e.endPath);
     }
     static bool Update(Builder* b, int index, const Entry& e)
     {
-        return b->UpdateListData(index, e.point, Method(e.method), Mode(e.feedrateMode), e.customFeedrate,
+        return b->UpdateListData(index, e.point, Method(e.method), TurnAvoidancePathPointsMode(e.feedrateMode), e.customFeedrate,
                                  Unit(e.unit), Status(e.status), e.startFlag, e.startPath, e.endFlag, e.endPath);
     }
     // The calls on R while the read trace is on, with their accessors, status queries left out.
@@ -318,7 +318,7 @@ TEST_F(AvoidancePath, CoordinateSystemIsReadAndNeverWritten)
         Builder* b = CB::TurnAvoidancePathPointsBuilderFactory::Create(op, 0);
         EXPECT_EQ(b->GetCscType(), shown) << stored;
         EXPECT_EQ(b->GetMcsTag(), mcs);
-        b->SetListData(-1, points[0], Method(1), Mode(0), 0, Unit(0), Status(0), 0, 0, 0, 0);
+        b->SetListData(-1, points[0], Method(1), TurnAvoidancePathPointsMode(0), 0, Unit(0), Status(0), 0, 0, 0, 0);
         Lines lines = Fixture::journal_of([&] { b->CommitTo(); }, Fixture::ShowAccessors{});
         EXPECT_FALSE(lines.empty());
         for (const std::string& line : lines)
@@ -456,7 +456,7 @@ TEST_F(AvoidancePath, GetListDataFillsTheGivenPointersAndAnswersWhetherTheFirstF
     Builder* b = CB::TurnAvoidancePathPointsBuilderFactory::Create(op, 0);
     tag_t point = 0, startPath = 0, endPath = 0;
     Method method{};
-    Mode mode{};
+    TurnAvoidancePathPointsMode mode{};
     double feed = 0;
     Unit unit{};
     Status status{};
@@ -480,7 +480,7 @@ TEST_F(AvoidancePath, GetListDataFillsTheGivenPointersAndAnswersWhetherTheFirstF
 
     std::vector<tag_t> pts(3), starts(3), ends(3);
     std::vector<Method> methods(3);
-    std::vector<Mode> modes(3);
+    std::vector<TurnAvoidancePathPointsMode> modes(3);
     std::vector<double> feeds(3);
     std::vector<Unit> units(3);
     std::vector<Status> statuses(3);
@@ -577,7 +577,7 @@ TEST_F(AvoidancePath, AnInsertionCodesTheMethodsItMovesAgain)
     drill->set_int(2538, 2);
     drill->set_int_array(2540, 2, stored);
     Builder* b = CB::TurnAvoidancePathPointsBuilderFactory::Create(drill, 1);
-    ASSERT_TRUE(b->SetListData(0, 0, Method(2), Mode(0), 0, Unit(0), Status(0), 0, 0, 0, 0));
+    ASSERT_TRUE(b->SetListData(0, 0, Method(2), TurnAvoidancePathPointsMode(0), 0, Unit(0), Status(0), 0, 0, 0, 0));
     b->CommitTo();
     // The entry before the insertion keeps its code; the one moved is stored as it shows.
     EXPECT_EQ(Ints(drill, 2540), (std::vector<int>{0, 2, 1}));
@@ -649,7 +649,7 @@ TEST_F(AvoidancePath, AnInsertionIntoAnInheritedListGivesUpNoPointItStillHolds)
     ASSERT_EQ(b->GetListLength(), 2);
     const tag_t copy0 = b->GetAvoidancePathPointsElement(0), copy1 = b->GetAvoidancePathPointsElement(1);
     EXPECT_NE(copy0, points[0]);
-    Lines lines = Fixture::journal_of([&] { EXPECT_TRUE(b->SetListData(-1, points[2], Method(1), Mode(0), 0, Unit(0),
+    Lines lines = Fixture::journal_of([&] { EXPECT_TRUE(b->SetListData(-1, points[2], Method(1), TurnAvoidancePathPointsMode(0), 0, Unit(0),
                                                                        Status(0), 0, 0, 0, 0)); });
     for (const std::string& line : lines)
         EXPECT_EQ(line.find("to_delete"), std::string::npos) << line;

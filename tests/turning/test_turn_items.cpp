@@ -29,7 +29,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-constexpr double kTol = 0.001;
+constexpr double kTurnItemsTol = 0.001;
 
 // The journal lines that name item `item` of R.
 Lines Of(const Lines& lines, int item)
@@ -58,7 +58,7 @@ struct TurnItems : ::testing::Test {
     CUTTER* tool = f.tool("T");
     TROPR* op = f.make_operation<TROPR>("R", g, {.tool = tool});
 
-    TurnItems() { HOST_set_length_tolerance(kTol); }
+    TurnItems() { HOST_set_length_tolerance(kTurnItemsTol); }
 
     // The calls on R while the read trace is on, status queries left out.
     Lines Traced(const std::function<void()>& call)
@@ -519,8 +519,8 @@ TEST_F(TurnItems, IncrementValidation)
     } cases[] = {
         {{1}, {0.0}, 3778426},
         {{-1, 2}, {1.0, 1.0}, 3778424},
-        {{1, 2}, {-2 * kTol, 1.0}, 3778425},
-        {{1, 1}, {-kTol / 2, 1.0}, 0},
+        {{1, 2}, {-2 * kTurnItemsTol, 1.0}, 3778425},
+        {{1, 1}, {-kTurnItemsTol / 2, 1.0}, 0},
         {{2, 3}, {1.5, 0.5}, 0},
     };
     for (const auto& c : cases) {

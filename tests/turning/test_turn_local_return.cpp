@@ -20,7 +20,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using LR = CB::TurnRoughFinishLocalReturnBuilder;
 using Lines = std::vector<std::string>;
-using Mode = CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types;
+using TurnLocalReturnMode = CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_mode_types;
 using mtest::Fixture;
 
 struct TurnLocalReturn : ::testing::Test {
@@ -110,7 +110,7 @@ TEST_F(TurnLocalReturn, ValidationByReturnMode)
         {plunge, 4, 0, 0, 1, 0},       {b, 0, 0, 0, 0, 0},
     };
     for (const auto& r : rows) {
-        r.builder->SetLocalReturnMode(Mode(r.mode));
+        r.builder->SetLocalReturnMode(TurnLocalReturnMode(r.mode));
         r.builder->SetLocalDistance(r.distance);
         r.builder->SetLocalTime(r.time);
         r.builder->SetLocalNoOfPasses(r.passes);
@@ -126,12 +126,12 @@ TEST_F(TurnLocalReturn, ValidationByReturnMode)
 TEST_F(TurnLocalReturn, LimitValueAndDwellUnitPickTheirAttribute)
 {
     LR* b = CB::TurnRoughFinishLocalReturnBuilderFactory::RoughCreate(op, false);
-    b->SetLocalReturnMode(Mode(2));
+    b->SetLocalReturnMode(TurnLocalReturnMode(2));
     b->SetLowerLimitValue(4);
     EXPECT_EQ(b->GetLocalLowerLimitTime(), 4);
     EXPECT_EQ(b->GetLocalLowerLimitDistance(), 0);
     EXPECT_EQ(b->GetLocalLowerLimitPercent(), 0);
-    b->SetLocalReturnMode(Mode(1));
+    b->SetLocalReturnMode(TurnLocalReturnMode(1));
     b->SetUpperLimitValue(5);
     EXPECT_EQ(b->GetLocalUpperLimitDistance(), 5);
     b->SetLocalUpperLimitMode(CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_limit_types(1));
@@ -251,7 +251,7 @@ TEST_F(TurnLocalReturn, RegistrationNullParamAndUndo)
     EXPECT_EQ(mtest::JournalName(b), "CAM.TurnRoughFinishLocalReturnBuilder");
     CB::PostEventsCiBuilder* start = b->GetStartOfPathBuilder();
     const UNDO_PYX_mark_t mark = f.mark();
-    b->SetIsPlungeMode(true), b->SetIsCurrentProfiling(false), b->SetLocalReturnMode(Mode(2));
+    b->SetIsPlungeMode(true), b->SetIsCurrentProfiling(false), b->SetLocalReturnMode(TurnLocalReturnMode(2));
     b->SetLocalDistance(1), b->SetLocalTime(2), b->SetLocalNoOfPasses(3);
     b->SetLocalAdjustmentMode(CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_adjustment_mode_types(2));
     b->SetLowerLimitValue(4), b->SetUpperLimitValue(5), b->SetLocalRetPtMode(1), b->SetLocalRtnPt(op->ask_object_tag());

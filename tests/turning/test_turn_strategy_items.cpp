@@ -28,7 +28,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-constexpr double kTol = 0.001;
+constexpr double kTurnStrategyItemsTol = 0.001;
 
 struct TurnStrategy : ::testing::Test {
     Fixture f;
@@ -39,7 +39,7 @@ struct TurnStrategy : ::testing::Test {
 
     TurnStrategy()
     {
-        HOST_set_length_tolerance(kTol);
+        HOST_set_length_tolerance(kTurnStrategyItemsTol);
         HOST_set_spindle_matrix(op, spindle);
         const double origin[3] = {5, -3, 2};
         HOST_set_spindle_origin(op, origin);
@@ -251,7 +251,7 @@ TEST_F(TurnStrategy, InitialProfilePlungeChecksInOrderAtTheirBoundaries)
     } cases[] = {
         {"all in order", 3, true, 0, 0, 0},
         {"extension within the tolerance", 0, false, -1e-9, 0, 0},
-        {"extension just within", 0, false, -kTol, 0, 0},
+        {"extension just within", 0, false, -kTurnStrategyItemsTol, 0, 0},
         {"extension below", 0, false, -0.1, 0, 3778406},
         {"stop below", 0, false, 0, -0.1, 3778407},
         {"extension before stop", 0, false, -0.1, -0.1, 3778406},

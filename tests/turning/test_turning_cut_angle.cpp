@@ -21,7 +21,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-constexpr double kRadian = 0.01745329251994328;
+constexpr double kTurningCutAngleRadian = 0.01745329251994328;
 constexpr double kPi = 3.14159265358979323846;
 
 struct TurningCutAngle : ::testing::Test {
@@ -58,7 +58,7 @@ TEST_F(TurningCutAngle, RadiansOfTheThreadSubtypeAreShownInDegreesOfTheWorkFrame
     EXPECT_EQ(b->GetCutAngleType(), CB::JA_CUT_ANGLE_types_specify);
     b->SetCutAngle(45);
     EXPECT_EQ(Writes([&] { b->CommitTo(); }), Lines{"set_double(R, 3333)"});
-    EXPECT_NEAR(op->ask_real(3333), 45 * kRadian, 1e-15);
+    EXPECT_NEAR(op->ask_real(3333), 45 * kTurningCutAngleRadian, 1e-15);
     b->destroy();
 
     HOST_set_spindle_matrix(op, turned);
