@@ -26,6 +26,7 @@
 #include "wedm/CamBuilder_WedmCutParameters.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
 #include "wedm/CamBuilder_WedmStatusControlCiBuilder.hpp"
+#include "wedm/CamBuilder_WedmWireParameterSet.hpp"
 #include "wendal/acom.hpp"
 #include "wendal/eq.hpp"
 
@@ -34,49 +35,14 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kBackburnOn = 964, kBackburnBoth = 966, kRoughPasses = 930, kFinishPasses = 931;
-constexpr int kCutoffStock = 922, kCutoffDistance = 916, kCutoffFlag = 927, kBackburnDistance = 915;
-constexpr int kNocoreStock = 923, kCornerRadius = 203, kCornerMaxAngle = 205, kCornerMinAngle = 206;
-constexpr int kLoopRadius = 919, kMaxLoopAngle = 920, kMinLoopAngle = 921;
-constexpr int kSmoothLeadInDistance = 972, kSmoothLeadOutDistance = 973;
-constexpr int kLeadInRadius = 907, kLeadInCircleAngle = 908, kLeadOutRadius = 912, kLeadOutCircleAngle = 913;
-constexpr int kStopPointDistance = 917, kBoundaryList = 962, kCutPatternItem = 300;
-constexpr int kWireAxisTypeWithoutAxis = 2;
+constexpr int kCutPatternItem = 300;
 constexpr int kInPathEventSlot = 0;
-
-IObjectList* OperationObjectLists()
-{
-    return static_cast<IObjectList*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ObjectList"));
-}
-
-void AppendToOperationList(UICOMPJA_list* list, OM::Object* item)
-{
-    if (IObjectList* lists = OperationObjectLists())
-        lists->AppendObject(list->GetObjectTag(), item->GetObjectTag());
-    else
-        list->append(item);
-}
-
-void EmptyOperationList(UICOMPJA_list* list)
-{
-    if (IObjectList* lists = OperationObjectLists())
-        lists->Empty(list->GetObjectTag());
-    else
-        list->clear(!list->m_keepItems);
-}
-
-OM::Object* OperationListItem(UICOMPJA_list* list, int index)
-{
-    if (IObjectList* lists = OperationObjectLists())
-        return TAG_ask_pointer_of_tag(lists->GetObject(list->GetObjectTag(), index));
-    return list->element(index);
-}
+using WireSet = WedmWireParameterSet;
 
 template <class T>
 T* OperationListItemAs(UICOMPJA_list* list, int index, int classId)
 {
-    OM::Object* object = OperationListItem(list, index);
-    return object && OM::IsSubClass(object->GetClassId(), classId) ? static_cast<T*>(object) : nullptr;
+    return WireSet::ItemAs<T>(list, index, classId);
 }
 
 // Deleted on every way out, so that an error leaves no pool behind.
@@ -102,62 +68,10 @@ void WedmOperationBuilder::InitCreate(PARAM* param)
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmOperationBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
-    ReadBoundaries(param);
+    WireSet::ReadBoundaries(this, param, true);
+    WireSet::Read(this, param, kInPathEventSlot, false);
 
     auto ref = [this](const OM::AttributeId& att, OM::Object* object) { OM::SetReferencedObject(this, att, object); };
-    auto intItem = [&](const OM::AttributeId& att, int item) { ref(att, InheritableIntBuilderFactory::Create(param, item)); };
-    auto doubleItem = [&](const OM::AttributeId& att, int item) {
-        ref(att, InheritableDoubleBuilderFactory::Create(param, item));
-    };
-
-    int passes = 0;
-    if (param->ask_int(kBackburnOn) == 1)
-        passes = param->ask_int(kBackburnBoth) != 0 ? 2 : 1;
-    SetBackburnPasses(static_cast<JA_WEDM_OPERATION_BUILDER_backburn_passes_types>(passes));
-    intItem(m_roughPassesBuilderAttId, kRoughPasses);
-    intItem(m_finishPassesBuilderAttId, kFinishPasses);
-    SetStopPointFlag(static_cast<JA_WEDM_OPERATION_BUILDER_stop_point_flag_types>(WEOP__ask_stop_flag(param) == 1));
-    SetStopPointType(static_cast<JA_WEDM_OPERATION_BUILDER_stop_point_types>(WEOP__ask_stop_type(param) == 1));
-    doubleItem(m_stopPointDistanceBuilderAttId, kStopPointDistance);
-    SetNumTabs(WEOP__ask_num_tabs(param));
-    SetRegionMethod(WEOP__ask_region_method(param));
-    doubleItem(m_cutoffStockBuilderAttId, kCutoffStock);
-    ref(m_layoutCiBuilderAttId, LayoutCiBuilderFactory::Create(param));
-    ref(m_feedsWedmBuilderAttId, FeedsWedmBuilderFactory::Create(param));
-    ref(m_inPathEventsBuilderAttId,
-        PostEventsCiBuilderFactory::Create(param, kInPathEventSlot, static_cast<PostEventsCiBuilder::PostEventType>(2)));
-    doubleItem(m_cutoffDistanceBuilderAttId, kCutoffDistance);
-    intItem(m_cutoffFlagBuilderAttId, kCutoffFlag);
-    SetBackburnFlag(WEOP__ask_backburn_flag(param));
-    doubleItem(m_backburnDistanceBuilderAttId, kBackburnDistance);
-    doubleItem(m_nocoreStockBuilderAttId, kNocoreStock);
-    doubleItem(m_cornerRadiusBuilderAttId, kCornerRadius);
-    doubleItem(m_cornerMinimumAngleBuilderAttId, kCornerMinAngle);
-    doubleItem(m_cornerMaximumAngleBuilderAttId, kCornerMaxAngle);
-    SetCornerSmoothing(static_cast<JA_WEDM_OPERATION_BUILDER_corner_smoothing_type>(WEOP__ask_do_filleting(param) == 1));
-    doubleItem(m_loopRadiusAttId, kLoopRadius);
-    doubleItem(m_minimumLoopAngleAttId, kMinLoopAngle);
-    doubleItem(m_maximumLoopAngleAttId, kMaxLoopAngle);
-    const bool withAxis = WEOP__ask_axis_type(param) != kWireAxisTypeWithoutAxis;
-    ref(m_retractPointBuilderAttId, WedmPointDefinitionBuilderFactory::Create(param, 32, 1204, withAxis ? 959 : 0));
-    ref(m_threadHolePointBuilderAttId, WedmPointDefinitionBuilderFactory::Create(param, 47, 1203, withAxis ? 958 : 0));
-    ref(m_leadInPointBuilderAttId, WedmPointDefinitionBuilderFactory::Create(param, 935, 952, 0));
-    ref(m_leadOutPointBuilderAttId, WedmPointDefinitionBuilderFactory::Create(param, 936, 953, 0));
-    SetSmoothLeadInOption(
-        static_cast<JA_WEDM_OPERATION_BUILDER_smooth_lead_in_types>(WEOP__ask_smooth_lead_in_flag(param) == 1));
-    doubleItem(m_smoothLeadInDistanceAttId, kSmoothLeadInDistance);
-    SetSmoothLeadOutOption(
-        static_cast<JA_WEDM_OPERATION_BUILDER_smooth_lead_out_types>(WEOP__ask_smooth_lead_out_flag(param) == 1));
-    doubleItem(m_smoothLeadOutDistanceAttId, kSmoothLeadOutDistance);
-    doubleItem(m_leadInRadiusAttId, kLeadInRadius);
-    doubleItem(m_leadInCircleAngleAttId, kLeadInCircleAngle);
-    doubleItem(m_leadOutRadiusAttId, kLeadOutRadius);
-    doubleItem(m_leadOutCircleAngleAttId, kLeadOutCircleAngle);
-    if (WEOP__ask_leadout_sameas_leadin(param) == 1)
-        SetSmoothLeadOutOption(static_cast<JA_WEDM_OPERATION_BUILDER_smooth_lead_out_types>(0));
-    const int mode = WEOP__ask_corner_control_mode(param);
-    SetConvexCorner(static_cast<JA_WEDM_OPERATION_BUILDER_convex_corner_types>(mode == 1 ? 0 : mode == 3 ? 1 : 2));
-
     ref(m_wedmArcOutputTypeCiBuilderAttId, WedmArcOutputTypeCiBuilderFactory::Create(param));
     ref(m_wedmStatusControlCiBuilderAttId, WedmStatusControlCiBuilderFactory::Create(param));
     SetCutParameters(WedmCutParametersFactory::Create(param));
@@ -166,41 +80,11 @@ void WedmOperationBuilder::InitCreate(PARAM* param)
     if (!GetDisplayOptionBuilder())
         SetDisplayOptionBuilder(OperationDisplayOptionsBuilderFactory::Create(param));
 
-    UICOMPJA_list* events = UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(PART_ask_part_of_object_p(this)));
+    UICOMPJA_list* events = WireSet::NewList(this);
     ref(m_inPathEventListAttId, events);
     GetCustomBoundaryData()->SetDeleteListItemsInDestructor(true);
     events->SetDeleteListItemsInDestructor(true);
     PopulateInPathEventData();
-}
-
-void WedmOperationBuilder::ReadBoundaries(PARAM* param)
-{
-    UICOMPJA_list* list = UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(PART_ask_part_of_object_p(this)));
-    OM::SetReferencedObject(this, m_customBoundaryDataAttId, list);
-    tag_t boundaries = NULL_TAG;
-    if (PARAM* geometry = WEOP__ask_parent_w_geom(param))
-        boundaries = geometry->ask_tag(kBoundaryList);
-    const int n = boundaries ? OPER_ask_count_geom_list_recs(boundaries) : 0;
-    if (n < 1) {
-        WedmCustomBoundaryDataBuilder* only = WedmCustomBoundaryDataBuilderFactory::Create(param, 0, nullptr);
-        AppendToOperationList(list, only);
-        only->InitFirstBndTabPointsData();
-        only->FlagAsFirstBnd();
-        return;
-    }
-    for (int i = 1; i <= n; ++i) {
-        tag_t item = NULL_TAG;
-        int type = 0;
-        OPER_read_geom_list_record(boundaries, i, &item, &type);
-        WedmCustomBoundaryDataBuilder* boundary = WedmCustomBoundaryDataBuilderFactory::Create(param, item, nullptr);
-        if (i == 1) {
-            UICOMPJA_list* tabs = boundary->GetTabPointList();
-            if (!tabs || tabs->count() == 0)
-                boundary->InitFirstBndTabPointsData();
-            boundary->FlagAsFirstBnd();
-        }
-        AppendToOperationList(list, boundary);
-    }
 }
 
 int WedmOperationBuilder::validate_nothrow()
@@ -210,53 +94,7 @@ int WedmOperationBuilder::validate_nothrow()
     PARAM* param = GetParamObject();
     if (!param)
         return 3775002;
-    const double tol = EQ_ask_length_tolerance();
-    // Each check holds its condition, so that a NaN fails it.
-    auto below = [](InheritableDoubleBuilder* b, double limit) { return !(ValueOf(b) >= limit); };
-    if (below(GetSmoothLeadInDistanceBuilder(), -tol))
-        return 3777459;
-    if (below(GetSmoothLeadOutDistanceBuilder(), -tol))
-        return 3777460;
-    if (below(GetCutoffDistanceBuilder(), 0.0))
-        return 3777462;
-    if (below(GetCutoffStockBuilder(), 0.0))
-        return 3777463;
-    if (below(GetBackburnDistanceBuilder(), -tol))
-        return 3777454;
-    if (below(GetNocoreStockBuilder(), 0.0))
-        return 3777456;
-    const bool bothPassKinds = WEOP__ask_cut_type(param) != 2;
-    const int rough = ValueOf(GetRoughPassesBuilder()), finish = ValueOf(GetFinishPassesBuilder());
-    if (bothPassKinds && rough < 0)
-        return 3777474;
-    if (finish < 0)
-        return 3777475;
-    if (bothPassKinds && rough + finish < 1)
-        return 3777473;
-    if (CutParameters* cut = GetCutParameters())
-        if (int code = cut->validate_nothrow())
-            return code;
-    if (m_covexCornerBuilder == 2) {
-        if (below(GetLoopRadius(), 1e-10))
-            return 3777477;
-        if (below(GetMinimumLoopAngle(), 1e-10))
-            return 3777478;
-        if (ValueOf(GetMaximumLoopAngle()) > 179.9999999999)
-            return 3777479;
-        if (below(GetMaximumLoopAngle(), ValueOf(GetMinimumLoopAngle()) + 1e-10))
-            return 3777480;
-    }
-    if (m_cornerSmoothing == 1) {
-        const bool unitsOne = acom.units == 1;
-        const double minimum = unitsOne ? 0.001 : 0.0001;
-        if (below(GetCornerRadiusBuilder(), minimum - 1e-10))
-            return unitsOne ? 3777481 : 3777482;
-        if (below(GetCornerMinimumAngleBuilder(), -1e-10))
-            return 3777483;
-        if (below(GetCornerMaximumAngleBuilder(), ValueOf(GetCornerMinimumAngleBuilder()) + 1e-10))
-            return 3777484;
-    }
-    return 0;
+    return WireSet::Validate(this, param, GetCutParameters());
 }
 
 tag_t WedmOperationBuilder::commit()
@@ -268,33 +106,10 @@ tag_t WedmOperationBuilder::commit()
     if (!param)
         return NULL_TAG; // gone under the builder, and validation skipped: nothing to write
 
-    const int passes = m_backburnPasses;
-    param->set_int(kBackburnBoth, passes == 2 ? 1 : 0);
-    param->set_int(kBackburnOn, passes == 1 || passes == 2 ? 1 : 0);
-    CommitIfAny(GetRoughPassesBuilder());
-    CommitIfAny(GetFinishPassesBuilder());
+    WireSet::CommitPassesStopAndTabs(this, param);
+    WireSet::CommitCutoffAndBackburn(this, param);
 
-    if (WEOP__ask_stop_flag(param) != m_stopPointFlag)
-        WEOP__set_stop_flag(param, m_stopPointFlag);
-    if (m_stopPointFlag != 0 && WEOP__ask_stop_type(param) != m_stopPointType)
-        WEOP__set_stop_type(param, m_stopPointType);
-    WEOP__set_stop_type(param, m_stopPointType == 1);
-    CommitIfAny(GetStopPointDistanceBuilder());
-
-    WEOP__set_num_tabs(param, m_numTabs);
-    WEOP__set_region_method(param, m_regionMethod);
-    CommitIfAny(GetCutoffStockBuilder());
-    CommitIfAny(GetInPathEventsBuilder());
-    CommitIfAny(GetCutoffDistanceBuilder());
-    CommitIfAny(GetCutoffFlagBuilder());
-
-    WEOP__set_backburn_flag(param, m_backburnFlag);
-    WEOP__set_roughpass_flag(param, m_backburnFlag);
-    CommitIfAny(GetBackburnDistanceBuilder());
-    CommitIfAny(GetNocoreStockBuilder());
-
-    const int convex = m_covexCornerBuilder;
-    WEOP__set_corner_control_mode(param, convex == 0 ? 1 : convex == 1 ? 3 : 2);
+    WEOP__set_corner_control_mode(param, WireSet::CornerControlMode(m_covexCornerBuilder));
     WEOP__set_do_filleting(param, m_cornerSmoothing == 1);
     for (InheritableDoubleBuilder* value : {GetCornerRadiusBuilder(), GetCornerMinimumAngleBuilder(),
                                             GetCornerMaximumAngleBuilder(), GetLoopRadius(), GetMinimumLoopAngle(),
@@ -344,7 +159,7 @@ int WedmOperationBuilder::PassCount(PARAM* param) const
     case 2:
     case 8: n = WEOP__ask_finish_passes(param); break;
     case 4:
-    case 6: n = param->ask_int(kBackburnOn) == 0 ? 1 : WEOP__ask_rough_passes(param); break;
+    case 6: n = param->ask_int(WireSet::kBackburnOn) == 0 ? 1 : WEOP__ask_rough_passes(param); break;
     case 5: n = WEOP__ask_rough_passes(param); break;
     default: n = WEOP__ask_num_passes(param); break;
     }
@@ -357,7 +172,7 @@ void WedmOperationBuilder::PopulateInPathEventData()
     UICOMPJA_list* list = GetInPathEventList();
     if (!list)
         return;
-    EmptyOperationList(list);
+    WireSet::Empty(list);
     PARAM* param = GetParamObject();
     WEOP* operation = WireOperation(param);
     if (!operation)
@@ -370,7 +185,7 @@ void WedmOperationBuilder::PopulateInPathEventData()
             sets[2 * (i - 1)] = InPathEventSetDataFactory::Create(param, i, 1, 0, 0)->GetObjectTag();
             sets[2 * (i - 1) + 1] = InPathEventSetDataFactory::Create(param, i, 2, 0, 0)->GetObjectTag();
         }
-        if (IObjectList* lists = OperationObjectLists()) {
+        if (IObjectList* lists = WireSet::ObjectLists()) {
             lists->SetObjects(list->GetObjectTag(), 2 * n, sets);
         } else {
             for (int i = 0; i < 2 * n; ++i)
@@ -442,7 +257,7 @@ char* WedmOperationBuilder::ask_journal_class_name() { return SM_string_copy("CA
 void WedmOperationBuilder::implement_destroy()
 {
     if (UICOMPJA_list* list = GetCustomBoundaryData()) {
-        EmptyOperationList(list);
+        WireSet::Empty(list);
         // Emptied and about to be unreachable, the list goes with its owner now.
         list->cascade_destroy();
         OM::SetReferencedObject(this, m_customBoundaryDataAttId, static_cast<OM::Object*>(nullptr));

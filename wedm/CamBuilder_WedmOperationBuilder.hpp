@@ -27,6 +27,7 @@ class PostEventsCiBuilder;
 class WedmArcOutputTypeCiBuilder;
 class WedmPointDefinitionBuilder;
 class WedmStatusControlCiBuilder;
+struct WedmWireParameterSet;
 
 // One wire EDM operation: its wire parameter set, the boundaries of its parent wire geometry with their custom
 // data, and the in-path events of every pass.
@@ -129,7 +130,7 @@ protected:
 private:
     void SetInPathEvent(int pass, int kind, unsigned int eventTag, int status);
     void CommitInPathEventData() const;
-    void ReadBoundaries(PARAM* param);
+    friend struct WedmWireParameterSet;
     // The number of passes the core's pass list is kept for.
     int PassCount(PARAM* param) const;
     void implement_destroy();

@@ -120,6 +120,8 @@ HOST_API int WEOP__ask_finish_passes(PARAM* param);
 // Test surface: a new WEOP has one rough pass and no finish pass. Any other PARAM answers the counts given to it
 // in place of the error, until the host reset. A null object raises PARAM_ERROR_BAD_ARGUMENT.
 HOST_API void HOST_set_wire_passes(PARAM* operation, int rough, int finish);
+HOST_API void WEOP__set_rough_passes(PARAM* param, int count);
+HOST_API void WEOP__set_finish_passes(PARAM* param, int count);
 
 // Wire-EDM operations; they cut in rough passes and then finish passes.
 class HOST_API WEOP : public OPR {
@@ -135,6 +137,9 @@ private:
     friend int WEOP__ask_rough_passes(PARAM* param);
     friend int WEOP__ask_finish_passes(PARAM* param);
     friend void HOST_set_wire_passes(PARAM* operation, int rough, int finish);
+    friend void WEOP__set_rough_passes(PARAM* param, int count);
+    friend void WEOP__set_finish_passes(PARAM* param, int count);
+    friend class WeopPassesUndo;
     int m_roughPasses = 1;
     int m_finishPasses = 0;
 };
@@ -189,6 +194,36 @@ HOST_API int WEOP__ask_smooth_lead_out_flag(PARAM* param);
 HOST_API void WEOP__set_smooth_lead_out_flag(PARAM* param, bool on);
 // The wire geometry group the operation sits in: null until a test gives one (HOST_set_wire_parent_geom).
 HOST_API PARAM* WEOP__ask_parent_w_geom(PARAM* param);
+// Lengths and counts of a wire geometry, kept like the settings above (a double field each, 0 until set; sets
+// journalled as "WEOP__set_upper_plane(W, 1.5)").
+HOST_API double WEOP__ask_upper_plane(PARAM* param);
+HOST_API void WEOP__set_upper_plane(PARAM* param, double value);
+HOST_API double WEOP__ask_lower_plane(PARAM* param);
+HOST_API void WEOP__set_lower_plane(PARAM* param, double value);
+HOST_API double WEOP__ask_stop_distance(PARAM* param);
+HOST_API void WEOP__set_stop_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_intol(PARAM* param);
+HOST_API void WEOP__set_intol(PARAM* param, double value);
+HOST_API double WEOP__ask_outtol(PARAM* param);
+HOST_API void WEOP__set_outtol(PARAM* param, double value);
+HOST_API double WEOP__ask_cutoff_distance(PARAM* param);
+HOST_API void WEOP__set_cutoff_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_cutoff_stock(PARAM* param);
+HOST_API void WEOP__set_cutoff_stock(PARAM* param, double value);
+HOST_API double WEOP__ask_nocore_stock(PARAM* param);
+HOST_API void WEOP__set_nocore_stock(PARAM* param, double value);
+HOST_API double WEOP__ask_backburn_distance(PARAM* param);
+HOST_API void WEOP__set_backburn_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_smooth_lead_in_distance(PARAM* param);
+HOST_API void WEOP__set_smooth_lead_in_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_smooth_lead_out_distance(PARAM* param);
+HOST_API void WEOP__set_smooth_lead_out_distance(PARAM* param, double value);
+// The cutoff flag the core keeps (HOST_WIRE_CUTOFF_FLAG), set by a wire geometry's editor.
+HOST_API void WEOP__set_cutoff_flag(PARAM* param, int flag);
+// The pass counts that WEOP__ask_rough_passes and WEOP__ask_finish_passes answer; a PARAM that is no WEOP
+// raises PARAM_ERROR_BAD_CLASS. Undoable, journalled "WEOP__set_rough_passes(W, 2)".
+HOST_API void WEOP__set_rough_passes(PARAM* param, int count);
+HOST_API void WEOP__set_finish_passes(PARAM* param, int count);
 
 // Test surface: the stored settings above, one field each. Setting is neither journalled nor undoable; reading
 // back is not traced. A null PARAM or an unknown field raises PARAM_ERROR_BAD_ARGUMENT. The host reset forgets them.
@@ -219,6 +254,23 @@ enum HOST_wire_field_t : int {
 };
 HOST_API void HOST_set_wire_field(PARAM* param, HOST_wire_field_t field, int value);
 HOST_API int HOST_wire_field(PARAM* param, HOST_wire_field_t field);
+// The double fields, under the same rules.
+enum HOST_wire_double_t : int {
+    HOST_WIRE_UPPER_PLANE,
+    HOST_WIRE_LOWER_PLANE,
+    HOST_WIRE_STOP_DISTANCE,
+    HOST_WIRE_INTOL,
+    HOST_WIRE_OUTTOL,
+    HOST_WIRE_CUTOFF_DISTANCE,
+    HOST_WIRE_CUTOFF_STOCK,
+    HOST_WIRE_NOCORE_STOCK,
+    HOST_WIRE_BACKBURN_DISTANCE,
+    HOST_WIRE_SMOOTH_LEAD_IN_DISTANCE,
+    HOST_WIRE_SMOOTH_LEAD_OUT_DISTANCE,
+    HOST_WIRE_DOUBLE_COUNT
+};
+HOST_API void HOST_set_wire_double(PARAM* param, HOST_wire_double_t field, double value);
+HOST_API double HOST_wire_double(PARAM* param, HOST_wire_double_t field);
 // The parent wire geometry of an operation (null: none); not journalled, forgotten at the reset.
 HOST_API void HOST_set_wire_parent_geom(PARAM* operation, PARAM* geometry);
 

@@ -8,6 +8,7 @@
 #include "hambry/ring.hpp"
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 
@@ -285,4 +286,90 @@ CMEM_pool_t OPRGetOperationMemoryPool()
     if (!wireOperationPool())
         wireOperationPool() = CMEM_private_create_pool(8, "Operation Memory Pool");
     return wireOperationPool();
+}
+
+namespace {
+using WireDoubles = std::array<double, HOST_WIRE_DOUBLE_COUNT>;
+
+std::unordered_map<tag_t, WireDoubles>& wireDoubleStore()
+{
+    static auto* s = new std::unordered_map<tag_t, WireDoubles>; // outlives the objects destroyed at exit
+    return *s;
+}
+HOST_RESET_HOOK([] { wireDoubleStore().clear(); });
+
+class WireDoubleUndo : public OM::UndoEntry {
+public:
+    WireDoubleUndo(tag_t param, HOST_wire_double_t field, double value) : m_param(param), m_field(field), m_value(value) {}
+    void Restore() override { wireDoubleStore()[m_param][m_field] = m_value; }
+
+private:
+    tag_t m_param;
+    HOST_wire_double_t m_field;
+    double m_value;
+};
+
+double wireDoubleAsk(PARAM* param, HOST_wire_double_t field, const char* call)
+{
+    wireOperationChecked(param, call);
+    if (HOST_read_trace_on())
+        HOST_trace_read(call, corvane::NameOf(param), 0);
+    auto it = wireDoubleStore().find(param->GetObjectTag());
+    return it == wireDoubleStore().end() ? 0.0 : it->second[field];
+}
+
+void wireDoubleSet(PARAM* param, HOST_wire_double_t field, double value, const char* call)
+{
+    wireOperationChecked(param, call);
+    WireDoubles& fields = wireDoubleStore()[param->GetObjectTag()];
+    if (OM::UndoActive())
+        OM::UndoRecord(new WireDoubleUndo(param->GetObjectTag(), field, fields[field]));
+    fields[field] = value;
+    if (HOST_journal_on()) {
+        std::ostringstream text;
+        text << value;
+        HOST_journal_record({call, corvane::NameOf(param), 0, -1, text.str()});
+    }
+}
+
+void checkWireDouble(PARAM* param, HOST_wire_double_t field, const char* call)
+{
+    if (!param || field < 0 || field >= HOST_WIRE_DOUBLE_COUNT)
+        ERROR_raise(kWireOperationFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received %s.", call,
+                    param ? "an unknown field" : "no PARAM object");
+}
+} // namespace
+
+#define WIRE_DOUBLE_FIELD(FIELD, name)                                                                               \
+    double WEOP__ask_##name(PARAM* param) { return wireDoubleAsk(param, FIELD, "WEOP__ask_" #name); }             \
+    void WEOP__set_##name(PARAM* param, double value) { wireDoubleSet(param, FIELD, value, "WEOP__set_" #name); }
+WIRE_DOUBLE_FIELD(HOST_WIRE_UPPER_PLANE, upper_plane)
+WIRE_DOUBLE_FIELD(HOST_WIRE_LOWER_PLANE, lower_plane)
+WIRE_DOUBLE_FIELD(HOST_WIRE_STOP_DISTANCE, stop_distance)
+WIRE_DOUBLE_FIELD(HOST_WIRE_INTOL, intol)
+WIRE_DOUBLE_FIELD(HOST_WIRE_OUTTOL, outtol)
+WIRE_DOUBLE_FIELD(HOST_WIRE_CUTOFF_DISTANCE, cutoff_distance)
+WIRE_DOUBLE_FIELD(HOST_WIRE_CUTOFF_STOCK, cutoff_stock)
+WIRE_DOUBLE_FIELD(HOST_WIRE_NOCORE_STOCK, nocore_stock)
+WIRE_DOUBLE_FIELD(HOST_WIRE_BACKBURN_DISTANCE, backburn_distance)
+WIRE_DOUBLE_FIELD(HOST_WIRE_SMOOTH_LEAD_IN_DISTANCE, smooth_lead_in_distance)
+WIRE_DOUBLE_FIELD(HOST_WIRE_SMOOTH_LEAD_OUT_DISTANCE, smooth_lead_out_distance)
+#undef WIRE_DOUBLE_FIELD
+
+void WEOP__set_cutoff_flag(PARAM* param, int flag)
+{
+    wireOperationSet(param, HOST_WIRE_CUTOFF_FLAG, flag, "WEOP__set_cutoff_flag", std::to_string(flag));
+}
+
+void HOST_set_wire_double(PARAM* param, HOST_wire_double_t field, double value)
+{
+    checkWireDouble(param, field, "HOST_set_wire_double");
+    wireDoubleStore()[param->GetObjectTag()][field] = value;
+}
+
+double HOST_wire_double(PARAM* param, HOST_wire_double_t field)
+{
+    checkWireDouble(param, field, "HOST_wire_double");
+    auto it = wireDoubleStore().find(param->GetObjectTag());
+    return it == wireDoubleStore().end() ? 0.0 : it->second[field];
 }
