@@ -299,6 +299,39 @@ void HOST_set_wire_passes(PARAM* operation, int rough, int finish)
     o->m_finishPasses = finish;
 }
 
+class WeopPassesUndo : public VORN::OM::UndoEntry {
+public:
+    WeopPassesUndo(tag_t operation, int rough, int finish) : m_operation(operation), m_rough(rough), m_finish(finish) {}
+    void Restore() override
+    {
+        if (auto* o = dynamic_cast<WEOP*>(TAG_ask_pointer_of_tag(m_operation))) {
+            o->m_roughPasses = m_rough;
+            o->m_finishPasses = m_finish;
+        }
+    }
+
+    // Sets one of the two counts, undoably and journalled.
+    static void Set(PARAM* param, int count, bool rough, const char* call)
+    {
+        WEOP* o = checkedKind<WEOP>(param, call);
+        if (VORN::OM::UndoActive())
+            VORN::OM::UndoRecord(new WeopPassesUndo(o->GetObjectTag(), o->m_roughPasses, o->m_finishPasses));
+        (rough ? o->m_roughPasses : o->m_finishPasses) = count;
+        if (HOST_journal_on())
+            HOST_journal_record({call, corvane::NameOf(o), 0, -1, std::to_string(count)});
+    }
+
+private:
+    tag_t m_operation;
+    int m_rough, m_finish;
+};
+
+void WEOP__set_rough_passes(PARAM* param, int count) { WeopPassesUndo::Set(param, count, true, "WEOP__set_rough_passes"); }
+void WEOP__set_finish_passes(PARAM* param, int count)
+{
+    WeopPassesUndo::Set(param, count, false, "WEOP__set_finish_passes");
+}
+
 tag_t PMOP_ask_tool_axis(PMOP* pmop) { return checkedKind<PMOP>(pmop, "PMOP_ask_tool_axis")->ask_tag_value(1202); }
 
 void PMOP_set_smart_taxis(PMOP* pmop, tag_t direction)

@@ -123,6 +123,8 @@ HOST_API int WEOP__ask_finish_passes(PARAM* param);
 // Test surface: a new WEOP has one rough pass and no finish pass. Any other PARAM answers the counts given to it
 // in place of the error, until the host reset. A null object raises PARAM_ERROR_BAD_ARGUMENT.
 HOST_API void HOST_set_wire_passes(PARAM* operation, int rough, int finish);
+HOST_API void WEOP__set_rough_passes(PARAM* param, int count);
+HOST_API void WEOP__set_finish_passes(PARAM* param, int count);
 
 // Wire-EDM operations; they cut in rough passes and then finish passes.
 class HOST_API WEOP : public OPR {
@@ -131,11 +133,16 @@ public:
     static constexpr const char* ClassName = "VORN::WEOP";
     static int ClassId;
     WEOP(int a, void* b) : OPR(a, b) {}
+    // The operation whose pass list this is: the WEOP itself.
+    tag_t ask_operation_tag() const { return ask_object_tag(); }
 
 private:
     friend int WEOP__ask_rough_passes(PARAM* param);
     friend int WEOP__ask_finish_passes(PARAM* param);
     friend void HOST_set_wire_passes(PARAM* operation, int rough, int finish);
+    friend void WEOP__set_rough_passes(PARAM* param, int count);
+    friend void WEOP__set_finish_passes(PARAM* param, int count);
+    friend class WeopPassesUndo;
     int m_roughPasses = 1;
     int m_finishPasses = 0;
 };
@@ -170,6 +177,56 @@ HOST_API void WEOP__set_wire_pos(PARAM* param, int position);
 // 1 and 2 are the core's two directions; anything else is none.
 HOST_API int WEOP__ask_cut_direction(PARAM* param);
 HOST_API void WEOP__set_cut_direction(PARAM* param, int direction);
+// The cut type, the pass count and the cutoff flag are the core's own: asked, never set here.
+HOST_API int WEOP__ask_cut_type(PARAM* param);
+HOST_API int WEOP__ask_num_passes(PARAM* param);
+HOST_API int WEOP__ask_cutoff_flag(PARAM* param);
+HOST_API int WEOP__ask_region_method(PARAM* param);
+HOST_API void WEOP__set_region_method(PARAM* param, int method);
+HOST_API int WEOP__ask_backburn_flag(PARAM* param);
+HOST_API void WEOP__set_backburn_flag(PARAM* param, int flag);
+HOST_API void WEOP__set_roughpass_flag(PARAM* param, int flag);
+// 1 to 3 are the core's modes.
+HOST_API int WEOP__ask_corner_control_mode(PARAM* param);
+HOST_API void WEOP__set_corner_control_mode(PARAM* param, int mode);
+HOST_API int WEOP__ask_do_filleting(PARAM* param);
+HOST_API void WEOP__set_do_filleting(PARAM* param, bool on);
+HOST_API int WEOP__ask_smooth_lead_in_flag(PARAM* param);
+HOST_API void WEOP__set_smooth_lead_in_flag(PARAM* param, bool on);
+HOST_API int WEOP__ask_smooth_lead_out_flag(PARAM* param);
+HOST_API void WEOP__set_smooth_lead_out_flag(PARAM* param, bool on);
+// The wire geometry group the operation sits in: null until a test gives one (HOST_set_wire_parent_geom).
+HOST_API PARAM* WEOP__ask_parent_w_geom(PARAM* param);
+// Lengths and counts of a wire geometry, kept like the settings above (a double field each, 0 until set; sets
+// journalled as "WEOP__set_upper_plane(W, 1.5)").
+HOST_API double WEOP__ask_upper_plane(PARAM* param);
+HOST_API void WEOP__set_upper_plane(PARAM* param, double value);
+HOST_API double WEOP__ask_lower_plane(PARAM* param);
+HOST_API void WEOP__set_lower_plane(PARAM* param, double value);
+HOST_API double WEOP__ask_stop_distance(PARAM* param);
+HOST_API void WEOP__set_stop_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_intol(PARAM* param);
+HOST_API void WEOP__set_intol(PARAM* param, double value);
+HOST_API double WEOP__ask_outtol(PARAM* param);
+HOST_API void WEOP__set_outtol(PARAM* param, double value);
+HOST_API double WEOP__ask_cutoff_distance(PARAM* param);
+HOST_API void WEOP__set_cutoff_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_cutoff_stock(PARAM* param);
+HOST_API void WEOP__set_cutoff_stock(PARAM* param, double value);
+HOST_API double WEOP__ask_nocore_stock(PARAM* param);
+HOST_API void WEOP__set_nocore_stock(PARAM* param, double value);
+HOST_API double WEOP__ask_backburn_distance(PARAM* param);
+HOST_API void WEOP__set_backburn_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_smooth_lead_in_distance(PARAM* param);
+HOST_API void WEOP__set_smooth_lead_in_distance(PARAM* param, double value);
+HOST_API double WEOP__ask_smooth_lead_out_distance(PARAM* param);
+HOST_API void WEOP__set_smooth_lead_out_distance(PARAM* param, double value);
+// The cutoff flag the core keeps (HOST_WIRE_CUTOFF_FLAG), set by a wire geometry's editor.
+HOST_API void WEOP__set_cutoff_flag(PARAM* param, int flag);
+// The pass counts that WEOP__ask_rough_passes and WEOP__ask_finish_passes answer; a PARAM that is no WEOP
+// raises PARAM_ERROR_BAD_CLASS. Undoable, journalled "WEOP__set_rough_passes(W, 2)".
+HOST_API void WEOP__set_rough_passes(PARAM* param, int count);
+HOST_API void WEOP__set_finish_passes(PARAM* param, int count);
 
 // Test surface: the stored settings above, one field each. Setting is neither journalled nor undoable; reading
 // back is not traced. A null PARAM or an unknown field raises PARAM_ERROR_BAD_ARGUMENT. The host reset forgets them.
@@ -186,10 +243,65 @@ enum HOST_wire_field_t : int {
     HOST_WIRE_AXIS_TYPE,
     HOST_WIRE_WIRE_POS,
     HOST_WIRE_CUT_DIRECTION,
+    HOST_WIRE_CUT_TYPE,
+    HOST_WIRE_REGION_METHOD,
+    HOST_WIRE_BACKBURN_FLAG,
+    HOST_WIRE_ROUGHPASS_FLAG,
+    HOST_WIRE_CORNER_CONTROL_MODE,
+    HOST_WIRE_DO_FILLETING,
+    HOST_WIRE_SMOOTH_LEAD_IN_FLAG,
+    HOST_WIRE_SMOOTH_LEAD_OUT_FLAG,
+    HOST_WIRE_NUM_PASSES,
+    HOST_WIRE_CUTOFF_FLAG,
     HOST_WIRE_FIELD_COUNT
 };
 HOST_API void HOST_set_wire_field(PARAM* param, HOST_wire_field_t field, int value);
 HOST_API int HOST_wire_field(PARAM* param, HOST_wire_field_t field);
+// The double fields, under the same rules.
+enum HOST_wire_double_t : int {
+    HOST_WIRE_UPPER_PLANE,
+    HOST_WIRE_LOWER_PLANE,
+    HOST_WIRE_STOP_DISTANCE,
+    HOST_WIRE_INTOL,
+    HOST_WIRE_OUTTOL,
+    HOST_WIRE_CUTOFF_DISTANCE,
+    HOST_WIRE_CUTOFF_STOCK,
+    HOST_WIRE_NOCORE_STOCK,
+    HOST_WIRE_BACKBURN_DISTANCE,
+    HOST_WIRE_SMOOTH_LEAD_IN_DISTANCE,
+    HOST_WIRE_SMOOTH_LEAD_OUT_DISTANCE,
+    HOST_WIRE_DOUBLE_COUNT
+};
+HOST_API void HOST_set_wire_double(PARAM* param, HOST_wire_double_t field, double value);
+HOST_API double HOST_wire_double(PARAM* param, HOST_wire_double_t field);
+// The parent wire geometry of an operation (null: none); not journalled, forgotten at the reset.
+HOST_API void HOST_set_wire_parent_geom(PARAM* operation, PARAM* geometry);
+
+// Records of a geometry list: the PARAM the tag names (the wire geometry's item 962 holds it) keeps its
+// boundaries as its stored geometry items of type 3001 (corvane/geomstore.hpp). Records count from 1; a tag that
+// names no PARAM has none. A record outside 1 .. count gives item 0 and type 0.
+HOST_API int OPER_ask_count_geom_list_recs(tag_t list);
+HOST_API void OPER_read_geom_list_record(tag_t list, int record, tag_t* item, int* type);
+
+// One record of a wire operation's pass list, little-endian as the core keeps it.
+struct WE_UDE_pass_record_s {
+    unsigned int pathTag; // the event path of the set
+    int status;
+    int reserved; // -1 on write; not read
+    int pass;     // from 1
+    int kind;     // 1 or 2
+};
+static_assert(sizeof(WE_UDE_pass_record_s) == 20);
+// Appends the operation's pass records to the ring, each a copy in the ring's pool; answers 0.
+HOST_API int WE_UDE_read_pass_list(RING_header_s* ring, tag_t operation);
+// The ring's records (a null ring: none) become the operation's pass list; undoable; journalled as
+// "WE_UDE_update_pass_list(W, <records>)". Answers 0.
+HOST_API int WE_UDE_update_pass_list(tag_t operation, RING_header_s* ring);
+// Test surface: the operation's pass list, set without journal or undo, and read back; the reset forgets them.
+HOST_API void HOST_set_pass_list(tag_t operation, const std::vector<WE_UDE_pass_record_s>& records);
+HOST_API std::vector<WE_UDE_pass_record_s> HOST_pass_list(tag_t operation);
+// The pool of the operation being worked on ("operation memory pool"): made on first use, deleted by the reset.
+HOST_API struct CMEM_pool_s* OPRGetOperationMemoryPool();
 
 
 class DPM;

@@ -1,5 +1,17 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the wire-EDM builders.
 #include "corvane/operations.hpp"
+#include "corvane/bnd_custom_data.hpp"
+#include "wedm/CamBuilder_WedmBasedGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmCornerControlBuilder.hpp"
+#include "wedm/CamBuilder_WedmCuttingBuilder.hpp"
+#include "wedm/CamBuilder_WedmExtGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmFeatureGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmIntGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmLeadInOutBuilder.hpp"
+#include "wedm/CamBuilder_WedmMoveControlBuilder.hpp"
+#include "wedm/CamBuilder_WedmNocoreGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmOpenGeomBuilder.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
@@ -11,6 +23,7 @@
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
+#include "wedm/CamBuilder_WedmOperationBuilder.hpp"
 #include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutParameters.hpp"
 #include "wedm/CamBuilder_WedmMultipleStepoverBuilder.hpp"
@@ -331,6 +344,140 @@ const bool g_wedmBoundaryData = mtest::random::Register({
                  tabs->append(CB::TabPointDataBuilderFactory::Create(p.Param()));
          }),
      }},
+});
+
+const bool g_wedmOperation = mtest::random::Register({
+    {"WedmOperationBuilder", &CB::WedmOperationBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Param(WEOP::ClassId);
+         if (param && p.Chance(50)) {
+             HOST_set_wire_field(param, HOST_WIRE_CUT_TYPE, p.Pick(11) - 1);
+             HOST_set_wire_field(param, HOST_WIRE_NUM_PASSES, p.Pick(5) - 1);
+             HOST_set_pass_list(param->GetObjectTag(), {{0, p.Pick(3), -1, p.Pick(4), 1 + p.Pick(2)}});
+         }
+         return CB::WedmOperationBuilderFactory::Create(param);
+     },
+     {
+         On<CB::WedmOperationBuilder>("SetBackburnPasses", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetBackburnPasses(p.Enum<JA_WEDM_OPERATION_BUILDER_backburn_passes_types>(4));
+         }),
+         On<CB::WedmOperationBuilder>("SetConvexCorner", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetConvexCorner(p.Enum<JA_WEDM_OPERATION_BUILDER_convex_corner_types>(4));
+         }),
+         On<CB::WedmOperationBuilder>("SetCornerSmoothing", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetCornerSmoothing(p.Enum<JA_WEDM_OPERATION_BUILDER_corner_smoothing_type>(3));
+         }),
+         On<CB::WedmOperationBuilder>("SetStopPoint", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetStopPointFlag(p.Enum<JA_WEDM_OPERATION_BUILDER_stop_point_flag_types>(2));
+             b->SetStopPointType(p.Enum<JA_WEDM_OPERATION_BUILDER_stop_point_types>(3));
+         }),
+         On<CB::WedmOperationBuilder>("SetSmoothLeads", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetSmoothLeadInOption(p.Enum<JA_WEDM_OPERATION_BUILDER_smooth_lead_in_types>(2));
+             b->SetSmoothLeadOutOption(p.Enum<JA_WEDM_OPERATION_BUILDER_smooth_lead_out_types>(2));
+         }),
+         On<CB::WedmOperationBuilder>("SetCounts", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetNumTabs(p.Pick(4));
+             b->SetRegionMethod(p.Pick(3));
+             b->SetBackburnFlag(p.Pick(2));
+         }),
+         On<CB::WedmOperationBuilder>("PopulateInPathEventData",
+                                      [](Program&, CB::WedmOperationBuilder* b) { b->PopulateInPathEventData(); }),
+         On<CB::WedmOperationBuilder>("commit", [](Program& p, CB::WedmOperationBuilder* b) {
+             b->SetSkipValidationOnCommit(p.Bool());
+             b->commit();
+         }),
+     }},
+});
+
+
+// The wire EDM geometry group and the wire geometry family, over a wire operation or any PARAM; the core's cut
+// type and tab count, any value, read at creation.
+PARAM* WireGeometryParamOf(Program& p)
+{
+    PARAM* param = p.Param(WEOP::ClassId);
+    if (param && p.Chance(50)) {
+        HOST_set_wire_field(param, HOST_WIRE_CUT_TYPE, p.Pick(4) - 1);
+        WEOP__set_num_tabs(param, p.Pick(3));
+    }
+    return param;
+}
+
+template <class B>
+void EditWireGeometryFamily(Program& p, B* b)
+{
+    switch (p.Pick(8)) {
+    case 0: b->SetBackburnPasses(p.Pick(6) - 1); break;
+    case 1: b->SetRoughPasses(p.Pick(4) - 1), b->SetFinishPasses(p.Pick(4) - 1); break;
+    case 2: b->SetWireDiameter(p.Double()); break;
+    case 3: b->SetStopPointFlag(p.Pick(3)), b->SetStopPointType(p.Pick(3)); break;
+    case 4: b->SetFromPoint(p.Tag()), b->SetThreadHolePointToolAxis(p.Tag()); break;
+    case 5: b->SetCutoffFlag(p.Pick(3)), b->SetCutoffDistance(p.Double()); break;
+    case 6: b->SetRegionMethod(p.Pick(3)), b->SetCutDirection(p.Pick(3)); break;
+    default: b->SetSmoothLeadInDistance(p.Double()), b->SetCutoffStock(p.Double()); break;
+    }
+}
+
+const bool g_wedmGeometry = mtest::random::Register({
+    {"WedmGeomBuilder", &CB::WedmGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
+     {
+         On<CB::WedmGeomBuilder>("SetValues", [](Program& p, CB::WedmGeomBuilder* b) {
+             b->SetBackburnPasses(p.Enum<JA_WEDM_GEOM_BUILDER_backburn_passes_types>(4));
+             b->SetConvexCorner(p.Enum<JA_WEDM_GEOM_BUILDER_convex_corner_types>(4));
+             b->SetCornerSmoothing(p.Enum<JA_WEDM_GEOM_BUILDER_corner_smoothing_type>(3));
+             b->SetStopPointFlag(p.Enum<JA_WEDM_GEOM_BUILDER_stop_point_flag_types>(2));
+             b->SetStopPointType(p.Enum<JA_WEDM_GEOM_BUILDER_stop_point_types>(3));
+             b->SetNumTabs(p.Pick(4));
+             b->SetRegionMethod(p.Pick(3));
+         }),
+         On<CB::WedmGeomBuilder>("commit", [](Program& p, CB::WedmGeomBuilder* b) {
+             b->SetSkipValidationOnCommit(p.Bool());
+             b->commit();
+         }),
+     }},
+    {"WedmBasedGeomBuilder", &CB::WedmBasedGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmBasedGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
+     {
+         On<CB::WedmBasedGeomBuilder>("SetValues",
+                                      [](Program& p, CB::WedmBasedGeomBuilder* b) { EditWireGeometryFamily(p, b); }),
+         On<CB::WedmBasedGeomBuilder>("commit", [](Program&, CB::WedmBasedGeomBuilder* b) { b->commit(); }),
+     }},
+    {"WedmExtGeomBuilder", &CB::WedmExtGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmExtGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
+     {
+         On<CB::WedmExtGeomBuilder>("SetValues",
+                                    [](Program& p, CB::WedmExtGeomBuilder* b) { EditWireGeometryFamily(p, b); }),
+     }},
+    {"WedmIntGeomBuilder", &CB::WedmIntGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmIntGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
+     {
+         On<CB::WedmIntGeomBuilder>("SetBackburn", [](Program& p, CB::WedmIntGeomBuilder* b) {
+             b->SetBackburnFlag(p.Pick(3));
+             b->SetBackburnDistance(p.Double());
+         }),
+     }},
+    {"WedmOpenGeomBuilder", &CB::WedmOpenGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmOpenGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
+     {
+         On<CB::WedmOpenGeomBuilder>("SetLeadOutPoint",
+                                     [](Program& p, CB::WedmOpenGeomBuilder* b) { b->SetLeadOutPoint(p.Tag()); }),
+     }},
+    {"WedmNocoreGeomBuilder", &CB::WedmNocoreGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmNocoreGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
+     {
+         On<CB::WedmNocoreGeomBuilder>("SetNocoreStock",
+                                       [](Program& p, CB::WedmNocoreGeomBuilder* b) { b->SetNocoreStock(p.Double()); }),
+     }},
+    {"WedmFeatureGeomBuilder", &CB::WedmFeatureGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmFeatureGeomBuilderFactory::Create(WireGeometryParamOf(p)); }, {}},
+    {"WedmCuttingBuilder", &CB::WedmCuttingBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmCuttingBuilderFactory::Create(p.Param()); }, {}},
+    {"WedmLeadInOutBuilder", &CB::WedmLeadInOutBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmLeadInOutBuilderFactory::Create(p.Param()); }, {}},
+    {"WedmCornerControlBuilder", &CB::WedmCornerControlBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmCornerControlBuilderFactory::Create(p.Param()); }, {}},
+    {"WedmMoveControlBuilder", &CB::WedmMoveControlBuilderClassId,
+     [](Program& p) -> Object* { return CB::WedmMoveControlBuilderFactory::Create(p.Param()); }, {}},
 });
 
 } // namespace

@@ -1,0 +1,216 @@
+#include "wedm/CamBuilder_WedmBasedGeomBuilder.hpp"
+#include "corvane/bnd_custom_data.hpp"
+#include "corvane/operations.hpp"
+#include "corvane/param.hpp"
+#include "corvane/wire_boundary.hpp"
+#include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
+#include "kelmora/list.hpp"
+#include "milling/CamBuilder_FeedsWedmBuilder.hpp"
+#include "wedm/CamBuilder_WedmCornerControlBuilder.hpp"
+#include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
+#include "wedm/CamBuilder_WedmCuttingBuilder.hpp"
+#include "wedm/CamBuilder_WedmLeadInOutBuilder.hpp"
+#include "wedm/CamBuilder_WedmMoveControlBuilder.hpp"
+#include "wedm/CamBuilder_WedmStepoverBuilder.hpp"
+#include "wedm/CamBuilder_WedmWireParameterSet.hpp"
+#include "wendal/eq.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+using WireSet = WedmWireParameterSet;
+constexpr int kWireDiameter = 1000;
+// Status, point and axis items of the from, thread-hole, retract and go-home points; the lead-in's status and point.
+constexpr int kPointStatus[6] = {27, 47, 32, 34, 935, 936};
+constexpr int kPointTags[9] = {1205, 1215, 1203, 958, 1204, 959, 1206, 1216, 952};
+} // namespace
+
+char* WedmBasedGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.WedmBasedGeomBuilder"); }
+
+void WedmBasedGeomBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmBasedGeomBuilder class received no PARAM object.");
+    ParamBuilder::InitCreate(param);
+
+    UICOMPJA_list* list = WireSet::NewList(this);
+    list->SetDeleteListItemsInDestructor(true);
+    OM::SetReferencedObject(this, m_customBoundaryDataAttId, list);
+    if (auto* data = dynamic_cast<Cam::IBndCustomData*>(param))
+        data->SetBndCustomDataList(list);
+    tag_t boundaries = NULL_TAG;
+    if (PARAM* geometry = WEOP__ask_parent_w_geom(param))
+        boundaries = geometry->ask_tag(WireSet::kBoundaryList);
+    for (int i = 1, n = boundaries ? OPER_ask_count_geom_list_recs(boundaries) : 0; i <= n; ++i) {
+        tag_t item = NULL_TAG;
+        int type = 0;
+        OPER_read_geom_list_record(boundaries, i, &item, &type);
+        WireSet::Append(list, WedmCustomBoundaryDataBuilderFactory::Create(param, item, nullptr));
+    }
+
+    SetBackburnPasses(param->ask_int(WireSet::kBackburnBoth) + param->ask_int(WireSet::kBackburnOn));
+    SetRoughPasses(WEOP__ask_rough_passes(param));
+    SetFinishPasses(WEOP__ask_finish_passes(param));
+    SetWireDiameter(param->ask_double(kWireDiameter));
+    SetUpperPlane(WEOP__ask_upper_plane(param));
+    SetLowerPlane(WEOP__ask_lower_plane(param));
+    SetCutDirection(WEOP__ask_cut_direction(param));
+    SetStopPointFlag(WEOP__ask_stop_flag(param));
+    SetStopPointType(WEOP__ask_stop_type(param));
+    SetStopPointDistance(WEOP__ask_stop_distance(param));
+    if (WedmStepoverBuilder* stepover = GetWedmStepoverBuilder())
+        stepover->UpdateData();
+    else
+        OM::SetReferencedObject(this, m_stepoverBuilderAttId, WedmStepoverBuilderFactory::Create(param));
+    SetSmoothLeadInFlag(WEOP__ask_smooth_lead_in_flag(param) ? 1 : 0);
+    SetSmoothLeadInDistance(WEOP__ask_smooth_lead_in_distance(param));
+    SetSmoothLeadOutFlag(WEOP__ask_smooth_lead_out_flag(param) ? 1 : 0);
+    SetSmoothLeadOutDistance(WEOP__ask_smooth_lead_out_distance(param));
+    // The axis tags whatever the core's axis type.
+    SetFromPointStatus(param->ask_int(27));
+    SetFromPoint(param->ask_tag(1205));
+    SetFromPointToolAxis(param->ask_tag(1215));
+    SetThreadHolePointStatus(param->ask_int(47));
+    SetThreadHolePoint(param->ask_tag(1203));
+    SetThreadHolePointToolAxis(param->ask_tag(958));
+    SetRetractPointStatus(param->ask_int(32));
+    SetRetractPoint(param->ask_tag(1204));
+    SetRetractPointToolAxis(param->ask_tag(959));
+    SetGoHomePointStatus(param->ask_int(34));
+    SetGoHomePoint(param->ask_tag(1206));
+    SetGoHomePointToolAxis(param->ask_tag(1216));
+    SetLeadInPointStatus(param->ask_int(935));
+    SetLeadInPoint(param->ask_tag(952));
+    SetLeadOutPointStatus(param->ask_int(936));
+    const int tabs = WEOP__ask_num_tabs(param);
+    SetNumTabs(tabs);
+    SetIntol(WEOP__ask_intol(param));
+    SetOuttol(WEOP__ask_outtol(param));
+    SetRegionMethod(tabs != 0 ? WEOP__ask_region_method(param) : 1);
+    SetCutoffFlag(WEOP__ask_cutoff_flag(param));
+    SetCutoffDistance(WEOP__ask_cutoff_distance(param));
+    SetCutoffStock(WEOP__ask_cutoff_stock(param));
+    for (int i = 0; i < 9; ++i)
+        m_createdPoints[i] = param->ask_tag(kPointTags[i]);
+    m_createdCutoffFlag = m_cutoffFlag;
+    m_createdCutoffDistance = m_cutoffDistance;
+
+    SetLayoutCiBuilder(LayoutCiBuilderFactory::Create(param));
+    SetWedmCornerControlBuilder(WedmCornerControlBuilderFactory::Create(param));
+    SetWedmCuttingBuilder(WedmCuttingBuilderFactory::Create(param));
+    SetWedmLeadInOutBuilder(WedmLeadInOutBuilderFactory::Create(param));
+    SetWedmMoveControlBuilder(WedmMoveControlBuilderFactory::Create(param));
+}
+
+int WedmBasedGeomBuilder::validate_nothrow()
+{
+    if (int code = ParamBuilder::validate_nothrow())
+        return code;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 3775002;
+    const int cutType = WEOP__ask_cut_type(param);
+    if (cutType != 2 && m_roughPasses < 0)
+        return 3777474;
+    if (m_finishPasses < 0)
+        return 3777475;
+    if (cutType == 2) {
+        const double tol = EQ_ask_length_tolerance();
+        if (m_wireDiameter < 0.0)
+            return 3777455;
+        if (m_smoothLeadInDistance < -tol)
+            return 3777459;
+        if (m_smoothLeadOutDistance < -tol)
+            return 3777460;
+        if (m_cutoffDistance < 0.0)
+            return 3777462;
+        if (m_cutoffStock < 0.0)
+            return 3777463;
+    } else {
+        if (m_roughPasses + m_finishPasses < 1)
+            return 3777473;
+        // Tabs that the core holds with no region and no cut direction to place them.
+        if ((cutType == 0 || cutType == 1) && WEOP__ask_num_tabs(param) >= 1 && m_regionMethod == 0 &&
+            m_cutDirection == 0)
+            return 3777461;
+    }
+    if (WedmStepoverBuilder* stepover = GetWedmStepoverBuilder())
+        return stepover->validate_nothrow();
+    return 0;
+}
+
+tag_t WedmBasedGeomBuilder::commit()
+{
+    JAX_BASE_BUILDER::validate();
+    ParamBuilder::commit();
+    PARAM* param = GetParamObject();
+
+    const int passes = m_backburnPasses;
+    if (passes != param->ask_int(WireSet::kBackburnBoth) + param->ask_int(WireSet::kBackburnOn)) {
+        param->set_int(WireSet::kBackburnOn, passes >= 1 ? 1 : 0);
+        param->set_int(WireSet::kBackburnBoth, passes / 2);
+    }
+    if (WEOP__ask_rough_passes(param) != m_roughPasses)
+        WEOP__set_rough_passes(param, m_roughPasses);
+    if (WEOP__ask_finish_passes(param) != m_finishPasses)
+        WEOP__set_finish_passes(param, m_finishPasses);
+    param->set_double(kWireDiameter, m_wireDiameter);
+    WEOP__set_upper_plane(param, m_upperPlane);
+    WEOP__set_lower_plane(param, m_lowerPlane);
+    if (WEOP__ask_cut_direction(param) != m_cutDirection)
+        WEOP__set_cut_direction(param, m_cutDirection);
+    if (WEOP__ask_stop_flag(param) != m_stopPointFlag)
+        WEOP__set_stop_flag(param, m_stopPointFlag);
+    if (m_stopPointFlag != 0 && WEOP__ask_stop_type(param) != m_stopPointType)
+        WEOP__set_stop_type(param, m_stopPointType);
+    WEOP__set_stop_distance(param, m_stopPointDistance);
+    if (WedmStepoverBuilder* stepover = GetWedmStepoverBuilder())
+        stepover->CommitTo();
+    WEOP__set_smooth_lead_in_flag(param, m_smoothLeadInFlag == 1);
+    WEOP__set_smooth_lead_in_distance(param, m_smoothLeadInDistance);
+    WEOP__set_smooth_lead_out_flag(param, m_smoothLeadOutFlag == 1);
+    WEOP__set_smooth_lead_out_distance(param, m_smoothLeadOutDistance);
+    const int statuses[6] = {m_fromPointStatus,    m_threadHolePointStatus, m_retractPointStatus,
+                             m_goHomePointStatus,  m_leadInPointStatus,     m_leadOutPointStatus};
+    for (int i = 0; i < 6; ++i)
+        param->set_int(kPointStatus[i], statuses[i]);
+
+    // Edits of the points, axes and the cutoff pair since creation, which the steps above leave out.
+    const tag_t points[9] = {m_fromPoint,        m_fromPointToolAxis, m_threadHolePoint,
+                             m_threadHolePointToolAxis, m_retractPoint, m_retractPointToolAxis,
+                             m_goHomePoint,      m_goHomePointToolAxis, m_leadInPoint};
+    for (int i = 0; i < 9; ++i)
+        if (points[i] != m_createdPoints[i])
+            param->set_tag(kPointTags[i], points[i]);
+    if (m_cutoffFlag != m_createdCutoffFlag)
+        WEOP__set_cutoff_flag(param, m_cutoffFlag);
+    // Bitwise, so that a NaN set by the caller is still an edit.
+    if (std::memcmp(&m_cutoffDistance, &m_createdCutoffDistance, sizeof(double)) != 0)
+        WEOP__set_cutoff_distance(param, m_cutoffDistance);
+
+    WEOP__set_num_tabs(param, m_numTabs);
+    WEOP__set_region_method(param, m_regionMethod);
+    WEOP__set_intol(param, m_intol);
+    WEOP__set_outtol(param, m_outtol);
+    WEOP__set_cutoff_stock(param, m_cutoffStock);
+    SetCustomBoundaryDataToCgapList(param, GetCustomBoundaryData());
+    return param->ask_object_tag();
+}
+
+UICOMPJA_list* WedmBasedGeomBuilder::GetCustomBoundaryData() const { return m_customBoundaryData.get(); }
+WedmStepoverBuilder* WedmBasedGeomBuilder::GetWedmStepoverBuilder() const { return m_stepoverBuilder.get(); }
+
+#define WEDM_BASED_GEOM_REF(Type, Name, member)                                                                      \
+    Type* WedmBasedGeomBuilder::Get##Name() const { return member.get(); }                                           \
+    void WedmBasedGeomBuilder::Set##Name(Type* builder) { OM::SetReferencedObject(this, member##AttId, builder); }
+WEDM_BASED_GEOM_REF(LayoutCiBuilder, LayoutCiBuilder, m_layoutCiBuilder)
+WEDM_BASED_GEOM_REF(FeedsWedmBuilder, FeedsBuilder, m_feedsBuilder)
+WEDM_BASED_GEOM_REF(WedmCuttingBuilder, WedmCuttingBuilder, m_wedmCuttingBuilder)
+WEDM_BASED_GEOM_REF(WedmLeadInOutBuilder, WedmLeadInOutBuilder, m_wedmLeadInOutBuilder)
+WEDM_BASED_GEOM_REF(WedmCornerControlBuilder, WedmCornerControlBuilder, m_wedmCornerControlBuilder)
+WEDM_BASED_GEOM_REF(WedmMoveControlBuilder, WedmMoveControlBuilder, m_wedmMoveControlBuilder)
+#undef WEDM_BASED_GEOM_REF
+
+} // namespace VORN::CamBuilder

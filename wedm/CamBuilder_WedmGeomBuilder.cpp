@@ -1,0 +1,130 @@
+#include "wedm/CamBuilder_WedmGeomBuilder.hpp"
+#include "corvane/bnd_custom_data.hpp"
+#include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "wedm/CamBuilder_NcmWedmBuilder.hpp"
+#include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
+#include "wedm/CamBuilder_WedmCutParameters.hpp"
+#include "wedm/CamBuilder_WedmStatusControlCiBuilder.hpp"
+#include "wedm/CamBuilder_WedmWireParameterSet.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+// The end-of-path slot: a group's events builder holds no event set there.
+constexpr int kGroupEventSlot = 115;
+using WireSet = WedmWireParameterSet;
+} // namespace
+
+char* WedmGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.WedmGeomBuilder"); }
+
+void WedmGeomBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmGeomBuilder class received no PARAM object.");
+    NCGroupBuilder::InitCreate(param);
+    WireSet::ReadBoundaries(this, param, false);
+    WireSet::Read(this, param, kGroupEventSlot, true);
+    OM::SetReferencedObject(this, m_wedmArcOutputTypeCiBuilderAttId, WedmArcOutputTypeCiBuilderFactory::Create(param));
+    OM::SetReferencedObject(this, m_wedmStatusControlCiBuilderAttId, WedmStatusControlCiBuilderFactory::Create(param));
+    SetCutParameters(WedmCutParametersFactory::Create(param));
+    OM::SetReferencedObject(this, m_ncmWedmBuilderAttId, NcmWedmBuilderFactory::Create(param));
+}
+
+int WedmGeomBuilder::validate_nothrow()
+{
+    if (int code = NCGroupBuilder::validate_nothrow())
+        return code;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 3775002;
+    return WireSet::Validate(this, param, nullptr);
+}
+
+tag_t WedmGeomBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        JAX_BASE_BUILDER::validate();
+    NCGroupBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (!param)
+        return NULL_TAG; // validation skipped: nothing to write to
+
+    WireSet::CommitPassesStopAndTabs(this, param);
+    WireSet::CommitCutoffAndBackburn(this, param);
+
+    WEOP__set_corner_control_mode(param, WireSet::CornerControlMode(m_covexCornerBuilder));
+    CommitIfAny(GetCornerRadiusBuilder());
+    CommitIfAny(GetCornerMinimumAngleBuilder());
+    CommitIfAny(GetCornerMaximumAngleBuilder());
+    WEOP__set_do_filleting(param, m_cornerSmoothing == 1);
+    CommitIfAny(GetLoopRadius());
+    CommitIfAny(GetMinimumLoopAngle());
+    CommitIfAny(GetMaximumLoopAngle());
+    CommitIfAny(GetFeedsWedmBuilder());
+
+    CommitIfAny(GetThreadHolePointBuilder());
+    CommitIfAny(GetRetractPointBuilder());
+    CommitIfAny(GetLeadInPointBuilder());
+    CommitIfAny(GetLeadOutPointBuilder());
+
+    WEOP__set_smooth_lead_in_flag(param, m_smoothLeadInOption == 1);
+    CommitIfAny(GetSmoothLeadInDistanceBuilder());
+    WEOP__set_smooth_lead_out_flag(param, m_smoothLeadOutOption == 1);
+    for (InheritableDoubleBuilder* value : {GetSmoothLeadOutDistanceBuilder(), GetLeadInRadiusBuilder(),
+                                            GetLeadInCircleAngleBuilder(), GetLeadOutRadiusBuilder(),
+                                            GetLeadOutCircleAngleBuilder()})
+        CommitIfAny(value);
+
+    SetCustomBoundaryDataToCgapList(param, GetCustomBoundaryData());
+
+    CommitIfAny(GetWedmArcOutputTypeCiBuilder());
+    CommitIfAny(GetWedmStatusControlCiBuilder());
+    CommitIfAny(GetCutParameters());
+    CommitIfAny(GetNcmWedmBuilder());
+
+    if (auto* data = dynamic_cast<Cam::IBndCustomData*>(param)) {
+        if (UICOMPJA_list* held = data->GetBndCustomDataList())
+            if (IObjectList* lists = WireSet::ObjectLists())
+                lists->Empty(held->GetObjectTag());
+        data->SetBndCustomDataList(nullptr);
+    }
+    return param->ask_object_tag();
+}
+
+#define WEDM_GEOM_GETTER(Type, Name, member)                                                                         \
+    Type* WedmGeomBuilder::Name() const { return member.get(); }
+WEDM_GEOM_GETTER(InheritableIntBuilder, GetRoughPassesBuilder, m_roughPassesBuilder)
+WEDM_GEOM_GETTER(InheritableIntBuilder, GetFinishPassesBuilder, m_finishPassesBuilder)
+WEDM_GEOM_GETTER(InheritableIntBuilder, GetCutoffFlagBuilder, m_cutoffFlagBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCutoffStockBuilder, m_cutoffStockBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCutoffDistanceBuilder, m_cutoffDistanceBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetBackburnDistanceBuilder, m_backburnDistanceBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetNocoreStockBuilder, m_nocoreStockBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCornerRadiusBuilder, m_cornerRadiusBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCornerMinimumAngleBuilder, m_cornerMinimumAngleBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCornerMaximumAngleBuilder, m_cornerMaximumAngleBuilder)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLoopRadius, m_loopRadius)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetMinimumLoopAngle, m_minimumLoopAngle)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetMaximumLoopAngle, m_maximumLoopAngle)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetSmoothLeadInDistanceBuilder, m_smoothLeadInDistance)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetSmoothLeadOutDistanceBuilder, m_smoothLeadOutDistance)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadInRadiusBuilder, m_leadInRadius)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadInCircleAngleBuilder, m_leadInCircleAngle)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadOutRadiusBuilder, m_leadOutRadius)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadOutCircleAngleBuilder, m_leadOutCircleAngle)
+WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetStopPointDistanceBuilder, m_stopPointDistanceBuilder)
+WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetRetractPointBuilder, m_retractPointBuilder)
+WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetThreadHolePointBuilder, m_threadHolePointBuilder)
+WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetLeadInPointBuilder, m_leadInPointBuilder)
+WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetLeadOutPointBuilder, m_leadOutPointBuilder)
+WEDM_GEOM_GETTER(LayoutCiBuilder, GetLayoutCiBuilder, m_layoutCiBuilder)
+WEDM_GEOM_GETTER(FeedsWedmBuilder, GetFeedsWedmBuilder, m_feedsWedmBuilder)
+WEDM_GEOM_GETTER(PostEventsCiBuilder, GetInPathEventsBuilder, m_inPathEventsBuilder)
+WEDM_GEOM_GETTER(NcmWedmBuilder, GetNcmWedmBuilder, m_ncmWedmBuilder)
+WEDM_GEOM_GETTER(WedmArcOutputTypeCiBuilder, GetWedmArcOutputTypeCiBuilder, m_wedmArcOutputTypeCiBuilder)
+WEDM_GEOM_GETTER(WedmStatusControlCiBuilder, GetWedmStatusControlCiBuilder, m_wedmStatusControlCiBuilder)
+WEDM_GEOM_GETTER(UICOMPJA_list, GetCustomBoundaryData, m_customBoundaryData)
+#undef WEDM_GEOM_GETTER
+
+} // namespace VORN::CamBuilder
