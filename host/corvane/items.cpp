@@ -1413,6 +1413,21 @@ const Seed kItems[] = {
     {3335, PARAM_TYPE_LENGTH, true, "thread tolerance"},
     {3360, PARAM_TYPE_INT_ARRAY, true, "passes of thread finish passes"},
     {3361, PARAM_TYPE_REAL_ARRAY, true, "thread finish-pass increments"},
+    // Manual moves: motion and feed of the move data, protection, customization items, user-defined types.
+    {7028, PARAM_TYPE_INT, false, "move motion type"},
+    {1320, PARAM_TYPE_INT, false, "move feed type"},
+    {1316, PARAM_TYPE_DOUBLE, false, "move feed rate"},
+    {1402, PARAM_TYPE_INT, false, "move feed unit"},
+    {7080, PARAM_TYPE_LOGICAL, false, "protected move"},
+    {4300, PARAM_TYPE_INT, false, "custom integer parameter"},
+    {4301, PARAM_TYPE_DOUBLE, false, "custom double parameter"},
+    {4302, PARAM_TYPE_TEXT, false, "custom string parameter"},
+    {4303, PARAM_TYPE_LOGICAL, false, "custom boolean parameter"},
+    {4304, PARAM_TYPE_TEXT, false, "custom option parameter"},
+    {4305, PARAM_TYPE_TAG, false, "custom point parameter"},
+    {4306, PARAM_TYPE_TAG, false, "custom vector parameter"},
+    {1018, PARAM_TYPE_INT, false, "custom group end"},
+    {7305, PARAM_TYPE_STRING_ARRAY, false, "user-defined move types"},
 };
 
 struct ItemsRegistry {
