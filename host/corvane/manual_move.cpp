@@ -13,6 +13,7 @@ int Cam::Subop::ClassId = 0;
 int Cam::MoveData::ClassId = 0;
 int Cam::ManualMoveData::ClassId = 0;
 int Cam::ManualMove::ClassId = 0;
+OM::AttributeId Cam::ManualMove::m_dataAttId;
 int Cam::CustomParameterMaps::ClassId = 0;
 int Cam::CustomParameter::ClassId = 0;
 
@@ -21,7 +22,14 @@ namespace {
 OM::ClassRegistrant* const g_manualMoveSubopKind = CorvaneRegisterKind<Cam::Subop>();
 OM::ClassRegistrant* const g_manualMoveDataKind = CorvaneRegisterKind<Cam::MoveData>();
 OM::ClassRegistrant* const g_manualMoveCustomDataKind = CorvaneRegisterKind<Cam::ManualMoveData>();
-OM::ClassRegistrant* const g_manualMoveKind = CorvaneRegisterKind<Cam::ManualMove>();
+OM::ClassAttributeStruct g_manualMoveRows[] = {
+    OM::HostRow(&Cam::ManualMove::ClassId, &Cam::ManualMove::m_dataAttId, "m_data", HOST_OFFSET(Cam::ManualMove, m_data),
+                OM::TypeTag, OM::FlagHostTag),
+};
+OM::ClassRegistrant* const g_manualMoveKind = new OM::ClassRegistrant(
+    Cam::ManualMove::ClassName, 0, nullptr, &Cam::ManualMove::ClassId, 0, 4096, 1, g_manualMoveRows,
+    Cam::ManualMove::BaseKind::ClassName, "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<Cam::ManualMove>,
+    OM::HostSizeOf<Cam::ManualMove>, nullptr, nullptr);
 OM::ClassRegistrant* const g_manualMoveMapsClass = new OM::ClassRegistrant(
     "VORN::Cam::CustomParameterMaps", 0, nullptr, &Cam::CustomParameterMaps::ClassId, 0, 4096, 0, nullptr,
     "VORN::OM::TaggedObject", "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<Cam::CustomParameterMaps>,
@@ -41,7 +49,10 @@ struct ManualMoveDefinitions {
 struct ManualMoveState {
     std::map<std::pair<tag_t, int>, ManualMoveDefinitions> definitions;
     std::map<tag_t, FEED_content_s> feeds;
+    std::map<tag_t, std::vector<int>> subopTypes;
     bool refused = false;
+    std::string newName;
+    std::string defaultName = "MOVE";
     tag_t collectionAnswer = NULL_TAG;
     std::vector<HOST_MoveCollectionCall> collectionCalls;
 };
@@ -66,7 +77,8 @@ tag_t manualMovePart(tag_t part) { return part ? part : CONTEXT_ask_work_part();
 
 Cam::ManualMove* Cam::ManualMoveFactory::Make(tag_t part, int kind, int dataClassId)
 {
-    auto* move = static_cast<Cam::ManualMove*>(HOST_create_param(Cam::ManualMove::ClassId, "", nullptr));
+    auto* move = static_cast<Cam::ManualMove*>(
+        HOST_create_param(Cam::ManualMove::ClassId, manualMoveState().newName.c_str(), nullptr));
     HOST_set_part_of_object(move->GetObjectTag(), manualMovePart(part));
     if (dataClassId) {
         auto* data = static_cast<Cam::MoveData*>(HOST_create_param(dataClassId, "MOVE_DATA", nullptr));
@@ -134,6 +146,23 @@ CustomParameter* CustomParameterFactory::Create(tag_t part)
 }
 
 bool ISubop::GetFeed(FEED_content_s*) const { return false; }
+
+int ISubopContainer::GetSubops(ISubop*** subops)
+{
+    if (subops)
+        *subops = nullptr;
+    return 0;
+}
+void ISubopContainer::SetSubops(int, ISubop**) {}
+void ISubopContainer::SetSubopCount(int) {}
+void ISubopContainer::SetFirstSubop(ISubop*) {}
+void ISubopContainer::SetLastSubop(ISubop*) {}
+int ISubopContainer::AppendSubop(ISubop*) { return 0; }
+int ISubopContainer::InsertSubop(ISubop*, ISubop*) { return 0; }
+bool ISubopContainer::RemoveSubop(ISubop*) { return false; }
+void ISubopContainer::DeleteSubops(int, ISubop**) {}
+void ISubopContainer::PrepareToRemove(int, ISubop**) {}
+void ISubopContainer::AdjustSubop(ISubop*) {}
 
 // Brings back the entries a SetCustomParameters replaced.
 class ManualMoveDataUndo : public OM::UndoEntry {
@@ -204,6 +233,14 @@ void ManualMove::cascade_destroy()
     destruction.Complete();
 }
 
+void ManualMove::SetParent(PARAM* parent)
+{
+    manualMoveJournal("ManualMove::SetParent", corvane::NameOf(this), parent ? corvane::NameOf(parent) : "");
+    HOST_set_parent(this, parent);
+}
+
+const char* ManualMove::AskDefaultName() const { return manualMoveState().defaultName.c_str(); }
+
 ManualMove* ManualMoveFactory::Create(tag_t part, int kind)
 {
     if (manualMoveState().refused)
@@ -268,6 +305,21 @@ void HOST_set_move_feed(Cam::ManualMove* move, double value, int unit)
         manualMoveState().feeds[move->GetObjectTag()] = FEED_content_s{value, unit};
 }
 
+void HOST_set_new_move_name(const char* name) { manualMoveState().newName = name ? name : ""; }
+
+void HOST_set_move_default_name(const char* name) { manualMoveState().defaultName = name ? name : ""; }
+
+CORVANE_DEFINE_KIND(TTMOPR_mce);
+
+TTMOPR_mce* TTMOPR_mceFactory::Create(PARAM* operation)
+{
+    manualMoveJournal("TTMOPR_mceFactory::Create", operation ? corvane::NameOf(operation) : "", "");
+    auto* item = static_cast<TTMOPR_mce*>(HOST_create_param(TTMOPR_mce::ClassId, "MCE", operation));
+    if (operation)
+        HOST_set_part_of_object(item->GetObjectTag(), PART_ask_part_of_object_p(operation)->GetObjectTag());
+    return item;
+}
+
 void HOST_refuse_manual_moves(bool refuse) { manualMoveState().refused = refuse; }
 
 Cam::CustomParameterMaps* HOST_set_custom_parameters(PARAM* operation, int kind,
@@ -288,6 +340,21 @@ Cam::CustomParameterMaps* HOST_set_custom_parameters(PARAM* operation, int kind,
         d.maps = maps->GetObjectTag();
     }
     return maps;
+}
+
+std::vector<int> OPR_ask_available_subop_types(const OPR* operation)
+{
+    if (!operation)
+        return {};
+    auto& all = manualMoveState().subopTypes;
+    auto it = all.find(operation->GetObjectTag());
+    return it == all.end() ? std::vector<int>{} : it->second;
+}
+
+void HOST_set_available_subop_types(const OPR* operation, std::vector<int> types)
+{
+    if (operation)
+        manualMoveState().subopTypes[operation->GetObjectTag()] = std::move(types);
 }
 
 std::vector<HOST_MoveCollectionCall> HOST_move_collection_calls() { return manualMoveState().collectionCalls; }

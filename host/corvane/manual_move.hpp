@@ -2,6 +2,7 @@
 // Manual moves of the CAM core: a move is a sub-operation PARAM whose items live in a separate move data PARAM;
 // moves of a customized operation carry custom parameter entries. Also the automation layer's
 // "CAM.MoveCollection", which makes the builders of some move kinds.
+#include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/subop.hpp"
 #include "ulmark/interfaces.hpp"
@@ -129,6 +130,7 @@ public:
     using BaseKind = Subop;
     static constexpr const char* ClassName = "VORN::Cam::ManualMove";
     static int ClassId;
+    static VORN::OM::AttributeId m_dataAttId;
     ManualMove(int a, void* b) : Subop(a, b) {}
 
     // The move's data; null for a move without (HOST_create_manual_move without data).
@@ -137,10 +139,18 @@ public:
     bool GetFeed(FEED_content_s* feed) const override;
     // Deletes the move data with the move.
     void cascade_destroy() override;
+    // The object the move belongs to (its operation); null until set. Journal
+    // "ManualMove::SetParent(<move>, <parent>)".
+    PARAM* GetParent() const { return ask_parent(); }
+    void SetParent(PARAM* parent);
+    // The name the core proposes for the move: HOST_set_move_default_name's text, "MOVE" by default.
+    const char* AskDefaultName() const;
 
 private:
     friend struct ManualMoveFactory;
-    // Not an attribute: the data's tag, set once when the move is made.
+
+public:
+    // The data's tag, set once when the move is made; an attribute so that what reaches the move reaches its data.
     tag_t m_data = NULL_TAG;
 };
 
@@ -184,6 +194,9 @@ public:
 // or without move data; part 0: the work part.
 // The move's feed as a sub-operation (ISubop::GetFeed answers true with it).
 HOST_API void HOST_set_move_feed(Cam::ManualMove* move, double value, int unit);
+// The name moves the factory makes get ("" by default), and the default name they propose ("MOVE").
+HOST_API void HOST_set_new_move_name(const char* name);
+HOST_API void HOST_set_move_default_name(const char* name);
 // While on, both ManualMoveFactory calls answer null (and record nothing).
 HOST_API void HOST_refuse_manual_moves(bool refuse);
 // The kind's definitions in the operation become copies of the entries; the first call for the pair makes its
