@@ -277,7 +277,7 @@ void MoveBuilder::implement_destroy()
         SetParametersData(nullptr);
         UPDATE_log_object_to_delete(list);
         SetParameters(nullptr);
-        UPDATE_do_update();
+        UPDATE_do_delete_no_update();
     }
 }
 

@@ -1428,6 +1428,17 @@ const Seed kItems[] = {
     {4306, PARAM_TYPE_TAG, false, "custom vector parameter"},
     {1018, PARAM_TYPE_INT, false, "custom group end"},
     {7305, PARAM_TYPE_STRING_ARRAY, false, "user-defined move types"},
+    // Spun outlines of a turning boundary: the creation method and the section-plane rows, part then blank.
+    {3450, PARAM_TYPE_INT, false, "part spun outline method"},
+    {3451, PARAM_TYPE_INT, false, "blank spun outline method"},
+    {3452, PARAM_TYPE_REAL_ARRAY, false, "part spun outline start angles"},
+    {3453, PARAM_TYPE_TAG_ARRAY, false, "part spun outline points"},
+    {3454, PARAM_TYPE_REAL_ARRAY, false, "part spun outline increments"},
+    {3455, PARAM_TYPE_INT_ARRAY, false, "part spun outline numbers of planes"},
+    {3456, PARAM_TYPE_REAL_ARRAY, false, "blank spun outline start angles"},
+    {3457, PARAM_TYPE_TAG_ARRAY, false, "blank spun outline points"},
+    {3458, PARAM_TYPE_REAL_ARRAY, false, "blank spun outline increments"},
+    {3459, PARAM_TYPE_INT_ARRAY, false, "blank spun outline numbers of planes"},
 };
 
 struct ItemsRegistry {

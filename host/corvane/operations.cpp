@@ -2,10 +2,12 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "ostrane/spun_outline.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -43,6 +45,33 @@ void TURN_bnd::update_boundary(int first, int second)
         HOST_journal_record({"TURN_bnd::update_boundary", corvane::NameOf(this), 0, -1,
                              std::to_string(first) + ", " + std::to_string(second)});
 }
+namespace {
+// The spun-outline parameters of each boundary, blank and part apart; the reset forgets them.
+std::map<std::pair<tag_t, bool>, SPUNOUTLINE_parms>& SpunOutlineStore()
+{
+    static auto* store = new std::map<std::pair<tag_t, bool>, SPUNOUTLINE_parms>;
+    return *store;
+}
+HOST_RESET_HOOK([] { SpunOutlineStore().clear(); });
+} // namespace
+
+SPUNOUTLINE_parms* TURN_bnd::ask_spun_outline_parms(bool blank) const
+{
+    trace_read("TURN_bnd::ask_spun_outline_parms");
+    auto it = SpunOutlineStore().find({GetObjectTag(), blank});
+    return it == SpunOutlineStore().end() ? nullptr : &it->second;
+}
+
+void HOST_set_spun_outline_parms(TURN_bnd* boundary, bool blank, const SPUNOUTLINE_parms& parms)
+{
+    if (!boundary)
+        return;
+    if (parms.method < 0)
+        SpunOutlineStore().erase({boundary->GetObjectTag(), blank});
+    else
+        SpunOutlineStore()[{boundary->GetObjectTag(), blank}] = parms;
+}
+
 CORVANE_DEFINE_KIND(MEOP);
 
 void TOPR__derive_spun_outlines(PARAM* operation)

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct RING_header_s;
+class SPUNOUTLINE_parms;
 
 // Planar-type milling operations.
 class HOST_API PMOP : public OPR {
@@ -283,7 +284,12 @@ public:
     // Brings the boundary up to date before its spun outlines are read; here it only records the call, in the
     // journal as "TURN_bnd::update_boundary(B, <first>, <second>)".
     void update_boundary(int first, int second);
+    // The spun-outline parameters kept for the blank's or the part's outline, null when none
+    // (HOST_set_spun_outline_parms). Traced as a read while the read trace is on.
+    SPUNOUTLINE_parms* ask_spun_outline_parms(bool blank) const;
 };
+// Test surface: the parameters ask_spun_outline_parms gives (copied; method -1 takes them away). Gone at the reset.
+HOST_API void HOST_set_spun_outline_parms(TURN_bnd* boundary, bool blank, const SPUNOUTLINE_parms& parms);
 
 class MEOP;
 class OLDOPR;

@@ -12,6 +12,8 @@ struct UpdateState {
     int depth = 0;
     int count = 0;
     std::vector<HOST_ObjectChanged> changed;
+    int deleteNoUpdateCount = 0;
+    bool holdDeletions = false;
 };
 UpdateState& updateState()
 {
@@ -171,3 +173,33 @@ void UPDATE_log_object_changed(VORN::OM::Object* object, int flags)
 int HOST_update_count() { return updateState().count; }
 
 std::vector<HOST_ObjectChanged> HOST_objects_changed() { return updateState().changed; }
+
+void UPDATE_do_delete_no_update()
+{
+    UpdateState& s = updateState();
+    updateRecord("UPDATE_do_delete_no_update", NULL_TAG);
+    ++s.deleteNoUpdateCount;
+    if (s.holdDeletions || s.toDelete.empty())
+        return;
+    if (VORN::OM::UndoActive()) {
+        UpdateState taken;
+        taken.toDelete = s.toDelete;
+        VORN::OM::UndoRecord(new UpdateUndo(taken));
+    }
+    // What the deletions log goes too; what waits for an update keeps waiting.
+    while (!s.toDelete.empty()) {
+        std::vector<tag_t> deletions;
+        deletions.swap(s.toDelete);
+        for (tag_t t : deletions)
+            if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && o->AsMethodicObject())
+                o->AsMethodicObject()->cascade_destroy();
+            else
+                OM_delete_object(o);
+    }
+}
+
+int HOST_delete_no_update_count() { return updateState().deleteNoUpdateCount; }
+
+void HOST_hold_logged_deletions(bool hold) { updateState().holdDeletions = hold; }
+
+std::vector<tag_t> HOST_logged_deletions() { return updateState().toDelete; }

@@ -16,6 +16,17 @@ HOST_API void UPDATE_log_object_to_update(VORN::OM::Object* object);
 // Journal "UPDATE_log_object_changed(<tag>, 0x<flags>)".
 HOST_API void UPDATE_log_object_changed(VORN::OM::Object* object, int flags);
 
+// Deletes at once what was logged for deletion, without an update: objects logged for update stay pending and
+// HOST_update_count() is unchanged; inside an update too. Journal "UPDATE_do_delete_no_update()".
+HOST_API void UPDATE_do_delete_no_update();
+
+// Test surface: calls of UPDATE_do_delete_no_update since the reset.
+HOST_API int HOST_delete_no_update_count();
+// On, UPDATE_do_delete_no_update deletes nothing, so that a test sees what was logged; off after each reset.
+HOST_API void HOST_hold_logged_deletions(bool hold);
+// The tags logged for deletion and not yet deleted, in order.
+HOST_API std::vector<tag_t> HOST_logged_deletions();
+
 // Test surface: updates run so far (nested calls count once).
 HOST_API int HOST_update_count();
 HOST_API int HOST_hidden_update_count();

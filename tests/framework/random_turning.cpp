@@ -29,6 +29,9 @@
 #include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
+#include "turning/CamBuilder_TurnBoundaryGeomBuilder.hpp"
+#include "turning/CamBuilder_TurnFeatureGeomBuilder.hpp"
+#include "turning/CamBuilder_TurnGeomBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
@@ -84,7 +87,33 @@ const bool g_turning = mtest::random::Register({
              b->SetPartSpunOutline(p.Live<CB::SpunOutlineGeom>(CB::SpunOutlineGeomClassId));
          }),
          On<CB::SpunOutlineGeom>("Getters", [](Program&, CB::SpunOutlineGeom* b) {
-             b->GetPartSpunOutline(), b->GetParamIndex();
+             b->GetPartSpunOutline(), b->GetParamIndex(), b->GetSpunOutlineOption(), b->GetUiOption();
+             b->GetDoCommit(), b->IsGeneratedFailure(), b->GetDelFeatureOnDestroy(), b->HasBoundary();
+             b->HasValidDefinition(), b->HasPartPlaneDefinition(), b->GetPartSpunOutlineOption();
+             unsigned tag = 0;
+             PARAM_scs_type_t type{};
+             b->GetCsysInfo(&tag, &type);
+         }),
+         On<CB::SpunOutlineGeom>("SetOptionsAndFlags", [](Program& p, CB::SpunOutlineGeom* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetUiOption(p.Enum<JA_CAM_SPUN_OUTLINE_GEOM_creation_types>(5)); break;
+             case 1: b->SetSpunOutlineOption(p.Enum<PARAM_turn_spun_outline_type_t>(5)); break;
+             case 2: b->SetDoCommit(p.Bool()); break;
+             case 3: b->SetGeneratedFailure(p.Bool()); break;
+             default: b->UpdateData(); break;
+             }
+         }),
+         On<CB::SpunOutlineGeom>("SetPlanesList", [](Program& p, CB::SpunOutlineGeom* b) {
+             const int method = p.Pick(4);
+             const int count = std::clamp(p.Count(), 0, 8);
+             std::vector<double> starts(8, p.Double()), increments(8, p.Double());
+             std::vector<int> numbers(8, p.Int());
+             std::vector<unsigned> points(8, p.Tag());
+             b->SetPlanesList(method, count, starts.data(), increments.data(), numbers.data(), points.data());
+             std::vector<double> out(static_cast<std::size_t>(b->GetPlanesListCount(method)) + 1);
+             std::vector<int> outNumbers(out.size());
+             std::vector<unsigned> outPoints(out.size());
+             b->GetPlanesList(method, out.data(), out.data(), outNumbers.data(), outPoints.data());
          }),
      }},
 });
@@ -286,10 +315,13 @@ const bool g_turningPathPoints = mtest::random::Register({
              const int startFlag = p.Int(), endFlag = p.Int();
              const tag_t startPath = p.Tag(), endPath = p.Tag();
              switch (p.Pick(7)) {
-             case 0:
-                 b->SetListData(p.Index(rows + 1) - 1, point, method, mode, feed, unit, status, startFlag, startPath,
-                                endFlag, endPath);
+             case 0: {
+                 // The entry after which to insert: one before a drawn index (INT_MIN has none before it).
+                 const int at = p.Index(rows + 1);
+                 b->SetListData(at == INT_MIN ? at : at - 1, point, method, mode, feed, unit, status, startFlag,
+                                startPath, endFlag, endPath);
                  break;
+             }
              case 1:
                  b->UpdateListData(p.Index(rows), point, method, mode, feed, unit, status, startFlag, startPath, endFlag,
                                    endPath);
@@ -1258,6 +1290,46 @@ const bool g_turningThread = mtest::random::Register({
      {
          On<CB::LatheUserDefinedBuilder>("SetEnvVarName", [](Program& p, CB::LatheUserDefinedBuilder* b) {
              b->SetEnvVarName(p.Text());
+         }),
+     }},
+});
+
+// The turning geometry, boundary and containment groups.
+using TurnContainment = CB::TurnFeatureGeomBuilder;
+
+const bool g_turnGeometryGroups = mtest::random::Register({
+    {"TurnGeomBuilder", &CB::TurnGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnGeomBuilderFactory::Create(p.Param()); }, {}},
+    {"TurnBoundaryGeomBuilder", &CB::TurnBoundaryGeomBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::TurnBoundaryGeomBuilderFactory::Create(p.Param(TURN_bnd::ClassId));
+     },
+     {}},
+    {"TurnFeatureGeomBuilder", &CB::TurnFeatureGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::TurnFeatureGeomBuilderFactory::Create(p.Param()); },
+     {
+         On<TurnContainment>("SetModes", [](Program& p, TurnContainment* b) {
+             switch (p.Pick(3)) {
+             case 0:
+                 b->SetSurfaceSensitivityMode(p.Enum<JA_TURN_FEATURE_GEOM_BUILDER_surface_sensitivity_modes>(3));
+                 break;
+             case 1: b->SetToleranceOffsetMode(p.Enum<JA_TURN_FEATURE_GEOM_BUILDER_tolerance_offset_modes>(2)); break;
+             default:
+                 b->SetCutRegionSelectionMode(p.Enum<JA_TURN_FEATURE_GEOM_BUILDER_cut_region_selection_modes>(3));
+                 break;
+             }
+         }),
+         On<TurnContainment>("SetValues", [](Program& p, TurnContainment* b) {
+             if (p.Chance(50))
+                 b->SetSurfaceSensitivityTolerance(p.Double());
+             else
+                 b->SetCutRegionSelectionPoint(p.Tag());
+         }),
+         On<TurnContainment>("Getters", [](Program&, TurnContainment* b) {
+             b->GetSurfaceSensitivityMode(), b->GetSurfaceSensitivityTolerance(), b->GetToleranceOffsetMode();
+             b->GetCutRegionSelectionMode(), b->GetCutRegionSelectionPoint(), b->GetRadialTrimPlane1Builder();
+             b->GetRadialTrimPlane2Builder(), b->GetAxialTrimPlane1Builder(), b->GetAxialTrimPlane2Builder();
+             b->GetTrimPoint1Builder(), b->GetTrimPoint2Builder();
          }),
      }},
 });

@@ -478,7 +478,7 @@ TEST(MoveBuilder, ParameterListIsRebuiltAndDeleted)
     auto lines = mtest::Fixture::journal_of([&] { b->cascade_destroy(); });
     EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE_log_entity_to_delete(" + std::to_string(list) + ")"),
               lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE_do_update()"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE_do_delete_no_update()"), lines.end());
     EXPECT_EQ(TAG_ask_pointer_of_tag(list), nullptr);
     EXPECT_EQ(TAG_ask_pointer_of_tag(second), nullptr);
 }
