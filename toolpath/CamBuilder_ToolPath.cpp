@@ -1,11 +1,12 @@
 #include "toolpath/CamBuilder_ToolPath.hpp"
-#include "dostrel/memory.hpp"
+#include "corvane/path.hpp"
 
 namespace VORN::CamBuilder {
 
 // The tree over the path's events is built on first browse, not here.
-void ToolPath::InitCreate(PATH_entity*, OPR*, CUTTER*) {}
-
-char* ToolPath::ask_journal_class_name() { return SM_string_copy("CAM.SubopCollector"); }
+void ToolPath::InitCreate(PATH_entity* path, OPR* operation, CUTTER* cutter)
+{
+    SubopRootContainer::InitCreate(path, operation, path, cutter);
+}
 
 } // namespace VORN::CamBuilder

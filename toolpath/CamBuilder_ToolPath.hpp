@@ -1,7 +1,6 @@
 #pragma once
 #include "corvane/param.hpp"
-#include "dostrel/om.hpp"
-#include "framework/CamBuilder_Glue.hpp"
+#include "motion/CamBuilder_SubopRootContainer.hpp"
 
 class PATH_entity;
 class OPR;
@@ -12,14 +11,12 @@ namespace VORN::CamBuilder {
 extern MERROW_API int ToolPathClassId;
 
 // The generated path of one operation as an editable tree of its path events.
-class MERROW_API ToolPath : public OM::TaggedObject {
+class MERROW_API ToolPath : public SubopRootContainer {
     MERROW_OM_CLASS(ToolPath);
 
-public:
-    char* ask_journal_class_name() override;
-
 protected:
-    ToolPath(int a, void* b) : OM::TaggedObject(a, b) {}
+    ToolPath(int a, void* b) : SubopRootContainer(a, b) {}
+    // The tree hangs from the path.
     void InitCreate(PATH_entity* path, OPR* operation, CUTTER* cutter);
 };
 

@@ -378,6 +378,13 @@ CORVANE_DECLARE_KIND(LMCOP, OPR, "VORN::LMCOP");
 CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
 // A setting of a teach-mode operation: a kind of teach-mode item.
 CORVANE_DECLARE_KIND(TTMOPR_setting, TTMOPR_item, "VORN::TTMOPR_setting");
+// The machine-control event item of a teach-mode operation (its events' entity in item 1600).
+CORVANE_DECLARE_KIND(TTMOPR_mce, TTMOPR_item, "VORN::TTMOPR_mce");
+struct HOST_API TTMOPR_mceFactory {
+    // A new item named "MCE" whose parent is the operation (corvane/manual_move.cpp). Journal
+    // "TTMOPR_mceFactory::Create(<operation>)".
+    static TTMOPR_mce* Create(PARAM* operation);
+};
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 

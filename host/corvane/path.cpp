@@ -249,6 +249,18 @@ void PATH_ude::set_param_real(int i, double value) { writable(i, "set_param_real
 void PATH_ude::set_param_string(int i, const char* value) { writable(i, "set_param_string").s = value ? value : ""; }
 void PATH_ude::set_param_tag(int i, tag_t value) { writable(i, "set_param_tag").t = value; }
 
+Cam::ISubop* PATH_event::GetNextSubop() const
+{
+    PATH_entity* entity = ask_entity();
+    return entity ? entity->ask_next_event(const_cast<PATH_event*>(this), 1) : nullptr;
+}
+
+Cam::ISubop* PATH_event::GetPreviousSubop() const
+{
+    PATH_entity* entity = ask_entity();
+    return entity ? entity->ask_next_event(const_cast<PATH_event*>(this), -1) : nullptr;
+}
+
 void PATH_event::ask_event_categories(int* count, const CAM_machining_mode_t** categories) const
 {
     if (count)

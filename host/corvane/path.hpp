@@ -1,6 +1,7 @@
 #pragma once
 // Event entities of the CAM core: ordered lists of path events (user-defined and system events
 // with typed parameters, and named markers) that operations and groups send to the postprocessor.
+#include "corvane/subop.hpp"
 #include "dostrel/om.hpp"
 #include "dostrel/ustring.hpp"
 
@@ -46,8 +47,9 @@ struct PATH_ude_param {
 class PATH_entity;
 struct MOM_POST_event_def;
 
-// An event of an entity; the entity links its events through these tags.
-class HOST_API PATH_event : public VORN::OM::TaggedObject {
+// An event of an entity; the entity links its events through these tags. As a sub-operation its next and
+// previous nodes are the events beside it in its entity.
+class HOST_API PATH_event : public VORN::OM::TaggedObject, public Cam::ISubop {
 public:
     PATH_event(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
@@ -62,6 +64,8 @@ public:
     // Machining modes the event belongs to; none means every mode.
     virtual void ask_event_categories(int* count, const CAM_machining_mode_t** categories) const;
     virtual PATH_event* copy_event() const = 0;
+    Cam::ISubop* GetNextSubop() const override;
+    Cam::ISubop* GetPreviousSubop() const override;
     // Takes the event out of its entity first, so that the entity's list stays whole.
     void cascade_destroy() override;
 

@@ -113,6 +113,8 @@ void TemporaryNameString(const char* name, char* buffer, int maxLength)
     buffer[n] = '\0';
 }
 
+VORN::UString TemporaryNameUString(const char* name) { return VORN::UString(name); }
+
 UserNameIterator::UserNameIterator(tag_t part, int type, const char* name)
     : m_part(part), m_type(type), m_name(name ? name : "")
 {

@@ -1,5 +1,6 @@
 #pragma once
 // Names of CAM objects: the check a new name must pass.
+#include "dostrel/ustring.hpp"
 #include "dostrel/host_export.hpp"
 #include "dostrel/om.hpp"
 
@@ -30,6 +31,8 @@ HOST_API void HOST_refuse_every_name(int error = CAM_NAME_BAD_CHARACTER);
 HOST_API bool TemporaryNameLength(const char* name, int maxLength);
 // Copies the first maxLength characters at most, with a NUL; buffer holds 4 * maxLength + 1 bytes.
 HOST_API void TemporaryNameString(const char* name, char* buffer, int maxLength);
+// The name as a text of the host (null: empty).
+HOST_API VORN::UString TemporaryNameUString(const char* name);
 
 // The objects of a part that carry a user name of one type: each such object once, in the order the
 // names were given. Objects deleted since are passed over.

@@ -1,0 +1,42 @@
+#pragma once
+#include "motion/CamBuilder_MoveBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int UdeMoveBuilderClassId;
+class UdeSet;
+
+// A move that only outputs the user-defined events of its slot (item 1600); in a teach-mode operation the
+// operation's machine-control event item.
+class MERROW_API UdeMoveBuilder : public MoveBuilder {
+    MERROW_OM_CLASS(UdeMoveBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // 3775909 without an event entity.
+    int validate_nothrow() override;
+    // A new move is made without validating first: the base commit validates.
+    tag_t commit() override;
+    Cam::INCMove* InitProcessor() const override;
+
+    tag_t GetUdes() const { return m_udes; }
+    void SetUdes(tag_t udes) { merrow::glue::StoreValue(this, m_udes, udes); }
+    UdeSet* GetUdeSet() const;
+
+protected:
+    UdeMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+    void InitCreate(PARAM* move, PARAM* operation);
+
+private:
+#define UdeMoveBuilder_ATTRIBUTES(A)                                                                                 \
+    A(tag_t, udes)                                                                                                   \
+    A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
+    MERROW_ATTRIBUTES(UdeMoveBuilder_ATTRIBUTES);
+};
+
+class MERROW_API UdeMoveBuilderFactory {
+public:
+    static UdeMoveBuilder* Create(PARAM* move, PARAM* operation);
+};
+
+} // namespace VORN::CamBuilder

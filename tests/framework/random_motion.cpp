@@ -1,0 +1,188 @@
+// Rows of the random program (tests/framework/test_random_program.cpp) for the generic-motion builders.
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "framework/CamBuilder_UdeParameter.hpp"
+#include "corvane/path.hpp"
+#include "motion/CamBuilder_MoveBuilder.hpp"
+#include "motion/CamBuilder_SubopContainer.hpp"
+#include "motion/CamBuilder_SubopRootContainer.hpp"
+#include "motion/CamBuilder_UdeMoveBuilder.hpp"
+#include "motion/CamBuilder_UserDefinedMoveBuilder.hpp"
+#include "trevalt/move_proc.hpp"
+#include "support/random_program.hpp"
+
+#include <vector>
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using mtest::random::Object;
+using mtest::random::On;
+using mtest::random::Program;
+
+// A parameter index: mostly one of the builder's, sometimes one past or below.
+int RandomMotionParameter(Program& p, CB::MoveBuilder* b)
+{
+    int n = b->GetNumParameters();
+    return p.Chance(80) && n > 0 ? p.Index(n) : p.Int();
+}
+
+// Any live object that is a sub-operation, or null.
+Cam::ISubop* RandomMotionSubop(Program& p) { return dynamic_cast<Cam::ISubop*>(p.Live(0)); }
+
+// A move to edit: mostly one made for the builder, with or without data; else any PARAM.
+PARAM* RandomMotionMove(Program& p)
+{
+    if (p.Chance(40))
+        return HOST_create_manual_move(NULL_TAG, p.Chance(80) ? 901 : p.Int(), p.Chance(90));
+    return p.Param();
+}
+
+// What the moves' commits make for their caller.
+bool RandomMotionMade(const VORN::OM::Object* o)
+{
+    return VORN::OM::IsSubClass(o->GetClassId(), Cam::ManualMove::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_mce::ClassId);
+}
+
+// The manual move base: its concrete moves make it.
+const bool g_motion = mtest::random::Register({
+    {"MoveBuilder", &CB::MoveBuilderClassId, nullptr,
+     {
+         On<CB::MoveBuilder>("Setters", [](Program& p, CB::MoveBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetMotionType(p.Enum<JA_CAM_MOVE_BUILDER_motion>(11)); break;
+             case 1: b->SetFeedType(p.Enum<JA_CAM_MOVE_BUILDER_feed>(3)); break;
+             case 2: b->SetFeedRate(p.Double()); break;
+             case 3: b->SetFeedUnit(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rate_unit>(5)); break;
+             default: b->SetProtectedMove(p.Bool()); break;
+             }
+         }),
+         On<CB::MoveBuilder>("Getters", [](Program&, CB::MoveBuilder* b) {
+             b->GetMotionType(), b->GetFeedType(), b->GetFeedRate(), b->GetFeedUnit(), b->GetProtectedMove();
+             b->InitProcessor(), b->GetNumParameters();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::MoveBuilder>("CustomItems", [](Program&, CB::MoveBuilder* b) {
+             std::vector<int> items;
+             b->GetCustomItems(items);
+             b->GetCustomParameterItems(items);
+         }),
+         On<CB::MoveBuilder>("ParameterSetters", [](Program& p, CB::MoveBuilder* b) {
+             int i = RandomMotionParameter(p, b);
+             switch (p.Pick(6)) {
+             case 0: b->SetIntegerValue(i, p.Int()); break;
+             case 1: b->SetDoubleValue(i, p.Double()); break;
+             case 2: b->SetBooleanValue(i, p.Bool()); break;
+             case 3: b->SetStringValue(i, VORN::UString(p.Text())); break;
+             case 4: b->SetTagValue(i, p.Tag()); break;
+             default: b->SetParameterActive(i, p.Bool()); break;
+             }
+         }),
+         On<CB::MoveBuilder>("ParameterGetters", [](Program& p, CB::MoveBuilder* b) {
+             int i = RandomMotionParameter(p, b);
+             b->GetParameterName(i), b->GetParameterLabel(i), b->IsParameterOptional(i), b->IsParameterActive(i);
+             b->GetParameterType(i), b->GetIntegerValue(i), b->GetDoubleValue(i), b->GetBooleanValue(i);
+             b->GetStringValue(i), b->GetNumOptions(i), b->GetTagValue(i);
+             b->GetOptions(i, p.Chance(80) ? p.Index(b->GetNumOptions(i) + 1) : p.Int());
+         }),
+         On<CB::MoveBuilder>("GetParameter", [](Program& p, CB::MoveBuilder* b) {
+             int n = b->GetNumParameters();
+             b->GetParameter(p.Chance(70) && n > 0 ? b->GetParameterName(p.Index(n)) : p.Text());
+         }),
+         On<CB::MoveBuilder>("UpdateParameters", [](Program& p, CB::MoveBuilder* b) { b->UpdateParameters(p.Param()); }),
+         On<CB::MoveBuilder>("CommitParameters", [](Program&, CB::MoveBuilder* b) { b->CommitParameters(); }),
+     }},
+});
+
+// Sub-operation trees and the event and user-defined moves.
+const bool g_motionTrees = mtest::random::Register({
+    {"SubopRootContainer", &CB::SubopRootContainerClassId,
+     [](Program& p) -> Object* {
+         return CB::SubopRootContainerFactory::Create(p.Live<VORN::OM::TaggedObject>(0), p.Live<OPR>(OPR::ClassId),
+                                                      p.Live<PATH_entity>(PATH_entity::ClassId),
+                                                      p.Live<CUTTER>(CUTTER::ClassId));
+     },
+     {
+         On<CB::SubopRootContainer>("Setters", [](Program& p, CB::SubopRootContainer* b) {
+             switch (p.Pick(9)) {
+             case 0: b->SetRoot(p.Live<VORN::OM::TaggedObject>(0)); break;
+             case 1: b->SetOperation(p.Live<OPR>(OPR::ClassId)); break;
+             case 2: b->SetPath(p.Live<PATH_entity>(PATH_entity::ClassId)); break;
+             case 3: b->SetCutter(p.Live<CUTTER>(CUTTER::ClassId)); break;
+             case 4: b->SetCurrentSubop(RandomMotionSubop(p)); break;
+             case 5: b->SetCutAction(p.Bool()), b->SetCopyAction(p.Bool()); break;
+             case 6: b->SetTipOffsetRotated(p.Bool()), b->SetCheckTpChange(p.Bool()); break;
+             case 7: b->SetClipBoardCount(p.Length()); break;
+             default: b->SetCreatedSubopsCount(p.Length()); break;
+             }
+         }),
+         On<CB::SubopRootContainer>("Elements", [](Program& p, CB::SubopRootContainer* b) {
+             int clip = b->GetClipBoardCount(), made = b->GetCreatedSubopsCount();
+             switch (p.Pick(4)) {
+             case 0: b->SetNthClipBoardItem(p.Chance(80) ? p.Index(clip + 1) : p.Int(), RandomMotionSubop(p)); break;
+             case 1: b->GetNthClipBoardItem(p.Chance(80) ? p.Index(clip + 1) : p.Int()); break;
+             case 2: b->SetNthCreatedSubops(p.Chance(80) ? p.Index(made + 1) : p.Int(), RandomMotionSubop(p)); break;
+             default: b->GetNthCreatedSubops(p.Chance(80) ? p.Index(made + 1) : p.Int()); break;
+             }
+         }),
+         On<CB::SubopRootContainer>("Queries", [](Program& p, CB::SubopRootContainer* b) {
+             char name[33];
+             b->GetName(name);
+             VORN::Math::Point3 point;
+             VORN::Math::Vector3 vector;
+             MTX4_s matrix;
+             b->GetPosition(RandomMotionSubop(p), &point, &vector), b->GetToolOffset(nullptr, &vector);
+             b->GetToolTransform(nullptr, &matrix), b->GetAvailableSubopTypes(), b->GetNthSubop(p.Int());
+             b->GetRoot(), b->GetOperation(), b->GetPath(), b->GetCutter(), b->GetCurrentSubop();
+             b->CopySubop(RandomMotionSubop(p)), b->SupportRounding(), b->GetSubopCount(), b->GetFirstSubop();
+             b->GetLastSubop(), b->IsCutAction(), b->IsCopyAction(), b->IsTipOffsetRotated(), b->IsCheckTpChange();
+             b->Generate(), b->SetModified(), b->GetSubopIndices(0, nullptr, nullptr);
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::SubopRootContainer>("Api", [](Program& p, CB::SubopRootContainer* b) {
+             if (p.Bool())
+                 b->ApiAppend(RandomMotionSubop(p));
+             else
+                 b->ApiInsert(RandomMotionSubop(p), RandomMotionSubop(p));
+         }),
+     }},
+    {"SubopContainer", &CB::SubopContainerClassId,
+     [](Program& p) -> Object* { return CB::SubopContainerFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId)); },
+     {
+         On<CB::SubopContainer>("SetPathObject", [](Program& p, CB::SubopContainer* b) {
+             b->SetPathObject(p.Live<PATH_entity>(PATH_entity::ClassId));
+         }),
+         On<CB::SubopContainer>("GetSubops", [](Program&, CB::SubopContainer* b) {
+             Cam::ISubop** subops = nullptr;
+             b->GetSubops(&subops);
+             SM_free(subops);
+             b->GetSubopCount(), b->GetFirstSubop(), b->GetLastSubop(), b->GetPathObject();
+         }),
+         On<CB::SubopContainer>("Edits", [](Program& p, CB::SubopContainer* b) {
+             b->AppendSubop(RandomMotionSubop(p)), b->InsertSubop(RandomMotionSubop(p), RandomMotionSubop(p));
+             b->RemoveSubop(RandomMotionSubop(p));
+         }),
+     }},
+    {"UdeMoveBuilder", &CB::UdeMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {OPR::ClassId, TTMOPR::ClassId};
+         return CB::UdeMoveBuilderFactory::Create(RandomMotionMove(p), p.Param(kinds[p.Pick(2)]));
+     },
+     {
+         On<CB::UdeMoveBuilder>("SetUdes", [](Program& p, CB::UdeMoveBuilder* b) { b->SetUdes(p.Tag()); }),
+         On<CB::UdeMoveBuilder>("Getters", [](Program&, CB::UdeMoveBuilder* b) { b->GetUdes(), b->GetUdeSet(); }),
+     },
+     {},
+     RandomMotionMade},
+    {"UserDefinedMoveBuilder", &CB::UserDefinedMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::UserDefinedMoveBuilderFactory::Create(p.Chance(50) ? nullptr : RandomMotionMove(p),
+                                                          p.Param(OPR::ClassId), const_cast<char*>(p.Text()));
+     },
+     {},
+     {},
+     RandomMotionMade},
+});
+
+} // namespace
