@@ -1413,6 +1413,14 @@ const Seed kItems[] = {
     {3335, PARAM_TYPE_LENGTH, true, "thread tolerance"},
     {3360, PARAM_TYPE_INT_ARRAY, true, "passes of thread finish passes"},
     {3361, PARAM_TYPE_REAL_ARRAY, true, "thread finish-pass increments"},
+    // Display records (corvane/display.hpp) and the process display of some operation types.
+    {5, PARAM_TYPE_TAG, true, "path display record"},
+    {6, PARAM_TYPE_TAG, true, "tool display record"},
+    {7, PARAM_TYPE_TAG, true, "pattern display record"},
+    {307, PARAM_TYPE_INT, false, "display cut regions"},
+    {308, PARAM_TYPE_INT, false, "pause after display"},
+    {309, PARAM_TYPE_INT, false, "refresh before display"},
+    {325, PARAM_TYPE_INT, false, "display uncut regions"},
 };
 
 struct ItemsRegistry {
