@@ -356,6 +356,8 @@ struct DisplayOptions {
             const int item = kColorItems[k];
             CPARAM_feed_value* record = o->ask_feed_value(item);
             if (!record) {
+                if (colors[k] == 0)
+                    continue;
                 o->set_feed_value(item, CPARAM_feed_valueFactory::object());
                 record = o->ask_feed_value(item);
             } else if (o->is_inherited(item) && record->ask_color() != colors[k]) {

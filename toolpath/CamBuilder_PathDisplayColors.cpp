@@ -79,6 +79,10 @@ void PathDisplayColors::CommitTo()
         const short color = static_cast<short>(this->*kind.color);
         CPARAM_feed_value* record = param->ask_feed_value(kind.item);
         if (!record) {
+            // A record made here holds a feed of its own, 0, which would hide what the groups give and fail the
+            // feed checks: made only for a colour other than the 0 a missing record reads as.
+            if (color == 0)
+                continue;
             param->set_feed_value(kind.item, CPARAM_feed_valueFactory::object());
             record = param->ask_feed_value(kind.item);
         } else if (param->is_inherited(kind.item) && record->ask_color() != color) {

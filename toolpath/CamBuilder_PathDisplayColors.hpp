@@ -17,8 +17,8 @@ class MERROW_API PathDisplayColors : public CamCiBaseBuilder {
 public:
     // The base's code, then 3775002 without a PARAM.
     int validate_nothrow() override;
-    // Sets every colour into its feed record: a missing record is made, a shared one of another colour copied
-    // first. Nothing once the PARAM is gone.
+    // Sets every colour into its feed record: a missing record is made for a colour other than 0, a shared one of
+    // another colour copied first. Nothing once the PARAM is gone.
     void CommitTo() override;
     char* ask_journal_class_name() override;
     // The colours that fit the kind of PARAM take the common colour; the records wait for CommitTo. Returns 0.

@@ -571,7 +571,7 @@ protected:
     static const Lines& AllColorsInOrder()
     {
         static const Lines lines = {"set_color(O, 10, 0)", "set_color(O, 13, 0)", "set_color(O, 11, 0)",
-                                    "set_color(O, 18, 0)", "set_color(O, 19, 0)", "set_color(O, 17, 0)",
+                                    "set_color(O, 18, 0)", "set_color(O, 19, 0)", "set_color(O, 17, 6)",
                                     "set_color(O, 16, 0)", "set_color(O, 12, 0)", "set_color(O, 14, 0)",
                                     "set_color(O, 15, 0)", "set_color(O, 9, 0)"};
         return lines;
@@ -582,7 +582,7 @@ protected:
     OPR* op = f.operation("O", group);
 };
 
-TEST_F(PathDisplayColorsTest, ItemsWithoutFeedRecordsReadZeroAndGetOneAtCommit)
+TEST_F(PathDisplayColorsTest, ItemsWithoutFeedRecordsReadZeroAndGetOneForAColour)
 {
     CB::PathDisplayColors* c = CB::PathDisplayColorsFactory::Create(op);
     EXPECT_EQ(c->GetColorRapid(), 0);
@@ -590,19 +590,24 @@ TEST_F(PathDisplayColorsTest, ItemsWithoutFeedRecordsReadZeroAndGetOneAtCommit)
     EXPECT_EQ(c->GetColorCommon(), 1);
     EXPECT_EQ(c->validate_nothrow(), 0);
 
+    // A record is made for a colour; items whose colour is the 0 a missing record reads as keep no feed value,
+    // so that they go on showing what the groups give.
     c->SetColorCut(6);
     const Lines lines = f.journal_of([&] { c->CommitTo(); });
-    Lines expected = AllColorsInOrder();
-    expected[5] = "set_color(O, 17, 6)";
-    EXPECT_EQ(mtest::Only(lines, {"set_color"}), expected);
-    EXPECT_EQ(mtest::Only(lines, {"set_feed_value"}).size(), 11u);
+    EXPECT_EQ(mtest::Only(lines, {"set_color", "set_feed_value"}),
+              (Lines{"set_feed_value(O, 17, (0, 0, 0, 0))", "set_color(O, 17, 6)"}));
     ASSERT_NE(op->ask_feed_value(17), nullptr);
     EXPECT_EQ(op->ask_feed_value(17)->ask_color(), 6);
     EXPECT_EQ(op->ask_feed_value(17)->owner(), op);
+    EXPECT_EQ(op->ask_feed_value(10), nullptr);
     EXPECT_EQ(CB::PathDisplayColorsFactory::Create(op)->GetColorCut(), 6);
+    set_value(group, 10, 300.0);
+    EXPECT_EQ(op->ask_feed_value(10), group->ask_feed_value(10));
 
-    // Every later commit sets all eleven again, and makes nothing.
-    EXPECT_EQ(f.journal_of([&] { c->CommitTo(); }), expected);
+    // Every record there is gets its colour at every commit, in the order of the motion kinds.
+    for (int item : {10, 13, 11, 18, 19, 16, 12, 14, 15, 9})
+        set_value(op, item, 100.0);
+    EXPECT_EQ(mtest::Only(f.journal_of([&] { c->CommitTo(); }), {"set_color", "set_feed_value"}), AllColorsInOrder());
 }
 
 TEST_F(PathDisplayColorsTest, InheritedRecordsAreCopiedOnlyForAnotherColour)
