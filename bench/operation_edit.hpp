@@ -1,6 +1,7 @@
 #pragma once
 // One edit of an operation, through its builder and as the same item traffic straight on the PARAM.
 // The benchmark times both; a test checks that the two make the same host calls, so they cannot drift.
+#include "corvane/display.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/nurbs.hpp"
 #include "corvane/param.hpp"
@@ -328,6 +329,46 @@ inline void CommitMultiBladeFaces(OPR* o)
     }
 }
 
+// The display options: the records their items read and the colour of each motion kind's feed record, in the
+// order the colours are written. The scene's records are the core's templates, which the commit finds equal.
+struct DisplayOptions {
+    static constexpr int kColorItems[11] = {10, 13, 11, 18, 19, 17, 16, 12, 14, 15, 9};
+    short colors[11] = {};
+
+    void read(OPR* o)
+    {
+        for (int item : {PARAM_DISP_TOOL_ITEM, PARAM_DISP_PATH_ITEM, PARAM_DISP_PATH_ITEM, PARAM_DISP_PATH_ITEM})
+            PARAM_ask_display_record(o, item);
+        o->ask_subtype();
+        for (int item : {PARAM_DISP_TOOL_ITEM, PARAM_DISP_PATH_ITEM, PARAM_DISP_PATTERN_ITEM})
+            PARAM_ask_display_record(o, item);
+        for (int k = 0; k < 11; ++k) {
+            const CPARAM_feed_value* record = o->ask_feed_value(kColorItems[k]);
+            colors[k] = record ? record->ask_color() : 0;
+        }
+    }
+
+    void commit(OPR* o) const
+    {
+        for (int item : {PARAM_DISP_TOOL_ITEM, PARAM_DISP_PATH_ITEM, PARAM_DISP_PATTERN_ITEM})
+            PARAM_ask_display_record(o, item);
+        for (int k = 0; k < 11; ++k) {
+            const int item = kColorItems[k];
+            CPARAM_feed_value* record = o->ask_feed_value(item);
+            if (!record) {
+                if (colors[k] == 0)
+                    continue;
+                o->set_feed_value(item, CPARAM_feed_valueFactory::object());
+                record = o->ask_feed_value(item);
+            } else if (o->is_inherited(item) && record->ask_color() != colors[k]) {
+                o->set_feed_value(item, CPARAM_feed_valueFactory::dup(record));
+                record = o->ask_feed_value(item);
+            }
+            record->set_color(o, item, colors[k]);
+        }
+    }
+};
+
 } // namespace detail
 
 // The builder's item reads and writes in its order, for this scene: no cycle event, no path events,
@@ -380,6 +421,8 @@ inline void EditDirectly(OPR* o)
     }
     const bool generated = o->IsPathGenerated();
     clearance.read(o, 5233);
+    detail::DisplayOptions display;
+    display.read(o);
 
     const int outputType = o->ask_int(55);
     const bool join = o->ask_int(56) != 0;
@@ -444,6 +487,7 @@ inline void EditDirectly(OPR* o)
     }
     o->SetPathGenerated(generated);
     clearance.commit(o);
+    display.commit(o);
     detail::BoundFits(o, nurbsFit, splineFit);
     o->set_int(55, outputType);
     o->set_int(56, join ? 1 : 0);

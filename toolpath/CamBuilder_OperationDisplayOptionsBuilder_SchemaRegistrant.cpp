@@ -1,4 +1,10 @@
+#include "toolpath/CamBuilder_DisplayPaint.hpp"
+#include "toolpath/CamBuilder_DisplayPath.hpp"
+#include "toolpath/CamBuilder_DisplaySilhouette.hpp"
+#include "toolpath/CamBuilder_DisplayTool.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
+#include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
+#include "toolpath/CamBuilder_PathDisplayColors.hpp"
 
 namespace VORN::CamBuilder {
 

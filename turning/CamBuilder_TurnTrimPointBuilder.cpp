@@ -46,13 +46,16 @@ MTX3_s SpindleOfTrimPoint(PARAM* param)
 
 double TurnTrimPointBuilder::AngleFromParam(double radians, void*, void* trimPoint)
 {
-    const MTX3_s spindle = SpindleOfTrimPoint(static_cast<TurnTrimPointBuilder*>(trimPoint)->GetParamObject());
+    // A caller may hand other client data: without a trim point there is no PARAM, which raises.
+    auto* point = static_cast<TurnTrimPointBuilder*>(trimPoint);
+    const MTX3_s spindle = SpindleOfTrimPoint(point ? point->GetParamObject() : nullptr);
     return TURN_map_angle_s_w(&spindle, radians * kTtpToDegrees);
 }
 
 double TurnTrimPointBuilder::AngleToParam(double degrees, void*, void* trimPoint)
 {
-    const MTX3_s spindle = SpindleOfTrimPoint(static_cast<TurnTrimPointBuilder*>(trimPoint)->GetParamObject());
+    auto* point = static_cast<TurnTrimPointBuilder*>(trimPoint);
+    const MTX3_s spindle = SpindleOfTrimPoint(point ? point->GetParamObject() : nullptr);
     return TURN_map_angle_w_s(&spindle, degrees) * kTtpToRadians;
 }
 

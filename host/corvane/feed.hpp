@@ -10,6 +10,7 @@ struct CPARAM_feed_data {
     int unit = 0;         // actual unit
     int mode = 0;         // as the user gave it: 0..2 units, 3 rapid, 4 percent of the cut feed
     double modeValue = 0; // value in that mode
+    short color = 0;      // the colour the path of this motion kind is drawn in
 };
 
 // The unit of a feed rate, as the core numbers them.
@@ -31,6 +32,10 @@ public:
     int ask_mode() const { return m_data.mode; }
     double ask_mode_value() const { return m_data.modeValue; }
     const CPARAM_feed_data& data() const { return m_data; }
+    short ask_color() const { return m_data.color; }
+    // Sets the colour of this value, the one shown by item `index` of param; the item stays as it is (a value
+    // that param inherits is changed where it is held). Undoable; journal "set_color(O, 10, 3)".
+    void set_color(PARAM* param, int index, short color);
     // The PARAM that holds this value in one of its items; null for a free copy.
     const PARAM* owner() const { return m_owner; }
 

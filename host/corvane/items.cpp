@@ -1480,6 +1480,14 @@ const Seed kItems[] = {
     {2870, PARAM_TYPE_INT, false, "omit last pass"},
     {2830, PARAM_TYPE_INT, false, "profiling"},
     {2925, PARAM_TYPE_INT, false, "profiling override"},
+    // Display records (corvane/display.hpp) and the process display of some operation types.
+    {5, PARAM_TYPE_TAG, true, "path display record"},
+    {6, PARAM_TYPE_TAG, true, "tool display record"},
+    {7, PARAM_TYPE_TAG, true, "pattern display record"},
+    {307, PARAM_TYPE_INT, false, "display cut regions"},
+    {308, PARAM_TYPE_INT, false, "pause after display"},
+    {309, PARAM_TYPE_INT, false, "refresh before display"},
+    {325, PARAM_TYPE_INT, false, "display uncut regions"},
 };
 
 struct ItemsRegistry {

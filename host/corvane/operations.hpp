@@ -370,6 +370,10 @@ CORVANE_DECLARE_KIND(TTMOPR, TOPR, "VORN::TTMOPR");
 HOST_API void TOPR__derive_spun_outlines(PARAM* operation);
 // The turning method group.
 CORVANE_DECLARE_KIND(TURN_mthd, NCGRP, "VORN::TURN_mthd");
+// The milling, drilling and wire EDM method groups, kinds apart from one another and from the turning one.
+CORVANE_DECLARE_KIND(MILL_mthd, NCGRP, "VORN::MILL_mthd");
+CORVANE_DECLARE_KIND(DRILL_mthd, NCGRP, "VORN::DRILL_mthd");
+CORVANE_DECLARE_KIND(WEDM_mthd, NCGRP, "VORN::WEDM_mthd");
 // The orientation group of a lathe setup.
 CORVANE_DECLARE_KIND(TURN_orient, NCGRP, "VORN::TURN_orient");
 // Lathe machine-control operations: an OPR, not a TOPR.

@@ -678,6 +678,26 @@ void PARAM::set_feed_value(int index, CPARAM_feed_value* value)
     paramJournal(this, "set_feed_value", index, -1, [&] { return feedText(data); });
 }
 
+void PARAM::write_feed_color(int index, CPARAM_feed_value* value, short color)
+{
+    checked(index, kFeed, "set_color");
+    if (auto* owner = const_cast<PARAM*>(value->m_owner)) {
+        // The value lives in a slot of its owner: log that slot, whichever object the caller went through.
+        for (const Slot& held : owner->m_items)
+            if (held.feed.get() == value) {
+                owner->begin_write(held.key);
+                break;
+            }
+    }
+    value->m_data.color = color;
+    paramJournal(this, "set_color", index, -1, [&] { return std::to_string(color); });
+}
+
+void CPARAM_feed_value::set_color(PARAM* param, int index, short color)
+{
+    checkedParam(param, "set_color")->write_feed_color(index, this, color);
+}
+
 void PARAM::write_feed_field(const char* call, int index, int field, double value)
 {
     Slot& s = write_local(checked(index, kFeed, call));
@@ -1459,7 +1479,8 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
         const int slot = s.key;
         const Extra& e = PARAM::extra_or_empty(&s);
         const CPARAM_feed_data feed = s.feed ? s.feed->data() : CPARAM_feed_data{};
-        const bool feedSet = feed.value != 0 || feed.unit != 0 || feed.mode != 0 || feed.modeValue != 0;
+        const bool feedSet =
+            feed.value != 0 || feed.unit != 0 || feed.mode != 0 || feed.modeValue != 0 || feed.color != 0;
         const bool extraSet = !e.text.empty() || !e.ints.empty() || !e.reals.empty() || !e.intents.empty() ||
                               !e.tags.empty() || !e.strings.empty();
         if (!s.local && s.forcedStatus < 0 && !s.unit && !s.i && !s.aux && !s.d[0] && !s.d[1] && !s.d[2] &&
@@ -1512,6 +1533,10 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
             out += ", ";
             appendHex(out, feed.modeValue);
             out += ')';
+            if (feed.color) {
+                out += " color=";
+                appendNumber(out, feed.color);
+            }
         }
         if (tags) {
             if (att.type == PARAM_TYPE_TAG && s.i)

@@ -359,6 +359,8 @@ public:
 
     // For the free functions of this library.
     void write_feed_field(const char* call, int index, int field, double value);
+    // The colour of the feed value of item `index` this object holds (value->owner() is this object).
+    void write_feed_color(int index, CPARAM_feed_value* value, short color);
     tag_t tag_vla_nth(int index, int n) const;
     void append_tag(int index, tag_t value);
     int find_tag(int index, tag_t value) const;

@@ -28,14 +28,16 @@ OM::ClassRegistrant* const g_selectClass = new OM::ClassRegistrant(
 OM::ClassAttributeStruct g_objectRows[] = {
     OM::HostRow(&SELECT_OBJECT::ClassId, &SELECT_OBJECT::m_objectAttId, "m_object",
                 HOST_OFFSET(SELECT_OBJECT, m_object), OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&SELECT_OBJECT::ClassId, &SELECT_OBJECT::m_pickPointAttId, "m_pickPoint",
+                HOST_OFFSET(SELECT_OBJECT, m_pickPoint), OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
 };
 OM::ClassRegistrant* const g_objectClass = new OM::ClassRegistrant(
-    "VORN::SELECT_OBJECT", 0, nullptr, &SELECT_OBJECT::ClassId, 0, 4096, 1, g_objectRows, "VORN::OM::TaggedObject",
+    "VORN::SELECT_OBJECT", 0, nullptr, &SELECT_OBJECT::ClassId, 0, 4096, 2, g_objectRows, "VORN::OM::TaggedObject",
     "VORN::SELECT", 0, nullptr, 0, OM::HostCreate<SELECT_OBJECT>, OM::HostSizeOf<SELECT_OBJECT>, nullptr, nullptr);
 } // namespace
 
 int SELECT_OBJECT::ClassId = 0;
-OM::AttributeId SELECT_OBJECT::m_objectAttId;
+OM::AttributeId SELECT_OBJECT::m_objectAttId, SELECT_OBJECT::m_pickPointAttId;
 
 SELECT_OBJECT* SELECT_OBJECTFactory::Create(PART_part* part)
 {
@@ -46,6 +48,19 @@ SELECT_OBJECT* SELECT_OBJECTFactory::Create(PART_part* part)
 }
 
 void SELECT_OBJECT::set_object(tag_t object) { OM_set_tag(this, m_objectAttId, object); }
+
+void SELECT_OBJECT::ask_pick_point(double point[3]) const
+{
+    for (int k = 0; k < 3; ++k)
+        point[k] = m_pickPoint[k];
+}
+
+void SELECT_OBJECT::set_pick_point(const double point[3])
+{
+    OM::OM__log(this);
+    for (int k = 0; k < 3; ++k)
+        m_pickPoint[k] = point[k];
+}
 
 SELECT_OBJECT_list* SELECT_OBJECT_listFactory::Create(PART_part* part, bool single)
 {

@@ -43,14 +43,18 @@ class HOST_API SELECT_OBJECT : public VORN::OM::TaggedObject {
 public:
     SELECT_OBJECT(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_objectAttId;
+    static VORN::OM::AttributeId m_objectAttId, m_pickPointAttId;
 
     tag_t ask_object() const { return m_object; }
     // Tag 0 clears it. Undoable.
     void set_object(tag_t object);
+    // Where the object was picked, in absolute coordinates ((0, 0, 0) until set). Undoable.
+    void ask_pick_point(double point[3]) const;
+    void set_pick_point(const double point[3]);
 
-    // Attribute, public for the registration row.
+    // Attributes, public for the registration rows.
     tag_t m_object;
+    double m_pickPoint[3];
 };
 
 struct HOST_API SELECT_OBJECTFactory {

@@ -86,6 +86,39 @@ void HOST_fail_csys_of_object(tag_t object, int code)
         failures().erase(object);
 }
 
+void ES_ask_matrix_values_of_entity(tag_t entity, double matrix[9])
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(entity);
+    if (o && OM::IsSubClass(o->GetClassId(), PLANE::ClassId)) {
+        const auto* plane = static_cast<const PLANE*>(o);
+        double z[3] = {plane->m_normal[0], plane->m_normal[1], plane->m_normal[2]};
+        // X along the absolute axis least aligned with Z, made square to it; Y = Z x X.
+        double x[3] = {0, 0, 0};
+        const int least = std::fabs(z[0]) <= std::fabs(z[1]) && std::fabs(z[0]) <= std::fabs(z[2]) ? 0
+                          : std::fabs(z[1]) <= std::fabs(z[2])                                  ? 1
+                                                                                                 : 2;
+        x[least] = 1;
+        const double along = x[0] * z[0] + x[1] * z[1] + x[2] * z[2];
+        double length = 0;
+        for (int k = 0; k < 3; ++k) {
+            x[k] -= along * z[k];
+            length += x[k] * x[k];
+        }
+        length = std::sqrt(length);
+        for (double& v : x)
+            v /= length;
+        const double y[3] = {z[1] * x[2] - z[2] * x[1], z[2] * x[0] - z[0] * x[2], z[0] * x[1] - z[1] * x[0]};
+        for (int k = 0; k < 3; ++k) {
+            matrix[k] = x[k];
+            matrix[3 + k] = y[k];
+            matrix[6 + k] = z[k];
+        }
+        return;
+    }
+    double origin[3];
+    CSYS_ask_csys_info(&entity, matrix, origin);
+}
+
 void CSYS_ask_csys_info(const tag_t* csys, double matrix[9], double origin[3])
 {
     tag_t tag = csys ? *csys : NULL_TAG;

@@ -51,6 +51,9 @@ HOST_API tag_t HOST_create_csys(std::array<double, 3> origin, std::array<double,
 // ---- Junction systems: a coordinate system's origin and orientation as the entity services give them. The
 // orientation is an entity of its own in the model; here a coordinate system is its own matrix entity.
 struct MTX3_s;
+// The matrix (rows X, Y, Z) of a coordinate system, or of a plane (Z its normal, X and Y square to it); a tag
+// that names neither raises 580106.
+HOST_API void ES_ask_matrix_values_of_entity(tag_t entity, double matrix[9]);
 // The origin; a tag that names no coordinate system raises 580106.
 HOST_API void ES_ask_csys_origin(tag_t csys, double origin[3]);
 // The matrix entity of a coordinate system (the system itself here); 580106 as above.

@@ -1,6 +1,7 @@
 #include "direction.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om_rows.hpp"
+#include "kelmora/part_services.hpp"
 
 #include <algorithm>
 
@@ -8,6 +9,8 @@ namespace OM = VORN::OM;
 
 int DIRR::ClassId = 0;
 OM::AttributeId DIRR::m_originAttId, DIRR::m_vectorAttId;
+int AXIS::ClassId = 0;
+OM::AttributeId AXIS::m_originAttId, AXIS::m_vectorAttId;
 
 namespace {
 OM::ClassAttributeStruct g_directionRows[] = {
@@ -19,6 +22,17 @@ OM::ClassAttributeStruct g_directionRows[] = {
 OM::ClassRegistrant* const g_directionClass =
     new OM::ClassRegistrant("VORN::DIRR", 0, nullptr, &DIRR::ClassId, 0, 4096, 2, g_directionRows, "VORN::SO", "VORN::DIRR",
                             0, nullptr, 0, OM::HostCreate<DIRR>, OM::HostSizeOf<DIRR>, nullptr, nullptr);
+
+OM::ClassAttributeStruct g_axisRows[] = {
+    OM::HostRow(&AXIS::ClassId, &AXIS::m_originAttId, "m_origin", HOST_OFFSET(AXIS, m_origin),
+                OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
+    OM::HostRow(&AXIS::ClassId, &AXIS::m_vectorAttId, "m_vector", HOST_OFFSET(AXIS, m_vector),
+                OM::FixedArrayType(3, OM::TypeDouble), OM::FlagPlain),
+};
+OM::ClassRegistrant* const g_axisClass =
+    new OM::ClassRegistrant("VORN::AXIS", 0, nullptr, &AXIS::ClassId, 0, 4096, 2, g_axisRows, "VORN::SO", "VORN::DIRR",
+                            0, nullptr, 0, OM::HostCreate<AXIS>, OM::HostSizeOf<AXIS>, nullptr, nullptr);
+const bool g_directionTypes = (RM_define_entity_type("VORN::DIRR", 217), RM_define_entity_type("VORN::AXIS", 217), true);
 
 DIRR* direction(tag_t tag)
 {
@@ -67,6 +81,23 @@ void DIRR_ask_direction(tag_t tag, double vector[3])
 {
     const DIRR* d = direction(tag);
     std::copy(d->m_vector, d->m_vector + 3, vector);
+}
+
+void AXIS_ask_direction(tag_t tag, double vector[3])
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), AXIS::ClassId))
+        ERROR_raise("direction", __LINE__, OM::ErrorWrongClass, "Tag %u is not an axis.", tag);
+    const AXIS* a = static_cast<const AXIS*>(o);
+    std::copy(a->m_vector, a->m_vector + 3, vector);
+}
+
+tag_t HOST_create_axis(std::array<double, 3> origin, std::array<double, 3> vector)
+{
+    auto* a = static_cast<AXIS*>(OM::ObjectFactory::CreateObject(AXIS::ClassId, 1, nullptr));
+    std::copy(origin.begin(), origin.end(), a->m_origin);
+    std::copy(vector.begin(), vector.end(), a->m_vector);
+    return a->GetObjectTag();
 }
 
 tag_t HOST_create_direction(std::array<double, 3> origin, std::array<double, 3> vector)

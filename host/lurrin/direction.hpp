@@ -15,6 +15,20 @@ public:
     double m_vector[3];
 };
 
+// Axes of the model: an origin and a vector, as directions, but no direction. Axes and directions are of entity
+// type 217.
+class HOST_API AXIS : public SO {
+public:
+    AXIS(int a, void* b) : SO(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_originAttId, m_vectorAttId;
+    double m_origin[3];
+    double m_vector[3];
+};
+
+// The vector of an axis; a tag that names no axis raises 580106.
+HOST_API void AXIS_ask_direction(tag_t axis, double vector[3]);
+
 // A new direction with this origin and vector (the tag and the update option are not used here).
 HOST_API tag_t DIRR_create_doubles(tag_t, int updateOption, const double origin[3], const double vector[3]);
 // The vector of a direction; a tag that names no direction raises 580106.
@@ -31,5 +45,7 @@ public:
 // The directions DIRR_create_doubles made since the host reset.
 HOST_API int HOST_directions_made();
 HOST_API tag_t HOST_create_direction(std::array<double, 3> origin, std::array<double, 3> vector);
+// A new axis (no direction) with this origin and vector.
+HOST_API tag_t HOST_create_axis(std::array<double, 3> origin, std::array<double, 3> vector);
 // Moves or turns a direction in place; undo-logged.
 HOST_API void HOST_set_direction(tag_t direction, std::array<double, 3> origin, std::array<double, 3> vector);

@@ -37,6 +37,8 @@ void ES_ask_ends_of_line(tag_t tag, double start[3], double end[3])
     std::copy(l->m_ends + 3, l->m_ends + 6, end);
 }
 
+void ES_ask_coordinates_of_line(tag_t tag, double start[3], double end[3]) { ES_ask_ends_of_line(tag, start, end); }
+
 tag_t HOST_create_line(const double start[3], const double end[3])
 {
     auto* l = static_cast<ES_line*>(OM::ObjectFactory::CreateObject(ES_line::ClassId, 1, nullptr));

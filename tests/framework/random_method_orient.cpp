@@ -77,19 +77,56 @@ PARAM* TurnOrient(Program& p)
 const bool g_methodOrient = mtest::random::Register({
     {"DisplayTool", &CB::DisplayToolClassId,
      [](Program& p) -> Object* { return CB::DisplayToolFactory::Create(p.Param()); },
-     {}},
+     {
+         On<CB::DisplayTool>("Set", [](Program& p, CB::DisplayTool* b) {
+             b->SetToolDisplayType(p.Enum<CB::JA_DISPLAY_TOOL_tool_display_types>(4));
+             b->SetToolDisplayFrequency(p.Chance(70) ? p.Pick(5) : p.Int());
+         }),
+         On<CB::DisplayTool>("Get", [](Program&, CB::DisplayTool* b) { b->GetToolDisplayType(), b->GetToolDisplayFrequency(); }),
+     }},
     {"DisplayPath", &CB::DisplayPathClassId,
      [](Program& p) -> Object* { return CB::DisplayPathFactory::Create(p.Param()); },
-     {}},
+     {
+         On<CB::DisplayPath>("Set", [](Program& p, CB::DisplayPath* b) {
+             b->SetDisplaySpeed(p.Chance(70) ? p.Pick(12) : p.Int());
+             b->SetDisplayType(p.Enum<CB::JA_DISPLAY_PATH_path_display_types>(4));
+         }),
+         On<CB::DisplayPath>("Get", [](Program&, CB::DisplayPath* b) { b->GetDisplaySpeed(), b->GetDisplayType(); }),
+     }},
     {"DisplayPaint", &CB::DisplayPaintClassId,
      [](Program& p) -> Object* { return CB::DisplayPaintFactory::Create(p.Param()); },
-     {}},
+     {
+         On<CB::DisplayPaint>("Set", [](Program& p, CB::DisplayPaint* b) {
+             b->SetFeedDisplay(p.Bool());
+             b->SetArrowDisplay(p.Bool());
+         }),
+         On<CB::DisplayPaint>("Get", [](Program&, CB::DisplayPaint* b) { b->GetFeedDisplay(), b->GetArrowDisplay(); }),
+     }},
     {"DisplaySilhouette", &CB::DisplaySilhouetteClassId,
      [](Program& p) -> Object* { return CB::DisplaySilhouetteFactory::Create(p.Param()); },
-     {}},
+     {
+         On<CB::DisplaySilhouette>("Set", [](Program& p, CB::DisplaySilhouette* b) {
+             b->SetPercentTool(p.Chance(70) ? 1 + p.Pick(100) : p.Double());
+         }),
+         On<CB::DisplaySilhouette>("Get", [](Program&, CB::DisplaySilhouette* b) { b->GetPercentTool(); }),
+     }},
     {"PathDisplayColors", &CB::PathDisplayColorsClassId,
      [](Program& p) -> Object* { return CB::PathDisplayColorsFactory::Create(p.Param()); },
-     {}},
+     {
+         On<CB::PathDisplayColors>("SetColors", [](Program& p, CB::PathDisplayColors* b) {
+             b->SetColorRapid(p.Int()), b->SetColorApproach(p.Int()), b->SetColorEngage(p.Int());
+             b->SetColorFirstCut(p.Int()), b->SetColorStepover(p.Int()), b->SetColorCut(p.Int());
+             b->SetColorTraversal(p.Int()), b->SetColorRetract(p.Int()), b->SetColorDeparture(p.Int());
+             b->SetColorReturn(p.Int()), b->SetColorSideCut(p.Int()), b->SetColorCommon(p.Pick(16));
+         }),
+         On<CB::PathDisplayColors>("SetAllToCommonColor",
+                                   [](Program&, CB::PathDisplayColors* b) { b->SetAllToCommonColor(); }),
+         On<CB::PathDisplayColors>("GetColors", [](Program&, CB::PathDisplayColors* b) {
+             b->GetColorRapid(), b->GetColorApproach(), b->GetColorEngage(), b->GetColorFirstCut(),
+                 b->GetColorStepover(), b->GetColorCut(), b->GetColorTraversal(), b->GetColorRetract(),
+                 b->GetColorDeparture(), b->GetColorReturn(), b->GetColorSideCut(), b->GetColorCommon();
+         }),
+     }},
     {"MethodBuilder", &CB::MethodBuilderClassId,
      [](Program& p) -> Object* { return CB::MethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {

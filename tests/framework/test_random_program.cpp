@@ -64,6 +64,8 @@
 #include "support/random_program.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
+#include "corvane/display.hpp"
+#include "lurrin/direction.hpp"
 #include "toolpath/CamBuilder_ToolPath.hpp"
 
 #include <gtest/gtest.h>
@@ -844,7 +846,42 @@ const bool g_pages = mtest::random::Register({
      }},
     {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
      [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },
-     {}},
+     {
+         On<CB::OperationDisplayOptionsBuilder>("SetPattern", [](Program& p, CB::OperationDisplayOptionsBuilder* b) {
+             b->SetPatternDisplayType(p.Enum<CB::JA_OPERATION_DISPLAY_OPTIONS_BUILDER_pattern_display_types>(3));
+             b->SetPatternDisplayFrequency(p.Chance(70) ? p.Pick(5) : p.Int());
+             b->SetPatternXOffset(p.Double()), b->SetPatternYOffset(p.Double()), b->SetPatternZOffset(p.Double());
+             b->SetPatternFileName(p.Text());
+         }),
+         On<CB::OperationDisplayOptionsBuilder>("SetPath", [](Program& p, CB::OperationDisplayOptionsBuilder* b) {
+             b->SetPathNormalType(p.Enum<CB::JA_OPERATION_DISPLAY_OPTIONS_BUILDER_path_normal_types>(2));
+             b->SetLineNumberDisplay(p.Bool());
+             b->SetPathVector(p.Chance(50) ? HOST_create_direction({0, 0, 0}, {p.Double(), 0, 1}) : p.Tag());
+             b->SetPathI(p.Double()), b->SetPathJ(p.Double()), b->SetPathK(p.Double());
+         }),
+         On<CB::OperationDisplayOptionsBuilder>("SetProcess", [](Program& p, CB::OperationDisplayOptionsBuilder* b) {
+             b->SetDisplayCutRegions(p.Bool()), b->SetDisplayUncutRegions(p.Bool());
+             b->SetPauseAfterDisplay(p.Bool()), b->SetRefreshBeforeDisplay(p.Bool());
+             b->SetSuppressPathDisplay(p.Bool()), b->SetIncludeProcessDisplay(p.Bool());
+             static const int types[] = {110, 210, 260, 264, 320, 1400};
+             b->SetOperationType(p.Chance(70) ? types[p.Pick(6)] : p.Int());
+             b->SetLathFlag(p.Pick(2));
+         }),
+         On<CB::OperationDisplayOptionsBuilder>("Getters", [](Program&, CB::OperationDisplayOptionsBuilder* b) {
+             b->GetDisplayToolBuilder(), b->GetDisplayPathBuilder(), b->GetDisplayPaintBuilder(),
+                 b->GetDisplaySilhouetteBuilder(), b->GetPathDisplayColorsBuilder(),
+                 b->GetOperationPathDisplayColorsBuilder(), b->GetPatternFile(), b->GetPathVector();
+         }),
+     },
+     {},
+     // The path vectors it makes, and the display records commits make, copy or the core shows as templates.
+     [](const VORN::OM::Object* o) {
+         for (int classId : {DIRR::ClassId, CPARAM_disp_path::ClassId, CPARAM_disp_tool::ClassId,
+                             CPARAM_disp_pattern::ClassId})
+             if (VORN::OM::IsSubClass(o->GetClassId(), classId))
+                 return true;
+         return false;
+     }},
     {"AnalyzeToolBuilder", &CB::AnalyzeToolBuilderClassId,
      [](Program& p) -> Object* { return CB::AnalyzeToolBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {}},

@@ -1,4 +1,5 @@
 #include "support/fixtures.hpp"
+#include "corvane/display.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 
@@ -9,6 +10,10 @@ namespace mtest {
 Fixture::Fixture(Units units) : m_part(CONTEXT_ask_work_part())
 {
     HOST_set_part_units(m_part, units);
+    // The core's display templates are made on first use; made here, builders that read them leave nothing
+    // behind that a test's counts would see.
+    for (int item : {PARAM_DISP_PATH_ITEM, PARAM_DISP_TOOL_ITEM, PARAM_DISP_PATTERN_ITEM})
+        HOST_display_template(item);
 }
 
 PARAM* Fixture::adopt(PARAM* object)

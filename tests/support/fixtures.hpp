@@ -7,6 +7,7 @@
 //   g->set_real(5204, 2.0);                   // items through the PARAM itself
 //   f.not_applicable(o, {278, 5208});
 //
+// It makes the core's display templates first (corvane/display.hpp), so that they are there before a test counts.
 // Everything it makes belongs to the host and goes with the host reset after the test.
 #include "corvane/param.hpp"
 #include "fendrel/undo.hpp"
