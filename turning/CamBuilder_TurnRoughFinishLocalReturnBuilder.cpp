@@ -1,5 +1,6 @@
 #include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "turning/CamBuilder_TurnItemAccess.hpp"
 #include "wendal/eq.hpp"
@@ -69,7 +70,8 @@ void TurnRoughFinishLocalReturnBuilder::InitCreate(PARAM* param, bool isPlungeMo
     readInt(f.upperMode, [&](int v) { SetLocalUpperLimitMode(JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_limit_types(v == 1)); });
     readInt(f.retPtMode, [&](int v) { SetLocalRetPtMode(v); });
     TurnItem::ReadIf<Kind::Tag>(*this, *param, f.rtnPt, [&](tag_t v) { SetLocalRtnPt(v); });
-    SetLocRtnMv(JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_return_move_mode_types(param->ask_int(f.rtnMv) + 1));
+    SetLocRtnMv(
+        JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_return_move_mode_types(merrow::bounds::Shown(param->ask_int(f.rtnMv), -1)));
     readInt(f.stop, [&](int v) { SetLocalStop(v); });
     readInt(f.opstop, [&](int v) { SetLocalOpstop(v); });
     readInt(f.opskip, [&](int v) { SetLocalOpskip(v); });
@@ -225,7 +227,8 @@ void TurnRoughFinishLocalReturnBuilder::CommitTo()
     param->set_int(f.upperMode, m_localUpperLimitMode == 1);
     writeInt(f.retPtMode, m_localRetPtMode);
     TurnItem::WriteIf<Kind::Tag>(*this, *param, f.rtnPt, m_localRtnPt);
-    param->set_int(f.rtnMv, m_locRtnMv - 1);
+    if (const auto stored = merrow::bounds::Stored(m_locRtnMv, -1))
+        param->set_int(f.rtnMv, *stored);
     writeInt(f.stop, m_localStop);
     writeInt(f.opstop, m_localOpstop);
     writeInt(f.opskip, m_localOpskip);

@@ -1398,6 +1398,9 @@ const bool g_roughAndFinishTurningOps = mtest::random::Register({
          On<CB::FinishTurningBuilder>("SetOmitReversals",
                                       [](Program& p, CB::FinishTurningBuilder* b) { b->SetOmitReversals(p.Bool()); }),
          On<CB::FinishTurningBuilder>("HasPart", [](Program&, CB::FinishTurningBuilder* b) { b->HasPart(); }),
+     }},
+});
+
 // The spun outline's dialog list and its rows.
 using SpunList = CB::SpunOutline;
 using SpunRow = CB::SpunOutlineSet;

@@ -41,7 +41,7 @@ TEST(EntityTypes, ComeFromTheClassUnlessATestSetsOne)
     EXPECT_EQ(RM_ask_entity_type(point), 2);
     EXPECT_EQ(RM_ask_entity_type(plane), 46);
     EXPECT_EQ(RM_ask_entity_type(xform), 219);
-    EXPECT_EQ(RM_ask_entity_type(direction), 0);
+    EXPECT_EQ(RM_ask_entity_type(direction), 217);
     EXPECT_EQ(RM_ask_entity_type(NULL_TAG), 0);
     HOST_set_entity_type(point, 111);
     EXPECT_EQ(RM_ask_entity_type(point), 111);

@@ -442,8 +442,9 @@ TEST(Param, DeletedAfterAMarkComesBackWithItsItemsAndIsFreedOnce)
         // A free copy that is never handed to an item is the caller's to destroy.
         CPARAM_feed_valueFactory::destroy(CPARAM_feed_valueFactory::dup(nullptr));
     }
-    EXPECT_EQ(HOST_live_object_count(), objectsBefore + 1); // the work part
-    EXPECT_EQ(HOST_memory_outstanding(), memoryBefore + 1);
+    // The work part and the three display templates a fixture makes.
+    EXPECT_EQ(HOST_live_object_count(), objectsBefore + 4);
+    EXPECT_EQ(HOST_memory_outstanding(), memoryBefore + 4);
 }
 
 // A PARAM holds only the items given to it: many items written, removed and reset at random read

@@ -10,6 +10,7 @@
 #include "wendal/eq.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -91,6 +92,23 @@ TEST_F(TurnLocalReturn, ReturnMoveAndAdjustmentMappings)
     b->destroy();
     b = CB::TurnRoughFinishLocalReturnBuilderFactory::RoughCreate(op, false);
     EXPECT_EQ(b->GetLocalAdjustmentMode(), 1);
+    b->destroy();
+}
+
+// The return move is stored one lower than shown: neither side may overflow at the int limits.
+TEST_F(TurnLocalReturn, ReturnMoveAtTheIntLimits)
+{
+    using Move = CB::JA_TURN_ROUGH_FINISH_LOCAL_RETURN_BUILDER_return_move_mode_types;
+    op->set_int(525, INT_MAX);
+    LR* b = CB::TurnRoughFinishLocalReturnBuilderFactory::RoughCreate(op, false);
+    EXPECT_EQ(b->GetLocRtnMv(), INT_MAX);
+    b->SetSkipValidationOnCommit(true);
+    b->SetLocRtnMv(Move(INT_MIN));
+    b->CommitTo();
+    EXPECT_EQ(op->ask_int(525), INT_MAX);
+    b->SetLocRtnMv(Move(INT_MAX));
+    b->CommitTo();
+    EXPECT_EQ(op->ask_int(525), INT_MAX - 1);
     b->destroy();
 }
 
