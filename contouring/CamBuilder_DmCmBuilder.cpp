@@ -69,6 +69,8 @@ void DmCmBuilder::UpdateData()
 void DmCmBuilder::Initialize()
 {
     PARAM* param = GetParamObject();
+    if (!param) // deleted under the builder: nothing to read
+        return;
     const bool scopr = OM::IsSubClass(param->GetClassId(), SCOPR::ClassId);
     if (scopr && GetDriveMethod() == kCmContourProfile && SCOPR_ask_dpm(param) && CmApplies(param, kCmCustomStart))
         m_customStart = param->ask_logical(kCmCustomStart);

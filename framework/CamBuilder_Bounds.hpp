@@ -43,4 +43,11 @@ constexpr int Shown(int stored, int offset)
     return shown > INT_MAX ? INT_MAX : shown < INT_MIN ? INT_MIN : static_cast<int>(shown);
 }
 
+// a + b, or the nearest int when the sum does not fit.
+constexpr int Sum(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
 } // namespace merrow::bounds

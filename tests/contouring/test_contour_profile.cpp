@@ -257,6 +257,12 @@ TEST(DmCmBuilders, NoParam)
     char* name = ContourProfileMake(o)->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.DmCmBuilder");
     SM_free(name);
+
+    // The operation deleted under a live builder: reading again touches nothing, and a commit is refused.
+    CB::DmCmBuilder* b = ContourProfileMake(o);
+    o.scopr->cascade_destroy();
+    static_cast<CB::CamCiBaseBuilder*>(b)->Initialize();
+    EXPECT_EQ(mtest::Raised([&] { b->CommitTo(); }).Number(), 3775002);
 }
 
 TEST(DmCmBuilders, UndoOfEverySetter)

@@ -1,6 +1,7 @@
 #include "support/random_program.hpp"
 #include "corvane/cam_observer.hpp"
 #include "corvane/clearance.hpp"
+#include "corvane/display.hpp"
 #include "corvane/milling.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/path.hpp"
@@ -574,6 +575,12 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
         // An entity the slot holds would be left to nobody: only empty slots get one.
         if (object->has_local_value(index) && TAG_ask_pointer_of_tag(object->ask_tag_value(index)))
             break;
+        // The display items hold only the display records their builders make, which replace whatever the item
+        // names: an entity there would be left to nobody, which no real part can hold. They get a stray tag.
+        if (index == PARAM_DISP_PATH_ITEM || index == PARAM_DISP_TOOL_ITEM || index == PARAM_DISP_PATTERN_ITEM) {
+            object->set_tag_value(index, TreeTag(p));
+            break;
+        }
         // A tool's junctions (1197, 1198) are coordinate systems or nothing: the tool-part manager deletes the
         // junction it replaces, which must not be an object of the tree, and drops any other object it replaces.
         const bool junction = index == 1197 || index == 1198;

@@ -35,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -336,6 +337,21 @@ TEST_F(WedmGeomFamilyTest, BackburnPassesWrittenAsCountAndHalf)
         Lines lines = Fixture::journal_of([&] { b->commit(); });
         EXPECT_EQ(mtest::Only(lines, {"set_int(P, 964", "set_int(P, 966"}), Lines{}) << r.value;
         b->destroy();
+    }
+}
+
+// The two items' sum past the int range reads as the nearest int, and a commit without edits keeps both.
+TEST_F(WedmGeomFamilyTest, BackburnPassesAtTheIntLimits)
+{
+    for (const WedmBackburnRow& r : {WedmBackburnRow{0, 1, INT_MAX, INT_MAX}, {0, -1, INT_MIN, INT_MIN}}) {
+        plain->set_int(964, r.on);
+        plain->set_int(966, r.both);
+        CB::WedmBasedGeomBuilder* b = CB::WedmBasedGeomBuilderFactory::Create(plain);
+        EXPECT_EQ(b->GetBackburnPasses(), r.readBack);
+        b->commit();
+        b->destroy();
+        EXPECT_EQ(plain->ask_int(964), r.on);
+        EXPECT_EQ(plain->ask_int(966), r.both);
     }
 }
 
