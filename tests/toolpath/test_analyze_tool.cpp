@@ -11,6 +11,7 @@
 #include "hambry/cerr.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/groups.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
@@ -23,6 +24,33 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// The analysis tool with the boundary group chosen by the test.
+namespace VORN::CamBuilder {
+extern int ChosenGroupAnalyzeToolClassId;
+class ChosenGroupAnalyzeTool : public AnalyzeToolBuilder {
+    MERROW_OM_CLASS(ChosenGroupAnalyzeTool);
+
+public:
+    void ChooseGroup(tag_t group) { m_chosenGroup = group; }
+
+protected:
+    ChosenGroupAnalyzeTool(int a, void* b) : AnalyzeToolBuilder(a, b) {}
+    void InitCreate(PARAM* param) { AnalyzeToolBuilder::InitCreate(param); }
+
+private:
+    unsigned int AskShapeBndGroup() override { return m_chosenGroup; }
+    // Not an attribute: the test's choice.
+    tag_t m_chosenGroup = NULL_TAG;
+};
+class ChosenGroupAnalyzeToolFactory {
+public:
+    static ChosenGroupAnalyzeTool* Create(PARAM* param);
+};
+MERROW_CLASS_RECORD(ChosenGroupAnalyzeTool);
+MERROW_FACTORY(ChosenGroupAnalyzeTool, (PARAM * param), (param));
+MERROW_CLASS_SCHEMA(ChosenGroupAnalyzeTool, "VORN::CamBuilder::AnalyzeToolBuilder");
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -1246,6 +1274,31 @@ TEST_F(AnalyzeToolBoundaries, LongOperationNamesKeepLevelAndNumberWholeAndNamesA
     c->SetCycleTypeCB(static_cast<UI_PMOP_cycle_choices>(1));
     c->SaveAsBoundary();
     EXPECT_EQ(SavedNames().back(), std::string(25, 'A') + ".L2.B1");
+}
+
+TEST_F(AnalyzeToolBoundaries, AGroupWithoutANameGivesPlainNames)
+{
+    PMOP* o = f.make_operation<PMOP_pl>("OP1", f.group("G"));
+    HOST_set_path(o, o->GetObjectTag());
+    PMP_processor_s* p = HOST_give_processor(o);
+    for (int i = 0; i < 4; ++i) {
+        RING_node_s* node = HOST_add_cut_level(p, nullptr, {{0, 0, 1}, 10.0 * (i + 1), i + 1});
+        RING_header_s* shapes = HOST_new_shape_list(p, static_cast<CUT_LEVEL_s*>(node->data));
+        HOST_add_chain(shapes, kAnalyzeOuter, 2);
+        HOST_analysis_record(node)->lists[4] = shapes;
+    }
+    HOST_add_tree_level(p);
+    HOST_add_tree_level(p);
+    tag_t group = es1500();
+    for (int i = 0; i < 3; ++i)
+        Boundary(("old" + std::to_string(i)).c_str(), group);
+    ES_add_group_member(group, HOST_create_point(0, 0, 0)); // no boundary: not counted
+    auto* b = CB::ChosenGroupAnalyzeToolFactory::Create(o);
+    b->ChooseGroup(group);
+    b->SetCurrentLevelCB(2);
+    b->SaveAsBoundary();
+    EXPECT_EQ(SavedNames().back(), "L2.B4");
+    EXPECT_EQ(HOST_saved_boundaries().back().group, group);
 }
 
 TEST_F(AnalyzeToolBoundaries, ShortNamesAreUnchanged)
