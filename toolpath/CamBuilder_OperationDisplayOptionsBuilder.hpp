@@ -40,6 +40,8 @@ public:
     DisplaySilhouette* GetDisplaySilhouetteBuilder() const;
     PathDisplayColors* GetPathDisplayColorsBuilder() const;
     OperationPathDisplayColorsBuilder* GetOperationPathDisplayColorsBuilder() const;
+    // The operation, for the analysis tool made over these options.
+    using CamCiBaseBuilder::GetParamObject;
 
     JA_OPERATION_DISPLAY_OPTIONS_BUILDER_pattern_display_types GetPatternDisplayType() const { return m_patternDisplayType; }
     void SetPatternDisplayType(JA_OPERATION_DISPLAY_OPTIONS_BUILDER_pattern_display_types type)

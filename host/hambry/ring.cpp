@@ -96,8 +96,13 @@ void RING_delete(RING_header_s* list)
         CMEM_private_delete_pool(list->pool);
         return;
     }
-    while (list->first)
-        hambry::Unlink(list->first);
+    while (RING_node_s* node = list->first) {
+        if (list->mainDataDelete && node->data)
+            list->mainDataDelete(node->data);
+        if (RING_header_s* sub = list->subRingDelete ? RING_ask_node_subring(node) : nullptr)
+            list->subRingDelete(sub);
+        hambry::Unlink(node);
+    }
     list->data = nullptr;
     list->app = nullptr;
 }
@@ -159,4 +164,34 @@ RING_header_s* RING_ask_node_subring(const RING_node_s* node)
         if (a->key == kSubringKey)
             return static_cast<RING_header_s*>(a->data);
     return nullptr;
+}
+
+RING_header_s* RING_create_in_pool_private(CMEM_pool_t pool)
+{
+    if (!pool)
+        ERROR_raise("ring", __LINE__, 1990105, "No pool given.");
+    return hambry::NewRing(pool);
+}
+
+RING_node_s* RING_insert_after(RING_header_s* list, RING_node_s* after, void* data)
+{
+    if (!list)
+        ERROR_raise("ring", __LINE__, 1990104, "No list given.");
+    if (after && after->ring != list)
+        ERROR_raise("ring", __LINE__, 1990103, "The node belongs to no list.");
+    return hambry::InsertBefore(list, after ? after->next : list->first, data);
+}
+
+void RING_set_node_subring(RING_node_s* node, RING_header_s* subring) { hambry::PutSubring(node, subring); }
+
+void RING_set_main_data_delfunc(RING_header_s* list, void (*fn)(void* data))
+{
+    if (list)
+        list->mainDataDelete = fn;
+}
+
+void RING_set_sub_ring_delfunc(RING_header_s* list, void (*fn)(RING_header_s* subring))
+{
+    if (list)
+        list->subRingDelete = fn;
 }

@@ -27,6 +27,9 @@ struct RING_header_s {
     CMEM_pool_t pool; // nodes, their data and application data live here
     void* data;       // the list's own data
     APP_DATA_s* app;  // application data of the list itself, by key (RING_put_list_app_data)
+    // Called by RING_delete on each node's main data and sub-list of a list in a shared pool; null: none.
+    void (*mainDataDelete)(void* data);
+    void (*subRingDelete)(RING_header_s* subring);
 };
 
 // The block stored under key, or null.
@@ -47,6 +50,16 @@ HOST_API void RING_delete_all_nodes(RING_header_s* list);
 HOST_API RING_header_s* RING_create_private();
 // A new last node of the list holding data; the node comes from the list's pool.
 HOST_API RING_node_s* RING_append(RING_header_s* list, void* data);
+
+// A list in the caller's pool, deleted with it (RING_delete only empties it).
+HOST_API RING_header_s* RING_create_in_pool_private(CMEM_pool_t pool);
+// A node holding data put after `after` (a node of the list); null puts it first.
+HOST_API RING_node_s* RING_insert_after(RING_header_s* list, RING_node_s* after, void* data);
+// Gives the node a sub-list (null takes it away), as hambry::PutSubring.
+HOST_API void RING_set_node_subring(RING_node_s* node, RING_header_s* subring);
+// The functions RING_delete calls on the nodes' main data and sub-lists; null: none.
+HOST_API void RING_set_main_data_delfunc(RING_header_s* list, void (*fn)(void* data));
+HOST_API void RING_set_sub_ring_delfunc(RING_header_s* list, void (*fn)(RING_header_s* subring));
 
 // The sub-list a node holds (hambry::PutSubring), or null; not counted as an application-data query.
 HOST_API RING_header_s* RING_ask_node_subring(const RING_node_s* node);

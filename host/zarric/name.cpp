@@ -2,7 +2,9 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "dostrel/user_name.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/part_services.hpp"
 #include "corvane/param.hpp"
 #include <cstdio>
 #include <set>
@@ -132,6 +134,18 @@ tag_t UserNameIterator::Next()
         if (part && part->GetObjectTag() == m_part)
             return u.object;
     }
+    if (m_type != 14 && m_type != 15)
+        return NULL_TAG;
+    const std::vector<tag_t> live = HOST_live_tags();
+    while (m_namedAt < live.size()) {
+        const tag_t tag = live[m_namedAt++];
+        const VORN::OM::Object* object = TAG_ask_pointer_of_tag(tag);
+        if (!object || RM_ask_entity_type(tag) != m_type || m_name != VORN::OM::UserObjectName::Get(object))
+            continue;
+        const PART_part* part = PART_ask_part_of_object_p(object);
+        if (part && part->GetObjectTag() == m_part)
+            return tag;
+    }
     return NULL_TAG;
 }
 
@@ -139,6 +153,7 @@ void UserNameIterator::Reset(const char* name)
 {
     m_name = name ? name : "";
     m_at = 0;
+    m_namedAt = 0;
 }
 
 void HOST_set_user_name(tag_t object, int type, const char* name)

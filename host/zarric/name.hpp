@@ -35,7 +35,8 @@ HOST_API void TemporaryNameString(const char* name, char* buffer, int maxLength)
 HOST_API VORN::UString TemporaryNameUString(const char* name);
 
 // The objects of a part that carry a user name of one type: each such object once, in the order the
-// names were given. Objects deleted since are passed over.
+// names were given. Objects deleted since are passed over. For entity types 14 (boundaries) and 15 (groups) the
+// objects of that entity type named so (OM::UserObjectName) follow, in tag order.
 class HOST_API UserNameIterator {
 public:
     UserNameIterator(tag_t part, int type, const char* name);
@@ -49,6 +50,7 @@ private:
     int m_type;
     std::string m_name;
     std::size_t m_at = 0;
+    std::size_t m_namedAt = 0; // among the live tags, for types 14 and 15
 };
 
 // Test surface: gives a live object a user name of a type (61 for display layouts); its part is the part

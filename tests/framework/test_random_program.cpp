@@ -63,6 +63,11 @@
 #include "milling/CamBuilder_FeedsOptimizeBuilder.hpp"
 #include "support/random_program.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
+#include "corvane/analysis_display.hpp"
+#include "corvane/pm_processor.hpp"
+#include "corvane/shape_boundary.hpp"
+#include "kelmora/groups.hpp"
+#include "dostrel/environment.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 #include "corvane/display.hpp"
 #include "lurrin/direction.hpp"
@@ -775,6 +780,77 @@ const bool g_feeds = mtest::random::Register({
      }},
 });
 
+// The operation of an analysis tool, when it still has one.
+OPR* AnalyzeOperation(CB::AnalyzeToolBuilder* b)
+{
+    PARAM* o = b->GetParamObject();
+    return o && VORN::OM::IsSubClass(o->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(o) : nullptr;
+}
+
+// Gives the operation processor data of a few levels, each with shapes of every kind now and then,
+// a tree of regions, a further shape list, a level hook, features.
+void ScriptAnalyzeProcessor(Program& p, OPR* o)
+{
+    if (!o)
+        return;
+    // Qualified by its own answer: the path object is the operation's, which the undo check compares.
+    HOST_set_path_empty(o, p.Chance(20));
+    HOST_set_analysis_data(o, p.Chance(80));
+    if (p.Chance(30)) {
+        std::vector<CUT_LEVEL_s> levels;
+        for (int i = 0, n = p.Pick(4); i < n; ++i)
+            levels.push_back({{0, 0, 1}, double(i), i + 1});
+        HOST_set_path_levels(o, levels);
+    }
+    if (p.Chance(20))
+        return;
+    PMP_processor_s* processor = HOST_give_processor(o);
+    RING_header_s* list = p.Chance(25) ? RING_ask_node_subring(HOST_add_feature(processor)) : nullptr;
+    TREE_node_s* treeLevel = HOST_add_tree_level(processor);
+    for (int i = 0, n = p.Pick(5); i < n; ++i) {
+        RING_node_s* node = HOST_add_cut_level(processor, list, {{0, 0, 1}, double(i), i + 1});
+        auto* level = static_cast<CUT_LEVEL_s*>(node->data);
+        for (int slot : {0, 1, 4, 18, 9, 23}) {
+            if (p.Chance(30))
+                continue;
+            RING_header_s* shapes = HOST_new_shape_list(processor, level);
+            for (int k = 0, m = p.Pick(4); k < m; ++k) {
+                RING_header_s* chain = HOST_add_chain(shapes, {1 + p.Pick(3), p.Bool() ? 1 : -1, p.Pick(2), p.Pick(2)}, p.Pick(3));
+                if (p.Chance(30))
+                    HOST_add_tree_region(processor, treeLevel, level, chain);
+            }
+            HOST_analysis_record(node)->lists[slot] = shapes;
+            if (slot == 4)
+                HOST_analysis_record(node)->cutShapes = shapes;
+        }
+        if (p.Chance(10))
+            HOST_drop_analysis_record(node);
+    }
+    if (p.Chance(30))
+        HOST_add_level_hook(processor);
+    if (p.Chance(30))
+        processor->furtherShapes = HOST_new_shape_list(processor, nullptr);
+    if (p.Chance(10))
+        HOST_fail_analysis_queries(p.Chance(50) ? 975001 : 0);
+    HOST_set_mf_debug_status(p.Pick(3)), HOST_set_pmrp_debug_status(p.Pick(3));
+    // Debug display for the tools made from here on; the regeneration of a region fails unless asked.
+    if (p.Chance(20))
+        HOST_set_environment_variable("TESKA_DISPLAY_DEBUG", p.Bool() ? "1" : nullptr);
+    HOST_fail_generate_one_region(p.Chance(70) ? 975002 + p.Pick(4) : 0);
+    HOST_fail_boundary_save(p.Chance(20) ? 975101 : 0, p.Pick(3));
+}
+
+CB::AnalyzeToolBuilder* MakeAnalyzeTool(Program& p)
+{
+    if (p.Chance(30))
+        return CB::AnalyzeToolBuilderFactory::Create(
+            p.Live<CB::OperationDisplayOptionsBuilder>(CB::OperationDisplayOptionsBuilderClassId));
+    PARAM* o = p.Param(OPR::ClassId);
+    if (o && VORN::OM::IsSubClass(o->GetClassId(), OPR::ClassId) && p.Chance(50))
+        ScriptAnalyzeProcessor(p, static_cast<OPR*>(o));
+    return CB::AnalyzeToolBuilderFactory::Create(o);
+}
+
 // Pages of an operation.
 const bool g_pages = mtest::random::Register({
     {"ArcOutputTypeCiBuilder", &CB::ArcOutputTypeCiBuilderClassId, MakeArcOutputTypeCiBuilder,
@@ -882,9 +958,58 @@ const bool g_pages = mtest::random::Register({
                  return true;
          return false;
      }},
-    {"AnalyzeToolBuilder", &CB::AnalyzeToolBuilderClassId,
-     [](Program& p) -> Object* { return CB::AnalyzeToolBuilderFactory::Create(p.Param(OPR::ClassId)); },
-     {}},
+    {"AnalyzeToolBuilder", &CB::AnalyzeToolBuilderClassId, MakeAnalyzeTool,
+     {
+         On<CB::AnalyzeToolBuilder>("ScriptProcessor", [](Program& p, CB::AnalyzeToolBuilder* b) {
+             ScriptAnalyzeProcessor(p, AnalyzeOperation(b));
+         }),
+         On<CB::AnalyzeToolBuilder>("UpdateMode", [](Program&, CB::AnalyzeToolBuilder* b) { b->UpdateMode(); }),
+         On<CB::AnalyzeToolBuilder>("Select", [](Program& p, CB::AnalyzeToolBuilder* b) {
+             p.Bool() ? b->SelectNext() : b->SelectPrevious();
+         }),
+         On<CB::AnalyzeToolBuilder>("CB", [](Program& p, CB::AnalyzeToolBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetLevelOrRegionCB(p.Enum<UI_PMOP_radio_choices>(2)); break;
+             case 1: b->SetDisplayTypeCB(p.Enum<UI_PMOP_filter_choices>(39)); break;
+             case 2: b->SetCycleTypeCB(p.Enum<UI_PMOP_cycle_choices>(3)); break;
+             case 3: b->SetCurrentLevelCB(p.Chance(60) ? p.Pick(6) - 1 : p.Int()); break;
+             default: b->SetOmitCuttingRegionCB(p.Bool()); break;
+             }
+         }),
+         On<CB::AnalyzeToolBuilder>("Dialog", [](Program& p, CB::AnalyzeToolBuilder* b) {
+             b->SetCurrentLevel(p.Chance(60) ? p.Pick(6) - 1 : p.Int()), b->SetNumberOfLevels(p.Chance(80) ? p.Pick(6) : p.Int());
+             b->SetOmitCuttingRegion(p.Bool()), b->SetRefreshDisplay(p.Bool()), b->SetAlwaysShowCut(p.Bool());
+             b->SetPmrpEngageRetractDebug(p.Bool()), b->SetDisplayRegionWithKey(p.Int());
+             b->SetIncludeInfoListing(p.Bool()), b->SetDebugDispInRegion(p.Bool()), b->SetDebugDisplayThOption(p.Int());
+             b->SetAutoRefresh(p.Bool()), b->SetCurrentFeature(p.Int()), b->SetNumberOfFeatures(p.Int());
+             b->SetCycleWarningType(p.Int()), b->SetLevelOrRegion(p.Enum<UI_PMOP_radio_choices>(2));
+             b->SetDisplayType(p.Enum<UI_PMOP_filter_choices>(39)), b->SetCycleType(p.Enum<UI_PMOP_cycle_choices>(3));
+             b->SetMfDebug(p.Int()), b->SetPmrpDebug(p.Int());
+             b->SetPmrpEngageRetractDebugFromStatic(p.Chance(50) ? 1 : p.Int());
+         }),
+         On<CB::AnalyzeToolBuilder>("Regions", [](Program& p, CB::AnalyzeToolBuilder* b) {
+             b->IsShapeListEmpty(b->GetCurrentListOfShapes());
+             b->SetSavedRegionTreeNode(p.Bool() ? b->FindCurRegionFromTree() : nullptr);
+             if (p.Chance(20))
+                 b->SetCurrentRegionNode(nullptr), b->SetCurrentShapeNode(nullptr), b->SetCurrentSegment(nullptr);
+         }),
+         On<CB::AnalyzeToolBuilder>("Drawing", [](Program& p, CB::AnalyzeToolBuilder* b) {
+             b->InitialDisplay(), b->ProcessCurrentCycle(p.Bool()), b->ShowPathAtCurLevel(p.Bool()), b->ShowCut();
+             b->CutRegion(), b->SaveAsBoundary();
+             b->SelectNextFeature(), b->SelectPreviousFeature(), b->EditCurrentFeature(p.Int());
+         }),
+         On<CB::AnalyzeToolBuilder>("Getters", [](Program&, CB::AnalyzeToolBuilder* b) {
+             b->CanShowDebug(), b->CanDeleteEditDisplayBuilder(), b->GetEditDisplayBuilder(), b->GetCreateMode();
+             if (PARAM* o = b->GetParamObject(); o && VORN::OM::IsSubClass(o->GetClassId(), OPR::ClassId))
+                 CB::AnalyzeToolBuilder::IsAnaylzeDataAvailable(static_cast<OPR*>(o));
+         }),
+     },
+     {},
+     // The boundaries it saves and their group are the user's.
+     [](const VORN::OM::Object* o) {
+         return VORN::OM::IsSubClass(o->GetClassId(), BND_boundary::ClassId) ||
+                VORN::OM::IsSubClass(o->GetClassId(), ES_group::ClassId);
+     }},
     {"ToolPath", &CB::ToolPathClassId, MakeToolPath,
      {
          On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
