@@ -25,6 +25,12 @@ constexpr int kWireDiameter = 1000;
 // Status, point and axis items of the from, thread-hole, retract and go-home points; the lead-in's status and point.
 constexpr int kPointStatus[6] = {27, 47, 32, 34, 935, 936};
 constexpr int kPointTags[9] = {1205, 1215, 1203, 958, 1204, 959, 1206, 1216, 952};
+// The backburn passes the two items count, whatever ints they hold: the sum wraps instead of overflowing.
+int WedmBackburnSum(const PARAM* param)
+{
+    return static_cast<int>(static_cast<unsigned>(param->ask_int(WireSet::kBackburnBoth)) +
+                            static_cast<unsigned>(param->ask_int(WireSet::kBackburnOn)));
+}
 } // namespace
 
 char* WedmBasedGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.WedmBasedGeomBuilder"); }
@@ -50,7 +56,7 @@ void WedmBasedGeomBuilder::InitCreate(PARAM* param)
         WireSet::Append(list, WedmCustomBoundaryDataBuilderFactory::Create(param, item, nullptr));
     }
 
-    SetBackburnPasses(param->ask_int(WireSet::kBackburnBoth) + param->ask_int(WireSet::kBackburnOn));
+    SetBackburnPasses(WedmBackburnSum(param));
     SetRoughPasses(WEOP__ask_rough_passes(param));
     SetFinishPasses(WEOP__ask_finish_passes(param));
     SetWireDiameter(param->ask_double(kWireDiameter));
@@ -148,7 +154,7 @@ tag_t WedmBasedGeomBuilder::commit()
     PARAM* param = GetParamObject();
 
     const int passes = m_backburnPasses;
-    if (passes != param->ask_int(WireSet::kBackburnBoth) + param->ask_int(WireSet::kBackburnOn)) {
+    if (passes != WedmBackburnSum(param)) {
         param->set_int(WireSet::kBackburnOn, passes >= 1 ? 1 : 0);
         param->set_int(WireSet::kBackburnBoth, passes / 2);
     }
