@@ -181,6 +181,12 @@ VORN::OM::Object* ISubop::ObjectOf(const ISubop* subop)
     return subop ? dynamic_cast<VORN::OM::Object*>(const_cast<ISubop*>(subop)) : nullptr;
 }
 ISubop* ISubop::OfTag(tag_t tag) { return tag == NULL_TAG ? nullptr : dynamic_cast<ISubop*>(TAG_ask_pointer_of_tag(tag)); }
+void ISubop::Link(ISubop* node, ISubop*& pointer, tag_t& tag)
+{
+    VORN::OM::Object* o = ObjectOf(node);
+    tag = o ? o->GetObjectTag() : NULL_TAG;
+    pointer = o ? nullptr : node;
+}
 ISubop* ISubop::GetApiSubop() const { return OfTag(m_apiSubop); }
 void ISubop::SetApiSubop(ISubop* subop)
 {

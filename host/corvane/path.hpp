@@ -78,6 +78,12 @@ struct PATH_event_data {
     int edited = 0;
     double plungeRadius = -1; // a plunge for every radius of at least this; negative: no plunge
     bool spike = false;
+    // What an event made by the library was made with.
+    FEED_content_s feed{0, 0};
+    double feedRatio = 0;
+    VORN::Math::Point3 center{};
+    VORN::Math::Vector3 arcAxis{0, 0, 1};
+    double tolerance = 0;
 };
 
 // An event of an entity; the entity links its events through these tags. As a sub-operation its next and
@@ -119,6 +125,10 @@ public:
     bool CanBeDeleted() const override { return m_data.canDelete; }
     // Deletes the event (out of its entity first).
     void DeleteSubop() override;
+    // Recorded (HOST_updated_subops). A motion event in an entity is recomputed into a new event that takes its
+    // place there, and the move standing for it over; the old one is taken out and goes at the next update.
+    // Null for other events.
+    Cam::ISubop* UpdateSubop() override;
     void* GetTlItem() const override;
     void SetTlItem(void* item) override;
     Cam::ISubop* GetApiSubop() const override;
@@ -241,6 +251,25 @@ public:
     // The path's state (0 until set); undoable.
     int ask_state() const { return m_state; }
     void set_state(int state);
+    // Places the event after the anchor (an event of this entity), or at the start for none; an event still in an
+    // entity is taken out of it first. Undoable, as every link.
+    void insert_event_after(PATH_event* anchor, PATH_event* event);
+    // Takes one event out of the entity without deleting it.
+    void remove_event(PATH_event* event);
+    // A copy of the event, with its data, in this path's part and in no entity yet; null for null.
+    PATH_event* copy_event_in(const PATH_event* event) const;
+    // New motion events in no entity yet (insert_event_after places them): linear at the point with the tool
+    // axis; circular about the centre and arc axis, ending at the point, with a tolerance.
+    PATH_event* create_linear_event(int type, int feedIndex, const FEED_content_s& feed, double feedRatio,
+                                    VORN::Math::Point3 point, VORN::Math::Vector3 axis);
+    PATH_event* create_circular_event(int type, int feedIndex, const FEED_content_s& feed, double feedRatio,
+                                      VORN::Math::Point3 center, VORN::Math::Point3 end, VORN::Math::Vector3 arcAxis,
+                                      VORN::Math::Vector3 toolAxis, double tolerance);
+    // Fit a circular or helical event to the point. Recorded (HOST_adjust_calls); after
+    // HOST_adjust_makes_new_event(true) the event is replaced in its place by a new one (*newEvent; the old one
+    // goes at the next update), else *newEvent is null. False for an event of another entity.
+    bool AdjustCircularEvent(PATH_event* event, bool extend, VORN::Math::Point3 point, PATH_event** newEvent);
+    bool AdjustHelicalEvent(PATH_event* event, bool extend, VORN::Math::Point3 point, PATH_event** newEvent);
 
     tag_t m_first;
     tag_t m_last;
@@ -320,7 +349,33 @@ HOST_API int PARAM_GetIndexFromMotionType(int motionType);
 // go too; false until a test says (HOST_set_shares_paths).
 HOST_API bool OPR_ask_shares_paths(const OPR* operation);
 
+// Link data of an event just placed: its t-value becomes t (recorded, HOST_link_data_calls); *flag := true.
+HOST_API void PATH_EVENT__create_linktd(PATH_entity* path, PATH_event* event, double t, int, bool, bool* flag, void*);
+// A linear motion event (types 150 to 155): its end point and motion type (here its feed index); false otherwise.
+HOST_API bool PATH_3x_linear(PATH_event* event, VORN::Math::Point3* end, int* motionType);
+// Whether the path (by tag) is saved with the part: true until cleared.
+HOST_API void PATH_set_save_flag(tag_t path, bool save);
+HOST_API bool PATH_ask_save_flag(tag_t path);
+// The operation's mark that its path changed; false until marked.
+HOST_API void OPR_mark_path_changed(const OPR* operation);
+HOST_API bool OPR_ask_path_changed(const OPR* operation);
+
 // Test surface.
+struct HOST_LinkDataCall {
+    tag_t event;
+    double t;
+};
+HOST_API std::vector<HOST_LinkDataCall> HOST_link_data_calls();
+struct HOST_AdjustCall {
+    tag_t event;
+    bool helical;
+    bool extend;
+    VORN::Math::Point3 point;
+};
+HOST_API std::vector<HOST_AdjustCall> HOST_adjust_calls();
+HOST_API void HOST_adjust_makes_new_event(bool makesNew);
+// The events UpdateSubop ran on, in order.
+HOST_API std::vector<tag_t> HOST_updated_subops();
 // A generated path of the operation, in its part, with one event per type code, in order, and the path made the
 // operation's path (null operation: a path of the work part, no operation's). Event i (from 0) has t-value
 // 10 * (i + 1), position (i, 0, 0), axis (0, 0, 1), feed index 0, and is a motion event when its type is one of

@@ -19,11 +19,11 @@ public:
     // The node's own feed, value and unit; false (and the record untouched) for a node without one.
     virtual bool GetFeed(FEED_content_s* feed) const;
     // The links of the node in its tree; null until set. Not undoable: a tree sets them again when it lists its
-    // nodes.
-    virtual ISubop* GetNextSubop() const { return m_nextSubop; }
-    virtual ISubop* GetPreviousSubop() const { return m_previousSubop; }
-    virtual void SetNextSubop(ISubop* next) { m_nextSubop = next; }
-    virtual void SetPreviousSubop(ISubop* previous) { m_previousSubop = previous; }
+    // nodes. A node of the object manager is held by tag, so one deleted reads as null.
+    virtual ISubop* GetNextSubop() const { return Linked(m_nextSubop, m_nextSubopTag); }
+    virtual ISubop* GetPreviousSubop() const { return Linked(m_previousSubop, m_previousSubopTag); }
+    virtual void SetNextSubop(ISubop* next) { Link(next, m_nextSubop, m_nextSubopTag); }
+    virtual void SetPreviousSubop(ISubop* previous) { Link(previous, m_previousSubop, m_previousSubopTag); }
 
     // The navigator's questions; the core's answers for a plain node.
     virtual bool IsContainer() const { return false; }
@@ -53,8 +53,12 @@ public:
     static ISubop* OfTag(tag_t tag);
 
 private:
-    ISubop* m_nextSubop = nullptr;
+    static ISubop* Linked(ISubop* node, tag_t tag) { return tag != NULL_TAG ? OfTag(tag) : node; }
+    static void Link(ISubop* node, ISubop*& pointer, tag_t& tag);
+    ISubop* m_nextSubop = nullptr; // a node that is no object of the manager
     ISubop* m_previousSubop = nullptr;
+    tag_t m_nextSubopTag = NULL_TAG;
+    tag_t m_previousSubopTag = NULL_TAG;
     void* m_tlItem = nullptr;
     tag_t m_apiSubop = NULL_TAG;
     tag_t m_sourceSubop = NULL_TAG;
