@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,17 @@ TEST_F(WedmGeomFamilyTest, BackburnPassesWrittenAsCountAndHalf)
         EXPECT_EQ(mtest::Only(lines, {"set_int(P, 964", "set_int(P, 966"}), Lines{}) << r.value;
         b->destroy();
     }
+}
+
+TEST_F(WedmGeomFamilyTest, BackburnCountsAtTheIntLimitsWrapAndWriteNothingUnchanged)
+{
+    plain->set_int(966, std::numeric_limits<int>::max());
+    plain->set_int(964, 4);
+    CB::WedmBasedGeomBuilder* b = CB::WedmBasedGeomBuilderFactory::Create(plain);
+    EXPECT_EQ(b->GetBackburnPasses(), std::numeric_limits<int>::min() + 3);
+    Lines lines = Fixture::journal_of([&] { b->commit(); });
+    EXPECT_EQ(mtest::Only(lines, {"set_int(P, 964", "set_int(P, 966"}), Lines{});
+    b->destroy();
 }
 
 TEST_F(WedmGeomFamilyTest, CommitWritesDifferencesThenStatusesThenTabs)
