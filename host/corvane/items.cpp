@@ -1509,6 +1509,8 @@ const Seed kItems[] = {
     {7045, PARAM_TYPE_INT, false, "point offset type"},
     {7046, PARAM_TYPE_TAG, false, "point offset direction"},
     {7047, PARAM_TYPE_LENGTH, false, "point offset distance"},
+    // Tool paths: the operations whose paths go with the operation's tool path.
+    {126, PARAM_TYPE_TAG_ARRAY, false, "operations sharing the tool path"},
 };
 
 struct ItemsRegistry {

@@ -13,6 +13,8 @@
 #include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
 #include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
+#include "toolpath/CamBuilder_Page.hpp"
+#include "toolpath/CamBuilder_ToolPath.hpp"
 
 namespace {
 
@@ -108,6 +110,54 @@ const bool g_operationTransform = mtest::random::Register({
              b->GetLineSelection(), b->GetNewParamObjectListLength(), b->CanDeleteBuilder(), b->HasDeleteTransform();
              if (b->GetNewParamObjectListLength())
                  b->GetNewParamObject(p.Pick(b->GetNewParamObjectListLength()));
+         }),
+     }},
+});
+
+// Pages of the program's tool paths, and the calls of a page standing in a chain of events.
+const bool g_toolPathPages = mtest::random::Register({
+    {"Page", &CB::PageClassId,
+     [](Program& p) -> Object* {
+         return CB::PageFactory::Create(p.Live<CB::ToolPath>(CB::ToolPathClassId), p.Chance(80) ? 1 + p.Pick(3) : p.Int());
+     },
+     {
+         On<CB::Page>("Names", [](Program&, CB::Page* b) {
+             char name[134];
+             b->GetSubopName(name), b->GetSmallIconName(name);
+             b->GetContainer(), b->GetNumber(), b->IsContainer(), b->CanAnimate(), b->CanBeDeleted();
+         }),
+         On<CB::Page>("SetNumber", [](Program& p, CB::Page* b) { b->SetNumber(p.Int()); }),
+         On<CB::Page>("Link", [](Program& p, CB::Page* b) {
+             auto* event = p.Live<PATH_event>(PATH_event::ClassId);
+             if (p.Bool())
+                 b->SetNextSubop(p.Chance(80) ? event : nullptr);
+             else
+                 b->SetPreviousSubop(p.Chance(80) ? event : nullptr);
+             b->GetNextSubop(), b->GetPreviousSubop();
+         }),
+         On<CB::Page>("Append", [](Program& p, CB::Page* b) {
+             b->AppendSubop(p.Live<PATH_event>(PATH_event::ClassId));
+         }),
+         On<CB::Page>("Ends", [](Program& p, CB::Page* b) {
+             auto* event = p.Live<PATH_event>(PATH_event::ClassId);
+             p.Bool() ? b->SetFirstSubop(event) : b->SetLastSubop(event);
+             b->GetFirstSubop(), b->GetLastSubop();
+         }),
+         On<CB::Page>("Count", [](Program& p, CB::Page* b) {
+             b->GetSubopCount();
+             b->SetSubopCount(p.Int());
+             Cam::ISubop** subops = nullptr;
+             b->GetSubops(&subops);
+             SM_free(subops);
+         }),
+         On<CB::Page>("TreeItem", [](Program& p, CB::Page* b) {
+             static int item;
+             b->SetTlItem(p.Bool() ? &item : nullptr);
+             b->GetTlItem();
+         }),
+         On<CB::Page>("Unchanging", [](Program&, CB::Page* b) {
+             b->SetSubops(0, nullptr), b->InsertSubop(nullptr, nullptr), b->DeleteSubop();
+             b->PrepareToRemove(0, nullptr);
          }),
      }},
 });

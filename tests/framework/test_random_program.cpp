@@ -71,6 +71,9 @@
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 #include "corvane/display.hpp"
 #include "lurrin/direction.hpp"
+#include "corvane/manual_move.hpp"
+#include "corvane/motion_path.hpp"
+#include "toolpath/CamBuilder_Page.hpp"
 #include "toolpath/CamBuilder_ToolPath.hpp"
 
 #include <gtest/gtest.h>
@@ -305,10 +308,32 @@ Object* MakeArcOutputTypeCiBuilder(Program& p)
                                                      p.Chance(80) ? p.Pick(5) - 1 : p.Int());
 }
 
+// A node of a tool path's tree: mostly a live path event, now and then a page or none.
+Cam::ISubop* RandomToolPathNode(Program& p)
+{
+    if (p.Chance(10))
+        return nullptr;
+    if (p.Chance(10))
+        if (auto* page = p.Live<CB::Page>(CB::PageClassId))
+            return page;
+    return p.Live<PATH_event>(PATH_event::ClassId);
+}
+
 Object* MakeToolPath(Program& p)
 {
-    return CB::ToolPathFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId), p.Live<OPR>(OPR::ClassId),
-                                       p.Live<CUTTER>(CUTTER::ClassId));
+    auto* operation = p.Live<OPR>(OPR::ClassId);
+    PATH_entity* path = p.Live<PATH_entity>(PATH_entity::ClassId);
+    if (p.Chance(50)) {
+        // A generated path: motions, events shown without a motion and events the tree hides.
+        static const int kTypes[] = {150, 152, 156, 162, 205, 244, 611, 100, 230, 300};
+        std::vector<int> types;
+        for (int n = p.Pick(8); n > 0; --n)
+            types.push_back(kTypes[p.Pick(10)]);
+        // The operation keeps its own path: which path an operation has is no undoable edit.
+        path = HOST_create_tool_path(nullptr, types);
+        p.TakeOver(path);
+    }
+    return CB::ToolPathFactory::Create(path, operation, p.Live<CUTTER>(CUTTER::ClassId));
 }
 
 Object* MakePostEventsCiBuilder(Program& p)
@@ -1015,7 +1040,72 @@ const bool g_pages = mtest::random::Register({
          On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
              SM_free(b->ask_journal_class_name());
          }),
-     }},
+         On<CB::ToolPath>("Navigate", [](Program& p, CB::ToolPath* b) {
+             b->GetFirstSubop(), b->GetLastSubop(), b->GetSubopCount(), b->GetNthSubop(p.Int());
+             b->IsPagingActive(), b->NeedToRebuildTree(), b->SupportRounding(), b->GetAvailableSubopTypes();
+             b->GetToolAxis(), b->GetPathObject(), b->GetPages();
+         }),
+         On<CB::ToolPath>("PreparePath", [](Program& p, CB::ToolPath* b) {
+             // As the host does: the pages of the last run out first.
+             b->RemovePages();
+             if (p.Bool())
+                 b->PreparePath();
+         }),
+         On<CB::ToolPath>("Filter", [](Program& p, CB::ToolPath* b) {
+             b->SetSubopFilterType(p.Chance(80) ? p.Pick(8) : p.Int());
+             b->ValidateSubop(p.Chance(80) ? p.Live<PATH_event>(PATH_event::ClassId) : nullptr);
+         }),
+         On<CB::ToolPath>("PathData", [](Program& p, CB::ToolPath* b) {
+             FEED_content_s feed;
+             b->GetFeedForMotionType(p.Chance(80) ? p.Pick(22) - 1 : p.Int(), &feed);
+             VORN::Math::Point3 point;
+             VORN::Math::Vector3 axis;
+             b->GetPosition(p.Chance(80) ? p.Live<PATH_event>(PATH_event::ClassId) : nullptr, &point, &axis);
+         }),
+         On<CB::ToolPath>("GetFeedData", [](Program& p, CB::ToolPath* b) {
+             b->GetFeedData(p.Live<Cam::Subop>(Cam::Subop::ClassId));
+         }),
+         On<CB::ToolPath>("InsertSubop", [](Program& p, CB::ToolPath* b) {
+             Cam::ISubop* subop = p.Bool() ? static_cast<Cam::ISubop*>(p.Live<Cam::ManualMove>(Cam::ManualMove::ClassId))
+                                           : p.Live<PATH_event>(PATH_event::ClassId);
+             Cam::ISubop* after = p.Chance(30) ? nullptr : RandomToolPathNode(p);
+             p.Chance(20) ? b->AppendSubop(subop) : b->InsertSubop(subop, after);
+         }),
+         On<CB::ToolPath>("DeleteSubops", [](Program& p, CB::ToolPath* b) {
+             // A run of the tree's nodes, now and then with another node among them.
+             std::vector<Cam::ISubop*> subops;
+             Cam::ISubop* node = RandomToolPathNode(p);
+             for (int n = p.Pick(4); node && n > 0; --n, node = node->GetNextSubop())
+                 subops.push_back(p.Chance(90) ? node : RandomToolPathNode(p));
+             b->DeleteSubops(static_cast<int>(subops.size()), subops.data());
+         }),
+         On<CB::ToolPath>("RemoveAdjust", [](Program& p, CB::ToolPath* b) {
+             HOST_adjust_makes_new_event(p.Bool());
+             b->AdjustSubop(RandomToolPathNode(p), p.Bool(), {p.Double(), p.Double(), p.Double()});
+             if (p.Chance(30))
+                 b->RemoveSubop(RandomToolPathNode(p));
+         }),
+         On<CB::ToolPath>("CopySubop", [](Program& p, CB::ToolPath* b) {
+             Cam::ISubop* copy = b->CopySubop(RandomToolPathNode(p));
+             p.TakeOver(copy ? dynamic_cast<PATH_event*>(copy) : nullptr);
+         }),
+         On<CB::ToolPath>("MassEditFeeds", [](Program& p, CB::ToolPath* b) {
+             Cam::ISubop* subops[2] = {RandomToolPathNode(p), RandomToolPathNode(p)};
+             int count = subops[0] && subops[1] && subops[0] != subops[1] ? 2 : subops[0] ? 1 : 0;
+             Cam::FeedData* data = p.Chance(80) ? b->GetFeedDataRecord() : nullptr;
+             if (data) {
+                 data->SetMotionType(p.Pick(10));
+                 data->SetFeedType(p.Pick(2));
+                 data->SetFeedValue(p.Double());
+             }
+             b->MassEditFeeds(count, subops, data);
+         }),
+         On<CB::ToolPath>("PopulateMotionPath", [](Program& p, CB::ToolPath* b) {
+             Cam::RecordingMotionPath preview;
+             b->PopulateMotionPath(&preview, RandomToolPathNode(p), RandomToolPathNode(p));
+         }),
+     },
+     {"m_selectionType"}},
 });
 
 // Events.
