@@ -1488,6 +1488,8 @@ const Seed kItems[] = {
     {308, PARAM_TYPE_INT, false, "pause after display"},
     {309, PARAM_TYPE_INT, false, "refresh before display"},
     {325, PARAM_TYPE_INT, false, "display uncut regions"},
+    // Tool paths: the operations whose paths go with the operation's tool path.
+    {126, PARAM_TYPE_TAG_ARRAY, false, "operations sharing the tool path"},
     // Dividing, splitting and tilting a path: limits, tolerance, clearance plane and divide events; split and
     // transfer types, transfer height and the split-done flag; the fan distance and the largest tilt (radians).
     {128, PARAM_TYPE_DOUBLE, true, "divide time limit"},

@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
 
 #include <map>
 #include <utility>
@@ -55,6 +56,7 @@ struct ManualMoveState {
     std::string defaultName = "MOVE";
     tag_t collectionAnswer = NULL_TAG;
     std::vector<HOST_MoveCollectionCall> collectionCalls;
+    std::vector<tag_t> releases;
 };
 
 ManualMoveState& manualMoveState()
@@ -160,9 +162,37 @@ void ISubopContainer::SetLastSubop(ISubop*) {}
 int ISubopContainer::AppendSubop(ISubop*) { return 0; }
 int ISubopContainer::InsertSubop(ISubop*, ISubop*) { return 0; }
 bool ISubopContainer::RemoveSubop(ISubop*) { return false; }
-void ISubopContainer::DeleteSubops(int, ISubop**) {}
+bool ISubopContainer::DeleteSubops(int, ISubop**) { return false; }
 void ISubopContainer::PrepareToRemove(int, ISubop**) {}
-void ISubopContainer::AdjustSubop(ISubop*) {}
+int ISubopContainer::AdjustSubop(ISubop*, bool, VORN::Math::Point3) { return 0; }
+
+void ISubop::GetSubopName(char* name) const
+{
+    if (name)
+        name[0] = '\0';
+}
+void ISubop::GetSmallIconName(char* name) const
+{
+    if (name)
+        name[0] = '\0';
+}
+VORN::OM::Object* ISubop::ObjectOf(const ISubop* subop)
+{
+    return subop ? dynamic_cast<VORN::OM::Object*>(const_cast<ISubop*>(subop)) : nullptr;
+}
+ISubop* ISubop::OfTag(tag_t tag) { return tag == NULL_TAG ? nullptr : dynamic_cast<ISubop*>(TAG_ask_pointer_of_tag(tag)); }
+ISubop* ISubop::GetApiSubop() const { return OfTag(m_apiSubop); }
+void ISubop::SetApiSubop(ISubop* subop)
+{
+    VORN::OM::Object* o = ObjectOf(subop);
+    m_apiSubop = o ? o->GetObjectTag() : NULL_TAG;
+}
+ISubop* ISubop::GetSourceSubop() const { return OfTag(m_sourceSubop); }
+void ISubop::SetSourceSubop(ISubop* subop)
+{
+    VORN::OM::Object* o = ObjectOf(subop);
+    m_sourceSubop = o ? o->GetObjectTag() : NULL_TAG;
+}
 
 // Brings back the entries a SetCustomParameters replaced.
 class ManualMoveDataUndo : public OM::UndoEntry {
@@ -231,6 +261,12 @@ void ManualMove::cascade_destroy()
     if (MoveData* data = GetManualMoveData())
         data->cascade_destroy();
     destruction.Complete();
+}
+
+void ManualMove::Release()
+{
+    manualMoveState().releases.push_back(GetObjectTag());
+    UPDATE_log_object_to_delete(this);
 }
 
 void ManualMove::SetParent(PARAM* parent)
@@ -360,3 +396,5 @@ void HOST_set_available_subop_types(const OPR* operation, std::vector<int> types
 std::vector<HOST_MoveCollectionCall> HOST_move_collection_calls() { return manualMoveState().collectionCalls; }
 
 void HOST_set_move_collection_answer(tag_t builder) { manualMoveState().collectionAnswer = builder; }
+
+std::vector<tag_t> HOST_released_moves() { return manualMoveState().releases; }

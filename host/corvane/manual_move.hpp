@@ -139,6 +139,8 @@ public:
     bool GetFeed(FEED_content_s* feed) const override;
     // Deletes the move data with the move.
     void cascade_destroy() override;
+    // The holder lets the move go: it is deleted at the next update (recorded, HOST_released_moves).
+    void Release() override;
     // The object the move belongs to (its operation); null until set. Journal
     // "ManualMove::SetParent(<move>, <parent>)".
     PARAM* GetParent() const { return ask_parent(); }
@@ -213,3 +215,5 @@ struct HOST_MoveCollectionCall {
 };
 HOST_API std::vector<HOST_MoveCollectionCall> HOST_move_collection_calls();
 HOST_API void HOST_set_move_collection_answer(tag_t builder);
+// The moves released (Cam::ManualMove::Release) since the reset, in order.
+HOST_API std::vector<tag_t> HOST_released_moves();

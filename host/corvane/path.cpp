@@ -17,11 +17,16 @@ namespace OM = VORN::OM;
 int PATH_event::ClassId = 0;
 int PATH_ude::ClassId = 0;
 int PATH_marker::ClassId = 0;
+int PATH_motion_event::ClassId = 0;
 int PATH_entity::ClassId = 0;
 int PATH_ud_entity::ClassId = 0;
 OM::AttributeId PATH_event::m_nameAttId, PATH_event::m_entityAttId, PATH_event::m_prevAttId, PATH_event::m_nextAttId;
+OM::AttributeId PATH_event::m_subopNextAttId, PATH_event::m_subopPrevAttId, PATH_event::m_subopLinksAttId,
+    PATH_event::m_pathDataAttId, PATH_event::m_apiSubopAttId, PATH_event::m_sourceSubopAttId,
+    PATH_event::m_tlItemAttId;
 OM::AttributeId PATH_ude::m_labelAttId, PATH_ude::m_helpAttId, PATH_ude::m_helpLabelAttId;
-OM::AttributeId PATH_entity::m_firstAttId, PATH_entity::m_lastAttId, PATH_entity::m_countAttId;
+OM::AttributeId PATH_entity::m_firstAttId, PATH_entity::m_lastAttId, PATH_entity::m_countAttId,
+    PATH_entity::m_stateAttId;
 OM::AttributeId PATH_ud_entity::m_kindAttId, PATH_ud_entity::m_flagAttId;
 
 namespace {
@@ -37,6 +42,20 @@ OM::ClassAttributeStruct g_eventRows[] = {
                 OM::TypeTag, OM::FlagHostTag),
     OM::HostRow(&PATH_event::ClassId, &PATH_event::m_nextAttId, "m_next", HOST_OFFSET(PATH_event, m_next),
                 OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_subopNextAttId, "m_subopNext",
+                HOST_OFFSET(PATH_event, m_subopNext), OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_subopPrevAttId, "m_subopPrev",
+                HOST_OFFSET(PATH_event, m_subopPrev), OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_subopLinksAttId, "m_subopLinks",
+                HOST_OFFSET(PATH_event, m_subopLinks), OM::TypeInt, OM::FlagPlain),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_pathDataAttId, "m_pathData", HOST_OFFSET(PATH_event, m_pathData),
+                OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_apiSubopAttId, "m_apiSubop", HOST_OFFSET(PATH_event, m_apiSubop),
+                OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_sourceSubopAttId, "m_sourceSubop",
+                HOST_OFFSET(PATH_event, m_sourceSubop), OM::TypeTag, OM::FlagHostTag),
+    OM::HostRow(&PATH_event::ClassId, &PATH_event::m_tlItemAttId, "m_tlItem", HOST_OFFSET(PATH_event, m_tlItem),
+                OM::TypePointer, OM::FlagPlain),
 };
 OM::ClassAttributeStruct g_udeRows[] = {
     OM::HostRow(&PATH_ude::ClassId, &PATH_ude::m_labelAttId, "m_label", HOST_OFFSET(PATH_ude, m_label),
@@ -52,6 +71,8 @@ OM::ClassAttributeStruct g_entityRows[] = {
     OM::HostRow(&PATH_entity::ClassId, &PATH_entity::m_lastAttId, "m_last", HOST_OFFSET(PATH_entity, m_last),
                 OM::TypeTag, OM::FlagHostTag),
     OM::HostRow(&PATH_entity::ClassId, &PATH_entity::m_countAttId, "m_count", HOST_OFFSET(PATH_entity, m_count),
+                OM::TypeInt, OM::FlagPlain),
+    OM::HostRow(&PATH_entity::ClassId, &PATH_entity::m_stateAttId, "m_state", HOST_OFFSET(PATH_entity, m_state),
                 OM::TypeInt, OM::FlagPlain),
 };
 OM::ClassAttributeStruct g_udEntityRows[] = {
@@ -78,10 +99,12 @@ OM::ClassRegistrant* RegisterAbstract(const char* name, const char* parent, OM::
                                    nullptr, 0, nullptr, nullptr, nullptr, nullptr);
 }
 
-OM::ClassRegistrant* const g_event = RegisterAbstract<PATH_event>("VORN::PATH_event", "VORN::OM::TaggedObject", g_eventRows, 4);
+OM::ClassRegistrant* const g_event = RegisterAbstract<PATH_event>("VORN::PATH_event", "VORN::OM::TaggedObject", g_eventRows, 11);
 OM::ClassRegistrant* const g_ude = PathRegister<PATH_ude>("VORN::PATH_ude", "VORN::PATH_event", g_udeRows, 3, true);
 OM::ClassRegistrant* const g_marker = PathRegister<PATH_marker>("VORN::PATH_marker", "VORN::PATH_event", nullptr, 0, true);
-OM::ClassRegistrant* const g_entity = PathRegister<PATH_entity>("VORN::PATH_entity", "VORN::OM::TaggedObject", g_entityRows, 3, true);
+OM::ClassRegistrant* const g_motionEvent =
+    PathRegister<PATH_motion_event>("VORN::PATH_motion_event", "VORN::PATH_event", nullptr, 0, true);
+OM::ClassRegistrant* const g_entity = PathRegister<PATH_entity>("VORN::PATH_entity", "VORN::OM::TaggedObject", g_entityRows, 4, true);
 OM::ClassRegistrant* const g_udEntity =
     PathRegister<PATH_ud_entity>("VORN::PATH_ud_entity", "VORN::PATH_entity", g_udEntityRows, 2, true);
 
@@ -251,14 +274,41 @@ void PATH_ude::set_param_tag(int i, tag_t value) { writable(i, "set_param_tag").
 
 Cam::ISubop* PATH_event::GetNextSubop() const
 {
+    if (m_subopLinks & 1)
+        return Cam::ISubop::OfTag(m_subopNext);
     PATH_entity* entity = ask_entity();
     return entity ? entity->ask_next_event(const_cast<PATH_event*>(this), 1) : nullptr;
 }
 
 Cam::ISubop* PATH_event::GetPreviousSubop() const
 {
+    if (m_subopLinks & 2)
+        return Cam::ISubop::OfTag(m_subopPrev);
     PATH_entity* entity = ask_entity();
     return entity ? entity->ask_next_event(const_cast<PATH_event*>(this), -1) : nullptr;
+}
+
+namespace {
+// A link to the event the entity places there anyway is no link of its own.
+void setSubopLink(PATH_event* event, Cam::ISubop* node, tag_t beside, int bit, const OM::AttributeId& att)
+{
+    OM::Object* object = Cam::ISubop::ObjectOf(node);
+    tag_t tag = object ? object->GetObjectTag() : NULL_TAG;
+    bool own = !(event->m_entity != NULL_TAG && tag != NULL_TAG && tag == beside);
+    int links = own ? (event->m_subopLinks | bit) : (event->m_subopLinks & ~bit);
+    if (links != event->m_subopLinks)
+        OM_set_int(event, PATH_event::m_subopLinksAttId, links);
+    tag_t held = own ? tag : NULL_TAG;
+    if (OM_ask_tag(event, att) != held)
+        OM_set_tag(event, att, held);
+}
+} // namespace
+
+void PATH_event::SetNextSubop(Cam::ISubop* next) { setSubopLink(this, next, m_next, 1, m_subopNextAttId); }
+
+void PATH_event::SetPreviousSubop(Cam::ISubop* previous)
+{
+    setSubopLink(this, previous, m_prev, 2, m_subopPrevAttId);
 }
 
 void PATH_event::ask_event_categories(int* count, const CAM_machining_mode_t** categories) const
@@ -316,6 +366,15 @@ PATH_event* PATH_ude::copy_event() const
     return e;
 }
 
+PATH_event* PATH_motion_event::copy_event() const
+{
+    auto* m = static_cast<PATH_motion_event*>(OM::ObjectFactory::CreateObject(PATH_motion_event::ClassId, 1, nullptr));
+    OM_set_string(m, PATH_event::m_nameAttId, name());
+    m->m_data = m_data;
+    HOST_set_part_of_object(m->GetObjectTag(), PART_ask_part_of_object_p(this)->GetObjectTag());
+    return m;
+}
+
 PATH_event* PATH_marker::copy_event() const
 {
     auto* m = static_cast<PATH_marker*>(OM::ObjectFactory::CreateObject(PATH_marker::ClassId, 1, nullptr));
@@ -361,6 +420,9 @@ void PATH_entity::unlink(PATH_event* e)
     OM_set_tag(e, PATH_event::m_entityAttId, NULL_TAG);
     OM_set_tag(e, PATH_event::m_prevAttId, NULL_TAG);
     OM_set_tag(e, PATH_event::m_nextAttId, NULL_TAG);
+    // Out of the entity, the event is out of the tree it stood in.
+    if (e->m_subopLinks != 0)
+        OM_set_int(e, PATH_event::m_subopLinksAttId, 0);
     OM_set_int(this, m_countAttId, m_count - 1);
 }
 

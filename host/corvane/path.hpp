@@ -1,9 +1,11 @@
 #pragma once
 // Event entities of the CAM core: ordered lists of path events (user-defined and system events
 // with typed parameters, and named markers) that operations and groups send to the postprocessor.
+#include "corvane/feed.hpp"
 #include "corvane/subop.hpp"
 #include "dostrel/om.hpp"
 #include "dostrel/ustring.hpp"
+#include "wendal/math.hpp"
 
 #include <string>
 #include <vector>
@@ -45,15 +47,49 @@ struct PATH_ude_param {
 };
 
 class PATH_entity;
+class OPR;
 struct MOM_POST_event_def;
 
+namespace Cam {
+// What the events of an operation's generated path ask the object that presents the path (the tool path).
+class HOST_API IPathData {
+public:
+    virtual ~IPathData() = default;
+    // The feed of a motion type: false (and the feed cleared) without one.
+    virtual bool GetFeedForMotionType(int motionType, FEED_content_s* feed) = 0;
+    virtual VORN::Math::Vector3 GetToolAxis() = 0;
+    virtual PATH_entity* GetPathObject() = 0;
+};
+} // namespace Cam
+
+// What an event of a generated path is, as the core computed it. Set when the event is made; a test changes it
+// through HOST_event_data.
+struct PATH_event_data {
+    int type = 0;        // type code: 150 linear, 156 circular, 162 helical motion, ...
+    int feedIndex = 0;   // index into the operation's table of feeds
+    bool motion = false; // a motion event
+    bool container = false;
+    bool canDelete = true;
+    bool hasPosition = true;
+    VORN::Math::Point3 position{};
+    VORN::Math::Vector3 axis{0, 0, 1};
+    double tvalue = 0;
+    bool extendable = false;
+    int edited = 0;
+    double plungeRadius = -1; // a plunge for every radius of at least this; negative: no plunge
+    bool spike = false;
+};
+
 // An event of an entity; the entity links its events through these tags. As a sub-operation its next and
-// previous nodes are the events beside it in its entity.
+// previous nodes are the events beside it in its entity, unless a tree linked it to another node (a page):
+// such a link is held by tag, so a node deleted reads as none.
 class HOST_API PATH_event : public VORN::OM::TaggedObject, public Cam::ISubop {
 public:
     PATH_event(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
     static VORN::OM::AttributeId m_nameAttId, m_entityAttId, m_prevAttId, m_nextAttId;
+    static VORN::OM::AttributeId m_subopNextAttId, m_subopPrevAttId, m_subopLinksAttId, m_pathDataAttId,
+        m_apiSubopAttId, m_sourceSubopAttId, m_tlItemAttId;
 
     // Copies the name into a buffer of PATH_NAME_BUFSIZE.
     void ask_event_name(char* buffer) const;
@@ -66,13 +102,46 @@ public:
     virtual PATH_event* copy_event() const = 0;
     Cam::ISubop* GetNextSubop() const override;
     Cam::ISubop* GetPreviousSubop() const override;
+    // A link to the event beside it in the entity goes back to following the entity; any other is kept by tag.
+    // Undoable, as every attribute of the event.
+    void SetNextSubop(Cam::ISubop* next) override;
+    void SetPreviousSubop(Cam::ISubop* previous) override;
     // Takes the event out of its entity first, so that the entity's list stays whole.
     void cascade_destroy() override;
+
+    // ---- As a node of an operation's generated path.
+    const PATH_event_data& data() const { return m_data; }
+    int ask_type() const { return m_data.type; }
+    int ask_feed_index() const { return m_data.feedIndex; }
+    bool is_motion() const { return m_data.motion; }
+    bool IsContainer() const override { return m_data.container; }
+    bool CanAnimate() const override { return m_data.motion; }
+    bool CanBeDeleted() const override { return m_data.canDelete; }
+    // Deletes the event (out of its entity first).
+    void DeleteSubop() override;
+    void* GetTlItem() const override;
+    void SetTlItem(void* item) override;
+    Cam::ISubop* GetApiSubop() const override;
+    void SetApiSubop(Cam::ISubop* subop) override;
+    Cam::ISubop* GetSourceSubop() const override;
+    void SetSourceSubop(Cam::ISubop* subop) override;
+    // The object that presents the path (held by tag; null for none or one that is no object of the manager).
+    Cam::IPathData* GetPathData() const;
+    void SetPathData(Cam::IPathData* data);
 
     char* m_name;
     tag_t m_entity;
     tag_t m_prev;
     tag_t m_next;
+    tag_t m_subopNext;
+    tag_t m_subopPrev;
+    int m_subopLinks; // bit 0: m_subopNext holds the next node, bit 1: m_subopPrev the previous
+    tag_t m_pathData;
+    tag_t m_apiSubop;
+    tag_t m_sourceSubop;
+    void* m_tlItem;
+    // Not an attribute: set when the event is made (HOST_event_data for tests).
+    PATH_event_data m_data;
 };
 
 class HOST_API PATH_ude : public PATH_event {
@@ -129,12 +198,20 @@ public:
     PATH_event* copy_event() const override;
 };
 
+// An event of an operation's generated path: a motion, or a system event of the path, told apart by its type code.
+class HOST_API PATH_motion_event : public PATH_event {
+public:
+    PATH_motion_event(int a, void* b) : PATH_event(a, b) {}
+    static int ClassId;
+    PATH_event* copy_event() const override;
+};
+
 // An ordered list of events; deleting the entity deletes its events.
 class HOST_API PATH_entity : public VORN::OM::TaggedObject {
 public:
     PATH_entity(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
     static int ClassId;
-    static VORN::OM::AttributeId m_firstAttId, m_lastAttId, m_countAttId;
+    static VORN::OM::AttributeId m_firstAttId, m_lastAttId, m_countAttId, m_stateAttId;
 
     PATH_event* ask_first_event() const;
     PATH_event* ask_last_event() const;
@@ -152,9 +229,23 @@ public:
     void delete_entity() { cascade_destroy(); }
     void cascade_destroy() override;
 
+    // ---- As an operation's generated path.
+    // The motion event nearest the event in the direction: 0 the event itself when it is one, 1 the first after
+    // it, -1 the last before it; null for none (or an event of another entity).
+    PATH_event* ask_motion_event(PATH_event* event, int direction) const;
+    // The event's position and tool axis; false (both untouched) for an event without a position or of another
+    // entity.
+    bool ask_event_position(PATH_event* event, VORN::Math::Point3* point, VORN::Math::Vector3* axis) const;
+    // The path's tool axis replaces *axis when the path has one (HOST_set_path_tool_axis); else *axis stays.
+    void ask_tool_axis(VORN::Math::Vector3* axis) const;
+    // The path's state (0 until set); undoable.
+    int ask_state() const { return m_state; }
+    void set_state(int state);
+
     tag_t m_first;
     tag_t m_last;
     int m_count;
+    int m_state;
 
 protected:
     friend class PATH_event;
@@ -207,3 +298,44 @@ HOST_API std::vector<RM_item_reference_s> RM_ask_item_references(tag_t tag);
 
 // Test surface: an event made from a definition of the test's own.
 HOST_API PATH_ude* HOST_create_event(PATH_entity* entity, const MOM_POST_event_def& def);
+
+// ---- Generated paths of operations.
+
+// Queries of one event of a generated path.
+HOST_API double PATH_EVENT__ask_tvalue(const PATH_event* event);
+HOST_API bool PATH_EVENT__ask_extendable(const PATH_event* event);
+HOST_API int PATH_EVENT__ask_edited(const PATH_event* event);
+// A plunge for a tool of that radius; each radius asked is recorded (HOST_plunge_radii).
+HOST_API bool PATH_EVENT__ask_plunge(const PATH_event* event, double radius);
+HOST_API bool PATH_EVENT__ask_spike(const PATH_event* event);
+
+// The operation's table of 20 feeds: the feed object at an index, null for an index without one (or outside
+// 0 .. 19, or no operation).
+constexpr int OPR_FEED_COUNT = 20;
+HOST_API const CPARAM_feed_value* OPR_ask_feed(const OPR* operation, int index);
+// The feed index of a path's motion type: the type itself for 0 .. 19 and -1 for others, unless a test says
+// otherwise (HOST_set_motion_type_index).
+HOST_API int PARAM_GetIndexFromMotionType(int motionType);
+// Whether, when the operation's tool path goes, the paths of the operations in the operation's item 126 are let
+// go too; false until a test says (HOST_set_shares_paths).
+HOST_API bool OPR_ask_shares_paths(const OPR* operation);
+
+// Test surface.
+// A generated path of the operation, in its part, with one event per type code, in order, and the path made the
+// operation's path (null operation: a path of the work part, no operation's). Event i (from 0) has t-value
+// 10 * (i + 1), position (i, 0, 0), axis (0, 0, 1), feed index 0, and is a motion event when its type is one of
+// 150 to 199. One line in a test: HOST_create_tool_path(o, {150, 150, 210}).
+HOST_API PATH_entity* HOST_create_tool_path(OPR* operation, const std::vector<int>& types);
+// The same with count events of one type (given, so that a braced single type never reads as a count).
+HOST_API PATH_entity* HOST_create_tool_path(OPR* operation, int count, int type);
+// The event's data, to change what the core computed (undone by nothing; set it before the tool path is made).
+HOST_API PATH_event_data& HOST_event_data(PATH_event* event);
+// The path's tool axis; none by default.
+HOST_API void HOST_set_path_tool_axis(PATH_entity* path, VORN::Math::Vector3 axis);
+// The operation's feed at the index (0 .. 19); value and unit. HOST_clear_operation_feed takes it away.
+HOST_API void HOST_set_operation_feed(const OPR* operation, int index, double value, int unit);
+HOST_API void HOST_clear_operation_feed(const OPR* operation, int index);
+HOST_API void HOST_set_motion_type_index(int motionType, int index);
+HOST_API void HOST_set_shares_paths(const OPR* operation, bool shares);
+// The radii PATH_EVENT__ask_plunge was asked with, in order.
+HOST_API std::vector<double> HOST_plunge_radii();

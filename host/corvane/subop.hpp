@@ -4,6 +4,8 @@
 // operation offers.
 #include "corvane/feed.hpp"
 #include "dostrel/host_export.hpp"
+#include "dostrel/om.hpp"
+#include "wendal/math.hpp"
 
 #include <vector>
 
@@ -23,9 +25,39 @@ public:
     virtual void SetNextSubop(ISubop* next) { m_nextSubop = next; }
     virtual void SetPreviousSubop(ISubop* previous) { m_previousSubop = previous; }
 
+    // The navigator's questions; the core's answers for a plain node.
+    virtual bool IsContainer() const { return false; }
+    virtual bool CanAnimate() const { return false; }
+    virtual bool CanBeDeleted() const { return true; }
+    // Deletes the node; a plain node has nothing to delete.
+    virtual void DeleteSubop() {}
+    // Name and icon into the caller's buffers; "" for a plain node.
+    virtual void GetSubopName(char* name) const;
+    virtual void GetSmallIconName(char* name) const;
+    // The navigator's tree item; null until set. Not undoable.
+    virtual void* GetTlItem() const { return m_tlItem; }
+    virtual void SetTlItem(void* item) { m_tlItem = item; }
+    // The sub-operation that stands for this one in the automation layer (a move over a path event) and the one
+    // it was made from (the path event a move made). Held by tag, so a node deleted reads as null; not undoable.
+    virtual ISubop* GetApiSubop() const;
+    virtual void SetApiSubop(ISubop* subop);
+    virtual ISubop* GetSourceSubop() const;
+    virtual void SetSourceSubop(ISubop* subop);
+    // Recomputes the node from what it was made from; a node that is replaced by that answers its replacement.
+    virtual ISubop* UpdateSubop() { return nullptr; }
+    // Disposes of the node when its holder lets it go; a plain node has nothing to release.
+    virtual void Release() {}
+
+    // The node as an object of the object manager, and back; null for none.
+    static VORN::OM::Object* ObjectOf(const ISubop* subop);
+    static ISubop* OfTag(tag_t tag);
+
 private:
     ISubop* m_nextSubop = nullptr;
     ISubop* m_previousSubop = nullptr;
+    void* m_tlItem = nullptr;
+    tag_t m_apiSubop = NULL_TAG;
+    tag_t m_sourceSubop = NULL_TAG;
 };
 
 // The core's defaults hold nothing: no nodes, every edit refused or ignored.
@@ -46,10 +78,12 @@ public:
     virtual int AppendSubop(ISubop* subop);
     virtual int InsertSubop(ISubop* subop, ISubop* reference);
     virtual bool RemoveSubop(ISubop* subop);
-    virtual void DeleteSubops(int count, ISubop** subops);
+    // false: nothing deleted.
+    virtual bool DeleteSubops(int count, ISubop** subops);
     virtual void PrepareToRemove(int count, ISubop** subops);
     virtual bool NeedToRebuildTree() { return false; }
-    virtual void AdjustSubop(ISubop* subop);
+    // Fits the node to the point after its neighbours changed; 0: nothing adjusted.
+    virtual int AdjustSubop(ISubop* subop, bool extend, VORN::Math::Point3 point);
 };
 
 } // namespace Cam

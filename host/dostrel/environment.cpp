@@ -10,6 +10,8 @@
 namespace {
 // 0 is never current: a variable made before any reset still reads the environment once.
 unsigned g_environmentGeneration = 1;
+// Counts host resets only: what session variables follow.
+unsigned g_environmentSessionGeneration = 1;
 // The values variables had before a test first set them, put back at the reset.
 std::map<std::string, std::optional<std::string>>& before()
 {
@@ -24,30 +26,41 @@ HOST_RESET_HOOK([] {
             ::unsetenv(name.c_str());
     before().clear();
     ++g_environmentGeneration;
+    ++g_environmentSessionGeneration;
 });
 } // namespace
 
 namespace VORN::System {
 
-EnvironmentVariable::EnvironmentVariable(const char* name) : m_name(name ? name : ""), m_generation(0) {}
+EnvironmentVariable::EnvironmentVariable(const char* name, Reading reading)
+    : m_name(name ? name : ""), m_reading(reading), m_generation(0)
+{
+}
+
+namespace {
+unsigned environmentGenerationFor(EnvironmentVariable::Reading reading)
+{
+    return reading == EnvironmentVariable::Reading::Session ? g_environmentSessionGeneration : g_environmentGeneration;
+}
+} // namespace
 
 bool EnvironmentVariable::IsEnabled() const
 {
-    if (m_generation != g_environmentGeneration)
+    if (m_generation != environmentGenerationFor(m_reading))
         Refresh();
     return m_enabled;
 }
 
 const char* EnvironmentVariable::Value() const
 {
-    if (m_generation != g_environmentGeneration)
+    if (m_generation != environmentGenerationFor(m_reading))
         Refresh();
     return m_defined ? m_value.c_str() : nullptr;
 }
 
 void EnvironmentVariable::Refresh() const
 {
-    m_generation = g_environmentGeneration;
+    m_generation = environmentGenerationFor(m_reading);
     const char* value = std::getenv(m_name.c_str());
     m_defined = value != nullptr;
     m_value = value ? value : "";

@@ -11,7 +11,10 @@ namespace VORN::System {
 // read it again at its next query.
 class HOST_API EnvironmentVariable {
 public:
-    explicit EnvironmentVariable(const char* name);
+    // Session: the answer read on the first query holds until the host reset, whatever the environment does
+    // meanwhile (HOST_set_environment_variable included), for settings that last the whole process.
+    enum class Reading { Current, Session };
+    explicit EnvironmentVariable(const char* name, Reading reading = Reading::Current);
     // Set to a value other than "", "0", "false", "no" or "off" (letter case aside).
     bool IsEnabled() const;
     // The value, or null when the variable is not defined (an empty value is defined).
@@ -20,7 +23,8 @@ public:
 private:
     void Refresh() const;
     std::string m_name;
-    mutable unsigned m_generation; // of the host reset the answer was read after
+    Reading m_reading;
+    mutable unsigned m_generation; // of the host reset (or re-read) the answer was read after
     mutable bool m_enabled = false;
     mutable bool m_defined = false;
     mutable std::string m_value;

@@ -9,14 +9,11 @@
 #include <unordered_map>
 
 namespace {
-struct Entry {
-    ZELTA::Interface* object;
-    bool journalled;
-};
-std::unordered_map<std::string, Entry>& interfacesRegistry()
+// A name may stand for a journalled and an unjournalled interface at once ("ObjectList").
+std::unordered_map<std::string, ZELTA::Interface*>& interfacesRegistry(bool journalled)
 {
-    static auto* r = new std::unordered_map<std::string, Entry>;
-    return *r;
+    static auto* r = new std::unordered_map<std::string, ZELTA::Interface*>[2];
+    return r[journalled ? 1 : 0];
 }
 
 std::vector<tag_t>& listed()
@@ -122,6 +119,55 @@ private:
     }
 };
 
+// The journalled face of the same lists: each call recorded as "ObjectList.<Operation>" with the list's tag and
+// the call's values, then done as the unjournalled one does.
+class JournalledObjectList : public IObjectList {
+public:
+    tag_t GetObject(tag_t list, int index) override
+    {
+        record("GetObject", list, std::to_string(index));
+        return m_lists.GetObject(list, index);
+    }
+    void SetUp(tag_t list) override
+    {
+        record("SetUp", list, "");
+        m_lists.SetUp(list);
+    }
+    int GetCount(tag_t list) override
+    {
+        record("GetCount", list, "");
+        return m_lists.GetCount(list);
+    }
+    void RemoveObject(tag_t list, tag_t object) override
+    {
+        record("RemoveObject", list, std::to_string(object));
+        m_lists.RemoveObject(list, object);
+    }
+    void AppendObject(tag_t list, tag_t object) override
+    {
+        record("AppendObject", list, std::to_string(object));
+        m_lists.AppendObject(list, object);
+    }
+    void Empty(tag_t list) override
+    {
+        record("Empty", list, "");
+        m_lists.Empty(list);
+    }
+    void SetObjects(tag_t list, int count, const tag_t* objects) override
+    {
+        record("SetObjects", list, std::to_string(count));
+        m_lists.SetObjects(list, count, objects);
+    }
+
+private:
+    static void record(const char* operation, tag_t list, const std::string& value)
+    {
+        if (HOST_journal_on())
+            HOST_journal_record({std::string("ObjectList.") + operation, std::to_string(list), 0, -1, value});
+    }
+    ObjectList m_lists;
+};
+
 class FeaturesFeature : public IFeaturesFeature {
 public:
     void Highlight(tag_t volume, int mode) override
@@ -143,6 +189,7 @@ const bool g_interfacesRegistered = [] {
     ZELTA::ClassInitializer::RegisterInterface("Information", true, new Information);
     ZELTA::ClassInitializer::RegisterInterface("IKVAROObject", true, new KvaroObject);
     ZELTA::ClassInitializer::RegisterInterface("ObjectList", false, new ObjectList);
+    ZELTA::ClassInitializer::RegisterInterface("ObjectList", true, new JournalledObjectList);
     ZELTA::ClassInitializer::RegisterInterface("Features.Feature", true, new FeaturesFeature);
     return true;
 }();
@@ -151,8 +198,9 @@ ZELTA::Interface* lookup(const char* name, bool journalled)
 {
     if (!name)
         return nullptr;
-    auto it = interfacesRegistry().find(name);
-    return it != interfacesRegistry().end() && it->second.journalled == journalled ? it->second.object : nullptr;
+    auto& registry = interfacesRegistry(journalled);
+    auto it = registry.find(name);
+    return it != registry.end() ? it->second : nullptr;
 }
 } // namespace
 
@@ -162,7 +210,7 @@ Interface* ClassInitializer::GetUnjournalledInterface(const char* name) { return
 void ClassInitializer::RegisterInterface(const char* name, bool journalled, Interface* object)
 {
     if (name && object)
-        interfacesRegistry()[name] = {object, journalled};
+        interfacesRegistry(journalled)[name] = object;
 }
 } // namespace ZELTA
 

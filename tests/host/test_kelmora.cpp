@@ -402,15 +402,23 @@ TEST(List, ObjectListByTag)
 {
     auto* lists = static_cast<IObjectList*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ObjectList"));
     ASSERT_NE(lists, nullptr);
-    EXPECT_EQ(ZELTA::ClassInitializer::GetJournalledInterface("ObjectList"), nullptr);
     UICOMPJA_list* list = newList();
     const tag_t t = list->GetObjectTag();
     OM::Object *a = kelmoraItem(), *b = kelmoraItem(), *c = kelmoraItem();
     for (OM::Object* o : {a, b, c})
         list->append(o);
     const tag_t ta = a->GetObjectTag(), tb = b->GetObjectTag(), tc = c->GetObjectTag();
+    HOST_journal_clear();
+    HOST_journal_enable(true);
     EXPECT_EQ(lists->GetCount(t), 3);
     EXPECT_EQ(lists->GetObject(t, 1), tb);
+    EXPECT_EQ(HOST_journal_lines(), std::vector<std::string>{});
+    // The journalled face of the same name records each call, then does the same.
+    auto* journalled = static_cast<IObjectList*>(ZELTA::ClassInitializer::GetJournalledInterface("ObjectList"));
+    ASSERT_NE(journalled, nullptr);
+    EXPECT_EQ(journalled->GetObject(t, 2), tc);
+    ASSERT_EQ(HOST_journal_lines().size(), 1u);
+    EXPECT_NE(HOST_journal_lines()[0].find("ObjectList.GetObject"), std::string::npos);
 
     list->SetDeleteListItemsInDestructor(false);
     lists->RemoveObject(t, ta); // kept: the list keeps its elements

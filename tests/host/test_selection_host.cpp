@@ -373,7 +373,8 @@ TEST(ObjectListInterface, GivesTheElementTagsOfAList)
     mtest::Fixture f;
     auto* lists = static_cast<IObjectList*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ObjectList"));
     ASSERT_NE(lists, nullptr);
-    EXPECT_EQ(ZELTA::ClassInitializer::GetJournalledInterface("ObjectList"), nullptr);
+    // The journalled face is another object, so that unjournalled bookkeeping never records.
+    EXPECT_NE(ZELTA::ClassInitializer::GetJournalledInterface("ObjectList"), lists);
     UICOMPJA_list* list = UICOMPJA_listFactory::object(nullptr);
     SC_collector* a = HOST_create_collector({});
     SC_collector* b = HOST_create_collector({});
