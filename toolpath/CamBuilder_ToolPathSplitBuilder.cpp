@@ -18,7 +18,8 @@ constexpr int kSplitDone = 141;
 // Looked up on the first creation; the answer holds for the rest of the process.
 bool SplitByHolderDefined()
 {
-    static const System::EnvironmentVariable divideByHolder("TESKA_CAM_DIVIDE_BY_HOLDER");
+    static const System::EnvironmentVariable divideByHolder("TESKA_CAM_DIVIDE_BY_HOLDER",
+                                                            System::EnvironmentVariable::Reading::Session);
     return divideByHolder.Value() != nullptr;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "toolpath/tp_gouge.hpp"
 #include "corvane/ncgeom.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "hambry/cmem.hpp"
@@ -35,6 +36,8 @@ void GougeCheckOperation(OPR* operation, CMEM_pool_s* pool, bool first, bool sec
     }
     operation->SetAllowHybrid(before);
 }
+
+constexpr int kGougeMarkerType = 420;
 
 } // namespace
 
@@ -100,4 +103,20 @@ bool TP_GOUGE_has_not_been_checked(PARAM** objects, PARAM* object, int count)
             return false;
     }
     return true;
+}
+
+void TP_GOUGE_remove_gouged_markers(OPR* operation)
+{
+    if (!operation || !operation->has_path())
+        return;
+    auto* path = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(operation->ask_path()));
+    if (!path)
+        return;
+    for (PATH_event* event = path->ask_first_event(); event;) {
+        // The successor first: the event may go.
+        PATH_event* next = path->ask_next_event(event, 1);
+        if (event->ask_type() == kGougeMarkerType)
+            path->delete_events(event, event);
+        event = next;
+    }
 }

@@ -25,3 +25,5 @@ MERROW_API void TP_GOUGE_group_gouge_checking(PARAM* group, CMEM_pool_s* pool, b
 // False when a group listed before the object (among the first count entries) holds it, at any depth; an empty
 // entry ends the walk with true.
 MERROW_API bool TP_GOUGE_has_not_been_checked(PARAM** objects, PARAM* object, int count);
+// Deletes the gouge markers (events of type 420) from the operation's path; nothing without a path.
+MERROW_API void TP_GOUGE_remove_gouged_markers(OPR* operation);

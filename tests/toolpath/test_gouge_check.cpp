@@ -3,6 +3,7 @@
 #include "ambrel/customer_defaults.hpp"
 #include "corvane/gouge_check.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/part.hpp"
@@ -30,6 +31,7 @@ static_assert(std::is_same_v<decltype(&TP_GOUGE_group_gouge_checking_limit),
 static_assert(std::is_same_v<decltype(&TP_GOUGE_group_gouge_checking),
                              void (*)(PARAM*, CMEM_pool_s*, bool, bool, int (*)(void*))>);
 static_assert(std::is_same_v<decltype(&TP_GOUGE_has_not_been_checked), bool (*)(PARAM**, PARAM*, int)>);
+static_assert(std::is_same_v<decltype(&TP_GOUGE_remove_gouged_markers), void (*)(OPR*)>);
 
 int GougeCallback(void*) { return 0; }
 
@@ -277,6 +279,35 @@ TEST_F(GougeCheckTest, AnErrorEndsTheRunAfterThePoolIsFreed)
     HOST_fail_gouge_check(b, 0);
     TP_GOUGE_tool_path_gouge_checking(objects, 3, true, true, nullptr);
     EXPECT_EQ(Checked().size(), 5u);
+}
+
+// ---- gouge markers ----
+
+std::vector<int> GougePathTypes(const PATH_entity* path)
+{
+    std::vector<int> types;
+    for (PATH_event* e = path->ask_first_event(); e; e = path->ask_next_event(e, 1))
+        types.push_back(e->ask_type());
+    return types;
+}
+
+TEST_F(GougeCheckTest, MarkersGoFromThePathAndNothingElse)
+{
+    PATH_entity* path = HOST_create_tool_path(a, {420, 150, 420, 420, 210, 150, 420});
+    const int live = HOST_live_object_count();
+    TP_GOUGE_remove_gouged_markers(a);
+    EXPECT_EQ(GougePathTypes(path), (std::vector<int>{150, 210, 150}));
+    EXPECT_EQ(path->ask_event_count(), 3);
+    EXPECT_EQ(HOST_live_object_count(), live - 4);
+
+    TP_GOUGE_remove_gouged_markers(a); // none left: nothing
+    EXPECT_EQ(GougePathTypes(path), (std::vector<int>{150, 210, 150}));
+
+    // Without a path, or without an operation, nothing happens.
+    const int before = HOST_live_object_count();
+    TP_GOUGE_remove_gouged_markers(b);
+    TP_GOUGE_remove_gouged_markers(nullptr);
+    EXPECT_EQ(HOST_live_object_count(), before);
 }
 
 } // namespace

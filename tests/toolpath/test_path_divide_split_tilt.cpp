@@ -1,6 +1,7 @@
 // Dividing, splitting and tilting an operation's path: what each builder reads from the operation, how it
 // validates, what its commit writes, the operation it unloads, and the sub-builders it replaces.
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
 #include "dostrel/environment.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -18,7 +19,6 @@
 #include "zarric/geometry_type.hpp"
 
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,6 +42,9 @@ protected:
 
 TEST_F(PathEditTest, DivideReadsTheOperationAndNeedsOne)
 {
+    CUTTER* tool = f.tool("T");
+    HOST_set_cutter(op, tool);
+    PATH_entity* path = HOST_create_tool_path(op, {150, 420, 150});
     op->set_int(130, 1);
     op->set_real(128, 12.5);
     op->set_real(129, 40.0);
@@ -61,6 +64,8 @@ TEST_F(PathEditTest, DivideReadsTheOperationAndNeedsOne)
     EXPECT_EQ(b->GetEndOfPathBuilder()->GetParamIndex(), 133);
     ASSERT_NE(b->GetToolPathBuilder(), nullptr);
     EXPECT_EQ(b->GetToolPathBuilder()->GetOperation(), op);
+    EXPECT_EQ(b->GetToolPathBuilder()->GetPath(), path);
+    EXPECT_EQ(b->GetToolPathBuilder()->GetCutter(), tool);
 
     op->set_real(131, -3.0);
     b->ResetData();
@@ -272,10 +277,11 @@ TEST_F(PathEditTest, SplitTypeIsTheOperationsOnlyWithTheHolderVariable)
     EXPECT_EQ(op->ask_real(140), 9.0);
 
     // Read once per process: defining it now changes nothing for this process.
-    ::setenv("TESKA_CAM_DIVIDE_BY_HOLDER", "1", 1);
+    HOST_set_environment_variable("TESKA_CAM_DIVIDE_BY_HOLDER", "1");
     CB::ToolPathSplitBuilder* later = CB::ToolPathSplitBuilderFactory::Create(op);
-    ::unsetenv("TESKA_CAM_DIVIDE_BY_HOLDER");
     EXPECT_EQ(later->GetSplitType(), 0);
+    later->commit();
+    EXPECT_EQ(op->ask_int(137), 1);
 
     later->SetParamObject(nullptr);
     EXPECT_EQ(later->validate_nothrow(), 3775002);
