@@ -262,6 +262,7 @@ TEST_F(GougeCheckTest, AnErrorEndsTheRunAfterThePoolIsFreed)
 {
     const long outstanding = HOST_memory_outstanding();
     a->SetAllowHybrid(true);
+    b->SetAllowHybrid(true);
     HOST_fail_gouge_check(b, 3776999);
     PARAM* objects[] = {a, b, c};
     const auto e = mtest::Raised([&] { TP_GOUGE_tool_path_gouge_checking(objects, 3, true, true, nullptr); });
@@ -269,11 +270,17 @@ TEST_F(GougeCheckTest, AnErrorEndsTheRunAfterThePoolIsFreed)
     ASSERT_FALSE(e.Positions().empty());
     EXPECT_NE(e.Positions().back().find("tp_gouge"), std::string::npos);
     EXPECT_EQ(Checked(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_FALSE(HOST_gouge_checks().back().allowHybrid);
     EXPECT_TRUE(a->AskAllowHybrid());
-    EXPECT_FALSE(b->AskAllowHybrid());
+    EXPECT_TRUE(b->AskAllowHybrid()); // back also after its check raised
     EXPECT_EQ(HOST_cmem_pools_made("path gouge checking"), 1);
     EXPECT_EQ(HOST_cmem_pools_alive("path gouge checking"), 0);
     EXPECT_EQ(HOST_memory_outstanding(), outstanding);
+
+    // A missing list is an empty one.
+    TP_GOUGE_tool_path_gouge_checking(nullptr, 3, true, true, nullptr);
+    EXPECT_EQ(Checked().size(), 2u);
+    EXPECT_EQ(HOST_cmem_pools_alive("path gouge checking"), 0);
 
     // Once the check passes again, the whole list goes through.
     HOST_fail_gouge_check(b, 0);
