@@ -1511,6 +1511,21 @@ const Seed kItems[] = {
     {7047, PARAM_TYPE_LENGTH, false, "point offset distance"},
     // Tool paths: the operations whose paths go with the operation's tool path.
     {126, PARAM_TYPE_TAG_ARRAY, false, "operations sharing the tool path"},
+    // Dividing, splitting and tilting a path: limits, tolerance, clearance plane and divide events; split and
+    // transfer types, transfer height and the split-done flag; the fan distance and the largest tilt (radians).
+    {128, PARAM_TYPE_DOUBLE, true, "divide time limit"},
+    {129, PARAM_TYPE_LENGTH, true, "divide distance limit"},
+    {130, PARAM_TYPE_INT, true, "divide type"},
+    {131, PARAM_TYPE_DOUBLE, true, "divide tolerance percent"},
+    {134, PARAM_TYPE_TAG, false, "divide clearance plane"},
+    {136, PARAM_TYPE_INT_ARRAY, false, "divide events"},
+    {137, PARAM_TYPE_INT, true, "split type"},
+    {138, PARAM_TYPE_INT, true, "transfer using type"},
+    {139, PARAM_TYPE_INT, true, "transfer type"},
+    {140, PARAM_TYPE_LENGTH, true, "transfer height"},
+    {141, PARAM_TYPE_LOGICAL, false, "split done"},
+    {412, PARAM_TYPE_DOUBLE, true, "maximum tilt angle (radians)"},
+    {437, PARAM_TYPE_LENGTH, true, "fan distance"},
 };
 
 struct ItemsRegistry {

@@ -33,6 +33,7 @@ constexpr int NCGRP_KIND_COUNT = 5;
 
 class PARAM;
 class NCGRP;
+struct CMEM_pool_s;
 namespace Cam {
 class Clrgeom;
 class Containment;
@@ -577,6 +578,13 @@ public:
     // Queues the operation for the core's update of what the item refers to (corvane/record_manager.hpp):
     // recorded only.
     void OprInsertToUpdateList(int kind, int item, tag_t object);
+    // The core's gouge check of the operation's path, plain and limited (corvane/gouge_check.cpp), and the
+    // allow-hybrid setting a check runs under.
+    void gouge_check(CMEM_pool_s* pool, bool first, bool second, int (*callback)(void*));
+    void gouge_check_limit(CMEM_pool_s* pool, bool first, bool second, bool stopAtLimit, int limit,
+                           int (*callback)(void*));
+    void SetAllowHybrid(bool allow);
+    bool AskAllowHybrid() const;
 
 private:
     friend void HOST_set_cutter(OPR* operation, CUTTER* tool);

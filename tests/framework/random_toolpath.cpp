@@ -10,11 +10,18 @@
 #include "lurrin/point.hpp"
 #include "noveth/transf.hpp"
 #include "support/random_program.hpp"
+
+#include <vector>
 #include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
 #include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
 #include "toolpath/CamBuilder_Page.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "toolpath/CamBuilder_GougeCheckBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPath.hpp"
+#include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
 
 namespace {
 
@@ -158,6 +165,116 @@ const bool g_toolPathPages = mtest::random::Register({
          On<CB::Page>("Unchanging", [](Program&, CB::Page* b) {
              b->SetSubops(0, nullptr), b->InsertSubop(nullptr, nullptr), b->DeleteSubop();
              b->PrepareToRemove(0, nullptr);
+         }),
+     }},
+});
+
+// Divide, split and tilt of a path, and the gouge-check settings.
+CB::InheritableToolDepBuilder* RandomPathEditValue(Program& p)
+{
+    if (p.Chance(20))
+        return nullptr;
+    if (p.Chance(50))
+        if (auto* live = p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId))
+            return live;
+    return CB::InheritableToolDepBuilderFactory::Create(p.Param(OPR::ClassId), 7425);
+}
+
+CB::GougeCheckBuilder* MakeGougeCheckBuilder(Program& p)
+{
+    std::vector<PARAM*> objects;
+    for (int i = 0, n = 1 + p.Pick(3); i < n; ++i)
+        objects.push_back(p.Chance(90) ? p.Param() : nullptr);
+    if (p.Chance(5))
+        return CB::GougeCheckBuilderFactory::Create(nullptr, 1);
+    return CB::GougeCheckBuilderFactory::Create(objects.data(), p.Chance(5) ? 0 : static_cast<int>(objects.size()));
+}
+
+const bool g_pathEdits = mtest::random::Register({
+    {"ToolPathDivideBuilder", &CB::ToolPathDivideBuilderClassId,
+     [](Program& p) -> Object* { return CB::ToolPathDivideBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::ToolPathDivideBuilder>("SetValues", [](Program& p, CB::ToolPathDivideBuilder* b) {
+             b->SetDivideType(p.Chance(70) ? p.Pick(3) : p.Int());
+             b->SetTimeLimit(p.Double()), b->SetDistanceLimit(p.Double()), b->SetTolerancePercent(p.Double());
+             b->SetClearancePlane(p.Tag()), b->SetUnloadOnDestroy(p.Bool());
+         }),
+         On<CB::ToolPathDivideBuilder>("DivideEvents", [](Program& p, CB::ToolPathDivideBuilder* b) {
+             const int n = b->GetNumberOfDivideEvents();
+             b->SetDivideEvent(p.Index(n + 1), p.Chance(50) ? p.Pick(4) : p.Int());
+             b->RemoveDivideEvent(p.Pick(4));
+             b->GetDivideEvent(p.Index(b->GetNumberOfDivideEvents()));
+         }),
+         On<CB::ToolPathDivideBuilder>("GetAllDivideEvents", [](Program& p, CB::ToolPathDivideBuilder* b) {
+             int count = 0;
+             SM_free(b->GetAllDivideEvents(&count));
+             if (p.Chance(20))
+                 b->ClearDivideEvents();
+         }),
+         On<CB::ToolPathDivideBuilder>("ResetData", [](Program&, CB::ToolPathDivideBuilder* b) { b->ResetData(); }),
+         On<CB::ToolPathDivideBuilder>("SetToolPathBuilder", [](Program& p, CB::ToolPathDivideBuilder* b) {
+             b->SetToolPathBuilder(p.Chance(30) ? nullptr : p.Live<CB::ToolPath>(CB::ToolPathClassId));
+         }),
+         On<CB::ToolPathDivideBuilder>("SetParamObject", [](Program& p, CB::ToolPathDivideBuilder* b) {
+             b->SetParamObject(p.Param(OPR::ClassId));
+         }),
+         On<CB::ToolPathDivideBuilder>("Getters", [](Program&, CB::ToolPathDivideBuilder* b) {
+             b->GetToolPathBuilder(), b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->GetClearancePlane();
+             b->GetUnloadOnDestroy(), b->GetParamObject();
+         }),
+     }},
+    {"ToolPathSplitBuilder", &CB::ToolPathSplitBuilderClassId,
+     [](Program& p) -> Object* { return CB::ToolPathSplitBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::ToolPathSplitBuilder>("SetValues", [](Program& p, CB::ToolPathSplitBuilder* b) {
+             b->SetSplitType(p.Int()), b->SetTransferUsingType(p.Int()), b->SetTransferType(p.Int());
+             b->SetUnloadOnDestroy(p.Bool());
+         }),
+         On<CB::ToolPathSplitBuilder>("ResetData", [](Program&, CB::ToolPathSplitBuilder* b) { b->ResetData(); }),
+         On<CB::ToolPathSplitBuilder>("GetToolPathSplitHeightBuilder", [](Program& p, CB::ToolPathSplitBuilder* b) {
+             if (CB::InheritableToolDepBuilder* height = b->GetToolPathSplitHeightBuilder())
+                 height->SetValue(p.Double());
+         }),
+         On<CB::ToolPathSplitBuilder>("SetParamObject", [](Program& p, CB::ToolPathSplitBuilder* b) {
+             b->SetParamObject(p.Param(OPR::ClassId));
+         }),
+     }},
+    {"ToolPathTiltBuilder", &CB::ToolPathTiltBuilderClassId,
+     [](Program& p) -> Object* { return CB::ToolPathTiltBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::ToolPathTiltBuilder>("SetAngles", [](Program& p, CB::ToolPathTiltBuilder* b) {
+             b->SetMaxTiltAngle(p.Chance(50) ? p.Pick(200) : p.Double());
+             b->SetMaxToolAxisChange(p.Chance(50) ? p.Pick(200) : p.Double());
+             b->SetUnloadOnDestroy(p.Bool());
+         }),
+         On<CB::ToolPathTiltBuilder>("SetValueBuilders", [](Program& p, CB::ToolPathTiltBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetFanDis(RandomPathEditValue(p)); break;
+             case 1: b->SetMinHolderClearance(RandomPathEditValue(p)); break;
+             case 2: b->SetMinShankClearance(RandomPathEditValue(p)); break;
+             default: b->SetMinNeckClearance(RandomPathEditValue(p)); break;
+             }
+         }),
+         On<CB::ToolPathTiltBuilder>("ResetData", [](Program&, CB::ToolPathTiltBuilder* b) { b->ResetData(); }),
+         On<CB::ToolPathTiltBuilder>("SetParamObject", [](Program& p, CB::ToolPathTiltBuilder* b) {
+             b->SetParamObject(p.Param(OPR::ClassId));
+         }),
+         On<CB::ToolPathTiltBuilder>("Getters", [](Program&, CB::ToolPathTiltBuilder* b) {
+             b->GetFanDis(), b->GetMinHolderClearance(), b->GetMinShankClearance(), b->GetMinNeckClearance();
+             b->GetParamObject(), b->GetUnloadOnDestroy();
+         }),
+     }},
+    {"GougeCheckBuilder", &CB::GougeCheckBuilderClassId, [](Program& p) -> Object* { return MakeGougeCheckBuilder(p); },
+     {
+         On<CB::GougeCheckBuilder>("SetSettings", [](Program& p, CB::GougeCheckBuilder* b) {
+             b->SetCheckCollision(p.Bool()), b->SetPauseOnFirstGouge(p.Bool()), b->SetStopLimitReached(p.Bool());
+             b->SetMaxLimit(p.Chance(50) ? p.Pick(5) : p.Int());
+         }),
+         On<CB::GougeCheckBuilder>("Commit", [](Program&, CB::GougeCheckBuilder* b) { b->Commit(); }),
+         On<CB::GougeCheckBuilder>("Reset", [](Program&, CB::GougeCheckBuilder* b) { b->Reset(); }),
+         On<CB::GougeCheckBuilder>("GetObjects", [](Program& p, CB::GougeCheckBuilder* b) {
+             b->GetObjects();
+             b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
      }},
 });

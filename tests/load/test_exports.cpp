@@ -147,7 +147,10 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
                                       "VORN::CamBuilder::ChangedReason::SetParamIndex(",
                                       "VORN::CamBuilder::FEEDS_ask_pointer_attribute_class(",
                                       "VORN::CamBuilder::NCM_set_local_int(",
-                                      "merrow::glue::SchemaRegistrant::SchemaRegistrant("}) {
+                                      "merrow::glue::SchemaRegistrant::SchemaRegistrant(",
+                                      "TP_GOUGE_tool_path_gouge_checking_limit(", "TP_GOUGE_tool_path_gouge_checking(",
+                                      "TP_GOUGE_group_gouge_checking_limit(", "TP_GOUGE_group_gouge_checking(",
+                                      "TP_GOUGE_has_not_been_checked(", "TP_GOUGE_remove_gouged_markers("}) {
         auto s = symbols.exported.lower_bound(std::string(function));
         EXPECT_TRUE(s != symbols.exported.end() && StartsWith(s->first, function)) << function;
     }

@@ -1,0 +1,94 @@
+#pragma once
+#include "framework/CamBuilder_CamBuilder.hpp"
+#include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int ToolPathDivideBuilderClassId;
+class PostEventsCiBuilder;
+class ToolPath;
+
+// How the host divides an operation's path into pieces: by machining time, by path length or at chosen path
+// events. It reads the operation's items and only validates; the host reads the values and divides.
+class MERROW_API ToolPathDivideBuilder : public CamBuilder {
+    MERROW_OM_CLASS(ToolPathDivideBuilder);
+
+public:
+    int validate_nothrow() override;
+    // Validates (raising) unless skipped; writes nothing and returns 0.
+    tag_t commit() override;
+    char* ask_journal_class_name() override;
+    // Unloads the operation when asked to and it is loaded; the tool paths made here go too.
+    void cascade_destroy() override;
+    // Reads the operation again; the event builders stay, the tool path is made anew.
+    virtual void ResetData();
+
+    double GetTimeLimit() const { return m_timeLimit; }
+    void SetTimeLimit(double limit) { merrow::glue::Store(this, m_timeLimit, limit); }
+    double GetDistanceLimit() const { return m_distanceLimit; }
+    void SetDistanceLimit(double limit) { merrow::glue::Store(this, m_distanceLimit, limit); }
+    double GetTolerancePercent() const { return m_tolerancePercent; }
+    void SetTolerancePercent(double percent) { merrow::glue::Store(this, m_tolerancePercent, percent); }
+    int GetDivideType() const { return m_divideType; }
+    void SetDivideType(int type) { merrow::glue::Store(this, m_divideType, type); }
+    PARAM* GetParamObject() const { return m_paramObject.get(); }
+    void SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
+    tag_t GetClearancePlane() const { return m_clearancePlane; }
+    void SetClearancePlane(tag_t plane) { merrow::glue::Store(this, m_clearancePlane, plane); }
+    ToolPath* GetToolPathBuilder() const;
+    // The tool path replaced stays valid for whoever took it, and goes with this builder.
+    void SetToolPathBuilder(ToolPath* toolPath);
+    bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
+    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    PostEventsCiBuilder* GetStartOfPathBuilder() const;
+    PostEventsCiBuilder* GetEndOfPathBuilder() const;
+
+    int GetNumberOfDivideEvents() const { return m_divideEvent.size(); }
+    // An index outside the events raises the object manager's index error.
+    int GetDivideEvent(int index) const;
+    // Index equal to the count appends; beyond it raises.
+    void SetDivideEvent(int index, int value);
+    // Takes out the first event equal to the value; nothing when none is.
+    void RemoveDivideEvent(int value);
+    void ClearDivideEvents();
+    // A new host-heap array of the events (null when none) that the caller frees with SM_free; their number in
+    // count.
+    int* GetAllDivideEvents(int* count);
+
+protected:
+    ToolPathDivideBuilder(int a, void* b) : CamBuilder(a, b) {}
+    // A null operation raises 3775002.
+    void InitCreate(PARAM* operation);
+
+private:
+    void ReadDivideEvents(PARAM* operation);
+    void implement_destroy();
+
+#define ToolPathDivideBuilder_ATTRIBUTES(A)                                                                          \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(bool, unloadOnDestroy)                                                                                         \
+    A(tag_t, clearancePlane)                                                                                         \
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
+    A(int, divideType)                                                                                               \
+    A(double, timeLimit)                                                                                             \
+    A(double, distanceLimit)                                                                                         \
+    A(double, tolerancePercent)                                                                                      \
+    A(OM::Vla<int>, divideEvent)                                                                                     \
+    A(merrow::glue::OwnedRef<ToolPath>, toolPath, MERROW_ALLOWED("VORN::CamBuilder::ToolPath"))
+    MERROW_ATTRIBUTES(ToolPathDivideBuilder_ATTRIBUTES);
+
+    // Not an attribute: the tool paths a later ResetData or SetToolPathBuilder replaced.
+    FeedsRetiredBuilders m_retired;
+};
+
+class MERROW_API ToolPathDivideBuilderFactory {
+public:
+    static ToolPathDivideBuilder* Create(PARAM* operation);
+};
+
+} // namespace VORN::CamBuilder
