@@ -17,6 +17,9 @@
 #include "wedm/CamBuilder_WedmWireParameterSet.hpp"
 #include "wendal/eq.hpp"
 
+#include <algorithm>
+#include <climits>
+
 namespace VORN::CamBuilder {
 
 namespace {
@@ -50,7 +53,10 @@ void WedmBasedGeomBuilder::InitCreate(PARAM* param)
         WireSet::Append(list, WedmCustomBoundaryDataBuilderFactory::Create(param, item, nullptr));
     }
 
-    SetBackburnPasses(param->ask_int(WireSet::kBackburnBoth) + param->ask_int(WireSet::kBackburnOn));
+    // Summed wide: two hostile counts must not overflow.
+    const long long backburn =
+        static_cast<long long>(param->ask_int(WireSet::kBackburnBoth)) + param->ask_int(WireSet::kBackburnOn);
+    SetBackburnPasses(static_cast<int>(std::clamp<long long>(backburn, INT_MIN, INT_MAX)));
     SetRoughPasses(WEOP__ask_rough_passes(param));
     SetFinishPasses(WEOP__ask_finish_passes(param));
     SetWireDiameter(param->ask_double(kWireDiameter));

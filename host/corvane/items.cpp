@@ -1488,6 +1488,9 @@ const Seed kItems[] = {
     {308, PARAM_TYPE_INT, false, "pause after display"},
     {309, PARAM_TYPE_INT, false, "refresh before display"},
     {325, PARAM_TYPE_INT, false, "display uncut regions"},
+    // Tool positioning of manual moves: the target point, the positioning.
+    {7009, PARAM_TYPE_TAG, false, "move point"},
+    {7356, PARAM_TYPE_INT, false, "tool positioning"},
 };
 
 struct ItemsRegistry {

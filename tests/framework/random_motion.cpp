@@ -6,9 +6,14 @@
 #include "motion/CamBuilder_MoveBuilder.hpp"
 #include "motion/CamBuilder_SubopContainer.hpp"
 #include "motion/CamBuilder_SubopRootContainer.hpp"
+#include "motion/CamBuilder_ToolPositioningBuilder.hpp"
 #include "motion/CamBuilder_UdeMoveBuilder.hpp"
 #include "motion/CamBuilder_UserDefinedMoveBuilder.hpp"
 #include "trevalt/move_proc.hpp"
+#include "trevalt/processor_data.hpp"
+#include "zarric/offset_engine.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "lurrin/point.hpp"
 #include "support/random_program.hpp"
 
 #include <vector>
@@ -183,6 +188,60 @@ const bool g_motionTrees = mtest::random::Register({
      {},
      {},
      RandomMotionMade},
+});
+
+// Tool positioning: an operation with or without part geometry, and engines that find none, one or several
+// positions.
+std::vector<VORN::Math::Point3> RandomToolPositions(Program& p)
+{
+    std::vector<VORN::Math::Point3> positions(static_cast<std::size_t>(p.Pick(4)));
+    for (VORN::Math::Point3& position : positions)
+        position = {p.Double(), p.Double(), p.Double()};
+    return positions;
+}
+
+tag_t RandomToolPositionPoint(Program& p)
+{
+    VORN::OM::Object* point = p.Live(ES_point::ClassId);
+    return point && p.Chance(70) ? point->GetObjectTag() : p.Tag();
+}
+
+const bool g_motionToolPositioning = mtest::random::Register({
+    {"ToolPositioningBuilder", &CB::ToolPositioningBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (auto* opr = dynamic_cast<OPR*>(operation); opr && p.Chance(60)) {
+             HOST_set_processor_part_list(opr, {RandomToolPositionPoint(p)});
+             HOST_set_processor_tolerances(opr, p.Double(), p.Double());
+             HOST_set_processor_tool(opr, p.Double(), p.Double());
+         }
+         HOST_set_offset_engine_answer(p.Bool(), RandomToolPositions(p));
+         return CB::ToolPositioningBuilderFactory::Create(RandomMotionMove(p), operation);
+     },
+     {
+         On<CB::ToolPositioningBuilder>("Setters", [](Program& p, CB::ToolPositioningBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetToolPositioning(p.Enum<JA_CAM_TOOL_POSITIONING_BUILDER_tool_positioning>(4)); break;
+             case 1: b->SetPoint(RandomToolPositionPoint(p)); break;
+             case 2: b->SetToolAxis(p.Tag()); break;
+             case 3: b->SetParamObject(RandomMotionMove(p)); break;
+             default:
+                 b->SetToolAxisBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::ToolPositioningBuilder>("Positions", [](Program& p, CB::ToolPositioningBuilder* b) {
+             HOST_set_offset_engine_answer(p.Bool(), RandomToolPositions(p));
+             VORN::Math::Point3 position;
+             std::vector<VORN::Math::Point3> positions;
+             b->GetToolPosition({p.Double(), p.Double(), p.Double()}, position);
+             b->GetMultiplePositions(positions), b->HasMultiplePositions();
+         }),
+         On<CB::ToolPositioningBuilder>("Getters", [](Program&, CB::ToolPositioningBuilder* b) {
+             b->GetToolPositioning(), b->GetParamToolPositioning(), b->GetToolAxis(), b->GetPoint();
+             b->GetParamObject(), b->GetToolAxisBuilder(), b->GetGeomOffsetEngine();
+         }),
+     }},
 });
 
 } // namespace

@@ -420,8 +420,11 @@ Geometry GeometryOf(int index)
 // Items of a geometry group's blank that hold an object a builder may write another over.
 bool IsBlankObjectItem(int index) { return index == 59 || index == 7387 || index == 7419 || index == 7430; }
 // Tag items that name an object of the part, which a builder replaces without deleting it: the drilling top and
-// bottom surfaces, the part's and the tool's material.
-bool IsPartObjectItem(int index) { return index == 856 || index == 857 || index == 4000 || index == 4001; }
+// bottom surfaces, the part's and the tool's material, the display records (5, 6, 7).
+bool IsPartObjectItem(int index)
+{
+    return index == 856 || index == 857 || index == 4000 || index == 4001 || (index >= 5 && index <= 7);
+}
 
 // Coordinates of a part most of the time; axes, a zero one now and then.
 std::array<double, 3> Coordinates(Program& p)
