@@ -1,14 +1,14 @@
 #include "motion/CamBuilder_RoundPointBuilder.hpp"
-#include "corvane/param.hpp"
+#include "corvane/manual_move.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "kelmora/part.hpp"
 
 namespace VORN::CamBuilder {
 
-namespace RoundPointBuilderLocal {
+namespace {
 
-enum Item : int { kRpRounding = 5761, kRpExponent = 5762 };
+enum RoundPointItem : int { kRpRounding = 5761, kRpExponent = 5762 };
 
 constexpr int kRpMostDecimals = 11;
 constexpr int kRpDefaultDecimals = 6;
@@ -28,23 +28,48 @@ int RpExponentOf(int decimals)
     return decimals >= 1 && decimals <= kRpMostDecimals ? kRpExponentOfOne - decimals : kRpSmallestExponent;
 }
 
-} // namespace RoundPointBuilderLocal
+// Where the items live: a manual move's data (none when it has no data), any other PARAM itself.
+PARAM* RpItemSource(PARAM* param)
+{
+    if (auto* move = dynamic_cast<Cam::ManualMove*>(param))
+        return move->GetManualMoveData();
+    return param;
+}
 
-using namespace RoundPointBuilderLocal;
+} // namespace
 
 void RoundPointBuilder::InitCreate(PARAM* param)
 {
     init_object(PART_ask_part_of_object_p(param));
-    OM::SetReferencedObject(this, m_paramObjectAttId, param);
+    SetParamObject(param);
     SetSkipValidationOnCommit(false);
     if (!param) {
-        merrow::glue::StoreValue(this, m_rounding, 0);
-        merrow::glue::StoreValue(this, m_decimals, kRpDefaultDecimals);
+        SetRounding(0);
+        SetDecimals(static_cast<JA_CAM_ROUND_POINT_BUILDER_output>(kRpDefaultDecimals));
         return;
     }
-    merrow::glue::StoreValue(this, m_rounding, param->ask_int(kRpRounding));
-    merrow::glue::StoreValue(this, m_decimals, RpDecimalsOf(param->ask_int(kRpExponent)));
+    PARAM* source = RpItemSource(param);
+    if (!source)
+        return;
+    SetRounding(source->ask_int(kRpRounding));
+    SetDecimals(static_cast<JA_CAM_ROUND_POINT_BUILDER_output>(RpDecimalsOf(source->ask_int(kRpExponent))));
 }
+
+JA_CAM_ROUND_POINT_BUILDER_output RoundPointBuilder::GetDecimals()
+{
+    int decimals = m_decimals;
+    return static_cast<JA_CAM_ROUND_POINT_BUILDER_output>(decimals >= 1 && decimals <= kRpMostDecimals ? decimals : 0);
+}
+
+void RoundPointBuilder::SetDecimals(JA_CAM_ROUND_POINT_BUILDER_output decimals)
+{
+    int value = decimals >= 1 && decimals <= kRpMostDecimals ? decimals : 0;
+    merrow::glue::StoreValue(this, m_decimals, value);
+}
+
+PARAM* RoundPointBuilder::GetParamObject() const { return m_paramObject.get(); }
+
+void RoundPointBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
 
 int RoundPointBuilder::validate_nothrow()
 {
@@ -57,11 +82,11 @@ void RoundPointBuilder::CommitTo()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PARAM* param = m_paramObject.get();
-    if (!param)
+    PARAM* target = RpItemSource(GetParamObject());
+    if (!target)
         return;
-    param->set_int(kRpRounding, m_rounding);
-    param->set_int(kRpExponent, RpExponentOf(m_decimals));
+    target->set_int(kRpRounding, m_rounding);
+    target->set_int(kRpExponent, RpExponentOf(GetDecimals()));
 }
 
 char* RoundPointBuilder::ask_journal_class_name() { return SM_string_copy("CAM.RoundPointBuilder"); }

@@ -1488,9 +1488,40 @@ const Seed kItems[] = {
     {308, PARAM_TYPE_INT, false, "pause after display"},
     {309, PARAM_TYPE_INT, false, "refresh before display"},
     {325, PARAM_TYPE_INT, false, "display uncut regions"},
-    // Tool positioning of manual moves: the target point, the positioning.
+    // Linear manual moves and their point helpers: point, absolute point or delta, mode, machine axes, offset.
     {7009, PARAM_TYPE_TAG, false, "move point"},
+    {7011, PARAM_TYPE_LENGTH, false, "move absolute x"},
+    {7012, PARAM_TYPE_LENGTH, false, "move absolute y"},
+    {7013, PARAM_TYPE_LENGTH, false, "move absolute z"},
+    {7014, PARAM_TYPE_INT, false, "move mode"},
+    {7030, PARAM_TYPE_INT, false, "machine x axis output"},
+    {7031, PARAM_TYPE_INT, false, "machine y axis output"},
+    {7032, PARAM_TYPE_INT, false, "machine z axis output"},
+    {7033, PARAM_TYPE_INT, false, "machine a axis output"},
+    {7034, PARAM_TYPE_INT, false, "machine b axis output"},
+    {7035, PARAM_TYPE_INT, false, "machine c axis output"},
+    {7036, PARAM_TYPE_DOUBLE, false, "machine x axis value"},
+    {7037, PARAM_TYPE_DOUBLE, false, "machine y axis value"},
+    {7038, PARAM_TYPE_DOUBLE, false, "machine z axis value"},
+    {7039, PARAM_TYPE_DOUBLE, false, "machine a axis value"},
+    {7040, PARAM_TYPE_DOUBLE, false, "machine b axis value"},
+    {7041, PARAM_TYPE_DOUBLE, false, "machine c axis value"},
+    {7045, PARAM_TYPE_INT, false, "point offset type"},
+    {7046, PARAM_TYPE_TAG, false, "point offset direction"},
+    {7047, PARAM_TYPE_LENGTH, false, "point offset distance"},
+    // Tool positioning and the rotary moves: positioning, end point, extension angle and distance, rotary axes and
+    // angle, the polar lock axis, position and plane.
     {7356, PARAM_TYPE_INT, false, "tool positioning"},
+    {7015, PARAM_TYPE_TAG, false, "move end point"},
+    {7016, PARAM_TYPE_DOUBLE, false, "arc extension angle"},
+    {7017, PARAM_TYPE_LENGTH, false, "arc extension distance"},
+    {7018, PARAM_TYPE_LENGTH, false, "rotary a axis"},
+    {7019, PARAM_TYPE_LENGTH, false, "rotary b axis"},
+    {7020, PARAM_TYPE_LENGTH, false, "rotary c axis"},
+    {7021, PARAM_TYPE_LENGTH, false, "rotary tool axis angle"},
+    {7025, PARAM_TYPE_INT, false, "polar lock axis"},
+    {7026, PARAM_TYPE_DOUBLE, false, "polar lock position"},
+    {7027, PARAM_TYPE_INT, false, "polar lock plane"},
 };
 
 struct ItemsRegistry {

@@ -211,6 +211,36 @@ CustomParameterMaps* ManualMoveData::GetMaps() const
     return dynamic_cast<CustomParameterMaps*>(TAG_ask_pointer_of_tag(m_maps));
 }
 
+double MoveData::GetDouble(int index) const
+{
+    HOST_AccessorScope s("ask_real", index, "MoveData::GetDouble");
+    return ask_real(index);
+}
+
+void MoveData::SetDouble(int index, double value)
+{
+    HOST_AccessorScope s("set_real", index, "MoveData::SetDouble");
+    set_real(index, value);
+}
+
+double MoveData::GetLength(int index) const
+{
+    HOST_AccessorScope s("ask_length", index, "MoveData::GetLength");
+    return ask_length(index);
+}
+
+void MoveData::SetLength(int index, double value)
+{
+    HOST_AccessorScope s("set_length", index, "MoveData::SetLength");
+    set_length(index, value);
+}
+
+void MoveData::RemoveValue(int index)
+{
+    HOST_AccessorScope s("remove_local_value", index, "MoveData::RemoveValue");
+    remove_local_value(index);
+}
+
 MoveData* ManualMove::GetManualMoveData() const { return dynamic_cast<MoveData*>(TAG_ask_pointer_of_tag(m_data)); }
 
 bool ManualMove::GetFeed(FEED_content_s* feed) const

@@ -97,6 +97,17 @@ public:
     static constexpr const char* ClassName = "VORN::Cam::MoveData";
     static int ClassId;
     MoveData(int a, void* b) : PARAM(a, b) {}
+
+    // The core's two accessors of double items. GetDouble and SetDouble serve the items of type double (angles,
+    // machine-axis values) as ask_real and set_real; GetLength and SetLength the items of type length
+    // (distances, coordinates) as ask_length and set_length, which refuse any other type. Journalled and traced
+    // under those calls, each entry naming "MoveData::GetDouble", "MoveData::SetDouble", ... as its accessor.
+    double GetDouble(int index) const;
+    void SetDouble(int index, double value);
+    double GetLength(int index) const;
+    void SetLength(int index, double value);
+    // The item holds no value of the move's any more: remove_local_value, accessor "MoveData::RemoveValue".
+    void RemoveValue(int index);
 };
 
 // The move data of a customized move: its custom parameter entries, copies of its own.

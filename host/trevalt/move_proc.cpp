@@ -1,5 +1,9 @@
 #include "move_proc.hpp"
+#include "corvane/feed.hpp"
+#include "corvane/param.hpp"
 
+#include <charconv>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 
@@ -41,4 +45,125 @@ Cam::INCMove* Cam::ManualMoveProcFactory::MakeUdes(tag_t events)
     return moveProcRecord("MakeUdes(" + std::to_string(events) + ")");
 }
 
+namespace {
+
+// One argument as the recorder writes it.
+struct MoveProcArgument {
+    std::string text;
+    MoveProcArgument(int v) : text(std::to_string(v)) {}
+    MoveProcArgument(tag_t v) : text(std::to_string(v)) {}
+    MoveProcArgument(double v)
+    {
+        char buffer[32];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        (void)error;
+        text.assign(buffer, end);
+    }
+    MoveProcArgument(const FEED_content_s* feed)
+        : text(feed ? "(" + MoveProcArgument(feed->value).text + ", " + std::to_string(feed->unit) + ")" : "null")
+    {
+    }
+};
+
+Cam::INCMove* moveProcCall(const char* operation, std::initializer_list<MoveProcArgument> arguments)
+{
+    std::string call = std::string(operation) + "(";
+    bool first = true;
+    for (const MoveProcArgument& a : arguments) {
+        call += (first ? "" : ", ") + a.text;
+        first = false;
+    }
+    return moveProcRecord(call + ")");
+}
+
+} // namespace
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveAlongVector(int moveEnd, tag_t vector, tag_t point,
+                                                              double distance, int rounding, int decimals,
+                                                              int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveAlongVector", {moveEnd, vector, point, distance, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeToolAxisMove(double distance, int rounding, int decimals, int motion,
+                                                           const FEED_content_s* feed)
+{
+    return moveProcCall("MakeToolAxisMove", {distance, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMovePerpToToolAxis(int moveType, tag_t vector, tag_t point,
+                                                                 double angle, double distance, int rounding,
+                                                                 int decimals, int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMovePerpToToolAxis",
+                        {moveType, vector, point, angle, distance, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeDeltaMove(double x, double y, double z, int rounding, int decimals,
+                                                        int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeDeltaMove", {x, y, z, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMcsMove(double x, double y, double z, int motion,
+                                                      const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMcsMove", {x, y, z, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveAlongMachineAxis(int xOutput, double x, int yOutput, double y,
+                                                                   int zOutput, double z, int aOutput, double a,
+                                                                   int bOutput, double b, int cOutput, double c,
+                                                                   int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveAlongMachineAxis",
+                        {xOutput, x, yOutput, y, zOutput, z, aOutput, a, bOutput, b, cOutput, c, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveToPoint(tag_t point, tag_t offsetVector, double offsetDistance,
+                                                          int rounding, int decimals, int motion,
+                                                          const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveToPoint", {point, offsetVector, offsetDistance, rounding, decimals, motion, feed});
+}
+
 std::vector<std::string> HOST_move_proc_calls() { return moveProcState().calls; }
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPoint(const OPR* operation, tag_t point, tag_t vector,
+                                                             tag_t offsetVector, double offsetDistance,
+                                                             int toolPositioning, int rounding, int decimals,
+                                                             int motion, const FEED_content_s* feed)
+{
+    const tag_t operationTag = operation ? operation->GetObjectTag() : NULL_TAG;
+    return moveProcCall("MakeMoveRotaryPoint", {operationTag, point, vector, offsetVector, offsetDistance,
+                                                toolPositioning, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPolar(tag_t point, int lockAxis, double lockPosition,
+                                                             int lockPlane, tag_t offsetVector,
+                                                             double offsetDistance, int rounding, int decimals,
+                                                             int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveRotaryPolar", {point, lockAxis, lockPosition, lockPlane, offsetVector,
+                                                offsetDistance, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryToolAxis(double angle)
+{
+    return moveProcCall("MakeMoveRotaryToolAxis", {angle});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryMachine(double a, double b, double c, int motion,
+                                                               const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveRotaryMachine", {a, b, c, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveCircularAboutAxis(tag_t center, tag_t axis, tag_t endPoint,
+                                                                   double sweepAngle, double extendAngle,
+                                                                   double extendDistance, int motion,
+                                                                   const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveCircularAboutAxis",
+                        {center, axis, endPoint, sweepAngle, extendAngle, extendDistance, motion, feed});
+}

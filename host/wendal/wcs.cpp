@@ -7,12 +7,20 @@
 #include <algorithm>
 #include <cstdio>
 
-// The WCS lives in the global record alone, its axes as columns there.
-globat_s globat = {{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+// The WCS and the MCS live in the global record alone, their axes as columns there.
+globat_s globat = {{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
 
 namespace {
-HOST_RESET_HOOK([] { globat = globat_s{{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}}; });
+HOST_RESET_HOOK([] {
+    globat = globat_s{{0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}};
+});
 } // namespace
+
+void HOST_set_mcs(const double origin[3], const double matrix[9])
+{
+    std::copy(origin, origin + 3, globat.mcsOrigin);
+    std::copy(matrix, matrix + 9, globat.mcsMatrix);
+}
 
 void WCS_ask_matrix(double matrix[9])
 {

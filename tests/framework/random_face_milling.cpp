@@ -72,7 +72,18 @@ JAX_BASE_BUILDER* Notifier(Program& p, CB::FloorMillingBuilder* b)
 const bool g_faceMilling = mtest::random::Register({
     {"RoundPointBuilder", &CB::RoundPointBuilderClassId,
      [](Program& p) -> Object* { return CB::RoundPointBuilderFactory::Create(p.Param()); },
-     {}},
+     {
+         On<CB::RoundPointBuilder>("Setters", [](Program& p, CB::RoundPointBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetRounding(p.Int()); break;
+             case 1: b->SetDecimals(p.Enum<JA_CAM_ROUND_POINT_BUILDER_output>(13)); break;
+             default: b->SetParamObject(p.Param()); break;
+             }
+         }),
+         On<CB::RoundPointBuilder>("Getters", [](Program&, CB::RoundPointBuilder* b) {
+             b->GetRounding(), b->GetDecimals(), b->GetParamObject();
+         }),
+     }},
     {"FaceMillingBuilder", &CB::FaceMillingBuilderClassId,
      [](Program& p) -> Object* { return CB::FaceMillingBuilderFactory::Create(FaceMilling(p)); },
      {

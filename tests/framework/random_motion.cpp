@@ -4,6 +4,8 @@
 #include "framework/CamBuilder_UdeParameter.hpp"
 #include "corvane/path.hpp"
 #include "motion/CamBuilder_MoveBuilder.hpp"
+#include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_SubopContainer.hpp"
 #include "motion/CamBuilder_SubopRootContainer.hpp"
 #include "motion/CamBuilder_ToolPositioningBuilder.hpp"
@@ -12,7 +14,6 @@
 #include "trevalt/move_proc.hpp"
 #include "trevalt/processor_data.hpp"
 #include "zarric/offset_engine.hpp"
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "lurrin/point.hpp"
 #include "support/random_program.hpp"
 
@@ -188,6 +189,33 @@ const bool g_motionTrees = mtest::random::Register({
      {},
      {},
      RandomMotionMade},
+});
+
+// The point helpers of the linear moves.
+const bool g_motionLinear = mtest::random::Register({
+    {"OffsetDataBuilder", &CB::OffsetDataBuilderClassId,
+     [](Program& p) -> Object* { return CB::OffsetDataBuilderFactory::Create(RandomMotionMove(p)); },
+     {
+         On<CB::OffsetDataBuilder>("Setters", [](Program& p, CB::OffsetDataBuilder* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetOffsetType(p.Enum<JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method>(3)); break;
+             case 1: b->SetOffsetVector(p.Tag()); break;
+             case 2: b->SetParamObject(RandomMotionMove(p)); break;
+             case 3: b->SetPoint(p.Tag()); break;
+             case 4: b->SetOffsetDistance(p.Double()); break;
+             case 5: b->SetOffsetDirection(p.Bool()); break;
+             default:
+                 b->SetOffsetVectorBuilder(
+                     p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::OffsetDataBuilder>("Getters", [](Program& p, CB::OffsetDataBuilder* b) {
+             b->GetOffsetType(), b->GetNormalToFace(p.Tag()), b->IsPointOnFace(), b->GetOffsetVector();
+             b->GetPoint(), b->GetOffsetDistance(), b->GetOffsetDirection(), b->GetOffsetVectorBuilder();
+             b->GetParamObject();
+         }),
+     }},
 });
 
 // Tool positioning: an operation with or without part geometry, and engines that find none, one or several

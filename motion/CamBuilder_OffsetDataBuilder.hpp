@@ -1,0 +1,74 @@
+#pragma once
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
+#include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+
+class PARAM;
+
+// How the offset of a move's point is directed.
+enum JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method : int {};
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int OffsetDataBuilderClassId;
+class SmartVectorCompBuilder;
+
+// The offset of a move's target point by a distance along a direction (items 7045 to 7047 of the move data),
+// which applies only while the point (item 7009) lies on a face. Its owner writes it back with CommitTo.
+class MERROW_API OffsetDataBuilder : public CamBaseBuilder {
+    MERROW_OM_CLASS(OffsetDataBuilder);
+
+public:
+    virtual JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method GetOffsetType();
+    virtual void SetOffsetType(JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method type);
+    // The object at position 2 of the point's smart-object parameters; 0 when the point is no smart object or
+    // its parameters hold no such object.
+    virtual tag_t GetNormalToFace(tag_t point);
+    // Whether the point is a smart point on a face.
+    virtual bool IsPointOnFace();
+    virtual tag_t GetOffsetVector() const;
+    virtual void SetOffsetVector(tag_t vector);
+    // Binds the PARAM, and the direction to the data of a manual move (none for another PARAM).
+    virtual void SetParamObject(PARAM* param);
+
+    char* ask_journal_class_name() override;
+    int validate_nothrow() override { return 0; }
+    // Off a face the offset is written as none: type 0, distance 0, no direction.
+    void CommitTo() override;
+    void cascade_destroy() override;
+
+    tag_t GetPoint() const { return m_point; }
+    void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
+    double GetOffsetDistance() const { return m_offsetDistance; }
+    void SetOffsetDistance(double distance) { merrow::glue::StoreValue(this, m_offsetDistance, distance); }
+    bool GetOffsetDirection() const { return m_offsetDirection; }
+    void SetOffsetDirection(bool direction) { merrow::glue::StoreValue(this, m_offsetDirection, direction); }
+    SmartVectorCompBuilder* GetOffsetVectorBuilder() const;
+    // The builder replaced stays alive until this one goes: a caller may still hold it.
+    void SetOffsetVectorBuilder(SmartVectorCompBuilder* builder);
+    PARAM* GetParamObject() const;
+
+protected:
+    OffsetDataBuilder(int a, void* b) : CamBaseBuilder(a, b) {}
+    void InitCreate(PARAM* param);
+
+private:
+#define OffsetDataBuilder_ATTRIBUTES(A)                                                                              \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(tag_t, point)                                                                                                  \
+    A(JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method, offsetType)                                                \
+    A(bool, offsetDirection)                                                                                         \
+    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, offsetVectorBuilder,                                           \
+      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    A(double, offsetDistance)
+    MERROW_ATTRIBUTES(OffsetDataBuilder_ATTRIBUTES);
+
+    // Not an attribute: the direction builders a caller replaced; each goes with this builder.
+    FeedsRetiredBuilders m_retired;
+};
+
+class MERROW_API OffsetDataBuilderFactory {
+public:
+    static OffsetDataBuilder* Create(PARAM* param);
+};
+
+} // namespace VORN::CamBuilder
