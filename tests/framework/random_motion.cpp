@@ -4,6 +4,11 @@
 #include "framework/CamBuilder_UdeParameter.hpp"
 #include "corvane/path.hpp"
 #include "motion/CamBuilder_MoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryToolAxisMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryMachineMoveBuilder.hpp"
+#include "motion/CamBuilder_CircularAboutAxisMoveBuilder.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_SubopContainer.hpp"
@@ -270,6 +275,121 @@ const bool g_motionToolPositioning = mtest::random::Register({
              b->GetParamObject(), b->GetToolAxisBuilder(), b->GetGeomOffsetEngine();
          }),
      }},
+});
+
+
+// The rotary moves, over a new move, a rotary move made for them (with or without data) or any PARAM.
+PARAM* RandomRotaryMove(Program& p, int kind)
+{
+    if (p.Chance(30))
+        return nullptr;
+    if (p.Chance(50))
+        return HOST_create_manual_move(NULL_TAG, p.Chance(90) ? kind : p.Int(), p.Chance(90));
+    return p.Param();
+}
+
+const bool g_motionRotary = mtest::random::Register({
+    {"RotaryPointMoveBuilder", &CB::RotaryPointMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::RotaryPointMoveBuilderFactory::Create(RandomRotaryMove(p, 810), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::RotaryPointMoveBuilder>("Setters", [](Program& p, CB::RotaryPointMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetVector(p.Tag()); break;
+             default:
+                 b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::RotaryPointMoveBuilder>("Getters", [](Program&, CB::RotaryPointMoveBuilder* b) {
+             b->GetPoint(), b->GetVector(), b->GetVectorBuilder(), b->GetOffsetDataBuilder();
+             b->GetToolPositioningBuilder(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotaryPolarMoveBuilder", &CB::RotaryPolarMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::RotaryPolarMoveBuilderFactory::Create(RandomRotaryMove(p, 811), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::RotaryPolarMoveBuilder>("Setters", [](Program& p, CB::RotaryPolarMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetLockAxis(p.Enum<JA_CAM_ROTARY_POLAR_MOVE_BUILDER_lock_axis_direction>(4)); break;
+             case 2: b->SetLockPlane(p.Enum<JA_CAM_ROTARY_POLAR_MOVE_BUILDER_lock_plane_type>(4)); break;
+             default: b->SetLockPos(p.Double()); break;
+             }
+         }),
+         On<CB::RotaryPolarMoveBuilder>("Getters", [](Program&, CB::RotaryPolarMoveBuilder* b) {
+             b->GetPoint(), b->GetLockAxis(), b->GetLockPlane(), b->GetLockPos(), b->GetOffsetDataBuilder();
+             b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotaryToolAxisMoveBuilder", &CB::RotaryToolAxisMoveBuilderClassId,
+     [](Program& p) -> Object* { return CB::RotaryToolAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 812)); },
+     {
+         On<CB::RotaryToolAxisMoveBuilder>("Angle", [](Program& p, CB::RotaryToolAxisMoveBuilder* b) {
+             b->SetAngle(p.Double());
+             b->GetAngle();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotaryMachineMoveBuilder", &CB::RotaryMachineMoveBuilderClassId,
+     [](Program& p) -> Object* { return CB::RotaryMachineMoveBuilderFactory::Create(RandomRotaryMove(p, 813)); },
+     {
+         On<CB::RotaryMachineMoveBuilder>("Setters", [](Program& p, CB::RotaryMachineMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetAAxis(p.Chance(30) ? 0 : p.Double()); break;
+             case 1: b->SetBAxis(p.Chance(30) ? 0 : p.Double()); break;
+             case 2: b->SetCAxis(p.Chance(30) ? 0 : p.Double()); break;
+             default: b->SetIntent(p.Chance(50) ? p.Pick(2) : p.Int()); break;
+             }
+         }),
+         On<CB::RotaryMachineMoveBuilder>("Getters", [](Program&, CB::RotaryMachineMoveBuilder* b) {
+             b->GetAAxis(), b->GetBAxis(), b->GetCAxis(), b->GetIntent();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"CircularAboutAxisMoveBuilder", &CB::CircularAboutAxisMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::CircularAboutAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 814), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::CircularAboutAxisMoveBuilder>("Types", [](Program& p, CB::CircularAboutAxisMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetArcAxisType(p.Enum<JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_axis_type>(3)); break;
+             case 1: b->SetMotionEndType(p.Enum<JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_end_type>(3)); break;
+             default: b->SetArcExtendMethod(p.Enum<JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_extension_type>(3)); break;
+             }
+         }),
+         On<CB::CircularAboutAxisMoveBuilder>("Values", [](Program& p, CB::CircularAboutAxisMoveBuilder* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetCenterPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetEndPoint(RandomToolPositionPoint(p)); break;
+             case 2: b->SetSweepAngle(p.Double()); break;
+             case 3: b->SetExtendAngle(p.Double()); break;
+             case 4: b->SetExtendDistance(p.Double()); break;
+             case 5: b->SetArcAxis(p.Tag()); break;
+             default:
+                 b->SetArcAxisVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::CircularAboutAxisMoveBuilder>("Getters", [](Program&, CB::CircularAboutAxisMoveBuilder* b) {
+             b->GetArcAxisType(), b->GetMotionEndType(), b->GetArcExtendMethod(), b->GetArcAxis();
+             b->GetCenterPoint(), b->GetEndPoint(), b->GetSweepAngle(), b->GetExtendAngle();
+             b->GetExtendDistance(), b->GetArcAxisVectorBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
 });
 
 } // namespace

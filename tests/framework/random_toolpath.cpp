@@ -67,17 +67,22 @@ const bool g_operationTransform = mtest::random::Register({
              b->SetDeleteBuilder(p.Bool()), b->SetDeleteTransform(p.Bool());
          }),
          On<CB::OperationTransformBuilder>("SetPoints", [](Program& p, CB::OperationTransformBuilder* b) {
-             auto point = [&] { return p.Chance(60) ? HOST_create_point(p.Double(), p.Double(), 0) : p.Tag(); };
+             // What the program makes here stays its own: the builder only refers to it.
+             auto kept = [&](tag_t made) {
+                 p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+                 return made;
+             };
+             auto point = [&] { return p.Chance(60) ? kept(HOST_create_point(p.Double(), p.Double(), 0)) : p.Tag(); };
              b->SetReferencePoint(point()), b->SetToPoint(point()), b->SetAnglePivotPoint(point());
              b->SetAngleStartPoint(point()), b->SetAngleEndPoint(point()), b->SetLineStartPoint(point());
              b->SetLineEndPoint(point()), b->SetLinePoint(point()), b->SetArrayOriginPoint(point());
-             b->SetLineVector(p.Chance(50) ? HOST_create_direction({0, 0, 0}, {1, 0, 0}) : p.Tag());
-             b->SetPlane(p.Chance(50) ? HOST_create_plane({0, 0, 0}, {0, 0, 1}) : p.Tag());
-             b->SetRepositionFromCSYS(p.Chance(50) ? HOST_create_csys({0, 0, 0}) : p.Tag());
-             b->SetRepositionToCSYS(p.Chance(50) ? HOST_create_csys({1, 2, 3}) : p.Tag());
+             b->SetLineVector(p.Chance(50) ? kept(HOST_create_direction({0, 0, 0}, {1, 0, 0})) : p.Tag());
+             b->SetPlane(p.Chance(50) ? kept(HOST_create_plane({0, 0, 0}, {0, 0, 1})) : p.Tag());
+             b->SetRepositionFromCSYS(p.Chance(50) ? kept(HOST_create_csys({0, 0, 0})) : p.Tag());
+             b->SetRepositionToCSYS(p.Chance(50) ? kept(HOST_create_csys({1, 2, 3})) : p.Tag());
              if (SELECT_OBJECT* line = b->GetLineSelection()) {
                  const double start[3] = {0, 0, 0}, end[3] = {p.Double(), 1, 0}, pick[3] = {p.Double(), 0, 0};
-                 line->set_object(p.Chance(60) ? HOST_create_line(start, end) : p.Tag());
+                 line->set_object(p.Chance(60) ? kept(HOST_create_line(start, end)) : p.Tag());
                  line->set_pick_point(pick);
              }
          }),

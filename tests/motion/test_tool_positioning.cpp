@@ -17,9 +17,9 @@
 namespace {
 
 namespace CB = VORN::CamBuilder;
-using VORN::Math::Point3;
+using TpPoint3 = VORN::Math::Point3;
 
-JA_CAM_TOOL_POSITIONING_BUILDER_tool_positioning Positioning(int v)
+JA_CAM_TOOL_POSITIONING_BUILDER_tool_positioning TpPositioning(int v)
 {
     return static_cast<JA_CAM_TOOL_POSITIONING_BUILDER_tool_positioning>(v);
 }
@@ -46,17 +46,17 @@ struct ToolPositioningScene {
     CB::ToolPositioningBuilder* builder() { return CB::ToolPositioningBuilderFactory::Create(move, op); }
 };
 
-bool SamePoint(const Point3& a, const Point3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool TpSamePoint(const TpPoint3& a, const TpPoint3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 TEST(ToolPositioning, ChoosesAmongThePositionsFound)
 {
-    const Point3 reference{0, 0, 0};
-    const Point3 near{1, 0, 0}, middle{0, 3, 0}, far{0, 0, 9};
+    const TpPoint3 reference{0, 0, 0};
+    const TpPoint3 near{1, 0, 0}, middle{0, 3, 0}, far{0, 0, 9};
     struct Case {
         const char* what;
         int positioning;
-        std::vector<Point3> found;
-        Point3 expected;
+        std::vector<TpPoint3> found;
+        TpPoint3 expected;
         int storedAfter;
     };
     const Case cases[] = {
@@ -71,9 +71,9 @@ TEST(ToolPositioning, ChoosesAmongThePositionsFound)
         ToolPositioningScene s(c.positioning);
         HOST_set_offset_engine_answer(true, c.found);
         CB::ToolPositioningBuilder* b = s.builder();
-        Point3 position{-1, -1, -1};
+        TpPoint3 position{-1, -1, -1};
         EXPECT_TRUE(b->GetToolPosition(reference, position)) << c.what;
-        EXPECT_TRUE(SamePoint(position, c.expected)) << c.what;
+        EXPECT_TRUE(TpSamePoint(position, c.expected)) << c.what;
         EXPECT_EQ(b->GetParamToolPositioning(), c.storedAfter) << c.what;
         b->cascade_destroy();
     }
@@ -85,7 +85,7 @@ TEST(ToolPositioning, FailsWithoutPointAxisOrPositions)
     HOST_set_offset_engine_answer(true, {{1, 1, 1}, {2, 2, 2}});
     CB::ToolPositioningBuilder* b = s.builder();
     EXPECT_TRUE(b->HasMultiplePositions());
-    std::vector<Point3> positions;
+    std::vector<TpPoint3> positions;
     EXPECT_TRUE(b->GetMultiplePositions(positions));
     EXPECT_EQ(positions.size(), 2u);
 
@@ -93,10 +93,10 @@ TEST(ToolPositioning, FailsWithoutPointAxisOrPositions)
     for (int variant = 0; variant < 2; ++variant) {
         const tag_t axis = b->GetToolAxis();
         variant == 0 ? b->SetPoint(NULL_TAG) : (b->SetPoint(s.point), b->SetToolAxis(NULL_TAG));
-        b->SetToolPositioning(Positioning(0));
-        Point3 position{7, 7, 7};
+        b->SetToolPositioning(TpPositioning(0));
+        TpPoint3 position{7, 7, 7};
         EXPECT_FALSE(b->GetToolPosition({}, position)) << variant;
-        EXPECT_TRUE(SamePoint(position, {7, 7, 7})) << variant;
+        EXPECT_TRUE(TpSamePoint(position, {7, 7, 7})) << variant;
         EXPECT_FALSE(b->GetMultiplePositions(positions)) << variant;
         EXPECT_FALSE(b->HasMultiplePositions()) << variant;
         b->SetToolAxis(axis);
@@ -107,13 +107,13 @@ TEST(ToolPositioning, FailsWithoutPointAxisOrPositions)
     for (bool answer : {false, true}) {
         HOST_set_offset_engine_answer(answer, {});
         EXPECT_FALSE(b->HasMultiplePositions()) << answer;
-        Point3 position{7, 7, 7};
-        b->SetToolPositioning(Positioning(2));
+        TpPoint3 position{7, 7, 7};
+        b->SetToolPositioning(TpPositioning(2));
         EXPECT_FALSE(b->GetToolPosition({}, position)) << answer;
-        EXPECT_TRUE(SamePoint(position, {7, 7, 7})) << answer;
-        b->SetToolPositioning(Positioning(0));
+        EXPECT_TRUE(TpSamePoint(position, {7, 7, 7})) << answer;
+        b->SetToolPositioning(TpPositioning(0));
         EXPECT_TRUE(b->GetToolPosition({}, position)) << answer;
-        EXPECT_TRUE(SamePoint(position, {1, 2, 3})) << answer;
+        EXPECT_TRUE(TpSamePoint(position, {1, 2, 3})) << answer;
     }
     b->cascade_destroy();
 }
@@ -128,7 +128,7 @@ TEST(ToolPositioning, PositioningIsMappedButKeptAsStored)
     EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
               (std::vector<std::string>{"set_int(MOVE_DATA, 7356, 5)"}));
     for (int v : {0, 1, 2, 7, -1}) {
-        b->SetToolPositioning(Positioning(v));
+        b->SetToolPositioning(TpPositioning(v));
         EXPECT_EQ(b->GetParamToolPositioning(), v >= 0 && v <= 2 ? v : 0) << v;
     }
     b->cascade_destroy();
@@ -142,7 +142,7 @@ TEST(ToolPositioning, PositioningIsMappedButKeptAsStored)
     // Bound to a move later, it writes that move's data.
     Cam::ManualMove* made = HOST_create_manual_move(NULL_TAG, 810);
     b->SetParamObject(made);
-    b->SetToolPositioning(Positioning(1));
+    b->SetToolPositioning(TpPositioning(1));
     EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }),
               (std::vector<std::string>{"set_int(MOVE_DATA, 7356, 1)"}));
     b->cascade_destroy();
@@ -163,7 +163,7 @@ TEST(ToolPositioning, MakesAndAsksTheOffsetEngine)
     EXPECT_EQ(HOST_live_processor_data(), 0);
 
     HOST_set_direction(s.axis, {0, 0, 0}, {0, 1, 0});
-    Point3 position;
+    TpPoint3 position;
     EXPECT_EQ(mtest::Only(mtest::Fixture::journal_of([&] { EXPECT_TRUE(b->GetToolPosition({}, position)); }),
                           {"IGeomOffsetEngine"}),
               (std::vector<std::string>{"IGeomOffsetEngine::GetToolPositions(E1, (1, 2, 3), (0, 1, 0), true)"}));
@@ -182,10 +182,10 @@ TEST(ToolPositioning, WithoutPartGeometryOrOperationThereIsNoEngine)
     for (PARAM* operation : {static_cast<PARAM*>(s.op), notAnOperation, static_cast<PARAM*>(nullptr)}) {
         CB::ToolPositioningBuilder* b = CB::ToolPositioningBuilderFactory::Create(s.move, operation);
         EXPECT_EQ(b->GetGeomOffsetEngine(), nullptr);
-        Point3 position;
+        TpPoint3 position;
         EXPECT_FALSE(b->GetToolPosition({}, position));
         EXPECT_FALSE(b->HasMultiplePositions());
-        b->SetToolPositioning(Positioning(0));
+        b->SetToolPositioning(TpPositioning(0));
         EXPECT_TRUE(b->GetToolPosition({}, position));
         b->cascade_destroy();
     }
@@ -226,7 +226,7 @@ TEST(ToolPositioning, RegistrationUndoAndLeaks)
     };
     auto was = snapshot();
     UNDO_PYX_mark_t mark = s.f.mark();
-    b->SetToolPositioning(Positioning(2));
+    b->SetToolPositioning(TpPositioning(2));
     b->SetPoint(s.parts[0]);
     b->SetToolAxis(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
     b->SetParamObject(nullptr);

@@ -1,0 +1,46 @@
+#pragma once
+// What the concrete manual moves share: their move data, the zero tolerance, the frames of the machine and
+// work coordinate systems, and the making of a new move at commit.
+#include "dostrel/om.hpp"
+
+#include <vector>
+
+class PARAM;
+namespace Cam {
+class CustomParameterMaps;
+class ManualMove;
+class MoveData;
+} // namespace Cam
+
+namespace VORN::CamBuilder::manualmove {
+
+// The data of a manual move; null for any other PARAM and for a move without data.
+Cam::MoveData* DataOf(PARAM* param);
+
+// Lengths, distances and angles within this of zero count as zero.
+inline constexpr double kZero = 1e-10;
+bool IsZero(double value);
+
+// The double the system takes for degrees to radians.
+inline constexpr double kDegreesToRadians = 0.01745329251994328;
+
+// The machine coordinate system (origin o, matrix M with the axes as columns): absolute o + M·c of machine
+// coordinates c, and machine coordinates Mᵀ·(p − o) of an absolute point p; vectors without o.
+void McsPointToAbsolute(const double machine[3], double absolute[3]);
+void AbsolutePointToMcs(const double absolute[3], double machine[3]);
+void McsVectorToAbsolute(const double machine[3], double absolute[3]);
+void AbsoluteVectorToMcs(const double absolute[3], double machine[3]);
+// The work coordinate system's matrix W (its rows the axes): absolute Wᵀ·v of work components v, work
+// components W·a of an absolute vector a.
+void WcsVectorToAbsolute(const double work[3], double absolute[3]);
+void AbsoluteVectorToWcs(const double absolute[3], double work[3]);
+
+// A new move of the kind in the work part: customized with the maps when there are maps and parameters, else
+// plain. Null when the core makes none.
+Cam::ManualMove* MakeMove(int kind, Cam::CustomParameterMaps* maps, int parameterCount);
+
+// The customization items of the linear and rotary moves, before their custom parameters.
+inline constexpr int kCustomItems[] = {4293, 4295, 4294};
+void AppendCustomItems(std::vector<int>& items, int count);
+
+} // namespace VORN::CamBuilder::manualmove
