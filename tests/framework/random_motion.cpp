@@ -10,6 +10,13 @@
 #include "motion/CamBuilder_RotaryMachineMoveBuilder.hpp"
 #include "motion/CamBuilder_CircularAboutAxisMoveBuilder.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#include "motion/CamBuilder_AlongMachineAxisMoveBuilder.hpp"
+#include "motion/CamBuilder_AlongMcsAxisMoveBuilder.hpp"
+#include "motion/CamBuilder_AlongToolAxisMoveBuilder.hpp"
+#include "motion/CamBuilder_DeltaMoveBuilder.hpp"
+#include "motion/CamBuilder_MoveToPointBuilder.hpp"
+#include "motion/CamBuilder_NormalToToolAxisMoveBuilder.hpp"
+#include "motion/CamBuilder_VectorDistanceMoveBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_SubopContainer.hpp"
 #include "motion/CamBuilder_SubopRootContainer.hpp"
@@ -48,6 +55,9 @@ PARAM* RandomMotionMove(Program& p)
         return HOST_create_manual_move(NULL_TAG, p.Chance(80) ? 901 : p.Int(), p.Chance(90));
     return p.Param();
 }
+
+// A move for a linear move builder: none (a new move) a third of the time, else as RandomMotionMove.
+PARAM* RandomMotionLinearMove(Program& p) { return p.Chance(33) ? nullptr : RandomMotionMove(p); }
 
 // What the moves' commits make for their caller.
 bool RandomMotionMade(const VORN::OM::Object* o)
@@ -196,7 +206,7 @@ const bool g_motionTrees = mtest::random::Register({
      RandomMotionMade},
 });
 
-// The point helpers of the linear moves.
+// The linear moves and their point helpers.
 const bool g_motionLinear = mtest::random::Register({
     {"OffsetDataBuilder", &CB::OffsetDataBuilderClassId,
      [](Program& p) -> Object* { return CB::OffsetDataBuilderFactory::Create(RandomMotionMove(p)); },
@@ -221,6 +231,128 @@ const bool g_motionLinear = mtest::random::Register({
              b->GetParamObject();
          }),
      }},
+    {"VectorDistanceMoveBuilder", &CB::VectorDistanceMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::VectorDistanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::VectorDistanceMoveBuilder>("Setters", [](Program& p, CB::VectorDistanceMoveBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetMoveEnd(p.Enum<JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type>(3)); break;
+             case 1: b->SetVector(p.Tag()); break;
+             case 2: b->SetDistance(p.Double()); break;
+             case 3: b->SetEndPoint(p.Tag()); break;
+             default: b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId)); break;
+             }
+         }),
+         On<CB::VectorDistanceMoveBuilder>("Getters", [](Program&, CB::VectorDistanceMoveBuilder* b) {
+             b->GetMoveEnd(), b->GetVector(), b->GetDistance(), b->GetEndPoint(), b->GetVectorBuilder();
+             b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"AlongToolAxisMoveBuilder", &CB::AlongToolAxisMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::AlongToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::AlongToolAxisMoveBuilder>("SetDistance", [](Program& p, CB::AlongToolAxisMoveBuilder* b) {
+             b->SetDistance(p.Double());
+         }),
+         On<CB::AlongToolAxisMoveBuilder>("Getters", [](Program&, CB::AlongToolAxisMoveBuilder* b) {
+             b->GetDistance(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"NormalToToolAxisMoveBuilder", &CB::NormalToToolAxisMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::NormalToToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::NormalToToolAxisMoveBuilder>("Setters", [](Program& p, CB::NormalToToolAxisMoveBuilder* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetMoveType(p.Enum<JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation>(3)); break;
+             case 1: b->SetVector(p.Tag()); break;
+             case 2: b->SetAngle(p.Double()); break;
+             case 3: b->SetDistance(p.Double()); break;
+             case 4: b->SetPoint(p.Tag()); break;
+             default: b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId)); break;
+             }
+         }),
+         On<CB::NormalToToolAxisMoveBuilder>("Getters", [](Program&, CB::NormalToToolAxisMoveBuilder* b) {
+             b->GetMoveType(), b->GetVector(), b->GetAngle(), b->GetDistance(), b->GetPoint();
+             b->GetVectorBuilder(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"DeltaMoveBuilder", &CB::DeltaMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::DeltaMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::DeltaMoveBuilder>("Setters", [](Program& p, CB::DeltaMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetIntent(p.Enum<JA_CAM_DELTA_MOVE_BUILDER_intent_type>(3)); break;
+             case 1: b->SetDeltaX(p.Double()); break;
+             case 2: b->SetDeltaY(p.Double()); break;
+             default: b->SetDeltaZ(p.Double()); break;
+             }
+         }),
+         On<CB::DeltaMoveBuilder>("Getters", [](Program&, CB::DeltaMoveBuilder* b) {
+             b->GetIntent(), b->GetDeltaX(), b->GetDeltaY(), b->GetDeltaZ(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"AlongMcsAxisMoveBuilder", &CB::AlongMcsAxisMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::AlongMcsAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::AlongMcsAxisMoveBuilder>("Setters", [](Program& p, CB::AlongMcsAxisMoveBuilder* b) {
+             b->SetXAxis(p.Double()), b->SetYAxis(p.Double()), b->SetZAxis(p.Double());
+         }),
+         On<CB::AlongMcsAxisMoveBuilder>("Getters", [](Program&, CB::AlongMcsAxisMoveBuilder* b) {
+             b->GetXAxis(), b->GetYAxis(), b->GetZAxis();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"AlongMachineAxisMoveBuilder", &CB::AlongMachineAxisMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::AlongMachineAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::AlongMachineAxisMoveBuilder>("Outputs", [](Program& p, CB::AlongMachineAxisMoveBuilder* b) {
+             b->SetXOutput(p.Int()), b->SetYOutput(p.Int()), b->SetZOutput(p.Int());
+             b->SetAOutput(p.Int()), b->SetBOutput(p.Int()), b->SetCOutput(p.Int());
+         }),
+         On<CB::AlongMachineAxisMoveBuilder>("Values", [](Program& p, CB::AlongMachineAxisMoveBuilder* b) {
+             b->SetXAxis(p.Double()), b->SetYAxis(p.Double()), b->SetZAxis(p.Double());
+             b->SetAAxis(p.Double()), b->SetBAxis(p.Double()), b->SetCAxis(p.Double());
+         }),
+         On<CB::AlongMachineAxisMoveBuilder>("Getters", [](Program&, CB::AlongMachineAxisMoveBuilder* b) {
+             b->GetXOutput(), b->GetYOutput(), b->GetZOutput(), b->GetAOutput(), b->GetBOutput(), b->GetCOutput();
+             b->GetXAxis(), b->GetYAxis(), b->GetZAxis(), b->GetAAxis(), b->GetBAxis(), b->GetCAxis();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"MoveToPointBuilder", &CB::MoveToPointBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::MoveToPointBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::MoveToPointBuilder>("SetPoint", [](Program& p, CB::MoveToPointBuilder* b) { b->SetPoint(p.Tag()); }),
+         On<CB::MoveToPointBuilder>("Getters", [](Program&, CB::MoveToPointBuilder* b) {
+             b->GetPoint(), b->GetOffsetDataBuilder(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
 });
 
 // Tool positioning: an operation with or without part geometry, and engines that find none, one or several

@@ -1,0 +1,71 @@
+#include "motion/CamBuilder_AlongToolAxisMoveBuilder.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+#include "trevalt/move_proc.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kToolAxisMoveKind = 111;
+constexpr int kToolAxisMoveDistance = 6101;
+} // namespace
+
+void AlongToolAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
+{
+    InitCreateWithCustomization(move, operation, kToolAxisMoveKind);
+    SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
+    if (!move)
+        SetDistance(0);
+    else if (Cam::MoveData* data = manualmove::DataOf(move))
+        SetDistance(data->GetLength(kToolAxisMoveDistance));
+}
+
+RoundPointBuilder* AlongToolAxisMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
+
+void AlongToolAxisMoveBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_roundPointBuilderAttId, builder);
+}
+
+char* AlongToolAxisMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.AlongToolAxisMoveBuilder"); }
+
+int AlongToolAxisMoveBuilder::validate_nothrow() { return manualmove::IsZero(GetDistance()) ? 3775904 : 0; }
+
+tag_t AlongToolAxisMoveBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        validate();
+    Cam::ManualMove* made =
+        GetParamObject() ? nullptr : manualmove::MakeMove(kToolAxisMoveKind, GetParameterMaps(), GetNumParameters());
+    if (made) {
+        SetParamObject(made);
+        if (RoundPointBuilder* round = GetRoundPointBuilder())
+            round->SetParamObject(made);
+    }
+    MoveBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (Cam::MoveData* data = manualmove::DataOf(param))
+        data->SetLength(kToolAxisMoveDistance, GetDistance());
+    if (RoundPointBuilder* round = GetRoundPointBuilder())
+        round->CommitTo();
+    return param->ask_tag();
+}
+
+Cam::INCMove* AlongToolAxisMoveBuilder::InitProcessor() const
+{
+    RoundPointBuilder* round = GetRoundPointBuilder();
+    return Cam::ManualMoveProcFactory::MakeToolAxisMove(GetDistance(), round ? round->GetRounding() : 0,
+                                                        round ? round->GetDecimals() : 0,
+                                                        const_cast<AlongToolAxisMoveBuilder*>(this)->GetMotionType(),
+                                                        nullptr);
+}
+
+void AlongToolAxisMoveBuilder::GetCustomItems(std::vector<int>& items)
+{
+    manualmove::AppendCustomItems(items, 3);
+    GetCustomParameterItems(items);
+}
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,44 @@
+#pragma once
+#include "motion/CamBuilder_MoveBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int AlongToolAxisMoveBuilderClassId;
+class RoundPointBuilder;
+
+// A move of a distance (item 6101) along the tool axis.
+class MERROW_API AlongToolAxisMoveBuilder : public MoveBuilder {
+    MERROW_OM_CLASS(AlongToolAxisMoveBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    // 3775904 for no distance.
+    int validate_nothrow() override;
+    // Makes the move when there is none.
+    tag_t commit() override;
+    Cam::INCMove* InitProcessor() const override;
+    void GetCustomItems(std::vector<int>& items) override;
+
+    double GetDistance() const { return m_distance; }
+    void SetDistance(double distance) { merrow::glue::StoreValue(this, m_distance, distance); }
+    RoundPointBuilder* GetRoundPointBuilder() const;
+
+protected:
+    AlongToolAxisMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+    void InitCreate(PARAM* move, PARAM* operation);
+
+private:
+    void SetRoundPointBuilder(RoundPointBuilder* builder);
+
+#define AlongToolAxisMoveBuilder_ATTRIBUTES(A)                                                                       \
+    A(double, distance)                                                                                              \
+    A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
+    MERROW_ATTRIBUTES(AlongToolAxisMoveBuilder_ATTRIBUTES);
+};
+
+class MERROW_API AlongToolAxisMoveBuilderFactory {
+public:
+    static AlongToolAxisMoveBuilder* Create(PARAM* move, PARAM* operation);
+};
+
+} // namespace VORN::CamBuilder

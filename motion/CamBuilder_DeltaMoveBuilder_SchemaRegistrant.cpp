@@ -1,0 +1,10 @@
+#include "motion/CamBuilder_DeltaMoveBuilder.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(DeltaMoveBuilder);
+MERROW_FACTORY(DeltaMoveBuilder, (PARAM * move, PARAM* operation), (move, operation));
+MERROW_CLASS_SCHEMA(DeltaMoveBuilder, "VORN::CamBuilder::MoveBuilder");
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,91 @@
+#include "motion/CamBuilder_MoveToPointBuilder.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+#include "trevalt/move_proc.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kToPointMoveKind = 131;
+constexpr int kToPointMovePoint = 7009;
+} // namespace
+
+void MoveToPointBuilder::InitCreate(PARAM* move, PARAM* operation)
+{
+    InitCreateWithCustomization(move, operation, kToPointMoveKind);
+    SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
+    SetOffsetDataBuilder(OffsetDataBuilderFactory::Create(move));
+    tag_t point = NULL_TAG;
+    if (move) {
+        Cam::MoveData* data = manualmove::DataOf(move);
+        if (!data)
+            return;
+        point = data->ask_tag_value(kToPointMovePoint);
+    }
+    SetPoint(point);
+    if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
+        offset->SetPoint(point);
+}
+
+OffsetDataBuilder* MoveToPointBuilder::GetOffsetDataBuilder() const { return m_offsetDataBuilder.get(); }
+
+void MoveToPointBuilder::SetOffsetDataBuilder(OffsetDataBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_offsetDataBuilderAttId, builder);
+}
+
+RoundPointBuilder* MoveToPointBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
+
+void MoveToPointBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_roundPointBuilderAttId, builder);
+}
+
+char* MoveToPointBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MoveToPointBuilder"); }
+
+int MoveToPointBuilder::validate_nothrow() { return GetPoint() == NULL_TAG ? 3775903 : 0; }
+
+tag_t MoveToPointBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        validate();
+    Cam::ManualMove* made =
+        GetParamObject() ? nullptr : manualmove::MakeMove(kToPointMoveKind, GetParameterMaps(), GetNumParameters());
+    if (made) {
+        SetParamObject(made);
+        if (RoundPointBuilder* round = GetRoundPointBuilder())
+            round->SetParamObject(made);
+        if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
+            offset->SetParamObject(made);
+    }
+    MoveBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (Cam::MoveData* data = manualmove::DataOf(param))
+        data->set_tag_value(kToPointMovePoint, GetPoint());
+    if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
+        offset->CommitTo();
+    if (RoundPointBuilder* round = GetRoundPointBuilder())
+        round->CommitTo();
+    return param->ask_tag();
+}
+
+Cam::INCMove* MoveToPointBuilder::InitProcessor() const
+{
+    OffsetDataBuilder* offset = GetOffsetDataBuilder();
+    RoundPointBuilder* round = GetRoundPointBuilder();
+    return Cam::ManualMoveProcFactory::MakeMoveToPoint(
+        GetPoint(), offset ? offset->GetOffsetVector() : NULL_TAG, offset ? offset->GetOffsetDistance() : 0.0,
+        round ? round->GetRounding() : 0, round ? round->GetDecimals() : 0,
+        const_cast<MoveToPointBuilder*>(this)->GetMotionType(), nullptr);
+}
+
+void MoveToPointBuilder::GetCustomItems(std::vector<int>& items)
+{
+    manualmove::AppendCustomItems(items, 3);
+    GetCustomParameterItems(items);
+}
+
+} // namespace VORN::CamBuilder

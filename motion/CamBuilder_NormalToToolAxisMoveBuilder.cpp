@@ -1,0 +1,148 @@
+#include "motion/CamBuilder_NormalToToolAxisMoveBuilder.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+#include "trevalt/move_proc.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kNormalMoveKind = 112;
+enum NormalMoveItem : int {
+    kNmDistance = 6101,
+    kNmVector = 6104,
+    kNmAngle = 6107,
+    kNmPoint = 7009,
+    kNmType = 7014,
+};
+} // namespace
+
+void NormalToToolAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
+{
+    InitCreateWithCustomization(move, operation, kNormalMoveKind);
+    SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
+    Cam::MoveData* data = manualmove::DataOf(move);
+    if (!move) {
+        merrow::glue::StoreValue(this, m_moveType, 0);
+        SetPoint(NULL_TAG);
+        SetAngle(0);
+        SetDistance(0);
+    } else if (data) {
+        SetMoveType(static_cast<JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation>(data->ask_int(kNmType)));
+        SetPoint(data->ask_tag_value(kNmPoint));
+        SetAngle(data->GetDouble(kNmAngle));
+        SetDistance(data->GetLength(kNmDistance));
+    }
+    OM::SetReferencedObject(this, m_vectorBuilderAttId, SmartVectorCompBuilderFactory::Create(data, kNmVector));
+}
+
+JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation NormalToToolAxisMoveBuilder::GetMoveType()
+{
+    return static_cast<JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation>(m_moveType == 1 ? 1 : 0);
+}
+
+void NormalToToolAxisMoveBuilder::SetMoveType(JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation type)
+{
+    if (type == 0 || type == 1)
+        merrow::glue::StoreValue(this, m_moveType, type);
+}
+
+SmartVectorCompBuilder* NormalToToolAxisMoveBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
+
+void NormalToToolAxisMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder)
+{
+    m_retired.Replace(this, m_vectorBuilderAttId, builder);
+}
+
+tag_t NormalToToolAxisMoveBuilder::GetVector() const
+{
+    SmartVectorCompBuilder* vector = GetVectorBuilder();
+    return vector ? vector->GetObjectTag() : NULL_TAG;
+}
+
+void NormalToToolAxisMoveBuilder::SetVector(tag_t vector)
+{
+    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
+        builder->SetObjectTag(vector);
+}
+
+RoundPointBuilder* NormalToToolAxisMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
+
+void NormalToToolAxisMoveBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_roundPointBuilderAttId, builder);
+}
+
+char* NormalToToolAxisMoveBuilder::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.NormalToToolAxisMoveBuilder");
+}
+
+int NormalToToolAxisMoveBuilder::validate_nothrow()
+{
+    if (manualmove::IsZero(GetDistance()))
+        return 3775904;
+    if (GetMoveType() == 1)
+        return GetPoint() == NULL_TAG ? 3775903 : 0;
+    return GetVector() == NULL_TAG ? 3775905 : 0;
+}
+
+tag_t NormalToToolAxisMoveBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        validate();
+    Cam::ManualMove* made =
+        GetParamObject() ? nullptr : manualmove::MakeMove(kNormalMoveKind, GetParameterMaps(), GetNumParameters());
+    if (made) {
+        SetParamObject(made);
+        if (RoundPointBuilder* round = GetRoundPointBuilder())
+            round->SetParamObject(made);
+        if (SmartVectorCompBuilder* vector = GetVectorBuilder())
+            vector->SetParamObject(made->GetManualMoveData());
+    }
+    MoveBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (Cam::MoveData* data = manualmove::DataOf(param)) {
+        data->set_int(kNmType, GetMoveType());
+        if (GetMoveType() == 1) {
+            data->RemoveValue(kNmVector);
+            data->set_tag_value(kNmPoint, GetPoint());
+        } else {
+            if (SmartVectorCompBuilder* vector = GetVectorBuilder())
+                vector->CommitTo();
+            data->RemoveValue(kNmPoint);
+        }
+        data->SetDouble(kNmAngle, GetAngle());
+        data->SetLength(kNmDistance, GetDistance());
+    }
+    if (RoundPointBuilder* round = GetRoundPointBuilder())
+        round->CommitTo();
+    return param->ask_tag();
+}
+
+Cam::INCMove* NormalToToolAxisMoveBuilder::InitProcessor() const
+{
+    auto* self = const_cast<NormalToToolAxisMoveBuilder*>(this);
+    RoundPointBuilder* round = GetRoundPointBuilder();
+    return Cam::ManualMoveProcFactory::MakeMovePerpToToolAxis(
+        self->GetMoveType(), GetVector(), GetPoint(), GetAngle() * manualmove::kDegreesToRadians, GetDistance(),
+        round ? round->GetRounding() : 0, round ? round->GetDecimals() : 0, self->GetMotionType(), nullptr);
+}
+
+void NormalToToolAxisMoveBuilder::GetCustomItems(std::vector<int>& items)
+{
+    manualmove::AppendCustomItems(items, 3);
+    GetCustomParameterItems(items);
+}
+
+void NormalToToolAxisMoveBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] {
+        m_retired.DestroyAll();
+        MoveBuilder::cascade_destroy();
+    });
+}
+
+} // namespace VORN::CamBuilder

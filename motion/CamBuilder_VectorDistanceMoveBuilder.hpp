@@ -1,0 +1,68 @@
+#pragma once
+#include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+#include "motion/CamBuilder_MoveBuilder.hpp"
+
+// Where a move along a vector ends: 0 after its distance, 1 at its point.
+enum JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type : int {};
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int VectorDistanceMoveBuilderClassId;
+class RoundPointBuilder;
+class SmartVectorCompBuilder;
+
+// A move along a vector (item 6104), either a distance (6101) or up to a point (7009); item 7014 says which.
+class MERROW_API VectorDistanceMoveBuilder : public MoveBuilder {
+    MERROW_OM_CLASS(VectorDistanceMoveBuilder);
+
+public:
+    virtual JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type GetMoveEnd();
+    // 0 and 1 only; any other value changes nothing.
+    virtual void SetMoveEnd(JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type end);
+    virtual tag_t GetVector() const;
+    virtual void SetVector(tag_t vector);
+
+    char* ask_journal_class_name() override;
+    // 3775903 without the end point, 3775904 for no distance, 3775905 without a vector.
+    int validate_nothrow() override;
+    // Makes the move when there is none; the item of the other end is removed.
+    tag_t commit() override;
+    Cam::INCMove* InitProcessor() const override;
+    void GetCustomItems(std::vector<int>& items) override;
+    void cascade_destroy() override;
+
+    double GetDistance() const { return m_distance; }
+    void SetDistance(double distance) { merrow::glue::StoreValue(this, m_distance, distance); }
+    tag_t GetEndPoint() const { return m_point; }
+    void SetEndPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
+    SmartVectorCompBuilder* GetVectorBuilder() const;
+    // The builder replaced stays alive until this one goes: a caller may still hold it.
+    void SetVectorBuilder(SmartVectorCompBuilder* builder);
+    RoundPointBuilder* GetRoundPointBuilder() const;
+
+protected:
+    VectorDistanceMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+    void InitCreate(PARAM* move, PARAM* operation);
+
+private:
+    void SetRoundPointBuilder(RoundPointBuilder* builder);
+
+#define VectorDistanceMoveBuilder_ATTRIBUTES(A)                                                                      \
+    A(JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type, moveEnd)                                                         \
+    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, vectorBuilder,                                                 \
+      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    A(tag_t, point)                                                                                                  \
+    A(double, distance)                                                                                              \
+    A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
+    MERROW_ATTRIBUTES(VectorDistanceMoveBuilder_ATTRIBUTES);
+
+    // Not an attribute: the vector builders a caller replaced; each goes with this builder.
+    FeedsRetiredBuilders m_retired;
+};
+
+class MERROW_API VectorDistanceMoveBuilderFactory {
+public:
+    static VectorDistanceMoveBuilder* Create(PARAM* move, PARAM* operation);
+};
+
+} // namespace VORN::CamBuilder
