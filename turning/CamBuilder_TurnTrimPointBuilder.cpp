@@ -34,6 +34,14 @@ enum Position {
     kPositions
 };
 
+// The trim point's PARAM, as its angle builder holds it: client data a caller may have replaced is never read as a
+// trim point.
+PARAM* TrimPointParamOf(void* valueBuilder)
+{
+    auto* builder = static_cast<InheritableBaseBuilder*>(valueBuilder);
+    return builder ? builder->GetParamObject() : nullptr;
+}
+
 MTX3_s SpindleOfTrimPoint(PARAM* param)
 {
     if (!param)
@@ -44,18 +52,15 @@ MTX3_s SpindleOfTrimPoint(PARAM* param)
 }
 } // namespace
 
-double TurnTrimPointBuilder::AngleFromParam(double radians, void*, void* trimPoint)
+double TurnTrimPointBuilder::AngleFromParam(double radians, void* valueBuilder, void*)
 {
-    // A caller may hand other client data: without a trim point there is no PARAM, which raises.
-    auto* point = static_cast<TurnTrimPointBuilder*>(trimPoint);
-    const MTX3_s spindle = SpindleOfTrimPoint(point ? point->GetParamObject() : nullptr);
+    const MTX3_s spindle = SpindleOfTrimPoint(TrimPointParamOf(valueBuilder));
     return TURN_map_angle_s_w(&spindle, radians * kTtpToDegrees);
 }
 
-double TurnTrimPointBuilder::AngleToParam(double degrees, void*, void* trimPoint)
+double TurnTrimPointBuilder::AngleToParam(double degrees, void* valueBuilder, void*)
 {
-    auto* point = static_cast<TurnTrimPointBuilder*>(trimPoint);
-    const MTX3_s spindle = SpindleOfTrimPoint(point ? point->GetParamObject() : nullptr);
+    const MTX3_s spindle = SpindleOfTrimPoint(TrimPointParamOf(valueBuilder));
     return TURN_map_angle_w_s(&spindle, degrees) * kTtpToRadians;
 }
 

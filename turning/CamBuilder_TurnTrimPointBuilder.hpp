@@ -61,7 +61,8 @@ protected:
 
 private:
     void SetTrimPointPointBuilder(SmartPointComp* builder);
-    // The angle converters; the client data is the trim point, whose PARAM gives the spindle frame.
+    // The angle converters; the angle builder's PARAM, the trim point's, gives the spindle frame. The client data
+    // (the trim point) is not read: a caller may replace it.
     static double AngleFromParam(double radians, void* builder, void* trimPoint);
     static double AngleToParam(double degrees, void* builder, void* trimPoint);
 

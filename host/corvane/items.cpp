@@ -1526,6 +1526,19 @@ const Seed kItems[] = {
     {141, PARAM_TYPE_LOGICAL, false, "split done"},
     {412, PARAM_TYPE_DOUBLE, true, "maximum tilt angle (radians)"},
     {437, PARAM_TYPE_LENGTH, true, "fan distance"},
+    // Tool positioning and the rotary moves: positioning, end point, extension angle and distance, rotary axes and
+    // angle, the polar lock axis, position and plane.
+    {7356, PARAM_TYPE_INT, false, "tool positioning"},
+    {7015, PARAM_TYPE_TAG, false, "move end point"},
+    {7016, PARAM_TYPE_DOUBLE, false, "arc extension angle"},
+    {7017, PARAM_TYPE_LENGTH, false, "arc extension distance"},
+    {7018, PARAM_TYPE_LENGTH, false, "rotary a axis"},
+    {7019, PARAM_TYPE_LENGTH, false, "rotary b axis"},
+    {7020, PARAM_TYPE_LENGTH, false, "rotary c axis"},
+    {7021, PARAM_TYPE_LENGTH, false, "rotary tool axis angle"},
+    {7025, PARAM_TYPE_INT, false, "polar lock axis"},
+    {7026, PARAM_TYPE_DOUBLE, false, "polar lock position"},
+    {7027, PARAM_TYPE_INT, false, "polar lock plane"},
 };
 
 struct ItemsRegistry {

@@ -1,5 +1,6 @@
 #include "move_proc.hpp"
 #include "corvane/feed.hpp"
+#include "corvane/param.hpp"
 
 #include <charconv>
 #include <initializer_list>
@@ -127,3 +128,42 @@ Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveToPoint(tag_t point, tag_t off
 }
 
 std::vector<std::string> HOST_move_proc_calls() { return moveProcState().calls; }
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPoint(const OPR* operation, tag_t point, tag_t vector,
+                                                             tag_t offsetVector, double offsetDistance,
+                                                             int toolPositioning, int rounding, int decimals,
+                                                             int motion, const FEED_content_s* feed)
+{
+    const tag_t operationTag = operation ? operation->GetObjectTag() : NULL_TAG;
+    return moveProcCall("MakeMoveRotaryPoint", {operationTag, point, vector, offsetVector, offsetDistance,
+                                                toolPositioning, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPolar(tag_t point, int lockAxis, double lockPosition,
+                                                             int lockPlane, tag_t offsetVector,
+                                                             double offsetDistance, int rounding, int decimals,
+                                                             int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveRotaryPolar", {point, lockAxis, lockPosition, lockPlane, offsetVector,
+                                                offsetDistance, rounding, decimals, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryToolAxis(double angle)
+{
+    return moveProcCall("MakeMoveRotaryToolAxis", {angle});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryMachine(double a, double b, double c, int motion,
+                                                               const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveRotaryMachine", {a, b, c, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveCircularAboutAxis(tag_t center, tag_t axis, tag_t endPoint,
+                                                                   double sweepAngle, double extendAngle,
+                                                                   double extendDistance, int motion,
+                                                                   const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveCircularAboutAxis",
+                        {center, axis, endPoint, sweepAngle, extendAngle, extendDistance, motion, feed});
+}

@@ -4,6 +4,7 @@
 #include "dostrel/om.hpp"
 
 struct FEED_content_s;
+class OPR;
 
 #include <string>
 #include <vector>
@@ -40,6 +41,18 @@ struct HOST_API ManualMoveProcFactory {
                                              int motion, const FEED_content_s* feed);
     static INCMove* MakeMoveToPoint(tag_t point, tag_t offsetVector, double offsetDistance, int rounding,
                                     int decimals, int motion, const FEED_content_s* feed);
+    // The previews of the rotary moves; the operation is recorded by its tag (0 for none), angles as given.
+    static INCMove* MakeMoveRotaryPoint(const OPR* operation, tag_t point, tag_t vector, tag_t offsetVector,
+                                        double offsetDistance, int toolPositioning, int rounding, int decimals,
+                                        int motion, const FEED_content_s* feed);
+    static INCMove* MakeMoveRotaryPolar(tag_t point, int lockAxis, double lockPosition, int lockPlane,
+                                        tag_t offsetVector, double offsetDistance, int rounding, int decimals,
+                                        int motion, const FEED_content_s* feed);
+    static INCMove* MakeMoveRotaryToolAxis(double angle);
+    static INCMove* MakeMoveRotaryMachine(double a, double b, double c, int motion, const FEED_content_s* feed);
+    static INCMove* MakeMoveCircularAboutAxis(tag_t center, tag_t axis, tag_t endPoint, double sweepAngle,
+                                              double extendAngle, double extendDistance, int motion,
+                                              const FEED_content_s* feed);
 };
 
 } // namespace Cam

@@ -4,6 +4,11 @@
 #include "framework/CamBuilder_UdeParameter.hpp"
 #include "corvane/path.hpp"
 #include "motion/CamBuilder_MoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryToolAxisMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#include "motion/CamBuilder_RotaryMachineMoveBuilder.hpp"
+#include "motion/CamBuilder_CircularAboutAxisMoveBuilder.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
 #include "motion/CamBuilder_AlongMachineAxisMoveBuilder.hpp"
 #include "motion/CamBuilder_AlongMcsAxisMoveBuilder.hpp"
@@ -15,9 +20,13 @@
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_SubopContainer.hpp"
 #include "motion/CamBuilder_SubopRootContainer.hpp"
+#include "motion/CamBuilder_ToolPositioningBuilder.hpp"
 #include "motion/CamBuilder_UdeMoveBuilder.hpp"
 #include "motion/CamBuilder_UserDefinedMoveBuilder.hpp"
 #include "trevalt/move_proc.hpp"
+#include "trevalt/processor_data.hpp"
+#include "zarric/offset_engine.hpp"
+#include "lurrin/point.hpp"
 #include "support/random_program.hpp"
 
 #include <vector>
@@ -340,6 +349,175 @@ const bool g_motionLinear = mtest::random::Register({
          On<CB::MoveToPointBuilder>("SetPoint", [](Program& p, CB::MoveToPointBuilder* b) { b->SetPoint(p.Tag()); }),
          On<CB::MoveToPointBuilder>("Getters", [](Program&, CB::MoveToPointBuilder* b) {
              b->GetPoint(), b->GetOffsetDataBuilder(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+});
+
+// Tool positioning: an operation with or without part geometry, and engines that find none, one or several
+// positions.
+std::vector<VORN::Math::Point3> RandomToolPositions(Program& p)
+{
+    std::vector<VORN::Math::Point3> positions(static_cast<std::size_t>(p.Pick(4)));
+    for (VORN::Math::Point3& position : positions)
+        position = {p.Double(), p.Double(), p.Double()};
+    return positions;
+}
+
+tag_t RandomToolPositionPoint(Program& p)
+{
+    VORN::OM::Object* point = p.Live(ES_point::ClassId);
+    return point && p.Chance(70) ? point->GetObjectTag() : p.Tag();
+}
+
+const bool g_motionToolPositioning = mtest::random::Register({
+    {"ToolPositioningBuilder", &CB::ToolPositioningBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (auto* opr = dynamic_cast<OPR*>(operation); opr && p.Chance(60)) {
+             HOST_set_processor_part_list(opr, {RandomToolPositionPoint(p)});
+             HOST_set_processor_tolerances(opr, p.Double(), p.Double());
+             HOST_set_processor_tool(opr, p.Double(), p.Double());
+         }
+         HOST_set_offset_engine_answer(p.Bool(), RandomToolPositions(p));
+         return CB::ToolPositioningBuilderFactory::Create(RandomMotionMove(p), operation);
+     },
+     {
+         On<CB::ToolPositioningBuilder>("Setters", [](Program& p, CB::ToolPositioningBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetToolPositioning(p.Enum<JA_CAM_TOOL_POSITIONING_BUILDER_tool_positioning>(4)); break;
+             case 1: b->SetPoint(RandomToolPositionPoint(p)); break;
+             case 2: b->SetToolAxis(p.Tag()); break;
+             case 3: b->SetParamObject(RandomMotionMove(p)); break;
+             default:
+                 b->SetToolAxisBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::ToolPositioningBuilder>("Positions", [](Program& p, CB::ToolPositioningBuilder* b) {
+             HOST_set_offset_engine_answer(p.Bool(), RandomToolPositions(p));
+             VORN::Math::Point3 position;
+             std::vector<VORN::Math::Point3> positions;
+             b->GetToolPosition({p.Double(), p.Double(), p.Double()}, position);
+             b->GetMultiplePositions(positions), b->HasMultiplePositions();
+         }),
+         On<CB::ToolPositioningBuilder>("Getters", [](Program&, CB::ToolPositioningBuilder* b) {
+             b->GetToolPositioning(), b->GetParamToolPositioning(), b->GetToolAxis(), b->GetPoint();
+             b->GetParamObject(), b->GetToolAxisBuilder(), b->GetGeomOffsetEngine();
+         }),
+     }},
+});
+
+
+// The rotary moves, over a new move, a rotary move made for them (with or without data) or any PARAM.
+PARAM* RandomRotaryMove(Program& p, int kind)
+{
+    if (p.Chance(30))
+        return nullptr;
+    if (p.Chance(50))
+        return HOST_create_manual_move(NULL_TAG, p.Chance(90) ? kind : p.Int(), p.Chance(90));
+    return p.Param();
+}
+
+const bool g_motionRotary = mtest::random::Register({
+    {"RotaryPointMoveBuilder", &CB::RotaryPointMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::RotaryPointMoveBuilderFactory::Create(RandomRotaryMove(p, 810), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::RotaryPointMoveBuilder>("Setters", [](Program& p, CB::RotaryPointMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetVector(p.Tag()); break;
+             default:
+                 b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::RotaryPointMoveBuilder>("Getters", [](Program&, CB::RotaryPointMoveBuilder* b) {
+             b->GetPoint(), b->GetVector(), b->GetVectorBuilder(), b->GetOffsetDataBuilder();
+             b->GetToolPositioningBuilder(), b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotaryPolarMoveBuilder", &CB::RotaryPolarMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::RotaryPolarMoveBuilderFactory::Create(RandomRotaryMove(p, 811), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::RotaryPolarMoveBuilder>("Setters", [](Program& p, CB::RotaryPolarMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetLockAxis(p.Enum<JA_CAM_ROTARY_POLAR_MOVE_BUILDER_lock_axis_direction>(4)); break;
+             case 2: b->SetLockPlane(p.Enum<JA_CAM_ROTARY_POLAR_MOVE_BUILDER_lock_plane_type>(4)); break;
+             default: b->SetLockPos(p.Double()); break;
+             }
+         }),
+         On<CB::RotaryPolarMoveBuilder>("Getters", [](Program&, CB::RotaryPolarMoveBuilder* b) {
+             b->GetPoint(), b->GetLockAxis(), b->GetLockPlane(), b->GetLockPos(), b->GetOffsetDataBuilder();
+             b->GetRoundPointBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotaryToolAxisMoveBuilder", &CB::RotaryToolAxisMoveBuilderClassId,
+     [](Program& p) -> Object* { return CB::RotaryToolAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 812)); },
+     {
+         On<CB::RotaryToolAxisMoveBuilder>("Angle", [](Program& p, CB::RotaryToolAxisMoveBuilder* b) {
+             b->SetAngle(p.Double());
+             b->GetAngle();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotaryMachineMoveBuilder", &CB::RotaryMachineMoveBuilderClassId,
+     [](Program& p) -> Object* { return CB::RotaryMachineMoveBuilderFactory::Create(RandomRotaryMove(p, 813)); },
+     {
+         On<CB::RotaryMachineMoveBuilder>("Setters", [](Program& p, CB::RotaryMachineMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetAAxis(p.Chance(30) ? 0 : p.Double()); break;
+             case 1: b->SetBAxis(p.Chance(30) ? 0 : p.Double()); break;
+             case 2: b->SetCAxis(p.Chance(30) ? 0 : p.Double()); break;
+             default: b->SetIntent(p.Chance(50) ? p.Pick(2) : p.Int()); break;
+             }
+         }),
+         On<CB::RotaryMachineMoveBuilder>("Getters", [](Program&, CB::RotaryMachineMoveBuilder* b) {
+             b->GetAAxis(), b->GetBAxis(), b->GetCAxis(), b->GetIntent();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"CircularAboutAxisMoveBuilder", &CB::CircularAboutAxisMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::CircularAboutAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 814), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::CircularAboutAxisMoveBuilder>("Types", [](Program& p, CB::CircularAboutAxisMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetArcAxisType(p.Enum<JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_axis_type>(3)); break;
+             case 1: b->SetMotionEndType(p.Enum<JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_end_type>(3)); break;
+             default: b->SetArcExtendMethod(p.Enum<JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_extension_type>(3)); break;
+             }
+         }),
+         On<CB::CircularAboutAxisMoveBuilder>("Values", [](Program& p, CB::CircularAboutAxisMoveBuilder* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetCenterPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetEndPoint(RandomToolPositionPoint(p)); break;
+             case 2: b->SetSweepAngle(p.Double()); break;
+             case 3: b->SetExtendAngle(p.Double()); break;
+             case 4: b->SetExtendDistance(p.Double()); break;
+             case 5: b->SetArcAxis(p.Tag()); break;
+             default:
+                 b->SetArcAxisVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::CircularAboutAxisMoveBuilder>("Getters", [](Program&, CB::CircularAboutAxisMoveBuilder* b) {
+             b->GetArcAxisType(), b->GetMotionEndType(), b->GetArcExtendMethod(), b->GetArcAxis();
+             b->GetCenterPoint(), b->GetEndPoint(), b->GetSweepAngle(), b->GetExtendAngle();
+             b->GetExtendDistance(), b->GetArcAxisVectorBuilder();
          }),
      },
      {},

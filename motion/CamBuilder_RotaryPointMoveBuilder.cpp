@@ -1,0 +1,148 @@
+#include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+#include "motion/CamBuilder_ToolPositioningBuilder.hpp"
+#include "trevalt/move_proc.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kRotaryPointMoveKind = 810;
+constexpr int kRotaryPointMovePoint = 7009;
+constexpr int kRotaryPointMoveVector = 6104;
+} // namespace
+
+void RotaryPointMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
+{
+    SetOperation(dynamic_cast<OPR*>(operation));
+    InitCreateWithCustomization(move, operation, kRotaryPointMoveKind);
+    SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
+    SetOffsetDataBuilder(OffsetDataBuilderFactory::Create(move));
+    SetToolPositioningBuilder(ToolPositioningBuilderFactory::Create(move, operation));
+    Cam::MoveData* data = manualmove::DataOf(move);
+    if (data || !move) {
+        const tag_t point = data ? data->ask_tag_value(kRotaryPointMovePoint) : NULL_TAG;
+        SetPoint(point);
+        if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
+            offset->SetPoint(point);
+        if (ToolPositioningBuilder* positioning = GetToolPositioningBuilder())
+            positioning->SetPoint(point);
+    }
+    SetVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kRotaryPointMoveVector));
+}
+
+tag_t RotaryPointMoveBuilder::GetVector() const
+{
+    SmartVectorCompBuilder* vector = GetVectorBuilder();
+    return vector ? vector->GetObjectTag() : NULL_TAG;
+}
+
+void RotaryPointMoveBuilder::SetVector(tag_t vector)
+{
+    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
+        builder->SetObjectTag(vector);
+}
+
+SmartVectorCompBuilder* RotaryPointMoveBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
+
+void RotaryPointMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder)
+{
+    m_retired.Replace(this, m_vectorBuilderAttId, builder);
+}
+
+OffsetDataBuilder* RotaryPointMoveBuilder::GetOffsetDataBuilder() const { return m_offsetDataBuilder.get(); }
+
+void RotaryPointMoveBuilder::SetOffsetDataBuilder(OffsetDataBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_offsetDataBuilderAttId, builder);
+}
+
+ToolPositioningBuilder* RotaryPointMoveBuilder::GetToolPositioningBuilder() const
+{
+    return m_toolPositioningBuilder.get();
+}
+
+void RotaryPointMoveBuilder::SetToolPositioningBuilder(ToolPositioningBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_toolPositioningBuilderAttId, builder);
+}
+
+RoundPointBuilder* RotaryPointMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
+
+void RotaryPointMoveBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
+{
+    OM::SetReferencedObject(this, m_roundPointBuilderAttId, builder);
+}
+
+char* RotaryPointMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.RotaryPointMoveBuilder"); }
+
+int RotaryPointMoveBuilder::validate_nothrow()
+{
+    if (GetPoint() == NULL_TAG)
+        return 3775903;
+    if (GetVector() == NULL_TAG)
+        return 3775905;
+    return 0;
+}
+
+tag_t RotaryPointMoveBuilder::commit()
+{
+    if (!CanSkipValidationOnCommit())
+        validate();
+    Cam::ManualMove* made = GetParamObject() ? nullptr
+                                             : manualmove::MakeMove(kRotaryPointMoveKind, GetParameterMaps(),
+                                                                    GetNumParameters());
+    if (made) {
+        SetParamObject(made);
+        if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
+            offset->SetParamObject(made);
+        if (ToolPositioningBuilder* positioning = GetToolPositioningBuilder())
+            positioning->SetParamObject(made);
+        if (RoundPointBuilder* round = GetRoundPointBuilder())
+            round->SetParamObject(made);
+        if (SmartVectorCompBuilder* vector = GetVectorBuilder())
+            vector->SetParamObject(made->GetManualMoveData());
+    }
+    MoveBuilder::commit();
+    PARAM* param = GetParamObject();
+    if (Cam::MoveData* data = manualmove::DataOf(param)) {
+        data->set_tag_value(kRotaryPointMovePoint, GetPoint());
+        CommitIfAny(GetVectorBuilder());
+    }
+    CommitIfAny(GetOffsetDataBuilder());
+    CommitIfAny(GetToolPositioningBuilder());
+    CommitIfAny(GetRoundPointBuilder());
+    return param->ask_tag();
+}
+
+Cam::INCMove* RotaryPointMoveBuilder::InitProcessor() const
+{
+    OffsetDataBuilder* offset = GetOffsetDataBuilder();
+    ToolPositioningBuilder* positioning = GetToolPositioningBuilder();
+    RoundPointBuilder* round = GetRoundPointBuilder();
+    return Cam::ManualMoveProcFactory::MakeMoveRotaryPoint(
+        GetOperation(), GetPoint(), GetVector(), offset ? offset->GetOffsetVector() : NULL_TAG,
+        offset ? offset->GetOffsetDistance() : 0.0, positioning ? positioning->GetParamToolPositioning() : 0,
+        round ? round->GetRounding() : 0, round ? round->GetDecimals() : 0,
+        const_cast<RotaryPointMoveBuilder*>(this)->GetMotionType(), nullptr);
+}
+
+void RotaryPointMoveBuilder::GetCustomItems(std::vector<int>& items)
+{
+    manualmove::AppendCustomItems(items, 3);
+    GetCustomParameterItems(items);
+}
+
+void RotaryPointMoveBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] {
+        m_retired.DestroyAll();
+        MoveBuilder::cascade_destroy();
+    });
+}
+
+} // namespace VORN::CamBuilder

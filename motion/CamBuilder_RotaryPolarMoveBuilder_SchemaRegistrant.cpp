@@ -1,0 +1,11 @@
+#include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+MERROW_CLASS_RECORD(RotaryPolarMoveBuilder);
+MERROW_FACTORY(RotaryPolarMoveBuilder, (PARAM * move, PARAM* operation), (move, operation));
+MERROW_CLASS_SCHEMA(RotaryPolarMoveBuilder, "VORN::CamBuilder::MoveBuilder");
+
+} // namespace VORN::CamBuilder
