@@ -44,9 +44,6 @@ enum Item : int {
     kObOptimDistance = 5503,
 };
 
-// Bits of OperationBuilder::m_udeSetsDeferred.
-constexpr unsigned char kObStartDeferred = 1, kObEndDeferred = 2;
-
 void ObFreeChannelIds(char** ids, int count)
 {
     if (!ids)
@@ -180,11 +177,11 @@ void OperationBuilder::InitCreate(PARAM* param)
         OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId, ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
     }
 
-    if (UdeSet* set = m_startUdeSet.get())
+    if (UdeSet* set = GetStartUdeSet())
         set->UpdateData();
     else
         SetStartUdeSet();
-    if (UdeSet* set = m_endUdeSet.get())
+    if (UdeSet* set = GetEndUdeSet())
         set->UpdateData();
     else
         SetEndUdeSet();
@@ -320,46 +317,14 @@ void OperationBuilder::CutParamsInit()
     }
 }
 
-// A slot that names no event entity makes an empty set, which commits nothing: it is made when first asked for.
-// The slot is read here as the set itself reads it, so the reads keep their place.
-bool OperationBuilder::DeferUdeSet(int slot)
-{
-    PARAM* param = GetParamObject();
-    if (!param || (param->has_local_value(slot) && param->ask_tag_value(slot) != NULL_TAG))
-        return false;
-    m_udeSetsDeferred |= slot == kObStartOfPath ? kObStartDeferred : kObEndDeferred;
-    return true;
-}
-
 void OperationBuilder::SetStartUdeSet()
 {
-    if (!DeferUdeSet(kObStartOfPath))
-        MakeUdeSet(kObStartOfPath);
+    OM::SetReferencedObject(this, m_startUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObStartOfPath, 0));
 }
 
 void OperationBuilder::SetEndUdeSet()
 {
-    if (!DeferUdeSet(kObEndOfPath))
-        MakeUdeSet(kObEndOfPath);
-}
-
-UdeSet* OperationBuilder::MakeUdeSet(int slot)
-{
-    const OM::AttributeId& att = slot == kObStartOfPath ? m_startUdeSetAttId : m_endUdeSetAttId;
-    UdeSet* set = UdeSetFactory::Create(GetParamObject(), slot, 0);
-    OM::SetReferencedObject(this, att, set);
-    return set;
-}
-
-UdeSet* OperationBuilder::AskUdeSet(int slot) const
-{
-    const bool start = slot == kObStartOfPath;
-    if (UdeSet* set = (start ? m_startUdeSet : m_endUdeSet).get())
-        return set;
-    // Once deferred, a set undone or destroyed since is made again: as ResetData would.
-    if (!(m_udeSetsDeferred & (start ? kObStartDeferred : kObEndDeferred)) || !GetParamObject())
-        return nullptr;
-    return const_cast<OperationBuilder*>(this)->MakeUdeSet(slot);
+    OM::SetReferencedObject(this, m_endUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObEndOfPath, 0));
 }
 
 int OperationBuilder::validate_nothrow()
@@ -429,10 +394,9 @@ tag_t OperationBuilder::commit()
         events->CommitTo();
     if (PostEventsCiBuilder* events = GetEndOfPathBuilder())
         events->CommitTo();
-    // A set never asked for holds nothing to write.
-    if (UdeSet* set = m_startUdeSet.get())
+    if (UdeSet* set = GetStartUdeSet())
         set->CommitTo();
-    if (UdeSet* set = m_endUdeSet.get())
+    if (UdeSet* set = GetEndUdeSet())
         set->CommitTo();
     if (ToolChangeCiBuilder* toolChange = GetToolChangeBuilder())
         toolChange->CommitTo();
@@ -506,8 +470,8 @@ InheritableDoubleBuilder* OperationBuilder::GetSafeClearanceBuilder() const { re
 ToolChangeCiBuilder* OperationBuilder::GetToolChangeBuilder() const { return m_toolChangeBuilder.get(); }
 PostEventsCiBuilder* OperationBuilder::GetStartOfPathBuilder() const { return m_udeStartOfPath.get(); }
 PostEventsCiBuilder* OperationBuilder::GetEndOfPathBuilder() const { return m_udeEndOfPath.get(); }
-UdeSet* OperationBuilder::GetStartUdeSet() const { return AskUdeSet(kObStartOfPath); }
-UdeSet* OperationBuilder::GetEndUdeSet() const { return AskUdeSet(kObEndOfPath); }
+UdeSet* OperationBuilder::GetStartUdeSet() const { return m_startUdeSet.get(); }
+UdeSet* OperationBuilder::GetEndUdeSet() const { return m_endUdeSet.get(); }
 FeedsBuilder* OperationBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
 NcmSubopBuilder* OperationBuilder::GetNonCuttingBuilder() const { return m_nonCuttingBuilder.get(); }
 OperationDisplayOptionsBuilder* OperationBuilder::GetDisplayOptionBuilder() const

@@ -131,9 +131,6 @@ private:
     friend class OperationBuilderChannelUndo;
 
     void SetToolPath(ToolPath* toolPath);
-    bool DeferUdeSet(int slot);
-    UdeSet* MakeUdeSet(int slot);
-    UdeSet* AskUdeSet(int slot) const;
     void ReadChannels(PARAM* param);
     void CommitChannel(PARAM* param);
     void implement_destroy();
@@ -180,9 +177,6 @@ private:
     A(bool, unloadOnDestroy)                                                                                         \
     A(bool, selectToolFlag)
     MERROW_ATTRIBUTES(OperationBuilder_ATTRIBUTES);
-
-    // Not an attribute: which event sets InitCreate left to their first ask (bits 1 start, 2 end); only ever set.
-    unsigned char m_udeSetsDeferred = 0;
 };
 
 class MERROW_API OperationBuilderFactory {
