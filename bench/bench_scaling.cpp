@@ -56,6 +56,8 @@ void EditAgainstBuilders(benchmark::State& state)
     alive.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k)
         alive.push_back(CB::InheritableDoubleBuilderFactory::Create(other, kValueEditLength));
+    // The first commit gives the operation the display records it lacked: count after it.
+    EditThroughBuilder(s.operation);
     const int objects = HOST_live_object_count();
     for (auto _ : state)
         benchmark::DoNotOptimize(EditThroughBuilder(s.operation));

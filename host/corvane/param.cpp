@@ -575,7 +575,9 @@ tag_t PARAM::ask_tag_value(int index) const
 
 void PARAM::set_tag_value(int index, tag_t value)
 {
-    write_local(checked(index, kTag, "set_tag_value")).i = static_cast<int>(value);
+    Slot& s = write_local(checked(index, kTag, "set_tag_value"));
+    VORN::OM::NoteStoredTag(value);
+    s.i = static_cast<int>(value);
     paramJournal(this, "set_tag_value", index, -1, [&] { return std::to_string(value); });
 }
 
@@ -820,7 +822,10 @@ void PARAM::set_tag_array(int index, int count, const tag_t* values)
 {
     int slot = checked(index, kParamTagArray, "set_tag_array");
     checkGiven(this, "set_tag_array", index, count, values);
-    extra_of(write_local(slot)).tags.assign(values, values + count);
+    auto& tags = extra_of(write_local(slot)).tags;
+    for (int k = 0; k < count; ++k)
+        VORN::OM::NoteStoredTag(values[k]);
+    tags.assign(values, values + count);
     paramJournal(this, "set_tag_array", index, -1, [&] { return list(values, count, [](tag_t v) { return std::to_string(v); }); });
 }
 
@@ -874,7 +879,9 @@ tag_t PARAM::tag_vla_nth(int index, int n) const
 
 void PARAM::append_tag(int index, tag_t value)
 {
-    extra_of(write_local(checked(index, kParamTagArray, "PARAM_append_tag_to_vla"))).tags.push_back(value);
+    auto& tags = extra_of(write_local(checked(index, kParamTagArray, "PARAM_append_tag_to_vla"))).tags;
+    VORN::OM::NoteStoredTag(value);
+    tags.push_back(value);
     paramJournal(this, "PARAM_append_tag_to_vla", index, -1, [&] { return std::to_string(value); });
 }
 
@@ -1230,6 +1237,7 @@ tag_t OPR::ask_events(int slot, int* status) const
 void OPR::set_events(const char* call, int slot, tag_t events, int status)
 {
     Slot& s = write_local(checked(slot, kTag, call));
+    VORN::OM::NoteStoredTag(events);
     s.i = static_cast<int>(events);
     s.aux = status;
     paramJournal(this, call, slot, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });

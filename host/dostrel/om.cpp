@@ -6,6 +6,8 @@
 #include "memory.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -13,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace VORN::OM {
@@ -187,6 +190,40 @@ struct Manager {
     std::size_t lineageWords = 0;
     std::size_t lineageRows = 0;
     std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
+    // Tags once stored where references count (NoteStoredTag): by slot, a bit per generation; a tag of a slot
+    // not made yet, whole.
+    std::vector<std::array<std::uint64_t, 4>> storedTags;
+    std::unordered_set<tag_t> storedFarTags;
+    void noteStored(tag_t tag)
+    {
+        const std::size_t slot = tag & detail::kTagSlotMask;
+        if (slot < storedTags.size()) [[likely]] {
+            const unsigned generation = tag >> detail::kTagSlotBits;
+            storedTags[slot][generation >> 6] |= std::uint64_t{1} << (generation & 63);
+            return;
+        }
+        noteStoredSlow(tag);
+    }
+    [[gnu::noinline]] void noteStoredSlow(tag_t tag)
+    {
+        const std::size_t slot = tag & detail::kTagSlotMask;
+        if (slot == 0)
+            return;
+        if (slot >= objects.size()) {
+            storedFarTags.insert(tag);
+            return;
+        }
+        storedTags.resize(std::max(objects.size(), 2 * storedTags.size()));
+        noteStored(tag);
+    }
+    bool everStored(tag_t tag) const
+    {
+        const std::size_t slot = tag & detail::kTagSlotMask;
+        const unsigned generation = tag >> detail::kTagSlotBits;
+        if (slot < storedTags.size() && (storedTags[slot][generation >> 6] >> (generation & 63) & 1))
+            return true;
+        return !storedFarTags.empty() && storedFarTags.count(tag);
+    }
     TagQueue freeTags;                     // tags of destroyed objects, oldest first
     int liveObjects = 0;
     std::vector<void (*)()> resetHooks;
@@ -514,7 +551,12 @@ struct Manager {
         if (freeTags.size() > kReuseAfter) {
             tag_t old = freeTags.pop_front();
             tag_t generation = ((old >> detail::kTagSlotBits) + 1) & 0xff;
-            return (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
+            const tag_t tag = (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
+            // What still holds this number from 256 generations before held another object: the new one starts
+            // unreferenced.
+            if (const std::size_t slot = old & detail::kTagSlotMask; slot < storedTags.size())
+                storedTags[slot][generation >> 6] &= ~(std::uint64_t{1} << (generation & 63));
+            return tag;
         }
         tag_t slot = static_cast<tag_t>(objects.size());
         if (slot > detail::kTagSlotMask)
@@ -1178,6 +1220,7 @@ namespace {
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, TypeReference);
     m.log(object);
+    m.noteStored(target);
     *reinterpret_cast<tag_t*>(Manager::at(object, a)) = target;
 }
 
@@ -1192,6 +1235,8 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
     if (index < 0 || index >= v->length)
         VariableObject::ThrowIndexOutOfRange(v, index);
     m.log(object);
+    if (element == TypeReference)
+        m.noteStored(value);
     static_cast<tag_t*>(v->data)[index] = value;
 }
 } // namespace
@@ -1200,6 +1245,7 @@ void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
 {
     tag_t tag = target ? target->GetObjectTag() : NULL_TAG;
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
+        Manager::get().noteStored(tag);
         *reinterpret_cast<tag_t*>(p) = tag;
         return;
     }
@@ -1211,6 +1257,7 @@ void SetReferencedObject(Object* object, const AttributeId& att, tag_t target)
     if (target != NULL_TAG && !TAG_ask_pointer_of_tag(target))
         ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names no object.", target);
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
+        Manager::get().noteStored(target);
         *reinterpret_cast<tag_t*>(p) = target;
         return;
     }
@@ -1579,9 +1626,11 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
 }
 } // namespace
 
+void OM::NoteStoredTag(tag_t tag) { Manager::get().noteStored(tag); }
+
 int OM_count_referencing_top_objects(const OM::Object* object, int classId)
 {
-    if (!object)
+    if (!object || !Manager::get().everStored(object->GetObjectTag()))
         return 0;
     int count = static_cast<int>(referencingObjects(object, classId).size());
     for (auto counter : referenceCounters())
@@ -1629,6 +1678,8 @@ void HOST_reset()
     // objects with tags of their own.
     if (m.destroying == 0) {
         m.objects.assign(1, nullptr);
+        m.storedTags.clear();
+        m.storedFarTags.clear();
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};
     }

@@ -351,6 +351,8 @@ HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::O
 // How many live objects of the class (or of a class derived from it) refer to the object through a
 // reference attribute, arrays of references included, or hold it where another host library counts
 // (OM_add_reference_counter: the parameter sets whose own tag items hold it); each referring object counts once.
+// Only an object whose tag slot was ever stored where it counts (OM::NoteStoredTag) is looked for: the others
+// answer 0 at once, whatever the session holds.
 HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
 // Those objects themselves (parameter sets that hold it in items are not among them), by tag slot, in a host-heap
 // array the caller frees with SM_free (null when none); returns their number.
@@ -391,6 +393,13 @@ T* VORN::OM::RefVla<T>::operator[](int i) const
 {
     return static_cast<T*>(TAG_ask_pointer_of_tag(tag(i)));
 }
+
+namespace VORN::OM {
+// Every host code that stores a tag where OM_count_referencing_top_objects looks (a reference attribute, an item
+// of a parameter set) notes it here first. Never forgotten until HOST_reset, so a stale copy of a tag stays
+// counted: a tag never noted is held by no reference.
+HOST_API void NoteStoredTag(tag_t tag);
+} // namespace VORN::OM
 
 // A host library's count of the holders of an object, of the class given, that are not attributes (the items
 // of parameter sets): OM_count_referencing_top_objects adds it.
