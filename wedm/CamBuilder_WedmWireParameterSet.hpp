@@ -233,7 +233,7 @@ struct WedmWireParameterSet {
             return 3777474;
         if (finish < 0)
             return 3777475;
-        if (bothPassKinds && rough + finish < 1)
+        if (bothPassKinds && rough == 0 && finish == 0) // both counted from 0 by now; no sum to overflow
             return 3777473;
         if (cut)
             if (int code = cut->validate_nothrow())

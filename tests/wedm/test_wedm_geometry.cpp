@@ -246,6 +246,8 @@ TEST_F(WedmGeomGroupTest, ValidationInTheOperationOrderWithoutTheCutParameters)
         {"rough passes", [](B* b) { b->GetRoughPassesBuilder()->SetValue(-1); }, 3777474},
         {"finish passes", [](B* b) { b->GetFinishPassesBuilder()->SetValue(-1); }, 3777475},
         {"no pass", [](B* b) { b->GetRoughPassesBuilder()->SetValue(0); }, 3777473},
+        {"passes at the int limit", [](B* b) { b->GetRoughPassesBuilder()->SetValue(INT_MAX);
+                                               b->GetFinishPassesBuilder()->SetValue(1); }, 0},
         {"loop radius", [](B* b) { b->SetConvexCorner(static_cast<JA_WEDM_GEOM_BUILDER_convex_corner_types>(2)); },
          3777477},
         {"corner radius", [](B* b) { b->SetCornerSmoothing(static_cast<JA_WEDM_GEOM_BUILDER_corner_smoothing_type>(1)); },
