@@ -409,6 +409,7 @@ Geometry GeometryOf(int index)
     case 2583:
     case 3809:
     case 3813: return Geometry::Direction;
+    case 1200: // the clearance plane of an orientation group
     case 1201:
     case 6117: return Geometry::Plane;
     case 6112:
