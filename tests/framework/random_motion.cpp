@@ -31,7 +31,15 @@
 #include "corvane/cutter.hpp"
 #include "corvane/subop_list.hpp"
 #include "corvane/trackpoint_offsets.hpp"
+#include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
+#include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
+#include "motion/CamBuilder_FollowPartMoveBuilder.hpp"
 #include "motion/CamBuilder_RotateToolMoveBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "ostrane/section.hpp"
+#include "wystral/evaluator.hpp"
+#include "corvane/geomstore.hpp"
+#include "yandor/brep.hpp"
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
 
 #include <vector>
@@ -632,5 +640,112 @@ const bool g_motionTracking = mtest::random::Register({
      RandomMotionMade},
 });
 
+// The follow moves, over a new move (made at creation), a follow move made for them or any PARAM. Curves answer
+// the closest-point search as the program scripts them.
+std::vector<tag_t> RandomFollowCurves(Program& p)
+{
+    std::vector<tag_t> curves;
+    for (int i = 0, n = p.Pick(4); i < n; ++i) {
+        tag_t curve = p.Tag();
+        if (p.Chance(70)) {
+            const double at[3] = {p.Double(), p.Double(), p.Double()};
+            const double derivative[3] = {p.Double(), p.Double(), p.Double()};
+            HOST_script_curve(curve, p.Chance(80) ? 1 : p.Int(), at, derivative);
+            if (p.Chance(10))
+                HOST_script_curve_error(curve, 1990103);
+        }
+        curves.push_back(curve);
+    }
+    return curves;
+}
+
+const bool g_motionFollow = mtest::random::Register({
+    {"FollowGeometryMoveBuilder", &CB::FollowGeometryMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {821, 822};
+         return CB::FollowGeometryMoveBuilderFactory::Create(RandomRotaryMove(p, kinds[p.Pick(2)]),
+                                                             p.Param(OPR::ClassId), p.Chance(80) ? 821 : p.Int());
+     },
+     {
+         On<CB::FollowGeometryMoveBuilder>("Setters", [](Program& p, CB::FollowGeometryMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetStartPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetStartToolAxis(p.Tag()); break;
+             case 2:
+                 b->SetStartExtensionBuilder(
+                     p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId));
+                 break;
+             default:
+                 b->SetEndExtensionBuilder(p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::FollowGeometryMoveBuilder>("Getters", [](Program&, CB::FollowGeometryMoveBuilder* b) {
+             b->GetStartPoint(), b->GetStartToolAxis(), b->GetStartExtensionBuilder(), b->GetEndExtensionBuilder();
+             b->GetStartExtensionDistance(), b->GetEndExtensionDistance(), b->needs_defaults();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"FollowCurveMoveBuilder", &CB::FollowCurveMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::FollowCurveMoveBuilderFactory::Create(RandomRotaryMove(p, 821), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::FollowCurveMoveBuilder>("Setters", [](Program& p, CB::FollowCurveMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0:
+                 if (p.Chance(50)) {
+                     SC_section* section = HOST_create_section({p.Tag()});
+                     HOST_set_section_valid(section, p.Chance(80));
+                     p.TakeOver(section);
+                     b->SetGeometry(section);
+                 } else {
+                     b->SetGeometry(p.Live<SC_section>(SC_section::ClassId));
+                 }
+                 break;
+             case 1: b->SetEndPoint(RandomToolPositionPoint(p)); break;
+             default: b->SetEndToolAxis(p.Tag()); break;
+             }
+         }),
+         On<CB::FollowCurveMoveBuilder>("ReferenceDirection", [](Program& p, CB::FollowCurveMoveBuilder* b) {
+             b->GetReferenceDirection(RandomFollowCurves(p), {p.Double(), p.Double(), p.Double()});
+         }),
+         On<CB::FollowCurveMoveBuilder>("Getters", [](Program&, CB::FollowCurveMoveBuilder* b) {
+             b->GetGeometry(), b->GetEndPoint(), b->GetEndToolAxis();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"FollowPartMoveBuilder", &CB::FollowPartMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (auto* opr = dynamic_cast<OPR*>(operation); opr && p.Chance(60)) {
+             HOST_set_processor_part_list(opr, {RandomToolPositionPoint(p)});
+             HOST_set_processor_tolerances(opr, p.Double(), p.Double());
+             HOST_set_processor_tool(opr, p.Double(), p.Double());
+             if (p.Chance(50))
+                 HOST_store_geometry(opr, 3000, {{.entity = HOST_create_body()}});
+         }
+         return CB::FollowPartMoveBuilderFactory::Create(RandomRotaryMove(p, 822), operation);
+     },
+     {
+         On<CB::FollowPartMoveBuilder>("Setters", [](Program& p, CB::FollowPartMoveBuilder* b) {
+             if (p.Chance(50))
+                 b->SetEndPoint(RandomToolPositionPoint(p));
+             else
+                 b->SetMoveDirection(p.Enum<JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types>(4));
+         }),
+         On<CB::FollowPartMoveBuilder>("OffsetSection", [](Program&, CB::FollowPartMoveBuilder* b) {
+             b->GetOffsetSection();
+         }),
+         On<CB::FollowPartMoveBuilder>("Getters", [](Program& p, CB::FollowPartMoveBuilder* b) {
+             b->GetEndPoint(), b->GetMoveDirection(), b->GetGeomOffsetEngine();
+             b->GetParamMoveDirection(p.Enum<JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types>(4));
+         }),
+     },
+     {},
+     RandomMotionMade},
+});
 
 } // namespace
