@@ -1539,6 +1539,18 @@ const Seed kItems[] = {
     {7025, PARAM_TYPE_INT, false, "polar lock axis"},
     {7026, PARAM_TYPE_DOUBLE, false, "polar lock position"},
     {7027, PARAM_TYPE_INT, false, "polar lock plane"},
+    // Tracking-point and rotate-tool moves: tracking point index, adjust register and its toggle, turning tool,
+    // orientation angle; follow moves: end point, end tool axis, start and end extensions, move direction.
+    {7042, PARAM_TYPE_INT, false, "tracking point index"},
+    {7043, PARAM_TYPE_INT, false, "adjust register"},
+    {7044, PARAM_TYPE_LOGICAL, false, "turning tool"},
+    {7048, PARAM_TYPE_INT, false, "adjust register on"},
+    {7049, PARAM_TYPE_DOUBLE, false, "orientation angle"},
+    {7350, PARAM_TYPE_TAG, false, "follow end point"},
+    {7352, PARAM_TYPE_TAG, false, "follow end tool axis"},
+    {7353, PARAM_TYPE_LENGTH, false, "follow start extension"},
+    {7354, PARAM_TYPE_LENGTH, false, "follow end extension"},
+    {7355, PARAM_TYPE_INT, false, "follow move direction"},
 };
 
 struct ItemsRegistry {

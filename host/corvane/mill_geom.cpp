@@ -18,11 +18,29 @@ std::unordered_map<tag_t, tag_t>& features()
 }
 HOST_RESET_HOOK([] { features().clear(); });
 
+// subtype -1: any.
 bool matches(tag_t entity, int type, int subtype)
 {
     int t = 0, s = 0;
     RM_ask_entity_type_and_subtype(entity, &t, &s);
-    return t == type && s == subtype;
+    return t == type && (subtype == -1 || s == subtype);
+}
+
+int millGeomEntitiesOf(const PARAM* param, int index, int type, int subtype, std::vector<tag_t>& entities)
+{
+    std::size_t before = entities.size();
+    if (!param)
+        return 0;
+    for (const HOST_GeomItem& item : HOST_stored_geometry(param, index)) {
+        std::vector<tag_t> members;
+        CAMGEOM_GetPyxEidOfCollector(item.entity, members);
+        if (members.empty())
+            members.push_back(item.entity);
+        for (tag_t m : members)
+            if (m != NULL_TAG && matches(m, type, subtype))
+                entities.push_back(m);
+    }
+    return static_cast<int>(entities.size() - before);
 }
 } // namespace
 
@@ -51,17 +69,10 @@ void MILL_geom_set_ipw_feature(MILL_geom* group, FEATURE_RECORD* feature)
 int MILL_geom_ask_geometry_entities(const MILL_geom* group, int index, int type, int subtype,
                                     std::vector<tag_t>& entities)
 {
-    std::size_t before = entities.size();
-    if (!group)
-        return 0;
-    for (const HOST_GeomItem& item : HOST_stored_geometry(group, index)) {
-        std::vector<tag_t> members;
-        CAMGEOM_GetPyxEidOfCollector(item.entity, members);
-        if (members.empty())
-            members.push_back(item.entity);
-        for (tag_t m : members)
-            if (m != NULL_TAG && matches(m, type, subtype))
-                entities.push_back(m);
-    }
-    return static_cast<int>(entities.size() - before);
+    return millGeomEntitiesOf(group, index, type, subtype, entities);
+}
+
+int OPR_ask_geometry_objects(const PARAM* operation, int index, int type, std::vector<tag_t>& objects)
+{
+    return millGeomEntitiesOf(operation, index, type, -1, objects);
 }

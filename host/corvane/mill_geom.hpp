@@ -20,3 +20,7 @@ HOST_API void MILL_geom_set_ipw_feature(MILL_geom* group, FEATURE_RECORD* featur
 // the part geometry: index 3000, type 70, subtype 0.
 HOST_API int MILL_geom_ask_geometry_entities(const MILL_geom* group, int index, int type, int subtype,
                                              std::vector<tag_t>& entities);
+// The objects of an operation's stored geometry of that index whose entity type is the type given, whatever their
+// subtype, found as above; returns how many were appended to objects (0 for a null operation). The operation's
+// part geometry: index 3000, type 70.
+HOST_API int OPR_ask_geometry_objects(const PARAM* operation, int index, int type, std::vector<tag_t>& objects);

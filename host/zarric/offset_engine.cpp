@@ -1,5 +1,7 @@
 #include "offset_engine.hpp"
 #include "dostrel/journal.hpp"
+#include "hambry/cmem.hpp"
+#include "hambry/ring.hpp"
 
 #include <cstdio>
 #include <utility>
@@ -11,6 +13,7 @@ struct OffsetEngineState {
     std::vector<VORN::Math::Point3> positions;
     std::vector<HOST_OffsetEngineMade> made;
     std::vector<HOST_OffsetEngineQuery> queries;
+    std::vector<HOST_OffsetSectionQuery> sectionQueries;
 };
 
 OffsetEngineState& offsetEngineState()
@@ -42,6 +45,7 @@ public:
     ~OffsetEngineStandIn() override
     {
         --g_offsetEnginesLive;
+        CMEM_private_delete_pool(m_sections);
         if (HOST_journal_on())
             HOST_journal_record({"IGeomOffsetEngine::delete", "E" + std::to_string(m_number), 0, -1, ""});
     }
@@ -62,8 +66,23 @@ public:
         return state.found;
     }
 
+    RING_header_s* GetOffsetSection(const VORN::Math::Point3& point, const VORN::Math::Vector3& axis,
+                                    int direction) override
+    {
+        if (HOST_journal_on())
+            HOST_journal_record({"IGeomOffsetEngine::GetOffsetSection", "E" + std::to_string(m_number), 0, -1,
+                                 offsetEngineTriple(point.x, point.y, point.z) + ", " +
+                                     offsetEngineTriple(axis.x, axis.y, axis.z) + ", " + std::to_string(direction)});
+        if (!m_sections)
+            m_sections = CMEM_private_create_pool(8, "offset sections");
+        RING_header_s* section = hambry::NewRing(m_sections);
+        offsetEngineState().sectionQueries.push_back({m_number, point, axis, direction, section});
+        return section;
+    }
+
 private:
     int m_number;
+    CMEM_pool_t m_sections = nullptr; // the sections answered, freed with the engine
 };
 
 } // namespace
@@ -95,4 +114,5 @@ void HOST_set_offset_engine_answer(bool found, std::vector<VORN::Math::Point3> p
 
 std::vector<HOST_OffsetEngineMade> HOST_offset_engines_made() { return offsetEngineState().made; }
 std::vector<HOST_OffsetEngineQuery> HOST_offset_engine_queries() { return offsetEngineState().queries; }
+std::vector<HOST_OffsetSectionQuery> HOST_offset_section_queries() { return offsetEngineState().sectionQueries; }
 int HOST_live_offset_engines() { return g_offsetEnginesLive; }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct RING_header_s;
+
 namespace Cam {
 
 class HOST_API IGeomOffsetEngine {
@@ -26,6 +28,11 @@ public:
     virtual bool GetToolPositions(const VORN::Math::Point3& point, const VORN::Math::Vector3& direction, bool flag,
                                   std::vector<VORN::Math::Point3>& positions,
                                   std::vector<VORN::Math::Point3>& others) = 0;
+    // The offset section (a CAM geometry list) through the point along the axis, in the move direction (0, 1 or
+    // 2). The engine keeps the sections it answers and frees them when it is deleted. Journal
+    // "IGeomOffsetEngine::GetOffsetSection(E<n>, (1, 2, 3), (0, 0, 1), 1)".
+    virtual RING_header_s* GetOffsetSection(const VORN::Math::Point3& point, const VORN::Math::Vector3& axis,
+                                            int direction) = 0;
 
 protected:
     IGeomOffsetEngine() = default;
@@ -46,6 +53,15 @@ struct HOST_OffsetEngineQuery {
     VORN::Math::Vector3 direction;
     bool flag = false;
 };
+struct HOST_OffsetSectionQuery {
+    int engine = 0;
+    VORN::Math::Point3 point;
+    VORN::Math::Vector3 axis;
+    int direction = 0;
+    RING_header_s* section = nullptr; // what it answered
+};
+// The offset-section queries since the host reset, in order.
+HOST_API std::vector<HOST_OffsetSectionQuery> HOST_offset_section_queries();
 // What every query answers from now on: the result and the positions (false and none by default).
 HOST_API void HOST_set_offset_engine_answer(bool found, std::vector<VORN::Math::Point3> positions);
 // The engines made and the queries asked since the host reset, in order.

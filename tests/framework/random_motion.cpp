@@ -28,6 +28,19 @@
 #include "zarric/offset_engine.hpp"
 #include "lurrin/point.hpp"
 #include "support/random_program.hpp"
+#include "corvane/cutter.hpp"
+#include "corvane/subop_list.hpp"
+#include "corvane/trackpoint_offsets.hpp"
+#include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
+#include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
+#include "motion/CamBuilder_FollowPartMoveBuilder.hpp"
+#include "motion/CamBuilder_RotateToolMoveBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "ostrane/section.hpp"
+#include "wystral/evaluator.hpp"
+#include "corvane/geomstore.hpp"
+#include "yandor/brep.hpp"
+#include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
 
 #include <vector>
 
@@ -518,6 +531,217 @@ const bool g_motionRotary = mtest::random::Register({
              b->GetArcAxisType(), b->GetMotionEndType(), b->GetArcExtendMethod(), b->GetArcAxis();
              b->GetCenterPoint(), b->GetEndPoint(), b->GetSweepAngle(), b->GetExtendAngle();
              b->GetExtendDistance(), b->GetArcAxisVectorBuilder();
+         }),
+     },
+     {},
+     RandomMotionMade},
+});
+
+// The tracking-point and rotate-tool moves. The rotate-tool move searches the operation's list of sub-operations
+// and the tool's tracking points, which the program fills with moves of any kind and points with any data.
+template <class B>
+void RandomTrackingData(Program& p, B* b)
+{
+    switch (p.Pick(13)) {
+    case 0: b->SetTrackingPointIndex(p.Chance(50) ? p.Pick(4) - 1 : p.Int()); break;
+    case 1: b->SetXDelta(p.Double()); break;
+    case 2: b->SetYDelta(p.Double()); break;
+    case 3: b->SetZDelta(p.Double()); break;
+    case 4: b->SetXOffset(p.Double()); break;
+    case 5: b->SetYOffset(p.Double()); break;
+    case 6: b->SetZOffset(p.Double()); break;
+    case 7: b->SetXoffsetToggleStatus(p.Bool()); break;
+    case 8: b->SetYoffsetToggleStatus(p.Bool()); break;
+    case 9: b->SetZoffsetToggleStatus(p.Bool()); break;
+    case 10: b->SetAdjustRegisterToggleStatus(p.Bool()); break;
+    case 11: b->SetAdjustRegister(p.Int()); break;
+    default: b->SetTurnTool(p.Bool()); break;
+    }
+}
+template <class B>
+void RandomTrackingGetters(B* b)
+{
+    b->GetTrackingPointIndex(), b->GetXDelta(), b->GetYDelta(), b->GetZDelta(), b->GetXOffset(), b->GetYOffset();
+    b->GetZOffset(), b->GetXoffsetToggleStatus(), b->GetYoffsetToggleStatus(), b->GetZoffsetToggleStatus();
+    b->GetAdjustRegisterToggleStatus(), b->GetAdjustRegister(), b->IsTurnTool();
+}
+
+// Gives the operation a list of live sub-operations and its tool a type and tracking points.
+void RandomTrackingOperation(Program& p, PARAM* operation)
+{
+    auto* opr = dynamic_cast<OPR*>(operation);
+    if (!opr)
+        return;
+    std::vector<Cam::Subop*> subops;
+    for (int i = 0, n = p.Pick(5); i < n; ++i) {
+        if (p.Chance(50)) {
+            Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, p.Chance(70) ? 902 : 903, p.Chance(90));
+            if (Cam::MoveData* data = move->GetManualMoveData(); data && p.Chance(80)) {
+                data->set_int(7042, p.Chance(50) ? p.Pick(4) : p.Int());
+                data->set_int(7048, p.Pick(3)), data->set_int(7043, p.Int());
+                data->set_int(1104, p.Pick(2)), data->SetLength(1035, p.Double());
+            }
+            subops.push_back(move);
+        } else {
+            subops.push_back(dynamic_cast<Cam::Subop*>(p.Live(Cam::Subop::ClassId)));
+        }
+    }
+    HOST_set_subops(opr, subops);
+    if (CUTTER* tool = opr->ask_cutter(); tool && p.Chance(50)) {
+        const int types[] = {1, 3, 4, 5, 9, 11};
+        HOST_set_tool_type(tool, p.Chance(80) ? types[p.Pick(6)] : p.Int(), 0);
+        if (p.Chance(50)) {
+            TRACKPOINT* point = HOST_add_tracking_point(tool, "TP");
+            HOST_set_tracking_point_answers(point, p.Pick(2), p.Pick(3), p.Pick(2));
+            HOST_set_tracking_point_offsets(point, p.Pick(2), p.Pick(2), p.Double(), p.Double(), p.Double());
+            p.TakeOver(point);
+        }
+    }
+}
+
+const bool g_motionTracking = mtest::random::Register({
+    {"ToolTrackingPointBuilder", &CB::ToolTrackingPointBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ToolTrackingPointBuilderFactory::Create(RandomRotaryMove(p, 902), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::ToolTrackingPointBuilder>("Setters", [](Program& p, CB::ToolTrackingPointBuilder* b) {
+             RandomTrackingData(p, b);
+         }),
+         On<CB::ToolTrackingPointBuilder>("Getters", [](Program&, CB::ToolTrackingPointBuilder* b) {
+             RandomTrackingGetters(b);
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotateToolMoveBuilder", &CB::RotateToolMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (p.Chance(60))
+             RandomTrackingOperation(p, operation);
+         PARAM* index = p.Chance(70) ? p.Live<PARAM>(Cam::Subop::ClassId) : p.Param();
+         return CB::RotateToolMoveBuilderFactory::Create(RandomRotaryMove(p, 903), operation, index);
+     },
+     {
+         On<CB::RotateToolMoveBuilder>("Setters", [](Program& p, CB::RotateToolMoveBuilder* b) {
+             if (p.Chance(15))
+                 b->SetIndex(dynamic_cast<Cam::Subop*>(p.Live(Cam::Subop::ClassId)));
+             else if (p.Chance(15))
+                 b->SetOrientAngle(p.Double());
+             else
+                 RandomTrackingData(p, b);
+         }),
+         On<CB::RotateToolMoveBuilder>("Getters", [](Program&, CB::RotateToolMoveBuilder* b) {
+             RandomTrackingGetters(b);
+             b->GetIndex(), b->GetOrientAngle();
+         }),
+     },
+     {},
+     RandomMotionMade},
+});
+
+// The follow moves, over a new move (made at creation), a follow move made for them or any PARAM. Curves answer
+// the closest-point search as the program scripts them.
+std::vector<tag_t> RandomFollowCurves(Program& p)
+{
+    std::vector<tag_t> curves;
+    for (int i = 0, n = p.Pick(4); i < n; ++i) {
+        tag_t curve = p.Tag();
+        if (p.Chance(70)) {
+            const double at[3] = {p.Double(), p.Double(), p.Double()};
+            const double derivative[3] = {p.Double(), p.Double(), p.Double()};
+            HOST_script_curve(curve, p.Chance(80) ? 1 : p.Int(), at, derivative);
+            if (p.Chance(10))
+                HOST_script_curve_error(curve, 1990103);
+        }
+        curves.push_back(curve);
+    }
+    return curves;
+}
+
+const bool g_motionFollow = mtest::random::Register({
+    {"FollowGeometryMoveBuilder", &CB::FollowGeometryMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         const int kinds[] = {821, 822};
+         return CB::FollowGeometryMoveBuilderFactory::Create(RandomRotaryMove(p, kinds[p.Pick(2)]),
+                                                             p.Param(OPR::ClassId), p.Chance(80) ? 821 : p.Int());
+     },
+     {
+         On<CB::FollowGeometryMoveBuilder>("Setters", [](Program& p, CB::FollowGeometryMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetStartPoint(RandomToolPositionPoint(p)); break;
+             case 1: b->SetStartToolAxis(p.Tag()); break;
+             case 2:
+                 b->SetStartExtensionBuilder(
+                     p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId));
+                 break;
+             default:
+                 b->SetEndExtensionBuilder(p.Live<CB::InheritableToolDepBuilder>(CB::InheritableToolDepBuilderClassId));
+                 break;
+             }
+         }),
+         On<CB::FollowGeometryMoveBuilder>("Getters", [](Program&, CB::FollowGeometryMoveBuilder* b) {
+             b->GetStartPoint(), b->GetStartToolAxis(), b->GetStartExtensionBuilder(), b->GetEndExtensionBuilder();
+             b->GetStartExtensionDistance(), b->GetEndExtensionDistance(), b->needs_defaults();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"FollowCurveMoveBuilder", &CB::FollowCurveMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::FollowCurveMoveBuilderFactory::Create(RandomRotaryMove(p, 821), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::FollowCurveMoveBuilder>("Setters", [](Program& p, CB::FollowCurveMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0:
+                 if (p.Chance(50)) {
+                     SC_section* section = HOST_create_section({p.Tag()});
+                     HOST_set_section_valid(section, p.Chance(80));
+                     p.TakeOver(section);
+                     b->SetGeometry(section);
+                 } else {
+                     b->SetGeometry(p.Live<SC_section>(SC_section::ClassId));
+                 }
+                 break;
+             case 1: b->SetEndPoint(RandomToolPositionPoint(p)); break;
+             default: b->SetEndToolAxis(p.Tag()); break;
+             }
+         }),
+         On<CB::FollowCurveMoveBuilder>("ReferenceDirection", [](Program& p, CB::FollowCurveMoveBuilder* b) {
+             b->GetReferenceDirection(RandomFollowCurves(p), {p.Double(), p.Double(), p.Double()});
+         }),
+         On<CB::FollowCurveMoveBuilder>("Getters", [](Program&, CB::FollowCurveMoveBuilder* b) {
+             b->GetGeometry(), b->GetEndPoint(), b->GetEndToolAxis();
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"FollowPartMoveBuilder", &CB::FollowPartMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (auto* opr = dynamic_cast<OPR*>(operation); opr && p.Chance(60)) {
+             HOST_set_processor_part_list(opr, {RandomToolPositionPoint(p)});
+             HOST_set_processor_tolerances(opr, p.Double(), p.Double());
+             HOST_set_processor_tool(opr, p.Double(), p.Double());
+             if (p.Chance(50))
+                 HOST_store_geometry(opr, 3000, {{.entity = HOST_create_body()}});
+         }
+         return CB::FollowPartMoveBuilderFactory::Create(RandomRotaryMove(p, 822), operation);
+     },
+     {
+         On<CB::FollowPartMoveBuilder>("Setters", [](Program& p, CB::FollowPartMoveBuilder* b) {
+             if (p.Chance(50))
+                 b->SetEndPoint(RandomToolPositionPoint(p));
+             else
+                 b->SetMoveDirection(p.Enum<JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types>(4));
+         }),
+         On<CB::FollowPartMoveBuilder>("OffsetSection", [](Program&, CB::FollowPartMoveBuilder* b) {
+             b->GetOffsetSection();
+         }),
+         On<CB::FollowPartMoveBuilder>("Getters", [](Program& p, CB::FollowPartMoveBuilder* b) {
+             b->GetEndPoint(), b->GetMoveDirection(), b->GetGeomOffsetEngine();
+             b->GetParamMoveDirection(p.Enum<JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types>(4));
          }),
      },
      {},
