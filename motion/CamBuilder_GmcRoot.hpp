@@ -14,6 +14,25 @@ class MERROW_API GmcRoot : public SubopRootContainer {
     MERROW_OM_CLASS(GmcRoot);
 
 public:
+    // Each answers what it says without an operation (0, null, false).
+    int GetSubopCount() override;
+    // Links the moves again in the operation's order (the first without a previous one, the last without a next
+    // one); *subops an SM array the caller frees, null for none.
+    int GetSubops(Cam::ISubop*** subops) override;
+    // Null below 0 and from the count on.
+    Cam::ISubop* GetNthSubop(int n) override;
+    Cam::ISubop* GetFirstSubop() override;
+    Cam::ISubop* GetLastSubop() override;
+    int AppendSubop(Cam::ISubop* subop) override;
+    int InsertSubop(Cam::ISubop* subop, Cam::ISubop* reference) override;
+    // True, whatever the operation did.
+    bool RemoveSubop(Cam::ISubop* subop) override;
+    void SetSubops(int, Cam::ISubop**) override {}
+    void SetSubopCount(int) override {}
+    void SetFirstSubop(Cam::ISubop*) override {}
+    void SetLastSubop(Cam::ISubop*) override {}
+    // The index of each given sub-operation in the list; an entry not found keeps its index.
+    void GetSubopIndices(int count, Cam::ISubop** subops, int* indices) override;
     // A new move of the source's kind and parent that takes over the source's data; null for no manual move.
     Cam::ISubop* CopySubop(Cam::ISubop* subop) override;
     bool SupportRounding() override { return true; }

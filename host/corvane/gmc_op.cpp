@@ -1,9 +1,11 @@
 #include "gmc_op.hpp"
 #include "corvane/items.hpp"
 #include "corvane/path.hpp"
+#include "corvane/subop_list.hpp"
 #include "dostrel/journal.hpp"
 #include "kelmora/part.hpp"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,6 +75,63 @@ PATH_entity* Cam::GmcOp::GetPathEntity() const
 {
     tag_t path = ask_path();
     return path ? dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(path)) : nullptr;
+}
+
+namespace {
+
+void gmcOpJournal(const char* call, const Cam::GmcOp* operation, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, corvane::NameOf(operation), 0, -1, std::move(value)});
+}
+
+// The list without the move.
+std::vector<tag_t> gmcOpWithout(const Cam::GmcOp* operation, tag_t move)
+{
+    std::vector<tag_t> tags = HOST_subops(operation);
+    tags.erase(std::remove(tags.begin(), tags.end(), move), tags.end());
+    return tags;
+}
+
+} // namespace
+
+int Cam::GmcOp::AppendMove(Cam::Subop* move)
+{
+    if (!move)
+        return 0;
+    const tag_t tag = move->GetObjectTag();
+    gmcOpJournal("GmcOp::AppendMove", this, std::to_string(tag));
+    std::vector<tag_t> tags = gmcOpWithout(this, tag);
+    tags.push_back(tag);
+    HOST_replace_subops_undoable(this, std::move(tags));
+    return 1;
+}
+
+int Cam::GmcOp::InsertMove(Cam::Subop* move, Cam::Subop* reference)
+{
+    if (!move || move == reference)
+        return 0;
+    const tag_t tag = move->GetObjectTag();
+    const tag_t after = reference ? reference->GetObjectTag() : NULL_TAG;
+    gmcOpJournal("GmcOp::InsertMove", this, std::to_string(tag) + " after " + std::to_string(after));
+    std::vector<tag_t> tags = gmcOpWithout(this, tag);
+    auto at = std::find(tags.begin(), tags.end(), after);
+    tags.insert(at == tags.end() ? at : at + 1, tag);
+    HOST_replace_subops_undoable(this, std::move(tags));
+    return 1;
+}
+
+bool Cam::GmcOp::RemoveMove(Cam::Subop* move)
+{
+    if (!move)
+        return false;
+    const tag_t tag = move->GetObjectTag();
+    gmcOpJournal("GmcOp::RemoveMove", this, std::to_string(tag));
+    std::vector<tag_t> tags = gmcOpWithout(this, tag);
+    if (tags.size() == HOST_subops(this).size())
+        return false;
+    HOST_replace_subops_undoable(this, std::move(tags));
+    return true;
 }
 
 void Cam::GmcOp::GeneratePath()

@@ -35,6 +35,15 @@ public:
     GmcOpData* GetGmcOpData() const;
     // The entity of the operation's path (ask_path); null without.
     PATH_entity* GetPathEntity() const;
+    // Its moves are its list of sub-operations (corvane/subop_list.hpp, OPR_ask_subops). The edits are undoable
+    // and journalled "GmcOp::AppendMove(<op>, <move tag>)", "GmcOp::InsertMove(<op>, <move tag> after <tag>)",
+    // "GmcOp::RemoveMove(<op>, <move tag>)". Append places the move last, taken out of its place first when it is
+    // in the list; insert places it after the reference, last when the reference is not in the list. Both answer
+    // 1, or 0 (nothing done) for a null move or the move itself as reference. Remove takes the move out; false when
+    // it was not in the list.
+    int AppendMove(Cam::Subop* move);
+    int InsertMove(Cam::Subop* move, Cam::Subop* reference);
+    bool RemoveMove(Cam::Subop* move);
     // Generates the path: recorded (HOST_gmc_generations); the entity HOST_set_gmc_generated_path gave becomes the
     // operation's path, else the path stays.
     void GeneratePath();

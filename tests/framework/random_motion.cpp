@@ -40,6 +40,11 @@
 #include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
 #include "motion/CamBuilder_SubopMoveBuilder.hpp"
 #include "support/random_program.hpp"
+#include "corvane/cutter.hpp"
+#include "corvane/subop_list.hpp"
+#include "corvane/trackpoint_offsets.hpp"
+#include "motion/CamBuilder_RotateToolMoveBuilder.hpp"
+#include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
 
 #include <vector>
 
@@ -535,6 +540,110 @@ const bool g_motionRotary = mtest::random::Register({
      {},
      RandomMotionMade},
 });
+
+// The tracking-point and rotate-tool moves. The rotate-tool move searches the operation's list of sub-operations
+// and the tool's tracking points, which the program fills with moves of any kind and points with any data.
+template <class B>
+void RandomTrackingData(Program& p, B* b)
+{
+    switch (p.Pick(13)) {
+    case 0: b->SetTrackingPointIndex(p.Chance(50) ? p.Pick(4) - 1 : p.Int()); break;
+    case 1: b->SetXDelta(p.Double()); break;
+    case 2: b->SetYDelta(p.Double()); break;
+    case 3: b->SetZDelta(p.Double()); break;
+    case 4: b->SetXOffset(p.Double()); break;
+    case 5: b->SetYOffset(p.Double()); break;
+    case 6: b->SetZOffset(p.Double()); break;
+    case 7: b->SetXoffsetToggleStatus(p.Bool()); break;
+    case 8: b->SetYoffsetToggleStatus(p.Bool()); break;
+    case 9: b->SetZoffsetToggleStatus(p.Bool()); break;
+    case 10: b->SetAdjustRegisterToggleStatus(p.Bool()); break;
+    case 11: b->SetAdjustRegister(p.Int()); break;
+    default: b->SetTurnTool(p.Bool()); break;
+    }
+}
+template <class B>
+void RandomTrackingGetters(B* b)
+{
+    b->GetTrackingPointIndex(), b->GetXDelta(), b->GetYDelta(), b->GetZDelta(), b->GetXOffset(), b->GetYOffset();
+    b->GetZOffset(), b->GetXoffsetToggleStatus(), b->GetYoffsetToggleStatus(), b->GetZoffsetToggleStatus();
+    b->GetAdjustRegisterToggleStatus(), b->GetAdjustRegister(), b->IsTurnTool();
+}
+
+// Gives the operation a list of live sub-operations and its tool a type and tracking points.
+void RandomTrackingOperation(Program& p, PARAM* operation)
+{
+    auto* opr = dynamic_cast<OPR*>(operation);
+    if (!opr)
+        return;
+    std::vector<Cam::Subop*> subops;
+    for (int i = 0, n = p.Pick(5); i < n; ++i) {
+        if (p.Chance(50)) {
+            Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, p.Chance(70) ? 902 : 903, p.Chance(90));
+            if (Cam::MoveData* data = move->GetManualMoveData(); data && p.Chance(80)) {
+                data->set_int(7042, p.Chance(50) ? p.Pick(4) : p.Int());
+                data->set_int(7048, p.Pick(3)), data->set_int(7043, p.Int());
+                data->set_int(1104, p.Pick(2)), data->SetLength(1035, p.Double());
+            }
+            subops.push_back(move);
+        } else {
+            subops.push_back(dynamic_cast<Cam::Subop*>(p.Live(Cam::Subop::ClassId)));
+        }
+    }
+    HOST_set_subops(opr, subops);
+    if (CUTTER* tool = opr->ask_cutter(); tool && p.Chance(50)) {
+        const int types[] = {1, 3, 4, 5, 9, 11};
+        HOST_set_tool_type(tool, p.Chance(80) ? types[p.Pick(6)] : p.Int(), 0);
+        if (p.Chance(50)) {
+            TRACKPOINT* point = HOST_add_tracking_point(tool, "TP");
+            HOST_set_tracking_point_answers(point, p.Pick(2), p.Pick(3), p.Pick(2));
+            HOST_set_tracking_point_offsets(point, p.Pick(2), p.Pick(2), p.Double(), p.Double(), p.Double());
+            p.TakeOver(point);
+        }
+    }
+}
+
+const bool g_motionTracking = mtest::random::Register({
+    {"ToolTrackingPointBuilder", &CB::ToolTrackingPointBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ToolTrackingPointBuilderFactory::Create(RandomRotaryMove(p, 902), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::ToolTrackingPointBuilder>("Setters", [](Program& p, CB::ToolTrackingPointBuilder* b) {
+             RandomTrackingData(p, b);
+         }),
+         On<CB::ToolTrackingPointBuilder>("Getters", [](Program&, CB::ToolTrackingPointBuilder* b) {
+             RandomTrackingGetters(b);
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotateToolMoveBuilder", &CB::RotateToolMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (p.Chance(60))
+             RandomTrackingOperation(p, operation);
+         PARAM* index = p.Chance(70) ? p.Live<PARAM>(Cam::Subop::ClassId) : p.Param();
+         return CB::RotateToolMoveBuilderFactory::Create(RandomRotaryMove(p, 903), operation, index);
+     },
+     {
+         On<CB::RotateToolMoveBuilder>("Setters", [](Program& p, CB::RotateToolMoveBuilder* b) {
+             if (p.Chance(15))
+                 b->SetIndex(dynamic_cast<Cam::Subop*>(p.Live(Cam::Subop::ClassId)));
+             else if (p.Chance(15))
+                 b->SetOrientAngle(p.Double());
+             else
+                 RandomTrackingData(p, b);
+         }),
+         On<CB::RotateToolMoveBuilder>("Getters", [](Program&, CB::RotateToolMoveBuilder* b) {
+             RandomTrackingGetters(b);
+             b->GetIndex(), b->GetOrientAngle();
+         }),
+     },
+     {},
+     RandomMotionMade},
+});
+
 
 // The generic-motion operation, its tree and move placement; the probe move base and the probe parameter groups.
 

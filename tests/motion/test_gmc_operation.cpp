@@ -3,10 +3,13 @@
 #include "corvane/gmc_op.hpp"
 #include "corvane/manual_move.hpp"
 #include "corvane/path.hpp"
+#include "corvane/subop_list.hpp"
+#include "lurrin/point.hpp"
 #include "dostrel/memory.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "motion/CamBuilder_GmcOpBuilder.hpp"
 #include "motion/CamBuilder_GmcRoot.hpp"
+#include "motion/CamBuilder_MoveToPointBuilder.hpp"
 #include "motion/CamBuilder_ProbeControlParametersBuilder.hpp"
 #include "motion/CamBuilder_ProbeMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeParamsBuilder.hpp"
@@ -256,6 +259,146 @@ TEST_F(GmcOperationFixture, NewProbeMoveFindsTheOperationBuilderThroughTheData)
     b->destroy();
     EXPECT_EQ(Cam::GmcOpData::GetBuilder(op->GetGmcOpData()), nullptr);
     EXPECT_EQ(CB::ProbeControlParametersBuilderFactory::Create(nullptr, op)->GetExperience(), 0);
+}
+
+// The tag of a node, "none" for null.
+std::string GmcNodeTag(const Cam::ISubop* subop)
+{
+    const VORN::OM::Object* object = Cam::ISubop::ObjectOf(subop);
+    return object ? std::to_string(object->GetObjectTag()) : "none";
+}
+
+// The list as tags, in order.
+Lines GmcListed(const PARAM* operation)
+{
+    Lines tags;
+    for (tag_t t : HOST_subops(operation))
+        tags.push_back(std::to_string(t));
+    return tags;
+}
+
+TEST_F(GmcOperationFixture, RootWithoutMovesHasNothingToList)
+{
+    for (CB::GmcRoot* root : {CB::GmcRootFactory::Create(nullptr, op, tool), CB::GmcRootFactory::Create(nullptr, nullptr, nullptr)}) {
+        EXPECT_EQ(root->GetSubopCount(), 0);
+        Cam::ISubop** nodes = reinterpret_cast<Cam::ISubop**>(&root); // anything but null
+        EXPECT_EQ(root->GetSubops(&nodes), 0);
+        EXPECT_EQ(nodes, nullptr);
+        EXPECT_EQ(root->GetFirstSubop(), nullptr);
+        EXPECT_EQ(root->GetLastSubop(), nullptr);
+        for (int n : {-1, 0, 1})
+            EXPECT_EQ(root->GetNthSubop(n), nullptr) << n;
+    }
+}
+
+TEST_F(GmcOperationFixture, RootListsTheMovesInTheOperationsOrderAndLinksThemAgain)
+{
+    Cam::ManualMove* a = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ManualMove* b = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ManualMove* c = HOST_create_manual_move(NULL_TAG, 110);
+    HOST_set_subops(op, {a, b, c});
+    CB::GmcRoot* root = CB::GmcRootFactory::Create(nullptr, op, tool);
+    EXPECT_EQ(root->GetSubopCount(), 3);
+    EXPECT_EQ(root->GetNthSubop(3), nullptr);
+    EXPECT_EQ(root->GetNthSubop(-1), nullptr); // decided
+    EXPECT_EQ(root->GetNthSubop(1), b);
+    EXPECT_EQ(root->GetFirstSubop(), a);
+    EXPECT_EQ(root->GetLastSubop(), c);
+    EXPECT_EQ(a->GetNextSubop(), b);
+    EXPECT_EQ(c->GetPreviousSubop(), b);
+
+    // Reordered by the operation: linked again on the next listing, with no way round from the last to the first.
+    HOST_set_subops(op, {c, a, b});
+    Cam::ISubop** nodes = nullptr;
+    ASSERT_EQ(root->GetSubops(&nodes), 3);
+    EXPECT_EQ((Lines{GmcNodeTag(nodes[0]), GmcNodeTag(nodes[1]), GmcNodeTag(nodes[2])}),
+              (Lines{GmcNodeTag(c), GmcNodeTag(a), GmcNodeTag(b)}));
+    SM_free(nodes);
+    EXPECT_EQ(c->GetPreviousSubop(), nullptr);
+    EXPECT_EQ(c->GetNextSubop(), a);
+    EXPECT_EQ(a->GetNextSubop(), b);
+    EXPECT_EQ(b->GetNextSubop(), nullptr);
+
+    // Indices of the given nodes; one not listed keeps what its slot held.
+    Cam::ManualMove* stranger = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ISubop* asked[] = {b, stranger, c};
+    int indices[] = {42, 42, 42};
+    root->GetSubopIndices(3, asked, indices);
+    EXPECT_EQ(std::vector<int>(indices, indices + 3), (std::vector<int>{2, 42, 0}));
+}
+
+TEST_F(GmcOperationFixture, RootEditsGoToTheOperationAndRemoveAlwaysAnswersTrue)
+{
+    Cam::ManualMove* a = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ManualMove* b = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ManualMove* c = HOST_create_manual_move(NULL_TAG, 131);
+    CB::GmcRoot* root = CB::GmcRootFactory::Create(nullptr, op, tool);
+    EXPECT_EQ(root->AppendSubop(a), 1);
+    EXPECT_EQ(root->AppendSubop(b), 1);
+    EXPECT_EQ(root->InsertSubop(c, a), 1);
+    EXPECT_EQ(GmcListed(op), (Lines{GmcNodeTag(a), GmcNodeTag(c), GmcNodeTag(b)}));
+    EXPECT_EQ(root->AppendSubop(nullptr), 0);
+    EXPECT_TRUE(root->RemoveSubop(c));
+    EXPECT_TRUE(root->RemoveSubop(c)); // not in the list any more
+    EXPECT_EQ(GmcListed(op), (Lines{GmcNodeTag(a), GmcNodeTag(b)}));
+
+    CB::GmcRoot* bare = CB::GmcRootFactory::Create(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(bare->RemoveSubop(a));
+    EXPECT_EQ(bare->AppendSubop(c), 0);
+    EXPECT_EQ(bare->InsertSubop(c, a), 0);
+}
+
+TEST_F(GmcOperationFixture, PlacementIntoTheOperationsTree)
+{
+    CB::GmcOpBuilder* gmc = CB::GmcOpBuilderFactory::Create(op);
+    Cam::ManualMove* existing = HOST_create_manual_move(NULL_TAG, 131);
+    HOST_set_subops(op, {existing});
+    CB::SubopMoveBuilder* b = CB::SubopMoveBuilderFactory::Create(gmc->GetGmcRoot(), nullptr, nullptr);
+    Cam::ManualMove* first = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ManualMove* second = HOST_create_manual_move(NULL_TAG, 131);
+    b->SetNewSubop(first);
+    b->commit();
+    b->SetNewSubop(second);
+    b->commit();
+    EXPECT_EQ(GmcListed(op), (Lines{GmcNodeTag(existing), GmcNodeTag(first), GmcNodeTag(second)}));
+    EXPECT_EQ(b->GetCreatedSubopsCount(), 2);
+}
+
+TEST_F(GmcOperationFixture, RoadOfOneEventAndItsUndo)
+{
+    Cam::ManualMove* m0 = HOST_create_manual_move(NULL_TAG, 131);
+    Cam::ManualMove* m1 = HOST_create_manual_move(NULL_TAG, 131);
+    HOST_set_subops(op, {m0, m1});
+    const tag_t point = HOST_create_point(1, 2, 3);
+    // The feeds' first commit makes what the host keeps for good; once made, it is not counted below.
+    const UNDO_PYX_mark_t warm = f.mark();
+    CB::GmcOpBuilderFactory::Create(op)->commit();
+    f.undo_to(warm);
+    const int live = HOST_live_object_count();
+    const long memory = HOST_memory_outstanding();
+    const UNDO_PYX_mark_t mark = f.mark();
+
+    CB::GmcOpBuilder* gmc = CB::GmcOpBuilderFactory::Create(op);
+    CB::GmcRoot* root = gmc->GetGmcRoot();
+    EXPECT_EQ(root->GetNthSubop(0), m0);
+    CB::MoveToPointBuilder* move = CB::MoveToPointBuilderFactory::Create(nullptr, op);
+    move->SetPoint(point);
+    EXPECT_EQ(move->validate_nothrow(), 0);
+    const tag_t made = move->commit();
+    auto* madeMove = dynamic_cast<Cam::ManualMove*>(TAG_ask_pointer_of_tag(made));
+    ASSERT_NE(madeMove, nullptr);
+    CB::SubopMoveBuilder* placement = CB::SubopMoveBuilderFactory::Create(root, m0, nullptr);
+    placement->SetNewSubop(madeMove);
+    EXPECT_EQ(placement->commit(), made);
+    EXPECT_EQ(GmcListed(op), (Lines{GmcNodeTag(m0), GmcNodeTag(madeMove), GmcNodeTag(m1)}));
+    EXPECT_EQ(root->GetNthSubop(1), madeMove);
+    EXPECT_EQ(gmc->commit(), op->GetObjectTag());
+
+    f.undo_to(mark);
+    EXPECT_EQ(GmcListed(op), (Lines{GmcNodeTag(m0), GmcNodeTag(m1)}));
+    EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
+    EXPECT_EQ(HOST_live_object_count(), live);
+    EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
 } // namespace
