@@ -1551,6 +1551,32 @@ const Seed kItems[] = {
     {7353, PARAM_TYPE_LENGTH, false, "follow start extension"},
     {7354, PARAM_TYPE_LENGTH, false, "follow end extension"},
     {7355, PARAM_TYPE_INT, false, "follow move direction"},
+    // Probing: control (print, work and tool offsets, feedback, overtravel, experience, adjustment), protected
+    // (standoff, approach, return, collision), stock allowance, tolerances with their outputs; cylinder length.
+    {7063, PARAM_TYPE_INT, false, "probe print"},
+    {7082, PARAM_TYPE_INT, false, "probe output work offset"},
+    {7050, PARAM_TYPE_INT, false, "probe work offset"},
+    {7066, PARAM_TYPE_INT, false, "probe output percent feedback"},
+    {7065, PARAM_TYPE_DOUBLE, false, "probe percent feedback"},
+    {7068, PARAM_TYPE_INT, false, "probe output overtravel"},
+    {7067, PARAM_TYPE_LENGTH, false, "probe overtravel"},
+    {7070, PARAM_TYPE_INT, false, "probe output experience"},
+    {7069, PARAM_TYPE_INT, false, "probe experience"},
+    {7064, PARAM_TYPE_INT, false, "probe adjustment"},
+    {7051, PARAM_TYPE_LENGTH, false, "probe standoff distance"},
+    {7061, PARAM_TYPE_INT, false, "probe approach method"},
+    {7062, PARAM_TYPE_INT, false, "probe return method"},
+    {7060, PARAM_TYPE_INT, false, "probe collision flag"},
+    {501, PARAM_TYPE_LENGTH, false, "probe stock allowance"},
+    {7056, PARAM_TYPE_INT, false, "probe output tolerance"},
+    {7052, PARAM_TYPE_LENGTH, false, "probe tolerance"},
+    {7057, PARAM_TYPE_INT, false, "probe output cylinder tolerance"},
+    {7053, PARAM_TYPE_LENGTH, false, "probe cylinder tolerance"},
+    {7058, PARAM_TYPE_INT, false, "probe output upper tolerance"},
+    {7054, PARAM_TYPE_LENGTH, false, "probe upper tolerance"},
+    {7059, PARAM_TYPE_INT, false, "probe output null-band tolerance"},
+    {7055, PARAM_TYPE_LENGTH, false, "probe null-band tolerance"},
+    {7081, PARAM_TYPE_LENGTH, false, "probe cylinder length"},
 };
 
 struct ItemsRegistry {

@@ -75,3 +75,40 @@ int HOST_subop_list_asks(const PARAM* operation)
     auto found = subopListState().asks.find(subopListTagOf(operation));
     return found == subopListState().asks.end() ? 0 : found->second;
 }
+
+// ---- Edits of the list
+
+namespace {
+
+class SubopListUndo : public VORN::OM::UndoEntry {
+public:
+    SubopListUndo(tag_t operation, bool had, std::vector<tag_t> before)
+        : m_operation(operation), m_had(had), m_before(std::move(before))
+    {
+    }
+    void Restore() override
+    {
+        if (m_had)
+            subopListState().lists[m_operation] = m_before;
+        else
+            subopListState().lists.erase(m_operation);
+    }
+
+private:
+    tag_t m_operation;
+    bool m_had;
+    std::vector<tag_t> m_before;
+};
+
+} // namespace
+
+void HOST_replace_subops_undoable(const PARAM* operation, std::vector<tag_t> tags)
+{
+    SubopListState& state = subopListState();
+    const tag_t tag = subopListTagOf(operation);
+    auto found = state.lists.find(tag);
+    const bool had = found != state.lists.end();
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new SubopListUndo(tag, had, had ? found->second : std::vector<tag_t>{}));
+    state.lists[tag] = std::move(tags);
+}

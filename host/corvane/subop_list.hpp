@@ -26,3 +26,8 @@ HOST_API void HOST_set_subops(const PARAM* operation, const std::vector<Cam::Sub
 HOST_API std::vector<tag_t> HOST_subops(const PARAM* operation);
 // How often OPR_ask_subops was asked about the operation since the reset.
 HOST_API int HOST_subop_list_asks(const PARAM* operation);
+
+// ---- Edits of the list (the generic-motion operation's append, insert and remove, corvane/gmc_op.hpp).
+
+// The operation's list becomes these tags, in order; undoable (an undo puts the list before back).
+HOST_API void HOST_replace_subops_undoable(const PARAM* operation, std::vector<tag_t> tags);

@@ -27,6 +27,18 @@
 #include "trevalt/processor_data.hpp"
 #include "zarric/offset_engine.hpp"
 #include "lurrin/point.hpp"
+#include "corvane/gmc_op.hpp"
+#include "kelmora/part.hpp"
+#include "lurrin/direction.hpp"
+#include "motion/CamBuilder_GmcOpBuilder.hpp"
+#include "motion/CamBuilder_GmcRoot.hpp"
+#include "motion/CamBuilder_ProbeControlParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeParamsBuilder.hpp"
+#include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeStockParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
+#include "motion/CamBuilder_SubopMoveBuilder.hpp"
 #include "support/random_program.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/subop_list.hpp"
@@ -746,6 +758,234 @@ const bool g_motionFollow = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+});
+
+// The generic-motion operation, its tree and move placement; the probe move base and the probe parameter groups.
+
+// A generic-motion operation: mostly a live one, else a new one (some holding a move kind not supported) that the
+// program takes over.
+Cam::GmcOp* RandomGmcOperation(Program& p)
+{
+    if (p.Chance(60))
+        if (auto* live = p.Live<Cam::GmcOp>(Cam::GmcOp::ClassId))
+            return live;
+    auto* operation = HOST_create<Cam::GmcOp>("GMC");
+    HOST_set_part_of_object(operation->GetObjectTag(), CONTEXT_ask_work_part());
+    if (p.Chance(70))
+        HOST_set_cutter(operation, p.Live<CUTTER>(CUTTER::ClassId));
+    HOST_set_gmc_moves_supported(operation, p.Chance(90));
+    p.TakeOver(operation);
+    return operation;
+}
+
+// The operation for a probe group's defaults: a generic-motion one mostly, else any PARAM.
+PARAM* RandomGmcDefaults(Program& p) { return p.Chance(70) ? RandomGmcOperation(p) : p.Param(); }
+
+// The target of a probe group: none (a new move), a move, or any PARAM.
+PARAM* RandomProbeTarget(Program& p) { return p.Chance(30) ? nullptr : RandomMotionMove(p); }
+
+// What probe moves and the cylinder of a face make for their caller.
+bool RandomProbeMade(const VORN::OM::Object* o)
+{
+    return RandomMotionMade(o) || VORN::OM::IsSubClass(o->GetClassId(), SO_scalar::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), ES_point::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), DIRR::ClassId) || VORN::OM::IsSubClass(o->GetClassId(), Cam::GmcOp::ClassId);
+}
+
+const bool g_motionGmcProbe = mtest::random::Register({
+    {"ProbeControlParametersBuilder", &CB::ProbeControlParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeControlParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeControlParametersBuilder>("Setters", [](Program& p, CB::ProbeControlParametersBuilder* b) {
+             switch (p.Pick(9)) {
+             case 0: b->SetPrint(p.Enum<JA_CAM_PROBE_CONTROL_PARAMETERS_BUILDER_print_type>(3)); break;
+             case 1: b->SetAdjustment(p.Enum<JA_CAM_PROBE_CONTROL_PARAMETERS_BUILDER_adjustment_types>(4)); break;
+             case 2: b->SetOutputWorkOffset(p.Bool()), b->SetWorkOffset(p.Chance(20) ? 1000 : p.Int()); break;
+             case 3: b->SetOutputToolOffset(p.Bool()), b->SetToolOffset(p.Int()); break;
+             case 4: b->SetOutputPercentFeedback(p.Bool()), b->SetPercentFeedback(p.Double()); break;
+             case 5: b->SetOutputOvertravel(p.Bool()), b->SetOvertravel(p.Double()); break;
+             case 6: b->SetOutputExperience(p.Bool()), b->SetExperience(p.Int()); break;
+             case 7: b->SetParamObject(RandomProbeTarget(p)); break;
+             default: b->SetSkipValidationOnCommit(p.Bool()); break;
+             }
+         }),
+         On<CB::ProbeControlParametersBuilder>("Getters", [](Program&, CB::ProbeControlParametersBuilder* b) {
+             b->GetPrint(), b->GetAdjustment(), b->GetOutputWorkOffset(), b->GetWorkOffset();
+             b->GetOutputToolOffset(), b->GetToolOffset(), b->GetOutputPercentFeedback(), b->GetPercentFeedback();
+             b->GetOutputOvertravel(), b->GetOvertravel(), b->GetOutputExperience(), b->GetExperience();
+             b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeControlParametersBuilder>("CommitTo", [](Program&, CB::ProbeControlParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     },
+     {"m_print", "m_adjustment"}},
+    {"ProbeProtectedParametersBuilder", &CB::ProbeProtectedParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeProtectedParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeProtectedParametersBuilder>("Setters", [](Program& p, CB::ProbeProtectedParametersBuilder* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetApproachFlag(p.Enum<JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_app_method_types>(2)); break;
+             case 1: b->SetReturnFlag(p.Enum<JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_dep_method_types>(2)); break;
+             case 2:
+                 b->SetCollisionFlag(p.Enum<JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_collision_flag_types>(2));
+                 break;
+             case 3: b->SetStandoffDistance(p.Double()); break;
+             case 4: b->SetClearanceDistance(p.Double()); break;
+             default: b->SetParamObject(RandomProbeTarget(p)); break;
+             }
+         }),
+         On<CB::ProbeProtectedParametersBuilder>("Getters", [](Program&, CB::ProbeProtectedParametersBuilder* b) {
+             b->GetApproachFlag(), b->GetReturnFlag(), b->GetCollisionFlag(), b->GetStandoffDistance();
+             b->GetClearanceDistance(), b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeProtectedParametersBuilder>("CommitTo", [](Program&, CB::ProbeProtectedParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     },
+     {"m_approachFlag", "m_returnFlag", "m_collisionFlag"}},
+    {"ProbeStockParametersBuilder", &CB::ProbeStockParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeStockParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeStockParametersBuilder>("Setters", [](Program& p, CB::ProbeStockParametersBuilder* b) {
+             if (p.Bool())
+                 b->SetStockAllowance(p.Double());
+             else
+                 b->SetParamObject(RandomProbeTarget(p));
+         }),
+         On<CB::ProbeStockParametersBuilder>("Getters", [](Program&, CB::ProbeStockParametersBuilder* b) {
+             b->GetStockAllowance(), b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeStockParametersBuilder>("CommitTo", [](Program&, CB::ProbeStockParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     }},
+    {"ProbeToleranceParametersBuilder", &CB::ProbeToleranceParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeToleranceParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeToleranceParametersBuilder>("Setters", [](Program& p, CB::ProbeToleranceParametersBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetOutputTolerance(p.Bool()), b->SetTolerance(p.Double()); break;
+             case 1: b->SetOutputCylTolerance(p.Bool()), b->SetCylTolerance(p.Double()); break;
+             case 2: b->SetOutputUpperTolerance(p.Bool()), b->SetUpperTolerance(p.Double()); break;
+             case 3: b->SetOutputNullBandTolerance(p.Bool()), b->SetNullBandTolerance(p.Double()); break;
+             default: b->SetParamObject(RandomProbeTarget(p)); break;
+             }
+         }),
+         On<CB::ProbeToleranceParametersBuilder>("Getters", [](Program&, CB::ProbeToleranceParametersBuilder* b) {
+             b->GetOutputTolerance(), b->GetTolerance(), b->GetOutputCylTolerance(), b->GetCylTolerance();
+             b->GetOutputUpperTolerance(), b->GetUpperTolerance(), b->GetOutputNullBandTolerance();
+             b->GetNullBandTolerance(), b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeToleranceParametersBuilder>("CommitTo", [](Program&, CB::ProbeToleranceParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     }},
+    {"ProbeParamsBuilder", &CB::ProbeParamsBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeParamsBuilderFactory::Create(RandomGmcDefaults(p)); },
+     {
+         On<CB::ProbeParamsBuilder>("Getters", [](Program&, CB::ProbeParamsBuilder* b) {
+             b->GetParamObject(), b->GetProbeControlParametersBuilder(), b->GetProbeProtectedParametersBuilder();
+             b->GetProbeStockParametersBuilder(), b->GetProbeToleranceParametersBuilder(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeParamsBuilder>("CommitTo", [](Program& p, CB::ProbeParamsBuilder* b) {
+             b->SetSkipValidationOnCommit(p.Chance(30));
+             b->CommitTo();
+         }),
+     }},
+    {"ProbeMoveBuilder", &CB::ProbeMoveBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeMoveBuilderFactory::Create(RandomProbeTarget(p)); },
+     {
+         On<CB::ProbeMoveBuilder>("Name", [](Program& p, CB::ProbeMoveBuilder* b) {
+             b->SetName(p.Text());
+             b->GetName();
+         }),
+         On<CB::ProbeMoveBuilder>("Getters", [](Program&, CB::ProbeMoveBuilder* b) {
+             b->GetProbeUdes(), b->GetProbeProtectedParametersBuilder(), b->GetProbeControlParametersBuilder();
+             b->GetProbeStockParametersBuilder(), b->GetProbeToleranceParametersBuilder();
+         }),
+         On<CB::ProbeMoveBuilder>("DeriveCylinder", [](Program& p, CB::ProbeMoveBuilder*) {
+             const tag_t face = p.Tag();
+             if (p.Chance(60)) {
+                 HOST_CylinderData cylinder;
+                 cylinder.diameter = p.Double();
+                 cylinder.length = p.Double();
+                 cylinder.axis[2] = p.Chance(50) ? 1 : -1;
+                 HOST_set_cylinder_data(face, cylinder, p.Chance(80) ? 0 : p.Int());
+             }
+             tag_t point = NULL_TAG, direction = NULL_TAG;
+             double diameter = 0, length = 0;
+             auto* move = dynamic_cast<Cam::ManualMove*>(RandomMotionMove(p));
+             PARAM* data = move ? move->GetManualMoveData() : nullptr;
+             CB::ProbeMoveBuilder::DeriveCylinder(face, p.Chance(80) ? data : p.Param(), p.Pick(3) - 1, &point,
+                                                  &direction, &diameter, &length);
+         }),
+     },
+     {},
+     RandomProbeMade},
+    {"GmcOpBuilder", &CB::GmcOpBuilderClassId,
+     [](Program& p) -> Object* { return CB::GmcOpBuilderFactory::Create(p.Chance(85) ? RandomGmcOperation(p) : p.Param()); },
+     {
+         On<CB::GmcOpBuilder>("Getters", [](Program&, CB::GmcOpBuilder* b) {
+             b->GetGmcRoot(), b->GetProbeParamsBuilder();
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+     {},
+     RandomProbeMade},
+    {"GmcRoot", &CB::GmcRootClassId,
+     [](Program& p) -> Object* {
+         return CB::GmcRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
+                                           p.Chance(70) ? RandomGmcOperation(p) : p.Live<OPR>(OPR::ClassId),
+                                           p.Live<CUTTER>(CUTTER::ClassId));
+     },
+     {},
+     {},
+     RandomProbeMade},
+    {"SubopMoveBuilder", &CB::SubopMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         auto* root = p.Live<CB::SubopRootContainer>(CB::SubopRootContainerClassId);
+         auto* subop = dynamic_cast<Cam::Subop*>(p.Param(Cam::Subop::ClassId));
+         auto* processor = dynamic_cast<VORN::OM::MethodicObject*>(p.Live(0));
+         if (p.Bool())
+             return CB::SubopMoveBuilderFactory::Create(root, subop, processor);
+         return CB::SubopMoveBuilderFactory::ForEdit(subop, root, processor);
+     },
+     {
+         On<CB::SubopMoveBuilder>("Setters", [](Program& p, CB::SubopMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetNewSubop(dynamic_cast<Cam::Subop*>(p.Chance(70) ? RandomMotionMove(p) : p.Param())); break;
+             case 1: b->SetMoveSubop(p.Tag()); break;
+             case 2: b->SetCreatedSubopsCount(p.Length()); break;
+             default: {
+                 const int n = b->GetCreatedSubopsCount();
+                 b->SetNthCreatedSubops(p.Chance(80) ? p.Index(n + 1) : p.Int(), dynamic_cast<Cam::Subop*>(p.Param()));
+                 break;
+             }
+             }
+         }),
+         On<CB::SubopMoveBuilder>("Getters", [](Program& p, CB::SubopMoveBuilder* b) {
+             b->GetSubopRoot(), b->GetCurrentSubop(), b->GetNewSubop(), b->GetProcessor(), b->IsEdit();
+             b->GetCreatedSubopsCount();
+             b->GetNthCreatedSubops(p.Chance(80) ? p.Index(b->GetCreatedSubopsCount()) : p.Int());
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+     {},
+     RandomProbeMade},
 });
 
 } // namespace
