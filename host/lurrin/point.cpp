@@ -91,3 +91,17 @@ tag_t ES_create_point_in_part_condemn(tag_t part, const double coordinates[3])
 }
 
 int HOST_condemned_points_made() { return g_condemnedPoints; }
+
+namespace {
+class JournalledPoint : public IPoint {
+public:
+    void AskCoordinates(tag_t tag, double coordinates[3]) override
+    {
+        if (HOST_journal_on())
+            HOST_journal_record({"Point.AskCoordinates", "", 0, -1, std::to_string(tag)});
+        ES_ask_coordinates_of_point(tag, coordinates);
+    }
+};
+const bool g_pointInterfaceRegistered =
+    (ZELTA::ClassInitializer::RegisterInterface("Point", true, new JournalledPoint), true);
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Points of the model: smart objects with absolute coordinates.
 #include "ostrane/smart_object.hpp"
+#include "ulmark/interfaces.hpp"
 
 class HOST_API ES_point : public SO {
 public:
@@ -27,3 +28,10 @@ HOST_API int HOST_condemned_points_made();
 HOST_API tag_t HOST_create_point(double x, double y, double z);
 // Moves a point; undo-logged. A tag that names no point raises 580106.
 HOST_API void HOST_set_point(tag_t point, double x, double y, double z);
+
+// "Point" (journalled): the absolute coordinates of a point; a tag that names no point raises 580106. Each call is
+// journalled as "Point.AskCoordinates(<tag>)".
+class HOST_API IPoint : public ZELTA::Interface {
+public:
+    virtual void AskCoordinates(tag_t point, double coordinates[3]) = 0;
+};
