@@ -1,9 +1,8 @@
 #pragma once
+#include "corvane/path.hpp"
 #include "framework/CamBuilder_CamBuilder.hpp"
 #include "motion/CamBuilder_SubopRootContainer.hpp"
 
-class PATH_entity;
-class PATH_event;
 struct RING_header_s;
 
 namespace VORN::CamBuilder {

@@ -28,7 +28,7 @@
 namespace {
 
 namespace CB = VORN::CamBuilder;
-using Names = std::vector<std::string>;
+using EditorCallNames = std::vector<std::string>;
 
 std::vector<PATH_event*> EditorPathEvents(PATH_entity* path)
 {
@@ -61,7 +61,7 @@ protected:
         b->SetSelectedEvents(list);
         list->Release();
     }
-    static Names Calls(CB::ToolPathEditorBuilder* b) { return HOST_tool_path_edit_call_names(b->GetToolPathEdit()); }
+    static EditorCallNames Calls(CB::ToolPathEditorBuilder* b) { return HOST_tool_path_edit_call_names(b->GetToolPathEdit()); }
     static HOST_ToolPathEditCall Last(CB::ToolPathEditorBuilder* b, const char* name)
     {
         HOST_ToolPathEditCall found{};
@@ -139,7 +139,7 @@ TEST_F(ToolPathEditorTest, MoveByDeltaIsTurnedIntoTheWorkCoordinateSystemAndAppl
     EXPECT_EQ(move.events, EditorTags({e[1], e[3]}));
     EXPECT_TRUE(move.flags[0]);
     EXPECT_FALSE(move.flags[1]);
-    EXPECT_EQ(Calls(b), (Names{"Move", "ApplyAction", "FinishAction"}));
+    EXPECT_EQ(Calls(b), (EditorCallNames{"Move", "ApplyAction", "FinishAction"}));
     ExpectEdited(true);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ToolPathEditorTest, MoveFromPointToPointReadsThePointsThroughTheJournalle
     path->set_state(2);
     EXPECT_FALSE(refused->Move());
     EXPECT_FALSE(refused->Reverse());
-    EXPECT_EQ(Calls(refused), (Names{"Move", "Reverse"}));
+    EXPECT_EQ(Calls(refused), (EditorCallNames{"Move", "Reverse"}));
     EXPECT_EQ(path->ask_state(), 2);
 }
 
@@ -338,7 +338,7 @@ TEST_F(ToolPathEditorTrimTest, ASuccessfulTrimAppliesMarksAndAdjustsEveryArc)
     b->SetTrimConnectionMethod(JA_TOOL_PATH_EDITOR_BUILDER_connection_method_type{1});
     EXPECT_EQ(b->Trim(), 0);
     std::vector<HOST_ToolPathEditCall> calls = HOST_tool_path_edit_calls(b->GetToolPathEdit());
-    ASSERT_EQ(Calls(b), (Names{"SetPthdsp", "SetPthdsp", "ApplyAction", "FinishAction"}));
+    ASSERT_EQ(Calls(b), (EditorCallNames{"SetPthdsp", "SetPthdsp", "ApplyAction", "FinishAction"}));
     ASSERT_NE(calls[0].pthdsp, nullptr);
     EXPECT_EQ(calls[1].pthdsp, nullptr);
     EXPECT_EQ(b->GetToolPathEdit()->GetPthdsp(), nullptr);
@@ -365,7 +365,7 @@ TEST_F(ToolPathEditorTrimTest, AFailedTrimReturnsItsNumberCancelsAndDeletesTheIn
     b->SetTrimConnectionMethod(JA_TOOL_PATH_EDITOR_BUILDER_connection_method_type{1});
     HOST_fail_perform_trim(1234);
     EXPECT_EQ(b->Trim(), 1234);
-    EXPECT_EQ(Calls(b), (Names{"SetPthdsp", "CancelAction", "SetPthdsp"}));
+    EXPECT_EQ(Calls(b), (EditorCallNames{"SetPthdsp", "CancelAction", "SetPthdsp"}));
     EXPECT_EQ(b->GetToolPathEdit()->GetPthdsp(), nullptr);
     EXPECT_EQ(HOST_pthdsp_indexes_alive(), 0);
     ExpectEdited(false);
@@ -429,7 +429,7 @@ TEST_F(ToolPathEditorTest, GougesMoveToTheOperationsPlaneOrToThePlaneObject)
     EXPECT_EQ(edit->m_clrPlaneOrigin[2], 3);
     EXPECT_EQ(edit->m_clrPlaneNormal[1], 1);
     EXPECT_EQ(edit->m_clrPlaneNormal[2], 0);
-    EXPECT_EQ(Calls(b), (Names{"MoveGouges", "MoveGouges"}));
+    EXPECT_EQ(Calls(b), (EditorCallNames{"MoveGouges", "MoveGouges"}));
 }
 
 TEST_F(ToolPathEditorTest, TheOperationsClearancePlane)

@@ -19,9 +19,9 @@
 namespace {
 
 namespace CB = VORN::CamBuilder;
-using Trim = Cam::TrimToolPathData;
+using TrimData = Cam::TrimToolPathData;
 
-Trim* TrimDataOf(tag_t tag) { return static_cast<Trim*>(TAG_ask_pointer_of_tag(tag)); }
+TrimData* TrimDataOfTag(tag_t tag) { return static_cast<TrimData*>(TAG_ask_pointer_of_tag(tag)); }
 
 std::vector<double> TrimTriple(const double* v) { return {v[0], v[1], v[2]}; }
 
@@ -33,7 +33,7 @@ protected:
     }
     static void Fill(CB::TrimToolPathBuilder* b, int geometry)
     {
-        b->SetTrimGeom(Trim::TrimGeom{geometry});
+        b->SetTrimGeom(TrimData::TrimGeom{geometry});
         b->SetTrimPlaneOrigin({1, 2, 3});
         b->SetTrimLineDir({0, 1, 0});
         b->SetDirection({0, 0, 1});
@@ -54,22 +54,22 @@ TEST_F(TrimToolPathBuilderTest, WithoutDataTheFirstCommitMakesTheDataAndTheNextW
     EXPECT_EQ(mtest::JournalName(b), "CAM.TrimToolPathBuilder");
     EXPECT_EQ(b->validate_nothrow(), 0);
 
-    b->SetKeep(Trim::KeepSide{1});
-    b->SetConnMethod(Trim::ConnectMethod{1});
-    b->SetClearancePlaneSource(Trim::ClearancePlaneSource{1});
+    b->SetKeep(TrimData::KeepSide{1});
+    b->SetConnMethod(TrimData::ConnectMethod{1});
+    b->SetClearancePlaneSource(TrimData::ClearancePlaneSource{1});
     const tag_t first = b->commit();
-    Trim* data = TrimDataOf(first);
+    TrimData* data = TrimDataOfTag(first);
     ASSERT_NE(data, nullptr);
-    EXPECT_EQ(data->GetClassId(), Trim::ClassId);
+    EXPECT_EQ(data->GetClassId(), TrimData::ClassId);
     EXPECT_EQ(b->get_object(), first);
     EXPECT_EQ(data->GetKeepSide(), 1);
     EXPECT_EQ(data->GetConnectionMethod(), 1);
     EXPECT_EQ(data->GetClearancePlaneSource(), 1);
 
-    b->SetKeep(Trim::KeepSide{2});
+    b->SetKeep(TrimData::KeepSide{2});
     EXPECT_EQ(b->commit(), first);
     EXPECT_EQ(data->GetKeepSide(), 2);
-    EXPECT_EQ(HOST_live_objects(Trim::ClassId).size(), 1u);
+    EXPECT_EQ(HOST_live_objects(TrimData::ClassId).size(), 1u);
 
     MACH__checking_level = 0;
     HOST_clear_reports();
@@ -79,18 +79,18 @@ TEST_F(TrimToolPathBuilderTest, WithoutDataTheFirstCommitMakesTheDataAndTheNextW
 
 TEST_F(TrimToolPathBuilderTest, DataTakenOverAreItsSettingsButNotItsPointsAndDirections)
 {
-    Trim* data = Cam::TrimToolPathDataFactory::Create();
+    TrimData* data = Cam::TrimToolPathDataFactory::Create();
     static int dialog;
-    data->SetTrimGeom(Trim::TrimGeom{3});
-    data->SetKeepSide(Trim::KeepSide{1});
-    data->SetConnectionMethod(Trim::ConnectMethod{1});
-    data->SetClearancePlaneSource(Trim::ClearancePlaneSource{1});
+    data->SetTrimGeom(TrimData::TrimGeom{3});
+    data->SetKeepSide(TrimData::KeepSide{1});
+    data->SetConnectionMethod(TrimData::ConnectMethod{1});
+    data->SetClearancePlaneSource(TrimData::ClearancePlaneSource{1});
     data->SetUiParam(&dialog);
     data->SetMemPool(reinterpret_cast<CMEM_pool_s*>(&dialog));
     data->SetPermBnd(55);
     data->SetClearancePlane(66);
     const double origin[3] = {4, 5, 6};
-    data->SetTriple(Trim::m_trimPlaneOriginAttId, origin);
+    data->SetTriple(TrimData::m_trimPlaneOriginAttId, origin);
 
     // Without the operation's clearance plane the source is the plane object's.
     CB::TrimToolPathBuilder* b = Make(data);
@@ -117,7 +117,7 @@ TEST_F(TrimToolPathBuilderTest, DataTakenOverAreItsSettingsButNotItsPointsAndDir
     CB::TrimToolPathBuilder* other = Make(f.group("G"));
     ASSERT_EQ(HOST_notes().size(), 1u);
     EXPECT_EQ(HOST_notes()[0].text, "No data object for Tool Path Trimming data given.!");
-    EXPECT_EQ(TrimDataOf(other->commit())->GetClassId(), Trim::ClassId);
+    EXPECT_EQ(TrimDataOfTag(other->commit())->GetClassId(), TrimData::ClassId);
 }
 
 TEST_F(TrimToolPathBuilderTest, EachGeometryWritesItsOwnValues)
@@ -139,7 +139,7 @@ TEST_F(TrimToolPathBuilderTest, EachGeometryWritesItsOwnValues)
         SCOPED_TRACE(row.geometry);
         CB::TrimToolPathBuilder* b = Make();
         Fill(b, row.geometry);
-        Trim* data = TrimDataOf(b->commit());
+        TrimData* data = TrimDataOfTag(b->commit());
         EXPECT_EQ(data->GetTrimGeom(), row.geometry);
         EXPECT_EQ(TrimTriple(data->GetTrimPlaneOrigin()), row.origin);
         EXPECT_EQ(TrimTriple(data->GetTrimVector()), row.vector);
@@ -151,14 +151,14 @@ TEST_F(TrimToolPathBuilderTest, EachGeometryWritesItsOwnValues)
 
 TEST_F(TrimToolPathBuilderTest, TheClearancePlaneIsWrittenOnlyForAConnectionThroughIt)
 {
-    Trim* data = Cam::TrimToolPathDataFactory::Create();
+    TrimData* data = Cam::TrimToolPathDataFactory::Create();
     data->SetClearancePlane(99);
     CB::TrimToolPathBuilder* b = Make(data);
     b->SetClearancePlane(11);
-    b->SetConnMethod(Trim::ConnectMethod{1});
+    b->SetConnMethod(TrimData::ConnectMethod{1});
     b->commit();
     EXPECT_EQ(data->GetClearancePlane(), 99u);
-    b->SetConnMethod(Trim::ConnectMethod{0});
+    b->SetConnMethod(TrimData::ConnectMethod{0});
     b->commit();
     EXPECT_EQ(data->GetClearancePlane(), 11u);
 }
@@ -186,8 +186,8 @@ TEST_F(TrimToolPathBuilderTest, EverySetterIsUndoneByAnUndoToAMark)
     const std::vector<HOST_Attribute> before = HOST_attributes(b);
     UNDO_PYX_mark_t mark = f.mark();
     Fill(b, 1);
-    b->SetKeep(Trim::KeepSide{1}), b->SetConnMethod(Trim::ConnectMethod{1});
-    b->SetClearancePlaneSource(Trim::ClearancePlaneSource{1}), b->SetUiParam(&boundary);
+    b->SetKeep(TrimData::KeepSide{1}), b->SetConnMethod(TrimData::ConnectMethod{1});
+    b->SetClearancePlaneSource(TrimData::ClearancePlaneSource{1}), b->SetUiParam(&boundary);
     b->SetMemPool(reinterpret_cast<CMEM_pool_s*>(&boundary)), b->SetTrimPlane(3), b->SetTrimLine(4);
     b->SetClearancePlane(5), b->SetOperationHasClrPlane(true);
     const tag_t made = b->commit();
@@ -245,6 +245,7 @@ TEST_F(TpeRangeSelectionTest, CreationNeedsAnOwnerAndGivesOneStartEvent)
     EXPECT_EQ(mtest::ErrorNumber([&] { b->GetStartEvent(1); }), 580100);
     EXPECT_EQ(b->commit(), b->GetObjectTag());
     EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::JournalName(b), "VORN::CamBuilder::TpeRangeSelectionBuilder");
     ASSERT_NE(b->GetRanges(), nullptr);
     EXPECT_EQ(b->GetRanges()->count, 0);
     b->SetNumEvents(0);
