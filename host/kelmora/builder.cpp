@@ -244,6 +244,50 @@ void JAX_BASE_BUILDER::SetParentHasObservers(bool hasObservers)
     OM_set_logical(this, m_parentHasObserversAttId, hasObservers);
 }
 
+namespace {
+// The object each builder edits, by the builder's tag; kept outside the builders' attributes, so that the rows of
+// every builder stay as they are.
+std::unordered_map<tag_t, tag_t> g_builderObjects;
+HOST_RESET_HOOK([] { g_builderObjects.clear(); });
+
+class BuilderObjectUndo : public OM::UndoEntry {
+public:
+    BuilderObjectUndo(tag_t builder, tag_t object) : m_builder(builder), m_object(object) {}
+    void Restore() override
+    {
+        if (m_object != NULL_TAG)
+            g_builderObjects[m_builder] = m_object;
+        else
+            g_builderObjects.erase(m_builder);
+    }
+
+private:
+    tag_t m_builder;
+    tag_t m_object;
+};
+} // namespace
+
+tag_t JAX_BUILDER::get_object()
+{
+    if (g_builderObjects.empty())
+        return NULL_TAG;
+    auto it = g_builderObjects.find(GetObjectTag());
+    return it != g_builderObjects.end() && TAG_ask_pointer_of_tag(it->second) ? it->second : NULL_TAG;
+}
+
+void JAX_BUILDER::SetObject(tag_t object)
+{
+    const tag_t self = GetObjectTag();
+    auto it = g_builderObjects.find(self);
+    const tag_t before = it != g_builderObjects.end() ? it->second : NULL_TAG;
+    if (OM::UndoActive())
+        OM::UndoRecord(new BuilderObjectUndo(self, before));
+    if (object != NULL_TAG)
+        g_builderObjects[self] = object;
+    else if (it != g_builderObjects.end())
+        g_builderObjects.erase(it);
+}
+
 void JAX_BUILDER::GetCommittedObjects(std::vector<OM::Object*>& objects)
 {
     if (OM::Object* o = TAG_ask_pointer_of_tag(get_object()))

@@ -56,8 +56,10 @@ public:
     virtual tag_t commit() { return NULL_TAG; }
     virtual void GetCommittedObjects(std::vector<VORN::OM::Object*>& objects);
     virtual bool CanHaveMultipleCommittedObjects() { return false; }
-    // The tag of the object the builder edits; 0 without one.
-    virtual tag_t get_object() { return NULL_TAG; }
+    // The tag of the object the builder edits: the one SetObject gave while it lives; 0 without one.
+    virtual tag_t get_object();
+    // Makes the object (by tag; 0: none) the one the builder edits; undoable.
+    void SetObject(tag_t object);
     virtual bool needs_defaults() { return false; }
     virtual void ShowResults() {}
 

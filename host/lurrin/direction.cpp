@@ -1,9 +1,11 @@
 #include "direction.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part_services.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace OM = VORN::OM;
 
@@ -112,3 +114,21 @@ void HOST_set_direction(tag_t tag, std::array<double, 3> origin, std::array<doub
     std::copy(origin.begin(), origin.end(), d->m_origin);
     std::copy(vector.begin(), vector.end(), d->m_vector);
 }
+
+namespace {
+class JournalledAxis : public IAxis {
+public:
+    void AskDirection(tag_t tag, double vector[3]) override
+    {
+        if (HOST_journal_on())
+            HOST_journal_record({"Axis.AskDirection", "", 0, -1, std::to_string(tag)});
+        OM::Object* o = TAG_ask_pointer_of_tag(tag);
+        if (o && OM::IsSubClass(o->GetClassId(), DIRR::ClassId))
+            DIRR_ask_direction(tag, vector);
+        else
+            AXIS_ask_direction(tag, vector);
+    }
+};
+const bool g_axisInterfaceRegistered =
+    (ZELTA::ClassInitializer::RegisterInterface("Axis", true, new JournalledAxis), true);
+} // namespace

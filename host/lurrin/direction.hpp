@@ -41,6 +41,13 @@ public:
     virtual void AskOrigin(tag_t direction, double origin[3]) = 0;
 };
 
+// "Axis" (journalled): the vector of an axis or a direction; any other tag raises 580106. Each call is journalled as
+// "Axis.AskDirection(<tag>)".
+class HOST_API IAxis : public ZELTA::Interface {
+public:
+    virtual void AskDirection(tag_t axis, double vector[3]) = 0;
+};
+
 // Test surface.
 // The directions DIRR_create_doubles made since the host reset.
 HOST_API int HOST_directions_made();

@@ -150,3 +150,16 @@ tag_t POINT_create_three_scalars(tag_t, int, tag_t x, tag_t y, tag_t z)
 }
 
 int HOST_scalars_made() { return g_scalarsMade; }
+namespace {
+class JournalledPoint : public IPoint {
+public:
+    void AskCoordinates(tag_t tag, double coordinates[3]) override
+    {
+        if (HOST_journal_on())
+            HOST_journal_record({"Point.AskCoordinates", "", 0, -1, std::to_string(tag)});
+        ES_ask_coordinates_of_point(tag, coordinates);
+    }
+};
+const bool g_pointInterfaceRegistered =
+    (ZELTA::ClassInitializer::RegisterInterface("Point", true, new JournalledPoint), true);
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Points of the model: smart objects with absolute coordinates.
 #include "ostrane/smart_object.hpp"
+#include "ulmark/interfaces.hpp"
 
 class HOST_API ES_point : public SO {
 public:
@@ -47,3 +48,9 @@ HOST_API double SCALAR_ask_value(tag_t scalar);
 HOST_API tag_t POINT_create_three_scalars(tag_t context, int updateOption, tag_t x, tag_t y, tag_t z);
 // Test surface: the scalars SCALAR_create_double made since the host reset.
 HOST_API int HOST_scalars_made();
+// "Point" (journalled): the absolute coordinates of a point; a tag that names no point raises 580106. Each call is
+// journalled as "Point.AskCoordinates(<tag>)".
+class HOST_API IPoint : public ZELTA::Interface {
+public:
+    virtual void AskCoordinates(tag_t point, double coordinates[3]) = 0;
+};

@@ -29,6 +29,13 @@
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
 #include "vetrix/kim.hpp"
 #include "vetrix/sim_options.hpp"
+#include "corvane/subop_list.hpp"
+#include "corvane/trim_data.hpp"
+#include "hambry/ring.hpp"
+#include "toolpath/CamBuilder_ToolPathEditorBuilder.hpp"
+#include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
+#include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
+#include "trevalt/tool_path_edit.hpp"
 
 namespace {
 
@@ -387,6 +394,178 @@ const bool g_simulationOptions = mtest::random::Register({
              b->SetCollisionOptData(record ? &record->collision : nullptr); // kept, never read by the pair
          }),
          On<CB::CollisionPairBuilder>("Commit", [](Program&, CB::CollisionPairBuilder* b) { b->commit(); }),
+// The tool-path editor, trim definitions and range selection.
+void RandomEditorSelect(Program& p, CB::ToolPathEditorBuilder* b)
+{
+    if (p.Chance(20)) {
+        b->SetSelectedEvents(nullptr);
+        return;
+    }
+    Cam::SubopList* list = Cam::SubopListFactory::CreateSubopList();
+    for (int i = 0, n = p.Pick(4); i < n; ++i)
+        list->Append(p.Chance(85) ? p.Live<PATH_event>(PATH_event::ClassId) : nullptr);
+    b->SetSelectedEvents(list);
+    list->Release();
+}
+
+const bool g_toolPathEditor = mtest::random::Register({
+    {"ToolPathEditorBuilder", &CB::ToolPathEditorBuilderClassId,
+     [](Program& p) -> Object* { return CB::ToolPathEditorBuilderFactory::Create(p.Param(OPR::ClassId)); },
+     {
+         On<CB::ToolPathEditorBuilder>("SetMoveValues", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             b->SetMotionMethod(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_motion_method_type>(2));
+             b->SetDeltaXC(p.Double()), b->SetDeltaYC(p.Double()), b->SetDeltaZC(p.Double());
+             auto point = [&] {
+                 if (!p.Chance(60))
+                     return p.Tag();
+                 tag_t made = HOST_create_point(p.Double(), p.Double(), 0);
+                 p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+                 return made;
+             };
+             b->SetToPoint(point()), b->SetRefPoint(point());
+             b->SetMoveStartPoint(p.Bool()), b->SetTransformCircles(p.Bool());
+         }),
+         On<CB::ToolPathEditorBuilder>("SetExtendValues", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             b->SetExtendMethod(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_extend_method_type>(6));
+             b->SetExtendDirectionNeeded(p.Bool()), b->SetExtendDirection(p.Tag());
+             b->SetExtendOrigin(p.Index(2), {p.Double(), p.Double(), p.Double()});
+             b->SetCurrentIndex(p.Index(2));
+             b->SetFirstLinearDistance(p.Double()), b->SetSecondLinearDistance(p.Double());
+             b->SetArcAngle(p.Double()), b->SetArcRadius(p.Double());
+             b->GetExtendOrigin(p.Index(2));
+         }),
+         On<CB::ToolPathEditorBuilder>("SetTrimValues", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             b->SetTrimGeometryType(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_trim_geometry_type>(4));
+             b->SetTrimSide(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_trim_side_type>(3));
+             b->SetTrimConnectionMethod(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_connection_method_type>(2));
+             b->SetTrimClearanceMethod(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_clearance_method_type>(2));
+             b->SetPermBnd(p.Tag()), b->SetTrimPlane(p.Tag()), b->SetTrimLine(p.Tag());
+             b->SetTrimDirection(p.Chance(50) ? HOST_create_axis({0, 0, 0}, {0, 0, 1}) : p.Tag());
+             b->SetClearancePlane(p.Chance(50) ? HOST_create_plane({0, 0, p.Double()}, {0, 0, 1}) : p.Tag());
+             b->SetTrimPlaneOrigin({p.Double(), 0, 0}), b->SetTrimLineDir({0, p.Double(), 0});
+             b->SetViewNormal({0, 0, p.Double()});
+             static int dialog;
+             // The temporary boundary is the dialog's list: none here, as a list of the call would not outlive it.
+             b->SetUiParam(p.Bool() ? &dialog : nullptr), b->SetTempBnd(nullptr);
+         }),
+         On<CB::ToolPathEditorBuilder>("SetGougeValues", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             b->SetHolderCheck(p.Bool());
+             b->SetGchkClearanceMethod(p.Enum<JA_TOOL_PATH_EDITOR_BUILDER_clearance_method_type>(2));
+             b->SetGchkClearancePlane(p.Chance(50) ? HOST_create_plane({0, 0, p.Double()}, {0, 0, 1}) : p.Tag());
+             b->SetOperationHasClrPlane(p.Bool());
+             b->SetOprClrPlaneOrigin({0, 0, p.Double()}), b->SetOprClrPlaneNormal({0, 0, p.Double()});
+         }),
+         On<CB::ToolPathEditorBuilder>("Select", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             RandomEditorSelect(p, b);
+             RING_delete(b->GetSelectedEvents());
+         }),
+         On<CB::ToolPathEditorBuilder>("Edit", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             if (Cam::ToolPathEdit* edit = b->GetToolPathEdit())
+                 HOST_set_tool_path_edit_answer(edit, p.Chance(70));
+             switch (p.Pick(4)) {
+             case 0: b->Move(); break;
+             case 1: b->Extend(); break;
+             case 2: b->Reverse(); break;
+             default:
+                 HOST_fail_perform_trim(p.Chance(30) ? 1234 : 0);
+                 b->Trim();
+                 break;
+             }
+         }),
+         On<CB::ToolPathEditorBuilder>("Gouges", [](Program& p, CB::ToolPathEditorBuilder* b) {
+             if (Cam::ToolPathEdit* edit = b->GetToolPathEdit()) {
+                 std::vector<tag_t> gouges(static_cast<std::size_t>(p.Pick(4)), p.Tag());
+                 HOST_script_gouges(edit, gouges);
+             }
+             if (p.Chance(40))
+                 b->GougeCheck();
+             switch (p.Pick(4)) {
+             case 0: b->SelectAllGouges(); break;
+             case 1: b->SelectNextGouge(); break;
+             case 2: b->SelectPreviousGouge(); break;
+             default: b->MoveGougesToClerancePlane(); break;
+             }
+             b->GetNumberOfGouges();
+         }),
+         On<CB::ToolPathEditorBuilder>("GetOperClearancePlane", [](Program&, CB::ToolPathEditorBuilder* b) {
+             b->GetOperClearancePlane();
+         }),
+     },
+     {},
+     // The axes and planes the calls make are the caller's.
+     [](const VORN::OM::Object* o) {
+         return VORN::OM::IsSubClass(o->GetClassId(), AXIS::ClassId) ||
+                VORN::OM::IsSubClass(o->GetClassId(), PLANE::ClassId);
+     }},
+    {"TrimToolPathBuilder", &CB::TrimToolPathBuilderClassId,
+     [](Program& p) -> Object* {
+         VORN::OM::MethodicObject* data = nullptr;
+         if (p.Chance(60))
+             data = p.Live<Cam::TrimToolPathData>(Cam::TrimToolPathData::ClassId);
+         else if (p.Chance(30))
+             data = p.Param();
+         return CB::TrimToolPathBuilderFactory::Create(data);
+     },
+     {
+         On<CB::TrimToolPathBuilder>("SetValues", [](Program& p, CB::TrimToolPathBuilder* b) {
+             b->SetTrimGeom(p.Enum<Cam::TrimToolPathData::TrimGeom>(4));
+             b->SetKeep(p.Enum<Cam::TrimToolPathData::KeepSide>(3));
+             b->SetConnMethod(p.Enum<Cam::TrimToolPathData::ConnectMethod>(2));
+             b->SetClearancePlaneSource(p.Enum<Cam::TrimToolPathData::ClearancePlaneSource>(2));
+             b->SetTrimPlaneOrigin({p.Double(), 0, 0}), b->SetTrimLineDir({0, p.Double(), 0});
+             b->SetDirection({0, 0, p.Double()});
+             static int dialog;
+             b->SetUiParam(p.Bool() ? &dialog : nullptr);
+             b->SetTempBnd(p.Bool() ? reinterpret_cast<RING_header_s*>(&dialog) : nullptr);
+             b->SetMemPool(p.Bool() ? reinterpret_cast<CMEM_pool_s*>(&dialog) : nullptr);
+             b->SetPermBnd(p.Tag()), b->SetTrimPlane(p.Tag()), b->SetClearancePlane(p.Tag());
+             b->SetOperationHasClrPlane(p.Bool());
+         }),
+         On<CB::TrimToolPathBuilder>("SetTrimLine", [](Program& p, CB::TrimToolPathBuilder* b) {
+             // Only a line of its own: the builder has its trim line deleted when it goes.
+             const double start[3] = {0, 0, 0}, end[3] = {p.Double(), 1, 0};
+             b->SetTrimLine(p.Chance(70) ? HOST_create_line(start, end) : NULL_TAG);
+         }),
+         On<CB::TrimToolPathBuilder>("Commit", [](Program&, CB::TrimToolPathBuilder* b) { b->commit(); }),
+     },
+     {},
+     // The trim data its commits make and the lines it was given are the caller's.
+     [](const VORN::OM::Object* o) {
+         return VORN::OM::IsSubClass(o->GetClassId(), Cam::TrimToolPathData::ClassId) ||
+                VORN::OM::IsSubClass(o->GetClassId(), ES_line::ClassId);
+     }},
+    {"TpeRangeSelectionBuilder", &CB::TpeRangeSelectionBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::TpeRangeSelectionBuilderFactory::Create(p.Chance(90) ? p.Live<CB::ToolPath>(CB::ToolPathClassId)
+                                                                         : nullptr);
+     },
+     {
+         On<CB::TpeRangeSelectionBuilder>("SetValues", [](Program& p, CB::TpeRangeSelectionBuilder* b) {
+             b->SetSelectionMethod(p.Enum<CB::TpeRangeSelectionBuilder::SelectionMethods>(3));
+             if (p.Chance(20))
+                 b->SetNumEvents(p.Count());
+             b->SetStartEvent(p.Index(b->GetNumEvents() + 1), p.Live<PATH_event>(PATH_event::ClassId));
+             b->GetStartEvent(p.Index(b->GetNumEvents()));
+             b->SetEndEvent(p.Live<PATH_event>(PATH_event::ClassId));
+             if (p.Chance(20))
+                 b->SetPathOwner(p.Live<CB::ToolPath>(CB::ToolPathClassId));
+             b->GetEndEvent(), b->GetPathOwner(), b->GetRanges();
+         }),
+         On<CB::TpeRangeSelectionBuilder>("Ranges", [](Program& p, CB::TpeRangeSelectionBuilder* b) {
+             // The ranges are the caller's: made, tested and let go within the call.
+             auto* event = p.Live<PATH_event>(PATH_event::ClassId);
+             RING_header_s* range = nullptr;
+             switch (p.Pick(3)) {
+             case 0: range = b->SelectRangeFromTo(event, p.Live<PATH_event>(PATH_event::ClassId)); break;
+             case 1: range = b->SelectRangeBetweenRapids(event); break;
+             default: range = b->SelectRangeCutLevel(event); break;
+             }
+             b->AddRange(range);
+             b->IsEventInRange(p.Live<PATH_event>(PATH_event::ClassId));
+             RING_delete(b->GetFlattenedRange());
+             b->DeleteRange();
+             RING_delete(range);
+         }),
      }},
 });
 
