@@ -71,7 +71,8 @@ public:
     bool GetIsColorChanged() const { return m_isColorChanged; }
     void SetIsColorChanged(bool changed) { merrow::glue::Store(this, m_isColorChanged, changed); }
     NCA_results_s* GetResultData() const { return m_resultData; }
-    // The builder takes the result over and frees it with the result it replaces.
+    // The builder takes the result over: it frees it once it is replaced and no undo can bring it back, or when
+    // the builder goes.
     void SetResultData(NCA_results_s* results);
     NCA_data_s* GetNcaData() const { return m_ncaData; }
     // The caller's record, kept by the caller; null: a default record.

@@ -27,6 +27,9 @@ JA_NCASSISTANT_BUILDER_analysis_types NcaType(int type) { return static_cast<JA_
 
 class NcAssistantTest : public ::testing::Test {
 protected:
+    // Analysis colours are only shown unless a test has them saved too.
+    NcAssistantTest() { HOST_set_CCD_nca_save_face_colors(0); }
+
     CB::NCAssistantBuilder* Make()
     {
         return CB::NCAssistantBuilderFactory::Create(static_cast<PART_part*>(TAG_ask_pointer_of_tag(f.part())));
