@@ -26,3 +26,49 @@ class CUTTER;
 // The core takes over (false: lets go of) the junctions of the tool's tool part. Recorded only: journal
 // "NCMCT_ManageToolJunctions(T1, true)".
 HOST_API void NCMCT_ManageToolJunctions(CUTTER* tool, bool manage);
+
+// ---- Machine-tool libraries of a part and the setup-replace record of part mounting.
+#include <vector>
+
+class PART_part;
+class NCMCT;
+
+// A machine-tool library of a part, by name, with its machine tool (which goes with it).
+class HOST_API NCMCT_lib : public VORN::OM::TaggedObject {
+public:
+    NCMCT_lib(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_nameAttId, m_ncmctAttId;
+    const char* ask_name() const { return m_name ? m_name : ""; }
+    NCMCT* ask_ncmct() const { return m_ncmct.get(); }
+
+    // Attributes, public for the registration rows.
+    char* m_name;
+    VORN::OM::Ref<NCMCT> m_ncmct;
+};
+
+// A machine tool of a library.
+class HOST_API NCMCT : public VORN::OM::TaggedObject {
+public:
+    NCMCT(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+};
+
+// The library of that name in the part (null: the work part) and its machine tool, made when the part has none
+// of the name. Journal "NCMCT_lib_crea_and_rtrv_in_part(<part>, "<name>", made|found)".
+HOST_API NCMCT_lib* NCMCT_lib_crea_and_rtrv_in_part(PART_part* part, const char* name, NCMCT** ncmct);
+
+// How the parts of a setup are to be mounted on the machine, for the core's replacement of the setup.
+struct NCMCT_setup_replace_s {
+    int positioning;
+    tag_t csys;                 // the mounting coordinate system
+    std::vector<tag_t> parts;
+    int layer;
+    double matrix[16];          // the mounting transformation, row by row
+};
+// A new record: positioning 0, no coordinate system, no parts, layer -2, the identity matrix.
+HOST_API NCMCT_setup_replace_s* NCMCT_setup_replace_create();
+// Null, and a record that is not alive (freed already, or by the host reset), are left alone.
+HOST_API void NCMCT_setup_replace_free(NCMCT_setup_replace_s* record);
+// Test surface: records made and not freed yet (the host reset frees them).
+HOST_API int HOST_setup_replace_live_count();

@@ -20,3 +20,9 @@ struct HOST_OverrideColor {
     int color;
 };
 HOST_API std::vector<HOST_OverrideColor> HOST_override_colors();
+
+// Shows the object in the colour for now, without changing its own colour (ES_write_color); not undoable.
+// Journal "BASE_OBJECT_set_color(<tag>, <colour>)".
+HOST_API void BASE_OBJECT_set_color(tag_t object, int color);
+// Test surface: the colour the object was last shown in this way, -1 for none; forgotten at the reset.
+HOST_API int HOST_shown_color(tag_t object);

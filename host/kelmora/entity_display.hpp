@@ -25,3 +25,10 @@ struct HOST_EntityDisplay {
     bool operator==(const HOST_EntityDisplay&) const = default;
 };
 HOST_API HOST_EntityDisplay HOST_entity_display(tag_t entity);
+
+// ---- Colour with inheritance: an entity shows its own colour (ES_write_color), else the colour it inherits (its
+// body's, its layer's), which a test gives with HOST_set_inherited_color; 0 when it has neither. The colour an
+// entity is shown in for a while (ferlow's BASE_OBJECT_set_color) is apart and does not count.
+HOST_API int ES_ask_color_with_inheritance(tag_t entity);
+// Test surface; the host reset forgets it.
+HOST_API void HOST_set_inherited_color(tag_t entity, int color);

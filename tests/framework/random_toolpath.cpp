@@ -36,6 +36,12 @@
 #include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
 #include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
 #include "trevalt/tool_path_edit.hpp"
+#include "corvane/nca.hpp"
+#include "corvane/ncmct.hpp"
+#include "kelmora/part.hpp"
+#include "toolpath/CamBuilder_NCAssistantBuilder.hpp"
+#include "toolpath/CamBuilder_NcmctPartMountingBuilder.hpp"
+#include "toolpath/CamBuilder_VmExportBuilder.hpp"
 
 namespace {
 
@@ -565,6 +571,178 @@ const bool g_toolPathEditor = mtest::random::Register({
              RING_delete(b->GetFlattenedRange());
              b->DeleteRange();
              RING_delete(range);
+// ---- NC assistant, part mounting, export to a virtual machine.
+
+PART_part* RandomNcAssistantPart(Program& p)
+{
+    return p.Chance(90) ? static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())) : nullptr;
+}
+
+// A direction, plane or coordinate system the caller makes (the program deletes what the tree does not reach),
+// or any tag.
+tag_t RandomNcAssistantReference(Program& p)
+{
+    tag_t made = NULL_TAG;
+    switch (p.Pick(4)) {
+    case 0: made = HOST_create_direction({0, 0, 0}, {p.Double(), 0, 1}); break;
+    case 1: made = HOST_create_plane({0, 0, p.Double()}, {0, 0, 1}); break;
+    case 2: made = HOST_create_csys({p.Double(), 0, 0}); break;
+    default: return p.Tag();
+    }
+    p.TakeOver(TAG_ask_pointer_of_tag(made)->AsTaggedObject());
+    return made;
+}
+
+// The caller's analysis record and export settings, alive for the whole run; their contents are read only where
+// a call has just set them.
+NCA_data_s g_randomNcaRecord;
+Cam::VmExportData g_randomVmExportData[2];
+
+Cam::VmExportData* RandomVmExportData(Program& p)
+{
+    Cam::VmExportData& data = g_randomVmExportData[p.Pick(2)];
+    data.SetExportTools(p.Bool()), data.SetExportBlank(p.Bool()), data.SetExportPart(p.Bool());
+    data.SetExportFixture(p.Bool()), data.SetExportNcPrograms(p.Bool());
+    data.SetToolNaming(p.Enum<Cam::ToolNaming>(2));
+    data.SetTriangleTolerance(p.Double());
+    data.SetDestination(p.Text());
+    data.SetNumNcPrograms(p.Count());
+    for (int i = 0; i < data.GetNumNcPrograms(); ++i)
+        data.SetNcProgram(i, p.Chance(30) ? "SAME" : p.Text());
+    return &data;
+}
+
+bool RandomMountingLibraryMade(const VORN::OM::Object* o)
+{
+    return VORN::OM::IsSubClass(o->GetClassId(), NCMCT_lib::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), NCMCT::ClassId);
+}
+
+const bool g_ncAssistantAndExport = mtest::random::Register({
+    {"NCAssistantBuilder", &CB::NCAssistantBuilderClassId,
+     [](Program& p) -> Object* { return CB::NCAssistantBuilderFactory::Create(RandomNcAssistantPart(p)); },
+     {
+         On<CB::NCAssistantBuilder>("SetFaces", [](Program& p, CB::NCAssistantBuilder* b) {
+             std::vector<tag_t> faces;
+             int count = p.Count();
+             for (int i = 0; i < count; ++i)
+                 faces.push_back(p.Tag());
+             b->SetFaces(count, faces.empty() ? nullptr : faces.data());
+         }),
+         On<CB::NCAssistantBuilder>("SetRanges", [](Program& p, CB::NCAssistantBuilder* b) {
+             b->SetMinimumLevel(p.Double()), b->SetMaximumLevel(p.Double());
+             b->SetMinimumRadius(p.Double()), b->SetMaximumRadius(p.Double());
+             b->SetMinimumAngle(p.Double()), b->SetMaximumAngle(p.Double());
+             b->SetDistanceTolerance(p.Double()), b->SetAngleTolerance(p.Double());
+             b->SetRadiusTolerance(p.Double());
+         }),
+         On<CB::NCAssistantBuilder>("SetReferences", [](Program& p, CB::NCAssistantBuilder* b) {
+             b->SetReferenceVector(p.Chance(30) ? NULL_TAG : RandomNcAssistantReference(p));
+             b->SetReferencePlane(p.Chance(30) ? NULL_TAG : RandomNcAssistantReference(p));
+         }),
+         On<CB::NCAssistantBuilder>("SetAnalysisType", [](Program& p, CB::NCAssistantBuilder* b) {
+             b->SetAnalysisType(p.Enum<JA_NCASSISTANT_BUILDER_analysis_types>(4));
+         }),
+         On<CB::NCAssistantBuilder>("SetFlags", [](Program& p, CB::NCAssistantBuilder* b) {
+             b->SetSaveFaceColorsOnExit(p.Bool()), b->SetDisplayRegeneration(p.Bool());
+             b->SetIsColorChanged(p.Bool());
+         }),
+         On<CB::NCAssistantBuilder>("SetNcaData", [](Program& p, CB::NCAssistantBuilder* b) {
+             b->SetNcaData(p.Bool() ? &g_randomNcaRecord : nullptr);
+         }),
+         On<CB::NCAssistantBuilder>("SetResultData", [](Program& p, CB::NCAssistantBuilder* b) {
+             b->SetResultData(p.Bool() ? nullptr : b->GetResultData());
+         }),
+         On<CB::NCAssistantBuilder>("AnalyzeGeometry", [](Program& p, CB::NCAssistantBuilder* b) {
+             if (p.Chance(70)) {
+                 tag_t* faces = nullptr;
+                 int count = b->GetFaces(&faces);
+                 HOST_NcaScript script{std::vector<tag_t>(faces, faces + count), {}, p.Chance(70) ? 0 : p.Int(),
+                                       p.Chance(85)};
+                 SM_free(faces);
+                 for (int last = 0; last < count; last += 1 + p.Pick(3))
+                     script.groupLasts.push_back(p.Chance(90) ? last : p.Int());
+                 HOST_script_nca(std::move(script));
+             }
+             b->AnalyzeGeometry();
+         }),
+         On<CB::NCAssistantBuilder>("Information", [](Program&, CB::NCAssistantBuilder* b) { b->Information(); }),
+         On<CB::NCAssistantBuilder>("UpdateNcaData", [](Program& p, CB::NCAssistantBuilder* b) {
+             NCA_data_s record{};
+             b->UpdateNcaData(p.Chance(90) ? &record : nullptr);
+         }),
+         On<CB::NCAssistantBuilder>("Getters", [](Program&, CB::NCAssistantBuilder* b) {
+             tag_t* faces = nullptr;
+             b->GetFaces(&faces);
+             SM_free(faces);
+             b->GetAnalysisType(), b->GetReferenceVector(), b->GetReferencePlane(), b->GetMinimumLevel();
+             b->GetMaximumLevel(), b->GetMinimumRadius(), b->GetMaximumRadius(), b->GetMinimumAngle();
+             b->GetMaximumAngle(), b->GetDistanceTolerance(), b->GetAngleTolerance(), b->GetRadiusTolerance();
+             b->GetSaveFaceColorsOnExit(), b->GetDisplayRegeneration(), b->GetIsColorChanged(), b->GetResultData();
+             b->GetNcaData(), b->GetFacesToAnalyze();
+         }),
+     },
+     {"m_analysisType"}},
+    {"NcmctPartMountingBuilder", &CB::NcmctPartMountingBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::NcmctPartMountingBuilderFactory::Create(p.Chance(70) ? "MACHINE_LIBRARY" : p.Text());
+     },
+     {
+         On<CB::NcmctPartMountingBuilder>("SetValues", [](Program& p, CB::NcmctPartMountingBuilder* b) {
+             b->SetPositioning(p.Chance(70) ? p.Pick(5) : p.Int());
+             b->SetLayerOption(p.Chance(70) ? p.Pick(4) : p.Int());
+             b->SetLayer(p.Int());
+         }),
+         On<CB::NcmctPartMountingBuilder>("SetPartMountJunction", [](Program& p, CB::NcmctPartMountingBuilder* b) {
+             tag_t csys = p.Chance(20) ? NULL_TAG : RandomNcAssistantReference(p);
+             b->SetPartMountJunction(csys);
+         }),
+         On<CB::NcmctPartMountingBuilder>("SelectParts", [](Program& p, CB::NcmctPartMountingBuilder* b) {
+             if (SELECT_OBJECT_list* parts = b->GetSelectionParts()) {
+                 tag_t tags[3] = {p.Tag(), p.Tag(), p.Tag()};
+                 if (p.Chance(20))
+                     parts->clear();
+                 parts->add_object_tags(1 + p.Pick(3), tags);
+             }
+         }),
+         On<CB::NcmctPartMountingBuilder>("Getters", [](Program&, CB::NcmctPartMountingBuilder* b) {
+             b->GetPartMountJunction(), b->GetPositioning(), b->GetLayerOption(), b->GetLayer();
+             b->GetSelectionParts(), b->GetSetupReplaceData(), b->GetNcmctLib(), b->GetNcmct();
+         }),
+     },
+     {},
+     RandomMountingLibraryMade},
+    {"VmExportBuilder", &CB::VmExportBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::VmExportBuilderFactory::Create(p.Chance(90) ? RandomVmExportData(p) : nullptr);
+     },
+     {
+         On<CB::VmExportBuilder>("SetExports", [](Program& p, CB::VmExportBuilder* b) {
+             b->SetExportTools(p.Bool()), b->SetExportBlank(p.Bool()), b->SetExportPart(p.Bool());
+             b->SetExportFixture(p.Bool()), b->SetExportNcPrograms(p.Bool());
+         }),
+         On<CB::VmExportBuilder>("SetValues", [](Program& p, CB::VmExportBuilder* b) {
+             b->SetToolNaming(p.Enum<Cam::ToolNaming>(2));
+             b->SetTriangleTolerance(p.Chance(50) ? 0.001 * p.Pick(3) : p.Double());
+             b->SetDestination(p.Text());
+             b->SetZeroPointNaming(p.Enum<Cam::ZeroPointOutput>(2));
+         }),
+         On<CB::VmExportBuilder>("SetNcProgram", [](Program& p, CB::VmExportBuilder* b) {
+             b->SetNcProgram(p.Index(b->GetNumNcPrograms() + 1), p.Chance(30) ? "SAME" : p.Text());
+         }),
+         On<CB::VmExportBuilder>("SetNumNcPrograms", [](Program& p, CB::VmExportBuilder* b) {
+             b->SetNumNcPrograms(p.Length());
+         }),
+         On<CB::VmExportBuilder>("GetNcProgram", [](Program& p, CB::VmExportBuilder* b) {
+             b->GetNcProgram(p.Index(b->GetNumNcPrograms()));
+         }),
+         On<CB::VmExportBuilder>("SetExportData", [](Program& p, CB::VmExportBuilder* b) {
+             b->SetExportData(p.Chance(30) ? nullptr : &g_randomVmExportData[p.Pick(2)]);
+         }),
+         On<CB::VmExportBuilder>("Getters", [](Program&, CB::VmExportBuilder* b) {
+             b->GetExportTools(), b->GetExportBlank(), b->GetExportPart(), b->GetExportFixture();
+             b->GetExportNcPrograms(), b->GetToolNaming(), b->GetTriangleTolerance(), b->GetDestination();
+             b->GetZeroPointNaming(), b->GetNumNcPrograms(), b->GetExportData();
          }),
      }},
 });
