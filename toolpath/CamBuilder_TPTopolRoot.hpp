@@ -1,5 +1,6 @@
 #pragma once
 #include "motion/CamBuilder_SubopRootContainer.hpp"
+#include "toolpath/CamBuilder_TPTopolNode.hpp"
 
 namespace Cam {
 class ITPTopol;
@@ -8,7 +9,6 @@ class ITPTopol;
 namespace VORN::CamBuilder {
 
 extern MERROW_API int TPTopolRootClassId;
-class TPTopolNode;
 
 // A tool-path topology in the sub-operation navigator: a read-only tree of TPTopolNode objects, one for each
 // container node and each move, built once when the root is made.
