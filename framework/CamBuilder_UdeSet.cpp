@@ -7,6 +7,7 @@
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
@@ -320,6 +321,12 @@ void UdeSet::implement_destroy()
         if (OM::Object* entity = TAG_ask_pointer_of_tag(made))
             if (OM_count_referencing_top_objects(entity, anyObject) == (made == own ? 1 : 0))
                 UPDATE_log_entity_to_delete(made);
+    // The entity a set of an item was bound to (an object's), which a later commit took out of the object's item:
+    // held by nothing but the set, it would be lost. (A set of no item works on events others keep.)
+    if (m_udeIndex != 0 && own != NULL_TAG && std::find(m_madeEntities.begin(), m_madeEntities.end(), own) == m_madeEntities.end())
+        if (OM::Object* entity = TAG_ask_pointer_of_tag(own))
+            if (OM_count_referencing_top_objects(entity, anyObject) == 1 && RM_ask_item_references(own).empty())
+                UPDATE_log_entity_to_delete(own);
     UICOMPJA_list* list = GetUdeJaList();
     if (list) {
         for (int i = 0, n = list->count(); i < n; ++i)

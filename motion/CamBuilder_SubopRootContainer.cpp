@@ -63,8 +63,25 @@ Cam::ISubop* SubopRootContainer::GetNthSubop(int n)
     if (GetSubopCount() <= 0 || n < 0)
         return nullptr;
     Cam::ISubop* subop = GetFirstSubop();
-    for (int i = 0; subop && i < n; ++i)
+    // Links set by hand may close a loop: once the walk meets a node it marked (at steps 1, 2, 4, ...) it knows
+    // the loop's length, and the steps left go round it at once.
+    Cam::ISubop* mark = subop;
+    int power = 1;
+    int since = 0;
+    for (int i = 0; subop && i < n; ++i) {
         subop = subop->GetNextSubop();
+        ++since;
+        if (subop && subop == mark) {
+            for (int rest = (n - i - 1) % since; rest > 0; --rest)
+                subop = subop->GetNextSubop();
+            return subop;
+        }
+        if (since == power) {
+            mark = subop;
+            power = power < (1 << 29) ? 2 * power : power;
+            since = 0;
+        }
+    }
     return subop;
 }
 

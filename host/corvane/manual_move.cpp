@@ -6,6 +6,7 @@
 #include "kelmora/update.hpp"
 
 #include <map>
+#include <unordered_set>
 #include <utility>
 
 namespace OM = VORN::OM;
@@ -151,9 +152,24 @@ bool ISubop::GetFeed(FEED_content_s*) const { return false; }
 
 int ISubopContainer::GetSubops(ISubop*** subops)
 {
-    if (subops)
-        *subops = nullptr;
-    return 0;
+    if (!subops)
+        return 0;
+    *subops = nullptr;
+    // The nodes from the first along the next links, as many as the count says; fewer where the chain ends or
+    // comes back to a node it listed.
+    const int count = GetSubopCount();
+    std::vector<ISubop*> nodes;
+    std::unordered_set<const ISubop*> seen;
+    for (ISubop* node = count > 0 ? GetFirstSubop() : nullptr;
+         node && static_cast<int>(nodes.size()) < count && seen.insert(node).second; node = node->GetNextSubop())
+        nodes.push_back(node);
+    if (nodes.empty())
+        return 0;
+    auto** array = static_cast<ISubop**>(SM_alloc(sizeof(ISubop*) * nodes.size()));
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        array[i] = nodes[i];
+    *subops = array;
+    return static_cast<int>(nodes.size());
 }
 void ISubopContainer::SetSubops(int, ISubop**) {}
 void ISubopContainer::SetSubopCount(int) {}

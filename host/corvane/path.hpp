@@ -84,6 +84,10 @@ struct PATH_event_data {
     VORN::Math::Point3 center{};
     VORN::Math::Vector3 arcAxis{0, 0, 1};
     double tolerance = 0;
+    // The name the navigator shows ("GOTO/...", "CIRCLE/...", "LEVEL", "GOUGE", ...), and a level event's cut-level
+    // plane (its height fourth).
+    std::string subopName;
+    double levelPlane[4] = {0, 0, 0, 0};
 };
 
 // An event of an entity; the entity links its events through these tags. As a sub-operation its next and
@@ -123,6 +127,8 @@ public:
     bool IsContainer() const override { return m_data.container; }
     bool CanAnimate() const override { return m_data.motion; }
     bool CanBeDeleted() const override { return m_data.canDelete; }
+    // The data's sub-operation name, into a buffer of PATH_NAME_BUFSIZE.
+    void GetSubopName(char* name) const override;
     // Deletes the event (out of its entity first).
     void DeleteSubop() override;
     // Recorded (HOST_updated_subops). A motion event in an entity is recomputed into a new event that takes its
@@ -359,6 +365,9 @@ HOST_API bool OPR_ask_shares_paths(const OPR* operation);
 HOST_API void PATH_EVENT__create_linktd(PATH_entity* path, PATH_event* event, double t, int, bool, bool* flag, void*);
 // A linear motion event (types 150 to 155): its end point and motion type (here its feed index); false otherwise.
 HOST_API bool PATH_3x_linear(PATH_event* event, VORN::Math::Point3* end, int* motionType);
+// The cut-level plane of a level event (four values, the height fourth; the data's levelPlane); false (plane
+// untouched) for none.
+HOST_API bool PATH_get_cut_level_plane(const PATH_event* event, double plane[4]);
 // Whether the path (by tag) is saved with the part: true until cleared.
 HOST_API void PATH_set_save_flag(tag_t path, bool save);
 HOST_API bool PATH_ask_save_flag(tag_t path);
@@ -385,7 +394,7 @@ HOST_API std::vector<tag_t> HOST_updated_subops();
 // A generated path of the operation, in its part, with one event per type code, in order, and the path made the
 // operation's path (null operation: a path of the work part, no operation's). Event i (from 0) has t-value
 // 10 * (i + 1), position (i, 0, 0), axis (0, 0, 1), feed index 0, and is a motion event when its type is one of
-// 150 to 199. One line in a test: HOST_create_tool_path(o, {150, 150, 210}).
+// 150 to 199; linear motions (150 to 155) are named "GOTO/i,0,0", other motions "CIRCLE/i,0,0". One line in a test: HOST_create_tool_path(o, {150, 150, 210}).
 HOST_API PATH_entity* HOST_create_tool_path(OPR* operation, const std::vector<int>& types);
 // The same with count events of one type (given, so that a braced single type never reads as a count).
 HOST_API PATH_entity* HOST_create_tool_path(OPR* operation, int count, int type);

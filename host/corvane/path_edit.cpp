@@ -271,6 +271,9 @@ bool PATH_entity_event_to_cevent(PATH_entity* path, PATH_event* event, const FEE
     d.feed = feed ? *feed : FEED_content_s{0, 0};
     d.position = event->data().position;
     d.axis = event->data().axis;
+    d.motionType = event->ask_feed_index();
+    for (int i = 0; i < 4; ++i)
+        d.level[i] = event->data().levelPlane[i];
     return true;
 }
 

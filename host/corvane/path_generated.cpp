@@ -6,6 +6,8 @@
 #include "kelmora/part.hpp"
 
 #include <array>
+#include <cstdio>
+#include <string>
 #include <map>
 #include <memory>
 
@@ -58,6 +60,21 @@ void setTagAttribute(PATH_event* event, const OM::AttributeId& att, tag_t value)
 // ---- events as nodes
 
 void PATH_event::DeleteSubop() { OM_delete_object(this); }
+
+void PATH_event::GetSubopName(char* name) const
+{
+    if (name)
+        std::snprintf(name, PATH_NAME_BUFSIZE, "%s", m_data.subopName.c_str());
+}
+
+bool PATH_get_cut_level_plane(const PATH_event* event, double plane[4])
+{
+    if (!event || !plane)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        plane[i] = event->data().levelPlane[i];
+    return true;
+}
 
 void* PATH_event::GetTlItem() const { return m_tlItem; }
 
@@ -179,6 +196,8 @@ PATH_entity* HOST_create_tool_path(OPR* operation, const std::vector<int>& types
         d.motion = types[i] >= 150 && types[i] <= 199;
         d.tvalue = 10.0 * static_cast<double>(i + 1);
         d.position = {static_cast<double>(i), 0, 0};
+        if (d.motion)
+            d.subopName = (types[i] <= 155 ? "GOTO/" : "CIRCLE/") + std::to_string(i) + ",0,0";
         path->append_event(e);
     }
     if (operation)

@@ -64,12 +64,13 @@ private:
     tag_t m_sourceSubop = NULL_TAG;
 };
 
-// The core's defaults hold nothing: no nodes, every edit refused or ignored.
+// The core's defaults hold nothing: no nodes, every edit refused or ignored (GetSubops lists what the count and
+// first node of a subclass give).
 class HOST_API ISubopContainer {
 public:
     virtual ~ISubopContainer() = default;
     // *subops := a host-heap array of the nodes (null when none), which the caller frees with SM_free; returns
-    // their number.
+    // their number. The core's body: GetSubopCount nodes from GetFirstSubop along the next links.
     virtual int GetSubops(ISubop*** subops);
     virtual void SetSubops(int count, ISubop** subops);
     virtual int GetSubopCount() { return 0; }

@@ -42,6 +42,9 @@
 #include "toolpath/CamBuilder_NCAssistantBuilder.hpp"
 #include "toolpath/CamBuilder_NcmctPartMountingBuilder.hpp"
 #include "toolpath/CamBuilder_VmExportBuilder.hpp"
+#include "kestrin/tp_topol.hpp"
+#include "toolpath/CamBuilder_TPTopolNode.hpp"
+#include "toolpath/CamBuilder_TPTopolRoot.hpp"
 
 namespace {
 
@@ -743,6 +746,112 @@ const bool g_ncAssistantAndExport = mtest::random::Register({
              b->GetExportTools(), b->GetExportBlank(), b->GetExportPart(), b->GetExportFixture();
              b->GetExportNcPrograms(), b->GetToolNaming(), b->GetTriangleTolerance(), b->GetDestination();
              b->GetZeroPointNaming(), b->GetNumNcPrograms(), b->GetExportData();
+// Topologies in the navigator: small trees of each node kind, kept by the host until its reset; the nodes' calls.
+Cam::ITPTopol* RandomTopology(Program& p)
+{
+    if (p.Chance(10))
+        return nullptr;
+    auto* root = new Cam::TPPathRoot(nullptr);
+    for (int r = 0, regions = p.Pick(3); r < regions; ++r) {
+        Cam::ITPNode* region = p.Chance(80) ? static_cast<Cam::ITPNode*>(new Cam::TPRegionRoot(nullptr))
+                                            : new Cam::TPPatternRoot(nullptr);
+        root->AddChild(region);
+        for (int c = 0, contours = p.Pick(4); c < contours; ++c) {
+            Cam::ITPNode* contour = new Cam::TPContourRoot(nullptr);
+            region->AddChild(contour);
+            for (int m = 0, moves = p.Pick(3); m < moves; ++m)
+                contour->AddChild(p.Bool() ? static_cast<Cam::ITPNode*>(new Cam::TPMove(nullptr))
+                                           : new Cam::TPMoveRoot(nullptr));
+        }
+    }
+    if (p.Chance(20) && root->GetChildCount() > 0) {
+        root->SetGraph(true);
+        root->SetFirstNode(p.Bool() ? root->GetChildren()[0] : nullptr);
+    }
+    auto* topol = new Cam::TPTopol(nullptr, root, Cam::TPIteratorFactory::MakeDepthFirstTreeIterator());
+    HOST_keep_topology(topol);
+    return topol;
+}
+
+// A node of a new topology, its root or deeper; now and then none.
+Cam::ITPNode* RandomTopologyNode(Program& p)
+{
+    Cam::ITPTopol* topol = RandomTopology(p);
+    Cam::ITPNode* node = topol ? topol->GetRoot() : nullptr;
+    while (node && node->GetChildCount() > 0 && p.Chance(60))
+        node = node->GetChildren()[static_cast<std::size_t>(p.Pick(node->GetChildCount()))];
+    return node;
+}
+
+CB::TPTopolNode* RandomTopologySubop(Program& p)
+{
+    return p.Chance(85) ? p.Live<CB::TPTopolNode>(CB::TPTopolNodeClassId) : nullptr;
+}
+
+const bool g_topologyTree = mtest::random::Register({
+    {"TPTopolRoot", &CB::TPTopolRootClassId,
+     [](Program& p) -> Object* { return CB::TPTopolRootFactory::Create(RandomTopology(p)); },
+     {
+         On<CB::TPTopolRoot>("Navigation", [](Program& p, CB::TPTopolRoot* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetFirstSubop(RandomTopologySubop(p)); break;
+             case 1: b->SetLastSubop(RandomTopologySubop(p)); break;
+             default: b->SetSubopCount(p.Chance(70) ? p.Pick(5) : p.Int()); break;
+             }
+             b->GetFirstSubop(), b->GetLastSubop(), b->GetSubopCount();
+             Cam::ISubop** subops = nullptr;
+             b->GetSubops(&subops);
+             SM_free(subops);
+         }),
+         On<CB::TPTopolRoot>("Names", [](Program& p, CB::TPTopolRoot* b) {
+             char name[134];
+             b->GetSubopName(name);
+             static int item;
+             b->SetTlItem(p.Bool() ? &item : nullptr);
+             b->GetTlItem();
+         }),
+         On<CB::TPTopolRoot>("SetRootSubop", [](Program& p, CB::TPTopolRoot* b) {
+             b->SetRootSubop(RandomTopologySubop(p));
+             b->GetRootSubop();
+         }),
+     }},
+    {"TPTopolNode", &CB::TPTopolNodeClassId,
+     [](Program& p) -> Object* {
+         return CB::TPTopolNodeFactory::Create(RandomTopologyNode(p), p.Chance(80) ? p.Pick(4) : p.Int());
+     },
+     {
+         On<CB::TPTopolNode>("Names", [](Program&, CB::TPTopolNode* b) {
+             char name[134];
+             b->GetSubopName(name), b->GetSmallIconName(name);
+             b->IsContainer(), b->CanAnimate(), b->CanBeDeleted(), b->GetNumber(), b->GetTPNode();
+         }),
+         On<CB::TPTopolNode>("Links", [](Program& p, CB::TPTopolNode* b) {
+             p.Bool() ? b->SetNextSubop(RandomTopologySubop(p)) : b->SetPreviousSubop(RandomTopologySubop(p));
+             b->GetNextSubop(), b->GetPreviousSubop();
+         }),
+         On<CB::TPTopolNode>("Container", [](Program& p, CB::TPTopolNode* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetFirstSubop(RandomTopologySubop(p)); break;
+             case 1: b->SetLastSubop(RandomTopologySubop(p)); break;
+             case 2: b->SetSubopCount(p.Chance(70) ? p.Pick(5) : p.Int()); break;
+             case 3: b->AppendSubop(RandomTopologySubop(p)); break;
+             default: b->PrepareToRemove(0, nullptr); break;
+             }
+             Cam::ISubop** subops = nullptr;
+             b->GetSubops(&subops);
+             SM_free(subops);
+             b->GetFirstSubop(), b->GetLastSubop(), b->GetSubopCount();
+             b->SetSubops(0, nullptr), b->InsertSubop(nullptr, nullptr);
+         }),
+         On<CB::TPTopolNode>("TreeItem", [](Program& p, CB::TPTopolNode* b) {
+             static int item;
+             b->SetTlItem(p.Bool() ? &item : nullptr);
+             b->GetTlItem();
+         }),
+         On<CB::TPTopolNode>("Display", [](Program&, CB::TPTopolNode* b) { b->Display(); }),
+         On<CB::TPTopolNode>("DeleteSubop", [](Program& p, CB::TPTopolNode* b) {
+             if (p.Chance(30))
+                 b->DeleteSubop();
          }),
      }},
 });

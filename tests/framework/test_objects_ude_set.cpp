@@ -486,5 +486,22 @@ TEST_F(ObjectsTest, NothingLeaksOverAWholeEdit)
     EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
+// Another commit takes the entity the set went on with out of the first object's item: held by nothing but the
+// set, it goes with the set.
+TEST(ObjectsReplaced, AnEntityTakenOutOfTheItemGoesWithTheSet)
+{
+    Replaced t(121);
+    CB::ObjectsUdeSet* b = t.Builder();
+    Replaced::Add(b->GetUdeSet(), "probe");
+    ASSERT_EQ(b->commit(), 0u);
+    const tag_t bound = t.Held(0);
+    ASSERT_EQ(b->GetUdeSet()->GetUdePath()->GetObjectTag(), bound);
+    t.objects[0]->set_tag_value(121, t.Entity({"coolant"}));
+    ASSERT_NE(EntityOf(bound), nullptr);
+    b->destroy();
+    EXPECT_EQ(EntityOf(bound), nullptr);
+    EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
+}
+
 } // namespace
 

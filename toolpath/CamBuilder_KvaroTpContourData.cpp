@@ -1,0 +1,1 @@
+#include "toolpath/CamBuilder_KvaroTpContourData.hpp"
