@@ -5,7 +5,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
-#include "corvane/subop_list.hpp"
+#include "corvane/subop_selection.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "hambry/ring.hpp"

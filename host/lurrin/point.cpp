@@ -150,6 +150,7 @@ tag_t POINT_create_three_scalars(tag_t, int, tag_t x, tag_t y, tag_t z)
 }
 
 int HOST_scalars_made() { return g_scalarsMade; }
+
 namespace {
 class JournalledPoint : public IPoint {
 public:

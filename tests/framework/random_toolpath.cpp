@@ -1,8 +1,17 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the tool-path, display and simulation
 // builders.
+#include "corvane/nca.hpp"
+#include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
+#include "corvane/subop_list.hpp"
+#include "corvane/trim_data.hpp"
 #include "dostrel/memory.hpp"
 #include "ferlow/select.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "hambry/ring.hpp"
+#include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
+#include "kestrin/tp_topol.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/line.hpp"
@@ -10,41 +19,30 @@
 #include "lurrin/point.hpp"
 #include "noveth/transf.hpp"
 #include "support/random_program.hpp"
-
-#include <vector>
-#include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
-#include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
-#include "toolpath/CamBuilder_PathDisplayColors.hpp"
-#include "toolpath/CamBuilder_Page.hpp"
-#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
-#include "toolpath/CamBuilder_GougeCheckBuilder.hpp"
-#include "toolpath/CamBuilder_ToolPath.hpp"
-#include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
-#include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
-#include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
-#include "kelmora/list.hpp"
-#include "kelmora/part.hpp"
 #include "toolpath/CamBuilder_CollisionConfigurationBuilder.hpp"
 #include "toolpath/CamBuilder_CollisionPairBuilder.hpp"
-#include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
-#include "vetrix/kim.hpp"
-#include "vetrix/sim_options.hpp"
-#include "corvane/subop_list.hpp"
-#include "corvane/trim_data.hpp"
-#include "hambry/ring.hpp"
-#include "toolpath/CamBuilder_ToolPathEditorBuilder.hpp"
-#include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
-#include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
-#include "trevalt/tool_path_edit.hpp"
-#include "corvane/nca.hpp"
-#include "corvane/ncmct.hpp"
-#include "kelmora/part.hpp"
+#include "toolpath/CamBuilder_GougeCheckBuilder.hpp"
 #include "toolpath/CamBuilder_NCAssistantBuilder.hpp"
 #include "toolpath/CamBuilder_NcmctPartMountingBuilder.hpp"
-#include "toolpath/CamBuilder_VmExportBuilder.hpp"
-#include "kestrin/tp_topol.hpp"
+#include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
+#include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
+#include "toolpath/CamBuilder_Page.hpp"
+#include "toolpath/CamBuilder_PathDisplayColors.hpp"
+#include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
 #include "toolpath/CamBuilder_TPTopolRoot.hpp"
+#include "toolpath/CamBuilder_ToolPath.hpp"
+#include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPathEditorBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
+#include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
+#include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
+#include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
+#include "toolpath/CamBuilder_VmExportBuilder.hpp"
+#include "trevalt/tool_path_edit.hpp"
+#include "vetrix/kim.hpp"
+#include "vetrix/sim_options.hpp"
+#include <vector>
 
 namespace {
 
@@ -403,6 +401,9 @@ const bool g_simulationOptions = mtest::random::Register({
              b->SetCollisionOptData(record ? &record->collision : nullptr); // kept, never read by the pair
          }),
          On<CB::CollisionPairBuilder>("Commit", [](Program&, CB::CollisionPairBuilder* b) { b->commit(); }),
+     }},
+});
+
 // The tool-path editor, trim definitions and range selection.
 void RandomEditorSelect(Program& p, CB::ToolPathEditorBuilder* b)
 {
@@ -574,6 +575,10 @@ const bool g_toolPathEditor = mtest::random::Register({
              RING_delete(b->GetFlattenedRange());
              b->DeleteRange();
              RING_delete(range);
+         }),
+     }},
+});
+
 // ---- NC assistant, part mounting, export to a virtual machine.
 
 PART_part* RandomNcAssistantPart(Program& p)
@@ -746,6 +751,10 @@ const bool g_ncAssistantAndExport = mtest::random::Register({
              b->GetExportTools(), b->GetExportBlank(), b->GetExportPart(), b->GetExportFixture();
              b->GetExportNcPrograms(), b->GetToolNaming(), b->GetTriangleTolerance(), b->GetDestination();
              b->GetZeroPointNaming(), b->GetNumNcPrograms(), b->GetExportData();
+         }),
+     }},
+});
+
 // Topologies in the navigator: small trees of each node kind, kept by the host until its reset; the nodes' calls.
 Cam::ITPTopol* RandomTopology(Program& p)
 {

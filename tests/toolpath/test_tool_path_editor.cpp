@@ -7,7 +7,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
-#include "corvane/subop_list.hpp"
+#include "corvane/subop_selection.hpp"
 #include "dostrel/memory.hpp"
 #include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"
