@@ -28,6 +28,11 @@
 #include "zarric/offset_engine.hpp"
 #include "lurrin/point.hpp"
 #include "support/random_program.hpp"
+#include "corvane/solid_trackpoint.hpp"
+#include "motion/CamBuilder_ProbeClearanceMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeToolBuilder.hpp"
+#include "motion/CamBuilder_ProbeTrackingBuilder.hpp"
+#include "motion/CamBuilder_ProbeTrackpointListBuilder.hpp"
 
 #include <vector>
 
@@ -522,6 +527,77 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+});
+
+// Probes: the tool, its tracking points and their list.
+tag_t RandomProbeCutter(Program& p)
+{
+    if (p.Chance(75))
+        if (PARAM* tool = p.Param(CUTTER::ClassId))
+            return tool->GetObjectTag();
+    return p.Tag();
+}
+
+// A probe or solid tracking point of the tool now and then (listed in its item 1060 or not), else any object.
+CSO* RandomProbePoint(Program& p, tag_t cutter)
+{
+    auto* tool = dynamic_cast<CUTTER*>(TAG_ask_pointer_of_tag(cutter));
+    if (tool && p.Chance(40)) {
+        Cam::SolidTrackpoint* made = p.Chance(70) ? Cam::ProbeTrackpointFactory::Object(cutter)
+                                                  : Cam::SolidTrackpointFactory::Object(cutter);
+        made->SetLocation(p.Tag());
+        if (auto* probe = dynamic_cast<Cam::ProbeTrackpoint*>(made)) {
+            probe->SetAxis(p.Tag());
+            probe->SetDiameter(p.Double());
+        }
+        if (p.Chance(80))
+            PARAM_append_tag_to_vla(tool, 1060, made->GetObjectTag());
+        p.TakeOver(made);
+        return made;
+    }
+    return p.Live<CSO>(CSO::ClassId);
+}
+
+bool RandomProbeMadePoint(const VORN::OM::Object* o)
+{
+    return VORN::OM::IsSubClass(o->GetClassId(), Cam::SolidTrackpoint::ClassId);
+}
+
+const bool g_probeTools = mtest::random::Register({
+    {"ProbeToolBuilder", &CB::ProbeToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeToolBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
+     {
+         On<CB::ProbeToolBuilder>("ToolValidation", [](Program&, CB::ProbeToolBuilder* b) { b->ToolValidation(); }),
+     }},
+    {"ProbeTrackingBuilder", &CB::ProbeTrackingBuilderClassId,
+     [](Program& p) -> Object* {
+         const tag_t cutter = RandomProbeCutter(p);
+         return CB::ProbeTrackingBuilderFactory::Create(RandomProbePoint(p, cutter), cutter);
+     },
+     {
+         On<CB::ProbeTrackingBuilder>("Setters", [](Program& p, CB::ProbeTrackingBuilder* b) {
+             b->SetTPAxisTag(p.Tag());
+             b->SetTPStemTopTag(p.Tag());
+         }),
+         On<CB::ProbeTrackingBuilder>("Getters", [](Program&, CB::ProbeTrackingBuilder* b) {
+             b->GetTPAxisTag(), b->GetTPStemTopTag();
+         }),
+     },
+     {},
+     RandomProbeMadePoint},
+    {"ProbeClearanceMoveBuilder", &CB::ProbeClearanceMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeClearanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeClearanceMoveBuilder>("GetClearanceBuilder",
+                                           [](Program&, CB::ProbeClearanceMoveBuilder* b) { b->GetClearanceBuilder(); }),
+     },
+     {},
+     RandomMotionMade},
+    {"ProbeTrackpointListBuilder", &CB::ProbeTrackpointListBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeTrackpointListBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
+     {}},
 });
 
 } // namespace
