@@ -97,17 +97,9 @@ void CircularAboutAxisMoveBuilder::SetArcExtendMethod(CircularExtension method)
         merrow::glue::StoreValue(this, m_extendMethod, method);
 }
 
-tag_t CircularAboutAxisMoveBuilder::GetArcAxis() const
-{
-    SmartVectorCompBuilder* axis = GetArcAxisVectorBuilder();
-    return axis ? axis->GetObjectTag() : NULL_TAG;
-}
+tag_t CircularAboutAxisMoveBuilder::GetArcAxis() const { return manualmove::VectorOf(GetArcAxisVectorBuilder()); }
 
-void CircularAboutAxisMoveBuilder::SetArcAxis(tag_t axis)
-{
-    if (SmartVectorCompBuilder* builder = GetArcAxisVectorBuilder())
-        builder->SetObjectTag(axis);
-}
+void CircularAboutAxisMoveBuilder::SetArcAxis(tag_t axis) { manualmove::SetVectorOf(GetArcAxisVectorBuilder(), axis); }
 
 SmartVectorCompBuilder* CircularAboutAxisMoveBuilder::GetArcAxisVectorBuilder() const
 {

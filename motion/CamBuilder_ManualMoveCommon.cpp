@@ -1,6 +1,9 @@
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "corvane/manual_move.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "kelmora/part.hpp"
+#include "lurrin/direction.hpp"
+#include "lurrin/point.hpp"
 #include "wendal/globat.hpp"
 #include "wendal/wcs.hpp"
 
@@ -81,6 +84,32 @@ Cam::ManualMove* MakeMove(int kind, Cam::CustomParameterMaps* maps, int paramete
     if (maps && parameterCount != 0)
         return Cam::ManualMoveFactory::CreateWithCustomization(CONTEXT_ask_work_part(), kind, maps);
     return Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kind);
+}
+
+tag_t VectorOf(const SmartVectorCompBuilder* builder) { return builder ? builder->GetObjectTag() : NULL_TAG; }
+
+void SetVectorOf(SmartVectorCompBuilder* builder, tag_t vector)
+{
+    if (builder)
+        builder->SetObjectTag(vector);
+}
+
+Math::Point3 PointOf(tag_t point)
+{
+    if (point == NULL_TAG)
+        return {};
+    double c[3];
+    ES_ask_coordinates_of_point(point, c);
+    return {c[0], c[1], c[2]};
+}
+
+Math::Vector3 DirectionOf(tag_t direction)
+{
+    if (direction == NULL_TAG)
+        return {};
+    double v[3];
+    DIRR_ask_direction(direction, v);
+    return {v[0], v[1], v[2]};
 }
 
 void AppendCustomItems(std::vector<int>& items, int count)

@@ -2,6 +2,7 @@
 // What the concrete manual moves share: their move data, the zero tolerance, the frames of the machine and
 // work coordinate systems, and the making of a new move at commit.
 #include "dostrel/om.hpp"
+#include "wendal/math.hpp"
 
 #include <vector>
 
@@ -11,6 +12,10 @@ class CustomParameterMaps;
 class ManualMove;
 class MoveData;
 } // namespace Cam
+
+namespace VORN::CamBuilder {
+class SmartVectorCompBuilder;
+}
 
 namespace VORN::CamBuilder::manualmove {
 
@@ -38,6 +43,16 @@ void AbsoluteVectorToWcs(const double absolute[3], double work[3]);
 // A new move of the kind in the work part: customized with the maps when there are maps and parameters, else
 // plain. Null when the core makes none.
 Cam::ManualMove* MakeMove(int kind, Cam::CustomParameterMaps* maps, int parameterCount);
+
+// The direction a move's vector sub-builder edits: its object, 0 without the builder.
+tag_t VectorOf(const SmartVectorCompBuilder* builder);
+// Gives the sub-builder the direction; nothing without the builder.
+void SetVectorOf(SmartVectorCompBuilder* builder, tag_t vector);
+
+// A point's coordinates and a direction's vector, as previews take them; zeros for 0, since a move being edited
+// may lack them yet.
+Math::Point3 PointOf(tag_t point);
+Math::Vector3 DirectionOf(tag_t direction);
 
 // The customization items of the linear and rotary moves, before their custom parameters.
 inline constexpr int kCustomItems[] = {4293, 4295, 4294};

@@ -56,17 +56,9 @@ void NormalToToolAxisMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* build
     m_retired.Replace(this, m_vectorBuilderAttId, builder);
 }
 
-tag_t NormalToToolAxisMoveBuilder::GetVector() const
-{
-    SmartVectorCompBuilder* vector = GetVectorBuilder();
-    return vector ? vector->GetObjectTag() : NULL_TAG;
-}
+tag_t NormalToToolAxisMoveBuilder::GetVector() const { return manualmove::VectorOf(GetVectorBuilder()); }
 
-void NormalToToolAxisMoveBuilder::SetVector(tag_t vector)
-{
-    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
-        builder->SetObjectTag(vector);
-}
+void NormalToToolAxisMoveBuilder::SetVector(tag_t vector) { manualmove::SetVectorOf(GetVectorBuilder(), vector); }
 
 RoundPointBuilder* NormalToToolAxisMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
 

@@ -35,17 +35,9 @@ void RotaryPointMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
     SetVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kRotaryPointMoveVector));
 }
 
-tag_t RotaryPointMoveBuilder::GetVector() const
-{
-    SmartVectorCompBuilder* vector = GetVectorBuilder();
-    return vector ? vector->GetObjectTag() : NULL_TAG;
-}
+tag_t RotaryPointMoveBuilder::GetVector() const { return manualmove::VectorOf(GetVectorBuilder()); }
 
-void RotaryPointMoveBuilder::SetVector(tag_t vector)
-{
-    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
-        builder->SetObjectTag(vector);
-}
+void RotaryPointMoveBuilder::SetVector(tag_t vector) { manualmove::SetVectorOf(GetVectorBuilder(), vector); }
 
 SmartVectorCompBuilder* RotaryPointMoveBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
 

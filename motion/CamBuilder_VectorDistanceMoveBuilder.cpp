@@ -48,17 +48,9 @@ void VectorDistanceMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder
     m_retired.Replace(this, m_vectorBuilderAttId, builder);
 }
 
-tag_t VectorDistanceMoveBuilder::GetVector() const
-{
-    SmartVectorCompBuilder* vector = GetVectorBuilder();
-    return vector ? vector->GetObjectTag() : NULL_TAG;
-}
+tag_t VectorDistanceMoveBuilder::GetVector() const { return manualmove::VectorOf(GetVectorBuilder()); }
 
-void VectorDistanceMoveBuilder::SetVector(tag_t vector)
-{
-    if (SmartVectorCompBuilder* builder = GetVectorBuilder())
-        builder->SetObjectTag(vector);
-}
+void VectorDistanceMoveBuilder::SetVector(tag_t vector) { manualmove::SetVectorOf(GetVectorBuilder(), vector); }
 
 RoundPointBuilder* VectorDistanceMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
 

@@ -639,3 +639,41 @@ std::vector<RM_item_reference_s> RM_ask_item_references(tag_t tag)
     }
     return refs;
 }
+
+// ---- user-defined event definitions by name
+
+namespace {
+const MOM_POST_event_def* pathUdeDefinition(const char* name)
+{
+    static const auto* defs = [] {
+        auto* all = new std::vector<MOM_POST_event_def>(1);
+        MOM_POST_event_def& probe = (*all)[0];
+        probe.name = "ProbeCycle";
+        probe.label = probe.helpLabel = "Probe Cycle";
+        probe.help = "Probing cycle";
+        return all;
+    }();
+    for (const MOM_POST_event_def& d : *defs)
+        if (name && d.name == name)
+            return &d;
+    return nullptr;
+}
+} // namespace
+
+PATH_ude* PATH_udeFactory::FromDefinition(tag_t set, const char* name, int, const char* const*, const void*, int,
+                                          const CAM_machining_mode_t*)
+{
+    auto* entity = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(set));
+    if (!entity)
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_BAD_EVENT, "FromDefinition: %u is no event set.", set);
+    const MOM_POST_event_def* def = pathUdeDefinition(name);
+    if (!def)
+        ERROR_raise(kPathFile, __LINE__, PATH_ERROR_NOT_DEFINED, "Event %s is not defined.", name ? name : "");
+    if (HOST_journal_on())
+        HOST_journal_record({"PATH_udeFactory::FromDefinition", "", 0, -1, def->name});
+    PATH_ude* e = makeUde(*def);
+    HOST_set_part_of_object(e->GetObjectTag(), PART_ask_part_of_object_p(entity)->GetObjectTag());
+    e->m_categories = def->categories;
+    e->m_params = def->params;
+    return e;
+}

@@ -304,6 +304,12 @@ struct HOST_API PATH_udeFactory {
     // A new event of the entity from the postprocessor's definition of name, or from the
     // system events' definitions when post is null; appended to the entity. Unknown names raise.
     static PATH_ude* from_def_file(PATH_entity* entity, MOM_POST* post, const char* name);
+    // A new event in the part of the event set of that tag, from the user-defined event definition of the name
+    // ("ProbeCycle", without parameters, is the one there is), in no entity yet: the caller adds it to the set
+    // (append_event). The names, parameters and mode are not used here. An unknown name raises, a tag that names no
+    // event set too. Journal "PATH_udeFactory::FromDefinition(<name>)".
+    static PATH_ude* FromDefinition(tag_t set, const char* name, int, const char* const* parameterNames,
+                                    const void* parameters, int, const CAM_machining_mode_t* mode);
 };
 
 struct HOST_API PATH_markerFactory {

@@ -4,6 +4,7 @@
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
+#include "yandor/face_geometry.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -91,3 +92,75 @@ tag_t ES_create_point_in_part_condemn(tag_t part, const double coordinates[3])
 }
 
 int HOST_condemned_points_made() { return g_condemnedPoints; }
+
+// ---- smart scalars and points of three scalars
+
+int SO_scalar::ClassId = 0;
+OM::AttributeId SO_scalar::m_valueAttId;
+OM::AttributeId SO_scalar::m_contextAttId;
+
+namespace {
+OM::ClassAttributeStruct g_lurrinScalarRows[] = {
+    OM::HostRow(&SO_scalar::ClassId, &SO_scalar::m_valueAttId, "m_value", HOST_OFFSET(SO_scalar, m_value),
+                OM::TypeDouble, OM::FlagPlain),
+    OM::HostRow(&SO_scalar::ClassId, &SO_scalar::m_contextAttId, "m_context", HOST_OFFSET(SO_scalar, m_context),
+                OM::TypeTag, OM::FlagHostTag),
+};
+OM::ClassRegistrant* const g_scalar =
+    new OM::ClassRegistrant("VORN::SO_scalar", 0, nullptr, &SO_scalar::ClassId, 0, 4096, 2, g_lurrinScalarRows,
+                            "VORN::SO", "VORN::ES", 0, nullptr, 0, OM::HostCreate<SO_scalar>,
+                            OM::HostSizeOf<SO_scalar>, nullptr, nullptr);
+int g_scalarsMade = 0;
+HOST_RESET_HOOK([] { g_scalarsMade = 0; });
+
+SO_scalar* scalarOf(tag_t tag)
+{
+    OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    if (!o || !OM::IsSubClass(o->GetClassId(), SO_scalar::ClassId))
+        ERROR_raise("point", __LINE__, OM::ErrorWrongClass, "Tag %u is not a scalar.", tag);
+    return static_cast<SO_scalar*>(o);
+}
+} // namespace
+
+tag_t SCALAR_create_double(double value, tag_t context, int, int)
+{
+    auto* s = static_cast<SO_scalar*>(OM::ObjectFactory::CreateObject(SO_scalar::ClassId, 1, nullptr));
+    s->m_value = value;
+    s->m_context = context;
+    ++g_scalarsMade;
+    if (HOST_journal_on()) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%.10g", value);
+        HOST_journal_record({"SCALAR_create_double", "", 0, -1, text});
+    }
+    return s->GetObjectTag();
+}
+
+double SCALAR_ask_value(tag_t scalar) { return scalarOf(scalar)->m_value; }
+
+tag_t POINT_create_three_scalars(tag_t, int, tag_t x, tag_t y, tag_t z)
+{
+    const double c[3] = {scalarOf(x)->m_value, scalarOf(y)->m_value, scalarOf(z)->m_value};
+    tag_t made = HOST_create_point(c[0], c[1], c[2]);
+    if (HOST_journal_on()) {
+        char text[96];
+        std::snprintf(text, sizeof text, "(%.10g, %.10g, %.10g)", c[0], c[1], c[2]);
+        HOST_journal_record({"POINT_create_three_scalars", "", 0, -1, text});
+    }
+    return made;
+}
+
+int HOST_scalars_made() { return g_scalarsMade; }
+
+tag_t POINT_create_sphere_center(tag_t part, tag_t face, int)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"POINT_create_sphere_center", "", 0, -1, std::to_string(face)});
+    BX_SPHERE_sf_t sphere{};
+    if (!yandor::SphereOf(face, &sphere))
+        return NULL_TAG;
+    const tag_t made = HOST_create_point(sphere.centre[0], sphere.centre[1], sphere.centre[2]);
+    if (part != NULL_TAG)
+        HOST_set_part_of_object(made, part);
+    return made;
+}

@@ -1,6 +1,7 @@
 #include "move_proc.hpp"
 #include "corvane/feed.hpp"
 #include "corvane/param.hpp"
+#include "ostrane/section.hpp"
 
 #include <charconv>
 #include <initializer_list>
@@ -59,6 +60,13 @@ struct MoveProcArgument {
         (void)error;
         text.assign(buffer, end);
     }
+    MoveProcArgument(bool v) : text(v ? "1" : "0") {}
+    MoveProcArgument(const VORN::Math::Vector3& v)
+        : text("(" + MoveProcArgument(v.x).text + ", " + MoveProcArgument(v.y).text + ", " + MoveProcArgument(v.z).text +
+               ")")
+    {
+    }
+    MoveProcArgument(const VORN::Math::Point3& p) : MoveProcArgument(VORN::Math::Vector3{p.x, p.y, p.z}) {}
     MoveProcArgument(const FEED_content_s* feed)
         : text(feed ? "(" + MoveProcArgument(feed->value).text + ", " + std::to_string(feed->unit) + ")" : "null")
     {
@@ -166,4 +174,46 @@ Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveCircularAboutAxis(tag_t center
 {
     return moveProcCall("MakeMoveCircularAboutAxis",
                         {center, axis, endPoint, sweepAngle, extendAngle, extendDistance, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeTrackPointChange(int index, const VORN::Math::Vector3& deltas,
+                                                              const VORN::Math::Vector3& offsets, int adjustRegister,
+                                                              bool turnTool, bool xOffsetOn, bool yOffsetOn,
+                                                              bool zOffsetOn, bool adjustRegisterOn)
+{
+    return moveProcCall("MakeTrackPointChange", {index, deltas, offsets, adjustRegister, turnTool, xOffsetOn,
+                                                 yOffsetOn, zOffsetOn, adjustRegisterOn});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotateTool(int index, double angle, const VORN::Math::Vector3& deltas,
+                                                            const VORN::Math::Vector3& offsets, bool xOffsetOn,
+                                                            bool yOffsetOn, bool zOffsetOn, int adjustRegister,
+                                                            bool adjustRegisterOn, int reserved, bool turnTool)
+{
+    return moveProcCall("MakeMoveRotateTool", {index, angle, deltas, offsets, xOffsetOn, yOffsetOn, zOffsetOn,
+                                               adjustRegister, adjustRegisterOn, reserved, turnTool});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeFollowCurveMove(const SC_section* section,
+                                                             const VORN::Math::Point3& start,
+                                                             const VORN::Math::Vector3& startAxis,
+                                                             const VORN::Math::Point3& end,
+                                                             const VORN::Math::Vector3& endAxis, double startExtension,
+                                                             double endExtension, int motion,
+                                                             const FEED_content_s* feed)
+{
+    const tag_t sectionTag = section ? section->GetObjectTag() : NULL_TAG;
+    return moveProcCall("MakeFollowCurveMove",
+                        {sectionTag, start, startAxis, end, endAxis, startExtension, endExtension, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeFollowPartMove(const OPR* operation, const VORN::Math::Point3& start,
+                                                            const VORN::Math::Vector3& startAxis,
+                                                            const VORN::Math::Point3& end, int direction,
+                                                            double startExtension, double endExtension, int motion,
+                                                            const FEED_content_s* feed)
+{
+    const tag_t operationTag = operation ? operation->GetObjectTag() : NULL_TAG;
+    return moveProcCall("MakeFollowPartMove",
+                        {operationTag, start, startAxis, end, direction, startExtension, endExtension, motion, feed});
 }

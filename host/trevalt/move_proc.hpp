@@ -2,9 +2,11 @@
 // The CAM processors' manual-move processor factory: the preview processors of manual moves. The stand-in
 // records each call with its arguments and answers a preview object the host keeps until the reset.
 #include "dostrel/om.hpp"
+#include "wendal/math.hpp"
 
 struct FEED_content_s;
 class OPR;
+class SC_section;
 
 #include <string>
 #include <vector>
@@ -53,6 +55,25 @@ struct HOST_API ManualMoveProcFactory {
     static INCMove* MakeMoveCircularAboutAxis(tag_t center, tag_t axis, tag_t endPoint, double sweepAngle,
                                               double extendAngle, double extendDistance, int motion,
                                               const FEED_content_s* feed);
+    // The previews of the tracking-point and rotate-tool moves; vectors are recorded as "(x, y, z)", the flags as
+    // 1 and 0, the angle as given.
+    static INCMove* MakeTrackPointChange(int index, const VORN::Math::Vector3& deltas,
+                                         const VORN::Math::Vector3& offsets, int adjustRegister, bool turnTool,
+                                         bool xOffsetOn, bool yOffsetOn, bool zOffsetOn, bool adjustRegisterOn);
+    static INCMove* MakeMoveRotateTool(int index, double angle, const VORN::Math::Vector3& deltas,
+                                       const VORN::Math::Vector3& offsets, bool xOffsetOn, bool yOffsetOn,
+                                       bool zOffsetOn, int adjustRegister, bool adjustRegisterOn, int reserved,
+                                       bool turnTool);
+    // The previews of the follow moves; the section and the operation by their tags (0 for none), points and
+    // directions by their coordinates.
+    static INCMove* MakeFollowCurveMove(const SC_section* section, const VORN::Math::Point3& start,
+                                        const VORN::Math::Vector3& startAxis, const VORN::Math::Point3& end,
+                                        const VORN::Math::Vector3& endAxis, double startExtension,
+                                        double endExtension, int motion, const FEED_content_s* feed);
+    static INCMove* MakeFollowPartMove(const OPR* operation, const VORN::Math::Point3& start,
+                                       const VORN::Math::Vector3& startAxis, const VORN::Math::Point3& end,
+                                       int direction, double startExtension, double endExtension, int motion,
+                                       const FEED_content_s* feed);
 };
 
 } // namespace Cam

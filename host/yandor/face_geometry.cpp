@@ -110,3 +110,13 @@ void HOST_set_face_solid(tag_t face, bool solid)
 }
 
 void HOST_fail_kernel_calls(int status) { faceGeometryAnswers().kernelFailure = status; }
+
+bool yandor::SphereOf(tag_t face, BX_SPHERE_sf_t* sphere)
+{
+    const auto& spheres = faceGeometryAnswers().spheres;
+    auto it = spheres.find(face);
+    if (it == spheres.end())
+        return false;
+    *sphere = it->second;
+    return true;
+}

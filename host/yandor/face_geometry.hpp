@@ -36,3 +36,8 @@ HOST_API void HOST_set_face_sphere(tag_t face, const double centre[3], double ra
 HOST_API void HOST_set_face_solid(tag_t face, bool solid);
 // BX_FACE_ask_surf and BX_SPHERE_ask answer the status (0 lifts it).
 HOST_API void HOST_fail_kernel_calls(int status);
+
+namespace yandor {
+// For the host's own libraries: the sphere a test gave the face, whatever the kernel calls answer.
+HOST_API bool SphereOf(tag_t face, BX_SPHERE_sf_t* sphere);
+} // namespace yandor

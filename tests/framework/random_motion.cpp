@@ -27,12 +27,32 @@
 #include "trevalt/processor_data.hpp"
 #include "zarric/offset_engine.hpp"
 #include "lurrin/point.hpp"
+#include "corvane/gmc_op.hpp"
+#include "kelmora/part.hpp"
+#include "lurrin/direction.hpp"
+#include "motion/CamBuilder_GmcOpBuilder.hpp"
+#include "motion/CamBuilder_GmcRoot.hpp"
+#include "motion/CamBuilder_ProbeControlParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeParamsBuilder.hpp"
+#include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeStockParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
+#include "motion/CamBuilder_SubopMoveBuilder.hpp"
 #include "support/random_program.hpp"
 #include "corvane/solid_trackpoint.hpp"
+#include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeCalibrateSphereMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeCalibrateStylusMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeClearanceMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeToolBuilder.hpp"
 #include "motion/CamBuilder_ProbeTrackingBuilder.hpp"
 #include "motion/CamBuilder_ProbeTrackpointListBuilder.hpp"
+#include "corvane/cutter.hpp"
+#include "corvane/subop_list.hpp"
+#include "corvane/trackpoint_offsets.hpp"
+#include "motion/CamBuilder_RotateToolMoveBuilder.hpp"
+#include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
 
 #include <vector>
 
@@ -585,6 +605,66 @@ const bool g_probeTools = mtest::random::Register({
      },
      {},
      RandomProbeMadePoint},
+    {"ProbeCalibrateLengthMoveBuilder", &CB::ProbeCalibrateLengthMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeCalibrateLengthMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeCalibrateLengthMoveBuilder>("Setters", [](Program& p, CB::ProbeCalibrateLengthMoveBuilder* b) {
+             b->SetPoint(p.Tag());
+             b->SetToolOffset(p.Int());
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"ProbeCalibrateSphereMoveBuilder", &CB::ProbeCalibrateSphereMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeCalibrateSphereMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeCalibrateSphereMoveBuilder>("Setters", [](Program& p, CB::ProbeCalibrateSphereMoveBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetSphere(p.Tag()); break;
+             case 1: b->SetPoint(p.Tag()); break;
+             case 2: b->SetDiameter(p.Double()); break;
+             case 3: b->SetToolOffset(p.Int()); break;
+             default: b->SetGeometryType(p.Enum<JA_CAM_PROBE_CALIBRATE_SPHERE_MOVE_BUILDER_geometry>(2)); break;
+             }
+         }),
+     },
+     {"m_geometryType"},
+     RandomMotionMade},
+    {"ProbeCalibrateStylusMoveBuilder", &CB::ProbeCalibrateStylusMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeCalibrateStylusMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeCalibrateStylusMoveBuilder>("Values", [](Program& p, CB::ProbeCalibrateStylusMoveBuilder* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetCylinder(p.Tag()); break;
+             case 1: b->SetPoint(p.Tag()); break;
+             case 2: b->SetDiameter(p.Double()); break;
+             case 3: b->SetCalibrationDepth(p.Double()); break;
+             case 4: b->SetOutputWorkOffset(p.Chance(50)); break;
+             case 5: b->SetWorkOffset(p.Int()); break;
+             default: b->SetArcVector(p.Tag()); break;
+             }
+         }),
+         On<CB::ProbeCalibrateStylusMoveBuilder>("Types", [](Program& p, CB::ProbeCalibrateStylusMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetGeometryType(p.Enum<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry>(2)); break;
+             case 1:
+                 b->SetCalibrationType(p.Enum<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type>(3));
+                 break;
+             default: b->SetDepthType(p.Enum<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth>(2)); break;
+             }
+         }),
+         On<CB::ProbeCalibrateStylusMoveBuilder>("Getters", [](Program&, CB::ProbeCalibrateStylusMoveBuilder* b) {
+             b->GetArcVector(), b->GetArcVectorBuilder(), b->GetCalibrationType(), b->GetDepthType();
+         }),
+     },
+     {"m_geometryType", "m_calibrationType", "m_depthType"},
+     RandomMotionMade},
     {"ProbeClearanceMoveBuilder", &CB::ProbeClearanceMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeClearanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -598,6 +678,338 @@ const bool g_probeTools = mtest::random::Register({
     {"ProbeTrackpointListBuilder", &CB::ProbeTrackpointListBuilderClassId,
      [](Program& p) -> Object* { return CB::ProbeTrackpointListBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
      {}},
+});
+
+// The tracking-point and rotate-tool moves. The rotate-tool move searches the operation's list of sub-operations
+// and the tool's tracking points, which the program fills with moves of any kind and points with any data.
+template <class B>
+void RandomTrackingData(Program& p, B* b)
+{
+    switch (p.Pick(13)) {
+    case 0: b->SetTrackingPointIndex(p.Chance(50) ? p.Pick(4) - 1 : p.Int()); break;
+    case 1: b->SetXDelta(p.Double()); break;
+    case 2: b->SetYDelta(p.Double()); break;
+    case 3: b->SetZDelta(p.Double()); break;
+    case 4: b->SetXOffset(p.Double()); break;
+    case 5: b->SetYOffset(p.Double()); break;
+    case 6: b->SetZOffset(p.Double()); break;
+    case 7: b->SetXoffsetToggleStatus(p.Bool()); break;
+    case 8: b->SetYoffsetToggleStatus(p.Bool()); break;
+    case 9: b->SetZoffsetToggleStatus(p.Bool()); break;
+    case 10: b->SetAdjustRegisterToggleStatus(p.Bool()); break;
+    case 11: b->SetAdjustRegister(p.Int()); break;
+    default: b->SetTurnTool(p.Bool()); break;
+    }
+}
+template <class B>
+void RandomTrackingGetters(B* b)
+{
+    b->GetTrackingPointIndex(), b->GetXDelta(), b->GetYDelta(), b->GetZDelta(), b->GetXOffset(), b->GetYOffset();
+    b->GetZOffset(), b->GetXoffsetToggleStatus(), b->GetYoffsetToggleStatus(), b->GetZoffsetToggleStatus();
+    b->GetAdjustRegisterToggleStatus(), b->GetAdjustRegister(), b->IsTurnTool();
+}
+
+// Gives the operation a list of live sub-operations and its tool a type and tracking points.
+void RandomTrackingOperation(Program& p, PARAM* operation)
+{
+    auto* opr = dynamic_cast<OPR*>(operation);
+    if (!opr)
+        return;
+    std::vector<Cam::Subop*> subops;
+    for (int i = 0, n = p.Pick(5); i < n; ++i) {
+        if (p.Chance(50)) {
+            Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, p.Chance(70) ? 902 : 903, p.Chance(90));
+            if (Cam::MoveData* data = move->GetManualMoveData(); data && p.Chance(80)) {
+                data->set_int(7042, p.Chance(50) ? p.Pick(4) : p.Int());
+                data->set_int(7048, p.Pick(3)), data->set_int(7043, p.Int());
+                data->set_int(1104, p.Pick(2)), data->SetLength(1035, p.Double());
+            }
+            subops.push_back(move);
+        } else {
+            subops.push_back(dynamic_cast<Cam::Subop*>(p.Live(Cam::Subop::ClassId)));
+        }
+    }
+    HOST_set_subops(opr, subops);
+    if (CUTTER* tool = opr->ask_cutter(); tool && p.Chance(50)) {
+        const int types[] = {1, 3, 4, 5, 9, 11};
+        HOST_set_tool_type(tool, p.Chance(80) ? types[p.Pick(6)] : p.Int(), 0);
+        if (p.Chance(50)) {
+            TRACKPOINT* point = HOST_add_tracking_point(tool, "TP");
+            HOST_set_tracking_point_answers(point, p.Pick(2), p.Pick(3), p.Pick(2));
+            HOST_set_tracking_point_offsets(point, p.Pick(2), p.Pick(2), p.Double(), p.Double(), p.Double());
+            p.TakeOver(point);
+        }
+    }
+}
+
+const bool g_motionTracking = mtest::random::Register({
+    {"ToolTrackingPointBuilder", &CB::ToolTrackingPointBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ToolTrackingPointBuilderFactory::Create(RandomRotaryMove(p, 902), p.Param(OPR::ClassId));
+     },
+     {
+         On<CB::ToolTrackingPointBuilder>("Setters", [](Program& p, CB::ToolTrackingPointBuilder* b) {
+             RandomTrackingData(p, b);
+         }),
+         On<CB::ToolTrackingPointBuilder>("Getters", [](Program&, CB::ToolTrackingPointBuilder* b) {
+             RandomTrackingGetters(b);
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"RotateToolMoveBuilder", &CB::RotateToolMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = p.Param(OPR::ClassId);
+         if (p.Chance(60))
+             RandomTrackingOperation(p, operation);
+         PARAM* index = p.Chance(70) ? p.Live<PARAM>(Cam::Subop::ClassId) : p.Param();
+         return CB::RotateToolMoveBuilderFactory::Create(RandomRotaryMove(p, 903), operation, index);
+     },
+     {
+         On<CB::RotateToolMoveBuilder>("Setters", [](Program& p, CB::RotateToolMoveBuilder* b) {
+             if (p.Chance(15))
+                 b->SetIndex(dynamic_cast<Cam::Subop*>(p.Live(Cam::Subop::ClassId)));
+             else if (p.Chance(15))
+                 b->SetOrientAngle(p.Double());
+             else
+                 RandomTrackingData(p, b);
+         }),
+         On<CB::RotateToolMoveBuilder>("Getters", [](Program&, CB::RotateToolMoveBuilder* b) {
+             RandomTrackingGetters(b);
+             b->GetIndex(), b->GetOrientAngle();
+         }),
+     },
+     {},
+     RandomMotionMade},
+});
+
+
+// The generic-motion operation, its tree and move placement; the probe move base and the probe parameter groups.
+
+// A generic-motion operation: mostly a live one, else a new one (some holding a move kind not supported) that the
+// program takes over.
+Cam::GmcOp* RandomGmcOperation(Program& p)
+{
+    if (p.Chance(60))
+        if (auto* live = p.Live<Cam::GmcOp>(Cam::GmcOp::ClassId))
+            return live;
+    auto* operation = HOST_create<Cam::GmcOp>("GMC");
+    HOST_set_part_of_object(operation->GetObjectTag(), CONTEXT_ask_work_part());
+    if (p.Chance(70))
+        HOST_set_cutter(operation, p.Live<CUTTER>(CUTTER::ClassId));
+    HOST_set_gmc_moves_supported(operation, p.Chance(90));
+    p.TakeOver(operation);
+    return operation;
+}
+
+// The operation for a probe group's defaults: a generic-motion one mostly, else any PARAM.
+PARAM* RandomGmcDefaults(Program& p) { return p.Chance(70) ? RandomGmcOperation(p) : p.Param(); }
+
+// The target of a probe group: none (a new move), a move, or any PARAM.
+PARAM* RandomProbeTarget(Program& p) { return p.Chance(30) ? nullptr : RandomMotionMove(p); }
+
+// What probe moves and the cylinder of a face make for their caller.
+bool RandomProbeMade(const VORN::OM::Object* o)
+{
+    return RandomMotionMade(o) || VORN::OM::IsSubClass(o->GetClassId(), SO_scalar::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), ES_point::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), DIRR::ClassId) || VORN::OM::IsSubClass(o->GetClassId(), Cam::GmcOp::ClassId);
+}
+
+const bool g_motionGmcProbe = mtest::random::Register({
+    {"ProbeControlParametersBuilder", &CB::ProbeControlParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeControlParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeControlParametersBuilder>("Setters", [](Program& p, CB::ProbeControlParametersBuilder* b) {
+             switch (p.Pick(9)) {
+             case 0: b->SetPrint(p.Enum<JA_CAM_PROBE_CONTROL_PARAMETERS_BUILDER_print_type>(3)); break;
+             case 1: b->SetAdjustment(p.Enum<JA_CAM_PROBE_CONTROL_PARAMETERS_BUILDER_adjustment_types>(4)); break;
+             case 2: b->SetOutputWorkOffset(p.Bool()), b->SetWorkOffset(p.Chance(20) ? 1000 : p.Int()); break;
+             case 3: b->SetOutputToolOffset(p.Bool()), b->SetToolOffset(p.Int()); break;
+             case 4: b->SetOutputPercentFeedback(p.Bool()), b->SetPercentFeedback(p.Double()); break;
+             case 5: b->SetOutputOvertravel(p.Bool()), b->SetOvertravel(p.Double()); break;
+             case 6: b->SetOutputExperience(p.Bool()), b->SetExperience(p.Int()); break;
+             case 7: b->SetParamObject(RandomProbeTarget(p)); break;
+             default: b->SetSkipValidationOnCommit(p.Bool()); break;
+             }
+         }),
+         On<CB::ProbeControlParametersBuilder>("Getters", [](Program&, CB::ProbeControlParametersBuilder* b) {
+             b->GetPrint(), b->GetAdjustment(), b->GetOutputWorkOffset(), b->GetWorkOffset();
+             b->GetOutputToolOffset(), b->GetToolOffset(), b->GetOutputPercentFeedback(), b->GetPercentFeedback();
+             b->GetOutputOvertravel(), b->GetOvertravel(), b->GetOutputExperience(), b->GetExperience();
+             b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeControlParametersBuilder>("CommitTo", [](Program&, CB::ProbeControlParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     },
+     {"m_print", "m_adjustment"}},
+    {"ProbeProtectedParametersBuilder", &CB::ProbeProtectedParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeProtectedParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeProtectedParametersBuilder>("Setters", [](Program& p, CB::ProbeProtectedParametersBuilder* b) {
+             switch (p.Pick(6)) {
+             case 0: b->SetApproachFlag(p.Enum<JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_app_method_types>(2)); break;
+             case 1: b->SetReturnFlag(p.Enum<JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_dep_method_types>(2)); break;
+             case 2:
+                 b->SetCollisionFlag(p.Enum<JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_collision_flag_types>(2));
+                 break;
+             case 3: b->SetStandoffDistance(p.Double()); break;
+             case 4: b->SetClearanceDistance(p.Double()); break;
+             default: b->SetParamObject(RandomProbeTarget(p)); break;
+             }
+         }),
+         On<CB::ProbeProtectedParametersBuilder>("Getters", [](Program&, CB::ProbeProtectedParametersBuilder* b) {
+             b->GetApproachFlag(), b->GetReturnFlag(), b->GetCollisionFlag(), b->GetStandoffDistance();
+             b->GetClearanceDistance(), b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeProtectedParametersBuilder>("CommitTo", [](Program&, CB::ProbeProtectedParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     },
+     {"m_approachFlag", "m_returnFlag", "m_collisionFlag"}},
+    {"ProbeStockParametersBuilder", &CB::ProbeStockParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeStockParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeStockParametersBuilder>("Setters", [](Program& p, CB::ProbeStockParametersBuilder* b) {
+             if (p.Bool())
+                 b->SetStockAllowance(p.Double());
+             else
+                 b->SetParamObject(RandomProbeTarget(p));
+         }),
+         On<CB::ProbeStockParametersBuilder>("Getters", [](Program&, CB::ProbeStockParametersBuilder* b) {
+             b->GetStockAllowance(), b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeStockParametersBuilder>("CommitTo", [](Program&, CB::ProbeStockParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     }},
+    {"ProbeToleranceParametersBuilder", &CB::ProbeToleranceParametersBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeToleranceParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
+     },
+     {
+         On<CB::ProbeToleranceParametersBuilder>("Setters", [](Program& p, CB::ProbeToleranceParametersBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetOutputTolerance(p.Bool()), b->SetTolerance(p.Double()); break;
+             case 1: b->SetOutputCylTolerance(p.Bool()), b->SetCylTolerance(p.Double()); break;
+             case 2: b->SetOutputUpperTolerance(p.Bool()), b->SetUpperTolerance(p.Double()); break;
+             case 3: b->SetOutputNullBandTolerance(p.Bool()), b->SetNullBandTolerance(p.Double()); break;
+             default: b->SetParamObject(RandomProbeTarget(p)); break;
+             }
+         }),
+         On<CB::ProbeToleranceParametersBuilder>("Getters", [](Program&, CB::ProbeToleranceParametersBuilder* b) {
+             b->GetOutputTolerance(), b->GetTolerance(), b->GetOutputCylTolerance(), b->GetCylTolerance();
+             b->GetOutputUpperTolerance(), b->GetUpperTolerance(), b->GetOutputNullBandTolerance();
+             b->GetNullBandTolerance(), b->GetParamObject(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeToleranceParametersBuilder>("CommitTo", [](Program&, CB::ProbeToleranceParametersBuilder* b) {
+             b->CommitTo();
+         }),
+     }},
+    {"ProbeParamsBuilder", &CB::ProbeParamsBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeParamsBuilderFactory::Create(RandomGmcDefaults(p)); },
+     {
+         On<CB::ProbeParamsBuilder>("Getters", [](Program&, CB::ProbeParamsBuilder* b) {
+             b->GetParamObject(), b->GetProbeControlParametersBuilder(), b->GetProbeProtectedParametersBuilder();
+             b->GetProbeStockParametersBuilder(), b->GetProbeToleranceParametersBuilder(), b->validate_nothrow();
+             SM_free(b->ask_journal_class_name());
+         }),
+         On<CB::ProbeParamsBuilder>("CommitTo", [](Program& p, CB::ProbeParamsBuilder* b) {
+             b->SetSkipValidationOnCommit(p.Chance(30));
+             b->CommitTo();
+         }),
+     }},
+    {"ProbeMoveBuilder", &CB::ProbeMoveBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeMoveBuilderFactory::Create(RandomProbeTarget(p)); },
+     {
+         On<CB::ProbeMoveBuilder>("Name", [](Program& p, CB::ProbeMoveBuilder* b) {
+             b->SetName(p.Text());
+             b->GetName();
+         }),
+         On<CB::ProbeMoveBuilder>("Getters", [](Program&, CB::ProbeMoveBuilder* b) {
+             b->GetProbeUdes(), b->GetProbeProtectedParametersBuilder(), b->GetProbeControlParametersBuilder();
+             b->GetProbeStockParametersBuilder(), b->GetProbeToleranceParametersBuilder();
+         }),
+         On<CB::ProbeMoveBuilder>("DeriveCylinder", [](Program& p, CB::ProbeMoveBuilder*) {
+             const tag_t face = p.Tag();
+             if (p.Chance(60)) {
+                 HOST_CylinderData cylinder;
+                 cylinder.diameter = p.Double();
+                 cylinder.length = p.Double();
+                 cylinder.axis[2] = p.Chance(50) ? 1 : -1;
+                 HOST_set_cylinder_data(face, cylinder, p.Chance(80) ? 0 : p.Int());
+             }
+             tag_t point = NULL_TAG, direction = NULL_TAG;
+             double diameter = 0, length = 0;
+             auto* move = dynamic_cast<Cam::ManualMove*>(RandomMotionMove(p));
+             PARAM* data = move ? move->GetManualMoveData() : nullptr;
+             CB::ProbeMoveBuilder::DeriveCylinder(face, p.Chance(80) ? data : p.Param(), p.Pick(3) - 1, &point,
+                                                  &direction, &diameter, &length);
+         }),
+     },
+     {},
+     RandomProbeMade},
+    {"GmcOpBuilder", &CB::GmcOpBuilderClassId,
+     [](Program& p) -> Object* { return CB::GmcOpBuilderFactory::Create(p.Chance(85) ? RandomGmcOperation(p) : p.Param()); },
+     {
+         On<CB::GmcOpBuilder>("Getters", [](Program&, CB::GmcOpBuilder* b) {
+             b->GetGmcRoot(), b->GetProbeParamsBuilder();
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+     {},
+     RandomProbeMade},
+    {"GmcRoot", &CB::GmcRootClassId,
+     [](Program& p) -> Object* {
+         return CB::GmcRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
+                                           p.Chance(70) ? RandomGmcOperation(p) : p.Live<OPR>(OPR::ClassId),
+                                           p.Live<CUTTER>(CUTTER::ClassId));
+     },
+     {},
+     {},
+     RandomProbeMade},
+    {"SubopMoveBuilder", &CB::SubopMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         auto* root = p.Live<CB::SubopRootContainer>(CB::SubopRootContainerClassId);
+         auto* subop = dynamic_cast<Cam::Subop*>(p.Param(Cam::Subop::ClassId));
+         auto* processor = dynamic_cast<VORN::OM::MethodicObject*>(p.Live(0));
+         if (p.Bool())
+             return CB::SubopMoveBuilderFactory::Create(root, subop, processor);
+         return CB::SubopMoveBuilderFactory::ForEdit(subop, root, processor);
+     },
+     {
+         On<CB::SubopMoveBuilder>("Setters", [](Program& p, CB::SubopMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetNewSubop(dynamic_cast<Cam::Subop*>(p.Chance(70) ? RandomMotionMove(p) : p.Param())); break;
+             case 1: b->SetMoveSubop(p.Tag()); break;
+             case 2: b->SetCreatedSubopsCount(p.Length()); break;
+             default: {
+                 const int n = b->GetCreatedSubopsCount();
+                 b->SetNthCreatedSubops(p.Chance(80) ? p.Index(n + 1) : p.Int(), dynamic_cast<Cam::Subop*>(p.Param()));
+                 break;
+             }
+             }
+         }),
+         On<CB::SubopMoveBuilder>("Getters", [](Program& p, CB::SubopMoveBuilder* b) {
+             b->GetSubopRoot(), b->GetCurrentSubop(), b->GetNewSubop(), b->GetProcessor(), b->IsEdit();
+             b->GetCreatedSubopsCount();
+             b->GetNthCreatedSubops(p.Chance(80) ? p.Index(b->GetCreatedSubopsCount()) : p.Int());
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+     {},
+     RandomProbeMade},
 });
 
 } // namespace

@@ -1,0 +1,246 @@
+#include "gmc_op.hpp"
+#include "corvane/items.hpp"
+#include "corvane/path.hpp"
+#include "corvane/subop_list.hpp"
+#include "dostrel/journal.hpp"
+#include "kelmora/part.hpp"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace OM = VORN::OM;
+
+int Cam::GmcOp::ClassId = 0;
+
+namespace {
+
+OM::ClassRegistrant* const g_gmcOpKind = CorvaneRegisterKind<Cam::GmcOp>();
+
+struct GmcOpOperationState {
+    Cam::GmcOpData data;
+    bool supported = true;
+    tag_t generatedPath = NULL_TAG;
+    int generations = 0;
+};
+
+struct GmcOpHostState {
+    std::map<tag_t, GmcOpOperationState> operations;
+    std::map<tag_t, std::pair<tag_t, tag_t>> motionEvents;
+    std::map<tag_t, std::pair<HOST_CylinderData, int>> cylinders;
+};
+
+GmcOpHostState& gmcOpState()
+{
+    static GmcOpHostState state;
+    return state;
+}
+
+HOST_RESET_HOOK([] { gmcOpState() = GmcOpHostState{}; });
+
+GmcOpOperationState& gmcOpOf(const Cam::GmcOp* operation) { return gmcOpState().operations[operation->GetObjectTag()]; }
+
+tag_t gmcOpSubopTag(const Cam::ISubop* subop)
+{
+    const OM::Object* object = Cam::ISubop::ObjectOf(subop);
+    return object ? object->GetObjectTag() : NULL_TAG;
+}
+
+} // namespace
+
+void Cam::GmcOpData::SetBuilder(GmcOpData* data, OM::Object* builder)
+{
+    if (!data)
+        return;
+    data->m_builder = builder ? builder->GetObjectTag() : NULL_TAG;
+    if (HOST_journal_on())
+        HOST_journal_record({"GmcOpData::SetBuilder", "", 0, -1, std::to_string(data->m_builder)});
+}
+
+OM::Object* Cam::GmcOpData::GetBuilder(const GmcOpData* data)
+{
+    return data && data->m_builder != NULL_TAG ? TAG_ask_pointer_of_tag(data->m_builder) : nullptr;
+}
+
+bool Cam::GmcOp::IsMoveTypeSupported(int) const
+{
+    trace_read("IsMoveTypeSupported");
+    return gmcOpOf(this).supported;
+}
+
+Cam::GmcOpData* Cam::GmcOp::GetGmcOpData() const { return &gmcOpOf(this).data; }
+
+PATH_entity* Cam::GmcOp::GetPathEntity() const
+{
+    tag_t path = ask_path();
+    return path ? dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(path)) : nullptr;
+}
+
+namespace {
+
+void gmcOpJournal(const char* call, const Cam::GmcOp* operation, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, corvane::NameOf(operation), 0, -1, std::move(value)});
+}
+
+// The list without the move.
+std::vector<tag_t> gmcOpWithout(const Cam::GmcOp* operation, tag_t move)
+{
+    std::vector<tag_t> tags = HOST_subops(operation);
+    tags.erase(std::remove(tags.begin(), tags.end(), move), tags.end());
+    return tags;
+}
+
+} // namespace
+
+int Cam::GmcOp::AppendMove(Cam::Subop* move)
+{
+    if (!move)
+        return 0;
+    const tag_t tag = move->GetObjectTag();
+    gmcOpJournal("GmcOp::AppendMove", this, std::to_string(tag));
+    std::vector<tag_t> tags = gmcOpWithout(this, tag);
+    tags.push_back(tag);
+    HOST_replace_subops_undoable(this, std::move(tags));
+    return 1;
+}
+
+int Cam::GmcOp::InsertMove(Cam::Subop* move, Cam::Subop* reference)
+{
+    if (!move || move == reference)
+        return 0;
+    const tag_t tag = move->GetObjectTag();
+    const tag_t after = reference ? reference->GetObjectTag() : NULL_TAG;
+    gmcOpJournal("GmcOp::InsertMove", this, std::to_string(tag) + " after " + std::to_string(after));
+    std::vector<tag_t> tags = gmcOpWithout(this, tag);
+    auto at = std::find(tags.begin(), tags.end(), after);
+    tags.insert(at == tags.end() ? at : at + 1, tag);
+    HOST_replace_subops_undoable(this, std::move(tags));
+    return 1;
+}
+
+bool Cam::GmcOp::RemoveMove(Cam::Subop* move)
+{
+    if (!move)
+        return false;
+    const tag_t tag = move->GetObjectTag();
+    gmcOpJournal("GmcOp::RemoveMove", this, std::to_string(tag));
+    std::vector<tag_t> tags = gmcOpWithout(this, tag);
+    if (tags.size() == HOST_subops(this).size())
+        return false;
+    HOST_replace_subops_undoable(this, std::move(tags));
+    return true;
+}
+
+void Cam::GmcOp::GeneratePath()
+{
+    GmcOpOperationState& state = gmcOpOf(this);
+    ++state.generations;
+    if (HOST_journal_on())
+        HOST_journal_record({"GmcOp::GeneratePath", corvane::NameOf(this), 0, -1, ""});
+    if (state.generatedPath != NULL_TAG && TAG_ask_pointer_of_tag(state.generatedPath))
+        HOST_set_path(this, state.generatedPath);
+}
+
+void SUBOP_ask_motion_events(const Cam::ISubop* subop, PATH_event** first, PATH_event** last)
+{
+    PATH_event* events[2] = {nullptr, nullptr};
+    const auto& all = gmcOpState().motionEvents;
+    if (auto it = all.find(gmcOpSubopTag(subop)); subop && it != all.end()) {
+        events[0] = dynamic_cast<PATH_event*>(TAG_ask_pointer_of_tag(it->second.first));
+        events[1] = dynamic_cast<PATH_event*>(TAG_ask_pointer_of_tag(it->second.second));
+    }
+    if (first)
+        *first = events[0];
+    if (last)
+        *last = events[1];
+}
+
+Cam::ManualMove* MANUAL_MOVE_copy(const Cam::ManualMove* source)
+{
+    Cam::MoveData* data = source ? source->GetManualMoveData() : nullptr;
+    if (!data)
+        return nullptr;
+    const tag_t part = PART_ask_part_of_object(source->GetObjectTag());
+    const int kind = data->ask_int(6100);
+    if (auto* custom = dynamic_cast<Cam::ManualMoveData*>(data))
+        return Cam::ManualMoveFactory::CreateWithCustomization(part, kind, custom->GetMaps());
+    return Cam::ManualMoveFactory::Create(part, kind);
+}
+
+void MANUAL_MOVE_take_over_data(Cam::ManualMove* target, const Cam::ManualMove* source)
+{
+    Cam::MoveData* to = target ? target->GetManualMoveData() : nullptr;
+    Cam::MoveData* from = source ? source->GetManualMoveData() : nullptr;
+    if (!to || !from || to == from)
+        return;
+    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot) {
+        const param_index_att_s att = corvane::ItemAtSlot(slot);
+        if (att.index <= 0 || !from->has_local_value(att.index))
+            continue;
+        switch (att.type) {
+        case PARAM_TYPE_INT: to->set_int(att.index, from->ask_int(att.index)); break;
+        case PARAM_TYPE_LOGICAL: to->set_logical(att.index, from->ask_logical(att.index)); break;
+        case PARAM_TYPE_DOUBLE:
+        case PARAM_TYPE_LENGTH: to->set_real(att.index, from->ask_real(att.index)); break;
+        case PARAM_TYPE_TAG: to->set_tag_value(att.index, from->ask_tag_value(att.index)); break;
+        case PARAM_TYPE_TEXT: {
+            char text[PARAM_STRING_BUFSIZE];
+            from->ask_string(att.index, text);
+            to->set_string(att.index, text);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+int CAM_geom_ask_cylinder_data(tag_t face, double* diameter, double* length, double axis[3], double end1[3],
+                               double end2[3])
+{
+    const auto& all = gmcOpState().cylinders;
+    auto it = all.find(face);
+    if (it == all.end())
+        return 1;
+    if (it->second.second != 0)
+        return it->second.second;
+    const HOST_CylinderData& c = it->second.first;
+    if (diameter)
+        *diameter = c.diameter;
+    if (length)
+        *length = c.length;
+    for (int i = 0; i < 3; ++i) {
+        if (axis)
+            axis[i] = c.axis[i];
+        if (end1)
+            end1[i] = c.end1[i];
+        if (end2)
+            end2[i] = c.end2[i];
+    }
+    return 0;
+}
+
+void HOST_set_gmc_moves_supported(const Cam::GmcOp* operation, bool supported)
+{
+    gmcOpOf(operation).supported = supported;
+}
+
+void HOST_set_gmc_generated_path(const Cam::GmcOp* operation, PATH_entity* path)
+{
+    gmcOpOf(operation).generatedPath = path ? path->GetObjectTag() : NULL_TAG;
+}
+
+int HOST_gmc_generations(const Cam::GmcOp* operation) { return gmcOpOf(operation).generations; }
+
+void HOST_set_subop_motion_events(const Cam::ISubop* subop, PATH_event* first, PATH_event* last)
+{
+    gmcOpState().motionEvents[gmcOpSubopTag(subop)] = {first ? first->GetObjectTag() : NULL_TAG,
+                                                       last ? last->GetObjectTag() : NULL_TAG};
+}
+
+void HOST_set_cylinder_data(tag_t face, const HOST_CylinderData& data, int status)
+{
+    gmcOpState().cylinders[face] = {data, status};
+}

@@ -1,0 +1,80 @@
+#pragma once
+#include "motion/CamBuilder_MoveBuilder.hpp"
+
+#include <functional>
+
+class PARAM;
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int ProbeMoveBuilderClassId;
+class ProbeControlParametersBuilder;
+class ProbeProtectedParametersBuilder;
+class ProbeStockParametersBuilder;
+class ProbeToleranceParametersBuilder;
+class SmartVectorCompBuilder;
+
+// The base of the calibration and inspection moves: the probe parameter groups a move owns, and the probe cycle
+// event its first commit attaches to the move.
+class MERROW_API ProbeMoveBuilder : public MoveBuilder {
+    MERROW_OM_CLASS(ProbeMoveBuilder);
+
+public:
+    // The move's commit, then, for a move whose item 1600 is empty, a new event set with the "ProbeCycle" event
+    // stored there. Without a PARAM raises 3775002.
+    tag_t commit() override;
+
+    // "" while unset.
+    const char* GetName() const;
+    void SetName(const char* name);
+    tag_t GetProbeUdes() const { return m_probeUdes; }
+    ProbeProtectedParametersBuilder* GetProbeProtectedParametersBuilder() const;
+    ProbeControlParametersBuilder* GetProbeControlParametersBuilder() const;
+    ProbeStockParametersBuilder* GetProbeStockParametersBuilder() const;
+    ProbeToleranceParametersBuilder* GetProbeToleranceParametersBuilder() const;
+
+    // The cylinder of a cylindrical face, its axis turned so that it never points up, from the end it then starts
+    // at: a smart point there and a direction along it, written into the move data (items 6108 diameter, 7081
+    // length, 6101 half the length for depth type 0 only, 7009 point, 6104 direction) and into the outputs. False,
+    // with nothing made or written, when the core has no cylinder for the face.
+    static bool DeriveCylinder(tag_t face, PARAM* data, int depthType, tag_t* point, tag_t* direction,
+                               double* diameter, double* length);
+
+protected:
+    ProbeMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+    // The move's builder; for a manual move with data also the event set of its item 1600.
+    void InitCreate(PARAM* move);
+
+    // The commit of the calibration and inspection moves: validates unless told to skip; without a move makes one
+    // of the kind (customized when there are maps and parameters) and binds it, the groups it owns and the
+    // smart vector item (to the new data); runs this class's commit; writes the class's own items into the data;
+    // commits the groups it owns in the order protected, stock, tolerance, control. Answers the move's tag.
+    tag_t CommitProbeMove(int kind, SmartVectorCompBuilder* vector, const std::function<void(PARAM*)>& writeItems);
+
+    void SetProbeUdes(tag_t udes) { merrow::glue::StoreValue(this, m_probeUdes, udes); }
+    void SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilder* builder);
+    void SetProbeControlParametersBuilder(ProbeControlParametersBuilder* builder);
+    void SetProbeStockParametersBuilder(ProbeStockParametersBuilder* builder);
+    void SetProbeToleranceParametersBuilder(ProbeToleranceParametersBuilder* builder);
+
+private:
+#define ProbeMoveBuilder_ATTRIBUTES(A)                                                                               \
+    A(tag_t, probeUdes)                                                                                              \
+    A(char*, cycleName)                                                                                              \
+    A(merrow::glue::OwnedRef<ProbeProtectedParametersBuilder>, probeProtectedParametersBuilder,                      \
+      MERROW_ALLOWED("VORN::CamBuilder::ProbeProtectedParametersBuilder"))                                           \
+    A(merrow::glue::OwnedRef<ProbeControlParametersBuilder>, probeControlParametersBuilder,                          \
+      MERROW_ALLOWED("VORN::CamBuilder::ProbeControlParametersBuilder"))                                             \
+    A(merrow::glue::OwnedRef<ProbeStockParametersBuilder>, probeStockParametersBuilder,                              \
+      MERROW_ALLOWED("VORN::CamBuilder::ProbeStockParametersBuilder"))                                               \
+    A(merrow::glue::OwnedRef<ProbeToleranceParametersBuilder>, probeToleranceParametersBuilder,                      \
+      MERROW_ALLOWED("VORN::CamBuilder::ProbeToleranceParametersBuilder"))
+    MERROW_ATTRIBUTES(ProbeMoveBuilder_ATTRIBUTES);
+};
+
+class MERROW_API ProbeMoveBuilderFactory {
+public:
+    static ProbeMoveBuilder* Create(PARAM* move);
+};
+
+} // namespace VORN::CamBuilder

@@ -1,0 +1,95 @@
+#pragma once
+#include "motion/CamBuilder_MoveBuilder.hpp"
+
+namespace Cam {
+class Subop;
+}
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int RotateToolMoveBuilderClassId;
+
+// A turn of the tool to an orientation angle (kind 903, item 7049), with the tracking-point data of the move in
+// force at its place in the operation: a new move takes it from the nearest tracking-point move before that place,
+// or else from the tool's first tracking point.
+class MERROW_API RotateToolMoveBuilder : public MoveBuilder {
+    MERROW_OM_CLASS(RotateToolMoveBuilder);
+
+public:
+    char* ask_journal_class_name() override;
+    int validate_nothrow() override { return 0; }
+    // Makes the move when there is none (never customized).
+    tag_t commit() override;
+    // The angle as stored, in degrees.
+    Cam::INCMove* InitProcessor() const override;
+
+    // The sub-operation at the move's place in the operation; null for none.
+    Cam::Subop* GetIndex() const;
+    void SetIndex(Cam::Subop* index);
+    double GetOrientAngle() const { return m_orientAngle; }
+    void SetOrientAngle(double degrees) { merrow::glue::StoreValue(this, m_orientAngle, degrees); }
+    int GetTrackingPointIndex() const { return m_trackingPointIndex; }
+    void SetTrackingPointIndex(int index) { merrow::glue::StoreValue(this, m_trackingPointIndex, index); }
+    double GetXDelta() const { return m_xDelta; }
+    void SetXDelta(double delta) { merrow::glue::StoreValue(this, m_xDelta, delta); }
+    double GetYDelta() const { return m_yDelta; }
+    void SetYDelta(double delta) { merrow::glue::StoreValue(this, m_yDelta, delta); }
+    double GetZDelta() const { return m_zDelta; }
+    void SetZDelta(double delta) { merrow::glue::StoreValue(this, m_zDelta, delta); }
+    double GetXOffset() const { return m_xOffset; }
+    void SetXOffset(double offset) { merrow::glue::StoreValue(this, m_xOffset, offset); }
+    double GetYOffset() const { return m_yOffset; }
+    void SetYOffset(double offset) { merrow::glue::StoreValue(this, m_yOffset, offset); }
+    double GetZOffset() const { return m_zOffset; }
+    void SetZOffset(double offset) { merrow::glue::StoreValue(this, m_zOffset, offset); }
+    bool GetXoffsetToggleStatus() const { return m_xOffsetToggle; }
+    void SetXoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_xOffsetToggle, on); }
+    bool GetYoffsetToggleStatus() const { return m_yOffsetToggle; }
+    void SetYoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_yOffsetToggle, on); }
+    bool GetZoffsetToggleStatus() const { return m_zOffsetToggle; }
+    void SetZoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_zOffsetToggle, on); }
+    bool GetAdjustRegisterToggleStatus() const { return m_adjustRegisterToggle; }
+    void SetAdjustRegisterToggleStatus(bool on) { merrow::glue::StoreValue(this, m_adjustRegisterToggle, on); }
+    int GetAdjustRegister() const { return m_adjustRegister; }
+    void SetAdjustRegister(int value) { merrow::glue::StoreValue(this, m_adjustRegister, value); }
+    bool IsTurnTool() const { return m_isTurnTool; }
+    void SetTurnTool(bool on) { merrow::glue::StoreValue(this, m_isTurnTool, on); }
+
+protected:
+    RotateToolMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+    void InitCreate(PARAM* move, PARAM* operation, PARAM* index);
+
+private:
+    // The index of the last tracking-point move up to the index sub-operation in the operation's list (the whole
+    // list when the index is not in it); -1 for none. Without a move the builder takes that move's offsets and
+    // adjust register.
+    int GetActiveTrackPointData(PARAM* operation, PARAM* move);
+    // The tool's tracking point count, 0 when the tool is not read; with points, the builder takes the first one's
+    // offsets and adjust register, and index 0.
+    int ReadToolTrackingPoints(PARAM* operation);
+
+#define RotateToolMoveBuilder_ATTRIBUTES(A)                                                                          \
+    A(OM::Ref<Cam::Subop>, index, MERROW_ALLOWED("VORN::Cam::Subop"))                                                \
+    A(double, orientAngle)                                                                                           \
+    A(double, xDelta)                                                                                                \
+    A(double, yDelta)                                                                                                \
+    A(double, zDelta)                                                                                                \
+    A(bool, adjustRegisterToggle)                                                                                    \
+    A(int, adjustRegister)                                                                                           \
+    A(bool, xOffsetToggle)                                                                                           \
+    A(double, xOffset)                                                                                               \
+    A(bool, yOffsetToggle)                                                                                           \
+    A(double, yOffset)                                                                                               \
+    A(bool, zOffsetToggle)                                                                                           \
+    A(double, zOffset)                                                                                               \
+    A(bool, isTurnTool)                                                                                              \
+    A(int, trackingPointIndex)
+    MERROW_ATTRIBUTES(RotateToolMoveBuilder_ATTRIBUTES);
+};
+
+class MERROW_API RotateToolMoveBuilderFactory {
+public:
+    static RotateToolMoveBuilder* Create(PARAM* move, PARAM* operation, PARAM* index);
+};
+
+} // namespace VORN::CamBuilder
