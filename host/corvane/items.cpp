@@ -1577,6 +1577,10 @@ const Seed kItems[] = {
     {7059, PARAM_TYPE_INT, false, "probe output null-band tolerance"},
     {7055, PARAM_TYPE_LENGTH, false, "probe null-band tolerance"},
     {7081, PARAM_TYPE_LENGTH, false, "probe cylinder length"},
+    // Probe calibration moves.
+    {7071, PARAM_TYPE_INT, false, "probe calibration geometry"},
+    {7072, PARAM_TYPE_INT, false, "probe stylus calibration type"},
+    {7074, PARAM_TYPE_INT, false, "probe stylus depth type"},
 };
 
 struct ItemsRegistry {

@@ -185,3 +185,81 @@ void HOST_set_proposed_trackpoint_name(const CUTTER* tool, const char* name)
     if (tool)
         proposedNames()[tool->GetObjectTag()] = name ? name : "";
 }
+
+// Tracking points of probes.
+int Cam::ProbeTrackpoint::ClassId = 0;
+static VORN::OM::ClassRegistrant* const g_probeTrackpointClass = CorvaneRegisterKind<Cam::ProbeTrackpoint>();
+
+namespace corvane {
+class ProbeTrackpointUndo : public VORN::OM::UndoEntry {
+public:
+    ProbeTrackpointUndo(tag_t point, Cam::ProbeTrackpoint::Probe before) : m_point(point), m_before(before) {}
+    void Restore() override
+    {
+        if (auto* point = dynamic_cast<Cam::ProbeTrackpoint*>(TAG_ask_pointer_of_tag(m_point)))
+            point->m_probe = m_before;
+    }
+
+private:
+    tag_t m_point;
+    Cam::ProbeTrackpoint::Probe m_before;
+};
+} // namespace corvane
+
+void Cam::ProbeTrackpoint::write_probe(const Probe& probe, const char* call, std::string value)
+{
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new corvane::ProbeTrackpointUndo(GetObjectTag(), m_probe));
+    m_probe = probe;
+    solidTrackpointRecord(call, "", std::to_string(GetObjectTag()) + ", " + value);
+}
+
+tag_t Cam::ProbeTrackpoint::GetAxis() const
+{
+    trace_read("GetAxis");
+    return m_probe.axis;
+}
+
+tag_t Cam::ProbeTrackpoint::GetStemTop() const
+{
+    trace_read("GetStemTop");
+    return m_probe.stemTop;
+}
+
+double Cam::ProbeTrackpoint::GetDiameter() const
+{
+    trace_read("GetDiameter");
+    return m_probe.diameter;
+}
+
+void Cam::ProbeTrackpoint::SetAxis(tag_t axis)
+{
+    Probe probe = m_probe;
+    probe.axis = axis;
+    write_probe(probe, "Cam::ProbeTrackpoint::SetAxis", std::to_string(axis));
+}
+
+void Cam::ProbeTrackpoint::SetStemTop(tag_t stemTop)
+{
+    Probe probe = m_probe;
+    probe.stemTop = stemTop;
+    write_probe(probe, "Cam::ProbeTrackpoint::SetStemTop", std::to_string(stemTop));
+}
+
+void Cam::ProbeTrackpoint::SetDiameter(double diameter)
+{
+    Probe probe = m_probe;
+    probe.diameter = diameter;
+    write_probe(probe, "Cam::ProbeTrackpoint::SetDiameter", real(diameter));
+}
+
+Cam::ProbeTrackpoint* Cam::ProbeTrackpointFactory::Object(tag_t cutter)
+{
+    auto* tool = dynamic_cast<CUTTER*>(TAG_ask_pointer_of_tag(cutter));
+    if (!tool)
+        return nullptr;
+    auto* point = HOST_create<ProbeTrackpoint>("");
+    point->SetAssignedPart(tool->GetAssignedPart());
+    solidTrackpointRecord("Cam::ProbeTrackpointFactory::Object", corvane::NameOf(tool), "");
+    return point;
+}

@@ -10,6 +10,7 @@ class SolidTrackpoint;
 }
 namespace corvane {
 class SolidTrackpointUndo;
+class ProbeTrackpointUndo;
 }
 
 namespace Cam {
@@ -46,6 +47,40 @@ public:
     // A new point in the tool's part, not yet in its list; null when the tag names no tool. Undone with the step;
     // journal "Cam::SolidTrackpointFactory::Object(T1)".
     static SolidTrackpoint* Object(tag_t cutter);
+};
+
+// A solid tracking point of a probe: also the stylus axis, the stem top (object tags) and the tip diameter.
+class HOST_API ProbeTrackpoint : public SolidTrackpoint {
+public:
+    using BaseKind = SolidTrackpoint;
+    static constexpr const char* ClassName = "VORN::Cam::ProbeTrackpoint";
+    static int ClassId;
+    ProbeTrackpoint(int a, void* b) : SolidTrackpoint(a, b) {}
+
+    // 0 on a new point. Each set is undoable; journal "Cam::ProbeTrackpoint::SetAxis(<tag>, 41)",
+    // "Cam::ProbeTrackpoint::SetStemTop(<tag>, 42)", "Cam::ProbeTrackpoint::SetDiameter(<tag>, 5)".
+    tag_t GetAxis() const;
+    void SetAxis(tag_t axis);
+    tag_t GetStemTop() const;
+    void SetStemTop(tag_t stemTop);
+    double GetDiameter() const;
+    void SetDiameter(double diameter);
+
+private:
+    friend class corvane::ProbeTrackpointUndo;
+    struct Probe {
+        tag_t axis = NULL_TAG;
+        tag_t stemTop = NULL_TAG;
+        double diameter = 0;
+    };
+    void write_probe(const Probe& probe, const char* call, std::string value);
+    Probe m_probe;
+};
+
+class HOST_API ProbeTrackpointFactory {
+public:
+    // As SolidTrackpointFactory::Object; journal "Cam::ProbeTrackpointFactory::Object(T1)".
+    static ProbeTrackpoint* Object(tag_t cutter);
 };
 } // namespace Cam
 

@@ -4,6 +4,7 @@
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
+#include "yandor/face_geometry.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -164,3 +165,16 @@ public:
 const bool g_pointInterfaceRegistered =
     (ZELTA::ClassInitializer::RegisterInterface("Point", true, new JournalledPoint), true);
 } // namespace
+
+tag_t POINT_create_sphere_center(tag_t part, tag_t face, int)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"POINT_create_sphere_center", "", 0, -1, std::to_string(face)});
+    BX_SPHERE_sf_t sphere{};
+    if (!yandor::SphereOf(face, &sphere))
+        return NULL_TAG;
+    const tag_t made = HOST_create_point(sphere.centre[0], sphere.centre[1], sphere.centre[2]);
+    if (part != NULL_TAG)
+        HOST_set_part_of_object(made, part);
+    return made;
+}

@@ -17,6 +17,9 @@ HOST_API void ES_ask_coordinates_of_point(tag_t point, double coordinates[3]);
 // A new point at the coordinates of the given one (update option and the last argument are not used here);
 // a tag that names no point raises 580106.
 HOST_API tag_t POINT_create_extract(tag_t part, int updateOption, tag_t point, int);
+// A new point of the part at the centre of a spherical face (yandor/face_geometry.hpp, HOST_set_face_sphere); 0 for a
+// face without sphere. Journal POINT_create_sphere_center(<face>).
+HOST_API tag_t POINT_create_sphere_center(tag_t part, tag_t face, int updateOption);
 
 // A new point of the part at the coordinates, condemned: the part's to delete once nothing holds it (here it
 // lives until deleted or the host reset). Journal ES_create_point_in_part_condemn((x, y, z)).

@@ -40,6 +40,14 @@
 #include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
 #include "motion/CamBuilder_SubopMoveBuilder.hpp"
 #include "support/random_program.hpp"
+#include "corvane/solid_trackpoint.hpp"
+#include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeCalibrateSphereMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeCalibrateStylusMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeClearanceMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeToolBuilder.hpp"
+#include "motion/CamBuilder_ProbeTrackingBuilder.hpp"
+#include "motion/CamBuilder_ProbeTrackpointListBuilder.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/subop_list.hpp"
 #include "corvane/trackpoint_offsets.hpp"
@@ -547,6 +555,137 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+});
+
+// Probes: the tool, its tracking points and their list.
+tag_t RandomProbeCutter(Program& p)
+{
+    if (p.Chance(75))
+        if (PARAM* tool = p.Param(CUTTER::ClassId))
+            return tool->GetObjectTag();
+    return p.Tag();
+}
+
+// A probe or solid tracking point of the tool now and then (listed in its item 1060 or not), else any object.
+CSO* RandomProbePoint(Program& p, tag_t cutter)
+{
+    auto* tool = dynamic_cast<CUTTER*>(TAG_ask_pointer_of_tag(cutter));
+    if (tool && p.Chance(40)) {
+        Cam::SolidTrackpoint* made = p.Chance(70) ? Cam::ProbeTrackpointFactory::Object(cutter)
+                                                  : Cam::SolidTrackpointFactory::Object(cutter);
+        made->SetLocation(p.Tag());
+        if (auto* probe = dynamic_cast<Cam::ProbeTrackpoint*>(made)) {
+            probe->SetAxis(p.Tag());
+            probe->SetDiameter(p.Double());
+        }
+        if (p.Chance(80))
+            PARAM_append_tag_to_vla(tool, 1060, made->GetObjectTag());
+        p.TakeOver(made);
+        return made;
+    }
+    return p.Live<CSO>(CSO::ClassId);
+}
+
+bool RandomProbeMadePoint(const VORN::OM::Object* o)
+{
+    return VORN::OM::IsSubClass(o->GetClassId(), Cam::SolidTrackpoint::ClassId);
+}
+
+const bool g_probeTools = mtest::random::Register({
+    {"ProbeToolBuilder", &CB::ProbeToolBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeToolBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
+     {
+         On<CB::ProbeToolBuilder>("ToolValidation", [](Program&, CB::ProbeToolBuilder* b) { b->ToolValidation(); }),
+     }},
+    {"ProbeTrackingBuilder", &CB::ProbeTrackingBuilderClassId,
+     [](Program& p) -> Object* {
+         const tag_t cutter = RandomProbeCutter(p);
+         return CB::ProbeTrackingBuilderFactory::Create(RandomProbePoint(p, cutter), cutter);
+     },
+     {
+         On<CB::ProbeTrackingBuilder>("Setters", [](Program& p, CB::ProbeTrackingBuilder* b) {
+             b->SetTPAxisTag(p.Tag());
+             b->SetTPStemTopTag(p.Tag());
+         }),
+         On<CB::ProbeTrackingBuilder>("Getters", [](Program&, CB::ProbeTrackingBuilder* b) {
+             b->GetTPAxisTag(), b->GetTPStemTopTag();
+         }),
+     },
+     {},
+     RandomProbeMadePoint},
+    {"ProbeCalibrateLengthMoveBuilder", &CB::ProbeCalibrateLengthMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeCalibrateLengthMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeCalibrateLengthMoveBuilder>("Setters", [](Program& p, CB::ProbeCalibrateLengthMoveBuilder* b) {
+             b->SetPoint(p.Tag());
+             b->SetToolOffset(p.Int());
+         }),
+     },
+     {},
+     RandomMotionMade},
+    {"ProbeCalibrateSphereMoveBuilder", &CB::ProbeCalibrateSphereMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeCalibrateSphereMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeCalibrateSphereMoveBuilder>("Setters", [](Program& p, CB::ProbeCalibrateSphereMoveBuilder* b) {
+             switch (p.Pick(5)) {
+             case 0: b->SetSphere(p.Tag()); break;
+             case 1: b->SetPoint(p.Tag()); break;
+             case 2: b->SetDiameter(p.Double()); break;
+             case 3: b->SetToolOffset(p.Int()); break;
+             default: b->SetGeometryType(p.Enum<JA_CAM_PROBE_CALIBRATE_SPHERE_MOVE_BUILDER_geometry>(2)); break;
+             }
+         }),
+     },
+     {"m_geometryType"},
+     RandomMotionMade},
+    {"ProbeCalibrateStylusMoveBuilder", &CB::ProbeCalibrateStylusMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeCalibrateStylusMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeCalibrateStylusMoveBuilder>("Values", [](Program& p, CB::ProbeCalibrateStylusMoveBuilder* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetCylinder(p.Tag()); break;
+             case 1: b->SetPoint(p.Tag()); break;
+             case 2: b->SetDiameter(p.Double()); break;
+             case 3: b->SetCalibrationDepth(p.Double()); break;
+             case 4: b->SetOutputWorkOffset(p.Chance(50)); break;
+             case 5: b->SetWorkOffset(p.Int()); break;
+             default: b->SetArcVector(p.Tag()); break;
+             }
+         }),
+         On<CB::ProbeCalibrateStylusMoveBuilder>("Types", [](Program& p, CB::ProbeCalibrateStylusMoveBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetGeometryType(p.Enum<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry>(2)); break;
+             case 1:
+                 b->SetCalibrationType(p.Enum<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type>(3));
+                 break;
+             default: b->SetDepthType(p.Enum<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth>(2)); break;
+             }
+         }),
+         On<CB::ProbeCalibrateStylusMoveBuilder>("Getters", [](Program&, CB::ProbeCalibrateStylusMoveBuilder* b) {
+             b->GetArcVector(), b->GetArcVectorBuilder(), b->GetCalibrationType(), b->GetDepthType();
+         }),
+     },
+     {"m_geometryType", "m_calibrationType", "m_depthType"},
+     RandomMotionMade},
+    {"ProbeClearanceMoveBuilder", &CB::ProbeClearanceMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeClearanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeClearanceMoveBuilder>("GetClearanceBuilder",
+                                           [](Program&, CB::ProbeClearanceMoveBuilder* b) { b->GetClearanceBuilder(); }),
+     },
+     {},
+     RandomMotionMade},
+    {"ProbeTrackpointListBuilder", &CB::ProbeTrackpointListBuilderClassId,
+     [](Program& p) -> Object* { return CB::ProbeTrackpointListBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
+     {}},
 });
 
 // The tracking-point and rotate-tool moves. The rotate-tool move searches the operation's list of sub-operations

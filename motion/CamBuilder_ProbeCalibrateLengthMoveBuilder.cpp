@@ -1,0 +1,60 @@
+#include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#include "motion/CamBuilder_ProbeCalibrationCommon.hpp"
+#include "motion/CamBuilder_ProbeParametersCommon.hpp"
+#include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kCalibrateLengthKind = 950;
+constexpr int kCalibrateLengthPoint = 7009;
+constexpr int kCalibrateLengthToolOffset = 7043;
+
+// The move's own items, written into its data by the probe-move commit.
+std::function<void(PARAM*)> CalibrateLengthItems(const ProbeCalibrateLengthMoveBuilder* b)
+{
+    return [b](PARAM* data) {
+        data->set_tag_value(kCalibrateLengthPoint, b->GetPoint());
+        data->set_int(kCalibrateLengthToolOffset, b->GetToolOffset());
+    };
+}
+} // namespace
+
+char* ProbeCalibrateLengthMoveBuilder::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.ProbeCalibrateLengthMoveBuilder");
+}
+
+void ProbeCalibrateLengthMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
+{
+    InitCreateWithCustomization(move, operation, kCalibrateLengthKind);
+    SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilderFactory::Create(move, operation));
+    if (!move) {
+        SetPoint(NULL_TAG);
+        SetToolOffset(probe::OperationAdjustRegister(operation));
+    } else if (PARAM* data = manualmove::DataOf(move)) {
+        SetPoint(data->ask_tag_value(kCalibrateLengthPoint));
+        SetToolOffset(data->ask_int(kCalibrateLengthToolOffset));
+    }
+}
+
+int ProbeCalibrateLengthMoveBuilder::validate_nothrow()
+{
+    if (m_point == NULL_TAG)
+        return 3775903;
+    if (m_toolOffset < 0)
+        return 3775919;
+    return ProbeMoveBuilder::validate_nothrow();
+}
+
+tag_t ProbeCalibrateLengthMoveBuilder::commit()
+{
+    return CommitProbeMove(kCalibrateLengthKind, nullptr, CalibrateLengthItems(this));
+}
+
+void ProbeCalibrateLengthMoveBuilder::GetCustomItems(std::vector<int>& items) { probecal::CustomItems(this, items); }
+
+} // namespace VORN::CamBuilder
