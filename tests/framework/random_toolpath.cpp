@@ -3,7 +3,7 @@
 #include "corvane/nca.hpp"
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
-#include "corvane/subop_list.hpp"
+#include "corvane/subop_selection.hpp"
 #include "corvane/trim_data.hpp"
 #include "dostrel/memory.hpp"
 #include "ferlow/select.hpp"
