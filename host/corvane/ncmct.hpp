@@ -26,3 +26,10 @@ class CUTTER;
 // The core takes over (false: lets go of) the junctions of the tool's tool part. Recorded only: journal
 // "NCMCT_ManageToolJunctions(T1, true)".
 HOST_API void NCMCT_ManageToolJunctions(CUTTER* tool, bool manage);
+
+// The machine tool of the current setup, found through the CAM session: the root of its machine-tool
+// description, null when the session or the setup has none. Present until a test says otherwise.
+struct NCMCT_mct_root_s;
+HOST_API NCMCT_mct_root_s* NCMCT_find_in_current_setup();
+// Test surface, forgotten at the host reset: false gives none.
+HOST_API void HOST_set_machine_tool_in_setup(bool present);

@@ -22,6 +22,7 @@
 #include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
+#include "toolpath/CamBuilder_SimDebugBuilder.hpp"
 
 namespace {
 
@@ -276,6 +277,45 @@ const bool g_pathEdits = mtest::random::Register({
              b->GetObjects();
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
+     }},
+});
+
+// The simulation debug switches.
+const bool g_simDebugSwitches = mtest::random::Register({
+    {"SimDebugBuilder", &CB::SimDebugBuilderClassId, [](Program&) -> Object* { return CB::SimDebugBuilderFactory::Create(); },
+     {
+         On<CB::SimDebugBuilder>("SetDriver", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDriver(p.Enum<JA_SIM_DEBUG_BUILDER_DriverType>(3));
+         }),
+         On<CB::SimDebugBuilder>("SetFlags", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDisplayMomEvent(p.Bool()), b->SetShowPartAndTipJunctions(p.Bool()), b->SetGenerateSpinningTools(p.Bool());
+             b->SetUseHybridGougeChecker(p.Bool()), b->SetUseMtbOldDialogs(p.Bool()), b->SetUseFastTicker(p.Bool());
+             b->SetPrintOutTags(p.Bool()), b->SetPrintOutTraceSerialNumbers(p.Bool());
+             b->SetPrintOutTimesInPerformanceTrace(p.Bool());
+         }),
+         On<CB::SimDebugBuilder>("SetTraces", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetTraceButtonDown(p.Bool()), b->SetTraceVcr(p.Bool()), b->SetTraceIpw(p.Bool());
+             b->SetTracePerformance(p.Bool()), b->SetTraceCollision(p.Bool()), b->SetTraceGouge(p.Bool());
+             b->SetTraceHighlighting(p.Bool()), b->SetTraceDetails(p.Bool()), b->SetTracePisv(p.Bool());
+             b->SetTraceSpinning(p.Bool()), b->SetTraceKinematicModel(p.Bool()), b->SetTraceEvent(p.Bool());
+             b->SetTraceLineServer(p.Bool());
+         }),
+         On<CB::SimDebugBuilder>("SetDump", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDump(p.Enum<JA_SIM_DEBUG_BUILDER_DumpType>(6));
+         }),
+         On<CB::SimDebugBuilder>("SetDumpOutput", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDumpOutput(p.Enum<JA_SIM_DEBUG_BUILDER_OutputType>(5));
+         }),
+         On<CB::SimDebugBuilder>("SetDumpToFileName", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDumpToFileName(p.Text());
+             b->GetDumpToFileName();
+         }),
+         On<CB::SimDebugBuilder>("SetKinematicModelType", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetKinematicModelType(p.Enum<JA_SIM_DEBUG_BUILDER_KinematicModelType>(4));
+         }),
+         On<CB::SimDebugBuilder>("ShowKinematicModelState",
+                                 [](Program&, CB::SimDebugBuilder* b) { b->ShowKinematicModelState(); }),
+         On<CB::SimDebugBuilder>("CommitTo", [](Program&, CB::SimDebugBuilder* b) { b->CommitTo(); }),
      }},
 });
 
