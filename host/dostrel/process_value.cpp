@@ -29,4 +29,24 @@ void ProcessInt::Set(int value)
     m_value = value;
 }
 
+void ProcessDouble::Refresh() const
+{
+    if (m_generation != g_processValueGeneration) {
+        m_generation = g_processValueGeneration;
+        m_value = m_initial;
+    }
+}
+
+double ProcessDouble::Get() const
+{
+    Refresh();
+    return m_value;
+}
+
+void ProcessDouble::Set(double value)
+{
+    m_generation = g_processValueGeneration;
+    m_value = value;
+}
+
 } // namespace VORN::System

@@ -20,4 +20,18 @@ private:
     mutable unsigned m_generation = 0; // of the host reset the value belongs to
 };
 
+// A double kept for the process, as ProcessInt.
+class HOST_API ProcessDouble {
+public:
+    explicit ProcessDouble(double initial) : m_initial(initial), m_value(initial) {}
+    double Get() const;
+    void Set(double value);
+
+private:
+    void Refresh() const;
+    double m_initial;
+    mutable double m_value;
+    mutable unsigned m_generation = 0;
+};
+
 } // namespace VORN::System

@@ -38,8 +38,10 @@ PARAM* MachineParam(Program& p)
 {
     PARAM* param = p.Param(NCGRP::ClassId);
     HOST_set_machine_for_isv(p.Chance(30));
-    if (param && p.Chance(30))
+    if (param && p.Chance(30)) {
         HOST_add_kim_component(CONTEXT_ask_work_part(), param);
+        p.TakeOver(HOST_kim_model(CONTEXT_ask_work_part())); // the model is an object of the part
+    }
     return param;
 }
 

@@ -22,6 +22,13 @@
 #include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
+#include "kelmora/list.hpp"
+#include "kelmora/part.hpp"
+#include "toolpath/CamBuilder_CollisionConfigurationBuilder.hpp"
+#include "toolpath/CamBuilder_CollisionPairBuilder.hpp"
+#include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
+#include "vetrix/kim.hpp"
+#include "vetrix/sim_options.hpp"
 #include "toolpath/CamBuilder_SimDebugBuilder.hpp"
 
 namespace {
@@ -277,6 +284,110 @@ const bool g_pathEdits = mtest::random::Register({
              b->GetObjects();
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
+     }},
+});
+
+// Simulation options and the collision configuration, over the kinematic model of the work part: now and then
+// without machine model, now and then with components for the pairs to name.
+tag_t RandomSimulationModel(Program& p)
+{
+    if (p.Chance(10))
+        return p.Tag();
+    const tag_t part = CONTEXT_ask_work_part();
+    HOST_set_kim_model(part, true);
+    SIM_KIM_model* model = HOST_kim_model(part);
+    p.TakeOver(model); // the model is an object of the part
+    HOST_set_kim_machine(model, p.Chance(85));
+    if (p.Chance(30))
+        HOST_add_machine_component(model, p.Bool() ? "SPINDLE" : "TABLE", p.Bool() ? 2 : 32);
+    return model->GetObjectTag();
+}
+
+const char* RandomCollisionObjectName(Program& p)
+{
+    static const char* const names[] = {"None", "_TOOL", "_PART", "Tool", "SPINDLE", "TABLE", "",
+                                        "A NAME OF FORTY BYTES, TOO LONG FOR ITS FIELD"};
+    return p.Chance(70) ? names[p.Pick(8)] : p.Text();
+}
+
+const bool g_simulationOptions = mtest::random::Register({
+    {"SimulationOptionsBuilder", &CB::SimulationOptionsBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::SimulationOptionsBuilderFactory::Create(
+             RandomSimulationModel(p), p.Enum<JA_SIMULATION_OPTIONS_BUILDER_DialogType>(4), p.Pick(3));
+     },
+     {
+         On<CB::SimulationOptionsBuilder>("SetOptions", [](Program& p, CB::SimulationOptionsBuilder* b) {
+             b->SetEnableDisplay(p.Enum<JA_SIMULATION_OPTIONS_BUILDER_Enable>(2));
+             b->SetDisplayStationary(p.Enum<JA_SIMULATION_OPTIONS_BUILDER_Stationary>(2));
+             b->SetEnableCollision(p.Enum<JA_SIMULATION_OPTIONS_BUILDER_Enable>(2));
+             b->SetEnableIpw(p.Enum<JA_SIMULATION_OPTIONS_BUILDER_IpwEnable>(2));
+             b->SetIpwResolution(p.Enum<JA_SIMULATION_OPTIONS_BUILDER_Resolution>(4));
+             b->SetAnimationAccuracy(p.Enum<JA_SIMULATION_OPTIONS_BUILDER_Accuracy>(2));
+             b->SetHistoryBuffer(p.Int()), b->SetStopOnHistoryBuffer(p.Bool()), b->SetIpwColor(p.Int());
+             b->SetTranslucencyValue(p.Int()), b->SetSaveAsPartfile(p.Bool()), b->SetCheckToolHolder(p.Bool());
+             b->SetStopOnRapidCut(p.Bool()), b->SetMaxLengthIncr(p.Double()), b->SetMaxAngularIncr(p.Double());
+             b->SetDisplayByTime(p.Bool()), b->SetMinSimulationTime(p.Double()), b->SetChordalTolerance(p.Double());
+             b->SetGougeTolerance(p.Double()), b->SetStopOnCollision(p.Bool()), b->SetStopOnLimitViolation(p.Bool());
+             b->SetCacheNcProgram(p.Bool()), b->SetInterpretContactContour(p.Bool());
+         }),
+         On<CB::SimulationOptionsBuilder>("Commit", [](Program& p, CB::SimulationOptionsBuilder* b) {
+             if (Sim::SIM_sim_opt_data_t* record = b->GetSimOptData(); record && p.Chance(30))
+                 record->driverType = p.Pick(3); // as the control panel changes it
+             b->commit();
+         }),
+         // Only its own: the configuration edits the record's collision options and goes with the record.
+         On<CB::SimulationOptionsBuilder>("SetCollisionConfigurationBuilder",
+                                          [](Program&, CB::SimulationOptionsBuilder* b) {
+                                              b->SetCollisionConfigurationBuilder(b->GetCollisionConfigurationBuilder());
+                                          }),
+         On<CB::SimulationOptionsBuilder>("Getters", [](Program&, CB::SimulationOptionsBuilder* b) {
+             b->GetEnableDisplay(), b->GetDisplayStationary(), b->GetEnableCollision(), b->GetEnableIpw();
+             b->GetIpwResolution(), b->GetAnimationAccuracy(), b->GetSimKimMain(), b->GetSimOptData();
+         }),
+     }},
+    {"CollisionConfigurationBuilder", &CB::CollisionConfigurationBuilderClassId,
+     [](Program& p) -> Object* {
+         // Options only the options builder's own configuration edits: a record lives as long as its builder.
+         return CB::CollisionConfigurationBuilderFactory::Create(RandomSimulationModel(p), nullptr);
+     },
+     {
+         On<CB::CollisionConfigurationBuilder>("AddPair", [](Program& p, CB::CollisionConfigurationBuilder* b) {
+             CB::CollisionPairBuilder* pair = p.Chance(80)
+                                                  ? CB::CollisionPairBuilderFactory::Create()
+                                                  : p.Live<CB::CollisionPairBuilder>(CB::CollisionPairBuilderClassId);
+             if (UICOMPJA_list* list = b->GetList(); list && pair)
+                 list->append(pair);
+         }),
+         On<CB::CollisionConfigurationBuilder>("Commit", [](Program&, CB::CollisionConfigurationBuilder* b) {
+             b->commit();
+         }),
+         On<CB::CollisionConfigurationBuilder>("SetCollisionOptData",
+                                               [](Program& p, CB::CollisionConfigurationBuilder* b) {
+                                                   b->SetCollisionOptData(p.Chance(50) ? nullptr
+                                                                                       : b->GetCollisionOptData());
+                                               }),
+         On<CB::CollisionConfigurationBuilder>("Getters", [](Program&, CB::CollisionConfigurationBuilder* b) {
+             b->GetList(), b->GetSimKimMain();
+         }),
+     }},
+    {"CollisionPairBuilder", &CB::CollisionPairBuilderClassId,
+     [](Program&) -> Object* { return CB::CollisionPairBuilderFactory::Create(); },
+     {
+         On<CB::CollisionPairBuilder>("SetObjects", [](Program& p, CB::CollisionPairBuilder* b) {
+             b->SetFirstObjectFilter(p.Enum<JA_COLLISION_PAIR_BUILDER_filter>(3));
+             b->SetSecondObjectFilter(p.Enum<JA_COLLISION_PAIR_BUILDER_filter>(3));
+             b->SetFirstObjectName(RandomCollisionObjectName(p));
+             b->SetSecondObjectName(RandomCollisionObjectName(p));
+             b->GetFirstObjectFilter(), b->GetSecondObjectFilter(), b->GetFirstObjectName(), b->GetSecondObjectName();
+         }),
+         On<CB::CollisionPairBuilder>("SetValues", [](Program& p, CB::CollisionPairBuilder* b) {
+             b->SetCollisionClearance(p.Double()), b->SetCollisionEnable(p.Bool()), b->SetPosition(p.Int());
+             auto* options = p.Live<CB::SimulationOptionsBuilder>(CB::SimulationOptionsBuilderClassId);
+             Sim::SIM_sim_opt_data_t* record = options ? options->GetSimOptData() : nullptr;
+             b->SetCollisionOptData(record ? &record->collision : nullptr); // kept, never read by the pair
+         }),
+         On<CB::CollisionPairBuilder>("Commit", [](Program&, CB::CollisionPairBuilder* b) { b->commit(); }),
      }},
 });
 

@@ -1,0 +1,27 @@
+#include "mirrun/sv_kim.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/om.hpp"
+
+#include <string>
+
+namespace {
+int g_svKimCollisionsMade = 0;
+HOST_RESET_HOOK([] { g_svKimCollisionsMade = 0; });
+} // namespace
+
+SV_KIM_display_s* SV_KIM_display_create()
+{
+    if (HOST_journal_on())
+        HOST_journal_record({"SV_KIM_display_create", "", 0, -1, ""});
+    return new SV_KIM_display_s;
+}
+
+SV_KIM_collision_s* SV_KIM_collision_create()
+{
+    const int number = ++g_svKimCollisionsMade;
+    if (HOST_journal_on())
+        HOST_journal_record({"SV_KIM_collision_create", "", 0, -1, std::to_string(number)});
+    return new SV_KIM_collision_s(number);
+}
+
+int HOST_kim_collisions_made() { return g_svKimCollisionsMade; }
