@@ -40,3 +40,23 @@ void HOST_set_generic_machine(PARAM* group, bool generic)
 }
 
 void HOST_set_machine_for_isv(bool has) { ncmctState().machineForIsv = has; }
+
+// The machine tool of the current setup: one root for the process, answered while a test has not taken it away.
+struct NCMCT_mct_root_s {};
+
+namespace {
+bool& ncmctMachineToolAbsent()
+{
+    static bool absent = false;
+    return absent;
+}
+HOST_RESET_HOOK([] { ncmctMachineToolAbsent() = false; });
+} // namespace
+
+NCMCT_mct_root_s* NCMCT_find_in_current_setup()
+{
+    static NCMCT_mct_root_s root;
+    return ncmctMachineToolAbsent() ? nullptr : &root;
+}
+
+void HOST_set_machine_tool_in_setup(bool present) { ncmctMachineToolAbsent() = !present; }

@@ -72,3 +72,10 @@ HOST_API NCMCT_setup_replace_s* NCMCT_setup_replace_create();
 HOST_API void NCMCT_setup_replace_free(NCMCT_setup_replace_s* record);
 // Test surface: records made and not freed yet (the host reset frees them).
 HOST_API int HOST_setup_replace_live_count();
+
+// The machine tool of the current setup, found through the CAM session: the root of its machine-tool
+// description, null when the session or the setup has none. Present until a test says otherwise.
+struct NCMCT_mct_root_s;
+HOST_API NCMCT_mct_root_s* NCMCT_find_in_current_setup();
+// Test surface, forgotten at the host reset: false gives none.
+HOST_API void HOST_set_machine_tool_in_setup(bool present);

@@ -22,12 +22,14 @@
 #include "toolpath/CamBuilder_CollisionConfigurationBuilder.hpp"
 #include "toolpath/CamBuilder_CollisionPairBuilder.hpp"
 #include "toolpath/CamBuilder_GougeCheckBuilder.hpp"
+#include "toolpath/CamBuilder_IsvControlPanelBuilder.hpp"
 #include "toolpath/CamBuilder_NCAssistantBuilder.hpp"
 #include "toolpath/CamBuilder_NcmctPartMountingBuilder.hpp"
 #include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
 #include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
 #include "toolpath/CamBuilder_Page.hpp"
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
+#include "toolpath/CamBuilder_SimDebugBuilder.hpp"
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
 #include "toolpath/CamBuilder_TPTopolRoot.hpp"
@@ -40,7 +42,9 @@
 #include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
 #include "toolpath/CamBuilder_VmExportBuilder.hpp"
 #include "trevalt/tool_path_edit.hpp"
+#include "ulmark/journal_state.hpp"
 #include "vetrix/kim.hpp"
+#include "vetrix/sim_manager.hpp"
 #include "vetrix/sim_options.hpp"
 #include <vector>
 
@@ -402,6 +406,133 @@ const bool g_simulationOptions = mtest::random::Register({
          }),
          On<CB::CollisionPairBuilder>("Commit", [](Program&, CB::CollisionPairBuilder* b) { b->commit(); }),
      }},
+});
+
+// The simulation debug switches.
+const bool g_simDebugSwitches = mtest::random::Register({
+    {"SimDebugBuilder", &CB::SimDebugBuilderClassId, [](Program&) -> Object* { return CB::SimDebugBuilderFactory::Create(); },
+     {
+         On<CB::SimDebugBuilder>("SetDriver", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDriver(p.Enum<JA_SIM_DEBUG_BUILDER_DriverType>(3));
+         }),
+         On<CB::SimDebugBuilder>("SetFlags", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDisplayMomEvent(p.Bool()), b->SetShowPartAndTipJunctions(p.Bool()), b->SetGenerateSpinningTools(p.Bool());
+             b->SetUseHybridGougeChecker(p.Bool()), b->SetUseMtbOldDialogs(p.Bool()), b->SetUseFastTicker(p.Bool());
+             b->SetPrintOutTags(p.Bool()), b->SetPrintOutTraceSerialNumbers(p.Bool());
+             b->SetPrintOutTimesInPerformanceTrace(p.Bool());
+         }),
+         On<CB::SimDebugBuilder>("SetTraces", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetTraceButtonDown(p.Bool()), b->SetTraceVcr(p.Bool()), b->SetTraceIpw(p.Bool());
+             b->SetTracePerformance(p.Bool()), b->SetTraceCollision(p.Bool()), b->SetTraceGouge(p.Bool());
+             b->SetTraceHighlighting(p.Bool()), b->SetTraceDetails(p.Bool()), b->SetTracePisv(p.Bool());
+             b->SetTraceSpinning(p.Bool()), b->SetTraceKinematicModel(p.Bool()), b->SetTraceEvent(p.Bool());
+             b->SetTraceLineServer(p.Bool());
+         }),
+         On<CB::SimDebugBuilder>("SetDump", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDump(p.Enum<JA_SIM_DEBUG_BUILDER_DumpType>(6));
+         }),
+         On<CB::SimDebugBuilder>("SetDumpOutput", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDumpOutput(p.Enum<JA_SIM_DEBUG_BUILDER_OutputType>(5));
+         }),
+         On<CB::SimDebugBuilder>("SetDumpToFileName", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetDumpToFileName(p.Text());
+             b->GetDumpToFileName();
+         }),
+         On<CB::SimDebugBuilder>("SetKinematicModelType", [](Program& p, CB::SimDebugBuilder* b) {
+             b->SetKinematicModelType(p.Enum<JA_SIM_DEBUG_BUILDER_KinematicModelType>(4));
+         }),
+         On<CB::SimDebugBuilder>("ShowKinematicModelState",
+                                 [](Program&, CB::SimDebugBuilder* b) { b->ShowKinematicModelState(); }),
+         On<CB::SimDebugBuilder>("CommitTo", [](Program&, CB::SimDebugBuilder* b) { b->CommitTo(); }),
+     }},
+});
+
+// The simulation panel, over a manager the host makes ready (now and then not, or with controller emulation).
+CB::IsvControlPanelBuilder* MakeIsvControlPanel(Program& p)
+{
+    HOST_SimManagerScript script;
+    script.ready = p.Chance(90);
+    script.player = p.Chance(90);
+    script.ipwCore = p.Chance(80);
+    script.controllerEmulation = p.Chance(30);
+    script.controllerActive = p.Bool();
+    HOST_script_sim_managers({script, {.ready = p.Chance(70)}});
+    HOST_set_ipw_generation_status(p.Chance(20) ? -3 : p.Pick(3));
+    std::vector<unsigned int> operations;
+    for (int i = 0, n = p.Pick(3); i < n; ++i)
+        if (PARAM* o = p.Param(OPR::ClassId))
+            operations.push_back(o->GetObjectTag());
+    return CB::IsvControlPanelBuilderFactory::Create(
+        RandomSimulationModel(p), p.Enum<JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType>(3),
+        static_cast<int>(operations.size()), operations.data(), p.Pick(4), p.Chance(20) ? "program.ptp" : p.Text());
+}
+
+SV_step_dir_t RandomStepDirection(Program& p) { return p.Bool() ? SV_STEP_FORWARD : SV_STEP_BACKWARD; }
+
+const bool g_isvControlPanel = mtest::random::Register({
+    {"IsvControlPanelBuilder", &CB::IsvControlPanelBuilderClassId,
+     [](Program& p) -> Object* { return MakeIsvControlPanel(p); },
+     {
+         On<CB::IsvControlPanelBuilder>("Playback", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             switch (p.Pick(6)) {
+             case 0: b->Play(RandomStepDirection(p)); break;
+             case 1: b->SingleStep(RandomStepDirection(p)); break;
+             case 2: b->StepNextOperation(RandomStepDirection(p)); break;
+             case 3: b->PlayToTime(p.Double()); break;
+             case 4: b->JumpToTime(p.Double()); break;
+             default:
+                 HOST_set_details_time(3, p.Chance(50) ? -1.0 : p.Double());
+                 b->JumpToDetailsLine(p.Chance(50) ? 3 : p.Int());
+                 break;
+             }
+         }),
+         On<CB::IsvControlPanelBuilder>("Displays", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             HOST_set_ipw_generation_status(p.Chance(20) ? -3 : p.Pick(3));
+             b->ShowToolPath(p.Bool()), b->ShowIpw(p.Bool()), b->GenerateIpw();
+             b->UpdateSingleStep(p.Chance(70) ? p.Pick(3) : p.Int());
+             b->UpdateAnimationSpeed(p.Chance(70) ? p.Pick(10) : p.Int());
+         }),
+         On<CB::IsvControlPanelBuilder>("CreateSimManager", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             // Now and then no manager at all: the panel then destroys itself.
+             HOST_script_sim_managers({{.ready = p.Chance(80)}, {.ready = p.Chance(80)}});
+             b->CreateSimManager(static_cast<Sim::SimManager::DriverType>(p.Pick(3)));
+         }),
+         On<CB::IsvControlPanelBuilder>("DeleteSimManager", [](Program&, CB::IsvControlPanelBuilder* b) {
+             b->DeleteSimManager();
+         }),
+         On<CB::IsvControlPanelBuilder>("SetDriverType", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             b->SetDriverType(p.Enum<JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType>(3));
+         }),
+         On<CB::IsvControlPanelBuilder>("ApplySimulationOptions", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             HOST_set_journal_state(false, p.Bool(), false);
+             HOST_set_journal_printing(p.Bool());
+             b->ApplySimulationOptions();
+         }),
+         On<CB::IsvControlPanelBuilder>("Controller", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             b->IsZORVMode();
+             switch (p.Pick(3)) {
+             case 0: b->NcReset(); break;
+             case 1: b->NcPartReset(); break;
+             default: b->NcFastReset(); break;
+             }
+         }),
+         On<CB::IsvControlPanelBuilder>("Setters", [](Program& p, CB::IsvControlPanelBuilder* b) {
+             b->SetShowStatusTime(p.Bool()), b->SetShowStatusTool(p.Bool()), b->SetShowStatusSpeed(p.Bool());
+             b->SetShowStatusFeedRate(p.Bool()), b->SetShowStatusSurfaceSpeed(p.Bool());
+             b->SetShowStatusMaxSpindleSpeed(p.Bool()), b->SetShowStatusCoolant(p.Bool());
+             b->SetShowStatusCutcom(p.Bool()), b->SetShowMachineCoordinatesGroup(p.Bool());
+             b->SetShowNcProgramGroup(p.Bool()), b->SetShowDetailsGroup(p.Bool()), b->SetShowIpw(p.Bool());
+             b->SetShowToolPath(p.Bool()), b->SetSingleStep(p.Int()), b->SetAnimationSpeed(p.Int());
+             b->SetFilename(p.Text());
+         }),
+         // Only their own: the options and the debug switches are the panel's.
+         On<CB::IsvControlPanelBuilder>("SubBuilders", [](Program&, CB::IsvControlPanelBuilder* b) {
+             b->SetSimOptionsBuilder(b->GetSimOptionsBuilder());
+             b->SetSimDebugBuilder(b->GetSimDebugBuilder());
+             b->GetSimManager(), b->GetSimKimMain(), b->GetDriverType(), b->GetFilename();
+         }),
+     },
+     {"m_simManager"}},
 });
 
 // The tool-path editor, trim definitions and range selection.
