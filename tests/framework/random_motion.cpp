@@ -875,8 +875,13 @@ const bool g_motionFollow = mtest::random::Register({
              HOST_set_processor_part_list(opr, {RandomToolPositionPoint(p)});
              HOST_set_processor_tolerances(opr, p.Double(), p.Double());
              HOST_set_processor_tool(opr, p.Double(), p.Double());
-             if (p.Chance(50))
-                 HOST_store_geometry(opr, 3000, {{.entity = HOST_create_body()}});
+             // The part geometry a later row may store over; the program deletes what nothing reaches at the end.
+             if (p.Chance(50)) {
+                 const tag_t body = HOST_create_body();
+                 for (tag_t item : HOST_store_geometry(opr, 3000, {{.entity = body}}))
+                     p.TakeOver(TAG_ask_pointer_of_tag(item)->AsTaggedObject());
+                 p.TakeOver(TAG_ask_pointer_of_tag(body)->AsTaggedObject());
+             }
          }
          return CB::FollowPartMoveBuilderFactory::Create(RandomRotaryMove(p, 822), operation);
      },
