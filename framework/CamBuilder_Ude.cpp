@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace VORN::CamBuilder {
 
@@ -103,9 +104,23 @@ void Ude::UpdateData(PATH_ude* event)
     SetUdeHelpLabel(event->ask_event_help_label());
 
     UICOMPJA_list* list = GetParameters();
-    if (list) {
-        list->clear(true);
-    } else {
+    if (list && list->count() > 0) {
+        // The old parameters are taken out before any is destroyed: destroying one may destroy others, or this
+        // builder with its list when one owns it. This builder stays even when it is in its own list.
+        const tag_t self = GetObjectTag();
+        std::vector<tag_t> old;
+        for (int i = 0, n = list->count(); i < n; ++i)
+            if (const OM::Object* entry = list->element(i))
+                old.push_back(entry->GetObjectTag());
+        list->clear(false);
+        for (auto it = old.rbegin(); it != old.rend(); ++it)
+            if (OM::Object* entry = *it == self ? nullptr : TAG_ask_pointer_of_tag(*it))
+                if (OM::MethodicObject* methodic = entry->AsMethodicObject())
+                    methodic->cascade_destroy();
+        if (!TAG_ask_pointer_of_tag(self))
+            return; // gone with an entry that owned it: nothing is left to fill
+    }
+    if (!list) {
         list = UICOMPJA_listFactory::object(ask_owning_part());
         // Owned at once, so that a failure below leaves nothing behind.
         OM::SetReferencedObject(this, m_parametersAttId, list);

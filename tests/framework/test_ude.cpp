@@ -152,6 +152,26 @@ TEST_F(UdeTest, UpdateDataRebuildsTheParameterList)
     EXPECT_EQ(HOST_live_object_count(), live) << "the old parameters are deleted";
 }
 
+// A caller may put the builder into its own list, or two builders into each other's: refreshing one must neither
+// free the list it is emptying nor destroy the builder itself.
+TEST_F(UdeTest, UpdateDataKeepsTheBuilderAndItsListWhenTheyAreAmongTheOldParameters)
+{
+    PATH_ude* event = Spindle();
+    CB::Ude* ude = CB::UdeFactory::Create(event);
+    ude->GetParameters()->append(ude);
+    ude->UpdateData(event);
+    ASSERT_NE(TAG_ask_pointer_of_tag(ude->GetObjectTag()), nullptr);
+    EXPECT_EQ(ude->GetNumParameters(), 9);
+    EXPECT_EQ(ude->GetParameters()->index_of(ude), -1);
+
+    CB::Ude* other = CB::UdeFactory::Create(Spindle());
+    const tag_t otherTag = other->GetObjectTag();
+    ude->GetParameters()->append(other);
+    other->GetParameters()->append(ude);
+    ude->UpdateData(event); // destroying the other destroys this one with it
+    EXPECT_EQ(TAG_ask_pointer_of_tag(otherTag), nullptr);
+}
+
 TEST_F(UdeTest, InfoTextOfTheGeneralForm)
 {
     PATH_ude_param off = P("off", "Off", 'i'), i = P("n", "N", 'i'), d = P("f", "F", 'd'), b = P("b", "B", 'b'),
