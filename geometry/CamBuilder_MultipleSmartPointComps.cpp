@@ -88,7 +88,7 @@ std::vector<tag_t> MultipleSmartPointComps::Held()
 void MultipleSmartPointComps::Dropping(int index)
 {
     tag_t point = GetObjectsElement(index);
-    if (point && IsDeleteObject() && MadeHere(point))
+    if (point && ((IsDeleteObject() && MadeHere(point)) || Unheld(point)))
         UPDATE_log_entity_to_delete(point);
 }
 
@@ -105,7 +105,7 @@ void MultipleSmartPointComps::Delete(int index)
     tag_t point = GetObjectsElement(index);
     OM_remove_elems(this, m_smartObjectAttId, index, 1);
     // A copy that a commit wrote stays with the item; a point the caller gave stays with the caller.
-    if (point && IsDeleteObject() && MadeHere(point))
+    if (point && ((IsDeleteObject() && MadeHere(point)) || Unheld(point)))
         UPDATE_log_entity_to_delete(point);
 }
 
@@ -126,8 +126,24 @@ void MultipleSmartPointComps::ChangeObjectsCount(int count)
 
 void MultipleSmartPointComps::implement_destroy()
 {
-    if (IsDeleteObject())
+    if (IsDeleteObject()) {
         SetObjectsCount(0);
+        return;
+    }
+    // Written copies that the item has given up since are this builder's to delete.
+    std::vector<tag_t> held = Held();
+    std::sort(held.begin(), held.end());
+    std::vector<tag_t> gone;
+    for (int i = 0; i < GetObjectsCount(); ++i)
+        if (tag_t point = GetObjectsElement(i); point && MadeHere(point) && !std::binary_search(held.begin(), held.end(), point))
+            gone.push_back(point);
+    std::sort(gone.begin(), gone.end());
+    gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    for (tag_t point : gone)
+        UPDATE_log_entity_to_delete(point);
+    // Emptied without dropping one by one: each is deleted once, above.
+    if (!gone.empty())
+        OM_vset_array_length(this, m_smartObjectAttId, 0, 0);
 }
 
 void MultipleSmartPointComps::cascade_destroy()

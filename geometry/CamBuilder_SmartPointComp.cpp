@@ -123,10 +123,20 @@ void SmartPointComp::CommitTo()
 
 std::vector<tag_t> SmartPointComp::Held() { return {ItemTag()}; }
 
+// A copy made here that the item no longer holds (a parent wrote the item past this component) is nobody's but
+// this component's again.
+bool SmartPointComp::Unheld(tag_t point)
+{
+    if (!point || !MadeHere(point))
+        return false;
+    std::vector<tag_t> held = Held();
+    return std::find(held.begin(), held.end(), point) == held.end();
+}
+
 void SmartPointComp::Dropping(int index)
 {
     tag_t point = GetObjectsElement(index);
-    if (index == 0 && m_isDeleteObject && point) {
+    if (index == 0 && point && (m_isDeleteObject || Unheld(point))) {
         UPDATE_log_entity_to_delete(point);
         merrow::glue::Store(this, m_isDeleteObject, false);
     }
@@ -142,7 +152,7 @@ void SmartPointComp::UpdateData()
 
 void SmartPointComp::implement_destroy()
 {
-    if (m_isDeleteObject && GetObjectTag())
+    if (tag_t point = GetObjectTag(); point && (m_isDeleteObject || Unheld(point)))
         SetObjectTag(NULL_TAG);
 }
 

@@ -46,6 +46,8 @@ protected:
     // Every copy this builder made is recorded, so that a commit can give up one that an earlier commit wrote.
     void Made(tag_t copy);
     bool MadeHere(tag_t point) const;
+    // A copy made here that the item does not hold: a parent wrote the item past this builder.
+    bool Unheld(tag_t point);
 
 private:
     void implement_destroy();

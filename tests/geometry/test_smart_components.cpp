@@ -189,6 +189,31 @@ TEST(SmartPoint, ACopyOfANonPointThatCannotBeCommittedIsDeletedAtDestroy)
     EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(copy)});
 }
 
+// A written copy that a parent clears from the item past the builder is the builder's again: replaced or
+// destroyed, it is deleted, and never while the item holds it.
+TEST(SmartPoint, AWrittenCopyTheItemGaveUpIsDeletedWithTheBuilder)
+{
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "destroyed");
+        SmartComponentsTree t;
+        t.g->set_tag_value(kPoint, HOST_create_point(1, 2, 3));
+        CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
+        tag_t copy = b->GetObjectTag();
+        HOST_set_point(copy, 7, 2, 3);
+        b->CommitTo();
+        ASSERT_EQ(t.o->ask_tag_value(kPoint), copy);
+        t.o->set_tag_value(kPoint, NULL_TAG);
+        if (replaced) {
+            EXPECT_EQ(Fixture::journal_of([&] { b->SetObjectTag(HOST_create_point(0, 0, 0)); }),
+                      Lines{SmartComponentsDeleted(copy)});
+        }
+        Lines destroyed = Fixture::journal_of([&] { b->cascade_destroy(); });
+        EXPECT_EQ(destroyed, replaced ? Lines{} : Lines{SmartComponentsDeleted(copy)});
+        UPDATE_do_update();
+        EXPECT_FALSE(Alive(copy));
+    }
+}
+
 TEST(SmartPoint, UpdateDataDeletesOnlyAnUnsavedCopy)
 {
     SmartComponentsTree t;
@@ -361,6 +386,25 @@ TEST(SmartPointList, UpdateDataDropsUnsavedCopiesAndKeepsWrittenOnes)
 
 // A copy that one commit wrote is the item's; a later commit that writes something else in its place gives it
 // up, and nobody else knows it: it goes with that commit. The caller's point stays.
+// Written copies that a parent cuts from the item past the builder go with the builder, each once; those the
+// item still holds stay.
+TEST(SmartPointList, WrittenCopiesTheItemGaveUpAreDeletedWithTheBuilder)
+{
+    PointList t(3);
+    CB::MultipleSmartPointComps* b = CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints);
+    Tags copies = Elements(b);
+    HOST_set_point(copies[0], 7, 7, 7);
+    b->CommitTo();
+    ASSERT_EQ(ItemTags(t.o, kPoints), copies);
+    t.o->set_tag_array(kPoints, 1, &copies[2]);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }),
+              (Lines{SmartComponentsDeleted(copies[0]), SmartComponentsDeleted(copies[1])}));
+    UPDATE_do_update();
+    EXPECT_FALSE(Alive(copies[0]));
+    EXPECT_FALSE(Alive(copies[1]));
+    EXPECT_TRUE(Alive(copies[2]));
+}
+
 TEST(SmartPointList, ACopyAnEarlierCommitWroteGoesWhenALaterCommitReplacesIt)
 {
     struct Case {
