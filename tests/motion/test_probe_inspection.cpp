@@ -9,6 +9,7 @@
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "motion/CamBuilder_ProbeControlParametersBuilder.hpp"
+#include "motion/CamBuilder_ProbeInspectBorebossMoveBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_ProbeInspectPointMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
@@ -21,6 +22,7 @@
 #include "trevalt/move_proc.hpp"
 #include "wendal/wcs.hpp"
 #include "yandor/brep.hpp"
+#include "yandor/face_geometry.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -41,6 +43,10 @@ using PointDirection = JA_CAM_PROBE_INSPECT_POINT_MOVE_BUILDER_direction;
 using SurfaceDirection = JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction;
 using SurfaceToolAxis = JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis;
 using SurfaceMeasurement = JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement;
+using BoreGeometry = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry;
+using BoreCycle = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle;
+using BoreDepth = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth;
+using BoreAngle = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle;
 
 // The items of the move data set in the lines, in order, of those asked for.
 std::vector<int> InspectionItems(const InspectionLines& lines, const std::vector<int>& of)
@@ -103,6 +109,18 @@ struct InspectionFixture : ::testing::Test {
         return point;
     }
 
+    // A body's face with the cylinder of length 40 and diameter 10 whose axis points up.
+    static tag_t Cylinder()
+    {
+        const tag_t face = HOST_add_face(HOST_create_body());
+        HOST_CylinderData data;
+        data.diameter = 10;
+        data.length = 40;
+        data.end2[2] = 40;
+        HOST_set_cylinder_data(face, data);
+        return face;
+    }
+
     // The work system turned a quarter about Z: its X along absolute Y, its Y along absolute -X.
     static void TurnWorkSystem()
     {
@@ -129,6 +147,7 @@ TEST_F(InspectionFixture, RegistrationsJournalNamesAndGroups)
     } cases[] = {
         {&CB::ProbeInspectPointMoveBuilderClassId, 2},
         {&CB::ProbeInspectSurfacePointMoveBuilderClassId, 5},
+        {&CB::ProbeInspectBorebossMoveBuilderClassId, 13},
     };
     for (const Case& c : cases) {
         HOST_ClassInfo info;
@@ -139,8 +158,10 @@ TEST_F(InspectionFixture, RegistrationsJournalNamesAndGroups)
     }
     const int live = HOST_live_object_count();
     CB::ProbeMoveBuilder* moves[] = {CB::ProbeInspectPointMoveBuilderFactory::Create(nullptr, op),
-                                     CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(nullptr, op)};
-    const char* names[] = {"CAM.ProbeInspectPointMoveBuilder", "CAM.ProbeInspectSurfacePointMoveBuilder"};
+                                     CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(nullptr, op),
+                                     CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op)};
+    const char* names[] = {"CAM.ProbeInspectPointMoveBuilder", "CAM.ProbeInspectSurfacePointMoveBuilder",
+                           "CAM.ProbeInspectBorebossMoveBuilder"};
     for (std::size_t i = 0; i < std::size(moves); ++i) {
         EXPECT_EQ(mtest::JournalName(moves[i]), names[i]);
         EXPECT_NE(moves[i]->GetProbeProtectedParametersBuilder(), nullptr);
@@ -148,6 +169,7 @@ TEST_F(InspectionFixture, RegistrationsJournalNamesAndGroups)
         EXPECT_NE(moves[i]->GetProbeStockParametersBuilder(), nullptr);
         EXPECT_NE(moves[i]->GetProbeToleranceParametersBuilder(), nullptr);
         EXPECT_EQ(moves[i]->GetProbeUdes(), NULL_TAG);
+        EXPECT_EQ(moves[i]->InitProcessor() != nullptr, i == 0); // only the point inspection previews
         moves[i]->cascade_destroy();
     }
     EXPECT_EQ(HOST_live_object_count(), live);
@@ -432,6 +454,287 @@ TEST_F(InspectionFixture, SurfacePointAzimuthAndCommitOrder)
     }
 }
 
+TEST_F(InspectionFixture, NewBoreBossStartsWithThePartsDiameterAndThreeAngles)
+{
+    for (Fixture::Units units : {Fixture::Millimetre, Fixture::Inch}) {
+        HOST_set_part_units(CONTEXT_ask_work_part(), units);
+        auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+        EXPECT_EQ(b->GetDiameter(), units == Fixture::Inch ? 0.5 : 15);
+        EXPECT_EQ(b->GetAngle1(), 0);
+        EXPECT_EQ(b->GetAngle2(), 120);
+        EXPECT_EQ(b->GetAngle3(), -120);
+        EXPECT_EQ(b->GetGeometryType(), 0);
+        EXPECT_EQ(b->GetCycleType(), 0);
+        EXPECT_EQ(b->GetDepthType(), 0);
+        EXPECT_EQ(b->GetAngleType(), 0);
+        EXPECT_EQ(b->GetMeasurementDepth(), 0);
+        EXPECT_EQ(b->GetBossDimension(), 0);
+        EXPECT_EQ(b->GetCylinder(), NULL_TAG);
+        EXPECT_EQ(b->GetPoint(), NULL_TAG);
+        ASSERT_NE(b->GetArcVectorBuilder(), nullptr);
+        EXPECT_EQ(b->GetArcVector(), NULL_TAG);
+        b->cascade_destroy();
+    }
+}
+
+TEST_F(InspectionFixture, BoreBossChecksAtTheirBoundaries)
+{
+    using Bore = CB::ProbeInspectBorebossMoveBuilder;
+    auto explicitCircle = [](Bore* b) {
+        b->SetGeometryType(static_cast<BoreGeometry>(1));
+        b->SetPoint(HOST_create_point(0, 0, 0));
+        b->SetArcVector(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Bore*)> set;
+        int code;
+    } cases[] = {
+        {"no cylinder", [](Bore*) {}, 3775924},
+        {"cylinder", [](Bore* b) { b->SetCylinder(HOST_add_face(HOST_create_body())); }, 0},
+        {"face-solid cylinder",
+         [](Bore* b) {
+             const tag_t face = HOST_add_face(HOST_create_body());
+             HOST_set_face_solid(face, true);
+             b->SetCylinder(face);
+         },
+         0},
+        {"explicit without point", [](Bore* b) { b->SetGeometryType(static_cast<BoreGeometry>(1)); }, 3775903},
+        {"explicit without arc vector",
+         [](Bore* b) {
+             b->SetGeometryType(static_cast<BoreGeometry>(1));
+             b->SetPoint(HOST_create_point(0, 0, 0));
+         },
+         3775905},
+        {"explicit diameter 1e-11",
+         [&](Bore* b) {
+             explicitCircle(b);
+             b->SetDiameter(1e-11);
+         },
+         3775925},
+        {"explicit diameter 1e-10",
+         [&](Bore* b) {
+             explicitCircle(b);
+             b->SetDiameter(1e-10);
+         },
+         0},
+        {"angle3 -360 unchecked", [&](Bore* b) { explicitCircle(b), b->SetAngle3(-360); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+        c.set(b);
+        EXPECT_EQ(b->validate_nothrow(), c.code);
+        b->cascade_destroy();
+    }
+
+    struct Angle {
+        int which;
+        double value;
+        int code;
+    } angles[] = {{3, -360, 3775928},          {3, -359.9999999999, 0}, {3, 359.9999999999, 0},
+                  {1, 360, 3775928},           {2, -359.99999999995, 3775928}, {2, 359.99999999995, 3775928},
+                  {1, 0, 0}};
+    for (const Angle& a : angles) {
+        SCOPED_TRACE(std::to_string(a.which) + " " + std::to_string(a.value));
+        auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+        explicitCircle(b);
+        b->SetAngleType(static_cast<BoreAngle>(1));
+        (b->*(a.which == 1 ? &Bore::SetAngle1 : a.which == 2 ? &Bore::SetAngle2 : &Bore::SetAngle3))(a.value);
+        EXPECT_EQ(b->validate_nothrow(), a.code);
+        if (a.code != 0) {
+            EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), a.code);
+            EXPECT_EQ(b->GetParamObject(), nullptr);
+        }
+        b->cascade_destroy();
+    }
+}
+
+TEST_F(InspectionFixture, BoreBossCommitWritesItsItemsTheCylinderThenTheAnglesAndGroups)
+{
+    for (int depthType : {0, 1}) {
+        SCOPED_TRACE(depthType);
+        auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+        b->SetCylinder(Cylinder());
+        b->SetDepthType(static_cast<BoreDepth>(depthType));
+        b->SetMeasurementDepth(3);
+        b->SetCycleType(static_cast<BoreCycle>(1));
+        b->SetAngleType(static_cast<BoreAngle>(1));
+        b->SetAngle2(90);
+        b->SetBossDimension(6);
+        const InspectionLines lines = Fixture::journal_of([&] { b->commit(); });
+        Cam::MoveData* data = DataOf(b);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->ask_int(6100), 955);
+        EXPECT_EQ(data->ask_real(6108), 10);
+        EXPECT_EQ(data->ask_real(7081), 40);
+        EXPECT_EQ(data->ask_real(6101), depthType == 0 ? 20 : 3); // half the length whatever the depth held
+        EXPECT_EQ(InspectionVector(data->ask_tag_value(6104)), (std::array<double, 3>{-0.0, -0.0, -1}));
+        EXPECT_EQ(data->ask_int(7071), 1);
+        EXPECT_EQ(data->ask_int(7072), 1);
+        EXPECT_EQ(data->ask_int(7074), depthType == 0 ? 1 : 0);
+        EXPECT_EQ(data->ask_int(7077), 1);
+        EXPECT_EQ(data->ask_real(7079), 6);
+        std::vector<double> angles(3);
+        int count = 3;
+        data->ask_real_array(7078, &count, angles.data());
+        EXPECT_EQ(count, 3);
+        EXPECT_EQ(angles, (std::vector<double>{0, 90, -120}));
+        EXPECT_EQ(b->GetMeasurementDepth(), 3); // the builder keeps its own
+
+        std::vector<int> expected = {6117, 7009, 6104, 7071, 7072, 7074, 6101, 6108, 6108, 7081};
+        if (depthType == 0)
+            expected.push_back(6101);
+        expected.insert(expected.end(), {7009, 6104, 7077, 7078, 7079, 7051, 7051, 501, 501, 7056, 7056, 7063, 7063});
+        EXPECT_EQ(InspectionItems(lines, {6117, 7009, 6104, 7071, 7072, 7074, 6101, 6108, 7081, 7077, 7078, 7079, 7051,
+                                          501, 7056, 7063}),
+                  expected);
+        b->cascade_destroy();
+    }
+
+    // The explicit circle keeps its point, axis and diameter, and writes the geometry item as 0.
+    auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+    const tag_t point = HOST_create_point(4, 5, 6);
+    const tag_t axis = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    b->SetGeometryType(static_cast<BoreGeometry>(1));
+    b->SetCylinder(Cylinder());
+    b->SetPoint(point);
+    b->SetArcVector(axis);
+    b->SetDiameter(8);
+    b->commit();
+    EXPECT_EQ(DataOf(b)->ask_int(7071), 0);
+    EXPECT_EQ(DataOf(b)->ask_tag_value(7009), point);
+    EXPECT_EQ(DataOf(b)->ask_tag_value(6104), axis);
+    EXPECT_EQ(DataOf(b)->ask_real(6108), 8);
+    b->cascade_destroy();
+}
+
+TEST_F(InspectionFixture, OpeningABoreBossOnACylinderDerivesAtOnceAndReadsTheItemCodings)
+{
+    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 955);
+    Cam::MoveData* data = move->GetManualMoveData();
+    const tag_t face = Cylinder();
+    data->set_int(7071, 1);
+    data->set_tag_value(6117, face);
+    data->set_int(7074, 1);
+    data->set_real(6101, 7);
+    data->set_real(6108, 3);
+    data->set_int(7072, 1);
+    data->set_int(7077, 1);
+    const double stored[3] = {10, 20, 30};
+    data->set_real_array(7078, 3, stored);
+    data->set_real(7079, 2.5);
+    CB::ProbeInspectBorebossMoveBuilder* b = nullptr;
+    const InspectionLines lines =
+        Fixture::journal_of([&] { b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(move, op); });
+    EXPECT_EQ(InspectionItems(lines, {6108, 7081, 6101, 7009, 6104}), (std::vector<int>{6108, 7081, 6101, 7009, 6104}));
+    EXPECT_EQ(data->ask_real(6101), 20);
+    EXPECT_EQ(b->GetCylinder(), face);
+    EXPECT_EQ(b->GetDiameter(), 10);
+    EXPECT_EQ(b->GetPoint(), data->ask_tag_value(7009));
+    EXPECT_EQ(b->GetArcVector(), data->ask_tag_value(6104));
+    EXPECT_EQ(b->GetMeasurementDepth(), 7); // as read before the derivation
+    EXPECT_EQ(b->GetDepthType(), 0);
+    EXPECT_EQ(b->GetGeometryType(), 0);
+    EXPECT_EQ(b->GetCycleType(), 1);
+    EXPECT_EQ(b->GetAngleType(), 1);
+    EXPECT_EQ(b->GetAngle1(), 10);
+    EXPECT_EQ(b->GetAngle2(), 20);
+    EXPECT_EQ(b->GetAngle3(), 30);
+    EXPECT_EQ(b->GetBossDimension(), 2.5);
+    b->cascade_destroy();
+
+    // Item codings: 7071 0 is the explicit circle; 7072 and 7077 only 1 is 1; 7074 only 1 is depth type 0.
+    struct Case {
+        int item;
+        int value;
+        int read;
+        int written;
+    } cases[] = {{7071, 0, 1, 0}, {7071, 1, 0, 1}, {7071, 5, 0, 1}, {7072, 1, 1, 1}, {7072, 2, 0, 0},
+                 {7074, 1, 0, 1}, {7074, 0, 1, 0}, {7074, 3, 1, 0}, {7077, 1, 1, 1}, {7077, 4, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.item) + " = " + std::to_string(c.value));
+        Cam::ManualMove* other = HOST_create_manual_move(NULL_TAG, 955);
+        other->GetManualMoveData()->set_int(c.item, c.value);
+        auto* existing = CB::ProbeInspectBorebossMoveBuilderFactory::Create(other, op);
+        const int read = c.item == 7071   ? static_cast<int>(existing->GetGeometryType())
+                         : c.item == 7072 ? static_cast<int>(existing->GetCycleType())
+                         : c.item == 7074 ? static_cast<int>(existing->GetDepthType())
+                                          : static_cast<int>(existing->GetAngleType());
+        EXPECT_EQ(read, c.read);
+        // Without angles stored the three read as 0.
+        EXPECT_EQ(existing->GetAngle2(), 0);
+        existing->SetSkipValidationOnCommit(true);
+        existing->commit();
+        EXPECT_EQ(other->GetManualMoveData()->ask_int(c.item), c.written);
+        existing->cascade_destroy();
+    }
+
+    // Out-of-range enumerations are kept and written by their codings.
+    b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+    b->SetGeometryType(static_cast<BoreGeometry>(4));
+    b->SetCycleType(static_cast<BoreCycle>(4));
+    b->SetDepthType(static_cast<BoreDepth>(4));
+    b->SetAngleType(static_cast<BoreAngle>(4));
+    EXPECT_EQ(b->GetGeometryType(), 4);
+    EXPECT_EQ(b->GetAngleType(), 4);
+    b->SetSkipValidationOnCommit(true);
+    b->commit();
+    EXPECT_EQ(DataOf(b)->ask_int(7071), 1);
+    EXPECT_EQ(DataOf(b)->ask_int(7072), 0);
+    EXPECT_EQ(DataOf(b)->ask_int(7074), 0);
+    EXPECT_EQ(DataOf(b)->ask_int(7077), 0);
+    b->cascade_destroy();
+}
+
+TEST_F(InspectionFixture, EnumerationSettersSkipTheUndoLogAndValueSettersLogIt)
+{
+    auto* bore = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+    auto* surface = CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(nullptr, op);
+    auto* point = CB::ProbeInspectPointMoveBuilderFactory::Create(nullptr, op);
+    const InspectionLines before[] = {InspectionSnapshot(bore), InspectionSnapshot(surface), InspectionSnapshot(point)};
+    UNDO_PYX_mark_t mark = f.mark();
+    bore->SetGeometryType(static_cast<BoreGeometry>(1));
+    bore->SetCycleType(static_cast<BoreCycle>(1));
+    bore->SetDepthType(static_cast<BoreDepth>(1));
+    bore->SetAngleType(static_cast<BoreAngle>(1));
+    surface->SetDirectionType(static_cast<SurfaceDirection>(7));
+    surface->SetToolAxisType(static_cast<SurfaceToolAxis>(2));
+    surface->SetMeasurementType(static_cast<SurfaceMeasurement>(0));
+    point->SetDirectionType(static_cast<PointDirection>(3));
+    f.undo_to(mark);
+    EXPECT_EQ(bore->GetGeometryType(), 1);
+    EXPECT_EQ(bore->GetCycleType(), 1);
+    EXPECT_EQ(bore->GetDepthType(), 1);
+    EXPECT_EQ(bore->GetAngleType(), 1);
+    EXPECT_EQ(surface->GetDirectionType(), 7);
+    EXPECT_EQ(surface->GetToolAxisType(), 2);
+    EXPECT_EQ(surface->GetMeasurementType(), 0);
+    EXPECT_EQ(point->GetDirectionType(), 3);
+
+    // Every logged setter goes back with the undo.
+    const InspectionLines typed[] = {InspectionSnapshot(bore), InspectionSnapshot(surface), InspectionSnapshot(point)};
+    EXPECT_NE(typed[0], before[0]);
+    mark = f.mark();
+    bore->SetPoint(HOST_create_point(1, 1, 1));
+    bore->SetCylinder(HOST_add_face(HOST_create_body()));
+    bore->SetDiameter(3);
+    bore->SetMeasurementDepth(4);
+    bore->SetAngle1(1);
+    bore->SetAngle2(2);
+    bore->SetAngle3(3);
+    bore->SetBossDimension(9);
+    surface->SetPoint(HOST_create_point(2, 2, 2));
+    point->SetPoint(HOST_create_point(3, 3, 3));
+    f.undo_to(mark);
+    EXPECT_EQ(InspectionSnapshot(bore), typed[0]);
+    EXPECT_EQ(InspectionSnapshot(surface), typed[1]);
+    EXPECT_EQ(InspectionSnapshot(point), typed[2]);
+    bore->cascade_destroy();
+    surface->cascade_destroy();
+    point->cascade_destroy();
+}
+
 // What every inspection move shares: the customized new move, one probe cycle, the groups' order, custom items.
 TEST_F(InspectionFixture, NewMoveIsCustomizedGetsOneProbeCycleAndCommitsTheGroupsInOrder)
 {
@@ -455,6 +758,13 @@ TEST_F(InspectionFixture, NewMoveIsCustomizedGetsOneProbeCycleAndCommitsTheGroup
              return b;
          },
          {4293, 4296, 4297, 4298, 4299}},
+        {955,
+         [this] {
+             auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+             b->SetCylinder(HOST_add_face(HOST_create_body()));
+             return b;
+         },
+         {4293, 4294, 4296, 4297, 4298, 4299}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -510,8 +820,13 @@ TEST_F(InspectionFixture, UndoToAMarkRestoresBuildersAndMoves)
     surface->SetPoint(PointOnFace());
     surface->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
     surface->commit();
-    const InspectionLines snapshots[] = {InspectionSnapshot(point), InspectionSnapshot(surface)};
-    const std::string texts[] = {HOST_param_text(DataOf(point)), HOST_param_text(DataOf(surface))};
+    auto* bore = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
+    bore->SetCylinder(Cylinder());
+    bore->commit();
+    const InspectionLines snapshots[] = {InspectionSnapshot(point), InspectionSnapshot(surface),
+                                         InspectionSnapshot(bore)};
+    const std::string texts[] = {HOST_param_text(DataOf(point)), HOST_param_text(DataOf(surface)),
+                                 HOST_param_text(DataOf(bore))};
 
     const UNDO_PYX_mark_t mark = f.mark();
     point->SetPoint(HOST_create_point(0, 0, 1));
@@ -521,13 +836,27 @@ TEST_F(InspectionFixture, UndoToAMarkRestoresBuildersAndMoves)
     surface->SetVector(HOST_create_direction({0, 0, 0}, {0, 1, 0}));
     surface->GetProbeToleranceParametersBuilder()->SetTolerance(0.5);
     surface->commit();
+    bore->SetCylinder(HOST_add_face(HOST_create_body()));
+    bore->SetPoint(HOST_create_point(0, 0, 3));
+    bore->SetArcVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+    bore->SetDiameter(4);
+    bore->SetMeasurementDepth(2);
+    bore->SetAngle1(10);
+    bore->SetAngle2(20);
+    bore->SetAngle3(30);
+    bore->SetBossDimension(5);
+    bore->GetProbeControlParametersBuilder()->SetWorkOffset(3);
+    bore->commit();
     f.undo_to(mark);
     EXPECT_EQ(InspectionSnapshot(point), snapshots[0]);
     EXPECT_EQ(HOST_param_text(DataOf(point)), texts[0]);
     EXPECT_EQ(InspectionSnapshot(surface), snapshots[1]);
     EXPECT_EQ(HOST_param_text(DataOf(surface)), texts[1]);
+    EXPECT_EQ(InspectionSnapshot(bore), snapshots[2]);
+    EXPECT_EQ(HOST_param_text(DataOf(bore)), texts[2]);
     point->cascade_destroy();
     surface->cascade_destroy();
+    bore->cascade_destroy();
 }
 
 } // namespace
