@@ -117,6 +117,14 @@ bool ProbeMoveBuilder::DeriveCylinder(tag_t face, PARAM* data, int depthType, ta
     return true;
 }
 
+void ProbeMoveBuilder::CreateAllGroups(PARAM* move, PARAM* operation)
+{
+    SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilderFactory::Create(move, operation));
+    SetProbeControlParametersBuilder(ProbeControlParametersBuilderFactory::Create(move, operation));
+    SetProbeStockParametersBuilder(ProbeStockParametersBuilderFactory::Create(move, operation));
+    SetProbeToleranceParametersBuilder(ProbeToleranceParametersBuilderFactory::Create(move, operation));
+}
+
 const char* ProbeMoveBuilder::GetName() const { return merrow::glue::Text(m_cycleName); }
 
 void ProbeMoveBuilder::SetName(const char* name) { merrow::glue::StoreText(this, m_cycleName, name); }

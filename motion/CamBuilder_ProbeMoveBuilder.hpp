@@ -51,6 +51,9 @@ protected:
     // commits the groups it owns in the order protected, stock, tolerance, control. Answers the move's tag.
     tag_t CommitProbeMove(int kind, SmartVectorCompBuilder* vector, const std::function<void(PARAM*)>& writeItems);
 
+    // The four groups on (move, operation), made and stored in the order protected, control, stock, tolerance.
+    void CreateAllGroups(PARAM* move, PARAM* operation);
+
     void SetProbeUdes(tag_t udes) { merrow::glue::StoreValue(this, m_probeUdes, udes); }
     void SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilder* builder);
     void SetProbeControlParametersBuilder(ProbeControlParametersBuilder* builder);

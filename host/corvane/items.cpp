@@ -1581,6 +1581,13 @@ const Seed kItems[] = {
     {7071, PARAM_TYPE_INT, false, "probe calibration geometry"},
     {7072, PARAM_TYPE_INT, false, "probe stylus calibration type"},
     {7074, PARAM_TYPE_INT, false, "probe stylus depth type"},
+    // Probe inspection moves.
+    {7075, PARAM_TYPE_INT, false, "probe inspection direction"},
+    {7076, PARAM_TYPE_INT, false, "probe measurement type"},
+    {7077, PARAM_TYPE_INT, false, "probe angle type"},
+    {7078, PARAM_TYPE_REAL_ARRAY, false, "probe angles"},
+    {7079, PARAM_TYPE_LENGTH, false, "probe boss dimension"},
+    {7301, PARAM_TYPE_INT, false, "probe tool axis type"},
 };
 
 struct ItemsRegistry {

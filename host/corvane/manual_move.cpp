@@ -450,3 +450,20 @@ std::vector<HOST_MoveCollectionCall> HOST_move_collection_calls() { return manua
 void HOST_set_move_collection_answer(tag_t builder) { manualMoveState().collectionAnswer = builder; }
 
 std::vector<tag_t> HOST_released_moves() { return manualMoveState().releases; }
+
+namespace {
+// The doubles moves report, by move.
+std::map<tag_t, double> g_manualMoveReportedDoubles;
+HOST_RESET_HOOK([] { g_manualMoveReportedDoubles.clear(); });
+} // namespace
+
+double Cam::ManualMove::AskReportedDouble() const
+{
+    const auto found = g_manualMoveReportedDoubles.find(GetObjectTag());
+    return found == g_manualMoveReportedDoubles.end() ? 0.0 : found->second;
+}
+
+void HOST_set_move_reported_double(Cam::ManualMove* move, double value)
+{
+    g_manualMoveReportedDoubles[move->GetObjectTag()] = value;
+}

@@ -158,6 +158,9 @@ public:
     void SetParent(PARAM* parent);
     // The name the core proposes for the move: HOST_set_move_default_name's text, "MOVE" by default.
     const char* AskDefaultName() const;
+    // The double the core's move reports about itself, for the probe preview: what HOST_set_move_reported_double
+    // gave the move, 0 by default.
+    double AskReportedDouble() const;
 
 private:
     friend struct ManualMoveFactory;
@@ -228,3 +231,5 @@ HOST_API std::vector<HOST_MoveCollectionCall> HOST_move_collection_calls();
 HOST_API void HOST_set_move_collection_answer(tag_t builder);
 // The moves released (Cam::ManualMove::Release) since the reset, in order.
 HOST_API std::vector<tag_t> HOST_released_moves();
+// The double the move reports (Cam::ManualMove::AskReportedDouble); the host reset forgets it.
+HOST_API void HOST_set_move_reported_double(Cam::ManualMove* move, double value);

@@ -3,8 +3,10 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part_services.hpp"
+#include "lurrin/point.hpp"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace OM = VORN::OM;
@@ -81,6 +83,10 @@ int HOST_directions_made() { return g_directionsMade; }
 
 void DIRR_ask_direction(tag_t tag, double vector[3])
 {
+    if (tag == NULL_TAG) {
+        std::fill(vector, vector + 3, 0.0);
+        return;
+    }
     const DIRR* d = direction(tag);
     std::copy(d->m_vector, d->m_vector + 3, vector);
 }
@@ -132,3 +138,32 @@ public:
 const bool g_axisInterfaceRegistered =
     (ZELTA::ClassInitializer::RegisterInterface("Axis", true, new JournalledAxis), true);
 } // namespace
+
+namespace {
+// The face normals a test gave, by face.
+std::map<tag_t, std::array<double, 3>> g_faceNormals;
+HOST_RESET_HOOK([] { g_faceNormals.clear(); });
+} // namespace
+
+void HOST_set_face_normal(tag_t face, std::array<double, 3> normal) { g_faceNormals[face] = normal; }
+
+tag_t DIRR_flip_direction(tag_t tag)
+{
+    const DIRR* d = direction(tag);
+    const double reversed[3] = {-d->m_vector[0], -d->m_vector[1], -d->m_vector[2]};
+    if (HOST_journal_on())
+        HOST_journal_record({"DIRR_flip_direction", "", 0, -1, std::to_string(tag)});
+    return makeDirection(d->m_origin, reversed);
+}
+
+tag_t DIRR_create_nor_to_surf_pt(tag_t, int, tag_t face, tag_t point)
+{
+    double at[3];
+    ES_ask_coordinates_of_point(point, at);
+    if (HOST_journal_on())
+        HOST_journal_record({"DIRR_create_nor_to_surf_pt", "", 0, -1, std::to_string(face) + ", " + std::to_string(point)});
+    const auto found = g_faceNormals.find(face);
+    if (face == NULL_TAG || found == g_faceNormals.end())
+        return NULL_TAG;
+    return makeDirection(at, found->second.data());
+}

@@ -31,8 +31,16 @@ HOST_API void AXIS_ask_direction(tag_t axis, double vector[3]);
 
 // A new direction with this origin and vector (the tag and the update option are not used here).
 HOST_API tag_t DIRR_create_doubles(tag_t, int updateOption, const double origin[3], const double vector[3]);
-// The vector of a direction; a tag that names no direction raises 580106.
+// The vector of a direction; (0, 0, 0) for no direction (the null tag); any other tag that names no direction
+// raises 580106.
 HOST_API void DIRR_ask_direction(tag_t direction, double vector[3]);
+// A new direction at the same origin, its vector reversed; a tag that names no direction raises 580106. Journal
+// DIRR_flip_direction(<tag>).
+HOST_API tag_t DIRR_flip_direction(tag_t direction);
+// A new direction of the part (the update option is not used here) at the point's coordinates along the normal
+// HOST_set_face_normal gave the face; 0 for a face without one. A point tag that names no point raises 580106.
+// Journal DIRR_create_nor_to_surf_pt(<face>, <point>).
+HOST_API tag_t DIRR_create_nor_to_surf_pt(tag_t part, int updateOption, tag_t face, tag_t point);
 
 // "Direction" (unjournalled): queries of a direction; a tag that names no direction raises 580106.
 class HOST_API IDirection : public ZELTA::Interface {
@@ -56,3 +64,5 @@ HOST_API tag_t HOST_create_direction(std::array<double, 3> origin, std::array<do
 HOST_API tag_t HOST_create_axis(std::array<double, 3> origin, std::array<double, 3> vector);
 // Moves or turns a direction in place; undo-logged.
 HOST_API void HOST_set_direction(tag_t direction, std::array<double, 3> origin, std::array<double, 3> vector);
+// The normal DIRR_create_nor_to_surf_pt answers for the face, taken as given; the host reset forgets it.
+HOST_API void HOST_set_face_normal(tag_t face, std::array<double, 3> normal);

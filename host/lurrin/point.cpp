@@ -178,3 +178,16 @@ tag_t POINT_create_sphere_center(tag_t part, tag_t face, int)
         HOST_set_part_of_object(made, part);
     return made;
 }
+
+int POINT_ask_surface_parms(tag_t point, tag_t* face)
+{
+    *face = NULL_TAG;
+    OM::Object* parms = SO_ask_parms(point);
+    if (!parms || parms->GetClassId() != POINT_on_surface_parms::ClassId)
+        return 1;
+    const auto* onSurface = static_cast<const SO_parms*>(parms);
+    if (onSurface->ask_object_count() == 0)
+        return 1;
+    *face = onSurface->ask_object(0);
+    return *face == NULL_TAG ? 1 : 0;
+}

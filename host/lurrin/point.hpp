@@ -57,3 +57,7 @@ class HOST_API IPoint : public ZELTA::Interface {
 public:
     virtual void AskCoordinates(tag_t point, double coordinates[3]) = 0;
 };
+
+// The face of a point on a surface: the first defining object of its POINT_on_surface_parms (ostrane), status 0.
+// Status 1 with face 0 for a point of other parameters, of none, or with none there.
+HOST_API int POINT_ask_surface_parms(tag_t point, tag_t* face);

@@ -1,4 +1,5 @@
 #include "move_proc.hpp"
+#include "corvane/clearance.hpp"
 #include "corvane/feed.hpp"
 #include "corvane/param.hpp"
 #include "ostrane/section.hpp"
@@ -67,6 +68,10 @@ struct MoveProcArgument {
     {
     }
     MoveProcArgument(const VORN::Math::Point3& p) : MoveProcArgument(VORN::Math::Vector3{p.x, p.y, p.z}) {}
+    MoveProcArgument(const Cam::Clrgeom* clearance)
+        : text(clearance ? std::to_string(clearance->GetObjectTag()) : "null")
+    {
+    }
     MoveProcArgument(const FEED_content_s* feed)
         : text(feed ? "(" + MoveProcArgument(feed->value).text + ", " + std::to_string(feed->unit) + ")" : "null")
     {
@@ -216,4 +221,14 @@ Cam::INCMove* Cam::ManualMoveProcFactory::MakeFollowPartMove(const OPR* operatio
     const tag_t operationTag = operation ? operation->GetObjectTag() : NULL_TAG;
     return moveProcCall("MakeFollowPartMove",
                         {operationTag, start, startAxis, end, direction, startExtension, endExtension, motion, feed});
+}
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeProbeInspectPointMove(tag_t point, int reserved, tag_t events,
+                                                                   double standoff, double moveValue,
+                                                                   const VORN::Math::Vector3& vector, double stock,
+                                                                   int direction, const Cam::Clrgeom* clearance,
+                                                                   bool approach, bool retract)
+{
+    return moveProcCall("MakeProbeInspectPointMove", {point, reserved, events, standoff, moveValue, vector, stock,
+                                                      direction, clearance, approach, retract});
 }

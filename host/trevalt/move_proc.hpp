@@ -5,6 +5,9 @@
 #include "wendal/math.hpp"
 
 struct FEED_content_s;
+namespace Cam {
+class Clrgeom;
+}
 class OPR;
 class SC_section;
 
@@ -74,6 +77,12 @@ struct HOST_API ManualMoveProcFactory {
                                        const VORN::Math::Vector3& startAxis, const VORN::Math::Point3& end,
                                        int direction, double startExtension, double endExtension, int motion,
                                        const FEED_content_s* feed);
+    // The preview of the point inspection: the clearance geometry by its tag ("null" for none), the vector by its
+    // coordinates, the flags as 1 and 0.
+    static INCMove* MakeProbeInspectPointMove(tag_t point, int reserved, tag_t events, double standoff,
+                                              double moveValue, const VORN::Math::Vector3& vector, double stock,
+                                              int direction, const Cam::Clrgeom* clearance, bool approach,
+                                              bool retract);
 };
 
 } // namespace Cam

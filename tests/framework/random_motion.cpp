@@ -61,6 +61,9 @@
 #include "corvane/geomstore.hpp"
 #include "yandor/brep.hpp"
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
+#include "motion/CamBuilder_ProbeInspectBorebossMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeInspectPointMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
 
 #include <vector>
 
@@ -1130,6 +1133,87 @@ const bool g_motionGmcProbe = mtest::random::Register({
      },
      {},
      RandomProbeMade},
+});
+
+// The probe inspection moves.
+const bool g_motionProbeInspection = mtest::random::Register({
+    {"ProbeInspectPointMoveBuilder", &CB::ProbeInspectPointMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeInspectPointMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeInspectPointMoveBuilder>("Setters", [](Program& p, CB::ProbeInspectPointMoveBuilder* b) {
+             if (p.Bool())
+                 b->SetPoint(p.Tag());
+             else
+                 b->SetDirectionType(p.Enum<JA_CAM_PROBE_INSPECT_POINT_MOVE_BUILDER_direction>(8));
+         }),
+         On<CB::ProbeInspectPointMoveBuilder>("Direction", [](Program& p, CB::ProbeInspectPointMoveBuilder* b) {
+             b->GetDirTypeToUse(), b->IsPointOnFace(), b->GetDirectionType(), b->GetPoint();
+             b->GetNormalToFace(p.Tag());
+         }),
+     },
+     {"m_directionType"},
+     RandomMotionMade},
+    {"ProbeInspectSurfacePointMoveBuilder", &CB::ProbeInspectSurfacePointMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeInspectSurfacePointMoveBuilder>(
+             "Setters", [](Program& p, CB::ProbeInspectSurfacePointMoveBuilder* b) {
+                 switch (p.Pick(5)) {
+                 case 0: b->SetPoint(p.Tag()); break;
+                 case 1: b->SetVector(p.Tag()); break;
+                 case 2: b->SetDirectionType(p.Enum<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(9)); break;
+                 case 3: b->SetToolAxisType(p.Enum<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis>(4)); break;
+                 default:
+                     b->SetMeasurementType(p.Enum<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(3));
+                     break;
+                 }
+             }),
+         On<CB::ProbeInspectSurfacePointMoveBuilder>(
+             "Getters", [](Program& p, CB::ProbeInspectSurfacePointMoveBuilder* b) {
+                 b->GetVector(), b->GetVectorBuilder(), b->IsPointOnFace(), b->GetDirectionType();
+                 b->GetToolAxisType(), b->GetMeasurementType(), b->GetPoint();
+                 b->GetNormalToFace(p.Tag());
+             }),
+     },
+     {"m_directionType", "m_toolAxisType", "m_measurementType"},
+     RandomMotionMade},
+    {"ProbeInspectBorebossMoveBuilder", &CB::ProbeInspectBorebossMoveBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ProbeInspectBorebossMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
+     },
+     {
+         On<CB::ProbeInspectBorebossMoveBuilder>("Values", [](Program& p, CB::ProbeInspectBorebossMoveBuilder* b) {
+             switch (p.Pick(9)) {
+             case 0: b->SetCylinder(p.Tag()); break;
+             case 1: b->SetPoint(p.Tag()); break;
+             case 2: b->SetDiameter(p.Double()); break;
+             case 3: b->SetMeasurementDepth(p.Double()); break;
+             case 4: b->SetAngle1(p.Double()); break;
+             case 5: b->SetAngle2(p.Double()); break;
+             case 6: b->SetAngle3(p.Double()); break;
+             case 7: b->SetBossDimension(p.Double()); break;
+             default: b->SetArcVector(p.Tag()); break;
+             }
+         }),
+         On<CB::ProbeInspectBorebossMoveBuilder>("Types", [](Program& p, CB::ProbeInspectBorebossMoveBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetGeometryType(p.Enum<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry>(3)); break;
+             case 1: b->SetCycleType(p.Enum<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle>(3)); break;
+             case 2: b->SetAngleType(p.Enum<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle>(3)); break;
+             default: b->SetDepthType(p.Enum<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth>(3)); break;
+             }
+         }),
+         On<CB::ProbeInspectBorebossMoveBuilder>("Getters", [](Program&, CB::ProbeInspectBorebossMoveBuilder* b) {
+             b->GetArcVector(), b->GetArcVectorBuilder(), b->GetGeometryType(), b->GetCycleType();
+             b->GetAngleType(), b->GetDepthType(), b->GetCylinder(), b->GetPoint();
+         }),
+     },
+     {"m_geometryType", "m_cycleType", "m_angleType", "m_depthType"},
+     RandomMotionMade},
 });
 
 } // namespace

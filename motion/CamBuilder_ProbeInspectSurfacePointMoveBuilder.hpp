@@ -1,0 +1,83 @@
+#pragma once
+#include "motion/CamBuilder_ProbeMoveBuilder.hpp"
+
+class PARAM;
+
+// 0 normal to the face, 7 the given vector.
+enum JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction : int {};
+// The core's tool-axis types 0, 1 and 2.
+enum JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis : int {};
+// The core's measurement types 0 and 1.
+enum JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement : int {};
+
+namespace VORN::CamBuilder {
+
+extern MERROW_API int ProbeInspectSurfacePointMoveBuilderClassId;
+class SmartVectorCompBuilder;
+
+// Probes a point on a surface (move kind 954) along the face normal or a given vector.
+class MERROW_API ProbeInspectSurfacePointMoveBuilder : public ProbeMoveBuilder {
+    MERROW_OM_CLASS(ProbeInspectSurfacePointMoveBuilder);
+
+public:
+    // A new direction normal to the point's face at the point; 0 when the host gives no face.
+    virtual tag_t GetNormalToFace(tag_t point);
+    virtual bool IsPointOnFace();
+    // The enumerations are stored as given, without undo logging or range check.
+    virtual JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction GetDirectionType() { return m_directionType; }
+    virtual void SetDirectionType(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction type)
+    {
+        m_directionType = type;
+    }
+    virtual JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis GetToolAxisType() { return m_toolAxisType; }
+    virtual void SetToolAxisType(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis type)
+    {
+        m_toolAxisType = type;
+    }
+    virtual JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement GetMeasurementType()
+    {
+        return m_measurementType;
+    }
+    virtual void SetMeasurementType(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement type)
+    {
+        m_measurementType = type;
+    }
+    // The direction of the vector item; 0 without the item.
+    virtual tag_t GetVector();
+    virtual void SetVector(tag_t vector);
+
+    char* ask_journal_class_name() override;
+    // 3775903 without a point, 3775905 for the given vector without one.
+    int validate_nothrow() override;
+    // On a face with the normal direction and no vector, the vector becomes the reversed face normal first. The
+    // vector's angle to X in the XY plane goes to item 7049.
+    tag_t commit() override;
+    void GetCustomItems(std::vector<int>& items) override;
+
+    tag_t GetPoint() const { return m_point; }
+    void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
+    SmartVectorCompBuilder* GetVectorBuilder() const;
+
+protected:
+    ProbeInspectSurfacePointMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
+    void InitCreate(PARAM* move, PARAM* operation);
+
+private:
+    void SetVectorBuilder(SmartVectorCompBuilder* builder);
+
+#define ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES(A)                                                            \
+    A(tag_t, point)                                                                                                  \
+    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, vectorBuilder,                                                 \
+      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction, directionType)                                      \
+    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis, toolAxisType)                                       \
+    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement, measurementType)
+    MERROW_ATTRIBUTES(ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES);
+};
+
+class MERROW_API ProbeInspectSurfacePointMoveBuilderFactory {
+public:
+    static ProbeInspectSurfacePointMoveBuilder* Create(PARAM* move, PARAM* operation);
+};
+
+} // namespace VORN::CamBuilder
