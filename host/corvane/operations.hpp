@@ -389,6 +389,19 @@ struct HOST_API TTMOPR_mceFactory {
     // "TTMOPR_mceFactory::Create(<operation>)".
     static TTMOPR_mce* Create(PARAM* operation);
 };
+// The linear and the profile move items of a teach-mode operation (corvane/teachmode_items.cpp). Item 3210 holds
+// an item's type; the factories leave it unset.
+CORVANE_DECLARE_KIND(TTMOPR_linear, TTMOPR_item, "VORN::TTMOPR_linear");
+CORVANE_DECLARE_KIND(TTMOPR_profile, TTMOPR_item, "VORN::TTMOPR_profile");
+struct HOST_API TTMOPR_linearFactory {
+    // A new item named "LINEAR" whose parent is the operation (none for null), in the operation's part. Journal
+    // "TTMOPR_linearFactory::Create(<operation>)".
+    static TTMOPR_linear* Create(TTMOPR* operation);
+};
+struct HOST_API TTMOPR_profileFactory {
+    // As the linear one: named "PROFILE", journal "TTMOPR_profileFactory::Create(<operation>)".
+    static TTMOPR_profile* Create(TTMOPR* operation);
+};
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 
