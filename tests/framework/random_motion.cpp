@@ -61,6 +61,8 @@
 #include "corvane/geomstore.hpp"
 #include "yandor/brep.hpp"
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
+#include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#include "corvane/turn_tool.hpp"
 
 #include <vector>
 
@@ -1130,6 +1132,74 @@ const bool g_motionGmcProbe = mtest::random::Register({
      },
      {},
      RandomProbeMade},
+});
+
+// Teach-mode moves: the linear and the profile move over the items of a teach-mode operation.
+
+// A teach-mode operation: mostly a live one, else a new one with a turned spindle frame that the program takes
+// over; now and then any PARAM.
+PARAM* RandomTeachmodeOperation(Program& p)
+{
+    if (p.Chance(10))
+        return p.Param();
+    if (p.Chance(60))
+        if (auto* live = p.Live<TTMOPR>(TTMOPR::ClassId))
+            return live;
+    auto* operation = HOST_create<TTMOPR>("TEACH");
+    HOST_set_part_of_object(operation->GetObjectTag(), CONTEXT_ask_work_part());
+    const double z[3] = {0, 0, 1};
+    HOST_set_spindle_matrix(operation, HOST_rotation(z, p.Chance(50) ? 30 : 0));
+    p.TakeOver(operation);
+    return operation;
+}
+
+// The item of a teach-mode move: none (a new one) a third of the time, mostly a live item of its kind, else any.
+PARAM* RandomTeachmodeItem(Program& p, int classId) { return p.Chance(33) ? nullptr : p.Param(classId); }
+
+// What the teach-mode moves make for their caller: their items, kept once committed.
+bool RandomTeachmodeMade(const VORN::OM::Object* o)
+{
+    return VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_item::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), TTMOPR::ClassId);
+}
+
+const bool g_motionTeachmode = mtest::random::Register({
+    {"TeachmodeLinearMove", &CB::TeachmodeLinearMoveClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = RandomTeachmodeOperation(p);
+         return CB::TeachmodeLinearMoveFactory::Create(RandomTeachmodeItem(p, TTMOPR_linear::ClassId), operation);
+     },
+     {
+         On<CB::TeachmodeLinearMove>("Setters", [](Program& p, CB::TeachmodeLinearMove* b) {
+             switch (p.Pick(13)) {
+             case 0: b->SetMoveType(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_move_types>(5)); break;
+             case 1: b->SetEndPositionType(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_end_position_types>(2)); break;
+             case 2: b->SetPoint(p.Tag()); break;
+             case 3: b->SetFirstCurve(p.Tag()); break;
+             case 4:
+                 b->SetFirstCurveToolPosition(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_curve_tool_position_types>(3));
+                 break;
+             case 5: b->SetFirstCurveStock(p.Double()); break;
+             case 6: b->SetSecondCurve(p.Tag()); break;
+             case 7:
+                 b->SetSecondCurveToolPosition(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_curve_tool_position_types>(3));
+                 break;
+             case 8: b->SetSecondCurveStock(p.Double()); break;
+             case 9: b->SetInitialRetractType(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_initial_retract_types>(3)); break;
+             case 10: b->SetInitialRetractAngle(p.Double()); break;
+             case 11: b->SetInitialRetractDistance(p.Double()); break;
+             default: b->SetLinearMotionType(p.Enum<JA_CAM_MOVE_BUILDER_motion>(10)); break;
+             }
+         }),
+         On<CB::TeachmodeLinearMove>("Getters", [](Program&, CB::TeachmodeLinearMove* b) {
+             b->GetMoveType(), b->GetEndPositionType(), b->GetPoint(), b->GetFirstCurve();
+             b->GetFirstCurveToolPosition(), b->GetFirstCurveStock(), b->GetSecondCurve();
+             b->GetSecondCurveToolPosition(), b->GetSecondCurveStock(), b->GetInitialRetractType();
+             b->GetInitialRetractAngle(), b->GetInitialRetractDistance(), b->GetLinearMotionType();
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
 });
 
 } // namespace
