@@ -62,6 +62,8 @@
 #include "yandor/brep.hpp"
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
 #include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#include "corvane/gm_list.hpp"
 #include "corvane/turn_tool.hpp"
 
 #include <vector>
@@ -1196,6 +1198,60 @@ const bool g_motionTeachmode = mtest::random::Register({
              b->GetFirstCurveToolPosition(), b->GetFirstCurveStock(), b->GetSecondCurve();
              b->GetSecondCurveToolPosition(), b->GetSecondCurveStock(), b->GetInitialRetractType();
              b->GetInitialRetractAngle(), b->GetInitialRetractDistance(), b->GetLinearMotionType();
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeProfileMove", &CB::TeachmodeProfileMoveClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = RandomTeachmodeOperation(p);
+         PARAM* item = RandomTeachmodeItem(p, TTMOPR_profile::ClassId);
+         if (auto* teach = dynamic_cast<TTMOPR*>(operation); teach && p.Chance(50))
+             HOST_set_prev_geom(teach, p.Pick(2), {p.Tag(), p.Tag()});
+         if (auto* profile = dynamic_cast<TTMOPR_profile*>(item); profile && p.Chance(50))
+             HOST_set_bnd_geometry(profile, {{p.Tag()}, {p.Tag()}, {}});
+         return CB::TeachmodeProfileMoveFactory::Create(item, operation);
+     },
+     {
+         On<CB::TeachmodeProfileMove>("Setters", [](Program& p, CB::TeachmodeProfileMove* b) {
+             switch (p.Pick(16)) {
+             case 0: b->SetDriveGeometryType(p.Enum<JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types>(4)); break;
+             case 1: b->SetRadialSafeClearance(p.Double()); break;
+             case 2: b->SetAxialSafeClearance(p.Double()); break;
+             case 3: b->SetStartStopBeforeBoundaryOffset(p.Bool()); break;
+             case 4:
+                 b->SetStartPositionMethod(p.Enum<JA_TEACHMODE_PROFILE_MOVE_BUILDER_start_stop_position_methods>(3));
+                 break;
+             case 5: b->SetStartPoint(p.Tag()); break;
+             case 6: b->SetStartCheckConstantStock(p.Double()); break;
+             case 7: b->SetStartCheckFaceStock(p.Double()); break;
+             case 8: b->SetStartCheckRadialStock(p.Double()); break;
+             case 9: b->SetApplyEngageSettings(p.Bool()); break;
+             case 10:
+                 b->SetStopPositionMethod(p.Enum<JA_TEACHMODE_PROFILE_MOVE_BUILDER_start_stop_position_methods>(3));
+                 break;
+             case 11: b->SetStopPoint(p.Tag()); break;
+             case 12: b->SetStopCheckConstantStock(p.Double()); break;
+             case 13: b->SetStopCheckFaceStock(p.Double()); break;
+             case 14: b->SetStopCheckRadialStock(p.Double()); break;
+             default: b->SetApplyRetractSettings(p.Bool()); break;
+             }
+         }),
+         On<CB::TeachmodeProfileMove>("InitDriveGeometryList", [](Program& p, CB::TeachmodeProfileMove* b) {
+             b->InitDriveGeometryList(dynamic_cast<TTMOPR*>(RandomTeachmodeOperation(p)),
+                                      dynamic_cast<TTMOPR_profile*>(p.Param(TTMOPR_profile::ClassId)));
+         }),
+         On<CB::TeachmodeProfileMove>("Getters", [](Program&, CB::TeachmodeProfileMove* b) {
+             b->GetDriveGeometryType(), b->GetRadialSafeClearance(), b->GetAxialSafeClearance();
+             b->GetStartStopBeforeBoundaryOffset(), b->GetStartPositionMethod(), b->GetStartPoint();
+             b->GetStartCheckConstantStock(), b->GetStartCheckFaceStock(), b->GetStartCheckRadialStock();
+             b->GetApplyEngageSettings(), b->GetStopPositionMethod(), b->GetStopPoint();
+             b->GetStopCheckConstantStock(), b->GetStopCheckFaceStock(), b->GetStopCheckRadialStock();
+             b->GetApplyRetractSettings(), b->GetDirection(), b->GetCutterClearance(), b->GetFinishStock();
+             b->GetTolerances(), b->GetCornerControlNormal(), b->GetCornerControlShallow(), b->GetFeeds();
+             GM_ask_count_of_items_in_list(b->GetDriveGeometryList());
+             GM_ask_count_of_items_in_list(b->GetStartCheckGeometryList());
+             GM_ask_count_of_items_in_list(b->GetStopCheckGeometryList());
          }),
      },
      {},
