@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -243,4 +244,43 @@ void HOST_set_subop_motion_events(const Cam::ISubop* subop, PATH_event* first, P
 void HOST_set_cylinder_data(tag_t face, const HOST_CylinderData& data, int status)
 {
     gmcOpState().cylinders[face] = {data, status};
+}
+
+// ---- Custom parameters of the move types.
+
+namespace {
+
+std::set<std::pair<tag_t, int>>& gmcOpEditableTypes()
+{
+    static std::set<std::pair<tag_t, int>> types;
+    return types;
+}
+
+HOST_RESET_HOOK([] { gmcOpEditableTypes().clear(); });
+
+} // namespace
+
+Cam::CustomParameterData* const* Cam::GmcOp::GetCustomParameters(int moveType, int* count) const
+{
+    return Cam::GetCustomParameters(this, moveType, count);
+}
+
+void Cam::GmcOp::SetCustomParameters(int moveType, int count, CustomParameterData* const* entries)
+{
+    Cam::SetCustomParameters(this, moveType, count, entries);
+}
+
+bool Cam::GmcOp::AllowsCustomParameterEditing(int moveType) const
+{
+    return gmcOpEditableTypes().count({GetObjectTag(), moveType}) != 0;
+}
+
+void HOST_set_gmc_custom_parameters_editable(const Cam::GmcOp* operation, int moveType, bool editable)
+{
+    if (!operation)
+        return;
+    if (editable)
+        gmcOpEditableTypes().insert({operation->GetObjectTag(), moveType});
+    else
+        gmcOpEditableTypes().erase({operation->GetObjectTag(), moveType});
 }
