@@ -31,6 +31,7 @@
 #include "toolpath/CamBuilder_Page.hpp"
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
 #include "toolpath/CamBuilder_SimDebugBuilder.hpp"
+#include "toolpath/CamBuilder_SimKimAxisBuilder.hpp"
 #include "toolpath/CamBuilder_SimKimJunctionSeedBuilder.hpp"
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
@@ -1099,9 +1100,80 @@ const bool g_simKimJunctions = mtest::random::Register({
              b->SetPosition(p.Int());
              b->GetPosition(), b->FoundToolOffsetsFromPartAttributes();
          }),
-         On<CB::SimKimJunctionSeedBuilder>("Commit", [](Program&, CB::SimKimJunctionSeedBuilder* b) { b->commit(); }),
+         On<CB::SimKimJunctionSeedBuilder>("commit", [](Program&, CB::SimKimJunctionSeedBuilder* b) { b->commit(); }),
      },
      {"m_junctionClassification"},
+     MadeByKimBuilders},
+});
+
+SV_KIM_degof* RandomKimAxis(Program& p)
+{
+    if (p.Chance(40))
+        return nullptr;
+    if (p.Chance(50))
+        if (auto* live = p.Live<SV_KIM_degof>(SV_KIM_degof::ClassId))
+            return live;
+    static const char* const names[] = {"X", "Y", "NEW_NAME", "NEW_NAME_1", "B"};
+    SV_KIM_degof* axis = SV_KIM_degof_create(p.Chance(80) ? names[p.Pick(5)] : p.Text());
+    p.TakeOver(axis);
+    axis->set_direction(p.Chance(80) ? p.Pick(8) : p.Int());
+    axis->set_type(p.Pick(4));
+    axis->set_flag(1, p.Bool());
+    axis->set_upper_limit(p.Double()), axis->set_lower_limit(p.Double()), axis->set_velocity(p.Double());
+    if (SV_KIM_component* on = RandomKimComponent(p))
+        on->add_axis(axis);
+    return axis;
+}
+
+using KimAxisMotion = CB::SimKimAxisBuilder::AxisMotion;
+
+const bool g_simKimAxes = mtest::random::Register({
+    {"SimKimAxisBuilder", &CB::SimKimAxisBuilderClassId,
+     [](Program& p) -> Object* {
+         SV_KIM* model = p.Chance(80) ? HOST_kim_model(CONTEXT_ask_work_part()) : nullptr;
+         return CB::SimKimAxisBuilderFactory::Create(model, RandomKimComponent(p), RandomKimJunction(p),
+                                                     RandomKimAxis(p));
+     },
+     {
+         On<CB::SimKimAxisBuilder>("SetAxisName", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetAxisName(p.Chance(60) ? " x " : p.Text());
+             b->GetAxisName(), b->ValidateAxisName(p.Text());
+         }),
+         On<CB::SimKimAxisBuilder>("SetJunctionSelection", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetJunctionSelection(p.Enum<CB::SimKimAxisBuilder::JunctionSelectionType>(3));
+             b->GetJunctionSelection();
+         }),
+         On<CB::SimKimAxisBuilder>("SetJunctionName", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetJunctionName(p.Text());
+             b->GetJunctionName();
+         }),
+         On<CB::SimKimAxisBuilder>("SetAxisDirection", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetAxisDirection(p.Enum<CB::SimKimAxisBuilder::AxisDirection>(6));
+             b->GetAxisDirection();
+         }),
+         On<CB::SimKimAxisBuilder>("SetAxisMotion", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetAxisMotion(p.Enum<KimAxisMotion>(4));
+             b->GetAxisMotion();
+         }),
+         On<CB::SimKimAxisBuilder>("SetValues", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetInitValue(p.Double()), b->SetAxisLimits(p.Bool()), b->SetUpperLimit(p.Double());
+             b->SetLowerLimit(p.Double()), b->SetStepSize(p.Double()), b->SetCurrentValue(p.Double());
+             b->SetMaxVelocity(p.Chance(60) ? 400 : p.Double());
+             b->GetInitValue(), b->GetAxisLimits(), b->GetUpperLimit(), b->GetLowerLimit(), b->GetStepSize();
+             b->GetCurrentValue(), b->GetMaxVelocity();
+         }),
+         On<CB::SimKimAxisBuilder>("SetObjects", [](Program& p, CB::SimKimAxisBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetSimKim(p.Bool() ? HOST_kim_model(CONTEXT_ask_work_part()) : nullptr); break;
+             case 1: b->SetParent(RandomKimComponent(p)); break;
+             case 2: b->SetJunction(RandomKimJunction(p)); break;
+             default: b->SetAxis(RandomKimAxis(p)); break;
+             }
+             b->GetSimKim(), b->GetParent(), b->GetJunction(), b->GetAxis();
+         }),
+         On<CB::SimKimAxisBuilder>("commit", [](Program&, CB::SimKimAxisBuilder* b) { b->commit(); }),
+     },
+     {"m_junctionSelectionType", "m_axisDirection", "m_axisMotion"},
      MadeByKimBuilders},
 });
 
