@@ -47,12 +47,23 @@ public:
     VORN::OM::Ref<NCMCT> m_ncmct;
 };
 
-// A machine tool of a library.
+// A machine tool of a library. It refers to the kinematic model that simulates it (none until set).
 class HOST_API NCMCT : public VORN::OM::TaggedObject {
 public:
     NCMCT(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
-    static int ClassId;
+    static int& ClassId; // NCMCTClassId
+    static VORN::OM::AttributeId m_kinematicModelAttId;
+    tag_t ask_kinematic_model() const { return m_kinematicModel.tag(); }
+
+    // Attribute, public for the registration row.
+    VORN::OM::Ref<VORN::OM::Object> m_kinematicModel;
 };
+// The class id of the machine tool ("VORN::NCMCT"), for the referrers of a kinematic model
+// (OM_ask_referencing_top_objects(model, NCMCTClassId, ...)).
+HOST_API extern int NCMCTClassId;
+// Test surface: the machine tool refers to that kinematic model (0: to none), undo-logged as any reference; a tag
+// that names no object raises 580105.
+HOST_API void HOST_set_ncmct_kinematic_model(NCMCT* ncmct, tag_t model);
 
 // The library of that name in the part (null: the work part) and its machine tool, made when the part has none
 // of the name. Journal "NCMCT_lib_crea_and_rtrv_in_part(<part>, "<name>", made|found)".

@@ -13,7 +13,9 @@ namespace OM = VORN::OM;
 
 int NCMCT_lib::ClassId = 0;
 OM::AttributeId NCMCT_lib::m_nameAttId, NCMCT_lib::m_ncmctAttId;
-int NCMCT::ClassId = 0;
+int NCMCTClassId = 0;
+int& NCMCT::ClassId = NCMCTClassId;
+OM::AttributeId NCMCT::m_kinematicModelAttId;
 
 namespace {
 const char* const g_ncmctLibToolClasses[] = {"VORN::NCMCT", nullptr};
@@ -26,8 +28,12 @@ OM::ClassAttributeStruct g_ncmctLibRows[] = {
 OM::ClassRegistrant* const g_ncmctLibClass = new OM::ClassRegistrant(
     "VORN::NCMCT_lib", 0, nullptr, &NCMCT_lib::ClassId, 0, 4096, 2, g_ncmctLibRows, "VORN::OM::TaggedObject",
     "VORN::NCMCT", 0, nullptr, 0, OM::HostCreate<NCMCT_lib>, OM::HostSizeOf<NCMCT_lib>, nullptr, nullptr);
+OM::ClassAttributeStruct g_ncmctRows[] = {
+    OM::HostRow(&NCMCTClassId, &NCMCT::m_kinematicModelAttId, "m_kinematicModel", HOST_OFFSET(NCMCT, m_kinematicModel),
+                OM::TypeReference, 0x4001),
+};
 OM::ClassRegistrant* const g_ncmctClass = new OM::ClassRegistrant(
-    "VORN::NCMCT", 0, nullptr, &NCMCT::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject", "VORN::NCMCT", 0,
+    "VORN::NCMCT", 0, nullptr, &NCMCTClassId, 0, 4096, 1, g_ncmctRows, "VORN::OM::TaggedObject", "VORN::NCMCT", 0,
     nullptr, 0, OM::HostCreate<NCMCT>, OM::HostSizeOf<NCMCT>, nullptr, nullptr);
 
 std::set<NCMCT_setup_replace_s*>& setupReplaceRecords()
@@ -91,3 +97,11 @@ void NCMCT_setup_replace_free(NCMCT_setup_replace_s* record)
 }
 
 int HOST_setup_replace_live_count() { return static_cast<int>(setupReplaceRecords().size()); }
+
+void HOST_set_ncmct_kinematic_model(NCMCT* ncmct, tag_t model)
+{
+    OM::Object* target = model ? TAG_ask_pointer_of_tag(model) : nullptr;
+    if (model && !target)
+        OM::ThrowDeletedTagError(model);
+    OM::SetReferencedObject(ncmct, NCMCT::m_kinematicModelAttId, target);
+}

@@ -36,3 +36,33 @@ void OM_set_text(VORN::OM::Object* object, const VORN::OM::AttributeId& att, con
 {
     OM_set_string(object, att, TEXT_ask_utf8(text));
 }
+
+bool TEXT_isalnum(const char* utf8)
+{
+    if (!utf8 || !*utf8)
+        return false;
+    const auto c = static_cast<unsigned char>(*utf8);
+    return c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+int TEXT_atoi(const char* utf8)
+{
+    if (!utf8)
+        return 0;
+    const char* p = utf8;
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    // Accumulated as a negative value, which reaches INT_MIN without overflow.
+    long long value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 - (*p - '0');
+        if (value < -2147483648LL)
+            return negative ? -2147483647 - 1 : 2147483647;
+    }
+    if (!negative)
+        return value < -2147483647LL ? 2147483647 : static_cast<int>(-value);
+    return static_cast<int>(value);
+}

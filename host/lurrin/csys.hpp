@@ -62,3 +62,8 @@ HOST_API void ES_ask_matrix_tag_of_entity(tag_t entity, tag_t* matrix);
 HOST_API void ES_ask_mtx3_of_matrix(tag_t matrix, MTX3_s* orientation);
 // Moves the coordinate system's origin; undoable; journal "es4520(<tag>, (x, y, z))".
 HOST_API void es4520(const tag_t* csys, const double origin[3]);
+
+// ---- Coordinate systems made by the entity services.
+// A new coordinate system of the work part at the origin, with the rows of the matrix as its X, Y and Z axes
+// (taken as given) into *csys. Undoable; journal "ES_create_csys(<tag>)".
+HOST_API void ES_create_csys(const double origin[3], const MTX3_s* matrix, tag_t* csys);

@@ -26,6 +26,7 @@ struct SIM_KIM_model::Data {
 };
 
 int SIM_KIM_model::ClassId = 0;
+OM::AttributeId SIM_KIM_model::m_componentsAttId;
 SIM_KIM_model::SIM_KIM_model(int a, void* b) : OM::TaggedObject(a, b), m_data(std::make_unique<Data>()) {}
 SIM_KIM_model::~SIM_KIM_model() = default;
 
@@ -36,8 +37,14 @@ public:
 };
 
 namespace {
+const char* const g_kimModelComponentClasses[] = {"VORN::SV_KIM_component", nullptr};
+OM::ClassAttributeStruct g_kimModelRows[] = {
+    OM::HostRow(&SIM_KIM_model::ClassId, &SIM_KIM_model::m_componentsAttId, "m_components",
+                HOST_OFFSET(SIM_KIM_model, m_components), OM::VarArrayType(OM::TypeReference),
+                OM::FlagTextOrArray | OM::FlagOwned, g_kimModelComponentClasses),
+};
 OM::ClassRegistrant* const g_kimModelClass = new OM::ClassRegistrant(
-    "VORN::SIM_KIM_model", 0, nullptr, &SIM_KIM_model::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject",
+    "VORN::SIM_KIM_model", 0, nullptr, &SIM_KIM_model::ClassId, 0, 4096, 1, g_kimModelRows, "VORN::OM::TaggedObject",
     "VORN::SIM_KIM", 0, nullptr, 0, OM::HostCreate<SIM_KIM_model>, OM::HostSizeOf<SIM_KIM_model>, nullptr, nullptr);
 
 struct KimState {

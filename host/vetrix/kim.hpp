@@ -10,6 +10,7 @@ class PARAM;
 struct RING_header_s;
 class SIM_module_root;
 class SIM_KIM_model;
+class SV_KIM_component;
 
 // A kinematic component (a pocket, a turret's device). Each call is journalled with the group it stands for:
 // SIM_KIM_set_text_identifier(<group>, <text>), SIM_KIM_set_adjust_register_type(<group>, <value>), and so on.
@@ -77,6 +78,10 @@ public:
     struct Data;
     Data& data() { return *m_data; }
 
+    // Attribute: the components at the model's top (SV_KIM_add_component), which go with it.
+    static VORN::OM::AttributeId m_componentsAttId;
+    VORN::OM::RefVla<SV_KIM_component> m_components;
+
 private:
     std::unique_ptr<Data> m_data;
 };
@@ -117,3 +122,235 @@ HOST_API void HOST_set_kim_machine(SIM_KIM_model* model, bool present);
 HOST_API SIM_KIM_component* HOST_add_machine_component(SIM_KIM_model* model, const char* name, int classes,
                                                        SIM_KIM_component* parent = nullptr);
 HOST_API void HOST_set_kim_value(SIM_KIM_model* model, int value);
+
+// ---- The editable kinematic model (SV_KIM, the same object as SIM_KIM_main): components with their children,
+// geometry, classes, channels and junctions; junctions (named coordinate systems); axes (degrees of freedom).
+// Every object is an object of the work part with a tag, its state held in attributes, so that an undo gives it
+// back; reading a deleted object's tag gives null.
+using SV_KIM = SIM_KIM_model;
+class SV_KIM_junction;
+class SV_KIM_degof;
+
+// A component of the model. Its children, junctions and axes go with it (SV_KIM_component_delete). Lists of
+// texts keep their order; the setters take null as "".
+class HOST_API SV_KIM_component : public VORN::OM::TaggedObject {
+public:
+    SV_KIM_component(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_nameAttId, m_classesAttId, m_parentAttId, m_modelAttId, m_childrenAttId,
+        m_geometryAttId, m_userClassesAttId, m_channelsAttId, m_textIdentifierAttId, m_junctionsAttId, m_axesAttId;
+
+    const char* ask_name() const { return m_name ? m_name : ""; }
+    void set_name(const char* name);
+    // Class bits.
+    int ask_classes() const { return m_classes; }
+    void set_classes(int classes);
+    void set_class(int bits) { set_classes(m_classes | bits); }
+    void clear_class(int bits) { set_classes(m_classes & ~bits); }
+    // Of every bit of bits (false for 0).
+    bool is_of_class(int bits) const { return bits != 0 && (m_classes & bits) == bits; }
+
+    // Where it is: below a parent, or at a model's top (then ask_parent is null); neither once taken out.
+    SV_KIM_component* ask_parent() const { return m_parent.get(); }
+    SV_KIM* ask_model() const { return m_model.get(); }
+    // The components right below, in the order they were added. add_child takes the child out of where it was;
+    // null, the component itself and a component above it are refused (nothing happens). remove_child only
+    // takes it out.
+    std::vector<SV_KIM_component*> ask_children() const;
+    void add_child(SV_KIM_component* child);
+    void remove_child(SV_KIM_component* child);
+
+    // Geometry objects (host tags; 0 is ignored).
+    std::vector<tag_t> ask_geometry() const;
+    void add_geometry(tag_t object);
+    void remove_all_geometry();
+
+    std::vector<std::string> ask_user_classes() const;
+    void add_user_class(const char* name);
+    void remove_all_user_classes();
+    std::vector<std::string> ask_channels() const;
+    void add_channel(const char* name);
+    void remove_all_channels();
+
+    // The identifier text: a device's identifier (class 4), a pocket's holder number.
+    const char* ask_text_identifier() const { return m_textIdentifier ? m_textIdentifier : ""; }
+    void set_text_identifier(const char* text);
+
+    // Junctions and axes attached to the component; adding takes one out of the component it was on; removing
+    // only detaches it.
+    std::vector<SV_KIM_junction*> ask_junctions() const;
+    void add_junction(SV_KIM_junction* junction);
+    void remove_junction(SV_KIM_junction* junction);
+    std::vector<SV_KIM_degof*> ask_axes() const;
+    void add_axis(SV_KIM_degof* axis);
+    void remove_axis(SV_KIM_degof* axis);
+
+    // Moves children, junctions, axes and geometry over to another component (not one below this one, nor
+    // itself or null: nothing happens).
+    void hand_over_contents(SV_KIM_component* to);
+
+    // Attributes, public for the registration rows.
+    char* m_name;
+    int m_classes;
+    VORN::OM::Ref<SV_KIM_component> m_parent;
+    VORN::OM::Ref<SIM_KIM_model> m_model;
+    VORN::OM::RefVla<SV_KIM_component> m_children;
+    VORN::OM::Vla<tag_t> m_geometry;
+    char* m_userClasses; // encoded list
+    char* m_channels;    // encoded list
+    char* m_textIdentifier;
+    VORN::OM::RefVla<SV_KIM_junction> m_junctions;
+    VORN::OM::RefVla<SV_KIM_degof> m_axes;
+};
+
+// A tool of the model: a component of its own class.
+class HOST_API SIM_KIM_tool : public SV_KIM_component {
+public:
+    SIM_KIM_tool(int a, void* b) : SV_KIM_component(a, b) {}
+    static int ClassId;
+};
+
+// A tool pocket: a component with holding systems, registers and a work-position angle.
+class HOST_API SIM_KIM_pocket : public SV_KIM_component {
+public:
+    SIM_KIM_pocket(int a, void* b) : SV_KIM_component(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_holdingSystemsAttId, m_adjustRegisterTypeAttId, m_adjustRegisterAttId,
+        m_cutcomRegisterTypeAttId, m_cutcomRegisterAttId, m_hasWorkPosAngleAttId, m_workPosAngleAttId;
+
+    std::vector<std::string> ask_holding_systems() const;
+    void add_holding_system(const char* name);
+    void remove_all_holding_systems();
+    int ask_adjust_register_type() const { return m_adjustRegisterType; }
+    void set_adjust_register_type(int type);
+    int ask_adjust_register() const { return m_adjustRegister; }
+    void set_adjust_register(int value);
+    int ask_cutcom_register_type() const { return m_cutcomRegisterType; }
+    void set_cutcom_register_type(int type);
+    int ask_cutcom_register() const { return m_cutcomRegister; }
+    void set_cutcom_register(int value);
+    bool has_work_pos_angle() const { return m_hasWorkPosAngle; }
+    double ask_work_pos_angle() const { return m_workPosAngle; }
+    void set_work_pos_angle(bool given, double angle);
+
+    char* m_holdingSystems; // encoded list
+    int m_adjustRegisterType;
+    int m_adjustRegister;
+    int m_cutcomRegisterType;
+    int m_cutcomRegister;
+    bool m_hasWorkPosAngle;
+    double m_workPosAngle;
+};
+// The pocket's class id (filled in at load), to tell a pocket: OM::IsSubClass(classId, SIM_KIM_pocketClassId).
+HOST_API extern const int& SIM_KIM_pocketClassId;
+
+// A junction: a named coordinate system of a component, with class bits.
+class HOST_API SV_KIM_junction : public VORN::OM::TaggedObject {
+public:
+    SV_KIM_junction(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_nameAttId, m_csysAttId, m_classesAttId, m_componentAttId;
+
+    const char* ask_name() const { return m_name ? m_name : ""; }
+    void set_name(const char* name);
+    // The coordinate system's tag; 0: none (set_csys(0) detaches it).
+    tag_t ask_csys() const { return m_csys; }
+    void set_csys(tag_t csys);
+    int ask_classes() const { return m_classes; }
+    void set_classes(int classes);
+    void set_class(int bits) { set_classes(m_classes | bits); }
+    void clear_class(int bits) { set_classes(m_classes & ~bits); }
+    bool is_of_class(int bits) const { return bits != 0 && (m_classes & bits) == bits; }
+    // The component it is attached to; null for none.
+    SV_KIM_component* ask_component() const { return m_component.get(); }
+
+    char* m_name;
+    tag_t m_csys;
+    int m_classes;
+    VORN::OM::Ref<SV_KIM_component> m_component;
+};
+
+// An axis (degree of freedom): direction 1 to 6, a type, numbered flags (1 to 32), initial value, limits and
+// whether they apply, maximum velocity, and the junction it moves with that junction's coordinate system.
+class HOST_API SV_KIM_degof : public VORN::OM::TaggedObject {
+public:
+    SV_KIM_degof(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+    static int ClassId;
+    static VORN::OM::AttributeId m_nameAttId, m_directionAttId, m_typeAttId, m_flagsAttId, m_initValueAttId,
+        m_limitsAttId, m_upperLimitAttId, m_lowerLimitAttId, m_velocityAttId, m_junctionAttId, m_csysAttId,
+        m_componentAttId;
+
+    const char* ask_name() const { return m_name ? m_name : ""; }
+    void set_name(const char* name);
+    int ask_direction() const { return m_direction; }
+    void set_direction(int direction);
+    int ask_type() const { return m_type; }
+    void set_type(int type);
+    // Flag n (1 to 32); others read false and are not kept.
+    bool ask_flag(int n) const { return n >= 1 && n <= 32 && (static_cast<unsigned>(m_flags) >> (n - 1) & 1u) != 0; }
+    void set_flag(int n, bool on);
+    double ask_init_value() const { return m_initValue; }
+    void set_init_value(double value);
+    bool ask_limits() const { return m_limits; }
+    void set_limits(bool on);
+    double ask_upper_limit() const { return m_upperLimit; }
+    void set_upper_limit(double value);
+    double ask_lower_limit() const { return m_lowerLimit; }
+    void set_lower_limit(double value);
+    double ask_velocity() const { return m_velocity; }
+    void set_velocity(double value);
+    SV_KIM_junction* ask_junction() const { return m_junction.get(); }
+    tag_t ask_csys() const { return m_csys; }
+    // The junction it moves and that junction's coordinate system, as the caller gives them.
+    void set_junction(SV_KIM_junction* junction, tag_t csys);
+    SV_KIM_component* ask_component() const { return m_component.get(); }
+
+    char* m_name;
+    int m_direction;
+    int m_type;
+    int m_flags;
+    double m_initValue;
+    bool m_limits;
+    double m_upperLimit;
+    double m_lowerLimit;
+    double m_velocity;
+    VORN::OM::Ref<SV_KIM_junction> m_junction;
+    tag_t m_csys;
+    VORN::OM::Ref<SV_KIM_component> m_component;
+};
+
+// New objects of the work part, attached nowhere, class bits 0 (null name: ""). A pocket starts with registers
+// and angle 0, no holding systems; a new axis with direction, type, flags and values 0.
+HOST_API SV_KIM_component* SV_KIM_component_create(const char* name);
+HOST_API SIM_KIM_tool* SIM_KIM_tool_create(const char* name);
+HOST_API SIM_KIM_pocket* SIM_KIM_pocket_create(const char* name);
+HOST_API SV_KIM_junction* SV_KIM_junction_create(const char* name);
+HOST_API SV_KIM_degof* SV_KIM_degof_create(const char* name);
+
+// Deletion: the object is taken out of where it is attached and deleted, a component with its children,
+// junctions and axes (not its geometry, nor the junctions' coordinate systems). Null does nothing. Undoable.
+HOST_API void SV_KIM_component_delete(SV_KIM_component* component);
+HOST_API void SV_KIM_junction_delete(SV_KIM_junction* junction);
+HOST_API void SV_KIM_degof_delete(SV_KIM_degof* axis);
+
+// The model's top: its components in the order added. Adding takes the component out of where it was (null
+// model or component: nothing); removing only takes it out.
+HOST_API std::vector<SV_KIM_component*> SV_KIM_ask_components(SV_KIM* model);
+HOST_API void SV_KIM_add_component(SV_KIM* model, SV_KIM_component* component);
+HOST_API void SV_KIM_remove_component(SV_KIM* model, SV_KIM_component* component);
+// Every component of the model, depth first (a parent before its children); empty for null.
+HOST_API std::vector<SV_KIM_component*> SV_KIM_ask_all_components(SV_KIM* model);
+
+// By exact name, depth first through the model: the first component; the first object of any kind (component,
+// then its junctions, then its axes, then its children). Null for none, a null model or a null name.
+HOST_API SV_KIM_component* SV_KIM_find_component_by_name(SV_KIM* model, const char* name);
+HOST_API VORN::OM::Object* SV_KIM_find_object_by_name(SV_KIM* model, const char* name);
+// The object as an axis; null when it is none.
+HOST_API SV_KIM_degof* SV_KIM_ask_degof_of_object(VORN::OM::Object* object);
+
+// The simulation's check of a component name: 0 accepts it; 1 empty, 3 an illegal character, 4 a bad first
+// character, 5 too long. Answers what a test scripted (HOST_set_kim_name_validate), 0 by default. Journal
+// "SV_KIM_name_validate(<name>)".
+HOST_API int SV_KIM_name_validate(const char* name);
+// Test surface, forgotten at the host reset: the answer of every later SV_KIM_name_validate.
+HOST_API void HOST_set_kim_name_validate(int answer);

@@ -3,6 +3,7 @@
 #include "wendal/globat.hpp"
 #include "dostrel/journal.hpp"
 #include "wendal/mtx3.hpp"
+#include "lurrin/csys.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -75,4 +76,12 @@ void base_WCS_Origin()
 {
     if (HOST_journal_on())
         HOST_journal_record({"base_WCS_Origin", "", 0, -1, ""});
+}
+
+// ---- The WCS as a coordinate-system record.
+
+void WCS_ask_coordinate_system(CSYS_s* csys)
+{
+    WCS_ask_origin(csys->origin);
+    WCS_ask_matrix(csys->matrix);
 }

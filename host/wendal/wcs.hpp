@@ -17,3 +17,8 @@ struct MTX3_s;
 HOST_API void WCS_set_origin_and_orientation(const double origin[3], const MTX3_s* orientation);
 // Shows the WCS at its origin. Recorded only: journal "base_WCS_Origin()".
 HOST_API void base_WCS_Origin();
+
+// ---- The WCS as a coordinate-system record.
+struct CSYS_s;
+// The WCS's origin and orientation (rows X, Y, Z) into *csys.
+HOST_API void WCS_ask_coordinate_system(CSYS_s* csys);

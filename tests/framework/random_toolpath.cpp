@@ -11,6 +11,7 @@
 #include "hambry/ring.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/part_attributes.hpp"
 #include "kestrin/tp_topol.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
@@ -30,6 +31,8 @@
 #include "toolpath/CamBuilder_Page.hpp"
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
 #include "toolpath/CamBuilder_SimDebugBuilder.hpp"
+#include "toolpath/CamBuilder_SimKimAxisBuilder.hpp"
+#include "toolpath/CamBuilder_SimKimJunctionSeedBuilder.hpp"
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
 #include "toolpath/CamBuilder_TPTopolRoot.hpp"
@@ -994,6 +997,184 @@ const bool g_topologyTree = mtest::random::Register({
                  b->DeleteSubop();
          }),
      }},
+});
+
+// Kinematic junctions and axes, over components of the work part's model: now and then none, now and then a new
+// component (a tool, a pocket, a device) at the model's top or below one the program has.
+SV_KIM_component* RandomKimComponent(Program& p)
+{
+    if (p.Chance(10))
+        return nullptr;
+    if (p.Chance(50))
+        if (auto* live = p.Live<SV_KIM_component>(SV_KIM_component::ClassId))
+            return live;
+    const tag_t part = CONTEXT_ask_work_part();
+    HOST_set_kim_model(part, true);
+    SV_KIM* model = HOST_kim_model(part);
+    p.TakeOver(model);
+    static const char* const names[] = {"HEAD", "TABLE", "SPINDLE", "NEW_NAME", "NEW_NAME_1", "X"};
+    const char* name = p.Chance(80) ? names[p.Pick(6)] : p.Text();
+    SV_KIM_component* c = p.Chance(20)   ? SIM_KIM_tool_create(name)
+                          : p.Chance(20) ? SIM_KIM_pocket_create(name)
+                                         : SV_KIM_component_create(name);
+    static const int classes[] = {0, 1, 2, 4, 8, 32, 1024, 0x4000};
+    c->set_classes(classes[p.Pick(8)]);
+    p.TakeOver(c);
+    if (auto* above = p.Live<SV_KIM_component>(SV_KIM_component::ClassId); above && above != c && p.Chance(50))
+        above->add_child(c);
+    else
+        SV_KIM_add_component(model, c);
+    if (p.Chance(20)) // tool attributes of the part now and then
+        HOST_set_part_attribute(part, p.Bool() ? "CAM_TOOL_ATT_Z(1)" : "G4ATT_LQ(1)", {p.Double()});
+    if (p.Chance(20))
+        HOST_set_part_attribute(part, p.Bool() ? "ADAPTER_AXIS" : "NORMAL_AXIS", {p.Double(), p.Double(), p.Double()});
+    return c;
+}
+
+SV_KIM_junction* RandomKimJunction(Program& p)
+{
+    if (p.Chance(30))
+        return nullptr;
+    if (p.Chance(50))
+        if (auto* live = p.Live<SV_KIM_junction>(SV_KIM_junction::ClassId))
+            return live;
+    SV_KIM_junction* j = SV_KIM_junction_create(p.Chance(80) ? "J" : p.Text());
+    p.TakeOver(j);
+    static const int classes[] = {0, 1, 2, 4, 8, 16, 32, 64};
+    j->set_classes(classes[p.Pick(8)]);
+    if (p.Chance(70))
+        j->set_csys(HOST_create_csys({p.Double(), p.Double(), p.Double()}));
+    if (SV_KIM_component* on = RandomKimComponent(p))
+        on->add_junction(j);
+    return j;
+}
+
+bool MadeByKimBuilders(const VORN::OM::Object* o)
+{
+    for (int classId : {SV_KIM_component::ClassId, SV_KIM_junction::ClassId, SV_KIM_degof::ClassId, CSYS::ClassId})
+        if (VORN::OM::IsSubClass(o->GetClassId(), classId))
+            return true;
+    return false;
+}
+
+const bool g_simKimJunctions = mtest::random::Register({
+    {"SimKimJunctionSeedBuilder", &CB::SimKimJunctionSeedBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::SimKimJunctionSeedBuilderFactory::Create(RandomKimComponent(p), RandomKimJunction(p));
+     },
+     {
+         On<CB::SimKimJunctionSeedBuilder>("SetJunctionName", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             b->SetJunctionName(p.Chance(70) ? "J" : p.Text());
+             b->GetJunctionName();
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("SetJunctionClassification",
+                                           [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+                                               b->SetJunctionClassification(p.Chance(80) ? p.Pick(7) : p.Int());
+                                               b->GetJunctionClassification();
+                                           }),
+         On<CB::SimKimJunctionSeedBuilder>("CreateDefaultCsys", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             unsigned int csys = 0;
+             b->CreateDefaultCsys(&csys);
+             if (csys && p.Bool())
+                 b->SetJunctionCsys(csys);
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("CreateToolTipCsys", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             unsigned int csys = 0;
+             b->CreateToolTipCsys(&csys);
+             if (csys && p.Bool())
+                 b->SetJunctionCsys(csys);
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("SetJunctionCsys", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             b->SetJunctionCsys(p.Chance(60) ? HOST_create_csys({p.Double(), 0, 0}) : p.Tag());
+             b->GetJunctionCsys();
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("SetJunction", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             b->SetJunction(RandomKimJunction(p));
+             b->GetJunction();
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("SetParent", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             b->SetParent(RandomKimComponent(p));
+             b->GetParent();
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("SetPosition", [](Program& p, CB::SimKimJunctionSeedBuilder* b) {
+             b->SetPosition(p.Int());
+             b->GetPosition(), b->FoundToolOffsetsFromPartAttributes();
+         }),
+         On<CB::SimKimJunctionSeedBuilder>("commit", [](Program&, CB::SimKimJunctionSeedBuilder* b) { b->commit(); }),
+     },
+     {"m_junctionClassification"},
+     MadeByKimBuilders},
+});
+
+SV_KIM_degof* RandomKimAxis(Program& p)
+{
+    if (p.Chance(40))
+        return nullptr;
+    if (p.Chance(50))
+        if (auto* live = p.Live<SV_KIM_degof>(SV_KIM_degof::ClassId))
+            return live;
+    static const char* const names[] = {"X", "Y", "NEW_NAME", "NEW_NAME_1", "B"};
+    SV_KIM_degof* axis = SV_KIM_degof_create(p.Chance(80) ? names[p.Pick(5)] : p.Text());
+    p.TakeOver(axis);
+    axis->set_direction(p.Chance(80) ? p.Pick(8) : p.Int());
+    axis->set_type(p.Pick(4));
+    axis->set_flag(1, p.Bool());
+    axis->set_upper_limit(p.Double()), axis->set_lower_limit(p.Double()), axis->set_velocity(p.Double());
+    if (SV_KIM_component* on = RandomKimComponent(p))
+        on->add_axis(axis);
+    return axis;
+}
+
+using KimAxisMotion = CB::SimKimAxisBuilder::AxisMotion;
+
+const bool g_simKimAxes = mtest::random::Register({
+    {"SimKimAxisBuilder", &CB::SimKimAxisBuilderClassId,
+     [](Program& p) -> Object* {
+         SV_KIM* model = p.Chance(80) ? HOST_kim_model(CONTEXT_ask_work_part()) : nullptr;
+         return CB::SimKimAxisBuilderFactory::Create(model, RandomKimComponent(p), RandomKimJunction(p),
+                                                     RandomKimAxis(p));
+     },
+     {
+         On<CB::SimKimAxisBuilder>("SetAxisName", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetAxisName(p.Chance(60) ? " x " : p.Text());
+             b->GetAxisName(), b->ValidateAxisName(p.Text());
+         }),
+         On<CB::SimKimAxisBuilder>("SetJunctionSelection", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetJunctionSelection(p.Enum<CB::SimKimAxisBuilder::JunctionSelectionType>(3));
+             b->GetJunctionSelection();
+         }),
+         On<CB::SimKimAxisBuilder>("SetJunctionName", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetJunctionName(p.Text());
+             b->GetJunctionName();
+         }),
+         On<CB::SimKimAxisBuilder>("SetAxisDirection", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetAxisDirection(p.Enum<CB::SimKimAxisBuilder::AxisDirection>(6));
+             b->GetAxisDirection();
+         }),
+         On<CB::SimKimAxisBuilder>("SetAxisMotion", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetAxisMotion(p.Enum<KimAxisMotion>(4));
+             b->GetAxisMotion();
+         }),
+         On<CB::SimKimAxisBuilder>("SetValues", [](Program& p, CB::SimKimAxisBuilder* b) {
+             b->SetInitValue(p.Double()), b->SetAxisLimits(p.Bool()), b->SetUpperLimit(p.Double());
+             b->SetLowerLimit(p.Double()), b->SetStepSize(p.Double()), b->SetCurrentValue(p.Double());
+             b->SetMaxVelocity(p.Chance(60) ? 400 : p.Double());
+             b->GetInitValue(), b->GetAxisLimits(), b->GetUpperLimit(), b->GetLowerLimit(), b->GetStepSize();
+             b->GetCurrentValue(), b->GetMaxVelocity();
+         }),
+         On<CB::SimKimAxisBuilder>("SetObjects", [](Program& p, CB::SimKimAxisBuilder* b) {
+             switch (p.Pick(4)) {
+             case 0: b->SetSimKim(p.Bool() ? HOST_kim_model(CONTEXT_ask_work_part()) : nullptr); break;
+             case 1: b->SetParent(RandomKimComponent(p)); break;
+             case 2: b->SetJunction(RandomKimJunction(p)); break;
+             default: b->SetAxis(RandomKimAxis(p)); break;
+             }
+             b->GetSimKim(), b->GetParent(), b->GetJunction(), b->GetAxis();
+         }),
+         On<CB::SimKimAxisBuilder>("commit", [](Program&, CB::SimKimAxisBuilder* b) { b->commit(); }),
+     },
+     {"m_junctionSelectionType", "m_axisDirection", "m_axisMotion"},
+     MadeByKimBuilders},
 });
 
 } // namespace
