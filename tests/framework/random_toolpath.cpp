@@ -33,6 +33,7 @@
 #include "toolpath/CamBuilder_SimDebugBuilder.hpp"
 #include "toolpath/CamBuilder_SimKimAxisBuilder.hpp"
 #include "toolpath/CamBuilder_SimKimJunctionSeedBuilder.hpp"
+#include "toolpath/CamBuilder_SimKimComponentBuilder.hpp"
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
 #include "toolpath/CamBuilder_TPTopolRoot.hpp"
@@ -1174,6 +1175,146 @@ const bool g_simKimAxes = mtest::random::Register({
          On<CB::SimKimAxisBuilder>("commit", [](Program&, CB::SimKimAxisBuilder* b) { b->commit(); }),
      },
      {"m_junctionSelectionType", "m_axisDirection", "m_axisMotion"},
+});
+
+// ---- Components of the machine's kinematic model.
+
+const char* RandomEditedComponentName(Program& p)
+{
+    static const char* const names[] = {"NEW_NAME", "CUTTING", "C", "P", "TURRET", ""};
+    return p.Chance(60) ? names[p.Pick(6)] : p.Text();
+}
+
+int RandomEditedComponentClass(Program& p)
+{
+    static const int classes[] = {1, 2, 4, 8, 32, 64, 128, 1024, 2048, 0x4000};
+    return p.Chance(85) ? classes[p.Pick(10)] : p.Int();
+}
+
+const bool g_kimComponents = mtest::random::Register({
+    {"SimKimComponentBuilder", &CB::SimKimComponentBuilderClassId,
+     [](Program& p) -> Object* {
+         SV_KIM_component* component = RandomKimComponent(p);
+         return CB::SimKimComponentBuilderFactory::Create(RandomKimComponent(p), component);
+     },
+     {
+         On<CB::SimKimComponentBuilder>("SetTexts", [](Program& p, CB::SimKimComponentBuilder* b) {
+             b->SetStringName(RandomEditedComponentName(p)), b->SetDeviceID(p.Chance(70) ? "12" : p.Text());
+             b->GetStringName(), b->GetDeviceID();
+         }),
+         On<CB::SimKimComponentBuilder>("SetRegisters", [](Program& p, CB::SimKimComponentBuilder* b) {
+             b->SetHolderID(p.Int()), b->SetAdjustRegister(p.Int()), b->SetCutcomRegister(p.Int());
+             b->SetAngle(p.Double());
+             b->GetHolderID(), b->GetAdjustRegister(), b->GetCutcomRegister(), b->GetAngle();
+         }),
+         On<CB::SimKimComponentBuilder>("SetTypes", [](Program& p, CB::SimKimComponentBuilder* b) {
+             b->SetAdjustRegisterType(p.Enum<CB::SimKimComponentBuilder::RegisterType>(2));
+             b->SetCutcomRegisterType(p.Enum<CB::SimKimComponentBuilder::RegisterType>(2));
+             b->SetWorkPosAngle(p.Enum<CB::SimKimComponentBuilder::WorkPosAngleType>(2));
+             b->GetAdjustRegisterType(), b->GetCutcomRegisterType(), b->GetWorkPosAngle();
+         }),
+         On<CB::SimKimComponentBuilder>("Classes", [](Program& p, CB::SimKimComponentBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->AddSystemClass(RandomEditedComponentClass(p)); break;
+             case 1: b->RemoveSystemClass(RandomEditedComponentClass(p)); break;
+             default: b->SetSystemClasses(RandomEditedComponentClass(p) | RandomEditedComponentClass(p)); break;
+             }
+             b->GetSystemClasses();
+         }),
+         On<CB::SimKimComponentBuilder>("Geometry", [](Program& p, CB::SimKimComponentBuilder* b) {
+             tag_t geometry = p.Tag();
+             if (p.Chance(40)) {
+                 geometry = HOST_create_point(p.Double(), 0, 0);
+                 p.TakeOver(TAG_ask_pointer_of_tag(geometry)->AsTaggedObject());
+             }
+             switch (p.Pick(5)) {
+             case 0: b->AddGeometry(geometry); break;
+             case 1: b->RemoveGeometry(p.Chance(50) && b->GetNumberOfGeometries() > 0 ? b->GetGeometry(0) : geometry); break;
+             case 2: b->SetGeometry(p.Index(b->GetNumberOfGeometries()), geometry); break;
+             case 3: b->SetNumberOfGeometries(p.Length()); break;
+             default: {
+                 const unsigned int tags[] = {geometry, p.Tag()};
+                 b->SetGeometries(p.Chance(20) ? p.Int() : p.Pick(3), p.Chance(10) ? nullptr : tags);
+                 break;
+             }
+             }
+             int count = 0;
+             unsigned int* tags = nullptr;
+             b->GetGeometries(&count, &tags);
+             SM_free(tags);
+             b->GetGeometry(p.Index(b->GetNumberOfGeometries()));
+         }),
+         On<CB::SimKimComponentBuilder>("Names", [](Program& p, CB::SimKimComponentBuilder* b) {
+             const char* name = p.Chance(50) ? "A" : p.Text();
+             const char* other = p.Chance(50) ? "B" : p.Text();
+             switch (p.Pick(12)) {
+             case 0: b->AddUserClass(name); break;
+             case 1: b->RemoveUserClass(name); break;
+             case 2: b->RenameUserClass(name, other); break;
+             case 3: b->AddHoldingSystem(name); break;
+             case 4: b->RemoveHoldingSystem(name); break;
+             case 5: b->RenameHoldingSystem(name, other); break;
+             case 6: b->AddChannelName(name); break;
+             case 7: b->RemoveChannelName(name); break;
+             case 8: b->RenameChannelName(name, other); break;
+             case 9: b->SetUserClass(p.Index(b->GetNumberOfUserClasses()), name); break;
+             case 10: b->SetHoldingSystem(p.Index(b->GetNumberOfHoldingSystems()), name); break;
+             default: b->SetChannelName(p.Index(b->GetNumberOfChannels()), name); break;
+             }
+             switch (p.Pick(4)) {
+             case 0: b->SetNumberOfUserClasses(p.Length()); break;
+             case 1: b->SetNumberOfHoldingSystems(p.Length()); break;
+             case 2: b->SetNumberOfChannels(p.Length()); break;
+             default: break;
+             }
+             b->GetUserClass(p.Index(b->GetNumberOfUserClasses()));
+             b->GetHoldingSystem(p.Index(b->GetNumberOfHoldingSystems()));
+             b->GetChannelName(p.Index(b->GetNumberOfChannels()));
+         }),
+         On<CB::SimKimComponentBuilder>("Switches", [](Program& p, CB::SimKimComponentBuilder* b) {
+             b->SetEnableMachineZeroJunction(p.Bool()), b->SetEnableToolMountJunction(p.Bool());
+             b->SetEnableToolTipJunction(p.Bool()), b->SetEnableLatheWorkPlane(p.Bool());
+             b->GetEnableMachineZeroJunction(), b->GetEnableToolMountJunction(), b->GetEnableToolTipJunction();
+             b->GetEnableLatheWorkPlane(), b->GetJunctionList();
+         }),
+         On<CB::SimKimComponentBuilder>("References", [](Program& p, CB::SimKimComponentBuilder* b) {
+             switch (p.Pick(3)) {
+             case 0: b->SetParent(RandomKimComponent(p)); break;
+             case 1: b->SetComponent(RandomKimComponent(p)); break;
+             default: b->SetSimKimMain(p.Chance(50) ? NULL_TAG : p.Chance(50) ? RandomSimulationModel(p) : p.Tag()); break;
+             }
+             b->GetParent(), b->GetComponent(), b->GetSimKimMain();
+         }),
+         On<CB::SimKimComponentBuilder>("AddJunction", [](Program& p, CB::SimKimComponentBuilder* b) {
+             CB::SimKimJunctionSeedBuilder* j =
+                 p.Chance(80) ? CB::SimKimJunctionSeedBuilderFactory::Create(b->GetComponent(), RandomKimJunction(p))
+                              : p.Live<CB::SimKimJunctionSeedBuilder>(CB::SimKimJunctionSeedBuilderClassId);
+             if (j && p.Chance(70)) {
+                 const tag_t csys = HOST_create_csys({p.Double(), 0, 0});
+                 p.TakeOver(TAG_ask_pointer_of_tag(csys)->AsTaggedObject());
+                 j->SetJunctionCsys(csys);
+             }
+             if (UICOMPJA_list* list = b->GetJunctionList(); list && j)
+                 list->append(j);
+         }),
+         On<CB::SimKimComponentBuilder>("MachineTool", [](Program& p, CB::SimKimComponentBuilder* b) {
+             if (p.Chance(30)) {
+                 NCMCT* tool = nullptr;
+                 p.TakeOver(NCMCT_lib_crea_and_rtrv_in_part(nullptr, "KIM", &tool));
+                 SIM_KIM_model* model = HOST_kim_model(CONTEXT_ask_work_part());
+                 HOST_set_ncmct_kinematic_model(tool, model && p.Chance(80) ? model->GetObjectTag() : NULL_TAG);
+             }
+             b->IsSetupConfigurator();
+         }),
+         On<CB::SimKimComponentBuilder>("Validate", [](Program&, CB::SimKimComponentBuilder* b) {
+             b->validate_nothrow();
+         }),
+         On<CB::SimKimComponentBuilder>("Commit", [](Program& p, CB::SimKimComponentBuilder* b) {
+             HOST_set_kim_name_validate(p.Chance(80) ? 0 : p.Pick(6));
+             b->commit();
+         }),
+     },
+     {"m_adjustRegisterType", "m_cutcomRegisterType", "m_workPosAngle", "m_systemClasses"},
      MadeByKimBuilders},
 });
 
