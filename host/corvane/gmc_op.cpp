@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -294,4 +295,43 @@ std::string Cam::GmcOp::GetMoveTypeName(int type) const
 void HOST_set_gmc_move_type_name(const Cam::GmcOp* operation, int type, const char* name)
 {
     gmcOpOf(operation).moveTypeNames[type] = name ? name : "";
+}
+
+// ---- Custom parameters of the move types.
+
+namespace {
+
+std::set<std::pair<tag_t, int>>& gmcOpEditableTypes()
+{
+    static std::set<std::pair<tag_t, int>> types;
+    return types;
+}
+
+HOST_RESET_HOOK([] { gmcOpEditableTypes().clear(); });
+
+} // namespace
+
+Cam::CustomParameterData* const* Cam::GmcOp::GetCustomParameters(int moveType, int* count) const
+{
+    return Cam::GetCustomParameters(this, moveType, count);
+}
+
+void Cam::GmcOp::SetCustomParameters(int moveType, int count, CustomParameterData* const* entries)
+{
+    Cam::SetCustomParameters(this, moveType, count, entries);
+}
+
+bool Cam::GmcOp::AllowsCustomParameterEditing(int moveType) const
+{
+    return gmcOpEditableTypes().count({GetObjectTag(), moveType}) != 0;
+}
+
+void HOST_set_gmc_custom_parameters_editable(const Cam::GmcOp* operation, int moveType, bool editable)
+{
+    if (!operation)
+        return;
+    if (editable)
+        gmcOpEditableTypes().insert({operation->GetObjectTag(), moveType});
+    else
+        gmcOpEditableTypes().erase({operation->GetObjectTag(), moveType});
 }

@@ -59,6 +59,16 @@ public:
     void SetCurrentMoveTypes(const std::vector<int>& types);
     std::vector<int> GetAvailableMoveTypes() const;
     std::string GetMoveTypeName(int type) const;
+
+    // The custom parameter list of a move type: the operation's own entries in order (Cam::GetCustomParameters
+    // of the operation and the type; valid until the list is set again), *count their number; null and 0 for
+    // none. Setting it is Cam::SetCustomParameters: the operation takes the entries over, keeps those it no
+    // longer lists alive until the host reset, and journals "SetCustomParameters(<op>, <type>, <count>)".
+    CustomParameterData* const* GetCustomParameters(int moveType, int* count) const;
+    void SetCustomParameters(int moveType, int count, CustomParameterData* const* entries);
+    // Whether the custom parameters of the move type may be edited (HOST_set_gmc_custom_parameters_editable);
+    // false by default.
+    bool AllowsCustomParameterEditing(int moveType) const;
 };
 
 } // namespace Cam
@@ -93,3 +103,4 @@ struct HOST_CylinderData {
     double end2[3] = {0, 0, 0};
 };
 HOST_API void HOST_set_cylinder_data(tag_t face, const HOST_CylinderData& data, int status = 0);
+HOST_API void HOST_set_gmc_custom_parameters_editable(const Cam::GmcOp* operation, int moveType, bool editable);

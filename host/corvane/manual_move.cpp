@@ -6,6 +6,8 @@
 #include "kelmora/update.hpp"
 
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -41,15 +43,16 @@ OM::ClassRegistrant* const g_manualMoveCustomParameterClass = new OM::ClassRegis
     "VORN::OM::TaggedObject", "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<Cam::CustomParameter>,
     OM::HostSizeOf<Cam::CustomParameter>, nullptr, nullptr);
 
-// The definitions of one move kind of one operation.
+// The definitions of one move kind of one operation: entries the state owns, in order.
 struct ManualMoveDefinitions {
-    std::vector<Cam::CustomParameterData> entries;
     std::vector<Cam::CustomParameterData*> view;
     tag_t maps = NULL_TAG;
 };
 
 struct ManualMoveState {
     std::map<std::pair<tag_t, int>, ManualMoveDefinitions> definitions;
+    // Every entry definitions ever listed, listed now or not: freed at the reset only.
+    std::unordered_map<const Cam::CustomParameterData*, std::unique_ptr<Cam::CustomParameterData>> ownedEntries;
     std::map<tag_t, FEED_content_s> feeds;
     std::map<tag_t, std::vector<int>> subopTypes;
     bool refused = false;
@@ -132,10 +135,35 @@ const bool g_manualMoveCollection = [] {
 
 namespace Cam {
 
+namespace {
+long g_customParameterDataLive = 0;
+} // namespace
+
+CustomParameterData::CustomParameterData() { ++g_customParameterDataLive; }
+
 CustomParameterData::CustomParameterData(int type, const char* name, const char* value)
     : m_name(name ? name : ""), m_defaultValue(value ? value : ""), m_type(type)
 {
+    ++g_customParameterDataLive;
 }
+
+CustomParameterData::CustomParameterData(const CustomParameterData& other)
+    : m_name(other.m_name), m_defaultValue(other.m_defaultValue), m_value(other.m_value), m_options(other.m_options),
+      m_type(other.m_type), m_int(other.m_int), m_double(other.m_double), m_tag(other.m_tag),
+      m_groupOpen(other.m_groupOpen)
+{
+    ++g_customParameterDataLive;
+}
+
+CustomParameterData::CustomParameterData(CustomParameterData&& other) noexcept
+    : m_name(std::move(other.m_name)), m_defaultValue(std::move(other.m_defaultValue)),
+      m_value(std::move(other.m_value)), m_options(std::move(other.m_options)), m_type(other.m_type),
+      m_int(other.m_int), m_double(other.m_double), m_tag(other.m_tag), m_groupOpen(other.m_groupOpen)
+{
+    ++g_customParameterDataLive;
+}
+
+CustomParameterData::~CustomParameterData() { --g_customParameterDataLive; }
 
 void* CustomParameterData::operator new(std::size_t size) { return VORN::Memory::CppMemory::allocate(size); }
 
@@ -363,6 +391,44 @@ CustomParameterData* const* GetCustomParameters(const PARAM* operation, int kind
     return it->second.view.data();
 }
 
+// Brings back the entries a SetCustomParameters replaced; the state still owns them.
+class CustomParameterDefinitionsUndo : public OM::UndoEntry {
+public:
+    CustomParameterDefinitionsUndo(std::pair<tag_t, int> key, std::vector<CustomParameterData*> saved)
+        : m_key(key), m_saved(std::move(saved))
+    {
+    }
+    void Restore() override { manualMoveState().definitions[m_key].view = m_saved; }
+
+private:
+    std::pair<tag_t, int> m_key;
+    std::vector<CustomParameterData*> m_saved;
+};
+
+void SetCustomParameters(PARAM* operation, int kind, int count, CustomParameterData* const* entries)
+{
+    if (!operation)
+        return;
+    ManualMoveState& state = manualMoveState();
+    std::vector<CustomParameterData*> listed;
+    std::unordered_set<const CustomParameterData*> seen;
+    for (int i = 0; entries && i < count; ++i) {
+        CustomParameterData* e = entries[i];
+        if (!e || !seen.insert(e).second)
+            continue;
+        listed.push_back(e);
+        if (!state.ownedEntries.count(e))
+            state.ownedEntries.emplace(e, std::unique_ptr<CustomParameterData>(e));
+    }
+    const std::pair<tag_t, int> key{operation->GetObjectTag(), kind};
+    ManualMoveDefinitions& d = state.definitions[key];
+    if (OM::UndoActive())
+        OM::UndoRecord(new CustomParameterDefinitionsUndo(key, d.view));
+    manualMoveJournal("SetCustomParameters", corvane::NameOf(operation),
+                      std::to_string(kind) + ", " + std::to_string(listed.size()));
+    d.view = std::move(listed);
+}
+
 CustomParameterMaps* GetCustomParameterMaps(const PARAM* operation, int kind)
 {
     if (!operation)
@@ -415,11 +481,14 @@ Cam::CustomParameterMaps* HOST_set_custom_parameters(PARAM* operation, int kind,
 {
     if (!operation)
         return nullptr;
-    ManualMoveDefinitions& d = manualMoveState().definitions[{operation->GetObjectTag(), kind}];
-    d.entries = entries;
+    ManualMoveState& state = manualMoveState();
+    ManualMoveDefinitions& d = state.definitions[{operation->GetObjectTag(), kind}];
     d.view.clear();
-    for (Cam::CustomParameterData& e : d.entries)
-        d.view.push_back(&e);
+    for (const Cam::CustomParameterData& e : entries) {
+        auto copy = std::make_unique<Cam::CustomParameterData>(e);
+        d.view.push_back(copy.get());
+        state.ownedEntries.emplace(copy.get(), std::move(copy));
+    }
     auto* maps = dynamic_cast<Cam::CustomParameterMaps*>(TAG_ask_pointer_of_tag(d.maps));
     if (!maps) {
         maps = static_cast<Cam::CustomParameterMaps*>(
@@ -450,3 +519,5 @@ std::vector<HOST_MoveCollectionCall> HOST_move_collection_calls() { return manua
 void HOST_set_move_collection_answer(tag_t builder) { manualMoveState().collectionAnswer = builder; }
 
 std::vector<tag_t> HOST_released_moves() { return manualMoveState().releases; }
+
+long HOST_live_custom_parameter_data() { return Cam::g_customParameterDataLive; }

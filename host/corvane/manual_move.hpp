@@ -23,8 +23,14 @@ namespace Cam {
 // 5 point, 6 vector, 7 open group start, 8 closed group start, 9 group end, 10 the standard parameters.
 class HOST_API CustomParameterData {
 public:
-    CustomParameterData() = default;
+    CustomParameterData();
     CustomParameterData(int type, const char* name, const char* value = "");
+    // Every instance is counted while it lives (HOST_live_custom_parameter_data).
+    CustomParameterData(const CustomParameterData& other);
+    CustomParameterData(CustomParameterData&& other) noexcept;
+    CustomParameterData& operator=(const CustomParameterData&) = default;
+    CustomParameterData& operator=(CustomParameterData&&) noexcept = default;
+    ~CustomParameterData();
 
     const char* GetName() const { return m_name.c_str(); }
     void SetName(const char* name) { m_name = name ? name : ""; }
@@ -44,6 +50,9 @@ public:
     void SetDoubleValue(double value) { m_double = value; }
     tag_t GetTagValue() const { return m_tag; }
     void SetTagValue(tag_t value) { m_tag = value; }
+    // Whether a group start shows its group open; false on a new entry.
+    bool GetGroupOpen() const { return m_groupOpen; }
+    void SetGroupOpen(bool open) { m_groupOpen = open; }
 
     bool operator==(const CustomParameterData&) const = default;
 
@@ -60,6 +69,7 @@ private:
     int m_int = 0;
     double m_double = 0;
     tag_t m_tag = NULL_TAG;
+    bool m_groupOpen = false;
 };
 
 // The parameter maps of one move kind of an operation, which a customized move is made with.
@@ -186,6 +196,12 @@ private:
 HOST_API CustomParameterData* const* GetCustomParameters(const PARAM* operation, int kind, int* count);
 // The parameter maps of the kind in the operation; null until a test gives definitions.
 HOST_API CustomParameterMaps* GetCustomParameterMaps(const PARAM* operation, int kind);
+// The kind's definitions become the non-null entries given, in order (an entry given twice is kept at its
+// first place). The store takes the entries over: they must come from new. Entries it no longer lists are not
+// destroyed: the store keeps them alive until the host reset, since whoever listed them may still point at them.
+// Undoable (an undo lists the entries before again); journal "SetCustomParameters(<operation>, <kind>, <count>)"
+// with the count listed.
+HOST_API void SetCustomParameters(PARAM* operation, int kind, int count, CustomParameterData* const* entries);
 
 } // namespace Cam
 
@@ -212,10 +228,14 @@ HOST_API void HOST_set_new_move_name(const char* name);
 HOST_API void HOST_set_move_default_name(const char* name);
 // While on, both ManualMoveFactory calls answer null (and record nothing).
 HOST_API void HOST_refuse_manual_moves(bool refuse);
-// The kind's definitions in the operation become copies of the entries; the first call for the pair makes its
-// maps (in the operation's part), which later calls keep. Returns the maps.
+// The kind's definitions in the operation become copies of the entries (those listed before stay alive, as
+// with Cam::SetCustomParameters); the first call for the pair makes its maps (in the operation's part), which
+// later calls keep. Returns the maps.
 HOST_API Cam::CustomParameterMaps* HOST_set_custom_parameters(PARAM* operation, int kind,
                                                              const std::vector<Cam::CustomParameterData>& entries);
+// Entries of the custom parameters (Cam::CustomParameterData) alive now, wherever they live; not put back
+// by the host reset, as it counts objects.
+HOST_API long HOST_live_custom_parameter_data();
 // Calls of "CAM.MoveCollection", in order: which operation ("RotaryPoint", "FollowCurve", "FollowPart") and
 // the two tags; each answers the tag HOST_set_move_collection_answer gave (0 by default).
 struct HOST_MoveCollectionCall {

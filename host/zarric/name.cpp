@@ -88,6 +88,11 @@ int CAM_name_validate(int, const char* name, int report)
     return error;
 }
 
+CAM_name_result_t CAM_name_validate_no_uc(int classId, const char* name, int report)
+{
+    return static_cast<CAM_name_result_t>(CAM_name_validate(classId, name, report));
+}
+
 void HOST_refuse_name(const char* name, int error)
 {
     if (error)

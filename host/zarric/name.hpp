@@ -19,6 +19,10 @@ constexpr int CAM_NAME_MAX_LENGTH = 132;
 // Checks a name (locale encoding) for objects of the class: letters, digits, '_', '-', '.' and non-ASCII
 // characters, at most CAM_NAME_MAX_LENGTH bytes. With report set, a rejection is also noted in the error log.
 HOST_API int CAM_name_validate(int classId, const char* name, int report);
+// What CAM_name_validate_no_uc answers: a CAM_name_error_t.
+using CAM_name_result_t = CAM_name_error_t;
+// The same check for a name whose letter case is kept as given; the refusals a test gave hold for it too.
+HOST_API CAM_name_result_t CAM_name_validate_no_uc(int classId, const char* name, int report);
 
 // Test surface: CAM_name_validate answers error for this name (0: the rules above again), until the host reset.
 HOST_API void HOST_refuse_name(const char* name, int error = CAM_NAME_BAD_CHARACTER);
