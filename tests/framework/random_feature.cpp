@@ -1,9 +1,13 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the feature and customization builders.
 #include "corvane/dialog_layout.hpp"
+#include "corvane/gmc_op.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
 #include "corvane/param.hpp"
 #include "corvane/session.hpp"
 #include "feature/CamBuilder_CustomizeBuilder.hpp"
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
+#include "feature/CamBuilder_CustomizeSubopParameter.hpp"
 #include "feature/CamBuilder_FeatureProcessBuilder.hpp"
 #include "feature/CamBuilder_FeatureRecognitionBuilder.hpp"
 #include "feature/CamBuilder_FeatureTeaching.hpp"
@@ -732,4 +736,128 @@ const bool g_featureTeaching = mtest::random::Register({
 });
 
 } // namespace feature_teaching
+
+// The custom parameters of a move type of a generic-motion operation.
+namespace subop_parameter_rows {
+
+using SP = CB::CustomizeSubopParameter;
+
+int SubopParameterEntryType(Program& p) { return p.Chance(90) ? p.Pick(11) : p.Int(); }
+
+int SubopParameterMoveType(Program& p)
+{
+    static const int types[] = {110, 111, 131, 1801};
+    return p.Chance(90) ? types[p.Pick(4)] : p.Int();
+}
+
+// A generic-motion operation: mostly a live one, else a new one the program takes over; now and then its move
+// type gets entries (groups with or without their ends among them).
+Cam::GmcOp* SubopParameterOperation(Program& p, int moveType)
+{
+    Cam::GmcOp* operation = p.Chance(60) ? p.Live<Cam::GmcOp>(Cam::GmcOp::ClassId) : nullptr;
+    if (!operation) {
+        operation = HOST_create<Cam::GmcOp>("GMC");
+        HOST_set_part_of_object(operation->GetObjectTag(), CONTEXT_ask_work_part());
+        p.TakeOver(operation);
+    }
+    if (p.Chance(60)) {
+        std::vector<Cam::CustomParameterData*> entries;
+        for (int i = 0, n = p.Pick(7); i < n; ++i) {
+            auto* entry = new Cam::CustomParameterData(SubopParameterEntryType(p), p.NonNullText(), p.NonNullText());
+            if (p.Chance(30))
+                entry->SetOptions({p.NonNullText(), p.NonNullText()});
+            entries.push_back(entry);
+        }
+        Cam::SetCustomParameters(operation, moveType, static_cast<int>(entries.size()), entries.data());
+    }
+    return operation;
+}
+
+std::vector<int> SubopParameterIndices(Program& p, SP* b)
+{
+    std::vector<int> indices;
+    const int size = b->GetNumberOfItems();
+    for (int i = 0, n = p.Chance(10) ? 0 : 1 + p.Pick(3); i < n; ++i)
+        indices.push_back(p.Chance(80) ? p.Pick(size + 1) : p.Index(size));
+    if (p.Chance(80))
+        std::sort(indices.begin(), indices.end());
+    return indices;
+}
+
+void SubopParameterFree(const char* text) { SM_free(const_cast<char*>(text)); }
+
+const bool g_customizeSubopParameter = mtest::random::Register({
+    {"CustomizeSubopParameter", &CB::CustomizeSubopParameterClassId,
+     [](Program& p) -> Object* {
+         const int moveType = SubopParameterMoveType(p);
+         return CB::CustomizeSubopParameterFactory::Create(
+             p.Chance(90) ? SubopParameterOperation(p, moveType) : nullptr, moveType);
+     },
+     {
+         On<SP>("Queries",
+                [](Program& p, SP* b) {
+                    const int at = p.Index(b->GetNumberOfItems());
+                    UString text, name(p.NonNullText());
+                    b->GetItemType(at), b->IsStandardParameter(at), b->IsGroupingItem(at), b->IsEndGroupingItem(at);
+                    b->CanBeDeleted(at), b->GetItemString(at, p.Chance(95) ? &text : nullptr);
+                    b->GetItemIndexByName(p.Text()), b->IsNameUnique(name);
+                    b->IsNameValid(SubopParameterEntryType(p), name), b->AreAllNamesUnique();
+                }),
+         On<SP>("Texts",
+                [](Program& p, SP* b) {
+                    const int at = p.Index(b->GetNumberOfItems());
+                    SubopParameterFree(b->GetLabel(at));
+                    SubopParameterFree(b->GetDefaultValue(at));
+                    for (const char* option : b->GetEnumerationOptions(at))
+                        SubopParameterFree(option);
+                }),
+         On<SP>("AddItem",
+                [](Program& p, SP* b) {
+                    UString name(p.NonNullText());
+                    const int size = b->GetNumberOfItems();
+                    b->AddItem(p.Chance(30) ? -1 : p.Index(size), SubopParameterEntryType(p), name);
+                }),
+         On<SP>("ModifyName",
+                [](Program& p, SP* b) {
+                    UString name(p.NonNullText());
+                    b->ModifyName(p.Index(b->GetNumberOfItems()), name);
+                }),
+         On<SP>("ModifyDefaultValue",
+                [](Program& p, SP* b) {
+                    UString value(p.NonNullText());
+                    b->ModifyDefaultValue(p.Index(b->GetNumberOfItems()), value);
+                }),
+         On<SP>("ModifyGroupState",
+                [](Program& p, SP* b) { b->ModifyGroupState(p.Index(b->GetNumberOfItems()), p.Bool()); }),
+         On<SP>("ModifyEnumerationOptions",
+                [](Program& p, SP* b) {
+                    std::vector<const char*> options;
+                    for (int i = 0, n = p.Pick(4); i < n; ++i)
+                        options.push_back(p.Text());
+                    b->ModifyEnumerationOptions(p.Index(b->GetNumberOfItems()), options);
+                }),
+         On<SP>("MoveUp",
+                [](Program& p, SP* b) {
+                    auto indices = SubopParameterIndices(p, b);
+                    b->MoveUp(indices);
+                }),
+         On<SP>("MoveDown",
+                [](Program& p, SP* b) {
+                    auto indices = SubopParameterIndices(p, b);
+                    if (p.Chance(80))
+                        std::reverse(indices.begin(), indices.end());
+                    b->MoveDown(indices);
+                }),
+         On<SP>("Delete",
+                [](Program& p, SP* b) {
+                    auto indices = SubopParameterIndices(p, b);
+                    b->Delete(indices);
+                }),
+         On<SP>("ResetToDefault", [](Program&, SP* b) { b->ResetToDefault(); }),
+         On<SP>("ResetToInitial", [](Program&, SP* b) { b->ResetToInitial(); }),
+         On<SP>("CommitTo", [](Program&, SP* b) { b->CommitTo(); }),
+     }},
+});
+
+} // namespace subop_parameter_rows
 } // namespace
