@@ -1,6 +1,7 @@
 #include "gmc_op.hpp"
 #include "corvane/items.hpp"
 #include "corvane/path.hpp"
+#include "corvane/subop.hpp"
 #include "corvane/subop_list.hpp"
 #include "dostrel/journal.hpp"
 #include "kelmora/part.hpp"
@@ -24,6 +25,8 @@ struct GmcOpOperationState {
     bool supported = true;
     tag_t generatedPath = NULL_TAG;
     int generations = 0;
+    std::vector<int> currentMoveTypes;
+    std::map<int, std::string> moveTypeNames;
 };
 
 struct GmcOpHostState {
@@ -244,6 +247,54 @@ void HOST_set_subop_motion_events(const Cam::ISubop* subop, PATH_event* first, P
 void HOST_set_cylinder_data(tag_t face, const HOST_CylinderData& data, int status)
 {
     gmcOpState().cylinders[face] = {data, status};
+}
+
+// ---- The sub-operation manager's move types
+
+namespace {
+
+class GmcOpMoveTypesUndo : public OM::UndoEntry {
+public:
+    GmcOpMoveTypesUndo(tag_t operation, std::vector<int> before) : m_operation(operation), m_before(std::move(before))
+    {
+    }
+    void Restore() override { gmcOpState().operations[m_operation].currentMoveTypes = m_before; }
+
+private:
+    tag_t m_operation;
+    std::vector<int> m_before;
+};
+
+} // namespace
+
+std::vector<int> Cam::GmcOp::GetCurrentMoveTypes() const { return gmcOpOf(this).currentMoveTypes; }
+
+void Cam::GmcOp::SetCurrentMoveTypes(const std::vector<int>& types)
+{
+    GmcOpOperationState& state = gmcOpOf(this);
+    if (HOST_journal_on()) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < types.size(); ++i)
+            list += (i ? ", " : "") + std::to_string(types[i]);
+        gmcOpJournal("GmcOp::SetCurrentMoveTypes", this, list + "]");
+    }
+    if (OM::UndoActive())
+        OM::UndoRecord(new GmcOpMoveTypesUndo(GetObjectTag(), state.currentMoveTypes));
+    state.currentMoveTypes = types;
+}
+
+std::vector<int> Cam::GmcOp::GetAvailableMoveTypes() const { return OPR_ask_available_subop_types(this); }
+
+std::string Cam::GmcOp::GetMoveTypeName(int type) const
+{
+    const auto& names = gmcOpOf(this).moveTypeNames;
+    auto it = names.find(type);
+    return it != names.end() ? it->second : "Move Type " + std::to_string(type);
+}
+
+void HOST_set_gmc_move_type_name(const Cam::GmcOp* operation, int type, const char* name)
+{
+    gmcOpOf(operation).moveTypeNames[type] = name ? name : "";
 }
 
 // ---- Custom parameters of the move types.

@@ -6,6 +6,9 @@
 #include "corvane/manual_move.hpp"
 #include "corvane/param.hpp"
 
+#include <string>
+#include <vector>
+
 class PATH_entity;
 class PATH_event;
 
@@ -48,6 +51,15 @@ public:
     // operation's path, else the path stays.
     void GeneratePath();
 
+    // The sub-operation manager's move types. Current: the types switched on, in order (none until set); the
+    // set is undoable and journalled "GmcOp::SetCurrentMoveTypes(<op>, [<types>])". Offered: every type the
+    // operation offers, as OPR_ask_available_subop_types. A type's name: the one HOST_set_gmc_move_type_name
+    // gave, else "Move Type <type>".
+    std::vector<int> GetCurrentMoveTypes() const;
+    void SetCurrentMoveTypes(const std::vector<int>& types);
+    std::vector<int> GetAvailableMoveTypes() const;
+    std::string GetMoveTypeName(int type) const;
+
     // The custom parameter list of a move type: the operation's own entries in order (Cam::GetCustomParameters
     // of the operation and the type; valid until the list is set again), *count their number; null and 0 for
     // none. Setting it is Cam::SetCustomParameters: the operation takes the entries over, keeps those it no
@@ -80,6 +92,8 @@ HOST_API int CAM_geom_ask_cylinder_data(tag_t face, double* diameter, double* le
 HOST_API void HOST_set_gmc_moves_supported(const Cam::GmcOp* operation, bool supported);
 HOST_API void HOST_set_gmc_generated_path(const Cam::GmcOp* operation, PATH_entity* path);
 HOST_API int HOST_gmc_generations(const Cam::GmcOp* operation);
+// A move type's name in the operation (the host reset forgets them).
+HOST_API void HOST_set_gmc_move_type_name(const Cam::GmcOp* operation, int type, const char* name);
 HOST_API void HOST_set_subop_motion_events(const Cam::ISubop* subop, PATH_event* first, PATH_event* last);
 struct HOST_CylinderData {
     double diameter = 0;

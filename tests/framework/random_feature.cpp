@@ -8,6 +8,9 @@
 #include "feature/CamBuilder_CustomizeBuilder.hpp"
 #include "feature/CamBuilder_CustomizeFromBuilder.hpp"
 #include "feature/CamBuilder_CustomizeSubopParameter.hpp"
+#include "feature/CamBuilder_CustomizeSubops.hpp"
+#include "feature/CamBuilder_CustomizeSubopsData.hpp"
+#include "corvane/subop.hpp"
 #include "feature/CamBuilder_FeatureProcessBuilder.hpp"
 #include "feature/CamBuilder_FeatureRecognitionBuilder.hpp"
 #include "feature/CamBuilder_FeatureTeaching.hpp"
@@ -860,4 +863,97 @@ const bool g_customizeSubopParameter = mtest::random::Register({
 });
 
 } // namespace subop_parameter_rows
+namespace customize_subops_rows {
+
+// A generic-motion operation offering a few move types, some on, some with custom parameters the dialog may
+// edit; now and then one whose custom types are all taken. The program takes it over.
+Cam::GmcOp* SubopsOperation(Program& p)
+{
+    if (p.Chance(50))
+        if (auto* live = p.Live<Cam::GmcOp>(Cam::GmcOp::ClassId))
+            return live;
+    auto* op = HOST_create<Cam::GmcOp>("GMC");
+    HOST_set_part_of_object(op->GetObjectTag(), CONTEXT_ask_work_part());
+    std::vector<int> offered;
+    for (int i = 0, n = p.Pick(5); i < n; ++i)
+        offered.push_back(p.Chance(80) ? 100 + p.Pick(6) : 1801 + p.Pick(3));
+    if (p.Chance(3))
+        for (int type = 1801; type <= 1999; ++type)
+            offered.push_back(type);
+    HOST_set_available_subop_types(op, offered);
+    std::vector<int> current;
+    for (int type : offered)
+        if (p.Chance(40))
+            current.push_back(type);
+    op->SetCurrentMoveTypes(current);
+    for (int type : offered) {
+        if (p.Chance(30))
+            HOST_set_gmc_move_type_name(op, type, p.NonNullText());
+        HOST_set_gmc_custom_parameters_editable(op, type, p.Chance(50));
+        if (p.Chance(30))
+            HOST_set_custom_parameters(op, type, {Cam::CustomParameterData(p.Pick(11), p.NonNullText())});
+    }
+    p.TakeOver(op);
+    return op;
+}
+
+// A layout with the sub-operation manager now and then, move-type entries and stray codes among the rest.
+CAM_items_list_s* SubopsLayout(Program& p)
+{
+    static std::deque<std::vector<CAM_item_id_s>> records;
+    static std::deque<CAM_items_list_s> lists;
+    if (p.Chance(5))
+        return nullptr;
+    std::vector<CAM_item_id_s>& r = records.emplace_back(static_cast<std::size_t>(p.Pick(8)));
+    static const int ids[] = {4207, 9999, 10001, 10002, 10003, 1017, 1018, 10, 20};
+    for (CAM_item_id_s& item : r) {
+        item.id = p.Chance(60) ? ids[p.Pick(9)] : LayoutId(p);
+        if (const char* text = p.Text())
+            std::snprintf(item.name, sizeof item.name, "%s", text);
+    }
+    return &lists.emplace_back(CAM_items_list_s{r.data(), static_cast<int>(r.size())});
+}
+
+int SubopsItemId(Program& p) { return p.Chance(70) ? 10000 + p.Pick(8) : LayoutId(p); }
+
+const bool g_customizeSubops = mtest::random::Register({
+    {"CustomizeSubops", &CB::CustomizeSubopsClassId,
+     [](Program& p) -> Object* {
+         PARAM* param = p.Chance(80) ? SubopsOperation(p) : p.Param();
+         return CB::CustomizeSubopsFactory::Create(param, SubopsLayout(p), SubopsLayout(p), SubopsLayout(p));
+     },
+     {
+         On<CB::CustomizeSubops>("Queries", [](Program& p, CB::CustomizeSubops* b) {
+             b->IsSubopItem(SubopsItemId(p)), b->GetSubopBuilder(SubopsItemId(p));
+             b->IsCustomMoveType(SubopsItemId(p)), b->IsNameUnique(p.NonNullText()), b->AreAllNamesUnique();
+         }),
+         On<CB::CustomizeSubops>("GetNextItemID", [](Program&, CB::CustomizeSubops* b) { b->GetNextItemID(); }),
+         On<CB::CustomizeSubops>("CheckItems", [](Program& p, CB::CustomizeSubops* b) {
+             CAM_items_list_s* list = SubopsLayout(p);
+             b->CheckItems(list ? list->items : nullptr, list ? list->count : p.Count());
+         }),
+         On<CB::CustomizeSubops>("CleanupItemList", [](Program&, CB::CustomizeSubops* b) { b->CleanupItemList(); }),
+         On<CB::CustomizeSubops>("AddSubop", [](Program& p, CB::CustomizeSubops* b) {
+             b->AddSubop(p.Index(b->GetCustomListSize() + 1), p.NonNullText());
+         }),
+         On<CB::CustomizeSubops>("CommitSubopTypes", [](Program&, CB::CustomizeSubops* b) { b->CommitSubopTypes(); }),
+     }},
+    {"CustomizeSubopsData", &CB::CustomizeSubopsDataClassId,
+     [](Program& p) -> Object* {
+         auto* builder = p.Chance(80) ? p.Live<CB::CustomizeSubopParameter>(CB::CustomizeSubopParameterClassId) : nullptr;
+         return CB::CustomizeSubopsDataFactory::Create(builder, p.Chance(70) ? 1801 + p.Pick(3) : p.Int(),
+                                                       p.NonNullText(), SubopsItemId(p));
+     },
+     {
+         On<CB::CustomizeSubopsData>("SetName",
+                                     [](Program& p, CB::CustomizeSubopsData* b) { b->SetName(p.NonNullText()); }),
+         On<CB::CustomizeSubopsData>("SetChecked",
+                                     [](Program& p, CB::CustomizeSubopsData* b) { b->SetChecked(p.Bool()); }),
+         On<CB::CustomizeSubopsData>("Getters", [](Program&, CB::CustomizeSubopsData* b) {
+             b->GetMoveType(), b->GetBuilder(), b->GetName(), b->GetItemID(), b->IsChecked();
+         }),
+     }},
+});
+
+} // namespace customize_subops_rows
 } // namespace

@@ -119,7 +119,8 @@ TEST(Exports, EveryClassOfTheLibraryButItsPlumbing)
     // Undo entries the object manager calls back, declared only as a friend of their builder.
     const std::set<std::string> plumbing = {"VORN::CamBuilder::OperationBuilderChannelUndo",
                                             "VORN::CamBuilder::GeometryCiBuilderGivenUpUndo",
-                                            "VORN::CamBuilder::PlanarMillingTrackingUndo"};
+                                            "VORN::CamBuilder::PlanarMillingTrackingUndo",
+                                            "VORN::CamBuilder::CustomizeSubopsOrderUndo"};
     int classes = 0;
     for (const auto& [name, mangled] : symbols.defined) {
         std::string_view prefix = StartsWith(name, "typeinfo for ") ? "typeinfo for "
