@@ -1581,6 +1581,8 @@ const Seed kItems[] = {
     {7071, PARAM_TYPE_INT, false, "probe calibration geometry"},
     {7072, PARAM_TYPE_INT, false, "probe stylus calibration type"},
     {7074, PARAM_TYPE_INT, false, "probe stylus depth type"},
+    // Teach-mode items in general.
+    {3210, PARAM_TYPE_INT, false, "teach-mode item type"},
 };
 
 struct ItemsRegistry {

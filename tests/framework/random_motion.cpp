@@ -61,6 +61,12 @@
 #include "corvane/geomstore.hpp"
 #include "yandor/brep.hpp"
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
+#include "corvane/operations.hpp"
+#include "motion/CamBuilder_TeachmodeEngageSettings.hpp"
+#include "motion/CamBuilder_TeachmodeRetractSettings.hpp"
+#include "motion/CamBuilder_TeachmodeRoot.hpp"
+#include "motion/CamBuilder_TeachmodeTurning.hpp"
+#include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 
 #include <vector>
 
@@ -1130,6 +1136,93 @@ const bool g_motionGmcProbe = mtest::random::Register({
      },
      {},
      RandomProbeMade},
+});
+
+// Teach-mode turning: the operation, its item tree, the engage and retract settings items.
+
+// A teach-mode operation: mostly a live one, else a new one (with a tool and a path of its own now and then) that
+// the program takes over.
+TTMOPR* RandomTeachmodeOperation(Program& p)
+{
+    if (p.Chance(60))
+        if (auto* live = p.Live<TTMOPR>(TTMOPR::ClassId))
+            return live;
+    auto* operation = HOST_create<TTMOPR>("TEACH");
+    HOST_set_part_of_object(operation->GetObjectTag(), CONTEXT_ask_work_part());
+    if (p.Chance(70))
+        HOST_set_cutter(operation, p.Live<CUTTER>(CUTTER::ClassId));
+    if (p.Chance(30))
+        HOST_set_teachmode_state(operation, 0, 1);
+    p.TakeOver(operation);
+    return operation;
+}
+
+// An item for a teach-mode item builder: none (a new item) a third of the time, else an item of the kind, any
+// teach-mode item or any PARAM.
+PARAM* RandomTeachmodeItem(Program& p, int classId)
+{
+    if (p.Chance(33))
+        return nullptr;
+    return p.Chance(70) ? p.Param(classId) : p.Param(TTMOPR_item::ClassId);
+}
+
+// What the teach-mode builders make for their caller: items, and the operations the rows above take over.
+bool RandomTeachmodeMade(const VORN::OM::Object* o)
+{
+    return RandomMotionMade(o) || VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_item::ClassId) ||
+           VORN::OM::IsSubClass(o->GetClassId(), TTMOPR::ClassId);
+}
+
+const bool g_motionTeachmode = mtest::random::Register({
+    {"TeachmodeTurning", &CB::TeachmodeTurningClassId,
+     [](Program& p) -> Object* {
+         return CB::TeachmodeTurningFactory::Create(p.Chance(85) ? RandomTeachmodeOperation(p) : p.Param());
+     },
+     {
+         On<CB::TeachmodeTurning>("Getters", [](Program&, CB::TeachmodeTurning* b) {
+             b->GetTeachmodeRoot();
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeRoot", &CB::TeachmodeRootClassId,
+     [](Program& p) -> Object* {
+         return CB::TeachmodeRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
+                                                 p.Chance(70) ? RandomTeachmodeOperation(p) : p.Live<OPR>(OPR::ClassId),
+                                                 p.Live<CUTTER>(CUTTER::ClassId));
+     },
+     {},
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeEngageSettings", &CB::TeachmodeEngageSettingsClassId,
+     [](Program& p) -> Object* {
+         return CB::TeachmodeEngageSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId),
+                                                           p.Chance(80) ? RandomTeachmodeOperation(p) : p.Param());
+     },
+     {
+         On<CB::TeachmodeEngageSettings>("Builder", [](Program& p, CB::TeachmodeEngageSettings* b) {
+             if (p.Chance(20))
+                 b->SetEngageBuilder(p.Live<CB::TurnEngageRetractBuilder>(CB::TurnEngageRetractBuilderClassId));
+             b->GetEngageBuilder();
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeRetractSettings", &CB::TeachmodeRetractSettingsClassId,
+     [](Program& p) -> Object* {
+         return CB::TeachmodeRetractSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId),
+                                                            p.Chance(80) ? RandomTeachmodeOperation(p) : p.Param());
+     },
+     {
+         On<CB::TeachmodeRetractSettings>("Builder", [](Program& p, CB::TeachmodeRetractSettings* b) {
+             if (p.Chance(20))
+                 b->SetRetractBuilder(p.Live<CB::TurnEngageRetractBuilder>(CB::TurnEngageRetractBuilderClassId));
+             b->GetRetractBuilder();
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
 });
 
 } // namespace
