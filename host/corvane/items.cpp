@@ -1581,8 +1581,36 @@ const Seed kItems[] = {
     {7071, PARAM_TYPE_INT, false, "probe calibration geometry"},
     {7072, PARAM_TYPE_INT, false, "probe stylus calibration type"},
     {7074, PARAM_TYPE_INT, false, "probe stylus depth type"},
-    // Teach-mode items in general.
+    // Teach-mode items: the item type; the linear move's move type, end point, initial retract, motion and feed,
+    // end position and its two curves; the profile move's drive type, start and stop points, methods and check
+    // stocks, and its flags.
     {3210, PARAM_TYPE_INT, false, "teach-mode item type"},
+    {3211, PARAM_TYPE_INT, false, "teach-mode linear move type"},
+    {3212, PARAM_TYPE_TAG, false, "teach-mode linear end point"},
+    {3213, PARAM_TYPE_INT, false, "teach-mode initial retract type"},
+    {3214, PARAM_TYPE_LENGTH, false, "teach-mode initial retract distance"},
+    {3215, PARAM_TYPE_DOUBLE, false, "teach-mode initial retract angle"},
+    {3216, PARAM_TYPE_INT, false, "teach-mode motion type"},
+    {3217, PARAM_TYPE_DOUBLE, false, "teach-mode feed rate"},
+    {3218, PARAM_TYPE_INT, false, "teach-mode feed unit"},
+    {3221, PARAM_TYPE_INT, false, "teach-mode linear end position"},
+    {3222, PARAM_TYPE_INT, false, "teach-mode second curve in use"},
+    {3223, PARAM_TYPE_INT, false, "teach-mode first curve tool position"},
+    {3224, PARAM_TYPE_LENGTH, false, "teach-mode first curve stock"},
+    {3225, PARAM_TYPE_TAG, false, "teach-mode first curve"},
+    {3226, PARAM_TYPE_INT, false, "teach-mode second curve tool position"},
+    {3227, PARAM_TYPE_LENGTH, false, "teach-mode second curve stock"},
+    {3228, PARAM_TYPE_TAG, false, "teach-mode second curve"},
+    {3250, PARAM_TYPE_INT, false, "teach-mode profile drive geometry type"},
+    {3253, PARAM_TYPE_INT, false, "teach-mode profile start method"},
+    {3254, PARAM_TYPE_TAG, false, "teach-mode profile start point"},
+    {3256, PARAM_TYPE_VECTOR, false, "teach-mode profile start check stock"},
+    {3257, PARAM_TYPE_INT, false, "teach-mode profile stop method"},
+    {3258, PARAM_TYPE_TAG, false, "teach-mode profile stop point"},
+    {3260, PARAM_TYPE_VECTOR, false, "teach-mode profile stop check stock"},
+    {3261, PARAM_TYPE_INT, false, "teach-mode profile apply engage"},
+    {3262, PARAM_TYPE_INT, false, "teach-mode profile apply retract"},
+    {3265, PARAM_TYPE_INT, false, "teach-mode profile start and stop before the boundary offset"},
 };
 
 struct ItemsRegistry {

@@ -390,6 +390,41 @@ struct HOST_API TTMOPR_mceFactory {
     // "TTMOPR_mceFactory::Create(<operation>)".
     static TTMOPR_mce* Create(PARAM* operation);
 };
+// The linear and the profile move items of a teach-mode operation (corvane/teachmode_items.cpp). Item 3210 holds
+// an item's type; the factories leave it unset.
+CORVANE_DECLARE_KIND(TTMOPR_linear, TTMOPR_item, "VORN::TTMOPR_linear");
+CORVANE_DECLARE_KIND(TTMOPR_profile, TTMOPR_item, "VORN::TTMOPR_profile");
+struct HOST_API TTMOPR_linearFactory {
+    // A new item named "LINEAR" whose parent is the operation (none for null), in the operation's part. Journal
+    // "TTMOPR_linearFactory::Create(<operation>)".
+    static TTMOPR_linear* Create(TTMOPR* operation);
+};
+struct HOST_API TTMOPR_profileFactory {
+    // As the linear one: named "PROFILE", journal "TTMOPR_profileFactory::Create(<operation>)".
+    static TTMOPR_profile* Create(TTMOPR* operation);
+};
+// The profile move's geometry. get_prev_geom_list: a new list (geometry-list service, corvane/gm_list.hpp,
+// geometry type 1) in the pool holding what the items before this one leave for the drive type (flag is the core's;
+// the builder passes 0): the entities HOST_set_prev_geom gave the operation and drive type, else none.
+// read_bnd_geometry appends to each list given the entities of that kind HOST_set_bnd_geometry gave the item.
+// write_bnd_geometry only records. Each call is recorded in HOST_profile_geometry_calls() and, while the journal is
+// on, journalled on the item: "TTMOPR_profile__get_prev_geom_list(PROFILE, <operation>, <pool name>, <flag>,
+// <type>)", "TTMOPR_profile__read_bnd_geometry(PROFILE, <operation>, <list>, <list>, <list>)" with each list as
+// "list" or "null", "TTMOPR_profile__write_bnd_geometry(PROFILE, <list>, <list>, <list>)" with each list as its
+// entity tags ("[5, 7]") or "null".
+HOST_API RING_header_s* TTMOPR_profile__get_prev_geom_list(TTMOPR* operation, CMEM_pool_s* pool,
+                                                           TTMOPR_profile* item, int flag, int driveType);
+HOST_API void TTMOPR_profile__read_bnd_geometry(TTMOPR* operation, TTMOPR_profile* item, RING_header_s* drive,
+                                                RING_header_s* startCheck, RING_header_s* stopCheck);
+HOST_API void TTMOPR_profile__write_bnd_geometry(TTMOPR_profile* item, RING_header_s* drive,
+                                                 RING_header_s* startCheck, RING_header_s* stopCheck);
+// Test surface, cleared at the reset.
+HOST_API void HOST_set_prev_geom(TTMOPR* operation, int driveType, const std::vector<tag_t>& entities);
+struct HOST_TeachmodeBndGeometry {
+    std::vector<tag_t> drive, startCheck, stopCheck;
+};
+HOST_API void HOST_set_bnd_geometry(TTMOPR_profile* item, const HOST_TeachmodeBndGeometry& geometry);
+HOST_API std::vector<std::string> HOST_profile_geometry_calls();
 
 // ---- Teach-mode operations and their items in general (corvane/teachmode.cpp).
 

@@ -61,6 +61,10 @@
 #include "corvane/geomstore.hpp"
 #include "yandor/brep.hpp"
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
+#include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#include "corvane/gm_list.hpp"
+#include "corvane/turn_tool.hpp"
 #include "corvane/operations.hpp"
 #include "motion/CamBuilder_TeachmodeEngageSettings.hpp"
 #include "motion/CamBuilder_TeachmodeRetractSettings.hpp"
@@ -1138,46 +1142,142 @@ const bool g_motionGmcProbe = mtest::random::Register({
      RandomProbeMade},
 });
 
-// Teach-mode turning: the operation, its item tree, the engage and retract settings items.
+// Teach-mode moves: the linear and the profile move over the items of a teach-mode operation.
 
-// A teach-mode operation: mostly a live one, else a new one (with a tool and a path of its own now and then) that
-// the program takes over.
-TTMOPR* RandomTeachmodeOperation(Program& p)
+// A teach-mode operation: mostly a live one, else a new one with a turned spindle frame that the program takes
+// over; now and then any PARAM.
+PARAM* RandomTeachmodeOperation(Program& p)
 {
+    if (p.Chance(10))
+        return p.Param();
     if (p.Chance(60))
         if (auto* live = p.Live<TTMOPR>(TTMOPR::ClassId))
             return live;
     auto* operation = HOST_create<TTMOPR>("TEACH");
     HOST_set_part_of_object(operation->GetObjectTag(), CONTEXT_ask_work_part());
-    if (p.Chance(70))
-        HOST_set_cutter(operation, p.Live<CUTTER>(CUTTER::ClassId));
-    if (p.Chance(30))
-        HOST_set_teachmode_state(operation, 0, 1);
+    const double z[3] = {0, 0, 1};
+    HOST_set_spindle_matrix(operation, HOST_rotation(z, p.Chance(50) ? 30 : 0));
     p.TakeOver(operation);
     return operation;
 }
 
-// An item for a teach-mode item builder: none (a new item) a third of the time, else an item of the kind, any
-// teach-mode item or any PARAM.
-PARAM* RandomTeachmodeItem(Program& p, int classId)
-{
-    if (p.Chance(33))
-        return nullptr;
-    return p.Chance(70) ? p.Param(classId) : p.Param(TTMOPR_item::ClassId);
-}
+// The item of a teach-mode move: none (a new one) a third of the time, mostly a live item of its kind, else any.
+PARAM* RandomTeachmodeItem(Program& p, int classId) { return p.Chance(33) ? nullptr : p.Param(classId); }
 
-// What the teach-mode builders make for their caller: items, and the operations the rows above take over.
+// What the teach-mode moves make for their caller: their items, kept once committed.
 bool RandomTeachmodeMade(const VORN::OM::Object* o)
 {
-    return RandomMotionMade(o) || VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_item::ClassId) ||
+    return VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_item::ClassId) ||
            VORN::OM::IsSubClass(o->GetClassId(), TTMOPR::ClassId);
 }
 
 const bool g_motionTeachmode = mtest::random::Register({
-    {"TeachmodeTurning", &CB::TeachmodeTurningClassId,
+    {"TeachmodeLinearMove", &CB::TeachmodeLinearMoveClassId,
      [](Program& p) -> Object* {
-         return CB::TeachmodeTurningFactory::Create(p.Chance(85) ? RandomTeachmodeOperation(p) : p.Param());
+         PARAM* operation = RandomTeachmodeOperation(p);
+         return CB::TeachmodeLinearMoveFactory::Create(RandomTeachmodeItem(p, TTMOPR_linear::ClassId), operation);
      },
+     {
+         On<CB::TeachmodeLinearMove>("Setters", [](Program& p, CB::TeachmodeLinearMove* b) {
+             switch (p.Pick(13)) {
+             case 0: b->SetMoveType(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_move_types>(5)); break;
+             case 1: b->SetEndPositionType(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_end_position_types>(2)); break;
+             case 2: b->SetPoint(p.Tag()); break;
+             case 3: b->SetFirstCurve(p.Tag()); break;
+             case 4:
+                 b->SetFirstCurveToolPosition(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_curve_tool_position_types>(3));
+                 break;
+             case 5: b->SetFirstCurveStock(p.Double()); break;
+             case 6: b->SetSecondCurve(p.Tag()); break;
+             case 7:
+                 b->SetSecondCurveToolPosition(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_curve_tool_position_types>(3));
+                 break;
+             case 8: b->SetSecondCurveStock(p.Double()); break;
+             case 9: b->SetInitialRetractType(p.Enum<JA_TEACHMODE_LINEAR_MOVE_BUILDER_initial_retract_types>(3)); break;
+             case 10: b->SetInitialRetractAngle(p.Double()); break;
+             case 11: b->SetInitialRetractDistance(p.Double()); break;
+             default: b->SetLinearMotionType(p.Enum<JA_CAM_MOVE_BUILDER_motion>(10)); break;
+             }
+         }),
+         On<CB::TeachmodeLinearMove>("Getters", [](Program&, CB::TeachmodeLinearMove* b) {
+             b->GetMoveType(), b->GetEndPositionType(), b->GetPoint(), b->GetFirstCurve();
+             b->GetFirstCurveToolPosition(), b->GetFirstCurveStock(), b->GetSecondCurve();
+             b->GetSecondCurveToolPosition(), b->GetSecondCurveStock(), b->GetInitialRetractType();
+             b->GetInitialRetractAngle(), b->GetInitialRetractDistance(), b->GetLinearMotionType();
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeProfileMove", &CB::TeachmodeProfileMoveClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = RandomTeachmodeOperation(p);
+         PARAM* item = RandomTeachmodeItem(p, TTMOPR_profile::ClassId);
+         if (auto* teach = dynamic_cast<TTMOPR*>(operation); teach && p.Chance(50))
+             HOST_set_prev_geom(teach, p.Pick(2), {p.Tag(), p.Tag()});
+         if (auto* profile = dynamic_cast<TTMOPR_profile*>(item); profile && p.Chance(50))
+             HOST_set_bnd_geometry(profile, {{p.Tag()}, {p.Tag()}, {}});
+         return CB::TeachmodeProfileMoveFactory::Create(item, operation);
+     },
+     {
+         On<CB::TeachmodeProfileMove>("Setters", [](Program& p, CB::TeachmodeProfileMove* b) {
+             switch (p.Pick(16)) {
+             case 0: b->SetDriveGeometryType(p.Enum<JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types>(4)); break;
+             case 1: b->SetRadialSafeClearance(p.Double()); break;
+             case 2: b->SetAxialSafeClearance(p.Double()); break;
+             case 3: b->SetStartStopBeforeBoundaryOffset(p.Bool()); break;
+             case 4:
+                 b->SetStartPositionMethod(p.Enum<JA_TEACHMODE_PROFILE_MOVE_BUILDER_start_stop_position_methods>(3));
+                 break;
+             case 5: b->SetStartPoint(p.Tag()); break;
+             case 6: b->SetStartCheckConstantStock(p.Double()); break;
+             case 7: b->SetStartCheckFaceStock(p.Double()); break;
+             case 8: b->SetStartCheckRadialStock(p.Double()); break;
+             case 9: b->SetApplyEngageSettings(p.Bool()); break;
+             case 10:
+                 b->SetStopPositionMethod(p.Enum<JA_TEACHMODE_PROFILE_MOVE_BUILDER_start_stop_position_methods>(3));
+                 break;
+             case 11: b->SetStopPoint(p.Tag()); break;
+             case 12: b->SetStopCheckConstantStock(p.Double()); break;
+             case 13: b->SetStopCheckFaceStock(p.Double()); break;
+             case 14: b->SetStopCheckRadialStock(p.Double()); break;
+             default: b->SetApplyRetractSettings(p.Bool()); break;
+             }
+         }),
+         On<CB::TeachmodeProfileMove>("InitDriveGeometryList", [](Program& p, CB::TeachmodeProfileMove* b) {
+             b->InitDriveGeometryList(dynamic_cast<TTMOPR*>(RandomTeachmodeOperation(p)),
+                                      dynamic_cast<TTMOPR_profile*>(p.Param(TTMOPR_profile::ClassId)));
+         }),
+         On<CB::TeachmodeProfileMove>("Getters", [](Program&, CB::TeachmodeProfileMove* b) {
+             b->GetDriveGeometryType(), b->GetRadialSafeClearance(), b->GetAxialSafeClearance();
+             b->GetStartStopBeforeBoundaryOffset(), b->GetStartPositionMethod(), b->GetStartPoint();
+             b->GetStartCheckConstantStock(), b->GetStartCheckFaceStock(), b->GetStartCheckRadialStock();
+             b->GetApplyEngageSettings(), b->GetStopPositionMethod(), b->GetStopPoint();
+             b->GetStopCheckConstantStock(), b->GetStopCheckFaceStock(), b->GetStopCheckRadialStock();
+             b->GetApplyRetractSettings(), b->GetDirection(), b->GetCutterClearance(), b->GetFinishStock();
+             b->GetTolerances(), b->GetCornerControlNormal(), b->GetCornerControlShallow(), b->GetFeeds();
+             GM_ask_count_of_items_in_list(b->GetDriveGeometryList());
+             GM_ask_count_of_items_in_list(b->GetStartCheckGeometryList());
+             GM_ask_count_of_items_in_list(b->GetStopCheckGeometryList());
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+});
+
+// Teach-mode turning: the operation, its item tree, the engage and retract settings items (their operations from
+// RandomTeachmodeOperation above, now and then ready to generate).
+
+TTMOPR* RandomTeachmodeReady(Program& p)
+{
+    auto* operation = dynamic_cast<TTMOPR*>(RandomTeachmodeOperation(p));
+    if (operation && p.Chance(30))
+        HOST_set_teachmode_state(operation, 0, 1);
+    return operation;
+}
+
+const bool g_motionTeachmodeOperation = mtest::random::Register({
+    {"TeachmodeTurning", &CB::TeachmodeTurningClassId,
+     [](Program& p) -> Object* { return CB::TeachmodeTurningFactory::Create(RandomTeachmodeOperation(p)); },
      {
          On<CB::TeachmodeTurning>("Getters", [](Program&, CB::TeachmodeTurning* b) {
              b->GetTeachmodeRoot();
@@ -1189,7 +1289,7 @@ const bool g_motionTeachmode = mtest::random::Register({
     {"TeachmodeRoot", &CB::TeachmodeRootClassId,
      [](Program& p) -> Object* {
          return CB::TeachmodeRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
-                                                 p.Chance(70) ? RandomTeachmodeOperation(p) : p.Live<OPR>(OPR::ClassId),
+                                                 p.Chance(70) ? RandomTeachmodeReady(p) : p.Live<OPR>(OPR::ClassId),
                                                  p.Live<CUTTER>(CUTTER::ClassId));
      },
      {},
@@ -1197,8 +1297,8 @@ const bool g_motionTeachmode = mtest::random::Register({
      RandomTeachmodeMade},
     {"TeachmodeEngageSettings", &CB::TeachmodeEngageSettingsClassId,
      [](Program& p) -> Object* {
-         return CB::TeachmodeEngageSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId),
-                                                           p.Chance(80) ? RandomTeachmodeOperation(p) : p.Param());
+         PARAM* operation = RandomTeachmodeOperation(p);
+         return CB::TeachmodeEngageSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId), operation);
      },
      {
          On<CB::TeachmodeEngageSettings>("Builder", [](Program& p, CB::TeachmodeEngageSettings* b) {
@@ -1211,8 +1311,9 @@ const bool g_motionTeachmode = mtest::random::Register({
      RandomTeachmodeMade},
     {"TeachmodeRetractSettings", &CB::TeachmodeRetractSettingsClassId,
      [](Program& p) -> Object* {
+         PARAM* operation = RandomTeachmodeOperation(p);
          return CB::TeachmodeRetractSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId),
-                                                            p.Chance(80) ? RandomTeachmodeOperation(p) : p.Param());
+                                                            operation);
      },
      {
          On<CB::TeachmodeRetractSettings>("Builder", [](Program& p, CB::TeachmodeRetractSettings* b) {
