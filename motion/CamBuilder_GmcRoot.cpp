@@ -3,6 +3,7 @@
 #include "corvane/path.hpp"
 #include "corvane/subop_list.hpp"
 #include "dostrel/memory.hpp"
+#include "motion/CamBuilder_SubopListCommon.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -23,42 +24,9 @@ int GmcRoot::GetSubopCount()
     return operation ? OPR_ask_subops(operation, nullptr) : 0;
 }
 
-int GmcRoot::GetSubops(Cam::ISubop*** subops)
-{
-    if (subops)
-        *subops = nullptr;
-    Cam::GmcOp* operation = GmcRootOperation(this);
-    Cam::Subop** moves = nullptr;
-    const int count = operation ? OPR_ask_subops(operation, &moves) : 0;
-    if (count > 0) {
-        auto** nodes = static_cast<Cam::ISubop**>(SM_alloc(sizeof(Cam::ISubop*) * count));
-        for (int i = 0; i < count; ++i)
-            nodes[i] = moves[i];
-        SetFirstSubop(nodes[0]);
-        // The ends too: a move that was last or first before keeps no link to one that has left or moved.
-        nodes[0]->SetPreviousSubop(nullptr);
-        for (int i = 1; i < count; ++i) {
-            nodes[i]->SetPreviousSubop(nodes[i - 1]);
-            nodes[i - 1]->SetNextSubop(nodes[i]);
-        }
-        nodes[count - 1]->SetNextSubop(nullptr);
-        if (subops)
-            *subops = nodes;
-        else
-            SM_free(nodes);
-    }
-    SM_free(moves);
-    return count;
-}
+int GmcRoot::GetSubops(Cam::ISubop*** subops) { return suboplist::List(*this, GmcRootOperation(this), subops); }
 
-Cam::ISubop* GmcRoot::GetNthSubop(int n)
-{
-    Cam::ISubop** nodes = nullptr;
-    const int count = GetSubops(&nodes);
-    Cam::ISubop* nth = count >= 1 && n >= 0 && n < count ? nodes[n] : nullptr;
-    SM_free(nodes);
-    return nth;
-}
+Cam::ISubop* GmcRoot::GetNthSubop(int n) { return suboplist::Nth(*this, n); }
 
 Cam::ISubop* GmcRoot::GetFirstSubop() { return GetSubopCount() == 0 ? nullptr : GetNthSubop(0); }
 
@@ -91,15 +59,7 @@ bool GmcRoot::RemoveSubop(Cam::ISubop* subop)
 
 void GmcRoot::GetSubopIndices(int count, Cam::ISubop** subops, int* indices)
 {
-    Cam::ISubop** nodes = nullptr;
-    const int listed = GetSubops(&nodes);
-    for (int k = 0; listed > 0 && subops && indices && k < count; ++k)
-        for (int j = 0; j < listed; ++j)
-            if (nodes[j] == subops[k]) {
-                indices[k] = j;
-                break;
-            }
-    SM_free(nodes);
+    suboplist::Indices(*this, count, subops, indices);
 }
 
 Cam::ISubop* GmcRoot::CopySubop(Cam::ISubop* subop)
@@ -124,12 +84,7 @@ void GmcRoot::Generate()
 
 bool GmcRoot::GetPosition(Cam::ISubop* subop, Math::Point3* point, Math::Vector3* vector)
 {
-    PATH_event* first = nullptr;
-    PATH_event* last = nullptr;
-    if (subop)
-        SUBOP_ask_motion_events(subop, &first, &last);
-    PATH_entity* path = GetPath();
-    return last && path && path->ask_event_position(last, point, vector);
+    return suboplist::PositionAt(*this, subop, false, point, vector);
 }
 
 } // namespace VORN::CamBuilder

@@ -91,14 +91,7 @@ struct HOST_API CustomParameterFactory {
     static CustomParameter* Create(tag_t part);
 };
 
-// A node of an operation's sub-operation tree that is a PARAM.
-class HOST_API Subop : public PARAM, public ISubop {
-public:
-    using BaseKind = PARAM;
-    static constexpr const char* ClassName = "VORN::Cam::Subop";
-    static int ClassId;
-    Subop(int a, void* b) : PARAM(a, b) {}
-};
+// Cam::Subop, the node that is a PARAM, is declared in corvane/subop.hpp.
 
 // The items of a manual move: item 6100 holds the move kind.
 class HOST_API MoveData : public PARAM {

@@ -1,6 +1,7 @@
 #pragma once
 // Kinds of operation of the CAM core and the calls the core offers on them.
 #include "corvane/param.hpp"
+#include "corvane/subop.hpp"
 
 #include <array>
 #include <string>
@@ -378,8 +379,8 @@ CORVANE_DECLARE_KIND(WEDM_mthd, NCGRP, "VORN::WEDM_mthd");
 CORVANE_DECLARE_KIND(TURN_orient, NCGRP, "VORN::TURN_orient");
 // Lathe machine-control operations: an OPR, not a TOPR.
 CORVANE_DECLARE_KIND(LMCOP, OPR, "VORN::LMCOP");
-// One move of a teach-mode turning operation: a PARAM of its own, neither operation nor group.
-CORVANE_DECLARE_KIND(TTMOPR_item, PARAM, "VORN::TTMOPR_item");
+// One move of a teach-mode turning operation: a sub-operation PARAM of its own, neither operation nor group.
+CORVANE_DECLARE_KIND(TTMOPR_item, Cam::Subop, "VORN::TTMOPR_item");
 // A setting of a teach-mode operation: a kind of teach-mode item.
 CORVANE_DECLARE_KIND(TTMOPR_setting, TTMOPR_item, "VORN::TTMOPR_setting");
 // The machine-control event item of a teach-mode operation (its events' entity in item 1600).
@@ -424,6 +425,49 @@ struct HOST_TeachmodeBndGeometry {
 };
 HOST_API void HOST_set_bnd_geometry(TTMOPR_profile* item, const HOST_TeachmodeBndGeometry& geometry);
 HOST_API std::vector<std::string> HOST_profile_geometry_calls();
+
+// ---- Teach-mode operations and their items in general (corvane/teachmode.cpp).
+
+class PATH_entity;
+// A new settings item named "SETTINGS" whose parent is the operation, in the operation's part (null: no parent,
+// the work part). Journal "TTMOPR_settingFactory::Create(<operation>)".
+struct HOST_API TTMOPR_settingFactory {
+    static TTMOPR_setting* Create(TTMOPR* operation);
+};
+// The item's operation: its parent when that is a TTMOPR; null for none and for a null item.
+HOST_API TTMOPR* TTMOPR_item__ask_operation(const TTMOPR_item* item);
+// The item is given the operation: its parent becomes it (null: none). Not undoable, as HOST_set_parent. Journal
+// "TTMOPR_item__set_operation(<item>, <operation>)".
+HOST_API void TTMOPR_item__set_operation(TTMOPR_item* item, TTMOPR* operation);
+// A new item of the source's kind (its class), named as the source, in the source's part, with no operation and no
+// values of its own; null for a null source. Journal "TTMOPR_item__copy(<source>)".
+HOST_API TTMOPR_item* TTMOPR_item__copy(const TTMOPR_item* source);
+// The target takes the source's own values of every item that holds one (each written as its set_* is, journalled
+// so); an item the source holds no value of is left as it is. Journal "TTMOPR_item__take_over_data(<target>,
+// <source>)"; nothing for a null one or the item itself.
+HOST_API void TTMOPR_item__take_over_data(TTMOPR_item* target, const TTMOPR_item* source);
+// The operation's items are its list of sub-operations (corvane/subop_list.hpp, OPR_ask_subops), edited as the
+// generic-motion operation's moves are: append places the item last (taken out of its place first), insert after
+// the reference (last when the reference is not listed), both 1, or 0 for a null item or the item as its own
+// reference; remove takes it out, false when it was not listed. Undoable; journal "TTMOPR__append_item(<op>,
+// <tag>)", "TTMOPR__insert_item(<op>, <tag> after <tag>)", "TTMOPR__remove_item(<op>, <tag>)". A null operation
+// answers 0 or false and records nothing.
+HOST_API int TTMOPR__append_item(TTMOPR* operation, Cam::Subop* item);
+HOST_API int TTMOPR__insert_item(TTMOPR* operation, Cam::Subop* item, Cam::Subop* reference);
+HOST_API bool TTMOPR__remove_item(TTMOPR* operation, Cam::Subop* item);
+// The operation's state query: what HOST_set_teachmode_state gave for the flag asked (0 by default). Traced as a
+// read "TTMOPR__ask_state(<op>, <flag>)"; every ask is recorded (HOST_teachmode_state_asks).
+HOST_API int TTMOPR__ask_state(const TTMOPR* operation, int flag);
+// Generates the path: recorded (HOST_teachmode_generations, journal "TTMOPR__generate_path(<op>)"); the entity
+// HOST_set_teachmode_generated_path gave becomes the operation's path, else the path stays.
+HOST_API void TTMOPR__generate_path(TTMOPR* operation);
+// The entity of the operation's path (ask_path); null without, and for a null operation.
+HOST_API PATH_entity* TTMOPR__ask_path_entity(const TTMOPR* operation);
+// Test surface; the host reset forgets it all.
+HOST_API void HOST_set_teachmode_state(const TTMOPR* operation, int flag, int answer);
+HOST_API std::vector<int> HOST_teachmode_state_asks(const TTMOPR* operation);
+HOST_API void HOST_set_teachmode_generated_path(const TTMOPR* operation, PATH_entity* path);
+HOST_API int HOST_teachmode_generations(const TTMOPR* operation);
 // Mill machine-control operations.
 CORVANE_DECLARE_KIND(MMCOP, OPR, "VORN::MMCOP");
 

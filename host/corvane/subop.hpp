@@ -3,6 +3,7 @@
 // container of nodes (ISubopContainer), with the core's default bodies; and the sub-operation types an
 // operation offers.
 #include "corvane/feed.hpp"
+#include "corvane/param.hpp"
 #include "dostrel/host_export.hpp"
 #include "dostrel/om.hpp"
 #include "wendal/math.hpp"
@@ -89,6 +90,16 @@ public:
     virtual bool NeedToRebuildTree() { return false; }
     // Fits the node to the point after its neighbours changed; 0: nothing adjusted.
     virtual int AdjustSubop(ISubop* subop, bool extend, VORN::Math::Point3 point);
+};
+
+// A node of an operation's sub-operation tree that is a PARAM (manual moves, teach-mode items; its class is
+// registered in corvane/manual_move.cpp).
+class HOST_API Subop : public PARAM, public ISubop {
+public:
+    using BaseKind = PARAM;
+    static constexpr const char* ClassName = "VORN::Cam::Subop";
+    static int ClassId;
+    Subop(int a, void* b) : PARAM(a, b) {}
 };
 
 } // namespace Cam

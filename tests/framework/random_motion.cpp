@@ -68,6 +68,12 @@
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
 #include "corvane/gm_list.hpp"
 #include "corvane/turn_tool.hpp"
+#include "corvane/operations.hpp"
+#include "motion/CamBuilder_TeachmodeEngageSettings.hpp"
+#include "motion/CamBuilder_TeachmodeRetractSettings.hpp"
+#include "motion/CamBuilder_TeachmodeRoot.hpp"
+#include "motion/CamBuilder_TeachmodeTurning.hpp"
+#include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 
 #include <vector>
 
@@ -1336,6 +1342,68 @@ const bool g_motionTeachmode = mtest::random::Register({
              GM_ask_count_of_items_in_list(b->GetDriveGeometryList());
              GM_ask_count_of_items_in_list(b->GetStartCheckGeometryList());
              GM_ask_count_of_items_in_list(b->GetStopCheckGeometryList());
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+});
+
+// Teach-mode turning: the operation, its item tree, the engage and retract settings items (their operations from
+// RandomTeachmodeOperation above, now and then ready to generate).
+
+TTMOPR* RandomTeachmodeReady(Program& p)
+{
+    auto* operation = dynamic_cast<TTMOPR*>(RandomTeachmodeOperation(p));
+    if (operation && p.Chance(30))
+        HOST_set_teachmode_state(operation, 0, 1);
+    return operation;
+}
+
+const bool g_motionTeachmodeOperation = mtest::random::Register({
+    {"TeachmodeTurning", &CB::TeachmodeTurningClassId,
+     [](Program& p) -> Object* { return CB::TeachmodeTurningFactory::Create(RandomTeachmodeOperation(p)); },
+     {
+         On<CB::TeachmodeTurning>("Getters", [](Program&, CB::TeachmodeTurning* b) {
+             b->GetTeachmodeRoot();
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeRoot", &CB::TeachmodeRootClassId,
+     [](Program& p) -> Object* {
+         return CB::TeachmodeRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
+                                                 p.Chance(70) ? RandomTeachmodeReady(p) : p.Live<OPR>(OPR::ClassId),
+                                                 p.Live<CUTTER>(CUTTER::ClassId));
+     },
+     {},
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeEngageSettings", &CB::TeachmodeEngageSettingsClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = RandomTeachmodeOperation(p);
+         return CB::TeachmodeEngageSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId), operation);
+     },
+     {
+         On<CB::TeachmodeEngageSettings>("Builder", [](Program& p, CB::TeachmodeEngageSettings* b) {
+             if (p.Chance(20))
+                 b->SetEngageBuilder(p.Live<CB::TurnEngageRetractBuilder>(CB::TurnEngageRetractBuilderClassId));
+             b->GetEngageBuilder();
+         }),
+     },
+     {},
+     RandomTeachmodeMade},
+    {"TeachmodeRetractSettings", &CB::TeachmodeRetractSettingsClassId,
+     [](Program& p) -> Object* {
+         PARAM* operation = RandomTeachmodeOperation(p);
+         return CB::TeachmodeRetractSettingsFactory::Create(RandomTeachmodeItem(p, TTMOPR_setting::ClassId),
+                                                            operation);
+     },
+     {
+         On<CB::TeachmodeRetractSettings>("Builder", [](Program& p, CB::TeachmodeRetractSettings* b) {
+             if (p.Chance(20))
+                 b->SetRetractBuilder(p.Live<CB::TurnEngageRetractBuilder>(CB::TurnEngageRetractBuilderClassId));
+             b->GetRetractBuilder();
          }),
      },
      {},

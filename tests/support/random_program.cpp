@@ -408,6 +408,7 @@ Geometry GeometryOf(int index)
     case 2578: // turning trim points' cut-angle and ramp-angle vectors
     case 2583:
     case 3809:
+    case 2836: // the turning cut angle's direction
     case 3813: return Geometry::Direction;
     case 1200: // the clearance plane of an orientation group
     case 1201:
