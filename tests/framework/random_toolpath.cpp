@@ -1175,6 +1175,7 @@ const bool g_simKimAxes = mtest::random::Register({
          On<CB::SimKimAxisBuilder>("commit", [](Program&, CB::SimKimAxisBuilder* b) { b->commit(); }),
      },
      {"m_junctionSelectionType", "m_axisDirection", "m_axisMotion"},
+     MadeByKimBuilders},
 });
 
 // ---- Components of the machine's kinematic model.
