@@ -68,6 +68,8 @@ void MultipleSmartPointComps::Save()
     CMEM_private_delete_object(tags, __LINE__, MERROW_FILE);
 }
 
+int MultipleSmartPointComps::HeldType() const { return PARAM_TYPE_TAG_ARRAY; }
+
 std::vector<tag_t> MultipleSmartPointComps::Held()
 {
     PARAM* param = ItemParam();
@@ -130,6 +132,8 @@ void MultipleSmartPointComps::implement_destroy()
         SetObjectsCount(0);
         return;
     }
+    if (!ItemOfType(HeldType()))
+        return;
     // Written copies that the item has given up since are this builder's to delete.
     std::vector<tag_t> held = Held();
     std::sort(held.begin(), held.end());

@@ -31,6 +31,7 @@ protected:
     bool Compare() override;
     void Save() override;
     std::vector<tag_t> Held() override;
+    int HeldType() const override;
     // A copy made here and not written goes when another point replaces it; a point of the caller stays.
     void Dropping(int index) override;
 

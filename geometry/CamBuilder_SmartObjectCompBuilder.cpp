@@ -84,11 +84,10 @@ int SmartObjectCompBuilder::GetIndexType()
     return att.type;
 }
 
-tag_t SmartObjectCompBuilder::ItemTag() const
+bool SmartObjectCompBuilder::ItemOfType(int type) const
 {
-    PARAM* param = ItemParam();
-    if (!param)
-        return NULL_TAG;
+    if (!ItemParam())
+        return false;
     // An index set to an item of another type, or to no item, holds no object, and a destroy must not raise
     // over it.
     param_index_att_s att;
@@ -97,9 +96,14 @@ tag_t SmartObjectCompBuilder::ItemTag() const
     } catch (const ERROR::Exception& e) {
         if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
             throw;
-        return NULL_TAG;
+        return false;
     }
-    return att.type == PARAM_TYPE_TAG ? param->ask_tag_value(m_paramIndex) : NULL_TAG;
+    return att.type == type;
+}
+
+tag_t SmartObjectCompBuilder::ItemTag() const
+{
+    return ItemOfType(PARAM_TYPE_TAG) ? ItemParam()->ask_tag_value(m_paramIndex) : NULL_TAG;
 }
 
 tag_t SmartObjectCompBuilder::GetObjectTag() const

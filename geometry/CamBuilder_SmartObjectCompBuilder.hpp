@@ -49,6 +49,8 @@ protected:
     static PART_part* OwningPart(PARAM* param);
     // The PARAM when the builder has an item to write: a live PARAM and an item index.
     PARAM* ItemParam() const { return m_paramIndex ? GetParamObject() : nullptr; }
+    // Whether the builder has an item to write, and the item is of the type.
+    bool ItemOfType(int type) const;
     // The item's tag, 0 without an item or for an item that is no tag item.
     tag_t ItemTag() const;
     // Binds without reading: the part, the PARAM and the item index.

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "corvane/items.hpp"
 #include "corvane/smart_object.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
@@ -123,11 +124,14 @@ void SmartPointComp::CommitTo()
 
 std::vector<tag_t> SmartPointComp::Held() { return {ItemTag()}; }
 
+int SmartPointComp::HeldType() const { return PARAM_TYPE_TAG; }
+
 // A copy made here that the item no longer holds (a parent wrote the item past this component) is nobody's but
 // this component's again.
 bool SmartPointComp::Unheld(tag_t point)
 {
-    if (!point || !MadeHere(point))
+    // An item that cannot tell keeps what it may hold.
+    if (!point || !MadeHere(point) || !ItemOfType(HeldType()))
         return false;
     std::vector<tag_t> held = Held();
     return std::find(held.begin(), held.end(), point) == held.end();

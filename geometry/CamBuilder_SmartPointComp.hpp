@@ -35,6 +35,8 @@ protected:
     virtual void Save();
     // The points the item holds now; a save replaces them.
     virtual std::vector<tag_t> Held();
+    // The type of item the builder writes.
+    virtual int HeldType() const;
     // An unsaved copy that another object replaces is given up; the object that replaces it is the caller's.
     void Dropping(int index) override;
 

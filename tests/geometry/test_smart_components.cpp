@@ -405,6 +405,21 @@ TEST(SmartPointList, WrittenCopiesTheItemGaveUpAreDeletedWithTheBuilder)
     EXPECT_TRUE(Alive(copies[2]));
 }
 
+// An index that names no item tells nothing of what the item holds: the destroy neither raises nor deletes.
+TEST(SmartPointList, AnIndexThatNamesNoItemKeepsWrittenCopiesAtDestroy)
+{
+    PointList t(2);
+    CB::MultipleSmartPointComps* b = CB::MultipleSmartPointCompsFactory::Create(t.o, kPoints);
+    Tags copies = Elements(b);
+    HOST_set_point(copies[0], 7, 7, 7);
+    b->CommitTo();
+    b->SetObjectIndex(1);
+    EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{});
+    UPDATE_do_update();
+    EXPECT_EQ(ItemTags(t.o, kPoints), copies);
+    EXPECT_TRUE(Alive(copies[0]) && Alive(copies[1]));
+}
+
 TEST(SmartPointList, ACopyAnEarlierCommitWroteGoesWhenALaterCommitReplacesIt)
 {
     struct Case {
