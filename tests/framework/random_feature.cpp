@@ -891,7 +891,7 @@ Cam::GmcOp* SubopsOperation(Program& p)
             HOST_set_gmc_move_type_name(op, type, p.NonNullText());
         HOST_set_gmc_custom_parameters_editable(op, type, p.Chance(50));
         if (p.Chance(30))
-            HOST_set_custom_parameters(op, type, {Cam::CustomParameterData(p.Pick(11), p.NonNullText())});
+            p.TakeOver(HOST_set_custom_parameters(op, type, {Cam::CustomParameterData(p.Pick(11), p.NonNullText())}));
     }
     p.TakeOver(op);
     return op;
