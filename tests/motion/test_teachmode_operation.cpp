@@ -7,6 +7,10 @@
 #include "corvane/subop_list.hpp"
 #include "corvane/turn_tool.hpp"
 #include "dostrel/memory.hpp"
+#include "motion/CamBuilder_SubopMoveBuilder.hpp"
+#include "motion/CamBuilder_TeachmodeEngageSettings.hpp"
+#include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#include "motion/CamBuilder_TeachmodeProfileMove.hpp"
 #include "motion/CamBuilder_TeachmodeRoot.hpp"
 #include "motion/CamBuilder_TeachmodeTurning.hpp"
 #include "support/fixtures.hpp"
@@ -256,6 +260,42 @@ TEST_F(TeachmodeOperationFixture, RootPositionIsAtTheFirstMotionEvent)
     EXPECT_EQ(axis.z, 1);
     EXPECT_FALSE(root->GetPosition(nullptr, &point, &axis));
     EXPECT_FALSE(CB::TeachmodeRootFactory::Create(nullptr, op, tool)->GetPosition(item, &point, &axis));
+}
+
+// A linear, a profile and an engage item made, committed and placed in the operation through the root, then
+// undone to the mark: the operation lists what it listed before.
+TEST_F(TeachmodeOperationFixture, ItemsMadeCommittedAndPlacedAreUndoneToTheMark)
+{
+    CB::TeachmodeTurning* b = CB::TeachmodeTurningFactory::Create(op);
+    const TeachmodeLines before = TeachmodeListed(op);
+    const UNDO_PYX_mark_t mark = f.mark();
+
+    CB::TeachmodeLinearMove* linear = CB::TeachmodeLinearMoveFactory::Create(nullptr, op);
+    linear->SetPoint(HOST_create_point(1, 2, 3));
+    for (int driveType : {0, 1})
+        HOST_set_prev_geom(op, driveType, {HOST_create_point(4, 5, 6)});
+    CB::TeachmodeProfileMove* profile = CB::TeachmodeProfileMoveFactory::Create(nullptr, op);
+    CB::TeachmodeEngageSettings* engage = CB::TeachmodeEngageSettingsFactory::Create(nullptr, op);
+    TeachmodeLines placed = before;
+    for (CB::ParamBuilder* move : {static_cast<CB::ParamBuilder*>(linear), static_cast<CB::ParamBuilder*>(profile),
+                                   static_cast<CB::ParamBuilder*>(engage)}) {
+        const tag_t item = move->commit();
+        ASSERT_NE(item, NULL_TAG);
+        auto* subop = dynamic_cast<Cam::Subop*>(TAG_ask_pointer_of_tag(item));
+        ASSERT_NE(subop, nullptr);
+        CB::SubopMoveBuilder* place = CB::SubopMoveBuilderFactory::Create(b->GetTeachmodeRoot(), nullptr, nullptr);
+        place->SetNewSubop(subop);
+        EXPECT_EQ(place->commit(), item);
+        place->destroy();
+        move->destroy();
+        placed.push_back(std::to_string(item));
+    }
+    EXPECT_EQ(TeachmodeListed(op), placed);
+    EXPECT_EQ(b->GetTeachmodeRoot()->GetSubopCount(), static_cast<int>(placed.size()));
+
+    f.undo_to(mark);
+    EXPECT_EQ(TeachmodeListed(op), before);
+    b->destroy();
 }
 
 } // namespace
