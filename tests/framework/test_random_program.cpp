@@ -630,8 +630,11 @@ const bool g_values = mtest::random::Register({
          On<CB::InheritableBaseBuilder>("NotifyToSync", [](Program&, CB::InheritableBaseBuilder* b) {
              b->NotifyToSync();
          }),
+         // A converter's client data is its maker's to give: the program changes only what it gave itself.
          On<CB::InheritableBaseBuilder>("SetConvertClientData", [](Program& p, CB::InheritableBaseBuilder* b) {
-             b->SetConvertClientData(p.Bool() ? &g_clientData : nullptr);
+             void* data = p.Bool() ? &g_clientData : nullptr;
+             if (b->GetConvertClientData() == &g_clientData)
+                 b->SetConvertClientData(data);
          }),
          On<CB::InheritableBaseBuilder>("Getters", [](Program&, CB::InheritableBaseBuilder* b) {
              b->GetParamObject(), b->GetParamIndex(), b->GetParamType(), b->IsInherited(), b->IsInheritable(),
