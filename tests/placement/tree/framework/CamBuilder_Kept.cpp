@@ -1,0 +1,1 @@
+#include "framework/CamBuilder_Kept.hpp"
