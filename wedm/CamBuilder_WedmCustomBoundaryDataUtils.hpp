@@ -1,5 +1,6 @@
 #pragma once
 // Conversion of one wire-EDM boundary builder's custom data into the records the CAM core takes.
+#include "dostrel/om.hpp"
 #include "hambry/cmem.hpp"
 
 #include <cstddef>
@@ -15,11 +16,16 @@ struct WedmBoundaryPointsRecord {
     int eventCount;
     char* events; // 40-byte in-path event records
 };
-// The CAM core reads the record at these offsets.
+// The CAM core reads the record at these offsets: each count and pointer in a pointer-sized slot.
+static_assert(sizeof(WedmBoundaryPointsRecord) == 6 * sizeof(void*) && offsetof(WedmBoundaryPointsRecord, avoidanceCount) == 0);
+static_assert(offsetof(WedmBoundaryPointsRecord, tabCount) == 2 * sizeof(void*) &&
+              offsetof(WedmBoundaryPointsRecord, eventCount) == 4 * sizeof(void*));
+#if HOST_POINTER_64
 static_assert(sizeof(WedmBoundaryPointsRecord) == 48 && offsetof(WedmBoundaryPointsRecord, avoidanceCount) == 0);
 static_assert(offsetof(WedmBoundaryPointsRecord, avoidance) == 8 && offsetof(WedmBoundaryPointsRecord, tabCount) == 16);
 static_assert(offsetof(WedmBoundaryPointsRecord, tabs) == 24 && offsetof(WedmBoundaryPointsRecord, eventCount) == 32);
 static_assert(offsetof(WedmBoundaryPointsRecord, events) == 40);
+#endif
 
 // Fills the outputs from the boundary builder of the tag: four avoidance points, then the valid tabs and the valid
 // in-path events packed in list order, each count the number of records written; the records live in the pool.

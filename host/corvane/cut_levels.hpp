@@ -2,6 +2,7 @@
 // Cut-level sets of the CAM core: the ordered levels along a normal at which planar-type operations that
 // machine in ranges of depth cut. The first level is the top; each level below it closes a range.
 #include "corvane/operations.hpp"
+#include "dostrel/om.hpp"
 #include "hambry/ring.hpp"
 #include "wendal/mtx3.hpp"
 
@@ -19,9 +20,14 @@ struct CLV_cut_level_s {
     tag_t face;         // geometry object of the level, 0 for none
 };
 static_assert(offsetof(CLV_cut_level_s, type) == 0);
+static_assert(offsetof(CLV_cut_level_s, point) == HOST_member_after<double>(sizeof(int)));
+static_assert(offsetof(CLV_cut_level_s, depthPerCut) == offsetof(CLV_cut_level_s, point) + 3 * sizeof(double));
+static_assert(offsetof(CLV_cut_level_s, face) == offsetof(CLV_cut_level_s, depthPerCut) + sizeof(double));
+#if HOST_POINTER_64
 static_assert(offsetof(CLV_cut_level_s, point) == 8);
 static_assert(offsetof(CLV_cut_level_s, depthPerCut) == 32);
 static_assert(offsetof(CLV_cut_level_s, face) == 40);
+#endif
 
 // The flat levels of the part, top first: the levels automatic ranges are derived from.
 struct FLAT_LEVELS_s {
@@ -52,6 +58,20 @@ struct CLV_s {
     int rangeType;
     int topOffMode;
 };
+static_assert(offsetof(CLV_s, valid) == sizeof(void*) && offsetof(CLV_s, operation) == sizeof(void*) + sizeof(int));
+static_assert(offsetof(CLV_s, reserved) == HOST_member_after<void*>(sizeof(void*) + 2 * sizeof(int)));
+static_assert(offsetof(CLV_s, tolerance) == HOST_member_after<double>(offsetof(CLV_s, reserved) + 3 * sizeof(void*)));
+static_assert(offsetof(CLV_s, lengthTolerance) == offsetof(CLV_s, tolerance) + sizeof(double));
+static_assert(offsetof(CLV_s, globalCutDepth) == offsetof(CLV_s, tolerance) + 2 * sizeof(double));
+static_assert(offsetof(CLV_s, flags) == offsetof(CLV_s, tolerance) + 3 * sizeof(double));
+static_assert(offsetof(CLV_s, normal) == HOST_member_after<double>(offsetof(CLV_s, flags) + sizeof(int)));
+static_assert(offsetof(CLV_s, flatLevels) == HOST_member_after<void*>(offsetof(CLV_s, normal) + 3 * sizeof(double)));
+static_assert(offsetof(CLV_s, levels) == offsetof(CLV_s, flatLevels) + sizeof(void*));
+static_assert(offsetof(CLV_s, singleRange) == offsetof(CLV_s, flatLevels) + 2 * sizeof(void*));
+static_assert(offsetof(CLV_s, rangeSubdivType) == offsetof(CLV_s, flatLevels) + 3 * sizeof(void*));
+static_assert(offsetof(CLV_s, rangeType) == offsetof(CLV_s, rangeSubdivType) + sizeof(int));
+static_assert(offsetof(CLV_s, topOffMode) == offsetof(CLV_s, rangeSubdivType) + 2 * sizeof(int));
+#if HOST_POINTER_64
 static_assert(offsetof(CLV_s, tolerance) == 40);
 static_assert(offsetof(CLV_s, lengthTolerance) == 48);
 static_assert(offsetof(CLV_s, globalCutDepth) == 56);
@@ -63,6 +83,7 @@ static_assert(offsetof(CLV_s, singleRange) == 112);
 static_assert(offsetof(CLV_s, rangeSubdivType) == 120);
 static_assert(offsetof(CLV_s, rangeType) == 124);
 static_assert(offsetof(CLV_s, topOffMode) == 128);
+#endif
 
 // ---- Sets. A null set raises PARAM_ERROR_BAD_ARGUMENT. Changes of an operation's set are undoable.
 

@@ -15,10 +15,16 @@ namespace OM = VORN::OM;
 namespace {
 constexpr const char* kWireBoundaryFile = "wire_boundary";
 
-// A boundary item's record as the core keeps it: copies of the wireBoundaryRecords, and the 48 bytes that point at them.
+// The boundary points record as the core reads it: three counts (avoidance points, tabs, in-path events), each
+// followed by its array's pointer; 48 bytes with 64-bit pointers.
+constexpr std::size_t kWireBoundaryArrayAt = HOST_member_after<void*>(sizeof(int));
+constexpr std::size_t kWireBoundarySlot = kWireBoundaryArrayAt + sizeof(void*);
+static_assert(kWireBoundarySlot == 2 * sizeof(void*));
+
+// A boundary item's record as the core keeps it: copies of the wireBoundaryRecords, and the record that points at them.
 struct WireKept {
     HOST_BoundaryPoints data;
-    alignas(8) unsigned char record[48] = {};
+    alignas(void*) unsigned char record[3 * kWireBoundarySlot] = {};
 };
 using WireKeptKey = std::pair<tag_t, tag_t>; // PARAM, boundary item
 
@@ -72,14 +78,13 @@ void wireBoundaryCheckParam(const PARAM* param, const char* call)
         ERROR_raise(kWireBoundaryFile, __LINE__, PARAM_ERROR_BAD_ARGUMENT, "%s received no PARAM object.", call);
 }
 
-// The boundary points record as the core reads it: three counts with their arrays, 48 bytes.
 template <class T>
 std::vector<T> wireBoundaryRecords(const unsigned char* record, std::size_t countAt)
 {
     int count;
     const T* array;
     std::memcpy(&count, record + countAt, sizeof count);
-    std::memcpy(&array, record + countAt + 8, sizeof array);
+    std::memcpy(&array, record + countAt + kWireBoundaryArrayAt, sizeof array);
     return count > 0 && array ? std::vector<T>(array, array + count) : std::vector<T>{};
 }
 
@@ -89,7 +94,7 @@ void wireBoundaryPlace(unsigned char* record, std::size_t countAt, const std::ve
     int count = static_cast<int>(array.size());
     const T* data = array.empty() ? nullptr : array.data();
     std::memcpy(record + countAt, &count, sizeof count);
-    std::memcpy(record + countAt + 8, &data, sizeof data);
+    std::memcpy(record + countAt + kWireBoundaryArrayAt, &data, sizeof data);
 }
 
 void keep(WireKeptKey key, const HOST_BoundaryPoints* data, bool undoable)
@@ -110,8 +115,8 @@ void keep(WireKeptKey key, const HOST_BoundaryPoints* data, bool undoable)
     kept->data.tabs = data->tabs;
     kept->data.events = data->events;
     wireBoundaryPlace(kept->record, 0, kept->data.avoidance);
-    wireBoundaryPlace(kept->record, 16, kept->data.tabs);
-    wireBoundaryPlace(kept->record, 32, kept->data.events);
+    wireBoundaryPlace(kept->record, kWireBoundarySlot, kept->data.tabs);
+    wireBoundaryPlace(kept->record, 2 * kWireBoundarySlot, kept->data.events);
     g_wireKept[key] = std::move(kept);
 }
 
@@ -148,8 +153,8 @@ void WE_BND_set_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
         const auto* record = static_cast<const unsigned char*>(block->boundaryPoints);
         call.hasRecord = true;
         call.avoidance = wireBoundaryRecords<WE_APP_BND_avd_point_data_s>(record, 0);
-        call.tabs = wireBoundaryRecords<WE_APP_BND_tab_point_data_s>(record, 16);
-        call.events = wireBoundaryRecords<WE_APP_BND_ude_point_data_s>(record, 32);
+        call.tabs = wireBoundaryRecords<WE_APP_BND_tab_point_data_s>(record, kWireBoundarySlot);
+        call.events = wireBoundaryRecords<WE_APP_BND_ude_point_data_s>(record, 2 * kWireBoundarySlot);
     }
     if (HOST_journal_on())
         HOST_journal_record({"WE_BND_set_points_data_extended", corvane::NameOf(param), static_cast<int>(boundaryItem),

@@ -47,18 +47,28 @@ struct WE_APP_BND_ude_point_data_s {
     tag_t udeSet;
     unsigned char reserved[12];
 };
-static_assert(sizeof(WE_APP_BND_ude_point_data_s) == 40);
 static_assert(offsetof(WE_APP_BND_ude_point_data_s, point) == 0 && offsetof(WE_APP_BND_ude_point_data_s, pass) == 4);
 static_assert(offsetof(WE_APP_BND_ude_point_data_s, method) == 8 &&
-              offsetof(WE_APP_BND_ude_point_data_s, distance) == 16);
+              offsetof(WE_APP_BND_ude_point_data_s, distance) == HOST_member_after<double>(12));
+static_assert(offsetof(WE_APP_BND_ude_point_data_s, udeSet) == offsetof(WE_APP_BND_ude_point_data_s, distance) + 8);
+static_assert(sizeof(WE_APP_BND_ude_point_data_s) ==
+              HOST_member_after<double>(offsetof(WE_APP_BND_ude_point_data_s, udeSet) + sizeof(tag_t) + 12));
+#if HOST_POINTER_64
+static_assert(sizeof(WE_APP_BND_ude_point_data_s) == 40);
+static_assert(offsetof(WE_APP_BND_ude_point_data_s, distance) == 16);
 static_assert(offsetof(WE_APP_BND_ude_point_data_s, udeSet) == 24);
+#endif
 
 // The machine-data block; the core's own bytes come first, the boundary points record last.
 struct GM_APP_machine_data_s {
     unsigned char core[6880];
     void* boundaryPoints; // the 48-byte boundary points record, or null
 };
-static_assert(sizeof(GM_APP_machine_data_s) == 6888 && offsetof(GM_APP_machine_data_s, boundaryPoints) == 6880);
+static_assert(offsetof(GM_APP_machine_data_s, boundaryPoints) == 6880);
+static_assert(sizeof(GM_APP_machine_data_s) == 6880 + sizeof(void*));
+#if HOST_POINTER_64
+static_assert(sizeof(GM_APP_machine_data_s) == 6888);
+#endif
 
 // Clears the block: no boundary points record.
 HOST_API void GM_APP_init_machine_data(GM_APP_machine_data_s* block, void*, bool);

@@ -15,6 +15,23 @@ struct OM_function_s {
     void* callback;
 };
 
+// Record layouts the host shares with callers are checked field by field, so that the checks hold for either
+// pointer size; the host's 64-bit figures are checked where pointers have 64 bits (HOST_POINTER_64).
+#define HOST_POINTER_64 (UINTPTR_MAX > 0xFFFFFFFFu)
+
+// The offset a member of type T takes after the first `end` bytes of a record, aligned as the compiler aligns
+// members (a double on 8 bytes in 64 bits, on 4 in 32).
+template <class T>
+constexpr std::size_t HOST_member_after(std::size_t end)
+{
+    struct Probe {
+        char c;
+        T member;
+    };
+    constexpr std::size_t align = offsetof(Probe, member);
+    return (end + align - 1) / align * align;
+}
+
 namespace VORN::OM {
 
 class Object;
@@ -89,7 +106,11 @@ struct ClassAttributeStruct {
     int dataType;
     int extra; // 65536 on references, 1 with an initial value
 };
+static_assert(sizeof(ClassAttributeStruct) == 9 * sizeof(void*) + 10 * sizeof(int),
+              "attribute row must keep the host's layout");
+#if HOST_POINTER_64
 static_assert(sizeof(ClassAttributeStruct) == 112, "attribute row must keep the host's layout");
+#endif
 
 using CreateCallback = void* (*)(void* memory, int, void*);
 using SizeOfCallback = int (*)();

@@ -25,11 +25,21 @@ static_assert(offsetof(SPUNOUTLINE_parms_data_s, csys) == 4);
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, csysType) == 8);
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, method) == 12);
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, count) == 16);
+static_assert(offsetof(SPUNOUTLINE_parms_data_s, startAngles) == HOST_member_after<double*>(5 * sizeof(int)));
+static_assert(offsetof(SPUNOUTLINE_parms_data_s, points) ==
+              offsetof(SPUNOUTLINE_parms_data_s, startAngles) + sizeof(void*));
+static_assert(offsetof(SPUNOUTLINE_parms_data_s, increments) ==
+              offsetof(SPUNOUTLINE_parms_data_s, startAngles) + 2 * sizeof(void*));
+static_assert(offsetof(SPUNOUTLINE_parms_data_s, numbers) ==
+              offsetof(SPUNOUTLINE_parms_data_s, startAngles) + 3 * sizeof(void*));
+static_assert(sizeof(SPUNOUTLINE_parms_data_s) == offsetof(SPUNOUTLINE_parms_data_s, numbers) + sizeof(void*));
+#if HOST_POINTER_64
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, startAngles) == 24);
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, points) == 32);
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, increments) == 40);
 static_assert(offsetof(SPUNOUTLINE_parms_data_s, numbers) == 48);
 static_assert(sizeof(SPUNOUTLINE_parms_data_s) == 56);
+#endif
 
 // The spun-outline parameters kept with a turning boundary: the creation method and the four row arrays.
 class HOST_API SPUNOUTLINE_parms {

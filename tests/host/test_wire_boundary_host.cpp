@@ -78,18 +78,19 @@ TEST(BoundaryObjectList, TagsOfNoObjectAreRefusedBeforeTheListChanges)
     EXPECT_EQ(mtest::ErrorNumber([&] { lists->Empty(element->GetObjectTag() + 1000); }), OM::ErrorWrongClass);
 }
 
-// A boundary points record as the library lays it out: three counts, each with its array 8 bytes on.
+// A boundary points record as the library declares it: three counts, each followed by its array; the host reads
+// it at the offsets these fields take for the pointer size built.
 struct TestBoundaryRecord {
-    alignas(8) unsigned char bytes[48] = {};
-    template <class T>
-    void Set(std::size_t at, std::vector<T>& records)
-    {
-        int count = static_cast<int>(records.size());
-        T* data = records.data();
-        std::memcpy(bytes + at, &count, sizeof count);
-        std::memcpy(bytes + at + 8, &data, sizeof data);
-    }
+    int avoidanceCount;
+    void* avoidance;
+    int tabCount;
+    void* tabs;
+    int eventCount;
+    void* events;
 };
+#if HOST_POINTER_64
+static_assert(sizeof(TestBoundaryRecord) == 48 && offsetof(TestBoundaryRecord, tabCount) == 16);
+#endif
 
 // What is set for a boundary item is kept per PARAM and item and read back; a block without record forgets it;
 // an undo gives back what was kept before.
@@ -101,13 +102,10 @@ TEST(BoundaryExtendedData, KeptPerBoundaryAndReadBack)
     std::vector<WE_APP_BND_avd_point_data_s> points(4, WE_APP_BND_avd_point_data_s{7, 1, 8, 1, {}});
     std::vector<WE_APP_BND_tab_point_data_s> tabs = {{1, 1, 2.5, 0, 0, 0, {}}};
     std::vector<WE_APP_BND_ude_point_data_s> events = {{3, 1, 0, 0.5, 9, {}}, {4, 2, 1, 1.5, 9, {}}};
-    TestBoundaryRecord record;
-    record.Set(0, points);
-    record.Set(16, tabs);
-    record.Set(32, events);
+    TestBoundaryRecord record{4, points.data(), 1, tabs.data(), 2, events.data()};
     GM_APP_machine_data_s block;
     GM_APP_init_machine_data(&block, nullptr, true);
-    block.boundaryPoints = record.bytes;
+    block.boundaryPoints = &record;
     CMEM_pool_t pool = CMEM_private_create_pool(8, "boundary");
     WE_BND_set_points_data_extended(55, w, &block, pool);
     CMEM_private_delete_pool(pool);

@@ -1,13 +1,23 @@
-// Uses an installed merrow as another program would: an operation on the stand-in host is opened
-// through its builder, one value is changed and committed. Prints the host calls of the commit and
-// the number of classes the library registered; exits non-zero when any step fails.
+// Uses an installed builder library (merrow or merrow_older) as another program would: an operation on the
+// stand-in host is opened through its builder, one value is changed and committed. Prints the host calls of
+// the commit, the older-build setting the package gave it and the number of classes the library registered;
+// exits non-zero when any step fails. A library that does not carry the classes of the edit skips it and
+// says so.
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
-#include "framework/CamBuilder_OperationBuilder.hpp"
 #include "kelmora/part.hpp"
+#include "merrow_carries.hpp"
+
+#ifndef MERROW_OLDER_BUILD
+#error "the package must give MERROW_OLDER_BUILD with the library"
+#endif
+#define CONSUMER_EDITS (MERROW_CARRIES(OperationBuilder) && MERROW_CARRIES(InheritableDoubleBuilder))
+#if CONSUMER_EDITS
+#include "framework/CamBuilder_OperationBuilder.hpp"
+#endif
 
 #include <cstdio>
 #include <string>
@@ -38,7 +48,9 @@ int RegisteredClasses()
 
 int main()
 {
+    std::printf("older build: %d\n", MERROW_OLDER_BUILD);
     try {
+#if CONSUMER_EDITS
         OPR* o = HOST_create<OPR>("PLANAR_MILL");
         HOST_set_part_of_object(o->GetObjectTag(), CONTEXT_ask_work_part());
         o->set_real(5204, 2.0);
@@ -64,6 +76,12 @@ int main()
             return Fail("the commit did not write the retract distance");
         if (HOST_journal_lines().empty())
             return Fail("the commit journal is empty");
+#else
+        std::printf("skipped: the operation edit (the library carries no operation builder)\n");
+        // Uses the library all the same, so that it is loaded and registers its classes.
+        if (CB::InheritableDoubleBuilderClassId == 0)
+            return Fail("the value builder's class is not registered");
+#endif
 
         int classes = RegisteredClasses();
         std::printf("registered classes: %d\n", classes);
@@ -75,3 +93,5 @@ int main()
     }
     return 0;
 }
+
+#undef CONSUMER_EDITS
