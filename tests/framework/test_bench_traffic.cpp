@@ -31,7 +31,7 @@ bool Has(const Lines& lines, const std::string& line)
 
 // The calls on PARAMs (reads and writes) of two edits in a row over a fresh scene: the first finds
 // inherited values and the first channel, the second the values the first made local.
-std::vector<Lines> ParamTraffic(void (*edit)(OPR*))
+[[maybe_unused]] std::vector<Lines> ParamTraffic(void (*edit)(OPR*))
 {
     OPR* o = merrow::bench::MakeOperationEditScene().operation;
     HOST_journal_enable(true);
@@ -48,6 +48,7 @@ std::vector<Lines> ParamTraffic(void (*edit)(OPR*))
     return rounds;
 }
 
+#if !MERROW_OLDER_BUILD // The direct edit mirrors the current operation base (display options, motion output item).
 TEST(BenchTraffic, DirectEditMakesTheBuilderEditsParamCalls)
 {
     std::vector<Lines> builder = ParamTraffic([](OPR* o) { merrow::bench::EditThroughBuilder(o); });
@@ -68,6 +69,7 @@ TEST(BenchTraffic, DirectEditMakesTheBuilderEditsParamCalls)
     EXPECT_FALSE(Has(builder[0], "ask_int(O, 1159)"));
     EXPECT_TRUE(Has(builder[1], "ask_int(O, 1159)"));
 }
+#endif
 
 // The value-builder benchmark's edits under a mark, each edit's calls apart; the undo to the mark
 // brings the operation back to inheriting both items.

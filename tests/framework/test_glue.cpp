@@ -64,7 +64,7 @@ namespace {
 namespace CB = VORN::CamBuilder;
 constexpr unsigned int k2to31 = 2147483648u;
 
-HOST_ClassInfo info(int classId)
+[[maybe_unused]] HOST_ClassInfo info(int classId)
 {
     HOST_ClassInfo i{};
     EXPECT_TRUE(HOST_class_info(classId, &i));
@@ -73,6 +73,7 @@ HOST_ClassInfo info(int classId)
 
 PARAM* newOperation() { return HOST_create<OPR>("O"); }
 
+#if !MERROW_OLDER_BUILD // The current layout; the older one is pinned by tests/older and the older snapshot.
 TEST(Registration, ClassesAsRegistered)
 {
     struct Case {
@@ -110,6 +111,7 @@ TEST(Registration, ClassesAsRegistered)
     }
     EXPECT_EQ(&CB::GlueProbe::ThisClassId, &CB::GlueProbeClassId);
 }
+#endif
 
 TEST(Registration, AttributeRows)
 {
