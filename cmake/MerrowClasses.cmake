@@ -154,7 +154,7 @@ merrow_entry(milling MaxCutTraverse            both)
 merrow_entry(milling MillCutParameters         out REASON "the older release has no milling cut-parameter group: its milling and planar operations keep these values themselves")
 merrow_entry(milling MillMachineControlBuilder out
              REASON "it overrides the event-set slots of the operation base, which the older release does not have, and there is no older form of it")
-merrow_entry(milling MillOperationBuilder      waiting)
+merrow_entry(milling MillOperationBuilder      older-form)
 merrow_entry(milling MillUserDefinedBuilder    both)
 merrow_entry(milling MillingCutAngle           both)
 merrow_entry(milling MillingStepoverBuilder    both)
