@@ -66,6 +66,8 @@ merrow_entry(framework UdeTextArray               both)
 merrow_entry(framework UserDefinedOprBuilder      both)
 merrow_entry(framework Utility                    both)
 
+# SetCustomBoundaryDataToCgapList hands on the custom data of wire boundaries, which the older release lacks;
+# it has a source of its own, apart from the other selection functions.
 # geometry/
 merrow_entry(geometry BlankIpwBuilder             both)
 merrow_entry(geometry BoundingBlockGeometry       both)
@@ -107,8 +109,7 @@ merrow_entry(geometry MultipleSmartPointComps     both)
 merrow_entry(geometry ParametricBlank             both)
 merrow_entry(geometry PartOffsetGeometry          both)
 merrow_entry(geometry PreprocessGeometryBuilder   both)
-merrow_entry(geometry SetCustomBoundaryDataToCgapList out
-             REASON "it hands wire boundary records to the CAM core, and the older release has no wire boundary custom data")
+merrow_entry(geometry SetCustomBoundaryDataToCgapList out REASON "it hands wire boundary records to the CAM core, and the older release has no wire boundary custom data")
 merrow_entry(geometry SmartClearancePlane         both)
 merrow_entry(geometry SmartObjectCompBuilder      both)
 merrow_entry(geometry SmartPlaneCompBuilder       both)
@@ -152,8 +153,7 @@ merrow_entry(milling LevelToLevel              both)
 merrow_entry(milling LowerLimit                both)
 merrow_entry(milling MaxCutTraverse            both)
 merrow_entry(milling MillCutParameters         out REASON "the older release has no milling cut-parameter group: its milling and planar operations keep these values themselves")
-merrow_entry(milling MillMachineControlBuilder out
-             REASON "it overrides the event-set slots of the operation base, which the older release does not have, and there is no older form of it")
+merrow_entry(milling MillMachineControlBuilder out REASON "it overrides the event-set slots of the operation base, which the older release does not have, and there is no older form of it")
 merrow_entry(milling MillOperationBuilder      older-form)
 merrow_entry(milling MillUserDefinedBuilder    both)
 merrow_entry(milling MillingCutAngle           both)
