@@ -323,6 +323,7 @@ const Seed kItems[] = {
     {455, PARAM_TYPE_LENGTH, true, "trochoidal minimum path width"},
     {931, PARAM_TYPE_INT, true, "number of finish passes"},
     {5701, PARAM_TYPE_LENGTH, true, "extend at edges distance"},
+    {5702, PARAM_TYPE_LENGTH, true, "extend at edges percentage distance"},
     {5767, PARAM_TYPE_LENGTH, true, "finish stepover"},
     {5768, PARAM_TYPE_INT, true, "small area avoidance status"},
     {5769, PARAM_TYPE_LENGTH, true, "small area size"},

@@ -835,9 +835,37 @@ const bool g_millingOperations = mtest::random::Register({
              b->GetReferenceTool();
              b->SetReferenceTool(p.Live<CUTTER>(CUTTER::ClassId));
          }),
+#if MERROW_OLDER_BUILD
+         On<CB::MillOperationBuilder>("SetEdgextType", [](Program& p, CB::MillOperationBuilder* b) {
+             b->SetEdgextType(RandomMillingChoice(p, 3));
+         }),
+         On<CB::MillOperationBuilder>("CutZigDir", [](Program& p, CB::MillOperationBuilder* b) {
+             double dir[3] = {p.Double(), p.Double(), p.Double()};
+             b->SetCutZigDir(p.Chance(90) ? dir : nullptr);
+             b->GetCutZigDir(p.Chance(90) ? dir : nullptr);
+         }),
+         On<CB::MillOperationBuilder>("SetValues", [](Program& p, CB::MillOperationBuilder* b) {
+             switch (p.Pick(7)) {
+             case 0: b->SetOldCutAngleValue(p.Double()); break;
+             case 1: b->SetUsePreviousIpw(RandomMillingChoice(p, 2)); break;
+             case 2: b->SetLowerLimitMode(RandomMillingChoice(p, 3)); break;
+             case 3: b->SetLowerLimitActions(RandomMillingChoice(p, 3)); break;
+             case 4: b->SetLowerLimitPlane(p.Tag()); break;
+             case 5: b->SetBndApproxToggle(p.Bool()); break;
+             default: b->SetEdgextToggle(p.Bool()); break;
+             }
+         }),
+         On<CB::MillOperationBuilder>("Getters", [](Program&, CB::MillOperationBuilder* b) {
+             b->GetCutWallCleanupStatus(), b->GetEdgextType(), b->GetOldCutAngleValue(), b->GetUsePreviousIpw();
+             b->GetLowerLimitMode(), b->GetLowerLimitActions(), b->GetLowerLimitPlane(), b->GetBndApproxToggle();
+             b->GetEdgextToggle(), b->GetEdgextSpecifyBuilder(), b->GetEdgextPercBuilder(), b->GetTextDepthBuilder();
+             b->GetPartSafeClearanceBuilder();
+         }),
+#else
          On<CB::MillOperationBuilder>("Getters", [](Program&, CB::MillOperationBuilder* b) {
              b->GetCutWallCleanupStatus(), b->GetMinCutLengthBuilder();
          }),
+#endif
      }},
 #endif
 #if MERROW_CARRIES(MillMachineControlBuilder)
