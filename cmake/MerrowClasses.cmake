@@ -526,7 +526,7 @@ merrow_entry(motion ToolPositioningBuilder              out REASON "the older re
 merrow_entry(motion ToolTrackingPointBuilder            waiting)
 merrow_entry(motion TrackPointData                      waiting)
 merrow_entry(motion UdeMoveBuilder                      waiting)
-merrow_entry(motion UserDefinedMoveBuilder              waiting)
+merrow_entry(motion UserDefinedMoveBuilder              out REASON "the older release has no user-defined move types")
 merrow_entry(motion VectorDistanceMoveBuilder           waiting)
 
 # Divide, split, tilt, trim and range selection wait for the older divide builder; the rest is out.
