@@ -482,7 +482,7 @@ merrow_entry(motion ISubopApi                           out REASON "the older re
 merrow_entry(motion ISubopRootContainer                 out REASON "the older release has no sub-operation trees")
 merrow_entry(motion ISubopSelectionFilter               out REASON "the older release has no sub-operation trees")
 merrow_entry(motion ManualMoveCommon                    waiting)
-merrow_entry(motion MoveBuilder                         waiting)
+merrow_entry(motion MoveBuilder                         older-form)
 merrow_entry(motion MoveToPointBuilder                  waiting)
 merrow_entry(motion NormalToToolAxisMoveBuilder         waiting)
 merrow_entry(motion OffsetDataBuilder                   older-form)
@@ -525,7 +525,7 @@ merrow_entry(motion TeachmodeTurning                    out REASON "the older re
 merrow_entry(motion ToolPositioningBuilder              out REASON "the older release has no tool positioning")
 merrow_entry(motion ToolTrackingPointBuilder            waiting)
 merrow_entry(motion TrackPointData                      waiting)
-merrow_entry(motion UdeMoveBuilder                      waiting)
+merrow_entry(motion UdeMoveBuilder                      older-form)
 merrow_entry(motion UserDefinedMoveBuilder              out REASON "the older release has no user-defined move types")
 merrow_entry(motion VectorDistanceMoveBuilder           waiting)
 

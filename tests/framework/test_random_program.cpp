@@ -516,11 +516,14 @@ const bool g_roots = mtest::random::Register({
     {"ParamBuilder", &CB::ParamBuilderClassId,
      [](Program& p) -> Object* { return CB::ParamBuilderFactory::Create(p.Param()); },
      {
+         // The older parameter-set base has no cut parameters.
+#if !MERROW_OLDER_BUILD
          On<CB::ParamBuilder>("CutParamsInit", [](Program&, CB::ParamBuilder* b) { b->CutParamsInit(); }),
          On<CB::ParamBuilder>("CutParamsCommit", [](Program&, CB::ParamBuilder* b) { b->CutParamsCommit(); }),
          On<CB::ParamBuilder>("CutParamsValidateNoThrow", [](Program&, CB::ParamBuilder* b) {
              b->CutParamsValidateNoThrow();
          }),
+#endif
          On<CB::ParamBuilder>("GetOptimMethod", [](Program&, CB::ParamBuilder* b) { b->GetOptimMethod(); }),
          On<CB::ParamBuilder>("SetOptimMethod", [](Program& p, CB::ParamBuilder* b) {
              b->SetOptimMethod(p.Enum<JA_PARAM_BUILDER_optimization_types>(3));
@@ -529,7 +532,9 @@ const bool g_roots = mtest::random::Register({
          On<CB::ParamBuilder>("AskUpdateStatus", [](Program&, CB::ParamBuilder* b) { b->AskUpdateStatus(); }),
          On<CB::ParamBuilder>("GetParamObject", [](Program&, CB::ParamBuilder* b) { b->GetParamObject(); }),
          On<CB::ParamBuilder>("GetCycleEvent", [](Program&, CB::ParamBuilder* b) { b->GetCycleEvent(); }),
+#if !MERROW_OLDER_BUILD
          On<CB::ParamBuilder>("GetCutParameters", [](Program&, CB::ParamBuilder* b) { b->GetCutParameters(); }),
+#endif
 #if MERROW_CARRIES(CutParameters)
          On<CB::ParamBuilder>("SetCutParameters", [](Program& p, CB::ParamBuilder* b) {
              b->SetCutParameters(p.Live<CB::CutParameters>(CB::CutParametersClassId));
@@ -563,7 +568,9 @@ const bool g_roots = mtest::random::Register({
          On<CB::OperationBuilder>("SetOptimDist", [](Program& p, CB::OperationBuilder* b) {
              b->SetOptimDist(p.Enum<JA_OPERATION_BUILDER_optimization_distance_types>(2));
          }),
+#if !MERROW_OLDER_BUILD
          On<CB::OperationBuilder>("GetToolPath", [](Program&, CB::OperationBuilder* b) { b->GetToolPath(); }),
+#endif
          On<CB::OperationBuilder>("GetActualFeedsBuilder", [](Program&, CB::OperationBuilder* b) {
              b->GetActualFeedsBuilder();
          }),
@@ -625,9 +632,10 @@ const bool g_roots = mtest::random::Register({
                  b->GetRetDistOnTlaxisBuilder(), b->GetMaxDepthDistBuilder(),
                  b->GetSafeClearanceBuilder(), b->GetToolChangeBuilder(),
                  b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->GetStartUdeSet(),
-                 b->GetEndUdeSet(), b->GetFeedsBuilder(), b->GetNonCuttingBuilder(),
-                 b->GetDisplayOptionBuilder(), b->GetAnalyzeToolBuilder(),
-                 b->GetArcOutputTypeCiBuilder();
+                 b->GetEndUdeSet(), b->GetFeedsBuilder(), b->GetNonCuttingBuilder();
+#if !MERROW_OLDER_BUILD
+             b->GetDisplayOptionBuilder(), b->GetAnalyzeToolBuilder(), b->GetArcOutputTypeCiBuilder();
+#endif
          }),
      }},
 #endif
