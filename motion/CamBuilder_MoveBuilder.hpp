@@ -39,14 +39,21 @@ public:
     virtual void SetMotionType(JA_CAM_MOVE_BUILDER_motion type);
     virtual JA_CAM_MOVE_BUILDER_feed GetFeedType();
     virtual void SetFeedType(JA_CAM_MOVE_BUILDER_feed type);
+#if !MERROW_OLDER_BUILD
     // Writes every parameter into its entry and hands the entries to the move data.
     virtual void CommitParameters();
     virtual void GetCustomItems(std::vector<int>& items) { (void)items; }
     // One customization item per entry that has a parameter, in entry order.
     virtual void GetCustomParameterItems(std::vector<int>& items);
+#endif
 
     char* ask_journal_class_name() override;
+#if MERROW_OLDER_BUILD
+    // 3775902 for a stored motion type outside 1 to 9: one the builder never read or set.
+    int validate_nothrow() override;
+#else
     int validate_nothrow() override { return 0; }
+#endif
     // Without a PARAM raises 3775002.
     tag_t commit() override;
     void cascade_destroy() override;
@@ -58,6 +65,7 @@ public:
     bool GetProtectedMove() const { return m_protectedMove; }
     void SetProtectedMove(bool on) { merrow::glue::StoreValue(this, m_protectedMove, on); }
 
+#if !MERROW_OLDER_BUILD
     // Custom parameters by index, 0 to GetNumParameters() - 1; another index raises the object manager's
     // index error. A typed accessor of another type reads 0, false or "" and sets nothing.
     int GetNumParameters();
@@ -83,26 +91,41 @@ public:
     UdeParameter* GetParameter(const char* name);
     // Makes the parameter list again from the entries.
     void UpdateParameters(PARAM* operation);
+#endif
 
 protected:
     MoveBuilder(int a, void* b) : ParamBuilder(a, b) {}
-    ~MoveBuilder() override;
     void InitCreate(PARAM* move);
-    void InitCreateWithCustomization(PARAM* move, PARAM* operation, int kind);
 
     OPR* GetOperation() const;
     void SetOperation(OPR* operation);
     bool GetBuilderCanDestroyParamObject() const { return m_builderCanDestroyParamObject; }
     void SetBuilderCanDestroyParamObject(bool on) { merrow::glue::StoreValue(this, m_builderCanDestroyParamObject, on); }
+#if !MERROW_OLDER_BUILD
+    ~MoveBuilder() override;
+    void InitCreateWithCustomization(PARAM* move, PARAM* operation, int kind);
     Cam::CustomParameterMaps* GetParameterMaps() const;
     Cam::CustomParameter* GetCustomParametersElement(int index) const;
     void SetCustomParametersElement(int index, Cam::CustomParameter* parameter);
     int GetCustomParametersLength() const { return m_customParameters.size(); }
     void SetCustomParametersLength(int length) { merrow::glue::SetLength(this, m_customParametersAttId, length); }
+#endif
 
 private:
-    void InitializeParameters(PARAM* operation, int kind);
     void implement_destroy();
+#if MERROW_OLDER_BUILD
+    // The older release's moves carry no custom parameters.
+#define MoveBuilder_ATTRIBUTES(A)                                                                                    \
+    A(JA_CAM_MOVE_BUILDER_motion, motionType)                                                                        \
+    A(JA_CAM_MOVE_BUILDER_feed, feedType)                                                                            \
+    A(double, feedRate)                                                                                              \
+    A(JA_CAM_TYPEDEFS_feed_rate_unit, feedUnit)                                                                      \
+    A(bool, protectedMove)                                                                                           \
+    A(bool, builderCanDestroyParamObject)                                                                            \
+    A(OM::Ref<OPR>, operation, MERROW_ALLOWED("VORN::OPR"))
+    MERROW_ATTRIBUTES(MoveBuilder_ATTRIBUTES);
+#else
+    void InitializeParameters(PARAM* operation, int kind);
     UICOMPJA_list* GetParameters() const;
     void SetParameters(UICOMPJA_list* list);
     void SetParameterMaps(Cam::CustomParameterMaps* maps);
@@ -136,8 +159,10 @@ private:
     // the builder back after its destruction cleared m_parameterData).
     Cam::CustomParameterData** m_copies = nullptr;
     int m_copyCount = 0;
+#endif
 };
 
+#if !MERROW_OLDER_BUILD
 // Move builders for an operation and a move kind, made by the automation layer's move collection.
 class MERROW_API MoveBuilderFactory {
 public:
@@ -150,5 +175,6 @@ public:
 private:
     static MoveBuilder* CreateMoveBuilder(const OPR* operation, const Cam::ManualMove* move, int kind);
 };
+#endif
 
 } // namespace VORN::CamBuilder

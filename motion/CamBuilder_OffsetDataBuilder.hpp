@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+#endif
 
 class PARAM;
 
@@ -25,16 +27,25 @@ public:
     virtual tag_t GetNormalToFace(tag_t point);
     // Whether the point is a smart point on a face.
     virtual bool IsPointOnFace();
+#if MERROW_OLDER_BUILD
+    tag_t GetOffsetVector() const { return m_offsetVector; }
+    void SetOffsetVector(tag_t vector) { merrow::glue::StoreValue(this, m_offsetVector, vector); }
+    void SetParamObject(PARAM* param);
+#else
     virtual tag_t GetOffsetVector() const;
     virtual void SetOffsetVector(tag_t vector);
     // Binds the PARAM, and the direction to the data of a manual move (none for another PARAM).
     virtual void SetParamObject(PARAM* param);
+#endif
 
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return 0; }
-    // Off a face the offset is written as none: type 0, distance 0, no direction.
+    // Off a face the offset is written as none: type 0, distance 0, no direction. The older release writes
+    // type, direction and distance as they stand, wherever the point lies.
     void CommitTo() override;
+#if !MERROW_OLDER_BUILD
     void cascade_destroy() override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
@@ -42,9 +53,11 @@ public:
     void SetOffsetDistance(double distance) { merrow::glue::StoreValue(this, m_offsetDistance, distance); }
     bool GetOffsetDirection() const { return m_offsetDirection; }
     void SetOffsetDirection(bool direction) { merrow::glue::StoreValue(this, m_offsetDirection, direction); }
+#if !MERROW_OLDER_BUILD
     SmartVectorCompBuilder* GetOffsetVectorBuilder() const;
     // The builder replaced stays alive until this one goes: a caller may still hold it.
     void SetOffsetVectorBuilder(SmartVectorCompBuilder* builder);
+#endif
     PARAM* GetParamObject() const;
 
 protected:
@@ -52,6 +65,17 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
+#if MERROW_OLDER_BUILD
+    // The older release holds the direction as a plain object tag.
+#define OffsetDataBuilder_ATTRIBUTES(A)                                                                              \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(tag_t, point)                                                                                                  \
+    A(JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method, offsetType)                                                \
+    A(bool, offsetDirection)                                                                                         \
+    A(tag_t, offsetVector)                                                                                           \
+    A(double, offsetDistance)
+    MERROW_ATTRIBUTES(OffsetDataBuilder_ATTRIBUTES);
+#else
 #define OffsetDataBuilder_ATTRIBUTES(A)                                                                              \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
     A(tag_t, point)                                                                                                  \
@@ -64,6 +88,7 @@ private:
 
     // Not an attribute: the direction builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
+#endif
 };
 
 class MERROW_API OffsetDataBuilderFactory {

@@ -1,5 +1,7 @@
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#if !MERROW_OLDER_BUILD
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 

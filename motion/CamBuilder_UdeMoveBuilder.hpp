@@ -7,7 +7,7 @@ extern MERROW_API int UdeMoveBuilderClassId;
 class UdeSet;
 
 // A move that only outputs the user-defined events of its slot (item 1600); in a teach-mode operation the
-// operation's machine-control event item.
+// operation's machine-control event item. The older release keeps only the tag of the move's events.
 class MERROW_API UdeMoveBuilder : public MoveBuilder {
     MERROW_OM_CLASS(UdeMoveBuilder);
 
@@ -21,22 +21,36 @@ public:
 
     tag_t GetUdes() const { return m_udes; }
     void SetUdes(tag_t udes) { merrow::glue::StoreValue(this, m_udes, udes); }
+#if !MERROW_OLDER_BUILD
     UdeSet* GetUdeSet() const;
+#endif
 
 protected:
     UdeMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
+#if MERROW_OLDER_BUILD
+#define UdeMoveBuilder_ATTRIBUTES(A) A(tag_t, udes)
+#else
 #define UdeMoveBuilder_ATTRIBUTES(A)                                                                                 \
     A(tag_t, udes)                                                                                                   \
     A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
+#endif
     MERROW_ATTRIBUTES(UdeMoveBuilder_ATTRIBUTES);
 };
 
 class MERROW_API UdeMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static UdeMoveBuilder* Create(PARAM* move);
+#else
     static UdeMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

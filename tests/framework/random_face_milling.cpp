@@ -3,15 +3,19 @@
 #include "corvane/facets.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/operations.hpp"
+#include "merrow_carries.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+#include "noveth/topology.hpp"
+#include "support/random_program.hpp"
+#if MERROW_CARRIES(FaceMillingBuilder) || MERROW_CARRIES(FloorMillingBuilder) || MERROW_CARRIES(FloorWallMillingBuilder) || \
+    MERROW_CARRIES(FeatureMillingBuilder)
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
 #include "milling/CamBuilder_FeatureMillingBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "milling/CamBuilder_FloorWallMillingBuilder.hpp"
 #include "milling/CamBuilder_MillCutParameters.hpp"
-#include "motion/CamBuilder_RoundPointBuilder.hpp"
-#include "noveth/topology.hpp"
-#include "support/random_program.hpp"
+#endif
 
 namespace {
 
@@ -20,6 +24,8 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+#if MERROW_CARRIES(FaceMillingBuilder) || MERROW_CARRIES(FloorMillingBuilder) || MERROW_CARRIES(FloorWallMillingBuilder) || \
+    MERROW_CARRIES(FeatureMillingBuilder)
 // A planar-type operation of the program most of the time, else a new face milling one whose blank holds a facet
 // body; the program deletes it at its end when nothing reaches it.
 PARAM* FaceMilling(Program& p)
@@ -38,8 +44,13 @@ PARAM* FaceMilling(Program& p)
     return face;
 }
 
-int RandomFaceMillingChoice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
+#endif
 
+#if MERROW_CARRIES(FeatureMillingBuilder)
+int RandomFaceMillingChoice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
+#endif
+
+#if MERROW_CARRIES(FloorMillingBuilder)
 // A builder the floor-milling watcher may hear from, given a reason of its own; null for none.
 JAX_BASE_BUILDER* Notifier(Program& p, CB::FloorMillingBuilder* b)
 {
@@ -68,8 +79,10 @@ JAX_BASE_BUILDER* Notifier(Program& p, CB::FloorMillingBuilder* b)
             static_cast<CB::IChangedReason::CHANGED_REASON_non_param_index_t>(p.Chance(80) ? 1 + p.Pick(3) : p.Int()));
     return chosen.builder;
 }
+#endif
 
 const bool g_faceMilling = mtest::random::Register({
+#if MERROW_CARRIES(RoundPointBuilder)
     {"RoundPointBuilder", &CB::RoundPointBuilderClassId,
      [](Program& p) -> Object* { return CB::RoundPointBuilderFactory::Create(p.Param()); },
      {
@@ -84,6 +97,8 @@ const bool g_faceMilling = mtest::random::Register({
              b->GetRounding(), b->GetDecimals(), b->GetParamObject();
          }),
      }},
+#endif
+#if MERROW_CARRIES(FaceMillingBuilder)
     {"FaceMillingBuilder", &CB::FaceMillingBuilderClassId,
      [](Program& p) -> Object* { return CB::FaceMillingBuilderFactory::Create(FaceMilling(p)); },
      {
@@ -91,6 +106,8 @@ const bool g_faceMilling = mtest::random::Register({
              b->GetRoundPointBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(FloorMillingBuilder)
     {"FloorMillingBuilder", &CB::FloorMillingBuilderClassId,
      [](Program& p) -> Object* {
          HOST_set_run_zig_topology(p.Bool());
@@ -113,6 +130,8 @@ const bool g_faceMilling = mtest::random::Register({
                  notifier->Notify(static_cast<VORN::OM::Object*>(notifier));
          }),
      }},
+#endif
+#if MERROW_CARRIES(FloorWallMillingBuilder)
     {"FloorWallMillingBuilder", &CB::FloorWallMillingBuilderClassId,
      [](Program& p) -> Object* { return CB::FloorWallMillingBuilderFactory::Create(FaceMilling(p)); },
      {
@@ -120,6 +139,8 @@ const bool g_faceMilling = mtest::random::Register({
              b->GetWallBlankThickness();
          }),
      }},
+#endif
+#if MERROW_CARRIES(FeatureMillingBuilder)
     {"FeatureMillingBuilder", &CB::FeatureMillingBuilderClassId,
      [](Program& p) -> Object* { return CB::FeatureMillingBuilderFactory::Create(FaceMilling(p)); },
      {
@@ -141,6 +162,7 @@ const bool g_faceMilling = mtest::random::Register({
              b->GetEngAutoMinRampLengthBuilder();
          }),
      }},
+#endif
 });
 
 } // namespace

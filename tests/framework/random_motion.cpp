@@ -1,28 +1,71 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the generic-motion builders.
 #include "corvane/manual_move.hpp"
+#include "merrow_carries.hpp"
 #include "dostrel/memory.hpp"
+#if MERROW_CARRIES(UdeParameter)
 #include "framework/CamBuilder_UdeParameter.hpp"
+#endif
 #include "corvane/path.hpp"
+#if MERROW_CARRIES(MoveBuilder)
 #include "motion/CamBuilder_MoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryToolAxisMoveBuilder)
 #include "motion/CamBuilder_RotaryToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryPolarMoveBuilder)
 #include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryPointMoveBuilder)
 #include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryMachineMoveBuilder)
 #include "motion/CamBuilder_RotaryMachineMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
 #include "motion/CamBuilder_CircularAboutAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(OffsetDataBuilder)
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
+#endif
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder)
 #include "motion/CamBuilder_AlongMachineAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(AlongMcsAxisMoveBuilder)
 #include "motion/CamBuilder_AlongMcsAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(AlongToolAxisMoveBuilder)
 #include "motion/CamBuilder_AlongToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DeltaMoveBuilder)
 #include "motion/CamBuilder_DeltaMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(MoveToPointBuilder)
 #include "motion/CamBuilder_MoveToPointBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
 #include "motion/CamBuilder_NormalToToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(VectorDistanceMoveBuilder)
 #include "motion/CamBuilder_VectorDistanceMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SmartVectorCompBuilder)
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SubopContainer)
 #include "motion/CamBuilder_SubopContainer.hpp"
+#endif
+#if MERROW_CARRIES(SubopRootContainer)
 #include "motion/CamBuilder_SubopRootContainer.hpp"
+#endif
+#if MERROW_CARRIES(ToolPositioningBuilder)
 #include "motion/CamBuilder_ToolPositioningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(UdeMoveBuilder)
 #include "motion/CamBuilder_UdeMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(UserDefinedMoveBuilder)
 #include "motion/CamBuilder_UserDefinedMoveBuilder.hpp"
+#endif
 #include "trevalt/move_proc.hpp"
 #include "trevalt/processor_data.hpp"
 #include "zarric/offset_engine.hpp"
@@ -30,50 +73,114 @@
 #include "corvane/gmc_op.hpp"
 #include "kelmora/part.hpp"
 #include "lurrin/direction.hpp"
+#if MERROW_CARRIES(GmcOpBuilder)
 #include "motion/CamBuilder_GmcOpBuilder.hpp"
+#endif
+#if MERROW_CARRIES(GmcRoot)
 #include "motion/CamBuilder_GmcRoot.hpp"
+#endif
+#if MERROW_CARRIES(ProbeControlParametersBuilder)
 #include "motion/CamBuilder_ProbeControlParametersBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeMoveBuilder)
 #include "motion/CamBuilder_ProbeMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeParamsBuilder)
 #include "motion/CamBuilder_ProbeParamsBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeProtectedParametersBuilder)
 #include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeStockParametersBuilder)
 #include "motion/CamBuilder_ProbeStockParametersBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeToleranceParametersBuilder)
 #include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SubopMoveBuilder)
 #include "motion/CamBuilder_SubopMoveBuilder.hpp"
+#endif
 #include "support/random_program.hpp"
 #include "corvane/solid_trackpoint.hpp"
+#if MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder)
 #include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder)
 #include "motion/CamBuilder_ProbeCalibrateSphereMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeCalibrateStylusMoveBuilder)
 #include "motion/CamBuilder_ProbeCalibrateStylusMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeClearanceMoveBuilder)
 #include "motion/CamBuilder_ProbeClearanceMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeToolBuilder)
 #include "motion/CamBuilder_ProbeToolBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeTrackingBuilder)
 #include "motion/CamBuilder_ProbeTrackingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeTrackpointListBuilder)
 #include "motion/CamBuilder_ProbeTrackpointListBuilder.hpp"
+#endif
 #include "corvane/cutter.hpp"
 #include "corvane/subop_list.hpp"
 #include "corvane/trackpoint_offsets.hpp"
+#if MERROW_CARRIES(FollowCurveMoveBuilder)
 #include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FollowGeometryMoveBuilder)
 #include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FollowPartMoveBuilder)
 #include "motion/CamBuilder_FollowPartMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotateToolMoveBuilder)
 #include "motion/CamBuilder_RotateToolMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(InheritableToolDepBuilder)
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 #include "wystral/evaluator.hpp"
 #include "corvane/geomstore.hpp"
 #include "yandor/brep.hpp"
+#if MERROW_CARRIES(ToolTrackingPointBuilder)
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeInspectBorebossMoveBuilder)
 #include "motion/CamBuilder_ProbeInspectBorebossMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeInspectPointMoveBuilder)
 #include "motion/CamBuilder_ProbeInspectPointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder)
 #include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeLinearMove)
 #include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeProfileMove)
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#endif
 #include "corvane/gm_list.hpp"
 #include "corvane/turn_tool.hpp"
 #include "corvane/operations.hpp"
+#if MERROW_CARRIES(TeachmodeEngageSettings)
 #include "motion/CamBuilder_TeachmodeEngageSettings.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeRetractSettings)
 #include "motion/CamBuilder_TeachmodeRetractSettings.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeRoot)
 #include "motion/CamBuilder_TeachmodeRoot.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeTurning)
 #include "motion/CamBuilder_TeachmodeTurning.hpp"
+#endif
+#if MERROW_CARRIES(TurnEngageRetractBuilder)
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
+#endif
 
 #include <vector>
 
@@ -84,36 +191,81 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+#if !MERROW_OLDER_BUILD
 // A parameter index: mostly one of the builder's, sometimes one past or below.
 int RandomMotionParameter(Program& p, CB::MoveBuilder* b)
 {
     int n = b->GetNumParameters();
     return p.Chance(80) && n > 0 ? p.Index(n) : p.Int();
 }
+#endif
 
+#if MERROW_CARRIES(SubopContainer) || MERROW_CARRIES(SubopRootContainer)
 // Any live object that is a sub-operation, or null.
 Cam::ISubop* RandomMotionSubop(Program& p) { return dynamic_cast<Cam::ISubop*>(p.Live(0)); }
+#endif
 
-// A move to edit: mostly one made for the builder, with or without data; else any PARAM.
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder) || MERROW_CARRIES(AlongMcsAxisMoveBuilder) || \
+    MERROW_CARRIES(AlongToolAxisMoveBuilder) || MERROW_CARRIES(DeltaMoveBuilder) || \
+    MERROW_CARRIES(MoveToPointBuilder) || MERROW_CARRIES(NormalToToolAxisMoveBuilder) || \
+    MERROW_CARRIES(OffsetDataBuilder) || MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder) || \
+    MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder) || MERROW_CARRIES(ProbeCalibrateStylusMoveBuilder) || \
+    MERROW_CARRIES(ProbeClearanceMoveBuilder) || MERROW_CARRIES(ProbeControlParametersBuilder) || \
+    MERROW_CARRIES(ProbeInspectBorebossMoveBuilder) || MERROW_CARRIES(ProbeInspectPointMoveBuilder) || \
+    MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder) || MERROW_CARRIES(ProbeMoveBuilder) || \
+    MERROW_CARRIES(ProbeProtectedParametersBuilder) || MERROW_CARRIES(ProbeStockParametersBuilder) || \
+    MERROW_CARRIES(ProbeToleranceParametersBuilder) || MERROW_CARRIES(SubopMoveBuilder) || \
+    MERROW_CARRIES(ToolPositioningBuilder) || MERROW_CARRIES(UdeMoveBuilder) || \
+    MERROW_CARRIES(UserDefinedMoveBuilder) || MERROW_CARRIES(VectorDistanceMoveBuilder)
+// A move to edit: mostly one made for the builder, with or without data; else any PARAM. The program deletes a
+// move made here at its end when nothing reaches it.
 PARAM* RandomMotionMove(Program& p)
 {
-    if (p.Chance(40))
-        return HOST_create_manual_move(NULL_TAG, p.Chance(80) ? 901 : p.Int(), p.Chance(90));
+    if (p.Chance(40)) {
+        Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, p.Chance(80) ? 901 : p.Int(), p.Chance(90));
+        p.TakeOver(move);
+        return move;
+    }
     return p.Param();
 }
+#endif
 
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder) || MERROW_CARRIES(AlongMcsAxisMoveBuilder) || \
+    MERROW_CARRIES(AlongToolAxisMoveBuilder) || MERROW_CARRIES(DeltaMoveBuilder) || \
+    MERROW_CARRIES(MoveToPointBuilder) || MERROW_CARRIES(NormalToToolAxisMoveBuilder) || \
+    MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder) || MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder) || \
+    MERROW_CARRIES(ProbeCalibrateStylusMoveBuilder) || MERROW_CARRIES(ProbeClearanceMoveBuilder) || \
+    MERROW_CARRIES(ProbeInspectBorebossMoveBuilder) || MERROW_CARRIES(ProbeInspectPointMoveBuilder) || \
+    MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder) || MERROW_CARRIES(VectorDistanceMoveBuilder)
 // A move for a linear move builder: none (a new move) a third of the time, else as RandomMotionMove.
 PARAM* RandomMotionLinearMove(Program& p) { return p.Chance(33) ? nullptr : RandomMotionMove(p); }
+#endif
 
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder) || MERROW_CARRIES(AlongMcsAxisMoveBuilder) || \
+    MERROW_CARRIES(AlongToolAxisMoveBuilder) || MERROW_CARRIES(CircularAboutAxisMoveBuilder) || \
+    MERROW_CARRIES(DeltaMoveBuilder) || MERROW_CARRIES(FollowCurveMoveBuilder) || \
+    MERROW_CARRIES(FollowGeometryMoveBuilder) || MERROW_CARRIES(FollowPartMoveBuilder) || \
+    MERROW_CARRIES(GmcOpBuilder) || MERROW_CARRIES(GmcRoot) || MERROW_CARRIES(MoveToPointBuilder) || \
+    MERROW_CARRIES(NormalToToolAxisMoveBuilder) || MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder) || \
+    MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder) || MERROW_CARRIES(ProbeCalibrateStylusMoveBuilder) || \
+    MERROW_CARRIES(ProbeClearanceMoveBuilder) || MERROW_CARRIES(ProbeInspectBorebossMoveBuilder) || \
+    MERROW_CARRIES(ProbeInspectPointMoveBuilder) || MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder) || \
+    MERROW_CARRIES(ProbeMoveBuilder) || MERROW_CARRIES(RotaryMachineMoveBuilder) || \
+    MERROW_CARRIES(RotaryPointMoveBuilder) || MERROW_CARRIES(RotaryPolarMoveBuilder) || \
+    MERROW_CARRIES(RotaryToolAxisMoveBuilder) || MERROW_CARRIES(RotateToolMoveBuilder) || \
+    MERROW_CARRIES(SubopMoveBuilder) || MERROW_CARRIES(ToolTrackingPointBuilder) || MERROW_CARRIES(UdeMoveBuilder) || \
+    MERROW_CARRIES(UserDefinedMoveBuilder) || MERROW_CARRIES(VectorDistanceMoveBuilder)
 // What the moves' commits make for their caller.
 bool RandomMotionMade(const VORN::OM::Object* o)
 {
     return VORN::OM::IsSubClass(o->GetClassId(), Cam::ManualMove::ClassId) ||
            VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_mce::ClassId);
 }
+#endif
 
 // The manual move base: its concrete moves make it.
 const bool g_motion = mtest::random::Register({
+#if MERROW_CARRIES(MoveBuilder)
     {"MoveBuilder", &CB::MoveBuilderClassId, nullptr,
      {
          On<CB::MoveBuilder>("Setters", [](Program& p, CB::MoveBuilder* b) {
@@ -127,9 +279,14 @@ const bool g_motion = mtest::random::Register({
          }),
          On<CB::MoveBuilder>("Getters", [](Program&, CB::MoveBuilder* b) {
              b->GetMotionType(), b->GetFeedType(), b->GetFeedRate(), b->GetFeedUnit(), b->GetProtectedMove();
-             b->InitProcessor(), b->GetNumParameters();
+             b->InitProcessor();
+#if !MERROW_OLDER_BUILD
+             b->GetNumParameters();
+#endif
              SM_free(b->ask_journal_class_name());
          }),
+         // The older release's moves carry no custom parameters.
+#if !MERROW_OLDER_BUILD
          On<CB::MoveBuilder>("CustomItems", [](Program&, CB::MoveBuilder* b) {
              std::vector<int> items;
              b->GetCustomItems(items);
@@ -159,11 +316,14 @@ const bool g_motion = mtest::random::Register({
          }),
          On<CB::MoveBuilder>("UpdateParameters", [](Program& p, CB::MoveBuilder* b) { b->UpdateParameters(p.Param()); }),
          On<CB::MoveBuilder>("CommitParameters", [](Program&, CB::MoveBuilder* b) { b->CommitParameters(); }),
+#endif
      }},
+#endif
 });
 
 // Sub-operation trees and the event and user-defined moves.
 const bool g_motionTrees = mtest::random::Register({
+#if MERROW_CARRIES(SubopRootContainer)
     {"SubopRootContainer", &CB::SubopRootContainerClassId,
      [](Program& p) -> Object* {
          return CB::SubopRootContainerFactory::Create(p.Live<VORN::OM::TaggedObject>(0), p.Live<OPR>(OPR::ClassId),
@@ -214,6 +374,8 @@ const bool g_motionTrees = mtest::random::Register({
                  b->ApiInsert(RandomMotionSubop(p), RandomMotionSubop(p));
          }),
      }},
+#endif
+#if MERROW_CARRIES(SubopContainer)
     {"SubopContainer", &CB::SubopContainerClassId,
      [](Program& p) -> Object* { return CB::SubopContainerFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId)); },
      {
@@ -231,17 +393,29 @@ const bool g_motionTrees = mtest::random::Register({
              b->RemoveSubop(RandomMotionSubop(p));
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeMoveBuilder)
     {"UdeMoveBuilder", &CB::UdeMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::UdeMoveBuilderFactory::Create(RandomMotionMove(p));
+#else
          const int kinds[] = {OPR::ClassId, TTMOPR::ClassId};
          return CB::UdeMoveBuilderFactory::Create(RandomMotionMove(p), p.Param(kinds[p.Pick(2)]));
+#endif
      },
      {
          On<CB::UdeMoveBuilder>("SetUdes", [](Program& p, CB::UdeMoveBuilder* b) { b->SetUdes(p.Tag()); }),
+#if MERROW_OLDER_BUILD
+         On<CB::UdeMoveBuilder>("Getters", [](Program&, CB::UdeMoveBuilder* b) { b->GetUdes(); }),
+#else
          On<CB::UdeMoveBuilder>("Getters", [](Program&, CB::UdeMoveBuilder* b) { b->GetUdes(), b->GetUdeSet(); }),
+#endif
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(UserDefinedMoveBuilder)
     {"UserDefinedMoveBuilder", &CB::UserDefinedMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::UserDefinedMoveBuilderFactory::Create(p.Chance(50) ? nullptr : RandomMotionMove(p),
@@ -250,33 +424,43 @@ const bool g_motionTrees = mtest::random::Register({
      {},
      {},
      RandomMotionMade},
+#endif
 });
 
 // The linear moves and their point helpers.
 const bool g_motionLinear = mtest::random::Register({
+#if MERROW_CARRIES(OffsetDataBuilder)
     {"OffsetDataBuilder", &CB::OffsetDataBuilderClassId,
      [](Program& p) -> Object* { return CB::OffsetDataBuilderFactory::Create(RandomMotionMove(p)); },
      {
          On<CB::OffsetDataBuilder>("Setters", [](Program& p, CB::OffsetDataBuilder* b) {
-             switch (p.Pick(7)) {
+             // The older release has no direction builder to replace.
+             switch (p.Pick(MERROW_OLDER_BUILD ? 6 : 7)) {
              case 0: b->SetOffsetType(p.Enum<JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method>(3)); break;
              case 1: b->SetOffsetVector(p.Tag()); break;
              case 2: b->SetParamObject(RandomMotionMove(p)); break;
              case 3: b->SetPoint(p.Tag()); break;
              case 4: b->SetOffsetDistance(p.Double()); break;
              case 5: b->SetOffsetDirection(p.Bool()); break;
+#if !MERROW_OLDER_BUILD
              default:
                  b->SetOffsetVectorBuilder(
                      p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
                  break;
+#endif
              }
          }),
          On<CB::OffsetDataBuilder>("Getters", [](Program& p, CB::OffsetDataBuilder* b) {
              b->GetOffsetType(), b->GetNormalToFace(p.Tag()), b->IsPointOnFace(), b->GetOffsetVector();
-             b->GetPoint(), b->GetOffsetDistance(), b->GetOffsetDirection(), b->GetOffsetVectorBuilder();
+             b->GetPoint(), b->GetOffsetDistance(), b->GetOffsetDirection();
+#if !MERROW_OLDER_BUILD
+             b->GetOffsetVectorBuilder();
+#endif
              b->GetParamObject();
          }),
      }},
+#endif
+#if MERROW_CARRIES(VectorDistanceMoveBuilder)
     {"VectorDistanceMoveBuilder", &CB::VectorDistanceMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::VectorDistanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -298,6 +482,8 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(AlongToolAxisMoveBuilder)
     {"AlongToolAxisMoveBuilder", &CB::AlongToolAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::AlongToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -312,6 +498,8 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
     {"NormalToToolAxisMoveBuilder", &CB::NormalToToolAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::NormalToToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -334,6 +522,8 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(DeltaMoveBuilder)
     {"DeltaMoveBuilder", &CB::DeltaMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::DeltaMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -353,6 +543,8 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(AlongMcsAxisMoveBuilder)
     {"AlongMcsAxisMoveBuilder", &CB::AlongMcsAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::AlongMcsAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -367,6 +559,8 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder)
     {"AlongMachineAxisMoveBuilder", &CB::AlongMachineAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::AlongMachineAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -387,6 +581,8 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(MoveToPointBuilder)
     {"MoveToPointBuilder", &CB::MoveToPointBuilderClassId,
      [](Program& p) -> Object* {
          return CB::MoveToPointBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
@@ -399,8 +595,10 @@ const bool g_motionLinear = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
 });
 
+#if MERROW_CARRIES(ToolPositioningBuilder)
 // Tool positioning: an operation with or without part geometry, and engines that find none, one or several
 // positions.
 std::vector<VORN::Math::Point3> RandomToolPositions(Program& p)
@@ -410,14 +608,21 @@ std::vector<VORN::Math::Point3> RandomToolPositions(Program& p)
         position = {p.Double(), p.Double(), p.Double()};
     return positions;
 }
+#endif
 
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder) || MERROW_CARRIES(FollowCurveMoveBuilder) || \
+    MERROW_CARRIES(FollowGeometryMoveBuilder) || MERROW_CARRIES(FollowPartMoveBuilder) || \
+    MERROW_CARRIES(RotaryPointMoveBuilder) || MERROW_CARRIES(RotaryPolarMoveBuilder) || \
+    MERROW_CARRIES(ToolPositioningBuilder)
 tag_t RandomToolPositionPoint(Program& p)
 {
     VORN::OM::Object* point = p.Live(ES_point::ClassId);
     return point && p.Chance(70) ? point->GetObjectTag() : p.Tag();
 }
+#endif
 
 const bool g_motionToolPositioning = mtest::random::Register({
+#if MERROW_CARRIES(ToolPositioningBuilder)
     {"ToolPositioningBuilder", &CB::ToolPositioningBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* operation = p.Param(OPR::ClassId);
@@ -453,9 +658,15 @@ const bool g_motionToolPositioning = mtest::random::Register({
              b->GetParamObject(), b->GetToolAxisBuilder(), b->GetGeomOffsetEngine();
          }),
      }},
+#endif
 });
 
 
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder) || MERROW_CARRIES(FollowCurveMoveBuilder) || \
+    MERROW_CARRIES(FollowGeometryMoveBuilder) || MERROW_CARRIES(FollowPartMoveBuilder) || \
+    MERROW_CARRIES(RotaryMachineMoveBuilder) || MERROW_CARRIES(RotaryPointMoveBuilder) || \
+    MERROW_CARRIES(RotaryPolarMoveBuilder) || MERROW_CARRIES(RotaryToolAxisMoveBuilder) || \
+    MERROW_CARRIES(RotateToolMoveBuilder) || MERROW_CARRIES(ToolTrackingPointBuilder)
 // The rotary moves, over a new move, a rotary move made for them (with or without data) or any PARAM.
 PARAM* RandomRotaryMove(Program& p, int kind)
 {
@@ -465,8 +676,10 @@ PARAM* RandomRotaryMove(Program& p, int kind)
         return HOST_create_manual_move(NULL_TAG, p.Chance(90) ? kind : p.Int(), p.Chance(90));
     return p.Param();
 }
+#endif
 
 const bool g_motionRotary = mtest::random::Register({
+#if MERROW_CARRIES(RotaryPointMoveBuilder)
     {"RotaryPointMoveBuilder", &CB::RotaryPointMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::RotaryPointMoveBuilderFactory::Create(RandomRotaryMove(p, 810), p.Param(OPR::ClassId));
@@ -488,6 +701,8 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(RotaryPolarMoveBuilder)
     {"RotaryPolarMoveBuilder", &CB::RotaryPolarMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::RotaryPolarMoveBuilderFactory::Create(RandomRotaryMove(p, 811), p.Param(OPR::ClassId));
@@ -508,6 +723,8 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(RotaryToolAxisMoveBuilder)
     {"RotaryToolAxisMoveBuilder", &CB::RotaryToolAxisMoveBuilderClassId,
      [](Program& p) -> Object* { return CB::RotaryToolAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 812)); },
      {
@@ -518,6 +735,8 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(RotaryMachineMoveBuilder)
     {"RotaryMachineMoveBuilder", &CB::RotaryMachineMoveBuilderClassId,
      [](Program& p) -> Object* { return CB::RotaryMachineMoveBuilderFactory::Create(RandomRotaryMove(p, 813)); },
      {
@@ -535,6 +754,8 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
     {"CircularAboutAxisMoveBuilder", &CB::CircularAboutAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::CircularAboutAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 814), p.Param(OPR::ClassId));
@@ -568,8 +789,10 @@ const bool g_motionRotary = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
 });
 
+#if MERROW_CARRIES(ProbeTrackingBuilder)
 // Probes: the tool, its tracking points and their list.
 tag_t RandomProbeCutter(Program& p)
 {
@@ -578,7 +801,9 @@ tag_t RandomProbeCutter(Program& p)
             return tool->GetObjectTag();
     return p.Tag();
 }
+#endif
 
+#if MERROW_CARRIES(ProbeTrackingBuilder)
 // A probe or solid tracking point of the tool now and then (listed in its item 1060 or not), else any object.
 CSO* RandomProbePoint(Program& p, tag_t cutter)
 {
@@ -598,18 +823,24 @@ CSO* RandomProbePoint(Program& p, tag_t cutter)
     }
     return p.Live<CSO>(CSO::ClassId);
 }
+#endif
 
+#if MERROW_CARRIES(ProbeTrackingBuilder)
 bool RandomProbeMadePoint(const VORN::OM::Object* o)
 {
     return VORN::OM::IsSubClass(o->GetClassId(), Cam::SolidTrackpoint::ClassId);
 }
+#endif
 
 const bool g_probeTools = mtest::random::Register({
+#if MERROW_CARRIES(ProbeToolBuilder)
     {"ProbeToolBuilder", &CB::ProbeToolBuilderClassId,
      [](Program& p) -> Object* { return CB::ProbeToolBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
      {
          On<CB::ProbeToolBuilder>("ToolValidation", [](Program&, CB::ProbeToolBuilder* b) { b->ToolValidation(); }),
      }},
+#endif
+#if MERROW_CARRIES(ProbeTrackingBuilder)
     {"ProbeTrackingBuilder", &CB::ProbeTrackingBuilderClassId,
      [](Program& p) -> Object* {
          const tag_t cutter = RandomProbeCutter(p);
@@ -626,6 +857,8 @@ const bool g_probeTools = mtest::random::Register({
      },
      {},
      RandomProbeMadePoint},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder)
     {"ProbeCalibrateLengthMoveBuilder", &CB::ProbeCalibrateLengthMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeCalibrateLengthMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -638,6 +871,8 @@ const bool g_probeTools = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder)
     {"ProbeCalibrateSphereMoveBuilder", &CB::ProbeCalibrateSphereMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeCalibrateSphereMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -655,6 +890,8 @@ const bool g_probeTools = mtest::random::Register({
      },
      {"m_geometryType"},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateStylusMoveBuilder)
     {"ProbeCalibrateStylusMoveBuilder", &CB::ProbeCalibrateStylusMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeCalibrateStylusMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -686,6 +923,8 @@ const bool g_probeTools = mtest::random::Register({
      },
      {"m_geometryType", "m_calibrationType", "m_depthType"},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(ProbeClearanceMoveBuilder)
     {"ProbeClearanceMoveBuilder", &CB::ProbeClearanceMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeClearanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -696,11 +935,15 @@ const bool g_probeTools = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(ProbeTrackpointListBuilder)
     {"ProbeTrackpointListBuilder", &CB::ProbeTrackpointListBuilderClassId,
      [](Program& p) -> Object* { return CB::ProbeTrackpointListBuilderFactory::Create(p.Param(CUTTER::ClassId)); },
      {}},
+#endif
 });
 
+#if MERROW_CARRIES(RotateToolMoveBuilder) || MERROW_CARRIES(ToolTrackingPointBuilder)
 // The tracking-point and rotate-tool moves. The rotate-tool move searches the operation's list of sub-operations
 // and the tool's tracking points, which the program fills with moves of any kind and points with any data.
 template <class B>
@@ -722,6 +965,8 @@ void RandomTrackingData(Program& p, B* b)
     default: b->SetTurnTool(p.Bool()); break;
     }
 }
+#endif
+#if MERROW_CARRIES(RotateToolMoveBuilder) || MERROW_CARRIES(ToolTrackingPointBuilder)
 template <class B>
 void RandomTrackingGetters(B* b)
 {
@@ -729,7 +974,9 @@ void RandomTrackingGetters(B* b)
     b->GetZOffset(), b->GetXoffsetToggleStatus(), b->GetYoffsetToggleStatus(), b->GetZoffsetToggleStatus();
     b->GetAdjustRegisterToggleStatus(), b->GetAdjustRegister(), b->IsTurnTool();
 }
+#endif
 
+#if MERROW_CARRIES(RotateToolMoveBuilder)
 // Gives the operation a list of live sub-operations and its tool a type and tracking points.
 void RandomTrackingOperation(Program& p, PARAM* operation)
 {
@@ -762,8 +1009,10 @@ void RandomTrackingOperation(Program& p, PARAM* operation)
         }
     }
 }
+#endif
 
 const bool g_motionTracking = mtest::random::Register({
+#if MERROW_CARRIES(ToolTrackingPointBuilder)
     {"ToolTrackingPointBuilder", &CB::ToolTrackingPointBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ToolTrackingPointBuilderFactory::Create(RandomRotaryMove(p, 902), p.Param(OPR::ClassId));
@@ -778,6 +1027,8 @@ const bool g_motionTracking = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(RotateToolMoveBuilder)
     {"RotateToolMoveBuilder", &CB::RotateToolMoveBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* operation = p.Param(OPR::ClassId);
@@ -802,8 +1053,10 @@ const bool g_motionTracking = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
 });
 
+#if MERROW_CARRIES(FollowCurveMoveBuilder)
 // The follow moves, over a new move (made at creation), a follow move made for them or any PARAM. Curves answer
 // the closest-point search as the program scripts them.
 std::vector<tag_t> RandomFollowCurves(Program& p)
@@ -822,8 +1075,10 @@ std::vector<tag_t> RandomFollowCurves(Program& p)
     }
     return curves;
 }
+#endif
 
 const bool g_motionFollow = mtest::random::Register({
+#if MERROW_CARRIES(FollowGeometryMoveBuilder)
     {"FollowGeometryMoveBuilder", &CB::FollowGeometryMoveBuilderClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {821, 822};
@@ -851,6 +1106,8 @@ const bool g_motionFollow = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(FollowCurveMoveBuilder)
     {"FollowCurveMoveBuilder", &CB::FollowCurveMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::FollowCurveMoveBuilderFactory::Create(RandomRotaryMove(p, 821), p.Param(OPR::ClassId));
@@ -881,6 +1138,8 @@ const bool g_motionFollow = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(FollowPartMoveBuilder)
     {"FollowPartMoveBuilder", &CB::FollowPartMoveBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* operation = p.Param(OPR::ClassId);
@@ -915,10 +1174,14 @@ const bool g_motionFollow = mtest::random::Register({
      },
      {},
      RandomMotionMade},
+#endif
 });
 
 // The generic-motion operation, its tree and move placement; the probe move base and the probe parameter groups.
 
+#if MERROW_CARRIES(GmcOpBuilder) || MERROW_CARRIES(GmcRoot) || MERROW_CARRIES(ProbeControlParametersBuilder) || \
+    MERROW_CARRIES(ProbeParamsBuilder) || MERROW_CARRIES(ProbeProtectedParametersBuilder) || \
+    MERROW_CARRIES(ProbeStockParametersBuilder) || MERROW_CARRIES(ProbeToleranceParametersBuilder)
 // A generic-motion operation: mostly a live one, else a new one (some holding a move kind not supported) that the
 // program takes over.
 Cam::GmcOp* RandomGmcOperation(Program& p)
@@ -934,13 +1197,24 @@ Cam::GmcOp* RandomGmcOperation(Program& p)
     p.TakeOver(operation);
     return operation;
 }
+#endif
 
+#if MERROW_CARRIES(ProbeControlParametersBuilder) || MERROW_CARRIES(ProbeParamsBuilder) || \
+    MERROW_CARRIES(ProbeProtectedParametersBuilder) || MERROW_CARRIES(ProbeStockParametersBuilder) || \
+    MERROW_CARRIES(ProbeToleranceParametersBuilder)
 // The operation for a probe group's defaults: a generic-motion one mostly, else any PARAM.
 PARAM* RandomGmcDefaults(Program& p) { return p.Chance(70) ? RandomGmcOperation(p) : p.Param(); }
+#endif
 
+#if MERROW_CARRIES(ProbeControlParametersBuilder) || MERROW_CARRIES(ProbeMoveBuilder) || \
+    MERROW_CARRIES(ProbeProtectedParametersBuilder) || MERROW_CARRIES(ProbeStockParametersBuilder) || \
+    MERROW_CARRIES(ProbeToleranceParametersBuilder)
 // The target of a probe group: none (a new move), a move, or any PARAM.
 PARAM* RandomProbeTarget(Program& p) { return p.Chance(30) ? nullptr : RandomMotionMove(p); }
+#endif
 
+#if MERROW_CARRIES(GmcOpBuilder) || MERROW_CARRIES(GmcRoot) || MERROW_CARRIES(ProbeMoveBuilder) || \
+    MERROW_CARRIES(SubopMoveBuilder)
 // What probe moves and the cylinder of a face make for their caller.
 bool RandomProbeMade(const VORN::OM::Object* o)
 {
@@ -948,8 +1222,10 @@ bool RandomProbeMade(const VORN::OM::Object* o)
            VORN::OM::IsSubClass(o->GetClassId(), ES_point::ClassId) ||
            VORN::OM::IsSubClass(o->GetClassId(), DIRR::ClassId) || VORN::OM::IsSubClass(o->GetClassId(), Cam::GmcOp::ClassId);
 }
+#endif
 
 const bool g_motionGmcProbe = mtest::random::Register({
+#if MERROW_CARRIES(ProbeControlParametersBuilder)
     {"ProbeControlParametersBuilder", &CB::ProbeControlParametersBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeControlParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
@@ -980,6 +1256,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
          }),
      },
      {"m_print", "m_adjustment"}},
+#endif
+#if MERROW_CARRIES(ProbeProtectedParametersBuilder)
     {"ProbeProtectedParametersBuilder", &CB::ProbeProtectedParametersBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeProtectedParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
@@ -1007,6 +1285,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
          }),
      },
      {"m_approachFlag", "m_returnFlag", "m_collisionFlag"}},
+#endif
+#if MERROW_CARRIES(ProbeStockParametersBuilder)
     {"ProbeStockParametersBuilder", &CB::ProbeStockParametersBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeStockParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
@@ -1026,6 +1306,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
              b->CommitTo();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ProbeToleranceParametersBuilder)
     {"ProbeToleranceParametersBuilder", &CB::ProbeToleranceParametersBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeToleranceParametersBuilderFactory::Create(RandomProbeTarget(p), RandomGmcDefaults(p));
@@ -1050,6 +1332,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
              b->CommitTo();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ProbeParamsBuilder)
     {"ProbeParamsBuilder", &CB::ProbeParamsBuilderClassId,
      [](Program& p) -> Object* { return CB::ProbeParamsBuilderFactory::Create(RandomGmcDefaults(p)); },
      {
@@ -1063,6 +1347,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
              b->CommitTo();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ProbeMoveBuilder)
     {"ProbeMoveBuilder", &CB::ProbeMoveBuilderClassId,
      [](Program& p) -> Object* { return CB::ProbeMoveBuilderFactory::Create(RandomProbeTarget(p)); },
      {
@@ -1093,6 +1379,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
      },
      {},
      RandomProbeMade},
+#endif
+#if MERROW_CARRIES(GmcOpBuilder)
     {"GmcOpBuilder", &CB::GmcOpBuilderClassId,
      [](Program& p) -> Object* { return CB::GmcOpBuilderFactory::Create(p.Chance(85) ? RandomGmcOperation(p) : p.Param()); },
      {
@@ -1103,6 +1391,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
      },
      {},
      RandomProbeMade},
+#endif
+#if MERROW_CARRIES(GmcRoot)
     {"GmcRoot", &CB::GmcRootClassId,
      [](Program& p) -> Object* {
          return CB::GmcRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
@@ -1112,6 +1402,8 @@ const bool g_motionGmcProbe = mtest::random::Register({
      {},
      {},
      RandomProbeMade},
+#endif
+#if MERROW_CARRIES(SubopMoveBuilder)
     {"SubopMoveBuilder", &CB::SubopMoveBuilderClassId,
      [](Program& p) -> Object* {
          auto* root = p.Live<CB::SubopRootContainer>(CB::SubopRootContainerClassId);
@@ -1143,10 +1435,12 @@ const bool g_motionGmcProbe = mtest::random::Register({
      },
      {},
      RandomProbeMade},
+#endif
 });
 
 // The probe inspection moves.
 const bool g_motionProbeInspection = mtest::random::Register({
+#if MERROW_CARRIES(ProbeInspectPointMoveBuilder)
     {"ProbeInspectPointMoveBuilder", &CB::ProbeInspectPointMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeInspectPointMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -1165,6 +1459,8 @@ const bool g_motionProbeInspection = mtest::random::Register({
      },
      {"m_directionType"},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder)
     {"ProbeInspectSurfacePointMoveBuilder", &CB::ProbeInspectSurfacePointMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -1191,6 +1487,8 @@ const bool g_motionProbeInspection = mtest::random::Register({
      },
      {"m_directionType", "m_toolAxisType", "m_measurementType"},
      RandomMotionMade},
+#endif
+#if MERROW_CARRIES(ProbeInspectBorebossMoveBuilder)
     {"ProbeInspectBorebossMoveBuilder", &CB::ProbeInspectBorebossMoveBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ProbeInspectBorebossMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param());
@@ -1224,10 +1522,14 @@ const bool g_motionProbeInspection = mtest::random::Register({
      },
      {"m_geometryType", "m_cycleType", "m_angleType", "m_depthType"},
      RandomMotionMade},
+#endif
 });
 
 // Teach-mode moves: the linear and the profile move over the items of a teach-mode operation.
 
+#if MERROW_CARRIES(TeachmodeEngageSettings) || MERROW_CARRIES(TeachmodeLinearMove) || \
+    MERROW_CARRIES(TeachmodeProfileMove) || MERROW_CARRIES(TeachmodeRetractSettings) || \
+    MERROW_CARRIES(TeachmodeRoot) || MERROW_CARRIES(TeachmodeTurning)
 // A teach-mode operation: mostly a live one, else a new one with a turned spindle frame that the program takes
 // over; now and then any PARAM.
 PARAM* RandomTeachmodeOperation(Program& p)
@@ -1244,18 +1546,27 @@ PARAM* RandomTeachmodeOperation(Program& p)
     p.TakeOver(operation);
     return operation;
 }
+#endif
 
+#if MERROW_CARRIES(TeachmodeEngageSettings) || MERROW_CARRIES(TeachmodeLinearMove) || \
+    MERROW_CARRIES(TeachmodeProfileMove) || MERROW_CARRIES(TeachmodeRetractSettings)
 // The item of a teach-mode move: none (a new one) a third of the time, mostly a live item of its kind, else any.
 PARAM* RandomTeachmodeItem(Program& p, int classId) { return p.Chance(33) ? nullptr : p.Param(classId); }
+#endif
 
+#if MERROW_CARRIES(TeachmodeEngageSettings) || MERROW_CARRIES(TeachmodeLinearMove) || \
+    MERROW_CARRIES(TeachmodeProfileMove) || MERROW_CARRIES(TeachmodeRetractSettings) || \
+    MERROW_CARRIES(TeachmodeRoot) || MERROW_CARRIES(TeachmodeTurning)
 // What the teach-mode moves make for their caller: their items, kept once committed.
 bool RandomTeachmodeMade(const VORN::OM::Object* o)
 {
     return VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_item::ClassId) ||
            VORN::OM::IsSubClass(o->GetClassId(), TTMOPR::ClassId);
 }
+#endif
 
 const bool g_motionTeachmode = mtest::random::Register({
+#if MERROW_CARRIES(TeachmodeLinearMove)
     {"TeachmodeLinearMove", &CB::TeachmodeLinearMoveClassId,
      [](Program& p) -> Object* {
          PARAM* operation = RandomTeachmodeOperation(p);
@@ -1292,6 +1603,8 @@ const bool g_motionTeachmode = mtest::random::Register({
      },
      {},
      RandomTeachmodeMade},
+#endif
+#if MERROW_CARRIES(TeachmodeProfileMove)
     {"TeachmodeProfileMove", &CB::TeachmodeProfileMoveClassId,
      [](Program& p) -> Object* {
          PARAM* operation = RandomTeachmodeOperation(p);
@@ -1346,11 +1659,13 @@ const bool g_motionTeachmode = mtest::random::Register({
      },
      {},
      RandomTeachmodeMade},
+#endif
 });
 
 // Teach-mode turning: the operation, its item tree, the engage and retract settings items (their operations from
 // RandomTeachmodeOperation above, now and then ready to generate).
 
+#if MERROW_CARRIES(TeachmodeRoot)
 TTMOPR* RandomTeachmodeReady(Program& p)
 {
     auto* operation = dynamic_cast<TTMOPR*>(RandomTeachmodeOperation(p));
@@ -1358,8 +1673,10 @@ TTMOPR* RandomTeachmodeReady(Program& p)
         HOST_set_teachmode_state(operation, 0, 1);
     return operation;
 }
+#endif
 
 const bool g_motionTeachmodeOperation = mtest::random::Register({
+#if MERROW_CARRIES(TeachmodeTurning)
     {"TeachmodeTurning", &CB::TeachmodeTurningClassId,
      [](Program& p) -> Object* { return CB::TeachmodeTurningFactory::Create(RandomTeachmodeOperation(p)); },
      {
@@ -1370,6 +1687,8 @@ const bool g_motionTeachmodeOperation = mtest::random::Register({
      },
      {},
      RandomTeachmodeMade},
+#endif
+#if MERROW_CARRIES(TeachmodeRoot)
     {"TeachmodeRoot", &CB::TeachmodeRootClassId,
      [](Program& p) -> Object* {
          return CB::TeachmodeRootFactory::Create(p.Live<PATH_entity>(PATH_entity::ClassId),
@@ -1379,6 +1698,8 @@ const bool g_motionTeachmodeOperation = mtest::random::Register({
      {},
      {},
      RandomTeachmodeMade},
+#endif
+#if MERROW_CARRIES(TeachmodeEngageSettings)
     {"TeachmodeEngageSettings", &CB::TeachmodeEngageSettingsClassId,
      [](Program& p) -> Object* {
          PARAM* operation = RandomTeachmodeOperation(p);
@@ -1393,6 +1714,8 @@ const bool g_motionTeachmodeOperation = mtest::random::Register({
      },
      {},
      RandomTeachmodeMade},
+#endif
+#if MERROW_CARRIES(TeachmodeRetractSettings)
     {"TeachmodeRetractSettings", &CB::TeachmodeRetractSettingsClassId,
      [](Program& p) -> Object* {
          PARAM* operation = RandomTeachmodeOperation(p);
@@ -1408,6 +1731,7 @@ const bool g_motionTeachmodeOperation = mtest::random::Register({
      },
      {},
      RandomTeachmodeMade},
+#endif
 });
 
 } // namespace

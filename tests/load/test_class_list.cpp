@@ -119,7 +119,8 @@ TEST(ClassList, EveryParentAndReferencedClassIsRegistered)
     }
 }
 
-// docs/older-build.md holds the classes left out as rows "| `<Name>` | <folder> | <reason> |".
+// docs/older-build.md holds the classes left out as rows "| `<Name>` | <folder> | <reason> |" under the heading
+// "## Out of the older library".
 TEST(ClassList, TheOlderBuildDocumentNamesExactlyTheEntriesLeftOut)
 {
     std::map<std::string, std::string> outFolders;
@@ -132,9 +133,13 @@ TEST(ClassList, TheOlderBuildDocumentNamesExactlyTheEntriesLeftOut)
     const std::regex row(R"(^\|\s*`([A-Za-z0-9_]+)`\s*\|\s*([a-z_]+)\s*\|(.*)\|\s*$)");
     std::set<std::string> documented;
     int lineNumber = 0;
+    // The table is that of its own section; the document's other tables describe the list.
+    bool inTable = false;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
-        if (line.rfind("| `", 0) != 0)
+        if (line.rfind("## ", 0) == 0)
+            inTable = line == "## Out of the older library";
+        if (!inTable || line.rfind("| `", 0) != 0)
             continue;
         std::smatch m;
         if (!std::regex_match(line, m, row)) {

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+// The older release's move base carries no custom parameters; its tests are in tests/older.
+#if !MERROW_OLDER_BUILD
+
 namespace VORN::CamBuilder {
 
 extern int MoveBuilderProbeClassId;
@@ -564,3 +567,5 @@ TEST(MoveBuilder, RegistrationUndoAndLeaks)
 }
 
 } // namespace
+
+#endif

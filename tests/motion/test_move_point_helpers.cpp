@@ -111,6 +111,8 @@ TEST_F(MovePointHelperFixture, RoundPointItemsLiveWhereThePARAMKindSays)
     r->destroy();
 }
 
+// The older release holds the direction as a tag (tests/older).
+#if !MERROW_OLDER_BUILD
 TEST_F(MovePointHelperFixture, OffsetReadsTheMoveAndBindsItsDirection)
 {
     Cam::ManualMove* move = Move();
@@ -182,6 +184,8 @@ TEST_F(MovePointHelperFixture, OffsetAppliesOnlyToAPointOnAFace)
     }
 }
 
+#endif
+
 TEST_F(MovePointHelperFixture, NormalToFaceIsTheThirdDefiningObjectWhenThereIsOne)
 {
     CB::OffsetDataBuilder* o = CB::OffsetDataBuilderFactory::Create(nullptr);
@@ -196,6 +200,7 @@ TEST_F(MovePointHelperFixture, NormalToFaceIsTheThirdDefiningObjectWhenThereIsOn
     o->destroy();
 }
 
+#if !MERROW_OLDER_BUILD
 TEST_F(MovePointHelperFixture, ReplacedOffsetDirectionLivesUntilTheOwnerGoes)
 {
     CB::OffsetDataBuilder* o = CB::OffsetDataBuilderFactory::Create(Move());
@@ -209,5 +214,7 @@ TEST_F(MovePointHelperFixture, ReplacedOffsetDirectionLivesUntilTheOwnerGoes)
     EXPECT_EQ(TAG_ask_pointer_of_tag(firstTag), nullptr);
     EXPECT_TRUE(HOST_live_objects(CB::SmartVectorCompBuilderClassId).empty());
 }
+
+#endif
 
 } // namespace

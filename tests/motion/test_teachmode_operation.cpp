@@ -7,6 +7,7 @@
 #include "corvane/subop_list.hpp"
 #include "corvane/turn_tool.hpp"
 #include "dostrel/memory.hpp"
+#include "lurrin/point.hpp"
 #include "motion/CamBuilder_SubopMoveBuilder.hpp"
 #include "motion/CamBuilder_TeachmodeEngageSettings.hpp"
 #include "motion/CamBuilder_TeachmodeLinearMove.hpp"
