@@ -24,7 +24,7 @@ using mtest::Fixture;
 
 namespace {
 
-void ExpectNoParamError(int number, const char* text, void (*create)())
+void LegacyStepoverNoParam(int number, const char* text, void (*create)())
 {
     VORN::ERROR::Exception e = mtest::Raised(create);
     EXPECT_EQ(e.Number(), number);
@@ -97,7 +97,7 @@ TEST(LegacyStepover, StepoverValueOfEachType)
     EXPECT_EQ(b->GetStepoverPercent(), 0);
     EXPECT_EQ(b->GetStepoverDegree(), 0);
 
-    ExpectNoParamError(3775002, "CamCiBaseBuilder class received no PARAM object.",
+    LegacyStepoverNoParam(3775002, "CamCiBaseBuilder class received no PARAM object.",
                        [] { CB::StepoverCiBuilderFactory::Create(nullptr); });
 }
 
@@ -145,7 +145,7 @@ TEST(LegacyStepover, AreaMillingBaseDefaultsAndKinds)
     b->SetStepoverApplyMethod(0);
     EXPECT_EQ(b->GetStepoverApplyMethod(), 0);
 
-    ExpectNoParamError(3775002, "AmStepoverCiBuilder class received no PARAM object.",
+    LegacyStepoverNoParam(3775002, "AmStepoverCiBuilder class received no PARAM object.",
                        [] { CB::AmStepoverCiBuilderFactory::Create(nullptr); });
 }
 
@@ -194,7 +194,7 @@ TEST(LegacyStepover, PlanarItemReadsTheOperation)
     EXPECT_DOUBLE_EQ(d->GetStepoverDist(), 0.1);
     EXPECT_EQ(d->validate_nothrow(), 0);
 
-    ExpectNoParamError(3775002, "MopAmStepoverCiBuilder class received no PARAM object.",
+    LegacyStepoverNoParam(3775002, "MopAmStepoverCiBuilder class received no PARAM object.",
                        [] { CB::PmopAmStepoverCiBuilderFactory::Create(nullptr); });
 }
 
@@ -305,7 +305,7 @@ TEST(LegacyStepover, BoundaryBaseArraysAndCommit)
     // Nothing of the base goes to the operation.
     EXPECT_TRUE(Fixture::journal_of([&] { b->CommitTo(); }).empty());
 
-    ExpectNoParamError(3775002, "BndStepoverCiBuilder class received no PARAM object.",
+    LegacyStepoverNoParam(3775002, "BndStepoverCiBuilder class received no PARAM object.",
                        [] { CB::BndStepoverCiBuilderFactory::Create(nullptr); });
 }
 
@@ -369,7 +369,7 @@ TEST(LegacyStepover, BoundaryItemReadsTheDriveData)
     OPR* o = f.operation("O", f.group("G5"));
     EXPECT_EQ(CB::ScopBndStepoverCiBuilderFactory::Create(o)->GetStepoverType(), 1);
 
-    ExpectNoParamError(3775002, "ScopBndStepoverCiBuilder class received no PARAM object.",
+    LegacyStepoverNoParam(3775002, "ScopBndStepoverCiBuilder class received no PARAM object.",
                        [] { CB::ScopBndStepoverCiBuilderFactory::Create(nullptr); });
 }
 
