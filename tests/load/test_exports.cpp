@@ -167,7 +167,9 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
     const std::vector<std::string_view> functions = {
 #if MERROW_CARRIES(GeometrySelectionDataUtils)
         "VORN::CamBuilder::GEOMETRY__IsCollectorTag(",
+#if MERROW_CARRIES(SetCustomBoundaryDataToCgapList)
         "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
+#endif
         "VORN::CamBuilder::GEOMETRY__IsNonCollectorEntity(",
         "VORN::CamBuilder::GEOMETRY__GetPyxEid(",
         "VORN::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(",
