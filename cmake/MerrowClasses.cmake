@@ -270,7 +270,7 @@ merrow_entry(groups_tools WedmMethodBuilder              waiting)
 merrow_entry(groups_tools WedmOrientGeomBuilder          waiting)
 
 # contouring/
-merrow_entry(contouring AmStepoverCiBuilder          waiting)
+merrow_entry(contouring AmStepoverCiBuilder          older-form)
 merrow_entry(contouring Blade                        waiting)
 merrow_entry(contouring BladeCutLevels               waiting)
 merrow_entry(contouring BladeEdge                    waiting)
@@ -281,7 +281,7 @@ merrow_entry(contouring BladeRoughSelectCutDir       waiting)
 merrow_entry(contouring BladeStartPoint              waiting)
 merrow_entry(contouring BlendFinish                  waiting)
 merrow_entry(contouring BndCutAngleCiBuilder         waiting)
-merrow_entry(contouring BndStepoverCiBuilder         waiting)
+merrow_entry(contouring BndStepoverCiBuilder         older-form)
 merrow_entry(contouring CutBand                      waiting)
 merrow_entry(contouring CutSides                     waiting)
 merrow_entry(contouring DPMItpBuilder                waiting)
@@ -593,3 +593,8 @@ merrow_entry(feature ManualFeatureBuilder      out REASON "the older release has
 merrow_entry(feature OperationTeaching         out REASON "the older release has no feature or operation teaching")
 merrow_entry(feature TeachingSession           out REASON "the older release has no feature or operation teaching")
 merrow_entry(feature TemplateSettingBuilder    out REASON "the older release has no template settings")
+
+# legacy/
+merrow_entry(legacy PmopAmStepoverCiBuilder  older-only)
+merrow_entry(legacy ScopBndStepoverCiBuilder older-only)
+merrow_entry(legacy StepoverCiBuilder        older-only)

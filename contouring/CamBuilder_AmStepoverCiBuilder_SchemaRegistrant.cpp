@@ -1,4 +1,7 @@
 #include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
+
+// The older library registers the item with the parameter items.
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -8,3 +11,4 @@ MERROW_FACTORY(AmStepoverCiBuilder, (PARAM * param, MillingStepoverBuilder* step
 MERROW_CLASS_SCHEMA(AmStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
 
 } // namespace VORN::CamBuilder
+#endif

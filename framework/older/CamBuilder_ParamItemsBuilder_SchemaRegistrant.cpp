@@ -53,6 +53,11 @@
 #include "milling/CamBuilder_UpDownCutting.hpp"
 #include "milling/CamBuilder_ZAxisSmoothingBuilder.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
+#include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_PmopAmStepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_StepoverCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -96,6 +101,18 @@ MERROW_FACTORY(MultiDepthCut, (PARAM * param), (param));
 MERROW_CLASS_RECORD(Cutcom);
 MERROW_FACTORY(Cutcom, (PARAM * operation), (operation));
 
+// The stepover items.
+MERROW_CLASS_RECORD(StepoverCiBuilder);
+MERROW_FACTORY(StepoverCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(AmStepoverCiBuilder);
+MERROW_FACTORY(AmStepoverCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(BndStepoverCiBuilder);
+MERROW_FACTORY(BndStepoverCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(PmopAmStepoverCiBuilder);
+MERROW_FACTORY(PmopAmStepoverCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(ScopBndStepoverCiBuilder);
+MERROW_FACTORY(ScopBndStepoverCiBuilder, (PARAM * param), (param));
+
 // The older release registers every parameter item under this schema: first the classes of the current layout
 // it carries, in their order, then the others in the order of the class list, each after its parent.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder", 3}, {"GeometryCiBuilder", 11},
@@ -112,7 +129,9 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"SmallAreaBuilder", 2}, {"StepUpBuilder", 1}, {"StockPerPassBuilder", 6},
               {"ZAxisSmoothingBuilder", 3}, {"MultiBladeBaseGeometry", 3}, {"MultiBladeBladeBlendGeometry", 2},
               {"MultiBladeSplittersGeometry", 4}, {"PmopToolAxisCiBuilder", 1}, {"Splitter", 4}, {"ToolAxisBase", 4},
-              {"ToolAxisFixed", 2}, {"HoleBossGeom", 23}, {"SpunOutlineGeom", 13});
+              {"ToolAxisFixed", 2}, {"HoleBossGeom", 23}, {"SpunOutlineGeom", 13},
+              {"StepoverCiBuilder", 5}, {"AmStepoverCiBuilder", 9}, {"BndStepoverCiBuilder", 9},
+              {"PmopAmStepoverCiBuilder", 0}, {"ScopBndStepoverCiBuilder", 2});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -168,6 +187,11 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisBase);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisFixed);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, HoleBossGeom);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, SpunOutlineGeom);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, AmStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopAmStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -222,6 +246,11 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(ToolAxisBase, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ToolAxisFixed, "VORN::CamBuilder::ToolAxisBase"),
                     MERROW_ENTRY(HoleBossGeom, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(SpunOutlineGeom, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(SpunOutlineGeom, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(StepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(AmStepoverCiBuilder, "VORN::CamBuilder::StepoverCiBuilder"),
+                    MERROW_ENTRY(BndStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(PmopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
+                    MERROW_ENTRY(ScopBndStepoverCiBuilder, "VORN::CamBuilder::BndStepoverCiBuilder"));
 
 } // namespace VORN::CamBuilder

@@ -144,6 +144,7 @@ const Seed kItems[] = {
     {271, PARAM_TYPE_DOUBLE, true, "scallop height"},
     {272, PARAM_TYPE_LENGTH, true, "stepover distance"},
     {273, PARAM_TYPE_DOUBLE, true, "percent of tool flat"},
+    {274, PARAM_TYPE_REAL_ARRAY, true, "variable stepover sizes"},
     {275, PARAM_TYPE_INT_ARRAY, true, "passes of multiple stepovers"},
     {276, PARAM_TYPE_DOUBLE, false, "angular stepover"},
     {300, PARAM_TYPE_INT, false, "cut pattern"},

@@ -183,6 +183,15 @@ void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow)
     planarState().values[{tag, AllowTraverse}] = allow ? 1.0 : 0.0;
 }
 
+int PMOP_ask_stpfl(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_stpfl")->ask_int(270); }
+void PMOP_set_stpfl(PMOP* pmop, int type) { planarChecked(pmop, "PMOP_set_stpfl")->set_int(270, type); }
+double PMOP_ask_scalp(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_scalp")->ask_real(271); }
+void PMOP_set_scalp(PMOP* pmop, double scallop) { planarChecked(pmop, "PMOP_set_scalp")->set_real(271, scallop); }
+double PMOP_ask_stpper(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_stpper")->ask_real(273); }
+void PMOP_set_stpper(PMOP* pmop, double percent) { planarChecked(pmop, "PMOP_set_stpper")->set_real(273, percent); }
+double PMOP_ask_step(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_step")->ask_length(272); }
+void PMOP_set_step(PMOP* pmop, double distance) { planarChecked(pmop, "PMOP_set_step")->set_length(272, distance); }
+
 int PMOP_ask_cmtype(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_cmtype")->ask_int(230); }
 double PMOP_ask_cmmove(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_cmmove")->ask_length(232); }
 double PMOP_ask_cmangl(PMOP* pmop) { return planarChecked(pmop, "PMOP_ask_cmangl")->ask_real(231); }

@@ -42,5 +42,16 @@ HOST_API int PMOP_ask_cmtype(PMOP* pmop);
 HOST_API double PMOP_ask_cmmove(PMOP* pmop);
 HOST_API double PMOP_ask_cmangl(PMOP* pmop);
 
+// The stepover of the operation's own items: type (item 270), scallop (271), percent of the tool (273) and
+// distance (272, a length). Reads and writes are those of the items (journalled and undone as theirs).
+HOST_API int PMOP_ask_stpfl(PMOP* pmop);
+HOST_API void PMOP_set_stpfl(PMOP* pmop, int type);
+HOST_API double PMOP_ask_scalp(PMOP* pmop);
+HOST_API void PMOP_set_scalp(PMOP* pmop, double scallop);
+HOST_API double PMOP_ask_stpper(PMOP* pmop);
+HOST_API void PMOP_set_stpper(PMOP* pmop, double percent);
+HOST_API double PMOP_ask_step(PMOP* pmop);
+HOST_API void PMOP_set_step(PMOP* pmop, double distance);
+
 // Test surface; every host reset clears it and the values above.
 HOST_API void HOST_set_allow_max_trav_dist_btw_rough_regions(PMOP* pmop, bool allow);

@@ -191,6 +191,53 @@ void SCOPR_set_stepover_number(PARAM* param, int number)
         dpm->set_int(1712, number);
 }
 
+namespace {
+std::string scoprNumber(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+void scoprSetDataReal(PARAM* param, const char* call, int item, double value)
+{
+    DPM* dpm = scoprDataOf<DPM>(param, call);
+    scoprJournal(call, param, scoprNumber(value));
+    if (dpm)
+        dpm->set_real(item, value);
+}
+} // namespace
+
+void SCOPR_set_stepover_size(PARAM* param, double size) { scoprSetDataReal(param, "SCOPR_set_stepover_size", 272, size); }
+void SCOPR_set_stepover_scallop(PARAM* param, double scallop)
+{
+    scoprSetDataReal(param, "SCOPR_set_stepover_scallop", 271, scallop);
+}
+void SCOPR_set_stepover_percent(PARAM* param, double percent)
+{
+    scoprSetDataReal(param, "SCOPR_set_stepover_percent", 273, percent);
+}
+void SCOPR_set_stepover_degree(PARAM* param, double degree)
+{
+    scoprSetDataReal(param, "SCOPR_set_stepover_degree", 276, degree);
+}
+void SCOPR_set_stepover_min(PARAM* param, double minimum)
+{
+    scoprSetDataReal(param, "SCOPR_set_stepover_min", 1707, minimum);
+}
+void SCOPR_set_stepover_max(PARAM* param, double maximum)
+{
+    scoprSetDataReal(param, "SCOPR_set_stepover_max", 1706, maximum);
+}
+
+void SCOPR_set_stepover_type(PARAM* param, int type)
+{
+    DPM* dpm = scoprDataOf<DPM>(param, "SCOPR_set_stepover_type");
+    scoprJournal("SCOPR_set_stepover_type", param, std::to_string(type));
+    if (dpm)
+        dpm->set_int(270, type);
+}
+
 void SCOPR_set_finish_pass(PARAM* param, bool finishPass)
 {
     DPMAM* dpm = scoprDataOf<DPMAM>(param, "SCOPR_set_finish_pass");

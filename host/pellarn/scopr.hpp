@@ -25,6 +25,16 @@ HOST_API void SCOPR_set_proj_direction(PARAM* param, const double direction[3]);
 // Item 1712 (number of stepovers) of the operation's drive data of any kind; nothing without data. Journal
 // SCOPR_set_stepover_number(O, 3), then the set_int of 1712 on the data.
 HOST_API void SCOPR_set_stepover_number(PARAM* param, int number);
+// The stepover of the operation's drive data of any kind, in the data's items: size (272), scallop (271),
+// percent (273), degree (276), minimum (1707), maximum (1706), type (270); nothing without data. Journal
+// SCOPR_set_stepover_size(O, 0.5), then the write of the item on the data.
+HOST_API void SCOPR_set_stepover_size(PARAM* param, double size);
+HOST_API void SCOPR_set_stepover_scallop(PARAM* param, double scallop);
+HOST_API void SCOPR_set_stepover_percent(PARAM* param, double percent);
+HOST_API void SCOPR_set_stepover_degree(PARAM* param, double degree);
+HOST_API void SCOPR_set_stepover_min(PARAM* param, double minimum);
+HOST_API void SCOPR_set_stepover_max(PARAM* param, double maximum);
+HOST_API void SCOPR_set_stepover_type(PARAM* param, int type);
 // The finish pass of the operation's area-milling data (trevalt/dpmam.hpp); nothing for other data or none.
 // Undoable; journal SCOPR_set_finish_pass(O, true).
 HOST_API void SCOPR_set_finish_pass(PARAM* param, bool finishPass);

@@ -59,6 +59,27 @@ int DPM_ask_class_of_type(int type)
     return DPM::ClassId;
 }
 
+int DPM_ask_stepover_type(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_type")->ask_int(270); }
+double DPM_ask_stepover_size(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_size")->ask_real(272); }
+double DPM_ask_stepover_scallop(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_scallop")->ask_real(271); }
+double DPM_ask_stepover_percent(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_percent")->ask_real(273); }
+double DPM_ask_stepover_degree(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_degree")->ask_real(276); }
+double DPM_ask_stepover_min(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_min")->ask_real(1707); }
+double DPM_ask_stepover_max(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_stepover_max")->ask_real(1706); }
+int DPM_ask_cut_pattern(DPM* dpm) { return dpmChecked(dpm, "DPM_ask_cut_pattern")->ask_int(1713); }
+
+void DPM_ask_stepover_var_sizes(DPM* dpm, double sizes[6])
+{
+    std::fill(sizes, sizes + 6, 0.0);
+    dpmChecked(dpm, "DPM_ask_stepover_var_sizes")->ask_double_array(274, 6, sizes);
+}
+
+void DPM_ask_stepover_var_numbers(DPM* dpm, int numbers[6])
+{
+    std::fill(numbers, numbers + 6, 0);
+    dpmChecked(dpm, "DPM_ask_stepover_var_numbers")->ask_int_array(275, 6, numbers);
+}
+
 int DPMRC_ask_bnd_dir(DPMRC* dpm) { return dpmChecked(dpm, "DPMRC_ask_bnd_dir")->m_bndDir; }
 
 void DPMSP_ask_center(DPMSP* dpm, double center[3])

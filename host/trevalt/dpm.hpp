@@ -111,6 +111,19 @@ public:
 HOST_API void DPM_ask_proj_point(DPM* dpm, double point[3]);
 HOST_API void DPM_ask_proj_direction(DPM* dpm, double direction[3]);
 HOST_API tag_t DPM_ask_proj_vec(DPM* dpm);
+// The stepover the drive data hold in their own items: type (270), size (272), scallop (271), percent (273), degree
+// (276), minimum (1707) and maximum (1706); the six variable sizes (274) and pass counts (275), 0 past what the item
+// holds; the cut pattern (1713). Null raises PARAM_ERROR_BAD_ARGUMENT. Tests set them with the items' own writes.
+HOST_API int DPM_ask_stepover_type(DPM* dpm);
+HOST_API double DPM_ask_stepover_size(DPM* dpm);
+HOST_API double DPM_ask_stepover_scallop(DPM* dpm);
+HOST_API double DPM_ask_stepover_percent(DPM* dpm);
+HOST_API double DPM_ask_stepover_degree(DPM* dpm);
+HOST_API double DPM_ask_stepover_min(DPM* dpm);
+HOST_API double DPM_ask_stepover_max(DPM* dpm);
+HOST_API void DPM_ask_stepover_var_sizes(DPM* dpm, double sizes[6]);
+HOST_API void DPM_ask_stepover_var_numbers(DPM* dpm, int numbers[6]);
+HOST_API int DPM_ask_cut_pattern(DPM* dpm);
 // The tool-axis data of surface-area data; null when they have none. Null raises PARAM_ERROR_BAD_ARGUMENT.
 HOST_API TAXDS_s* DPMSA_ask_taxds(DPMSA* dpm);
 // Test surface: gives the data tool-axis data of the type; a negative type takes them away.

@@ -1079,7 +1079,8 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
          }),
      }},
 #endif
-#if MERROW_CARRIES(AmStepoverCiBuilder)
+// The older forms of the two stepover items have rows of their own (random_legacy.cpp).
+#if MERROW_CARRIES(AmStepoverCiBuilder) && !MERROW_OLDER_BUILD
     {"AmStepoverCiBuilder", &CB::AmStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::AmStepoverCiBuilderFactory::Create(
@@ -1090,7 +1091,7 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
                                      [](Program&, CB::AmStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
      }},
 #endif
-#if MERROW_CARRIES(BndStepoverCiBuilder)
+#if MERROW_CARRIES(BndStepoverCiBuilder) && !MERROW_OLDER_BUILD
     {"BndStepoverCiBuilder", &CB::BndStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::BndStepoverCiBuilderFactory::Create(
