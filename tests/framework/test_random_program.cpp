@@ -17,6 +17,14 @@
 // Every live object of a listed class counts as a builder of the program, however it was made, so
 // sub-builders that owners make are called and destroyed too. A class the library can make without a
 // row fails RandomProgramKinds below.
+//
+// Each library runs the rows of the classes it carries (test_framework and RandomProgram/<k> for merrow,
+// test_framework_older and RandomProgram_older/<k> for merrow_older). A row stands between
+// `#if MERROW_CARRIES(<Class>)` and `#endif` (merrow_carries.hpp, generated from the class list per
+// library); a row whose factory makes or takes another class is guarded by both, and a call or helper
+// that reaches another class by that class's guard as well, so each row is written once. A
+// random_<subsystem>.cpp file without such guards is built only for a library that carries every class it
+// includes.
 #include "corvane/cam_observer.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/path.hpp"
@@ -61,6 +69,7 @@
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
 #include "milling/CamBuilder_FeedsOptimizeBuilder.hpp"
+#include "merrow_carries.hpp"
 #include "support/random_program.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
 #include "corvane/analysis_display.hpp"
@@ -105,6 +114,7 @@ struct QuietCamObserver : Cam::IObserver {
     void EndSync() override {}
 } g_camObserver;
 
+#if MERROW_CARRIES(PostEventsCiBuilder)
 // The entities a post-events builder would replace in its slot.
 void SlotEntityTakenOver(Program& p, CB::PostEventsCiBuilder* b)
 {
@@ -115,7 +125,9 @@ void SlotEntityTakenOver(Program& p, CB::PostEventsCiBuilder* b)
         if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t))
             p.TakeOver(o->AsTaggedObject());
 }
+#endif
 
+#if MERROW_CARRIES(PostEventsCiBuilder) || MERROW_CARRIES(UdeSet) || MERROW_CARRIES(ObjectsUdeSet)
 // Event slots of operations and groups, and numbers that are none.
 int Slot(Program& p)
 {
@@ -125,8 +137,11 @@ int Slot(Program& p)
         return common[p.Pick(sizeof common / sizeof *common)];
     return p.Chance(70) ? slots[p.Pick(sizeof slots / sizeof *slots)] : p.Chance(50) ? p.Item() : p.Int();
 }
+#endif
 
+#if MERROW_CARRIES(UdeSet)
 int Mode(Program& p) { return p.Chance(80) ? p.Pick(6) : p.Int(); }
+#endif
 
 VORN::UString UText(Program& p) { return VORN::UString(p.Text()); }
 
@@ -195,6 +210,7 @@ Object* Parameter(Program& p, F make)
 #define RANDOM_PREF_CALL_DIRECTORY(A) RANDOM_PREF_SET(A, p.Text())
 #define RANDOM_PREF_CALL(kind, attribute, Accessor, preference, initial) RANDOM_PREF_CALL_##kind(Accessor)
 
+#if MERROW_CARRIES(GeneralPropertiesBuilder)
 // Properties of up to four selected objects of any kind, on a part or none.
 Object* MakeGeneralPropertiesBuilder(Program& p)
 {
@@ -214,7 +230,9 @@ void SetName(Program& p, CB::GeneralPropertiesBuilder* b)
     TEXT_init_string(&name, p.Text());
     b->SetName(&name);
 }
+#endif
 
+#if MERROW_CARRIES(Preferences)
 // One call per preference of the session, from the same list the builder is made of.
 std::vector<Call> PreferenceCalls()
 {
@@ -236,8 +254,10 @@ std::vector<Call> PreferenceCalls()
     }));
     return calls;
 }
+#endif
 
 // Factory calls with their arguments, for the rows below.
+#if MERROW_CARRIES(InheritableDoubleBuilder)
 Object* MakeInheritableDoubleBuilder(Program& p)
 {
     PARAM* param = p.Param();
@@ -248,7 +268,9 @@ Object* MakeInheritableDoubleBuilder(Program& p)
     default: return CB::InheritableDoubleBuilderFactory::Create(param, index, RandomProgramHalf, RandomProgramTwice, &g_clientData);
     }
 }
+#endif
 
+#if MERROW_CARRIES(InheritableIntBuilder)
 Object* MakeInheritableIntBuilder(Program& p)
 {
     PARAM* param = p.Param();
@@ -259,13 +281,17 @@ Object* MakeInheritableIntBuilder(Program& p)
     default: return CB::InheritableIntBuilderFactory::Create(param, index, Down, Up, &g_clientData);
     }
 }
+#endif
 
+#if MERROW_CARRIES(InheritableFeedBuilder)
 Object* MakeInheritableFeedBuilder(Program& p)
 {
     return CB::InheritableFeedBuilderFactory::Create(p.Param(),
                                                      ItemOf(p, PARAM_TYPE_FEED, PARAM_TYPE_LENGTH, PARAM_TYPE_DOUBLE));
 }
+#endif
 
+#if MERROW_CARRIES(InheritableExtendFeed) && MERROW_CARRIES(InheritableFeedBuilder) && MERROW_CARRIES(InheritableFeedModeBuilder)
 Object* MakeInheritableExtendFeed(Program& p)
 {
     PARAM* param = p.Param();
@@ -280,7 +306,9 @@ Object* MakeInheritableExtendFeed(Program& p)
             p.Live<CB::InheritableFeedModeBuilder>(CB::InheritableFeedModeBuilderClassId));
     }
 }
+#endif
 
+#if MERROW_CARRIES(Inheritable2dLength)
 Object* MakeInheritable2dLength(Program& p)
 {
     PARAM* param = p.Param();
@@ -291,14 +319,18 @@ Object* MakeInheritable2dLength(Program& p)
     default: return CB::Inheritable2dLengthFactory::Create(param, index, RandomProgramHalf, RandomProgramTwice, &g_clientData);
     }
 }
+#endif
 
+#if MERROW_CARRIES(InferredDouble)
 Object* MakeInferredDouble(Program& p)
 {
     if (p.Bool())
         return CB::InferredDoubleFactory::Create(p.Param());
     return CB::InferredDoubleFactory::Create(p.Param(), p.Bool(), p.Bool(), p.Double(), p.Bool(), p.Double());
 }
+#endif
 
+#if MERROW_CARRIES(ArcOutputTypeCiBuilder)
 Object* MakeArcOutputTypeCiBuilder(Program& p)
 {
     std::vector<int> types;
@@ -307,18 +339,24 @@ Object* MakeArcOutputTypeCiBuilder(Program& p)
     return CB::ArcOutputTypeCiBuilderFactory::Create(p.Param(OPR::ClassId), types,
                                                      p.Chance(80) ? p.Pick(5) - 1 : p.Int());
 }
+#endif
 
+#if MERROW_CARRIES(ToolPath)
 // A node of a tool path's tree: mostly a live path event, now and then a page or none.
 Cam::ISubop* RandomToolPathNode(Program& p)
 {
     if (p.Chance(10))
         return nullptr;
+#if MERROW_CARRIES(Page)
     if (p.Chance(10))
         if (auto* page = p.Live<CB::Page>(CB::PageClassId))
             return page;
+#endif
     return p.Live<PATH_event>(PATH_event::ClassId);
 }
+#endif
 
+#if MERROW_CARRIES(ToolPath)
 Object* MakeToolPath(Program& p)
 {
     auto* operation = p.Live<OPR>(OPR::ClassId);
@@ -335,7 +373,9 @@ Object* MakeToolPath(Program& p)
     }
     return CB::ToolPathFactory::Create(path, operation, p.Live<CUTTER>(CUTTER::ClassId));
 }
+#endif
 
+#if MERROW_CARRIES(PostEventsCiBuilder)
 Object* MakePostEventsCiBuilder(Program& p)
 {
     if (p.Bool())
@@ -343,7 +383,9 @@ Object* MakePostEventsCiBuilder(Program& p)
     return CB::PostEventsCiBuilderFactory::Create(p.Param(OPR::ClassId), Slot(p),
                                                   p.Enum<CB::PostEventsCiBuilder::PostEventType>(3));
 }
+#endif
 
+#if MERROW_CARRIES(UdeSet)
 Object* MakeUdeSet(Program& p)
 {
     int kind = p.Chance(80) ? p.Pick(6) - 3 : p.Int();
@@ -351,7 +393,9 @@ Object* MakeUdeSet(Program& p)
         return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind);
     return CB::UdeSetFactory::Create(p.Param(), Slot(p), kind, Mode(p));
 }
+#endif
 
+#if MERROW_CARRIES(ObjectsUdeSet)
 Object* MakeObjectsUdeSet(Program& p)
 {
     // Start and end of path go to operations, group events to groups.
@@ -360,14 +404,18 @@ Object* MakeObjectsUdeSet(Program& p)
     PARAM* objects[3] = {p.Param(kind), p.Param(kind), p.Param(kind)};
     return CB::ObjectsUdeSetFactory::Create(p.Chance(90) ? objects : nullptr, p.Pick(5) - 1, slot);
 }
+#endif
 
+#if MERROW_CARRIES(Ude)
 Object* MakeUde(Program& p)
 {
     if (p.Bool())
         return CB::UdeFactory::Create(p.Live<PATH_ude>(PATH_ude::ClassId));
     return CB::UdeFactory::Create(p.Param(), p.Live<PATH_marker>(PATH_marker::ClassId));
 }
+#endif
 
+#if MERROW_CARRIES(UdeParameterBoolean)
 Object* MakeUdeParameterBoolean(Program& p)
 {
     return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
@@ -377,7 +425,9 @@ Object* MakeUdeParameterBoolean(Program& p)
                                                                      p.Bool());
     });
 }
+#endif
 
+#if MERROW_CARRIES(UdeParameterDouble)
 Object* MakeUdeParameterDouble(Program& p)
 {
     return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
@@ -387,7 +437,9 @@ Object* MakeUdeParameterDouble(Program& p)
                                                                     p.Double());
     });
 }
+#endif
 
+#if MERROW_CARRIES(UdeParameterInteger)
 Object* MakeUdeParameterInteger(Program& p)
 {
     return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
@@ -397,7 +449,9 @@ Object* MakeUdeParameterInteger(Program& p)
                                                                      p.Int());
     });
 }
+#endif
 
+#if MERROW_CARRIES(UdeParameterString)
 Object* MakeUdeParameterString(Program& p)
 {
     return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
@@ -407,7 +461,9 @@ Object* MakeUdeParameterString(Program& p)
                                                                     UText(p));
     });
 }
+#endif
 
+#if MERROW_CARRIES(UdeParameterTag)
 Object* MakeUdeParameterTag(Program& p)
 {
     return Parameter(p, [&](CB::Ude* owner, PARAM* param) -> Object* {
@@ -417,7 +473,9 @@ Object* MakeUdeParameterTag(Program& p)
                                                                  p.Tag());
     });
 }
+#endif
 
+#if MERROW_CARRIES(UdeParameterOption)
 Object* MakeUdeParameterOption(Program& p)
 {
     CB::UdeParameterOption::Choices choices;
@@ -430,13 +488,19 @@ Object* MakeUdeParameterOption(Program& p)
                                                                                   p.Bool(), p.Int(), choices, UText(p));
     });
 }
+#endif
 
 // Roots and parameter sets.
 const bool g_roots = mtest::random::Register({
+#if MERROW_CARRIES(CamBuilder)
     {"CamBuilder", &CB::CamBuilderClassId, nullptr, RootCalls<CB::CamBuilder>()},
+#endif
+#if MERROW_CARRIES(CamBaseBuilder)
     {"CamBaseBuilder", &CB::CamBaseBuilderClassId, nullptr,
      Joined(RootCalls<CB::CamBaseBuilder>(),
             {On<CB::CamBaseBuilder>("CommitTo", [](Program&, CB::CamBaseBuilder* b) { b->CommitTo(); })})},
+#endif
+#if MERROW_CARRIES(CamCiBaseBuilder)
     {"CamCiBaseBuilder", &CB::CamCiBaseBuilderClassId,
      [](Program& p) -> Object* { return CB::CamCiBaseBuilderFactory::Create(p.Param()); },
      {
@@ -447,6 +511,8 @@ const bool g_roots = mtest::random::Register({
          }),
          On<CB::CamCiBaseBuilder>("AskUpdateStatus", [](Program&, CB::CamCiBaseBuilder* b) { b->AskUpdateStatus(); }),
      }},
+#endif
+#if MERROW_CARRIES(ParamBuilder)
     {"ParamBuilder", &CB::ParamBuilderClassId,
      [](Program& p) -> Object* { return CB::ParamBuilderFactory::Create(p.Param()); },
      {
@@ -464,10 +530,14 @@ const bool g_roots = mtest::random::Register({
          On<CB::ParamBuilder>("GetParamObject", [](Program&, CB::ParamBuilder* b) { b->GetParamObject(); }),
          On<CB::ParamBuilder>("GetCycleEvent", [](Program&, CB::ParamBuilder* b) { b->GetCycleEvent(); }),
          On<CB::ParamBuilder>("GetCutParameters", [](Program&, CB::ParamBuilder* b) { b->GetCutParameters(); }),
+#if MERROW_CARRIES(CutParameters)
          On<CB::ParamBuilder>("SetCutParameters", [](Program& p, CB::ParamBuilder* b) {
              b->SetCutParameters(p.Live<CB::CutParameters>(CB::CutParametersClassId));
          }),
+#endif
      }},
+#endif
+#if MERROW_CARRIES(OperationBuilder)
     {"OperationBuilder", &CB::OperationBuilderClassId,
      [](Program& p) -> Object* { return CB::OperationBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -531,16 +601,22 @@ const bool g_roots = mtest::random::Register({
          On<CB::OperationBuilder>("SetNonCuttingBuilder", [](Program&, CB::OperationBuilder* b) {
              b->SetNonCuttingBuilder(nullptr);
          }),
+#if MERROW_CARRIES(InheritableDoubleBuilder)
          On<CB::OperationBuilder>("SetSafeClearanceBuilder", [](Program& p, CB::OperationBuilder* b) {
              b->SetSafeClearanceBuilder(p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId));
          }),
+#endif
+#if MERROW_CARRIES(OperationDisplayOptionsBuilder)
          On<CB::OperationBuilder>("SetDisplayOptionBuilder", [](Program& p, CB::OperationBuilder* b) {
              b->SetDisplayOptionBuilder(p.Live<CB::OperationDisplayOptionsBuilder>(
                  CB::OperationDisplayOptionsBuilderClassId));
          }),
+#endif
+#if MERROW_CARRIES(AnalyzeToolBuilder)
          On<CB::OperationBuilder>("SetAnalyzeToolBuilder", [](Program& p, CB::OperationBuilder* b) {
              b->SetAnalyzeToolBuilder(p.Live<CB::AnalyzeToolBuilder>(CB::AnalyzeToolBuilderClassId));
          }),
+#endif
          On<CB::OperationBuilder>("GetGeomElement", [](Program& p, CB::OperationBuilder* b) {
              b->GetGeomElement(p.Index(b->GetGeomLength()));
          }),
@@ -554,6 +630,8 @@ const bool g_roots = mtest::random::Register({
                  b->GetArcOutputTypeCiBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(UserDefinedOprBuilder)
     {"UserDefinedOprBuilder", &CB::UserDefinedOprBuilderClassId,
      [](Program& p) -> Object* { return CB::UserDefinedOprBuilderFactory::Create(p.Param(UDOP::ClassId)); },
      {
@@ -564,6 +642,8 @@ const bool g_roots = mtest::random::Register({
              b->SetEnvVarName(p.Text());
          }),
      }},
+#endif
+#if MERROW_CARRIES(CamListBuilder)
     {"CamListBuilder", &CB::CamListBuilderClassId,
      [](Program& p) -> Object* { return CB::CamListBuilderFactory::Create(p.Param()); },
      {
@@ -587,6 +667,8 @@ const bool g_roots = mtest::random::Register({
              b->GetFirstDataObject(ItemOf(p, PARAM_TYPE_TAG_ARRAY));
          }),
      }},
+#endif
+#if MERROW_CARRIES(GeneralPropertiesBuilder)
     {"GeneralPropertiesBuilder", &CB::GeneralPropertiesBuilderClassId, MakeGeneralPropertiesBuilder,
      {
          On<CB::GeneralPropertiesBuilder>("GetName", [](Program&, CB::GeneralPropertiesBuilder* b) {
@@ -600,12 +682,16 @@ const bool g_roots = mtest::random::Register({
              b->GetSelectedObjects();
          }),
      }},
+#endif
+#if MERROW_CARRIES(Preferences)
     {"Preferences", &CB::PreferencesClassId, [](Program&) -> Object* { return CB::PreferencesFactory::Create(); },
      PreferenceCalls()},
+#endif
 });
 
 // Inheritable values.
 const bool g_values = mtest::random::Register({
+#if MERROW_CARRIES(InheritableBaseBuilder)
     {"InheritableBaseBuilder", &CB::InheritableBaseBuilderClassId, nullptr,
      {
          On<CB::InheritableBaseBuilder>("Initialize", [](Program& p, CB::InheritableBaseBuilder* b) {
@@ -641,6 +727,8 @@ const bool g_values = mtest::random::Register({
                  b->GetParentName(), b->GetReason(), b->GetObserver();
          }),
      }},
+#endif
+#if MERROW_CARRIES(InheritableDoubleBuilder)
     {"InheritableDoubleBuilder", &CB::InheritableDoubleBuilderClassId, MakeInheritableDoubleBuilder,
      {
          On<CB::InheritableDoubleBuilder>("GetValue", [](Program&, CB::InheritableDoubleBuilder* b) {
@@ -656,6 +744,8 @@ const bool g_values = mtest::random::Register({
              b->ValidatePositive();
          }),
      }},
+#endif
+#if MERROW_CARRIES(InheritableToolDepBuilder)
     {"InheritableToolDepBuilder", &CB::InheritableToolDepBuilderClassId,
      [](Program& p) -> Object* {
          int index = ItemOf(p, PARAM_TYPE_DOUBLE, PARAM_TYPE_LENGTH);
@@ -669,6 +759,8 @@ const bool g_values = mtest::random::Register({
              b->SetIntent(p.Enum<CB::JA_CAM_TYPEDEFS_param_value_intent>(2));
          }),
      }},
+#endif
+#if MERROW_CARRIES(InheritableIntBuilder)
     {"InheritableIntBuilder", &CB::InheritableIntBuilderClassId, MakeInheritableIntBuilder,
      {
          On<CB::InheritableIntBuilder>("GetValue", [](Program&, CB::InheritableIntBuilder* b) {
@@ -681,6 +773,8 @@ const bool g_values = mtest::random::Register({
              b->SetUnconvertedValue(p.Int());
          }),
      }},
+#endif
+#if MERROW_CARRIES(InheritableTextBuilder)
     {"InheritableTextBuilder", &CB::InheritableTextBuilderClassId,
      [](Program& p) -> Object* {
          return CB::InheritableTextBuilderFactory::Create(p.Param(), ItemOf(p, PARAM_TYPE_TEXT));
@@ -691,10 +785,12 @@ const bool g_values = mtest::random::Register({
              b->SetValue(p.Text());
          }),
      }},
+#endif
 });
 
 // Feeds and the other inheritable values.
 const bool g_feeds = mtest::random::Register({
+#if MERROW_CARRIES(InheritableFeedBuilder)
     {"InheritableFeedBuilder", &CB::InheritableFeedBuilderClassId, MakeInheritableFeedBuilder,
      {
          On<CB::InheritableFeedBuilder>("GetValue", [](Program&, CB::InheritableFeedBuilder* b) {
@@ -707,6 +803,8 @@ const bool g_feeds = mtest::random::Register({
              b->SetUnit(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rate_unit>(5));
          }),
      }},
+#endif
+#if MERROW_CARRIES(InheritableFeedModeBuilder)
     {"InheritableFeedModeBuilder", &CB::InheritableFeedModeBuilderClassId,
      [](Program& p) -> Object* {
          return CB::InheritableFeedModeBuilderFactory::Create(p.Param(), ItemOf(p, PARAM_TYPE_INT));
@@ -719,6 +817,8 @@ const bool g_feeds = mtest::random::Register({
              b->SetValue(p.Enum<CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode>(2));
          }),
      }},
+#endif
+#if MERROW_CARRIES(InheritableExtendFeed) && MERROW_CARRIES(InheritableFeedBuilder) && MERROW_CARRIES(InheritableFeedModeBuilder)
     {"InheritableExtendFeed", &CB::InheritableExtendFeedClassId, MakeInheritableExtendFeed,
      {
          On<CB::InheritableExtendFeed>("InitializeFeedValueUnit", [](Program& p, CB::InheritableExtendFeed* b) {
@@ -758,6 +858,8 @@ const bool g_feeds = mtest::random::Register({
              b->GetCutBuilder(), b->GetRapidBuilder(), b->GetRapidOutputBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(Inheritable2dLength)
     {"Inheritable2dLength", &CB::Inheritable2dLengthClassId, MakeInheritable2dLength,
      {
          On<CB::Inheritable2dLength>("GetValue", [](Program& p, CB::Inheritable2dLength* b) {
@@ -776,6 +878,8 @@ const bool g_feeds = mtest::random::Register({
              b->ValidatePositive();
          }),
      }},
+#endif
+#if MERROW_CARRIES(InferredDouble)
     {"InferredDouble", &CB::InferredDoubleClassId, MakeInferredDouble,
      {
          On<CB::InferredDouble>("GetValue", [](Program&, CB::InferredDouble* b) {
@@ -806,8 +910,10 @@ const bool g_feeds = mtest::random::Register({
              b->SetPureUserDefinedValue(p.Double());
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(AnalyzeToolBuilder)
 // The operation of an analysis tool, when it still has one.
 OPR* AnalyzeOperation(CB::AnalyzeToolBuilder* b)
 {
@@ -870,17 +976,21 @@ void ScriptAnalyzeProcessor(Program& p, OPR* o)
 
 CB::AnalyzeToolBuilder* MakeAnalyzeTool(Program& p)
 {
+#if MERROW_CARRIES(OperationDisplayOptionsBuilder)
     if (p.Chance(30))
         return CB::AnalyzeToolBuilderFactory::Create(
             p.Live<CB::OperationDisplayOptionsBuilder>(CB::OperationDisplayOptionsBuilderClassId));
+#endif
     PARAM* o = p.Param(OPR::ClassId);
     if (o && VORN::OM::IsSubClass(o->GetClassId(), OPR::ClassId) && p.Chance(50))
         ScriptAnalyzeProcessor(p, static_cast<OPR*>(o));
     return CB::AnalyzeToolBuilderFactory::Create(o);
 }
+#endif
 
 // Pages of an operation.
 const bool g_pages = mtest::random::Register({
+#if MERROW_CARRIES(ArcOutputTypeCiBuilder)
     {"ArcOutputTypeCiBuilder", &CB::ArcOutputTypeCiBuilderClassId, MakeArcOutputTypeCiBuilder,
      {
          On<CB::ArcOutputTypeCiBuilder>("GetMotionOutputType", [](Program&, CB::ArcOutputTypeCiBuilder* b) {
@@ -928,10 +1038,14 @@ const bool g_pages = mtest::random::Register({
              b->SetFitTolValue(p.Double(), p.Double());
          }),
      }},
+#endif
+#if MERROW_CARRIES(Geometry)
     {"Geometry", &CB::GeometryClassId, nullptr,
      {
          On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); }),
      }},
+#endif
+#if MERROW_CARRIES(GeometryCiBuilder)
     {"GeometryCiBuilder", &CB::GeometryCiBuilderClassId,
      [](Program& p) -> Object* { return CB::GeometryCiBuilderFactory::Create(p.Param()); },
      {
@@ -948,6 +1062,8 @@ const bool g_pages = mtest::random::Register({
              b->SetFloorPlane(p.Chance(20) ? NULL_TAG : p.Tag());
          }),
      }},
+#endif
+#if MERROW_CARRIES(OperationDisplayOptionsBuilder)
     {"OperationDisplayOptionsBuilder", &CB::OperationDisplayOptionsBuilderClassId,
      [](Program& p) -> Object* { return CB::OperationDisplayOptionsBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -986,6 +1102,8 @@ const bool g_pages = mtest::random::Register({
                  return true;
          return false;
      }},
+#endif
+#if MERROW_CARRIES(AnalyzeToolBuilder)
     {"AnalyzeToolBuilder", &CB::AnalyzeToolBuilderClassId, MakeAnalyzeTool,
      {
          On<CB::AnalyzeToolBuilder>("ScriptProcessor", [](Program& p, CB::AnalyzeToolBuilder* b) {
@@ -1038,6 +1156,8 @@ const bool g_pages = mtest::random::Register({
          return VORN::OM::IsSubClass(o->GetClassId(), BND_boundary::ClassId) ||
                 VORN::OM::IsSubClass(o->GetClassId(), ES_group::ClassId);
      }},
+#endif
+#if MERROW_CARRIES(ToolPath)
     {"ToolPath", &CB::ToolPathClassId, MakeToolPath,
      {
          On<CB::ToolPath>("ask_journal_class_name", [](Program&, CB::ToolPath* b) {
@@ -1109,10 +1229,12 @@ const bool g_pages = mtest::random::Register({
          }),
      },
      {"m_selectionType"}},
+#endif
 });
 
 // Events.
 const bool g_events = mtest::random::Register({
+#if MERROW_CARRIES(PostEventsCiBuilder)
     {"PostEventsCiBuilder", &CB::PostEventsCiBuilderClassId, MakePostEventsCiBuilder,
      {
          On<CB::PostEventsCiBuilder>("GetEventCount", [](Program& p, CB::PostEventsCiBuilder* b) {
@@ -1140,6 +1262,8 @@ const bool g_events = mtest::random::Register({
                  b->GetEventType();
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeSet)
     {"UdeSet", &CB::UdeSetClassId, MakeUdeSet,
      {
          On<CB::UdeSet>("CreateUde", [](Program& p, CB::UdeSet* b) {
@@ -1178,12 +1302,16 @@ const bool g_events = mtest::random::Register({
              b->ReinitAvailableSet(nullptr, p.Chance(90) ? modes : nullptr, p.Pick(5) - 1);
          }),
          On<CB::UdeSet>("UpdateObject", [](Program&, CB::UdeSet* b) { b->UpdateObject(); }),
+#if MERROW_CARRIES(Ude)
          On<CB::UdeSet>("EditList", [](Program& p, CB::UdeSet* b) {
              EditList(p, b->GetUdeJaList(), CB::UdeClassId, b);
          }),
+#endif
+#if MERROW_CARRIES(FeedsBuilder)
          On<CB::UdeSet>("SetFeeds", [](Program& p, CB::UdeSet* b) {
              b->SetFeeds(p.Live<CB::FeedsBuilder>(CB::FeedsBuilderClassId));
          }),
+#endif
          On<CB::UdeSet>("SetAvailableCounts", [](Program& p, CB::UdeSet* b) {
              p.Bool() ? b->SetAvailableEventCount(p.Count()) : b->SetAvailableLabelCount(p.Count());
          }),
@@ -1199,6 +1327,8 @@ const bool g_events = mtest::random::Register({
          }),
          On<CB::UdeSet>("Getters", [](Program&, CB::UdeSet* b) { b->GetUdePath(), b->GetUdeIndex(), b->GetFeeds(); }),
      }},
+#endif
+#if MERROW_CARRIES(ObjectsUdeSet)
     {"ObjectsUdeSet", &CB::ObjectsUdeSetClassId, MakeObjectsUdeSet,
      {
          On<CB::ObjectsUdeSet>("SetFeatures", [](Program& p, CB::ObjectsUdeSet* b) {
@@ -1214,6 +1344,8 @@ const bool g_events = mtest::random::Register({
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
      }},
+#endif
+#if MERROW_CARRIES(InPathEventDataBuilder)
     {"InPathEventDataBuilder", &CB::InPathEventDataBuilderClassId,
      [](Program& p) -> Object* { return CB::InPathEventDataBuilderFactory::Create(p.Param()); },
      {
@@ -1238,6 +1370,8 @@ const bool g_events = mtest::random::Register({
                  b->GetParamObject(), b->GetUdeSetBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(InPathEventSetData)
     {"InPathEventSetData", &CB::InPathEventSetDataClassId,
      [](Program& p) -> Object* {
          return CB::InPathEventSetDataFactory::Create(p.Param(), p.Int(), p.Int(), p.Tag(), p.Int());
@@ -1252,26 +1386,32 @@ const bool g_events = mtest::random::Register({
              default: b->SetParamObject(p.Param()); break;
              }
          }),
+#if MERROW_CARRIES(InPathEventDataBuilder)
          On<CB::InPathEventSetData>("EditList", [](Program& p, CB::InPathEventSetData* b) {
              EditList(p, b->GetInPathEventList(), CB::InPathEventDataBuilderClassId, b);
          }),
+#endif
          On<CB::InPathEventSetData>("Getters", [](Program&, CB::InPathEventSetData* b) {
              b->GetPass(), b->GetMethod(), b->GetStatus(), b->GetUdeSet(),
                  b->GetParamObject(), b->GetUdeSetBuilder();
          }),
      }},
+#endif
 });
 
 // Events of a list and their parameters.
 const bool g_udes = mtest::random::Register({
+#if MERROW_CARRIES(Ude)
     {"Ude", &CB::UdeClassId, MakeUde,
      {
          On<CB::Ude>("UpdateData", [](Program& p, CB::Ude* b) { b->UpdateData(p.Live<PATH_ude>(PATH_ude::ClassId)); }),
          On<CB::Ude>("SetUdeName", [](Program& p, CB::Ude* b) { b->SetUdeName(p.Text()); }),
          On<CB::Ude>("SetOutputLoadTool", [](Program& p, CB::Ude* b) { b->SetOutputLoadTool(p.Bool()); }),
+#if MERROW_CARRIES(UdeParameter)
          On<CB::Ude>("EditList", [](Program& p, CB::Ude* b) {
              EditList(p, b->GetParameters(), CB::UdeParameterClassId, b);
          }),
+#endif
          On<CB::Ude>("GetParameter", [](Program& p, CB::Ude* b) {
              int i = p.Index(b->GetNumParameters());
              switch (p.Pick(7)) {
@@ -1315,6 +1455,8 @@ const bool g_udes = mtest::random::Register({
                  b->GetOutputLoadTool(), b->GetPathEvent(), b->GetParameters();
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameter)
     {"UdeParameter", &CB::UdeParameterClassId, nullptr,
      {
          On<CB::UdeParameter>("SetParameterName", [](Program& p, CB::UdeParameter* b) {
@@ -1335,34 +1477,46 @@ const bool g_udes = mtest::random::Register({
                  b->IsParameterOptional(), b->IsActive();
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameterBoolean)
     {"UdeParameterBoolean", &CB::UdeParameterBooleanClassId, MakeUdeParameterBoolean,
      {
          On<CB::UdeParameterBoolean>("SetBooleanValue", [](Program& p, CB::UdeParameterBoolean* b) {
              b->SetBooleanValue(p.Bool());
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameterDouble)
     {"UdeParameterDouble", &CB::UdeParameterDoubleClassId, MakeUdeParameterDouble,
      {
          On<CB::UdeParameterDouble>("SetDoubleValue", [](Program& p, CB::UdeParameterDouble* b) {
              b->SetDoubleValue(p.Double());
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameterInteger)
     {"UdeParameterInteger", &CB::UdeParameterIntegerClassId, MakeUdeParameterInteger,
      {
          On<CB::UdeParameterInteger>("SetIntegerValue", [](Program& p, CB::UdeParameterInteger* b) {
              b->SetIntegerValue(p.Int());
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameterString)
     {"UdeParameterString", &CB::UdeParameterStringClassId, MakeUdeParameterString,
      {
          On<CB::UdeParameterString>("SetStringValue", [](Program& p, CB::UdeParameterString* b) {
              b->SetStringValue(UText(p));
          }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameterTag)
     {"UdeParameterTag", &CB::UdeParameterTagClassId, MakeUdeParameterTag,
      {
          On<CB::UdeParameterTag>("SetTagValue", [](Program& p, CB::UdeParameterTag* b) { b->SetTagValue(p.Tag()); }),
      }},
+#endif
+#if MERROW_CARRIES(UdeParameterOption)
     {"UdeParameterOption", &CB::UdeParameterOptionClassId, MakeUdeParameterOption,
      {
          On<CB::UdeParameterOption>("SetStringValue", [](Program& p, CB::UdeParameterOption* b) {
@@ -1372,10 +1526,12 @@ const bool g_udes = mtest::random::Register({
              b->GetOptionValues(p.Index(b->GetOptionValuesCount()));
          }),
      }},
+#endif
 });
 
 // Geometry member data.
 const bool g_members = mtest::random::Register({
+#if MERROW_CARRIES(MemberDataList)
     {"MemberDataList", &CB::MemberDataListClassId,
      [](Program& p) -> Object* { return CB::MemberDataListFactory::Create(p.Tag()); },
      {
@@ -1397,6 +1553,8 @@ const bool g_members = mtest::random::Register({
              b->RemoveMemberData(p.Tag());
          }),
      }},
+#endif
+#if MERROW_CARRIES(SingleMemberData)
     {"SingleMemberData", &CB::SingleMemberDataClassId,
      [](Program& p) -> Object* { return CB::SingleMemberDataFactory::Create(p.Tag()); },
      {
@@ -1412,16 +1570,20 @@ const bool g_members = mtest::random::Register({
              b->ClearMaterialSide();
          }),
      }},
+#endif
 });
 
 // Every builder class the library can make has its row: a new class without one fails here. Classes
-// that tests define for themselves are named ...Probe... and left out.
+// that tests define for themselves are named ...Probe... and left out. Each library is checked with the
+// rows it carries; a row names a class that library registers.
 TEST(RandomProgramKinds, EveryBuilderClassHasARow)
 {
     std::set<int> rows;
-    for (const mtest::random::Kind& k : mtest::random::Registered())
+    for (const mtest::random::Kind& k : mtest::random::Registered()) {
+        EXPECT_NE(*k.classId, 0) << k.name << " has a row, but the library does not register it";
         rows.insert(*k.classId);
-    int checked = 0;
+    }
+    std::set<int> checked;
     for (int id = 1, misses = 0; misses < 1000; ++id) {
         HOST_ClassInfo info;
         if (!HOST_class_info(id, &info)) {
@@ -1432,10 +1594,22 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
         if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf ||
             info.name.find("Probe") != std::string::npos)
             continue;
-        ++checked;
+        checked.insert(id);
         EXPECT_TRUE(rows.count(id)) << info.name << " has no row in the random program";
     }
-    EXPECT_GT(checked, 30);
+    // The scan reached every class a row can make: it stopped at no gap in the ids.
+    for (const mtest::random::Kind& k : mtest::random::Registered()) {
+        HOST_ClassInfo info;
+        if (k.create && HOST_class_info(*k.classId, &info) && info.name.rfind("VORN::CamBuilder::", 0) == 0 &&
+            info.hasSizeOf && info.name.find("Probe") == std::string::npos) {
+            EXPECT_TRUE(checked.count(*k.classId)) << k.name << " has a factory row the scan missed";
+        }
+    }
+#if MERROW_OLDER_BUILD
+    EXPECT_GT(checked.size(), 15u);
+#else
+    EXPECT_GT(checked.size(), 30u);
+#endif
 }
 
 // Seeds run in shards (seed modulo shards), one CTest test each, so that CI spreads them over its cores;

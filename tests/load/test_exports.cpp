@@ -1,6 +1,7 @@
 // The library exports each class whole (its factory, class id, vtable and type info) and the free
 // functions callers use; the rest stays hidden. Read from the library's own symbol tables.
 #include "load/library.hpp"
+#include "merrow_carries.hpp"
 
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -32,39 +33,62 @@ struct Symbols {
     std::map<std::string, std::string> defined, exported;
 };
 
+// The ELF types of one file class: the library is 64-bit, or 32-bit in the 32-bit run.
+struct Elf64Types {
+    using Ehdr = Elf64_Ehdr;
+    using Shdr = Elf64_Shdr;
+    using Sym = Elf64_Sym;
+    static unsigned char Bind(unsigned char info) { return ELF64_ST_BIND(info); }
+    static unsigned char Visibility(unsigned char other) { return ELF64_ST_VISIBILITY(other); }
+};
+struct Elf32Types {
+    using Ehdr = Elf32_Ehdr;
+    using Shdr = Elf32_Shdr;
+    using Sym = Elf32_Sym;
+    static unsigned char Bind(unsigned char info) { return ELF32_ST_BIND(info); }
+    static unsigned char Visibility(unsigned char other) { return ELF32_ST_VISIBILITY(other); }
+};
+
+template <class Elf>
+void ReadSymbolTables(const std::vector<char>& file, Symbols& symbols)
+{
+    auto at = [&](std::size_t offset) { return file.data() + offset; };
+    const auto* header = reinterpret_cast<const typename Elf::Ehdr*>(at(0));
+    const auto* sections = reinterpret_cast<const typename Elf::Shdr*>(at(header->e_shoff));
+    for (int s = 0; s < header->e_shnum; ++s) {
+        const typename Elf::Shdr& table = sections[s];
+        if (table.sh_type != SHT_SYMTAB && table.sh_type != SHT_DYNSYM)
+            continue;
+        const char* names = at(sections[table.sh_link].sh_offset);
+        const auto* entries = reinterpret_cast<const typename Elf::Sym*>(at(table.sh_offset));
+        for (std::size_t i = 0; i < table.sh_size / sizeof(typename Elf::Sym); ++i) {
+            const typename Elf::Sym& e = entries[i];
+            const char* name = names + e.st_name;
+            // Clones (local aliases, parts of a split function) are the same symbol again.
+            if (e.st_shndx == SHN_UNDEF || !*name || std::strchr(name, '.'))
+                continue;
+            symbols.defined.emplace(Demangled(name), name);
+            int bind = Elf::Bind(e.st_info), visibility = Elf::Visibility(e.st_other);
+            if (table.sh_type == SHT_DYNSYM && (bind == STB_GLOBAL || bind == STB_WEAK) &&
+                (visibility == STV_DEFAULT || visibility == STV_PROTECTED))
+                symbols.exported.emplace(Demangled(name), name);
+        }
+    }
+}
+
 Symbols Read(const char* path)
 {
     Symbols symbols;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     std::vector<char> file(static_cast<std::size_t>(in.tellg()));
     in.seekg(0).read(file.data(), static_cast<std::streamsize>(file.size()));
-    if (file.size() < sizeof(Elf64_Ehdr) || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0 ||
-        file[EI_CLASS] != ELFCLASS64) {
-        ADD_FAILURE() << path << " is no 64-bit ELF file";
-        return symbols;
-    }
-    auto at = [&](std::size_t offset) { return file.data() + offset; };
-    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(at(0));
-    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(at(header->e_shoff));
-    for (int s = 0; s < header->e_shnum; ++s) {
-        const Elf64_Shdr& table = sections[s];
-        if (table.sh_type != SHT_SYMTAB && table.sh_type != SHT_DYNSYM)
-            continue;
-        const char* names = at(sections[table.sh_link].sh_offset);
-        const auto* entries = reinterpret_cast<const Elf64_Sym*>(at(table.sh_offset));
-        for (std::size_t i = 0; i < table.sh_size / sizeof(Elf64_Sym); ++i) {
-            const Elf64_Sym& e = entries[i];
-            const char* name = names + e.st_name;
-            // Clones (local aliases, parts of a split function) are the same symbol again.
-            if (e.st_shndx == SHN_UNDEF || !*name || std::strchr(name, '.'))
-                continue;
-            symbols.defined.emplace(Demangled(name), name);
-            int bind = ELF64_ST_BIND(e.st_info), visibility = ELF64_ST_VISIBILITY(e.st_other);
-            if (table.sh_type == SHT_DYNSYM && (bind == STB_GLOBAL || bind == STB_WEAK) &&
-                (visibility == STV_DEFAULT || visibility == STV_PROTECTED))
-                symbols.exported.emplace(Demangled(name), name);
-        }
-    }
+    const bool elf = file.size() > EI_CLASS && std::memcmp(file.data(), ELFMAG, SELFMAG) == 0;
+    if (elf && file[EI_CLASS] == ELFCLASS64 && file.size() >= sizeof(Elf64_Ehdr))
+        ReadSymbolTables<Elf64Types>(file, symbols);
+    else if (elf && file[EI_CLASS] == ELFCLASS32 && file.size() >= sizeof(Elf32_Ehdr))
+        ReadSymbolTables<Elf32Types>(file, symbols);
+    else
+        ADD_FAILURE() << path << " is no ELF file";
     return symbols;
 }
 
@@ -139,19 +163,51 @@ TEST(Exports, EveryClassOfTheLibraryButItsPlumbing)
 TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
 {
     const Symbols& symbols = LibrarySymbols();
-    for (std::string_view function : {"VORN::CamBuilder::GEOMETRY__IsCollectorTag(", "CAM_BUILDER_set_cut_dir(",
-                                      "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
-                                      "VORN::CamBuilder::GEOMETRY__IsNonCollectorEntity(",
-                                      "VORN::CamBuilder::GEOMETRY__GetPyxEid(",
-                                      "VORN::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(",
-                                      "VORN::CamBuilder::GEOMETRY__IsShowSetNumberGwif(",
-                                      "VORN::CamBuilder::ChangedReason::SetParamIndex(",
-                                      "VORN::CamBuilder::FEEDS_ask_pointer_attribute_class(",
-                                      "VORN::CamBuilder::NCM_set_local_int(",
-                                      "merrow::glue::SchemaRegistrant::SchemaRegistrant(",
-                                      "TP_GOUGE_tool_path_gouge_checking_limit(", "TP_GOUGE_tool_path_gouge_checking(",
-                                      "TP_GOUGE_group_gouge_checking_limit(", "TP_GOUGE_group_gouge_checking(",
-                                      "TP_GOUGE_has_not_been_checked(", "TP_GOUGE_remove_gouged_markers("}) {
+    // Each function with the entry of the list that carries it: a library exports those it carries.
+    const std::vector<std::string_view> functions = {
+#if MERROW_CARRIES(GeometrySelectionDataUtils)
+        "VORN::CamBuilder::GEOMETRY__IsCollectorTag(",
+        "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
+        "VORN::CamBuilder::GEOMETRY__IsNonCollectorEntity(",
+        "VORN::CamBuilder::GEOMETRY__GetPyxEid(",
+        "VORN::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(",
+        "VORN::CamBuilder::GEOMETRY__IsShowSetNumberGwif(",
+#endif
+#if MERROW_CARRIES(Utility)
+        "CAM_BUILDER_set_cut_dir(",
+#endif
+#if MERROW_CARRIES(IChangedReason)
+        "VORN::CamBuilder::ChangedReason::SetParamIndex(",
+#endif
+#if MERROW_CARRIES(FeedsBuilder)
+        "VORN::CamBuilder::FEEDS_ask_pointer_attribute_class(",
+#endif
+#if MERROW_CARRIES(NcmCommon)
+        "VORN::CamBuilder::NCM_set_local_int(",
+#endif
+#if MERROW_CARRIES(Glue)
+        "merrow::glue::SchemaRegistrant::SchemaRegistrant(",
+#endif
+#if MERROW_CARRIES(TP_GOUGE_tool_path_gouge_checking_limit)
+        "TP_GOUGE_tool_path_gouge_checking_limit(",
+#endif
+#if MERROW_CARRIES(TP_GOUGE_tool_path_gouge_checking)
+        "TP_GOUGE_tool_path_gouge_checking(",
+#endif
+#if MERROW_CARRIES(TP_GOUGE_group_gouge_checking_limit)
+        "TP_GOUGE_group_gouge_checking_limit(",
+#endif
+#if MERROW_CARRIES(TP_GOUGE_group_gouge_checking)
+        "TP_GOUGE_group_gouge_checking(",
+#endif
+#if MERROW_CARRIES(TP_GOUGE_has_not_been_checked)
+        "TP_GOUGE_has_not_been_checked(",
+#endif
+#if MERROW_CARRIES(TP_GOUGE_remove_gouged_markers)
+        "TP_GOUGE_remove_gouged_markers(",
+#endif
+    };
+    for (std::string_view function : functions) {
         auto s = symbols.exported.lower_bound(std::string(function));
         EXPECT_TRUE(s != symbols.exported.end() && StartsWith(s->first, function)) << function;
     }

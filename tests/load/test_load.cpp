@@ -1,5 +1,6 @@
 // The builder library registers its classes when loaded and releases them when unloaded.
 #include "dostrel/om.hpp"
+#include "merrow_carries.hpp"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@ struct Probe {
 const Probe kProbes[] = {
     {"VORN::CamBuilder::CamBaseBuilder", "_ZN4VORN10CamBuilder21CamBaseBuilderClassIdE"},
     {"VORN::CamBuilder::CamBuilder", "_ZN4VORN10CamBuilder17CamBuilderClassIdE"},
+#if MERROW_CARRIES(CamCiBaseBuilder)
     {"VORN::CamBuilder::CamCiBaseBuilder", "_ZN4VORN10CamBuilder23CamCiBaseBuilderClassIdE"},
+#endif
 };
 
 TEST(Library, RegistersOnLoadAndReleasesOnUnload)

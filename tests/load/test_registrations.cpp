@@ -20,10 +20,29 @@ namespace OM = VORN::OM;
 
 constexpr const char* kRewrite = "MERROW_WRITE_REGISTRATIONS";
 
-const char kHeader[] = "# Every class the builder library registers, by class name, with its rows in registration order.\n"
+// Each library's record says how it is rewritten: test_load writes registrations.txt, test_load_older
+// registrations-older.txt.
+#if MERROW_OLDER_BUILD
+#define MERROW_RECORD_OF "# Every class the older builder library, merrow_older, registers, by class name, with its rows in\n" \
+                         "# registration order. The 32-bit run compares it without the offsets.\n"
+#else
+#define MERROW_RECORD_OF "# Every class the builder library registers, by class name, with its rows in registration order.\n"
+#endif
+const char kHeader[] = MERROW_RECORD_OF
                        "# Offsets are those of the CI's compiler (g++, x86-64): another compiler or ABI may lay members out\n"
                        "# otherwise. After a meant change, rewrite this file with\n"
-                       "#   MERROW_WRITE_REGISTRATIONS=1 build/ci/tests/test_load --gtest_filter='Registrations.*'\n";
+                       "#   MERROW_WRITE_REGISTRATIONS=1 build/ci/tests/" MERROW_LOAD_TEST " --gtest_filter='Registrations.*'\n";
+#undef MERROW_RECORD_OF
+
+// The record's offsets are the 64-bit layout's: a build with other pointers compares without them.
+constexpr bool kCompareOffsets = sizeof(void*) == 8;
+
+void DropOffsets(std::vector<std::string>& lines)
+{
+    for (std::string& line : lines)
+        if (std::size_t at = line.find(" offset="); at != std::string::npos)
+            line.erase(at, line.find(' ', at + 1) - at);
+}
 
 std::string Number(unsigned int n)
 {
@@ -150,6 +169,8 @@ TEST(Registrations, MatchTheRecord)
     ASSERT_FALSE(live.empty());
 
     if (const char* rewrite = std::getenv(kRewrite); rewrite && *rewrite && std::strcmp(rewrite, "0") != 0) {
+        ASSERT_TRUE(kCompareOffsets) << "rewrite " << MERROW_REGISTRATIONS_FILE
+                                     << " from a 64-bit build: it records the 64-bit offsets";
         std::ofstream out(MERROW_REGISTRATIONS_FILE);
         out << kHeader;
         for (const std::string& line : live)
@@ -159,6 +180,10 @@ TEST(Registrations, MatchTheRecord)
         return;
     }
     std::vector<std::string> recorded = ReadRecord(MERROW_REGISTRATIONS_FILE);
+    if (!kCompareOffsets) {
+        DropOffsets(recorded);
+        DropOffsets(live);
+    }
     EXPECT_TRUE(recorded == live) << "The registrations differ from " << MERROW_REGISTRATIONS_FILE
                                   << " (- recorded, + registered now):\n"
                                   << Difference(recorded, live) << "If the change is meant, run the test with "
