@@ -3,9 +3,10 @@
 #   merrow_entry(<folder> <name> <place> [FILES <file>...] [REASON <text>])
 # <name>'s files are <folder>/CamBuilder_<name>.hpp, CamBuilder_<name>.cpp and
 # CamBuilder_<name>_SchemaRegistrant.cpp, those that exist, and the FILES given (relative to <folder>);
-# an older form's steps, where they differ, are <folder>/older/CamBuilder_<name>.cpp. Places:
+# an older form's steps, where they differ, are <folder>/older/CamBuilder_<name>.cpp (an older group layout:
+# <folder>/older/CamBuilder_<name>_SchemaRegistrant.cpp). Places:
 #   both        merrow and merrow_older, the same sources
-#   older-form  both; merrow_older takes older/CamBuilder_<name>.cpp in place of the current source, if any
+#   older-form  both; merrow_older takes an older/ source in place of the current one of that name, if any
 #   older-only  merrow_older only (legacy/)
 #   out         merrow only: the older release lacks it (REASON says why; docs/older-build.md lists it)
 #   waiting     merrow only, until the older library takes it
@@ -49,12 +50,15 @@ function(merrow_entry folder name place)
     message(FATAL_ERROR "${MERROW_PLACEMENT_LIST}: ${name}: no file ${folder}/CamBuilder_${name}.*")
   endif()
   set(older)
-  if(EXISTS ${root}/older/CamBuilder_${name}.cpp)
-    if(NOT place STREQUAL "older-form")
-      message(FATAL_ERROR "${MERROW_PLACEMENT_LIST}: ${name} has an older source but is ${place}")
+  # An older form's steps, and an older group registrant's layout, replace the current source of that name.
+  foreach(file CamBuilder_${name}.cpp CamBuilder_${name}_SchemaRegistrant.cpp)
+    if(EXISTS ${root}/older/${file})
+      if(NOT place STREQUAL "older-form")
+        message(FATAL_ERROR "${MERROW_PLACEMENT_LIST}: ${name} has an older source but is ${place}")
+      endif()
+      list(APPEND older ${folder}/older/${file})
     endif()
-    set(older ${folder}/older/CamBuilder_${name}.cpp)
-  endif()
+  endforeach()
   set_property(GLOBAL APPEND PROPERTY MERROW_ENTRY_NAMES ${name})
   set_property(GLOBAL PROPERTY MERROW_ENTRY_${name}_PLACE ${place})
   set_property(GLOBAL PROPERTY MERROW_ENTRY_${name}_FOLDER ${folder})
@@ -109,8 +113,10 @@ macro(merrow_read_placement list root)
       endif()
       list(APPEND MERROW_${_library}_ENTRIES ${_name})
       foreach(_file ${_files})
-        if(_older AND _library STREQUAL "merrow_older" AND _file MATCHES "/CamBuilder_${_name}\\.cpp$")
-          set(_file ${_older})
+        if(_library STREQUAL "merrow_older" AND _file MATCHES "^([^/]+)/(CamBuilder_${_name}(_SchemaRegistrant)?\\.cpp)$")
+          if("${CMAKE_MATCH_1}/older/${CMAKE_MATCH_2}" IN_LIST _older)
+            set(_file ${CMAKE_MATCH_1}/older/${CMAKE_MATCH_2})
+          endif()
         endif()
         if(_file MATCHES "\\.cpp$")
           list(APPEND MERROW_${_library}_SOURCES ${root}/${_file})

@@ -4,6 +4,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(ToolAxisFixed);
 MERROW_FACTORY(ToolAxisFixed, (PARAM * param), (param));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(ToolAxisFixed, "VORN::CamBuilder::ToolAxisBase");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -3,7 +3,9 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
+#if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#endif
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
@@ -11,12 +13,14 @@
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
-#include "milling/CamBuilder_CutParameters.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_NcmSubopBuilder.hpp"
+#if !MERROW_OLDER_BUILD
+#include "milling/CamBuilder_CutParameters.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 #include "toolpath/CamBuilder_ToolPath.hpp"
+#endif
 #include "wendal/eq.hpp"
 
 #include <cmath>
@@ -163,10 +167,13 @@ void OperationBuilder::InitCreate(PARAM* param)
 
     OPR* operation = ObAsOperation(param);
     merrow::glue::StoreValue(this, m_pathGenerated, operation && operation->IsPathGenerated());
+#if !MERROW_OLDER_BUILD
     SetToolPath(nullptr);
+#endif
 
     if (!m_safeClearanceBuilder)
         SetSafeClearanceBuilder(InheritableDoubleBuilderFactory::Create(param, kObSafeClearance));
+#if !MERROW_OLDER_BUILD
     if (!m_displayOptionBuilder)
         SetDisplayOptionBuilder(OperationDisplayOptionsBuilderFactory::Create(param));
     if (!m_arcOutputTypeCiBuilder) {
@@ -185,6 +192,18 @@ void OperationBuilder::InitCreate(PARAM* param)
         set->UpdateData();
     else
         SetEndUdeSet();
+#else
+    // No display options here, and the older planar base keeps its own motion output item: two over the same
+    // items would overwrite each other. The event sets have no slots to override.
+    if (UdeSet* set = GetStartUdeSet())
+        set->UpdateData();
+    else
+        OM::SetReferencedObject(this, m_startUdeSetAttId, UdeSetFactory::Create(param, kObStartOfPath, 0));
+    if (UdeSet* set = GetEndUdeSet())
+        set->UpdateData();
+    else
+        OM::SetReferencedObject(this, m_endUdeSetAttId, UdeSetFactory::Create(param, kObEndOfPath, 0));
+#endif
 }
 
 void OperationBuilder::ReadChannels(PARAM* param)
@@ -272,6 +291,7 @@ void OperationBuilder::SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_t
     merrow::glue::StoreValue(this, m_optimDist, distance == 1 ? 1 : 0);
 }
 
+#if !MERROW_OLDER_BUILD
 ToolPath* OperationBuilder::GetToolPath()
 {
     if (!m_toolPath && HasPath()) {
@@ -281,6 +301,7 @@ ToolPath* OperationBuilder::GetToolPath()
     }
     return m_toolPath.get();
 }
+#endif
 
 FeedsBaseBuilder* OperationBuilder::GetActualFeedsBuilder() { return GetFeedsBuilder(); }
 
@@ -301,6 +322,7 @@ void OperationBuilder::GetValidMotionOutputTypes(std::vector<int>& types)
         types.push_back(3);
 }
 
+#if !MERROW_OLDER_BUILD
 void OperationBuilder::CommitIpwType()
 {
     CutParameters* cut = GetCutParameters();
@@ -326,6 +348,7 @@ void OperationBuilder::SetEndUdeSet()
 {
     OM::SetReferencedObject(this, m_endUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObEndOfPath, 0));
 }
+#endif
 
 int OperationBuilder::validate_nothrow()
 {
@@ -348,12 +371,14 @@ int OperationBuilder::validate_nothrow()
     }
     if (ObBelowZero(GetSafeClearanceBuilder(), t))
         return 3775112;
+#if !MERROW_OLDER_BUILD
     if (OperationDisplayOptionsBuilder* display = GetDisplayOptionBuilder())
         if (int code = display->validate_nothrow())
             return code;
     if (ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder())
         if (int code = arc->validate_nothrow())
             return code;
+#endif
     return 0;
 }
 
@@ -407,12 +432,14 @@ tag_t OperationBuilder::commit()
 
     if (InheritableDoubleBuilder* d = GetSafeClearanceBuilder())
         d->CommitTo();
+#if !MERROW_OLDER_BUILD
     if (OperationDisplayOptionsBuilder* display = GetDisplayOptionBuilder())
         display->CommitTo();
     if (AnalyzeToolBuilder* analyze = GetAnalyzeToolBuilder())
         analyze->CommitTo();
     if (ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder())
         arc->CommitTo();
+#endif
     return param->ask_tag();
 }
 
@@ -474,12 +501,14 @@ UdeSet* OperationBuilder::GetStartUdeSet() const { return m_startUdeSet.get(); }
 UdeSet* OperationBuilder::GetEndUdeSet() const { return m_endUdeSet.get(); }
 FeedsBuilder* OperationBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
 NcmSubopBuilder* OperationBuilder::GetNonCuttingBuilder() const { return m_nonCuttingBuilder.get(); }
+#if !MERROW_OLDER_BUILD
 OperationDisplayOptionsBuilder* OperationBuilder::GetDisplayOptionBuilder() const
 {
     return m_displayOptionBuilder.get();
 }
 AnalyzeToolBuilder* OperationBuilder::GetAnalyzeToolBuilder() const { return m_analyzeToolBuilder.get(); }
 ArcOutputTypeCiBuilder* OperationBuilder::GetArcOutputTypeCiBuilder() const { return m_arcOutputTypeCiBuilder.get(); }
+#endif
 
 void OperationBuilder::SetNonCuttingBuilder(NcmSubopBuilder* builder)
 {
@@ -489,6 +518,7 @@ void OperationBuilder::SetSafeClearanceBuilder(InheritableDoubleBuilder* builder
 {
     OM::SetReferencedObject(this, m_safeClearanceBuilderAttId, builder);
 }
+#if !MERROW_OLDER_BUILD
 void OperationBuilder::SetDisplayOptionBuilder(OperationDisplayOptionsBuilder* builder)
 {
     OM::SetReferencedObject(this, m_displayOptionBuilderAttId, builder);
@@ -497,11 +527,14 @@ void OperationBuilder::SetAnalyzeToolBuilder(AnalyzeToolBuilder* builder)
 {
     OM::SetReferencedObject(this, m_analyzeToolBuilderAttId, builder);
 }
+#endif
 void OperationBuilder::SetFeedsBuilder(FeedsBuilder* builder)
 {
     OM::SetReferencedObject(this, m_feedsBuilderAttId, builder);
 }
+#if !MERROW_OLDER_BUILD
 void OperationBuilder::SetToolPath(ToolPath* toolPath) { OM::SetReferencedObject(this, m_toolPathAttId, toolPath); }
+#endif
 
 Geometry* OperationBuilder::GetGeomElement(int index) const
 {

@@ -48,8 +48,10 @@ public:
     virtual void SetOptimBasedOn(JA_OPERATION_BUILDER_optimization_based_on_types basedOn);
     virtual JA_OPERATION_BUILDER_optimization_distance_types GetOptimDist();
     virtual void SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_types distance);
+#if !MERROW_OLDER_BUILD
     // Made on first use, and only while the operation has a path.
     virtual ToolPath* GetToolPath();
+#endif
     // The feeds builder of the operation's technology.
     virtual FeedsBaseBuilder* GetActualFeedsBuilder();
     // The first geometry of that PARAM geometry index, or null.
@@ -58,15 +60,22 @@ public:
     virtual bool AllowOutputSplines() { return true; }
     virtual void GetValidMotionOutputTypes(std::vector<int>& types);
     virtual int GetDefaultMotionOutputType() { return -1; }
+#if !MERROW_OLDER_BUILD
     // Writes item 351 from the cut parameters, when there are any; nothing without the PARAM.
     virtual void CommitIpwType();
+#else
+    // The older release keeps no in-process-workpiece type here: writes nothing.
+    virtual void CommitIpwType() {}
+#endif
 
     int validate_nothrow() override;
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     // Reads item 351 into the cut parameters; a PARAM deleted since raises 3775002.
     void CutParamsInit() override;
     void CutParamsCommit() override { ParamBuilder::CutParamsCommit(); }
     int CutParamsValidateNoThrow() override { return 0; }
+#endif
     void SetMachiningData(PARAM_set_machining_data_s*) override {}
     void destroy() override { cascade_destroy(); }
     void cascade_destroy() override;
@@ -84,9 +93,11 @@ public:
     UdeSet* GetEndUdeSet() const;
     FeedsBuilder* GetFeedsBuilder() const;
     NcmSubopBuilder* GetNonCuttingBuilder() const;
+#if !MERROW_OLDER_BUILD
     OperationDisplayOptionsBuilder* GetDisplayOptionBuilder() const;
     AnalyzeToolBuilder* GetAnalyzeToolBuilder() const;
     ArcOutputTypeCiBuilder* GetArcOutputTypeCiBuilder() const;
+#endif
 
     int GetHoleAxisType() const { return m_holeAxisType; }
     int GetHoleDepthType() const { return m_holeDepthType; }
@@ -109,8 +120,10 @@ public:
 
     void SetNonCuttingBuilder(NcmSubopBuilder* builder);
     void SetSafeClearanceBuilder(InheritableDoubleBuilder* builder);
+#if !MERROW_OLDER_BUILD
     void SetDisplayOptionBuilder(OperationDisplayOptionsBuilder* builder);
     void SetAnalyzeToolBuilder(AnalyzeToolBuilder* builder);
+#endif
 
     // An index at or beyond the length raises the object manager's index error.
     Geometry* GetGeomElement(int index) const;
@@ -120,8 +133,10 @@ protected:
     OperationBuilder(int a, void* b) : ParamBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+#if !MERROW_OLDER_BUILD
     virtual void SetStartUdeSet();
     virtual void SetEndUdeSet();
+#endif
     void SetFeedsBuilder(FeedsBuilder* builder);
     // Index = length appends; beyond raises.
     void SetGeomElement(int index, Geometry* geometry);
@@ -130,11 +145,51 @@ protected:
 private:
     friend class OperationBuilderChannelUndo;
 
+#if !MERROW_OLDER_BUILD
     void SetToolPath(ToolPath* toolPath);
+#endif
     void ReadChannels(PARAM* param);
     void CommitChannel(PARAM* param);
     void implement_destroy();
 
+#if MERROW_OLDER_BUILD
+    // The older release has no tool path, display options, analysis tool or motion-output item here.
+#define OperationBuilder_ATTRIBUTES(A)                                                                               \
+    A(double[3], holeAxisIjk)                                                                                        \
+    A(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder,                                                    \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmSubopBuilder"))                                                           \
+    A(merrow::glue::OwnedRef<GeometryCiBuilder>, geometryCiBuilder,                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::GeometryCiBuilder"))                                                         \
+    A(merrow::glue::OwnedRefVla<Geometry>, solidGeometry, MERROW_ALLOWED("VORN::CamBuilder::Geometry"))              \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistanceBuilder,                                          \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<ToolChangeCiBuilder>, toolChangeBuilder,                                                \
+      MERROW_ALLOWED("VORN::CamBuilder::ToolChangeCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
+    A(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBuilder"))          \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistOnTlaxisChangeBuilder,                                \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, maxDepthDistBuilder,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(char**, channelIds)                                                                                            \
+    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, safeClearanceBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<UdeSet>, startUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                       \
+    A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                         \
+    A(int, holeAxisType)                                                                                             \
+    A(int, holeDepthType)                                                                                            \
+    A(JA_OPERATION_BUILDER_optimization_level_types, optimLevel)                                                     \
+    A(JA_OPERATION_BUILDER_optimization_based_on_types, optimBasedOn)                                                \
+    A(JA_OPERATION_BUILDER_optimization_distance_types, optimDist)                                                   \
+    A(int, channel)                                                                                                  \
+    A(int, listCount)                                                                                                \
+    A(bool, pathGenerated)                                                                                           \
+    A(bool, unloadOnDestroy)                                                                                         \
+    A(bool, selectToolFlag)
+#else
 #define OperationBuilder_ATTRIBUTES(A)                                                                               \
     A(double[3], holeAxisIjk)                                                                                        \
     A(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder,                                                    \
@@ -176,6 +231,7 @@ private:
     A(bool, pathGenerated)                                                                                           \
     A(bool, unloadOnDestroy)                                                                                         \
     A(bool, selectToolFlag)
+#endif
     MERROW_ATTRIBUTES(OperationBuilder_ATTRIBUTES);
 };
 

@@ -4,7 +4,9 @@
 #include "framework/CamBuilder_Ude.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_CutParameters.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 
@@ -34,12 +36,14 @@ PARAM* ParamBuilder::GetParamObject() const { return m_paramObject.get(); }
 
 void ParamBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
 
+#if !MERROW_OLDER_BUILD
 CutParameters* ParamBuilder::GetCutParameters() const { return m_cutParameters.get(); }
 
 void ParamBuilder::SetCutParameters(CutParameters* cutParameters)
 {
     OM::SetReferencedObject(this, m_cutParametersAttId, cutParameters);
 }
+#endif
 
 JA_PARAM_BUILDER_optimization_types ParamBuilder::GetOptimMethod()
 {
@@ -66,6 +70,7 @@ tag_t ParamBuilder::commit()
     return param->ask_tag();
 }
 
+#if !MERROW_OLDER_BUILD
 void ParamBuilder::CutParamsCommit()
 {
     CutParameters* cut = GetCutParameters();
@@ -75,6 +80,7 @@ void ParamBuilder::CutParamsCommit()
     param->set_logical(5550, cut->IsCheckIpwCollisions());
     param->set_logical(375, cut->GetUseToolHolder());
 }
+#endif
 
 tag_t ParamBuilder::get_object()
 {

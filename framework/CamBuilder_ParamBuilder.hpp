@@ -15,16 +15,18 @@ class Ude;
 
 extern MERROW_API int ParamBuilderClassId;
 
-// A stand-alone builder over one PARAM (or none): optimisation method, cycle event, cut-parameter hooks,
-// and the synchronisation flags that the CAM core's observer protocol drives.
+// A stand-alone builder over one PARAM (or none): optimisation method, cycle event, cut-parameter hooks
+// (not in the older release), and the synchronisation flags that the CAM core's observer protocol drives.
 class MERROW_API ParamBuilder : public CamBuilder, public IParam, public Cam::IObserver {
     MERROW_OM_CLASS(ParamBuilder);
 
 public:
+#if !MERROW_OLDER_BUILD
     virtual void CutParamsInit() {}
     // Writes the two switches of the cut parameters; subclasses call it from their own.
     virtual void CutParamsCommit();
     virtual int CutParamsValidateNoThrow() { return 0; }
+#endif
     virtual JA_PARAM_BUILDER_optimization_types GetOptimMethod();
     virtual void SetOptimMethod(JA_PARAM_BUILDER_optimization_types method);
 
@@ -52,8 +54,10 @@ public:
     }
 
     PARAM* GetParamObject() const;
+#if !MERROW_OLDER_BUILD
     CutParameters* GetCutParameters() const;
     void SetCutParameters(CutParameters* cutParameters);
+#endif
     Ude* GetCycleEvent() const;
 
 protected:
@@ -68,6 +72,15 @@ private:
     void ReadCycleEvent(PARAM* param);
     void CommitCycleEvent(PARAM* param);
 
+#if MERROW_OLDER_BUILD
+    // The older release has no cut-parameter group.
+#define ParamBuilder_ATTRIBUTES(A)                                                                                   \
+    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
+    A(JA_PARAM_BUILDER_optimization_types, optimMethod)                                                              \
+    A(merrow::glue::OwnedRef<Ude>, cycleEvent, MERROW_ALLOWED("VORN::CamBuilder::Ude"))                              \
+    A(bool, isSyncing)                                                                                               \
+    A(bool, readyToUpdate)
+#else
 #define ParamBuilder_ATTRIBUTES(A)                                                                                   \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
     A(JA_PARAM_BUILDER_optimization_types, optimMethod)                                                              \
@@ -75,6 +88,7 @@ private:
     A(merrow::glue::OwnedRef<Ude>, cycleEvent, MERROW_ALLOWED("VORN::CamBuilder::Ude"))                              \
     A(bool, isSyncing)                                                                                               \
     A(bool, readyToUpdate)
+#endif
     MERROW_ATTRIBUTES(ParamBuilder_ATTRIBUTES);
 };
 

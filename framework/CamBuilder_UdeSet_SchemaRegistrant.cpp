@@ -22,6 +22,8 @@ UdeSet* UdeSetFactory::Create(PARAM* param, int slot, int kind)
     return Create(param, slot, kind, mode);
 }
 
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(UdeSet, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -1,7 +1,6 @@
 #pragma once
 // Free functions the geometry classes share: tests on selected tags, the expansion of a selection into what it
-// stands for, geometry items and their CAM data, the pruning of smart collectors, material-side vectors, and the
-// hand-over of wire-EDM boundary data to the CAM core.
+// stands for, geometry items and their CAM data, the pruning of smart collectors and material-side vectors.
 #include "corvane/geomlist.hpp"
 #include "framework/CamBuilder_Export.hpp"
 #include "ostrane/collector.hpp"
@@ -9,7 +8,6 @@
 
 class PARAM;
 class OM_tag_int_map;
-class UICOMPJA_list;
 
 namespace VORN::CamBuilder {
 
@@ -27,8 +25,6 @@ MERROW_API unsigned int GEOMETRY__GetPyxEid(unsigned int tag, unsigned int xform
 MERROW_API void GEOMETRY__AddEntityToSelectedObjects(unsigned int entity, OM_tag_int_map* map);
 // Whether geometry lists show set numbers (TESKA_CAM_UI_SHOW_SET_NUMBER_IN_GWIF); read once per process.
 MERROW_API bool GEOMETRY__IsShowSetNumberGwif();
-// Hands every wire-EDM boundary's custom data to the CAM core and commits the boundary builders.
-MERROW_API void SetCustomBoundaryDataToCgapList(PARAM* param, UICOMPJA_list* boundaries);
 
 // For the library's geometry classes; exported for the tests as well.
 

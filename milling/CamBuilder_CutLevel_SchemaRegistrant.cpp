@@ -7,6 +7,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(CutLevel);
 MERROW_FACTORY(CutLevel, (PARAM * param), (param));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(CutLevel, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -13,7 +13,10 @@
 #include "framework/CamBuilder_InheritableTextBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
+#include "merrow_carries.hpp"
+#if MERROW_CARRIES(PlanarMillingBuilder)
 #include "milling/CamBuilder_PlanarMillingBuilder.hpp"
+#endif
 #include "wendal/eq.hpp"
 
 #include <climits>
@@ -70,6 +73,7 @@ void FeedsPercentOfCut(InheritableExtendFeed* feed, int percent)
 struct FeedsSmFree {
     void operator()(void* p) const { SM_free(p); }
 };
+#if MERROW_CARRIES(PlanarMillingBuilder)
 // The drive tracking point of a planar milling builder; null for a position outside its tracking points.
 const TRACKPOINT* FeedsDriveTrackingPoint(const PlanarMillingBuilder* planar)
 {
@@ -81,6 +85,7 @@ const TRACKPOINT* FeedsDriveTrackingPoint(const PlanarMillingBuilder* planar)
     return object && OM::IsSubClass(object->GetClassId(), TRACKPOINT::ClassId) ? static_cast<const TRACKPOINT*>(object)
                                                                                : nullptr;
 }
+#endif
 
 } // namespace FeedsBuilderLocal
 using namespace FeedsBuilderLocal;
@@ -332,10 +337,13 @@ double FeedsBuilder::GetToolDiameter(PARAM* param)
     // While machining data is applied, planar milling along a drive point cuts with that tracking point's diameter.
     if (OM::IsSubClass(param->GetClassId(), PMOP::ClassId) && IsMachiningDataExec()) {
         SetMachiningDataExec(false);
+        // A library without planar milling builders has no drive tracking point to take.
+#if MERROW_CARRIES(PlanarMillingBuilder)
         if (PMOP_is_profile_drive_point(param))
             if (const auto* planar = dynamic_cast<PlanarMillingBuilder*>(GetMachineDataObject()))
                 if (const TRACKPOINT* point = FeedsDriveTrackingPoint(planar))
                     return point->ask_diameter();
+#endif
     }
     if (param->has_local_value(kFeedsToolDiameter)) {
         OPR* operation = FeedsAsOperation(param);

@@ -3,7 +3,9 @@
 namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(MultiplePassesBaseBuilder);
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(MultiplePassesBaseBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 const char* MultiplePassesBaseBuilder::GetJaNameForDoSidePasses()
 {

@@ -4,6 +4,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(MultiplePassesBuilder);
 MERROW_FACTORY(MultiplePassesBuilder, (PARAM * param), (param));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(MultiplePassesBuilder, "VORN::CamBuilder::MultiplePassesBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

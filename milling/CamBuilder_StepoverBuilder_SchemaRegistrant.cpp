@@ -8,6 +8,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(StepoverBuilder);
 MERROW_FACTORY(StepoverBuilder, (PARAM * param), (param));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(StepoverBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -5,7 +5,7 @@
 #include "corvane/wire_boundary.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
-#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "kelmora/list.hpp"
 #include "milling/CamBuilder_FeedsWedmBuilder.hpp"

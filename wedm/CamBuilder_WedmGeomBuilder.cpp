@@ -1,7 +1,7 @@
 #include "wedm/CamBuilder_WedmGeomBuilder.hpp"
 #include "corvane/bnd_custom_data.hpp"
 #include "dostrel/memory.hpp"
-#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
 #include "wedm/CamBuilder_NcmWedmBuilder.hpp"
 #include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
 #include "wedm/CamBuilder_WedmCutParameters.hpp"

@@ -9,7 +9,7 @@
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
-#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"

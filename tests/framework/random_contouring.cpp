@@ -1,42 +1,111 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the surface-contouring operation
 // and its drive methods.
+#include "merrow_carries.hpp"
+#if MERROW_CARRIES(AmStepoverCiBuilder)
 #include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(BladeCutLevels)
 #include "contouring/CamBuilder_BladeCutLevels.hpp"
+#endif
+#if MERROW_CARRIES(BndCutAngleCiBuilder)
 #include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(BndStepoverCiBuilder)
 #include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DPMItpBuilder)
 #include "contouring/CamBuilder_DPMItpBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DPMItpStepoverBuilder)
 #include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmCmBuilder)
 #include "contouring/CamBuilder_DmCmBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmCmMultiplePassesCiBuilder)
 #include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmAmBuilder)
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmBndBuilder)
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmCurveBuilder)
 #include "contouring/CamBuilder_DmCurveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmRadBuilder)
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmSurfBuilder)
 #include "contouring/CamBuilder_DmSurfBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmSurfSelectCutDirCiBuilder)
 #include "contouring/CamBuilder_DmSurfSelectCutDirCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmSurfStepoverCiBuilder)
 #include "contouring/CamBuilder_DmSurfStepoverCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FlipMaterialCiBuilder)
 #include "contouring/CamBuilder_FlipMaterialCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmTpBuilder)
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DriveChainItemBuilder)
 #include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DriveChainListBuilder)
 #include "contouring/CamBuilder_DriveChainListBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DriveGeometry)
 #include "contouring/CamBuilder_DriveGeometry.hpp"
+#endif
+#if MERROW_CARRIES(FlowBuilder)
 #include "contouring/CamBuilder_FlowBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FlowCutSteepContainment)
 #include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
+#endif
+#if MERROW_CARRIES(ISurfBuilder)
 #include "contouring/CamBuilder_ISurfBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmSpiralBuilder)
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmUserExitCiBuilder)
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmUserParmsCiBuilder)
 #include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProjVecCiBuilder)
 #include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
+#endif
 #include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
+#if MERROW_CARRIES(MultiBladeGeomBuilder)
 #include "contouring/CamBuilder_MultiBladeGeomBuilder.hpp"
+#endif
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
 #include "contouring/CamBuilder_Splitter.hpp"
+#if MERROW_CARRIES(SCDriveMethodBuilder)
 #include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ScopCutPatternBuilder)
 #include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ScopStepoverBuilder)
 #include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SurfaceContourBuilder)
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SurfaceDriveGeometry)
 #include "contouring/CamBuilder_SurfaceDriveGeometry.hpp"
+#endif
+#if MERROW_CARRIES(SurfaceDriveGeometrySet)
 #include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
+#endif
 #include "corvane/clsf.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/machining_data.hpp"
@@ -65,6 +134,7 @@
 #include "yandor/brep.hpp"
 #include "trevalt/dpmtp.hpp"
 
+#if MERROW_CARRIES(SCDriveMethodBuilder)
 namespace VORN::CamBuilder {
 
 extern int RandomSurfDriveClassId;
@@ -115,6 +185,7 @@ MERROW_FACTORY(RandomSurfDrive, (PARAM * param, ParamBuilder* owner), (param, ow
 MERROW_CLASS_SCHEMA(RandomSurfDrive, "VORN::CamBuilder::SCDriveMethodBuilder");
 
 } // namespace VORN::CamBuilder
+#endif
 
 namespace {
 
@@ -131,8 +202,9 @@ int DriveCode(Program& p)
 }
 
 // A contouring operation of the program most of the time; else a new one with its drive data (and a flow-cut
-// containment now and then), which the program deletes at its end when nothing reaches it.
-PARAM* RandomContouringContouring(Program& p)
+// containment now and then), which the program deletes at its end when nothing reaches it. Only the rows of the
+// contouring operations use it, and a library without them has none.
+[[maybe_unused]] PARAM* RandomContouringContouring(Program& p)
 {
     if (PARAM* s = p.Live<PARAM>(SCOPR::ClassId); s && p.Chance(70))
         return s;
@@ -157,14 +229,19 @@ PARAM* RandomContouringContouring(Program& p)
     return param;
 }
 
-// A section of the program's model, which the program deletes at its end when nothing reaches it.
-SC_section* Section(Program& p)
+// A section of the program's model, which the program deletes at its end when nothing reaches it (for the
+// rows of the contouring drives only).
+[[maybe_unused]] SC_section* Section(Program& p)
 {
     SC_section* section = HOST_create_section({p.Tag(), p.Tag()});
     p.TakeOver(section);
     return section;
 }
 
+#if MERROW_CARRIES(DmCurveBuilder) || MERROW_CARRIES(DmTpBuilder) || MERROW_CARRIES(DmCmBuilder) ||                  \
+    MERROW_CARRIES(DmCmMultiplePassesCiBuilder) || MERROW_CARRIES(DmAmBuilder) || MERROW_CARRIES(DmBndBuilder) ||     \
+    MERROW_CARRIES(SCDriveMethodBuilder) || MERROW_CARRIES(DmSurfBuilder) || MERROW_CARRIES(DmSurfSelectCutDirCiBuilder) || \
+    MERROW_CARRIES(DmSurfStepoverCiBuilder) || MERROW_CARRIES(FlipMaterialCiBuilder)
 // A contouring operation of the code with its drive data half of the time (curve data with sections, a CLSF
 // with paths for the tool-path drive); else as Contouring.
 PARAM* DriveOf(Program& p, int code)
@@ -205,7 +282,9 @@ PARAM* DriveOf(Program& p, int code)
     }
     return param;
 }
+#endif
 
+#if MERROW_CARRIES(DPMItpBuilder) || MERROW_CARRIES(DPMItpStepoverBuilder)
 // Interpolated drive data with stored or extractable curves, which the program deletes at its end when
 // nothing reaches it.
 PARAM* DriveSurface(Program& p)
@@ -235,14 +314,20 @@ PARAM* DriveSurface(Program& p)
         HOST_fail_drive_path(d, 1990000 + p.Pick(3));
     return d;
 }
+#endif
 
+#if MERROW_CARRIES(DPMItpBuilder)
 bool IsSection(const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), SC_section::ClassId); }
+#endif
 
+#if MERROW_CARRIES(SurfaceContourBuilder)
 CB::SurfaceContourBuilder* RandomContouringOwner(Program& p)
 {
     return p.Live<CB::SurfaceContourBuilder>(CB::SurfaceContourBuilderClassId);
 }
+#endif
 
+#if MERROW_CARRIES(ProjVecCiBuilder)
 // A contouring operation as above, or now and then a new one with a projection in its drive data, tool-axis
 // data of surface-area data, a projection type, a fixed axis or the subtype whose default type is 1.
 PARAM* Projected(Program& p)
@@ -271,8 +356,10 @@ PARAM* Projected(Program& p)
         HOST_set_subtype(s, 211);
     return s;
 }
+#endif
 
 const bool g_contouring = mtest::random::Register({
+#if MERROW_CARRIES(SurfaceContourBuilder)
     {"SurfaceContourBuilder", &CB::SurfaceContourBuilderClassId,
      [](Program& p) -> Object* { return CB::SurfaceContourBuilderFactory::Create(RandomContouringContouring(p)); },
      {
@@ -326,6 +413,8 @@ const bool g_contouring = mtest::random::Register({
              }
          }),
      }},
+#endif
+#if MERROW_CARRIES(SCDriveMethodBuilder)
     {"SCDriveMethodBuilder", &CB::SCDriveMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::SCDriveMethodBuilderFactory::Create(RandomContouringContouring(p)); },
      {
@@ -342,6 +431,8 @@ const bool g_contouring = mtest::random::Register({
                  b->GetParentBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ScopCutPatternBuilder)
     {"ScopCutPatternBuilder", &CB::ScopCutPatternBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ScopCutPatternBuilderFactory::Create(RandomContouringContouring(p), p.Chance(80) ? 1713 : p.Item());
@@ -355,9 +446,13 @@ const bool g_contouring = mtest::random::Register({
              b->GetCutPattern();
          }),
      }},
+#endif
     // The stepover's calls (random_milling.cpp) reach the overrides.
+#if MERROW_CARRIES(ScopStepoverBuilder)
     {"ScopStepoverBuilder", &CB::ScopStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::ScopStepoverBuilderFactory::Create(RandomContouringContouring(p)); }, {}},
+#endif
+#if MERROW_CARRIES(DmSpiralBuilder)
     {"DmSpiralBuilder", &CB::DmSpiralBuilderClassId,
      [](Program& p) -> Object* { return CB::DmSpiralBuilderFactory::Create(RandomContouringContouring(p), RandomContouringOwner(p)); },
      {
@@ -368,6 +463,8 @@ const bool g_contouring = mtest::random::Register({
              b->GetSpiralRadiusBuilder(), b->GetPatternCenterPoint();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmRadBuilder)
     {"DmRadBuilder", &CB::DmRadBuilderClassId,
      [](Program& p) -> Object* { return CB::DmRadBuilderFactory::Create(RandomContouringContouring(p), RandomContouringOwner(p)); },
      {
@@ -378,6 +475,8 @@ const bool g_contouring = mtest::random::Register({
              b->GetDpmrcBoundaryDir(), b->GetDpmrcBoundaryRightBuilder(), b->GetDpmrcBoundaryLeftBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ProjVecCiBuilder)
     {"ProjVecCiBuilder", &CB::ProjVecCiBuilderClassId,
      [](Program& p) -> Object* {
          JAX_BASE_BUILDER* owner = p.Chance(70) ? RandomContouringOwner(p) : p.Live<JAX_BASE_BUILDER>(CB::CamBaseBuilderClassId);
@@ -408,6 +507,8 @@ const bool g_contouring = mtest::random::Register({
                  b->GetVector(), b->GetParentBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(BladeCutLevels)
     {"BladeCutLevels", &CB::BladeCutLevelsClassId,
      [](Program& p) -> Object* { return CB::BladeCutLevelsFactory::Create(RandomContouringOwner(p)); },
      {
@@ -429,8 +530,12 @@ const bool g_contouring = mtest::random::Register({
                  b->GetEndPercent();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmUserParmsCiBuilder)
     {"DmUserParmsCiBuilder", &CB::DmUserParmsCiBuilderClassId,
      [](Program& p) -> Object* { return CB::DmUserParmsCiBuilderFactory::Create(RandomContouringContouring(p)); }, {}},
+#endif
+#if MERROW_CARRIES(DmUserExitCiBuilder)
     {"DmUserExitCiBuilder", &CB::DmUserExitCiBuilderClassId,
      [](Program& p) -> Object* { return CB::DmUserExitCiBuilderFactory::Create(RandomContouringContouring(p)); },
      {
@@ -443,6 +548,8 @@ const bool g_contouring = mtest::random::Register({
              b->GetDpmudEnvVarName();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmCurveBuilder)
     {"DmCurveBuilder", &CB::DmCurveBuilderClassId,
      [](Program& p) -> Object* { return CB::DmCurveBuilderFactory::Create(DriveOf(p, 20), RandomContouringOwner(p)); },
      {
@@ -470,6 +577,8 @@ const bool g_contouring = mtest::random::Register({
                  b->IsInterpolationModified();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DriveChainItemBuilder)
     {"DriveChainItemBuilder", &CB::DriveChainItemBuilderClassId,
      [](Program& p) -> Object* {
          return CB::DriveChainItemBuilderFactory::Create(RandomContouringContouring(p), p.Chance(70) ? Section(p) : nullptr);
@@ -493,6 +602,8 @@ const bool g_contouring = mtest::random::Register({
                  b->GetChangeDir();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DriveChainListBuilder)
     {"DriveChainListBuilder", &CB::DriveChainListBuilderClassId,
      [](Program& p) -> Object* {
          auto* owner = p.Live<CB::DmCurveBuilder>(CB::DmCurveBuilderClassId);
@@ -510,6 +621,8 @@ const bool g_contouring = mtest::random::Register({
              b->GetParamObject(), b->GetJAList(), b->GetParentBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmTpBuilder)
     {"DmTpBuilder", &CB::DmTpBuilderClassId,
      [](Program& p) -> Object* { return CB::DmTpBuilderFactory::Create(DriveOf(p, 50), RandomContouringOwner(p)); },
      {
@@ -549,6 +662,8 @@ const bool g_contouring = mtest::random::Register({
                  b->GetScopDptp(), b->GetMotionRecPtr(), b->GetNumMotion(), b->GetNumMaxMotion(), b->GetSelPosition();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DPMItpBuilder)
     {"DPMItpBuilder", &CB::DPMItpBuilderClassId,
      [](Program& p) -> Object* { return CB::DPMItpBuilderFactory::Create(DriveSurface(p)); },
      {
@@ -607,9 +722,13 @@ const bool g_contouring = mtest::random::Register({
      },
      {},
      IsSection},
+#endif
     // The stepover's calls (random_milling.cpp) reach the overrides.
+#if MERROW_CARRIES(DPMItpStepoverBuilder)
     {"DPMItpStepoverBuilder", &CB::DPMItpStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::DPMItpStepoverBuilderFactory::Create(DriveSurface(p)); }, {}},
+#endif
+#if MERROW_CARRIES(FlowBuilder)
     {"FlowBuilder", &CB::FlowBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* param = RandomContouringContouring(p);
@@ -649,6 +768,8 @@ const bool g_contouring = mtest::random::Register({
      },
      {},
      [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), Cam::Containment::ClassId); }},
+#endif
+#if MERROW_CARRIES(FlowCutSteepContainment)
     {"FlowCutSteepContainment", &CB::FlowCutSteepContainmentClassId,
      [](Program& p) -> Object* {
          auto* owner = p.Live<CB::FlowBuilder>(CB::FlowBuilderClassId);
@@ -668,6 +789,8 @@ const bool g_contouring = mtest::random::Register({
                  b->GetDpmCutPatternBuilder(), b->GetStepoverBuilder(), b->GetOffsetsNumBuilder(), b->GetSequence();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmCmBuilder)
     {"DmCmBuilder", &CB::DmCmBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* param = DriveOf(p, 120);
@@ -715,6 +838,8 @@ const bool g_contouring = mtest::random::Register({
      {"m_customStart", "m_startExtDistType", "m_startExtDistUsage", "m_startToolAxisGuideVecMethod",
       "m_startCutFace", "m_startCutUv", "m_customEnd", "m_endExtDistType", "m_endExtDistUsage",
       "m_endToolAxisGuideVecMethod", "m_endCutFace", "m_endCutUv", "m_followWallBottom", "m_stockPartUse"}},
+#endif
+#if MERROW_CARRIES(DmCmMultiplePassesCiBuilder)
     {"DmCmMultiplePassesCiBuilder", &CB::DmCmMultiplePassesCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::DmCmMultiplePassesCiBuilderFactory::Create(
@@ -733,6 +858,7 @@ const bool g_contouring = mtest::random::Register({
              b->GetUseAuxFloor(), b->HasFloor(), b->HasAuxFloor();
          }),
      }},
+#endif
     // The multi-blade geometries of the geometry page.
     {"MultiBladeBaseGeometry", &CB::MultiBladeBaseGeometryClassId,
      [](Program& p) -> Object* { return CB::MultiBladeBaseGeometryFactory::Create(p.Param(), 7097 + p.Pick(3)); },
@@ -830,6 +956,7 @@ const bool g_contouring = mtest::random::Register({
                  SM_free(faces);
          }),
      }},
+#if MERROW_CARRIES(MultiBladeGeomBuilder)
     {"MultiBladeGeomBuilder", &CB::MultiBladeGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::MultiBladeGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
@@ -846,10 +973,12 @@ const bool g_contouring = mtest::random::Register({
              b->SetAxisPoint(p.Tag());
          }),
      }},
+#endif
 });
 
 // The area-milling and boundary drives and their page items.
 const bool g_contouringAreaBoundary = mtest::random::Register({
+#if MERROW_CARRIES(DmAmBuilder)
     {"DmAmBuilder", &CB::DmAmBuilderClassId,
      [](Program& p) -> Object* { return CB::DmAmBuilderFactory::Create(DriveOf(p, 100), RandomContouringOwner(p)); },
      {
@@ -901,6 +1030,8 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
                  b->GetStepoverCiBuilder(), b->GetFromCurveList();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmBndBuilder)
     {"DmBndBuilder", &CB::DmBndBuilderClassId,
      [](Program& p) -> Object* { return CB::DmBndBuilderFactory::Create(DriveOf(p, 40), RandomContouringOwner(p)); },
      {
@@ -947,6 +1078,8 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
                  b->GetBndCutAngCiBuilder(), b->GetBndStepoverCiBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(AmStepoverCiBuilder)
     {"AmStepoverCiBuilder", &CB::AmStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::AmStepoverCiBuilderFactory::Create(
@@ -956,6 +1089,8 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
          On<CB::AmStepoverCiBuilder>("GetStepoverBuilder",
                                      [](Program&, CB::AmStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
      }},
+#endif
+#if MERROW_CARRIES(BndStepoverCiBuilder)
     {"BndStepoverCiBuilder", &CB::BndStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::BndStepoverCiBuilderFactory::Create(
@@ -965,6 +1100,8 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
          On<CB::BndStepoverCiBuilder>("GetStepoverBuilder",
                                       [](Program&, CB::BndStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
      }},
+#endif
+#if MERROW_CARRIES(BndCutAngleCiBuilder)
     {"BndCutAngleCiBuilder", &CB::BndCutAngleCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::BndCutAngleCiBuilderFactory::Create(RandomContouringContouring(p),
@@ -974,12 +1111,14 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
          On<CB::BndCutAngleCiBuilder>("GetCutAngleBuilder",
                                       [](Program&, CB::BndCutAngleCiBuilder* b) { b->GetCutAngleBuilder(); }),
      }},
+#endif
 });
 
 
 // The drive surfaces of a surface-area drive: the grid adapter, the editor and its sets.
 
 // CAM geometry the adapters write and the items stored in it: the caller's once written.
+#if MERROW_CARRIES(DriveGeometry) || MERROW_CARRIES(SurfaceDriveGeometry) || MERROW_CARRIES(SurfaceDriveGeometrySet)
 bool CamGeometryObject(const VORN::OM::Object* o)
 {
     const int classId = o->GetClassId();
@@ -1007,12 +1146,16 @@ CB::SurfaceDriveGeometrySet* SetOf(Program& p)
     return p.Chance(80) ? p.Live<CB::SurfaceDriveGeometrySet>(CB::SurfaceDriveGeometrySetClassId) : nullptr;
 }
 
+#endif
 const bool g_driveSurfaces = mtest::random::Register({
+#if MERROW_CARRIES(SCDriveMethodBuilder)
     {"RandomSurfDrive", &CB::RandomSurfDriveClassId,
      [](Program& p) -> Object* {
          return CB::RandomSurfDriveFactory::Create(DriveOf(p, 30), p.Live<CB::ParamBuilder>(CB::ParamBuilderClassId));
      },
      {}},
+#endif
+#if MERROW_CARRIES(DriveGeometry)
     {"DriveGeometry", &CB::DriveGeometryClassId,
      [](Program& p) -> Object* {
          auto* drive = p.Chance(80) ? p.Live<CB::SCDriveMethodBuilder>(CB::RandomSurfDriveClassId)
@@ -1036,6 +1179,8 @@ const bool g_driveSurfaces = mtest::random::Register({
      },
      {},
      CamGeometryObject},
+#endif
+#if MERROW_CARRIES(SurfaceDriveGeometry)
     {"SurfaceDriveGeometry", &CB::SurfaceDriveGeometryClassId,
      [](Program& p) -> Object* {
          auto* adapter = p.Chance(70) ? p.Live<CB::DriveGeometry>(CB::DriveGeometryClassId)
@@ -1084,6 +1229,8 @@ const bool g_driveSurfaces = mtest::random::Register({
              b->GetPreviousSet(SetOf(p)), b->GetParamObject(), b->GetParamIndex(), b->GetCurrentList();
          }),
      }},
+#endif
+#if MERROW_CARRIES(SurfaceDriveGeometrySet)
     {"SurfaceDriveGeometrySet", &CB::SurfaceDriveGeometrySetClassId,
      [](Program& p) -> Object* {
          auto* geometry = p.Live<CB::SurfaceDriveGeometry>(CB::SurfaceDriveGeometryClassId);
@@ -1129,11 +1276,13 @@ const bool g_driveSurfaces = mtest::random::Register({
              b->ReadItemData(node ? CB::GEOMETRY__GetItemAppData(node) : nullptr, node);
          }),
      }},
+#endif
 });
 
 
 // The surface-area drive and its items: a contouring operation as DriveOf gives it, or now and then a new one of
 // code 30 or 35 whose surface-area data have surfaces, readiness, directions and an interpolated tool axis.
+#if MERROW_CARRIES(DmSurfBuilder) || MERROW_CARRIES(DmSurfSelectCutDirCiBuilder) || MERROW_CARRIES(DmSurfStepoverCiBuilder) || MERROW_CARRIES(FlipMaterialCiBuilder)
 PARAM* SurfaceArea(Program& p)
 {
     if (!p.Chance(40))
@@ -1166,7 +1315,9 @@ PARAM* SurfaceArea(Program& p)
 
 CB::DmSurfBuilder* SurfDrive(Program& p) { return p.Live<CB::DmSurfBuilder>(CB::DmSurfBuilderClassId); }
 
+#endif
 const bool g_surfaceArea = mtest::random::Register({
+#if MERROW_CARRIES(DmSurfBuilder)
     {"DmSurfBuilder", &CB::DmSurfBuilderClassId,
      [](Program& p) -> Object* { return CB::DmSurfBuilderFactory::Create(SurfaceArea(p), RandomContouringOwner(p)); },
      {
@@ -1235,6 +1386,8 @@ const bool g_surfaceArea = mtest::random::Register({
      // The data's gouge action, read again without undo logging by design.
      {"m_driveAvoidance"},
      CamGeometryObject},
+#endif
+#if MERROW_CARRIES(DmSurfSelectCutDirCiBuilder)
     {"DmSurfSelectCutDirCiBuilder", &CB::DmSurfSelectCutDirCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::DmSurfSelectCutDirCiBuilderFactory::Create(
@@ -1249,6 +1402,8 @@ const bool g_surfaceArea = mtest::random::Register({
              b->GetReverseRacetrack(), b->GetInterfaceBuilder(), b->GetDpmsaObject();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DmSurfStepoverCiBuilder)
     {"DmSurfStepoverCiBuilder", &CB::DmSurfStepoverCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::DmSurfStepoverCiBuilderFactory::Create(
@@ -1258,6 +1413,8 @@ const bool g_surfaceArea = mtest::random::Register({
          On<CB::DmSurfStepoverCiBuilder>("GetStepoverBuilder",
                                          [](Program&, CB::DmSurfStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
      }},
+#endif
+#if MERROW_CARRIES(FlipMaterialCiBuilder)
     {"FlipMaterialCiBuilder", &CB::FlipMaterialCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::FlipMaterialCiBuilderFactory::Create(p.Chance(90) ? SurfaceArea(p) : nullptr,
@@ -1270,6 +1427,7 @@ const bool g_surfaceArea = mtest::random::Register({
          On<CB::FlipMaterialCiBuilder>("GetISurfBuilder",
                                        [](Program&, CB::FlipMaterialCiBuilder* b) { b->GetISurfBuilder(); }),
      }},
+#endif
 });
 
 } // namespace

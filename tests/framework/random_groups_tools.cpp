@@ -1,8 +1,15 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the group and tool builders.
+#include "merrow_carries.hpp"
 #include "corvane/param.hpp"
+#if MERROW_CARRIES(LayoutCiBuilder)
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NCGroupBuilder)
 #include "groups_tools/CamBuilder_NCGroupBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProgramOrderGroupBuilder)
 #include "groups_tools/CamBuilder_ProgramOrderGroupBuilder.hpp"
+#endif
 #include "groups_tools/CamBuilder_ToolChangeCiBuilder.hpp"
 #include "lurrin/point.hpp"
 #include "support/random_program.hpp"
@@ -25,6 +32,7 @@ Call Toggle(const char* name)
     return On<CB::ToolChangeCiBuilder>(name, [](Program& p, CB::ToolChangeCiBuilder* b) { (b->*Set)(p.Bool()); });
 }
 
+#if MERROW_CARRIES(LayoutCiBuilder)
 // Sometimes the name the builder would propose is a display layout of the work part already.
 Object* MakeLayoutCiBuilder(Program& p)
 {
@@ -33,8 +41,10 @@ Object* MakeLayoutCiBuilder(Program& p)
         HOST_set_user_name(point->GetObjectTag(), 61, (std::string(param->ask_name()) + "_LAY1").c_str());
     return CB::LayoutCiBuilderFactory::Create(param);
 }
+#endif
 
 const bool g_groupsTools = mtest::random::Register({
+#if MERROW_CARRIES(NCGroupBuilder)
     {"NCGroupBuilder", &CB::NCGroupBuilderClassId,
      [](Program& p) -> Object* { return CB::NCGroupBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
@@ -42,10 +52,14 @@ const bool g_groupsTools = mtest::random::Register({
              b->GetStartUdeSet(), b->GetEndUdeSet();
          }),
      }},
+#endif
     // Only the group's own validation and commit.
+#if MERROW_CARRIES(ProgramOrderGroupBuilder)
     {"ProgramOrderGroupBuilder", &CB::ProgramOrderGroupBuilderClassId,
      [](Program& p) -> Object* { return CB::ProgramOrderGroupBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {}},
+#endif
+#if MERROW_CARRIES(LayoutCiBuilder)
     {"LayoutCiBuilder", &CB::LayoutCiBuilderClassId, MakeLayoutCiBuilder,
      {
          On<CB::LayoutCiBuilder>("SetLayoutName", [](Program& p, CB::LayoutCiBuilder* b) {
@@ -58,6 +72,7 @@ const bool g_groupsTools = mtest::random::Register({
              b->GetLayoutName(), b->GetLayoutSaveSettings();
          }),
      }},
+#endif
     {"ToolChangeCiBuilder", &CB::ToolChangeCiBuilderClassId,
      [](Program& p) -> Object* { return CB::ToolChangeCiBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {

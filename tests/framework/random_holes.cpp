@@ -1,4 +1,5 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the hole-machining builders.
+#include "merrow_carries.hpp"
 #include "corvane/feature_operation.hpp"
 #include "corvane/entity_interrogator.hpp"
 #include "corvane/ncm.hpp"
@@ -9,29 +10,59 @@
 #include "ferlow/select.hpp"
 #include "hestor/standard_features.hpp"
 #include "kelmora/list.hpp"
+#if MERROW_CARRIES(AxialCMStepover)
 #include "holes/CamBuilder_AxialCMStepover.hpp"
+#endif
+#if MERROW_CARRIES(CylinderMillingBuilder)
 #include "holes/CamBuilder_CylinderMillingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CylinderMillingCutParameters)
 #include "holes/CamBuilder_CylinderMillingCutParameters.hpp"
+#endif
+#if MERROW_CARRIES(CylinderMillingStepover)
 #include "holes/CamBuilder_CylinderMillingStepover.hpp"
+#endif
+#if MERROW_CARRIES(NcmCylinderMachining)
 #include "holes/CamBuilder_NcmCylinderMachining.hpp"
+#endif
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
 #include "holes/CamBuilder_BossSet.hpp"
+#if MERROW_CARRIES(CenterlineDrillTurningBuilder)
 #include "holes/CamBuilder_CenterlineDrillTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
 #include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
+#endif
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
+#if MERROW_CARRIES(HoleBossGeometry)
 #include "holes/CamBuilder_HoleBossGeometry.hpp"
+#endif
+#if MERROW_CARRIES(HoleMakingBuilder)
 #include "holes/CamBuilder_HoleMakingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PointToPointBuilder)
 #include "holes/CamBuilder_PointToPointBuilder.hpp"
+#endif
 #include "holes/CamBuilder_HoleBossSet.hpp"
 #include "holes/CamBuilder_HoleSet.hpp"
 #include "holes/CamBuilder_ThreadedBossSet.hpp"
 #include "holes/CamBuilder_ThreadedHoleSet.hpp"
+#if MERROW_CARRIES(RadialCMStepover)
 #include "holes/CamBuilder_RadialCMStepover.hpp"
+#endif
+#if MERROW_CARRIES(ThreadMillingBuilder)
 #include "holes/CamBuilder_ThreadMillingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ThreadMillingCutParameters)
 #include "holes/CamBuilder_ThreadMillingCutParameters.hpp"
+#endif
+#if MERROW_CARRIES(ThreadMillingStepoverBuilder)
 #include "holes/CamBuilder_ThreadMillingStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(VerticalPosition)
 #include "holes/CamBuilder_VerticalPosition.hpp"
+#endif
 #include "kelmora/part.hpp"
 #include "lurrin/csys.hpp"
 #include "support/random_program.hpp"
@@ -60,6 +91,7 @@ std::vector<Call> HelicalCutCalls()
     };
 }
 
+#if MERROW_CARRIES(CylinderMillingStepover) || MERROW_CARRIES(ThreadMillingStepoverBuilder)
 // The mappings of the helical stepovers, both ways.
 std::vector<Call> HelicalStepoverCalls()
 {
@@ -72,8 +104,11 @@ std::vector<Call> HelicalStepoverCalls()
         }),
     };
 }
+#endif
 
+#if MERROW_CARRIES(ThreadMillingStepoverBuilder)
 int RandomHolesDirection(Program& p) { return p.Chance(80) ? p.Pick(2) : p.Int(); }
+#endif
 
 // A value of an enumeration of count values most of the time, else any int.
 template <class E>
@@ -99,6 +134,7 @@ PARAM* FeatureOperation(Program& p)
     return made;
 }
 
+#if MERROW_CARRIES(PointToPointBuilder)
 // An older-model operation most of the time, made now and then as the feature kinds are, whose point-to-point
 // records are given afresh, or left as they are, or missing.
 PARAM* OldOperation(Program& p)
@@ -129,6 +165,7 @@ PARAM* OldOperation(Program& p)
     HOST_set_oldopr_members(operation, members);
     return param;
 }
+#endif
 
 // Coordinate systems (with their transforms) that the hole and boss builders make for their sets.
 bool MadeSystem(const VORN::OM::Object* o)
@@ -251,15 +288,20 @@ E Any(Program& p, int count)
 
 const bool g_holes = mtest::random::Register({
     // The cut direction is not logged for undo.
+#if MERROW_CARRIES(CylinderMillingCutParameters)
     {"CylinderMillingCutParameters", &CB::CylinderMillingCutParametersClassId,
      [](Program& p) -> Object* { return CB::CylinderMillingCutParametersFactory::Create(p.Param(OPR::ClassId)); },
      HelicalCutCalls<CB::CylinderMillingCutParameters>(),
      {"m_cutDirection"}},
+#endif
+#if MERROW_CARRIES(ThreadMillingCutParameters)
     {"ThreadMillingCutParameters", &CB::ThreadMillingCutParametersClassId,
      [](Program& p) -> Object* { return CB::ThreadMillingCutParametersFactory::Create(p.Param(OPR::ClassId)); },
      HelicalCutCalls<CB::ThreadMillingCutParameters>(),
      {"m_cutDirection"}},
+#endif
     // The option is not logged for undo.
+#if MERROW_CARRIES(VerticalPosition)
     {"VerticalPosition", &CB::VerticalPositionClassId,
      [](Program& p) -> Object* {
          const bool top = p.Bool();
@@ -280,19 +322,28 @@ const bool g_holes = mtest::random::Register({
          }),
      },
      {"m_offsetOption"}},
+#endif
     // The factory only raises (3775001, or 3775002 without a PARAM); the calls reach its subclasses.
+#if MERROW_CARRIES(CylinderMillingStepover)
     {"CylinderMillingStepover", &CB::CylinderMillingStepoverClassId,
      [](Program& p) -> Object* { return CB::CylinderMillingStepoverFactory::Create(p.Param(OPR::ClassId)); },
      HelicalStepoverCalls()},
+#endif
+#if MERROW_CARRIES(AxialCMStepover)
     {"AxialCMStepover", &CB::AxialCMStepoverClassId,
      [](Program& p) -> Object* { return CB::AxialCMStepoverFactory::Create(p.Param(OPR::ClassId)); }, {}},
+#endif
+#if MERROW_CARRIES(RadialCMStepover)
     {"RadialCMStepover", &CB::RadialCMStepoverClassId,
      [](Program& p) -> Object* { return CB::RadialCMStepoverFactory::Create(p.Param(OPR::ClassId)); }, {}},
+#endif
+#if MERROW_CARRIES(ThreadMillingStepoverBuilder)
     {"ThreadMillingStepoverBuilder", &CB::ThreadMillingStepoverBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ThreadMillingStepoverBuilderFactory::Create(p.Param(OPR::ClassId), RandomHolesDirection(p));
      },
      HelicalStepoverCalls()},
+#endif
     {"NcmHoleMachiningEngRet", &CB::NcmHoleMachiningEngRetClassId,
      [](Program& p) -> Object* {
          return CB::NcmHoleMachiningEngRetFactory::Create(p.Param(Cam::EngRetData::ClassId));
@@ -314,6 +365,7 @@ const bool g_holes = mtest::random::Register({
              b->IsCircularAvailable(), b->IsNoneAvailable();
          }),
      }},
+#if MERROW_CARRIES(NcmHoleMachining)
     {"NcmHoleMachining", &CB::NcmHoleMachiningClassId,
      [](Program& p) -> Object* { return CB::NcmHoleMachiningFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -345,10 +397,14 @@ const bool g_holes = mtest::random::Register({
              b->GetNumberOfThreads(), b->GetOverlapDistance(), b->GetOverlapAngle(), b->GetStartAngle();
          }),
      }},
+#endif
     // Its calls are those of thread milling's moves.
+#if MERROW_CARRIES(NcmCylinderMachining)
     {"NcmCylinderMachining", &CB::NcmCylinderMachiningClassId,
      [](Program& p) -> Object* { return CB::NcmCylinderMachiningFactory::Create(p.Param(OPR::ClassId)); }, {}},
+#endif
     // The opposite direction is not logged for undo.
+#if MERROW_CARRIES(CylinderMillingBuilder)
     {"CylinderMillingBuilder", &CB::CylinderMillingBuilderClassId,
      [](Program& p) -> Object* {
          return CB::CylinderMillingBuilderFactory::Create(FeatureOperation<Cam::CylinderMilling>(p));
@@ -379,6 +435,8 @@ const bool g_holes = mtest::random::Register({
          }),
      },
      {"m_oppositeDirection"}},
+#endif
+#if MERROW_CARRIES(ThreadMillingBuilder)
     {"ThreadMillingBuilder", &CB::ThreadMillingBuilderClassId,
      [](Program& p) -> Object* {
          return CB::ThreadMillingBuilderFactory::Create(FeatureOperation<Cam::ThreadMilling>(p));
@@ -390,6 +448,7 @@ const bool g_holes = mtest::random::Register({
              b->GetSpringPasses(), b->GetAxialStepover(), b->GetRadialStepover();
          }),
      }},
+#endif
     // The form standard is stored without an undo log.
     {"HoleBossGeom", &CB::HoleBossGeomClassId,
      [](Program& p) -> Object* { return CB::HoleBossGeomFactory::Create(p.Chance(60) ? HoleOperation(p) : p.Param()); },
@@ -475,12 +534,14 @@ const bool g_holes = mtest::random::Register({
      },
      {"m_formStandard"},
      MadeFeatures},
+#if MERROW_CARRIES(HoleBossGeometry)
     {"HoleBossGeometry", &CB::HoleBossGeometryClassId,
      [](Program& p) -> Object* { return CB::HoleBossGeometryFactory::Create(p.Param(NCGRP::ClassId)); },
      {On<CB::HoleBossGeometry>("GetHoleBossGeomBuilder",
                                [](Program&, CB::HoleBossGeometry* b) { b->GetHoleBossGeomBuilder(); })},
      {},
      MadeFeatures},
+#endif
     // The form is stored without an undo log.
     {"HoleBossSet", &CB::HoleBossSetClassId,
      [](Program& p) -> Object* {
@@ -594,6 +655,7 @@ const bool g_holes = mtest::random::Register({
                                                    p.Int(), p.Int(), p.Text());
      },
      {}, {}, MadeSystem},
+#if MERROW_CARRIES(HoleMakingBuilder)
     {"HoleMakingBuilder", &CB::HoleMakingBuilderClassId,
      [](Program& p) -> Object* { return CB::HoleMakingBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -627,7 +689,9 @@ const bool g_holes = mtest::random::Register({
              b->GetToolAxisVectorBuilder();
          }),
      }},
+#endif
     // Creation reads the projection vector, its type and the material side without an undo log.
+#if MERROW_CARRIES(PointToPointBuilder)
     {"PointToPointBuilder", &CB::PointToPointBuilderClassId,
      [](Program& p) -> Object* { return CB::PointToPointBuilderFactory::Create(OldOperation(p)); },
      {
@@ -659,18 +723,26 @@ const bool g_holes = mtest::random::Register({
          }),
      },
      {"m_projectionVector", "m_projectVectorType", "m_materialSide"}},
+#endif
 });
 
+#if MERROW_CARRIES(CenterlineDrillTurningBuilder) || MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
 // Centerline drilling on a lathe and its variable increments.
+#if MERROW_CARRIES(CenterlineDrillTurningBuilder)
 using CenterlineDrill = CB::CenterlineDrillTurningBuilder;
+#endif
+#if MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
 using CenterlineIncrements = CB::CenterlineDrillVariableIncrementBuilder;
+#endif
 
 CB::InheritableDoubleBuilder* LiveDouble(Program& p)
 {
     return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
 }
 
+#endif
 const bool g_centerline = mtest::random::Register({
+#if MERROW_CARRIES(CenterlineDrillTurningBuilder)
     {"CenterlineDrillTurningBuilder", &CB::CenterlineDrillTurningBuilderClassId,
      [](Program& p) -> Object* { return CB::CenterlineDrillTurningBuilderFactory::Create(p.Param(TCDOPR::ClassId)); },
      {
@@ -748,6 +820,8 @@ const bool g_centerline = mtest::random::Register({
              b->GetMinClearanceBuilder(), b->GetEngageDistanceBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
     {"CenterlineDrillVariableIncrementBuilder", &CB::CenterlineDrillVariableIncrementBuilderClassId,
      [](Program& p) -> Object* {
          return CB::CenterlineDrillVariableIncrementBuilderFactory::Create(p.Param(TCDOPR::ClassId));
@@ -788,6 +862,7 @@ const bool g_centerline = mtest::random::Register({
              b->SetSelectedVariableIncrementItem(p.Int());
          }),
      }},
+#endif
 });
 
 } // namespace

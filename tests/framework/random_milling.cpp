@@ -1,4 +1,5 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the milling builders.
+#include "merrow_carries.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -11,7 +12,9 @@
 #include "milling/CamBuilder_CleanupOutput.hpp"
 #include "milling/CamBuilder_CleanupSettings.hpp"
 #include "milling/CamBuilder_CutLevelPlanar.hpp"
+#if MERROW_CARRIES(CutParameters)
 #include "milling/CamBuilder_CutParameters.hpp"
+#endif
 #include "milling/CamBuilder_DepthPerCut.hpp"
 #include "milling/CamBuilder_ExtendAtEdges.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
@@ -38,17 +41,27 @@
 #include "milling/CamBuilder_TrochoidalSettings.hpp"
 #include "milling/CamBuilder_UpDownCutting.hpp"
 #include "milling/CamBuilder_ZAxisSmoothingBuilder.hpp"
+#if MERROW_CARRIES(ToolAxisChange)
 #include "contouring/CamBuilder_ToolAxisChange.hpp"
+#endif
+#if MERROW_CARRIES(ToolAxisTiltBuilder)
 #include "contouring/CamBuilder_ToolAxisTiltBuilder.hpp"
+#endif
 #include "corvane/milling.hpp"
 #include "corvane/udop.hpp"
 #include "dostrel/memory.hpp"
 #include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
 #include "milling/CamBuilder_MillingCutAngle.hpp"
+#if MERROW_CARRIES(MillCutParameters)
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#endif
+#if MERROW_CARRIES(MillMachineControlBuilder)
 #include "milling/CamBuilder_MillMachineControlBuilder.hpp"
+#endif
+#if MERROW_CARRIES(MillOperationBuilder)
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
+#endif
 #include "milling/CamBuilder_MillUserDefinedBuilder.hpp"
 #include "noveth/topology.hpp"
 #include "support/random_program.hpp"
@@ -336,6 +349,7 @@ const bool g_milling = mtest::random::Register({
                  b->GetDistFromFloor(), b->GetIncSideStock();
          }),
      }},
+#if MERROW_CARRIES(CutParameters)
     {"CutParameters", &CB::CutParametersClassId,
      [](Program& p) -> Object* { return CB::CutParametersFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -372,6 +386,7 @@ const bool g_milling = mtest::random::Register({
                  b->GetShankClearance(), b->GetNeckClearance();
          }),
      }},
+#endif
     {"FeedsBaseBuilder", &CB::FeedsBaseBuilderClassId, nullptr,
      {
          On<CB::FeedsBaseBuilder>("InitFrom", [](Program&, CB::FeedsBaseBuilder* b) { b->InitFrom(); }),
@@ -736,6 +751,7 @@ T PlainValue(Program& p)
         return static_cast<T>(p.Int());
 }
 
+#if MERROW_CARRIES(MillCutParameters)
 // Mill cut parameters: one plain value, or one sub-builder through a public setter (a live one of its class,
 // or none).
 void MillCutSetValue(Program& p, CB::MillCutParameters* b)
@@ -778,6 +794,8 @@ void MillCutGetters(CB::MillCutParameters* b)
     b->IsRegionConnection();
 }
 
+#endif
+#if MERROW_CARRIES(ToolAxisTiltBuilder)
 // Curves of a tool-axis tilt: a count, and tags for it (or none).
 void TiltSetCurves(Program& p, CB::ToolAxisTiltBuilder* b)
 {
@@ -788,7 +806,10 @@ void TiltSetCurves(Program& p, CB::ToolAxisTiltBuilder* b)
     b->SetCurves(count, p.Chance(90) ? tags.data() : nullptr);
 }
 
+#endif
+
 const bool g_millingOperations = mtest::random::Register({
+#if MERROW_CARRIES(MillCutParameters)
     {"MillCutParameters", &CB::MillCutParametersClassId,
      [](Program& p) -> Object* {
          HOST_set_apply_blank_overhang_to_tracing(p.Bool());
@@ -799,6 +820,8 @@ const bool g_millingOperations = mtest::random::Register({
          On<CB::MillCutParameters>("SetSubBuilder", MillCutSetSubBuilder),
          On<CB::MillCutParameters>("Getters", [](Program&, CB::MillCutParameters* b) { MillCutGetters(b); }),
      }},
+#endif
+#if MERROW_CARRIES(MillOperationBuilder)
     {"MillOperationBuilder", &CB::MillOperationBuilderClassId,
      [](Program& p) -> Object* {
          HOST_set_apply_blank_overhang_to_tracing(p.Bool());
@@ -816,6 +839,8 @@ const bool g_millingOperations = mtest::random::Register({
              b->GetCutWallCleanupStatus(), b->GetMinCutLengthBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(MillMachineControlBuilder)
     {"MillMachineControlBuilder", &CB::MillMachineControlBuilderClassId,
      [](Program& p) -> Object* { return CB::MillMachineControlBuilderFactory::Create(p.Param(MMCOP::ClassId)); },
      {
@@ -823,9 +848,11 @@ const bool g_millingOperations = mtest::random::Register({
              b->GetUdeSet();
          }),
      }},
+#endif
     {"MillUserDefinedBuilder", &CB::MillUserDefinedBuilderClassId,
      [](Program& p) -> Object* { return CB::MillUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); },
      {}},
+#if MERROW_CARRIES(ToolAxisTiltBuilder)
     {"ToolAxisTiltBuilder", &CB::ToolAxisTiltBuilderClassId, RandomMillingItem<CB::ToolAxisTiltBuilderFactory>(),
      {
          On<CB::ToolAxisTiltBuilder>("SetType", [](Program& p, CB::ToolAxisTiltBuilder* b) {
@@ -854,6 +881,8 @@ const bool g_millingOperations = mtest::random::Register({
                  b->GetMaxWallHeight();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ToolAxisChange)
     {"ToolAxisChange", &CB::ToolAxisChangeClassId, RandomMillingItem<CB::ToolAxisChangeFactory>(),
      {
          On<CB::ToolAxisChange>("SetChoices", [](Program& p, CB::ToolAxisChange* b) {
@@ -874,6 +903,7 @@ const bool g_millingOperations = mtest::random::Register({
                  b->GetMaxCornerAngle(), b->GetMinToolAxisChange(), b->GetTiltAngle();
          }),
      }},
+#endif
 });
 
 } // namespace

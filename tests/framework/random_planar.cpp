@@ -1,5 +1,6 @@
 // Random program rows of the planar operation base and its tool-axis page (tests/framework/test_random_program.cpp
 // tells how rows work).
+#include "merrow_carries.hpp"
 #include "contouring/CamBuilder_PmopToolAxisCiBuilder.hpp"
 #include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "corvane/machining_data.hpp"
@@ -8,11 +9,19 @@
 #include "corvane/planar.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#if MERROW_CARRIES(EngravingBuilder)
 #include "milling/CamBuilder_EngravingBuilder.hpp"
+#endif
 #include "milling/CamBuilder_MultiplePassesBuilder.hpp"
+#if MERROW_CARRIES(PlanarMillingBuilder)
 #include "milling/CamBuilder_PlanarMillingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PlanarOperationBuilder)
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PlungeMillingBuilder)
 #include "milling/CamBuilder_PlungeMillingBuilder.hpp"
+#endif
 #include "support/random_program.hpp"
 
 namespace {
@@ -22,6 +31,8 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+#if MERROW_CARRIES(PlanarOperationBuilder) || MERROW_CARRIES(PlanarMillingBuilder) || MERROW_CARRIES(EngravingBuilder) || \
+    MERROW_CARRIES(PlungeMillingBuilder)
 // A planar-type operation of the program most of the time; else a new one of a kind that takes other
 // non-cutting moves or writes other items, which the program deletes at its end when nothing reaches it.
 PARAM* Planar(Program& p)
@@ -36,9 +47,12 @@ PARAM* Planar(Program& p)
     return param;
 }
 
+#endif
+
 int RandomPlanarChoice(Program& p, int count) { return p.Chance(75) ? p.Pick(count) : p.Int(); }
 
 const bool g_planar = mtest::random::Register({
+#if MERROW_CARRIES(PlanarOperationBuilder)
     {"PlanarOperationBuilder", &CB::PlanarOperationBuilderClassId,
      [](Program& p) -> Object* {
          HOST_set_apply_blank_overhang_to_tracing(p.Bool());
@@ -79,6 +93,7 @@ const bool g_planar = mtest::random::Register({
              b->GetToolAxisCiBuilder(), b->GetToolAxisFixed(), b->GetCutLevel();
          }),
      }},
+#endif
     {"PmopToolAxisCiBuilder", &CB::PmopToolAxisCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::PmopToolAxisCiBuilderFactory::Create(p.Param(), p.Live<CB::ToolAxisFixed>(CB::ToolAxisFixedClassId));
@@ -90,6 +105,7 @@ const bool g_planar = mtest::random::Register({
      }},
 });
 
+#if MERROW_CARRIES(PlanarMillingBuilder) || MERROW_CARRIES(EngravingBuilder)
 // Planar milling over the program's planar operations, or now and then over a profile of a kind of its own (3-D
 // curve, single 2-D, drive point), which the program deletes at its end when nothing reaches it. The tool's type
 // varies, and now and then it gets a tracking point (deleted at the end when the tree no longer reaches it).
@@ -117,6 +133,7 @@ PARAM* PlanarMilling(Program& p)
     }
     return param;
 }
+#endif
 
 const bool g_planarMilling = mtest::random::Register({
     {"MultiplePassesBaseBuilder", &CB::MultiplePassesBaseBuilderClassId, nullptr,
@@ -151,6 +168,7 @@ const bool g_planarMilling = mtest::random::Register({
              b->GetDepthStepMethod();
          }),
      }},
+#if MERROW_CARRIES(PlanarMillingBuilder)
     {"PlanarMillingBuilder", &CB::PlanarMillingBuilderClassId,
      [](Program& p) -> Object* { return CB::PlanarMillingBuilderFactory::Create(PlanarMilling(p)); },
      {
@@ -171,9 +189,13 @@ const bool g_planarMilling = mtest::random::Register({
              b->SetReferenceTool(p.Live<CUTTER>(CUTTER::ClassId));
          }),
      }},
+#endif
+#if MERROW_CARRIES(EngravingBuilder)
     {"EngravingBuilder", &CB::EngravingBuilderClassId,
      [](Program& p) -> Object* { return CB::EngravingBuilderFactory::Create(PlanarMilling(p)); },
      {}},
+#endif
+#if MERROW_CARRIES(PlungeMillingBuilder)
     {"PlungeMillingBuilder", &CB::PlungeMillingBuilderClassId,
      [](Program& p) -> Object* { return CB::PlungeMillingBuilderFactory::Create(Planar(p)); },
      {
@@ -186,6 +208,7 @@ const bool g_planarMilling = mtest::random::Register({
              b->GetClrVertBuilder(), b->GetStepUpBuilder(), b->AllowOutputNurbs(), b->AllowOutputSplines();
          }),
      }},
+#endif
 });
 
 } // namespace

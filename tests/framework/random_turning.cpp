@@ -1,4 +1,5 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the turning builders.
+#include "merrow_carries.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/udop.hpp"
 #include "dostrel/memory.hpp"
@@ -8,72 +9,200 @@
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "support/random_program.hpp"
+#if MERROW_CARRIES(ChipControl)
 #include "turning/CamBuilder_ChipControl.hpp"
+#endif
+#if MERROW_CARRIES(ContourAngle)
 #include "turning/CamBuilder_ContourAngle.hpp"
+#endif
+#if MERROW_CARRIES(CutDwell)
 #include "turning/CamBuilder_CutDwell.hpp"
+#endif
+#if MERROW_CARRIES(FinishTurningStepoverBuilder)
 #include "turning/CamBuilder_FinishTurningStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(InitialProfilePlunge)
 #include "turning/CamBuilder_InitialProfilePlunge.hpp"
+#endif
+#if MERROW_CARRIES(MinCutDepth)
 #include "turning/CamBuilder_MinCutDepth.hpp"
+#endif
+#if MERROW_CARRIES(MinCutLength)
 #include "turning/CamBuilder_MinCutLength.hpp"
+#endif
+#if MERROW_CARRIES(MultiRamp)
 #include "turning/CamBuilder_MultiRamp.hpp"
+#endif
+#if MERROW_CARRIES(NcmTurnRoughBuilder)
 #include "turning/CamBuilder_NcmTurnRoughBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NcmTurnRoughFinishBuilder)
 #include "turning/CamBuilder_NcmTurnRoughFinishBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NcmTurnThreadBuilder)
 #include "turning/CamBuilder_NcmTurnThreadBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NcmTurningBuilder)
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ReliefCut)
 #include "turning/CamBuilder_ReliefCut.hpp"
+#endif
+#if MERROW_CARRIES(ReliefPlunge)
 #include "turning/CamBuilder_ReliefPlunge.hpp"
+#endif
+#if MERROW_CARRIES(FinishTurningBuilder)
 #include "turning/CamBuilder_FinishTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RoughFinishTurningBuilder)
 #include "turning/CamBuilder_RoughFinishTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RoughTurningBuilder)
 #include "turning/CamBuilder_RoughTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RoughTurningStepoverBuilder)
 #include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SpunOutline)
 #include "turning/CamBuilder_SpunOutline.hpp"
+#endif
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#if MERROW_CARRIES(SpunOutlineSet)
 #include "turning/CamBuilder_SpunOutlineSet.hpp"
+#endif
+#if MERROW_CARRIES(ThreadTurningStepoverBuilder)
 #include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceApproachBuilder)
 #include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceClearanceBuilder)
 #include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceDepartureBuilder)
 #include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceFromBuilder)
 #include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceGeomBuilder)
 #include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnBoundaryGeomBuilder)
 #include "turning/CamBuilder_TurnBoundaryGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnFeatureGeomBuilder)
 #include "turning/CamBuilder_TurnFeatureGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnGeomBuilder)
 #include "turning/CamBuilder_TurnGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceGohomeBuilder)
 #include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidancePathPointsBuilder)
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceReturnBuilder)
 #include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceStartBuilder)
 #include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnAvoidanceStartOfEngageBuilder)
 #include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnConcaveCornerControl)
 #include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
+#endif
+#if MERROW_CARRIES(TurnCornerControlBuilder)
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnCutParameters)
 #include "turning/CamBuilder_TurnCutParameters.hpp"
+#endif
+#if MERROW_CARRIES(TurnCutterClearance)
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
+#endif
+#if MERROW_CARRIES(TurnEngageRetractBuilder)
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnOverlap)
 #include "turning/CamBuilder_TurnOverlap.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughCutMethodBuilder)
 #include "turning/CamBuilder_TurnRoughCutMethodBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishCutMethodBuilder)
 #include "turning/CamBuilder_TurnRoughFinishCutMethodBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishDirectionBuilder)
 #include "turning/CamBuilder_TurnRoughFinishDirectionBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishDwellBuilder)
 #include "turning/CamBuilder_TurnRoughFinishDwellBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishLocalReturnBuilder)
 #include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishMachiningSequenceBuilder)
 #include "turning/CamBuilder_TurnRoughFinishMachiningSequenceBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishSpringPassesBuilder)
 #include "turning/CamBuilder_TurnRoughFinishSpringPassesBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishStopAtBuilder)
 #include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFinishTestCut)
 #include "turning/CamBuilder_TurnRoughFinishTestCut.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughFirstPlungeBuilder)
 #include "turning/CamBuilder_TurnRoughFirstPlungeBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughRampingModeBuilder)
 #include "turning/CamBuilder_TurnRoughRampingModeBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnRoughVariableIncrementBuilder)
 #include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnStock)
 #include "turning/CamBuilder_TurnStock.hpp"
+#endif
+#if MERROW_CARRIES(TurnThreadEngageRetractBuilder)
 #include "turning/CamBuilder_TurnThreadEngageRetractBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnTrimPlaneBuilder)
 #include "turning/CamBuilder_TurnTrimPlaneBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnTrimPointBuilder)
 #include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurningCutAngle)
 #include "turning/CamBuilder_TurningCutAngle.hpp"
+#endif
+#if MERROW_CARRIES(TurningOperationBuilder)
 #include "turning/CamBuilder_TurningOperationBuilder.hpp"
+#endif
 #include "milling/CamBuilder_StepoverBuilder.hpp"
+#if MERROW_CARRIES(LatheMachineControlBuilder)
 #include "turning/CamBuilder_LatheMachineControlBuilder.hpp"
+#endif
+#if MERROW_CARRIES(LatheUserDefinedBuilder)
 #include "turning/CamBuilder_LatheUserDefinedBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PitchSetting)
 #include "turning/CamBuilder_PitchSetting.hpp"
+#endif
+#if MERROW_CARRIES(ThreadCutParameters)
 #include "turning/CamBuilder_ThreadCutParameters.hpp"
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
 #include "turning/CamBuilder_ThreadTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnThreadFinishPassesBuilder)
 #include "turning/CamBuilder_TurnThreadFinishPassesBuilder.hpp"
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -147,10 +276,13 @@ const bool g_turning = mtest::random::Register({
      [](const VORN::OM::Object* o) { return VORN::OM::IsSubClass(o->GetClassId(), FSET_group::ClassId); }},
 });
 
+#if MERROW_CARRIES(TurningOperationBuilder)
 using TurningOp = CB::TurningOperationBuilder;
+#endif
 
 // The turning bases.
 const bool g_turningBases = mtest::random::Register({
+#if MERROW_CARRIES(TurningOperationBuilder)
     {"TurningOperationBuilder", &CB::TurningOperationBuilderClassId,
      [](Program& p) -> Object* {
          // Mostly a turning operation; a lathe machine-control one is no TOPR, so its holder angle raises.
@@ -181,13 +313,21 @@ const bool g_turningBases = mtest::random::Register({
              b->GetValidMotionOutputTypes(types);
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(TurnCornerControlBuilder)
 using Corner = CB::TurnCornerControlBuilder;
+#endif
+#if MERROW_CARRIES(TurnConcaveCornerControl)
 using Concave = CB::TurnConcaveCornerControl;
+#endif
+#if MERROW_CARRIES(TurnRoughVariableIncrementBuilder)
 using Increments = CB::TurnRoughVariableIncrementBuilder;
+#endif
 
 // Two, three or a hostile number of the program's items.
+#if MERROW_CARRIES(ContourAngle) || MERROW_CARRIES(TurnConcaveCornerControl) || MERROW_CARRIES(TurnCornerControlBuilder) || MERROW_CARRIES(TurnCutterClearance) || MERROW_CARRIES(TurnRoughFinishDirectionBuilder) || MERROW_CARRIES(TurnRoughVariableIncrementBuilder) || MERROW_CARRIES(TurnStock)
 std::vector<int> IndicesOf(Program& p, int usual)
 {
     const int count = p.Chance(80) ? usual : p.Pick(5);
@@ -198,7 +338,9 @@ std::vector<int> IndicesOf(Program& p, int usual)
 }
 
 // The items bound to the operation's indices.
+#endif
 const bool g_turningItems = mtest::random::Register({
+#if MERROW_CARRIES(TurnStock)
     {"TurnStock", &CB::TurnStockClassId,
      [](Program& p) -> Object* { return CB::TurnStockFactory::Create(p.Param(), p.Item(), p.Item(), p.Item()); },
      {
@@ -214,6 +356,8 @@ const bool g_turningItems = mtest::random::Register({
              b->GetConstantStock(), b->GetFaceStock(), b->GetRadialStock();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnCornerControlBuilder)
     {"TurnCornerControlBuilder", &CB::TurnCornerControlBuilderClassId,
      [](Program& p) -> Object* {
          std::vector<int> indices = IndicesOf(p, 2 + p.Pick(2));
@@ -235,6 +379,8 @@ const bool g_turningItems = mtest::random::Register({
              b->GetParamIndex(p.Index(b->GetParamIndexNum()));
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnConcaveCornerControl)
     {"TurnConcaveCornerControl", &CB::TurnConcaveCornerControlClassId,
      [](Program& p) -> Object* {
          std::vector<int> indices = IndicesOf(p, 3);
@@ -256,6 +402,8 @@ const bool g_turningItems = mtest::random::Register({
              b->GetConcaveCornerControlRadius(), b->GetParamIndex(p.Index(b->GetParamIndexNum()));
          }),
      }},
+#endif
+#if MERROW_CARRIES(ContourAngle)
     {"ContourAngle", &CB::ContourAngleClassId,
      [](Program& p) -> Object* { return CB::ContourAngleFactory::Create(p.Param(), p.Item(), p.Item()); },
      {
@@ -270,12 +418,16 @@ const bool g_turningItems = mtest::random::Register({
              b->GetMinAngle(), b->GetMaxAngle(), b->GetParamIndex(p.Index(2));
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishDirectionBuilder)
     {"TurnRoughFinishDirectionBuilder", &CB::TurnRoughFinishDirectionBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishDirectionBuilderFactory::Create(p.Param(), p.Item()); },
      {
          On<CB::TurnRoughFinishDirectionBuilder>(
              "Direction", [](Program& p, CB::TurnRoughFinishDirectionBuilder* b) { b->SetDirection(p.Int()), b->GetDirection(); }),
      }},
+#endif
+#if MERROW_CARRIES(TurnCutterClearance)
     {"TurnCutterClearance", &CB::TurnCutterClearanceClassId,
      [](Program& p) -> Object* { return CB::TurnCutterClearanceFactory::Create(p.Param()); },
      {
@@ -284,6 +436,8 @@ const bool g_turningItems = mtest::random::Register({
              b->GetFirstEdgeAngle(), b->GetLastEdgeAngle();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughVariableIncrementBuilder)
     {"TurnRoughVariableIncrementBuilder", &CB::TurnRoughVariableIncrementBuilderClassId,
      [](Program& p) -> Object* {
          return CB::TurnRoughVariableIncrementBuilderFactory::Create(p.Param(TROPR::ClassId));
@@ -319,12 +473,16 @@ const bool g_turningItems = mtest::random::Register({
              b->GetIncrementElement(p.Index(b->GetIncrementCount()));
          }),
      }},
+#endif
 });
 
 // The approach and departure path points, on rough, finish and centerline drilling operations.
+#if MERROW_CARRIES(TurnAvoidancePathPointsBuilder)
 using PathPoints = CB::TurnAvoidancePathPointsBuilder;
+#endif
 
 const bool g_turningPathPoints = mtest::random::Register({
+#if MERROW_CARRIES(TurnAvoidancePathPointsBuilder)
     {"TurnAvoidancePathPointsBuilder", &CB::TurnAvoidancePathPointsBuilderClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TCDOPR::ClassId};
@@ -422,12 +580,16 @@ const bool g_turningPathPoints = mtest::random::Register({
              b->GetAvoidancePathEndEventsPathsElement(p.Index(b->GetAvoidancePathEndEventsPathsCount()));
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(TurnRoughFinishSpringPassesBuilder)
 using Spring = CB::TurnRoughFinishSpringPassesBuilder;
+#endif
 
 // The plain value items and the finish-pass items.
 const bool g_turningPlainItems = mtest::random::Register({
+#if MERROW_CARRIES(ReliefPlunge)
     {"ReliefPlunge", &CB::ReliefPlungeClassId,
      [](Program& p) -> Object* { return CB::ReliefPlungeFactory::Create(p.Param()); },
      {
@@ -440,6 +602,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetReliefPlungeTog(), b->GetReliefPlungeUnit(), b->GetWallDistance();
          }),
      }},
+#endif
+#if MERROW_CARRIES(CutDwell)
     {"CutDwell", &CB::CutDwellClassId, [](Program& p) -> Object* { return CB::CutDwellFactory::Create(p.Param()); },
      {
          On<CB::CutDwell>("Values", [](Program& p, CB::CutDwell* b) {
@@ -452,6 +616,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetDwellFlag(), b->GetDwellUnit(), b->GetDwell(), b->GetDwellModes();
          }),
      }},
+#endif
+#if MERROW_CARRIES(MinCutDepth)
     {"MinCutDepth", &CB::MinCutDepthClassId,
      [](Program& p) -> Object* { return CB::MinCutDepthFactory::Create(p.Param()); },
      {
@@ -460,6 +626,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetMinDepthTog(), b->GetMinDepth();
          }),
      }},
+#endif
+#if MERROW_CARRIES(MinCutLength)
     {"MinCutLength", &CB::MinCutLengthClassId,
      [](Program& p) -> Object* { return CB::MinCutLengthFactory::Create(p.Param()); },
      {
@@ -468,6 +636,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetMinLengthTog(), b->GetMinLength();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnOverlap)
     {"TurnOverlap", &CB::TurnOverlapClassId,
      [](Program& p) -> Object* { return CB::TurnOverlapFactory::Create(p.Param()); },
      {
@@ -480,6 +650,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetOverlapMode(), b->GetOverlapDistance(), b->GetOverlapPercentage();
          }),
      }},
+#endif
+#if MERROW_CARRIES(MultiRamp)
     {"MultiRamp", &CB::MultiRampClassId, [](Program& p) -> Object* { return CB::MultiRampFactory::Create(p.Param()); },
      {
          On<CB::MultiRamp>("Values", [](Program& p, CB::MultiRamp* b) {
@@ -494,6 +666,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetMultiRamp(), b->GetMultiRampPattern(), b->GetMultiRampPatternType(), b->GetMaxRampLengthBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ChipControl)
     {"ChipControl", &CB::ChipControlClassId,
      [](Program& p) -> Object* { return CB::ChipControlFactory::Create(p.Param()); },
      {
@@ -519,6 +693,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetChipctrlConstIncrementBuilder(), b->GetVariableIncrementBuilder(), b->GetDistanceBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ReliefCut)
     {"ReliefCut", &CB::ReliefCutClassId, [](Program& p) -> Object* { return CB::ReliefCutFactory::Create(p.Param()); },
      {
          On<CB::ReliefCut>("Values", [](Program& p, CB::ReliefCut* b) {
@@ -534,6 +710,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetReliefCutDistance(), b->GetReliefCutDistanceUnit();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishDwellBuilder)
     {"TurnRoughFinishDwellBuilder", &CB::TurnRoughFinishDwellBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishDwellBuilderFactory::Create(p.Param()); },
      {
@@ -542,6 +720,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetFinishDwellMode(), b->GetFinishDwellValue();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishMachiningSequenceBuilder)
     {"TurnRoughFinishMachiningSequenceBuilder", &CB::TurnRoughFinishMachiningSequenceBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishMachiningSequenceBuilderFactory::Create(p.Param()); },
      {
@@ -550,6 +730,8 @@ const bool g_turningPlainItems = mtest::random::Register({
                  b->SetMachiningSequence(p.Int()), b->GetMachiningSequence();
              }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishSpringPassesBuilder)
     {"TurnRoughFinishSpringPassesBuilder", &CB::TurnRoughFinishSpringPassesBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishSpringPassesBuilderFactory::Create(p.Param()); },
      {
@@ -558,6 +740,8 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetSpringPasses(), b->GetAlternateSpringPasses();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishStopAtBuilder)
     {"TurnRoughFinishStopAtBuilder", &CB::TurnRoughFinishStopAtBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishStopAtBuilderFactory::Create(p.Param()); },
      {
@@ -571,13 +755,19 @@ const bool g_turningPlainItems = mtest::random::Register({
              b->GetStopAtMode(), b->GetStopAtDistance(), b->GetStopAtPercentage(), b->GetStopAtPoint();
          }),
      }},
+#endif
 });
 
 // Strategy, plunge and cut-angle items; the program's turning operation has a subtype and a turned spindle frame.
+#if MERROW_CARRIES(TurnRoughFirstPlungeBuilder)
 using FirstPlunge = CB::TurnRoughFirstPlungeBuilder;
+#endif
+#if MERROW_CARRIES(InitialProfilePlunge)
 using ProfilePlunge = CB::InitialProfilePlunge;
+#endif
 
 const bool g_turningStrategies = mtest::random::Register({
+#if MERROW_CARRIES(TurnRoughCutMethodBuilder)
     {"TurnRoughCutMethodBuilder", &CB::TurnRoughCutMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughCutMethodBuilderFactory::Create(p.Param()); },
      {
@@ -586,6 +776,8 @@ const bool g_turningStrategies = mtest::random::Register({
              b->GetCutStrategy(), b->GetTroprCutStrategy();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishCutMethodBuilder)
     {"TurnRoughFinishCutMethodBuilder", &CB::TurnRoughFinishCutMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishCutMethodBuilderFactory::Create(p.Param()); },
      {
@@ -595,6 +787,8 @@ const bool g_turningStrategies = mtest::random::Register({
              b->GetCutStrategy(), b->GetTrfoprCutStrategy();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughRampingModeBuilder)
     {"TurnRoughRampingModeBuilder", &CB::TurnRoughRampingModeBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughRampingModeBuilderFactory::Create(p.Param()); },
      {
@@ -602,6 +796,8 @@ const bool g_turningStrategies = mtest::random::Register({
              b->SetRampingMode(static_cast<CB::JA_RAMPING_MODE_types>(p.Int())), b->GetRampingMode();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFirstPlungeBuilder)
     {"TurnRoughFirstPlungeBuilder", &CB::TurnRoughFirstPlungeBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFirstPlungeBuilderFactory::Create(p.Param(TROPR::ClassId)); },
      {
@@ -613,6 +809,8 @@ const bool g_turningStrategies = mtest::random::Register({
              b->GetAxialBuilder(), b->GetRadialBuilder(), b->GetFirstPlungeMode(), b->GetFirstPlungePoint();
          }),
      }},
+#endif
+#if MERROW_CARRIES(InitialProfilePlunge)
     {"InitialProfilePlunge", &CB::InitialProfilePlungeClassId,
      [](Program& p) -> Object* { return CB::InitialProfilePlungeFactory::Create(p.Param()); },
      {
@@ -625,15 +823,25 @@ const bool g_turningStrategies = mtest::random::Register({
              b->GetStopDistanceBuilder(), b->GetInitialProfilePlungeMode(), b->GetInitialProfilePlungePoint();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurningCutAngle)
     {"TurningCutAngle", &CB::TurningCutAngleClassId,
      [](Program& p) -> Object* { return CB::TurningCutAngleFactory::Create(p.Param(TROPR::ClassId)); }, {}},
+#endif
 });
 
+#if MERROW_CARRIES(TurnTrimPlaneBuilder)
 using TrimPlane = CB::TurnTrimPlaneBuilder;
+#endif
+#if MERROW_CARRIES(TurnTrimPointBuilder)
 using TrimPoint = CB::TurnTrimPointBuilder;
+#endif
+#if MERROW_CARRIES(TurnRoughFinishTestCut)
 using TestCut = CB::TurnRoughFinishTestCut;
+#endif
 
 // The owners' index tables, else a count and items of the program's.
+#if MERROW_CARRIES(TurnRoughFinishTestCut) || MERROW_CARRIES(TurnTrimPlaneBuilder) || MERROW_CARRIES(TurnTrimPointBuilder)
 std::vector<int> TrimIndicesOf(Program& p, std::vector<std::vector<int>> tables)
 {
     if (p.Chance(80))
@@ -644,7 +852,9 @@ std::vector<int> TrimIndicesOf(Program& p, std::vector<std::vector<int>> tables)
     return indices;
 }
 
+#endif
 const bool g_turningTrims = mtest::random::Register({
+#if MERROW_CARRIES(TurnTrimPlaneBuilder)
     {"TurnTrimPlaneBuilder", &CB::TurnTrimPlaneBuilderClassId,
      [](Program& p) -> Object* {
          std::vector<int> indices = TrimIndicesOf(
@@ -670,6 +880,8 @@ const bool g_turningTrims = mtest::random::Register({
              b->GetTrimPlaneValueBuilder(), b->GetTrimPlaneMode(), b->GetContent();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnTrimPointBuilder)
     {"TurnTrimPointBuilder", &CB::TurnTrimPointBuilderClassId,
      [](Program& p) -> Object* {
          std::vector<int> indices =
@@ -711,6 +923,8 @@ const bool g_turningTrims = mtest::random::Register({
              b->GetTrimPointRampAngleMode(), b->GetTrimPointCheckPartGeometry();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishTestCut)
     {"TurnRoughFinishTestCut", &CB::TurnRoughFinishTestCutClassId,
      [](Program& p) -> Object* { return CB::TurnRoughFinishTestCutFactory::Create(p.Param(), p.Bool()); },
      {
@@ -765,10 +979,12 @@ const bool g_turningTrims = mtest::random::Register({
              b->GetSecondaryStartOfTestCut(), b->GetSecondaryEndOfTestCut(), b->GetSecondaryMeasuringStop();
          }),
      }},
+#endif
 });
 
 // The depth-of-cut stepovers of rough, finish and thread turning.
 const bool g_turningStepovers = mtest::random::Register({
+#if MERROW_CARRIES(RoughTurningStepoverBuilder)
     {"RoughTurningStepoverBuilder", &CB::RoughTurningStepoverBuilderClassId,
      [](Program& p) -> Object* {
          return CB::RoughTurningStepoverBuilderFactory::Create(p.Param(), p.Chance(80) ? p.Pick(10) : p.Int());
@@ -780,18 +996,30 @@ const bool g_turningStepovers = mtest::random::Register({
          On<CB::RoughTurningStepoverBuilder>("GetCutStrategy",
                                              [](Program&, CB::RoughTurningStepoverBuilder* b) { b->GetCutStrategy(); }),
      }},
+#endif
+#if MERROW_CARRIES(FinishTurningStepoverBuilder)
     {"FinishTurningStepoverBuilder", &CB::FinishTurningStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::FinishTurningStepoverBuilderFactory::Create(p.Param()); }, {}},
+#endif
+#if MERROW_CARRIES(ThreadTurningStepoverBuilder)
     {"ThreadTurningStepoverBuilder", &CB::ThreadTurningStepoverBuilderClassId,
      [](Program& p) -> Object* { return CB::ThreadTurningStepoverBuilderFactory::Create(p.Param()); }, {}},
+#endif
 });
 
+#if MERROW_CARRIES(TurnEngageRetractBuilder)
 using EngageRetract = CB::TurnEngageRetractBuilder;
+#endif
+#if MERROW_CARRIES(TurnThreadEngageRetractBuilder)
 using ThreadEngageRetract = CB::TurnThreadEngageRetractBuilder;
+#endif
+#if MERROW_CARRIES(TurnRoughFinishLocalReturnBuilder)
 using LocalReturn = CB::TurnRoughFinishLocalReturnBuilder;
+#endif
 
 // Engage and retract moves, of thread turning too, and the local return.
 const bool g_turningEngageRetract = mtest::random::Register({
+#if MERROW_CARRIES(TurnEngageRetractBuilder)
     {"TurnEngageRetractBuilder", &CB::TurnEngageRetractBuilderClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TTMOPR_setting::ClassId};
@@ -816,6 +1044,8 @@ const bool g_turningEngageRetract = mtest::random::Register({
              b->GetAutomaticOption(), b->SharedItemChanged(), b->GetExtendMethod(), b->GetTangentialExtension();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnThreadEngageRetractBuilder)
     {"TurnThreadEngageRetractBuilder", &CB::TurnThreadEngageRetractBuilderClassId,
      [](Program& p) -> Object* {
          return CB::TurnThreadEngageRetractBuilderFactory::Create(p.Param(TFOPR::ClassId), p.Bool());
@@ -833,6 +1063,8 @@ const bool g_turningEngageRetract = mtest::random::Register({
              b->GetVectorValue(p.Index(2)), b->GetAngle();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnRoughFinishLocalReturnBuilder)
     {"TurnRoughFinishLocalReturnBuilder", &CB::TurnRoughFinishLocalReturnBuilderClassId,
      [](Program& p) -> Object* {
          return CB::TurnRoughFinishLocalReturnBuilderFactory::Create(p.Param(TROPR::ClassId), p.Bool(), p.Bool());
@@ -855,26 +1087,48 @@ const bool g_turningEngageRetract = mtest::random::Register({
              b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->SharedItemChanged();
          }),
      }},
+#endif
 });
 
 // The avoidance builders and their geometry group.
+#if MERROW_CARRIES(TurnAvoidanceFromBuilder)
 using AvFrom = CB::TurnAvoidanceFromBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceStartBuilder)
 using AvStart = CB::TurnAvoidanceStartBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceReturnBuilder)
 using AvReturn = CB::TurnAvoidanceReturnBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceGohomeBuilder)
 using AvGohome = CB::TurnAvoidanceGohomeBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceStartOfEngageBuilder)
 using AvEngage = CB::TurnAvoidanceStartOfEngageBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceApproachBuilder)
 using AvApproach = CB::TurnAvoidanceApproachBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceDepartureBuilder)
 using AvDeparture = CB::TurnAvoidanceDepartureBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceClearanceBuilder)
 using AvClearance = CB::TurnAvoidanceClearanceBuilder;
+#endif
+#if MERROW_CARRIES(TurnAvoidanceGeomBuilder)
 using AvGeom = CB::TurnAvoidanceGeomBuilder;
+#endif
 
+#if MERROW_CARRIES(TurnAvoidanceApproachBuilder) || MERROW_CARRIES(TurnAvoidanceClearanceBuilder) || MERROW_CARRIES(TurnAvoidanceDepartureBuilder) || MERROW_CARRIES(TurnAvoidanceFromBuilder) || MERROW_CARRIES(TurnAvoidanceGeomBuilder) || MERROW_CARRIES(TurnAvoidanceGohomeBuilder) || MERROW_CARRIES(TurnAvoidanceReturnBuilder) || MERROW_CARRIES(TurnAvoidanceStartBuilder) || MERROW_CARRIES(TurnAvoidanceStartOfEngageBuilder)
 PARAM* AvoidanceParam(Program& p)
 {
     const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TTMOPR::ClassId, TCDOPR::ClassId};
     return p.Param(kinds[p.Pick(4)]);
 }
 
+#endif
 const bool g_turningAvoidance = mtest::random::Register({
+#if MERROW_CARRIES(TurnAvoidanceFromBuilder)
     {"TurnAvoidanceFromBuilder", &CB::TurnAvoidanceFromBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceFromBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -885,6 +1139,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetFromPointMode(), b->GetFromPoint(), b->GetFromPointBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceStartBuilder)
     {"TurnAvoidanceStartBuilder", &CB::TurnAvoidanceStartBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceStartBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -908,6 +1164,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetStartPointBuilder(), b->GetStartDeltaVectorBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceReturnBuilder)
     {"TurnAvoidanceReturnBuilder", &CB::TurnAvoidanceReturnBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceReturnBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -934,6 +1192,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetReturnPointBuilder(), b->GetReturnDeltaVectorBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceGohomeBuilder)
     {"TurnAvoidanceGohomeBuilder", &CB::TurnAvoidanceGohomeBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceGohomeBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -948,6 +1208,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetGohomePointMotionType(), b->GetGohomePointMode(), b->GetGohomePoint(), b->GetGohomePointBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceStartOfEngageBuilder)
     {"TurnAvoidanceStartOfEngageBuilder", &CB::TurnAvoidanceStartOfEngageBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -956,6 +1218,8 @@ const bool g_turningAvoidance = mtest::random::Register({
          }),
          On<AvEngage>("Getters", [](Program&, AvEngage* b) { b->GetStartOfEngageMotionType(); }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceApproachBuilder)
     {"TurnAvoidanceApproachBuilder", &CB::TurnAvoidanceApproachBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceApproachBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -966,6 +1230,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetApproachPathMode(), b->GetApproachPathPointsBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceDepartureBuilder)
     {"TurnAvoidanceDepartureBuilder", &CB::TurnAvoidanceDepartureBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceDepartureBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -976,6 +1242,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetDeparturePathMode(), b->GetDeparturePathPointsBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceClearanceBuilder)
     {"TurnAvoidanceClearanceBuilder", &CB::TurnAvoidanceClearanceBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnAvoidanceClearanceBuilderFactory::Create(AvoidanceParam(p)); },
      {
@@ -997,6 +1265,8 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetAxialPlanePointBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnAvoidanceGeomBuilder)
     {"TurnAvoidanceGeomBuilder", &CB::TurnAvoidanceGeomBuilderClassId,
      [](Program& p) -> Object* {
          return CB::TurnAvoidanceGeomBuilderFactory::Create(p.Chance(50) ? p.Param() : AvoidanceParam(p));
@@ -1008,20 +1278,30 @@ const bool g_turningAvoidance = mtest::random::Register({
              b->GetAvoidanceReturnBuilder(), b->GetAvoidanceGohomeBuilder(), b->GetAvoidanceClearanceBuilder();
          }),
      }},
+#endif
 });
 
 // The non-cutting moves of the lathe operations.
+#if MERROW_CARRIES(NcmTurningBuilder)
 using NcmTurning = CB::NcmTurningBuilder;
+#endif
+#if MERROW_CARRIES(NcmTurnRoughFinishBuilder)
 using NcmRoughFinish = CB::NcmTurnRoughFinishBuilder;
+#endif
+#if MERROW_CARRIES(NcmTurnThreadBuilder)
 using NcmThread = CB::NcmTurnThreadBuilder;
+#endif
 
+#if MERROW_CARRIES(NcmTurnRoughBuilder) || MERROW_CARRIES(NcmTurnRoughFinishBuilder) || MERROW_CARRIES(NcmTurnThreadBuilder) || MERROW_CARRIES(NcmTurningBuilder)
 PARAM* NcmTurningParam(Program& p)
 {
     const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TTMOPR::ClassId, TCDOPR::ClassId};
     return p.Param(kinds[p.Pick(4)]);
 }
 
+#endif
 const bool g_turningNonCuttingMoves = mtest::random::Register({
+#if MERROW_CARRIES(NcmTurningBuilder)
     {"NcmTurningBuilder", &CB::NcmTurningBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmTurningBuilderFactory::Create(NcmTurningParam(p)); },
      {
@@ -1041,6 +1321,8 @@ const bool g_turningNonCuttingMoves = mtest::random::Register({
              b->GetAvoidancePreferDirectMotionAfterLastRetractTog();
          }),
      }},
+#endif
+#if MERROW_CARRIES(NcmTurnRoughFinishBuilder)
     {"NcmTurnRoughFinishBuilder", &CB::NcmTurnRoughFinishBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmTurnRoughFinishBuilderFactory::Create(NcmTurningParam(p)); },
      {
@@ -1060,6 +1342,8 @@ const bool g_turningNonCuttingMoves = mtest::random::Register({
              b->GetAvoidanceAdditionalCheckingForMinimumClearance();
          }),
      }},
+#endif
+#if MERROW_CARRIES(NcmTurnRoughBuilder)
     {"NcmTurnRoughBuilder", &CB::NcmTurnRoughBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmTurnRoughBuilderFactory::Create(NcmTurningParam(p)); },
      {
@@ -1070,6 +1354,8 @@ const bool g_turningNonCuttingMoves = mtest::random::Register({
              b->GetRoughLocalReturnBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(NcmTurnThreadBuilder)
     {"NcmTurnThreadBuilder", &CB::NcmTurnThreadBuilderClassId,
      [](Program& p) -> Object* { return CB::NcmTurnThreadBuilderFactory::Create(NcmTurningParam(p)); },
      {
@@ -1090,12 +1376,16 @@ const bool g_turningNonCuttingMoves = mtest::random::Register({
              b->GetTurnThreadRetractBuilder();
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(TurnCutParameters)
 using TurnCutPage = CB::TurnCutParameters;
+#endif
 
 // The turning cut-parameter page.
 const bool g_turnCutParameters = mtest::random::Register({
+#if MERROW_CARRIES(TurnCutParameters)
     {"TurnCutParameters", &CB::TurnCutParametersClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, TCDOPR::ClassId};
@@ -1140,12 +1430,16 @@ const bool g_turnCutParameters = mtest::random::Register({
              b->GetCutDepthAlternate();
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(RoughFinishTurningBuilder)
 using RoughFinish = CB::RoughFinishTurningBuilder;
+#endif
 
 // The rough and finish turning base.
 const bool g_roughFinishTurning = mtest::random::Register({
+#if MERROW_CARRIES(RoughFinishTurningBuilder)
     {"RoughFinishTurningBuilder", &CB::RoughFinishTurningBuilderClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {TROPR::ClassId, TFOPR::ClassId, LMCOP::ClassId};
@@ -1209,16 +1503,28 @@ const bool g_roughFinishTurning = mtest::random::Register({
              b->GetMaximumSizeAxial(), b->GetMaximumSizeRadial(), b->GetLevelOrStepAngleBuilder();
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(ThreadCutParameters)
 using ThreadCut = CB::ThreadCutParameters;
+#endif
+#if MERROW_CARRIES(PitchSetting)
 using Pitch = CB::PitchSetting;
+#endif
+#if MERROW_CARRIES(TurnThreadFinishPassesBuilder)
 using FinishPasses = CB::TurnThreadFinishPassesBuilder;
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
 using ThreadOp = CB::ThreadTurningBuilder;
+#endif
+#if MERROW_CARRIES(LatheMachineControlBuilder)
 using LatheControl = CB::LatheMachineControlBuilder;
+#endif
 
 // Thread turning with its cut parameters, and the lathe machine-control and user-defined operations.
 const bool g_turningThread = mtest::random::Register({
+#if MERROW_CARRIES(ThreadCutParameters)
     {"ThreadCutParameters", &CB::ThreadCutParametersClassId,
      [](Program& p) -> Object* { return CB::ThreadCutParametersFactory::Create(p.Param(TTDOPR::ClassId)); },
      {
@@ -1237,6 +1543,8 @@ const bool g_turningThread = mtest::random::Register({
              b->GetTurnThreadFinishPassesBuilder(), b->GetThreadStepoverBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(PitchSetting)
     {"PitchSetting", &CB::PitchSettingClassId,
      [](Program& p) -> Object* { return CB::PitchSettingFactory::Create(p.Param(TTDOPR::ClassId)); },
      {
@@ -1256,6 +1564,8 @@ const bool g_turningThread = mtest::random::Register({
              b->GetThreadBuilder(), b->GetEndIncrementBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TurnThreadFinishPassesBuilder)
     {"TurnThreadFinishPassesBuilder", &CB::TurnThreadFinishPassesBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnThreadFinishPassesBuilderFactory::Create(p.Param(TTDOPR::ClassId)); },
      {
@@ -1282,6 +1592,8 @@ const bool g_turningThread = mtest::random::Register({
          }),
          On<FinishPasses>("InitData", [](Program&, FinishPasses* b) { b->InitData(); }),
      }},
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
     {"ThreadTurningBuilder", &CB::ThreadTurningBuilderClassId,
      [](Program& p) -> Object* { return CB::ThreadTurningBuilderFactory::Create(p.Param(TTDOPR::ClassId)); },
      {
@@ -1301,6 +1613,8 @@ const bool g_turningThread = mtest::random::Register({
          }),
          On<ThreadOp>("ResetData", [](Program&, ThreadOp* b) { b->ResetData(); }),
      }},
+#endif
+#if MERROW_CARRIES(LatheMachineControlBuilder)
     {"LatheMachineControlBuilder", &CB::LatheMachineControlBuilderClassId,
      [](Program& p) -> Object* {
          // Mostly a lathe machine-control operation; another turning one has no select-tool flag.
@@ -1314,6 +1628,8 @@ const bool g_turningThread = mtest::random::Register({
          }),
          On<LatheControl>("ResetData", [](Program&, LatheControl* b) { b->ResetData(); }),
      }},
+#endif
+#if MERROW_CARRIES(LatheUserDefinedBuilder)
     {"LatheUserDefinedBuilder", &CB::LatheUserDefinedBuilderClassId,
      [](Program& p) -> Object* { return CB::LatheUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); },
      {
@@ -1321,19 +1637,27 @@ const bool g_turningThread = mtest::random::Register({
              b->SetEnvVarName(p.Text());
          }),
      }},
+#endif
 });
 
 // The turning geometry, boundary and containment groups.
+#if MERROW_CARRIES(TurnFeatureGeomBuilder)
 using TurnContainment = CB::TurnFeatureGeomBuilder;
+#endif
 
 const bool g_turnGeometryGroups = mtest::random::Register({
+#if MERROW_CARRIES(TurnGeomBuilder)
     {"TurnGeomBuilder", &CB::TurnGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnGeomBuilderFactory::Create(p.Param()); }, {}},
+#endif
+#if MERROW_CARRIES(TurnBoundaryGeomBuilder)
     {"TurnBoundaryGeomBuilder", &CB::TurnBoundaryGeomBuilderClassId,
      [](Program& p) -> Object* {
          return CB::TurnBoundaryGeomBuilderFactory::Create(p.Param(TURN_bnd::ClassId));
      },
      {}},
+#endif
+#if MERROW_CARRIES(TurnFeatureGeomBuilder)
     {"TurnFeatureGeomBuilder", &CB::TurnFeatureGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnFeatureGeomBuilderFactory::Create(p.Param()); },
      {
@@ -1361,12 +1685,16 @@ const bool g_turnGeometryGroups = mtest::random::Register({
              b->GetTrimPoint1Builder(), b->GetTrimPoint2Builder();
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(RoughTurningBuilder)
 using RoughTurning = CB::RoughTurningBuilder;
+#endif
 
 // Rough and finish turning operations.
 const bool g_roughAndFinishTurningOps = mtest::random::Register({
+#if MERROW_CARRIES(RoughTurningBuilder)
     {"RoughTurningBuilder", &CB::RoughTurningBuilderClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {TROPR::ClassId, TFOPR::ClassId};
@@ -1389,6 +1717,8 @@ const bool g_roughAndFinishTurningOps = mtest::random::Register({
              b->GetFirstPlungeBuilder(), b->GetRoughStepoverBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(FinishTurningBuilder)
     {"FinishTurningBuilder", &CB::FinishTurningBuilderClassId,
      [](Program& p) -> Object* {
          const int kinds[] = {TROPR::ClassId, TFOPR::ClassId};
@@ -1399,13 +1729,19 @@ const bool g_roughAndFinishTurningOps = mtest::random::Register({
                                       [](Program& p, CB::FinishTurningBuilder* b) { b->SetOmitReversals(p.Bool()); }),
          On<CB::FinishTurningBuilder>("HasPart", [](Program&, CB::FinishTurningBuilder* b) { b->HasPart(); }),
      }},
+#endif
 });
 
 // The spun outline's dialog list and its rows.
+#if MERROW_CARRIES(SpunOutline)
 using SpunList = CB::SpunOutline;
+#endif
+#if MERROW_CARRIES(SpunOutlineSet)
 using SpunRow = CB::SpunOutlineSet;
+#endif
 
 const bool g_spunOutlineRows = mtest::random::Register({
+#if MERROW_CARRIES(SpunOutline)
     {"SpunOutline", &CB::SpunOutlineClassId,
      [](Program& p) -> Object* {
          return CB::SpunOutlineFactory::Create(p.Live<CB::SpunOutlineGeom>(CB::SpunOutlineGeomClassId),
@@ -1433,6 +1769,8 @@ const bool g_spunOutlineRows = mtest::random::Register({
              b->GetDefaultSettings(&start, &increment, &number);
          }),
      }},
+#endif
+#if MERROW_CARRIES(SpunOutlineSet)
     {"SpunOutlineSet", &CB::SpunOutlineSetClassId,
      [](Program& p) -> Object* {
          return CB::SpunOutlineSetFactory::Create(p.Live<SpunList>(CB::SpunOutlineClassId), p.Double(), p.Double(),
@@ -1453,6 +1791,7 @@ const bool g_spunOutlineRows = mtest::random::Register({
              b->IsNewBuilder();
          }),
      }},
+#endif
 });
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "wedm/CamBuilder_WedmOpenGeomBuilder.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
-#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
 #include "kelmora/list.hpp"
 #include "corvane/udop.hpp"
 #include "support/random_program.hpp"

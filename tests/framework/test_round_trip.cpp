@@ -100,8 +100,10 @@ std::string RoundTripState(CB::OperationBuilder* b)
     out << axis[0] << ',' << axis[1] << ',' << axis[2] << ' ' << b->GetHoleAxisType() << ' ' << b->GetHoleDepthType()
         << ' ' << b->GetOptimMethod() << ' ' << b->GetOptimLevel() << ' ' << b->GetOptimBasedOn() << ' '
         << b->GetOptimDist() << ' ' << b->GetChannel() << '/' << b->GetListCount() << ' ' << b->GetPathGenerated()
-        << ' ' << b->GetGeometryCiBuilder()->IsAutoWallSel() << ' '
-        << b->GetArcOutputTypeCiBuilder()->GetMotionOutputType() << ' ' << b->CanSkipValidationOnCommit();
+        << ' ' << b->GetGeometryCiBuilder()->IsAutoWallSel() << ' ' << b->CanSkipValidationOnCommit();
+#if !MERROW_OLDER_BUILD // the older operation base has no motion-output item
+    out << ' ' << b->GetArcOutputTypeCiBuilder()->GetMotionOutputType();
+#endif
     return out.str();
 }
 

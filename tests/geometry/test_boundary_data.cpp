@@ -1,6 +1,6 @@
 // Wire-EDM boundary data handed to the CAM core: one pool per boundary, each boundary's own records, the first
 // boundary's tabs, every boundary committed; errors of the core pass through.
-#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
 
 #include "corvane/path.hpp"
 #include "corvane/wire_boundary.hpp"

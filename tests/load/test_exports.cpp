@@ -167,11 +167,13 @@ TEST(Exports, FreeFunctionsButNotTheObjectManagersCallbacks)
     const std::vector<std::string_view> functions = {
 #if MERROW_CARRIES(GeometrySelectionDataUtils)
         "VORN::CamBuilder::GEOMETRY__IsCollectorTag(",
-        "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
         "VORN::CamBuilder::GEOMETRY__IsNonCollectorEntity(",
         "VORN::CamBuilder::GEOMETRY__GetPyxEid(",
         "VORN::CamBuilder::GEOMETRY__AddEntityToSelectedObjects(",
         "VORN::CamBuilder::GEOMETRY__IsShowSetNumberGwif(",
+#endif
+#if MERROW_CARRIES(SetCustomBoundaryDataToCgapList)
+        "VORN::CamBuilder::SetCustomBoundaryDataToCgapList(",
 #endif
 #if MERROW_CARRIES(Utility)
         "CAM_BUILDER_set_cut_dir(",

@@ -11,7 +11,7 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
-#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/list.hpp"
 #include "lurrin/direction.hpp"
