@@ -280,7 +280,7 @@ merrow_entry(contouring BladeRough                   waiting)
 merrow_entry(contouring BladeRoughSelectCutDir       waiting)
 merrow_entry(contouring BladeStartPoint              waiting)
 merrow_entry(contouring BlendFinish                  waiting)
-merrow_entry(contouring BndCutAngleCiBuilder         waiting)
+merrow_entry(contouring BndCutAngleCiBuilder         older-form)
 merrow_entry(contouring BndStepoverCiBuilder         older-form)
 merrow_entry(contouring CutBand                      waiting)
 merrow_entry(contouring CutSides                     waiting)
@@ -596,5 +596,6 @@ merrow_entry(feature TemplateSettingBuilder    out REASON "the older release has
 
 # legacy/
 merrow_entry(legacy PmopAmStepoverCiBuilder  older-only)
+merrow_entry(legacy PmopCutMethodCiBuilder   older-only)
 merrow_entry(legacy ScopBndStepoverCiBuilder older-only)
 merrow_entry(legacy StepoverCiBuilder        older-only)

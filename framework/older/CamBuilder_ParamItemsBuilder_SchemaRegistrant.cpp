@@ -1,3 +1,4 @@
+#include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
 #include "contouring/CamBuilder_MultiBladeBaseGeometry.hpp"
 #include "contouring/CamBuilder_MultiBladeBladeBlendGeometry.hpp"
 #include "contouring/CamBuilder_MultiBladeSplittersGeometry.hpp"
@@ -58,6 +59,7 @@
 #include "legacy/CamBuilder_PmopAmStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_StepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -100,6 +102,11 @@ MERROW_CLASS_RECORD(MultiDepthCut);
 MERROW_FACTORY(MultiDepthCut, (PARAM * param), (param));
 MERROW_CLASS_RECORD(Cutcom);
 MERROW_FACTORY(Cutcom, (PARAM * operation), (operation));
+// The boundary drive's cut-angle item in its older form, and the cut-pattern chooser of planar-type operations.
+MERROW_CLASS_RECORD(BndCutAngleCiBuilder);
+MERROW_FACTORY(BndCutAngleCiBuilder, (PARAM * param), (param));
+MERROW_CLASS_RECORD(PmopCutMethodCiBuilder);
+MERROW_FACTORY(PmopCutMethodCiBuilder, (PARAM * param), (param));
 
 // The stepover items.
 MERROW_CLASS_RECORD(StepoverCiBuilder);
@@ -131,7 +138,9 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"MultiBladeSplittersGeometry", 4}, {"PmopToolAxisCiBuilder", 1}, {"Splitter", 4}, {"ToolAxisBase", 4},
               {"ToolAxisFixed", 2}, {"HoleBossGeom", 23}, {"SpunOutlineGeom", 13},
               {"StepoverCiBuilder", 5}, {"AmStepoverCiBuilder", 9}, {"BndStepoverCiBuilder", 9},
-              {"PmopAmStepoverCiBuilder", 0}, {"ScopBndStepoverCiBuilder", 2});
+              {"PmopAmStepoverCiBuilder", 0}, {"ScopBndStepoverCiBuilder", 2},
+              {"BndCutAngleCiBuilder", 3},
+              {"PmopCutMethodCiBuilder", 5});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -191,7 +200,9 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, AmStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopAmStepoverCiBuilder);
-MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder,
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopCutMethodCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -251,6 +262,8 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(AmStepoverCiBuilder, "VORN::CamBuilder::StepoverCiBuilder"),
                     MERROW_ENTRY(BndStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(PmopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
-                    MERROW_ENTRY(ScopBndStepoverCiBuilder, "VORN::CamBuilder::BndStepoverCiBuilder"));
+                    MERROW_ENTRY(ScopBndStepoverCiBuilder, "VORN::CamBuilder::BndStepoverCiBuilder"),
+                    MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(PmopCutMethodCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

@@ -1102,7 +1102,8 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
                                       [](Program&, CB::BndStepoverCiBuilder* b) { b->GetStepoverBuilder(); }),
      }},
 #endif
-#if MERROW_CARRIES(BndCutAngleCiBuilder)
+// The older library's form of the item has its row with the older items (random_legacy.cpp).
+#if MERROW_CARRIES(BndCutAngleCiBuilder) && !MERROW_OLDER_BUILD
     {"BndCutAngleCiBuilder", &CB::BndCutAngleCiBuilderClassId,
      [](Program& p) -> Object* {
          return CB::BndCutAngleCiBuilderFactory::Create(RandomContouringContouring(p),
