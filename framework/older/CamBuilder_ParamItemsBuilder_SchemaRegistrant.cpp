@@ -200,7 +200,7 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, AmStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopAmStepoverCiBuilder);
-MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder,
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopCutMethodCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
