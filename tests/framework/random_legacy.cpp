@@ -26,10 +26,13 @@
 
 namespace {
 
+// The current library carries none of these classes.
+#if MERROW_OLDER_BUILD
 namespace CB = VORN::CamBuilder;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+#endif
 
 #if MERROW_CARRIES(PmopCutMethodCiBuilder)
 // A planar-type operation of each class the chooser tells apart most of the time, else any PARAM or null.
