@@ -152,9 +152,9 @@ private:
     void CommitChannel(PARAM* param);
     void implement_destroy();
 
-#if MERROW_OLDER_BUILD
-    // The older release has no tool path, display options, analysis tool or motion-output item here.
-#define OperationBuilder_ATTRIBUTES(A)                                                                               \
+// The attributes both forms share, in three runs; the current form holds the tool path, display options and
+// analysis tool between the first two and the motion-output item between the last two.
+#define OperationBuilder_LEADING_ATTRIBUTES(A)                                                                       \
     A(double[3], holeAxisIjk)                                                                                        \
     A(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder,                                                    \
       MERROW_ALLOWED("VORN::CamBuilder::NcmSubopBuilder"))                                                           \
@@ -176,9 +176,11 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
     A(char**, channelIds)                                                                                            \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, safeClearanceBuilder,                                        \
-      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
+#define OperationBuilder_EVENT_SET_ATTRIBUTES(A)                                                                     \
     A(merrow::glue::OwnedRef<UdeSet>, startUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                       \
-    A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                         \
+    A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
+#define OperationBuilder_TRAILING_ATTRIBUTES(A)                                                                      \
     A(int, holeAxisType)                                                                                             \
     A(int, holeDepthType)                                                                                            \
     A(JA_OPERATION_BUILDER_optimization_level_types, optimLevel)                                                     \
@@ -189,48 +191,23 @@ private:
     A(bool, pathGenerated)                                                                                           \
     A(bool, unloadOnDestroy)                                                                                         \
     A(bool, selectToolFlag)
+#if MERROW_OLDER_BUILD
+    // The older release has no tool path, display options, analysis tool or motion-output item here.
+#define OperationBuilder_ATTRIBUTES(A)                                                                               \
+    OperationBuilder_LEADING_ATTRIBUTES(A)                                                                           \
+    OperationBuilder_EVENT_SET_ATTRIBUTES(A)                                                                         \
+    OperationBuilder_TRAILING_ATTRIBUTES(A)
 #else
 #define OperationBuilder_ATTRIBUTES(A)                                                                               \
-    A(double[3], holeAxisIjk)                                                                                        \
-    A(merrow::glue::OwnedRef<NcmSubopBuilder>, nonCuttingBuilder,                                                    \
-      MERROW_ALLOWED("VORN::CamBuilder::NcmSubopBuilder"))                                                           \
-    A(merrow::glue::OwnedRef<GeometryCiBuilder>, geometryCiBuilder,                                                  \
-      MERROW_ALLOWED("VORN::CamBuilder::GeometryCiBuilder"))                                                         \
-    A(merrow::glue::OwnedRefVla<Geometry>, solidGeometry, MERROW_ALLOWED("VORN::CamBuilder::Geometry"))              \
-    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistanceBuilder,                                          \
-      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
-    A(merrow::glue::OwnedRef<ToolChangeCiBuilder>, toolChangeBuilder,                                                \
-      MERROW_ALLOWED("VORN::CamBuilder::ToolChangeCiBuilder"))                                                       \
-    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath,                                                   \
-      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
-    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
-      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
-    A(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBuilder"))          \
-    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, retDistOnTlaxisChangeBuilder,                                \
-      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
-    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, maxDepthDistBuilder,                                         \
-      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
-    A(char**, channelIds)                                                                                            \
-    A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, safeClearanceBuilder,                                        \
-      MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
+    OperationBuilder_LEADING_ATTRIBUTES(A)                                                                           \
     A(merrow::glue::OwnedRef<ToolPath>, toolPath, MERROW_ALLOWED("VORN::CamBuilder::ToolPath"))                      \
     A(merrow::glue::OwnedRef<OperationDisplayOptionsBuilder>, displayOptionBuilder,                                  \
       MERROW_ALLOWED("VORN::CamBuilder::OperationDisplayOptionsBuilder"))                                            \
     A(OM::Ref<AnalyzeToolBuilder>, analyzeToolBuilder, MERROW_ALLOWED("VORN::CamBuilder::AnalyzeToolBuilder"))       \
-    A(merrow::glue::OwnedRef<UdeSet>, startUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                       \
-    A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                         \
+    OperationBuilder_EVENT_SET_ATTRIBUTES(A)                                                                         \
     A(merrow::glue::OwnedRef<ArcOutputTypeCiBuilder>, arcOutputTypeCiBuilder,                                        \
       MERROW_ALLOWED("VORN::CamBuilder::ArcOutputTypeCiBuilder"))                                                    \
-    A(int, holeAxisType)                                                                                             \
-    A(int, holeDepthType)                                                                                            \
-    A(JA_OPERATION_BUILDER_optimization_level_types, optimLevel)                                                     \
-    A(JA_OPERATION_BUILDER_optimization_based_on_types, optimBasedOn)                                                \
-    A(JA_OPERATION_BUILDER_optimization_distance_types, optimDist)                                                   \
-    A(int, channel)                                                                                                  \
-    A(int, listCount)                                                                                                \
-    A(bool, pathGenerated)                                                                                           \
-    A(bool, unloadOnDestroy)                                                                                         \
-    A(bool, selectToolFlag)
+    OperationBuilder_TRAILING_ATTRIBUTES(A)
 #endif
     MERROW_ATTRIBUTES(OperationBuilder_ATTRIBUTES);
 };
