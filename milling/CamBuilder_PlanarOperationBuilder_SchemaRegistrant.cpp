@@ -4,6 +4,18 @@
 #include "milling/CamBuilder_CutLevel.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
+#if MERROW_OLDER_BUILD
+#include "contouring/CamBuilder_BndCutAngleCiBuilder.hpp"
+#include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
+#include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "legacy/CamBuilder_PmopAmStepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
+#include "milling/CamBuilder_BndCutDirCiBuilder.hpp"
+#include "milling/CamBuilder_FinishPassesBuilder.hpp"
+#include "milling/CamBuilder_SmallAreaBuilder.hpp"
+#include "motion/CamBuilder_RoundPointBuilder.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 

@@ -215,6 +215,7 @@ const Seed kItems[] = {
     {210, PARAM_TYPE_INT, true, "slowdown steps"},
     {211, PARAM_TYPE_LENGTH, true, "slowdown previous tool diameter"},
     {212, PARAM_TYPE_DOUBLE, true, "slowdown feed percentage"},
+    {1824, PARAM_TYPE_LENGTH, true, "minimum corner fillet radius"},
     {394, PARAM_TYPE_INT, false, "corner loops"},
     {5650, PARAM_TYPE_DOUBLE, true, "maximum feed compensation factor"},
     {5651, PARAM_TYPE_DOUBLE, true, "minimum feed compensation factor"},

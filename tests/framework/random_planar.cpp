@@ -69,14 +69,44 @@ const bool g_planar = mtest::random::Register({
              b->SetTlMinLengthUsage(RandomPlanarChoice(p, 3));
              b->SetTlMinLength(p.Double());
              b->SetExtraProfilePasses(p.Chance(75) ? p.Pick(4) - 1 : p.Int());
+#if !MERROW_OLDER_BUILD
              b->SetAutomaticPartBoundaryMethod(
                  static_cast<JA_PLANAR_OPERATION_BUILDER_automatic_part_boundary_method_types>(RandomPlanarChoice(p, 2)));
+#endif
          }),
          On<CB::PlanarOperationBuilder>("CutVolumeActual", [](Program& p, CB::PlanarOperationBuilder* b) {
              double volume[2] = {p.Double(), p.Double()};
              b->SetCutVolumeActual(p.Chance(90) ? volume : nullptr);
              b->GetCutVolumeActual(p.Chance(90) ? volume : nullptr);
          }),
+#if MERROW_OLDER_BUILD
+         On<CB::PlanarOperationBuilder>("SetOlderValues", [](Program& p, CB::PlanarOperationBuilder* b) {
+             switch (p.Pick(12)) {
+             case 0: b->SetTolInOut(p.Double(), p.Double()); break;
+             case 1: b->SetStockCheck(p.Double()); break;
+             case 2: b->SetCornerSlowdownStatus(RandomPlanarChoice(p, 2)); break;
+             case 3: b->SetCornerSlowdownLengthMethod(RandomPlanarChoice(p, 3)); break;
+             case 4: b->SetCutFollowProgression(RandomPlanarChoice(p, 3)); break;
+             case 5: b->SetCuttingRegionConnection(RandomPlanarChoice(p, 2)); break;
+             case 6: b->SetMaxCutTraverseType(RandomPlanarChoice(p, 3)); break;
+             case 7: b->SetMaxCutTrasverseStatus(p.Bool()); break;
+             case 8: b->SetCutlevRangeSubdivType(RandomPlanarChoice(p, 3)); break;
+             case 9: b->SetCornerFilletType(RandomPlanarChoice(p, 2)); break;
+             case 10: b->SetFilletSupported(p.Bool()); break;
+             default: b->SetCutVolumeMin(p.Double()); break;
+             }
+         }),
+         On<CB::PlanarOperationBuilder>("Queries", [](Program&, CB::PlanarOperationBuilder* b) {
+             b->GetExtraProfilePasses(), b->GetFilletingStatus(), b->GetFilletSupported(), b->GetCutPattern();
+             b->GetCornerFilletType(), b->GetStockFloorStatus(), b->GetCutBetweenMethod();
+         }),
+         On<CB::PlanarOperationBuilder>("Getters", [](Program&, CB::PlanarOperationBuilder* b) {
+             b->GetPmopCutMethodCiBuilder(), b->GetStepoverCiBuilder(), b->GetBndStepoverCiBuilder();
+             b->GetCutlevDepthPerCutBuilder(), b->GetToolAxisCiBuilder(), b->GetToolAxisFixed();
+             b->GetArcOutputTypeCiBuilder(), b->GetRoundPointBuilder(), b->GetFinishPassesBuilder();
+             b->GetSmallAreaBuilder();
+         }),
+#else
          On<CB::PlanarOperationBuilder>("SetMachiningData", [](Program& p, CB::PlanarOperationBuilder* b) {
              PARAM_set_machining_data_s data{p.Double(), p.Double(), nullptr};
              b->SetMachiningData(p.Chance(90) ? &data : nullptr);
@@ -92,6 +122,7 @@ const bool g_planar = mtest::random::Register({
              b->GetBndStepoverBuilder(), b->GetCutPatternBuilder(), b->GetCutlevDepthPerCutBuilder();
              b->GetToolAxisCiBuilder(), b->GetToolAxisFixed(), b->GetCutLevel();
          }),
+#endif
      }},
 #endif
     {"PmopToolAxisCiBuilder", &CB::PmopToolAxisCiBuilderClassId,
