@@ -291,9 +291,12 @@ TEST_F(TrackingMoveFixture, RotateToolCommitsInOrderAndMakesAPlainMove)
     CB::RotateToolMoveBuilder* b = CB::RotateToolMoveBuilderFactory::Create(nullptr, op, nullptr);
     EXPECT_EQ(mtest::JournalName(b), "CAM.RotateToolMoveBuilder");
     EXPECT_EQ(b->validate_nothrow(), 0);
+#if !MERROW_OLDER_BUILD
+    // The older base has no customization items to offer.
     std::vector<int> items;
     b->GetCustomItems(items);
     EXPECT_TRUE(items.empty());
+#endif
     b->SetOrientAngle(90);
     b->SetXDelta(1), b->SetYDelta(2), b->SetZDelta(3);
     b->SetAdjustRegisterToggleStatus(true), b->SetAdjustRegister(4);
