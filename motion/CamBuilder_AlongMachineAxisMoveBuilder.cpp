@@ -19,11 +19,18 @@ const AlongMachineAxisMoveBuilder::Axis AlongMachineAxisMoveBuilder::kAxes[6] = 
     {7035, 7041, &AlongMachineAxisMoveBuilder::m_cOutput, &AlongMachineAxisMoveBuilder::m_cAxis},
 };
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void AlongMachineAxisMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void AlongMachineAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     // The customized initialisation runs the base one again.
     MoveBuilder::InitCreate(move);
     InitCreateWithCustomization(move, operation, kMachineAxisMoveKind);
+#endif
     if (!move) {
         SetMotionType(static_cast<JA_CAM_MOVE_BUILDER_motion>(1));
         for (const Axis& axis : kAxes) {
@@ -47,7 +54,7 @@ int AlongMachineAxisMoveBuilder::validate_nothrow()
 {
     for (const Axis& axis : kAxes)
         if (this->*axis.output > 0)
-            return 0;
+            return MoveBuilder::validate_nothrow();
     return 3775913;
 }
 
@@ -55,9 +62,16 @@ tag_t AlongMachineAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+#if MERROW_OLDER_BUILD
+    // The older release makes every new move plain.
+    if (!GetParamObject())
+        if (Cam::ManualMove* made = manualmove::MakeMove(kMachineAxisMoveKind, nullptr, 0))
+            SetParamObject(made);
+#else
     if (!GetParamObject())
         if (Cam::ManualMove* made = manualmove::MakeMove(kMachineAxisMoveKind, GetParameterMaps(), GetNumParameters()))
             SetParamObject(made);
+#endif
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))
@@ -75,10 +89,12 @@ Cam::INCMove* AlongMachineAxisMoveBuilder::InitProcessor() const
         m_cAxis, const_cast<AlongMachineAxisMoveBuilder*>(this)->GetMotionType(), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void AlongMachineAxisMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 1);
     GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

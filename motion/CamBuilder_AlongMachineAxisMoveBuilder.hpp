@@ -17,7 +17,9 @@ public:
     // Makes the move when there is none.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     double GetXAxis() const { return m_xAxis; }
     void SetXAxis(double value) { merrow::glue::StoreValue(this, m_xAxis, value); }
@@ -46,7 +48,11 @@ public:
 
 protected:
     AlongMachineAxisMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     struct Axis {
@@ -76,7 +82,11 @@ private:
 
 class MERROW_API AlongMachineAxisMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static AlongMachineAxisMoveBuilder* Create(PARAM* move);
+#else
     static AlongMachineAxisMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

@@ -11,10 +11,17 @@ constexpr int kMcsMoveKind = 114;
 constexpr int kMcsMovePoint[3] = {7011, 7012, 7013};
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void AlongMcsAxisMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void AlongMcsAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     (void)operation;
     MoveBuilder::InitCreate(move);
+#endif
     if (!move) {
         SetXAxis(0);
         SetYAxis(0);

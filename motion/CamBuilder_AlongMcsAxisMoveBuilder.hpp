@@ -26,7 +26,11 @@ public:
 protected:
     AlongMcsAxisMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
     // The operation is not read: the move has no custom parameters.
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     // o + M·(x, y, z).
@@ -38,7 +42,11 @@ private:
 
 class MERROW_API AlongMcsAxisMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static AlongMcsAxisMoveBuilder* Create(PARAM* move);
+#else
     static AlongMcsAxisMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

@@ -12,9 +12,16 @@ constexpr int kToolAxisMoveKind = 111;
 constexpr int kToolAxisMoveDistance = 6101;
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void AlongToolAxisMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void AlongToolAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kToolAxisMoveKind);
+#endif
     SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
     if (!move)
         SetDistance(0);
@@ -31,14 +38,19 @@ void AlongToolAxisMoveBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
 
 char* AlongToolAxisMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.AlongToolAxisMoveBuilder"); }
 
-int AlongToolAxisMoveBuilder::validate_nothrow() { return manualmove::IsZero(GetDistance()) ? 3775904 : 0; }
+int AlongToolAxisMoveBuilder::validate_nothrow() { return manualmove::IsZero(GetDistance()) ? 3775904 : MoveBuilder::validate_nothrow(); }
 
 tag_t AlongToolAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+#if MERROW_OLDER_BUILD
+    // The older release makes every new move plain.
+    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kToolAxisMoveKind, nullptr, 0);
+#else
     Cam::ManualMove* made =
         GetParamObject() ? nullptr : manualmove::MakeMove(kToolAxisMoveKind, GetParameterMaps(), GetNumParameters());
+#endif
     if (made) {
         SetParamObject(made);
         if (RoundPointBuilder* round = GetRoundPointBuilder())
@@ -62,10 +74,12 @@ Cam::INCMove* AlongToolAxisMoveBuilder::InitProcessor() const
                                                         nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void AlongToolAxisMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 3);
     GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

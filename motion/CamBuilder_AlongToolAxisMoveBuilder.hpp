@@ -17,7 +17,9 @@ public:
     // Makes the move when there is none.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     double GetDistance() const { return m_distance; }
     void SetDistance(double distance) { merrow::glue::StoreValue(this, m_distance, distance); }
@@ -25,7 +27,11 @@ public:
 
 protected:
     AlongToolAxisMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     void SetRoundPointBuilder(RoundPointBuilder* builder);
@@ -38,7 +44,11 @@ private:
 
 class MERROW_API AlongToolAxisMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static AlongToolAxisMoveBuilder* Create(PARAM* move);
+#else
     static AlongToolAxisMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

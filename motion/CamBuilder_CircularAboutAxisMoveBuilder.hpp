@@ -1,5 +1,7 @@
 #pragma once
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+#endif
 #include "motion/CamBuilder_MoveBuilder.hpp"
 
 // The axis of the arc: 0 the tool axis, 1 the arc axis vector.
@@ -16,7 +18,7 @@ class SmartVectorCompBuilder;
 
 // A move on an arc about an axis (kind 814) around a center point, ending after a sweep angle or at an end point,
 // extended by an angle or a distance. Angles are kept in degrees. Over a PARAM that is no manual move it has an
-// arc axis builder without a PARAM, as a new move has.
+// arc axis builder without a PARAM, as a new move has. The older release holds the arc axis as its tag.
 class MERROW_API CircularAboutAxisMoveBuilder : public MoveBuilder {
     MERROW_OM_CLASS(CircularAboutAxisMoveBuilder);
 
@@ -30,9 +32,11 @@ public:
     // 1 for any non-zero stored value. The setter stores 0 or 1 and ignores anything else.
     virtual JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_extension_type GetArcExtendMethod();
     virtual void SetArcExtendMethod(JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_extension_type method);
+#if !MERROW_OLDER_BUILD
     // The arc axis builder's object; 0 without the builder.
     virtual tag_t GetArcAxis() const;
     virtual void SetArcAxis(tag_t axis);
+#endif
 
     char* ask_journal_class_name() override;
     // 3775903 without a center, 3775905 for the arc axis vector without one, 3775903 for an end point missing,
@@ -43,9 +47,11 @@ public:
     tag_t commit() override;
     // The angles in radians.
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
     // Also destroys the builders a caller replaced.
     void cascade_destroy() override;
+#endif
 
     tag_t GetCenterPoint() const { return m_centerPoint; }
     void SetCenterPoint(tag_t point) { merrow::glue::StoreValue(this, m_centerPoint, point); }
@@ -57,15 +63,37 @@ public:
     void SetExtendAngle(double angle) { merrow::glue::StoreValue(this, m_extendAngle, angle); }
     double GetExtendDistance() const { return m_extendDistance; }
     void SetExtendDistance(double distance) { merrow::glue::StoreValue(this, m_extendDistance, distance); }
+#if MERROW_OLDER_BUILD
+    tag_t GetArcAxis() const { return m_arcAxis; }
+    void SetArcAxis(tag_t axis) { merrow::glue::StoreValue(this, m_arcAxis, axis); }
+#else
     SmartVectorCompBuilder* GetArcAxisVectorBuilder() const;
     // The builder owns the one given; the one it replaces goes with the builder.
     void SetArcAxisVectorBuilder(SmartVectorCompBuilder* builder);
+#endif
 
 protected:
     CircularAboutAxisMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
+#if MERROW_OLDER_BUILD
+#define CircularAboutAxisMoveBuilder_ATTRIBUTES(A)                                                                    \
+    A(tag_t, centerPoint)                                                                                            \
+    A(tag_t, arcAxis)                                                                                                \
+    A(int, motionEndType)                                                                                            \
+    A(tag_t, endPoint)                                                                                               \
+    A(double, sweepAngle)                                                                                            \
+    A(int, extendMethod)                                                                                             \
+    A(double, extendAngle)                                                                                           \
+    A(double, extendDistance)                                                                                        \
+    A(int, arcAxisType)
+    MERROW_ATTRIBUTES(CircularAboutAxisMoveBuilder_ATTRIBUTES);
+#else
 #define CircularAboutAxisMoveBuilder_ATTRIBUTES(A)                                                                    \
     A(tag_t, centerPoint)                                                                                            \
     A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, arcAxisVectorBuilder,                                          \
@@ -81,11 +109,16 @@ private:
 
     // Not an attribute: the arc axis builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
+#endif
 };
 
 class MERROW_API CircularAboutAxisMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static CircularAboutAxisMoveBuilder* Create(PARAM* move);
+#else
     static CircularAboutAxisMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

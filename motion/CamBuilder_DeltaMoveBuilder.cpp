@@ -13,9 +13,16 @@ constexpr int kDeltaMoveVector[3] = {7011, 7012, 7013};
 constexpr int kDeltaMoveIntent = 7014;
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void DeltaMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void DeltaMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kDeltaMoveKind);
+#endif
     SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
     if (!move) {
         SetDeltaX(0);
@@ -64,7 +71,7 @@ char* DeltaMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.De
 int DeltaMoveBuilder::validate_nothrow()
 {
     bool none = manualmove::IsZero(GetDeltaX()) && manualmove::IsZero(GetDeltaY()) && manualmove::IsZero(GetDeltaZ());
-    return none ? 3775907 : 0;
+    return none ? 3775907 : MoveBuilder::validate_nothrow();
 }
 
 void DeltaMoveBuilder::AbsoluteDelta(double absolute[3]) const
@@ -80,8 +87,13 @@ tag_t DeltaMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+#if MERROW_OLDER_BUILD
+    // The older release makes every new move plain.
+    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kDeltaMoveKind, nullptr, 0);
+#else
     Cam::ManualMove* made =
         GetParamObject() ? nullptr : manualmove::MakeMove(kDeltaMoveKind, GetParameterMaps(), GetNumParameters());
+#endif
     if (made) {
         SetParamObject(made);
         if (RoundPointBuilder* round = GetRoundPointBuilder())
@@ -112,10 +124,12 @@ Cam::INCMove* DeltaMoveBuilder::InitProcessor() const
                                                      const_cast<DeltaMoveBuilder*>(this)->GetMotionType(), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void DeltaMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 3);
     GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

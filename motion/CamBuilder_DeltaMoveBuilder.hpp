@@ -25,7 +25,9 @@ public:
     // Makes the move when there is none.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     double GetDeltaX() const { return m_deltaX; }
     void SetDeltaX(double x) { merrow::glue::StoreValue(this, m_deltaX, x); }
@@ -37,7 +39,11 @@ public:
 
 protected:
     DeltaMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     void SetRoundPointBuilder(RoundPointBuilder* builder);
@@ -55,7 +61,11 @@ private:
 
 class MERROW_API DeltaMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static DeltaMoveBuilder* Create(PARAM* move);
+#else
     static DeltaMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

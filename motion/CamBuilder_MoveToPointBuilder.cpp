@@ -13,9 +13,16 @@ constexpr int kToPointMoveKind = 131;
 constexpr int kToPointMovePoint = 7009;
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void MoveToPointBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void MoveToPointBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kToPointMoveKind);
+#endif
     SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
     SetOffsetDataBuilder(OffsetDataBuilderFactory::Create(move));
     tag_t point = NULL_TAG;
@@ -46,14 +53,19 @@ void MoveToPointBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
 
 char* MoveToPointBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MoveToPointBuilder"); }
 
-int MoveToPointBuilder::validate_nothrow() { return GetPoint() == NULL_TAG ? 3775903 : 0; }
+int MoveToPointBuilder::validate_nothrow() { return GetPoint() == NULL_TAG ? 3775903 : MoveBuilder::validate_nothrow(); }
 
 tag_t MoveToPointBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+#if MERROW_OLDER_BUILD
+    // The older release makes every new move plain.
+    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kToPointMoveKind, nullptr, 0);
+#else
     Cam::ManualMove* made =
         GetParamObject() ? nullptr : manualmove::MakeMove(kToPointMoveKind, GetParameterMaps(), GetNumParameters());
+#endif
     if (made) {
         SetParamObject(made);
         if (RoundPointBuilder* round = GetRoundPointBuilder())
@@ -82,10 +94,12 @@ Cam::INCMove* MoveToPointBuilder::InitProcessor() const
         const_cast<MoveToPointBuilder*>(this)->GetMotionType(), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void MoveToPointBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 3);
     GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

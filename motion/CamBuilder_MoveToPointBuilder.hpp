@@ -18,7 +18,9 @@ public:
     // Makes the move when there is none; the offset commits before the rounding.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
@@ -27,7 +29,11 @@ public:
 
 protected:
     MoveToPointBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     void SetOffsetDataBuilder(OffsetDataBuilder* builder);
@@ -42,7 +48,11 @@ private:
 
 class MERROW_API MoveToPointBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static MoveToPointBuilder* Create(PARAM* move);
+#else
     static MoveToPointBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

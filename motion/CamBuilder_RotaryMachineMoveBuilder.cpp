@@ -40,7 +40,7 @@ int RotaryMachineMoveBuilder::validate_nothrow()
     if (GetIntent() == 1 && !RotaryMachineMoves(GetAAxis()) && !RotaryMachineMoves(GetBAxis()) &&
         !RotaryMachineMoves(GetCAxis()))
         return 3775907;
-    return 0;
+    return MoveBuilder::validate_nothrow();
 }
 
 tag_t RotaryMachineMoveBuilder::commit()

@@ -1,5 +1,7 @@
 #pragma once
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+#endif
 #include "motion/CamBuilder_MoveBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -11,14 +13,16 @@ class SmartVectorCompBuilder;
 class ToolPositioningBuilder;
 
 // A rotary move to a point (kind 810), oriented by a vector (item 6104), with the point's offset, the tool's
-// positioning and the point's rounding.
+// positioning and the point's rounding. The older release has no tool positioning and holds the vector as its tag.
 class MERROW_API RotaryPointMoveBuilder : public MoveBuilder {
     MERROW_OM_CLASS(RotaryPointMoveBuilder);
 
 public:
+#if !MERROW_OLDER_BUILD
     // The vector builder's object; 0 without the builder.
     virtual tag_t GetVector() const;
     virtual void SetVector(tag_t vector);
+#endif
 
     char* ask_journal_class_name() override;
     // 3775903 without a point, 3775905 without a vector.
@@ -26,27 +30,49 @@ public:
     // A new move is made at the first commit and handed to the sub-builders before the base commit.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
     // Also destroys the builders a caller replaced.
     void cascade_destroy() override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
+#if MERROW_OLDER_BUILD
+    tag_t GetVector() const { return m_vector; }
+    void SetVector(tag_t vector) { merrow::glue::StoreValue(this, m_vector, vector); }
+    OffsetDataBuilder* GetOffsetDataBuilder() const;
+#else
     SmartVectorCompBuilder* GetVectorBuilder() const;
     // The builder owns the one given; the one it replaces goes with the builder.
     void SetVectorBuilder(SmartVectorCompBuilder* builder);
     OffsetDataBuilder* GetOffsetDataBuilder() const;
     ToolPositioningBuilder* GetToolPositioningBuilder() const;
+#endif
     RoundPointBuilder* GetRoundPointBuilder() const;
 
 protected:
     RotaryPointMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     void SetOffsetDataBuilder(OffsetDataBuilder* builder);
-    void SetToolPositioningBuilder(ToolPositioningBuilder* builder);
     void SetRoundPointBuilder(RoundPointBuilder* builder);
+
+#if MERROW_OLDER_BUILD
+#define RotaryPointMoveBuilder_ATTRIBUTES(A)                                                                          \
+    A(tag_t, point)                                                                                                  \
+    A(merrow::glue::OwnedRef<OffsetDataBuilder>, offsetDataBuilder,                                                  \
+      MERROW_ALLOWED("VORN::CamBuilder::OffsetDataBuilder"))                                                         \
+    A(tag_t, vector)                                                                                                 \
+    A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
+    MERROW_ATTRIBUTES(RotaryPointMoveBuilder_ATTRIBUTES);
+#else
+    void SetToolPositioningBuilder(ToolPositioningBuilder* builder);
 
 #define RotaryPointMoveBuilder_ATTRIBUTES(A)                                                                          \
     A(tag_t, point)                                                                                                  \
@@ -61,11 +87,16 @@ private:
 
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
+#endif
 };
 
 class MERROW_API RotaryPointMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static RotaryPointMoveBuilder* Create(PARAM* move);
+#else
     static RotaryPointMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

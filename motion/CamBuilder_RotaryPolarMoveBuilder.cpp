@@ -16,9 +16,16 @@ enum RotaryPolarItem : int { kPolarPoint = 7009, kPolarLockAxis = 7025, kPolarLo
 bool RotaryPolarModeIsValid(int value) { return value >= 0 && value <= 2; }
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void RotaryPolarMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void RotaryPolarMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kRotaryPolarMoveKind);
+#endif
     SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
     SetOffsetDataBuilder(OffsetDataBuilderFactory::Create(move));
     OffsetDataBuilder* offset = GetOffsetDataBuilder();
@@ -86,16 +93,21 @@ int RotaryPolarMoveBuilder::validate_nothrow()
     // A NaN position fails too.
     if (merrow::bounds::Below(GetLockPos(), 0))
         return 3775911;
-    return 0;
+    return MoveBuilder::validate_nothrow();
 }
 
 tag_t RotaryPolarMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+#if MERROW_OLDER_BUILD
+    // The older release makes every new move plain.
+    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kRotaryPolarMoveKind, nullptr, 0);
+#else
     Cam::ManualMove* made = GetParamObject() ? nullptr
                                              : manualmove::MakeMove(kRotaryPolarMoveKind, GetParameterMaps(),
                                                                     GetNumParameters());
+#endif
     if (made) {
         SetParamObject(made);
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
@@ -127,10 +139,12 @@ Cam::INCMove* RotaryPolarMoveBuilder::InitProcessor() const
         round ? round->GetRounding() : 0, round ? round->GetDecimals() : 0, self->GetMotionType(), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void RotaryPolarMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 3);
     GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

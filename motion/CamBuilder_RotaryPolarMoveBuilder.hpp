@@ -32,7 +32,9 @@ public:
     int validate_nothrow() override;
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
@@ -43,7 +45,11 @@ public:
 
 protected:
     RotaryPolarMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
     void SetOffsetDataBuilder(OffsetDataBuilder* builder);
@@ -63,7 +69,11 @@ private:
 
 class MERROW_API RotaryPolarMoveBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static RotaryPolarMoveBuilder* Create(PARAM* move);
+#else
     static RotaryPolarMoveBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

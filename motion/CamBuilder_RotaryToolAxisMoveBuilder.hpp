@@ -12,7 +12,8 @@ class MERROW_API RotaryToolAxisMoveBuilder : public MoveBuilder {
 public:
     // "Cam.RotaryToolAxisMoveBuilder", unlike the other moves.
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
+    // Checks nothing of its own: the base's result.
+    int validate_nothrow() override { return MoveBuilder::validate_nothrow(); }
     tag_t commit() override;
     // The angle as stored, in degrees.
     Cam::INCMove* InitProcessor() const override;

@@ -1,5 +1,6 @@
 #include "motion/CamBuilder_ToolTrackingPointBuilder.hpp"
 #include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_TrackPointData.hpp"
 #include "trevalt/move_proc.hpp"
@@ -10,9 +11,16 @@ namespace {
 constexpr int kTrackingPointMoveKind = 902;
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void ToolTrackingPointBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void ToolTrackingPointBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kTrackingPointMoveKind);
+#endif
     int index = -1;
     double deltas[3] = {0, 0, 0};
     manualmove::TrackPointData values;
@@ -36,16 +44,27 @@ void ToolTrackingPointBuilder::InitCreate(PARAM* move, PARAM* operation)
     SetTurnTool(turnTool);
 }
 
+#if MERROW_OLDER_BUILD
+char* ToolTrackingPointBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ToolTrackingPointBuilder"); }
+#endif
+
 int ToolTrackingPointBuilder::validate_nothrow() { return GetTrackingPointIndex() < 0 ? 3775903 : 0; }
 
 tag_t ToolTrackingPointBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+#if MERROW_OLDER_BUILD
+    // The older release makes every new move plain.
+    if (!GetParamObject())
+        if (Cam::ManualMove* made = manualmove::MakeMove(kTrackingPointMoveKind, nullptr, 0))
+            SetParamObject(made);
+#else
     if (!GetParamObject())
         if (Cam::ManualMove* made =
                 manualmove::MakeMove(kTrackingPointMoveKind, GetParameterMaps(), GetNumParameters()))
             SetParamObject(made);
+#endif
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
@@ -68,11 +87,13 @@ Cam::INCMove* ToolTrackingPointBuilder::InitProcessor() const
         GetZoffsetToggleStatus(), GetAdjustRegisterToggleStatus());
 }
 
+#if !MERROW_OLDER_BUILD
 void ToolTrackingPointBuilder::GetCustomItems(std::vector<int>& items)
 {
     items.push_back(manualmove::kCustomItems[0]); // 4293
     items.push_back(manualmove::kCustomItems[2]); // 4294
     GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

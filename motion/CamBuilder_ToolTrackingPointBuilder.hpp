@@ -11,12 +11,18 @@ class MERROW_API ToolTrackingPointBuilder : public MoveBuilder {
     MERROW_OM_CLASS(ToolTrackingPointBuilder);
 
 public:
+#if MERROW_OLDER_BUILD
+    // The older release names the class; the current one reports the base's name.
+    char* ask_journal_class_name() override;
+#endif
     // 3775903 while no tracking point is named (index below 0).
     int validate_nothrow() override;
     // Makes the move when there is none, customized when the operation has parameters for the kind.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     int GetTrackingPointIndex() const { return m_trackingPointIndex; }
     void SetTrackingPointIndex(int index) { merrow::glue::StoreValue(this, m_trackingPointIndex, index); }
@@ -47,7 +53,11 @@ public:
 
 protected:
     ToolTrackingPointBuilder(int a, void* b) : MoveBuilder(a, b) {}
+#if MERROW_OLDER_BUILD
+    void InitCreate(PARAM* move);
+#else
     void InitCreate(PARAM* move, PARAM* operation);
+#endif
 
 private:
 #define ToolTrackingPointBuilder_ATTRIBUTES(A)                                                                       \
@@ -69,7 +79,11 @@ private:
 
 class MERROW_API ToolTrackingPointBuilderFactory {
 public:
+#if MERROW_OLDER_BUILD
+    static ToolTrackingPointBuilder* Create(PARAM* move);
+#else
     static ToolTrackingPointBuilder* Create(PARAM* move, PARAM* operation);
+#endif
 };
 
 } // namespace VORN::CamBuilder

@@ -152,6 +152,14 @@ Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPoint(const OPR* operati
                                                 toolPositioning, rounding, decimals, motion, feed});
 }
 
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPoint(tag_t point, tag_t vector, tag_t offsetVector,
+                                                             double offsetDistance, int rounding, int decimals,
+                                                             int motion, const FEED_content_s* feed)
+{
+    return moveProcCall("MakeMoveRotaryPoint",
+                        {point, vector, offsetVector, offsetDistance, rounding, decimals, motion, feed});
+}
+
 Cam::INCMove* Cam::ManualMoveProcFactory::MakeMoveRotaryPolar(tag_t point, int lockAxis, double lockPosition,
                                                              int lockPlane, tag_t offsetVector,
                                                              double offsetDistance, int rounding, int decimals,

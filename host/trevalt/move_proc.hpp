@@ -50,6 +50,9 @@ struct HOST_API ManualMoveProcFactory {
     static INCMove* MakeMoveRotaryPoint(const OPR* operation, tag_t point, tag_t vector, tag_t offsetVector,
                                         double offsetDistance, int toolPositioning, int rounding, int decimals,
                                         int motion, const FEED_content_s* feed);
+    // The older release's rotary point preview: no operation and no tool positioning.
+    static INCMove* MakeMoveRotaryPoint(tag_t point, tag_t vector, tag_t offsetVector, double offsetDistance,
+                                        int rounding, int decimals, int motion, const FEED_content_s* feed);
     static INCMove* MakeMoveRotaryPolar(tag_t point, int lockAxis, double lockPosition, int lockPlane,
                                         tag_t offsetVector, double offsetDistance, int rounding, int decimals,
                                         int motion, const FEED_content_s* feed);

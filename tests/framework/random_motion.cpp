@@ -463,21 +463,30 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(VectorDistanceMoveBuilder)
     {"VectorDistanceMoveBuilder", &CB::VectorDistanceMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::VectorDistanceMoveBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::VectorDistanceMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::VectorDistanceMoveBuilder>("Setters", [](Program& p, CB::VectorDistanceMoveBuilder* b) {
-             switch (p.Pick(5)) {
+             // The older release holds the vector as a tag, with no builder to replace.
+             switch (p.Pick(MERROW_OLDER_BUILD ? 4 : 5)) {
              case 0: b->SetMoveEnd(p.Enum<JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type>(3)); break;
              case 1: b->SetVector(p.Tag()); break;
              case 2: b->SetDistance(p.Double()); break;
              case 3: b->SetEndPoint(p.Tag()); break;
+#if !MERROW_OLDER_BUILD
              default: b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId)); break;
+#endif
              }
          }),
          On<CB::VectorDistanceMoveBuilder>("Getters", [](Program&, CB::VectorDistanceMoveBuilder* b) {
-             b->GetMoveEnd(), b->GetVector(), b->GetDistance(), b->GetEndPoint(), b->GetVectorBuilder();
-             b->GetRoundPointBuilder();
+             b->GetMoveEnd(), b->GetVector(), b->GetDistance(), b->GetEndPoint(), b->GetRoundPointBuilder();
+#if !MERROW_OLDER_BUILD
+             b->GetVectorBuilder();
+#endif
          }),
      },
      {},
@@ -486,7 +495,11 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(AlongToolAxisMoveBuilder)
     {"AlongToolAxisMoveBuilder", &CB::AlongToolAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::AlongToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::AlongToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::AlongToolAxisMoveBuilder>("SetDistance", [](Program& p, CB::AlongToolAxisMoveBuilder* b) {
@@ -502,22 +515,31 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
     {"NormalToToolAxisMoveBuilder", &CB::NormalToToolAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::NormalToToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::NormalToToolAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::NormalToToolAxisMoveBuilder>("Setters", [](Program& p, CB::NormalToToolAxisMoveBuilder* b) {
-             switch (p.Pick(6)) {
+             switch (p.Pick(MERROW_OLDER_BUILD ? 5 : 6)) {
              case 0: b->SetMoveType(p.Enum<JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation>(3)); break;
              case 1: b->SetVector(p.Tag()); break;
              case 2: b->SetAngle(p.Double()); break;
              case 3: b->SetDistance(p.Double()); break;
              case 4: b->SetPoint(p.Tag()); break;
+#if !MERROW_OLDER_BUILD
              default: b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId)); break;
+#endif
              }
          }),
          On<CB::NormalToToolAxisMoveBuilder>("Getters", [](Program&, CB::NormalToToolAxisMoveBuilder* b) {
              b->GetMoveType(), b->GetVector(), b->GetAngle(), b->GetDistance(), b->GetPoint();
-             b->GetVectorBuilder(), b->GetRoundPointBuilder();
+             b->GetRoundPointBuilder();
+#if !MERROW_OLDER_BUILD
+             b->GetVectorBuilder();
+#endif
          }),
      },
      {},
@@ -526,7 +548,11 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(DeltaMoveBuilder)
     {"DeltaMoveBuilder", &CB::DeltaMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::DeltaMoveBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::DeltaMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::DeltaMoveBuilder>("Setters", [](Program& p, CB::DeltaMoveBuilder* b) {
@@ -547,7 +573,11 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(AlongMcsAxisMoveBuilder)
     {"AlongMcsAxisMoveBuilder", &CB::AlongMcsAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::AlongMcsAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::AlongMcsAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::AlongMcsAxisMoveBuilder>("Setters", [](Program& p, CB::AlongMcsAxisMoveBuilder* b) {
@@ -563,7 +593,11 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(AlongMachineAxisMoveBuilder)
     {"AlongMachineAxisMoveBuilder", &CB::AlongMachineAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::AlongMachineAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::AlongMachineAxisMoveBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::AlongMachineAxisMoveBuilder>("Outputs", [](Program& p, CB::AlongMachineAxisMoveBuilder* b) {
@@ -585,7 +619,11 @@ const bool g_motionLinear = mtest::random::Register({
 #if MERROW_CARRIES(MoveToPointBuilder)
     {"MoveToPointBuilder", &CB::MoveToPointBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::MoveToPointBuilderFactory::Create(RandomMotionLinearMove(p));
+#else
          return CB::MoveToPointBuilderFactory::Create(RandomMotionLinearMove(p), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::MoveToPointBuilder>("SetPoint", [](Program& p, CB::MoveToPointBuilder* b) { b->SetPoint(p.Tag()); }),
@@ -682,21 +720,29 @@ const bool g_motionRotary = mtest::random::Register({
 #if MERROW_CARRIES(RotaryPointMoveBuilder)
     {"RotaryPointMoveBuilder", &CB::RotaryPointMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::RotaryPointMoveBuilderFactory::Create(RandomRotaryMove(p, 810));
+#else
          return CB::RotaryPointMoveBuilderFactory::Create(RandomRotaryMove(p, 810), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::RotaryPointMoveBuilder>("Setters", [](Program& p, CB::RotaryPointMoveBuilder* b) {
-             switch (p.Pick(3)) {
+             switch (p.Pick(MERROW_OLDER_BUILD ? 2 : 3)) {
              case 0: b->SetPoint(RandomToolPositionPoint(p)); break;
              case 1: b->SetVector(p.Tag()); break;
+#if !MERROW_OLDER_BUILD
              default:
                  b->SetVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
                  break;
+#endif
              }
          }),
          On<CB::RotaryPointMoveBuilder>("Getters", [](Program&, CB::RotaryPointMoveBuilder* b) {
-             b->GetPoint(), b->GetVector(), b->GetVectorBuilder(), b->GetOffsetDataBuilder();
-             b->GetToolPositioningBuilder(), b->GetRoundPointBuilder();
+             b->GetPoint(), b->GetVector(), b->GetOffsetDataBuilder(), b->GetRoundPointBuilder();
+#if !MERROW_OLDER_BUILD
+             b->GetVectorBuilder(), b->GetToolPositioningBuilder();
+#endif
          }),
      },
      {},
@@ -705,7 +751,11 @@ const bool g_motionRotary = mtest::random::Register({
 #if MERROW_CARRIES(RotaryPolarMoveBuilder)
     {"RotaryPolarMoveBuilder", &CB::RotaryPolarMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::RotaryPolarMoveBuilderFactory::Create(RandomRotaryMove(p, 811));
+#else
          return CB::RotaryPolarMoveBuilderFactory::Create(RandomRotaryMove(p, 811), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::RotaryPolarMoveBuilder>("Setters", [](Program& p, CB::RotaryPolarMoveBuilder* b) {
@@ -758,7 +808,11 @@ const bool g_motionRotary = mtest::random::Register({
 #if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
     {"CircularAboutAxisMoveBuilder", &CB::CircularAboutAxisMoveBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::CircularAboutAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 814));
+#else
          return CB::CircularAboutAxisMoveBuilderFactory::Create(RandomRotaryMove(p, 814), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::CircularAboutAxisMoveBuilder>("Types", [](Program& p, CB::CircularAboutAxisMoveBuilder* b) {
@@ -769,22 +823,27 @@ const bool g_motionRotary = mtest::random::Register({
              }
          }),
          On<CB::CircularAboutAxisMoveBuilder>("Values", [](Program& p, CB::CircularAboutAxisMoveBuilder* b) {
-             switch (p.Pick(7)) {
+             switch (p.Pick(MERROW_OLDER_BUILD ? 6 : 7)) {
              case 0: b->SetCenterPoint(RandomToolPositionPoint(p)); break;
              case 1: b->SetEndPoint(RandomToolPositionPoint(p)); break;
              case 2: b->SetSweepAngle(p.Double()); break;
              case 3: b->SetExtendAngle(p.Double()); break;
              case 4: b->SetExtendDistance(p.Double()); break;
              case 5: b->SetArcAxis(p.Tag()); break;
+#if !MERROW_OLDER_BUILD
              default:
                  b->SetArcAxisVectorBuilder(p.Live<CB::SmartVectorCompBuilder>(CB::SmartVectorCompBuilderClassId));
                  break;
+#endif
              }
          }),
          On<CB::CircularAboutAxisMoveBuilder>("Getters", [](Program&, CB::CircularAboutAxisMoveBuilder* b) {
              b->GetArcAxisType(), b->GetMotionEndType(), b->GetArcExtendMethod(), b->GetArcAxis();
              b->GetCenterPoint(), b->GetEndPoint(), b->GetSweepAngle(), b->GetExtendAngle();
-             b->GetExtendDistance(), b->GetArcAxisVectorBuilder();
+             b->GetExtendDistance();
+#if !MERROW_OLDER_BUILD
+             b->GetArcAxisVectorBuilder();
+#endif
          }),
      },
      {},
@@ -1015,7 +1074,11 @@ const bool g_motionTracking = mtest::random::Register({
 #if MERROW_CARRIES(ToolTrackingPointBuilder)
     {"ToolTrackingPointBuilder", &CB::ToolTrackingPointBuilderClassId,
      [](Program& p) -> Object* {
+#if MERROW_OLDER_BUILD
+         return CB::ToolTrackingPointBuilderFactory::Create(RandomRotaryMove(p, 902));
+#else
          return CB::ToolTrackingPointBuilderFactory::Create(RandomRotaryMove(p, 902), p.Param(OPR::ClassId));
+#endif
      },
      {
          On<CB::ToolTrackingPointBuilder>("Setters", [](Program& p, CB::ToolTrackingPointBuilder* b) {

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+// The current forms: the older release's moves take the move alone and are not customizable (tests/older/).
+#if !MERROW_OLDER_BUILD
 namespace {
 
 namespace CB = VORN::CamBuilder;
@@ -557,3 +559,4 @@ TEST_F(LinearMoveFixture, UndoToAMarkTakesBackEverySetter)
 }
 
 } // namespace
+#endif

@@ -21,6 +21,17 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
+// The tracking-point move over a move; the older release's factory takes the move alone.
+CB::ToolTrackingPointBuilder* TrackingPointOver(PARAM* move, PARAM* operation)
+{
+#if MERROW_OLDER_BUILD
+    (void)operation;
+    return CB::ToolTrackingPointBuilderFactory::Create(move);
+#else
+    return CB::ToolTrackingPointBuilderFactory::Create(move, operation);
+#endif
+}
+
 constexpr const char* kTrackingPoolName = "Private Pool for Tool Tracking Point ";
 
 // The tracking-point data a builder shows, as one line.
@@ -81,14 +92,15 @@ struct TrackingMoveFixture : ::testing::Test {
 
 TEST_F(TrackingMoveFixture, TrackingPointNewMoveNeedsAnIndex)
 {
-    CB::ToolTrackingPointBuilder* b = CB::ToolTrackingPointBuilderFactory::Create(nullptr, op);
+    CB::ToolTrackingPointBuilder* b = TrackingPointOver(nullptr, op);
     EXPECT_EQ(TrackingDataOf(b), "index -1 offsets 00 00 00 register 00");
     EXPECT_FALSE(b->IsTurnTool());
     EXPECT_EQ(b->validate_nothrow(), 3775903);
     EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3775903);
     b->SetTrackingPointIndex(0);
     EXPECT_EQ(b->validate_nothrow(), 0);
-    EXPECT_EQ(mtest::JournalName(b), "CAM.MoveBuilder");
+    // The older release names the class; the current one reports the base's name.
+    EXPECT_EQ(mtest::JournalName(b), MERROW_OLDER_BUILD ? "CAM.ToolTrackingPointBuilder" : "CAM.MoveBuilder");
     b->cascade_destroy();
 }
 
@@ -99,7 +111,7 @@ TEST_F(TrackingMoveFixture, TrackingPointReadsAndCommitsInOrder)
     data->set_int(1105, 0);
     data->set_logical(7044, true);
     data->SetLength(7011, 0.25), data->SetLength(7012, -1), data->SetLength(7013, 4);
-    CB::ToolTrackingPointBuilder* b = CB::ToolTrackingPointBuilderFactory::Create(move, op);
+    CB::ToolTrackingPointBuilder* b = TrackingPointOver(move, op);
     EXPECT_EQ(TrackingDataOf(b), "index 3 offsets 11.5 02.5 13.5 register 17");
     EXPECT_TRUE(b->IsTurnTool());
     EXPECT_EQ(b->GetXDelta(), 0.25);
@@ -120,11 +132,12 @@ TEST_F(TrackingMoveFixture, TrackingPointReadsAndCommitsInOrder)
     EXPECT_NE(TAG_ask_pointer_of_tag(move->GetObjectTag()), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 TEST_F(TrackingMoveFixture, TrackingPointCustomizedMoveAndItems)
 {
     Cam::CustomParameterMaps* maps =
         HOST_set_custom_parameters(op, 902, {Cam::CustomParameterData(0, "i", "1"), Cam::CustomParameterData(8, "g")});
-    CB::ToolTrackingPointBuilder* b = CB::ToolTrackingPointBuilderFactory::Create(nullptr, op);
+    CB::ToolTrackingPointBuilder* b = TrackingPointOver(nullptr, op);
     std::vector<int> items;
     b->GetCustomItems(items);
     EXPECT_EQ(items, (std::vector<int>{4293, 4294, 4300, 1019}));
@@ -135,6 +148,8 @@ TEST_F(TrackingMoveFixture, TrackingPointCustomizedMoveAndItems)
                                        std::to_string(maps->GetObjectTag()) + ")"});
     b->cascade_destroy();
 }
+
+#endif
 
 TEST_F(TrackingMoveFixture, RotateToolTakesTheTrackingDataInForceAtItsPlace)
 {
@@ -276,9 +291,12 @@ TEST_F(TrackingMoveFixture, RotateToolCommitsInOrderAndMakesAPlainMove)
     CB::RotateToolMoveBuilder* b = CB::RotateToolMoveBuilderFactory::Create(nullptr, op, nullptr);
     EXPECT_EQ(mtest::JournalName(b), "CAM.RotateToolMoveBuilder");
     EXPECT_EQ(b->validate_nothrow(), 0);
+#if !MERROW_OLDER_BUILD
+    // The older base has no customization items to offer.
     std::vector<int> items;
     b->GetCustomItems(items);
     EXPECT_TRUE(items.empty());
+#endif
     b->SetOrientAngle(90);
     b->SetXDelta(1), b->SetYDelta(2), b->SetZDelta(3);
     b->SetAdjustRegisterToggleStatus(true), b->SetAdjustRegister(4);
@@ -304,7 +322,7 @@ TEST_F(TrackingMoveFixture, RotateToolCommitsInOrderAndMakesAPlainMove)
 
 TEST_F(TrackingMoveFixture, Previews)
 {
-    CB::ToolTrackingPointBuilder* t = CB::ToolTrackingPointBuilderFactory::Create(nullptr, op);
+    CB::ToolTrackingPointBuilder* t = TrackingPointOver(nullptr, op);
     t->SetTrackingPointIndex(2);
     t->SetXDelta(0.5), t->SetYDelta(1), t->SetZDelta(1.5);
     t->SetXOffset(1), t->SetYOffset(2), t->SetZOffset(3);
@@ -347,7 +365,7 @@ TEST_F(TrackingMoveFixture, RegistrationUndoAndLeaks)
     Cam::ManualMove* place = Move(100);
     Cam::ManualMove* move = TrackingMove(1, 1, 2, 3, 4);
     const long before = HOST_memory_outstanding();
-    CB::ToolTrackingPointBuilder* t = CB::ToolTrackingPointBuilderFactory::Create(move, op);
+    CB::ToolTrackingPointBuilder* t = TrackingPointOver(move, op);
     CB::RotateToolMoveBuilder* r = CB::RotateToolMoveBuilderFactory::Create(nullptr, op, nullptr);
     auto snapshot = [&] {
         std::vector<std::string> all;
