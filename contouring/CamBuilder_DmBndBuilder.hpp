@@ -90,7 +90,9 @@ public:
     void SetDispContactNormal(bool display) { merrow::glue::Store(this, m_dispContactNormal, display); }
     bool GetDispToolEndProj() const { return m_dispToolEndProj; }
     void SetDispToolEndProj(bool display) { merrow::glue::Store(this, m_dispToolEndProj, display); }
+#if !MERROW_OLDER_BUILD
     MillingCutAngle* GetCutAngBuilder() const;
+#endif
     BndCutAngleCiBuilder* GetBndCutAngCiBuilder() const;
     BndStepoverCiBuilder* GetBndStepoverCiBuilder() const;
 
@@ -108,6 +110,34 @@ private:
     // The display flags with their items.
     std::array<std::pair<bool*, int>, 4> DisplayFlags();
 
+#if MERROW_OLDER_BUILD
+    // The legacy cut-angle and stepover items take the place of the milling cut angle and the drive's stepover.
+#define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
+    A(double[2], regionTols)                                                                                         \
+    A(double, sideStock)                                                                                             \
+    A(int, entirePart)                                                                                               \
+    A(bool, autoPatCenter)                                                                                           \
+    A(tag_t, patternCenterPoint)                                                                                     \
+    A(merrow::glue::OwnedRef<BndCutAngleCiBuilder>, bndCutAngleCiBuilder,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::BndCutAngleCiBuilder"))                                                      \
+    A(int, cutFollowProgression)                                                                                     \
+    A(merrow::glue::OwnedRef<BndStepoverCiBuilder>, bndStepoverCiBuilder,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::BndStepoverCiBuilder"))                                                      \
+    A(int, dpmStepovernum)                                                                                           \
+    A(bool, regionConnect)                                                                                           \
+    A(int, dpmbdIslandClean)                                                                                         \
+    A(bool, finishPass)                                                                                              \
+    A(double, finishStock)                                                                                           \
+    A(int, cornerControlMethod)                                                                                      \
+    A(int, cornerFillerType)                                                                                         \
+    A(bool, applyBoundary)                                                                                           \
+    A(bool, applyPartSurface)                                                                                        \
+    A(bool, customStart)                                                                                             \
+    A(bool, dispToolEnd)                                                                                             \
+    A(bool, dispContact)                                                                                             \
+    A(bool, dispContactNormal)                                                                                       \
+    A(bool, dispToolEndProj)
+#else
 #define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
     A(double[2], regionTols)                                                                                         \
     A(double, sideStock)                                                                                             \
@@ -134,6 +164,7 @@ private:
     A(bool, dispContact)                                                                                             \
     A(bool, dispContactNormal)                                                                                       \
     A(bool, dispToolEndProj)
+#endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
 
     // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
