@@ -36,7 +36,8 @@ struct ScopDriveOperation {
 
 ScopDriveOperation ScopDriveWithData(Fixture& f, int code, const char* name = "S")
 {
-    SCOPR* s = f.make_operation<SCOPR>(name, f.group(std::string("G") + name));
+    const std::string group = std::string("G") + name;
+    SCOPR* s = f.make_operation<SCOPR>(name, f.group(group.c_str()));
     s->set_int(373, 0);
     s->set_int(291, code);
     SCOPR_change_dpm(s, code);
@@ -248,8 +249,8 @@ TEST(ScopBoundaryCutAngle, BoundaryDriveOwnsBothItemsAndTheAngleFollowsTheZig)
         EXPECT_EQ(angle->GetCutAngle(), 0);
         double zig[3];
         angle->GetCutZigDir(zig);
-        EXPECT_EQ(std::vector<double>(zig, zig + 3),
-                  type == 1 ? std::vector<double>{0, 0, 1} : std::vector<double>{1, 0, 0});
+        const std::vector<double> expected = type == 1 ? std::vector<double>{0, 0, 1} : std::vector<double>{1, 0, 0};
+        EXPECT_EQ(std::vector<double>(zig, zig + 3), expected);
     }
 
     // Another drive method: type 0 and angle 0.
@@ -357,6 +358,13 @@ TEST(ScopDriveOlder, EachItemOfTheActiveDriveIsWrittenOnce)
         const std::string name = code == 100 ? "A" : "B";
         EXPECT_EQ(ScopDriveCount(lines, "set_int(" + name + ", 1713, 3)"), 1);
         EXPECT_EQ(op.scopr->ask_int(1713), 3);
+        // The contouring values of the cut-parameter hooks are neither read nor written.
+        for (const char* item : {", 297,", ", 331,", ", 387,", ", 406,"})
+            EXPECT_EQ(ScopDriveCount(lines, "set_int(" + name + item) + ScopDriveCount(lines, "set_real(" + name + item) +
+                          ScopDriveCount(lines, "set_double(" + name + item) +
+                          ScopDriveCount(lines, "set_logical(" + name + item),
+                      0)
+                << item;
         EXPECT_EQ(ScopDriveCount(lines, "SCOPR_set_stepover_size(" + name + ","), 1);
         if (code == 40) {
             EXPECT_EQ(ScopDriveCount(lines, "SCOPR_set_stepover_type(" + name + ","), 1);
