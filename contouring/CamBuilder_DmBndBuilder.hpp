@@ -110,60 +110,42 @@ private:
     // The display flags with their items.
     std::array<std::pair<bool*, int>, 4> DisplayFlags();
 
+#define DmBndBuilder_LEADING_ATTRIBUTES(A)                                                                           \
+    A(double[2], regionTols)                                                                                         \
+    A(double, sideStock)                                                                                             \
+    A(int, entirePart)                                                                                               \
+    A(bool, autoPatCenter)                                                                                           \
+    A(tag_t, patternCenterPoint)                                                                                     \
+    A(merrow::glue::OwnedRef<BndCutAngleCiBuilder>, bndCutAngleCiBuilder,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::BndCutAngleCiBuilder"))
+#define DmBndBuilder_TRAILING_ATTRIBUTES(A)                                                                          \
+    A(int, cutFollowProgression)                                                                                     \
+    A(merrow::glue::OwnedRef<BndStepoverCiBuilder>, bndStepoverCiBuilder,                                            \
+      MERROW_ALLOWED("VORN::CamBuilder::BndStepoverCiBuilder"))                                                      \
+    A(int, dpmStepovernum)                                                                                           \
+    A(bool, regionConnect)                                                                                           \
+    A(int, dpmbdIslandClean)                                                                                         \
+    A(bool, finishPass)                                                                                              \
+    A(double, finishStock)                                                                                           \
+    A(int, cornerControlMethod)                                                                                      \
+    A(int, cornerFillerType)                                                                                         \
+    A(bool, applyBoundary)                                                                                           \
+    A(bool, applyPartSurface)                                                                                        \
+    A(bool, customStart)                                                                                             \
+    A(bool, dispToolEnd)                                                                                             \
+    A(bool, dispContact)                                                                                             \
+    A(bool, dispContactNormal)                                                                                       \
+    A(bool, dispToolEndProj)
 #if MERROW_OLDER_BUILD
     // The legacy cut-angle and stepover items take the place of the milling cut angle and the drive's stepover.
 #define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
-    A(double[2], regionTols)                                                                                         \
-    A(double, sideStock)                                                                                             \
-    A(int, entirePart)                                                                                               \
-    A(bool, autoPatCenter)                                                                                           \
-    A(tag_t, patternCenterPoint)                                                                                     \
-    A(merrow::glue::OwnedRef<BndCutAngleCiBuilder>, bndCutAngleCiBuilder,                                            \
-      MERROW_ALLOWED("VORN::CamBuilder::BndCutAngleCiBuilder"))                                                      \
-    A(int, cutFollowProgression)                                                                                     \
-    A(merrow::glue::OwnedRef<BndStepoverCiBuilder>, bndStepoverCiBuilder,                                            \
-      MERROW_ALLOWED("VORN::CamBuilder::BndStepoverCiBuilder"))                                                      \
-    A(int, dpmStepovernum)                                                                                           \
-    A(bool, regionConnect)                                                                                           \
-    A(int, dpmbdIslandClean)                                                                                         \
-    A(bool, finishPass)                                                                                              \
-    A(double, finishStock)                                                                                           \
-    A(int, cornerControlMethod)                                                                                      \
-    A(int, cornerFillerType)                                                                                         \
-    A(bool, applyBoundary)                                                                                           \
-    A(bool, applyPartSurface)                                                                                        \
-    A(bool, customStart)                                                                                             \
-    A(bool, dispToolEnd)                                                                                             \
-    A(bool, dispContact)                                                                                             \
-    A(bool, dispContactNormal)                                                                                       \
-    A(bool, dispToolEndProj)
+    DmBndBuilder_LEADING_ATTRIBUTES(A)                                                                               \
+    DmBndBuilder_TRAILING_ATTRIBUTES(A)
 #else
 #define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
-    A(double[2], regionTols)                                                                                         \
-    A(double, sideStock)                                                                                             \
-    A(int, entirePart)                                                                                               \
-    A(bool, autoPatCenter)                                                                                           \
-    A(tag_t, patternCenterPoint)                                                                                     \
-    A(merrow::glue::OwnedRef<BndCutAngleCiBuilder>, bndCutAngleCiBuilder,                                            \
-      MERROW_ALLOWED("VORN::CamBuilder::BndCutAngleCiBuilder"))                                                      \
+    DmBndBuilder_LEADING_ATTRIBUTES(A)                                                                               \
     A(merrow::glue::OwnedRef<MillingCutAngle>, cutAngleBuilder, MERROW_ALLOWED("VORN::CamBuilder::MillingCutAngle")) \
-    A(int, cutFollowProgression)                                                                                     \
-    A(merrow::glue::OwnedRef<BndStepoverCiBuilder>, bndStepoverCiBuilder,                                            \
-      MERROW_ALLOWED("VORN::CamBuilder::BndStepoverCiBuilder"))                                                      \
-    A(int, dpmStepovernum)                                                                                           \
-    A(bool, regionConnect)                                                                                           \
-    A(int, dpmbdIslandClean)                                                                                         \
-    A(bool, finishPass)                                                                                              \
-    A(double, finishStock)                                                                                           \
-    A(int, cornerControlMethod)                                                                                      \
-    A(int, cornerFillerType)                                                                                         \
-    A(bool, applyBoundary)                                                                                           \
-    A(bool, applyPartSurface)                                                                                        \
-    A(bool, customStart)                                                                                             \
-    A(bool, dispToolEnd)                                                                                             \
-    A(bool, dispContact)                                                                                             \
-    A(bool, dispContactNormal)                                                                                       \
-    A(bool, dispToolEndProj)
+    DmBndBuilder_TRAILING_ATTRIBUTES(A)
 #endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
 

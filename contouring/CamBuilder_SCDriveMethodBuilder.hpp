@@ -57,19 +57,22 @@ protected:
 private:
     void Initialize() override;
 
+#define SCDriveMethodBuilder_PARENT_ATTRIBUTE(A)                                                                     \
+    A(OM::Ref<ParamBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::ParamBuilder"))
+#define SCDriveMethodBuilder_STEPOVER_ATTRIBUTE(A)                                                                   \
+    A(merrow::glue::OwnedRef<MillingStepoverBuilder>, stepoverBuilder,                                               \
+      MERROW_ALLOWED("VORN::CamBuilder::MillingStepoverBuilder"))
 #if MERROW_OLDER_BUILD
 #define SCDriveMethodBuilder_ATTRIBUTES(A)                                                                           \
-    A(OM::Ref<ParamBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::ParamBuilder"))                        \
+    SCDriveMethodBuilder_PARENT_ATTRIBUTE(A)                                                                         \
     A(int, dpmCutPattern)                                                                                            \
-    A(merrow::glue::OwnedRef<MillingStepoverBuilder>, stepoverBuilder,                                               \
-      MERROW_ALLOWED("VORN::CamBuilder::MillingStepoverBuilder"))
+    SCDriveMethodBuilder_STEPOVER_ATTRIBUTE(A)
 #else
 #define SCDriveMethodBuilder_ATTRIBUTES(A)                                                                           \
-    A(OM::Ref<ParamBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::ParamBuilder"))                        \
+    SCDriveMethodBuilder_PARENT_ATTRIBUTE(A)                                                                         \
     A(merrow::glue::OwnedRef<CutPatternBuilder>, dpmCutPatternBuilder,                                               \
       MERROW_ALLOWED("VORN::CamBuilder::CutPatternBuilder"))                                                         \
-    A(merrow::glue::OwnedRef<MillingStepoverBuilder>, stepoverBuilder,                                               \
-      MERROW_ALLOWED("VORN::CamBuilder::MillingStepoverBuilder"))
+    SCDriveMethodBuilder_STEPOVER_ATTRIBUTE(A)
 #endif
     MERROW_ATTRIBUTES(SCDriveMethodBuilder_ATTRIBUTES);
 };

@@ -284,7 +284,9 @@ const bool g_legacyScopItems = mtest::random::Register({
      },
      {
          On<CB::ScopBndCutAngleCiBuilder>("SetParentBuilder", [](Program& p, CB::ScopBndCutAngleCiBuilder* b) {
-             b->SetParentBuilder(p.Chance(70) ? p.Live(CB::SurfaceContourBuilderClassId) : p.Live(CB::DmAmBuilderClassId));
+             // Now and then a builder of another class, which the item must not take for an operation.
+             const int classId = p.Chance(70) ? CB::SurfaceContourBuilderClassId : CB::DmAmBuilderClassId;
+             b->SetParentBuilder(p.Live(classId));
          }),
          On<CB::ScopBndCutAngleCiBuilder>("UpdateData",
                                           [](Program&, CB::ScopBndCutAngleCiBuilder* b) { b->UpdateData(); }),

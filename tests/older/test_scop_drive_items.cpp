@@ -2,8 +2,13 @@
 // boundary drive's stepover and cut-angle items, the drive base's cut pattern, and the one writer of each item.
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
 #include "contouring/CamBuilder_DmBndBuilder.hpp"
+#include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
+#include "dostrel/om_text.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "legacy/CamBuilder_ScopAmStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_ScopBndCutAngleCiBuilder.hpp"
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
@@ -47,6 +52,13 @@ ScopDriveOperation ScopDriveWithData(Fixture& f, int code, const char* name = "S
 CB::ScopAmStepoverCiBuilder* ScopDriveAreaItem(const ScopDriveOperation& op)
 {
     return dynamic_cast<CB::ScopAmStepoverCiBuilder*>(op.operation->GetDmAmBuilder()->GetStepoverCiBuilder());
+}
+
+std::string ScopDriveAttributes(VORN::OM::Object* object)
+{
+    std::string text;
+    HOST_append_attributes(text, object, {});
+    return text;
 }
 
 int ScopDriveCount(const ScopDriveLines& lines, const std::string& prefix)
@@ -300,7 +312,8 @@ TEST(ScopBoundaryCutAngle, AParentThatIsNoLiveOperationBuilderCountsAsNone)
         CB::ScopBndCutAngleCiBuilderFactory::Create(op.scopr, static_cast<void*>(op.operation->GetDmBndBuilder()));
     CB::SurfaceContourBuilder* gone = CB::SurfaceContourBuilderFactory::Create(op.scopr);
     gone->SetDriveMethod(100);
-    CB::ScopBndCutAngleCiBuilder* orphan = CB::ScopBndCutAngleCiBuilderFactory::Create(op.scopr, static_cast<void*>(gone));
+    CB::ScopBndCutAngleCiBuilder* orphan =
+        CB::ScopBndCutAngleCiBuilderFactory::Create(op.scopr, static_cast<void*>(gone));
     orphan->UpdateData();
     EXPECT_EQ(orphan->GetCutAngle(), 0);
     gone->cascade_destroy();
@@ -360,11 +373,8 @@ TEST(ScopDriveOlder, EachItemOfTheActiveDriveIsWrittenOnce)
         EXPECT_EQ(op.scopr->ask_int(1713), 3);
         // The contouring values of the cut-parameter hooks are neither read nor written.
         for (const char* item : {", 297,", ", 331,", ", 387,", ", 406,"})
-            EXPECT_EQ(ScopDriveCount(lines, "set_int(" + name + item) + ScopDriveCount(lines, "set_real(" + name + item) +
-                          ScopDriveCount(lines, "set_double(" + name + item) +
-                          ScopDriveCount(lines, "set_logical(" + name + item),
-                      0)
-                << item;
+            for (const char* write : {"set_int(", "set_real(", "set_double(", "set_logical("})
+                EXPECT_EQ(ScopDriveCount(lines, write + name + item), 0) << write << item;
         EXPECT_EQ(ScopDriveCount(lines, "SCOPR_set_stepover_size(" + name + ","), 1);
         if (code == 40) {
             EXPECT_EQ(ScopDriveCount(lines, "SCOPR_set_stepover_type(" + name + ","), 1);
@@ -377,6 +387,57 @@ TEST(ScopDriveOlder, EachItemOfTheActiveDriveIsWrittenOnce)
     }
 }
 
+TEST(ScopDriveOlder, CutPatternIsItem1713WhereItAppliesAndTheItemsAreValidatedWithTheDrive)
+{
+    Fixture f;
+    ScopDriveOperation op = ScopDriveWithData(f, 100);
+    CB::DmAmBuilder* drive = op.operation->GetDmAmBuilder();
+    op.scopr->set_int(1713, 8);
+    drive->UpdateData();
+    EXPECT_EQ(drive->GetDpmCutPattern(), 8);
+
+    // The item's check is the drive's.
+    CB::ScopAmStepoverCiBuilder* item = ScopDriveAreaItem(op);
+    item->SetAmStepoverType(0);
+    item->SetStepoverDist(0);
+    EXPECT_EQ(drive->validate_nothrow(), 3775738);
+    EXPECT_EQ(mtest::ErrorNumber([&] { drive->CommitTo(); }), 3775738);
+    item->SetStepoverDist(0.5);
+    EXPECT_EQ(drive->validate_nothrow(), 0);
+
+    // Where item 1713 does not apply it is neither read nor written.
+    Fixture::not_applicable(op.scopr, {1713});
+    drive->SetDpmCutPattern(3);
+    drive->UpdateData();
+    EXPECT_EQ(drive->GetDpmCutPattern(), 3);
+    EXPECT_EQ(ScopDriveCount(Fixture::journal_of([&] { drive->CommitTo(); }), "set_int(S, 1713,"), 0);
+}
+
+TEST(ScopDriveOlder, MachiningDataReachOnlyTheDrivesWithAStepoverBuilder)
+{
+    Fixture f;
+    PARAM_set_machining_data_s data{0.3, 0.7, nullptr};
+    // The legacy items are no stepover builders: the area-milling and boundary drives take nothing.
+    for (int code : {100, 40}) {
+        SCOPED_TRACE(code);
+        ScopDriveOperation op = ScopDriveWithData(f, code, code == 100 ? "A" : "B");
+        CB::SCDriveMethodBuilder* drive = op.operation->GetDpmBuilder();
+        ASSERT_NE(drive, nullptr);
+        EXPECT_EQ(drive->GetDpmStepoverBuilder(), nullptr);
+        VORN::OM::Object* item = op.operation->GetDmBndBuilder()->GetBndStepoverCiBuilder();
+        if (code == 100)
+            item = op.operation->GetDmAmBuilder()->GetStepoverCiBuilder();
+        const std::string before = ScopDriveAttributes(item);
+        op.operation->SetMachiningData(&data);
+        EXPECT_EQ(ScopDriveAttributes(item), before);
+    }
+    ScopDriveOperation spiral = ScopDriveWithData(f, 70, "P");
+    spiral.operation->SetMachiningData(&data);
+    CB::MillingStepoverBuilder* stepover = spiral.operation->GetDmSpiralBuilder()->GetDpmStepoverBuilder();
+    ASSERT_NE(stepover, nullptr);
+    EXPECT_EQ(stepover->GetDistanceBuilder()->GetValue(), 0.7);
+}
+
 TEST(ScopDriveOlder, EverySetterIsUndoneToTheMark)
 {
     Fixture f;
@@ -385,7 +446,8 @@ TEST(ScopDriveOlder, EverySetterIsUndoneToTheMark)
     boundary.operation->SetDriveMethod(40);
     CB::DmAmBuilder* am = area.operation->GetDmAmBuilder();
     CB::ScopAmStepoverCiBuilder* areaItem = ScopDriveAreaItem(area);
-    auto* angle = dynamic_cast<CB::ScopBndCutAngleCiBuilder*>(boundary.operation->GetDmBndBuilder()->GetBndCutAngCiBuilder());
+    auto* angle =
+        dynamic_cast<CB::ScopBndCutAngleCiBuilder*>(boundary.operation->GetDmBndBuilder()->GetBndCutAngCiBuilder());
     ASSERT_NE(angle, nullptr);
     const int pattern = am->GetDpmCutPattern();
     const int kind = areaItem->GetAmStepoverType();
