@@ -405,7 +405,8 @@ TEST(ScopDriveOlder, CutPatternIsItem1713WhereItAppliesAndTheItemsAreValidatedWi
     item->SetStepoverDist(0.5);
     EXPECT_EQ(drive->validate_nothrow(), 0);
 
-    // Where item 1713 does not apply it is neither read nor written.
+    // Where item 1713 does not apply it is neither read nor written (the refresh reads the distance again).
+    op.scopr->set_real(272, 0.5);
     Fixture::not_applicable(op.scopr, {1713});
     drive->SetDpmCutPattern(3);
     drive->UpdateData();
