@@ -85,10 +85,14 @@ void Blade::CommitTo()
         stepover->SetSkipValidationOnCommit(skip);
         stepover->CommitTo();
     }
+#if MERROW_OLDER_BUILD
+    CommitDpmCutPattern();
+#else
     if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder()) {
         pattern->SetSkipValidationOnCommit(skip);
         pattern->CommitTo();
     }
+#endif
     param->set_int(kBladeCutDirection, m_cutDirType);
     for (BladeEdge* edge : {GetLeadingEdge(), GetTrailingEdge()})
         if (edge) {

@@ -8,6 +8,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(BladeFinish);
 MERROW_FACTORY(BladeFinish, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(BladeFinish, "VORN::CamBuilder::Blade");
+#endif
 
 } // namespace VORN::CamBuilder

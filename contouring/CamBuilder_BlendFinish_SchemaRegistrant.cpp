@@ -11,6 +11,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(BlendFinish);
 MERROW_FACTORY(BlendFinish, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(BlendFinish, "VORN::CamBuilder::Blade");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -4,6 +4,9 @@
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "kelmora/list.hpp"
+#if MERROW_OLDER_BUILD
+#include "legacy/CamBuilder_ScopAmStepoverCiBuilder.hpp"
+#endif
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 #include "kelmora/update.hpp"
@@ -79,10 +82,18 @@ void DmAmBuilder::Initialize()
         angle->UpdateData();
     else
         OM::SetReferencedObject(this, m_cutAngleBuilderAttId, MillingCutAngleFactory::Create(param));
+#if MERROW_OLDER_BUILD
+    // The legacy item is the drive's stepover: it reads and writes the stepover items itself.
+    if (AmStepoverCiBuilder* stepover = GetStepoverCiBuilder())
+        stepover->UpdateData();
+    else
+        OM::SetReferencedObject(this, m_stepoverCiBuilderAttId, ScopAmStepoverCiBuilderFactory::Create(param, this));
+#else
     InitStepover();
     if (!GetStepoverCiBuilder())
         OM::SetReferencedObject(this, m_stepoverCiBuilderAttId,
                                 AmStepoverCiBuilderFactory::Create(param, GetDpmStepoverBuilder()));
+#endif
 
     SetCutFollowProgression(area && Applies(kAreaPatternDirection) ? area->ask_int(kAreaPatternDirection)
                                                                     : kAreaOtherDirection);
@@ -178,7 +189,11 @@ void DmAmBuilder::CommitTo()
     DPM* drive = DriveData();
     DPMAM* area = AreaData();
 
+#if MERROW_OLDER_BUILD
+    CommitDpmCutPattern();
+#else
     CommitIfAny(GetDpmCutPatternBuilder(), skip);
+#endif
     if (area) {
         CommitIfAny(GetCutAngleBuilder(), skip);
         if (Applies(kAreaPatternDirection))
@@ -193,7 +208,11 @@ void DmAmBuilder::CommitTo()
             param->set_int(kAreaSteepOption, m_steepOpt);
         CommitIfAny(GetSteepAngleBuilder());
     }
+#if MERROW_OLDER_BUILD
+    CommitIfAny(GetStepoverCiBuilder(), skip);
+#else
     CommitIfAny(GetDpmStepoverBuilder(), skip);
+#endif
     if (area) {
         if (Applies(kAreaAutoPatternCenter))
             param->set_logical(kAreaAutoPatternCenter, m_autoPatCenter);
@@ -250,12 +269,18 @@ int DmAmBuilder::validate_nothrow()
         return 3775002;
     if (m_dpmStepovernum < 0)
         return 3775731;
+#if MERROW_OLDER_BUILD
+    if (AmStepoverCiBuilder* stepover = GetStepoverCiBuilder())
+        if (int code = stepover->validate_nothrow())
+            return code;
+#else
     if (MillingStepoverBuilder* stepover = GetDpmStepoverBuilder())
         if (int code = stepover->validate_nothrow())
             return code;
     if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder())
         if (int code = pattern->validate_nothrow())
             return code;
+#endif
     MillingCutAngle* angle = GetCutAngleBuilder();
     return angle ? angle->validate_nothrow() : 0;
 }

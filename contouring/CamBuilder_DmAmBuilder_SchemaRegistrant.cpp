@@ -9,6 +9,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(DmAmBuilder);
 MERROW_FACTORY(DmAmBuilder, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(DmAmBuilder, "VORN::CamBuilder::SCDriveMethodBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -3,11 +3,17 @@
 #include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "kelmora/part.hpp"
+#if MERROW_OLDER_BUILD
+#include "legacy/CamBuilder_ScopBndCutAngleCiBuilder.hpp"
+#include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
+#endif
 #include "kelmora/part_services.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutPatternBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#endif
 #include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "pellarn/scopr.hpp"
@@ -104,6 +110,16 @@ void DmBndBuilder::Initialize()
         }
     }
 
+#if MERROW_OLDER_BUILD
+    // The cut-angle item asks its parent, the operation builder, which drive is in force.
+    if (BndCutAngleCiBuilder* angle = GetBndCutAngCiBuilder())
+        angle->UpdateData();
+    else
+        OM::SetReferencedObject(
+            this, m_bndCutAngleCiBuilderAttId,
+            ScopBndCutAngleCiBuilderFactory::Create(
+                param, static_cast<void*>(dynamic_cast<SurfaceContourBuilder*>(GetParentBuilder()))));
+#else
     if (MillingCutAngle* angle = GetCutAngBuilder())
         angle->UpdateData();
     else
@@ -111,12 +127,20 @@ void DmBndBuilder::Initialize()
     if (!GetBndCutAngCiBuilder())
         OM::SetReferencedObject(this, m_bndCutAngleCiBuilderAttId,
                                 BndCutAngleCiBuilderFactory::Create(param, GetCutAngBuilder()));
+#endif
     if (Applies(kBndPatternDirection))
         SetCutFollowProgression(param->ask_int(kBndPatternDirection));
+#if MERROW_OLDER_BUILD
+    if (BndStepoverCiBuilder* stepover = GetBndStepoverCiBuilder())
+        stepover->UpdateData();
+    else
+        OM::SetReferencedObject(this, m_bndStepoverCiBuilderAttId, ScopBndStepoverCiBuilderFactory::Create(param));
+#else
     InitStepover();
     if (!GetBndStepoverCiBuilder())
         OM::SetReferencedObject(this, m_bndStepoverCiBuilderAttId,
                                 BndStepoverCiBuilderFactory::Create(param, GetDpmStepoverBuilder()));
+#endif
     if (Applies(kBndStepoverNumber))
         SetDpmStepovernum(param->ask_int(kBndStepoverNumber));
     SetRegionConnect(data && Applies(kBndRegionConnect) && param->ask_logical(kBndRegionConnect));
@@ -206,7 +230,11 @@ void DmBndBuilder::CommitTo()
         param->set_real_value(kBndSideStock, m_sideStock);
     if (Applies(kBndEntirePart))
         param->set_int(kBndEntirePart, m_entirePart);
+#if MERROW_OLDER_BUILD
+    CommitDpmCutPattern();
+#else
     CommitIfAny(GetDpmCutPatternBuilder(), skip);
+#endif
     if (data) {
         if (Applies(kBndAutoPatternCenter))
             param->set_logical(kBndAutoPatternCenter, m_autoPatCenter);
@@ -215,19 +243,32 @@ void DmBndBuilder::CommitTo()
             ES_ask_coordinates_of_point(m_patternCenterPoint, center);
             param->set_point(kBndPatternCenter, center);
         }
+#if MERROW_OLDER_BUILD
+        CommitIfAny(GetBndCutAngCiBuilder(), skip);
+#else
         CommitIfAny(GetCutAngBuilder(), skip);
+#endif
     }
     if (Applies(kBndPatternDirection))
         param->set_int(kBndPatternDirection, m_cutFollowProgression);
+#if MERROW_OLDER_BUILD
+    CommitIfAny(GetBndStepoverCiBuilder(), skip);
+#else
     CommitIfAny(GetDpmStepoverBuilder(), skip);
+#endif
     if (Applies(kBndStepoverNumber))
         param->set_int(kBndStepoverNumber, m_dpmStepovernum);
     if (Applies(kBndRegionConnect))
         param->set_logical(kBndRegionConnect, data && m_regionConnect);
     // The approximation and the clean-up status are the operation's: without it there is nothing to write.
     if (owner && Applies(kBndBoundaryApproximation)) {
+#if MERROW_OLDER_BUILD
+        // The older operation keeps the approximation switch itself.
+        param->set_int(kBndBoundaryApproximation, owner->GetBndApproxToggle() ? 1 : 0);
+#else
         auto* cut = dynamic_cast<MillCutParameters*>(owner->GetCutParameters());
         param->set_int(kBndBoundaryApproximation, cut && cut->IsBoundaryApproximation() ? 1 : 0);
+#endif
     }
     if (owner && Applies(kBndScallopRemoval))
         param->set_int(kBndScallopRemoval, BndCleanupStatus(owner->GetCutWallCleanupStatus()));
@@ -258,6 +299,13 @@ int DmBndBuilder::validate_nothrow()
         return 3775737;
     if (m_dpmStepovernum < 0)
         return 3775731;
+#if MERROW_OLDER_BUILD
+    if (BndCutAngleCiBuilder* angle = GetBndCutAngCiBuilder())
+        if (int code = angle->validate_nothrow())
+            return code;
+    BndStepoverCiBuilder* stepover = GetBndStepoverCiBuilder();
+    return stepover ? stepover->validate_nothrow() : 0;
+#else
     if (MillingCutAngle* angle = GetCutAngBuilder())
         if (int code = angle->validate_nothrow())
             return code;
@@ -266,6 +314,7 @@ int DmBndBuilder::validate_nothrow()
             return code;
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
     return pattern ? pattern->validate_nothrow() : 0;
+#endif
 }
 
 void DmBndBuilder::implement_destroy()
@@ -281,7 +330,9 @@ void DmBndBuilder::cascade_destroy()
     merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
+#if !MERROW_OLDER_BUILD
 MillingCutAngle* DmBndBuilder::GetCutAngBuilder() const { return m_cutAngleBuilder.get(); }
+#endif
 BndCutAngleCiBuilder* DmBndBuilder::GetBndCutAngCiBuilder() const { return m_bndCutAngleCiBuilder.get(); }
 BndStepoverCiBuilder* DmBndBuilder::GetBndStepoverCiBuilder() const { return m_bndStepoverCiBuilder.get(); }
 

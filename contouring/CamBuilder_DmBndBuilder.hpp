@@ -90,7 +90,9 @@ public:
     void SetDispContactNormal(bool display) { merrow::glue::Store(this, m_dispContactNormal, display); }
     bool GetDispToolEndProj() const { return m_dispToolEndProj; }
     void SetDispToolEndProj(bool display) { merrow::glue::Store(this, m_dispToolEndProj, display); }
+#if !MERROW_OLDER_BUILD
     MillingCutAngle* GetCutAngBuilder() const;
+#endif
     BndCutAngleCiBuilder* GetBndCutAngCiBuilder() const;
     BndStepoverCiBuilder* GetBndStepoverCiBuilder() const;
 
@@ -108,15 +110,15 @@ private:
     // The display flags with their items.
     std::array<std::pair<bool*, int>, 4> DisplayFlags();
 
-#define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
+#define DmBndBuilder_LEADING_ATTRIBUTES(A)                                                                           \
     A(double[2], regionTols)                                                                                         \
     A(double, sideStock)                                                                                             \
     A(int, entirePart)                                                                                               \
     A(bool, autoPatCenter)                                                                                           \
     A(tag_t, patternCenterPoint)                                                                                     \
     A(merrow::glue::OwnedRef<BndCutAngleCiBuilder>, bndCutAngleCiBuilder,                                            \
-      MERROW_ALLOWED("VORN::CamBuilder::BndCutAngleCiBuilder"))                                                      \
-    A(merrow::glue::OwnedRef<MillingCutAngle>, cutAngleBuilder, MERROW_ALLOWED("VORN::CamBuilder::MillingCutAngle")) \
+      MERROW_ALLOWED("VORN::CamBuilder::BndCutAngleCiBuilder"))
+#define DmBndBuilder_TRAILING_ATTRIBUTES(A)                                                                          \
     A(int, cutFollowProgression)                                                                                     \
     A(merrow::glue::OwnedRef<BndStepoverCiBuilder>, bndStepoverCiBuilder,                                            \
       MERROW_ALLOWED("VORN::CamBuilder::BndStepoverCiBuilder"))                                                      \
@@ -134,6 +136,17 @@ private:
     A(bool, dispContact)                                                                                             \
     A(bool, dispContactNormal)                                                                                       \
     A(bool, dispToolEndProj)
+#if MERROW_OLDER_BUILD
+    // The legacy cut-angle and stepover items take the place of the milling cut angle and the drive's stepover.
+#define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
+    DmBndBuilder_LEADING_ATTRIBUTES(A)                                                                               \
+    DmBndBuilder_TRAILING_ATTRIBUTES(A)
+#else
+#define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
+    DmBndBuilder_LEADING_ATTRIBUTES(A)                                                                               \
+    A(merrow::glue::OwnedRef<MillingCutAngle>, cutAngleBuilder, MERROW_ALLOWED("VORN::CamBuilder::MillingCutAngle")) \
+    DmBndBuilder_TRAILING_ATTRIBUTES(A)
+#endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
 
     // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once

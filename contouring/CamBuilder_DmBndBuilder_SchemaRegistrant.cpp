@@ -8,6 +8,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(DmBndBuilder);
 MERROW_FACTORY(DmBndBuilder, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(DmBndBuilder, "VORN::CamBuilder::SCDriveMethodBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

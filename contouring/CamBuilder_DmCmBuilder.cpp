@@ -5,7 +5,9 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#endif
 #include "milling/CamBuilder_MultiDepthCut.hpp"
 #include "pellarn/scopr.hpp"
 #include "pellarn/scopr_flow.hpp"
@@ -117,6 +119,8 @@ void DmCmBuilder::InitMultiplePasses(PARAM* param)
     InheritableDoubleBuilder* depthIncrement = nullptr;
     InheritableIntBuilder* depthPasses = nullptr;
     MultiDepthCut* depth = nullptr;
+#if !MERROW_OLDER_BUILD
+    // The older operation has no cut parameters: the floor passes then have no builders to follow.
     if (auto* operation = dynamic_cast<ParamBuilder*>(GetParentBuilder()))
         if (auto* cut = dynamic_cast<MillCutParameters*>(operation->GetCutParameters())) {
             partStockOffset = cut->GetPartStockOffset();
@@ -125,6 +129,7 @@ void DmCmBuilder::InitMultiplePasses(PARAM* param)
                 depthPasses = depth->GetCutMultiDepthPassesBuilder();
             }
         }
+#endif
     OM::SetReferencedObject(this, m_multiplePassesBuilderAttId,
                             DmCmMultiplePassesCiBuilderFactory::Create(param, partStockOffset, depthIncrement,
                                                                        depthPasses, depth, "step_method"));

@@ -70,10 +70,14 @@ void DmRadBuilder::CommitTo()
             right->CommitTo();
         if (InheritableDoubleBuilder* left = GetDpmrcBoundaryLeftBuilder())
             left->CommitTo();
+#if MERROW_OLDER_BUILD
+        CommitDpmCutPattern();
+#else
         if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder()) {
             pattern->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
             pattern->CommitTo();
         }
+#endif
     }
     if (MillingStepoverBuilder* stepover = GetDpmStepoverBuilder()) {
         stepover->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
@@ -92,8 +96,12 @@ int DmRadBuilder::validate_nothrow()
     if (MillingStepoverBuilder* stepover = GetDpmStepoverBuilder())
         if (int code = stepover->validate_nothrow())
             return code;
+#if MERROW_OLDER_BUILD
+    return 0;
+#else
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
     return pattern ? pattern->validate_nothrow() : 0;
+#endif
 }
 
 JA_DM_RAD_BUILDER_rad_traverse_dir_type DmRadBuilder::GetDpmrcBoundaryDir()

@@ -6,6 +6,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(DmRadBuilder);
 MERROW_FACTORY(DmRadBuilder, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(DmRadBuilder, "VORN::CamBuilder::SCDriveMethodBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

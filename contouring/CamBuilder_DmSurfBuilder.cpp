@@ -308,7 +308,11 @@ void DmSurfBuilder::CommitTo()
     if (active)
         ApplyToolPositionToSurfaceItems(DPMSA_ask_surface_list(active),
                                         GetToolPosition() == JA_DM_SURF_BUILDER_tool_position_type_1);
+#if MERROW_OLDER_BUILD
+    CommitDpmCutPattern();
+#else
     CommitIfAny(GetDpmCutPatternBuilder(), skip);
+#endif
     if (active)
         SCOPR_set_gouge_action(param, GetDriveAvoidance());
     if (Applies(kSurfStepMethod))
@@ -368,6 +372,12 @@ int DmSurfBuilder::validate_nothrow()
     if (stepover)
         if (int code = stepover->validate_nothrow())
             return code;
+#if MERROW_OLDER_BUILD
+    // Item 1713 holds 4 for following the periphery.
+    if (stepover && stepover->GetStepoverType() == JA_STEPOVER_BUILDER_stepover_types_scallop &&
+        GetDpmCutPattern() == 4)
+        return 3775743;
+#else
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
     if (pattern)
         if (int code = pattern->validate_nothrow())
@@ -375,6 +385,7 @@ int DmSurfBuilder::validate_nothrow()
     if (stepover && pattern && stepover->GetStepoverType() == JA_STEPOVER_BUILDER_stepover_types_scallop &&
         pattern->GetJaCutPattern() == JA_CUT_PATTERN_BUILDER_types_follow_periphery)
         return 3775743;
+#endif
     return 0;
 }
 

@@ -10,6 +10,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(DmSurfBuilder);
 MERROW_FACTORY(DmSurfBuilder, (PARAM * param, SurfaceContourBuilder* owner), (param, owner));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(DmSurfBuilder, "VORN::CamBuilder::SCDriveMethodBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

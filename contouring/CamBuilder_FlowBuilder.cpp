@@ -10,7 +10,9 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#endif
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "pellarn/containment.hpp"
 #include "pellarn/scopr_flow.hpp"
@@ -119,6 +121,8 @@ void FlowBuilder::Initialize()
     if (newAngle && !scopr)
         GetMaxConcavityAngleBuilder()->SetValue(kFlowDefaultConcavity);
 
+#if !MERROW_OLDER_BUILD
+    // The older operation has neither the minimum cut length nor the cut parameters to refresh.
     if (auto* milling = dynamic_cast<MillOperationBuilder*>(GetParentBuilder())) {
         if (InheritableToolDepBuilder* length = milling->GetMinCutLengthBuilder())
             length->UpdateData();
@@ -126,6 +130,7 @@ void FlowBuilder::Initialize()
             if (InheritableToolDepBuilder* merge = cut->GetMergeDistanceBuilder())
                 merge->UpdateData();
     }
+#endif
 
     if (FlowApplies(param, kFlowMode))
         merrow::glue::StoreValue(this, m_flowcutMode, param->ask_int(kFlowMode));
@@ -339,6 +344,15 @@ void FlowBuilder::SetFlowcutSteepOpt(JA_FLOW_BUILDER_flow_steep_containment_type
                         option == 1 || option == 2 ? option : JA_FLOW_BUILDER_flow_steep_containment_types_0);
 }
 
+#if MERROW_OLDER_BUILD
+// The non-steep region's cut pattern, as the current form gives it.
+int FlowBuilder::GetDpmCutPattern() const
+{
+    FlowCutSteepContainment* nonSteep = GetNonSteepCutting();
+    CutPatternBuilder* pattern = nonSteep ? nonSteep->GetDpmCutPatternBuilder() : nullptr;
+    return pattern ? pattern->GetCutPattern() : 0;
+}
+#else
 int FlowBuilder::GetDpmCutPattern() const
 {
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
@@ -350,6 +364,7 @@ CutPatternBuilder* FlowBuilder::GetDpmCutPatternBuilder() const
     FlowCutSteepContainment* nonSteep = GetNonSteepCutting();
     return nonSteep ? nonSteep->GetDpmCutPatternBuilder() : nullptr;
 }
+#endif
 
 MillingStepoverBuilder* FlowBuilder::GetDpmStepoverBuilder() const
 {

@@ -36,7 +36,9 @@ public:
     void CommitTo() override;
     void UpdateData() override;
     int GetDpmCutPattern() const override;
+#if !MERROW_OLDER_BUILD
     CutPatternBuilder* GetDpmCutPatternBuilder() const override;
+#endif
     MillingStepoverBuilder* GetDpmStepoverBuilder() const override;
     // Containments made here and not handed to the operation are deleted with the next update.
     void cascade_destroy() override;

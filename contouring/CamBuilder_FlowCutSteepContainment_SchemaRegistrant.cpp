@@ -10,6 +10,8 @@ namespace VORN::CamBuilder {
 MERROW_CLASS_RECORD(FlowCutSteepContainment);
 MERROW_FACTORY(FlowCutSteepContainment, (PARAM * param, FlowBuilder* owner, ContainmentContext context),
                (param, owner, context));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(FlowCutSteepContainment, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -17,6 +17,21 @@ void SCDriveMethodBuilder::InitCreate(PARAM* param)
     SCDriveMethodBuilder::Initialize();
 }
 
+#if MERROW_OLDER_BUILD
+void SCDriveMethodBuilder::Initialize()
+{
+    if (AskParamStatus(kDriveCutPatternItem) != PARAM_STATUS_NOT_APPLICABLE)
+        SetDpmCutPattern(GetParamObject()->ask_int(kDriveCutPatternItem));
+}
+
+void SCDriveMethodBuilder::SetDpmCutPattern(int paramValue) { merrow::glue::Store(this, m_dpmCutPattern, paramValue); }
+
+void SCDriveMethodBuilder::CommitDpmCutPattern()
+{
+    if (AskParamStatus(kDriveCutPatternItem) != PARAM_STATUS_NOT_APPLICABLE)
+        GetParamObject()->set_int(kDriveCutPatternItem, m_dpmCutPattern);
+}
+#else
 void SCDriveMethodBuilder::Initialize()
 {
     if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder())
@@ -24,6 +39,7 @@ void SCDriveMethodBuilder::Initialize()
     else
         SetDpmCutPatternBuilder(ScopCutPatternBuilderFactory::Create(GetParamObject(), kDriveCutPatternItem));
 }
+#endif
 
 void SCDriveMethodBuilder::UpdateData()
 {
@@ -47,6 +63,7 @@ int SCDriveMethodBuilder::GetDriveMethod()
     return operation ? operation->GetDriveMethod() : 0;
 }
 
+#if !MERROW_OLDER_BUILD
 int SCDriveMethodBuilder::GetDpmCutPattern() const
 {
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
@@ -58,6 +75,7 @@ void SCDriveMethodBuilder::SetDpmCutPattern(int paramValue)
     if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder())
         pattern->SetCutPattern(paramValue);
 }
+#endif
 
 ParamBuilder* SCDriveMethodBuilder::GetParentBuilder() const { return m_parentBuilder.get(); }
 
@@ -66,15 +84,19 @@ void SCDriveMethodBuilder::SetParentBuilder(ParamBuilder* builder)
     OM::SetReferencedObject(this, m_parentBuilderAttId, builder);
 }
 
+#if !MERROW_OLDER_BUILD
 CutPatternBuilder* SCDriveMethodBuilder::GetDpmCutPatternBuilderPrivate() const { return m_dpmCutPatternBuilder.get(); }
+#endif
 
 MillingStepoverBuilder* SCDriveMethodBuilder::GetDpmStepoverBuilderPrivate() const { return m_stepoverBuilder.get(); }
 
+#if !MERROW_OLDER_BUILD
 void SCDriveMethodBuilder::SetDpmCutPatternBuilder(CutPatternBuilder* builder)
 {
     if (m_dpmCutPatternBuilder.get() != builder)
         OM::SetReferencedObject(this, m_dpmCutPatternBuilderAttId, builder);
 }
+#endif
 
 void SCDriveMethodBuilder::SetDpmStepoverBuilder(MillingStepoverBuilder* builder)
 {

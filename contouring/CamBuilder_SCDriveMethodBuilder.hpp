@@ -11,7 +11,8 @@ class MillingStepoverBuilder;
 class ParamBuilder;
 
 // The base of the drive methods of a surface-contouring operation: the owning operation, the cut pattern
-// of item 1713 and, for the drives that have one, the stepover.
+// of item 1713 and, for the drives that have one, the stepover. The older release keeps the cut pattern as
+// the item's plain value.
 class MERROW_API SCDriveMethodBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(SCDriveMethodBuilder);
 
@@ -21,10 +22,16 @@ public:
 
     // The operation's drive-method code; 0 when the owner is no surface-contouring operation.
     virtual int GetDriveMethod();
+#if MERROW_OLDER_BUILD
+    // The value of item 1713 as read or set; undo-logged.
+    virtual int GetDpmCutPattern() const { return m_dpmCutPattern; }
+    virtual void SetDpmCutPattern(int paramValue);
+#else
     // Through GetDpmCutPatternBuilder(), so that a drive with a cut pattern of its own redirects them.
     virtual int GetDpmCutPattern() const;
     virtual void SetDpmCutPattern(int paramValue);
     virtual CutPatternBuilder* GetDpmCutPatternBuilder() const { return GetDpmCutPatternBuilderPrivate(); }
+#endif
     virtual MillingStepoverBuilder* GetDpmStepoverBuilder() const { return GetDpmStepoverBuilderPrivate(); }
 
     void SetParentBuilder(ParamBuilder* builder);
@@ -35,9 +42,14 @@ protected:
     // A null PARAM raises 3775002; then the cut pattern.
     void InitCreate(PARAM* param);
 
+#if MERROW_OLDER_BUILD
+    // Writes the cut pattern to item 1713 where it applies.
+    void CommitDpmCutPattern();
+#else
     void SetDpmCutPatternBuilder(CutPatternBuilder* builder);
-    void SetDpmStepoverBuilder(MillingStepoverBuilder* builder);
     CutPatternBuilder* GetDpmCutPatternBuilderPrivate() const;
+#endif
+    void SetDpmStepoverBuilder(MillingStepoverBuilder* builder);
     MillingStepoverBuilder* GetDpmStepoverBuilderPrivate() const;
     // The drive's stepover read again, or made when there is none yet.
     void InitStepover();
@@ -45,12 +57,23 @@ protected:
 private:
     void Initialize() override;
 
-#define SCDriveMethodBuilder_ATTRIBUTES(A)                                                                           \
-    A(OM::Ref<ParamBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::ParamBuilder"))                        \
-    A(merrow::glue::OwnedRef<CutPatternBuilder>, dpmCutPatternBuilder,                                               \
-      MERROW_ALLOWED("VORN::CamBuilder::CutPatternBuilder"))                                                         \
+#define SCDriveMethodBuilder_PARENT_ATTRIBUTE(A)                                                                     \
+    A(OM::Ref<ParamBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::ParamBuilder"))
+#define SCDriveMethodBuilder_STEPOVER_ATTRIBUTE(A)                                                                   \
     A(merrow::glue::OwnedRef<MillingStepoverBuilder>, stepoverBuilder,                                               \
       MERROW_ALLOWED("VORN::CamBuilder::MillingStepoverBuilder"))
+#if MERROW_OLDER_BUILD
+#define SCDriveMethodBuilder_ATTRIBUTES(A)                                                                           \
+    SCDriveMethodBuilder_PARENT_ATTRIBUTE(A)                                                                         \
+    A(int, dpmCutPattern)                                                                                            \
+    SCDriveMethodBuilder_STEPOVER_ATTRIBUTE(A)
+#else
+#define SCDriveMethodBuilder_ATTRIBUTES(A)                                                                           \
+    SCDriveMethodBuilder_PARENT_ATTRIBUTE(A)                                                                         \
+    A(merrow::glue::OwnedRef<CutPatternBuilder>, dpmCutPatternBuilder,                                               \
+      MERROW_ALLOWED("VORN::CamBuilder::CutPatternBuilder"))                                                         \
+    SCDriveMethodBuilder_STEPOVER_ATTRIBUTE(A)
+#endif
     MERROW_ATTRIBUTES(SCDriveMethodBuilder_ATTRIBUTES);
 };
 

@@ -43,7 +43,9 @@
 #include "milling/CamBuilder_CleanupSettings.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#endif
 #include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "milling/CamBuilder_MultiDepthCut.hpp"
@@ -326,8 +328,11 @@ void SurfaceContourBuilder::InitDrives(PARAM* param, int driveType)
     ScbRefresh(this, GetDmSpiralBuilder(), m_spiralBuilderAttId,
                [&] { return DmSpiralBuilderFactory::Create(param, this); });
     ScbRefresh(this, GetDmBndBuilder(), m_boundaryBuilderAttId, [&] { return DmBndBuilderFactory::Create(param, this); });
+#if !MERROW_OLDER_BUILD
+    // The older boundary drive has no milling cut angle: its legacy item keeps the angle itself.
     if (MillingCutAngle* angle = GetDmBndBuilder()->GetCutAngBuilder())
         angle->SetToolAxis(GetToolAxisFixed());
+#endif
     blade(GetBladeRough(), m_bladeRoughAttId, 130, [&] { return BladeRoughFactory::Create(param, this); });
     blade(GetBladeFinish(), m_bladeFinishAttId, 150, [&] { return BladeFinishFactory::Create(param, this); });
     blade(GetHubFinish(), m_hubFinishAttId, 140, [&] { return HubFinishFactory::Create(param, this); });
@@ -698,9 +703,14 @@ void SurfaceContourBuilder::InitializeCamGeometry(ICamGeometry* adapter)
     if (!owner)
         return;
     const int type = geometry->GetParamIndex();
+#if MERROW_OLDER_BUILD
+    // The older operation has no cut parameters: no tolerances to hand on, and no stocks.
+    constexpr std::nullptr_t cut = nullptr;
+#else
     MillCutParameters* cut = owner->GetMillCutParameters();
     if (cut)
         geometry->SetDefaultInOutTols(cut->GetPartInTol(), cut->GetPartOutTol());
+#endif
     PARAM* param = ScbScopr(owner->GetParamObject());
 
     FEED_content_s feed{param ? SCOPR_ask_cut_feedrate_value(param) : 0, param ? SCOPR_ask_cut_feedrate_unit(param) : 0};
@@ -722,6 +732,16 @@ void SurfaceContourBuilder::InitializeCamGeometry(ICamGeometry* adapter)
         fixed->GetToolAxis(&vector);
     geometry->SetToolAxis(&vector);
 
+#if MERROW_OLDER_BUILD
+    (void)cut;
+    if (type == kScbPart || type == kScbCutArea) {
+        double stocks[5] = {0, 0, 0, 0, SCOPR_ask_holder_clearance(param)};
+        geometry->SetDefaultStocks(stocks, 16);
+    } else if (type == kScbCheck) {
+        double stocks[5] = {0, 0, 0, 0, 0};
+        geometry->SetDefaultStocks(stocks, 20);
+    }
+#else
     if (type == kScbPart || type == kScbCutArea) {
         const double stock = cut ? ValueOf(cut->GetPartStock()) : 0;
         const double offset = cut ? ValueOf(cut->GetPartStockOffset()) : 0;
@@ -732,6 +752,7 @@ void SurfaceContourBuilder::InitializeCamGeometry(ICamGeometry* adapter)
                             cut ? ValueOf(cut->GetCheckSafeClearance()) : 0};
         geometry->SetDefaultStocks(stocks, 20);
     }
+#endif
 }
 
 void SurfaceContourBuilder::NotifyGeometryChange(ICamGeometry* adapter)
@@ -883,6 +904,7 @@ void SccSetService(PARAM* param, int, T value)
     Set(param, value);
 }
 
+#if !MERROW_OLDER_BUILD
 MillCutParameters* SccSelf(MillCutParameters* cut) { return cut; }
 template <auto Getter>
 auto SccGroup(MillCutParameters* cut)
@@ -1017,11 +1039,13 @@ bool SccMultiDepthSuppressed(int driveMethod, DmAmBuilder* areaMilling)
     MillingStepoverBuilder* stepover = areaMilling->GetDpmStepoverBuilder();
     return stepover && stepover->GetAppliedOption() == 1;
 }
+#endif
 
 } // namespace SurfaceContourCutLocal
 
 using namespace SurfaceContourCutLocal;
 
+#if !MERROW_OLDER_BUILD
 void SurfaceContourBuilder::CutParamsInit()
 {
     PARAM* param = GetParamObject();
@@ -1315,6 +1339,8 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
     return MillOperationBuilder::CutParamsValidateNoThrow();
 }
 
+#endif
+
 void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 {
     if (!data)
@@ -1322,18 +1348,23 @@ void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
     const Option option = GetDriveMethodOption();
     const bool blade = option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_rough ||
                        option == JA_SURFACE_CONTOUR_BUILDER_drive_method_types_blade_finish;
+#if !MERROW_OLDER_BUILD
     MillCutParameters* cut = GetMillCutParameters();
+#endif
     if (BladeCutLevels* levels = GetCutLevels(); blade && levels) {
         if (InheritableToolDepBuilder* distance = levels->GetDistance()) {
             distance->SetValue(data->depthPerCut);
             distance->SetIntent(JA_CAM_TYPEDEFS_param_value_intent_absolute);
         }
         levels->SetDepthPerCut(JA_BLADE_CUT_LEVELS_depth_per_cut_types{0});
-    } else if (MultiDepthCut* depths = cut ? cut->GetMultiDepthCut() : nullptr; !blade && depths) {
+    }
+#if !MERROW_OLDER_BUILD
+    else if (MultiDepthCut* depths = cut ? cut->GetMultiDepthCut() : nullptr; !blade && depths) {
         if (InheritableDoubleBuilder* increment = depths->GetCutMultiDepthIncrBuilder())
             increment->SetValue(data->depthPerCut);
         depths->SetMcutty(0);
     }
+#endif
 
     const auto constant = [&](MillingStepoverBuilder* stepover, bool setType) {
         if (!stepover)
@@ -1373,6 +1404,7 @@ void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
         constant(steep->GetStepoverBuilder(), false);
 }
 
+#if !MERROW_OLDER_BUILD
 void SurfaceContourBuilder::CommitIpwType()
 {
     CutParameters* cut = GetCutParameters();
@@ -1382,5 +1414,6 @@ void SurfaceContourBuilder::CommitIpwType()
         SCOPR_set_geom_is_edited(param, kSccIpwTypeItem, 1);
     MillOperationBuilder::CommitIpwType();
 }
+#endif
 
 } // namespace VORN::CamBuilder

@@ -144,17 +144,21 @@ public:
     InheritableIntBuilder* GetNumberOfBlades() const;
     BladeCutLevels* GetCutLevels() const;
 
-    // The contouring items of the cut parameters: read after the milling ones, checked in a fixed order (the
+    // The contouring items of the cut parameters (none in the older release): read after the milling ones, checked in a fixed order (the
     // first failing check wins) and written back; nothing of it for a PARAM that is no SCOPR.
+#if !MERROW_OLDER_BUILD
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;
+#endif
     // A depth per cut and a stepover for the drive method in use; nothing for a null pointer.
     void SetMachiningData(PARAM_set_machining_data_s* data) override;
 
 protected:
+#if !MERROW_OLDER_BUILD
     // For blade roughing, a changed in-process-workpiece type marks item 351 edited first.
     void CommitIpwType() override;
+#endif
 
     SurfaceContourBuilder(int a, void* b) : MillOperationBuilder(a, b) {}
     // A null PARAM raises 3775002. A PARAM that is no SCOPR gets the milling operation's builders only.

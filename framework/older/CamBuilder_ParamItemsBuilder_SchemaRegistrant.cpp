@@ -60,6 +60,51 @@
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_StepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
+// contouring/
+#include "contouring/CamBuilder_Blade.hpp"
+#include "contouring/CamBuilder_BladeCutLevels.hpp"
+#include "contouring/CamBuilder_BladeEdge.hpp"
+#include "contouring/CamBuilder_BladeFinish.hpp"
+#include "contouring/CamBuilder_BladeFinishGeom.hpp"
+#include "contouring/CamBuilder_BladeRough.hpp"
+#include "contouring/CamBuilder_BladeRoughSelectCutDir.hpp"
+#include "contouring/CamBuilder_BladeStartPoint.hpp"
+#include "contouring/CamBuilder_BlendFinish.hpp"
+#include "contouring/CamBuilder_CutBand.hpp"
+#include "contouring/CamBuilder_CutSides.hpp"
+#include "contouring/CamBuilder_DPMItpStepoverBuilder.hpp"
+#include "contouring/CamBuilder_DmAmBuilder.hpp"
+#include "contouring/CamBuilder_DmBndBuilder.hpp"
+#include "contouring/CamBuilder_DmCmBuilder.hpp"
+#include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
+#include "contouring/CamBuilder_DmCurveBuilder.hpp"
+#include "contouring/CamBuilder_DmRadBuilder.hpp"
+#include "contouring/CamBuilder_DmSpiralBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfSelectCutDirCiBuilder.hpp"
+#include "contouring/CamBuilder_DmSurfStepoverCiBuilder.hpp"
+#include "contouring/CamBuilder_DmTpBuilder.hpp"
+#include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
+#include "contouring/CamBuilder_DmUserParmsCiBuilder.hpp"
+#include "contouring/CamBuilder_DriveMode.hpp"
+#include "contouring/CamBuilder_EdgeFinish.hpp"
+#include "contouring/CamBuilder_FlipMaterialCiBuilder.hpp"
+#include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "contouring/CamBuilder_FlowCutSteepContainment.hpp"
+#include "contouring/CamBuilder_HubFinish.hpp"
+#include "contouring/CamBuilder_InterpolateAngle.hpp"
+#include "contouring/CamBuilder_InterpolateVector.hpp"
+#include "contouring/CamBuilder_ProjVecCiBuilder.hpp"
+#include "contouring/CamBuilder_SCDriveMethodBuilder.hpp"
+#include "contouring/CamBuilder_ScopCutPatternBuilder.hpp"
+#include "contouring/CamBuilder_ScopStepoverBuilder.hpp"
+#include "contouring/CamBuilder_ToolAxisAdvanced.hpp"
+#include "contouring/CamBuilder_ToolAxisChange.hpp"
+#include "contouring/CamBuilder_ToolAxisCiBuilder.hpp"
+#include "contouring/CamBuilder_ToolAxisInterpolate.hpp"
+#include "contouring/CamBuilder_ToolAxisVariable.hpp"
+#include "legacy/CamBuilder_ScopAmStepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_ScopBndCutAngleCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -120,6 +165,14 @@ MERROW_FACTORY(PmopAmStepoverCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ScopBndStepoverCiBuilder);
 MERROW_FACTORY(ScopBndStepoverCiBuilder, (PARAM * param), (param));
 
+// contouring/: the surface-contouring items and drives, with the legacy items the older drives make.
+MERROW_CLASS_RECORD(ToolAxisChange);
+MERROW_FACTORY(ToolAxisChange, (PARAM * param), (param));
+MERROW_CLASS_RECORD(ScopAmStepoverCiBuilder);
+MERROW_FACTORY(ScopAmStepoverCiBuilder, (PARAM * param, DmAmBuilder* driveMethod), (param, driveMethod));
+MERROW_CLASS_RECORD(ScopBndCutAngleCiBuilder);
+MERROW_FACTORY(ScopBndCutAngleCiBuilder, (PARAM * param, void* parent), (param, parent));
+
 // The older release registers every parameter item under this schema: first the classes of the current layout
 // it carries, in their order, then the others in the order of the class list, each after its parent.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder", 3}, {"GeometryCiBuilder", 11},
@@ -140,7 +193,51 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"StepoverCiBuilder", 5}, {"AmStepoverCiBuilder", 9}, {"BndStepoverCiBuilder", 9},
               {"PmopAmStepoverCiBuilder", 0}, {"ScopBndStepoverCiBuilder", 2},
               {"BndCutAngleCiBuilder", 3},
-              {"PmopCutMethodCiBuilder", 5});
+              {"PmopCutMethodCiBuilder", 5},
+              /* contouring/ */
+              {"SCDriveMethodBuilder", 3},
+              {"Blade", 5},
+              {"BladeCutLevels", 10},
+              {"BladeEdge", 8},
+              {"BladeFinish", 3},
+              {"BladeFinishGeom", 1},
+              {"BladeRough", 0},
+              {"BladeRoughSelectCutDir", 1},
+              {"BladeStartPoint", 1},
+              {"BlendFinish", 6},
+              {"CutBand", 5},
+              {"CutSides", 1},
+              {"DPMItpStepoverBuilder", 0},
+              {"DmAmBuilder", 14},
+              {"DmBndBuilder", 22},
+              {"DmCmBuilder", 20},
+              {"DmCmMultiplePassesCiBuilder", 3},
+              {"DmCurveBuilder", 7},
+              {"DmRadBuilder", 3},
+              {"DmSpiralBuilder", 2},
+              {"DmSurfBuilder", 14},
+              {"DmSurfSelectCutDirCiBuilder", 2},
+              {"DmSurfStepoverCiBuilder", 1},
+              {"DmTpBuilder", 13},
+              {"DmUserExitCiBuilder", 1},
+              {"DmUserParmsCiBuilder", 0},
+              {"DriveMode", 4},
+              {"EdgeFinish", 0},
+              {"FlipMaterialCiBuilder", 1},
+              {"FlowBuilder", 15},
+              {"FlowCutSteepContainment", 9},
+              {"HubFinish", 0},
+              {"ToolAxisInterpolate", 7},
+              {"InterpolateAngle", 0},
+              {"InterpolateVector", 0},
+              {"ProjVecCiBuilder", 6},
+              {"ScopCutPatternBuilder", 0},
+              {"ScopStepoverBuilder", 0},
+              {"ToolAxisAdvanced", 8},
+              {"ToolAxisChange", 7},
+              {"ToolAxisCiBuilder", 2},
+              {"ToolAxisVariable", 25},
+              {"ScopAmStepoverCiBuilder", 1}, {"ScopBndCutAngleCiBuilder", 1});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -203,6 +300,51 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopAmStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopCutMethodCiBuilder);
+// contouring/
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, SCDriveMethodBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, Blade);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeCutLevels);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeEdge);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeFinish);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeFinishGeom);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeRough);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeRoughSelectCutDir);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BladeStartPoint);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, BlendFinish);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CutBand);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CutSides);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DPMItpStepoverBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmAmBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmBndBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmCmBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmCmMultiplePassesCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmCurveBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmRadBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmSpiralBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmSurfBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmSurfSelectCutDirCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmSurfStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmTpBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmUserExitCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DmUserParmsCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DriveMode);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, EdgeFinish);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FlipMaterialCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FlowBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FlowCutSteepContainment);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, HubFinish);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisInterpolate);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, InterpolateAngle);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, InterpolateVector);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ProjVecCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopCutPatternBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopStepoverBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisAdvanced);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisChange);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisVariable);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopAmStepoverCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndCutAngleCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -264,6 +406,51 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(PmopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
                     MERROW_ENTRY(ScopBndStepoverCiBuilder, "VORN::CamBuilder::BndStepoverCiBuilder"),
                     MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(PmopCutMethodCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(PmopCutMethodCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    /* contouring/ */
+                    MERROW_ENTRY(SCDriveMethodBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(Blade, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(BladeCutLevels, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BladeEdge, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BladeFinish, "VORN::CamBuilder::Blade"),
+                    MERROW_ENTRY(BladeFinishGeom, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BladeRough, "VORN::CamBuilder::Blade"),
+                    MERROW_ENTRY(BladeRoughSelectCutDir, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BladeStartPoint, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(BlendFinish, "VORN::CamBuilder::Blade"),
+                    MERROW_ENTRY(CutBand, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CutSides, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(DPMItpStepoverBuilder, "VORN::CamBuilder::MillingStepoverBuilder"),
+                    MERROW_ENTRY(DmAmBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmBndBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmCmBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmCmMultiplePassesCiBuilder, "VORN::CamBuilder::MultiplePassesBaseBuilder"),
+                    MERROW_ENTRY(DmCurveBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmRadBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmSpiralBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmSurfBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmSurfSelectCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(DmSurfStepoverCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(DmTpBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DmUserExitCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(DmUserParmsCiBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(DriveMode, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(EdgeFinish, "VORN::CamBuilder::Blade"),
+                    MERROW_ENTRY(FlipMaterialCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(FlowBuilder, "VORN::CamBuilder::SCDriveMethodBuilder"),
+                    MERROW_ENTRY(FlowCutSteepContainment, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(HubFinish, "VORN::CamBuilder::Blade"),
+                    MERROW_ENTRY(ToolAxisInterpolate, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(InterpolateAngle, "VORN::CamBuilder::ToolAxisInterpolate"),
+                    MERROW_ENTRY(InterpolateVector, "VORN::CamBuilder::ToolAxisInterpolate"),
+                    MERROW_ENTRY(ProjVecCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ScopCutPatternBuilder, "VORN::CamBuilder::CutPatternBuilder"),
+                    MERROW_ENTRY(ScopStepoverBuilder, "VORN::CamBuilder::MillingStepoverBuilder"),
+                    MERROW_ENTRY(ToolAxisAdvanced, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ToolAxisChange, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ToolAxisCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ToolAxisVariable, "VORN::CamBuilder::ToolAxisBase"),
+                    MERROW_ENTRY(ScopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
+                    MERROW_ENTRY(ScopBndCutAngleCiBuilder, "VORN::CamBuilder::BndCutAngleCiBuilder"));
 
 } // namespace VORN::CamBuilder

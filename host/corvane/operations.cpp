@@ -395,6 +395,31 @@ int SCOPR_ask_stepover_method(PARAM* param)
     return checkedKind<SCOPR>(param, "SCOPR_ask_stepover_method")->m_stepoverMethod;
 }
 
+// Puts back the stepover method of the operation, found by tag.
+class ScoprStepoverMethodUndo : public VORN::OM::UndoEntry {
+public:
+    ScoprStepoverMethodUndo(tag_t operation, int method) : m_operation(operation), m_method(method) {}
+    void Restore() override
+    {
+        if (auto* o = dynamic_cast<SCOPR*>(TAG_ask_pointer_of_tag(m_operation)))
+            o->m_stepoverMethod = m_method;
+    }
+
+private:
+    tag_t m_operation;
+    int m_method;
+};
+
+void SCOPR_set_stepover_method(PARAM* param, int method)
+{
+    SCOPR* o = checkedKind<SCOPR>(param, "SCOPR_set_stepover_method");
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new ScoprStepoverMethodUndo(o->GetObjectTag(), o->m_stepoverMethod));
+    o->m_stepoverMethod = method;
+    if (HOST_journal_on())
+        HOST_journal_record({"SCOPR_set_stepover_method", corvane::NameOf(o), 0, -1, std::to_string(method)});
+}
+
 void HOST_set_dpm_type(SCOPR* operation, int type)
 {
     checkedKind<SCOPR>(operation, "HOST_set_dpm_type")->m_dpmType = type;

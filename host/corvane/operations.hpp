@@ -312,6 +312,8 @@ class ScoprDpmUndo;
 // another kind raises PARAM_ERROR_BAD_CLASS.
 HOST_API int SCOPR_ask_dpm_type(PARAM* param);
 HOST_API int SCOPR_ask_stepover_method(PARAM* param);
+// The stepover method of a surface-contouring operation; undoable; journal SCOPR_set_stepover_method(O, 1).
+HOST_API void SCOPR_set_stepover_method(PARAM* param, int method);
 // Test surface: a new SCOPR has drive type 0 and stepover method 0.
 HOST_API void HOST_set_dpm_type(SCOPR* operation, int type);
 HOST_API void HOST_set_stepover_method(SCOPR* operation, int method);
@@ -331,6 +333,8 @@ public:
 private:
     friend int SCOPR_ask_dpm_type(PARAM* param);
     friend int SCOPR_ask_stepover_method(PARAM* param);
+    friend void SCOPR_set_stepover_method(PARAM* param, int method);
+    friend class ScoprStepoverMethodUndo;
     friend void HOST_set_dpm_type(SCOPR* operation, int type);
     friend void HOST_set_stepover_method(SCOPR* operation, int method);
     friend bool SCOPR_is_fixed_taxis(const PARAM* param);

@@ -238,6 +238,28 @@ void SCOPR_set_stepover_type(PARAM* param, int type)
         dpm->set_int(270, type);
 }
 
+void SCOPR_set_stepover_var_sizes(PARAM* param, const double sizes[6])
+{
+    DPM* dpm = scoprDataOf<DPM>(param, "SCOPR_set_stepover_var_sizes");
+    std::string text = "(";
+    for (int i = 0; i < 6; ++i)
+        text += (i ? ", " : "") + scoprNumber(sizes[i]);
+    scoprJournal("SCOPR_set_stepover_var_sizes", param, text + ")");
+    if (dpm)
+        dpm->set_real_array(274, 6, sizes);
+}
+
+void SCOPR_set_stepover_var_numbers(PARAM* param, const int numbers[6])
+{
+    DPM* dpm = scoprDataOf<DPM>(param, "SCOPR_set_stepover_var_numbers");
+    std::string text = "(";
+    for (int i = 0; i < 6; ++i)
+        text += (i ? ", " : "") + std::to_string(numbers[i]);
+    scoprJournal("SCOPR_set_stepover_var_numbers", param, text + ")");
+    if (dpm)
+        dpm->set_int_array(275, 6, numbers);
+}
+
 void SCOPR_set_finish_pass(PARAM* param, bool finishPass)
 {
     DPMAM* dpm = scoprDataOf<DPMAM>(param, "SCOPR_set_finish_pass");

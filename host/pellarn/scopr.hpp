@@ -35,6 +35,11 @@ HOST_API void SCOPR_set_stepover_degree(PARAM* param, double degree);
 HOST_API void SCOPR_set_stepover_min(PARAM* param, double minimum);
 HOST_API void SCOPR_set_stepover_max(PARAM* param, double maximum);
 HOST_API void SCOPR_set_stepover_type(PARAM* param, int type);
+// The six variable stepover sizes (item 274) and pass counts (275) of the operation's drive data of any kind;
+// nothing without data. Journal SCOPR_set_stepover_var_sizes(O, (0.1, 0.2, 0, 0, 0, 0)), then the write of the
+// array on the data.
+HOST_API void SCOPR_set_stepover_var_sizes(PARAM* param, const double sizes[6]);
+HOST_API void SCOPR_set_stepover_var_numbers(PARAM* param, const int numbers[6]);
 // The finish pass of the operation's area-milling data (trevalt/dpmam.hpp); nothing for other data or none.
 // Undoable; journal SCOPR_set_finish_pass(O, true).
 HOST_API void SCOPR_set_finish_pass(PARAM* param, bool finishPass);

@@ -30,6 +30,15 @@ void WCS_ask_matrix(double matrix[9])
             matrix[row * 3 + column] = globat.wcsMatrix[column * 3 + row];
 }
 
+void map11(double vector[3])
+{
+    double matrix[9];
+    WCS_ask_matrix(matrix);
+    const double v[3] = {vector[0], vector[1], vector[2]};
+    for (int row = 0; row < 3; ++row)
+        vector[row] = matrix[row * 3] * v[0] + matrix[row * 3 + 1] * v[1] + matrix[row * 3 + 2] * v[2];
+}
+
 void WCS_ask_origin(double origin[3]) { std::copy(globat.wcsOrigin, globat.wcsOrigin + 3, origin); }
 
 void WCS_ask_z_axis(double axis[3])

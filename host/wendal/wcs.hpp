@@ -8,6 +8,10 @@ HOST_API void WCS_ask_origin(double origin[3]);
 // The Z axis of the WCS in absolute coordinates (row 2 of the matrix).
 HOST_API void WCS_ask_z_axis(double axis[3]);
 
+// A direction in absolute coordinates into work coordinates, in place: component k becomes its projection on
+// WCS axis k (row k of WCS_ask_matrix). The origin plays no part.
+HOST_API void map11(double vector[3]);
+
 // Test surface; back to the absolute system at every host reset.
 HOST_API void HOST_set_wcs(const double origin[3], const double matrix[9]);
 

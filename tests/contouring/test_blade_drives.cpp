@@ -96,7 +96,9 @@ TEST_F(BladeDrives, EachDriveIsMadeOverItsOperationWithItsJournalName)
         EXPECT_EQ(b->GetLeadingEdge()->GetContext(), CB::BladeEdge::Leading);
         EXPECT_EQ(b->GetTrailingEdge()->GetContext(), CB::BladeEdge::Trailing);
         EXPECT_NE(b->GetDpmStepoverBuilder(), nullptr);
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
         EXPECT_NE(b->GetDpmCutPatternBuilder(), nullptr);
+#endif
         EXPECT_EQ(b->validate_nothrow(), 0) << c.journal;
     }
     CB::Blade* b = Rough();

@@ -103,19 +103,28 @@ TEST(SCDriveMethod, CutPatternOnItem1713AndTheOwnersDriveCode)
     o.scopr->set_int(1713, 1);
     CB::SCDriveMethodBuilder* plain = CB::SCDriveMethodBuilderFactory::Create(o.scopr);
     EXPECT_EQ(plain->GetDriveMethod(), 0);
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
     ASSERT_NE(plain->GetDpmCutPatternBuilder(), nullptr);
     EXPECT_EQ(plain->GetDpmCutPatternBuilder()->GetParamIndex(), 1713);
+#endif
     EXPECT_EQ(plain->GetDpmCutPattern(), 1);
     plain->SetDpmCutPattern(2);
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
     EXPECT_EQ(plain->GetDpmCutPatternBuilder()->GetJaCutPattern(), 10);
+#endif
     EXPECT_EQ(plain->GetDpmStepoverBuilder(), nullptr);
     plain->SetParentBuilder(o.builder);
     EXPECT_EQ(plain->GetDriveMethod(), 60);
+#if MERROW_OLDER_BUILD
+    o.scopr->set_int(1713, 2);
+    plain->UpdateData();
+#else
     // Refreshed, not replaced.
     CB::CutPatternBuilder* pattern = plain->GetDpmCutPatternBuilder();
     o.scopr->set_int(1713, 2);
     plain->UpdateData();
     EXPECT_EQ(plain->GetDpmCutPatternBuilder(), pattern);
+#endif
     EXPECT_EQ(plain->GetDpmCutPattern(), 2);
     // The base writes nothing.
     EXPECT_EQ(Fixture::journal_of([&] { plain->CommitTo(); }), std::vector<std::string>{});
@@ -240,9 +249,11 @@ TEST(DmRad, DirectionAndBandsOnlyWithRadialData)
     EXPECT_FALSE(DrivesHas(lines, "set_int(B, 1713"));
     EXPECT_FALSE(DrivesHas(lines, "SCOPR_set_bnd_dir"));
 
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
     // The cut pattern is checked after the stepover.
     b->GetDpmCutPatternBuilder()->SetJaCutPattern(static_cast<CB::JA_CUT_PATTERN_BUILDER_types>(2));
     EXPECT_EQ(b->validate_nothrow(), 3775061);
+#endif
 }
 
 TEST(DmUser, NameOfTheUserFunction)
@@ -267,7 +278,9 @@ TEST(DmUser, NameOfTheUserFunction)
     EXPECT_STREQ(exit->GetDpmudEnvVarName(), "");
 
     CB::DmUserParmsCiBuilder* parms = CB::DmUserParmsCiBuilderFactory::Create(o.scopr);
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
     EXPECT_NE(parms->GetDpmCutPatternBuilder(), nullptr);
+#endif
     EXPECT_EQ(parms->validate_nothrow(), 0);
     EXPECT_EQ(Fixture::journal_of([&] { parms->CommitTo(); }), std::vector<std::string>{});
 
@@ -335,8 +348,12 @@ TEST(Drives, UndoGivesBackEveryLoggedSetter)
     CB::DmSpiralBuilder* spiral = CB::DmSpiralBuilderFactory::Create(o.scopr, o.builder);
     CB::DmUserExitCiBuilder* exit = CB::DmUserExitCiBuilderFactory::Create(o.scopr);
     CB::ScopStepoverBuilder* stepover = CB::ScopStepoverBuilderFactory::Create(o.scopr);
+#if MERROW_OLDER_BUILD
+    const std::vector<VORN::OM::Object*> objects = {rad, spiral, exit, stepover, o.builder};
+#else
     const std::vector<VORN::OM::Object*> objects = {rad,   spiral, exit, stepover, o.builder,
                                                     rad->GetDpmCutPatternBuilder()};
+#endif
     std::vector<std::string> before;
     for (auto* object : objects)
         before.push_back(ctest::Attributes(object));

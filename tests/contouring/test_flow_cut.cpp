@@ -200,7 +200,9 @@ TEST(FlowBuilder, MakesTheContainmentsAndHandsThemOverAtCommit)
     EXPECT_EQ(steep->ask_int(1713), 1);
     EXPECT_EQ(b->GetNonSteepCutting()->GetContainment(), nonSteep);
     EXPECT_EQ(b->GetSteepCutting()->GetContainmentContext(), CB::ContainmentContext_steep);
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
     EXPECT_EQ(b->GetDpmCutPatternBuilder(), b->GetNonSteepCutting()->GetDpmCutPatternBuilder());
+#endif
     EXPECT_EQ(b->GetDpmStepoverBuilder(), b->GetNonSteepCutting()->GetStepoverBuilder());
     EXPECT_EQ(b->GetDpmCutPattern(), 2);
     EXPECT_EQ(o.scopr->ask_array_length(435), 0);

@@ -388,7 +388,9 @@ TEST(DmSurf, CommitWritesInOrder)
     ASSERT_NE(second->cutapp, nullptr);
     EXPECT_TRUE(second->cutapp->toolPosition);
     // The skip flag went to the items.
+#if !MERROW_OLDER_BUILD // the older drive base keeps the cut pattern as a value
     EXPECT_TRUE(b->GetDpmCutPatternBuilder()->CanSkipValidationOnCommit());
+#endif
     EXPECT_TRUE(b->GetDpmStepoverBuilder()->CanSkipValidationOnCommit());
     EXPECT_TRUE(b->GetFlipMaterialCiBuilder()->CanSkipValidationOnCommit());
     EXPECT_TRUE(b->GetSurfCutDirCiBuilder()->CanSkipValidationOnCommit());

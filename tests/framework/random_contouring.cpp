@@ -401,6 +401,7 @@ const bool g_contouring = mtest::random::Register({
              PARAM_set_machining_data_s data{p.Double(), p.Double(), nullptr};
              b->SetMachiningData(p.Chance(90) ? &data : nullptr);
          }),
+#if !MERROW_OLDER_BUILD // the older operation has no cut-parameter hooks
          On<CB::SurfaceContourBuilder>("CutParams", [](Program& p, CB::SurfaceContourBuilder* b) {
              // Now and then with the part or trim geometry loaded, so that the commit compares its values.
              PARAM* s = b->GetParamObject();
@@ -412,6 +413,7 @@ const bool g_contouring = mtest::random::Register({
              default: b->CutParamsValidateNoThrow(); break;
              }
          }),
+#endif
      }},
 #endif
 #if MERROW_CARRIES(SCDriveMethodBuilder)
@@ -427,8 +429,12 @@ const bool g_contouring = mtest::random::Register({
          On<CB::SCDriveMethodBuilder>("UpdateData", [](Program&, CB::SCDriveMethodBuilder* b) { b->UpdateData(); }),
          On<CB::SCDriveMethodBuilder>("CommitTo", [](Program&, CB::SCDriveMethodBuilder* b) { b->CommitTo(); }),
          On<CB::SCDriveMethodBuilder>("Getters", [](Program&, CB::SCDriveMethodBuilder* b) {
+#if MERROW_OLDER_BUILD
+             b->GetDriveMethod(), b->GetDpmCutPattern(), b->GetDpmStepoverBuilder(), b->GetParentBuilder();
+#else
              b->GetDriveMethod(), b->GetDpmCutPattern(), b->GetDpmCutPatternBuilder(), b->GetDpmStepoverBuilder(),
                  b->GetParentBuilder();
+#endif
          }),
      }},
 #endif
@@ -1074,8 +1080,11 @@ const bool g_contouringAreaBoundary = mtest::random::Register({
                  b->GetCornerControlMethod(), b->GetCornerFillerType(), b->GetPatternCenterPoint(),
                  b->GetAutoPatCenter(), b->GetRegionConnect(), b->GetFinishPass(), b->GetApplyBoundary(),
                  b->GetApplyPartSurface(), b->GetCustomStart(), b->GetDispToolEnd(), b->GetDispContact(),
-                 b->GetDispContactNormal(), b->GetDispToolEndProj(), b->GetCutAngBuilder(),
-                 b->GetBndCutAngCiBuilder(), b->GetBndStepoverCiBuilder();
+                 b->GetDispContactNormal(), b->GetDispToolEndProj(), b->GetBndCutAngCiBuilder(),
+                 b->GetBndStepoverCiBuilder();
+#if !MERROW_OLDER_BUILD
+             b->GetCutAngBuilder();
+#endif
          }),
      }},
 #endif

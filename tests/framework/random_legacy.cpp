@@ -21,6 +21,13 @@
 #include "trevalt/dpm.hpp"
 #endif
 
+#if MERROW_CARRIES(ScopAmStepoverCiBuilder)
+#include "contouring/CamBuilder_DmAmBuilder.hpp"
+#include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "legacy/CamBuilder_ScopAmStepoverCiBuilder.hpp"
+#include "legacy/CamBuilder_ScopBndCutAngleCiBuilder.hpp"
+#endif
+
 #include <cstring>
 #include <vector>
 
@@ -241,6 +248,48 @@ const bool g_legacyStepover = mtest::random::Register({
          On<CB::ScopBndStepoverCiBuilder>("SetDpmStepoverMax", [](Program& p, CB::ScopBndStepoverCiBuilder* b) {
              b->SetDpmStepoverMax(p.Double());
          }),
+     }},
+});
+#endif
+
+#if MERROW_CARRIES(ScopAmStepoverCiBuilder)
+// The items of the surface-contouring drives: over a contouring operation of the program (or a new one with
+// boundary drive data), the area-milling one referring to a live area-milling drive (none: it raises), the
+// cut-angle one with a live operation builder as its parent now and then.
+const bool g_legacyScopItems = mtest::random::Register({
+    {"ScopAmStepoverCiBuilder", &CB::ScopAmStepoverCiBuilderClassId,
+     [](Program& p) -> Object* {
+         return CB::ScopAmStepoverCiBuilderFactory::Create(LegacyStepoverContouring(p),
+                                                          p.Live<CB::DmAmBuilder>(CB::DmAmBuilderClassId));
+     },
+     {
+         On<CB::ScopAmStepoverCiBuilder>("SetAmStepoverType", [](Program& p, CB::ScopAmStepoverCiBuilder* b) {
+             b->SetAmStepoverType(p.Chance(80) ? p.Pick(7) : p.Int());
+         }),
+         On<CB::ScopAmStepoverCiBuilder>("SetStepoverApplyMethod", [](Program& p, CB::ScopAmStepoverCiBuilder* b) {
+             b->SetStepoverApplyMethod(p.Chance(80) ? p.Pick(3) : p.Int());
+         }),
+         On<CB::ScopAmStepoverCiBuilder>("SetAmDriveMethodBuilder", [](Program& p, CB::ScopAmStepoverCiBuilder* b) {
+             b->SetAmDriveMethodBuilder(p.Live<CB::DmAmBuilder>(CB::DmAmBuilderClassId));
+         }),
+         On<CB::ScopAmStepoverCiBuilder>("IsVariableTypeMinMax",
+                                         [](Program&, CB::ScopAmStepoverCiBuilder* b) { b->IsVariableTypeMinMax(); }),
+         On<CB::ScopAmStepoverCiBuilder>("UpdateData",
+                                         [](Program&, CB::ScopAmStepoverCiBuilder* b) { b->UpdateData(); }),
+     }},
+    {"ScopBndCutAngleCiBuilder", &CB::ScopBndCutAngleCiBuilderClassId,
+     [](Program& p) -> Object* {
+         void* parent = p.Chance(60) ? p.Live(CB::SurfaceContourBuilderClassId) : nullptr;
+         return CB::ScopBndCutAngleCiBuilderFactory::Create(LegacyStepoverContouring(p), parent);
+     },
+     {
+         On<CB::ScopBndCutAngleCiBuilder>("SetParentBuilder", [](Program& p, CB::ScopBndCutAngleCiBuilder* b) {
+             // Now and then a builder of another class, which the item must not take for an operation.
+             const int classId = p.Chance(70) ? CB::SurfaceContourBuilderClassId : CB::DmAmBuilderClassId;
+             b->SetParentBuilder(p.Live(classId));
+         }),
+         On<CB::ScopBndCutAngleCiBuilder>("UpdateData",
+                                          [](Program&, CB::ScopBndCutAngleCiBuilder* b) { b->UpdateData(); }),
      }},
 });
 #endif
