@@ -60,6 +60,7 @@
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_StepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
+#include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
 #include "groups_tools/CamBuilder_HolderSectionBuilder.hpp"
@@ -133,6 +134,10 @@ MERROW_FACTORY(ScopBndStepoverCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(LayoutCiBuilder);
 MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
 
+// The collision-check switch, which the optimisation group refers to.
+MERROW_CLASS_RECORD(CheckCollisionCiBuilder);
+MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
+
 // The older release registers every parameter item under this schema: first the classes of the current layout
 // it carries, in their order, then the others in the order of the class list, each after its parent.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder", 3}, {"GeometryCiBuilder", 11},
@@ -156,7 +161,8 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"PmopCutMethodCiBuilder", 5},
               {"LayoutCiBuilder", 2}, {"FormEdgesBuilder", 8}, {"HolderSectionBuilder", 3},
               {"ManageToolPartBuilder", 5}, {"MillingTrackpointBuilder", 2}, {"StepParamsBuilder", 8},
-              {"TrackingBuilder", 3}, {"TurnOrientWcs", 3}, {"UdtSectionBuilder", 9});
+              {"TrackingBuilder", 3}, {"TurnOrientWcs", 3}, {"UdtSectionBuilder", 9},
+              {"CheckCollisionCiBuilder", 1});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -228,6 +234,7 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepParamsBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrackingBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOrientWcs);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, UdtSectionBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CheckCollisionCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -298,6 +305,7 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(StepParamsBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(TrackingBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(TurnOrientWcs, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(UdtSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(UdtSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CheckCollisionCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder
