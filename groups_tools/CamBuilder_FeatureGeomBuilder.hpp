@@ -18,8 +18,8 @@ class LayoutCiBuilder;
 
 // A geometry (workpiece) group: part material, the geometry page, a layout name and the part, blank, check and
 // trim offsets that its operations inherit. The base of every geometry group; subclasses add editable
-// geometries of their own. The older release has no group base: there it stands on ParamBuilder, makes no
-// event sets, and its commit writes ParamBuilder's items.
+// geometries of their own. In the older release it stands on ParamBuilder rather than the group base: it makes
+// no event sets, and its commit writes ParamBuilder's items.
 #if MERROW_OLDER_BUILD
 class MERROW_API FeatureGeomBuilder : public ParamBuilder {
     using GroupBase = ParamBuilder;
