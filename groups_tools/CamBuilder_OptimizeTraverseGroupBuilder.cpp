@@ -1,8 +1,12 @@
 #include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
-#include "milling/CamBuilder_CutParameters.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+#if MERROW_OLDER_BUILD
+#include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
+#else
+#include "milling/CamBuilder_CutParameters.hpp"
+#endif
 
 #include <algorithm>
 
@@ -23,8 +27,10 @@ void OptimizeTraverseGroupBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "OptimizeTraverseGroupBuilder class received no PARAM object.");
+#if !MERROW_OLDER_BUILD
     if (!GetCutParameters())
         SetCutParameters(CutParametersFactory::Create(param));
+#endif
     const struct {
         const OM::AttributeId& att;
         NcmAvoidancePointBuilder* held;
@@ -40,8 +46,22 @@ void OptimizeTraverseGroupBuilder::InitCreate(PARAM* param)
             OM::SetReferencedObject(this, p.att,
                                     NcmAvoidancePointBuilderFactory::Create(param, p.items.point, p.items.status, 0, 0));
     NCGroupBuilder::InitCreate(param);
+#if !MERROW_OLDER_BUILD
     CutParamsInit();
+#endif
 }
+
+#if MERROW_OLDER_BUILD
+CheckCollisionCiBuilder* OptimizeTraverseGroupBuilder::GetCheckCollisionCiBuilder() const
+{
+    return m_checkCollisionCiBuilder.get();
+}
+
+void OptimizeTraverseGroupBuilder::SetCheckCollisionCiBuilder(CheckCollisionCiBuilder* item)
+{
+    OM::SetReferencedObject(this, m_checkCollisionCiBuilderAttId, item);
+}
+#endif
 
 NcmAvoidancePointBuilder* OptimizeTraverseGroupBuilder::GetAvoidFromCiBuilder() const { return m_avoidFromCiBuilder.get(); }
 NcmAvoidancePointBuilder* OptimizeTraverseGroupBuilder::GetAvoidStartCiBuilder() const { return m_avoidStartCiBuilder.get(); }
@@ -67,7 +87,11 @@ int OptimizeTraverseGroupBuilder::validate_nothrow()
 {
     if (int code = ValidateGroup())
         return code;
+#if MERROW_OLDER_BUILD
+    return 0;
+#else
     return CutParamsValidateNoThrow();
+#endif
 }
 
 tag_t OptimizeTraverseGroupBuilder::commit()
@@ -78,7 +102,9 @@ tag_t OptimizeTraverseGroupBuilder::commit()
         if (point)
             point->CommitTo();
     const tag_t tag = NCGroupBuilder::commit();
+#if !MERROW_OLDER_BUILD
     CutParamsCommit();
+#endif
     return tag;
 }
 

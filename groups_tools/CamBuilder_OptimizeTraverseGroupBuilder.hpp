@@ -9,22 +9,34 @@ namespace VORN::CamBuilder {
 
 extern MERROW_API int OptimizeTraverseGroupBuilderClassId;
 class NcmAvoidancePointBuilder;
+#if MERROW_OLDER_BUILD
+class CheckCollisionCiBuilder;
+#endif
 
 // The optimisation (traverse) group: cut parameters and the avoidance points from, start, return and go home.
+// The older release has no cut parameters: its group refers instead to a collision-check item that its caller
+// makes and commits.
 class MERROW_API OptimizeTraverseGroupBuilder : public NCGroupBuilder {
     MERROW_OM_CLASS(OptimizeTraverseGroupBuilder);
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM, else the cut parameters' checks (none).
+    // 3775002 without a PARAM, else the cut parameters' checks (none; the older release has none).
     int validate_nothrow() override;
-    // Validates whatever the skip flag says; the points, the event sets, then the cut parameters' switches.
+    // Validates whatever the skip flag says; the points, the event sets, then the cut parameters' switches
+    // (in the current release).
     tag_t commit() override;
     void cascade_destroy() override;
 
+#if MERROW_OLDER_BUILD
+    // Neither made nor committed by the group.
+    CheckCollisionCiBuilder* GetCheckCollisionCiBuilder() const;
+    void SetCheckCollisionCiBuilder(CheckCollisionCiBuilder* item);
+#else
     void CutParamsInit() override {}
     void CutParamsCommit() override { ParamBuilder::CutParamsCommit(); }
     int CutParamsValidateNoThrow() override { return ParamBuilder::CutParamsValidateNoThrow(); }
+#endif
 
     NcmAvoidancePointBuilder* GetAvoidFromCiBuilder() const;
     NcmAvoidancePointBuilder* GetAvoidStartCiBuilder() const;
@@ -46,6 +58,19 @@ private:
     bool Holds(tag_t point) const;
     void implement_destroy();
 
+#if MERROW_OLDER_BUILD
+#define OptimizeTraverseGroupBuilder_ATTRIBUTES(A)                                                                   \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidFromCiBuilder,                                         \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidStartCiBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidReturnCiBuilder,                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidGoHomeCiBuilder,                                       \
+      MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
+    A(OM::Ref<CheckCollisionCiBuilder>, checkCollisionCiBuilder,                                                     \
+      MERROW_ALLOWED("VORN::CamBuilder::CheckCollisionCiBuilder"))
+#else
 #define OptimizeTraverseGroupBuilder_ATTRIBUTES(A)                                                                   \
     A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidFromCiBuilder,                                         \
       MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
@@ -55,6 +80,7 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))                                                  \
     A(merrow::glue::OwnedRef<NcmAvoidancePointBuilder>, avoidGoHomeCiBuilder,                                       \
       MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))
+#endif
     MERROW_ATTRIBUTES(OptimizeTraverseGroupBuilder_ATTRIBUTES);
 
     // Not an attribute: the points a setter replaced, by tag. Each goes with the group unless an undo has put it

@@ -1,5 +1,8 @@
 #include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+#if MERROW_OLDER_BUILD
+#include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 

@@ -106,6 +106,17 @@
 #include "legacy/CamBuilder_ScopAmStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_ScopBndCutAngleCiBuilder.hpp"
 
+#include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
+#include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
+#include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
+#include "groups_tools/CamBuilder_HolderSectionBuilder.hpp"
+#include "groups_tools/CamBuilder_ManageToolPartBuilder.hpp"
+#include "groups_tools/CamBuilder_MillingTrackpointBuilder.hpp"
+#include "groups_tools/CamBuilder_StepParamsBuilder.hpp"
+#include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnOrientWcs.hpp"
+#include "groups_tools/CamBuilder_UdtSectionBuilder.hpp"
+
 namespace VORN::CamBuilder {
 
 // The classes of the schema that register here in either release; the others keep their own registrants.
@@ -173,6 +184,14 @@ MERROW_FACTORY(ScopAmStepoverCiBuilder, (PARAM * param, DmAmBuilder* driveMethod
 MERROW_CLASS_RECORD(ScopBndCutAngleCiBuilder);
 MERROW_FACTORY(ScopBndCutAngleCiBuilder, (PARAM * param, void* parent), (param, parent));
 
+// groups_tools/: the layout item; the others keep their record and factory in their own registrants.
+MERROW_CLASS_RECORD(LayoutCiBuilder);
+MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
+
+// The collision-check switch, which the optimisation group refers to.
+MERROW_CLASS_RECORD(CheckCollisionCiBuilder);
+MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
+
 // The older release registers every parameter item under this schema: first the classes of the current layout
 // it carries, in their order, then the others in the order of the class list, each after its parent.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder", 3}, {"GeometryCiBuilder", 11},
@@ -237,7 +256,12 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"ToolAxisChange", 7},
               {"ToolAxisCiBuilder", 2},
               {"ToolAxisVariable", 25},
-              {"ScopAmStepoverCiBuilder", 1}, {"ScopBndCutAngleCiBuilder", 1});
+              {"ScopAmStepoverCiBuilder", 1}, {"ScopBndCutAngleCiBuilder", 1},
+
+              {"LayoutCiBuilder", 2}, {"FormEdgesBuilder", 8}, {"HolderSectionBuilder", 3},
+              {"ManageToolPartBuilder", 5}, {"MillingTrackpointBuilder", 2}, {"StepParamsBuilder", 8},
+              {"TrackingBuilder", 3}, {"TurnOrientWcs", 3}, {"UdtSectionBuilder", 9},
+              {"CheckCollisionCiBuilder", 1});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -345,6 +369,17 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ToolAxisVariable);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopAmStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndCutAngleCiBuilder);
+
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FormEdgesBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, HolderSectionBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ManageToolPartBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MillingTrackpointBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepParamsBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrackingBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOrientWcs);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, UdtSectionBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CheckCollisionCiBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -451,6 +486,17 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(ToolAxisCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ToolAxisVariable, "VORN::CamBuilder::ToolAxisBase"),
                     MERROW_ENTRY(ScopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
-                    MERROW_ENTRY(ScopBndCutAngleCiBuilder, "VORN::CamBuilder::BndCutAngleCiBuilder"));
+                    MERROW_ENTRY(ScopBndCutAngleCiBuilder, "VORN::CamBuilder::BndCutAngleCiBuilder"),
+
+                    MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(FormEdgesBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(HolderSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ManageToolPartBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MillingTrackpointBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(StepParamsBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TrackingBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnOrientWcs, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(UdtSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CheckCollisionCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

@@ -20,6 +20,15 @@
 #include "pellarn/scopr.hpp"
 #include "trevalt/dpm.hpp"
 #endif
+#if MERROW_CARRIES(CheckCollisionCiBuilder)
+#include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NCFeatureGeomBuilder)
+#include "corvane/param.hpp"
+#include "legacy/NCFeatureGeomBuilder.hpp"
+#include "legacy/NCFeatureUdaGeomBuilder.hpp"
+#include "legacy/NCFeatureUdfGeomBuilder.hpp"
+#endif
 
 #if MERROW_CARRIES(ScopAmStepoverCiBuilder)
 #include "contouring/CamBuilder_DmAmBuilder.hpp"
@@ -291,6 +300,34 @@ const bool g_legacyScopItems = mtest::random::Register({
          On<CB::ScopBndCutAngleCiBuilder>("UpdateData",
                                           [](Program&, CB::ScopBndCutAngleCiBuilder* b) { b->UpdateData(); }),
      }},
+});
+#endif
+
+#if MERROW_CARRIES(CheckCollisionCiBuilder)
+const bool g_legacyCheckCollision = mtest::random::Register({
+    {"CheckCollisionCiBuilder", &CB::CheckCollisionCiBuilderClassId,
+     [](Program& p) -> Object* { return CB::CheckCollisionCiBuilderFactory::Create(p.Param()); },
+     {
+         On<CB::CheckCollisionCiBuilder>("SetCheckCollision",
+                                         [](Program& p, CB::CheckCollisionCiBuilder* b) { b->SetCheckCollision(p.Bool()); }),
+         On<CB::CheckCollisionCiBuilder>("IsCheckCollision",
+                                         [](Program&, CB::CheckCollisionCiBuilder* b) { b->IsCheckCollision(); }),
+     }},
+});
+#endif
+
+// The NC-feature groups add no calls of their own.
+#if MERROW_CARRIES(NCFeatureGeomBuilder)
+const bool g_legacyNCFeature = mtest::random::Register({
+    {"NCFeatureGeomBuilder", &CB::NCFeatureGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::NCFeatureGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {}},
+    {"NCFeatureUdaGeomBuilder", &CB::NCFeatureUdaGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::NCFeatureUdaGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {}},
+    {"NCFeatureUdfGeomBuilder", &CB::NCFeatureUdfGeomBuilderClassId,
+     [](Program& p) -> Object* { return CB::NCFeatureUdfGeomBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
+     {}},
 });
 #endif
 

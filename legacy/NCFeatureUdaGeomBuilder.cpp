@@ -1,0 +1,31 @@
+#include "legacy/NCFeatureUdaGeomBuilder.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
+
+namespace VORN::CamBuilder {
+
+char* NCFeatureUdaGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NCFeatureUdaGeomBuilder"); }
+
+void NCFeatureUdaGeomBuilder::InitCreate(PARAM* param)
+{
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "NCFeatureUdaGeomBuilder class received no PARAM object.");
+    NCFeatureGeomBuilder::InitCreate(param);
+}
+
+int NCFeatureUdaGeomBuilder::validate_nothrow()
+{
+    if (int code = NCFeatureGeomBuilder::validate_nothrow())
+        return code;
+    return GetParamObject() ? 0 : 3775002;
+}
+
+tag_t NCFeatureUdaGeomBuilder::commit()
+{
+    JAX_BASE_BUILDER::validate();
+    NCFeatureGeomBuilder::commit();
+    PARAM* param = GetParamObject();
+    return param ? param->ask_object_tag() : NULL_TAG;
+}
+
+} // namespace VORN::CamBuilder
