@@ -60,6 +60,15 @@
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_StepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
+#include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
+#include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
+#include "groups_tools/CamBuilder_HolderSectionBuilder.hpp"
+#include "groups_tools/CamBuilder_ManageToolPartBuilder.hpp"
+#include "groups_tools/CamBuilder_MillingTrackpointBuilder.hpp"
+#include "groups_tools/CamBuilder_StepParamsBuilder.hpp"
+#include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnOrientWcs.hpp"
+#include "groups_tools/CamBuilder_UdtSectionBuilder.hpp"
 #include "holes/CamBuilder_AxialCMStepover.hpp"
 #include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
 #include "holes/CamBuilder_CylinderMillingStepover.hpp"
@@ -175,6 +184,10 @@ MERROW_FACTORY(PmopAmStepoverCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ScopBndStepoverCiBuilder);
 MERROW_FACTORY(ScopBndStepoverCiBuilder, (PARAM * param), (param));
 
+// groups_tools/: the layout item; the others keep their record and factory in their own registrants.
+MERROW_CLASS_RECORD(LayoutCiBuilder);
+MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
+
 // holes/ and turning/: the turning items that the current release also registers in this group.
 MERROW_CLASS_RECORD(ReliefPlunge);
 MERROW_FACTORY(ReliefPlunge, (PARAM * param), (param));
@@ -221,6 +234,9 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"PmopAmStepoverCiBuilder", 0}, {"ScopBndStepoverCiBuilder", 2},
               {"BndCutAngleCiBuilder", 3},
               {"PmopCutMethodCiBuilder", 5},
+              {"LayoutCiBuilder", 2}, {"FormEdgesBuilder", 8}, {"HolderSectionBuilder", 3},
+              {"ManageToolPartBuilder", 5}, {"MillingTrackpointBuilder", 2}, {"StepParamsBuilder", 8},
+              {"TrackingBuilder", 3}, {"TurnOrientWcs", 3}, {"UdtSectionBuilder", 9},
               {"ReliefPlunge", 3}, {"CutDwell", 4}, {"MinCutDepth", 2}, {"MinCutLength", 2}, {"ChipControl", 6},
               {"TurnStock", 3}, {"ContourAngle", 3}, {"MultiRamp", 3}, {"TurnOverlap", 3}, {"PitchSetting", 6},
               {"TurnCutterClearance", 2}, {"CenterlineDrillVariableIncrementBuilder", 3},
@@ -304,6 +320,15 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopAmStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopCutMethodCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FormEdgesBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, HolderSectionBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ManageToolPartBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MillingTrackpointBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepParamsBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrackingBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOrientWcs);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, UdtSectionBuilder);
 // holes/ and turning/
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ReliefPlunge);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CutDwell);
@@ -422,6 +447,15 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(ScopBndStepoverCiBuilder, "VORN::CamBuilder::BndStepoverCiBuilder"),
                     MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(PmopCutMethodCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(FormEdgesBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(HolderSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ManageToolPartBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MillingTrackpointBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(StepParamsBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TrackingBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnOrientWcs, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(UdtSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(ReliefPlunge, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(CutDwell, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(MinCutDepth, "VORN::CamBuilder::CamCiBaseBuilder"),
