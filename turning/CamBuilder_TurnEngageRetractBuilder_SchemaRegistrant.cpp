@@ -18,6 +18,8 @@ TurnEngageRetractBuilder* TurnEngageRetractBuilderFactory::Retract(PARAM* param,
         [&](TurnEngageRetractBuilder* object) { object->InitRetract(param, cutStrategy, context); });
 }
 
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(TurnEngageRetractBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

@@ -20,6 +20,8 @@ TurnRoughFinishLocalReturnBuilder* TurnRoughFinishLocalReturnBuilderFactory::Fin
         [&](TurnRoughFinishLocalReturnBuilder* object) { object->InitFinishCreate(param, isCurrentProfiling); });
 }
 
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(TurnRoughFinishLocalReturnBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

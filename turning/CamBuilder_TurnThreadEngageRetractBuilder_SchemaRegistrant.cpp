@@ -17,6 +17,8 @@ TurnThreadEngageRetractBuilder* TurnThreadEngageRetractBuilderFactory::Retract(P
         [&](TurnThreadEngageRetractBuilder* object) { object->InitRetract(param); });
 }
 
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(TurnThreadEngageRetractBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

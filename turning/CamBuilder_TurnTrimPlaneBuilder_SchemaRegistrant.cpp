@@ -6,6 +6,8 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(TurnTrimPlaneBuilder);
 MERROW_FACTORY(TurnTrimPlaneBuilder, (PARAM * param, int* indices, int count), (param, indices, count));
+#if !MERROW_OLDER_BUILD // the older release registers it in the parameter-item group
 MERROW_CLASS_SCHEMA(TurnTrimPlaneBuilder, "VORN::CamBuilder::CamCiBaseBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

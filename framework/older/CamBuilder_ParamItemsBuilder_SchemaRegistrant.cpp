@@ -116,6 +116,61 @@
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnOrientWcs.hpp"
 #include "groups_tools/CamBuilder_UdtSectionBuilder.hpp"
+#include "holes/CamBuilder_AxialCMStepover.hpp"
+#include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
+#include "holes/CamBuilder_CylinderMillingStepover.hpp"
+#include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
+#include "holes/CamBuilder_DrillSurfacePlane.hpp"
+#include "holes/CamBuilder_RadialCMStepover.hpp"
+#include "holes/CamBuilder_ThreadMillingStepoverBuilder.hpp"
+#include "holes/CamBuilder_VerticalPosition.hpp"
+#include "turning/CamBuilder_ChipControl.hpp"
+#include "turning/CamBuilder_ContourAngle.hpp"
+#include "turning/CamBuilder_CutDwell.hpp"
+#include "turning/CamBuilder_FinishTurningStepoverBuilder.hpp"
+#include "turning/CamBuilder_InitialProfilePlunge.hpp"
+#include "turning/CamBuilder_MinCutDepth.hpp"
+#include "turning/CamBuilder_MinCutLength.hpp"
+#include "turning/CamBuilder_MultiRamp.hpp"
+#include "turning/CamBuilder_PitchSetting.hpp"
+#include "turning/CamBuilder_ReliefCut.hpp"
+#include "turning/CamBuilder_ReliefPlunge.hpp"
+#include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
+#include "turning/CamBuilder_SpunOutline.hpp"
+#include "turning/CamBuilder_SpunOutlineSet.hpp"
+#include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
+#include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
+#include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
+#include "turning/CamBuilder_TurnCutterClearance.hpp"
+#include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
+#include "turning/CamBuilder_TurnOverlap.hpp"
+#include "turning/CamBuilder_TurnRoughCutMethodBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishCutMethodBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishDirectionBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishDwellBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishMachiningSequenceBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishSpringPassesBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughFinishTestCut.hpp"
+#include "turning/CamBuilder_TurnRoughFirstPlungeBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughRampingModeBuilder.hpp"
+#include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
+#include "turning/CamBuilder_TurnStock.hpp"
+#include "turning/CamBuilder_TurnThreadEngageRetractBuilder.hpp"
+#include "turning/CamBuilder_TurnThreadFinishPassesBuilder.hpp"
+#include "turning/CamBuilder_TurnTrimPlaneBuilder.hpp"
+#include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
+#include "turning/CamBuilder_TurningCutAngle.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -191,6 +246,30 @@ MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
 // The collision-check switch, which the optimisation group refers to.
 MERROW_CLASS_RECORD(CheckCollisionCiBuilder);
 MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
+// holes/ and turning/: the turning items that the current release also registers in this group.
+MERROW_CLASS_RECORD(ReliefPlunge);
+MERROW_FACTORY(ReliefPlunge, (PARAM * param), (param));
+MERROW_CLASS_RECORD(CutDwell);
+MERROW_FACTORY(CutDwell, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MinCutDepth);
+MERROW_FACTORY(MinCutDepth, (PARAM * param), (param));
+MERROW_CLASS_RECORD(MinCutLength);
+MERROW_FACTORY(MinCutLength, (PARAM * param), (param));
+MERROW_CLASS_RECORD(ChipControl);
+MERROW_FACTORY(ChipControl, (PARAM * param), (param));
+MERROW_CLASS_RECORD(TurnStock);
+MERROW_FACTORY(TurnStock, (PARAM * param, int constantIndex, int faceIndex, int radialIndex),
+               (param, constantIndex, faceIndex, radialIndex));
+MERROW_CLASS_RECORD(ContourAngle);
+MERROW_FACTORY(ContourAngle, (PARAM * param, int minIndex, int maxIndex), (param, minIndex, maxIndex));
+MERROW_CLASS_RECORD(MultiRamp);
+MERROW_FACTORY(MultiRamp, (PARAM * param), (param));
+MERROW_CLASS_RECORD(TurnOverlap);
+MERROW_FACTORY(TurnOverlap, (PARAM * param), (param));
+MERROW_CLASS_RECORD(PitchSetting);
+MERROW_FACTORY(PitchSetting, (PARAM * param), (param));
+MERROW_CLASS_RECORD(TurnCutterClearance);
+MERROW_FACTORY(TurnCutterClearance, (PARAM * param), (param));
 
 // The older release registers every parameter item under this schema: first the classes of the current layout
 // it carries, in their order, then the others in the order of the class list, each after its parent.
@@ -257,11 +336,31 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"ToolAxisCiBuilder", 2},
               {"ToolAxisVariable", 25},
               {"ScopAmStepoverCiBuilder", 1}, {"ScopBndCutAngleCiBuilder", 1},
-
               {"LayoutCiBuilder", 2}, {"FormEdgesBuilder", 8}, {"HolderSectionBuilder", 3},
               {"ManageToolPartBuilder", 5}, {"MillingTrackpointBuilder", 2}, {"StepParamsBuilder", 8},
               {"TrackingBuilder", 3}, {"TurnOrientWcs", 3}, {"UdtSectionBuilder", 9},
-              {"CheckCollisionCiBuilder", 1});
+              {"CheckCollisionCiBuilder", 1},
+              {"ReliefPlunge", 3}, {"CutDwell", 4}, {"MinCutDepth", 2}, {"MinCutLength", 2}, {"ChipControl", 6},
+              {"TurnStock", 3}, {"ContourAngle", 3}, {"MultiRamp", 3}, {"TurnOverlap", 3}, {"PitchSetting", 6},
+              {"TurnCutterClearance", 2}, {"CenterlineDrillVariableIncrementBuilder", 3},
+              {"CylinderMillingStepover", 0}, {"AxialCMStepover", 0}, {"DrillSurfaceBuilder", 6},
+              {"DrillSurfacePlane", 1}, {"RadialCMStepover", 0}, {"ThreadMillingStepoverBuilder", 1},
+              {"VerticalPosition", 5}, {"FinishTurningStepoverBuilder", 0}, {"InitialProfilePlunge", 6},
+              {"ReliefCut", 6}, {"RoughTurningStepoverBuilder", 1}, {"SpunOutline", 3}, {"SpunOutlineSet", 6},
+              {"ThreadTurningStepoverBuilder", 0}, {"TurnAvoidanceApproachBuilder", 2},
+              {"TurnAvoidanceClearanceBuilder", 6}, {"TurnAvoidanceDepartureBuilder", 3},
+              {"TurnAvoidanceFromBuilder", 2}, {"TurnAvoidanceGohomeBuilder", 4},
+              {"TurnAvoidancePathPointsBuilder", 19}, {"TurnAvoidanceReturnBuilder", 10},
+              {"TurnAvoidanceStartBuilder", 10}, {"TurnAvoidanceStartOfEngageBuilder", 1},
+              {"TurnConcaveCornerControl", 4}, {"TurnCornerControlBuilder", 4}, {"TurnEngageRetractBuilder", 20},
+              {"TurnRoughCutMethodBuilder", 1}, {"TurnRoughFinishCutMethodBuilder", 1},
+              {"TurnRoughFinishDirectionBuilder", 2}, {"TurnRoughFinishDwellBuilder", 2},
+              {"TurnRoughFinishLocalReturnBuilder", 31}, {"TurnRoughFinishMachiningSequenceBuilder", 1},
+              {"TurnRoughFinishSpringPassesBuilder", 2}, {"TurnRoughFinishStopAtBuilder", 4},
+              {"TurnRoughFinishTestCut", 29}, {"TurnRoughFirstPlungeBuilder", 4}, {"TurnRoughRampingModeBuilder", 1},
+              {"TurnRoughVariableIncrementBuilder", 5}, {"TurnThreadEngageRetractBuilder", 4},
+              {"TurnThreadFinishPassesBuilder", 4}, {"TurnTrimPlaneBuilder", 5}, {"TurnTrimPointBuilder", 13},
+              {"TurningCutAngle", 0});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -380,6 +479,62 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrackingBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOrientWcs);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, UdtSectionBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CheckCollisionCiBuilder);
+// holes/ and turning/
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ReliefPlunge);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CutDwell);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutDepth);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MinCutLength);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ChipControl);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnStock);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ContourAngle);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MultiRamp);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOverlap);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, PitchSetting);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnCutterClearance);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CenterlineDrillVariableIncrementBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, CylinderMillingStepover);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, AxialCMStepover);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DrillSurfaceBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, DrillSurfacePlane);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, RadialCMStepover);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ThreadMillingStepoverBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, VerticalPosition);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FinishTurningStepoverBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, InitialProfilePlunge);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ReliefCut);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, RoughTurningStepoverBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, SpunOutline);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, SpunOutlineSet);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ThreadTurningStepoverBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceApproachBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceClearanceBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceDepartureBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceFromBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceGohomeBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidancePathPointsBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceReturnBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceStartBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnAvoidanceStartOfEngageBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnConcaveCornerControl);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnCornerControlBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnEngageRetractBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughCutMethodBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishCutMethodBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishDirectionBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishDwellBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishLocalReturnBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishMachiningSequenceBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishSpringPassesBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishStopAtBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFinishTestCut);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughFirstPlungeBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughRampingModeBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnRoughVariableIncrementBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnThreadEngageRetractBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnThreadFinishPassesBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnTrimPlaneBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnTrimPointBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurningCutAngle);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -487,7 +642,6 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(ToolAxisVariable, "VORN::CamBuilder::ToolAxisBase"),
                     MERROW_ENTRY(ScopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
                     MERROW_ENTRY(ScopBndCutAngleCiBuilder, "VORN::CamBuilder::BndCutAngleCiBuilder"),
-
                     MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(FormEdgesBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(HolderSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -497,6 +651,61 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(TrackingBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(TurnOrientWcs, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(UdtSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(CheckCollisionCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(CheckCollisionCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ReliefPlunge, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CutDwell, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MinCutDepth, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MinCutLength, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ChipControl, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnStock, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ContourAngle, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MultiRamp, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnOverlap, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(PitchSetting, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnCutterClearance, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CenterlineDrillVariableIncrementBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(CylinderMillingStepover, "VORN::CamBuilder::StepoverBuilder"),
+                    MERROW_ENTRY(AxialCMStepover, "VORN::CamBuilder::CylinderMillingStepover"),
+                    MERROW_ENTRY(DrillSurfaceBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(DrillSurfacePlane, "VORN::CamBuilder::CamPlane"),
+                    MERROW_ENTRY(RadialCMStepover, "VORN::CamBuilder::CylinderMillingStepover"),
+                    MERROW_ENTRY(ThreadMillingStepoverBuilder, "VORN::CamBuilder::StepoverBuilder"),
+                    MERROW_ENTRY(VerticalPosition, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(FinishTurningStepoverBuilder, "VORN::CamBuilder::StepoverBuilder"),
+                    MERROW_ENTRY(InitialProfilePlunge, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ReliefCut, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(RoughTurningStepoverBuilder, "VORN::CamBuilder::StepoverBuilder"),
+                    MERROW_ENTRY(SpunOutline, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(SpunOutlineSet, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ThreadTurningStepoverBuilder, "VORN::CamBuilder::StepoverBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceApproachBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceClearanceBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceDepartureBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceFromBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceGohomeBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidancePathPointsBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceReturnBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceStartBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnAvoidanceStartOfEngageBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnConcaveCornerControl, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnCornerControlBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnEngageRetractBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughCutMethodBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishCutMethodBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishDirectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishDwellBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishLocalReturnBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishMachiningSequenceBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishSpringPassesBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishStopAtBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFinishTestCut, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughFirstPlungeBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughRampingModeBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnRoughVariableIncrementBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnThreadEngageRetractBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnThreadFinishPassesBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnTrimPlaneBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnTrimPointBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurningCutAngle, "VORN::CamBuilder::CutAngle"));
 
 } // namespace VORN::CamBuilder

@@ -735,10 +735,12 @@ using CenterlineDrill = CB::CenterlineDrillTurningBuilder;
 using CenterlineIncrements = CB::CenterlineDrillVariableIncrementBuilder;
 #endif
 
+#if MERROW_CARRIES(CenterlineDrillTurningBuilder)
 CB::InheritableDoubleBuilder* LiveDouble(Program& p)
 {
     return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
 }
+#endif
 
 #endif
 const bool g_centerline = mtest::random::Register({

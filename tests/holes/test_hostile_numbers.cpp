@@ -1,7 +1,10 @@
 // Hostile numbers: a NaN never passes a range check; each gets the number of the check it fails.
+#include "merrow_carries.hpp"
 #include "corvane/operations.hpp"
 #include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
+#if MERROW_CARRIES(HoleMakingBuilder)
 #include "holes/CamBuilder_HoleMakingBuilder.hpp"
+#endif
 #include "holes/CamBuilder_NcmHoleMachining.hpp"
 #include "support/fixtures.hpp"
 
@@ -17,6 +20,7 @@ using mtest::Fixture;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+#if MERROW_CARRIES(HoleMakingBuilder)
 int HostileNumbersHoleMaking(Fixture& f, double engage, double rapid)
 {
     CB::HoleMakingBuilder* b = CB::HoleMakingBuilderFactory::Create(f.operation("H", f.group("G")));
@@ -24,6 +28,7 @@ int HostileNumbersHoleMaking(Fixture& f, double engage, double rapid)
     b->SetRapidFeed(rapid);
     return b->validate_nothrow();
 }
+#endif
 
 int Moves(Fixture& f, double threads, double overlap)
 {
@@ -49,10 +54,12 @@ TEST(HostileHoles, NaNAndInfinitiesFailTheirOwnCheck)
         std::function<int(Fixture&)> run;
         int code;
     } cases[] = {
+#if MERROW_CARRIES(HoleMakingBuilder)
         {"feeds as they are", [](Fixture& f) { return HostileNumbersHoleMaking(f, 0, 0); }, 0},
         {"engage feed NaN", [](Fixture& f) { return HostileNumbersHoleMaking(f, kNaN, 0); }, 3775110},
         {"rapid feed NaN", [](Fixture& f) { return HostileNumbersHoleMaking(f, 0, kNaN); }, 3775111},
         {"rapid feed -inf", [](Fixture& f) { return HostileNumbersHoleMaking(f, 0, -kInf); }, 3775111},
+#endif
         {"moves as they are", [](Fixture& f) { return Moves(f, 0, 0); }, 0},
         {"threads NaN", [](Fixture& f) { return Moves(f, kNaN, 0); }, 3875253},
         {"overlap NaN", [](Fixture& f) { return Moves(f, 0, kNaN); }, 3875250},

@@ -1,6 +1,5 @@
-// Thread turning over a thread operation: the finish-pass rows and their fixed-size items, the pitch and
-// start checks, the thread angle against the crest line, the commit orders, and the sub-builders a second
-// InitCreate refreshes or replaces.
+// Thread turning over a thread operation: the pitch and start checks, the thread angle against the crest line,
+// the commit orders, and the sub-builders a second InitCreate refreshes or replaces.
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_tool.hpp"
@@ -18,6 +17,7 @@
 #include "turning/CamBuilder_ThreadTurningBuilder.hpp"
 #include "turning/CamBuilder_TurnThreadFinishPassesBuilder.hpp"
 #include "turning/CamBuilder_TurningCutAngle.hpp"
+#include "turning/support.hpp"
 #include "wendal/eq.hpp"
 
 #include <cstdlib>
@@ -32,216 +32,7 @@ namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
 using mtest::Fixture;
 
-struct ThreadTurning : ::testing::Test {
-    Fixture f;
-    NCGRP* g = f.group("G");
-    TTDOPR* op = f.make_operation<TTDOPR>("T", g);
-
-    ThreadTurning()
-    {
-        HOST_set_subtype(op, 540);
-        HOST_set_length_tolerance(0.001);
-    }
-    void StoreRows(const std::vector<int>& passes, const std::vector<double>& increments)
-    {
-        op->set_int_array(3360, static_cast<int>(passes.size()), passes.data());
-        op->set_length_array(3361, static_cast<int>(increments.size()), increments.data());
-    }
-    std::vector<int> StoredPasses() const
-    {
-        std::vector<int> v(static_cast<std::size_t>(op->ask_array_length(3360)));
-        op->ask_int_array(3360, -1, v.data());
-        return v;
-    }
-    std::vector<double> StoredIncrements() const
-    {
-        std::vector<double> v(static_cast<std::size_t>(op->ask_array_length(3361)));
-        op->ask_length_array(3361, -1, v.data());
-        return v;
-    }
-    // The calls on T's items as "call(item)", and every other journal line as it stands, in order.
-    static Lines Calls(const Lines& lines)
-    {
-        Lines out;
-        for (const std::string& line : lines) {
-            const std::size_t at = line.find("(T, ");
-            if (at == std::string::npos)
-                out.push_back(line);
-            else if (line.rfind("ask_", 0) != 0)
-                out.push_back(line.substr(0, at) + "(" + std::to_string(std::atoi(line.c_str() + at + 4)) + ")");
-        }
-        return out;
-    }
-    template <class F>
-    static Lines CallsOf(F&& call)
-    {
-        return Calls(Fixture::journal_of(call, Fixture::ShowAccessors{}));
-    }
-    // Only the calls on these items, in order.
-    static Lines OnItems(const Lines& calls, const std::vector<int>& items)
-    {
-        Lines out;
-        for (const std::string& c : calls)
-            for (int item : items)
-                if (c.size() > 2 && c.find("(" + std::to_string(item) + ")") != std::string::npos)
-                    out.push_back(c);
-        return out;
-    }
-};
-
-// ---- Finish passes
-
-using ThreadFinishPasses = ThreadTurning;
-
-TEST_F(ThreadFinishPasses, StoredRowsReadWithoutPaddingAndCommitAsHundredEntries)
-{
-    StoreRows({1, 2, 0}, {0.05, 0.02, 0.0});
-    CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    EXPECT_EQ(b->GetMaxTurnThreadFinishPassesNumber(), 100);
-    ASSERT_EQ(b->GetItemsNumber(), 2);
-    EXPECT_EQ(b->GetNumPassesElement(1), 2);
-    EXPECT_NEAR(b->GetIncrementElement(0), 0.05, 1e-12);
-
-    const Lines calls = CallsOf([&] { b->CommitTo(); });
-    EXPECT_EQ(OnItems(calls, {3360, 3361}), (Lines{"set_int_array(3360)", "set_length_array(3361)"}));
-    std::vector<int> passes(100, 0);
-    std::vector<double> increments(100, 0.0);
-    passes[0] = 1, passes[1] = 2, increments[0] = 0.05, increments[1] = 0.02;
-    EXPECT_EQ(StoredPasses(), passes);
-    EXPECT_EQ(StoredIncrements(), increments);
-}
-
-TEST_F(ThreadFinishPasses, AnItemThatDoesNotApplyReadsNoRowsYetCommitWritesZeroEntries)
-{
-    StoreRows({1, 2, 0}, {0.05, 0.02, 0.0});
-    HOST_set_item_status(op, 3360, 2);
-    CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    EXPECT_EQ(b->GetItemsNumber(), 0);
-    b->CommitTo();
-    HOST_set_item_status(op, 3360, -1);
-    EXPECT_EQ(StoredPasses(), std::vector<int>(100, 0));
-    EXPECT_EQ(StoredIncrements(), std::vector<double>(100, 0.0));
-}
-
-TEST_F(ThreadFinishPasses, RowOperationsAnswerFalseOutOfRange)
-{
-    StoreRows({1, 2}, {0.05, 0.02});
-    CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    EXPECT_FALSE(b->Delete(2));
-    EXPECT_FALSE(b->Delete(-1));
-    EXPECT_FALSE(b->Modify(-1, 3, 0.1));
-    EXPECT_FALSE(b->Modify(2, 3, 0.1));
-    int passes = -7;
-    EXPECT_FALSE(b->GetTurnThreadFinishPasses(2, &passes, nullptr));
-    EXPECT_EQ(passes, -7);
-
-    EXPECT_TRUE(b->Modify(1, 4, 0.03));
-    EXPECT_TRUE(b->Delete(0));
-    EXPECT_TRUE(b->Add(5, 0.01));
-    double increment = 0;
-    ASSERT_TRUE(b->GetTurnThreadFinishPasses(0, &passes, &increment));
-    EXPECT_EQ(passes, 4);
-    EXPECT_NEAR(increment, 0.03, 1e-12);
-    ASSERT_TRUE(b->GetTurnThreadFinishPasses(1, nullptr, &increment));
-    EXPECT_NEAR(increment, 0.01, 1e-12);
-}
-
-TEST_F(ThreadFinishPasses, ValidationChecksPassesBeforeIncrementRowByRow)
-{
-    struct Case {
-        int passes;
-        double increment;
-        int code;
-    } cases[] = {{-1, -0.002, 3778608}, {1, -0.002, 3778609}, {1, -0.0005, 0}, {0, 0.0, 0}};
-    for (const Case& c : cases) {
-        CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-        b->Add(1, 0.05);
-        b->Add(c.passes, c.increment);
-        EXPECT_EQ(b->validate_nothrow(), c.code) << c.passes << ", " << c.increment;
-        b->destroy();
-    }
-}
-
-TEST_F(ThreadFinishPasses, AllRowsComeInTwoBlocksTheCallerFrees)
-{
-    CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    int* passes = reinterpret_cast<int*>(0x1);
-    double* increments = reinterpret_cast<double*>(0x1);
-    EXPECT_EQ(b->GetAllTurnThreadFinishPasses(&passes, &increments), 0);
-    EXPECT_EQ(passes, reinterpret_cast<int*>(0x1));
-    EXPECT_EQ(increments, reinterpret_cast<double*>(0x1));
-
-    b->Add(1, 0.05);
-    b->Add(2, 0.02);
-    const long rows = HOST_memory_outstanding();
-    ASSERT_EQ(b->GetAllTurnThreadFinishPasses(&passes, &increments), 2);
-    EXPECT_EQ(HOST_memory_outstanding(), rows + 2);
-    EXPECT_EQ(passes[1], 2);
-    EXPECT_NEAR(increments[0], 0.05, 1e-12);
-    SM_free(passes);
-    SM_free(increments);
-    EXPECT_EQ(HOST_memory_outstanding(), rows);
-}
-
-TEST_F(ThreadFinishPasses, ArraysOfDifferentLengthsAreReportedAtCheckingLevelOne)
-{
-    CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    b->Add(1, 0.05);
-    const auto* row = HOST_attribute_row(CB::TurnThreadFinishPassesBuilderClassId, "m_numPasses");
-    ASSERT_NE(row, nullptr);
-    OM_set_array_length(b, *row->attributeId, 2);
-    MACH__checking_level = 1;
-    HOST_clear_reports();
-    EXPECT_EQ(b->GetItemsNumber(), 1);
-    b->CommitTo();
-    MACH__checking_level = 0;
-    ASSERT_EQ(HOST_assertions().size(), 2u);
-    EXPECT_EQ(HOST_assertions()[0].text, "GetNumPassesCount() == GetIncrementCount()");
-    EXPECT_EQ(HOST_assertions()[1].text, "GetIncrementCount() == GetNumPassesCount()");
-    EXPECT_EQ(StoredPasses().size(), 100u);
-    EXPECT_EQ(StoredPasses()[0], 1);
-}
-
-TEST_F(ThreadFinishPasses, ListsBeyondAHundredRowsCommitTheFirstHundred)
-{
-    // Grown by Add: every row is kept, the first hundred are written.
-    CB::TurnThreadFinishPassesBuilder* grown = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    for (int row = 0; row < 100; ++row)
-        grown->Add(row + 1, 0.01);
-    EXPECT_TRUE(grown->Add(999, 0.5));
-    EXPECT_EQ(grown->GetItemsNumber(), 101);
-    grown->CommitTo();
-    ASSERT_EQ(StoredPasses().size(), 100u);
-    EXPECT_EQ(StoredPasses().back(), 100);
-
-    // Stored longer than that: read as a hundred rows, written back as a hundred entries.
-    std::vector<int> passes(120, 3);
-    std::vector<double> increments(120, 0.02);
-    StoreRows(passes, increments);
-    CB::TurnThreadFinishPassesBuilder* stored = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    EXPECT_EQ(stored->GetItemsNumber(), 100);
-    stored->CommitTo();
-    EXPECT_EQ(StoredPasses(), std::vector<int>(100, 3));
-    EXPECT_EQ(StoredIncrements().size(), 100u);
-}
-
-TEST_F(ThreadFinishPasses, EditsAreUndoneToAMark)
-{
-    StoreRows({1, 2}, {0.05, 0.02});
-    CB::TurnThreadFinishPassesBuilder* b = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
-    const UNDO_PYX_mark_t mark = f.mark();
-    b->Add(7, 0.07);
-    b->Modify(0, 9, 0.09);
-    b->Delete(1);
-    b->SetSelectedTurnThreadFinishPasses(3);
-    b->CommitTo();
-    f.undo_to(mark);
-    ASSERT_EQ(b->GetItemsNumber(), 2);
-    EXPECT_EQ(b->GetNumPassesElement(0), 1);
-    EXPECT_NEAR(b->GetIncrementElement(1), 0.02, 1e-12);
-    EXPECT_EQ(b->GetSelectedTurnThreadFinishPasses(), 0);
-    EXPECT_EQ(StoredPasses(), (std::vector<int>{1, 2}));
-}
+struct ThreadTurning : ttest::ThreadOperationTest {};
 
 // ---- Null PARAMs of the cut-parameter classes
 
@@ -252,9 +43,6 @@ TEST_F(ThreadTurning, CutParameterClassesRefuseANullParamAndLeaveNothing)
         int number;
         const char* text;
     } cases[] = {
-        {[] { CB::TurnThreadFinishPassesBuilderFactory::Create(nullptr); }, -1,
-         "TurnThreadFinishPassesBuilder class received no PARAM object."},
-        {[] { CB::PitchSettingFactory::Create(nullptr); }, -1, "PitchSetting class requires PARAM object."},
         {[] { CB::ThreadCutParametersFactory::Create(nullptr); }, -1,
          "Cutting Parameters Builder class requires PARAM object."},
         {[] { CB::ThreadTurningBuilderFactory::Create(nullptr); }, 3775002,

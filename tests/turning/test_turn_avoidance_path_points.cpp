@@ -671,7 +671,9 @@ TEST_F(AvoidancePath, CreationRegistrationAndJournalName)
     ASSERT_TRUE(HOST_class_info(CB::TurnAvoidancePathPointsBuilderClassId, &info));
     EXPECT_EQ(info.name, "VORN::CamBuilder::TurnAvoidancePathPointsBuilder");
     EXPECT_EQ(info.parent, "VORN::CamBuilder::CamCiBaseBuilder");
-    EXPECT_EQ(info.schema, "VORN::CamBuilder::TurnAvoidancePathPointsBuilder");
+    // The older library registers its parameter items in its parameter-item group.
+    EXPECT_EQ(info.schema, MERROW_OLDER_BUILD ? std::string("VORN::CamBuilder::ParamItemsBuilder")
+                                              : std::string("VORN::CamBuilder::TurnAvoidancePathPointsBuilder"));
     EXPECT_EQ(info.attributeCount, 19);
     EXPECT_EQ(mtest::JournalName(CB::TurnAvoidancePathPointsBuilderFactory::Create(op, 1)),
               "CAM.TurnAvoidancePathPointsBuilder");

@@ -1,5 +1,6 @@
 // The turning geometry, boundary and containment groups: creation checks, the containment group's trims and
 // items, its own once-per-process answer of the tolerance offset variable, and the commit orders.
+#include "merrow_carries.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/environment.hpp"
@@ -7,7 +8,9 @@
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
+#if MERROW_CARRIES(RoughFinishTurningBuilder)
 #include "turning/CamBuilder_RoughFinishTurningBuilder.hpp"
+#endif
 #include "turning/CamBuilder_TurnBoundaryGeomBuilder.hpp"
 #include "turning/CamBuilder_TurnFeatureGeomBuilder.hpp"
 #include "turning/CamBuilder_TurnGeomBuilder.hpp"
@@ -171,6 +174,7 @@ TEST_F(TurnGeometryGroups, ToleranceOffsetFollowsTheVariableOnlyForMinusOne)
     }
 }
 
+#if MERROW_CARRIES(RoughFinishTurningBuilder)
 // The rough-finish operations keep their own answer: theirs cached as undefined does not decide the group's.
 TEST_F(TurnGeometryGroups, ContainmentKeepsItsOwnAnswerOfTheVariable)
 {
@@ -195,6 +199,7 @@ TEST_F(TurnGeometryGroups, ContainmentKeepsItsOwnAnswerOfTheVariable)
     group->destroy();
     rft->destroy();
 }
+#endif
 
 TEST_F(TurnGeometryGroups, ContainmentCommitsBaseThenTrimsThenItsItems)
 {

@@ -252,7 +252,9 @@ TEST_F(TurnLocalReturn, RegistrationNullParamAndUndo)
     HOST_ClassInfo info{};
     ASSERT_TRUE(HOST_class_info(CB::TurnRoughFinishLocalReturnBuilderClassId, &info));
     EXPECT_EQ(info.name, "VORN::CamBuilder::TurnRoughFinishLocalReturnBuilder");
-    EXPECT_EQ(info.schema, "VORN::CamBuilder::TurnRoughFinishLocalReturnBuilder");
+    // The older library registers its parameter items in its parameter-item group.
+    EXPECT_EQ(info.schema, MERROW_OLDER_BUILD ? std::string("VORN::CamBuilder::ParamItemsBuilder")
+                                              : std::string("VORN::CamBuilder::TurnRoughFinishLocalReturnBuilder"));
     EXPECT_EQ(info.attributeCount, 31);
     const std::function<void()> nulls[] = {
         [] { CB::TurnRoughFinishLocalReturnBuilderFactory::Create(nullptr, false, false); },

@@ -498,7 +498,9 @@ TEST_F(TurnPlainItems, RegistrationsAndJournalNames)
         ASSERT_TRUE(HOST_class_info(*c.id, &info)) << c.name;
         EXPECT_EQ(info.name, std::string("VORN::CamBuilder::") + c.name);
         EXPECT_EQ(info.parent, "VORN::CamBuilder::CamCiBaseBuilder") << c.name;
-        EXPECT_EQ(info.schema, std::string("VORN::CamBuilder::") + c.schema) << c.name;
+        // The older library registers its parameter items in its parameter-item group.
+        EXPECT_EQ(info.schema, MERROW_OLDER_BUILD ? std::string("VORN::CamBuilder::ParamItemsBuilder")
+                                                  : std::string("VORN::CamBuilder::") + c.schema) << c.name;
         EXPECT_EQ(info.attributeCount, c.attributes) << c.name;
         CB::CamCiBaseBuilder* builder = c.create(op);
         EXPECT_EQ(mtest::JournalName(builder), c.journal);

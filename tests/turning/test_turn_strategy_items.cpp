@@ -351,7 +351,9 @@ TEST_F(TurnStrategy, NullParamRegistrationsAndJournalNames)
         ASSERT_TRUE(HOST_class_info(*c.id, &info));
         EXPECT_EQ(info.name, std::string("VORN::CamBuilder::") + c.name);
         EXPECT_EQ(info.parent, "VORN::CamBuilder::CamCiBaseBuilder");
-        EXPECT_EQ(info.schema, std::string("VORN::CamBuilder::") + c.name);
+        // The older library registers its parameter items in its parameter-item group.
+        EXPECT_EQ(info.schema, MERROW_OLDER_BUILD ? std::string("VORN::CamBuilder::ParamItemsBuilder")
+                                                  : std::string("VORN::CamBuilder::") + c.name);
         EXPECT_EQ(info.attributeCount, c.attributes);
 
         CB::CamCiBaseBuilder* b = c.create(op);

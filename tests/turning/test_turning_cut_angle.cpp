@@ -179,7 +179,9 @@ TEST_F(TurningCutAngle, NullParamRegistrationAndJournalName)
     ASSERT_TRUE(HOST_class_info(CB::TurningCutAngleClassId, &info));
     EXPECT_EQ(info.name, "VORN::CamBuilder::TurningCutAngle");
     EXPECT_EQ(info.parent, "VORN::CamBuilder::CutAngle");
-    EXPECT_EQ(info.schema, "VORN::CamBuilder::TurningCutAngle");
+    // The older library registers its parameter items in its parameter-item group.
+    EXPECT_EQ(info.schema, MERROW_OLDER_BUILD ? std::string("VORN::CamBuilder::ParamItemsBuilder")
+                                              : std::string("VORN::CamBuilder::TurningCutAngle"));
     EXPECT_EQ(info.attributeCount, 0);
 
     CB::TurningCutAngle* b = Make(540);

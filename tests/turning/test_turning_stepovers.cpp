@@ -483,7 +483,9 @@ TEST_F(TurningStepovers, RegistrationsNamesAndMissingParam)
         ASSERT_TRUE(HOST_class_info(*c.id, &info)) << c.name;
         EXPECT_EQ(info.name, std::string("VORN::CamBuilder::") + c.name);
         EXPECT_EQ(info.parent, "VORN::CamBuilder::StepoverBuilder") << c.name;
-        EXPECT_EQ(info.schema, std::string("VORN::CamBuilder::") + c.name) << c.name;
+        // The older library registers its parameter items in its parameter-item group.
+        EXPECT_EQ(info.schema, MERROW_OLDER_BUILD ? std::string("VORN::CamBuilder::ParamItemsBuilder")
+                                                  : std::string("VORN::CamBuilder::") + c.name) << c.name;
         EXPECT_EQ(info.attributeCount, c.attributes) << c.name;
         EXPECT_EQ(mtest::JournalName(c.make(op)), "CAM.StepoverBuilder") << c.name;
 

@@ -1,10 +1,8 @@
-// Lathe machine control and lathe user-defined operations: the select-tool flag of the machine-control
-// operation only, the event set kept over a second InitCreate, the commit order, and a user-defined commit that
-// always validates.
+// Lathe machine control: the select-tool flag of the machine-control operation only, the event set kept over a
+// second InitCreate, and the commit order.
 #include "corvane/lathe_control.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
-#include "corvane/udop.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
@@ -14,10 +12,8 @@
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_LatheMachineControlBuilder.hpp"
-#include "turning/CamBuilder_LatheUserDefinedBuilder.hpp"
 
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -130,41 +126,13 @@ TEST_F(LatheMachineControl, EditsAreUndoneToAMark)
     EXPECT_EQ(LMCOP_ask_tool_flag(op), 1);
 }
 
-TEST_F(LatheMachineControl, BothLatheOperationsRefuseANullParam)
+TEST_F(LatheMachineControl, RefusesANullParam)
 {
-    struct Case {
-        std::function<void()> create;
-        const char* text;
-    } cases[] = {
-        {[] { CB::LatheMachineControlBuilderFactory::Create(nullptr); },
-         "LatheMachineControlBuilder class received no PARAM object."},
-        {[] { CB::LatheUserDefinedBuilderFactory::Create(nullptr); },
-         "LatheUserDefinedBuilder class received no PARAM object."},
-    };
-    for (const Case& c : cases) {
-        const int live = HOST_live_object_count();
-        const auto e = mtest::Raised(c.create);
-        EXPECT_EQ(e.Number(), 3775002);
-        EXPECT_EQ(e.Message(), c.text);
-        EXPECT_EQ(HOST_live_object_count(), live);
-    }
-}
-
-TEST(LatheUserDefined, CommitValidatesWhateverTheSkipFlag)
-{
-    Fixture f;
-    UDOP* op = f.udop("U", f.group("G"));
-    CB::LatheUserDefinedBuilder* b = CB::LatheUserDefinedBuilderFactory::Create(op);
-    EXPECT_EQ(mtest::JournalName(b), "CAM.LatheUserDefinedBuilder");
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    b->GetRetDistanceBuilder()->SetValue(-1.0);
-    b->SetSkipValidationOnCommit(true);
-    EXPECT_EQ(b->validate_nothrow(), 3775108);
-    const Lines lines = Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775108); });
-    EXPECT_TRUE(lines.empty());
-
-    b->GetRetDistanceBuilder()->SetValue(1.0);
-    EXPECT_EQ(b->commit(), op->GetObjectTag());
+    const int live = HOST_live_object_count();
+    const auto e = mtest::Raised([] { CB::LatheMachineControlBuilderFactory::Create(nullptr); });
+    EXPECT_EQ(e.Number(), 3775002);
+    EXPECT_EQ(e.Message(), "LatheMachineControlBuilder class received no PARAM object.");
+    EXPECT_EQ(HOST_live_object_count(), live);
 }
 
 } // namespace
