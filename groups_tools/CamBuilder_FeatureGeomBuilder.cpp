@@ -42,7 +42,7 @@ void FeatureGeomBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FeatureGeomBuilder class received no PARAM object.");
-    NCGroupBuilder::InitCreate(param);
+    GroupBase::InitCreate(param);
     const bool material = param->ask_status(kFgPartMaterial) != PARAM_STATUS_NOT_APPLICABLE;
     SetPartMaterialBuilder(material ? param->ask_tag(kFgPartMaterial) : NULL_TAG);
     OM::SetReferencedObject(this, m_geometryCiBuilderAttId, GeometryCiBuilderFactory::Create(param));
@@ -99,11 +99,20 @@ void FeatureGeomBuilder::SetGeomElement(int index, Geometry* geometry)
     merrow::glue::SetElement(this, m_solidGeometryAttId, index, geometry);
 }
 
+#if MERROW_OLDER_BUILD
+int FeatureGeomBuilder::ValidateGroup()
+{
+    if (int code = ParamBuilder::validate_nothrow())
+        return code;
+    return GetParamObject() ? 0 : 3775002;
+}
+#endif
+
 tag_t FeatureGeomBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = GroupBase::commit();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;
@@ -122,7 +131,9 @@ void FeatureGeomBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {
         m_retired.DestroyAll();
+#if !MERROW_OLDER_BUILD
         NCGroupBuilder::cascade_destroy();
+#endif
     });
 }
 

@@ -1,5 +1,9 @@
 #pragma once
+#if MERROW_OLDER_BUILD
+#include "framework/CamBuilder_ParamBuilder.hpp"
+#else
 #include "groups_tools/CamBuilder_NCGroupBuilder.hpp"
+#endif
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 
 class PARAM;
@@ -14,8 +18,15 @@ class LayoutCiBuilder;
 
 // A geometry (workpiece) group: part material, the geometry page, a layout name and the part, blank, check and
 // trim offsets that its operations inherit. The base of every geometry group; subclasses add editable
-// geometries of their own.
+// geometries of their own. The older release has no group base: there it stands on ParamBuilder, makes no
+// event sets, and its commit writes ParamBuilder's items.
+#if MERROW_OLDER_BUILD
+class MERROW_API FeatureGeomBuilder : public ParamBuilder {
+    using GroupBase = ParamBuilder;
+#else
 class MERROW_API FeatureGeomBuilder : public NCGroupBuilder {
+    using GroupBase = NCGroupBuilder;
+#endif
     MERROW_OM_CLASS(FeatureGeomBuilder);
 
 public:
@@ -46,9 +57,13 @@ public:
     void SetTrimOffsetBuilder(InheritableDoubleBuilder* builder);
 
 protected:
-    FeatureGeomBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
+    FeatureGeomBuilder(int a, void* b) : GroupBase(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+#if MERROW_OLDER_BUILD
+    // The group validation of the geometry groups: 3775002 without a PARAM.
+    int ValidateGroup();
+#endif
 
     int GetGeomLength() const { return m_solidGeometry.size(); }
     void SetGeomLength(int length);

@@ -8,6 +8,10 @@ namespace VORN::CamBuilder {
 
 MERROW_CLASS_RECORD(FeatureGeomBuilder);
 MERROW_FACTORY(FeatureGeomBuilder, (PARAM * param), (param));
+#if MERROW_OLDER_BUILD
+MERROW_CLASS_SCHEMA(FeatureGeomBuilder, "VORN::CamBuilder::ParamBuilder");
+#else
 MERROW_CLASS_SCHEMA(FeatureGeomBuilder, "VORN::CamBuilder::NCGroupBuilder");
+#endif
 
 } // namespace VORN::CamBuilder

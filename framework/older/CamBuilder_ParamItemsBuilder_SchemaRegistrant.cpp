@@ -60,6 +60,15 @@
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_StepoverCiBuilder.hpp"
 #include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
+#include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
+#include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
+#include "groups_tools/CamBuilder_HolderSectionBuilder.hpp"
+#include "groups_tools/CamBuilder_ManageToolPartBuilder.hpp"
+#include "groups_tools/CamBuilder_MillingTrackpointBuilder.hpp"
+#include "groups_tools/CamBuilder_StepParamsBuilder.hpp"
+#include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "groups_tools/CamBuilder_TurnOrientWcs.hpp"
+#include "groups_tools/CamBuilder_UdtSectionBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -120,6 +129,10 @@ MERROW_FACTORY(PmopAmStepoverCiBuilder, (PARAM * param), (param));
 MERROW_CLASS_RECORD(ScopBndStepoverCiBuilder);
 MERROW_FACTORY(ScopBndStepoverCiBuilder, (PARAM * param), (param));
 
+// groups_tools/: the layout item; the others keep their record and factory in their own registrants.
+MERROW_CLASS_RECORD(LayoutCiBuilder);
+MERROW_FACTORY(LayoutCiBuilder, (PARAM * param), (param));
+
 // The older release registers every parameter item under this schema: first the classes of the current layout
 // it carries, in their order, then the others in the order of the class list, each after its parent.
 MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder", 3}, {"GeometryCiBuilder", 11},
@@ -140,7 +153,10 @@ MERROW_LAYOUT(ParamItemsBuilder, {"CamCiBaseBuilder", 1}, {"BndCutDirCiBuilder",
               {"StepoverCiBuilder", 5}, {"AmStepoverCiBuilder", 9}, {"BndStepoverCiBuilder", 9},
               {"PmopAmStepoverCiBuilder", 0}, {"ScopBndStepoverCiBuilder", 2},
               {"BndCutAngleCiBuilder", 3},
-              {"PmopCutMethodCiBuilder", 5});
+              {"PmopCutMethodCiBuilder", 5},
+              {"LayoutCiBuilder", 2}, {"FormEdgesBuilder", 8}, {"HolderSectionBuilder", 3},
+              {"ManageToolPartBuilder", 5}, {"MillingTrackpointBuilder", 2}, {"StepParamsBuilder", 8},
+              {"TrackingBuilder", 3}, {"TurnOrientWcs", 3}, {"UdtSectionBuilder", 9});
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, CamCiBaseBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutDirCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, GeometryCiBuilder);
@@ -203,6 +219,15 @@ MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopAmStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, ScopBndStepoverCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, BndCutAngleCiBuilder);
 MERROW_CHECK_LAYOUT(ParamItemsBuilder, PmopCutMethodCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, LayoutCiBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, FormEdgesBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, HolderSectionBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, ManageToolPartBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, MillingTrackpointBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, StepParamsBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TrackingBuilder);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, TurnOrientWcs);
+MERROW_CHECK_LAYOUT(ParamItemsBuilder, UdtSectionBuilder);
 MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::CamBuilder::CamBaseBuilder"),
                     MERROW_ENTRY(BndCutDirCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
                     MERROW_ENTRY(GeometryCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
@@ -264,6 +289,15 @@ MERROW_GROUP_SCHEMA(ParamItemsBuilder, MERROW_ENTRY(CamCiBaseBuilder, "VORN::Cam
                     MERROW_ENTRY(PmopAmStepoverCiBuilder, "VORN::CamBuilder::AmStepoverCiBuilder"),
                     MERROW_ENTRY(ScopBndStepoverCiBuilder, "VORN::CamBuilder::BndStepoverCiBuilder"),
                     MERROW_ENTRY(BndCutAngleCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
-                    MERROW_ENTRY(PmopCutMethodCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
+                    MERROW_ENTRY(PmopCutMethodCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(LayoutCiBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(FormEdgesBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(HolderSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(ManageToolPartBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(MillingTrackpointBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(StepParamsBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TrackingBuilder, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(TurnOrientWcs, "VORN::CamBuilder::CamCiBaseBuilder"),
+                    MERROW_ENTRY(UdtSectionBuilder, "VORN::CamBuilder::CamCiBaseBuilder"));
 
 } // namespace VORN::CamBuilder

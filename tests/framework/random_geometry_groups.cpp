@@ -1,9 +1,12 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the geometry groups and the drilling
 // top and bottom surfaces.
+#include "merrow_carries.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "dostrel/error.hpp"
+#if MERROW_CARRIES(DrillGeomBuilder)
 #include "groups_tools/CamBuilder_DrillGeomBuilder.hpp"
+#endif
 #include "groups_tools/CamBuilder_FeatureBasedGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_FeatureGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_MillAreaGeomBuilder.hpp"
@@ -12,11 +15,19 @@
 #include "groups_tools/CamBuilder_MillTextGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_MillVolumeGeomBuilder.hpp"
 #include "hambry/pt2ptp.hpp"
+#if MERROW_CARRIES(DrillSurfaceBuilder)
 #include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DrillSurfacePlane)
 #include "holes/CamBuilder_DrillSurfacePlane.hpp"
+#endif
 #include "lurrin/plane.hpp"
 #include "support/random_program.hpp"
 #include "wendal/wcs.hpp"
+
+// The drilling group and its surfaces.
+#define RANDOM_GEOMETRY_GROUPS_DRILLING                                                                              \
+    (MERROW_CARRIES(DrillGeomBuilder) || MERROW_CARRIES(DrillSurfaceBuilder) || MERROW_CARRIES(DrillSurfacePlane))
 
 namespace {
 
@@ -25,6 +36,12 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+CB::InheritableDoubleBuilder* AnOffset(Program& p)
+{
+    return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
+}
+
+#if RANDOM_GEOMETRY_GROUPS_DRILLING
 // A new plane the caller keeps unless an item takes it.
 tag_t APlane(Program& p, double normalY)
 {
@@ -33,10 +50,6 @@ tag_t APlane(Program& p, double normalY)
     return plane;
 }
 
-CB::InheritableDoubleBuilder* AnOffset(Program& p)
-{
-    return p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
-}
 
 // A group whose surfaces hold something: a plane or a face, with the type item to match, mostly. Every drilling
 // builder (the group's, its surfaces' and their planes') commits the surface items whatever they held: the program
@@ -61,6 +74,7 @@ PARAM* Drilling(Program& p)
     }
     return param;
 }
+#endif
 
 using B = CB::FeatureGeomBuilder;
 
@@ -110,6 +124,7 @@ const bool g_geometryGroups = mtest::random::Register({
              b->GetGeomParentStringValue(), b->GetFeatureTypesStringArrayCount();
          }),
      }},
+#if MERROW_CARRIES(DrillGeomBuilder) && MERROW_CARRIES(DrillSurfaceBuilder)
     {"DrillGeomBuilder", &CB::DrillGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::DrillGeomBuilderFactory::Create(Drilling(p)); },
      {
@@ -128,6 +143,8 @@ const bool g_geometryGroups = mtest::random::Register({
                  b->GetBottomSurfaceBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DrillSurfaceBuilder) && MERROW_CARRIES(DrillSurfacePlane)
     {"DrillSurfaceBuilder", &CB::DrillSurfaceBuilderClassId,
      [](Program& p) -> Object* {
          // Its commit writes the surface over what the item held, which the program takes over (an item of any
@@ -166,6 +183,8 @@ const bool g_geometryGroups = mtest::random::Register({
                  return true;
          return false;
      }},
+#endif
+#if MERROW_CARRIES(DrillSurfacePlane)
     {"DrillSurfacePlane", &CB::DrillSurfacePlaneClassId,
      [](Program& p) -> Object* {
          // Only the surface items, whose former content Drilling() took over.
@@ -173,6 +192,9 @@ const bool g_geometryGroups = mtest::random::Register({
          return CB::DrillSurfacePlaneFactory::Create(drilling, 856 + p.Pick(2));
      },
      {}},
+#endif
 });
 
 } // namespace
+
+#undef RANDOM_GEOMETRY_GROUPS_DRILLING

@@ -1,5 +1,6 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the machine, head, pocket and turret
 // groups, holding systems and the optimisation builders.
+#include "merrow_carries.hpp"
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
 #include "corvane/session.hpp"
@@ -10,7 +11,12 @@
 #include "groups_tools/CamBuilder_MachinePocketGroupBuilder.hpp"
 #include "groups_tools/CamBuilder_MachineTurretGroupBuilder.hpp"
 #include "groups_tools/CamBuilder_OptimizeBuilder.hpp"
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
 #include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CheckCollisionCiBuilder)
+#include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
+#endif
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
@@ -75,12 +81,14 @@ std::vector<Call> With(std::vector<Call> calls)
     return all;
 }
 
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
 CB::NcmAvoidancePointBuilder* RandomMachinePoint(Program& p)
 {
     if (p.Chance(30))
         return nullptr;
     return CB::NcmAvoidancePointBuilderFactory::Create(p.Param(), p.Item(), p.Item(), 0, 0);
 }
+#endif
 
 using RegisterType = JA_MACHINE_POCKET_GROUP_BUILDER_register_type;
 using WplType = JA_MACHINE_TURRET_GROUP_BUILDER_mct_turrent_wpl_types;
@@ -185,6 +193,7 @@ const bool g_machine = mtest::random::Register({
                  b->GetMinimizeToolChanges(), b->GetCreateOptimizationGroup();
          }),
      }},
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
     {"OptimizeTraverseGroupBuilder", &CB::OptimizeTraverseGroupBuilderClassId,
      [](Program& p) -> Object* { return CB::OptimizeTraverseGroupBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
@@ -196,11 +205,24 @@ const bool g_machine = mtest::random::Register({
              default: b->SetAvoidGoHomeCiBuilder(RandomMachinePoint(p)); break;
              }
          }),
+#if MERROW_CARRIES(CheckCollisionCiBuilder)
+         On<CB::OptimizeTraverseGroupBuilder>("SetCheckCollisionCiBuilder",
+                                              [](Program& p, CB::OptimizeTraverseGroupBuilder* b) {
+                                                  b->SetCheckCollisionCiBuilder(p.Live<CB::CheckCollisionCiBuilder>(
+                                                      CB::CheckCollisionCiBuilderClassId));
+                                              }),
+#endif
          On<CB::OptimizeTraverseGroupBuilder>("Getters", [](Program&, CB::OptimizeTraverseGroupBuilder* b) {
              b->GetAvoidFromCiBuilder(), b->GetAvoidStartCiBuilder(), b->GetAvoidReturnCiBuilder(),
-                 b->GetAvoidGoHomeCiBuilder(), b->CutParamsValidateNoThrow();
+                 b->GetAvoidGoHomeCiBuilder();
+#if MERROW_OLDER_BUILD
+             b->GetCheckCollisionCiBuilder();
+#else
+             b->CutParamsValidateNoThrow();
+#endif
          }),
      }},
+#endif
 });
 
 } // namespace

@@ -1,29 +1,50 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the method and orientation groups, and
 // the display items that method groups make.
+#include "merrow_carries.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "geometry/CamBuilder_LowerLimitPlane.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#if MERROW_CARRIES(DrillMethodBuilder)
 #include "groups_tools/CamBuilder_DrillMethodBuilder.hpp"
+#endif
+#if MERROW_CARRIES(MethodBuilder)
 #include "groups_tools/CamBuilder_MethodBuilder.hpp"
+#endif
+#if MERROW_CARRIES(MillMethodBuilder)
 #include "groups_tools/CamBuilder_MillMethodBuilder.hpp"
+#endif
 #include "groups_tools/CamBuilder_MillOrientGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_OrientGeomBuilder.hpp"
+#if MERROW_CARRIES(TurnMethodBuilder)
 #include "groups_tools/CamBuilder_TurnMethodBuilder.hpp"
+#endif
 #include "groups_tools/CamBuilder_TurnOrientGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnOrientWcs.hpp"
+#if MERROW_CARRIES(WedmMethodBuilder)
 #include "groups_tools/CamBuilder_WedmMethodBuilder.hpp"
+#endif
 #include "groups_tools/CamBuilder_WedmOrientGeomBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "lurrin/csys.hpp"
 #include "quorra/mcs.hpp"
 #include "support/random_program.hpp"
+#if MERROW_CARRIES(DisplayPaint)
 #include "toolpath/CamBuilder_DisplayPaint.hpp"
+#endif
+#if MERROW_CARRIES(DisplayPath)
 #include "toolpath/CamBuilder_DisplayPath.hpp"
+#endif
+#if MERROW_CARRIES(DisplaySilhouette)
 #include "toolpath/CamBuilder_DisplaySilhouette.hpp"
+#endif
+#if MERROW_CARRIES(DisplayTool)
 #include "toolpath/CamBuilder_DisplayTool.hpp"
+#endif
+#if MERROW_CARRIES(PathDisplayColors)
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
+#endif
 #include "vetrix/kim.hpp"
 
 namespace {
@@ -77,6 +98,7 @@ PARAM* TurnOrient(Program& p)
 }
 
 const bool g_methodOrient = mtest::random::Register({
+#if MERROW_CARRIES(DisplayTool)
     {"DisplayTool", &CB::DisplayToolClassId,
      [](Program& p) -> Object* { return CB::DisplayToolFactory::Create(p.Param()); },
      {
@@ -86,6 +108,8 @@ const bool g_methodOrient = mtest::random::Register({
          }),
          On<CB::DisplayTool>("Get", [](Program&, CB::DisplayTool* b) { b->GetToolDisplayType(), b->GetToolDisplayFrequency(); }),
      }},
+#endif
+#if MERROW_CARRIES(DisplayPath)
     {"DisplayPath", &CB::DisplayPathClassId,
      [](Program& p) -> Object* { return CB::DisplayPathFactory::Create(p.Param()); },
      {
@@ -95,6 +119,8 @@ const bool g_methodOrient = mtest::random::Register({
          }),
          On<CB::DisplayPath>("Get", [](Program&, CB::DisplayPath* b) { b->GetDisplaySpeed(), b->GetDisplayType(); }),
      }},
+#endif
+#if MERROW_CARRIES(DisplayPaint)
     {"DisplayPaint", &CB::DisplayPaintClassId,
      [](Program& p) -> Object* { return CB::DisplayPaintFactory::Create(p.Param()); },
      {
@@ -104,6 +130,8 @@ const bool g_methodOrient = mtest::random::Register({
          }),
          On<CB::DisplayPaint>("Get", [](Program&, CB::DisplayPaint* b) { b->GetFeedDisplay(), b->GetArrowDisplay(); }),
      }},
+#endif
+#if MERROW_CARRIES(DisplaySilhouette)
     {"DisplaySilhouette", &CB::DisplaySilhouetteClassId,
      [](Program& p) -> Object* { return CB::DisplaySilhouetteFactory::Create(p.Param()); },
      {
@@ -112,6 +140,8 @@ const bool g_methodOrient = mtest::random::Register({
          }),
          On<CB::DisplaySilhouette>("Get", [](Program&, CB::DisplaySilhouette* b) { b->GetPercentTool(); }),
      }},
+#endif
+#if MERROW_CARRIES(PathDisplayColors)
     {"PathDisplayColors", &CB::PathDisplayColorsClassId,
      [](Program& p) -> Object* { return CB::PathDisplayColorsFactory::Create(p.Param()); },
      {
@@ -129,6 +159,8 @@ const bool g_methodOrient = mtest::random::Register({
                  b->GetColorDeparture(), b->GetColorReturn(), b->GetColorSideCut(), b->GetColorCommon();
          }),
      }},
+#endif
+#if MERROW_CARRIES(MethodBuilder)
     {"MethodBuilder", &CB::MethodBuilderClassId,
      [](Program& p) -> Object* { return CB::MethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
@@ -143,6 +175,8 @@ const bool g_methodOrient = mtest::random::Register({
                  b->GetDisplaySilhouetteBuilder(), b->GetPathDisplayColorsBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(MillMethodBuilder)
     {"MillMethodBuilder", &CB::MillMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::MillMethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
@@ -150,16 +184,22 @@ const bool g_methodOrient = mtest::random::Register({
              b->GetStockPartBuilder(), b->GetFeedsBuilder();
          }),
      }},
+#endif
+#if MERROW_CARRIES(DrillMethodBuilder)
     {"DrillMethodBuilder", &CB::DrillMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::DrillMethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
          On<CB::DrillMethodBuilder>("Getters", [](Program&, CB::DrillMethodBuilder* b) { b->GetFeedsBuilder(); }),
      }},
+#endif
+#if MERROW_CARRIES(WedmMethodBuilder)
     {"WedmMethodBuilder", &CB::WedmMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmMethodBuilderFactory::Create(p.Param(NCGRP::ClassId)); },
      {
          On<CB::WedmMethodBuilder>("Getters", [](Program&, CB::WedmMethodBuilder* b) { b->GetFeedsBuilder(); }),
      }},
+#endif
+#if MERROW_CARRIES(TurnMethodBuilder)
     {"TurnMethodBuilder", &CB::TurnMethodBuilderClassId,
      [](Program& p) -> Object* { return CB::TurnMethodBuilderFactory::Create(Turning<TURN_mthd>(p)); },
      {
@@ -171,6 +211,7 @@ const bool g_methodOrient = mtest::random::Register({
                  b->GetTurnEngRetMinDistBuilder(), b->GetFeedsBuilder(), b->GetTurnDisplCollTog();
          }),
      }},
+#endif
     {"OrientGeomBuilder", &CB::OrientGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::OrientGeomBuilderFactory::Create(Orientation(p)); },
      {

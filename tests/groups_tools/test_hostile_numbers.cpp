@@ -1,13 +1,18 @@
 // Hostile numbers: a NaN never passes a range check, nor an infinity one with finite ends; each gets the
 // number of the check it fails. Array lengths the object manager refuses change nothing.
+#include "merrow_carries.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "groups_tools/CamBuilder_GrooveToolBuilder.hpp"
+#if MERROW_CARRIES(MethodBuilder)
 #include "groups_tools/CamBuilder_MethodBuilder.hpp"
+#endif
 #include "groups_tools/CamBuilder_ThreadToolBuilder.hpp"
 #include "groups_tools/CamBuilder_TurnToolBuilder.hpp"
+#if MERROW_CARRIES(CutParameters)
 #include "milling/CamBuilder_CutParameters.hpp"
+#endif
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -43,6 +48,7 @@ CUTTER* Tool(Fixture& f)
     return tool;
 }
 
+#if MERROW_CARRIES(MethodBuilder)
 int Method(Fixture& f, double intol, double outtol)
 {
     NCGRP* method = f.method("METHOD");
@@ -53,6 +59,7 @@ int Method(Fixture& f, double intol, double outtol)
     b->GetCutParameters()->SetPartOutTol(outtol);
     return b->CutParamsValidateNoThrow();
 }
+#endif
 
 template <class B>
 using Getter = CB::InheritableDoubleBuilder* (B::*)() const;
@@ -84,10 +91,12 @@ TEST(HostileGroupsTools, NaNAndInfinitiesFailTheirOwnCheck)
         std::function<int(Fixture&)> run;
         int code;
     } cases[] = {
+#if MERROW_CARRIES(MethodBuilder)
         {"method intol NaN", [](Fixture& f) { return Method(f, kNaN, 0.02); }, 3775003},
         {"method outtol NaN", [](Fixture& f) { return Method(f, 0.01, kNaN); }, 3775004},
         {"method tolerances +inf and -inf", [](Fixture& f) { return Method(f, kInf, -kInf); }, 3775004},
         {"method tolerances +inf", [](Fixture& f) { return Method(f, kInf, kInf); }, 0},
+#endif
         {"turn: own relief angle NaN", Insert<Turn>(turn, &Turn::GetReliefAngleBuilder, kNaN, ownRelief), 3777103},
         {"turn: own relief angle +inf", Insert<Turn>(turn, &Turn::GetReliefAngleBuilder, kInf, ownRelief), 3777103},
         {"turn: nose radius NaN", Insert<Turn>(turn, &Turn::GetNoseRadiusBuilder, kNaN), 3777104},

@@ -1,4 +1,5 @@
 // Machine, head, pocket and turret groups, holding systems and the optimisation builders.
+#include "merrow_carries.hpp"
 #include "corvane/machine_time.hpp"
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
@@ -16,11 +17,15 @@
 #include "groups_tools/CamBuilder_MachinePocketGroupBuilder.hpp"
 #include "groups_tools/CamBuilder_MachineTurretGroupBuilder.hpp"
 #include "groups_tools/CamBuilder_OptimizeBuilder.hpp"
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
 #include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
+#endif
 #include "hambry/cmem.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
+#if MERROW_CARRIES(CutParameters)
 #include "milling/CamBuilder_CutParameters.hpp"
+#endif
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
 #include "corvane/path.hpp"
 #include "support/events.hpp"
@@ -83,8 +88,10 @@ TEST_F(MachineTest, NullParamRaisesEachClassesTextAndLeavesNothing)
          [] { CB::MachinePocketGroupBuilderFactory::Create(nullptr); }},
         {3775002, "MachineTurretGroupBuilder class received no PARAM object.",
          [] { CB::MachineTurretGroupBuilderFactory::Create(nullptr); }},
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
         {3775002, "OptimizeTraverseGroupBuilder class received no PARAM object.",
          [] { CB::OptimizeTraverseGroupBuilderFactory::Create(nullptr); }},
+#endif
         {3775001, "OptimizeBuilder got null param object", [] { CB::OptimizeBuilderFactory::Create(nullptr, 1); }},
         {3775001, "OptimizeBuilder got null param object",
          [this] {
@@ -579,6 +586,8 @@ TEST_F(MachineTest, OptimizeBuilderCopiesTheListAndStartsWithEveryOption)
     b->destroy();
 }
 
+// The current form, with its cut parameters (the older group's are tested in tests/older/).
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder) && MERROW_CARRIES(CutParameters)
 TEST_F(MachineTest, TraverseGroupMakesItsPointsFirstAndCommitsThemFirst)
 {
     NCGRP* group = f.program("TRAVERSE");
@@ -626,7 +635,9 @@ TEST_F(MachineTest, TraverseGroupMakesItsPointsFirstAndCommitsThemFirst)
     EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3775002);
     b->destroy();
 }
+#endif
 
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
 TEST_F(MachineTest, TraverseGroupKeepsPointsItWasGivenAndFreesThoseReplaced)
 {
     NCGRP* group = f.program("TRAVERSE");
@@ -644,6 +655,7 @@ TEST_F(MachineTest, TraverseGroupKeepsPointsItWasGivenAndFreesThoseReplaced)
     b->destroy();
     EXPECT_EQ(HOST_live_object_count(), live) << "every point went with the group";
 }
+#endif
 
 // ---- undo of every logged setter
 
