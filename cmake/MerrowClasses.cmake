@@ -436,23 +436,23 @@ merrow_entry(turning TurningCutAngle                         waiting)
 merrow_entry(turning TurningOperationBuilder                 waiting)
 merrow_entry(turning TurningStepover                         waiting)
 
-# The wire geometry family, the wire parameter set it shares, machine control and the user-defined
-# operation wait for their older forms; the rest of wire EDM is out.
+# Wire EDM in the older library: the wire geometry family (the common builder with every value plain, its
+# kinds without values of their own) and the machine-control and user-defined operations; the rest is out.
 # wedm/
 merrow_entry(wedm NcmWedmBuilder                out REASON "the older release has no wire EDM non-cutting moves")
 merrow_entry(wedm TabPointDataBuilder           out REASON "the older release has no custom data per wire boundary")
 merrow_entry(wedm WedmArcOutputTypeCiBuilder    out REASON "the older release has no arc output type item of a wire operation or group")
-merrow_entry(wedm WedmBasedGeomBuilder          waiting)
+merrow_entry(wedm WedmBasedGeomBuilder          older-form)
 merrow_entry(wedm WedmCornerControlBuilder      out REASON "the older release's wire geometry has no placeholder builders")
 merrow_entry(wedm WedmCustomBoundaryDataBuilder out REASON "the older release has no custom data per wire boundary")
 merrow_entry(wedm WedmCustomBoundaryDataUtils   out REASON "the older release has no custom data per wire boundary")
 merrow_entry(wedm WedmCutOrderBuilder           out REASON "the older release has no custom data per wire boundary")
 merrow_entry(wedm WedmCutParameters             out REASON "derives from the cut-parameter group, which the older release lacks")
 merrow_entry(wedm WedmCuttingBuilder            out REASON "the older release's wire geometry has no placeholder builders")
-merrow_entry(wedm WedmExtGeomBuilder            waiting)
+merrow_entry(wedm WedmExtGeomBuilder            older-form)
 merrow_entry(wedm WedmFeatureGeomBuilder        older-form)
 merrow_entry(wedm WedmGeomBuilder               out REASON "the older release has no wire EDM geometry group")
-merrow_entry(wedm WedmIntGeomBuilder            waiting)
+merrow_entry(wedm WedmIntGeomBuilder            older-form)
 merrow_entry(wedm WedmLeadInOutBuilder          out REASON "the older release's wire geometry has no placeholder builders")
 merrow_entry(wedm WedmMachineControlBuilder     older-form)
 merrow_entry(wedm WedmMoveControlBuilder        out REASON "the older release's wire geometry has no placeholder builders")
