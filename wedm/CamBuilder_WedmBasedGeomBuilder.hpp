@@ -15,12 +15,35 @@ class WedmLeadInOutBuilder;
 class WedmMoveControlBuilder;
 class WedmStepoverBuilder;
 
-// The wire parameters common to the kinds of wire geometry, kept as plain values, with the geometry's boundaries.
+// The wire parameters common to the kinds of wire geometry, kept as plain values, with the geometry's boundaries
+// (the older release has none, and keeps the stepover, backburn, no-core and lead-out values here too).
 class MERROW_API WedmBasedGeomBuilder : public ParamBuilder {
     MERROW_OM_CLASS(WedmBasedGeomBuilder);
 
 public:
     char* ask_journal_class_name() override;
+#if MERROW_OLDER_BUILD
+    // 3775002 without PARAM, then each value against its limit, first failure wins; a NaN passes each.
+    int validate_nothrow() override;
+    // Validates whatever the skip flag says. Writes the six point statuses but no point or axis tag.
+    tag_t commit() override;
+
+    int GetBackburnFlag() const { return m_backburnFlag; }
+    void SetBackburnFlag(int v) { merrow::glue::StoreValue(this, m_backburnFlag, v); }
+    double GetBackburnDistance() const { return m_backburnDistance; }
+    void SetBackburnDistance(double v) { merrow::glue::StoreValue(this, m_backburnDistance, v); }
+    double GetNocoreStock() const { return m_nocoreStock; }
+    void SetNocoreStock(double v) { merrow::glue::StoreValue(this, m_nocoreStock, v); }
+    // Item 270 as the core keeps it, unmapped.
+    int GetStepoverType() const { return m_stepoverType; }
+    void SetStepoverType(int v) { merrow::glue::StoreValue(this, m_stepoverType, v); }
+    double GetStepoverPercent() const { return m_stepoverPercent; }
+    void SetStepoverPercent(double v) { merrow::glue::StoreValue(this, m_stepoverPercent, v); }
+    double GetStepoverDistance() const { return m_stepoverDistance; }
+    void SetStepoverDistance(double v) { merrow::glue::StoreValue(this, m_stepoverDistance, v); }
+    tag_t GetLeadOutPoint() const { return m_leadOutPoint; }
+    void SetLeadOutPoint(tag_t v) { merrow::glue::Store(this, m_leadOutPoint, v); }
+#else
     // 3775002 without PARAM; the pass checks; with cut type 2 the wire, lead and cutoff checks, else at least one
     // pass and the tab check; then the stepover's code.
     int validate_nothrow() override;
@@ -30,6 +53,7 @@ public:
 
     UICOMPJA_list* GetCustomBoundaryData() const;
     WedmStepoverBuilder* GetWedmStepoverBuilder() const;
+#endif
     int GetBackburnPasses() const { return m_backburnPasses; }
     void SetBackburnPasses(int v) { merrow::glue::StoreValue(this, m_backburnPasses, v); }
     int GetRoughPasses() const { return m_roughPasses; }
@@ -90,10 +114,12 @@ public:
     void SetLeadOutPointStatus(int v) { merrow::glue::StoreValue(this, m_leadOutPointStatus, v); }
     int GetNumTabs() const { return m_numTabs; }
     void SetNumTabs(int v) { merrow::glue::StoreValue(this, m_numTabs, v); }
+#if !MERROW_OLDER_BUILD
     double GetIntol() const { return m_intol; }
     void SetIntol(double v) { merrow::glue::StoreValue(this, m_intol, v); }
     double GetOuttol() const { return m_outtol; }
     void SetOuttol(double v) { merrow::glue::StoreValue(this, m_outtol, v); }
+#endif
     int GetRegionMethod() const { return m_regionMethod; }
     void SetRegionMethod(int v) { merrow::glue::StoreValue(this, m_regionMethod, v); }
     int GetCutoffFlag() const { return m_cutoffFlag; }
@@ -103,6 +129,7 @@ public:
     double GetCutoffStock() const { return m_cutoffStock; }
     void SetCutoffStock(double v) { merrow::glue::StoreValue(this, m_cutoffStock, v); }
     LayoutCiBuilder* GetLayoutCiBuilder() const;
+#if !MERROW_OLDER_BUILD
     void SetLayoutCiBuilder(LayoutCiBuilder* builder);
     FeedsWedmBuilder* GetFeedsBuilder() const;
     void SetFeedsBuilder(FeedsWedmBuilder* builder);
@@ -114,6 +141,7 @@ public:
     void SetWedmCornerControlBuilder(WedmCornerControlBuilder* builder);
     WedmMoveControlBuilder* GetWedmMoveControlBuilder() const;
     void SetWedmMoveControlBuilder(WedmMoveControlBuilder* builder);
+#endif
 
 protected:
     WedmBasedGeomBuilder(int a, void* b) : ParamBuilder(a, b) {}
@@ -121,6 +149,51 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
+#if MERROW_OLDER_BUILD
+#define WedmBasedGeomBuilder_ATTRIBUTES(A)                                                                           \
+    A(int, backburnFlag)                                                                                             \
+    A(int, backburnPasses)                                                                                           \
+    A(int, roughPasses)                                                                                              \
+    A(int, finishPasses)                                                                                             \
+    A(double, backburnDistance)                                                                                      \
+    A(double, wireDiameter)                                                                                          \
+    A(double, upperPlane)                                                                                            \
+    A(double, lowerPlane)                                                                                            \
+    A(int, cutDirection)                                                                                             \
+    A(int, stopPointFlag)                                                                                            \
+    A(int, stopPointType)                                                                                            \
+    A(double, stopPointDistance)                                                                                     \
+    A(double, nocoreStock)                                                                                           \
+    A(int, stepoverType)                                                                                             \
+    A(double, stepoverPercent)                                                                                       \
+    A(double, stepoverDistance)                                                                                      \
+    A(int, smoothLeadInFlag)                                                                                         \
+    A(double, smoothLeadInDistance)                                                                                  \
+    A(int, smoothLeadOutFlag)                                                                                        \
+    A(double, smoothLeadOutDistance)                                                                                 \
+    A(int, fromPointStatus)                                                                                          \
+    A(tag_t, fromPoint)                                                                                              \
+    A(tag_t, fromPointToolAxis)                                                                                      \
+    A(int, threadHolePointStatus)                                                                                    \
+    A(tag_t, threadHolePoint)                                                                                        \
+    A(tag_t, threadHolePointToolAxis)                                                                                \
+    A(int, retractPointStatus)                                                                                       \
+    A(tag_t, retractPoint)                                                                                           \
+    A(tag_t, retractPointToolAxis)                                                                                   \
+    A(int, goHomePointStatus)                                                                                        \
+    A(tag_t, goHomePoint)                                                                                            \
+    A(tag_t, goHomePointToolAxis)                                                                                    \
+    A(int, leadInPointStatus)                                                                                        \
+    A(tag_t, leadInPoint)                                                                                            \
+    A(int, leadOutPointStatus)                                                                                       \
+    A(tag_t, leadOutPoint)                                                                                           \
+    A(int, numTabs)                                                                                                  \
+    A(int, regionMethod)                                                                                             \
+    A(int, cutoffFlag)                                                                                               \
+    A(double, cutoffDistance)                                                                                        \
+    A(double, cutoffStock)                                                                                           \
+    A(merrow::glue::OwnedRef<LayoutCiBuilder>, layoutCiBuilder, MERROW_ALLOWED("VORN::CamBuilder::LayoutCiBuilder"))
+#else
     // Not attributes: the point and axis tags and the cutoff pair as the core held them at creation; commit
     // writes those the caller changed since.
     tag_t m_createdPoints[9]{};
@@ -173,6 +246,7 @@ private:
     A(merrow::glue::OwnedRef<WedmLeadInOutBuilder>, wedmLeadInOutBuilder, MERROW_ALLOWED("VORN::CamBuilder::WedmLeadInOutBuilder"))\
     A(merrow::glue::OwnedRef<WedmCornerControlBuilder>, wedmCornerControlBuilder, MERROW_ALLOWED("VORN::CamBuilder::WedmCornerControlBuilder"))\
     A(merrow::glue::OwnedRef<WedmMoveControlBuilder>, wedmMoveControlBuilder, MERROW_ALLOWED("VORN::CamBuilder::WedmMoveControlBuilder"))
+#endif
     MERROW_ATTRIBUTES(WedmBasedGeomBuilder_ATTRIBUTES);
 };
 

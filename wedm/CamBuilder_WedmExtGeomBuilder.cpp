@@ -11,9 +11,11 @@ void WedmExtGeomBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmExtGeomBuilder class received no PARAM object.");
+#if !MERROW_OLDER_BUILD
     // Its own cutoff builders come before the common ones.
     SetCutoffDistanceBuilder(InheritableDoubleBuilderFactory::Create(param, 916));
     SetCutoffFlagBuilder(InheritableIntBuilderFactory::Create(param, 927));
+#endif
     WedmBasedGeomBuilder::InitCreate(param);
 }
 
@@ -27,10 +29,14 @@ int WedmExtGeomBuilder::validate_nothrow()
 tag_t WedmExtGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();
+#if !MERROW_OLDER_BUILD
     CommitIfAny(GetCutoffDistanceBuilder());
     CommitIfAny(GetCutoffFlagBuilder());
+#endif
     return WedmBasedGeomBuilder::commit();
 }
+
+#if !MERROW_OLDER_BUILD
 
 InheritableDoubleBuilder* WedmExtGeomBuilder::GetCutoffDistanceBuilder() const { return m_cutoffDistanceBuilder.get(); }
 void WedmExtGeomBuilder::SetCutoffDistanceBuilder(InheritableDoubleBuilder* builder)
@@ -42,5 +48,6 @@ void WedmExtGeomBuilder::SetCutoffFlagBuilder(InheritableIntBuilder* builder)
 {
     OM::SetReferencedObject(this, m_cutoffFlagBuilderAttId, builder);
 }
+#endif
 
 } // namespace VORN::CamBuilder

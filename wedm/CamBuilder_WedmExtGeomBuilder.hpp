@@ -9,7 +9,8 @@ extern MERROW_API int WedmExtGeomBuilderClassId;
 class InheritableDoubleBuilder;
 class InheritableIntBuilder;
 
-// An external wire geometry: the common values with its own cutoff distance and flag.
+// An external wire geometry: the common values with its own cutoff distance and flag (the older release: the
+// common values only).
 class MERROW_API WedmExtGeomBuilder : public WedmBasedGeomBuilder {
     MERROW_OM_CLASS(WedmExtGeomBuilder);
 
@@ -17,16 +18,19 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     InheritableDoubleBuilder* GetCutoffDistanceBuilder() const;
     void SetCutoffDistanceBuilder(InheritableDoubleBuilder* builder);
     InheritableIntBuilder* GetCutoffFlagBuilder() const;
     void SetCutoffFlagBuilder(InheritableIntBuilder* builder);
+#endif
 
 protected:
     WedmExtGeomBuilder(int a, void* b) : WedmBasedGeomBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
 
+#if !MERROW_OLDER_BUILD
 private:
 #define WedmExtGeomBuilder_ATTRIBUTES(A)                                                                             \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, cutoffDistanceBuilder,                                       \
@@ -34,6 +38,7 @@ private:
     A(merrow::glue::OwnedRef<InheritableIntBuilder>, cutoffFlagBuilder,                                              \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableIntBuilder"))
     MERROW_ATTRIBUTES(WedmExtGeomBuilder_ATTRIBUTES);
+#endif
 };
 
 class MERROW_API WedmExtGeomBuilderFactory {

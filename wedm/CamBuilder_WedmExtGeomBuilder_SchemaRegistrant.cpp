@@ -1,6 +1,8 @@
+#include "wedm/CamBuilder_WedmExtGeomBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
-#include "wedm/CamBuilder_WedmExtGeomBuilder.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 

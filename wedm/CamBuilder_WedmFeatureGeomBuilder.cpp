@@ -9,12 +9,12 @@ void WedmFeatureGeomBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmFeatureGeomBuilder class received no PARAM object.");
-    WedmBasedGeomBuilder::InitCreate(param);
+    WedmFeatureGeomBase::InitCreate(param);
 }
 
 int WedmFeatureGeomBuilder::validate_nothrow()
 {
-    if (int code = WedmBasedGeomBuilder::validate_nothrow())
+    if (int code = WedmFeatureGeomBase::validate_nothrow())
         return code;
     return GetParamObject() ? 0 : 3775002;
 }
@@ -22,7 +22,7 @@ int WedmFeatureGeomBuilder::validate_nothrow()
 tag_t WedmFeatureGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();
-    return WedmBasedGeomBuilder::commit();
+    return WedmFeatureGeomBase::commit();
 }
 
 } // namespace VORN::CamBuilder

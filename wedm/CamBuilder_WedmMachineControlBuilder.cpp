@@ -5,17 +5,21 @@
 
 namespace VORN::CamBuilder {
 
+#if !MERROW_OLDER_BUILD
 namespace {
 constexpr int kWedmMachineControlEvents = 1600;
 } // namespace
+#endif
 
 void WedmMachineControlBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmMachineControlBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
+#if !MERROW_OLDER_BUILD
     if (!GetUdeSet())
         SetUdeSet(UdeSetFactory::Create(param, kWedmMachineControlEvents, 0));
+#endif
 }
 
 int WedmMachineControlBuilder::validate_nothrow()
@@ -29,14 +33,18 @@ tag_t WedmMachineControlBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();
     OperationBuilder::commit();
+#if !MERROW_OLDER_BUILD
     if (UdeSet* set = GetUdeSet())
         set->CommitTo();
+#endif
     PARAM* param = GetParamObject();
     return param ? param->ask_tag() : NULL_TAG;
 }
 
+#if !MERROW_OLDER_BUILD
 UdeSet* WedmMachineControlBuilder::GetUdeSet() const { return m_udeSet.get(); }
 void WedmMachineControlBuilder::SetUdeSet(UdeSet* set) { OM::SetReferencedObject(this, m_udeSetAttId, set); }
+#endif
 
 char* WedmMachineControlBuilder::ask_journal_class_name()
 {

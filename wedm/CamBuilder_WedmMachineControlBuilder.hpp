@@ -9,7 +9,8 @@ class UdeSet;
 extern MERROW_API int WedmMachineControlBuilderClassId;
 
 // A wire machine-control operation: only the machine-control events of its slot 1600, for the postprocessor.
-// It has no start-of-path and end-of-path event sets.
+// It has no start-of-path and end-of-path event sets. The older release's is a plain operation, with the event
+// sets its operation base makes.
 class MERROW_API WedmMachineControlBuilder : public OperationBuilder {
     MERROW_OM_CLASS(WedmMachineControlBuilder);
 
@@ -21,12 +22,15 @@ public:
     void ResetData() override;
     char* ask_journal_class_name() override;
 
+#if !MERROW_OLDER_BUILD
     UdeSet* GetUdeSet() const;
+#endif
 
 protected:
     WedmMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
     // A null PARAM raises 3775002; the event set is made once and kept.
     void InitCreate(PARAM* param);
+#if !MERROW_OLDER_BUILD
     void SetStartUdeSet() override {}
     void SetEndUdeSet() override {}
     void SetUdeSet(UdeSet* set);
@@ -35,6 +39,7 @@ private:
 #define WedmMachineControlBuilder_ATTRIBUTES(A)                                                                      \
     A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(WedmMachineControlBuilder_ATTRIBUTES);
+#endif
 };
 
 class MERROW_API WedmMachineControlBuilderFactory {

@@ -6,22 +6,26 @@ namespace VORN::CamBuilder {
 
 char* WedmOpenGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.WedmOpenGeomBuilder"); }
 
+#if !MERROW_OLDER_BUILD
 namespace {
 constexpr int kOpenGeomLeadOutPoint = 953;
 } // namespace
+#endif
 
 void WedmOpenGeomBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmOpenGeomBuilder class received no PARAM object.");
-    WedmBasedGeomBuilder::InitCreate(param);
+    WedmOpenGeomBase::InitCreate(param);
+#if !MERROW_OLDER_BUILD
     m_createdLeadOutPoint = param->ask_tag(kOpenGeomLeadOutPoint);
     SetLeadOutPoint(m_createdLeadOutPoint);
+#endif
 }
 
 int WedmOpenGeomBuilder::validate_nothrow()
 {
-    if (int code = WedmBasedGeomBuilder::validate_nothrow())
+    if (int code = WedmOpenGeomBase::validate_nothrow())
         return code;
     return GetParamObject() ? 0 : 3775002;
 }
@@ -29,10 +33,12 @@ int WedmOpenGeomBuilder::validate_nothrow()
 tag_t WedmOpenGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = WedmBasedGeomBuilder::commit();
+    const tag_t tag = WedmOpenGeomBase::commit();
+#if !MERROW_OLDER_BUILD
     // Only an edit since creation: the common commit writes no point.
     if (m_leadOutPoint != m_createdLeadOutPoint)
         GetParamObject()->set_tag(kOpenGeomLeadOutPoint, m_leadOutPoint);
+#endif
     return tag;
 }
 

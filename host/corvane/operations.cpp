@@ -279,6 +279,8 @@ bool PMOP_is_profile_drive_point(const PARAM* param)
 
 int WEOP__ask_rough_passes(PARAM* param)
 {
+    if (param && HOST_read_trace_on())
+        HOST_trace_read("WEOP__ask_rough_passes", corvane::NameOf(param), 0);
     if (const auto* given = givenPasses(param))
         return given->first;
     return checkedKind<WEOP>(param, "WEOP__ask_rough_passes")->m_roughPasses;
@@ -286,6 +288,8 @@ int WEOP__ask_rough_passes(PARAM* param)
 
 int WEOP__ask_finish_passes(PARAM* param)
 {
+    if (param && HOST_read_trace_on())
+        HOST_trace_read("WEOP__ask_finish_passes", corvane::NameOf(param), 0);
     if (const auto* given = givenPasses(param))
         return given->second;
     return checkedKind<WEOP>(param, "WEOP__ask_finish_passes")->m_finishPasses;

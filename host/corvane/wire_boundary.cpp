@@ -180,6 +180,8 @@ void WE_BND_ask_points_data_extended(tag_t boundaryItem, PARAM* param, GM_APP_ma
 int WEOP__ask_num_tabs(PARAM* param)
 {
     wireBoundaryCheckParam(param, "WEOP__ask_num_tabs");
+    if (HOST_read_trace_on())
+        HOST_trace_read("WEOP__ask_num_tabs", corvane::NameOf(param), 0);
     auto it = g_numTabs.find(param->GetObjectTag());
     return it == g_numTabs.end() ? 0 : it->second;
 }

@@ -1,37 +1,92 @@
 // Rows of the random program (tests/framework/test_random_program.cpp) for the wire-EDM builders.
 #include "corvane/operations.hpp"
+#include "merrow_carries.hpp"
 #include "corvane/bnd_custom_data.hpp"
+#if MERROW_CARRIES(WedmBasedGeomBuilder)
 #include "wedm/CamBuilder_WedmBasedGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmCornerControlBuilder)
 #include "wedm/CamBuilder_WedmCornerControlBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmCuttingBuilder)
 #include "wedm/CamBuilder_WedmCuttingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmExtGeomBuilder)
 #include "wedm/CamBuilder_WedmExtGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmFeatureGeomBuilder)
 #include "wedm/CamBuilder_WedmFeatureGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmGeomBuilder)
 #include "wedm/CamBuilder_WedmGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmIntGeomBuilder)
 #include "wedm/CamBuilder_WedmIntGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmLeadInOutBuilder)
 #include "wedm/CamBuilder_WedmLeadInOutBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmMoveControlBuilder)
 #include "wedm/CamBuilder_WedmMoveControlBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmNocoreGeomBuilder)
 #include "wedm/CamBuilder_WedmNocoreGeomBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmOpenGeomBuilder)
 #include "wedm/CamBuilder_WedmOpenGeomBuilder.hpp"
+#endif
 #include "corvane/wire_boundary.hpp"
+#if MERROW_CARRIES(InPathEventDataBuilder)
 #include "framework/CamBuilder_InPathEventDataBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SetCustomBoundaryDataToCgapList)
 #include "geometry/CamBuilder_SetCustomBoundaryDataToCgapList.hpp"
+#endif
 #include "kelmora/list.hpp"
 #include "corvane/udop.hpp"
 #include "support/random_program.hpp"
+#if MERROW_CARRIES(NcmWedmBuilder)
 #include "wedm/CamBuilder_NcmWedmBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TabPointDataBuilder)
 #include "wedm/CamBuilder_TabPointDataBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmCustomBoundaryDataBuilder)
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmCutOrderBuilder)
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmPointDefinitionBuilder)
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmOperationBuilder)
 #include "wedm/CamBuilder_WedmOperationBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmArcOutputTypeCiBuilder)
 #include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmCutParameters)
 #include "wedm/CamBuilder_WedmCutParameters.hpp"
+#endif
+#if MERROW_CARRIES(WedmMultipleStepoverBuilder)
 #include "wedm/CamBuilder_WedmMultipleStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmStepoverBuilder)
 #include "wedm/CamBuilder_WedmStepoverBuilder.hpp"
+#endif
+#if MERROW_CARRIES(InheritableDoubleBuilder)
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmMachineControlBuilder)
 #include "wedm/CamBuilder_WedmMachineControlBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmStatusControlCiBuilder)
 #include "wedm/CamBuilder_WedmStatusControlCiBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmUserDefinedBuilder)
 #include "wedm/CamBuilder_WedmUserDefinedBuilder.hpp"
+#endif
 
 namespace {
 
@@ -40,6 +95,7 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+#if MERROW_CARRIES(WedmPointDefinitionBuilder) || MERROW_CARRIES(WedmCustomBoundaryDataBuilder)
 // A triple of a wire operation's point items most of the time, else any items.
 struct PointItems {
     int option, point, axis;
@@ -56,8 +112,10 @@ WE_APP_BND_avd_point_data_s RecordOf(Program& p)
 {
     return {p.Tag(), p.Pick(4), p.Chance(50) ? NULL_TAG : p.Tag(), p.Pick(3), {}};
 }
+#endif
 
 const bool g_wedm = mtest::random::Register({
+#if MERROW_CARRIES(WedmCutOrderBuilder)
     {"WedmCutOrderBuilder", &CB::WedmCutOrderBuilderClassId,
      [](Program& p) -> Object* {
          return CB::WedmCutOrderBuilderFactory::Create(p.Param(), p.Chance(80) ? 933 : p.Item());
@@ -74,6 +132,8 @@ const bool g_wedm = mtest::random::Register({
          }),
          On<CB::WedmCutOrderBuilder>("CommitTo", [](Program&, CB::WedmCutOrderBuilder* b) { b->CommitTo(); }),
      }},
+#endif
+#if MERROW_CARRIES(WedmPointDefinitionBuilder)
     {"WedmPointDefinitionBuilder", &CB::WedmPointDefinitionBuilderClassId,
      [](Program& p) -> Object* {
          if (p.Chance(30)) {
@@ -109,6 +169,8 @@ const bool g_wedm = mtest::random::Register({
              b->SetAxis(p.Tag());
          }),
      }},
+#endif
+#if MERROW_CARRIES(NcmWedmBuilder)
     {"NcmWedmBuilder", &CB::NcmWedmBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* param = p.Param(WEOP::ClassId);
@@ -146,6 +208,8 @@ const bool g_wedm = mtest::random::Register({
              b->SetGlobalStopPointType(p.Enum<CB::JA_NCM_WEDM_BUILDER_global_stop_point_types>(2));
          }),
      }},
+#endif
+#if MERROW_CARRIES(WedmCustomBoundaryDataBuilder)
     {"WedmCustomBoundaryDataBuilder", &CB::WedmCustomBoundaryDataBuilderClassId,
      [](Program& p) -> Object* {
          return CB::WedmCustomBoundaryDataBuilderFactory::Create(p.Param(), p.Tag(), nullptr);
@@ -192,19 +256,31 @@ const bool g_wedm = mtest::random::Register({
                                                    CB::SetCustomBoundaryDataToCgapList(p.Param(), list);
                                                }),
      }},
+#endif
 });
 
 // Machine control, user-defined wire operations and the two items of a wire operation.
 const bool g_wedmMachineControl = mtest::random::Register({
+#if MERROW_CARRIES(WedmMachineControlBuilder)
     {"WedmMachineControlBuilder", &CB::WedmMachineControlBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmMachineControlBuilderFactory::Create(p.Param()); },
      {
+#if MERROW_OLDER_BUILD
+         On<CB::WedmMachineControlBuilder>("GetEventSets", [](Program&, CB::WedmMachineControlBuilder* b) {
+             b->GetStartUdeSet(), b->GetEndUdeSet();
+         }),
+#else
          On<CB::WedmMachineControlBuilder>("GetUdeSet", [](Program&, CB::WedmMachineControlBuilder* b) {
              b->GetUdeSet();
          }),
+#endif
      }},
+#endif
+#if MERROW_CARRIES(WedmUserDefinedBuilder)
     {"WedmUserDefinedBuilder", &CB::WedmUserDefinedBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmUserDefinedBuilderFactory::Create(p.Param(UDOP::ClassId)); }, {}},
+#endif
+#if MERROW_CARRIES(WedmArcOutputTypeCiBuilder)
     {"WedmArcOutputTypeCiBuilder", &CB::WedmArcOutputTypeCiBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmArcOutputTypeCiBuilderFactory::Create(p.Param()); },
      {
@@ -212,6 +288,8 @@ const bool g_wedmMachineControl = mtest::random::Register({
              b->SetMotionOutputType(p.Enum<CB::JA_WEDM_ARC_OUTPUT_TYPE_CI_BUILDER_output_types>(2));
          }),
      }},
+#endif
+#if MERROW_CARRIES(WedmStatusControlCiBuilder)
     {"WedmStatusControlCiBuilder", &CB::WedmStatusControlCiBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmStatusControlCiBuilderFactory::Create(p.Param()); },
      {
@@ -219,11 +297,13 @@ const bool g_wedmMachineControl = mtest::random::Register({
              b->SetWedmStatusControl(p.Enum<CB::JA_WEDM_STATUS_CONTROL_CI_BUILDER_status_types>(5));
          }),
      }},
+#endif
 });
 
 // The cut parameters of a wire operation, its stepover and its list of passes; the core's wire position and cut
 // direction, any value, read at creation.
 const bool g_wedmCutParameters = mtest::random::Register({
+#if MERROW_CARRIES(WedmCutParameters)
     {"WedmCutParameters", &CB::WedmCutParametersClassId,
      [](Program& p) -> Object* {
          PARAM* param = p.Param(WEOP::ClassId);
@@ -249,6 +329,8 @@ const bool g_wedmCutParameters = mtest::random::Register({
                  wire->SetValue(p.Double());
          }),
      }},
+#endif
+#if MERROW_CARRIES(WedmStepoverBuilder)
     {"WedmStepoverBuilder", &CB::WedmStepoverBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* param = p.Param(WEOP::ClassId);
@@ -257,15 +339,19 @@ const bool g_wedmCutParameters = mtest::random::Register({
          return CB::WedmStepoverBuilderFactory::Create(param);
      },
      {}},
+#endif
+#if MERROW_CARRIES(WedmMultipleStepoverBuilder)
     {"WedmMultipleStepoverBuilder", &CB::WedmMultipleStepoverBuilderClassId,
      [](Program& p) -> Object* {
          return CB::WedmMultipleStepoverBuilderFactory::Create(p.Param(WEOP::ClassId), p.Chance(80) ? 275 : p.Item(),
                                                                p.Chance(80) ? 1690 : p.Item());
      },
      {}},
+#endif
 });
 
 // Tabs, and boundaries made from the core's extended data, with their first-boundary operations.
+#if MERROW_CARRIES(WedmCustomBoundaryDataBuilder)
 std::vector<WE_APP_BND_tab_point_data_s> TabRecordsOf(Program& p)
 {
     std::vector<WE_APP_BND_tab_point_data_s> tabs(static_cast<std::size_t>(p.Pick(4)));
@@ -280,8 +366,10 @@ std::vector<WE_APP_BND_ude_point_data_s> EventRecordsOf(Program& p)
         e = {p.Chance(50) ? NULL_TAG : p.Tag(), p.Int(), p.Pick(3), p.Double(), p.Tag(), {}};
     return events;
 }
+#endif
 
 const bool g_wedmBoundaryData = mtest::random::Register({
+#if MERROW_CARRIES(TabPointDataBuilder)
     {"TabPointDataBuilder", &CB::TabPointDataBuilderClassId,
      [](Program& p) -> Object* { return CB::TabPointDataBuilderFactory::Create(p.Param()); },
      {
@@ -304,6 +392,8 @@ const bool g_wedmBoundaryData = mtest::random::Register({
                                      [](Program&, CB::TabPointDataBuilder* b) { b->IsValidPointDefined(); }),
          On<CB::TabPointDataBuilder>("CommitTo", [](Program&, CB::TabPointDataBuilder* b) { b->CommitTo(); }),
      }},
+#endif
+#if MERROW_CARRIES(WedmCustomBoundaryDataBuilder)
     {"WedmCustomBoundaryDataBuilder from the core's records", &CB::WedmCustomBoundaryDataBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* param = p.Param(WEOP::ClassId);
@@ -344,9 +434,11 @@ const bool g_wedmBoundaryData = mtest::random::Register({
                  tabs->append(CB::TabPointDataBuilderFactory::Create(p.Param()));
          }),
      }},
+#endif
 });
 
 const bool g_wedmOperation = mtest::random::Register({
+#if MERROW_CARRIES(WedmOperationBuilder)
     {"WedmOperationBuilder", &CB::WedmOperationBuilderClassId,
      [](Program& p) -> Object* {
          PARAM* param = p.Param(WEOP::ClassId);
@@ -387,11 +479,14 @@ const bool g_wedmOperation = mtest::random::Register({
              b->commit();
          }),
      }},
+#endif
 });
 
 
 // The wire EDM geometry group and the wire geometry family, over a wire operation or any PARAM; the core's cut
 // type and tab count, any value, read at creation.
+#if MERROW_CARRIES(WedmGeomBuilder) || MERROW_CARRIES(WedmBasedGeomBuilder) || MERROW_CARRIES(WedmOpenGeomBuilder) || \
+    MERROW_CARRIES(WedmNocoreGeomBuilder) || MERROW_CARRIES(WedmFeatureGeomBuilder)
 PARAM* WireGeometryParamOf(Program& p)
 {
     PARAM* param = p.Param(WEOP::ClassId);
@@ -402,10 +497,19 @@ PARAM* WireGeometryParamOf(Program& p)
     return param;
 }
 
+#endif
+
+// The older common builder keeps the stepover, backburn, no-core and lead-out values as well.
+#if MERROW_OLDER_BUILD
+constexpr int kWireFamilyEdits = 9;
+#else
+constexpr int kWireFamilyEdits = 8;
+#endif
+
 template <class B>
 void EditWireGeometryFamily(Program& p, B* b)
 {
-    switch (p.Pick(8)) {
+    switch (p.Pick(kWireFamilyEdits)) {
     case 0: b->SetBackburnPasses(p.Pick(6) - 1); break;
     case 1: b->SetRoughPasses(p.Pick(4) - 1), b->SetFinishPasses(p.Pick(4) - 1); break;
     case 2: b->SetWireDiameter(p.Double()); break;
@@ -413,11 +517,19 @@ void EditWireGeometryFamily(Program& p, B* b)
     case 4: b->SetFromPoint(p.Tag()), b->SetThreadHolePointToolAxis(p.Tag()); break;
     case 5: b->SetCutoffFlag(p.Pick(3)), b->SetCutoffDistance(p.Double()); break;
     case 6: b->SetRegionMethod(p.Pick(3)), b->SetCutDirection(p.Pick(3)); break;
+#if MERROW_OLDER_BUILD
+    case 8:
+        b->SetStepoverType(p.Pick(7) - 1), b->SetStepoverPercent(p.Double()), b->SetStepoverDistance(p.Double());
+        b->SetBackburnFlag(p.Pick(3)), b->SetBackburnDistance(p.Double()), b->SetNocoreStock(p.Double());
+        b->SetLeadOutPoint(p.Tag());
+        break;
+#endif
     default: b->SetSmoothLeadInDistance(p.Double()), b->SetCutoffStock(p.Double()); break;
     }
 }
 
 const bool g_wedmGeometry = mtest::random::Register({
+#if MERROW_CARRIES(WedmGeomBuilder)
     {"WedmGeomBuilder", &CB::WedmGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
@@ -435,6 +547,8 @@ const bool g_wedmGeometry = mtest::random::Register({
              b->commit();
          }),
      }},
+#endif
+#if MERROW_CARRIES(WedmBasedGeomBuilder)
     {"WedmBasedGeomBuilder", &CB::WedmBasedGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmBasedGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
@@ -442,12 +556,16 @@ const bool g_wedmGeometry = mtest::random::Register({
                                       [](Program& p, CB::WedmBasedGeomBuilder* b) { EditWireGeometryFamily(p, b); }),
          On<CB::WedmBasedGeomBuilder>("commit", [](Program&, CB::WedmBasedGeomBuilder* b) { b->commit(); }),
      }},
+#endif
+#if MERROW_CARRIES(WedmExtGeomBuilder)
     {"WedmExtGeomBuilder", &CB::WedmExtGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmExtGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
          On<CB::WedmExtGeomBuilder>("SetValues",
                                     [](Program& p, CB::WedmExtGeomBuilder* b) { EditWireGeometryFamily(p, b); }),
      }},
+#endif
+#if MERROW_CARRIES(WedmIntGeomBuilder)
     {"WedmIntGeomBuilder", &CB::WedmIntGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmIntGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
@@ -456,28 +574,52 @@ const bool g_wedmGeometry = mtest::random::Register({
              b->SetBackburnDistance(p.Double());
          }),
      }},
+#endif
+#if MERROW_CARRIES(WedmOpenGeomBuilder)
     {"WedmOpenGeomBuilder", &CB::WedmOpenGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmOpenGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
+#if MERROW_OLDER_BUILD
+         On<CB::WedmOpenGeomBuilder>("commit", [](Program& p, CB::WedmOpenGeomBuilder* b) {
+             b->SetSkipValidationOnCommit(p.Bool());
+             b->commit();
+         }),
+#else
          On<CB::WedmOpenGeomBuilder>("SetLeadOutPoint",
                                      [](Program& p, CB::WedmOpenGeomBuilder* b) { b->SetLeadOutPoint(p.Tag()); }),
+#endif
      }},
+#endif
+#if MERROW_CARRIES(WedmNocoreGeomBuilder)
     {"WedmNocoreGeomBuilder", &CB::WedmNocoreGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmNocoreGeomBuilderFactory::Create(WireGeometryParamOf(p)); },
      {
+#if !MERROW_OLDER_BUILD
          On<CB::WedmNocoreGeomBuilder>("SetNocoreStock",
                                        [](Program& p, CB::WedmNocoreGeomBuilder* b) { b->SetNocoreStock(p.Double()); }),
+#endif
      }},
+#endif
+#if MERROW_CARRIES(WedmFeatureGeomBuilder)
     {"WedmFeatureGeomBuilder", &CB::WedmFeatureGeomBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmFeatureGeomBuilderFactory::Create(WireGeometryParamOf(p)); }, {}},
+#endif
+#if MERROW_CARRIES(WedmCuttingBuilder)
     {"WedmCuttingBuilder", &CB::WedmCuttingBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmCuttingBuilderFactory::Create(p.Param()); }, {}},
+#endif
+#if MERROW_CARRIES(WedmLeadInOutBuilder)
     {"WedmLeadInOutBuilder", &CB::WedmLeadInOutBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmLeadInOutBuilderFactory::Create(p.Param()); }, {}},
+#endif
+#if MERROW_CARRIES(WedmCornerControlBuilder)
     {"WedmCornerControlBuilder", &CB::WedmCornerControlBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmCornerControlBuilderFactory::Create(p.Param()); }, {}},
+#endif
+#if MERROW_CARRIES(WedmMoveControlBuilder)
     {"WedmMoveControlBuilder", &CB::WedmMoveControlBuilderClassId,
      [](Program& p) -> Object* { return CB::WedmMoveControlBuilderFactory::Create(p.Param()); }, {}},
+#endif
 });
 
 } // namespace

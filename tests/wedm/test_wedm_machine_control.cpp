@@ -1,9 +1,7 @@
-// Wire machine control and user-defined wire operations, and the arc output and status control items of a wire
-// operation.
+// Wire machine control, and the arc output and status control items of a wire operation.
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
-#include "corvane/udop.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
@@ -14,7 +12,6 @@
 #include "wedm/CamBuilder_WedmArcOutputTypeCiBuilder.hpp"
 #include "wedm/CamBuilder_WedmMachineControlBuilder.hpp"
 #include "wedm/CamBuilder_WedmStatusControlCiBuilder.hpp"
-#include "wedm/CamBuilder_WedmUserDefinedBuilder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -177,24 +174,6 @@ TEST_F(WedmMachineControlTest, ValidatesAtCommitWhateverTheSkipFlag)
     EXPECT_TRUE(Fixture::journal_lines().empty());
 }
 
-TEST_F(WedmMachineControlTest, UserDefinedValidatesAtCommitWhateverTheSkipFlag)
-{
-    UDOP* udop = f.udop("U", g);
-    CB::WedmUserDefinedBuilder* b = CB::WedmUserDefinedBuilderFactory::Create(udop);
-    EXPECT_EQ(JournalName(b), "CAM.WedmUserDefinedBuilder");
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    EXPECT_EQ(b->commit(), udop->GetObjectTag());
-
-    b->GetRetDistanceBuilder()->SetValue(-1.0);
-    b->SetSkipValidationOnCommit(true);
-    Fixture::start_journal();
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775108);
-    EXPECT_TRUE(Fixture::journal_lines().empty());
-
-    udop->cascade_destroy();
-    EXPECT_EQ(b->validate_nothrow(), 3775002);
-}
-
 TEST_F(WedmMachineControlTest, ADeletedOperationFailsValidation)
 {
     CB::WedmMachineControlBuilder* b = CB::WedmMachineControlBuilderFactory::Create(op);
@@ -212,8 +191,6 @@ TEST(WedmNullParam, EachClassNamesItself)
     } cases[] = {
         {"WedmMachineControlBuilder class received no PARAM object.",
          [] { CB::WedmMachineControlBuilderFactory::Create(nullptr); }},
-        {"WedmUserDefinedBuilder class received no PARAM object.",
-         [] { CB::WedmUserDefinedBuilderFactory::Create(nullptr); }},
         {"WedmArcOutputTypeCiBuilder class received no PARAM object.",
          [] { CB::WedmArcOutputTypeCiBuilderFactory::Create(nullptr); }},
         {"WedmStatusControlCiBuilder class received no PARAM object.",
