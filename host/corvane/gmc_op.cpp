@@ -5,6 +5,7 @@
 #include "corvane/subop_list.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om_rows.hpp"
+#include "corvane/param_created.hpp"
 #include "kelmora/part.hpp"
 
 #include <algorithm>

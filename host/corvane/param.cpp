@@ -1,4 +1,5 @@
 #include "param.hpp"
+#include "corvane/param_created.hpp"
 #include "corvane/clearance.hpp"
 #include "corvane/operations.hpp"
 #include "trevalt/dpm.hpp"

@@ -62,9 +62,6 @@ HOST_API std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tag
 
 namespace corvane {
 class SlotUndo;
-// Called by HOST_create_param with each new PARAM of the class (at the slot, read when called) or a class derived
-// from it, for a kind that makes what belongs to it together with it. Registered at static initialisation.
-HOST_API void OnParamCreated(const int* classId, void (*made)(PARAM*));
 // The name without a traced read, for the host's own messages and journal lines.
 HOST_API const char* NameOf(const PARAM* param);
 // The PARAM of a host call as the kind the call needs: null raises PARAM_ERROR_BAD_ARGUMENT, a PARAM of another
