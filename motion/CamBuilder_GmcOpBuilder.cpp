@@ -3,7 +3,9 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "motion/CamBuilder_GmcRoot.hpp"
+#endif
 #include "motion/CamBuilder_ProbeParamsBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -30,9 +32,15 @@ void GmcOpBuilder::InitCreate(PARAM* param)
         SetFeedsBuilder(FeedsBuilderFactory::Create(param));
     if (!GetProbeParamsBuilder())
         SetProbeParamsBuilder(ProbeParamsBuilderFactory::Create(param));
+#if MERROW_OLDER_BUILD
+    // The older data has no SetBuilder: its builder attribute is set directly.
+    if (Cam::GmcOpData* data = operation->GetGmcOpData())
+        OM_set_tag(data, Cam::GmcOpData::m_builderAttId, GetObjectTag());
+#else
     Cam::GmcOpData::SetBuilder(operation->GetGmcOpData(), this);
     // A new root every time; the one it replaces lives as long as this builder.
     SetGmcRoot(GmcRootFactory::Create(operation->GetPathEntity(), operation, operation->ask_cutter()));
+#endif
 }
 
 void GmcOpBuilder::ResetData() { InitCreate(GetParamObject()); }
@@ -63,6 +71,7 @@ tag_t GmcOpBuilder::commit()
     return param ? param->ask_tag() : NULL_TAG;
 }
 
+#if !MERROW_OLDER_BUILD
 void GmcOpBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {
@@ -74,6 +83,7 @@ void GmcOpBuilder::cascade_destroy()
 GmcRoot* GmcOpBuilder::GetGmcRoot() const { return m_gmcRoot.get(); }
 
 void GmcOpBuilder::SetGmcRoot(GmcRoot* root) { m_retired.Replace(this, m_gmcRootAttId, root); }
+#endif
 
 ProbeParamsBuilder* GmcOpBuilder::GetProbeParamsBuilder() const { return m_probeParamsBuilder.get(); }
 

@@ -10,8 +10,8 @@ extern MERROW_API int GmcOpBuilderClassId;
 class GmcRoot;
 class ProbeParamsBuilder;
 
-// The generic-motion operation: its feeds, its probing defaults and the tree of its manual moves. It registers
-// itself on the operation's data, where new moves find it.
+// The generic-motion operation: its feeds, its probing defaults and (in merrow) the tree of its manual moves. It
+// registers itself on the operation's data, where new moves find it.
 class MERROW_API GmcOpBuilder : public OperationBuilder {
     MERROW_OM_CLASS(GmcOpBuilder);
 
@@ -21,11 +21,13 @@ public:
     int validate_nothrow() override;
     // Validates unless told to skip; commits the feeds, the probing defaults, then the operation.
     tag_t commit() override;
-    void cascade_destroy() override;
-    // Runs this class's InitCreate again: a new root, the one it replaces kept until this builder goes.
+    // Runs this class's InitCreate again; in merrow a new root, the one it replaces kept until this builder goes.
     void ResetData() override;
+#if !MERROW_OLDER_BUILD
+    void cascade_destroy() override;
 
     GmcRoot* GetGmcRoot() const;
+#endif
     ProbeParamsBuilder* GetProbeParamsBuilder() const;
 
 protected:
@@ -35,6 +37,13 @@ protected:
     void SetProbeParamsBuilder(ProbeParamsBuilder* builder);
 
 private:
+#if MERROW_OLDER_BUILD
+    // The older release has no sub-operation tree: the operation keeps its moves itself.
+#define GmcOpBuilder_ATTRIBUTES(A)                                                                                   \
+    A(merrow::glue::OwnedRef<ProbeParamsBuilder>, probeParamsBuilder,                                                \
+      MERROW_ALLOWED("VORN::CamBuilder::ProbeParamsBuilder"))
+    MERROW_ATTRIBUTES(GmcOpBuilder_ATTRIBUTES);
+#else
     void SetGmcRoot(GmcRoot* root);
 
 #define GmcOpBuilder_ATTRIBUTES(A)                                                                                   \
@@ -46,6 +55,7 @@ private:
     // Not an attribute: the roots a later InitCreate replaced. A caller may still hold one; each goes with this
     // builder, once, also when an undo has put it back in its slot.
     FeedsRetiredBuilders m_retired;
+#endif
 };
 
 class MERROW_API GmcOpBuilderFactory {

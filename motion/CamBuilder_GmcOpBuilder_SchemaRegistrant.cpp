@@ -1,5 +1,7 @@
 #include "corvane/param.hpp"
+#if !MERROW_OLDER_BUILD
 #include "motion/CamBuilder_GmcRoot.hpp"
+#endif
 #include "motion/CamBuilder_ProbeParamsBuilder.hpp"
 #include "motion/CamBuilder_GmcOpBuilder.hpp"
 

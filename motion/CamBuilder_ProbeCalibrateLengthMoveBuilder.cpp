@@ -30,7 +30,12 @@ char* ProbeCalibrateLengthMoveBuilder::ask_journal_class_name()
 
 void ProbeCalibrateLengthMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's moves are not customized; the probe moves read the event set of an existing move.
+    ProbeMoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kCalibrateLengthKind);
+#endif
     SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilderFactory::Create(move, operation));
     if (!move) {
         SetPoint(NULL_TAG);
@@ -55,6 +60,8 @@ tag_t ProbeCalibrateLengthMoveBuilder::commit()
     return CommitProbeMove(kCalibrateLengthKind, nullptr, CalibrateLengthItems(this));
 }
 
+#if !MERROW_OLDER_BUILD
 void ProbeCalibrateLengthMoveBuilder::GetCustomItems(std::vector<int>& items) { probecal::CustomItems(this, items); }
+#endif
 
 } // namespace VORN::CamBuilder

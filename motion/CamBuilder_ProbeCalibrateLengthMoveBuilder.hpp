@@ -16,7 +16,9 @@ public:
     // 3775903 without a point, 3775919 for a tool offset below 0.
     int validate_nothrow() override;
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }

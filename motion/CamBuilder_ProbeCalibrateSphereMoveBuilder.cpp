@@ -63,7 +63,12 @@ char* ProbeCalibrateSphereMoveBuilder::ask_journal_class_name()
 
 void ProbeCalibrateSphereMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's moves are not customized; the probe moves read the event set of an existing move.
+    ProbeMoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kCalibrateSphereKind);
+#endif
     SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilderFactory::Create(move, operation));
     if (!move) {
         SetSphere(NULL_TAG);
@@ -100,6 +105,8 @@ tag_t ProbeCalibrateSphereMoveBuilder::commit()
     return CommitProbeMove(kCalibrateSphereKind, nullptr, CalibrateSphereItems(this));
 }
 
+#if !MERROW_OLDER_BUILD
 void ProbeCalibrateSphereMoveBuilder::GetCustomItems(std::vector<int>& items) { probecal::CustomItems(this, items); }
+#endif
 
 } // namespace VORN::CamBuilder

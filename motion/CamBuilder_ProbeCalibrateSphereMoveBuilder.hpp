@@ -24,7 +24,9 @@ public:
     // First failure: 3775924 no sphere, 3775903 no point, 3775925 diameter, 3775919 tool offset.
     int validate_nothrow() override;
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetSphere() const { return m_sphere; }
     void SetSphere(tag_t sphere) { merrow::glue::StoreValue(this, m_sphere, sphere); }

@@ -34,23 +34,36 @@ public:
     virtual void SetGeometryType(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry type) { m_geometryType = type; }
     virtual JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth GetDepthType() { return m_depthType; }
     virtual void SetDepthType(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth type) { m_depthType = type; }
+#if MERROW_OLDER_BUILD
+    // The arc vector's direction, kept as a tag.
+    tag_t GetArcVector() const { return m_arcVector; }
+    void SetArcVector(unsigned int vector) { merrow::glue::StoreValue(this, m_arcVector, vector); }
+#else
     // The direction of the arc-vector item; 0 without the item.
     virtual tag_t GetArcVector();
     virtual void SetArcVector(tag_t vector);
+#endif
 
     char* ask_journal_class_name() override;
     // First failure: 3775924 no cylinder, 3775929 a face-solid cylinder, 3775903 no point, 3775905 no arc vector,
     // 3775925 diameter, 3775918 work offset.
     int validate_nothrow() override;
+#if MERROW_OLDER_BUILD
+    // Writes the builder's own items; the cylinder's are derived only when a move is opened.
+    tag_t commit() override;
+#else
     // With a cylinder of geometry type 0 the derived items are written again after the builder's own.
     tag_t commit() override;
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetCylinder() const { return m_cylinder; }
     void SetCylinder(tag_t cylinder) { merrow::glue::StoreValue(this, m_cylinder, cylinder); }
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
+#if !MERROW_OLDER_BUILD
     SmartVectorCompBuilder* GetArcVectorBuilder() const;
+#endif
     double GetDiameter() const { return m_diameter; }
     void SetDiameter(double diameter) { merrow::glue::Store(this, m_diameter, diameter); }
     double GetCalibrationDepth() const { return m_calibrationDepth; }
@@ -66,6 +79,19 @@ protected:
     void InitCreate(PARAM* move, PARAM* operation);
 
 private:
+#if MERROW_OLDER_BUILD
+#define ProbeCalibrateStylusMoveBuilder_ATTRIBUTES(A)                                                                \
+    A(tag_t, cylinder)                                                                                               \
+    A(tag_t, point)                                                                                                  \
+    A(tag_t, arcVector)                                                                                              \
+    A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry, geometryType)                                             \
+    A(double, diameter)                                                                                              \
+    A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type, calibrationType)                             \
+    A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth, depthType)                                                   \
+    A(double, calibrationDepth)                                                                                      \
+    A(bool, outputWorkOffset)                                                                                        \
+    A(int, workOffset)
+#else
     void SetArcVectorBuilder(SmartVectorCompBuilder* builder);
 
 #define ProbeCalibrateStylusMoveBuilder_ATTRIBUTES(A)                                                                \
@@ -80,6 +106,7 @@ private:
     A(double, calibrationDepth)                                                                                      \
     A(bool, outputWorkOffset)                                                                                        \
     A(int, workOffset)
+#endif
     MERROW_ATTRIBUTES(ProbeCalibrateStylusMoveBuilder_ATTRIBUTES);
 };
 

@@ -10,8 +10,10 @@ class MoveBuilder;
 
 namespace VORN::CamBuilder::probecal {
 
+#if !MERROW_OLDER_BUILD
 // 4293 and 4297, then the move's custom parameters.
 void CustomItems(MoveBuilder* builder, std::vector<int>& items);
+#endif
 // 0.5 in an inch work part, 15 otherwise.
 double NewDiameter();
 // Geometry item 7071: 0 reads as the explicit type 1, anything else as the selected face, 0.

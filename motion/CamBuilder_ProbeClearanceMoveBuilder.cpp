@@ -1,6 +1,7 @@
 #include "motion/CamBuilder_ProbeClearanceMoveBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#include "kelmora/part.hpp"
 #include "milling/CamBuilder_NcmClearanceBuilder.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 
@@ -8,12 +9,20 @@ namespace VORN::CamBuilder {
 
 namespace {
 constexpr int kProbeClearanceMoveKind = 956;
+#if !MERROW_OLDER_BUILD
 constexpr int kProbeClearanceCustomItem = 4293;
+#endif
 } // namespace
 
 void ProbeClearanceMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's moves are not customized: the operation gives nothing.
+    (void)operation;
+    MoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kProbeClearanceMoveKind);
+#endif
     NcmClearanceBuilder* clearance = NcmClearanceBuilderFactory::Create(move);
     SetClearanceBuilder(clearance);
     clearance->SetPlanar(true);
@@ -28,11 +37,13 @@ void ProbeClearanceMoveBuilder::SetClearanceBuilder(NcmClearanceBuilder* builder
 
 char* ProbeClearanceMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ProbeClearanceMoveBuilder"); }
 
+#if !MERROW_OLDER_BUILD
 void ProbeClearanceMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     items.push_back(kProbeClearanceCustomItem);
     GetCustomParameterItems(items);
 }
+#endif
 
 tag_t ProbeClearanceMoveBuilder::commit()
 {
@@ -40,8 +51,12 @@ tag_t ProbeClearanceMoveBuilder::commit()
     if (!CanSkipValidationOnCommit())
         validate();
     if (!GetParamObject())
+#if MERROW_OLDER_BUILD
+        if (Cam::ManualMove* made = Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kProbeClearanceMoveKind)) {
+#else
         if (Cam::ManualMove* made =
                 manualmove::MakeMove(kProbeClearanceMoveKind, GetParameterMaps(), GetNumParameters())) {
+#endif
             SetParamObject(made);
             if (clearance)
                 clearance->SetParamObject(made);

@@ -18,7 +18,9 @@ public:
     int validate_nothrow() override { return MoveBuilder::validate_nothrow(); }
     // Makes the move when there is none and binds the clearance item to it; the clearance is written last.
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     NcmClearanceBuilder* GetClearanceBuilder() const;
 

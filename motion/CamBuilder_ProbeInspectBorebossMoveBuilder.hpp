@@ -32,24 +32,39 @@ public:
     virtual void SetAngleType(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle type) { m_angleType = type; }
     virtual JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth GetDepthType() { return m_depthType; }
     virtual void SetDepthType(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth type) { m_depthType = type; }
+#if MERROW_OLDER_BUILD
+    // The axis direction, kept as a tag.
+    tag_t GetArcVector() const { return m_arcVector; }
+    void SetArcVector(unsigned int vector) { merrow::glue::StoreValue(this, m_arcVector, vector); }
+#else
     // The direction of the arc-vector item; 0 without the item.
     virtual tag_t GetArcVector();
     virtual void SetArcVector(tag_t vector);
+#endif
 
     char* ask_journal_class_name() override;
     // First failure: 3775924 no cylinder, 3775903 no point, 3775905 no arc vector, 3775925 diameter, 3775928 an
     // angle beyond a full turn. No face-solid test is made.
     int validate_nothrow() override;
+#if MERROW_OLDER_BUILD
+    // Writes the builder's own items; the cylinder's are derived only when a move is opened.
+    tag_t commit() override;
+#else
     // With a cylinder of geometry type 0 the derived items are written again after the builder's own depth and
     // diameter.
     tag_t commit() override;
+#endif
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
     tag_t GetCylinder() const { return m_cylinder; }
     void SetCylinder(tag_t cylinder) { merrow::glue::StoreValue(this, m_cylinder, cylinder); }
+#if !MERROW_OLDER_BUILD
     SmartVectorCompBuilder* GetArcVectorBuilder() const;
+#endif
     double GetDiameter() const { return m_diameter; }
     void SetDiameter(double diameter) { merrow::glue::Store(this, m_diameter, diameter); }
     double GetMeasurementDepth() const { return m_measurementDepth; }
@@ -69,6 +84,22 @@ protected:
     void InitCreate(PARAM* move, PARAM* operation);
 
 private:
+#if MERROW_OLDER_BUILD
+#define ProbeInspectBorebossMoveBuilder_ATTRIBUTES(A)                                                                \
+    A(tag_t, point)                                                                                                  \
+    A(tag_t, cylinder)                                                                                               \
+    A(tag_t, arcVector)                                                                                              \
+    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry, geometryType)                                             \
+    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle, cycleType)                                                   \
+    A(double, diameter)                                                                                              \
+    A(double, measurementDepth)                                                                                      \
+    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth, depthType)                                                   \
+    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle, angleType)                                                   \
+    A(double, angle1)                                                                                                \
+    A(double, angle2)                                                                                                \
+    A(double, angle3)                                                                                                \
+    A(double, bossDimension)
+#else
     void SetArcVectorBuilder(SmartVectorCompBuilder* builder);
 
 #define ProbeInspectBorebossMoveBuilder_ATTRIBUTES(A)                                                                \
@@ -86,6 +117,7 @@ private:
     A(double, angle2)                                                                                                \
     A(double, angle3)                                                                                                \
     A(double, bossDimension)
+#endif
     MERROW_ATTRIBUTES(ProbeInspectBorebossMoveBuilder_ATTRIBUTES);
 };
 

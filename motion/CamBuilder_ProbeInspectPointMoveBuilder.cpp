@@ -63,7 +63,12 @@ char* ProbeInspectPointMoveBuilder::ask_journal_class_name()
 
 void ProbeInspectPointMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's moves are not customized; the probe moves read the event set of an existing move.
+    ProbeMoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kInspectPointKind);
+#endif
     CreateAllGroups(move, operation);
     if (!move) {
         SetPoint(NULL_TAG);
@@ -116,10 +121,12 @@ tag_t ProbeInspectPointMoveBuilder::commit()
     return CommitProbeMove(kInspectPointKind, nullptr, InspectPointItems(this));
 }
 
+#if !MERROW_OLDER_BUILD
 void ProbeInspectPointMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     probeinspect::CustomItems(this, false, items);
 }
+#endif
 
 Cam::INCMove* ProbeInspectPointMoveBuilder::InitProcessor() const
 {
@@ -128,10 +135,18 @@ Cam::INCMove* ProbeInspectPointMoveBuilder::InitProcessor() const
     auto* move = dynamic_cast<Cam::ManualMove*>(GetParamObject());
     // The flag getters are the group's virtual ones; they answer 0 for a value out of range.
     auto* flags = const_cast<ProbeProtectedParametersBuilder*>(prot);
+#if MERROW_OLDER_BUILD
+    // The older preview takes neither the move's double nor the vector.
+    (void)move;
+    return Cam::ManualMoveProcFactory::MakeProbeInspectPointMove(
+        m_point, 0, GetProbeUdes(), prot ? prot->GetStandoffDistance() : 0.0, stock ? stock->GetStockAllowance() : 0.0,
+        m_directionType, nullptr, flags && flags->GetApproachFlag() != 0, flags && flags->GetReturnFlag() != 0);
+#else
     return Cam::ManualMoveProcFactory::MakeProbeInspectPointMove(
         m_point, 0, GetProbeUdes(), prot ? prot->GetStandoffDistance() : 0.0,
         move ? move->AskReportedDouble() : 0.0, Math::Vector3{0, 0, 1}, stock ? stock->GetStockAllowance() : 0.0,
         m_directionType, nullptr, flags && flags->GetApproachFlag() != 0, flags && flags->GetReturnFlag() != 0);
+#endif
 }
 
 } // namespace VORN::CamBuilder

@@ -31,7 +31,9 @@ public:
     int validate_nothrow() override;
     // The point, the stored direction, and the absolute axis direction at the point (item 6104).
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
     // The preview gets the stored direction type, not the one GetDirTypeToUse gives.
     Cam::INCMove* InitProcessor() const override;
 

@@ -29,11 +29,13 @@ public:
     {
         m_directionType = type;
     }
+#if !MERROW_OLDER_BUILD
     virtual JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis GetToolAxisType() { return m_toolAxisType; }
     virtual void SetToolAxisType(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis type)
     {
         m_toolAxisType = type;
     }
+#endif
     virtual JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement GetMeasurementType()
     {
         return m_measurementType;
@@ -42,9 +44,15 @@ public:
     {
         m_measurementType = type;
     }
+#if MERROW_OLDER_BUILD
+    // The probing vector's direction, kept as a tag.
+    tag_t GetVector() const { return m_vector; }
+    void SetVector(unsigned int vector) { merrow::glue::StoreValue(this, m_vector, vector); }
+#else
     // The direction of the vector item; 0 without the item.
     virtual tag_t GetVector();
     virtual void SetVector(tag_t vector);
+#endif
 
     char* ask_journal_class_name() override;
     // 3775903 without a point, 3775905 for the given vector without one.
@@ -52,17 +60,29 @@ public:
     // On a face with the normal direction and no vector, the vector becomes the reversed face normal first. The
     // vector's angle to X in the XY plane goes to item 7049.
     tag_t commit() override;
+#if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
+#endif
 
     tag_t GetPoint() const { return m_point; }
     void SetPoint(tag_t point) { merrow::glue::StoreValue(this, m_point, point); }
+#if !MERROW_OLDER_BUILD
     SmartVectorCompBuilder* GetVectorBuilder() const;
+#endif
 
 protected:
     ProbeInspectSurfacePointMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     void InitCreate(PARAM* move, PARAM* operation);
 
 private:
+#if MERROW_OLDER_BUILD
+    // The older release has no tool-axis type for it.
+#define ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES(A)                                                            \
+    A(tag_t, point)                                                                                                  \
+    A(tag_t, vector)                                                                                                 \
+    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction, directionType)                                      \
+    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement, measurementType)
+#else
     void SetVectorBuilder(SmartVectorCompBuilder* builder);
 
 #define ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES(A)                                                            \
@@ -72,6 +92,7 @@ private:
     A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction, directionType)                                      \
     A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis, toolAxisType)                                       \
     A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement, measurementType)
+#endif
     MERROW_ATTRIBUTES(ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES);
 };
 

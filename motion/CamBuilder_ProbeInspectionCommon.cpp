@@ -27,6 +27,7 @@ bool IsPointOnFace(tag_t point)
     return parms && parms->GetClassId() == POINT_on_surface_parms::ClassId;
 }
 
+#if !MERROW_OLDER_BUILD
 void CustomItems(MoveBuilder* builder, bool boreBoss, std::vector<int>& items)
 {
     items.push_back(4293);
@@ -35,5 +36,6 @@ void CustomItems(MoveBuilder* builder, bool boreBoss, std::vector<int>& items)
     items.insert(items.end(), {4296, 4297, 4298, 4299});
     builder->GetCustomParameterItems(items);
 }
+#endif
 
 } // namespace VORN::CamBuilder::probeinspect

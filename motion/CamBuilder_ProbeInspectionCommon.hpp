@@ -15,7 +15,9 @@ namespace VORN::CamBuilder::probeinspect {
 tag_t NormalToFace(tag_t point);
 // The point is set, a smart object, and defined on a face.
 bool IsPointOnFace(tag_t point);
+#if !MERROW_OLDER_BUILD
 // 4293, 4294 (bore/boss only), 4296, 4297, 4298, 4299, then the move's custom parameters.
 void CustomItems(MoveBuilder* builder, bool boreBoss, std::vector<int>& items);
+#endif
 
 } // namespace VORN::CamBuilder::probeinspect

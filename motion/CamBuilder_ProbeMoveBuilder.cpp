@@ -54,7 +54,12 @@ tag_t ProbeMoveBuilder::CommitProbeMove(int kind, SmartVectorCompBuilder* vector
     if (!CanSkipValidationOnCommit())
         validate();
     if (!GetParamObject()) {
+#if MERROW_OLDER_BUILD
+        // The older release's moves are never customized.
+        if (Cam::ManualMove* move = Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kind)) {
+#else
         if (Cam::ManualMove* move = manualmove::MakeMove(kind, GetParameterMaps(), GetNumParameters())) {
+#endif
             SetParamObject(move);
             if (prot)
                 prot->SetParamObject(move);

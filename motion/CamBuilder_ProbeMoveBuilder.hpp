@@ -46,7 +46,7 @@ protected:
     void InitCreate(PARAM* move);
 
     // The commit of the calibration and inspection moves: validates unless told to skip; without a move makes one
-    // of the kind (customized when there are maps and parameters) and binds it, the groups it owns and the
+    // of the kind (in merrow customized when there are maps and parameters) and binds it, the groups it owns and the
     // smart vector item (to the new data); runs this class's commit; writes the class's own items into the data;
     // commits the groups it owns in the order protected, stock, tolerance, control. Answers the move's tag.
     tag_t CommitProbeMove(int kind, SmartVectorCompBuilder* vector, const std::function<void(PARAM*)>& writeItems);

@@ -8,6 +8,50 @@ class Subop;
 namespace VORN::CamBuilder {
 
 extern MERROW_API int SubopMoveBuilderClassId;
+#if MERROW_OLDER_BUILD
+
+// Places newly made moves into their operation's list, one per commit: with an index after it, each later one
+// after the one placed before it; without one at the end.
+class MERROW_API SubopMoveBuilder : public ParamBuilder {
+    MERROW_OM_CLASS(SubopMoveBuilder);
+
+public:
+    // Binds the object of the tag as the builder's PARAM: the next move to place.
+    virtual void SetMoveSubop(unsigned int tag);
+
+    char* ask_journal_class_name() override;
+    // 3775002 when the bound PARAM is no sub-operation, 3775901 without an owner.
+    int validate_nothrow() override;
+    // Validates unless told to skip; places the bound move in an owner that is an operation, answers its tag and
+    // clears the binding. Without a bound move answers 0.
+    tag_t commit() override;
+
+    PARAM* GetSubopOwner() const;
+    Cam::Subop* GetIndex() const;
+    OM::MethodicObject* GetProcessor() const;
+
+protected:
+    SubopMoveBuilder(int a, void* b) : ParamBuilder(a, b) {}
+    void InitCreate(PARAM* move, PARAM* owner, Cam::Subop* index, OM::MethodicObject* processor);
+
+private:
+    void SetSubopOwner(PARAM* owner);
+    void SetIndex(Cam::Subop* index);
+    void SetProcessor(OM::MethodicObject* processor);
+
+#define SubopMoveBuilder_ATTRIBUTES(A)                                                                               \
+    A(OM::Ref<PARAM>, subopOwner, MERROW_ALLOWED("VORN::PARAM"))                                                     \
+    A(OM::Ref<Cam::Subop>, index, MERROW_ALLOWED("VORN::Cam::Subop"))                                                \
+    A(OM::Ref<OM::MethodicObject>, processor, MERROW_ALLOWED("VORN::OM::MethodicObject"))
+    MERROW_ATTRIBUTES(SubopMoveBuilder_ATTRIBUTES);
+};
+
+class MERROW_API SubopMoveBuilderFactory {
+public:
+    static SubopMoveBuilder* Create(PARAM* move, PARAM* owner, Cam::Subop* index, OM::MethodicObject* processor);
+};
+
+#else
 class SubopRootContainer;
 
 // Places newly made sub-operations into a tree, one per commit: the first after the current one (at the end
@@ -65,5 +109,6 @@ public:
     static SubopMoveBuilder* Create(SubopRootContainer* root, Cam::Subop* current, OM::MethodicObject* processor);
     static SubopMoveBuilder* ForEdit(Cam::Subop* subop, SubopRootContainer* root, OM::MethodicObject* processor);
 };
+#endif
 
 } // namespace VORN::CamBuilder

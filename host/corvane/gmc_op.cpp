@@ -4,6 +4,8 @@
 #include "corvane/subop.hpp"
 #include "corvane/subop_list.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/om_rows.hpp"
+#include "corvane/param_created.hpp"
 #include "kelmora/part.hpp"
 
 #include <algorithm>
@@ -15,13 +17,41 @@
 namespace OM = VORN::OM;
 
 int Cam::GmcOp::ClassId = 0;
+OM::AttributeId Cam::GmcOp::m_dataAttId;
+int Cam::GmcOpData::ClassId = 0;
+OM::AttributeId Cam::GmcOpData::m_builderAttId;
 
 namespace {
 
-OM::ClassRegistrant* const g_gmcOpKind = CorvaneRegisterKind<Cam::GmcOp>();
+const char* const kGmcOpDataClasses[] = {"VORN::Cam::GmcOpData", nullptr};
+OM::ClassAttributeStruct g_gmcOpDataRows[] = {
+    OM::HostRow(&Cam::GmcOpData::ClassId, &Cam::GmcOpData::m_builderAttId, "m_builder",
+                HOST_OFFSET(Cam::GmcOpData, m_builder), OM::TypeTag, OM::FlagPlain),
+};
+OM::ClassRegistrant* const g_gmcOpDataClass =
+    new OM::ClassRegistrant("VORN::Cam::GmcOpData", 0, nullptr, &Cam::GmcOpData::ClassId, 0, 4096, 1, g_gmcOpDataRows,
+                            "VORN::OM::TaggedObject", "VORN::CORVANE", 0, nullptr, 0, OM::HostCreate<Cam::GmcOpData>,
+                            OM::HostSizeOf<Cam::GmcOpData>, nullptr, nullptr);
+OM::ClassAttributeStruct g_gmcOpRows[] = {
+    OM::HostRow(&Cam::GmcOp::ClassId, &Cam::GmcOp::m_dataAttId, "m_data", HOST_OFFSET(Cam::GmcOp, m_data),
+                OM::TypeReference, OM::FlagOwnedReference, kGmcOpDataClasses),
+};
+OM::ClassRegistrant* const g_gmcOpKind =
+    new OM::ClassRegistrant(Cam::GmcOp::ClassName, 0, nullptr, &Cam::GmcOp::ClassId, 0, 4096, 1, g_gmcOpRows,
+                            Cam::GmcOp::BaseKind::ClassName, "VORN::CORVANE", 0, nullptr, 0,
+                            OM::HostCreate<Cam::GmcOp>, OM::HostSizeOf<Cam::GmcOp>, nullptr, nullptr);
+
+// Each operation gets its data when it is made, in the same undo step.
+void gmcOpMakeData(PARAM* param)
+{
+    auto* operation = static_cast<Cam::GmcOp*>(param);
+    OM::Object* data = OM::ObjectFactory::CreateObject(Cam::GmcOpData::ClassId, 1, nullptr);
+    data->SetAssignedPart(operation->GetAssignedPart());
+    OM::SetReferencedObject(operation, Cam::GmcOp::m_dataAttId, data);
+}
+[[maybe_unused]] const bool g_gmcOpDataHook = (corvane::OnParamCreated(&Cam::GmcOp::ClassId, gmcOpMakeData), true);
 
 struct GmcOpOperationState {
-    Cam::GmcOpData data;
     bool supported = true;
     tag_t generatedPath = NULL_TAG;
     int generations = 0;
@@ -73,7 +103,13 @@ bool Cam::GmcOp::IsMoveTypeSupported(int) const
     return gmcOpOf(this).supported;
 }
 
-Cam::GmcOpData* Cam::GmcOp::GetGmcOpData() const { return &gmcOpOf(this).data; }
+Cam::GmcOpData* Cam::GmcOp::GetGmcOpData() const
+{
+    // An operation made past HOST_create_param gets its data on first use.
+    if (!m_data)
+        gmcOpMakeData(const_cast<Cam::GmcOp*>(this));
+    return m_data.get();
+}
 
 PATH_entity* Cam::GmcOp::GetPathEntity() const
 {

@@ -14,9 +14,16 @@ class PATH_event;
 
 namespace Cam {
 
-// The operation's generic-motion data; one per operation, valid while the operation lives.
-class HOST_API GmcOpData {
+// The operation's generic-motion data ("VORN::Cam::GmcOpData"): one per operation, made with it and owned by it
+// (its attribute m_data), so that it goes, and comes back on an undo, with the operation.
+class HOST_API GmcOpData : public VORN::OM::TaggedObject {
 public:
+    static int ClassId;
+    // The builder attribute, the tag of the builder that edits the operation: set through the attribute id
+    // (OM_set_tag, undoable, unjournalled), or by SetBuilder.
+    static VORN::OM::AttributeId m_builderAttId;
+    GmcOpData(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
+
     // Registers the builder on the data (null clears it). Not undoable; journal "GmcOpData::SetBuilder(<builder>)".
     static void SetBuilder(GmcOpData* data, VORN::OM::Object* builder);
     // The builder registered last; null for none or when it was deleted since.
@@ -30,6 +37,7 @@ public:
     using BaseKind = OPR;
     static constexpr const char* ClassName = "VORN::Cam::GmcOp";
     static int ClassId;
+    static VORN::OM::AttributeId m_dataAttId;
     GmcOp(int a, void* b) : OPR(a, b) {}
 
     // False when one of its moves is of a kind this release does not support (HOST_set_gmc_moves_supported);
@@ -69,6 +77,9 @@ public:
     // Whether the custom parameters of the move type may be edited (HOST_set_gmc_custom_parameters_editable);
     // false by default.
     bool AllowsCustomParameterEditing(int moveType) const;
+
+    // Attribute, public for the registration row: the owned generic-motion data.
+    VORN::OM::Ref<GmcOpData> m_data;
 };
 
 } // namespace Cam

@@ -1,4 +1,5 @@
 #include "param.hpp"
+#include "corvane/param_created.hpp"
 #include "corvane/clearance.hpp"
 #include "corvane/operations.hpp"
 #include "trevalt/dpm.hpp"
@@ -1325,6 +1326,16 @@ void checkParentClass(int classId, const char* name, const PARAM* parent)
 }
 } // namespace
 
+namespace {
+std::vector<std::pair<const int*, void (*)(PARAM*)>>& paramCreatedHooks()
+{
+    static std::vector<std::pair<const int*, void (*)(PARAM*)>> hooks;
+    return hooks;
+}
+} // namespace
+
+void corvane::OnParamCreated(const int* classId, void (*made)(PARAM*)) { paramCreatedHooks().emplace_back(classId, made); }
+
 PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
 {
     if (!OM::IsSubClass(classId, PARAM::ClassId))
@@ -1342,6 +1353,9 @@ PARAM* HOST_create_param(int classId, const char* name, PARAM* parent)
         for (const auto& [index, value] : defaults)
             p->write_local(p->checked(index, kReal, "HOST_create_param")).d[0] = value;
     }
+    for (const auto& [kind, made] : paramCreatedHooks())
+        if (OM::IsSubClass(classId, *kind))
+            made(p);
     return p;
 }
 

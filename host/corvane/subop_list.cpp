@@ -5,6 +5,8 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 
+#include <algorithm>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -111,4 +113,55 @@ void HOST_replace_subops_undoable(const PARAM* operation, std::vector<tag_t> tag
     if (VORN::OM::UndoActive())
         VORN::OM::UndoRecord(new SubopListUndo(tag, had, had ? found->second : std::vector<tag_t>{}));
     state.lists[tag] = std::move(tags);
+}
+
+// ---- The automation layer's placement of a move in an operation's list
+
+namespace {
+
+void subopListJournal(const char* call, const OPR* operation, std::string value)
+{
+    if (HOST_journal_on())
+        HOST_journal_record({call, corvane::NameOf(operation), 0, -1, std::move(value)});
+}
+
+// The move as a sub-operation of the list: its tag, 0 for none.
+tag_t subopListMoveTag(const PARAM* move)
+{
+    return dynamic_cast<const Cam::Subop*>(move) ? move->GetObjectTag() : NULL_TAG;
+}
+
+std::vector<tag_t> subopListWithout(const OPR* operation, tag_t move)
+{
+    std::vector<tag_t> tags = HOST_subops(operation);
+    tags.erase(std::remove(tags.begin(), tags.end(), move), tags.end());
+    return tags;
+}
+
+} // namespace
+
+int JA_CAM_OPERATION_append_move(OPR* operation, PARAM* move)
+{
+    const tag_t tag = subopListMoveTag(move);
+    if (!operation || tag == NULL_TAG)
+        return PARAM_ERROR_BAD_ARGUMENT;
+    subopListJournal("JA_CAM_OPERATION_append_move", operation, std::to_string(tag));
+    std::vector<tag_t> tags = subopListWithout(operation, tag);
+    tags.push_back(tag);
+    HOST_replace_subops_undoable(operation, std::move(tags));
+    return 0;
+}
+
+int JA_CAM_OPERATION_insert_move(OPR* operation, Cam::Subop* index, PARAM* move)
+{
+    const tag_t tag = subopListMoveTag(move);
+    const tag_t after = index ? index->GetObjectTag() : NULL_TAG;
+    if (!operation || tag == NULL_TAG || tag == after)
+        return PARAM_ERROR_BAD_ARGUMENT;
+    subopListJournal("JA_CAM_OPERATION_insert_move", operation, std::to_string(tag) + " after " + std::to_string(after));
+    std::vector<tag_t> tags = subopListWithout(operation, tag);
+    auto at = std::find(tags.begin(), tags.end(), after);
+    tags.insert(at == tags.end() ? at : at + 1, tag);
+    HOST_replace_subops_undoable(operation, std::move(tags));
+    return 0;
 }

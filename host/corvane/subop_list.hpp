@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class OPR;
 class PARAM;
 namespace Cam {
 class Subop;
@@ -16,6 +17,14 @@ class Subop;
 // Sub-operations deleted since they were listed are left out (and come back with an undo that revives them).
 // With the read trace on, traced as "OPR_ask_subops(<operation>, 0)".
 HOST_API int OPR_ask_subops(const PARAM* operation, Cam::Subop*** subops);
+
+// The automation layer's placement of a move in the operation's list, for any operation. Append places the move
+// last; insert places it after the index, last when the index is null or not listed. A move already listed is
+// taken out of its place first. Both answer 0, or PARAM_ERROR_BAD_ARGUMENT with nothing done for a null operation,
+// a move that is no sub-operation, or the move as its own index. Undoable (the list before comes back); journal
+// "JA_CAM_OPERATION_append_move(<op>, <move tag>)", "JA_CAM_OPERATION_insert_move(<op>, <move tag> after <tag>)".
+HOST_API int JA_CAM_OPERATION_append_move(OPR* operation, PARAM* move);
+HOST_API int JA_CAM_OPERATION_insert_move(OPR* operation, Cam::Subop* index, PARAM* move);
 
 // ---- Test surface.
 

@@ -240,3 +240,12 @@ Cam::INCMove* Cam::ManualMoveProcFactory::MakeProbeInspectPointMove(tag_t point,
     return moveProcCall("MakeProbeInspectPointMove", {point, reserved, events, standoff, moveValue, vector, stock,
                                                       direction, clearance, approach, retract});
 }
+
+Cam::INCMove* Cam::ManualMoveProcFactory::MakeProbeInspectPointMove(tag_t point, int reserved, tag_t events,
+                                                                   double standoff, double stock, int direction,
+                                                                   const Cam::Clrgeom* clearance, bool approach,
+                                                                   bool retract)
+{
+    return moveProcCall("MakeProbeInspectPointMove",
+                        {point, reserved, events, standoff, stock, direction, clearance, approach, retract});
+}

@@ -86,6 +86,10 @@ struct HOST_API ManualMoveProcFactory {
                                               double moveValue, const VORN::Math::Vector3& vector, double stock,
                                               int direction, const Cam::Clrgeom* clearance, bool approach,
                                               bool retract);
+    // The older release's form: without the move's double and the vector.
+    static INCMove* MakeProbeInspectPointMove(tag_t point, int reserved, tag_t events, double standoff, double stock,
+                                              int direction, const Cam::Clrgeom* clearance, bool approach,
+                                              bool retract);
 };
 
 } // namespace Cam

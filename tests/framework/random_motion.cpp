@@ -977,7 +977,10 @@ const bool g_probeTools = mtest::random::Register({
              }
          }),
          On<CB::ProbeCalibrateStylusMoveBuilder>("Getters", [](Program&, CB::ProbeCalibrateStylusMoveBuilder* b) {
-             b->GetArcVector(), b->GetArcVectorBuilder(), b->GetCalibrationType(), b->GetDepthType();
+             b->GetArcVector(), b->GetCalibrationType(), b->GetDepthType();
+#if !MERROW_OLDER_BUILD
+             b->GetArcVectorBuilder();
+#endif
          }),
      },
      {"m_geometryType", "m_calibrationType", "m_depthType"},
@@ -1448,7 +1451,10 @@ const bool g_motionGmcProbe = mtest::random::Register({
      [](Program& p) -> Object* { return CB::GmcOpBuilderFactory::Create(p.Chance(85) ? RandomGmcOperation(p) : p.Param()); },
      {
          On<CB::GmcOpBuilder>("Getters", [](Program&, CB::GmcOpBuilder* b) {
-             b->GetGmcRoot(), b->GetProbeParamsBuilder();
+             b->GetProbeParamsBuilder();
+#if !MERROW_OLDER_BUILD
+             b->GetGmcRoot();
+#endif
              SM_free(b->ask_journal_class_name());
          }),
      },
@@ -1468,6 +1474,22 @@ const bool g_motionGmcProbe = mtest::random::Register({
 #endif
 #if MERROW_CARRIES(SubopMoveBuilder)
     {"SubopMoveBuilder", &CB::SubopMoveBuilderClassId,
+#if MERROW_OLDER_BUILD
+     [](Program& p) -> Object* {
+         PARAM* move = p.Chance(70) ? RandomMotionMove(p) : p.Param();
+         PARAM* owner = p.Chance(70) ? RandomGmcOperation(p) : p.Param();
+         auto* index = dynamic_cast<Cam::Subop*>(p.Chance(50) ? p.Param(Cam::Subop::ClassId) : nullptr);
+         auto* processor = dynamic_cast<VORN::OM::MethodicObject*>(p.Live(0));
+         return CB::SubopMoveBuilderFactory::Create(move, owner, index, processor);
+     },
+     {
+         On<CB::SubopMoveBuilder>("SetMoveSubop", [](Program& p, CB::SubopMoveBuilder* b) { b->SetMoveSubop(p.Tag()); }),
+         On<CB::SubopMoveBuilder>("Getters", [](Program&, CB::SubopMoveBuilder* b) {
+             b->GetSubopOwner(), b->GetIndex(), b->GetProcessor();
+             SM_free(b->ask_journal_class_name());
+         }),
+     },
+#else
      [](Program& p) -> Object* {
          auto* root = p.Live<CB::SubopRootContainer>(CB::SubopRootContainerClassId);
          auto* subop = dynamic_cast<Cam::Subop*>(p.Param(Cam::Subop::ClassId));
@@ -1496,6 +1518,7 @@ const bool g_motionGmcProbe = mtest::random::Register({
              SM_free(b->ask_journal_class_name());
          }),
      },
+#endif
      {},
      RandomProbeMade},
 #endif
@@ -1535,7 +1558,9 @@ const bool g_motionProbeInspection = mtest::random::Register({
                  case 0: b->SetPoint(p.Tag()); break;
                  case 1: b->SetVector(p.Tag()); break;
                  case 2: b->SetDirectionType(p.Enum<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(9)); break;
+#if !MERROW_OLDER_BUILD
                  case 3: b->SetToolAxisType(p.Enum<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis>(4)); break;
+#endif
                  default:
                      b->SetMeasurementType(p.Enum<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(3));
                      break;
@@ -1543,12 +1568,19 @@ const bool g_motionProbeInspection = mtest::random::Register({
              }),
          On<CB::ProbeInspectSurfacePointMoveBuilder>(
              "Getters", [](Program& p, CB::ProbeInspectSurfacePointMoveBuilder* b) {
-                 b->GetVector(), b->GetVectorBuilder(), b->IsPointOnFace(), b->GetDirectionType();
-                 b->GetToolAxisType(), b->GetMeasurementType(), b->GetPoint();
+                 b->GetVector(), b->IsPointOnFace(), b->GetDirectionType();
+                 b->GetMeasurementType(), b->GetPoint();
+#if !MERROW_OLDER_BUILD
+                 b->GetVectorBuilder(), b->GetToolAxisType();
+#endif
                  b->GetNormalToFace(p.Tag());
              }),
      },
+#if MERROW_OLDER_BUILD
+     {"m_directionType", "m_measurementType"},
+#else
      {"m_directionType", "m_toolAxisType", "m_measurementType"},
+#endif
      RandomMotionMade},
 #endif
 #if MERROW_CARRIES(ProbeInspectBorebossMoveBuilder)
@@ -1579,7 +1611,10 @@ const bool g_motionProbeInspection = mtest::random::Register({
              }
          }),
          On<CB::ProbeInspectBorebossMoveBuilder>("Getters", [](Program&, CB::ProbeInspectBorebossMoveBuilder* b) {
-             b->GetArcVector(), b->GetArcVectorBuilder(), b->GetGeometryType(), b->GetCycleType();
+             b->GetArcVector(), b->GetGeometryType(), b->GetCycleType();
+#if !MERROW_OLDER_BUILD
+             b->GetArcVectorBuilder();
+#endif
              b->GetAngleType(), b->GetDepthType(), b->GetCylinder(), b->GetPoint();
          }),
      },

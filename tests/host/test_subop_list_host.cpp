@@ -1,11 +1,13 @@
 // An operation's ordered list of sub-operations: the array handed out, what a deletion and its undo do to it,
-// and the count of asks.
+// the count of asks, and the automation layer's placement of a move in it.
 #include "corvane/manual_move.hpp"
 #include "corvane/subop_list.hpp"
 #include "dostrel/memory.hpp"
 #include "support/fixtures.hpp"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -63,6 +65,45 @@ TEST(SubopListHost, DeletedSubopsAreLeftOutUntilAnUndoRevivesThem)
     EXPECT_EQ(HOST_subops(op), (std::vector<tag_t>{aTag, bTag}));
     f.undo_to(mark);
     EXPECT_EQ(SubopListAsked(op), (std::vector<tag_t>{aTag, bTag}));
+}
+
+TEST(SubopListHost, PlacementCallsMoveAMoveOrRefuseBadArguments)
+{
+    mtest::Fixture f;
+    OPR* op = f.operation("O", f.group("G"));
+    Cam::ManualMove* a = HOST_create_manual_move(NULL_TAG, 902);
+    Cam::ManualMove* b = HOST_create_manual_move(NULL_TAG, 903);
+    Cam::ManualMove* stranger = HOST_create_manual_move(NULL_TAG, 904);
+    const tag_t aTag = a->GetObjectTag();
+    const tag_t bTag = b->GetObjectTag();
+    HOST_set_subops(op, {a, b});
+
+    // Refused with nothing done or journalled.
+    struct Refused {
+        const char* name;
+        std::function<int()> call;
+    } refused[] = {
+        {"no operation", [&] { return JA_CAM_OPERATION_append_move(nullptr, a); }},
+        {"no sub-operation", [&] { return JA_CAM_OPERATION_append_move(op, f.group("H")); }},
+        {"no move", [&] { return JA_CAM_OPERATION_insert_move(op, a, nullptr); }},
+        {"its own index", [&] { return JA_CAM_OPERATION_insert_move(op, a, a); }},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(f.journal_of([&] { EXPECT_EQ(r.call(), PARAM_ERROR_BAD_ARGUMENT); }), std::vector<std::string>{});
+        EXPECT_EQ(HOST_subops(op), (std::vector<tag_t>{aTag, bTag}));
+    }
+
+    // A listed move leaves its place; an index not listed places it last; undoable.
+    const UNDO_PYX_mark_t mark = f.mark();
+    EXPECT_EQ(JA_CAM_OPERATION_insert_move(op, b, a), 0);
+    EXPECT_EQ(HOST_subops(op), (std::vector<tag_t>{bTag, aTag}));
+    EXPECT_EQ(JA_CAM_OPERATION_insert_move(op, stranger, b), 0);
+    EXPECT_EQ(HOST_subops(op), (std::vector<tag_t>{aTag, bTag}));
+    EXPECT_EQ(JA_CAM_OPERATION_append_move(op, a), 0);
+    EXPECT_EQ(HOST_subops(op), (std::vector<tag_t>{bTag, aTag}));
+    f.undo_to(mark);
+    EXPECT_EQ(HOST_subops(op), (std::vector<tag_t>{aTag, bTag}));
 }
 
 } // namespace

@@ -30,6 +30,10 @@
 #include <string>
 #include <vector>
 
+// The older release's calibration moves are not customizable and keep the arc vector as a tag; their tests are in
+// tests/older.
+#if !MERROW_OLDER_BUILD
+
 namespace {
 
 namespace CB = VORN::CamBuilder;
@@ -542,3 +546,5 @@ TEST_F(CalibrationFixture, UndoToAMarkRestoresBuildersAndMoves)
 }
 
 } // namespace
+
+#endif

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+// The older release's probe moves are not customizable and keep their vectors as tags; their tests are in
+// tests/older.
+#if !MERROW_OLDER_BUILD
+
 namespace {
 
 namespace CB = VORN::CamBuilder;
@@ -84,3 +88,5 @@ TEST_F(ProbeClearanceFixture, ExistingMoveBindsTheClearanceAndUndoRestoresPlanar
 }
 
 } // namespace
+
+#endif

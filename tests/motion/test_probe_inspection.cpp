@@ -34,6 +34,10 @@
 #include <string>
 #include <vector>
 
+// The older release's probe moves are not customizable and keep their vectors as tags; their tests are in
+// tests/older.
+#if !MERROW_OLDER_BUILD
+
 namespace {
 
 namespace CB = VORN::CamBuilder;
@@ -860,3 +864,5 @@ TEST_F(InspectionFixture, UndoToAMarkRestoresBuildersAndMoves)
 }
 
 } // namespace
+
+#endif

@@ -45,7 +45,11 @@ protected:
     ProbeSequenceMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     void InitCreate(PARAM* move, PARAM* operation)
     {
+#if MERROW_OLDER_BUILD
+        ProbeMoveBuilder::InitCreate(move);
+#else
         InitCreateWithCustomization(move, operation, kKind);
+#endif
         SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilderFactory::Create(move, operation));
         SetProbeControlParametersBuilder(ProbeControlParametersBuilderFactory::Create(move, operation));
         SetProbeStockParametersBuilder(ProbeStockParametersBuilderFactory::Create(move, operation));
@@ -86,7 +90,13 @@ std::size_t ProbeLineAt(const Lines& lines, const std::string& prefix)
 struct ProbeGroupFixture : ::testing::Test {
     void SetUp() override { op = f.make_operation<Cam::GmcOp>("GMC", f.group("G"), {.tool = f.tool("T")}); }
 
-    static Cam::ManualMove* Move() { return HOST_create_manual_move(NULL_TAG, 951); }
+    // A move with a motion type stored, which the older move base checks.
+    static Cam::ManualMove* Move()
+    {
+        Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 951);
+        move->GetManualMoveData()->set_int(7028, 1);
+        return move;
+    }
 
     Fixture f;
     Cam::GmcOp* op = nullptr;
@@ -417,6 +427,8 @@ TEST_F(ProbeGroupFixture, FirstCommitOfAMoveAttachesOneProbeCycleEventSet)
     EXPECT_EQ(e.Message(), "MoveBuilder class received no PARAM object.");
 }
 
+// The older release's moves are never customized (tests/older).
+#if !MERROW_OLDER_BUILD
 TEST_F(ProbeGroupFixture, CommitSequenceMakesTheCustomizedMoveBindsTheGroupsAndCommitsThemInOrder)
 {
     Cam::CustomParameterMaps* maps = HOST_set_custom_parameters(op, CB::ProbeSequenceMoveBuilder::kKind,
@@ -451,6 +463,7 @@ TEST_F(ProbeGroupFixture, CommitSequenceMakesTheCustomizedMoveBindsTheGroupsAndC
     EXPECT_EQ(mtest::Only(Fixture::journal_of([&] { plain->commit(); }), {"ManualMoveFactory::"}),
               (Lines{"ManualMoveFactory::Create(951)"}));
 }
+#endif
 
 TEST_F(ProbeGroupFixture, CylinderStartsAtTheEndItsAxisLeavesAndPointsDown)
 {

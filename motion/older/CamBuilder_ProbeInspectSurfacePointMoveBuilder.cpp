@@ -1,0 +1,106 @@
+#include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
+#include "corvane/manual_move.hpp"
+#include "dostrel/memory.hpp"
+#include "lurrin/direction.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#include "motion/CamBuilder_ProbeInspectionCommon.hpp"
+#include "wendal/eq.hpp"
+#include "wendal/vec3.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace VORN::CamBuilder {
+
+namespace {
+constexpr int kInspectSurfaceKind = 954;
+constexpr int kInspectSurfacePoint = 7009;
+constexpr int kInspectSurfaceVector = 6104;
+constexpr int kInspectSurfaceDirection = 7075;
+constexpr int kInspectSurfaceMeasurement = 7076;
+constexpr int kInspectSurfaceAzimuth = 7049;
+constexpr int kInspectSurfaceGivenVector = 7;
+
+// Any direction type but the face normal is the given vector.
+int SurfaceDirectionItem(int type) { return type != 0 ? kInspectSurfaceGivenVector : 0; }
+int SurfaceMeasurementItem(int type) { return type == 1 ? 1 : 0; }
+
+// The angle in radians between the vector's XY part and X, 0 to π; the side of X is not kept. The host answers
+// a vector without XY part, or none, with a zero unit vector, so the angle is then π/2.
+double SurfaceAzimuth(tag_t vector)
+{
+    double v[3];
+    DIRR_ask_direction(vector, v);
+    v[2] = 0;
+    double unit[3] = {0, 0, 0};
+    VEC3_unitize(v, EQ_ask_length_tolerance(), nullptr, unit);
+    const double dot = unit[0];
+    if (dot > 1)
+        return 0;
+    if (dot < -1)
+        return std::numbers::pi;
+    return std::acos(dot);
+}
+
+// The move's own items, written into its data by the probe-move commit.
+std::function<void(PARAM*)> InspectSurfaceItems(ProbeInspectSurfacePointMoveBuilder* b)
+{
+    return [b](PARAM* data) {
+        data->set_tag_value(kInspectSurfacePoint, b->GetPoint());
+        if (b->IsPointOnFace() && b->GetVector() == NULL_TAG && b->GetDirectionType() == 0) {
+            // Without a normal from the host the vector stays unset.
+            if (const tag_t normal = b->GetNormalToFace(b->GetPoint()); normal != NULL_TAG)
+                b->SetVector(DIRR_flip_direction(normal));
+        }
+        data->set_tag_value(kInspectSurfaceVector, b->GetVector());
+        data->set_int(kInspectSurfaceDirection, SurfaceDirectionItem(b->GetDirectionType()));
+        data->set_int(kInspectSurfaceMeasurement, SurfaceMeasurementItem(b->GetMeasurementType()));
+        data->set_real(kInspectSurfaceAzimuth, SurfaceAzimuth(b->GetVector()));
+    };
+}
+} // namespace
+
+char* ProbeInspectSurfacePointMoveBuilder::ask_journal_class_name()
+{
+    return SM_string_copy("CAM.ProbeInspectSurfacePointMoveBuilder");
+}
+
+void ProbeInspectSurfacePointMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
+{
+    ProbeMoveBuilder::InitCreate(move);
+    CreateAllGroups(move, operation);
+    PARAM* data = manualmove::DataOf(move);
+    if (!move) {
+        SetPoint(NULL_TAG);
+        SetVector(NULL_TAG);
+        SetDirectionType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(0));
+        SetMeasurementType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(0));
+    } else if (data) {
+        SetPoint(data->ask_tag_value(kInspectSurfacePoint));
+        SetDirectionType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(
+            SurfaceDirectionItem(data->ask_int(kInspectSurfaceDirection))));
+        SetMeasurementType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(
+            SurfaceMeasurementItem(data->ask_int(kInspectSurfaceMeasurement))));
+        SetVector(data->ask_tag_value(kInspectSurfaceVector));
+    }
+}
+
+tag_t ProbeInspectSurfacePointMoveBuilder::GetNormalToFace(tag_t point) { return probeinspect::NormalToFace(point); }
+
+bool ProbeInspectSurfacePointMoveBuilder::IsPointOnFace() { return probeinspect::IsPointOnFace(m_point); }
+
+int ProbeInspectSurfacePointMoveBuilder::validate_nothrow()
+{
+    if (m_point == NULL_TAG)
+        return 3775903;
+    if (m_directionType == kInspectSurfaceGivenVector && GetVector() == NULL_TAG)
+        return 3775905;
+    return ProbeMoveBuilder::validate_nothrow();
+}
+
+tag_t ProbeInspectSurfacePointMoveBuilder::commit()
+{
+    return CommitProbeMove(kInspectSurfaceKind, nullptr, InspectSurfaceItems(this));
+}
+
+} // namespace VORN::CamBuilder
