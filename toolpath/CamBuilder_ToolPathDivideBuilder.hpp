@@ -1,10 +1,9 @@
 #pragma once
+#include "corvane/param.hpp"
 #include "framework/CamBuilder_CamBuilder.hpp"
 #if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #endif
-
-class PARAM;
 
 namespace VORN::CamBuilder {
 
