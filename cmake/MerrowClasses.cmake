@@ -528,7 +528,7 @@ merrow_entry(motion UdeMoveBuilder                      older-form)
 merrow_entry(motion UserDefinedMoveBuilder              out REASON "the older release has no user-defined move types")
 merrow_entry(motion VectorDistanceMoveBuilder           older-form)
 
-# Divide, split, tilt, trim and range selection wait for the older divide builder; the rest is out.
+# The older release divides a path by time or length alone and trims it as here; the rest is out.
 # toolpath/
 merrow_entry(toolpath AnalyzeToolBuilder                out REASON "the older release has no operation analysis tool")
 merrow_entry(toolpath CollisionConfigurationBuilder     out REASON "the older release has no collision configuration")
@@ -569,12 +569,12 @@ merrow_entry(toolpath TP_GOUGE_remove_gouged_markers         out FILES tp_gouge.
 merrow_entry(toolpath TP_GOUGE_tool_path_gouge_checking      out FILES tp_gouge.hpp tp_gouge.cpp REASON "the older release has no gouge checks")
 merrow_entry(toolpath TP_GOUGE_tool_path_gouge_checking_limit out FILES tp_gouge.hpp tp_gouge.cpp REASON "the older release has no gouge checks")
 merrow_entry(toolpath ToolPath                          out REASON "the older release has no tool path as a sub-operation tree")
-merrow_entry(toolpath ToolPathDivideBuilder             waiting)
+merrow_entry(toolpath ToolPathDivideBuilder             older-form)
 merrow_entry(toolpath ToolPathEditorBuilder             out REASON "the older release has no tool-path editor")
-merrow_entry(toolpath ToolPathSplitBuilder              waiting)
-merrow_entry(toolpath ToolPathTiltBuilder               waiting)
-merrow_entry(toolpath TpeRangeSelectionBuilder          waiting)
-merrow_entry(toolpath TrimToolPathBuilder               waiting)
+merrow_entry(toolpath ToolPathSplitBuilder              out REASON "the older release has no tool-path split")
+merrow_entry(toolpath ToolPathTiltBuilder               out REASON "the older release has no tool-path tilt")
+merrow_entry(toolpath TpeRangeSelectionBuilder          out REASON "the older release has no range selection of path events")
+merrow_entry(toolpath TrimToolPathBuilder               both)
 merrow_entry(toolpath VmExportBuilder                   out REASON "the older release has no export to a virtual machine")
 
 # feature/

@@ -11,7 +11,8 @@
 #   out         merrow only: the older release lacks it (REASON says why; docs/older-build.md lists it)
 #   waiting     merrow only, until the older library takes it
 # Every source and header of the library folders must be named by an entry, and no name may be given twice:
-# either stops the configure step. Used by the build and, in script mode, by the configure tests:
+# either stops the configure step. A list that calls merrow_list_complete() has placed everything: an entry
+# still waiting stops the configure step as well. Used by the build and, in script mode, by the configure tests:
 #   cmake -DMERROW_PLACEMENT_ROOT=<tree> -DMERROW_PLACEMENT_LIST=<list> -P cmake/MerrowPlacement.cmake
 
 if(CMAKE_SCRIPT_MODE_FILE)
@@ -67,6 +68,31 @@ function(merrow_entry folder name place)
   set_property(GLOBAL PROPERTY MERROW_ENTRY_${name}_REASON "${arg_REASON}")
 endfunction()
 
+# Says that the list has placed every entry in both libraries: from then on none may be waiting.
+function(merrow_list_complete)
+  set_property(GLOBAL PROPERTY MERROW_LIST_COMPLETE TRUE)
+endfunction()
+
+# A complete list with entries still waiting names them all.
+function(merrow_check_nothing_waits)
+  get_property(complete GLOBAL PROPERTY MERROW_LIST_COMPLETE)
+  if(NOT complete)
+    return()
+  endif()
+  get_property(names GLOBAL PROPERTY MERROW_ENTRY_NAMES)
+  set(waiting)
+  foreach(name ${names})
+    get_property(place GLOBAL PROPERTY MERROW_ENTRY_${name}_PLACE)
+    if(place STREQUAL "waiting")
+      list(APPEND waiting ${name})
+    endif()
+  endforeach()
+  if(waiting)
+    list(JOIN waiting ", " waiting)
+    message(FATAL_ERROR "waiting in a complete list: ${waiting} (${MERROW_PLACEMENT_LIST})")
+  endif()
+endfunction()
+
 # Whether <library> carries an entry of <place>.
 function(merrow_place_carried library place var)
   if(library STREQUAL "merrow")
@@ -89,10 +115,12 @@ macro(merrow_read_placement list root)
   set(MERROW_PLACEMENT_LIST ${list})
   set(MERROW_PLACEMENT_ROOT ${root})
   set_property(GLOBAL PROPERTY MERROW_ENTRY_NAMES)
+  set_property(GLOBAL PROPERTY MERROW_LIST_COMPLETE FALSE)
   include(${list})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
   get_property(MERROW_ENTRIES GLOBAL PROPERTY MERROW_ENTRY_NAMES)
   merrow_check_placement_files()
+  merrow_check_nothing_waits()
   set(MERROW_OUT_ENTRIES)
   foreach(_library merrow merrow_older)
     set(MERROW_${_library}_ENTRIES)

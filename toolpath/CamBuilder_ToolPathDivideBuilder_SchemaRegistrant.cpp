@@ -1,6 +1,8 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#if !MERROW_OLDER_BUILD
 #include "toolpath/CamBuilder_ToolPath.hpp"
+#endif
 #include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
 
 namespace VORN::CamBuilder {

@@ -13,6 +13,7 @@
 #include "kelmora/part.hpp"
 #include "kelmora/part_attributes.hpp"
 #include "kestrin/tp_topol.hpp"
+#include "merrow_carries.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/line.hpp"
@@ -20,31 +21,81 @@
 #include "lurrin/point.hpp"
 #include "noveth/transf.hpp"
 #include "support/random_program.hpp"
+#if MERROW_CARRIES(CollisionConfigurationBuilder)
 #include "toolpath/CamBuilder_CollisionConfigurationBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CollisionPairBuilder)
 #include "toolpath/CamBuilder_CollisionPairBuilder.hpp"
+#endif
+#if MERROW_CARRIES(GougeCheckBuilder)
 #include "toolpath/CamBuilder_GougeCheckBuilder.hpp"
+#endif
+#if MERROW_CARRIES(IsvControlPanelBuilder)
 #include "toolpath/CamBuilder_IsvControlPanelBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NCAssistantBuilder)
 #include "toolpath/CamBuilder_NCAssistantBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NcmctPartMountingBuilder)
 #include "toolpath/CamBuilder_NcmctPartMountingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(OperationPathDisplayColorsBuilder)
 #include "toolpath/CamBuilder_OperationPathDisplayColorsBuilder.hpp"
+#endif
+#if MERROW_CARRIES(OperationTransformBuilder)
 #include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
+#endif
+#if MERROW_CARRIES(Page)
 #include "toolpath/CamBuilder_Page.hpp"
+#endif
+#if MERROW_CARRIES(PathDisplayColors)
 #include "toolpath/CamBuilder_PathDisplayColors.hpp"
+#endif
+#if MERROW_CARRIES(SimDebugBuilder)
 #include "toolpath/CamBuilder_SimDebugBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SimKimAxisBuilder)
 #include "toolpath/CamBuilder_SimKimAxisBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SimKimJunctionSeedBuilder)
 #include "toolpath/CamBuilder_SimKimJunctionSeedBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SimKimComponentBuilder)
 #include "toolpath/CamBuilder_SimKimComponentBuilder.hpp"
+#endif
+#if MERROW_CARRIES(SimulationOptionsBuilder)
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TPTopolNode)
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
+#endif
+#if MERROW_CARRIES(TPTopolRoot)
 #include "toolpath/CamBuilder_TPTopolRoot.hpp"
+#endif
+#if MERROW_CARRIES(ToolPath)
 #include "toolpath/CamBuilder_ToolPath.hpp"
+#endif
+#if MERROW_CARRIES(ToolPathDivideBuilder)
 #include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ToolPathEditorBuilder)
 #include "toolpath/CamBuilder_ToolPathEditorBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ToolPathSplitBuilder)
 #include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ToolPathTiltBuilder)
 #include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TpeRangeSelectionBuilder)
 #include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TrimToolPathBuilder)
 #include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
+#endif
+#if MERROW_CARRIES(VmExportBuilder)
 #include "toolpath/CamBuilder_VmExportBuilder.hpp"
+#endif
 #include "trevalt/tool_path_edit.hpp"
 #include "ulmark/journal_state.hpp"
 #include "vetrix/kim.hpp"
@@ -59,6 +110,7 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
+#if MERROW_CARRIES(OperationPathDisplayColorsBuilder)
 const bool g_displayColors = mtest::random::Register({
     {"OperationPathDisplayColorsBuilder", &CB::OperationPathDisplayColorsBuilderClassId,
      [](Program& p) -> Object* {
@@ -72,7 +124,9 @@ const bool g_displayColors = mtest::random::Register({
                                                    }),
      }},
 });
+#endif
 
+#if MERROW_CARRIES(OperationTransformBuilder)
 // Operations of the program for a transformation, one to three, now and then none or null.
 CB::OperationTransformBuilder* MakeOperationTransform(Program& p)
 {
@@ -149,7 +203,9 @@ const bool g_operationTransform = mtest::random::Register({
          }),
      }},
 });
+#endif
 
+#if MERROW_CARRIES(Page)
 // Pages of the program's tool paths, and the calls of a page standing in a chain of events.
 const bool g_toolPathPages = mtest::random::Register({
     {"Page", &CB::PageClassId,
@@ -197,8 +253,10 @@ const bool g_toolPathPages = mtest::random::Register({
          }),
      }},
 });
+#endif
 
 // Divide, split and tilt of a path, and the gouge-check settings.
+#if MERROW_CARRIES(ToolPathTiltBuilder)
 CB::InheritableToolDepBuilder* RandomPathEditValue(Program& p)
 {
     if (p.Chance(20))
@@ -208,7 +266,9 @@ CB::InheritableToolDepBuilder* RandomPathEditValue(Program& p)
             return live;
     return CB::InheritableToolDepBuilderFactory::Create(p.Param(OPR::ClassId), 7425);
 }
+#endif
 
+#if MERROW_CARRIES(GougeCheckBuilder)
 CB::GougeCheckBuilder* MakeGougeCheckBuilder(Program& p)
 {
     std::vector<PARAM*> objects;
@@ -218,8 +278,10 @@ CB::GougeCheckBuilder* MakeGougeCheckBuilder(Program& p)
         return CB::GougeCheckBuilderFactory::Create(nullptr, 1);
     return CB::GougeCheckBuilderFactory::Create(objects.data(), p.Chance(5) ? 0 : static_cast<int>(objects.size()));
 }
+#endif
 
 const bool g_pathEdits = mtest::random::Register({
+#if MERROW_CARRIES(ToolPathDivideBuilder)
     {"ToolPathDivideBuilder", &CB::ToolPathDivideBuilderClassId,
      [](Program& p) -> Object* { return CB::ToolPathDivideBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -228,6 +290,7 @@ const bool g_pathEdits = mtest::random::Register({
              b->SetTimeLimit(p.Double()), b->SetDistanceLimit(p.Double()), b->SetTolerancePercent(p.Double());
              b->SetClearancePlane(p.Tag()), b->SetUnloadOnDestroy(p.Bool());
          }),
+#if !MERROW_OLDER_BUILD
          On<CB::ToolPathDivideBuilder>("DivideEvents", [](Program& p, CB::ToolPathDivideBuilder* b) {
              const int n = b->GetNumberOfDivideEvents();
              b->SetDivideEvent(p.Index(n + 1), p.Chance(50) ? p.Pick(4) : p.Int());
@@ -240,18 +303,22 @@ const bool g_pathEdits = mtest::random::Register({
              if (p.Chance(20))
                  b->ClearDivideEvents();
          }),
-         On<CB::ToolPathDivideBuilder>("ResetData", [](Program&, CB::ToolPathDivideBuilder* b) { b->ResetData(); }),
          On<CB::ToolPathDivideBuilder>("SetToolPathBuilder", [](Program& p, CB::ToolPathDivideBuilder* b) {
              b->SetToolPathBuilder(p.Chance(30) ? nullptr : p.Live<CB::ToolPath>(CB::ToolPathClassId));
+             b->GetToolPathBuilder();
          }),
+#endif
+         On<CB::ToolPathDivideBuilder>("ResetData", [](Program&, CB::ToolPathDivideBuilder* b) { b->ResetData(); }),
          On<CB::ToolPathDivideBuilder>("SetParamObject", [](Program& p, CB::ToolPathDivideBuilder* b) {
              b->SetParamObject(p.Param(OPR::ClassId));
          }),
          On<CB::ToolPathDivideBuilder>("Getters", [](Program&, CB::ToolPathDivideBuilder* b) {
-             b->GetToolPathBuilder(), b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->GetClearancePlane();
+             b->GetStartOfPathBuilder(), b->GetEndOfPathBuilder(), b->GetClearancePlane();
              b->GetUnloadOnDestroy(), b->GetParamObject();
          }),
      }},
+#endif
+#if MERROW_CARRIES(ToolPathSplitBuilder)
     {"ToolPathSplitBuilder", &CB::ToolPathSplitBuilderClassId,
      [](Program& p) -> Object* { return CB::ToolPathSplitBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -268,6 +335,8 @@ const bool g_pathEdits = mtest::random::Register({
              b->SetParamObject(p.Param(OPR::ClassId));
          }),
      }},
+#endif
+#if MERROW_CARRIES(ToolPathTiltBuilder)
     {"ToolPathTiltBuilder", &CB::ToolPathTiltBuilderClassId,
      [](Program& p) -> Object* { return CB::ToolPathTiltBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -293,6 +362,8 @@ const bool g_pathEdits = mtest::random::Register({
              b->GetParamObject(), b->GetUnloadOnDestroy();
          }),
      }},
+#endif
+#if MERROW_CARRIES(GougeCheckBuilder)
     {"GougeCheckBuilder", &CB::GougeCheckBuilderClassId, [](Program& p) -> Object* { return MakeGougeCheckBuilder(p); },
      {
          On<CB::GougeCheckBuilder>("SetSettings", [](Program& p, CB::GougeCheckBuilder* b) {
@@ -306,10 +377,12 @@ const bool g_pathEdits = mtest::random::Register({
              b->GetParamObject(p.Index(b->GetParamObjectListLength()));
          }),
      }},
+#endif
 });
 
 // Simulation options and the collision configuration, over the kinematic model of the work part: now and then
 // without machine model, now and then with components for the pairs to name.
+#if MERROW_CARRIES(SimulationOptionsBuilder) || MERROW_CARRIES(CollisionConfigurationBuilder) || MERROW_CARRIES(IsvControlPanelBuilder) || MERROW_CARRIES(SimKimComponentBuilder)
 tag_t RandomSimulationModel(Program& p)
 {
     if (p.Chance(10))
@@ -323,15 +396,20 @@ tag_t RandomSimulationModel(Program& p)
         HOST_add_machine_component(model, p.Bool() ? "SPINDLE" : "TABLE", p.Bool() ? 2 : 32);
     return model->GetObjectTag();
 }
+#endif
 
+#if MERROW_CARRIES(CollisionPairBuilder)
 const char* RandomCollisionObjectName(Program& p)
 {
     static const char* const names[] = {"None", "_TOOL", "_PART", "Tool", "SPINDLE", "TABLE", "",
                                         "A NAME OF FORTY BYTES, TOO LONG FOR ITS FIELD"};
     return p.Chance(70) ? names[p.Pick(8)] : p.Text();
 }
+#endif
 
+#if MERROW_CARRIES(SimulationOptionsBuilder) || MERROW_CARRIES(CollisionConfigurationBuilder) || MERROW_CARRIES(CollisionPairBuilder)
 const bool g_simulationOptions = mtest::random::Register({
+#if MERROW_CARRIES(SimulationOptionsBuilder)
     {"SimulationOptionsBuilder", &CB::SimulationOptionsBuilderClassId,
      [](Program& p) -> Object* {
          return CB::SimulationOptionsBuilderFactory::Create(
@@ -367,6 +445,8 @@ const bool g_simulationOptions = mtest::random::Register({
              b->GetIpwResolution(), b->GetAnimationAccuracy(), b->GetSimKimMain(), b->GetSimOptData();
          }),
      }},
+#endif
+#if MERROW_CARRIES(CollisionConfigurationBuilder)
     {"CollisionConfigurationBuilder", &CB::CollisionConfigurationBuilderClassId,
      [](Program& p) -> Object* {
          // Options only the options builder's own configuration edits: a record lives as long as its builder.
@@ -392,6 +472,8 @@ const bool g_simulationOptions = mtest::random::Register({
              b->GetList(), b->GetSimKimMain();
          }),
      }},
+#endif
+#if MERROW_CARRIES(CollisionPairBuilder)
     {"CollisionPairBuilder", &CB::CollisionPairBuilderClassId,
      [](Program&) -> Object* { return CB::CollisionPairBuilderFactory::Create(); },
      {
@@ -410,8 +492,11 @@ const bool g_simulationOptions = mtest::random::Register({
          }),
          On<CB::CollisionPairBuilder>("Commit", [](Program&, CB::CollisionPairBuilder* b) { b->commit(); }),
      }},
+#endif
 });
+#endif
 
+#if MERROW_CARRIES(SimDebugBuilder)
 // The simulation debug switches.
 const bool g_simDebugSwitches = mtest::random::Register({
     {"SimDebugBuilder", &CB::SimDebugBuilderClassId, [](Program&) -> Object* { return CB::SimDebugBuilderFactory::Create(); },
@@ -450,7 +535,9 @@ const bool g_simDebugSwitches = mtest::random::Register({
          On<CB::SimDebugBuilder>("CommitTo", [](Program&, CB::SimDebugBuilder* b) { b->CommitTo(); }),
      }},
 });
+#endif
 
+#if MERROW_CARRIES(IsvControlPanelBuilder)
 // The simulation panel, over a manager the host makes ready (now and then not, or with controller emulation).
 CB::IsvControlPanelBuilder* MakeIsvControlPanel(Program& p)
 {
@@ -538,8 +625,10 @@ const bool g_isvControlPanel = mtest::random::Register({
      },
      {"m_simManager"}},
 });
+#endif
 
 // The tool-path editor, trim definitions and range selection.
+#if MERROW_CARRIES(ToolPathEditorBuilder)
 void RandomEditorSelect(Program& p, CB::ToolPathEditorBuilder* b)
 {
     if (p.Chance(20)) {
@@ -552,8 +641,10 @@ void RandomEditorSelect(Program& p, CB::ToolPathEditorBuilder* b)
     b->SetSelectedEvents(list);
     list->Release();
 }
+#endif
 
 const bool g_toolPathEditor = mtest::random::Register({
+#if MERROW_CARRIES(ToolPathEditorBuilder)
     {"ToolPathEditorBuilder", &CB::ToolPathEditorBuilderClassId,
      [](Program& p) -> Object* { return CB::ToolPathEditorBuilderFactory::Create(p.Param(OPR::ClassId)); },
      {
@@ -642,6 +733,8 @@ const bool g_toolPathEditor = mtest::random::Register({
          return VORN::OM::IsSubClass(o->GetClassId(), AXIS::ClassId) ||
                 VORN::OM::IsSubClass(o->GetClassId(), PLANE::ClassId);
      }},
+#endif
+#if MERROW_CARRIES(TrimToolPathBuilder)
     {"TrimToolPathBuilder", &CB::TrimToolPathBuilderClassId,
      [](Program& p) -> Object* {
          VORN::OM::MethodicObject* data = nullptr;
@@ -679,6 +772,8 @@ const bool g_toolPathEditor = mtest::random::Register({
          return VORN::OM::IsSubClass(o->GetClassId(), Cam::TrimToolPathData::ClassId) ||
                 VORN::OM::IsSubClass(o->GetClassId(), ES_line::ClassId);
      }},
+#endif
+#if MERROW_CARRIES(TpeRangeSelectionBuilder)
     {"TpeRangeSelectionBuilder", &CB::TpeRangeSelectionBuilderClassId,
      [](Program& p) -> Object* {
          return CB::TpeRangeSelectionBuilderFactory::Create(p.Chance(90) ? p.Live<CB::ToolPath>(CB::ToolPathClassId)
@@ -712,8 +807,10 @@ const bool g_toolPathEditor = mtest::random::Register({
              RING_delete(range);
          }),
      }},
+#endif
 });
 
+#if MERROW_CARRIES(NCAssistantBuilder) || MERROW_CARRIES(NcmctPartMountingBuilder) || MERROW_CARRIES(VmExportBuilder)
 // ---- NC assistant, part mounting, export to a virtual machine.
 
 PART_part* RandomNcAssistantPart(Program& p)
@@ -762,6 +859,7 @@ bool RandomMountingLibraryMade(const VORN::OM::Object* o)
 }
 
 const bool g_ncAssistantAndExport = mtest::random::Register({
+#if MERROW_CARRIES(NCAssistantBuilder)
     {"NCAssistantBuilder", &CB::NCAssistantBuilderClassId,
      [](Program& p) -> Object* { return CB::NCAssistantBuilderFactory::Create(RandomNcAssistantPart(p)); },
      {
@@ -826,6 +924,8 @@ const bool g_ncAssistantAndExport = mtest::random::Register({
          }),
      },
      {"m_analysisType"}},
+#endif
+#if MERROW_CARRIES(NcmctPartMountingBuilder)
     {"NcmctPartMountingBuilder", &CB::NcmctPartMountingBuilderClassId,
      [](Program& p) -> Object* {
          return CB::NcmctPartMountingBuilderFactory::Create(p.Chance(70) ? "MACHINE_LIBRARY" : p.Text());
@@ -855,6 +955,8 @@ const bool g_ncAssistantAndExport = mtest::random::Register({
      },
      {},
      RandomMountingLibraryMade},
+#endif
+#if MERROW_CARRIES(VmExportBuilder)
     {"VmExportBuilder", &CB::VmExportBuilderClassId,
      [](Program& p) -> Object* {
          return CB::VmExportBuilderFactory::Create(p.Chance(90) ? RandomVmExportData(p) : nullptr);
@@ -888,8 +990,11 @@ const bool g_ncAssistantAndExport = mtest::random::Register({
              b->GetZeroPointNaming(), b->GetNumNcPrograms(), b->GetExportData();
          }),
      }},
+#endif
 });
+#endif
 
+#if MERROW_CARRIES(TPTopolRoot) || MERROW_CARRIES(TPTopolNode)
 // Topologies in the navigator: small trees of each node kind, kept by the host until its reset; the nodes' calls.
 Cam::ITPTopol* RandomTopology(Program& p)
 {
@@ -933,6 +1038,7 @@ CB::TPTopolNode* RandomTopologySubop(Program& p)
 }
 
 const bool g_topologyTree = mtest::random::Register({
+#if MERROW_CARRIES(TPTopolRoot)
     {"TPTopolRoot", &CB::TPTopolRootClassId,
      [](Program& p) -> Object* { return CB::TPTopolRootFactory::Create(RandomTopology(p)); },
      {
@@ -959,6 +1065,8 @@ const bool g_topologyTree = mtest::random::Register({
              b->GetRootSubop();
          }),
      }},
+#endif
+#if MERROW_CARRIES(TPTopolNode)
     {"TPTopolNode", &CB::TPTopolNodeClassId,
      [](Program& p) -> Object* {
          return CB::TPTopolNodeFactory::Create(RandomTopologyNode(p), p.Chance(80) ? p.Pick(4) : p.Int());
@@ -998,8 +1106,11 @@ const bool g_topologyTree = mtest::random::Register({
                  b->DeleteSubop();
          }),
      }},
+#endif
 });
+#endif
 
+#if MERROW_CARRIES(SimKimJunctionSeedBuilder) || MERROW_CARRIES(SimKimAxisBuilder) || MERROW_CARRIES(SimKimComponentBuilder)
 // Kinematic junctions and axes, over components of the work part's model: now and then none, now and then a new
 // component (a tool, a pocket, a device) at the model's top or below one the program has.
 SV_KIM_component* RandomKimComponent(Program& p)
@@ -1058,6 +1169,7 @@ bool MadeByKimBuilders(const VORN::OM::Object* o)
     return false;
 }
 
+#if MERROW_CARRIES(SimKimJunctionSeedBuilder)
 const bool g_simKimJunctions = mtest::random::Register({
     {"SimKimJunctionSeedBuilder", &CB::SimKimJunctionSeedBuilderClassId,
      [](Program& p) -> Object* {
@@ -1106,6 +1218,7 @@ const bool g_simKimJunctions = mtest::random::Register({
      {"m_junctionClassification"},
      MadeByKimBuilders},
 });
+#endif
 
 SV_KIM_degof* RandomKimAxis(Program& p)
 {
@@ -1128,6 +1241,7 @@ SV_KIM_degof* RandomKimAxis(Program& p)
 
 using KimAxisMotion = CB::SimKimAxisBuilder::AxisMotion;
 
+#if MERROW_CARRIES(SimKimAxisBuilder)
 const bool g_simKimAxes = mtest::random::Register({
     {"SimKimAxisBuilder", &CB::SimKimAxisBuilderClassId,
      [](Program& p) -> Object* {
@@ -1177,6 +1291,7 @@ const bool g_simKimAxes = mtest::random::Register({
      {"m_junctionSelectionType", "m_axisDirection", "m_axisMotion"},
      MadeByKimBuilders},
 });
+#endif
 
 // ---- Components of the machine's kinematic model.
 
@@ -1192,6 +1307,7 @@ int RandomEditedComponentClass(Program& p)
     return p.Chance(85) ? classes[p.Pick(10)] : p.Int();
 }
 
+#if MERROW_CARRIES(SimKimComponentBuilder)
 const bool g_kimComponents = mtest::random::Register({
     {"SimKimComponentBuilder", &CB::SimKimComponentBuilderClassId,
      [](Program& p) -> Object* {
@@ -1318,5 +1434,7 @@ const bool g_kimComponents = mtest::random::Register({
      {"m_adjustRegisterType", "m_cutcomRegisterType", "m_workPosAngle", "m_systemClasses"},
      MadeByKimBuilders},
 });
+#endif
+#endif
 
 } // namespace

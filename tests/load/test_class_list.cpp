@@ -1,14 +1,15 @@
 // The class list (cmake/MerrowClasses.cmake, as the configure step writes it for this library) against
 // what the library registers when loaded: a class placed in the list but left out of the build, or built
-// but placed nowhere, shows here. For the older library also: what its classes refer to is there, and
-// docs/older-build.md accounts for every class it leaves out.
+// but placed nowhere, shows here. For the older library also: what its classes refer to is there,
+// docs/older-build.md accounts for every class it leaves out, and the library holds nothing of those.
+#include "load/class_list.hpp"
 #include "load/library.hpp"
+#include "load/symbols.hpp"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,29 +18,16 @@
 namespace {
 
 namespace OM = VORN::OM;
+namespace CL = mtest::classlist;
 
-struct ClassListEntry {
-    std::string name, folder, place;
-    bool carried = false;
-    std::string registeredBy; // the entry whose sources register it, "-" for none
-};
-
-std::vector<ClassListEntry> ReadClassList()
+std::vector<CL::Entry> ReadClassList()
 {
-    std::vector<ClassListEntry> entries;
     std::ifstream in(MERROW_CLASS_LIST_FILE);
     EXPECT_TRUE(in.good()) << "cannot read " << MERROW_CLASS_LIST_FILE;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        ClassListEntry e;
-        int carried = -1;
-        fields >> e.name >> e.folder >> e.place >> carried >> e.registeredBy;
-        EXPECT_TRUE(fields && (carried == 0 || carried == 1)) << "malformed line: " << line;
-        e.carried = carried == 1;
-        entries.push_back(e);
-    }
+    std::vector<std::string> faults;
+    std::vector<CL::Entry> entries = CL::ReadEntries(in, faults);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
     EXPECT_FALSE(entries.empty());
     return entries;
 }
@@ -62,37 +50,90 @@ std::set<std::string> RegisteredListNames(const mtest::LoadedLibrary& library)
     return names;
 }
 
+using ClassListFaults = std::vector<std::string>;
+
+// Each check on a small case of the fault it is there for.
+TEST(ClassListChecks, RegistrationNamesEachClassTheListDoesNotAccountFor)
+{
+    std::istringstream list("# name folder place carried registered-by\n"
+                            "Kept framework both 1 Kept\n"
+                            "Helper framework both 1 -\n"
+                            "Missing framework both 1 Missing\n"
+                            "Gone toolpath out 0 Gone\n"
+                            "Waits toolpath waiting 0 Waits\n"
+                            "Broken toolpath both\n");
+    ClassListFaults faults;
+    const std::vector<CL::Entry> entries = CL::ReadEntries(list, faults);
+    EXPECT_EQ(faults, ClassListFaults{"malformed line: Broken toolpath both"});
+    EXPECT_EQ(CL::RegistrationFaults(entries, {"Kept", "Gone", "Stranger"}),
+              (ClassListFaults{"Missing is carried and registering, but not registered",
+                               "Gone is registered, but no registering entry the library carries",
+                               "Stranger is registered, but named by no entry of the list"}));
+    EXPECT_EQ(CL::RegistrationFaults(entries, {"Kept", "Missing"}), ClassListFaults{});
+}
+
+TEST(ClassListChecks, TheDocumentsTableIsThatOfItsOwnSection)
+{
+    std::istringstream doc("## Reading the list\n"
+                           "| `Other` | framework | a table of another section |\n"
+                           "## Out of the older library\n"
+                           "| entry | folder | reason |\n"
+                           "|---|---|---|\n"
+                           "| `Gone` | toolpath | the older release has no gone |\n"
+                           "| `Blank` | toolpath |  |\n"
+                           "| `Bad` toolpath | no folder column |\n"
+                           "## Readings\n"
+                           "| `Later` | framework | after the section |\n");
+    ClassListFaults faults;
+    const std::vector<CL::DocumentRow> rows = CL::DocumentTable(doc, "Out of the older library", faults);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Gone");
+    EXPECT_EQ(rows[0].folder, "toolpath");
+    EXPECT_EQ(rows[0].line, 6);
+    EXPECT_EQ(rows[1].name, "Blank");
+    EXPECT_EQ(faults, (ClassListFaults{"Blank has no reason (line 7)",
+                                       "line 8 is no row of the table: | `Bad` toolpath | no folder column |"}));
+}
+
+// A class is present by any symbol of its own, hidden or not; a class whose name only begins with it is not.
+TEST(ClassListChecks, PresenceIsARegistrationOrASymbolOfTheClassOrFunction)
+{
+    mtest::Symbols symbols;
+    for (const char* name : {"vtable for VORN::CamBuilder::Gone", "VORN::CamBuilder::GoneFactory::Create(PARAM*)",
+                             "VORN::CamBuilder::GoneClassId", "VORN::CamBuilder::GoneAlike::Run()",
+                             "VORN::CamBuilder::Kept::Use(VORN::CamBuilder::Gone*)", "TP_GOUGE_check(int)",
+                             "TP_GOUGE_check_limit(int)"})
+        symbols.defined.emplace(name, "");
+    EXPECT_EQ(CL::PresenceOf("Gone", {}, symbols),
+              (ClassListFaults{"Gone has the symbol VORN::CamBuilder::GoneClassId",
+                               "Gone has the symbol VORN::CamBuilder::GoneFactory::Create(PARAM*)",
+                               "Gone has the symbol vtable for VORN::CamBuilder::Gone"}));
+    EXPECT_EQ(CL::PresenceOf("TP_GOUGE_check", {}, symbols),
+              ClassListFaults{"TP_GOUGE_check has the symbol TP_GOUGE_check(int)"});
+    EXPECT_EQ(CL::PresenceOf("Absent", {"Absent"}, symbols), ClassListFaults{"Absent is registered"});
+    EXPECT_EQ(CL::PresenceOf("Absent", {"Kept"}, symbols), ClassListFaults{});
+}
+
 TEST(ClassList, TheLibraryRegistersExactlyTheRegisteringEntriesItCarries)
 {
-    const std::vector<ClassListEntry> entries = ReadClassList();
+    const std::vector<CL::Entry> entries = ReadClassList();
     mtest::LoadedLibrary library;
     ASSERT_TRUE(library.Loaded());
     const std::set<std::string> registered = RegisteredListNames(library);
     ASSERT_FALSE(registered.empty());
-
-    std::set<std::string> expected, listed;
-    for (const ClassListEntry& e : entries) {
-        listed.insert(e.name);
-        if (e.carried && e.registeredBy != "-")
-            expected.insert(e.name);
-    }
-    for (const std::string& name : expected)
-        EXPECT_TRUE(registered.count(name)) << name << " is carried and registering, but not registered";
-    for (const std::string& name : registered)
-        EXPECT_TRUE(expected.count(name)) << name << " is registered, but "
-                                          << (listed.count(name) ? "no registering entry the library carries"
-                                                                 : "named by no entry of the list");
+    for (const std::string& fault : CL::RegistrationFaults(entries, registered))
+        ADD_FAILURE() << fault;
 }
 
 #if MERROW_OLDER_BUILD
 
 TEST(ClassList, TheOlderLibraryRegistersNoneOfTheClassesLeftOut)
 {
-    const std::vector<ClassListEntry> entries = ReadClassList();
+    const std::vector<CL::Entry> entries = ReadClassList();
     mtest::LoadedLibrary library;
     ASSERT_TRUE(library.Loaded());
     const std::set<std::string> registered = RegisteredListNames(library);
-    for (const ClassListEntry& e : entries) {
+    for (const CL::Entry& e : entries) {
         if (e.place != "out")
             continue;
         EXPECT_FALSE(e.carried) << e.name;
@@ -119,56 +160,74 @@ TEST(ClassList, EveryParentAndReferencedClassIsRegistered)
     }
 }
 
+std::vector<CL::DocumentRow> OlderBuildDocumentTable(std::string_view heading)
+{
+    std::ifstream in(MERROW_OLDER_BUILD_DOC);
+    EXPECT_TRUE(in.good()) << "cannot read " << MERROW_OLDER_BUILD_DOC;
+    std::vector<std::string> faults;
+    std::vector<CL::DocumentRow> rows = CL::DocumentTable(in, heading, faults);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << MERROW_OLDER_BUILD_DOC << ": " << fault;
+    return rows;
+}
+
+constexpr std::string_view kOlderOutTable = "Out of the older library";
+constexpr std::string_view kOlderLeftOutOfCarried = "Left out of classes the older library carries";
+
 // docs/older-build.md holds the classes left out as rows "| `<Name>` | <folder> | <reason> |" under the heading
 // "## Out of the older library".
 TEST(ClassList, TheOlderBuildDocumentNamesExactlyTheEntriesLeftOut)
 {
     std::map<std::string, std::string> outFolders;
-    for (const ClassListEntry& e : ReadClassList())
+    for (const CL::Entry& e : ReadClassList())
         if (e.place == "out")
             outFolders[e.name] = e.folder;
 
-    std::ifstream in(MERROW_OLDER_BUILD_DOC);
-    ASSERT_TRUE(in.good()) << "cannot read " << MERROW_OLDER_BUILD_DOC;
-    const std::regex row(R"(^\|\s*`([A-Za-z0-9_]+)`\s*\|\s*([a-z_]+)\s*\|(.*)\|\s*$)");
     std::set<std::string> documented;
-    int lineNumber = 0;
-    // The table is that of its own section; the document's other tables describe the list.
-    bool inTable = false;
-    for (std::string line; std::getline(in, line);) {
-        ++lineNumber;
-        if (line.rfind("## ", 0) == 0)
-            inTable = line == "## Out of the older library";
-        if (!inTable || line.rfind("| `", 0) != 0)
-            continue;
-        std::smatch m;
-        if (!std::regex_match(line, m, row)) {
-            ADD_FAILURE() << "line " << lineNumber << " is no row of the table: " << line;
-            continue;
-        }
-        const std::string name = m[1], folder = m[2], reason = m[3];
-        EXPECT_TRUE(documented.insert(name).second) << name << " is named twice (line " << lineNumber << ")";
-        EXPECT_NE(reason.find_first_not_of(" \t"), std::string::npos) << name << " has no reason";
-        auto out = outFolders.find(name);
+    for (const CL::DocumentRow& row : OlderBuildDocumentTable(kOlderOutTable)) {
+        EXPECT_TRUE(documented.insert(row.name).second) << row.name << " is named twice (line " << row.line << ")";
+        auto out = outFolders.find(row.name);
         if (out == outFolders.end())
-            ADD_FAILURE() << name << " is documented as left out, but the list does not place it out";
+            ADD_FAILURE() << row.name << " is documented as left out, but the list does not place it out";
         else
-            EXPECT_EQ(folder, out->second) << name;
+            EXPECT_EQ(row.folder, out->second) << row.name;
     }
     for (const auto& [name, folder] : outFolders)
         EXPECT_TRUE(documented.count(name)) << name << " (" << folder << ") is out without a row in "
                                             << MERROW_OLDER_BUILD_DOC;
 }
 
+// What the older release lacks, as the document lists it (the classes and functions left out, and what is left
+// out of classes it carries), the older library neither registers nor holds a symbol of.
+TEST(ClassList, TheOlderLibraryHoldsNothingOfWhatTheOlderReleaseLacks)
+{
+    std::vector<CL::DocumentRow> lacked = OlderBuildDocumentTable(kOlderOutTable);
+    const std::size_t outRows = lacked.size();
+    for (CL::DocumentRow& row : OlderBuildDocumentTable(kOlderLeftOutOfCarried))
+        lacked.push_back(row);
+    ASSERT_GT(outRows, 0u);
+    ASSERT_GT(lacked.size(), outRows);
+
+    mtest::LoadedLibrary library;
+    ASSERT_TRUE(library.Loaded());
+    const std::set<std::string> registered = RegisteredListNames(library);
+    const mtest::Symbols symbols = mtest::ReadSymbols(MERROW_LIBRARY);
+    ASSERT_FALSE(symbols.defined.empty());
+    for (const CL::DocumentRow& row : lacked)
+        for (const std::string& found : CL::PresenceOf(row.name, registered, symbols))
+            ADD_FAILURE() << found << " (" << row.folder << ", line " << row.line << " of " << MERROW_OLDER_BUILD_DOC
+                          << ")";
+}
+
 #else
 
 TEST(ClassList, TheCurrentLibraryRegistersNothingOfTheLegacyFolder)
 {
-    const std::vector<ClassListEntry> entries = ReadClassList();
+    const std::vector<CL::Entry> entries = ReadClassList();
     mtest::LoadedLibrary library;
     ASSERT_TRUE(library.Loaded());
     const std::set<std::string> registered = RegisteredListNames(library);
-    for (const ClassListEntry& e : entries) {
+    for (const CL::Entry& e : entries) {
         if (e.folder != "legacy")
             continue;
         EXPECT_FALSE(e.carried) << e.name;

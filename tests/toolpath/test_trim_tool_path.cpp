@@ -1,6 +1,6 @@
-// Trim definitions written into the core's trim data, and ranges of path events selected in a tool path.
+// Trim definitions written into the core's trim data: what a commit writes by geometry, what is taken over
+// from the data, and the trim line that goes with the builder. The same in both libraries.
 #include "corvane/param.hpp"
-#include "corvane/path.hpp"
 #include "corvane/trim_data.hpp"
 #include "dostrel/error.hpp"
 #include "hambry/ring.hpp"
@@ -8,8 +8,6 @@
 #include "lurrin/line.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
-#include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
-#include "toolpath/CamBuilder_ToolPath.hpp"
 #include "toolpath/CamBuilder_TrimToolPathBuilder.hpp"
 
 #include <gtest/gtest.h>
@@ -199,131 +197,6 @@ TEST_F(TrimToolPathBuilderTest, EverySetterIsUndoneByAnUndoToAMark)
     // The data made since the mark is gone, and the builder has no object again.
     EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
     EXPECT_EQ(b->get_object(), NULL_TAG);
-}
-
-class TpeRangeSelectionTest : public ::testing::Test {
-protected:
-    // A tool path of the types; the feed indexes given are set before the tool path is made.
-    void MakePath(std::vector<int> types, std::vector<int> feeds = {})
-    {
-        path = HOST_create_tool_path(op, types);
-        for (PATH_event* ev = path->ask_first_event(); ev; ev = path->ask_next_event(ev, 1))
-            e.push_back(ev);
-        for (std::size_t i = 0; i < feeds.size(); ++i)
-            HOST_event_data(e[i]).feedIndex = feeds[i];
-        tree = CB::ToolPathFactory::Create(path, op, nullptr);
-        b = CB::TpeRangeSelectionBuilderFactory::Create(tree);
-    }
-    std::vector<PATH_event*> Events(RING_header_s* list)
-    {
-        std::vector<PATH_event*> events;
-        for (RING_node_s* n = list->first; n; n = n->next)
-            events.push_back(dynamic_cast<PATH_event*>(static_cast<Cam::ISubop*>(n->data)));
-        RING_delete(list);
-        return events;
-    }
-    std::vector<PATH_event*> Span(int from, int to) const { return {e.begin() + from, e.begin() + to + 1}; }
-
-    mtest::Fixture f;
-    OPR* op = f.operation("O", f.group("G"));
-    PATH_entity* path = nullptr;
-    std::vector<PATH_event*> e;
-    CB::ToolPath* tree = nullptr;
-    CB::TpeRangeSelectionBuilder* b = nullptr;
-};
-
-TEST_F(TpeRangeSelectionTest, CreationNeedsAnOwnerAndGivesOneStartEvent)
-{
-    VORN::ERROR::Exception error = mtest::Raised([] { CB::TpeRangeSelectionBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(error.Number(), ERROR_INTERNAL_NUMBER);
-    EXPECT_EQ(error.Message(), "Invalid Operation");
-
-    MakePath({150, 150});
-    EXPECT_EQ(b->GetPathOwner(), static_cast<VORN::CamBuilder::ISubopRootContainer*>(tree));
-    EXPECT_EQ(b->GetNumEvents(), 1);
-    EXPECT_EQ(b->GetStartEvent(0), nullptr);
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->GetStartEvent(1); }), 580100);
-    EXPECT_EQ(b->commit(), b->GetObjectTag());
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    EXPECT_EQ(mtest::JournalName(b), "VORN::CamBuilder::TpeRangeSelectionBuilder");
-    ASSERT_NE(b->GetRanges(), nullptr);
-    EXPECT_EQ(b->GetRanges()->count, 0);
-    b->SetNumEvents(0);
-    EXPECT_EQ(b->GetStartEvent(3), nullptr);
-}
-
-TEST_F(TpeRangeSelectionTest, FromToRunsForwardFromTheEarlierEventAndMissingEndsAreThePathsEnds)
-{
-    MakePath({150, 150, 150, 150, 150});
-    EXPECT_EQ(Events(b->SelectRangeFromTo(e[1], e[3])), Span(1, 3));
-    EXPECT_EQ(Events(b->SelectRangeFromTo(e[3], e[1])), Span(1, 3));
-    EXPECT_EQ(Events(b->SelectRangeFromTo(nullptr, e[2])), Span(0, 2));
-    EXPECT_EQ(Events(b->SelectRangeFromTo(e[2], nullptr)), Span(2, 4));
-    EXPECT_EQ(Events(b->SelectRangeFromTo(e[2], e[2])), Span(2, 2));
-    // A far end the walk never meets: to the end of the path.
-    HOST_event_data(e[0]).tvalue = 100;
-    EXPECT_EQ(Events(b->SelectRangeFromTo(e[1], e[0])), Span(1, 4));
-}
-
-TEST_F(TpeRangeSelectionTest, BetweenRapidMoves)
-{
-    MakePath({150, 150, 150, 150, 150, 150}, {1, 0, 0, 10, 0, 0});
-    EXPECT_EQ(Events(b->SelectRangeBetweenRapids(e[1])), Span(0, 2));
-    EXPECT_EQ(Events(b->SelectRangeBetweenRapids(e[3])), Span(2, 3)); // a rapid: the one before it and itself
-    EXPECT_EQ(Events(b->SelectRangeBetweenRapids(e[4])), Span(3, 5)); // no rapid after: to the end
-    EXPECT_EQ(Events(b->SelectRangeBetweenRapids(nullptr)).size(), 6u);
-}
-
-TEST_F(TpeRangeSelectionTest, OneCutLevel)
-{
-    MakePath({150, 418, 150, 150, 418, 150});
-    EXPECT_EQ(Events(b->SelectRangeCutLevel(e[2])), Span(1, 4));
-    EXPECT_EQ(Events(b->SelectRangeCutLevel(e[1])), Span(1, 1)); // a lone cut level
-    EXPECT_EQ(Events(b->SelectRangeCutLevel(e[0])), Span(0, 1));
-    EXPECT_EQ(Events(b->SelectRangeCutLevel(e[5])), Span(4, 5));
-}
-
-TEST_F(TpeRangeSelectionTest, ASelectedRangeAddedAsItIsAnswersItsOwnEvents)
-{
-    MakePath({150, 150, 150, 150, 150, 150});
-    EXPECT_FALSE(b->IsEventInRange(e[2]));
-    RING_header_s* middle = b->SelectRangeFromTo(e[1], e[3]);
-    RING_header_s* last = b->SelectRangeFromTo(e[5], e[5]);
-    b->AddRange(middle);
-    b->AddRange(last);
-    b->AddRange(nullptr);
-    const bool expected[] = {false, true, true, true, false, true};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(b->IsEventInRange(e[i]), expected[i]) << i;
-    EXPECT_FALSE(b->IsEventInRange(nullptr));
-
-    std::vector<PATH_event*> flat = Events(b->GetFlattenedRange());
-    EXPECT_EQ(flat, (std::vector<PATH_event*>{e[1], e[2], e[3], e[5]}));
-
-    b->DeleteRange();
-    EXPECT_FALSE(b->IsEventInRange(e[2]));
-    EXPECT_TRUE(Events(b->GetFlattenedRange()).empty());
-    RING_delete(middle);
-    RING_delete(last);
-}
-
-TEST_F(TpeRangeSelectionTest, EverySetterIsUndoneByAnUndoToAMark)
-{
-    MakePath({150, 150, 150});
-    const std::vector<HOST_Attribute> before = HOST_attributes(b);
-    UNDO_PYX_mark_t mark = f.mark();
-    b->SetSelectionMethod(CB::TpeRangeSelectionBuilder::SelectionMethods{2});
-    b->SetStartEvent(0, e[0]);
-    b->SetStartEvent(1, e[1]);
-    b->SetNumEvents(3);
-    b->SetEndEvent(e[2]);
-    b->SetPathOwner(nullptr);
-    f.undo_to(mark);
-    const std::vector<HOST_Attribute> after = HOST_attributes(b);
-    ASSERT_EQ(after.size(), before.size());
-    for (std::size_t i = 0; i < after.size(); ++i)
-        EXPECT_EQ(after[i].value, before[i].value) << after[i].name;
-    EXPECT_EQ(b->GetNumEvents(), 1);
 }
 
 } // namespace
