@@ -259,7 +259,13 @@ PARAM* RandomMotionLinearMove(Program& p) { return p.Chance(33) ? nullptr : Rand
 bool RandomMotionMade(const VORN::OM::Object* o)
 {
     return VORN::OM::IsSubClass(o->GetClassId(), Cam::ManualMove::ClassId) ||
-           VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_mce::ClassId);
+           VORN::OM::IsSubClass(o->GetClassId(), TTMOPR_mce::ClassId)
+#if MERROW_OLDER_BUILD
+           // A probe move's cycle event set: the older moves write their tags as given, so a later write of
+           // another move can drop the item that held one.
+           || VORN::OM::IsSubClass(o->GetClassId(), PATH_ud_entity::ClassId)
+#endif
+        ;
 }
 #endif
 
