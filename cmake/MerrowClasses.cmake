@@ -10,9 +10,8 @@
 # retract block table (TurnEngageRetractBlocks). The glue's own exported plumbing (CamBuilder_Glue.hpp) is
 # the Glue entry's. A function follows the classes it uses.
 
-# The older library carries the framework classes that keep their form there and that neither derive from,
-# own nor create a parameter-group item or a parameter-set builder: those change their registration and form
-# with the older framework, and wait for it with everything built on them.
+# Every entry has its place in both libraries: the list is complete (merrow_list_complete() at its end), and an
+# entry that waits stops the configure step.
 # framework/
 merrow_entry(framework ArcOutputTypeCiBuilder     both)
 merrow_entry(framework BaseBuilder                both)
@@ -604,3 +603,6 @@ merrow_entry(legacy ScopAmStepoverCiBuilder  older-only)
 merrow_entry(legacy ScopBndCutAngleCiBuilder older-only)
 merrow_entry(legacy ScopBndStepoverCiBuilder older-only)
 merrow_entry(legacy StepoverCiBuilder        older-only)
+
+# Nothing waits.
+merrow_list_complete()
