@@ -164,7 +164,9 @@ TEST_F(GeometryGroupTest, CreationReadsTheGroupAndNamesEachClass)
         EXPECT_EQ(b->GetPartMaterialBuilder(), material) << c.journal;
         EXPECT_NE(b->GetGeometryCiBuilder(), nullptr);
         EXPECT_NE(b->GetLayoutCiBuilder(), nullptr);
+#if !MERROW_OLDER_BUILD // the older geometry-group base makes no event sets
         EXPECT_NE(b->GetStartUdeSet(), nullptr);
+#endif
         EXPECT_EQ(b->validate_nothrow(), 0);
         EXPECT_EQ(static_cast<int>(HOST_live_objects(CB::GeometryClassId).size()) - geometries, c.geometries)
             << c.journal;
@@ -375,6 +377,9 @@ TEST_F(GeometryGroupTest, CommitWritesInOrderAndLeavesTheLayoutName)
           "NCGEOM_write_camgeom_list_of_type(G, 3002", "set_tag_value(G, 121", "set_tag_value(G, 122",
           "commit_real(G, 3009", "commit_real(G, 3014", "commit_real(G, 3015", "commit_real(G, 3016",
           "set_logical(G, 1786"}) {
+        // The older geometry-group base neither reads nor writes the event slots.
+        if (MERROW_OLDER_BUILD && std::string(prefix).rfind("set_tag_value(G, 12", 0) == 0)
+            continue;
         const auto found = std::find_if(lines.begin(), lines.end(),
                                         [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
         ASSERT_NE(found, lines.end()) << prefix << ::testing::PrintToString(lines);
