@@ -144,6 +144,9 @@ void SmartPlaneCompBuilder::UpdateData()
 
 void SmartPlaneCompBuilder::implement_destroy()
 {
+    // A copy a commit wrote that the item has given up since (a lower limit that dropped its plane) is nobody's.
+    if (tag_t plane = GetObjectTag(); plane && !m_isDeleteObject && MadeHere(plane) && !Holds(plane))
+        merrow::glue::Store(this, m_isDeleteObject, true);
     if (m_isDeleteObject && GetObjectTag())
         SetObjectTag(NULL_TAG);
 }

@@ -87,7 +87,8 @@ void Cam::GmcOpData::SetBuilder(GmcOpData* data, OM::Object* builder)
 {
     if (!data)
         return;
-    data->m_builder = builder ? builder->GetObjectTag() : NULL_TAG;
+    // Undo-logged, as every object write: an undo to a mark before the builder was made takes it back.
+    OM_set_tag(data, m_builderAttId, builder ? builder->GetObjectTag() : NULL_TAG);
     if (HOST_journal_on())
         HOST_journal_record({"GmcOpData::SetBuilder", "", 0, -1, std::to_string(data->m_builder)});
 }
