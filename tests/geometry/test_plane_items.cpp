@@ -474,6 +474,30 @@ TEST(SmartPlaneItems, ACommitThatReplacesAWrittenCopyDeletesIt)
     }
 }
 
+// A lower limit that drops its plane item after the smart plane wrote its copy there leaves the copy to nobody:
+// the builder takes it with it.
+TEST(SmartPlaneItems, ACopyTheItemGaveUpAfterACommitGoesWithTheBuilder)
+{
+    HOST_reset();
+    Moves m;
+    m.g->set_tag_value(kLowerLimit, m.p);
+    CB::SmartPlaneCompBuilder* b = CB::SmartPlaneCompBuilderFactory::Create(m.o, kLowerLimit);
+    tag_t copy = b->GetObjectTag();
+    HOST_set_plane(copy, {0, 0, 12}, {0, 0, 1});
+    b->CommitTo();
+    ASSERT_EQ(m.o->ask_tag_value(kLowerLimit), copy);
+    m.o->remove_local_value(kLowerLimit);
+    ASSERT_EQ(m.o->ask_tag_value(kLowerLimit), m.p);
+
+    UNDO_PYX_mark_t mark = m.f.mark("destroy");
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) == nullptr);
+    EXPECT_TRUE(TAG_ask_pointer_of_tag(m.p) != nullptr);
+    m.f.undo_to(mark);
+    EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) != nullptr);
+}
+
 // ---- the abstract plane
 
 TEST(CamPlane, StubsRaiseAndTheClassIsRegisteredWithoutSizeOrFactory)

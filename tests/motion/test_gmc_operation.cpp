@@ -247,6 +247,16 @@ TEST_F(GmcOperationFixture, RootGeneratesCopiesAndFindsPositions)
     EXPECT_EQ(bare->GetPath(), nullptr);
 }
 
+// The data's builder is an object write like any other: an undo to a mark before the builder was made clears it.
+TEST_F(GmcOperationFixture, UndoBeforeTheBuilderClearsTheDatasBuilder)
+{
+    UNDO_PYX_mark_t mark = f.mark("builder");
+    CB::GmcOpBuilder* b = CB::GmcOpBuilderFactory::Create(op);
+    ASSERT_EQ(OM_ask_tag(op->GetGmcOpData(), Cam::GmcOpData::m_builderAttId), b->GetObjectTag());
+    f.undo_to(mark);
+    EXPECT_EQ(OM_ask_tag(op->GetGmcOpData(), Cam::GmcOpData::m_builderAttId), NULL_TAG);
+}
+
 TEST_F(GmcOperationFixture, NewProbeMoveFindsTheOperationBuilderThroughTheData)
 {
     op->set_int(1040, 4);
