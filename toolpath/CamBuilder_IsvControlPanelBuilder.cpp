@@ -211,8 +211,8 @@ int IsvControlPanelBuilder::GenerateIpw()
         core->SetQuality(record && record->animationAccuracy != 0);
         core->SetColor(record ? record->ipwColor : 0);
         core->SetTranslucency(record ? record->translucency : 0);
-        core->SetSaveAsComponent(record && record->saveAsComponent == 1);
-        core->SetCheckHolder(record && record->checkHolder == 1);
+        core->SetSaveAsComponent(record && record->saveAsComponent != 0);
+        core->SetCheckHolder(record && record->checkHolder != 0);
         m_manager->GenerateIpw();
     }
     const int status = m_manager->GetIpwStatus();

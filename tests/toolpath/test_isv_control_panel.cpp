@@ -283,7 +283,7 @@ TEST_F(IsvControlPanelTest, GeneratingTheIpwSwitchesTheOptionOnAndTakesTheResolu
         Sim::SIM_sim_opt_data_t* r = Record(panel);
         r->enableIpw = 0;
         r->ipwResolution = c.resolution;
-        r->animationAccuracy = 1, r->ipwColor = 12, r->translucency = 30, r->saveAsComponent = 1, r->checkHolder = 2;
+        r->animationAccuracy = 1, r->ipwColor = 12, r->translucency = 30, r->saveAsComponent = 0, r->checkHolder = 2;
         EXPECT_EQ(panel->GenerateIpw(), 0);
         EXPECT_EQ(r->enableIpw, 1);
         EXPECT_EQ(panel->GetSimOptionsBuilder()->GetEnableIpw(), 1);
@@ -293,8 +293,8 @@ TEST_F(IsvControlPanelTest, GeneratingTheIpwSwitchesTheOptionOnAndTakesTheResolu
         EXPECT_TRUE(core->Quality());
         EXPECT_EQ(core->Color(), 12);
         EXPECT_EQ(core->Translucency(), 30);
-        EXPECT_TRUE(core->SaveAsComponent());
-        EXPECT_FALSE(core->CheckHolder()); // only 1 is on
+        EXPECT_FALSE(core->SaveAsComponent());
+        EXPECT_TRUE(core->CheckHolder()); // any value but 0 is on
         EXPECT_TRUE(core->IsGenerated());
         panel->cascade_destroy();
     }
