@@ -420,7 +420,9 @@ void IsvControlPanelBuilder::SetSimDebugBuilder(SimDebugBuilder* debug)
 
 void IsvControlPanelBuilder::implement_destroy()
 {
-    DeleteSimManager();
+    // An undo may bring the panel back: then it must come with its manager, which goes when the panel does.
+    if (!OM::UndoActive())
+        DeleteSimManager();
     if (SimulationOptionsBuilder* options = GetSimOptionsBuilder()) {
         OM::Object* objects[] = {options};
         UPDATE_delete_objects_immediately(objects, 1);
