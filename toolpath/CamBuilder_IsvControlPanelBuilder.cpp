@@ -211,8 +211,8 @@ int IsvControlPanelBuilder::GenerateIpw()
         core->SetQuality(record && record->animationAccuracy != 0);
         core->SetColor(record ? record->ipwColor : 0);
         core->SetTranslucency(record ? record->translucency : 0);
-        core->SetSaveAsComponent(record && record->saveAsComponent == 1);
-        core->SetCheckHolder(record && record->checkHolder == 1);
+        core->SetSaveAsComponent(record && record->saveAsComponent != 0);
+        core->SetCheckHolder(record && record->checkHolder != 0);
         m_manager->GenerateIpw();
     }
     const int status = m_manager->GetIpwStatus();
@@ -420,7 +420,9 @@ void IsvControlPanelBuilder::SetSimDebugBuilder(SimDebugBuilder* debug)
 
 void IsvControlPanelBuilder::implement_destroy()
 {
-    DeleteSimManager();
+    // An undo may bring the panel back: then it must come with its manager, which goes when the panel does.
+    if (!OM::UndoActive())
+        DeleteSimManager();
     if (SimulationOptionsBuilder* options = GetSimOptionsBuilder()) {
         OM::Object* objects[] = {options};
         UPDATE_delete_objects_immediately(objects, 1);

@@ -104,7 +104,8 @@ public:
 
 protected:
     IsvControlPanelBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
-    // A panel freed without its clean-up (taken out by an undo) still deletes its manager.
+    // Deletes the manager the panel still holds: one destroyed while an undo could bring it back keeps its manager
+    // until it is freed, as does one freed without its clean-up (taken out by an undo).
     ~IsvControlPanelBuilder() override;
     // No machine tool in the setup raises the internal error.
     void InitCreate(unsigned int kimMain, JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType type, int count,

@@ -129,8 +129,11 @@ tag_t SimKimAxisBuilder::commit()
     validate();
     SV_KIM_degof* axis = m_axis.get();
     const std::string name = AxisNameNormal(GetAxisName());
-    if (!axis)
+    if (!axis) {
+        // Kept, so that a later commit updates this axis rather than making another.
         axis = SV_KIM_degof_create(name.c_str());
+        SetAxis(axis);
+    }
     axis->set_name(name.c_str());
     const int direction = m_axisDirection;
     axis->set_direction(direction >= 0 && direction <= 4 ? direction + 1 : 6);

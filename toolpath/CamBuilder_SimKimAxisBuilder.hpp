@@ -22,7 +22,8 @@ public:
     // 0 to 3: the model's axis type 1 or 2, each with its flag 1 set or cleared.
     enum AxisMotion : int {};
 
-    // The edited axis, or a new one, written and added to the parent; returns its tag.
+    // The edited axis, or a new one (then the edited one for later commits), written and added to the parent;
+    // returns its tag.
     tag_t commit() override;
     int validate_nothrow() override;
     char* ask_journal_class_name() override;

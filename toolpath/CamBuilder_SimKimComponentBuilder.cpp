@@ -412,8 +412,12 @@ tag_t SimKimComponentBuilder::commit()
     for (int i = 0; i < m_geometries.size(); ++i)
         component->add_geometry(m_geometries[i]);
 
+    // Components of class 1 or 2 keep their classes; the others take the builder's below. The geometry is marked by
+    // the classes the commit leaves, so that a new cutting part is marked at its first commit.
+    const bool classesKept = component->is_of_class(1) || component->is_of_class(kComponentToolClass);
+    const int classesAfter = classesKept ? component->ask_classes() : classes;
     // Geometry whose object is gone carries no attribute.
-    const bool cutting = component->is_of_class(kComponentCuttingClass);
+    const bool cutting = (classesAfter & kComponentCuttingClass) == kComponentCuttingClass;
     for (tag_t geometry : component->ask_geometry()) {
         if (!TAG_ask_pointer_of_tag(geometry))
             continue;
@@ -423,7 +427,7 @@ tag_t SimKimComponentBuilder::commit()
             ES_remove_attribute(geometry, kComponentMachiningAttribute);
     }
 
-    if (!component->is_of_class(1) && !component->is_of_class(kComponentToolClass)) {
+    if (!classesKept) {
         component->set_classes(0);
         component->set_classes(classes);
         component->remove_all_user_classes();

@@ -156,8 +156,11 @@ tag_t SimKimJunctionSeedBuilder::commit()
 {
     validate();
     SV_KIM_junction* junction = m_junction.get();
-    if (!junction)
+    if (!junction) {
+        // Kept, so that a later commit updates this junction rather than making another.
         junction = SV_KIM_junction_create(GetJunctionName());
+        SetJunction(junction);
+    }
     junction->set_name(GetJunctionName());
     junction->set_csys(m_junctionCsys);
     junction->set_classes(0);

@@ -14,7 +14,8 @@ class MERROW_API SimKimJunctionSeedBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(SimKimJunctionSeedBuilder);
 
 public:
-    // The edited junction, or a new one, with the builder's name, system and class; returns its tag.
+    // The edited junction, or a new one (then the edited one for later commits), with the builder's name, system
+    // and class; returns its tag.
     tag_t commit() override;
     int validate_nothrow() override;
     char* ask_journal_class_name() override;

@@ -114,6 +114,10 @@ RING_header_s* CopySimulationCollisionPairs(SIM_KIM_model* model)
     return pairs;
 }
 
+// An option the record holds as an int and the builder as a bool: on for any value but 0. The value stored stays
+// while the builder's switch still reads it the same way; a switch changed writes 1 or 0.
+int SimulationKeptFlag(int stored, bool on) { return (stored != 0) == on ? stored : (on ? 1 : 0); }
+
 SIM_KIM_model* SimulationModelOfTag(unsigned int tag)
 {
     OM::Object* object = TAG_ask_pointer_of_tag(tag);
@@ -194,26 +198,26 @@ void SimulationOptionsBuilder::InitCreate(unsigned int kimMain, JA_SIMULATION_OP
     SetEnableDisplay(static_cast<JA_SIMULATION_OPTIONS_BUILDER_Enable>(r.enableDisplay));
     SetDisplayStationary(static_cast<JA_SIMULATION_OPTIONS_BUILDER_Stationary>(r.displayStationary));
     SetHistoryBuffer(r.historyBuffer);
-    SetStopOnHistoryBuffer(r.stopOnHistoryBuffer == 1);
+    SetStopOnHistoryBuffer(r.stopOnHistoryBuffer != 0);
     SetEnableCollision(static_cast<JA_SIMULATION_OPTIONS_BUILDER_Enable>(r.enableCollision));
     SetEnableIpw(static_cast<JA_SIMULATION_OPTIONS_BUILDER_IpwEnable>(r.enableIpw));
     SetIpwResolution(static_cast<JA_SIMULATION_OPTIONS_BUILDER_Resolution>(r.ipwResolution));
     SetAnimationAccuracy(static_cast<JA_SIMULATION_OPTIONS_BUILDER_Accuracy>(r.animationAccuracy));
     SetIpwColor(r.ipwColor);
     SetTranslucencyValue(r.translucency);
-    SetSaveAsPartfile(r.saveAsComponent == 1);
-    SetCheckToolHolder(r.checkHolder == 1);
-    SetStopOnRapidCut(r.stopOnRapidCut == 1);
+    SetSaveAsPartfile(r.saveAsComponent != 0);
+    SetCheckToolHolder(r.checkHolder != 0);
+    SetStopOnRapidCut(r.stopOnRapidCut != 0);
     SetMaxLengthIncr(r.maxLengthIncr);
     SetMaxAngularIncr(r.maxAngularIncr);
-    SetDisplayByTime(visualization != 0 ? r.animateByTime == 1 : true);
+    SetDisplayByTime(visualization != 0 ? r.animateByTime != 0 : true);
     SetMinSimulationTime(r.maxTimeIncr);
     SetChordalTolerance(r.chordalTolerance);
     SetGougeTolerance(r.gougeTolerance);
-    SetStopOnCollision(r.collision.stopOnCollision == 1);
-    SetStopOnLimitViolation(r.stopOnLimitViolation == 1);
-    SetCacheNcProgram(r.cacheNcProgram == 1);
-    SetInterpretContactContour(r.interpretContactContour == 1);
+    SetStopOnCollision(r.collision.stopOnCollision != 0);
+    SetStopOnLimitViolation(r.stopOnLimitViolation != 0);
+    SetCacheNcProgram(r.cacheNcProgram != 0);
+    SetInterpretContactContour(r.interpretContactContour != 0);
 
     SetCollisionConfigurationBuilder(CollisionConfigurationBuilderFactory::Create(kimMain, &r.collision));
 }
@@ -243,8 +247,8 @@ tag_t SimulationOptionsBuilder::commit()
     } else {
         if (display)
             display->set_option(4, m_displayByTime);
-        r->stopOnHistoryBuffer = m_stopOnHistoryBuffer ? 1 : 0;
-        r->animateByTime = m_displayByTime ? 1 : 0;
+        r->stopOnHistoryBuffer = SimulationKeptFlag(r->stopOnHistoryBuffer, m_stopOnHistoryBuffer);
+        r->animateByTime = SimulationKeptFlag(r->animateByTime, m_displayByTime);
     }
     if (display) {
         display->maxTimeIncr = m_minSimulationTime;
@@ -259,18 +263,18 @@ tag_t SimulationOptionsBuilder::commit()
     r->animationAccuracy = m_animationAccuracy;
     r->ipwColor = m_ipwColor;
     r->translucency = m_translucencyValue;
-    r->saveAsComponent = m_saveAsPartfile ? 1 : 0;
-    r->checkHolder = m_checkToolHolder ? 1 : 0;
-    r->stopOnRapidCut = m_stopOnRapidCut ? 1 : 0;
+    r->saveAsComponent = SimulationKeptFlag(r->saveAsComponent, m_saveAsPartfile);
+    r->checkHolder = SimulationKeptFlag(r->checkHolder, m_checkToolHolder);
+    r->stopOnRapidCut = SimulationKeptFlag(r->stopOnRapidCut, m_stopOnRapidCut);
     r->maxLengthIncr = m_maxLengthIncr;
     r->maxAngularIncr = m_maxAngularIncr;
     r->maxTimeIncr = m_minSimulationTime;
     r->chordalTolerance = m_chordalTolerance;
     r->gougeTolerance = m_gougeTolerance;
-    r->collision.stopOnCollision = m_stopOnCollision ? 1 : 0;
-    r->stopOnLimitViolation = m_stopOnLimitViolation ? 1 : 0;
-    r->cacheNcProgram = m_cacheNcProgram ? 1 : 0;
-    r->interpretContactContour = m_interpretContactContour ? 1 : 0;
+    r->collision.stopOnCollision = SimulationKeptFlag(r->collision.stopOnCollision, m_stopOnCollision);
+    r->stopOnLimitViolation = SimulationKeptFlag(r->stopOnLimitViolation, m_stopOnLimitViolation);
+    r->cacheNcProgram = SimulationKeptFlag(r->cacheNcProgram, m_cacheNcProgram);
+    r->interpretContactContour = SimulationKeptFlag(r->interpretContactContour, m_interpretContactContour);
     return NULL_TAG;
 }
 
@@ -287,23 +291,24 @@ void SimulationOptionsBuilder::implement_destroy()
     }
     if (!m_simOptData)
         return;
+    const Sim::SIM_sim_opt_data_t& r = *m_simOptData;
     Sim::SIM_sim_opt_data_t saved;
     saved.enableDisplay = m_enableDisplay;
     saved.displayStationary = m_displayStationary;
-    saved.stopOnHistoryBuffer = m_stopOnHistoryBuffer ? 1 : 0;
+    saved.stopOnHistoryBuffer = SimulationKeptFlag(r.stopOnHistoryBuffer, m_stopOnHistoryBuffer);
     saved.enableCollision = m_enableCollision;
-    saved.collision.stopOnCollision = m_stopOnCollision ? 1 : 0;
+    saved.collision.stopOnCollision = SimulationKeptFlag(r.collision.stopOnCollision, m_stopOnCollision);
     saved.enableIpw = m_enableIpw;
     saved.ipwResolution = m_ipwResolution;
     saved.animationAccuracy = m_animationAccuracy;
     saved.ipwColor = m_ipwColor;
     saved.translucency = m_translucencyValue;
-    saved.saveAsComponent = m_saveAsPartfile ? 1 : 0;
-    saved.checkHolder = m_checkToolHolder ? 1 : 0;
-    saved.stopOnRapidCut = m_stopOnRapidCut ? 1 : 0;
-    saved.stopOnLimitViolation = m_stopOnLimitViolation ? 1 : 0;
-    saved.cacheNcProgram = m_cacheNcProgram ? 1 : 0;
-    saved.interpretContactContour = m_interpretContactContour ? 1 : 0;
+    saved.saveAsComponent = SimulationKeptFlag(r.saveAsComponent, m_saveAsPartfile);
+    saved.checkHolder = SimulationKeptFlag(r.checkHolder, m_checkToolHolder);
+    saved.stopOnRapidCut = SimulationKeptFlag(r.stopOnRapidCut, m_stopOnRapidCut);
+    saved.stopOnLimitViolation = SimulationKeptFlag(r.stopOnLimitViolation, m_stopOnLimitViolation);
+    saved.cacheNcProgram = SimulationKeptFlag(r.cacheNcProgram, m_cacheNcProgram);
+    saved.interpretContactContour = SimulationKeptFlag(r.interpretContactContour, m_interpretContactContour);
     saved.gougeTolerance = m_gougeTolerance;
     SaveSimulationOptions(saved);
     // The record itself goes with the object (see m_ownRecord): until then an undo may bring the builder back whole.

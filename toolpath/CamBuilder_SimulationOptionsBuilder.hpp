@@ -28,7 +28,8 @@ class CollisionConfigurationBuilder;
 // machine model's display settings. It owns the collision configuration over the record's collision options.
 // A builder over a kinematic model without machine model has no record and no collision configuration.
 // Seventeen options last for the process: a builder takes them from the last one destroyed (from the customer
-// defaults before any).
+// defaults before any). An option the record holds as an int and the builder as a bool is on for any value but 0,
+// and the record and the saved set keep the value stored (43 stays 43) until a caller switches the option.
 class MERROW_API SimulationOptionsBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(SimulationOptionsBuilder);
 

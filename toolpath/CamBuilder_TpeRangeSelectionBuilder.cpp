@@ -1,6 +1,7 @@
 #include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/om.hpp"
 #include "hambry/ring.hpp"
 #include "kelmora/part.hpp"
 
@@ -11,11 +12,18 @@ namespace VORN::CamBuilder {
 namespace {
 constexpr int kRangeCutLevelType = 418;
 
-// The path event a range entry (a sub-operation) stands for: itself, or the event a move was made from.
+// The path event a range entry stands for. An entry is a path event or a sub-operation (the event's own face, or a
+// move made from an event); the object that holds its address tells which, so nothing is read through a guess.
 PATH_event* RangeEventOf(void* entry)
 {
-    auto* subop = static_cast<Cam::ISubop*>(entry);
-    if (!subop)
+    OM::Object* object = OM_ask_object_containing(entry);
+    if (!object)
+        return nullptr;
+    if (entry == static_cast<void*>(object))
+        if (auto* event = dynamic_cast<PATH_event*>(object))
+            return event;
+    auto* subop = dynamic_cast<Cam::ISubop*>(object);
+    if (!subop || static_cast<void*>(subop) != entry)
         return nullptr;
     if (auto* event = dynamic_cast<PATH_event*>(subop))
         return event;

@@ -10,8 +10,9 @@ namespace VORN::CamBuilder {
 extern MERROW_API int TpeRangeSelectionBuilderClassId;
 
 // Ranges of the path events of one tool path, and the ways to select one: from one event to another, between rapid
-// moves, one cut level. A range is a list of sub-operations (each entry a Cam::ISubop*) in path order; the lists
-// the selections return can be added as they are.
+// moves, one cut level. A range is a list in path order whose entries are path events (PATH_event*) or
+// sub-operations (Cam::ISubop*: an event's face, or a move made from an event); the lists the selections return
+// (sub-operations) can be added as they are. An entry that is neither stands for no event.
 class MERROW_API TpeRangeSelectionBuilder : public CamBuilder {
     MERROW_OM_CLASS(TpeRangeSelectionBuilder);
 

@@ -226,6 +226,16 @@ struct Manager {
     }
     TagQueue freeTags;                     // tags of destroyed objects, oldest first
     int liveObjects = 0;
+    // Counts every change of the live objects; the address index below is made again when it moved.
+    std::uint64_t liveChanges = 0;
+    struct AddressRange {
+        const char* begin;
+        const char* end;
+        Object* object;
+    };
+    std::vector<AddressRange> byAddress; // live objects by address, sorted
+    std::uint64_t byAddressAt = ~std::uint64_t{0};
+    Object* containing(const void* address);
     std::vector<void (*)()> resetHooks;
 
     // Undo.
@@ -512,6 +522,7 @@ struct Manager {
     {
         objects[o->m_omTag & detail::kTagSlotMask] = o;
         ++liveObjects;
+        ++liveChanges;
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
     }
 
@@ -519,6 +530,7 @@ struct Manager {
     {
         objects[o->m_omTag & detail::kTagSlotMask] = nullptr;
         --liveObjects;
+        ++liveChanges;
     }
 
     void beginDestruction(Object* o)
@@ -884,6 +896,7 @@ void Manager::destroyNow(Object* o)
     if (objects[tag & detail::kTagSlotMask] == o) {
         objects[tag & detail::kTagSlotMask] = nullptr;
         --liveObjects;
+        ++liveChanges;
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
     freeTags.push_back(tag);
@@ -1077,6 +1090,7 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     o->m_omTag = m.newTag();
     m.objects[o->m_omTag & detail::kTagSlotMask] = o;
     ++m.liveObjects;
+    ++m.liveChanges;
     for (const ClassRec::InitialSlot& s : m.layout(classId).initialised)
         std::memcpy(reinterpret_cast<char*>(o) + s.offset, s.value, static_cast<std::size_t>(s.bytes));
     if (UndoActive())
@@ -1317,6 +1331,36 @@ OM::Object* OM_check_ptr_class(const char* file, int line, OM::Object* object, i
     if (object && (!OM_valid_pointer(object) || !OM::IsSubClass(object->GetClassId(), classId)))
         ERROR_raise(file, line, OM::ErrorWrongClass, "Object is not of class %s.", OM_ask_class_name(classId));
     return object;
+}
+
+OM::Object* OM::Manager::containing(const void* address)
+{
+    if (byAddressAt != liveChanges) {
+        byAddress.clear();
+        for (Object* o : objects)
+            if (o) {
+                const char* begin = reinterpret_cast<const char*>(o);
+                const ClassRec& c = cls(o->GetClassId());
+                const std::size_t size = c.sizeOf ? static_cast<std::size_t>(c.sizeOf()) : sizeof(Object);
+                byAddress.push_back({begin, begin + size, o});
+            }
+        std::sort(byAddress.begin(), byAddress.end(),
+                  [](const AddressRange& a, const AddressRange& b) { return std::less<>{}(a.begin, b.begin); });
+        byAddressAt = liveChanges;
+    }
+    const char* at = static_cast<const char*>(address);
+    auto next = std::upper_bound(byAddress.begin(), byAddress.end(), at, [](const char* a, const AddressRange& r) {
+        return std::less<>{}(a, r.begin);
+    });
+    if (next == byAddress.begin())
+        return nullptr;
+    const AddressRange& r = *(next - 1);
+    return std::less<>{}(at, r.end) ? r.object : nullptr;
+}
+
+OM::Object* OM_ask_object_containing(const void* address)
+{
+    return address ? Manager::get().containing(address) : nullptr;
 }
 
 bool OM_valid_pointer(const void* pointer)

@@ -340,6 +340,10 @@ HOST_API VORN::OM::Object* OM_check_ptr_class(const char* file, int line, VORN::
 HOST_API void OM_delete_object(VORN::OM::Object* object);
 // Whether the pointer is a live object of the manager; it need not point to one (a scan, for checks only).
 HOST_API bool OM_valid_pointer(const void* pointer);
+// The live object whose storage holds the address (its start, or a base or member inside it); null for none. Tells
+// what an untyped pointer names without reading through it. An index by address, made again after objects came or
+// went.
+HOST_API VORN::OM::Object* OM_ask_object_containing(const void* address);
 
 HOST_API void OM_set_int(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int value);
 HOST_API void OM_set_real(VORN::OM::Object* object, const VORN::OM::AttributeId& att, double value);

@@ -795,10 +795,16 @@ const bool g_toolPathEditor = mtest::random::Register({
              // The ranges are the caller's: made, tested and let go within the call.
              auto* event = p.Live<PATH_event>(PATH_event::ClassId);
              RING_header_s* range = nullptr;
-             switch (p.Pick(3)) {
+             switch (p.Pick(4)) {
              case 0: range = b->SelectRangeFromTo(event, p.Live<PATH_event>(PATH_event::ClassId)); break;
              case 1: range = b->SelectRangeBetweenRapids(event); break;
-             default: range = b->SelectRangeCutLevel(event); break;
+             case 2: range = b->SelectRangeCutLevel(event); break;
+             default:
+                 // A caller's range of the events themselves, of any path.
+                 range = RING_create_private();
+                 RING_append(range, event);
+                 RING_append(range, p.Live<PATH_event>(PATH_event::ClassId));
+                 break;
              }
              b->AddRange(range);
              b->IsEventInRange(p.Live<PATH_event>(PATH_event::ClassId));

@@ -4,6 +4,7 @@
 #include "ambrel/customer_defaults.hpp"
 #include "corvane/ncmct.hpp"
 #include "dostrel/journal.hpp"
+#include "fendrel/undo.hpp"
 #include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -231,19 +232,48 @@ TEST_F(IsvControlPanelTest, ALaterManagerThatCannotBeMadeDestroysThePanel)
     EXPECT_EQ(TAG_ask_pointer_of_tag(tag), nullptr);
     EXPECT_EQ(PanelObjectsLeft(), 0u);
 
-    // Under an undo mark too: the panel goes, and comes back with the undo, without a manager.
+    // Under an undo mark too the panel goes; the undo gives it back with the manager it had.
     CB::IsvControlPanelBuilder* again = Make(1);
     const tag_t againTag = again->GetObjectTag();
+    Sim::SimManager* manager = again->GetSimManager();
     UNDO_PYX_mark_t mark = f.mark("panel");
     HOST_script_sim_managers({{.ready = false}, {.ready = false}});
     again->CreateSimManager(static_cast<Sim::SimManager::DriverType>(1));
     EXPECT_EQ(TAG_ask_pointer_of_tag(againTag), nullptr);
-    EXPECT_EQ(HOST_live_sim_managers(), 0);
     f.undo_to(mark);
     auto* revived = static_cast<CB::IsvControlPanelBuilder*>(TAG_ask_pointer_of_tag(againTag));
     ASSERT_NE(revived, nullptr);
-    EXPECT_EQ(revived->GetSimManager(), nullptr);
-    revived->Play(SV_STEP_FORWARD);
+    EXPECT_EQ(revived->GetSimManager(), manager);
+    EXPECT_EQ(HOST_live_sim_managers(), 1);
+}
+
+// What the panel owns stays while an undo can bring the destroyed panel back, and goes once none can.
+TEST_F(IsvControlPanelTest, DestroyUndoneGivesThePanelBackWhole)
+{
+    CB::IsvControlPanelBuilder* panel = Make(1);
+    const tag_t tag = panel->GetObjectTag();
+    Sim::SimManager* manager = panel->GetSimManager();
+    ASSERT_NE(manager, nullptr);
+    const std::string name = manager->Name();
+    UNDO_PYX_mark_t mark = f.mark("panel");
+    panel->cascade_destroy();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(tag), nullptr);
+    f.undo_to(mark);
+
+    auto* revived = static_cast<CB::IsvControlPanelBuilder*>(TAG_ask_pointer_of_tag(tag));
+    ASSERT_NE(revived, nullptr);
+    ASSERT_EQ(revived->GetSimManager(), manager);
+    ASSERT_NE(revived->GetSimOptionsBuilder(), nullptr);
+    EXPECT_EQ(manager->GetOptions(), Record(revived));
+    EXPECT_EQ(Calls(f.journal_of([&] { revived->Play(SV_STEP_FORWARD); }), {"Sim::SimManager::Play"}),
+              std::vector<std::string>{"Sim::SimManager::Play(" + name + ", 1)"});
+    revived->UpdateAnimationSpeed(7);
+    EXPECT_EQ(manager->GetAnimationSpeed(), 7);
+
+    // Destroyed again with no mark left to undo it: the manager goes with the panel.
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    revived->cascade_destroy();
+    EXPECT_EQ(PanelObjectsLeft(), 0u);
 }
 
 TEST_F(IsvControlPanelTest, AReadyManagerGetsTheStepModeAndNoTicker)
@@ -283,7 +313,7 @@ TEST_F(IsvControlPanelTest, GeneratingTheIpwSwitchesTheOptionOnAndTakesTheResolu
         Sim::SIM_sim_opt_data_t* r = Record(panel);
         r->enableIpw = 0;
         r->ipwResolution = c.resolution;
-        r->animationAccuracy = 1, r->ipwColor = 12, r->translucency = 30, r->saveAsComponent = 1, r->checkHolder = 2;
+        r->animationAccuracy = 1, r->ipwColor = 12, r->translucency = 30, r->saveAsComponent = 0, r->checkHolder = 2;
         EXPECT_EQ(panel->GenerateIpw(), 0);
         EXPECT_EQ(r->enableIpw, 1);
         EXPECT_EQ(panel->GetSimOptionsBuilder()->GetEnableIpw(), 1);
@@ -293,8 +323,8 @@ TEST_F(IsvControlPanelTest, GeneratingTheIpwSwitchesTheOptionOnAndTakesTheResolu
         EXPECT_TRUE(core->Quality());
         EXPECT_EQ(core->Color(), 12);
         EXPECT_EQ(core->Translucency(), 30);
-        EXPECT_TRUE(core->SaveAsComponent());
-        EXPECT_FALSE(core->CheckHolder()); // only 1 is on
+        EXPECT_FALSE(core->SaveAsComponent());
+        EXPECT_TRUE(core->CheckHolder()); // any value but 0 is on
         EXPECT_TRUE(core->IsGenerated());
         panel->cascade_destroy();
     }

@@ -117,16 +117,16 @@ protected:
 
 TEST_F(SimulationOptionsTest, FirstBuilderTakesEveryOptionFromTheDefaults)
 {
-    // Options held as bools are on for a value of 1 only; the stand-in's defaults give others.
+    // Options held as bools are on for any value but 0: the stand-in's defaults give 43 to 53, and here 0 too.
     HOST_set_CCD_isv_stop_on_his_buffer(1);
-    HOST_set_CCD_vis_ipw_save_as_comp(1);
+    HOST_set_CCD_vis_ipw_save_as_comp(0);
     HOST_set_CCD_isv_stop_on_collision(1);
     CP_set_vsz_ipw_color(55);
     CP_set_vsz_ipw_translucency(30);
     CP_set_vsz_animation_accuracy(1);
     CB::SimulationOptionsBuilder* b = Make();
-    const SimulationOptionsSeen expected{41,   42,  500,   true, 44,   45,    46,    1,     55,    30,   true,  false,
-                                         false, 5.0, 3.0, false, 0.5, 0.05, 0.02, true, false, false, false};
+    const SimulationOptionsSeen expected{41,  42,  500,  true, 44,   45,   46,   1,    55,   30,   false, true,
+                                         true, 5.0, 3.0, true, 0.5, 0.05, 0.02, true, true, true, false};
     EXPECT_EQ(SimulationOptionsOf(b), expected);
 
     const Sim::SIM_sim_opt_data_t* r = b->GetSimOptData();
@@ -191,8 +191,8 @@ TEST_F(SimulationOptionsTest, SecondBuilderMadeWhileTheFirstLivesStartsFromTheDe
     CB::SimulationOptionsBuilder* first = Make();
     SetEverySimulationOption(first);
     CB::SimulationOptionsBuilder* second = Make();
-    SimulationOptionsSeen fromDefaults{41,   42,  500,   false, 44,    45,    46,    1,     55,    0,     false, false,
-                                       false, 5.0, 3.0, false, 0.5, 0.05, 0.02, false, false, false, false};
+    SimulationOptionsSeen fromDefaults{41,  42,  500,   true, 44,   45,   46,   1,    55,   0,    true, true,
+                                       true, 5.0, 3.0, false, 0.5, 0.05, 0.02, true, true, true, false};
     EXPECT_EQ(SimulationOptionsOf(second), fromDefaults);
     EXPECT_EQ(second->GetSimOptData()->stopOnHistoryBuffer, 43);
     EXPECT_EQ(second->GetSimOptData()->gougeTolerance, 0.02);
@@ -359,43 +359,87 @@ TEST_F(SimulationOptionsTest, CommitByDriverType)
     }
 }
 
-TEST_F(SimulationOptionsTest, CommitWritesEveryOptionBoolsAsZeroOrOne)
+TEST_F(SimulationOptionsTest, CommitWritesEveryOptionAndBoolsSwitchedAsZeroOrOne)
 {
     CB::SimulationOptionsBuilder* b = Make(0, 1);
     Sim::SIM_sim_opt_data_t* r = b->GetSimOptData();
-    EXPECT_EQ(r->cacheNcProgram, 53);
-    b->commit(); // unchanged options: the bools the defaults gave as 43 .. 53 become 0
-    EXPECT_EQ(r->cacheNcProgram, 0);
-    EXPECT_EQ(r->checkHolder, 0);
-    EXPECT_EQ(r->collision.stopOnCollision, 0);
-    EXPECT_EQ(r->enableDisplay, 41);
-
+    // Switched by a setter: 1 or 0; set as they already read (the defaults' 43 .. 53 are on): as stored.
+    r->interpretContactContour = 0;
+    b->SetCheckToolHolder(false);
     SetEverySimulationOption(b);
     b->GetSimOptData()->driverType = 2;
     b->commit();
     EXPECT_EQ(r->enableDisplay, 7);
     EXPECT_EQ(r->displayStationary, 8);
     EXPECT_EQ(r->historyBuffer, 77);
-    EXPECT_EQ(r->stopOnHistoryBuffer, 1);
+    EXPECT_EQ(r->stopOnHistoryBuffer, 43);
     EXPECT_EQ(r->enableCollision, 9);
     EXPECT_EQ(r->enableIpw, 10);
     EXPECT_EQ(r->ipwResolution, 3);
     EXPECT_EQ(r->animationAccuracy, 4);
     EXPECT_EQ(r->ipwColor, 111);
     EXPECT_EQ(r->translucency, 60);
-    EXPECT_EQ(r->saveAsComponent, 1);
-    EXPECT_EQ(r->checkHolder, 1);
-    EXPECT_EQ(r->stopOnRapidCut, 1);
+    EXPECT_EQ(r->saveAsComponent, 47);
+    EXPECT_EQ(r->checkHolder, 48); // switched off and on again before the commit: as it was
+    EXPECT_EQ(r->stopOnRapidCut, 49);
     EXPECT_EQ(r->maxLengthIncr, 8.5);
     EXPECT_EQ(r->maxAngularIncr, 9.5);
     EXPECT_EQ(r->animateByTime, 0);
     EXPECT_EQ(r->maxTimeIncr, 0.75);
     EXPECT_EQ(r->chordalTolerance, 0.125);
     EXPECT_EQ(r->gougeTolerance, 0.375);
-    EXPECT_EQ(r->collision.stopOnCollision, 1);
-    EXPECT_EQ(r->stopOnLimitViolation, 1);
-    EXPECT_EQ(r->cacheNcProgram, 1);
+    EXPECT_EQ(r->collision.stopOnCollision, 51);
+    EXPECT_EQ(r->stopOnLimitViolation, 52);
+    EXPECT_EQ(r->cacheNcProgram, 53);
     EXPECT_EQ(r->interpretContactContour, 1);
+
+    b->SetSaveAsPartfile(false);
+    b->SetStopOnLimitViolation(false);
+    b->commit();
+    EXPECT_EQ(r->saveAsComponent, 0);
+    EXPECT_EQ(r->stopOnLimitViolation, 0);
+    b->SetSaveAsPartfile(true);
+    b->commit();
+    EXPECT_EQ(r->saveAsComponent, 1);
+}
+
+// Options keep what was stored until a caller changes them: a commit without edits leaves every option of the
+// record as it was, and the next builder starts from the values the last one held.
+TEST_F(SimulationOptionsTest, ANoEditRoundTripKeepsEveryOption)
+{
+    // Every option the record holds, as it holds it.
+    const auto recordOf = [](const Sim::SIM_sim_opt_data_t& r) {
+        char text[512];
+        std::snprintf(text, sizeof text, "%d %d %d %d %d %d %d %d %d %d %d %d %d %a %a %d %a %a %a %d %d %d %d",
+                      r.enableDisplay, r.displayStationary, r.historyBuffer, r.stopOnHistoryBuffer,
+                      r.enableCollision, r.enableIpw, r.ipwResolution, r.animationAccuracy, r.ipwColor,
+                      r.translucency, r.saveAsComponent, r.checkHolder, r.stopOnRapidCut, r.maxLengthIncr,
+                      r.maxAngularIncr, r.animateByTime, r.maxTimeIncr, r.chordalTolerance, r.gougeTolerance,
+                      r.collision.stopOnCollision, r.stopOnLimitViolation, r.cacheNcProgram,
+                      r.interpretContactContour);
+        return std::string(text);
+    };
+    CB::SimulationOptionsBuilder* first = Make(0, 1);
+    Sim::SIM_sim_opt_data_t* r = first->GetSimOptData();
+    const std::string made = recordOf(*r);
+    const SimulationOptionsSeen seen = SimulationOptionsOf(first);
+    first->commit();
+    EXPECT_EQ(recordOf(*r), made);
+    first->commit();
+    EXPECT_EQ(recordOf(*r), made);
+    first->cascade_destroy();
+
+    // The saved set: the same values again, 43 as 43.
+    CB::SimulationOptionsBuilder* second = Make(0, 1);
+    const Sim::SIM_sim_opt_data_t& again = *second->GetSimOptData();
+    EXPECT_EQ(again.stopOnHistoryBuffer, 43);
+    EXPECT_EQ(again.cacheNcProgram, 53);
+    EXPECT_EQ(SimulationOptionsOf(second), seen);
+    second->commit();
+    const Sim::SIM_sim_opt_data_t* secondRecord = second->GetSimOptData();
+    EXPECT_EQ(secondRecord->stopOnHistoryBuffer, 43);
+    EXPECT_EQ(secondRecord->saveAsComponent, 47);
+    EXPECT_EQ(secondRecord->collision.stopOnCollision, 51);
 }
 
 TEST_F(SimulationOptionsTest, CommitRaisesWhatTheHostsValidationFinds)

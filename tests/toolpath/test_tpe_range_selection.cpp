@@ -1,4 +1,5 @@
 // Ranges of path events selected in a tool path, and whether an event lies in one of them.
+#include "corvane/manual_move.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
@@ -9,6 +10,7 @@
 #include "toolpath/CamBuilder_ToolPath.hpp"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,54 @@ TEST_F(TpeRangeSelectionTest, ASelectedRangeAddedAsItIsAnswersItsOwnEvents)
     EXPECT_TRUE(Events(b->GetFlattenedRange()).empty());
     RING_delete(middle);
     RING_delete(last);
+}
+
+// A range may hold the events themselves, their sub-operation faces (as the selections give them), or moves made
+// from events; each entry is taken for what it is.
+TEST_F(TpeRangeSelectionTest, RangesOfEventsFacesAndMovesAnswerAlike)
+{
+    MakePath({150, 150, 150, 150, 150, 150});
+    auto moveOf = [&](PATH_event* event) {
+        Cam::ManualMove* move = HOST_create_manual_move(f.part(), 113);
+        move->SetSourceSubop(event);
+        return static_cast<void*>(static_cast<Cam::ISubop*>(move));
+    };
+    const struct {
+        const char* kind;
+        std::function<void*(PATH_event*)> entry;
+    } kinds[] = {
+        {"events", [](PATH_event* event) { return static_cast<void*>(event); }},
+        {"faces", [](PATH_event* event) { return static_cast<void*>(static_cast<Cam::ISubop*>(event)); }},
+        {"moves", moveOf},
+    };
+    for (const auto& k : kinds) {
+        RING_header_s* range = RING_create_private();
+        for (int i = 2; i <= 4; ++i)
+            RING_append(range, k.entry(e[i]));
+        b->AddRange(range);
+        const bool expected[] = {false, false, true, true, true, false};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(b->IsEventInRange(e[i]), expected[i]) << k.kind << " " << i;
+        b->DeleteRange();
+        RING_delete(range);
+    }
+
+    // Ends of different kinds in one range; an entry that is no sub-operation stands for no event.
+    RING_header_s* mixed = RING_create_private();
+    RING_append(mixed, e[1]);
+    RING_append(mixed, static_cast<Cam::ISubop*>(e[3]));
+    int notAnEntry = 0;
+    RING_header_s* unknown = RING_create_private();
+    RING_append(unknown, &notAnEntry);
+    RING_append(unknown, op);
+    b->AddRange(unknown);
+    b->AddRange(mixed);
+    const bool expected[] = {false, true, true, true, false, false};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(b->IsEventInRange(e[i]), expected[i]) << "mixed " << i;
+    b->DeleteRange();
+    RING_delete(mixed);
+    RING_delete(unknown);
 }
 
 TEST_F(TpeRangeSelectionTest, EverySetterIsUndoneByAnUndoToAMark)
