@@ -40,8 +40,11 @@ UString TeachEntryPath(const VoskFbmRuleFolder* folder, const UString& name)
 void FeatureTeaching::InitCreate(PART_part* part)
 {
     init_object(part);
-    merrow::glue::Store(this, m_fbmEngine, Teaching::Begin(true));
+    Teaching::Creation creation(true);
+    merrow::glue::Store(this, m_fbmEngine, creation.Engine());
     merrow::glue::Store(this, m_committed, false);
+    creation.Keep();
+    m_teachingBegun = true;
 }
 
 char* FeatureTeaching::ask_journal_class_name() { return SM_string_copy("CAM.FeatureTeaching"); }
@@ -217,7 +220,11 @@ tag_t FeatureTeaching::commit()
 
 void FeatureTeaching::cascade_destroy()
 {
-    merrow::glue::Destroy(this, [&] { Teaching::End(m_fbmEngine, m_committed); });
+    merrow::glue::Destroy(this, [&] {
+        // A builder whose creation failed began no teaching: what another builder began stays.
+        if (m_teachingBegun)
+            Teaching::End(m_fbmEngine, m_committed);
+    });
 }
 
 } // namespace VORN::CamBuilder

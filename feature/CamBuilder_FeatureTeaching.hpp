@@ -77,6 +77,9 @@ private:
     A(char*, rulePath)                                                                                                 \
     A(VoskKvaroFbmEngine*, fbmEngine)
     MERROW_ATTRIBUTES(FeatureTeaching_ATTRIBUTES);
+
+    // Not an attribute: whether the creation went through, so that the destruction ends the teaching it began.
+    bool m_teachingBegun = false;
 };
 
 class MERROW_API FeatureTeachingFactory {

@@ -27,7 +27,8 @@ Cam::IFeature* MachiningFeatureGeom::GetFeature(int index) const
 {
     if (index < 0 || index >= m_features.size())
         OM::VariableObject::ThrowIndexOutOfRange(&m_features, index);
-    return m_features[index];
+    // Held by tag: a feature deleted since, or taken back by an undo, is none.
+    return dynamic_cast<Cam::IFeature*>(TAG_ask_pointer_of_tag(m_features.tag(index)));
 }
 
 void MachiningFeatureGeom::SetNumberOfFeatures(int count) { merrow::glue::SetLength(this, m_featuresAttId, count); }
@@ -39,7 +40,7 @@ void MachiningFeatureGeom::SetFeature(int index, Cam::IFeature* feature)
         OM::VariableObject::ThrowIndexOutOfRange(&m_features, index);
     if (index == count)
         SetNumberOfFeatures(count + 1);
-    merrow::glue::Store(this, static_cast<Cam::IFeature**>(m_features.data)[index], feature);
+    merrow::glue::SetElement(this, m_featuresAttId, index, dynamic_cast<Cam::Feature*>(feature));
 }
 
 void MachiningFeatureGeom::CommitTo()

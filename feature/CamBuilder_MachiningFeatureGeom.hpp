@@ -4,8 +4,9 @@
 class PART_part;
 class UICOMPJA_list;
 namespace Cam {
+class Feature;
 class IFeature;
-}
+} // namespace Cam
 
 namespace VORN::CamBuilder {
 
@@ -26,7 +27,7 @@ public:
 
     UICOMPJA_list* GetMachiningFeatures() const;
     int GetNumberOfFeatures() const { return m_features.size(); }
-    // Beyond the features recorded it raises the index error.
+    // Beyond the features recorded it raises the index error; a feature deleted since reads as null.
     Cam::IFeature* GetFeature(int index) const;
 
 protected:
@@ -40,7 +41,7 @@ private:
 
 #define MachiningFeatureGeom_ATTRIBUTES(A)                                                                             \
     A(merrow::glue::OwnedRef<UICOMPJA_list>, machiningFeatures, MERROW_ALLOWED("VORN::UICOMPJA_list"))                 \
-    A(OM::Vla<Cam::IFeature*>, features)
+    A(OM::RefVla<Cam::Feature>, features, MERROW_ALLOWED("VORN::Cam::Feature"))
     MERROW_ATTRIBUTES(MachiningFeatureGeom_ATTRIBUTES);
 };
 

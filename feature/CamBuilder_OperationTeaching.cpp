@@ -14,8 +14,11 @@ constexpr int kOperationTeachNoOperations = 3779953;
 void OperationTeaching::InitCreate(PART_part* part)
 {
     init_object(part);
-    merrow::glue::Store(this, m_fbmEngine, Teaching::Begin(false));
+    Teaching::Creation creation(false);
+    merrow::glue::Store(this, m_fbmEngine, creation.Engine());
     merrow::glue::Store(this, m_committed, false);
+    creation.Keep();
+    m_teachingBegun = true;
 }
 
 char* OperationTeaching::ask_journal_class_name() { return SM_string_copy("CAM.OperationTeaching"); }
@@ -75,7 +78,11 @@ tag_t OperationTeaching::commit()
 
 void OperationTeaching::cascade_destroy()
 {
-    merrow::glue::Destroy(this, [&] { Teaching::End(m_fbmEngine, m_committed); });
+    merrow::glue::Destroy(this, [&] {
+        // A builder whose creation failed began no teaching: what another builder began stays.
+        if (m_teachingBegun)
+            Teaching::End(m_fbmEngine, m_committed);
+    });
 }
 
 } // namespace VORN::CamBuilder

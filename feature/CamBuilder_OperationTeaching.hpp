@@ -56,6 +56,9 @@ private:
     A(char*, libraryPath)                                                                                              \
     A(VoskKvaroFbmEngine*, fbmEngine)
     MERROW_ATTRIBUTES(OperationTeaching_ATTRIBUTES);
+
+    // Not an attribute: whether the creation went through, so that the destruction ends the teaching it began.
+    bool m_teachingBegun = false;
 };
 
 class MERROW_API OperationTeachingFactory {

@@ -9,23 +9,37 @@
 
 namespace VORN::CamBuilder::Teaching {
 
-VoskKvaroFbmEngine* Begin(bool askFirst)
+Creation::Creation(bool askFirst)
 {
     try {
         CAM_module_root* root = PART_ask_cam_module_root();
         if (!root)
-            return nullptr;
+            return;
         Cam::FeatureRecognizer* recognizer = root->AskFeatureRecognizer(true);
-        VoskKvaroFbmEngine* engine = recognizer ? recognizer->GetEngine() : nullptr;
+        m_engine = recognizer ? recognizer->GetEngine() : nullptr;
         if (CAM_session* session = CAM_session_ask_current()) {
             CAM_teaching_state* state = session->ask_teaching_state();
-            if (!askFirst || !state->is_on())
+            if (!askFirst || !state->is_on()) {
                 state->switch_on();
+                m_switchedOn = true;
+            }
         }
-        return engine;
     } catch (ERROR::Exception& e) {
         e.AddSourcePosition(MERROW_FILE, __LINE__);
         throw;
+    }
+}
+
+Creation::~Creation()
+{
+    if (m_kept || !m_switchedOn)
+        return;
+    try {
+        if (CAM_session* session = CAM_session_ask_current())
+            session->ask_teaching_state()->switch_off();
+    } catch (ERROR::Exception& e) {
+        // The creation's own error is on its way; this one is only noted.
+        ERROR_note(MERROW_FILE, __LINE__, "Ending the teaching failed with error %d: %s", e.Number(), e.Message().c_str());
     }
 }
 

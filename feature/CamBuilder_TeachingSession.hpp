@@ -5,10 +5,24 @@ class VoskKvaroFbmEngine;
 
 namespace VORN::CamBuilder::Teaching {
 
-// The engine of the module root's recognizer; null without a module root, a recognizer or an engine. With a
-// module root the session's teaching state is switched on; askFirst: only when it is not on already. Errors get
-// the source position and go on.
-VoskKvaroFbmEngine* Begin(bool askFirst);
+// A teaching builder's creation. The engine of the module root's recognizer: null without a module root, a
+// recognizer or an engine. With a module root the session's teaching state is switched on; askFirst: only when it
+// is not on already. Errors get the source position and go on. A creation that ends without Keep() switches off
+// the teaching state only when it switched it on itself: another builder may have switched it on.
+class Creation {
+public:
+    explicit Creation(bool askFirst);
+    ~Creation();
+    Creation(const Creation&) = delete;
+    Creation& operator=(const Creation&) = delete;
+    VoskKvaroFbmEngine* Engine() const { return m_engine; }
+    void Keep() { m_kept = true; }
+
+private:
+    VoskKvaroFbmEngine* m_engine = nullptr;
+    bool m_switchedOn = false;
+    bool m_kept = false;
+};
 // Switches the teaching state off when it is on; unless committed, reloads the knowledge when it has unsaved
 // changes. An engine error is noted: the builder goes all the same.
 void End(VoskKvaroFbmEngine* engine, bool committed);

@@ -9,6 +9,7 @@
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace VORN::CamBuilder {
 
@@ -18,6 +19,30 @@ constexpr int kFeedsBaseMachiningTime = 124;
 
 struct FeedsBaseSmFree {
     void operator()(void* p) const { SM_free(p); }
+};
+
+// The machining-time list goes on every way out: a failing calculation would leave it on the host heap.
+class FeedsBaseTimeList {
+public:
+    FeedsBaseTimeList() : m_list(MF_create_mf_list()) {}
+    ~FeedsBaseTimeList()
+    {
+        if (!m_list)
+            return;
+        try {
+            MF_delete_mf_list(m_list);
+        } catch (...) {
+            // The calculation's own error is on its way.
+        }
+    }
+    FeedsBaseTimeList(const FeedsBaseTimeList&) = delete;
+    FeedsBaseTimeList& operator=(const FeedsBaseTimeList&) = delete;
+    MF_list_s* Get() const { return m_list; }
+    // In the core's order; an error from it goes on.
+    void Delete() { MF_delete_mf_list(std::exchange(m_list, nullptr)); }
+
+private:
+    MF_list_s* m_list;
 };
 } // namespace
 
@@ -95,10 +120,10 @@ bool FeedsBaseBuilder::RecalculateMachiningTime(OPR* operation)
         operation->notify_item_changed(2, 18);
     if (!operation->has_local_value(kFeedsBaseMachiningTime))
         return false;
-    if (MF_list_s* list = MF_create_mf_list()) {
-        MF_add_toolpath_time_calculation(list, operation);
-        MF_output_path(operation, list);
-        MF_delete_mf_list(list);
+    if (FeedsBaseTimeList list; list.Get()) {
+        MF_add_toolpath_time_calculation(list.Get(), operation);
+        MF_output_path(operation, list.Get());
+        list.Delete();
     }
     int code = 0;
     char text[OPR_STATUS_TEXT_BUFSIZE] = "";

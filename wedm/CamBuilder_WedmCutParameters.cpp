@@ -6,6 +6,7 @@
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
 #include "wedm/CamBuilder_WedmStepoverBuilder.hpp"
 
 namespace VORN::CamBuilder {
@@ -90,12 +91,29 @@ int WedmCutParameters::validate_nothrow()
         return 0;
     if (int code = stepover->validate_nothrow())
         return code;
+    if (int code = StepoverCommitCode())
+        return code;
     InheritableToolDepBuilder* distance = stepover->GetDistanceBuilder();
     if (wire && distance && stepover->GetStepoverType() == JA_STEPOVER_BUILDER_stepover_types_constant &&
         distance->GetIntent() == 0 &&
         merrow::bounds::Outside(distance->GetValue(), -kWedmCutTolerance,
                                 wire->GetValue() + kWedmCutTolerance))
         return 3777457;
+    return 0;
+}
+
+int WedmCutParameters::StepoverCommitCode() const
+{
+    WedmStepoverBuilder* stepover = GetWedmStepoverBuilder();
+    if (!stepover || stepover->CanSkipValidationOnCommit())
+        return 0;
+    if (int code = stepover->validate_nothrow())
+        return code;
+    // The stepover's own check passes a list that skips its checks, but its commit hands the list its own
+    // flag, and the list then checks itself.
+    if (stepover->GetStepoverType() == JA_STEPOVER_BUILDER_stepover_types_multiple)
+        if (MultipleStepoverBuilder* list = stepover->GetMultipleBuilder())
+            return list->validate_nothrow();
     return 0;
 }
 

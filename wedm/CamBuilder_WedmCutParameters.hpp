@@ -7,6 +7,7 @@ namespace VORN::CamBuilder {
 
 class InheritableDoubleBuilder;
 class WedmStepoverBuilder;
+struct WedmWireParameterSet;
 
 extern MERROW_API int WedmCutParametersClassId;
 
@@ -48,6 +49,11 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
+    friend struct WedmWireParameterSet;
+    // The number the stepover's commit raises, 0 when it writes: a caller that validates first meets no
+    // half-written commit.
+    int StepoverCommitCode() const;
+
     void SetUpperPlaneBuilder(InheritableDoubleBuilder* builder);
     void SetLowerPlaneBuilder(InheritableDoubleBuilder* builder);
     void SetOverlapDistanceBuilder(InheritableDoubleBuilder* builder);

@@ -15,6 +15,7 @@
 #include "milling/CamBuilder_FeedsWedmBuilder.hpp"
 #include "ulmark/interfaces.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
+#include "wedm/CamBuilder_WedmCutParameters.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
 #include "wendal/acom.hpp"
 #include "wendal/eq.hpp"
@@ -208,6 +209,14 @@ struct WedmWireParameterSet {
 
     static int CornerControlMode(int convex) { return convex == 0 ? 1 : convex == 1 ? 3 : 2; }
 
+    // What the commit of the cut parameters refuses after they wrote their first items: a group, which has no
+    // cut-parameter step, reports it at that step's place.
+    static int StepoverCommitCode(CutParameters* cut)
+    {
+        auto* wire = dynamic_cast<WedmCutParameters*>(cut);
+        return wire ? wire->StepoverCommitCode() : 0;
+    }
+
     // The checks after the base's and the PARAM's; the cut parameters' code where the builder has that step.
     template <class B>
     static int Validate(B* b, PARAM* param, CutParameters* cut)
@@ -235,9 +244,8 @@ struct WedmWireParameterSet {
             return 3777475;
         if (bothPassKinds && rough == 0 && finish == 0) // both counted from 0 by now; no sum to overflow
             return 3777473;
-        if (cut)
-            if (int code = cut->validate_nothrow())
-                return code;
+        if (int code = cut ? cut->validate_nothrow() : StepoverCommitCode(b->GetCutParameters()))
+            return code;
         if (b->m_covexCornerBuilder == 2) {
             if (below(b->GetLoopRadius(), 1e-10))
                 return 3777477;

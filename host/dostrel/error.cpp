@@ -1,4 +1,5 @@
 #include "error.hpp"
+#include "om.hpp"
 #include <cstdarg>
 #include <cstdio>
 
@@ -92,3 +93,6 @@ void HOST_clear_reports()
     g_notes.clear();
     g_logLines.clear();
 }
+
+// Reports of one test are no concern of the next.
+HOST_RESET_HOOK([] { HOST_clear_reports(); });

@@ -88,4 +88,11 @@ void HOST_set_processor_tool(OPR* operation, double diameter, double offset)
     answers.tool = {diameter, offset};
 }
 
+void HOST_clear_processor_tool(OPR* operation)
+{
+    ProcessorDataAnswers& answers = processorDataAnswers(operation);
+    answers.hasTool = false;
+    answers.tool = {};
+}
+
 int HOST_live_processor_data() { return processorDataState().live; }

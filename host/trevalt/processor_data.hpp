@@ -63,5 +63,7 @@ private:
 HOST_API void HOST_set_processor_part_list(OPR* operation, std::vector<tag_t> parts);
 HOST_API void HOST_set_processor_tolerances(OPR* operation, double intol, double outtol);
 HOST_API void HOST_set_processor_tool(OPR* operation, double diameter, double offset);
+// Takes the operation's tool away again: processor data made from now on have none.
+HOST_API void HOST_clear_processor_tool(OPR* operation);
 // How many processor data objects live now.
 HOST_API int HOST_live_processor_data();

@@ -433,6 +433,30 @@ TEST(Teaching, ARecognizerErrorAtCreationLeavesNoBuilder)
     EXPECT_EQ(HOST_live_objects(CB::OperationTeachingClassId).size(), 0u);
 }
 
+// A creation that fails began nothing: the teaching another builder switched on stays on, and its unsaved teaching
+// stays in the knowledge.
+TEST(Teaching, AFailedCreationLeavesAnotherBuildersTeachingAlone)
+{
+    TeachingWork w;
+    CB::FeatureTeaching* other = w.features();
+    ASSERT_EQ(other->AddNewFeatureType("SLOT", "POCKET"), 0);
+    HOST_set_recognizer_answer(3935002);
+    const std::size_t before = HOST_teaching_state_calls().size();
+    EXPECT_EQ(mtest::ErrorNumber([&] { w.features(); }), 3935002);
+    EXPECT_EQ(mtest::ErrorNumber([&] { w.operations(); }), 3935002);
+    EXPECT_TRUE(HOST_teaching_state_on());
+    const std::vector<std::string>& calls = HOST_teaching_state_calls();
+    EXPECT_EQ(std::count(calls.begin() + static_cast<long>(before), calls.end(), "switch_off"), 0);
+    EXPECT_FALSE(w.called("loadKnowledge"));
+    EXPECT_NE(w.engine()->findFeatureType("SLOT"), nullptr);
+    EXPECT_TRUE(w.engine()->hasUnsavedChanges());
+
+    // The builder that began it ends it as before.
+    other->cascade_destroy();
+    EXPECT_FALSE(HOST_teaching_state_on());
+    EXPECT_EQ(HOST_fbm_engine_calls().back(), "loadKnowledge(1)");
+}
+
 // Without an engine each call answers its first "not found" check, commit saves nothing and destruction reloads
 // nothing; without a module root teaching is not switched on either.
 TEST(Teaching, WithoutAnEngineEveryCallAnswersNotFound)

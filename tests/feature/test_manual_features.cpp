@@ -265,6 +265,47 @@ TEST(MachiningFeatureGeom, EveryCommitRecordsAFeatureOrANullEntryPerSeed)
     EXPECT_EQ(mtest::ErrorNumber([&] { g->GetFeature(-1); }), 580100);
 }
 
+// A recorded feature that is gone reads as none, however it went; one an undo brings back reads again.
+TEST(MachiningFeatureGeom, AFeatureThatIsGoneReadsAsNone)
+{
+    enum Way { Deleted, DeletedThenUndone, MakingUndone };
+    for (Way way : {Deleted, DeletedThenUndone, MakingUndone}) {
+        HOST_reset();
+        ManualFeatureWork w;
+        CB::MachiningFeatureGeom* g = CB::MachiningFeatureGeomFactory::Create(w.part());
+        g->GetGeometry()->append(w.seed("FLOOR", {w.face}));
+        g->CommitTo();
+        ASSERT_EQ(g->GetNumberOfFeatures(), 1) << way;
+        Cam::IFeature* kept = g->GetFeature(0);
+        ASSERT_NE(kept, nullptr) << way;
+        auto* first = dynamic_cast<NCFEAT*>(kept);
+        ASSERT_NE(first, nullptr) << way;
+
+        if (way == MakingUndone) {
+            const UNDO_PYX_mark_t mark = w.f.mark();
+            g->CommitTo();
+            ASSERT_EQ(g->GetNumberOfFeatures(), 2);
+            const tag_t made = dynamic_cast<NCFEAT*>(g->GetFeature(1))->GetObjectTag();
+            w.f.undo_to(mark);
+            EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
+            // The entry goes with the feature: asked for, it is out of range, never the feature that was.
+            EXPECT_EQ(g->GetNumberOfFeatures(), 1);
+            EXPECT_EQ(mtest::ErrorNumber([&] { g->GetFeature(1); }), 580100);
+            EXPECT_EQ(g->GetFeature(0), kept);
+            continue;
+        }
+        const UNDO_PYX_mark_t mark = way == DeletedThenUndone ? w.f.mark() : UNDO_PYX_mark_t{};
+        OM_delete_object(first);
+        EXPECT_EQ(g->GetFeature(0), nullptr) << way;
+        EXPECT_EQ(g->GetNumberOfFeatures(), 1) << way;
+        if (way == DeletedThenUndone) {
+            w.f.undo_to(mark);
+            EXPECT_EQ(g->GetFeature(0), kept);
+            EXPECT_NE(g->GetFeature(0)->AskCoordinateSystem(), nullptr);
+        }
+    }
+}
+
 TEST(ManualFeatureBuilder, HoldsItsInputsAndCommitsNothing)
 {
     ManualFeatureWork w;

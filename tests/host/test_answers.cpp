@@ -1,5 +1,5 @@
-// Host answers a test sets (NURBS defaults, file checks, name checks) and what a test reads back
-// (live objects by class, a class's rows in order, the item of path-end writes).
+// Host answers a test sets (NURBS defaults, file checks, name checks, an operation's processor tool) and what a test
+// reads back (live objects by class, a class's rows in order, the item of path-end writes, reports until the reset).
 #include "corvane/nurbs.hpp"
 #include "corvane/param.hpp"
 #include "corvane/session.hpp"
@@ -8,6 +8,8 @@
 #include "dostrel/om.hpp"
 #include "kelmora/builder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
+#include "trevalt/processor_data.hpp"
 #include "zarric/name.hpp"
 
 #include <gtest/gtest.h>
@@ -167,4 +169,52 @@ TEST(HostReadBacks, PathEndWritesCarryTheirItem)
     EXPECT_EQ(HOST_journal()[1].index, 115);
     EXPECT_EQ(Fixture::journal_lines(),
               (std::vector<std::string>{"OPR_set_start_of_path(O, 114, 41, 1)", "OPR_set_end_of_path(O, 115, 42, 0)"}));
+}
+
+TEST(HostAnswers, AProcessorToolCanBeTakenAwayAgain)
+{
+    Fixture f;
+    NCGRP* g = f.group("G");
+    OPR* o = f.operation("O", g);
+    OPR* other = f.operation("P", g);
+    HOST_set_processor_tool(o, 10, 1);
+    HOST_set_processor_tolerances(o, 0.01, 0.02);
+    HOST_set_processor_tool(other, 6, 0);
+    const Cam::ProcessorData made(o, nullptr, true);
+    ASSERT_NE(made.GetTool(), nullptr);
+
+    HOST_clear_processor_tool(o);
+    const Cam::ProcessorData after(o, nullptr, true);
+    EXPECT_EQ(after.GetTool(), nullptr);
+    EXPECT_DOUBLE_EQ(after.GetOprIntol(), 0.01);
+    EXPECT_DOUBLE_EQ(after.GetOprOutol(), 0.02);
+    // Data made before keep what they were made with; another operation keeps its tool.
+    EXPECT_DOUBLE_EQ(made.GetTool()->diameter, 10);
+    const Cam::ProcessorData others(other, nullptr, true);
+    ASSERT_NE(others.GetTool(), nullptr);
+    EXPECT_DOUBLE_EQ(others.GetTool()->diameter, 6);
+
+    // Given again after the clearing, it is there again.
+    HOST_set_processor_tool(o, 8, 0.5);
+    const Cam::ProcessorData again(o, nullptr, true);
+    ASSERT_NE(again.GetTool(), nullptr);
+    EXPECT_DOUBLE_EQ(again.GetTool()->offset, 0.5);
+
+    // An operation never given one stays without; none is no operation.
+    OPR* bare = f.operation("B", g);
+    HOST_clear_processor_tool(bare);
+    EXPECT_EQ(Cam::ProcessorData(bare, nullptr, true).GetTool(), nullptr);
+    EXPECT_EQ(mtest::ErrorNumber([] { HOST_clear_processor_tool(nullptr); }), PARAM_ERROR_BAD_ARGUMENT);
+}
+
+TEST(HostAnswers, TheResetClearsTheReports)
+{
+    ERROR_note("answers", 1, "a note %d", 1);
+    ERROR_assertion_failed("answers", 2, "%s", "a check");
+    ERROR_lprintf("a line");
+    ASSERT_EQ(HOST_notes().size(), 1u);
+    HOST_reset();
+    EXPECT_TRUE(HOST_notes().empty());
+    EXPECT_TRUE(HOST_assertions().empty());
+    EXPECT_TRUE(HOST_log_lines().empty());
 }

@@ -10,6 +10,8 @@
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableTextBuilder.hpp"
 #include "kelmora/part.hpp"
+#include "corvane/speeds.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 #include "milling/CamBuilder_FeedsWedmBuilder.hpp"
 #include "support/fixtures.hpp"
@@ -320,6 +322,34 @@ TEST_F(FeedsTurn, PathState1GoesToTheOperationItself)
     CB::FeedsTurnBuilder* method = CB::FeedsTurnBuilderFactory::Create(Make(TURN_mthd::ClassId, "M"));
     for (const std::string& l : Fixture::journal_of([&] { method->CommitTo(); }))
         EXPECT_EQ(l.find("path"), std::string::npos) << l;
+}
+
+// The machining time's list goes however its calculation ends; the error reaches the caller unchanged.
+TEST_F(FeedsTurn, AFailingMachiningTimeCalculationLeavesNoList)
+{
+    const struct {
+        const char* name;
+        int classId;
+        std::function<CB::FeedsBaseBuilder*(PARAM*)> create;
+    } builders[] = {
+        {"milling", OPR::ClassId, [](PARAM* p) -> CB::FeedsBaseBuilder* { return CB::FeedsBuilderFactory::Create(p); }},
+        {"turning", TROPR::ClassId,
+         [](PARAM* p) -> CB::FeedsBaseBuilder* { return CB::FeedsTurnBuilderFactory::Create(p); }},
+    };
+    for (const auto& builder : builders)
+        for (const char* call : {"MF_add_toolpath_time_calculation", "MF_output_path"}) {
+            SCOPED_TRACE(std::string(builder.name) + ", " + call);
+            PARAM* p = Make(builder.classId, "O");
+            p->set_real(124, 2.5);
+            CB::FeedsBaseBuilder* b = builder.create(p);
+            HOST_fail_next_mf_call(call, 1630099);
+            EXPECT_EQ(ErrorNumber([&] { b->CommitTo(); }), 1630099);
+            EXPECT_EQ(HOST_mf_lists_alive(), 0);
+            // The next commit calculates as before.
+            EXPECT_EQ(ErrorNumber([&] { b->CommitTo(); }), 0);
+            EXPECT_EQ(HOST_mf_lists_alive(), 0);
+            b->destroy();
+        }
 }
 
 // ---- wire EDM

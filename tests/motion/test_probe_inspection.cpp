@@ -219,6 +219,26 @@ TEST_F(InspectionFixture, AutomaticDirectionProbesAgainstTheFaceNormalInWorkCoor
     b->cascade_destroy();
 }
 
+// The normal made to read the face's direction goes again: asking, however often, leaves the part as it was.
+TEST_F(InspectionFixture, AskingTheAutomaticDirectionLeavesNoObjectBehind)
+{
+    auto* b = CB::ProbeInspectPointMoveBuilderFactory::Create(nullptr, op);
+    const double normal[3] = {0.1, -0.9, 0.2};
+    b->SetPoint(PointOnFace(normal));
+    const int live = HOST_live_object_count();
+    for (int i = 0; i < 3; ++i) {
+        const InspectionLines lines = Fixture::journal_of([&] { EXPECT_EQ(b->GetDirTypeToUse(), 3); });
+        EXPECT_EQ(mtest::Only(lines, {"DIRR_create_nor_to_surf_pt"}).size(), 1u);
+        EXPECT_EQ(HOST_live_object_count(), live) << i;
+    }
+    const UNDO_PYX_mark_t mark = f.mark();
+    EXPECT_EQ(b->GetDirTypeToUse(), 3);
+    EXPECT_EQ(HOST_live_object_count(), live);
+    f.undo_to(mark);
+    EXPECT_EQ(HOST_live_object_count(), live);
+    b->cascade_destroy();
+}
+
 TEST_F(InspectionFixture, StoredDirectionIsUsedAsItIsAndOffAFaceTheTypeBecomesMinusZ)
 {
     for (int type = 1; type <= 6; ++type) {

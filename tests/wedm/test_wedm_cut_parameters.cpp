@@ -179,6 +179,17 @@ TEST_F(WedmCutTest, ValidationChecksTheWireFirstThenTheStepover)
         {"percent of wire past its bound", [](WEOP* op) { op->set_int(270, 4); },
          [](CB::WedmCutParameters* c) { c->GetWedmStepoverBuilder()->GetWireBuilder()->SetValue(100.001); },
          3777458, 3777458},
+        {"a pass list that skips its own checks",
+         [](WEOP* op) {
+             op->set_real(1000, 0.25);
+             op->set_int(270, 3);
+             const int passes[] = {2}, intents[] = {0};
+             const double distances[] = {0.3};
+             op->set_int_array(275, 1, passes);
+             op->set_tool_dep_real_array(1690, 1, distances, intents);
+         },
+         [](CB::WedmCutParameters* c) { c->GetWedmStepoverBuilder()->GetMultipleBuilder()->SetSkipValidationOnCommit(true); },
+         0, 3777457},
         {"percent of wire without its item",
          [](WEOP* op) {
              op->set_int(270, 4);
@@ -285,6 +296,31 @@ TEST_F(WedmCutTest, CommitWritesInOrderWithoutValidating)
     EXPECT_LT(overlapAgain, position);
     EXPECT_EQ(direction, end - 1);
     EXPECT_DOUBLE_EQ(w->ask_real(272), 0.3) << "a failing stepover is written all the same";
+}
+
+// The stepover's commit hands its own flag to a pass list that skips its checks, and the list refuses after the
+// wire and the planes are written; validation reports it first.
+TEST_F(WedmCutTest, ValidationCatchesWhatTheStepoverCommitRefusesHalfWay)
+{
+    w->set_real(1000, 0.25);
+    TypeCode(3);
+    Rows({2}, {0.3});
+    CB::WedmCutParameters* cut = Cut();
+    CB::MultipleStepoverBuilder* list = cut->GetWedmStepoverBuilder()->GetMultipleBuilder();
+    ASSERT_NE(list, nullptr);
+    list->SetSkipValidationOnCommit(true);
+    cut->GetUpperPlaneBuilder()->SetValue(10.0);
+    cut->GetLowerPlaneBuilder()->SetValue(-10.0);
+    cut->GetOverlapDistanceBuilder()->SetValue(0.5);
+    EXPECT_EQ(cut->GetWedmStepoverBuilder()->validate_nothrow(), 0);
+    EXPECT_EQ(cut->validate_nothrow(), 3777457);
+
+    Fixture::start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { cut->CommitTo(); }), 3777457);
+    const CutLines lines = Fixture::journal_lines();
+    const long overlap = At(lines, "commit_real(W, 914");
+    ASSERT_LT(overlap, static_cast<long>(lines.size())) << ::testing::PrintToString(lines);
+    EXPECT_EQ(At(lines, "set_int(W, 937"), static_cast<long>(lines.size()));
 }
 
 TEST_F(WedmCutTest, CutDirectionKeepsOnlyTheTwoDirections)

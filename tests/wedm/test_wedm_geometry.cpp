@@ -10,16 +10,19 @@
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "kelmora/list.hpp"
 #include "lurrin/point.hpp"
+#include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "wedm/CamBuilder_NcmWedmBuilder.hpp"
 #include "wedm/CamBuilder_WedmBasedGeomBuilder.hpp"
 #include "wedm/CamBuilder_WedmCornerControlBuilder.hpp"
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
+#include "wedm/CamBuilder_WedmCutParameters.hpp"
 #include "wedm/CamBuilder_WedmCuttingBuilder.hpp"
 #include "wedm/CamBuilder_WedmExtGeomBuilder.hpp"
 #include "wedm/CamBuilder_WedmFeatureGeomBuilder.hpp"
@@ -266,6 +269,68 @@ TEST_F(WedmGeomGroupTest, ValidationInTheOperationOrderWithoutTheCutParameters)
     b = CB::WedmGeomBuilderFactory::Create(g);
     EXPECT_EQ(b->validate_nothrow(), 0);
     b->destroy();
+}
+
+// What the commit of the group's cut parameters would refuse, after writing the wire and plane items, validation
+// reports at the place of the operation's cut-parameter step; the rest of the cut parameters has no say.
+TEST_F(WedmGeomGroupTest, ValidationReportsWhatTheStepoverCommitWouldRefuse)
+{
+    using B = CB::WedmGeomBuilder;
+    auto stepover = [](B* b) { return static_cast<CB::WedmCutParameters*>(b->GetCutParameters())->GetWedmStepoverBuilder(); };
+    const struct {
+        const char* name;
+        int typeCode; // item 270
+        int rows;     // of 2 passes at 0.3 on a wire of 0.25, items 275 and 1690
+        std::function<void(B*, CB::WedmStepoverBuilder*)> edit;
+        int expected;
+    } cases[] = {
+        {"percent of wire past 100", 4, 0, [](B*, CB::WedmStepoverBuilder* s) { s->GetWireBuilder()->SetValue(150); },
+         3777458},
+        {"constant percent of 150", 1, 0,
+         [](B*, CB::WedmStepoverBuilder* s) {
+             s->GetDistanceBuilder()->SetIntent(static_cast<CB::JA_CAM_TYPEDEFS_param_value_intent>(1));
+             s->GetDistanceBuilder()->SetValue(150);
+         },
+         3777458},
+        {"thirty passes", 3, 30, [](B*, CB::WedmStepoverBuilder*) {}, 3776501},
+        {"a pass list that skips its own checks", 3, 1,
+         [](B*, CB::WedmStepoverBuilder* s) { s->GetMultipleBuilder()->SetSkipValidationOnCommit(true); }, 3777457},
+        {"a stepover that skips its checks", 3, 1,
+         [](B*, CB::WedmStepoverBuilder* s) { s->SetSkipValidationOnCommit(true); }, 0},
+        {"passes first", 4, 0,
+         [](B* b, CB::WedmStepoverBuilder* s) {
+             s->GetWireBuilder()->SetValue(150);
+             b->GetRoughPassesBuilder()->SetValue(-1);
+         },
+         3777474},
+        {"the loops after", 4, 0,
+         [](B* b, CB::WedmStepoverBuilder* s) {
+             s->GetWireBuilder()->SetValue(150);
+             b->SetConvexCorner(static_cast<JA_WEDM_GEOM_BUILDER_convex_corner_types>(2));
+         },
+         3777458},
+        {"a constant distance wider than the wire", 1, 0,
+         [](B*, CB::WedmStepoverBuilder* s) { s->GetDistanceBuilder()->SetValue(0.3); }, 0},
+    };
+    for (const auto& c : cases) {
+        Cam::WireGeometryGroup* group = MakeGroup(f.make<Cam::WireGeometryGroup>(c.name));
+        group->set_real(1000, 0.25);
+        group->set_int(270, c.typeCode);
+        std::vector<int> passes(static_cast<std::size_t>(c.rows), 2), intents(passes.size(), 0);
+        std::vector<double> distances(passes.size(), 0.3);
+        group->set_int_array(275, c.rows, passes.data());
+        group->set_tool_dep_real_array(1690, c.rows, distances.data(), intents.data());
+        B* b = CB::WedmGeomBuilderFactory::Create(group);
+        c.edit(b, stepover(b));
+        EXPECT_EQ(b->validate_nothrow(), c.expected) << c.name;
+        Lines lines;
+        const int raised = mtest::ErrorNumber([&] { lines = Fixture::journal_of([&] { b->commit(); }); });
+        EXPECT_EQ(raised, c.expected) << c.name;
+        if (c.expected != 0)
+            EXPECT_EQ(mtest::Only(Fixture::journal_lines(), {"commit_", "set_", "WEOP__set"}), Lines{})
+                << c.name << ": nothing written before the refusal";
+        b->destroy();
+    }
 }
 
 // ---- The family
