@@ -326,9 +326,10 @@ TEST_F(WedmGeomGroupTest, ValidationReportsWhatTheStepoverCommitWouldRefuse)
         Lines lines;
         const int raised = mtest::ErrorNumber([&] { lines = Fixture::journal_of([&] { b->commit(); }); });
         EXPECT_EQ(raised, c.expected) << c.name;
-        if (c.expected != 0)
+        if (c.expected != 0) {
             EXPECT_EQ(mtest::Only(Fixture::journal_lines(), {"commit_", "set_", "WEOP__set"}), Lines{})
                 << c.name << ": nothing written before the refusal";
+        }
         b->destroy();
     }
 }
