@@ -93,17 +93,7 @@ int TurnFeatureGeomBuilder::validate_nothrow()
 {
     if (int code = FeatureGeomBuilder::validate_nothrow())
         return code;
-    if (!GetParamObject())
-        return 3775002;
-    // The commit checks each trim builder itself after the group's items are written: a trim that would
-    // refuse is refused here, before anything is written, in the order they are committed.
-    JAX_BASE_BUILDER* const trims[] = {GetRadialTrimPlane1Builder(), GetRadialTrimPlane2Builder(),
-                                       GetAxialTrimPlane1Builder(),  GetAxialTrimPlane2Builder(),
-                                       GetTrimPoint1Builder(),       GetTrimPoint2Builder()};
-    for (JAX_BASE_BUILDER* trim : trims)
-        if (int code = ValidateIfAny(trim))
-            return code;
-    return 0;
+    return GetParamObject() ? 0 : 3775002;
 }
 
 tag_t TurnFeatureGeomBuilder::commit()
