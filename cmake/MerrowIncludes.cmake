@@ -65,7 +65,7 @@ function(merrow_varies_by_library file var)
   get_property(known GLOBAL PROPERTY MERROW_VARIES_${file} SET)
   if(NOT known)
     merrow_scan_includes(${file})
-    set_property(GLOBAL PROPERTY MERROW_VARIES_${file} FALSE) # an include cycle ends here
+    set_property(GLOBAL PROPERTY MERROW_VARIES_${file} TRUE) # an include cycle ends here, on the safe side
     get_property(varies GLOBAL PROPERTY MERROW_SCAN_${file})
     get_property(includes GLOBAL PROPERTY MERROW_SCAN_ANY_${file})
     foreach(include ${includes})
@@ -85,7 +85,7 @@ function(merrow_standard_includes file var)
   get_property(known GLOBAL PROPERTY MERROW_STANDARD_${file} SET)
   if(NOT known)
     merrow_scan_includes(${file})
-    set_property(GLOBAL PROPERTY MERROW_STANDARD_${file} "") # an include cycle ends here
+    set_property(GLOBAL PROPERTY MERROW_STANDARD_${file} "") # an include cycle ends here, on the safe side
     get_property(standard GLOBAL PROPERTY MERROW_SCAN_STANDARD_${file})
     get_property(includes GLOBAL PROPERTY MERROW_SCAN_PLAIN_${file})
     foreach(include ${includes})
