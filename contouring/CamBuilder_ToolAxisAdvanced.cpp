@@ -22,6 +22,13 @@ constexpr double kTaaToDegrees = 57.29577951308235;
 constexpr double kTaaToRadians = 0.017453292519943285;
 constexpr double kTaaTolerance = 1e-10;
 
+// Rounded to a double, as a held angle is: x87 arithmetic (32-bit builds) would keep extra bits in a comparison.
+double TaaDegrees(double radians)
+{
+    volatile double degrees = radians * kTaaToDegrees;
+    return degrees;
+}
+
 // The operation's tool-axis record, null for a PARAM of another kind.
 TAXPS_s* TaaRecord(PARAM* param)
 {
@@ -73,7 +80,7 @@ void ToolAxisAdvanced::Initialize()
     };
     for (const auto& [item, set] : angles)
         if (AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE)
-            (this->*set)(param->ask_double(item) * kTaaToDegrees);
+            (this->*set)(TaaDegrees(param->ask_double(item)));
     if (GetToolAxisType() == JA_TOOL_AXIS_ADVANCED_type_interpolate_vector)
         CreateInterpolateBuilder();
     if (AskParamStatus(kTaaRotateAbout) != PARAM_STATUS_NOT_APPLICABLE)
@@ -155,7 +162,7 @@ void ToolAxisAdvanced::CommitTo()
     for (const auto& [item, degrees] : angles)
         if (AskParamStatus(item) != PARAM_STATUS_NOT_APPLICABLE) {
             const double stored = param->ask_double(item);
-            param->set_double(item, stored * kTaaToDegrees == degrees ? stored : degrees * kTaaToRadians);
+            param->set_double(item, TaaDegrees(stored) == degrees ? stored : degrees * kTaaToRadians);
         }
     if (GetToolAxisType() == JA_TOOL_AXIS_ADVANCED_type_interpolate_vector)
         CommitIfAny(GetInterpolateVectorBuilder(), CanSkipValidationOnCommit());

@@ -163,12 +163,13 @@ TEST(GeometryRows, ARowShowsTheDataOfItsStoredItem)
     EXPECT_EQ(geometrySetsAttribute(second, "m_deleteCollectorInDestroy"), "true");
     EXPECT_FALSE(g->IsModified());
 
-    // Read again: new rows; the stored collector stays.
+    // Read again: new rows (tags are never reused, addresses may be); the stored collector stays.
+    const tag_t rowTag = row->GetObjectTag();
     g->SetReloadGeometry(true);
     g->UpdateData();
     UPDATE_do_update();
     ASSERT_EQ(g->GetSetCount(), 2);
-    EXPECT_NE(g->GetSet(0), row);
+    EXPECT_NE(g->GetSet(0)->GetObjectTag(), rowTag);
     EXPECT_EQ(selected(g->GetSet(0)), std::vector<tag_t>{collector});
     EXPECT_FALSE(g->IsReloadGeometry());
 }

@@ -318,12 +318,14 @@ TEST(WireBoundaries, TheCoreTakesTheRecordsAndKeepsThePoolOfAFailedCall)
     avoidance[1].point = 17;
     WE_APP_BND_ude_point_data_s event = {};
     event.distance = 2.5;
-    unsigned char record[48] = {};
+    // Three pairs of a count and its array, each pair two pointers wide (4 or 8 bytes each).
+    constexpr std::size_t kPair = 2 * sizeof(void*);
+    unsigned char record[3 * kPair] = {};
     int counts[3] = {2, 0, 1};
     void* arrays[3] = {avoidance, nullptr, &event};
-    for (int k = 0; k < 3; ++k) {
-        std::memcpy(record + 16 * k, &counts[k], sizeof(int));
-        std::memcpy(record + 16 * k + 8, &arrays[k], sizeof(void*));
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::memcpy(record + kPair * k, &counts[k], sizeof(int));
+        std::memcpy(record + kPair * k + sizeof(void*), &arrays[k], sizeof(void*));
     }
     block.boundaryPoints = record;
     CMEM_pool_t pool = CMEM_private_create_pool(8, "boundary pool");

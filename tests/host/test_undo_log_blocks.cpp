@@ -50,8 +50,8 @@ protected:
 };
 VORN::OM::ClassRegistrant* UndoLogBlocks::registrant = nullptr;
 
-// Enough objects that one snapshot of each fills several of the log's blocks.
-constexpr int kUndoBlockObjects = 5000;
+// Enough objects that one snapshot of each fills several of the log's blocks, snapshots of 32-bit builds being smaller.
+constexpr int kUndoBlockObjects = 10000;
 
 void SetUndoBlockCounters(const std::vector<UndoBlockCounter*>& counters, int base)
 {

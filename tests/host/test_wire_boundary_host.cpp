@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -117,8 +118,8 @@ TEST(BoundaryExtendedData, KeptPerBoundaryAndReadBack)
     const auto* bytes = static_cast<const unsigned char*>(read.boundaryPoints);
     int count = 0;
     const WE_APP_BND_ude_point_data_s* readEvents = nullptr;
-    std::memcpy(&count, bytes + 32, sizeof count);
-    std::memcpy(&readEvents, bytes + 40, sizeof readEvents);
+    std::memcpy(&count, bytes + offsetof(TestBoundaryRecord, eventCount), sizeof count);
+    std::memcpy(&readEvents, bytes + offsetof(TestBoundaryRecord, events), sizeof readEvents);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(readEvents[1].distance, 1.5);
     EXPECT_NE(readEvents, events.data()); // the core's own copy
