@@ -1636,8 +1636,8 @@ struct ItemsRegistry {
         items.clear();
         names.clear();
         for (const Seed& s : kItems)
-            define(s.index, s.type, s.canInherit, s.name, s.unitIndex, s.feedrateType);
-        publish();
+            store(s.index, s.type, s.canInherit, s.name, s.unitIndex, s.feedrateType);
+        relink();
     }
 
     // The inline lookups read these.
@@ -1647,6 +1647,20 @@ struct ItemsRegistry {
     }
 
     void define(int index, int type, bool canInherit, const char* name, int unitIndex, int feedrateType)
+    {
+        store(index, type, canInherit, name, unitIndex, feedrateType);
+        relink();
+    }
+
+    int find(int index) const
+    {
+        if (index <= 0 || index >= static_cast<int>(slotOf.size()))
+            return -1;
+        return slotOf[static_cast<std::size_t>(index)];
+    }
+
+private:
+    void store(int index, int type, bool canInherit, const char* name, int unitIndex, int feedrateType)
     {
         if (index <= 0 || index >= kMaxIndex)
             ERROR_raise(kItemsFile, __LINE__, PARAM_ERROR_UNKNOWN_ITEM, "Item index %d is out of the item range.", index);
@@ -1666,17 +1680,14 @@ struct ItemsRegistry {
         att.can_inherit = canInherit;
         att.feed_unit_index = unitIndex;
         att.feedrate_type = feedrateType;
-        // Names may have moved with the vector.
+    }
+
+    // Names may have moved with the vector: linked once after a whole seeding, not per item.
+    void relink()
+    {
         for (std::size_t k = 0; k < items.size(); ++k)
             items[k].name = names[k].c_str();
         publish();
-    }
-
-    int find(int index) const
-    {
-        if (index <= 0 || index >= static_cast<int>(slotOf.size()))
-            return -1;
-        return slotOf[static_cast<std::size_t>(index)];
     }
 };
 
