@@ -221,7 +221,7 @@ struct ClassEntry {
 template <class C, int Flags, bool Sized>
 ClassEntry Entry(std::string_view shortName, const char* name, const char* parent)
 {
-    return {shortName, name,  parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>, Flags, &C::CreateCallback,
+    return {shortName, name, parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>, Flags, &C::CreateCallback,
             Sized ? &SizeOf<C> : nullptr};
 }
 
