@@ -16,54 +16,80 @@ struct Numbers {
     unsigned int cls;
 };
 
-Numbers NumbersOf(const std::vector<LayoutEntry>& layout, const ClassEntry& entry, const char* schema)
-{
-    if (layout.empty())
-        return {kSchemaBase, kSchemaBase + static_cast<unsigned int>(entry.rowCount)};
-    unsigned int total = 0, before = 0;
-    int position = -1;
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].name == entry.shortName)
-            position = static_cast<int>(i);
-        if (position < 0)
-            before += static_cast<unsigned int>(layout[i].attributes);
-        total += static_cast<unsigned int>(layout[i].attributes);
+// The numbers of a schema's classes. A group schema's classes come in the order of its layout, so each
+// search starts where the last one ended: one pass over the layout for the whole schema.
+class Numbering {
+public:
+    Numbering(std::span<const LayoutEntry> layout, const char* schema) : m_layout(layout), m_schema(schema)
+    {
+        for (const LayoutEntry& e : layout)
+            m_total += static_cast<unsigned int>(e.attributes);
     }
-    // A class built only as far as its users need registers fewer attributes than declared; never more.
-    if (position < 0 || layout[static_cast<std::size_t>(position)].attributes < entry.rowCount)
+
+    Numbers Of(const ClassEntry& entry)
+    {
+        if (m_layout.empty())
+            return {kSchemaBase, kSchemaBase + static_cast<unsigned int>(entry.rowCount)};
+        const std::size_t size = m_layout.size();
+        for (std::size_t step = 0; step < size; ++step) {
+            if (m_next == size) {
+                m_next = 0;
+                m_before = 0;
+            }
+            const LayoutEntry& e = m_layout[m_next];
+            if (e.name == entry.shortName) {
+                // A class built only as far as its users need registers fewer attributes than declared; never
+                // more.
+                if (e.attributes < entry.rowCount)
+                    break;
+                Numbers numbers{kSchemaBase + m_before, kSchemaBase + m_total + static_cast<unsigned int>(m_next)};
+                m_before += static_cast<unsigned int>(e.attributes);
+                ++m_next;
+                return numbers;
+            }
+            m_before += static_cast<unsigned int>(e.attributes);
+            ++m_next;
+        }
         ERROR_raise("CamBuilder_Glue", __LINE__, VORN::OM::ErrorUnknownClass,
-                    "Class %s does not match the layout of schema %s.", entry.name, schema);
-    return {kSchemaBase + before, kSchemaBase + total + static_cast<unsigned int>(position)};
-}
+                    "Class %s does not match the layout of schema %s.", entry.name, m_schema);
+    }
+
+private:
+    std::span<const LayoutEntry> m_layout;
+    const char* m_schema;
+    unsigned int m_total = 0;
+    std::size_t m_next = 0;    // where the next search starts
+    unsigned int m_before = 0; // the attributes of the classes before it
+};
+
+static_assert(alignof(OM::ClassRegistrant) <= alignof(OM::ClassAttributeStruct) &&
+                  sizeof(OM::ClassAttributeStruct) % alignof(OM::ClassRegistrant) == 0,
+              "the class records follow the rows in one block");
 } // namespace
 
-SchemaRegistrant::SchemaRegistrant(const char* schema, std::vector<LayoutEntry> layout,
+SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEntry> layout,
                                    std::initializer_list<ClassEntry> classes)
 {
     std::size_t count = 0;
     for (const ClassEntry& entry : classes)
         count += static_cast<std::size_t>(entry.rowCount);
-    m_rows.resize(count); // once: the object manager keeps pointers into it
-    m_records.reserve(classes.size());
+    m_block = ::operator new(count * sizeof(OM::ClassAttributeStruct) + classes.size() * sizeof(OM::ClassRegistrant));
+    auto* rows = static_cast<OM::ClassAttributeStruct*>(m_block);
+    m_records = reinterpret_cast<OM::ClassRegistrant*>(rows + count);
     try {
-        OM::ClassAttributeStruct* rows = m_rows.data();
+        Numbering numbering(layout, schema);
         for (const ClassEntry& entry : classes) {
-            Numbers numbers = NumbersOf(layout, entry, schema);
+            Numbers numbers = numbering.Of(entry);
             entry.writeRows(rows);
             for (int i = 0; i < entry.rowCount; ++i) {
                 rows[i].classId = entry.classId;
                 rows[i].schemaNumber = numbers.firstAttribute + static_cast<unsigned int>(i);
             }
-            void* memory = VORN::Memory::CppMemory::allocate(sizeof(OM::ClassRegistrant));
-            try {
-                m_records.push_back(new (memory) OM::ClassRegistrant(
-                    entry.name, 0, nullptr, entry.classId, numbers.cls, ClassFlags(entry.shortName), entry.rowCount,
-                    entry.rowCount ? rows : nullptr, entry.parent, schema, 0, nullptr, 0, entry.create, entry.sizeOf,
-                    nullptr, nullptr));
-            } catch (...) {
-                VORN::Memory::CppMemory::free(memory);
-                throw;
-            }
+            new (m_records + m_registered)
+                OM::ClassRegistrant(entry.name, 0, nullptr, entry.classId, numbers.cls, entry.flags, entry.rowCount,
+                                    entry.rowCount ? rows : nullptr, entry.parent, schema, 0, nullptr, 0, entry.create,
+                                    entry.sizeOf, nullptr, nullptr);
+            ++m_registered;
             rows += entry.rowCount;
         }
     } catch (...) {
@@ -77,9 +103,10 @@ SchemaRegistrant::~SchemaRegistrant() { Release(); }
 
 void SchemaRegistrant::Release()
 {
-    for (auto r = m_records.rbegin(); r != m_records.rend(); ++r)
-        OM::ClassRegistrant::Destroy(*r);
-    m_records.clear();
+    while (m_registered)
+        m_records[--m_registered].~ClassRegistrant();
+    ::operator delete(m_block);
+    m_block = nullptr;
 }
 
 const char* SourceName(const char* path)

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -211,22 +212,25 @@ struct ClassEntry {
     int* classId;
     void (*writeRows)(OM::ClassAttributeStruct* out);
     int rowCount;
+    int flags;
     OM::CreateCallback create;
     OM::SizeOfCallback sizeOf;
 };
 
-template <class C>
+// Flags and size-of are decided from the name when compiling (MERROW_ENTRY), not at each load.
+template <class C, int Flags, bool Sized>
 ClassEntry Entry(std::string_view shortName, const char* name, const char* parent)
 {
-    return {shortName,     name, parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>, &C::CreateCallback,
-            HasSizeOf(shortName) ? &SizeOf<C> : nullptr};
+    return {shortName, name, parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>, Flags, &C::CreateCallback,
+            Sized ? &SizeOf<C> : nullptr};
 }
 
 // Registers the classes of one schema when the library is loaded and releases them at unload.
 class MERROW_API SchemaRegistrant {
 public:
-    // layout: the group schema's declared classes; empty for a schema of one class.
-    SchemaRegistrant(const char* schema, std::vector<LayoutEntry> layout, std::initializer_list<ClassEntry> classes);
+    // layout: the group schema's declared classes; empty for a schema of one class. Read only here.
+    SchemaRegistrant(const char* schema, std::span<const LayoutEntry> layout,
+                     std::initializer_list<ClassEntry> classes);
     ~SchemaRegistrant();
     SchemaRegistrant(const SchemaRegistrant&) = delete;
     SchemaRegistrant& operator=(const SchemaRegistrant&) = delete;
@@ -234,10 +238,12 @@ public:
 private:
     void Release();
 
-    std::vector<OM::ClassRegistrant*> m_records;
-    // The rows of every class of the schema, where the object manager reads them while registered.
-    // On the heap, not in the library's own data: a library loaded again finds the memory ready.
-    std::vector<OM::ClassAttributeStruct> m_rows;
+    // One block: the rows of every class of the schema, where the object manager reads them while
+    // registered, then the class records. On the heap, not in the library's own data: a library loaded
+    // again finds the memory ready.
+    void* m_block = nullptr;
+    OM::ClassRegistrant* m_records = nullptr;
+    std::size_t m_registered = 0;
 };
 
 // "CamBuilder_<Name>" from a source path, for error reports.
@@ -402,7 +408,9 @@ private:                                                                        
     ::merrow::glue::Initial { &::merrow::glue::kInitialValue<value> }
 
 // One class of a schema, for MERROW_SCHEMA.
-#define MERROW_ENTRY(C, parent) ::merrow::glue::Entry<C>(#C, "VORN::CamBuilder::" #C, parent)
+#define MERROW_ENTRY(C, parent)                                                                                      \
+    ::merrow::glue::Entry<C, ::merrow::glue::ClassFlags(#C), ::merrow::glue::HasSizeOf(#C)>(                         \
+        #C, "VORN::CamBuilder::" #C, parent)
 
 // Abstract-method stub body.
 #define MERROW_ABSTRACT(C, M, classId)                                                                               \
@@ -424,7 +432,7 @@ private:                                                                        
 // The registrant of a group schema: its classes in registration order.
 #define MERROW_GROUP_SCHEMA(Schema, ...)                                                                             \
     const ::merrow::glue::SchemaRegistrant Schema##SchemaRegistrant{                                                 \
-        "VORN::CamBuilder::" #Schema, {std::begin(Schema##Layout), std::end(Schema##Layout)}, {__VA_ARGS__}}
+        "VORN::CamBuilder::" #Schema, Schema##Layout, {__VA_ARGS__}}
 
 // The registrant of a schema of one class, named like the class.
 #define MERROW_CLASS_SCHEMA(C, parent)                                                                               \

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -62,13 +63,16 @@ struct alignas(64) ClassRec {
     std::vector<PlainRun> savedRuns;
     int savedBytes = 0;
 
-    std::string name;
-    std::string parentName;
-    std::string schemaName;
+    // In the registry's name pool: the name outlives the registration.
+    const char* name = "";
+    const char* parentName = "";
+    const char* schemaName = "";
     unsigned int schemaNumber = 0;
     int flags = 0;
     int* idSlot = nullptr;
-    std::vector<int> ownAttributes;
+    // The class's own attribute records, consecutive.
+    int firstAttribute = 0;
+    int attributeCount = 0;
     // Resolved lazily: registration order across translation units is free.
     int parent = -1;
     unsigned int parentGeneration = 0;
@@ -83,7 +87,8 @@ struct AttrRec {
     bool live = false;
     int flags = 0;
     AttributeId* slot = nullptr;
-    std::string name;
+    // The row's own name: read only while registered, as the row is.
+    const char* name = "";
     const void* initialValue = nullptr;
     const ClassAttributeStruct* row = nullptr;
     ArrayWatch watch = nullptr;
@@ -121,6 +126,43 @@ std::size_t plainSize(int dataType)
     int count = countOf(dataType);
     return elementSize(elementOf(dataType)) * static_cast<std::size_t>(count ? count : 1);
 }
+
+// Names the registry keeps: copied once into blocks never given back, so that a record keeps its name after
+// its registration is gone, and registering costs no allocation per name.
+class NamePool {
+public:
+    const char* copy(std::string_view name)
+    {
+        const std::size_t bytes = name.size() + 1;
+        if (bytes > m_left)
+            grow(bytes);
+        char* p = m_next;
+        std::memcpy(p, name.data(), name.size());
+        p[name.size()] = '\0';
+        m_next += bytes;
+        m_left -= bytes;
+        return p;
+    }
+    // The copy held when it says the same (a class registered again), else a new copy.
+    const char* keep(const char* held, const char* name)
+    {
+        if (!name)
+            name = "";
+        return std::strcmp(held, name) == 0 ? held : copy(name);
+    }
+
+private:
+    void grow(std::size_t bytes)
+    {
+        const std::size_t size = std::max<std::size_t>(bytes, 8192);
+        m_blocks.push_back(std::make_unique<char[]>(size));
+        m_next = m_blocks.back().get();
+        m_left = size;
+    }
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_next = nullptr;
+    std::size_t m_left = 0;
+};
 
 } // namespace
 
@@ -167,14 +209,13 @@ Manager* g_manager = nullptr; // made on first use: registrations in other libra
 }
 
 struct Manager {
+    Manager() { byName.reserve(1024); } // a library's classes register without rehashing
     std::vector<ClassRec> classes{1}; // id 0 is none
     int classCount = 1;               // classes.size(), without the division
-    // Class ids by name, released ones included; a name is a class only while its id is live.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, int, NameHash, std::equal_to<>> byName;
+    NamePool names;
+    // Class ids by name (the class record's own copy), released ones included; a name is a class only while
+    // its id is live.
+    std::unordered_map<std::string_view, int> byName;
     // The live class of that name, 0 when none.
     int liveId(std::string_view name) const
     {
@@ -298,7 +339,8 @@ struct Manager {
             std::vector<int> all;
             if (parent > 0 && parent != id)
                 all = chain(parent);
-            all.insert(all.end(), c.ownAttributes.begin(), c.ownAttributes.end());
+            for (int i = 0; i < c.attributeCount; ++i)
+                all.push_back(c.firstAttribute + i);
             ClassRec& again = classes[id];
             again.chainAttributes = std::move(all);
             again.initialised.clear();
@@ -467,7 +509,7 @@ struct Manager {
         const AttrRec& a = attrs[att.index];
         if (!isSub(o->GetClassId(), a.classId))
             ERROR_raise(kFile, __LINE__, ErrorBadAttribute, "Attribute %s does not belong to class %s.",
-                        a.name.c_str(), OM_ask_class_name(o->GetClassId()));
+                        a.name, OM_ask_class_name(o->GetClassId()));
         return a;
     }
 
@@ -480,7 +522,7 @@ struct Manager {
     {
         const AttrRec& a = attr(o, att);
         if (a.dataType != dataType)
-            ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s has type %d, not %d.", a.name.c_str(),
+            ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s has type %d, not %d.", a.name,
                         a.dataType, dataType);
         return a;
     }
@@ -490,7 +532,7 @@ struct Manager {
         const AttrRec& a = attr(o, att);
         if (!isVla(a.dataType))
             ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s is not a variable-length array.",
-                        a.name.c_str());
+                        a.name);
         return a;
     }
 
@@ -989,37 +1031,37 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
                                  CreateCallback create, SizeOfCallback sizeOf, void*, void*)
 {
     Manager& m = Manager::get();
+    const std::string_view name(className ? className : "");
     // A class registered again once its registration is gone (its library loaded anew) takes back its
     // id and records, so loading and unloading a library does not grow the registry.
-    auto named = m.byName.find(std::string_view(className));
+    auto named = m.byName.find(name);
     bool again = named != m.byName.end() && !m.classes[named->second].live;
     m_classId = again ? named->second : static_cast<int>(m.classes.size());
     if (!again) {
         m.classes.emplace_back();
         m.classCount = static_cast<int>(m.classes.size());
-        m.classes[m_classId].name = className;
+        m.classes[m_classId].name = m.names.copy(name);
     }
     ClassRec& c = m.classes[m_classId];
-    c.parentName = parentName ? parentName : "";
-    c.schemaName = schemaName ? schemaName : "";
+    c.parentName = m.names.keep(c.parentName, parentName);
+    c.schemaName = m.names.keep(c.schemaName, schemaName);
     c.schemaNumber = schemaNumber;
     c.flags = flags;
     c.idSlot = classIdSlot;
     c.create = create;
     c.sizeOf = sizeOf;
     c.live = true;
-    if (static_cast<int>(c.ownAttributes.size()) != attributeCount) {
+    const int count = std::max(attributeCount, 0);
+    if (c.attributeCount != count) {
         // Other rows than before: fresh attribute records; the old ones stay released.
-        c.ownAttributes.clear();
-        for (int i = 0; i < attributeCount; ++i) {
-            c.ownAttributes.push_back(static_cast<int>(m.attrs.size()));
-            m.attrs.emplace_back();
-        }
+        c.firstAttribute = static_cast<int>(m.attrs.size());
+        c.attributeCount = count;
+        m.attrs.resize(m.attrs.size() + static_cast<std::size_t>(count));
         m.attrCount = static_cast<unsigned>(m.attrs.size());
     }
-    for (int i = 0; i < attributeCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         const ClassAttributeStruct& row = attributes[i];
-        int index = c.ownAttributes[static_cast<std::size_t>(i)];
+        int index = c.firstAttribute + i;
         AttrRec& a = m.attrs[static_cast<std::size_t>(index)];
         a.classId = m_classId;
         a.slot = row.attributeId;
@@ -1033,10 +1075,8 @@ ClassRegistrant::ClassRegistrant(const char* className, int, void*, int* classId
         if (row.attributeId)
             row.attributeId->index = index;
     }
-    if (again)
-        named->second = m_classId;
-    else
-        m.byName.insert_or_assign(std::string(className), m_classId);
+    if (!again)
+        m.byName.insert_or_assign(std::string_view(c.name), m_classId);
     if (classIdSlot)
         *classIdSlot = m_classId;
     ++m.generation;
@@ -1048,8 +1088,8 @@ ClassRegistrant::~ClassRegistrant()
 {
     Manager& m = Manager::get();
     ClassRec& c = m.classes[m_classId];
-    for (int index : c.ownAttributes) {
-        AttrRec& a = m.attrs[index];
+    for (int index = c.firstAttribute; index < c.firstAttribute + c.attributeCount; ++index) {
+        AttrRec& a = m.attrs[static_cast<std::size_t>(index)];
         a.live = false;
         if (a.slot)
             a.slot->index = -1;
@@ -1075,7 +1115,7 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     ClassRec& c = m.cls(classId);
     if (!c.sizeOf || !c.create)
         ERROR_raise(kFile, __LINE__, ErrorNoSizeCallback, "Class %s cannot be created: it has no size.",
-                    c.name.c_str());
+                    c.name);
     std::size_t size = static_cast<std::size_t>(c.sizeOf());
     void* memory = Memory::CppMemory::allocate(size);
     std::memset(memory, 0, size);
@@ -1243,7 +1283,7 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
     Manager& m = Manager::get();
     const AttrRec& a = m.array(object, att);
     if (elementOf(a.dataType) != element)
-        ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s does not hold %s.", a.name.c_str(),
+        ERROR_raise(kFile, __LINE__, ErrorWrongType, "Attribute %s does not hold %s.", a.name,
                     element == TypeTag ? "tags" : "references");
     auto* v = reinterpret_cast<VlaStorage*>(Manager::at(object, a));
     if (index < 0 || index >= v->length)
@@ -1309,7 +1349,7 @@ const char* OM_ask_class_name(int classId)
     Manager& m = Manager::get();
     if (classId <= 0 || classId >= static_cast<int>(m.classes.size()))
         return "";
-    return m.classes[classId].name.c_str();
+    return m.classes[classId].name;
 }
 
 int OM_ask_class_id(const char* className)
@@ -1463,7 +1503,7 @@ void OM_set_string(OM::Object* o, const OM::AttributeId& att, const char* value)
     Manager& m = Manager::get();
     const AttrRec& a = m.attr(o, att);
     if (!OM::isText(a.dataType))
-        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s is not a text.", a.name.c_str());
+        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s is not a text.", a.name);
     m.log(o);
     char*& text = *reinterpret_cast<char**>(Manager::at(o, a));
     char* fresh = value ? OM_create_string(value) : nullptr;
@@ -1476,7 +1516,7 @@ const char* OM_ask_string(const OM::Object* o, const OM::AttributeId& att)
     Manager& m = Manager::get();
     const AttrRec& a = m.attr(o, att);
     if (!OM::isText(a.dataType))
-        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s is not a text.", a.name.c_str());
+        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s is not a text.", a.name);
     return *reinterpret_cast<char**>(Manager::at(o, a));
 }
 
@@ -1519,7 +1559,7 @@ void setElement(OM::Object* o, const OM::AttributeId& att, int index, T value, i
     Manager& m = Manager::get();
     const AttrRec& a = m.array(o, att);
     if (OM::elementOf(a.dataType) != element)
-        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s has another element type.", a.name.c_str());
+        ERROR_raise("om", __LINE__, OM::ErrorWrongType, "Attribute %s has another element type.", a.name);
     auto* v = reinterpret_cast<OM::VlaStorage*>(Manager::at(o, a));
     if (index < 0 || index >= v->length)
         OM::VariableObject::ThrowIndexOutOfRange(v, index);
@@ -1739,7 +1779,7 @@ bool HOST_class_info(int classId, HOST_ClassInfo* info)
     if (classId <= 0 || classId >= static_cast<int>(m.classes.size()) || !m.classes[classId].live)
         return false;
     const OM::ClassRec& c = m.classes[classId];
-    *info = {c.name, c.parentName, c.schemaName, c.schemaNumber, c.flags, static_cast<int>(c.ownAttributes.size()),
+    *info = {c.name, c.parentName, c.schemaName, c.schemaNumber, c.flags, c.attributeCount,
              c.create != nullptr, c.sizeOf != nullptr};
     return true;
 }
@@ -1757,9 +1797,10 @@ const VORN::OM::ClassAttributeStruct* HOST_attribute_row(int classId, const char
     Manager& m = Manager::get();
     if (classId <= 0 || classId >= static_cast<int>(m.classes.size()) || !m.classes[classId].live)
         return nullptr;
-    for (int index : m.classes[classId].ownAttributes)
-        if (m.attrs[index].name == name)
-            return m.attrs[index].row;
+    const OM::ClassRec& c = m.classes[classId];
+    for (int index = c.firstAttribute; name && index < c.firstAttribute + c.attributeCount; ++index)
+        if (std::strcmp(m.attrs[static_cast<std::size_t>(index)].name, name) == 0)
+            return m.attrs[static_cast<std::size_t>(index)].row;
     return nullptr;
 }
 
@@ -1768,8 +1809,10 @@ std::vector<const VORN::OM::ClassAttributeStruct*> HOST_class_rows(int classId)
     Manager& m = Manager::get();
     std::vector<const VORN::OM::ClassAttributeStruct*> rows;
     if (classId > 0 && classId < static_cast<int>(m.classes.size()) && m.classes[classId].live)
-        for (int index : m.classes[classId].ownAttributes)
-            rows.push_back(m.attrs[index].row);
+        for (int index = m.classes[classId].firstAttribute,
+                 end = index + m.classes[classId].attributeCount;
+             index < end; ++index)
+            rows.push_back(m.attrs[static_cast<std::size_t>(index)].row);
     return rows;
 }
 
@@ -1987,7 +2030,7 @@ int OM_ask_pointer_classes(int classId, const OM::AttributeId& att, int* count, 
     m.cls(classId);
     const AttrRec& a = registeredAttribute(att);
     if (!m.isSub(classId, a.classId))
-        ERROR_raise("om", __LINE__, OM::ErrorBadAttribute, "Attribute %s does not belong to class %s.", a.name.c_str(),
+        ERROR_raise("om", __LINE__, OM::ErrorBadAttribute, "Attribute %s does not belong to class %s.", a.name,
                     OM_ask_class_name(classId));
     std::vector<int> ids;
     if (OM::elementOf(a.dataType) == OM::TypeReference && a.row && a.row->allowedClasses)

@@ -7,8 +7,10 @@
 
 #include "support/raises.hpp"
 #include <gtest/gtest.h>
+#include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace VORN::CamBuilder {
 
@@ -158,6 +160,62 @@ TEST(Registration, AttributeRows)
     EXPECT_EQ(param->schemaNumber, k2to31 + 0);
     EXPECT_EQ(param->flags, 0x4001);
     EXPECT_STREQ(param->allowedClasses[0], "VORN::PARAM");
+}
+
+// Classes of a test group schema: attribute ids of their own, so that nothing registered elsewhere changes.
+VORN::OM::AttributeId g_groupIds[3];
+template <int First, int Count>
+void WriteGroupRows(VORN::OM::ClassAttributeStruct* out)
+{
+    for (int i = 0; i < Count; ++i)
+        out[i] = merrow::glue::MakeRow<int>(&g_groupIds[First + i], "m_value", 16 + 4 * static_cast<std::size_t>(i));
+}
+merrow::glue::ClassEntry GroupEntry(std::string_view shortName, const char* name, int* id,
+                                    void (*rows)(VORN::OM::ClassAttributeStruct*), int count)
+{
+    return {shortName, name, "VORN::OM::MethodicObject", id, rows, count, 4096, nullptr, nullptr};
+}
+
+// A group schema numbers its classes by its layout in whatever order they come; a class the layout does not
+// declare, or with more attributes than declared, raises 580101 and leaves none of the schema registered.
+TEST(Registration, GroupSchemaNumbersFollowTheLayout)
+{
+    static int a = 0, b = 0, c = 0;
+    constexpr merrow::glue::LayoutEntry layout[] = {{"GroupA", 1}, {"GroupB", 2}, {"GroupC", 0}};
+    {
+        const merrow::glue::SchemaRegistrant schema(
+            "VORN::Test::Group", layout,
+            {GroupEntry("GroupC", "VORN::Test::GroupC", &c, WriteGroupRows<0, 0>, 0),
+             GroupEntry("GroupA", "VORN::Test::GroupA", &a, WriteGroupRows<0, 1>, 1),
+             GroupEntry("GroupB", "VORN::Test::GroupB", &b, WriteGroupRows<1, 2>, 2)});
+        EXPECT_EQ(info(a).schemaNumber, k2to31 + 3); // after the layout's 3 attributes, by place
+        EXPECT_EQ(info(b).schemaNumber, k2to31 + 4);
+        EXPECT_EQ(info(c).schemaNumber, k2to31 + 5);
+        EXPECT_EQ(info(b).schema, "VORN::Test::Group");
+        for (unsigned int k = 0; k < 3; ++k) {
+            const VORN::OM::ClassAttributeStruct* row = HOST_attribute_row(g_groupIds[k]);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->schemaNumber, k2to31 + k);
+            EXPECT_EQ(*row->classId, k == 0 ? a : b);
+        }
+    }
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(g_groupIds[2].index, -1);
+
+    constexpr merrow::glue::LayoutEntry narrow[] = {{"GroupA", 1}, {"GroupB", 1}};
+    const merrow::glue::ClassEntry tooMany[] = {GroupEntry("GroupA", "VORN::Test::GroupA", &a, WriteGroupRows<0, 1>, 1),
+                                                GroupEntry("GroupB", "VORN::Test::GroupB", &b, WriteGroupRows<1, 2>, 2)};
+    const merrow::glue::ClassEntry unknown[] = {GroupEntry("GroupA", "VORN::Test::GroupA", &a, WriteGroupRows<0, 1>, 1),
+                                                GroupEntry("GroupD", "VORN::Test::GroupD", &c, WriteGroupRows<0, 0>, 0)};
+    for (const auto* entries : {tooMany, unknown}) {
+        auto e = mtest::Raised([&] {
+            merrow::glue::SchemaRegistrant schema("VORN::Test::Narrow", narrow, {entries[0], entries[1]});
+        });
+        EXPECT_EQ(e.Number(), 580101);
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(OM_ask_class_id("VORN::Test::GroupA"), 0);
+        EXPECT_EQ(g_groupIds[0].index, -1);
+    }
 }
 
 TEST(Factory, CreatesWithInitialValuesAndRunsTheMatchingInitCreate)

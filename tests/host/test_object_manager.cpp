@@ -522,6 +522,52 @@ TEST_F(ObjectManager, AClassRegisteredAgainTakesBackItsIds)
     delete registrant;
 }
 
+// The registry holds its own copies of the names it is given: a caller's buffer may change or go, and a class
+// registered again with another parent or schema reports the new ones.
+TEST_F(ObjectManager, TheRegistryKeepsItsOwnCopiesOfTheNames)
+{
+    static int copiedId = 0;
+    char name[] = "VORN::Test::Copied";
+    char parent[] = "VORN::Test::Toy";
+    char schema[] = "VORN::Test::CopiedSchema";
+    auto registerWith = [&] {
+        return new OM::ClassRegistrant(name, 0, nullptr, &copiedId, 0, 4096, 0, nullptr, parent, schema, 0, nullptr,
+                                       0, nullptr, nullptr, nullptr, nullptr);
+    };
+    auto* registrant = registerWith();
+    const int id = copiedId;
+    std::strcpy(parent, "VORN::Test::Xyz");
+    std::strcpy(schema, "VORN::Test::Other");
+    HOST_ClassInfo info;
+    ASSERT_TRUE(HOST_class_info(id, &info));
+    EXPECT_EQ(info.parent, "VORN::Test::Toy");
+    EXPECT_EQ(info.schema, "VORN::Test::CopiedSchema");
+    EXPECT_TRUE(OM::IsSubClass(id, ToyClassId));
+    delete registrant;
+    std::strcpy(name, "VORN::Test::Gone!!");
+    EXPECT_STREQ(OM_ask_class_name(id), "VORN::Test::Copied");
+
+    std::strcpy(name, "VORN::Test::Copied");
+    std::strcpy(parent, "VORN::Test::Toy");
+    registrant = registerWith(); // the names held serve again
+    EXPECT_EQ(copiedId, id);
+    ASSERT_TRUE(HOST_class_info(id, &info));
+    EXPECT_EQ(info.parent, "VORN::Test::Toy");
+    EXPECT_EQ(info.schema, "VORN::Test::Other");
+    delete registrant;
+
+    registrant = new OM::ClassRegistrant(name, 0, nullptr, &copiedId, 0, 4096, 0, nullptr, "VORN::Test::Child",
+                                         nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(copiedId, id);
+    ASSERT_TRUE(HOST_class_info(id, &info));
+    EXPECT_EQ(info.name, "VORN::Test::Copied");
+    EXPECT_EQ(info.parent, "VORN::Test::Child");
+    EXPECT_EQ(info.schema, "");
+    EXPECT_TRUE(OM::IsSubClass(id, ChildClassId));
+    EXPECT_FALSE(OM::IsSubClass(id, ToyClassId));
+    delete registrant;
+}
+
 TEST_F(ObjectManager, LogsOncePerStep)
 {
     Toy* t = newToy();
