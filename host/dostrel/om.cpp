@@ -1,4 +1,5 @@
 #include "om.hpp"
+#include "om_classes.hpp"
 #include "om_watch.hpp"
 #include "om_text.hpp"
 #include "undo_log.hpp"
@@ -1267,6 +1268,8 @@ void VariableObject::ThrowIndexOutOfRange(const void*, int index)
 void OM__logSlow(Object* object) { Manager::get().log(object); }
 
 bool IsSubClass(int classId, int parentClassId) { return Manager::get().isSub(classId, parentClassId); }
+
+unsigned int ClassRegistryGeneration() { return Manager::get().generation; }
 
 namespace {
 [[gnu::noinline]] void storeReference(Object* object, const AttributeId& att, tag_t target)

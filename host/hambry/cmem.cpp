@@ -73,12 +73,19 @@ NameRecord* recordOf(const char* name)
         name = "";
     if (g_lastName && *g_lastName->name == name)
         return g_lastName;
+    // Names are mostly literals, each made again and again: a record found under an address is
+    // tried first there, and its text compared, as the address may hold other text by now.
+    constexpr std::size_t kByAddress = 32;
+    static NameRecord* byAddress[kByAddress];
+    NameRecord*& hint = byAddress[(reinterpret_cast<std::uintptr_t>(name) >> 3) % kByAddress];
+    if (hint && std::strcmp(hint->name->c_str(), name) == 0)
+        return g_lastName = hint;
     auto it = g_cmemNames.find(std::string_view(name));
     if (it == g_cmemNames.end()) {
         it = g_cmemNames.emplace(name, NameRecord{}).first;
         it->second.name = &it->first;
     }
-    return g_lastName = &it->second;
+    return g_lastName = hint = &it->second;
 }
 
 constexpr std::size_t kChunkBytes = 512 - sizeof(Chunk); // a chunk's usable bytes

@@ -1,5 +1,6 @@
 #include "part_services.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/om_classes.hpp"
 
 #include <cstring>
 #include <string>
@@ -49,16 +50,36 @@ int RM_ask_entity_type(tag_t tag)
     VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
     if (!o)
         return 0;
-    if (auto it = objectTypes().find(tag); it != objectTypes().end())
-        return it->second;
+    if (!objectTypes().empty())
+        if (auto it = objectTypes().find(tag); it != objectTypes().end())
+            return it->second;
+    // Asked often for the same few classes: an answer per class holds until the registry or the
+    // definitions change.
+    static std::vector<int> byClass; // type + 1; 0 not yet known
+    static unsigned int byClassGeneration = 0;
+    static std::size_t byClassDefinitions = 0;
+    if (byClassGeneration != VORN::OM::ClassRegistryGeneration() || byClassDefinitions != classTypes().size()) {
+        byClass.clear();
+        byClassGeneration = VORN::OM::ClassRegistryGeneration();
+        byClassDefinitions = classTypes().size();
+    }
+    const int classId = o->GetClassId();
+    const auto slot = static_cast<std::size_t>(classId);
+    if (slot < byClass.size() && byClass[slot])
+        return byClass[slot] - 1;
     // The most derived class with a type wins.
     int type = 0, typedClass = 0;
     for (const auto& [name, t] : classTypes()) {
         int id = OM_ask_class_id(name.c_str());
-        if (id && VORN::OM::IsSubClass(o->GetClassId(), id) && (!typedClass || VORN::OM::IsSubClass(id, typedClass))) {
+        if (id && VORN::OM::IsSubClass(classId, id) && (!typedClass || VORN::OM::IsSubClass(id, typedClass))) {
             type = t;
             typedClass = id;
         }
+    }
+    if (classId > 0) {
+        if (slot >= byClass.size())
+            byClass.resize(slot + 1, 0);
+        byClass[slot] = type + 1;
     }
     return type;
 }

@@ -5,6 +5,7 @@
 #include "dostrel/om_rows.hpp"
 #include "dostrel/om_text.hpp"
 #include "fendrel/undo.hpp"
+#include "kelmora/part_services.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -240,6 +241,40 @@ TEST_F(ObjectManager, CreatesByClassIdWithInitialValuesAndTag)
     EXPECT_FALSE(OM::IsSubClass(ToyClassId, ChildClassId));
     EXPECT_STREQ(OM_ask_class_name(ToyClassId), "VORN::Test::Toy");
     EXPECT_EQ(TAG_ask_pointer_of_tag(987654), nullptr);
+}
+
+TEST_F(ObjectManager, EntityTypesFollowTheDefinitionsAndTheRegistry)
+{
+    // Names of this run only: definitions and registered names stay for the process.
+    static int run = 0;
+    const std::string base = "VORN::Test::TypedBase" + std::to_string(run);
+    const std::string name = "VORN::Test::Typed" + std::to_string(run++);
+    int baseId = 0, typedId = 0;
+    auto registerTyped = [&](std::optional<OM::ClassRegistrant>& slot, const char* parent) {
+        slot.emplace(name.c_str(), 0, nullptr, &typedId, 2147483656u, 4096, 0, nullptr, parent, name.c_str(), 0,
+                     nullptr, 0, create<Child>, sizeOf<Child>, nullptr, nullptr);
+    };
+    auto typeOfNew = [&] {
+        OM::Object* o = OM::ObjectFactory::CreateObject(typedId, 1, nullptr);
+        int type = RM_ask_entity_type(o->GetObjectTag());
+        OM_delete_object(o);
+        return type;
+    };
+    OM::ClassRegistrant baseClass{base.c_str(), 0, nullptr, &baseId, 2147483655u, 4096, 0, nullptr,
+                                  "VORN::OM::TaggedObject", base.c_str(), 0, nullptr, 0, create<Child>,
+                                  sizeOf<Child>, nullptr, nullptr};
+    std::optional<OM::ClassRegistrant> typed;
+    registerTyped(typed, base.c_str());
+    EXPECT_EQ(typeOfNew(), 0);
+    RM_define_entity_type(base.c_str(), 301); // after the class was asked about
+    EXPECT_EQ(typeOfNew(), 301);
+    // The name registered again under another parent takes back its id, not its old answer.
+    typed.reset();
+    registerTyped(typed, "VORN::OM::TaggedObject");
+    EXPECT_EQ(typeOfNew(), 0);
+    typed.reset();
+    registerTyped(typed, base.c_str());
+    EXPECT_EQ(typeOfNew(), 301);
 }
 
 TEST_F(ObjectManager, SetsAndAsksEveryKindByAttributeId)

@@ -92,6 +92,27 @@ TEST(Memory, PoolBlocksAreZeroedAlignedDistinctAndFreedWithThePool)
     EXPECT_EQ(HOST_cmem_pools_alive(), 0);
 }
 
+TEST(Memory, PoolsGoUnderTheTextOfTheirNameNotItsAddress)
+{
+    // One buffer, written again between pools, and another name between them.
+    char name[32];
+    std::strcpy(name, "pool name one");
+    CMEM_pool_t one = CMEM_private_create_pool(8, name);
+    CMEM_pool_t other = CMEM_private_create_pool(8, "pool name other");
+    std::strcpy(name, "pool name two");
+    CMEM_pool_t two = CMEM_private_create_pool(8, name);
+    CMEM_pool_t oneAgain = CMEM_private_create_pool(8, "pool name one");
+    EXPECT_STREQ(HOST_cmem_pool_name(one), "pool name one");
+    EXPECT_STREQ(HOST_cmem_pool_name(other), "pool name other");
+    EXPECT_STREQ(HOST_cmem_pool_name(two), "pool name two");
+    EXPECT_STREQ(HOST_cmem_pool_name(oneAgain), "pool name one");
+    EXPECT_EQ(HOST_cmem_pools_alive("pool name one"), 2);
+    EXPECT_EQ(HOST_cmem_pools_alive("pool name two"), 1);
+    for (CMEM_pool_t pool : {one, other, two, oneAgain})
+        CMEM_private_delete_pool(pool);
+    EXPECT_EQ(HOST_cmem_pools_alive("pool name one"), 0);
+}
+
 TEST(Journal, RecordsOnlyWhenOn)
 {
     HOST_journal_clear();
