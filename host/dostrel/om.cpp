@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <new>
@@ -57,6 +58,8 @@ struct alignas(64) ClassRec {
     };
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
+    std::vector<OwnedSlot> references; // every reference attribute, owned or not
+    bool initialReferences = false;    // one of them has an initial value
     std::vector<StorageSlot> storage;
     std::vector<PlainRun> plainRuns;
     std::vector<PlainRun> savedRuns;
@@ -190,37 +193,86 @@ struct Manager {
     std::size_t lineageWords = 0;
     std::size_t lineageRows = 0;
     std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
-    // Tags once stored where references count (NoteStoredTag): by slot, a bit per generation; a tag of a slot
-    // not made yet, whole.
-    std::vector<std::array<std::uint64_t, 4>> storedTags;
+    // For each tag slot, the objects that may refer to its object through a reference attribute, so that
+    // asking for the referrers reads these few instead of every object alive. Every live object holding the
+    // slot's tag in a reference attribute is among them: each store of a reference notes its holder, and
+    // so do a copy, an undo and a revival for every reference the object holds then. A list may also name
+    // objects gone or no longer referring (and an object twice): it is pruned when asked and when full.
+    struct Referrers {
+        static constexpr std::uint32_t kInline = 4;
+        tag_t tag = NULL_TAG;   // the tag of the slot's object: notes of any other tag of the slot are stale
+        std::uint32_t size = 0;
+        std::uint32_t capacity = kInline;
+        std::uint32_t stored = 0; // the tag was once stored where references count (NoteStoredTag)
+        union {
+            tag_t local[kInline] = {};
+            tag_t* heap;
+        };
+        static Referrers of(tag_t t)
+        {
+            Referrers r;
+            r.tag = t;
+            return r;
+        }
+        tag_t* data() { return capacity == kInline ? local : heap; }
+        // Back to no referrers, for the tag given.
+        void reset(tag_t t)
+        {
+            if (capacity != kInline)
+                delete[] heap;
+            *this = of(t);
+        }
+    };
+    // By slot, as long as objects; slot 0 names nothing, and its tag no tag of slot 0.
+    std::vector<Referrers> referrers{Referrers::of(~tag_t{0})};
+    // Tags of a slot not made yet, once stored where references count.
     std::unordered_set<tag_t> storedFarTags;
+    // A store of the tag where references count, by a holder that is not an object (the items of a
+    // parameter set).
     void noteStored(tag_t tag)
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot < storedTags.size()) [[likely]] {
-            const unsigned generation = tag >> detail::kTagSlotBits;
-            storedTags[slot][generation >> 6] |= std::uint64_t{1} << (generation & 63);
+        if (slot < referrers.size()) [[likely]] {
+            if (referrers[slot].tag == tag)
+                referrers[slot].stored = 1;
             return;
         }
-        noteStoredSlow(tag);
+        storedFarTags.insert(tag);
     }
-    [[gnu::noinline]] void noteStoredSlow(tag_t tag)
+    // A store of the tag in a reference attribute of the holder.
+    void noteReference(const Object* holder, tag_t tag)
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot == 0)
-            return;
-        if (slot >= objects.size()) {
+        if (slot >= referrers.size()) [[unlikely]] {
             storedFarTags.insert(tag);
             return;
         }
-        storedTags.resize(std::max(objects.size(), 2 * storedTags.size()));
-        noteStored(tag);
+        Referrers& r = referrers[slot];
+        if (r.tag != tag)
+            return;
+        r.stored = 1;
+        const tag_t by = holder->m_omTag;
+        tag_t* d = r.data();
+        if (r.size && d[r.size - 1] == by)
+            return;
+        if (r.size == r.capacity) [[unlikely]] {
+            makeRoom(r);
+            d = r.data();
+        }
+        d[r.size++] = by;
     }
+    // Every reference the object holds, noted: it came back or was copied whole.
+    void noteReferences(const Object* o);
+    // Whether the object holds the tag in a reference attribute.
+    bool refersTo(const Object* o, tag_t tag);
+    // The list of a slot in slot order, each live referrer of its tag once.
+    void prune(Referrers& r);
+    // A full list pruned, and grown when that left it over half full.
+    void makeRoom(Referrers& r);
     bool everStored(tag_t tag) const
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        const unsigned generation = tag >> detail::kTagSlotBits;
-        if (slot < storedTags.size() && (storedTags[slot][generation >> 6] >> (generation & 63) & 1))
+        if (slot < referrers.size() && referrers[slot].tag == tag && referrers[slot].stored)
             return true;
         return !storedFarTags.empty() && storedFarTags.count(tag);
     }
@@ -303,6 +355,8 @@ struct Manager {
             again.chainAttributes = std::move(all);
             again.initialised.clear();
             again.ownedReferences.clear();
+            again.references.clear();
+            again.initialReferences = false;
             again.storage.clear();
             again.plainRuns.clear();
             for (int index : again.chainAttributes) {
@@ -310,9 +364,15 @@ struct Manager {
                 if (a.initialValue)
                     again.initialised.push_back(
                         {a.offset, static_cast<int>(plainSize(a.dataType)), a.initialValue});
-                if ((a.flags & FlagOwned) && elementOf(a.dataType) == TypeReference)
-                    again.ownedReferences.push_back(
-                        {a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)});
+                if (elementOf(a.dataType) == TypeReference) {
+                    const ClassRec::OwnedSlot slot{
+                        a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)};
+                    again.references.push_back(slot);
+                    if (a.flags & FlagOwned)
+                        again.ownedReferences.push_back(slot);
+                    if (a.initialValue)
+                        again.initialReferences = true;
+                }
                 if (isText(a.dataType) || isVla(a.dataType)) {
                     again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType), a.watch});
                     continue;
@@ -524,6 +584,8 @@ struct Manager {
         ++liveObjects;
         ++liveChanges;
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+        // Pruned from the lists of what it refers to while it was away.
+        noteReferences(o);
     }
 
     void detach(Object* o)
@@ -566,14 +628,14 @@ struct Manager {
             const tag_t tag = (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
             // What still holds this number from 256 generations before held another object: the new one starts
             // unreferenced.
-            if (const std::size_t slot = old & detail::kTagSlotMask; slot < storedTags.size())
-                storedTags[slot][generation >> 6] &= ~(std::uint64_t{1} << (generation & 63));
+            referrers[old & detail::kTagSlotMask].reset(tag);
             return tag;
         }
         tag_t slot = static_cast<tag_t>(objects.size());
         if (slot > detail::kTagSlotMask)
             ERROR_raise(kFile, __LINE__, ErrorBadReference, "The object manager holds too many objects.");
         objects.push_back(nullptr);
+        referrers.push_back(Referrers::of(slot));
         detail::g_tagTable = {objects.data(), objects.size()};
         return slot;
     }
@@ -757,6 +819,9 @@ public:
             }
             in += bytes;
         }
+        // The references it held then may have been pruned from their lists since.
+        if (!c.references.empty())
+            m.noteReferences(m_object);
     }
 
 private:
@@ -890,6 +955,71 @@ void Manager::freeStorage(Object* o)
     }
 }
 
+void Manager::noteReferences(const Object* o)
+{
+    const char* base = reinterpret_cast<const char*>(o);
+    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
+        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
+        int n = s.count;
+        if (n < 0) {
+            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
+            tags = static_cast<const tag_t*>(v->data);
+            n = tags ? v->length : 0;
+        }
+        for (int i = 0; i < n; ++i)
+            if (tags[i] != NULL_TAG)
+                noteReference(o, tags[i]);
+    }
+}
+
+bool Manager::refersTo(const Object* o, tag_t tag)
+{
+    const char* base = reinterpret_cast<const char*>(o);
+    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
+        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
+        int n = s.count;
+        if (n < 0) {
+            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
+            tags = static_cast<const tag_t*>(v->data);
+            n = tags ? v->length : 0;
+        }
+        if (std::find(tags, tags + n, tag) != tags + n)
+            return true;
+    }
+    return false;
+}
+
+void Manager::prune(Referrers& r)
+{
+    tag_t* d = r.data();
+    std::sort(d, d + r.size, [](tag_t a, tag_t b) {
+        const tag_t x = a & detail::kTagSlotMask, y = b & detail::kTagSlotMask;
+        return x != y ? x < y : a < b;
+    });
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < r.size; ++i) {
+        if (kept && d[kept - 1] == d[i])
+            continue;
+        if (const Object* o = TAG_ask_pointer_of_tag(d[i]); o && refersTo(o, r.tag))
+            d[kept++] = d[i];
+    }
+    r.size = kept;
+}
+
+void Manager::makeRoom(Referrers& r)
+{
+    prune(r);
+    if (r.size <= r.capacity / 2)
+        return;
+    const std::uint32_t capacity = r.capacity * 2;
+    auto* heap = new tag_t[capacity];
+    std::copy(r.data(), r.data() + r.size, heap);
+    if (r.capacity != Referrers::kInline)
+        delete[] r.heap;
+    r.heap = heap;
+    r.capacity = capacity;
+}
+
 void Manager::destroyNow(Object* o)
 {
     tag_t tag = o->m_omTag;
@@ -900,6 +1030,7 @@ void Manager::destroyNow(Object* o)
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
     freeTags.push_back(tag);
+    referrers[tag & detail::kTagSlotMask].reset(tag);
     freeStorage(o);
     o->~Object();
     Memory::CppMemory::free(o);
@@ -1091,8 +1222,11 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     m.objects[o->m_omTag & detail::kTagSlotMask] = o;
     ++m.liveObjects;
     ++m.liveChanges;
-    for (const ClassRec::InitialSlot& s : m.layout(classId).initialised)
+    const ClassRec& layout = m.layout(classId);
+    for (const ClassRec::InitialSlot& s : layout.initialised)
         std::memcpy(reinterpret_cast<char*>(o) + s.offset, s.value, static_cast<std::size_t>(s.bytes));
+    if (layout.initialReferences) [[unlikely]]
+        m.noteReferences(o);
     if (UndoActive())
         UndoRecord(new Created(o->m_omTag));
     return o;
@@ -1234,7 +1368,7 @@ namespace {
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, TypeReference);
     m.log(object);
-    m.noteStored(target);
+    m.noteReference(object, target);
     *reinterpret_cast<tag_t*>(Manager::at(object, a)) = target;
 }
 
@@ -1250,17 +1384,21 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
         VariableObject::ThrowIndexOutOfRange(v, index);
     m.log(object);
     if (element == TypeReference)
-        m.noteStored(value);
+        m.noteReference(object, value);
     static_cast<tag_t*>(v->data)[index] = value;
 }
 } // namespace
 
+// A reference already held was noted when it came.
 void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
 {
     tag_t tag = target ? target->GetObjectTag() : NULL_TAG;
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
-        Manager::get().noteStored(tag);
-        *reinterpret_cast<tag_t*>(p) = tag;
+        tag_t& held = *reinterpret_cast<tag_t*>(p);
+        if (held != tag) {
+            g_manager->noteReference(object, tag);
+            held = tag;
+        }
         return;
     }
     storeReference(object, att, tag);
@@ -1271,8 +1409,11 @@ void SetReferencedObject(Object* object, const AttributeId& att, tag_t target)
     if (target != NULL_TAG && !TAG_ask_pointer_of_tag(target))
         ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names no object.", target);
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
-        Manager::get().noteStored(target);
-        *reinterpret_cast<tag_t*>(p) = target;
+        tag_t& held = *reinterpret_cast<tag_t*>(p);
+        if (held != target) {
+            g_manager->noteReference(object, target);
+            held = target;
+        }
         return;
     }
     storeReference(object, att, target);
@@ -1612,6 +1753,8 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
             s.watch(copy);
     }
     copy->SetAssignedPart(object->GetAssignedPart());
+    if (!c.references.empty())
+        m.noteReferences(copy);
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
         try {
             methodic->post_copy();
@@ -1636,8 +1779,21 @@ std::vector<int (*)(tag_t, int)>& referenceCounters()
 void OM_add_reference_counter(int (*counter)(tag_t, int)) { referenceCounters().push_back(counter); }
 
 namespace {
+#ifndef NDEBUG
+// What the referrer lists stand for: every live object, asked whether it refers to the object.
+std::vector<OM::Object*> referencingObjectsWalked(const OM::Object* object, int classId)
+{
+    std::vector<OM::Object*> found;
+    Manager& m = Manager::get();
+    for (OM::Object* o : m.objects)
+        if (o && m.isSub(o->GetClassId(), classId) && m.refersTo(o, object->GetObjectTag()))
+            found.push_back(o);
+    return found;
+}
+#endif
+
 // The live objects of the class that refer to the object through a reference attribute, each once, in
-// the manager's order.
+// the manager's order (by tag slot).
 std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classId)
 {
     std::vector<OM::Object*> found;
@@ -1645,32 +1801,34 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
         return found;
     Manager& m = Manager::get();
     const tag_t tag = object->GetObjectTag();
-    for (OM::Object* o : m.objects) {
-        if (!o || !m.isSub(o->GetClassId(), classId))
-            continue;
-        for (int index : m.chain(o->GetClassId())) {
-            const AttrRec& a = m.attrs[index];
-            if (OM::elementOf(a.dataType) != OM::TypeReference)
-                continue;
-            const char* p = Manager::at(o, a);
-            const tag_t* tags = reinterpret_cast<const tag_t*>(p);
-            int n = OM::countOf(a.dataType) ? OM::countOf(a.dataType) : 1;
-            if (OM::isVla(a.dataType)) {
-                const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
-                tags = static_cast<const tag_t*>(v->data);
-                n = v->length;
-            }
-            if (tags && std::find(tags, tags + n, tag) != tags + n) {
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot < m.referrers.size() && m.referrers[slot].tag == tag) {
+        Manager::Referrers& r = m.referrers[slot];
+        m.prune(r);
+        found.reserve(r.size);
+        for (std::uint32_t i = 0; i < r.size; ++i)
+            if (OM::Object* o = TAG_ask_pointer_of_tag(r.data()[i]); m.isSub(o->GetClassId(), classId))
                 found.push_back(o);
-                break;
-            }
-        }
     }
+#ifndef NDEBUG
+    if (found != referencingObjectsWalked(object, classId)) {
+        std::fprintf(stderr, "om: the referrers noted of object %u differ from those alive\n", tag);
+        std::abort();
+    }
+#endif
     return found;
 }
 } // namespace
 
 void OM::NoteStoredTag(tag_t tag) { Manager::get().noteStored(tag); }
+
+void OM::NoteStoredReference(const OM::Object* holder, tag_t tag)
+{
+    if (holder)
+        Manager::get().noteReference(holder, tag);
+    else
+        Manager::get().noteStored(tag);
+}
 
 int OM_count_referencing_top_objects(const OM::Object* object, int classId)
 {
@@ -1722,7 +1880,9 @@ void HOST_reset()
     // objects with tags of their own.
     if (m.destroying == 0) {
         m.objects.assign(1, nullptr);
-        m.storedTags.clear();
+        for (Manager::Referrers& r : m.referrers)
+            r.reset(NULL_TAG);
+        m.referrers.assign(1, Manager::Referrers::of(~tag_t{0}));
         m.storedFarTags.clear();
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};
