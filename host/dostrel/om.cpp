@@ -203,7 +203,9 @@ struct Manager {
         tag_t tag = NULL_TAG;   // the tag of the slot's object: notes of any other tag of the slot are stale
         std::uint32_t size = 0;
         std::uint32_t capacity = kInline;
-        std::uint32_t stored = 0; // the tag was once stored where references count (NoteStoredTag)
+        // The last of the list, else kStored once the tag was stored where references count, else 0.
+        tag_t last = NULL_TAG;
+        static constexpr tag_t kStored = ~tag_t{0};
         union {
             tag_t local[kInline] = {};
             tag_t* heap;
@@ -218,48 +220,67 @@ struct Manager {
         // Back to no referrers, for the tag given.
         void reset(tag_t t)
         {
-            if (capacity != kInline)
+            if (capacity != kInline) {
                 delete[] heap;
-            *this = of(t);
+                capacity = kInline;
+            }
+            tag = t;
+            size = 0;
+            last = NULL_TAG;
         }
+        // After the list changed other than at its end.
+        void relast() { last = size ? data()[size - 1] : (last ? kStored : NULL_TAG); }
     };
-    // By slot, as long as objects; slot 0 names nothing, and its tag no tag of slot 0.
+    // By slot, at least as long as objects: the records of slots not given out yet stand for their first tags.
+    // Slot 0 names nothing, and its tag no tag of slot 0.
     std::vector<Referrers> referrers{Referrers::of(~tag_t{0})};
-    // Tags of a slot not made yet, once stored where references count.
+    Referrers* referrerData = referrers.data(); // referrers, without the vector's indirection
+    std::size_t referrerCount = referrers.size();
+    [[gnu::noinline]] void growReferrers()
+    {
+        const std::size_t from = referrers.size();
+        referrers.resize(std::max<std::size_t>(2 * from, 1024));
+        for (std::size_t slot = from; slot < referrers.size(); ++slot)
+            referrers[slot].tag = static_cast<tag_t>(slot);
+        referrerData = referrers.data();
+        referrerCount = referrers.size();
+    }
+    // Tags beyond the records, once stored where references count.
     std::unordered_set<tag_t> storedFarTags;
     // A store of the tag where references count, by a holder that is not an object (the items of a
     // parameter set).
     void noteStored(tag_t tag)
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot < referrers.size()) [[likely]] {
-            if (referrers[slot].tag == tag)
-                referrers[slot].stored = 1;
+        if (slot < referrerCount) [[likely]] {
+            if (Referrers& r = referrerData[slot]; r.tag == tag && !r.last)
+                r.last = Referrers::kStored;
             return;
         }
         storedFarTags.insert(tag);
     }
     // A store of the tag in a reference attribute of the holder.
-    void noteReference(const Object* holder, tag_t tag)
+    [[gnu::always_inline]] void noteReference(const Object* holder, tag_t tag)
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot >= referrers.size()) [[unlikely]] {
-            storedFarTags.insert(tag);
-            return;
-        }
-        Referrers& r = referrers[slot];
-        if (r.tag != tag)
-            return;
-        r.stored = 1;
+        if (slot >= referrerCount) [[unlikely]]
+            return noteFar(tag);
+        Referrers& r = referrerData[slot];
         const tag_t by = holder->m_omTag;
-        tag_t* d = r.data();
-        if (r.size && d[r.size - 1] == by)
+        if (r.tag != tag || r.last == by)
             return;
-        if (r.size == r.capacity) [[unlikely]] {
-            makeRoom(r);
-            d = r.data();
-        }
-        d[r.size++] = by;
+        if (r.size == r.capacity) [[unlikely]]
+            return noteInFull(r, by);
+        r.last = by;
+        r.data()[r.size++] = by;
+    }
+    // The rare cases, out of the way so that the common one keeps no frame.
+    [[gnu::noinline, gnu::cold]] void noteFar(tag_t tag) { storedFarTags.insert(tag); }
+    [[gnu::noinline, gnu::cold]] void noteInFull(Referrers& r, tag_t by)
+    {
+        makeRoom(r);
+        r.last = by;
+        r.data()[r.size++] = by;
     }
     // Every reference the object holds, noted: it came back or was copied whole.
     void noteReferences(const Object* o);
@@ -267,12 +288,13 @@ struct Manager {
     bool refersTo(const Object* o, tag_t tag);
     // The list of a slot in slot order, each live referrer of its tag once.
     void prune(Referrers& r);
-    // A full list pruned, and grown when that left it over half full.
-    void makeRoom(Referrers& r);
+    // A full list rid of the objects gone, then pruned when that did not free three quarters of it, and grown
+    // when that did not either.
+    [[gnu::noinline]] void makeRoom(Referrers& r);
     bool everStored(tag_t tag) const
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot < referrers.size() && referrers[slot].tag == tag && referrers[slot].stored)
+        if (slot < referrerCount && referrerData[slot].tag == tag && referrerData[slot].last)
             return true;
         return !storedFarTags.empty() && storedFarTags.count(tag);
     }
@@ -635,7 +657,8 @@ struct Manager {
         if (slot > detail::kTagSlotMask)
             ERROR_raise(kFile, __LINE__, ErrorBadReference, "The object manager holds too many objects.");
         objects.push_back(nullptr);
-        referrers.push_back(Referrers::of(slot));
+        if (slot >= referrers.size()) [[unlikely]]
+            growReferrers();
         detail::g_tagTable = {objects.data(), objects.size()};
         return slot;
     }
@@ -1004,12 +1027,24 @@ void Manager::prune(Referrers& r)
             d[kept++] = d[i];
     }
     r.size = kept;
+    r.relast();
 }
 
 void Manager::makeRoom(Referrers& r)
 {
+    // Most referrers are builders, many made and freed around one object: dropping those gone is cheap.
+    tag_t* d = r.data();
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < r.size; ++i)
+        if (TAG_ask_pointer_of_tag(d[i]))
+            d[kept++] = d[i];
+    r.size = kept;
+    r.relast();
+    // Room for three times what stays, so that a pass frees at least three quarters of the list.
+    if (r.size <= r.capacity / 4)
+        return;
     prune(r);
-    if (r.size <= r.capacity / 2)
+    if (r.size <= r.capacity / 4)
         return;
     const std::uint32_t capacity = r.capacity * 2;
     auto* heap = new tag_t[capacity];
@@ -1389,17 +1424,21 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
 }
 } // namespace
 
+namespace {
+// Out of the setters' way: they keep few registers, and jump here.
+[[gnu::noinline]] void noteStoredReference(const Object* holder, tag_t tag) { g_manager->noteReference(holder, tag); }
+} // namespace
+
 // A reference already held was noted when it came.
 void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
 {
     tag_t tag = target ? target->GetObjectTag() : NULL_TAG;
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
         tag_t& held = *reinterpret_cast<tag_t*>(p);
-        if (held != tag) {
-            g_manager->noteReference(object, tag);
-            held = tag;
-        }
-        return;
+        if (held == tag)
+            return;
+        held = tag;
+        return noteStoredReference(object, tag);
     }
     storeReference(object, att, tag);
 }
@@ -1410,11 +1449,10 @@ void SetReferencedObject(Object* object, const AttributeId& att, tag_t target)
         ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names no object.", target);
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
         tag_t& held = *reinterpret_cast<tag_t*>(p);
-        if (held != target) {
-            g_manager->noteReference(object, target);
-            held = target;
-        }
-        return;
+        if (held == target)
+            return;
+        held = target;
+        return noteStoredReference(object, target);
     }
     storeReference(object, att, target);
 }
@@ -1883,6 +1921,8 @@ void HOST_reset()
         for (Manager::Referrers& r : m.referrers)
             r.reset(NULL_TAG);
         m.referrers.assign(1, Manager::Referrers::of(~tag_t{0}));
+        m.referrerData = m.referrers.data();
+        m.referrerCount = m.referrers.size();
         m.storedFarTags.clear();
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};
