@@ -5,8 +5,17 @@
 #include "reporter.hpp"
 #include "value_edit.hpp"
 
+#include "corvane/cutter.hpp"
 #include "corvane/items.hpp"
 #include "fendrel/undo.hpp"
+#include "geometry/CamBuilder_CutVolumeGeom.hpp"
+#include "groups_tools/CamBuilder_ManageToolPartBuilder.hpp"
+#include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "hestor/feature_set.hpp"
+#include "hestor/ncfeat.hpp"
+#include "lurrin/point.hpp"
+#include "saltra/feature_record.hpp"
+#include "ulmark/interfaces.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -135,6 +144,83 @@ void EditAgainstItems(benchmark::State& state)
 }
 BENCHMARK(EditAgainstItems)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 
+// n points alive besides what a benchmark makes.
+void MakeObjects(int n)
+{
+    for (int k = 0; k < n; ++k)
+        HOST_create_point(k, 0, 0);
+}
+
+// A cut volume's highlight of its operation, which asks the object manager for the in-process features that
+// refer to the operation, with n other objects alive. Expected: O(1).
+void HighlightAgainstObjects(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    HOST_reset();
+    NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
+    OPR* operation = HOST_create<OPR>("O", group);
+    NCFEAT* feature = HOST_create_feature();
+    feature->SetVolume(HOST_create_feature(std::vector<tag_t>{}));
+    group->set_tag_value(7362, HOST_create_feature_set({feature})->GetObjectTag());
+    // Over the group's set the operation makes its own, of in-process features that refer to it.
+    CB::CutVolumeGeom* geom = CB::CutVolumeGeomFactory::Create(operation);
+    MakeObjects(n);
+    const std::size_t before = HOST_features_feature_calls().size();
+    std::size_t rounds = 0;
+    for (auto _ : state) {
+        geom->Highlight();
+        ++rounds;
+    }
+    if (HOST_features_feature_calls().size() != before + rounds)
+        state.SkipWithError("the highlight did not find the operation's feature");
+    geom->destroy();
+    state.SetComplexityN(n);
+}
+BENCHMARK(HighlightAgainstObjects)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
+// The tool-part manager's corner radius, which asks for the turning tool that refers to it, with n other
+// objects alive. Expected: O(1).
+void ToolPartAgainstObjects(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    HOST_reset();
+    CUTTER* tool = HOST_create<CUTTER>("T1");
+    CB::ManageToolPartBuilder* manager = CB::ManageToolPartBuilderFactory::Create(tool);
+    MakeObjects(n);
+    bool found = false;
+    for (auto _ : state) {
+        double radius = 0;
+        found = manager->GetCutterRadius(&radius) || found;
+        benchmark::DoNotOptimize(radius);
+    }
+    if (found)
+        state.SkipWithError("a turning tool was found where there is none");
+    manager->destroy();
+    state.SetComplexityN(n);
+}
+BENCHMARK(ToolPartAgainstObjects)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
+// A tracking point of the primary radius modified, which asks for the turning tool that refers to the tracking
+// builder, with n other objects alive. The referrers cost O(1); the users of the point that the modification
+// notifies are looked for among every object (rm503, rm407), which grows with n.
+void TrackingPointAgainstObjects(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    HOST_reset();
+    CUTTER* tool = HOST_create<CUTTER>("T1");
+    CB::TrackingBuilder* points = CB::TrackingBuilderFactory::Create(tool);
+    const tag_t point = points->GetTrackpointNumber() ? points->GetPointTag(0) : NULL_TAG;
+    MakeObjects(n);
+    bool modified = point != NULL_TAG;
+    for (auto _ : state)
+        modified = points->Modify(point, "P", 0, 6, 0, 0, 0, 0, 0, 0) && modified;
+    if (!modified)
+        state.SkipWithError("the tracking point was not modified");
+    points->destroy();
+    state.SetComplexityN(n);
+}
+BENCHMARK(TrackingPointAgainstObjects)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
 const char* OrderName(benchmark::BigO order)
 {
     switch (order) {
@@ -164,7 +250,10 @@ void PrintOrders(const Times& times)
     };
     const Expected expected[] = {{"UndoToMark", benchmark::oN},           {"EditAgainstBuilders", benchmark::oLogN},
                                  {"EditAgainstMarks", benchmark::oLogN}, {"MarkCycle", benchmark::oLogN},
-                                 {"EditAgainstItems", benchmark::oLogN}};
+                                 {"EditAgainstItems", benchmark::oLogN}, {"HighlightAgainstObjects", benchmark::oLogN},
+                                 {"ToolPartAgainstObjects", benchmark::oLogN},
+                                 // The record manager's answer for the point (rm503) still reads every object.
+                                 {"TrackingPointAgainstObjects", benchmark::oNLogN}};
     // Slowest last: the enumeration's order is not the growth's.
     auto rank = [](benchmark::BigO o) {
         switch (o) {

@@ -89,7 +89,7 @@ void Cam::Ncm::set_data(int slot, OPR_data* data)
         return;
     OM::OM__log(this);
     m_data[slot] = data ? data->GetObjectTag() : NULL_TAG;
-    OM::NoteStoredTag(m_data[slot]);
+    OM::NoteStoredReference(this, m_data[slot]);
     if (data)
         data->set_name((std::string(corvane::NameOf(this)) + "." + kData[slot].name).c_str());
     if (held)
@@ -220,7 +220,7 @@ Cam::Ncm* OPR::ncm_of_kind(int kind) const
         PARAM* parent = base ? static_cast<PARAM*>(TAG_ask_pointer_of_tag(base->m_data[d])) : nullptr;
         const std::string dataName = name + "." + kData[d].name;
         ncm->m_data[d] = adopt(HOST_create_param(*kData[d].classId, dataName.c_str(), parent))->GetObjectTag();
-        OM::NoteStoredTag(ncm->m_data[d]);
+        OM::NoteStoredReference(ncm, ncm->m_data[d]);
     }
     if (OM::UndoActive())
         OM::UndoRecord(new OprNcmUndo(this, kind));

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -59,6 +60,8 @@ struct alignas(64) ClassRec {
     };
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
+    std::vector<OwnedSlot> references; // every reference attribute, owned or not
+    bool initialReferences = false;    // one of them has an initial value
     std::vector<StorageSlot> storage;
     std::vector<PlainRun> plainRuns;
     std::vector<PlainRun> savedRuns;
@@ -232,37 +235,108 @@ struct Manager {
     std::size_t lineageWords = 0;
     std::size_t lineageRows = 0;
     std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
-    // Tags once stored where references count (NoteStoredTag): by slot, a bit per generation; a tag of a slot
-    // not made yet, whole.
-    std::vector<std::array<std::uint64_t, 4>> storedTags;
+    // For each tag slot, the objects that may refer to its object through a reference attribute, so that
+    // asking for the referrers reads these few instead of every object alive. Every live object holding the
+    // slot's tag in a reference attribute is among them: each store of a reference notes its holder, and
+    // so do a copy, an undo and a revival for every reference the object holds then. A list may also name
+    // objects gone or no longer referring (and an object twice): it is pruned when asked and when full.
+    struct Referrers {
+        static constexpr std::uint32_t kInline = 4;
+        tag_t tag = NULL_TAG;   // the tag of the slot's object: notes of any other tag of the slot are stale
+        std::uint32_t size = 0;
+        std::uint32_t capacity = kInline;
+        // The last of the list, else kStored once the tag was stored where references count, else 0.
+        tag_t last = NULL_TAG;
+        static constexpr tag_t kStored = ~tag_t{0};
+        union {
+            tag_t local[kInline] = {};
+            tag_t* heap;
+        };
+        static Referrers of(tag_t t)
+        {
+            Referrers r;
+            r.tag = t;
+            return r;
+        }
+        tag_t* data() { return capacity == kInline ? local : heap; }
+        // Back to no referrers, for the tag given.
+        void reset(tag_t t)
+        {
+            if (capacity != kInline) {
+                delete[] heap;
+                capacity = kInline;
+            }
+            tag = t;
+            size = 0;
+            last = NULL_TAG;
+        }
+        // After the list changed other than at its end.
+        void relast() { last = size ? data()[size - 1] : (last ? kStored : NULL_TAG); }
+    };
+    // By slot, at least as long as objects: the records of slots not given out yet stand for their first tags.
+    // Slot 0 names nothing, and its tag no tag of slot 0.
+    std::vector<Referrers> referrers{Referrers::of(~tag_t{0})};
+    Referrers* referrerData = referrers.data(); // referrers, without the vector's indirection
+    std::size_t referrerCount = referrers.size();
+    [[gnu::noinline]] void growReferrers()
+    {
+        const std::size_t from = referrers.size();
+        referrers.resize(std::max<std::size_t>(2 * from, 1024));
+        for (std::size_t slot = from; slot < referrers.size(); ++slot)
+            referrers[slot].tag = static_cast<tag_t>(slot);
+        referrerData = referrers.data();
+        referrerCount = referrers.size();
+    }
+    // Tags beyond the records, once stored where references count.
     std::unordered_set<tag_t> storedFarTags;
+    // A store of the tag where references count, by a holder that is not an object (the items of a
+    // parameter set).
     void noteStored(tag_t tag)
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot < storedTags.size()) [[likely]] {
-            const unsigned generation = tag >> detail::kTagSlotBits;
-            storedTags[slot][generation >> 6] |= std::uint64_t{1} << (generation & 63);
+        if (slot < referrerCount) [[likely]] {
+            if (Referrers& r = referrerData[slot]; r.tag == tag && !r.last)
+                r.last = Referrers::kStored;
             return;
         }
-        noteStoredSlow(tag);
+        storedFarTags.insert(tag);
     }
-    [[gnu::noinline]] void noteStoredSlow(tag_t tag)
+    // A store of the tag in a reference attribute of the holder.
+    [[gnu::always_inline]] void noteReference(const Object* holder, tag_t tag)
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        if (slot == 0)
+        if (slot >= referrerCount) [[unlikely]]
+            return noteFar(tag);
+        Referrers& r = referrerData[slot];
+        const tag_t by = holder->m_omTag;
+        if (r.tag != tag || r.last == by)
             return;
-        if (slot >= objects.size()) {
-            storedFarTags.insert(tag);
-            return;
-        }
-        storedTags.resize(std::max(objects.size(), 2 * storedTags.size()));
-        noteStored(tag);
+        if (r.size == r.capacity) [[unlikely]]
+            return noteInFull(r, by);
+        r.last = by;
+        r.data()[r.size++] = by;
     }
+    // The rare cases, out of the way so that the common one keeps no frame.
+    [[gnu::noinline, gnu::cold]] void noteFar(tag_t tag) { storedFarTags.insert(tag); }
+    [[gnu::noinline, gnu::cold]] void noteInFull(Referrers& r, tag_t by)
+    {
+        makeRoom(r);
+        r.last = by;
+        r.data()[r.size++] = by;
+    }
+    // Every reference the object holds, noted: it came back or was copied whole.
+    void noteReferences(const Object* o);
+    // Whether the object holds the tag in a reference attribute.
+    bool refersTo(const Object* o, tag_t tag);
+    // The list of a slot in slot order, each live referrer of its tag once.
+    void prune(Referrers& r);
+    // A full list rid of the objects gone, then pruned when that did not free three quarters of it, and grown
+    // when that did not either.
+    [[gnu::noinline]] void makeRoom(Referrers& r);
     bool everStored(tag_t tag) const
     {
         const std::size_t slot = tag & detail::kTagSlotMask;
-        const unsigned generation = tag >> detail::kTagSlotBits;
-        if (slot < storedTags.size() && (storedTags[slot][generation >> 6] >> (generation & 63) & 1))
+        if (slot < referrerCount && referrerData[slot].tag == tag && referrerData[slot].last)
             return true;
         return !storedFarTags.empty() && storedFarTags.count(tag);
     }
@@ -346,6 +420,8 @@ struct Manager {
             again.chainAttributes = std::move(all);
             again.initialised.clear();
             again.ownedReferences.clear();
+            again.references.clear();
+            again.initialReferences = false;
             again.storage.clear();
             again.plainRuns.clear();
             for (int index : again.chainAttributes) {
@@ -353,9 +429,15 @@ struct Manager {
                 if (a.initialValue)
                     again.initialised.push_back(
                         {a.offset, static_cast<int>(plainSize(a.dataType)), a.initialValue});
-                if ((a.flags & FlagOwned) && elementOf(a.dataType) == TypeReference)
-                    again.ownedReferences.push_back(
-                        {a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)});
+                if (elementOf(a.dataType) == TypeReference) {
+                    const ClassRec::OwnedSlot slot{
+                        a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)};
+                    again.references.push_back(slot);
+                    if (a.flags & FlagOwned)
+                        again.ownedReferences.push_back(slot);
+                    if (a.initialValue)
+                        again.initialReferences = true;
+                }
                 if (isText(a.dataType) || isVla(a.dataType)) {
                     again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType), a.watch});
                     continue;
@@ -567,6 +649,8 @@ struct Manager {
         ++liveObjects;
         ++liveChanges;
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+        // Pruned from the lists of what it refers to while it was away.
+        noteReferences(o);
     }
 
     void detach(Object* o)
@@ -609,14 +693,15 @@ struct Manager {
             const tag_t tag = (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
             // What still holds this number from 256 generations before held another object: the new one starts
             // unreferenced.
-            if (const std::size_t slot = old & detail::kTagSlotMask; slot < storedTags.size())
-                storedTags[slot][generation >> 6] &= ~(std::uint64_t{1} << (generation & 63));
+            referrers[old & detail::kTagSlotMask].reset(tag);
             return tag;
         }
         tag_t slot = static_cast<tag_t>(objects.size());
         if (slot > detail::kTagSlotMask)
             ERROR_raise(kFile, __LINE__, ErrorBadReference, "The object manager holds too many objects.");
         objects.push_back(nullptr);
+        if (slot >= referrers.size()) [[unlikely]]
+            growReferrers();
         detail::g_tagTable = {objects.data(), objects.size()};
         return slot;
     }
@@ -800,6 +885,9 @@ public:
             }
             in += bytes;
         }
+        // The references it held then may have been pruned from their lists since.
+        if (!c.references.empty())
+            m.noteReferences(m_object);
     }
 
 private:
@@ -933,6 +1021,83 @@ void Manager::freeStorage(Object* o)
     }
 }
 
+void Manager::noteReferences(const Object* o)
+{
+    const char* base = reinterpret_cast<const char*>(o);
+    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
+        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
+        int n = s.count;
+        if (n < 0) {
+            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
+            tags = static_cast<const tag_t*>(v->data);
+            n = tags ? v->length : 0;
+        }
+        for (int i = 0; i < n; ++i)
+            if (tags[i] != NULL_TAG)
+                noteReference(o, tags[i]);
+    }
+}
+
+bool Manager::refersTo(const Object* o, tag_t tag)
+{
+    const char* base = reinterpret_cast<const char*>(o);
+    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
+        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
+        int n = s.count;
+        if (n < 0) {
+            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
+            tags = static_cast<const tag_t*>(v->data);
+            n = tags ? v->length : 0;
+        }
+        if (std::find(tags, tags + n, tag) != tags + n)
+            return true;
+    }
+    return false;
+}
+
+void Manager::prune(Referrers& r)
+{
+    tag_t* d = r.data();
+    std::sort(d, d + r.size, [](tag_t a, tag_t b) {
+        const tag_t x = a & detail::kTagSlotMask, y = b & detail::kTagSlotMask;
+        return x != y ? x < y : a < b;
+    });
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < r.size; ++i) {
+        if (kept && d[kept - 1] == d[i])
+            continue;
+        if (const Object* o = TAG_ask_pointer_of_tag(d[i]); o && refersTo(o, r.tag))
+            d[kept++] = d[i];
+    }
+    r.size = kept;
+    r.relast();
+}
+
+void Manager::makeRoom(Referrers& r)
+{
+    // Most referrers are builders, many made and freed around one object: dropping those gone is cheap.
+    tag_t* d = r.data();
+    std::uint32_t kept = 0;
+    for (std::uint32_t i = 0; i < r.size; ++i)
+        if (TAG_ask_pointer_of_tag(d[i]))
+            d[kept++] = d[i];
+    r.size = kept;
+    r.relast();
+    // Room for three times what stays, so that a pass frees at least three quarters of the list.
+    if (r.size <= r.capacity / 4)
+        return;
+    prune(r);
+    if (r.size <= r.capacity / 4)
+        return;
+    const std::uint32_t capacity = r.capacity * 2;
+    auto* heap = new tag_t[capacity];
+    std::copy(r.data(), r.data() + r.size, heap);
+    if (r.capacity != Referrers::kInline)
+        delete[] r.heap;
+    r.heap = heap;
+    r.capacity = capacity;
+}
+
 void Manager::destroyNow(Object* o)
 {
     tag_t tag = o->m_omTag;
@@ -943,6 +1108,7 @@ void Manager::destroyNow(Object* o)
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
     freeTags.push_back(tag);
+    referrers[tag & detail::kTagSlotMask].reset(tag);
     freeStorage(o);
     o->~Object();
     Memory::CppMemory::free(o);
@@ -1132,8 +1298,11 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     m.objects[o->m_omTag & detail::kTagSlotMask] = o;
     ++m.liveObjects;
     ++m.liveChanges;
-    for (const ClassRec::InitialSlot& s : m.layout(classId).initialised)
+    const ClassRec& layout = m.layout(classId);
+    for (const ClassRec::InitialSlot& s : layout.initialised)
         std::memcpy(reinterpret_cast<char*>(o) + s.offset, s.value, static_cast<std::size_t>(s.bytes));
+    if (layout.initialReferences) [[unlikely]]
+        m.noteReferences(o);
     if (UndoActive())
         UndoRecord(new Created(o->m_omTag));
     return o;
@@ -1277,7 +1446,7 @@ namespace {
     Manager& m = Manager::get();
     const AttrRec& a = m.typed(object, att, TypeReference);
     m.log(object);
-    m.noteStored(target);
+    m.noteReference(object, target);
     *reinterpret_cast<tag_t*>(Manager::at(object, a)) = target;
 }
 
@@ -1293,18 +1462,26 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
         VariableObject::ThrowIndexOutOfRange(v, index);
     m.log(object);
     if (element == TypeReference)
-        m.noteStored(value);
+        m.noteReference(object, value);
     static_cast<tag_t*>(v->data)[index] = value;
 }
 } // namespace
 
+namespace {
+// Out of the setters' way: they keep few registers, and jump here.
+[[gnu::noinline]] void noteStoredReference(const Object* holder, tag_t tag) { g_manager->noteReference(holder, tag); }
+} // namespace
+
+// A reference already held was noted when it came.
 void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
 {
     tag_t tag = target ? target->GetObjectTag() : NULL_TAG;
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
-        Manager::get().noteStored(tag);
-        *reinterpret_cast<tag_t*>(p) = tag;
-        return;
+        tag_t& held = *reinterpret_cast<tag_t*>(p);
+        if (held == tag)
+            return;
+        held = tag;
+        return noteStoredReference(object, tag);
     }
     storeReference(object, att, tag);
 }
@@ -1314,9 +1491,11 @@ void SetReferencedObject(Object* object, const AttributeId& att, tag_t target)
     if (target != NULL_TAG && !TAG_ask_pointer_of_tag(target))
         ERROR_raise(kFile, __LINE__, ErrorBadReference, "Tag %u names no object.", target);
     if (char* p = Manager::fastStore(object, att, TypeReference)) [[likely]] {
-        Manager::get().noteStored(target);
-        *reinterpret_cast<tag_t*>(p) = target;
-        return;
+        tag_t& held = *reinterpret_cast<tag_t*>(p);
+        if (held == target)
+            return;
+        held = target;
+        return noteStoredReference(object, target);
     }
     storeReference(object, att, target);
 }
@@ -1655,6 +1834,8 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
             s.watch(copy);
     }
     copy->SetAssignedPart(object->GetAssignedPart());
+    if (!c.references.empty())
+        m.noteReferences(copy);
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
         try {
             methodic->post_copy();
@@ -1679,8 +1860,21 @@ std::vector<int (*)(tag_t, int)>& referenceCounters()
 void OM_add_reference_counter(int (*counter)(tag_t, int)) { referenceCounters().push_back(counter); }
 
 namespace {
+#ifndef NDEBUG
+// What the referrer lists stand for: every live object, asked whether it refers to the object.
+std::vector<OM::Object*> referencingObjectsWalked(const OM::Object* object, int classId)
+{
+    std::vector<OM::Object*> found;
+    Manager& m = Manager::get();
+    for (OM::Object* o : m.objects)
+        if (o && m.isSub(o->GetClassId(), classId) && m.refersTo(o, object->GetObjectTag()))
+            found.push_back(o);
+    return found;
+}
+#endif
+
 // The live objects of the class that refer to the object through a reference attribute, each once, in
-// the manager's order.
+// the manager's order (by tag slot).
 std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classId)
 {
     std::vector<OM::Object*> found;
@@ -1688,32 +1882,34 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
         return found;
     Manager& m = Manager::get();
     const tag_t tag = object->GetObjectTag();
-    for (OM::Object* o : m.objects) {
-        if (!o || !m.isSub(o->GetClassId(), classId))
-            continue;
-        for (int index : m.chain(o->GetClassId())) {
-            const AttrRec& a = m.attrs[index];
-            if (OM::elementOf(a.dataType) != OM::TypeReference)
-                continue;
-            const char* p = Manager::at(o, a);
-            const tag_t* tags = reinterpret_cast<const tag_t*>(p);
-            int n = OM::countOf(a.dataType) ? OM::countOf(a.dataType) : 1;
-            if (OM::isVla(a.dataType)) {
-                const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
-                tags = static_cast<const tag_t*>(v->data);
-                n = v->length;
-            }
-            if (tags && std::find(tags, tags + n, tag) != tags + n) {
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot < m.referrers.size() && m.referrers[slot].tag == tag) {
+        Manager::Referrers& r = m.referrers[slot];
+        m.prune(r);
+        found.reserve(r.size);
+        for (std::uint32_t i = 0; i < r.size; ++i)
+            if (OM::Object* o = TAG_ask_pointer_of_tag(r.data()[i]); m.isSub(o->GetClassId(), classId))
                 found.push_back(o);
-                break;
-            }
-        }
     }
+#ifndef NDEBUG
+    if (found != referencingObjectsWalked(object, classId)) {
+        std::fprintf(stderr, "om: the referrers noted of object %u differ from those alive\n", tag);
+        std::abort();
+    }
+#endif
     return found;
 }
 } // namespace
 
 void OM::NoteStoredTag(tag_t tag) { Manager::get().noteStored(tag); }
+
+void OM::NoteStoredReference(const OM::Object* holder, tag_t tag)
+{
+    if (holder)
+        Manager::get().noteReference(holder, tag);
+    else
+        Manager::get().noteStored(tag);
+}
 
 int OM_count_referencing_top_objects(const OM::Object* object, int classId)
 {
@@ -1765,7 +1961,11 @@ void HOST_reset()
     // objects with tags of their own.
     if (m.destroying == 0) {
         m.objects.assign(1, nullptr);
-        m.storedTags.clear();
+        for (Manager::Referrers& r : m.referrers)
+            r.reset(NULL_TAG);
+        m.referrers.assign(1, Manager::Referrers::of(~tag_t{0}));
+        m.referrerData = m.referrers.data();
+        m.referrerCount = m.referrers.size();
         m.storedFarTags.clear();
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};

@@ -380,7 +380,8 @@ HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::O
 // answer 0 at once, whatever the session holds.
 HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
 // Those objects themselves (parameter sets that hold it in items are not among them), by tag slot, in a host-heap
-// array the caller frees with SM_free (null when none); returns their number.
+// array the caller frees with SM_free (null when none); returns their number. Both look only at the objects noted
+// as holding the object's tag (OM::NoteStoredReference), not at every object alive.
 HOST_API int OM_ask_referencing_top_objects(const VORN::OM::Object* object, int classId, VORN::OM::Object*** objects);
 
 // Object-manager strings of text attributes.
@@ -421,9 +422,13 @@ T* VORN::OM::RefVla<T>::operator[](int i) const
 
 namespace VORN::OM {
 // Every host code that stores a tag where OM_count_referencing_top_objects looks (a reference attribute, an item
-// of a parameter set) notes it here first. Never forgotten until HOST_reset, so a stale copy of a tag stays
-// counted: a tag never noted is held by no reference.
+// of a parameter set) notes it here first. Never forgotten while its object lives: a tag never noted is held by no
+// reference.
 HOST_API void NoteStoredTag(tag_t tag);
+// Host code that writes a reference attribute of an object itself, not through SetReferencedObject or PointerVla,
+// notes the holder with the tag, just before or after the write: the referrers of an object are looked for among
+// the holders noted for its tag (null holder: as NoteStoredTag).
+HOST_API void NoteStoredReference(const Object* holder, tag_t tag);
 } // namespace VORN::OM
 
 // A host library's count of the holders of an object, of the class given, that are not attributes (the items

@@ -208,7 +208,7 @@ void JAX_BASE_BUILDER::init_object(PART_part* part)
     OM::OM__log(this);
     const tag_t tag = part ? part->GetObjectTag() : NULL_TAG;
     static_assert(sizeof m_owningPart == sizeof tag);
-    OM::NoteStoredTag(tag);
+    OM::NoteStoredReference(this, tag);
     std::memcpy(static_cast<void*>(&m_owningPart), &tag, sizeof tag);
 }
 
