@@ -64,6 +64,21 @@ void MultipleStepoverBuilder::InitData()
     SetMaximumCount(count > 0 ? count : 100);
 }
 
+void MultipleStepoverBuilder::UpdateData()
+{
+    if (!GetParamObject())
+        return;
+    const int maximum = m_maximumCount;
+    // Items that cannot be read leave the list empty, as at creation.
+    SetNumberOfPassesCount(0);
+    SetDistanceCount(0);
+    SetIntentCount(0);
+    InitData();
+    PostInitData();
+    if (maximum > 0)
+        SetMaximumCount(maximum);
+}
+
 void MultipleStepoverBuilder::PostInitData()
 {
     for (int row = GetItemsNumber() - 1; row >= 0 && row >= m_minimumCount; --row) {

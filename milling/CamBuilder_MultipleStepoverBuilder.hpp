@@ -17,6 +17,9 @@ public:
     // Writes every row, padded with empty rows to the maximum count; nothing once the PARAM is gone.
     void CommitTo() override;
     char* ask_journal_class_name() override;
+    // Reads the rows again, as at creation, so that a commit after a refresh does not write the rows read
+    // before it over newer ones; the maximum count an owner set stays. Nothing without a PARAM.
+    void UpdateData() override;
 
     virtual int GetItemsNumber();
     virtual bool ModifyItem(int row, int passes, double distance, int intent);

@@ -58,6 +58,15 @@ void StockPerPassBuilder::InitData()
     SetMaximumCount(kStockMaximumCount);
 }
 
+void StockPerPassBuilder::UpdateData()
+{
+    if (!GetParamObject())
+        return;
+    // Items that cannot be read leave the list empty, as at creation.
+    SetStockCount(0);
+    InitData();
+}
+
 void StockPerPassBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();

@@ -17,6 +17,9 @@ public:
     // PARAM is gone.
     void CommitTo() override;
     char* ask_journal_class_name() override;
+    // Reads the entries again, as at creation, so that a commit after a refresh does not write the entries read
+    // before it over newer ones. Nothing without a PARAM.
+    void UpdateData() override;
 
     virtual bool ModifyItem(int entry, double value);
     // Makes the list as long as passes a + b - 1 need; new entries step by half the tool diameter.

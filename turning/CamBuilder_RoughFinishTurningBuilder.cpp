@@ -25,6 +25,7 @@
 #include "turning/CamBuilder_TurnTrimPlaneBuilder.hpp"
 #include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
 #include "turning/CamBuilder_TurningCutAngle.hpp"
+#include "turning/CamBuilder_TurningStepover.hpp"
 #include "wendal/eq.hpp"
 
 #include <array>
@@ -278,7 +279,16 @@ int RoughFinishTurningBuilder::validate_nothrow()
     if (int code = CutParamsValidateNoThrow())
         return code;
     if (TurningCutAngle* angle = GetLevelOrStepAngleBuilder())
-        return angle->validate_nothrow();
+        if (int code = angle->validate_nothrow())
+            return code;
+    // The commit checks each trim builder itself after the operation's items are written: a trim that would
+    // refuse is refused here, before anything is written, in the order they are committed.
+    JAX_BASE_BUILDER* const trims[] = {GetRadialTrimPlane1Builder(), GetRadialTrimPlane2Builder(),
+                                       GetAxialTrimPlane1Builder(),  GetAxialTrimPlane2Builder(),
+                                       GetTrimPoint1Builder(),       GetTrimPoint2Builder()};
+    for (JAX_BASE_BUILDER* trim : trims)
+        if (int code = ValidateIfAny(trim))
+            return code;
     return 0;
 }
 
@@ -301,6 +311,10 @@ int RoughFinishTurningBuilder::CutParamsValidateNoThrow()
         return 3778202;
     if (int code = RftValidated(page->GetCutDepthBuilder()))
         return code;
+    // Committed even when its checks are skipped: a type it cannot write would raise halfway through.
+    if (auto* depth = dynamic_cast<TurningStepover*>(page->GetCutDepthBuilder()))
+        if (int code = depth->UnwritableType())
+            return code;
     const double intol = page->GetPartInTol();
     const double outtol = page->GetPartOutTol();
     if (RftBelow(intol, -kRftTolerance))

@@ -14,6 +14,8 @@ class MERROW_API RoughTurningStepoverBuilder : public TurningStepover {
 
 public:
     int validate_nothrow() override;
+    // Every type reaches the PARAM: the variable types have items of their own here.
+    int UnwritableType() override { return 0; }
     void InitAllData() override;
     void InitSubtype(JA_STEPOVER_BUILDER_stepover_types type) override;
     void CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type) override;

@@ -180,8 +180,8 @@ bool SpunOutlineGeom::HasBoundary()
     PARAM* param = GetParamObject();
     if (!dynamic_cast<TURN_bnd*>(param))
         return false;
-    // The host keeps whether the boundary's part or blank geometry is given as a number, 0 for none.
-    return param->ask_int(IsSpunOutlineForPart() ? kSpunPartGeometry : kSpunBlankGeometry) != 0;
+    // The boundary's part or blank geometry: a tag, null for none.
+    return param->ask_tag(IsSpunOutlineForPart() ? kSpunPartGeometry : kSpunBlankGeometry) != NULL_TAG;
 }
 
 int SpunOutlineGeom::GetPartSpunOutlineOption()

@@ -94,6 +94,8 @@ int ThreadTurningStepoverBuilder::validate_nothrow()
         if (constant && merrow::bounds::Below(constant->GetValue(), -1e-10))
             return 3776510;
     }
+    if (int code = UnwritableType())
+        return code;
     if (GetStepoverType() != JA_STEPOVER_BUILDER_stepover_types_multiple)
         return 0;
     const double tolerance = EQ_ask_length_tolerance();

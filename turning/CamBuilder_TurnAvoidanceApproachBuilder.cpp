@@ -30,6 +30,13 @@ TurnAvoidancePathPointsBuilder* TurnAvoidanceApproachBuilder::GetApproachPathPoi
     return m_approachPathPointsBuilder.get();
 }
 
+int TurnAvoidanceApproachBuilder::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return ValidateIfAny(GetApproachPathPointsBuilder());
+}
+
 void TurnAvoidanceApproachBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();

@@ -19,6 +19,8 @@ public:
     using approach_path_modes = JA_TURN_AVOIDANCE_APPROACH_BUILDER_approach_path_modes;
 
     char* ask_journal_class_name() override;
+    // The base's answer, then the path points': the commit writes them, and refuses what they refuse.
+    int validate_nothrow() override;
     void CommitTo() override;
 
     virtual approach_path_modes GetApproachPathMode() { return static_cast<approach_path_modes>(m_approachPathMode); }

@@ -35,6 +35,13 @@ TurnAvoidancePathPointsBuilder* TurnAvoidanceDepartureBuilder::GetDeparturePathP
     return m_departurePathPointsBuilder.get();
 }
 
+int TurnAvoidanceDepartureBuilder::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return ValidateIfAny(GetDeparturePathPointsBuilder());
+}
+
 void TurnAvoidanceDepartureBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();

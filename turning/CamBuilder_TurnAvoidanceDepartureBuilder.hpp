@@ -19,6 +19,8 @@ public:
     using departure_path_modes = JA_TURN_AVOIDANCE_DEPARTURE_BUILDER_departure_path_modes;
 
     char* ask_journal_class_name() override;
+    // The base's answer, then the path points': the commit writes them, and refuses what they refuse.
+    int validate_nothrow() override;
     void CommitTo() override;
 
     virtual departure_path_modes GetDeparturePathMode()

@@ -204,6 +204,23 @@ void TurnAvoidancePathPointsBuilder::SetArraysLength(int count)
         merrow::glue::SetLength(this, *arrays[k].att, count);
 }
 
+namespace {
+constexpr int kTappCountOutOfRange = 3775390;
+
+// What the commit refuses before its first write.
+bool TappCountOutOfRange(int pathType, int count)
+{
+    return (pathType == 0 || pathType == 1) && (count < 0 || count > OM::MaxArrayLength);
+}
+} // namespace
+
+int TurnAvoidancePathPointsBuilder::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return TappCountOutOfRange(m_avoidancePathDialogMode, m_avoidancePathNoOfPoints) ? kTappCountOutOfRange : 0;
+}
+
 void TurnAvoidancePathPointsBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();

@@ -48,6 +48,9 @@ public:
     using cs_types = JA_TURN_AVOIDANCE_PATH_POINTS_BUILDER_cs_types;
 
     char* ask_journal_class_name() override;
+    // The base's answer, then 3775390 for a number of points that no array can hold (negative, or past the
+    // object manager's array limit) on an approach or departure path: the commit would raise on it.
+    int validate_nothrow() override;
     // Writes the path's items, each array with exactly the stored number of points; nothing for another path
     // type. A number of points that no array can hold raises the index error before anything is written.
     void CommitTo() override;

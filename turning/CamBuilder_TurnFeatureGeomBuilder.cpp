@@ -93,7 +93,17 @@ int TurnFeatureGeomBuilder::validate_nothrow()
 {
     if (int code = FeatureGeomBuilder::validate_nothrow())
         return code;
-    return GetParamObject() ? 0 : 3775002;
+    if (!GetParamObject())
+        return 3775002;
+    // The commit checks each trim builder itself after the group's items are written: a trim that would
+    // refuse is refused here, before anything is written, in the order they are committed.
+    JAX_BASE_BUILDER* const trims[] = {GetRadialTrimPlane1Builder(), GetRadialTrimPlane2Builder(),
+                                       GetAxialTrimPlane1Builder(),  GetAxialTrimPlane2Builder(),
+                                       GetTrimPoint1Builder(),       GetTrimPoint2Builder()};
+    for (JAX_BASE_BUILDER* trim : trims)
+        if (int code = ValidateIfAny(trim))
+            return code;
+    return 0;
 }
 
 tag_t TurnFeatureGeomBuilder::commit()

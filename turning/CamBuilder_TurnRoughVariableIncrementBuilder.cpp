@@ -32,21 +32,29 @@ void TurnRoughVariableIncrementBuilder::InitCreate(PARAM* param)
     if (!param)
         TrviRaiseNoParam(__LINE__);
     CamCiBaseBuilder::InitCreate(param);
+    ReadRows(*param);
+    SetMaxItemsNum(kTrviDefaultMaxRows);
+    SetHasOneDefaultItem(true);
+}
+
+void TurnRoughVariableIncrementBuilder::ReadRows(PARAM& param)
+{
+    bool unread = false;
     if (ItemsApply()) {
-        const int passesLength = param->ask_array_length(kTrviPassesItem);
-        const int incrementsLength = param->ask_array_length(kTrviIncrementsItem);
+        const int passesLength = param.ask_array_length(kTrviPassesItem);
+        const int incrementsLength = param.ask_array_length(kTrviIncrementsItem);
         int rows = std::min(passesLength, incrementsLength);
         std::vector<int> passes(static_cast<std::size_t>(std::max(passesLength, 0)));
         std::vector<double> increments(static_cast<std::size_t>(std::max(incrementsLength, 0)));
         if (rows > 0) {
-            TurnItem::AskArray<Kind::Int>(*param, kTrviPassesItem, -1, passes.data());
-            TurnItem::AskArray<Kind::Length>(*param, kTrviIncrementsItem, -1, increments.data());
+            TurnItem::AskArray<Kind::Int>(param, kTrviPassesItem, -1, passes.data());
+            TurnItem::AskArray<Kind::Length>(param, kTrviIncrementsItem, -1, increments.data());
         }
         // Zero rows at the end are the padding of the stored arrays.
         while (rows > 0 && passes[rows - 1] == 0 && std::fabs(increments[rows - 1]) <= kTrviEmptyIncrement)
             --rows;
         if (rows > 0 && passesLength != incrementsLength) {
-            m_unread = true;
+            unread = true;
         } else if (rows > 0) {
             SetNumberOfPassesCount(rows);
             SetIncrementCount(rows);
@@ -56,8 +64,41 @@ void TurnRoughVariableIncrementBuilder::InitCreate(PARAM* param)
             }
         }
     }
-    SetMaxItemsNum(kTrviDefaultMaxRows);
-    SetHasOneDefaultItem(true);
+    SetUnread(unread);
+}
+
+// Puts back the unread state a refresh changed.
+class TurnRoughVariableIncrementUnreadUndo : public OM::UndoEntry {
+public:
+    TurnRoughVariableIncrementUnreadUndo(tag_t builder, bool unread) : m_builder(builder), m_unread(unread) {}
+    void Restore() override
+    {
+        if (auto* b = dynamic_cast<TurnRoughVariableIncrementBuilder*>(TAG_ask_pointer_of_tag(m_builder)))
+            b->m_unread = m_unread;
+    }
+
+private:
+    tag_t m_builder;
+    bool m_unread;
+};
+
+void TurnRoughVariableIncrementBuilder::SetUnread(bool unread)
+{
+    if (unread == m_unread)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new TurnRoughVariableIncrementUnreadUndo(GetObjectTag(), m_unread));
+    m_unread = unread;
+}
+
+void TurnRoughVariableIncrementBuilder::UpdateData()
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return;
+    SetNumberOfPassesCount(0);
+    SetIncrementCount(0);
+    ReadRows(*param);
 }
 
 char* TurnRoughVariableIncrementBuilder::ask_journal_class_name()

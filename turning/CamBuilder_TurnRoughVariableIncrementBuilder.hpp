@@ -17,6 +17,9 @@ public:
     int validate_nothrow() override;
     // Writes every row, padded with zero rows to the maximum; nothing while the stored rows were not read.
     void CommitTo() override;
+    // Reads the rows again, as at creation, so that a commit after a refresh does not write the rows read
+    // before it over newer ones. Nothing without a PARAM.
+    void UpdateData() override;
 
     // Raises 3775001 when the two arrays differ in length.
     virtual int GetItemsNumber();
@@ -53,6 +56,10 @@ private:
     void SetIncrementCount(int count) { merrow::glue::SetLength(this, m_incrementAttId, count); }
     void SwapRows(int a, int b);
     bool ItemsApply();
+    // The used rows of the items into the list (which is empty on entry), or none and unread.
+    void ReadRows(PARAM& param);
+    void SetUnread(bool unread);
+    friend class TurnRoughVariableIncrementUnreadUndo;
 
 #define TurnRoughVariableIncrementBuilder_ATTRIBUTES(A)                                                              \
     A(OM::Vla<int>, numberOfPasses)                                                                                  \
@@ -63,7 +70,8 @@ private:
     MERROW_ATTRIBUTES(TurnRoughVariableIncrementBuilder_ATTRIBUTES);
 
     // Not an attribute: the PARAM held rows in arrays of different lengths, so none were read; the list
-    // neither grows nor writes back, so those rows stay as stored. Set once at creation.
+    // neither grows nor writes back, so those rows stay as stored. Set at creation and by a refresh (which an
+    // undo puts back).
     bool m_unread = false;
 };
 

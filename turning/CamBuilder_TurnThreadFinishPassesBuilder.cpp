@@ -17,6 +17,8 @@ constexpr int kTtfpPassesItem = 3360;
 constexpr int kTtfpIncrementsItem = 3361;
 constexpr int kTtfpMaxRows = 100;
 constexpr double kTtfpEmptyIncrement = 1e-10;
+// More rows than the items hold: a commit would drop the rest.
+constexpr int kTtfpTooManyRows = 3778613;
 } // namespace
 
 void TurnThreadFinishPassesBuilder::InitCreate(PARAM* param)
@@ -72,8 +74,10 @@ int TurnThreadFinishPassesBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
-    const double t = EQ_ask_length_tolerance();
     const int rows = RowCount();
+    if (rows > m_maxTurnThreadFinishPassesNumber)
+        return kTtfpTooManyRows;
+    const double t = EQ_ask_length_tolerance();
     for (int row = 0; row < rows; ++row) {
         if (m_numPasses[row] < 0)
             return 3778608;
@@ -85,6 +89,10 @@ int TurnThreadFinishPassesBuilder::validate_nothrow()
 
 void TurnThreadFinishPassesBuilder::CommitTo()
 {
+    // Refused even with the checks skipped: the rows past the limit would be lost.
+    if (RowCount() > m_maxTurnThreadFinishPassesNumber)
+        ERROR_raise(MERROW_FILE, __LINE__, kTtfpTooManyRows, "The thread finish passes hold %d rows, more than %d.",
+                    RowCount(), m_maxTurnThreadFinishPassesNumber);
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     SetDataFromDialog();

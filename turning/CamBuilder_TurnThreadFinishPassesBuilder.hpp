@@ -14,8 +14,10 @@ class MERROW_API TurnThreadFinishPassesBuilder : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // 3778613 for more rows than the maximum, before the row checks.
     int validate_nothrow() override;
-    // Writes both items without a status test: the first rows up to the maximum, then zero entries.
+    // Writes both items without a status test: the rows, then zero entries up to the maximum. More rows than the
+    // maximum raise 3778613 before anything is written, even with the checks skipped.
     void CommitTo() override;
 
     // Reads at most the maximum of rows, without the trailing empty ones; none when an item does not apply.
@@ -25,7 +27,7 @@ public:
     // Two arrays of the row count from SM_alloc_persistent, for the caller to SM_free; the row count. With no
     // rows the outputs stay untouched.
     virtual int GetAllTurnThreadFinishPasses(int** passes, double** increments);
-    // Appends a row; no maximum is enforced here.
+    // Appends a row; no maximum is enforced here (validation and commit refuse the list).
     virtual bool Add(int passes, double increment);
     virtual bool Modify(int row, int passes, double increment);
     virtual bool Delete(int row);

@@ -47,6 +47,12 @@ void TurningStepover::InitAdditionalPassesOn(int index)
         SetAdditionalPasses(BoundParam()->ask_int(index));
 }
 
+int TurningStepover::UnwritableType()
+{
+    // Variable average is the one type whose commit is left to the base, which raises.
+    return GetStepoverType() == JA_STEPOVER_BUILDER_stepover_types_variable_average ? 3775001 : 0;
+}
+
 void TurningStepover::CommitNumber()
 {
     if (PARAM* param = GetParamObject(); param && GetNumberParamIndex() > 0)

@@ -19,6 +19,9 @@ public:
     // Writes the number when its index is set; the item's status is not asked.
     void CommitNumber() override;
     void CommitAdditionalPasses() override;
+    // 3775001 when the current type has no items of this stepover, so that its commit raises after writing
+    // the type item; 0 when the type can be written. Owners ask it even where they skip the stepover's checks.
+    virtual int UnwritableType();
 
 protected:
     TurningStepover(int a, void* b) : StepoverBuilder(a, b) {}

@@ -583,6 +583,18 @@ void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags)
                 tags->push_back(tag);
 }
 
+void HOST_stored_item_entities(tag_t item, std::vector<tag_t>* tags)
+{
+    const StoredItem* r = tags ? geomstoreFind(item) : nullptr;
+    if (!r)
+        return;
+    if (r->item.entity != NULL_TAG)
+        tags->push_back(r->item.entity);
+    for (const HOST_ItemData& d : r->item.itemData)
+        if (d.entity != NULL_TAG)
+            tags->push_back(d.entity);
+}
+
 void HOST_fail_next_geometry_io(int error) { g_failIo = error; }
 
 void HOST_set_inherited_geom_type(const PARAM* param, int type, bool inherited)

@@ -100,6 +100,9 @@ HOST_API std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const st
 HOST_API std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type);
 // Appends the tags of every item stored for the PARAM (HOST_param_text lists them among the PARAM's tags).
 HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags);
+// Appends the entities a stored item keeps (its entity, then its item-data entities); nothing for a tag that is no
+// stored item.
+HOST_API void HOST_stored_item_entities(tag_t item, std::vector<tag_t>* tags);
 // The next NCGEOM_ read or write of a geometry type raises error.
 HOST_API void HOST_fail_next_geometry_io(int error);
 // What NCGEOM_is_inherited_geom_type answers for the PARAM and type; cleared at the reset.

@@ -681,6 +681,32 @@ TEST(GeometryRows, ARowLoggedForDeletionTakesItsOwnCollectorAlong)
     EXPECT_NE(TAG_ask_pointer_of_tag(c), nullptr);
 }
 
+// A commit that writes a collector the row made gives it to the stored geometry, which keeps using it after the
+// rows are gone; an empty collector stays the row's and goes with it.
+TEST(GeometryRows, ACommitGivesTheCollectorItWritesToTheStoredGeometry)
+{
+    Rows f;
+    CB::Geometry* g = f.make();
+    const tag_t empty = g->GetSet(0)->GetSc()->GetObjectTag();
+    CB::GeometrySet* row = Rows::append(g, point());
+    const tag_t made = row->GetSc()->GetObjectTag();
+    EXPECT_EQ(geometrySetsAttribute(row, "m_deleteCollectorInDestroy"), "true");
+    for (CB::GeometrySet* each : {g->GetSet(0), row}) {
+        each->SetIntol(0.01);
+        each->SetOuttol(0.01);
+    }
+    g->CommitTo();
+    EXPECT_EQ(geometrySetsAttribute(row, "m_deleteCollectorInDestroy"), "false");
+    EXPECT_EQ(geometrySetsAttribute(g->GetSet(0), "m_deleteCollectorInDestroy"), "true");
+    ASSERT_EQ(HOST_stored_geometry(f.o, 3000).size(), 1u);
+    EXPECT_EQ(HOST_stored_geometry(f.o, 3000)[0].entity, made);
+    g->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_NE(TAG_ask_pointer_of_tag(made), nullptr);
+    EXPECT_TRUE(CAMGEOM_is_item_referenced(made));
+    EXPECT_EQ(TAG_ask_pointer_of_tag(empty), nullptr);
+}
+
 TEST(GeometryRows, GeometryWithoutAdapterIsInert)
 {
     Rows f;

@@ -607,7 +607,7 @@ TEST(GeometryStore, ReadWithoutApplicationData)
 }
 
 // Write and delete without application data: the write replaces the type; the deletion journals only when there
-// was something to delete. The stored items belong to their PARAM, whose tags list them.
+// was something to delete. The stored items belong to their PARAM, whose tags list them, and keep their entities.
 TEST(GeometryStore, WriteAndDeleteWithoutApplicationData)
 {
     GeomlistsListFixture f;
@@ -630,6 +630,19 @@ TEST(GeometryStore, WriteAndDeleteWithoutApplicationData)
     HOST_param_text(o, &held);
     for (tag_t t : stored)
         EXPECT_NE(std::find(held.begin(), held.end(), t), held.end()) << t;
+    // An item keeps its entity, then those of its item data; a tag that is no item keeps none.
+    const tag_t member = geomlistsEntity();
+    const std::vector<tag_t> withData =
+        HOST_store_geometry(o, 3000, {{.entity = e1, .hasItemData = true, .itemData = {{member, 1}}}});
+    std::vector<tag_t> kept;
+    HOST_stored_item_entities(stored[1], &kept);
+    EXPECT_EQ(kept, std::vector<tag_t>{e2});
+    kept.clear();
+    HOST_stored_item_entities(withData[0], &kept);
+    EXPECT_EQ(kept, (std::vector<tag_t>{e1, member}));
+    kept.clear();
+    HOST_stored_item_entities(e1, &kept);
+    EXPECT_TRUE(kept.empty());
 
     EXPECT_EQ(f.journal_of([&] { NCGEOM_delete_geom_of_type(o, 7098); }), std::vector<std::string>{});
     EXPECT_EQ(f.journal_of([&] { NCGEOM_delete_geom_of_type(o, 7097); }),

@@ -69,7 +69,8 @@ TEST(Exports, EveryClassOfTheLibraryButItsPlumbing)
     const std::set<std::string> plumbing = {"VORN::CamBuilder::OperationBuilderChannelUndo",
                                             "VORN::CamBuilder::GeometryCiBuilderGivenUpUndo",
                                             "VORN::CamBuilder::PlanarMillingTrackingUndo",
-                                            "VORN::CamBuilder::CustomizeSubopsOrderUndo"};
+                                            "VORN::CamBuilder::CustomizeSubopsOrderUndo",
+                                            "VORN::CamBuilder::TurnRoughVariableIncrementUnreadUndo"};
     int classes = 0;
     for (const auto& [name, mangled] : symbols.defined) {
         std::string_view prefix = StartsWith(name, "typeinfo for ") ? "typeinfo for "

@@ -3,6 +3,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
 #include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
 #include "milling/CamBuilder_StockPerPassBuilder.hpp"
 #include "support/fixtures.hpp"
@@ -205,6 +206,31 @@ TEST_F(Multiple, SettersAreUndone)
     EXPECT_EQ(op->ask_tag_array_count(275), 2);
 }
 
+// A refresh reads the items again, as at creation: a commit after it writes the rows the items hold now, not
+// those read before over them. The row limit an owner set stays; undo puts the rows read before back.
+TEST_F(Multiple, RefreshReadsTheRowsAgain)
+{
+    Store({2, 3, 0, 0}, {1.5, 0.5, 0, 0}, {0, 0, 0, 0});
+    CB::MultipleStepoverBuilder* list = Create();
+    list->SetMaximumCount(6);
+    Store({4, 0, 0, 0}, {2.5, 0, 0, 0}, {4, 0, 0, 0}); // written by another builder since
+    const UNDO_PYX_mark_t mark = f.mark();
+    list->UpdateData();
+    EXPECT_EQ(Rows(list), (std::vector<Row>{{4, 2.5, 1}}));
+    EXPECT_EQ(list->GetMaximumCount(), 6);
+    EXPECT_EQ(Fixture::journal_of([&] { list->CommitTo(); }),
+              (Lines{"set_int_array(O, 275, [4, 0, 0, 0, 0, 0])",
+                     "set_tool_dep_real_array(O, 1690, [2.5, 0, 0, 0, 0, 0], [4, 0, 0, 0, 0, 0])"}));
+    f.undo_to(mark);
+    EXPECT_EQ(Rows(list), (std::vector<Row>{{2, 1.5, 0}, {3, 0.5, 0}}));
+
+    // Items of different lengths leave it empty, as they do a new list.
+    op->set_int_array(275, 2, std::vector<int>{1, 1}.data());
+    list->UpdateData();
+    EXPECT_EQ(list->GetItemsNumber(), 0);
+    EXPECT_EQ(list->GetMaximumCount(), 6);
+}
+
 // ---- stock per pass
 
 struct StockPerPass : ::testing::Test {
@@ -343,6 +369,35 @@ TEST_F(StockPerPass, UpdateListStepsNewPassesByHalfTheToolDiameter)
     list->UpdateList(0, 1);
     EXPECT_EQ(mtest::ErrorNumber([&] { list->UpdateList(1, 2); }), 580100); // no last entry to step from
     EXPECT_EQ(mtest::ErrorNumber([&] { list->GetStockElement(0); }), 580100);
+}
+
+// A refresh reads the increments again, as at creation: a commit after it writes what the items hold now.
+TEST_F(StockPerPass, RefreshReadsTheEntriesAgain)
+{
+    HOST_set_wire_passes(op, 3, 1);
+    Store({0.5, 0.3, 0.2});
+    CB::StockPerPassBuilder* list = Create();
+    Store({1.0, 0.5, 0.25}); // written by another builder since
+    const UNDO_PYX_mark_t mark = f.mark();
+    list->UpdateData();
+    EXPECT_EQ(Stock(list), (std::vector<double>{1.0, 1.5, 1.75}));
+    list->CommitTo();
+    const int count = op->ask_tag_array_count(1690);
+    ASSERT_EQ(count, 29);
+    int given = count;
+    double* increments = nullptr;
+    int* intents = nullptr;
+    op->ask_tool_dep_real_array(1690, &given, &increments, &intents);
+    EXPECT_DOUBLE_EQ(increments[0], 1.0);
+    EXPECT_DOUBLE_EQ(increments[1], 0.5);
+    EXPECT_DOUBLE_EQ(increments[2], 0.25);
+    SM_free(increments);
+    SM_free(intents);
+    f.undo_to(mark);
+    const std::vector<double> before = Stock(list);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_DOUBLE_EQ(before[0], 0.5);
+    EXPECT_DOUBLE_EQ(before[2], 1.0);
 }
 
 TEST_F(StockPerPass, SettersAndCommitAreUndone)

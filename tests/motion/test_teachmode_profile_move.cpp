@@ -99,7 +99,7 @@ TEST_F(TeachmodeProfileFixture, ExistingItemIsReadAndKept)
 {
     TTMOPR_profile* item = TTMOPR_profileFactory::Create(teach);
     item->set_int(3250, 2);
-    item->set_int(3003, 1);
+    item->set_tag_value(3003, 1); // any tag: the item is present
     item->set_int(3265, 0);
     item->set_int(3261, 4);
     item->set_int(3262, 0);
@@ -190,7 +190,7 @@ TEST_F(TeachmodeProfileFixture, ValidationGivesTheFirstFailureInOrder)
 TEST_F(TeachmodeProfileFixture, CommitHandsTheGeometryOnAndWritesEveryItem)
 {
     TTMOPR_profile* item = TTMOPR_profileFactory::Create(teach);
-    item->set_int(3003, 1);
+    item->set_tag_value(3003, 1); // any tag: the item is present
     HOST_set_bnd_geometry(item, {{201}, {301}, {401}});
     HOST_set_prev_geom(teach, 0, {111});
     CB::TeachmodeProfileMove* b = CB::TeachmodeProfileMoveFactory::Create(item, teach);
@@ -247,7 +247,7 @@ TEST_F(TeachmodeProfileFixture, CommitHandsTheGeometryOnAndWritesEveryItem)
     EXPECT_EQ(std::vector<double>(stop, stop + 3), (std::vector<double>{4, 5, 6}));
 
     // Drive type 2 with its own boundary passes the drive list and keeps 3003.
-    item->set_int(3003, 1);
+    item->set_tag_value(3003, 1); // any tag: the item is present
     b->SetDriveGeometryType(static_cast<JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types>(2));
     b->InitDriveGeometryList(teach, item);
     lines = mtest::Fixture::journal_of([&] { b->commit(); });

@@ -2,6 +2,7 @@
 #include "corvane/cam_observer.hpp"
 #include "corvane/clearance.hpp"
 #include "corvane/display.hpp"
+#include "corvane/geomstore.hpp"
 #include "corvane/milling.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/path.hpp"
@@ -473,8 +474,8 @@ void TakeOverTag(Program& p, tag_t tag)
     p.TakeOver(o->AsTaggedObject());
 }
 
-// What a parameter set taken over holds in its items and references, and what its own parameter sets (non-cutting-move
-// objects, drive data) hold: deleting it leaves them to nobody.
+// What a parameter set taken over holds in its items, references and stored geometry, and what its own parameter
+// sets (non-cutting-move objects, drive data) hold: deleting it leaves them to nobody.
 void TakeOverHeld(Program& p, PARAM* param, std::set<tag_t>& seen)
 {
     if (!seen.insert(param->GetObjectTag()).second)
@@ -483,6 +484,9 @@ void TakeOverHeld(Program& p, PARAM* param, std::set<tag_t>& seen)
     for (const HOST_Attribute& a : HOST_attributes(param))
         held.insert(held.end(), a.tags.begin(), a.tags.end());
     HOST_param_text(param, &held);
+    // The entities of its stored items, such as a collector a geometry row handed over at a commit.
+    for (std::size_t i = 0, items = held.size(); i < items; ++i)
+        HOST_stored_item_entities(held[i], &held);
     for (tag_t t : held)
         if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); o && IsA(o, PARAM::ClassId))
             TakeOverHeld(p, static_cast<PARAM*>(o), seen);
@@ -754,6 +758,7 @@ void Program::TraceLost()
                 tags.insert(tags.end(), a.tags.begin(), a.tags.end());
             if (IsA(o, PARAM::ClassId))
                 HOST_param_text(static_cast<PARAM*>(o), &tags);
+            HOST_stored_item_entities(t, &tags);
             if (std::find(tags.begin(), tags.end(), watch) != tags.end())
                 std::fprintf(stderr, "    %u is held by %s %u\n", watch, OM_ask_class_name(o->GetClassId()), t);
         }
@@ -780,6 +785,9 @@ std::set<tag_t> Program::Reachable(bool fromBuilders)
             tags.insert(tags.end(), a.tags.begin(), a.tags.end());
         if (IsA(o, PARAM::ClassId))
             HOST_param_text(static_cast<PARAM*>(o), &tags);
+        // An item of a PARAM's stored geometry keeps its entities: a collector that a commit handed over from a
+        // geometry row is the operation's from then on.
+        HOST_stored_item_entities(t, &tags);
     }
     // Builders count only when asked: what the tree holds through a builder is lost with the builder.
     std::vector<Object*> builders = Builders();

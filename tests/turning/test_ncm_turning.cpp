@@ -17,6 +17,7 @@
 #include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
@@ -266,6 +267,43 @@ TEST_F(NcmTurningMoves, ValidationOrder)
     Apply(t, {.approachMode = 0, .departureMode = 2}, point);
     EXPECT_EQ(t->validate_nothrow(), 3775330); // the base's codes first
     t->destroy();
+}
+
+// A path's number of points that no array can hold makes the path points' commit raise before their first
+// write, but after the moves committed before them have written (the from, start, return points...): validation
+// refuses it first, at the path's place in the check order, and a commit that validates writes nothing.
+TEST_F(NcmTurningMoves, PathPointCountNoArrayCanHoldIsRefusedBeforeAnythingIsWritten)
+{
+    const struct {
+        const char* what;
+        bool departure;
+        int count;
+        int code;
+    } cases[] = {
+        {"approach, negative", false, -1, 3775390},
+        {"departure, negative", true, -3, 3775390},
+        {"approach, past the array limit", false, VORN::OM::MaxArrayLength + 1, 3775390},
+        {"approach, at the array limit", false, VORN::OM::MaxArrayLength, 0},
+        {"departure, none", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CB::NcmTurningBuilder* b = CB::NcmTurningBuilderFactory::Create(rough);
+        ASSERT_EQ(b->validate_nothrow(), 0) << c.what;
+        CB::TurnAvoidancePathPointsBuilder* path =
+            c.departure ? b->GetAvoidanceDepartureBuilder()->GetDeparturePathPointsBuilder()
+                        : b->GetAvoidanceApproachBuilder()->GetApproachPathPointsBuilder();
+        path->SetAvoidancePathNoOfPoints(c.count);
+        EXPECT_EQ(path->validate_nothrow(), c.code) << c.what;
+        EXPECT_EQ(b->validate_nothrow(), c.code) << c.what;
+        if (c.code != 0) {
+            int raised = 0;
+            const Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+            EXPECT_EQ(raised, c.code) << c.what;
+            for (const std::string& line : lines)
+                EXPECT_NE(line.rfind("set_", 0), 0u) << c.what << ": " << line;
+        }
+        b->destroy();
+    }
 }
 
 // ---- making and reading

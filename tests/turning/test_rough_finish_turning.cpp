@@ -1,6 +1,6 @@
 // The rough and finish turning base over a rough turning operation with a turned spindle frame: creation of the
 // page, trims and sizes, the tolerance-offset mode and its site variable, regions and overlap, the page's values,
-// the commit and validation orders, a trim that stops the commit, and undo of every edit.
+// the commit and validation orders, a trim that stops the commit before it writes, and undo of every edit.
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_tool.hpp"
@@ -348,21 +348,20 @@ TEST_F(RoughFinishTurning, CommitFollowsTheBaseThenTrimsItemsAngleAndPage)
     b->destroy();
 }
 
-TEST_F(RoughFinishTurning, TrimThatFailsStopsTheCommitAfterTheBasesItems)
+TEST_F(RoughFinishTurning, TrimThatFailsIsRefusedBeforeTheBasesItems)
 {
     op->set_int(2561, 1);
     Rft* b = Open();
     b->SetMachAAxis(true);
-    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(b->validate_nothrow(), 3775375);
     Fixture::start_journal();
     EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775375);
     const Lines lines = Fixture::journal_lines();
-    // Written before the plane, and kept.
-    EXPECT_FALSE(On(lines, 2760).empty());
-    EXPECT_FALSE(On(lines, 1125).empty());
+    // Nothing is written, not even the operation base's items.
+    EXPECT_TRUE(On(lines, 2760).empty());
+    EXPECT_TRUE(On(lines, 1125).empty());
     EXPECT_TRUE(On(lines, 2616).empty());
-    EXPECT_EQ(op->ask_int(2760), 1);
-    EXPECT_EQ(op->ask_int(2761), 1);
+    EXPECT_EQ(op->ask_int(2760), 0);
     b->destroy();
 }
 

@@ -183,6 +183,27 @@ TEST_F(SpunOutlineGeomTest, CoordinateSystemIsTheWorkPlaneForTypeTwo)
     other->destroy();
 }
 
+TEST_F(SpunOutlineGeomTest, BoundaryIsTheTagOfItsPartOrBlankGeometry)
+{
+    Spun* part = CB::SpunOutlineGeomFactory::Create(boundary, 3450);
+    Spun* blank = CB::SpunOutlineGeomFactory::Create(boundary, 3451);
+    EXPECT_FALSE(part->HasBoundary());
+    EXPECT_FALSE(blank->HasBoundary());
+
+    // The core keeps a tag in each item: the part builder looks at 3003 only, the blank builder at 3004.
+    const tag_t solid = HOST_create_point(0, 0, 0);
+    boundary->set_tag(3003, solid);
+    EXPECT_TRUE(part->HasBoundary());
+    EXPECT_FALSE(blank->HasBoundary());
+    boundary->set_tag(3004, solid);
+    boundary->set_tag(3003, NULL_TAG);
+    EXPECT_FALSE(part->HasBoundary());
+    EXPECT_TRUE(blank->HasBoundary());
+    EXPECT_EQ(boundary->ask_tag(3004), solid);
+    part->destroy();
+    blank->destroy();
+}
+
 TEST_F(SpunOutlineGeomTest, BlankAsksThePartBuilderForItsMethod)
 {
     boundary->set_int(3450, 3);

@@ -149,17 +149,41 @@ TEST_F(ThreadFinishPasses, ArraysOfDifferentLengthsAreReportedAtCheckingLevelOne
     EXPECT_EQ(StoredPasses()[0], 1);
 }
 
-TEST_F(ThreadFinishPasses, ListsBeyondAHundredRowsCommitTheFirstHundred)
+TEST_F(ThreadFinishPasses, ListsBeyondAHundredRowsAreRefusedBeforeAnythingIsWritten)
 {
-    // Grown by Add: every row is kept, the first hundred are written.
+    // A hundred rows fill the items.
     CB::TurnThreadFinishPassesBuilder* grown = CB::TurnThreadFinishPassesBuilderFactory::Create(op);
     for (int row = 0; row < 100; ++row)
         grown->Add(row + 1, 0.01);
-    EXPECT_TRUE(grown->Add(999, 0.5));
-    EXPECT_EQ(grown->GetItemsNumber(), 101);
+    EXPECT_EQ(grown->validate_nothrow(), 0);
     grown->CommitTo();
     ASSERT_EQ(StoredPasses().size(), 100u);
     EXPECT_EQ(StoredPasses().back(), 100);
+
+    // Add still takes a row past them; validation refuses the list before its row checks, and the commit raises
+    // the same before writing, even with the checks skipped: the rows past the hundredth would be lost.
+    EXPECT_TRUE(grown->Add(-5, 0.5));
+    EXPECT_EQ(grown->GetItemsNumber(), 101);
+    EXPECT_EQ(grown->validate_nothrow(), 3778613);
+    for (bool skip : {false, true}) {
+        grown->SetSkipValidationOnCommit(skip);
+        const VORN::ERROR::Exception e = mtest::Raised([&] { grown->CommitTo(); });
+        EXPECT_EQ(e.Number(), 3778613) << skip;
+        EXPECT_EQ(e.Message(), "The thread finish passes hold 101 rows, more than 100.") << skip;
+        EXPECT_EQ(StoredPasses().back(), 100) << skip;
+    }
+    const Lines calls = CallsOf([&] { EXPECT_EQ(mtest::ErrorNumber([&] { grown->CommitTo(); }), 3778613); });
+    EXPECT_TRUE(OnItems(calls, {3360, 3361}).empty());
+
+    // Back at a hundred rows, the row checks and the commit come back.
+    EXPECT_TRUE(grown->Delete(0));
+    EXPECT_EQ(grown->validate_nothrow(), 3778608);
+    grown->Modify(99, 5, 0.5);
+    EXPECT_EQ(grown->validate_nothrow(), 0);
+    grown->SetSkipValidationOnCommit(false);
+    grown->CommitTo();
+    EXPECT_EQ(StoredPasses().front(), 2);
+    EXPECT_EQ(StoredPasses().back(), 5);
 
     // Stored longer than that: read as a hundred rows, written back as a hundred entries.
     std::vector<int> passes(120, 3);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 CORVANE_DECLARE_KIND(TROPR_test, TROPR, "VORN::Test::TROPR");
@@ -376,13 +377,18 @@ TEST_F(AvoidancePath, EveryItemGetsExactlyNEntriesWhateverTheArraysHold)
     EXPECT_EQ(Reals(op, 2536), (std::vector<double>{120.25, 0, 0}));
     EXPECT_EQ(TagsOf(op, 2751), (Tags{700, 701, 0}));
     EXPECT_EQ(Ints(op, 2528), (std::vector<int>{10, 11, 0}));
-    // A count no array can hold is refused before anything is written.
+    // A count no array can hold is refused before anything is written: by validation, and with the checks
+    // skipped by the object manager's index error.
     for (int bad : {-1, VORN::OM::MaxArrayLength + 1}) {
         b->SetAvoidancePathNoOfPoints(bad);
-        Lines lines;
-        EXPECT_EQ(mtest::ErrorNumber([&] { lines = Fixture::journal_of([&] { b->CommitTo(); }); }), 580100) << bad;
-        EXPECT_EQ(op->ask_int(2527), 3);
-        EXPECT_EQ(Ints(op, 2528).size(), 3u);
+        EXPECT_EQ(b->validate_nothrow(), 3775390) << bad;
+        for (auto [skip, code] : {std::pair{false, 3775390}, std::pair{true, 580100}}) {
+            b->SetSkipValidationOnCommit(skip);
+            EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), code) << bad << " " << skip;
+            EXPECT_EQ(op->ask_int(2527), 3);
+            EXPECT_EQ(Ints(op, 2528).size(), 3u);
+        }
+        b->SetSkipValidationOnCommit(false);
     }
     // Another path type writes nothing.
     b->SetAvoidancePathNoOfPoints(1);

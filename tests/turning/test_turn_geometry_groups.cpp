@@ -230,19 +230,42 @@ TEST_F(TurnGeometryGroups, ContainmentCommitsBaseThenTrimsThenItsItems)
     b->destroy();
 }
 
-// The group checks only through its base: a trim without its point stops the commit at its own CommitTo.
-TEST_F(TurnGeometryGroups, TrimWithoutPointStopsTheCommitAfterTheGroupBase)
+// A trim without its point would stop the commit at its own CommitTo, after the group base has written: the
+// group's validation refuses it first, the first trim in commit order winning, and nothing is written.
+TEST_F(TurnGeometryGroups, TrimWithoutPointIsRefusedBeforeTheGroupBaseWrites)
 {
-    auto* b = CB::TurnFeatureGeomBuilderFactory::Create(g);
-    b->GetAxialTrimPlane1Builder()->SetTrimPlaneMode(1);
-    b->GetAxialTrimPlane1Builder()->SetTrimPlanePoint(NULL_TAG);
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    int code = 0;
-    const Lines w = GroupWrites([&] { code = mtest::ErrorNumber([&] { b->commit(); }); });
-    EXPECT_EQ(code, 3775375);
-    EXPECT_EQ(std::find(w.begin(), w.end(), "set_int 2616"), w.end());
-    EXPECT_EQ(std::find(w.begin(), w.end(), "set_int 2561"), w.end());
-    b->destroy();
+    const struct {
+        const char* what;
+        int plane; // -1: none
+        int point; // -1: none
+        int code;
+    } cases[] = {
+        {"first radial plane", 0, -1, 3775371},
+        {"second axial plane", 3, -1, 3775376},
+        {"second trim point", -1, 1, 3775385},
+        {"first radial plane and second point", 0, 1, 3775371},
+    };
+    for (const auto& c : cases) {
+        auto* b = CB::TurnFeatureGeomBuilderFactory::Create(g);
+        ASSERT_EQ(b->validate_nothrow(), 0) << c.what;
+        CB::TurnTrimPlaneBuilder* planes[] = {b->GetRadialTrimPlane1Builder(), b->GetRadialTrimPlane2Builder(),
+                                              b->GetAxialTrimPlane1Builder(), b->GetAxialTrimPlane2Builder()};
+        CB::TurnTrimPointBuilder* points[] = {b->GetTrimPoint1Builder(), b->GetTrimPoint2Builder()};
+        if (c.plane >= 0) {
+            planes[c.plane]->SetTrimPlaneMode(1);
+            planes[c.plane]->SetTrimPlanePoint(NULL_TAG);
+        }
+        if (c.point >= 0) {
+            points[c.point]->SetTrimPointMode(1);
+            points[c.point]->SetTrimPointPoint(NULL_TAG);
+        }
+        EXPECT_EQ(b->validate_nothrow(), c.code) << c.what;
+        int code = 0;
+        const Lines w = GroupWrites([&] { code = mtest::ErrorNumber([&] { b->commit(); }); });
+        EXPECT_EQ(code, c.code) << c.what;
+        EXPECT_EQ(w, Lines{}) << c.what;
+        b->destroy();
+    }
 }
 
 TEST_F(TurnGeometryGroups, ContainmentSettersUndoToAMark)

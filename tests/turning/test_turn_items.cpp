@@ -512,6 +512,37 @@ TEST_F(TurnItems, IncrementItemsOfDifferentLengthsAreLeftAsStored)
     list->destroy();
 }
 
+// The chip-control item refreshes its list: the list reads its items again, so that a commit after the refresh
+// writes the rows they hold now, not those read before over them. Undo puts the rows and the unread state back.
+TEST_F(TurnItems, IncrementRefreshReadsTheRowsAgain)
+{
+    StoreRows({2, 3, 0, 0, 0, 0}, {1.5, 0.5, 0, 0, 0, 0});
+    CB::TurnRoughVariableIncrementBuilder* list = List();
+    StoreRows({4, 0, 0, 0, 0, 0}, {2.5, 0, 0, 0, 0, 0}); // written by another builder since
+    const UNDO_PYX_mark_t mark = f.mark();
+    list->UpdateData();
+    EXPECT_EQ(Rows(list), (std::vector<std::pair<int, double>>{{4, 2.5}}));
+    list->CommitTo();
+    EXPECT_EQ(Ints(2857), (std::vector<int>{4, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Reals(2858), (std::vector<double>{2.5, 0, 0, 0, 0, 0}));
+    f.undo_to(mark);
+    EXPECT_EQ(Rows(list), (std::vector<std::pair<int, double>>{{2, 1.5}, {3, 0.5}}));
+
+    // Arrays of different lengths since: nothing is read and the commit leaves them as stored.
+    StoreRows({1, 2, 3}, {1.0, 2.0});
+    const UNDO_PYX_mark_t unread = f.mark();
+    list->UpdateData();
+    EXPECT_EQ(list->GetItemsNumber(), 0);
+    EXPECT_FALSE(list->AddNewItem(0, 4, 4.0));
+    list->SetSkipValidationOnCommit(true);
+    list->CommitTo();
+    EXPECT_EQ(Ints(2857), (std::vector<int>{1, 2, 3}));
+    f.undo_to(unread);
+    EXPECT_EQ(list->GetItemsNumber(), 2);
+    EXPECT_TRUE(list->AddNewItem(2, 4, 4.0));
+    list->destroy();
+}
+
 TEST_F(TurnItems, IncrementValidation)
 {
     const struct {

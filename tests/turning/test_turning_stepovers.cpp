@@ -383,6 +383,73 @@ TEST_F(TurningStepovers, ThreadTypesAndChecks)
     }
 }
 
+// Variable average has no items in the finish and thread stepovers: their commit would write the type item and
+// then raise, so validation refuses it. The rough stepover writes its own variable-average builders.
+TEST_F(TurningStepovers, VariableAverageIsRefusedWhereItHasNoItems)
+{
+    const struct {
+        const char* what;
+        CB::StepoverBuilder* stepover;
+        int code;
+    } cases[] = {
+        {"finish", CB::FinishTurningStepoverBuilderFactory::Create(op), 3775001},
+        {"thread", CB::ThreadTurningStepoverBuilderFactory::Create(op), 3775001},
+        {"rough", CB::RoughTurningStepoverBuilderFactory::Create(op, 0), 0},
+    };
+    for (const auto& c : cases) {
+        c.stepover->SetStepoverType(T(8));
+        EXPECT_EQ(c.stepover->validate_nothrow(), c.code) << c.what;
+        EXPECT_EQ(mtest::ErrorNumber([&] { c.stepover->CommitTo(); }), c.code) << c.what;
+    }
+}
+
+// An owner's refresh reads the multiple list again: a commit after it writes the rows the items hold now, not
+// those read before over them.
+TEST_F(TurningStepovers, RefreshReadsTheMultipleListAgain)
+{
+    const struct {
+        const char* what;
+        std::function<CB::StepoverBuilder*()> make;
+        int passesItem, distancesItem, rows;
+    } cases[] = {
+        {"finish", [&] { return CB::FinishTurningStepoverBuilderFactory::Create(op); }, 2935, 1692, 10},
+        {"thread", [&] { return CB::ThreadTurningStepoverBuilderFactory::Create(op); }, 3345, 1693, 100},
+        {"rough", [&] { return CB::RoughTurningStepoverBuilderFactory::Create(op, 0); }, 2816, 1691, 10},
+    };
+    for (const auto& c : cases) {
+        auto store = [&](std::vector<int> passes, std::vector<double> distances) {
+            op->set_int_array(c.passesItem, static_cast<int>(passes.size()), passes.data());
+            op->set_tool_dep_real_array(c.distancesItem, static_cast<int>(distances.size()), distances.data(),
+                                        std::vector<int>(distances.size(), 0).data());
+        };
+        store({2, 3, 0}, {0.5, 0.25, 0});
+        CB::StepoverBuilder* s = c.make();
+        CB::MultipleStepoverBuilder* list = s->GetMultipleBuilder();
+        ASSERT_EQ(list->GetItemsNumber(), 2) << c.what;
+
+        store({4, 0, 0}, {0.75, 0, 0}); // written by another builder since
+        const UNDO_PYX_mark_t mark = f.mark();
+        s->UpdateData();
+        ASSERT_EQ(s->GetMultipleBuilder(), list) << c.what;
+        EXPECT_EQ(list->GetItemsNumber(), 1) << c.what;
+        EXPECT_EQ(list->GetMaximumCount(), c.rows) << c.what;
+        s->SetStepoverType(T(4));
+        s->SetSkipValidationOnCommit(true);
+        s->CommitTo();
+        std::vector<int> passes(static_cast<std::size_t>(op->ask_tag_array_count(c.passesItem)));
+        op->ask_int_array(c.passesItem, -1, passes.data());
+        ASSERT_EQ(passes.size(), static_cast<std::size_t>(c.rows)) << c.what;
+        EXPECT_EQ(passes[0], 4) << c.what;
+        EXPECT_EQ(passes[1], 0) << c.what;
+
+        // Undo puts back the rows read before.
+        f.undo_to(mark);
+        EXPECT_EQ(list->GetItemsNumber(), 2) << c.what;
+        EXPECT_EQ(list->GetNumberOfPassesElement(1), 3) << c.what;
+        s->destroy();
+    }
+}
+
 TEST_F(TurningStepovers, ValueBuildersExistOnlyWhereTheirItemApplies)
 {
     using Getter = std::function<CB::CamBaseBuilder*(CB::StepoverBuilder*)>;
