@@ -328,6 +328,8 @@ struct Manager {
     void noteReferences(const Object* o);
     // Whether the object holds the tag in a reference attribute.
     bool refersTo(const Object* o, tag_t tag);
+    template <class F>
+    void forEachReferenceSpan(const Object* o, F f); // f(tags, count) true stops
     // The list of a slot in slot order, each live referrer of its tag once.
     void prune(Referrers& r);
     // A full list rid of the objects gone, then pruned when that did not free three quarters of it, and grown
@@ -1021,7 +1023,9 @@ void Manager::freeStorage(Object* o)
     }
 }
 
-void Manager::noteReferences(const Object* o)
+// Calls f(tags, count) for each reference attribute of the object, arrays as they stand.
+template <class F>
+void Manager::forEachReferenceSpan(const Object* o, F f)
 {
     const char* base = reinterpret_cast<const char*>(o);
     for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
@@ -1032,27 +1036,29 @@ void Manager::noteReferences(const Object* o)
             tags = static_cast<const tag_t*>(v->data);
             n = tags ? v->length : 0;
         }
+        if (f(tags, n))
+            return;
+    }
+}
+
+void Manager::noteReferences(const Object* o)
+{
+    forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
         for (int i = 0; i < n; ++i)
             if (tags[i] != NULL_TAG)
                 noteReference(o, tags[i]);
-    }
+        return false;
+    });
 }
 
 bool Manager::refersTo(const Object* o, tag_t tag)
 {
-    const char* base = reinterpret_cast<const char*>(o);
-    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
-        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
-        int n = s.count;
-        if (n < 0) {
-            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
-            tags = static_cast<const tag_t*>(v->data);
-            n = tags ? v->length : 0;
-        }
-        if (std::find(tags, tags + n, tag) != tags + n)
-            return true;
-    }
-    return false;
+    bool found = false;
+    forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
+        found = std::find(tags, tags + n, tag) != tags + n;
+        return found;
+    });
+    return found;
 }
 
 void Manager::prune(Referrers& r)
