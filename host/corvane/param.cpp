@@ -22,7 +22,8 @@ using corvane::Extra;
 using corvane::Slot;
 
 int PARAM::ClassId = 0;
-static VORN::OM::ClassRegistrant* const PARAM_registrant = new VORN::OM::ClassRegistrant(
+// Kept as a symbol (used): the registration is never undone, and a leak check must see it held.
+[[gnu::used]] static VORN::OM::ClassRegistrant* const PARAM_registrant = new VORN::OM::ClassRegistrant(
     PARAM::ClassName, 0, nullptr, &PARAM::ClassId, 0, 4096, 0, nullptr, "VORN::OM::TaggedObject", "VORN::CORVANE", 0,
     nullptr, 0, VORN::OM::HostCreate<PARAM>, VORN::OM::HostSizeOf<PARAM>, nullptr, nullptr);
 CORVANE_DEFINE_KIND(NCGRP);

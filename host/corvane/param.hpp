@@ -454,7 +454,7 @@ VORN::OM::ClassRegistrant* CorvaneRegisterKind()
 
 #define CORVANE_DEFINE_KIND(Class)                                                                                  \
     int Class::ClassId = 0;                                                                                         \
-    static VORN::OM::ClassRegistrant* const Class##_registrant = CorvaneRegisterKind<Class>()
+    [[gnu::used]] static VORN::OM::ClassRegistrant* const Class##_registrant = CorvaneRegisterKind<Class>()
 
 // Groups: program, method, geometry and machine views.
 class HOST_API NCGRP : public PARAM {
