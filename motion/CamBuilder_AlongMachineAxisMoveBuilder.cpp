@@ -62,16 +62,7 @@ tag_t AlongMachineAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-#if MERROW_OLDER_BUILD
-    // The older release makes every new move plain.
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kMachineAxisMoveKind, nullptr, 0))
-            SetParamObject(made);
-#else
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kMachineAxisMoveKind, GetParameterMaps(), GetNumParameters()))
-            SetParamObject(made);
-#endif
+    MakeMoveIfNone(kMachineAxisMoveKind, true);
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))

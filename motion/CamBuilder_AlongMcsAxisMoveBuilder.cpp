@@ -49,9 +49,7 @@ tag_t AlongMcsAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kMcsMoveKind, nullptr, 0))
-            SetParamObject(made);
+    MakeMoveIfNone(kMcsMoveKind, false);
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {

@@ -44,15 +44,7 @@ tag_t AlongToolAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-#if MERROW_OLDER_BUILD
-    // The older release makes every new move plain.
-    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kToolAxisMoveKind, nullptr, 0);
-#else
-    Cam::ManualMove* made =
-        GetParamObject() ? nullptr : manualmove::MakeMove(kToolAxisMoveKind, GetParameterMaps(), GetNumParameters());
-#endif
-    if (made) {
-        SetParamObject(made);
+    if (Cam::ManualMove* made = MakeMoveIfNone(kToolAxisMoveKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
     }

@@ -2,9 +2,11 @@
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "trevalt/move_proc.hpp"
+#if !MERROW_OLDER_BUILD
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 
 #include <cmath>
 
@@ -28,16 +30,28 @@ using CircularEndType = JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_end_type;
 using CircularExtension = JA_CAM_CIRCULAR_ABOUT_AXIS_MOVE_BUILDER_extension_type;
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void CircularAboutAxisMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+    Cam::MoveData* data = manualmove::DataOf(move);
+#else
 void CircularAboutAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kCircularMoveKind);
-    auto* manual = dynamic_cast<Cam::ManualMove*>(move);
-    if (!manual) {
-        // A PARAM that is no manual move gets the arc axis builder a new move has, and no values.
-        SetArcAxisVectorBuilder(SmartVectorCompBuilderFactory::Create(nullptr, kCircularArcAxis));
-        if (move)
-            return;
+    Cam::MoveData* data = manualmove::DataOf(move);
+    // Without move data the arc axis builder is the one a new move has.
+    SetArcAxisVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kCircularArcAxis));
+#endif
+    // A PARAM that is no manual move, or a move without data, gives no values.
+    if (move && !data)
+        return;
+    if (!move) {
         SetCenterPoint(NULL_TAG);
+#if MERROW_OLDER_BUILD
+        SetArcAxis(NULL_TAG);
+#endif
         SetEndPoint(NULL_TAG);
         SetSweepAngle(0);
         SetExtendAngle(0);
@@ -47,15 +61,15 @@ void CircularAboutAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
         SetArcExtendMethod(static_cast<CircularExtension>(1));
         return;
     }
-    Cam::MoveData* data = manual->GetManualMoveData();
-    SetArcAxisVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kCircularArcAxis));
-    if (!data)
-        return;
     SetCenterPoint(data->ask_tag_value(kCircularCenter));
     SetEndPoint(data->ask_tag_value(kCircularEndPoint));
     SetSweepAngle(data->GetDouble(kCircularSweepAngle));
     SetExtendAngle(data->GetDouble(kCircularExtendAngle));
     SetExtendDistance(data->GetLength(kCircularExtendDistance));
+#if MERROW_OLDER_BUILD
+    // The older release holds the arc axis's tag.
+    SetArcAxis(data->ask_tag_value(kCircularArcAxis));
+#endif
     // Item 3013 holds the type inverted; without it the type follows the vector, else it stays.
     if (data->ask_int(kCircularToolAxisAsArcAxis) != 0)
         SetArcAxisType(static_cast<CircularAxisType>(0));
@@ -97,6 +111,7 @@ void CircularAboutAxisMoveBuilder::SetArcExtendMethod(CircularExtension method)
         merrow::glue::StoreValue(this, m_extendMethod, method);
 }
 
+#if !MERROW_OLDER_BUILD
 tag_t CircularAboutAxisMoveBuilder::GetArcAxis() const { return manualmove::VectorOf(GetArcAxisVectorBuilder()); }
 
 void CircularAboutAxisMoveBuilder::SetArcAxis(tag_t axis) { manualmove::SetVectorOf(GetArcAxisVectorBuilder(), axis); }
@@ -110,6 +125,7 @@ void CircularAboutAxisMoveBuilder::SetArcAxisVectorBuilder(SmartVectorCompBuilde
 {
     m_retired.Replace(this, m_arcAxisVectorBuilderAttId, builder);
 }
+#endif
 
 char* CircularAboutAxisMoveBuilder::ask_journal_class_name()
 {
@@ -128,7 +144,7 @@ int CircularAboutAxisMoveBuilder::validate_nothrow()
     } else if (!merrow::bounds::Over(std::fabs(GetSweepAngle()), manualmove::kZero)) {
         return 3775908;
     }
-    return 0;
+    return MoveBuilder::validate_nothrow();
 }
 
 tag_t CircularAboutAxisMoveBuilder::commit()
@@ -136,18 +152,23 @@ tag_t CircularAboutAxisMoveBuilder::commit()
     if (!CanSkipValidationOnCommit())
         validate();
     // Customizable at creation only: the new move never takes the operation's parameter maps.
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kCircularMoveKind, nullptr, 0)) {
-            SetParamObject(made);
-            if (SmartVectorCompBuilder* axis = GetArcAxisVectorBuilder())
-                axis->SetParamObject(made->GetManualMoveData());
-        }
+#if MERROW_OLDER_BUILD
+    MakeMoveIfNone(kCircularMoveKind, false);
+#else
+    if (Cam::ManualMove* made = MakeMoveIfNone(kCircularMoveKind, false))
+        if (SmartVectorCompBuilder* axis = GetArcAxisVectorBuilder())
+            axis->SetParamObject(made->GetManualMoveData());
+#endif
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_tag_value(kCircularCenter, GetCenterPoint());
         if (GetArcAxisType() == 1) {
+#if MERROW_OLDER_BUILD
+            data->set_tag_value(kCircularArcAxis, GetArcAxis());
+#else
             CommitIfAny(GetArcAxisVectorBuilder());
+#endif
             data->set_int(kCircularToolAxisAsArcAxis, 0);
         } else {
             data->RemoveValue(kCircularArcAxis);
@@ -181,6 +202,7 @@ Cam::INCMove* CircularAboutAxisMoveBuilder::InitProcessor() const
         GetExtendDistance(), self->GetMotionType(), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void CircularAboutAxisMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 2);
@@ -194,5 +216,6 @@ void CircularAboutAxisMoveBuilder::cascade_destroy()
         MoveBuilder::cascade_destroy();
     });
 }
+#endif
 
 } // namespace VORN::CamBuilder

@@ -81,23 +81,9 @@ protected:
 #endif
 
 private:
-#if MERROW_OLDER_BUILD
-#define CircularAboutAxisMoveBuilder_ATTRIBUTES(A)                                                                    \
+#define CircularAboutAxisMoveBuilder_ATTRIBUTES(A)                                                                   \
     A(tag_t, centerPoint)                                                                                            \
-    A(tag_t, arcAxis)                                                                                                \
-    A(int, motionEndType)                                                                                            \
-    A(tag_t, endPoint)                                                                                               \
-    A(double, sweepAngle)                                                                                            \
-    A(int, extendMethod)                                                                                             \
-    A(double, extendAngle)                                                                                           \
-    A(double, extendDistance)                                                                                        \
-    A(int, arcAxisType)
-    MERROW_ATTRIBUTES(CircularAboutAxisMoveBuilder_ATTRIBUTES);
-#else
-#define CircularAboutAxisMoveBuilder_ATTRIBUTES(A)                                                                    \
-    A(tag_t, centerPoint)                                                                                            \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, arcAxisVectorBuilder,                                          \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, arcAxis, arcAxisVectorBuilder)                                                             \
     A(int, motionEndType)                                                                                            \
     A(tag_t, endPoint)                                                                                               \
     A(double, sweepAngle)                                                                                            \
@@ -107,6 +93,7 @@ private:
     A(int, arcAxisType)
     MERROW_ATTRIBUTES(CircularAboutAxisMoveBuilder_ATTRIBUTES);
 
+#if !MERROW_OLDER_BUILD
     // Not an attribute: the arc axis builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -87,15 +87,7 @@ tag_t DeltaMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-#if MERROW_OLDER_BUILD
-    // The older release makes every new move plain.
-    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kDeltaMoveKind, nullptr, 0);
-#else
-    Cam::ManualMove* made =
-        GetParamObject() ? nullptr : manualmove::MakeMove(kDeltaMoveKind, GetParameterMaps(), GetNumParameters());
-#endif
-    if (made) {
-        SetParamObject(made);
+    if (Cam::ManualMove* made = MakeMoveIfNone(kDeltaMoveKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
     }

@@ -1,9 +1,6 @@
 #include "motion/CamBuilder_GmcRoot.hpp"
 #include "corvane/gmc_op.hpp"
 #include "corvane/path.hpp"
-#include "corvane/subop_list.hpp"
-#include "dostrel/memory.hpp"
-#include "motion/CamBuilder_SubopListCommon.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -13,28 +10,7 @@ Cam::GmcOp* GmcRootOperation(const SubopRootContainer* root) { return dynamic_ca
 
 } // namespace
 
-void GmcRoot::InitCreate(PATH_entity* path, OPR* operation, CUTTER* cutter)
-{
-    SubopRootContainer::InitCreate(operation, operation, path, cutter);
-}
-
-int GmcRoot::GetSubopCount()
-{
-    Cam::GmcOp* operation = GmcRootOperation(this);
-    return operation ? OPR_ask_subops(operation, nullptr) : 0;
-}
-
-int GmcRoot::GetSubops(Cam::ISubop*** subops) { return suboplist::List(*this, GmcRootOperation(this), subops); }
-
-Cam::ISubop* GmcRoot::GetNthSubop(int n) { return suboplist::Nth(*this, n); }
-
-Cam::ISubop* GmcRoot::GetFirstSubop() { return GetSubopCount() == 0 ? nullptr : GetNthSubop(0); }
-
-Cam::ISubop* GmcRoot::GetLastSubop()
-{
-    const int count = GetSubopCount();
-    return count == 0 ? nullptr : GetNthSubop(count - 1);
-}
+const PARAM* GmcRoot::ListedOperation() const { return GmcRootOperation(this); }
 
 int GmcRoot::AppendSubop(Cam::ISubop* subop)
 {
@@ -55,11 +31,6 @@ bool GmcRoot::RemoveSubop(Cam::ISubop* subop)
     if (Cam::GmcOp* operation = GmcRootOperation(this))
         operation->RemoveMove(dynamic_cast<Cam::Subop*>(Cam::ISubop::ObjectOf(subop)));
     return true;
-}
-
-void GmcRoot::GetSubopIndices(int count, Cam::ISubop** subops, int* indices)
-{
-    suboplist::Indices(*this, count, subops, indices);
 }
 
 Cam::ISubop* GmcRoot::CopySubop(Cam::ISubop* subop)
@@ -84,7 +55,7 @@ void GmcRoot::Generate()
 
 bool GmcRoot::GetPosition(Cam::ISubop* subop, Math::Point3* point, Math::Vector3* vector)
 {
-    return suboplist::PositionAt(*this, subop, false, point, vector);
+    return PositionAt(subop, false, point, vector);
 }
 
 } // namespace VORN::CamBuilder

@@ -1,6 +1,6 @@
 #pragma once
 // What the concrete manual moves share: their move data, the zero tolerance, the frames of the machine and
-// work coordinate systems, and the making of a new move at commit.
+// work coordinate systems, the making of a new move at commit, and how a move holds a direction.
 #include "dostrel/om.hpp"
 #include "wendal/math.hpp"
 
@@ -16,6 +16,16 @@ class MoveData;
 namespace VORN::CamBuilder {
 class SmartVectorCompBuilder;
 }
+
+// The attribute of a direction item of a move: a direction sub-builder (SmartVectorCompBuilder) the move owns; the
+// older release holds the direction's tag instead, under the tag's name.
+#if MERROW_OLDER_BUILD
+#define MERROW_MOVE_VECTOR(A, tagName, builderName) A(tag_t, tagName)
+#else
+#define MERROW_MOVE_VECTOR(A, tagName, builderName)                                                                 \
+    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, builderName,                                                   \
+      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))
+#endif
 
 namespace VORN::CamBuilder::manualmove {
 

@@ -2,6 +2,8 @@
 #include "corvane/manual_move.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
+#if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
 #include "framework/CamBuilder_UdeParameterDouble.hpp"
 #include "framework/CamBuilder_UdeParameterInteger.hpp"
@@ -15,10 +17,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#endif
 
 namespace VORN::CamBuilder {
 
 namespace {
+
+// The move data of a manual move; null for any other PARAM.
+PARAM* MoveDataOf(PARAM* param)
+{
+    auto* move = dynamic_cast<Cam::ManualMove*>(param);
+    return move ? move->GetManualMoveData() : nullptr;
+}
+
+#if !MERROW_OLDER_BUILD
 
 // Entry types 10 and above (the standard parameters) get no parameter.
 constexpr int kFirstEntryWithoutParameter = 10;
@@ -31,13 +43,6 @@ bool HasParameter(const Cam::CustomParameterData* entry)
 // The customization item of each entry type that has a parameter.
 constexpr int kCustomItems[kFirstEntryWithoutParameter] = {4300, 4301, 4302, 4303, 4304, 4305, 4306, 1017, 1019, 1018};
 constexpr char kTypeCodes[kFirstEntryWithoutParameter] = {'i', 'd', 's', 'b', 'o', 'p', 'v', 'g', 'g', 'g'};
-
-// The move data of a manual move; null for any other PARAM.
-PARAM* MoveDataOf(PARAM* param)
-{
-    auto* move = dynamic_cast<Cam::ManualMove*>(param);
-    return move ? move->GetManualMoveData() : nullptr;
-}
 
 UdeParameter* MakeParameter(PARAM* operation, const Cam::CustomParameterData& entry)
 {
@@ -62,10 +67,9 @@ UdeParameter* MakeParameter(PARAM* operation, const Cam::CustomParameterData& en
     default: return UdeParameterStringFactory::CreateFromParam(operation, name, label, false, true, UString(text));
     }
 }
+#endif
 
 } // namespace
-
-MoveBuilder::~MoveBuilder() { FreeCopies(); }
 
 void MoveBuilder::InitCreate(PARAM* move)
 {
@@ -90,6 +94,30 @@ void MoveBuilder::InitCreate(PARAM* move)
     }
     SetProtectedMove(data->ask_logical(7080));
 }
+
+Cam::ManualMove* MoveBuilder::MakeMoveIfNone(int kind, bool customizable)
+{
+    if (GetParamObject())
+        return nullptr;
+    Cam::CustomParameterMaps* maps = nullptr;
+    int parameterCount = 0;
+#if MERROW_OLDER_BUILD
+    // The older release's moves carry no custom parameters: every new move is plain.
+    (void)customizable;
+#else
+    if (customizable) {
+        maps = GetParameterMaps();
+        parameterCount = GetNumParameters();
+    }
+#endif
+    Cam::ManualMove* made = manualmove::MakeMove(kind, maps, parameterCount);
+    if (made)
+        SetParamObject(made);
+    return made;
+}
+
+#if !MERROW_OLDER_BUILD
+MoveBuilder::~MoveBuilder() { FreeCopies(); }
 
 void MoveBuilder::InitCreateWithCustomization(PARAM* move, PARAM* operation, int kind)
 {
@@ -217,6 +245,7 @@ void MoveBuilder::GetCustomParameterItems(std::vector<int>& items)
         if (HasParameter(entries[i]))
             items.push_back(kCustomItems[entries[i]->GetType()]);
 }
+#endif
 
 JA_CAM_MOVE_BUILDER_motion MoveBuilder::GetMotionType()
 {
@@ -239,6 +268,14 @@ void MoveBuilder::SetFeedType(JA_CAM_MOVE_BUILDER_feed type)
 
 char* MoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MoveBuilder"); }
 
+#if MERROW_OLDER_BUILD
+int MoveBuilder::validate_nothrow()
+{
+    int type = m_motionType;
+    return type >= 1 && type <= 9 ? 0 : 3775902;
+}
+#endif
+
 tag_t MoveBuilder::commit()
 {
     PARAM* param = GetParamObject();
@@ -255,7 +292,9 @@ tag_t MoveBuilder::commit()
             data->set_int(1402, GetFeedUnit());
         }
         data->set_logical(7080, GetProtectedMove());
+#if !MERROW_OLDER_BUILD
         CommitParameters();
+#endif
     }
     SetBuilderCanDestroyParamObject(false);
     return param->ask_tag();
@@ -272,6 +311,7 @@ void MoveBuilder::implement_destroy()
         SetParamObject(nullptr);
         PARAM_delete(param);
     }
+#if !MERROW_OLDER_BUILD
     if (UICOMPJA_list* list = GetParameters()) {
         // The copies themselves go with the object, so that an undo that brings the builder back finds them.
         SetParametersData(nullptr);
@@ -279,11 +319,14 @@ void MoveBuilder::implement_destroy()
         SetParameters(nullptr);
         UPDATE_do_delete_no_update();
     }
+#endif
 }
 
 OPR* MoveBuilder::GetOperation() const { return m_operation.get(); }
 
 void MoveBuilder::SetOperation(OPR* operation) { OM::SetReferencedObject(this, m_operationAttId, operation); }
+
+#if !MERROW_OLDER_BUILD
 
 UICOMPJA_list* MoveBuilder::GetParameters() const { return m_parameters.get(); }
 
@@ -479,5 +522,7 @@ MoveBuilder* MoveBuilderFactory::CreateMoveBuilder(const OPR* operation, const C
     }
     return builder ? dynamic_cast<MoveBuilder*>(TAG_ask_pointer_of_tag(builder)) : nullptr;
 }
+
+#endif
 
 } // namespace VORN::CamBuilder

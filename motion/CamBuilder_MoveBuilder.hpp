@@ -2,6 +2,7 @@
 #include "dostrel/ustring.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
 
 #include <vector>
 
@@ -24,6 +25,7 @@ enum JA_CAM_MOVE_BUILDER_feed : int {};
 namespace VORN::CamBuilder {
 
 extern MERROW_API int MoveBuilderClassId;
+
 class UdeParameter;
 
 // The base of every manual-move builder: motion and feed, the protected flag and the custom parameters that a
@@ -101,6 +103,10 @@ protected:
     void SetOperation(OPR* operation);
     bool GetBuilderCanDestroyParamObject() const { return m_builderCanDestroyParamObject; }
     void SetBuilderCanDestroyParamObject(bool on) { merrow::glue::StoreValue(this, m_builderCanDestroyParamObject, on); }
+    // A concrete move's commit for a builder without a PARAM: the move of its kind, made in the work part and bound.
+    // A customizable kind takes the operation's parameter maps when it has custom parameters (the older release's
+    // moves have none). Null when the builder has its move, or the core made none.
+    Cam::ManualMove* MakeMoveIfNone(int kind, bool customizable);
 #if !MERROW_OLDER_BUILD
     ~MoveBuilder() override;
     void InitCreateWithCustomization(PARAM* move, PARAM* operation, int kind);

@@ -59,15 +59,7 @@ tag_t MoveToPointBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-#if MERROW_OLDER_BUILD
-    // The older release makes every new move plain.
-    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kToPointMoveKind, nullptr, 0);
-#else
-    Cam::ManualMove* made =
-        GetParamObject() ? nullptr : manualmove::MakeMove(kToPointMoveKind, GetParameterMaps(), GetNumParameters());
-#endif
-    if (made) {
-        SetParamObject(made);
+    if (Cam::ManualMove* made = MakeMoveIfNone(kToPointMoveKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())

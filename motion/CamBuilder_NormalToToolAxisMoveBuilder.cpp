@@ -1,7 +1,9 @@
 #include "motion/CamBuilder_NormalToToolAxisMoveBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#if !MERROW_OLDER_BUILD
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_RoundPointBuilder.hpp"
 #include "trevalt/move_proc.hpp"
@@ -19,9 +21,16 @@ enum NormalMoveItem : int {
 };
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void NormalToToolAxisMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void NormalToToolAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kNormalMoveKind);
+#endif
     SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
     Cam::MoveData* data = manualmove::DataOf(move);
     if (!move) {
@@ -35,7 +44,15 @@ void NormalToToolAxisMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
         SetAngle(data->GetDouble(kNmAngle));
         SetDistance(data->GetLength(kNmDistance));
     }
+#if MERROW_OLDER_BUILD
+    // The older release holds the vector's tag.
+    if (!move)
+        SetVector(NULL_TAG);
+    else if (data)
+        SetVector(data->ask_tag_value(kNmVector));
+#else
     OM::SetReferencedObject(this, m_vectorBuilderAttId, SmartVectorCompBuilderFactory::Create(data, kNmVector));
+#endif
 }
 
 JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation NormalToToolAxisMoveBuilder::GetMoveType()
@@ -49,6 +66,7 @@ void NormalToToolAxisMoveBuilder::SetMoveType(JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BU
         merrow::glue::StoreValue(this, m_moveType, type);
 }
 
+#if !MERROW_OLDER_BUILD
 SmartVectorCompBuilder* NormalToToolAxisMoveBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
 
 void NormalToToolAxisMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder)
@@ -59,6 +77,7 @@ void NormalToToolAxisMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* build
 tag_t NormalToToolAxisMoveBuilder::GetVector() const { return manualmove::VectorOf(GetVectorBuilder()); }
 
 void NormalToToolAxisMoveBuilder::SetVector(tag_t vector) { manualmove::SetVectorOf(GetVectorBuilder(), vector); }
+#endif
 
 RoundPointBuilder* NormalToToolAxisMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
 
@@ -76,23 +95,26 @@ int NormalToToolAxisMoveBuilder::validate_nothrow()
 {
     if (manualmove::IsZero(GetDistance()))
         return 3775904;
-    if (GetMoveType() == 1)
-        return GetPoint() == NULL_TAG ? 3775903 : 0;
-    return GetVector() == NULL_TAG ? 3775905 : 0;
+    if (GetMoveType() == 1) {
+        if (GetPoint() == NULL_TAG)
+            return 3775903;
+    } else if (GetVector() == NULL_TAG) {
+        return 3775905;
+    }
+    return MoveBuilder::validate_nothrow();
 }
 
 tag_t NormalToToolAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    Cam::ManualMove* made =
-        GetParamObject() ? nullptr : manualmove::MakeMove(kNormalMoveKind, GetParameterMaps(), GetNumParameters());
-    if (made) {
-        SetParamObject(made);
+    if (Cam::ManualMove* made = MakeMoveIfNone(kNormalMoveKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
+#if !MERROW_OLDER_BUILD
         if (SmartVectorCompBuilder* vector = GetVectorBuilder())
             vector->SetParamObject(made->GetManualMoveData());
+#endif
     }
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
@@ -102,8 +124,11 @@ tag_t NormalToToolAxisMoveBuilder::commit()
             data->RemoveValue(kNmVector);
             data->set_tag_value(kNmPoint, GetPoint());
         } else {
-            if (SmartVectorCompBuilder* vector = GetVectorBuilder())
-                vector->CommitTo();
+#if MERROW_OLDER_BUILD
+            data->set_tag_value(kNmVector, GetVector());
+#else
+            CommitIfAny(GetVectorBuilder());
+#endif
             data->RemoveValue(kNmPoint);
         }
         data->SetDouble(kNmAngle, GetAngle());
@@ -123,6 +148,7 @@ Cam::INCMove* NormalToToolAxisMoveBuilder::InitProcessor() const
         round ? round->GetRounding() : 0, round ? round->GetDecimals() : 0, self->GetMotionType(), nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void NormalToToolAxisMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 3);
@@ -136,5 +162,6 @@ void NormalToToolAxisMoveBuilder::cascade_destroy()
         MoveBuilder::cascade_destroy();
     });
 }
+#endif
 
 } // namespace VORN::CamBuilder

@@ -66,26 +66,16 @@ protected:
 private:
     void SetRoundPointBuilder(RoundPointBuilder* builder);
 
-#if MERROW_OLDER_BUILD
 #define NormalToToolAxisMoveBuilder_ATTRIBUTES(A)                                                                    \
     A(JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation, moveType)                                                 \
-    A(tag_t, vector)                                                                                                 \
-    A(tag_t, point)                                                                                                  \
-    A(double, angle)                                                                                                 \
-    A(double, distance)                                                                                              \
-    A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
-    MERROW_ATTRIBUTES(NormalToToolAxisMoveBuilder_ATTRIBUTES);
-#else
-#define NormalToToolAxisMoveBuilder_ATTRIBUTES(A)                                                                    \
-    A(JA_CAM_NORMAL_TO_TOOL_AXIS_MOVE_BUILDER_orientation, moveType)                                                 \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, vectorBuilder,                                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, vector, vectorBuilder)                                                                     \
     A(tag_t, point)                                                                                                  \
     A(double, angle)                                                                                                 \
     A(double, distance)                                                                                              \
     A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
     MERROW_ATTRIBUTES(NormalToToolAxisMoveBuilder_ATTRIBUTES);
 
+#if !MERROW_OLDER_BUILD
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

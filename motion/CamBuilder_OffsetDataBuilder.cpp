@@ -1,9 +1,11 @@
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "ostrane/smart_object.hpp"
+#if !MERROW_OLDER_BUILD
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 
@@ -31,14 +33,23 @@ void OffsetDataBuilder::InitCreate(PARAM* param)
     PARAM* data = OdMoveData(param);
     if (data) {
         SetPoint(data->ask_tag_value(kOdPoint));
+#if MERROW_OLDER_BUILD
+        // The older release holds the direction's tag.
+        SetOffsetVector(data->ask_tag_value(kOdDirection));
+#endif
         SetOffsetDistance(data->ask_real(kOdDistance));
         SetOffsetType(static_cast<JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method>(data->ask_int(kOdType)));
     } else if (!param) {
         SetPoint(NULL_TAG);
+#if MERROW_OLDER_BUILD
+        SetOffsetVector(NULL_TAG);
+#endif
         SetOffsetType(static_cast<JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method>(0));
         SetOffsetDistance(0);
     }
+#if !MERROW_OLDER_BUILD
     OM::SetReferencedObject(this, m_offsetVectorBuilderAttId, SmartVectorCompBuilderFactory::Create(data, kOdDirection));
+#endif
 }
 
 char* OffsetDataBuilder::ask_journal_class_name() { return SM_string_copy("CAM.OffsetDataBuilder"); }
@@ -55,10 +66,13 @@ PARAM* OffsetDataBuilder::GetParamObject() const { return m_paramObject.get(); }
 void OffsetDataBuilder::SetParamObject(PARAM* param)
 {
     OM::SetReferencedObject(this, m_paramObjectAttId, param);
+#if !MERROW_OLDER_BUILD
     if (SmartVectorCompBuilder* vector = GetOffsetVectorBuilder())
         vector->SetParamObject(OdMoveData(param));
+#endif
 }
 
+#if !MERROW_OLDER_BUILD
 SmartVectorCompBuilder* OffsetDataBuilder::GetOffsetVectorBuilder() const { return m_offsetVectorBuilder.get(); }
 
 void OffsetDataBuilder::SetOffsetVectorBuilder(SmartVectorCompBuilder* builder)
@@ -77,6 +91,7 @@ void OffsetDataBuilder::SetOffsetVector(tag_t vector)
     if (SmartVectorCompBuilder* builder = GetOffsetVectorBuilder())
         builder->SetObjectTag(vector);
 }
+#endif
 
 bool OffsetDataBuilder::IsPointOnFace()
 {
@@ -103,6 +118,11 @@ void OffsetDataBuilder::CommitTo()
     PARAM* data = OdMoveData(GetParamObject());
     if (!data)
         return;
+#if MERROW_OLDER_BUILD
+    data->set_int(kOdType, GetOffsetType());
+    data->set_tag_value(kOdDirection, GetOffsetVector());
+    data->set_real(kOdDistance, GetOffsetDistance());
+#else
     int type = 0;
     double distance = 0;
     if (IsPointOnFace()) {
@@ -113,13 +133,15 @@ void OffsetDataBuilder::CommitTo()
     }
     data->set_int(kOdType, type);
     data->set_real(kOdDistance, distance);
-    if (SmartVectorCompBuilder* vector = GetOffsetVectorBuilder())
-        vector->CommitTo();
+    CommitIfAny(GetOffsetVectorBuilder());
+#endif
 }
 
+#if !MERROW_OLDER_BUILD
 void OffsetDataBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] { m_retired.DestroyAll(); });
 }
+#endif
 
 } // namespace VORN::CamBuilder

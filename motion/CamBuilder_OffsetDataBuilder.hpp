@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
+#include "motion/CamBuilder_ManualMoveCommon.hpp"
 #if !MERROW_OLDER_BUILD
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #endif
@@ -65,27 +66,16 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-#if MERROW_OLDER_BUILD
-    // The older release holds the direction as a plain object tag.
 #define OffsetDataBuilder_ATTRIBUTES(A)                                                                              \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
     A(tag_t, point)                                                                                                  \
     A(JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method, offsetType)                                                \
     A(bool, offsetDirection)                                                                                         \
-    A(tag_t, offsetVector)                                                                                           \
-    A(double, offsetDistance)
-    MERROW_ATTRIBUTES(OffsetDataBuilder_ATTRIBUTES);
-#else
-#define OffsetDataBuilder_ATTRIBUTES(A)                                                                              \
-    A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
-    A(tag_t, point)                                                                                                  \
-    A(JA_CAM_OFFSET_DATA_BUILDER_offset_direction_method, offsetType)                                                \
-    A(bool, offsetDirection)                                                                                         \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, offsetVectorBuilder,                                           \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, offsetVector, offsetVectorBuilder)                                                         \
     A(double, offsetDistance)
     MERROW_ATTRIBUTES(OffsetDataBuilder_ATTRIBUTES);
 
+#if !MERROW_OLDER_BUILD
     // Not an attribute: the direction builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -1,11 +1,13 @@
 #include "motion/CamBuilder_ProbeCalibrateStylusMoveBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_ProbeCalibrationCommon.hpp"
 #include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
 #include "yandor/face_geometry.hpp"
+#if !MERROW_OLDER_BUILD
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 
@@ -25,14 +27,18 @@ constexpr int kCalibrateStylusWorkOffset = 7050;
 // Types 1 and 2 are the core's; anything else is 0.
 int StylusCalibrationType(int value) { return value == 1 || value == 2 ? value : 0; }
 
-// The move's own items, written into its data by the probe-move commit, then the cylinder's.
+// The move's own items, written into its data by the probe-move commit, then the cylinder's. The older release
+// derives the cylinder's items only when a move is opened.
 std::function<void(PARAM*)> CalibrateStylusItems(ProbeCalibrateStylusMoveBuilder* b)
 {
     return [b](PARAM* data) {
         data->set_tag_value(kCalibrateStylusFace, b->GetCylinder());
         data->set_tag_value(kCalibrateStylusPoint, b->GetPoint());
-        if (SmartVectorCompBuilder* vector = b->GetArcVectorBuilder())
-            vector->CommitTo();
+#if MERROW_OLDER_BUILD
+        data->set_tag_value(kCalibrateStylusArcVector, b->GetArcVector());
+#else
+        CommitIfAny(b->GetArcVectorBuilder());
+#endif
         data->set_real(kCalibrateStylusDiameter, b->GetDiameter());
         data->set_int(kCalibrateStylusGeometry, b->GetGeometryType() == 1 ? 0 : 1);
         data->set_int(kCalibrateStylusDepthType, b->GetDepthType() == 0 ? 1 : 0);
@@ -40,9 +46,9 @@ std::function<void(PARAM*)> CalibrateStylusItems(ProbeCalibrateStylusMoveBuilder
         data->set_int(kCalibrateStylusType, StylusCalibrationType(b->GetCalibrationType()));
         data->set_int(kCalibrateStylusOutputWorkOffset, b->GetOutputWorkOffset() ? 1 : 0);
         data->set_int(kCalibrateStylusWorkOffset, b->GetWorkOffset());
-        if (b->GetGeometryType() == 0 && b->GetCylinder() != NULL_TAG)
-            ProbeMoveBuilder::DeriveCylinder(b->GetCylinder(), data, b->GetDepthType(), nullptr, nullptr, nullptr,
-                                             nullptr);
+#if !MERROW_OLDER_BUILD
+        probecal::WriteDerivedCylinder(data, b->GetGeometryType(), b->GetCylinder(), b->GetDepthType());
+#endif
     };
 }
 } // namespace
@@ -54,10 +60,19 @@ char* ProbeCalibrateStylusMoveBuilder::ask_journal_class_name()
 
 void ProbeCalibrateStylusMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's probe moves are not customizable and keep the move's event set.
+    ProbeMoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kCalibrateStylusKind);
+#endif
     SetProbeProtectedParametersBuilder(ProbeProtectedParametersBuilderFactory::Create(move, operation));
     if (!move) {
+#if MERROW_OLDER_BUILD
+        SetArcVector(NULL_TAG);
+#else
         SetArcVectorBuilder(SmartVectorCompBuilderFactory::Create(nullptr, kCalibrateStylusArcVector));
+#endif
         SetCylinder(NULL_TAG);
         SetPoint(NULL_TAG);
         SetDiameter(probecal::NewDiameter());
@@ -70,32 +85,30 @@ void ProbeCalibrateStylusMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
         return;
     }
     PARAM* data = manualmove::DataOf(move);
+#if !MERROW_OLDER_BUILD
     SetArcVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kCalibrateStylusArcVector));
+#endif
     if (!data)
         return;
-    const int geometryType = probecal::GeometryTypeOf(data->ask_int(kCalibrateStylusGeometry));
-    const tag_t cylinder = data->ask_tag_value(kCalibrateStylusFace);
-    tag_t point = data->ask_tag_value(kCalibrateStylusPoint);
-    double diameter = data->ask_real(kCalibrateStylusDiameter);
-    const int depthType = data->ask_int(kCalibrateStylusDepthType) == 1 ? 0 : 1;
-    const double depth = data->ask_real(kCalibrateStylusDepth);
-    tag_t direction = NULL_TAG;
-    // Opening is enough to write the derived items: the derivation writes the move data itself.
-    if (geometryType == 0 && cylinder != NULL_TAG &&
-        DeriveCylinder(cylinder, data, depthType, &point, &direction, &diameter, nullptr))
-        SetArcVector(direction);
-    SetCylinder(cylinder);
-    SetPoint(point);
-    SetDiameter(diameter);
-    SetGeometryType(static_cast<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry>(geometryType));
-    SetDepthType(static_cast<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth>(depthType));
-    SetCalibrationDepth(depth);
+#if MERROW_OLDER_BUILD
+    SetArcVector(data->ask_tag_value(kCalibrateStylusArcVector));
+#endif
+    const probecal::CylinderItems read = probecal::ReadCylinderItems(data);
+    if (read.derived)
+        SetArcVector(read.axis);
+    SetCylinder(read.cylinder);
+    SetPoint(read.point);
+    SetDiameter(read.diameter);
+    SetGeometryType(static_cast<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry>(read.geometryType));
+    SetDepthType(static_cast<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth>(read.depthType));
+    SetCalibrationDepth(read.depth);
     SetCalibrationType(static_cast<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type>(
         StylusCalibrationType(data->ask_int(kCalibrateStylusType))));
     SetOutputWorkOffset(data->ask_int(kCalibrateStylusOutputWorkOffset) == 1);
     SetWorkOffset(data->ask_int(kCalibrateStylusWorkOffset));
 }
 
+#if !MERROW_OLDER_BUILD
 SmartVectorCompBuilder* ProbeCalibrateStylusMoveBuilder::GetArcVectorBuilder() const
 {
     return m_arcVectorBuilder.get();
@@ -117,6 +130,7 @@ void ProbeCalibrateStylusMoveBuilder::SetArcVector(tag_t vector)
     if (SmartVectorCompBuilder* builder = GetArcVectorBuilder())
         builder->SetObjectTag(vector);
 }
+#endif
 
 int ProbeCalibrateStylusMoveBuilder::validate_nothrow()
 {
@@ -138,9 +152,15 @@ int ProbeCalibrateStylusMoveBuilder::validate_nothrow()
 
 tag_t ProbeCalibrateStylusMoveBuilder::commit()
 {
+#if MERROW_OLDER_BUILD
+    return CommitProbeMove(kCalibrateStylusKind, nullptr, CalibrateStylusItems(this));
+#else
     return CommitProbeMove(kCalibrateStylusKind, GetArcVectorBuilder(), CalibrateStylusItems(this));
+#endif
 }
 
+#if !MERROW_OLDER_BUILD
 void ProbeCalibrateStylusMoveBuilder::GetCustomItems(std::vector<int>& items) { probecal::CustomItems(this, items); }
+#endif
 
 } // namespace VORN::CamBuilder

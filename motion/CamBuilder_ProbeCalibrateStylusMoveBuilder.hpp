@@ -79,26 +79,14 @@ protected:
     void InitCreate(PARAM* move, PARAM* operation);
 
 private:
-#if MERROW_OLDER_BUILD
-#define ProbeCalibrateStylusMoveBuilder_ATTRIBUTES(A)                                                                \
-    A(tag_t, cylinder)                                                                                               \
-    A(tag_t, point)                                                                                                  \
-    A(tag_t, arcVector)                                                                                              \
-    A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry, geometryType)                                             \
-    A(double, diameter)                                                                                              \
-    A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type, calibrationType)                             \
-    A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth, depthType)                                                   \
-    A(double, calibrationDepth)                                                                                      \
-    A(bool, outputWorkOffset)                                                                                        \
-    A(int, workOffset)
-#else
+#if !MERROW_OLDER_BUILD
     void SetArcVectorBuilder(SmartVectorCompBuilder* builder);
+#endif
 
 #define ProbeCalibrateStylusMoveBuilder_ATTRIBUTES(A)                                                                \
     A(tag_t, cylinder)                                                                                               \
     A(tag_t, point)                                                                                                  \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, arcVectorBuilder,                                              \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, arcVector, arcVectorBuilder)                                                               \
     A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry, geometryType)                                             \
     A(double, diameter)                                                                                              \
     A(JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type, calibrationType)                             \
@@ -106,7 +94,6 @@ private:
     A(double, calibrationDepth)                                                                                      \
     A(bool, outputWorkOffset)                                                                                        \
     A(int, workOffset)
-#endif
     MERROW_ATTRIBUTES(ProbeCalibrateStylusMoveBuilder_ATTRIBUTES);
 };
 

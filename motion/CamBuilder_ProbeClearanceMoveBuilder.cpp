@@ -50,17 +50,8 @@ tag_t ProbeClearanceMoveBuilder::commit()
     NcmClearanceBuilder* clearance = GetClearanceBuilder();
     if (!CanSkipValidationOnCommit())
         validate();
-    if (!GetParamObject())
-#if MERROW_OLDER_BUILD
-        if (Cam::ManualMove* made = Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kProbeClearanceMoveKind)) {
-#else
-        if (Cam::ManualMove* made =
-                manualmove::MakeMove(kProbeClearanceMoveKind, GetParameterMaps(), GetNumParameters())) {
-#endif
-            SetParamObject(made);
-            if (clearance)
-                clearance->SetParamObject(made);
-        }
+    if (Cam::ManualMove* made = MakeMoveIfNone(kProbeClearanceMoveKind, true); made && clearance)
+        clearance->SetParamObject(made);
     const tag_t tag = MoveBuilder::commit();
     if (clearance)
         clearance->CommitTo();

@@ -14,9 +14,7 @@ bool ProbeControlInRange(int value, int last) { return value >= 0 && value <= la
 
 void ProbeControlParametersBuilder::InitCreate(PARAM* target, PARAM* operation)
 {
-    init_object(probe::PartFor(target));
-    SetParamObject(target);
-    SetSkipValidationOnCommit(false);
+    probe::BindGroup(*this, target);
     if (target) {
         bool isMoveData = false;
         PARAM* source = probe::ReadSource(target, true, &isMoveData);
@@ -95,7 +93,6 @@ void ProbeControlParametersBuilder::SetAdjustment(JA_CAM_PROBE_CONTROL_PARAMETER
 
 int ProbeControlParametersBuilder::validate_nothrow()
 {
-    constexpr double kProbeControlZero = 1e-10;
     if (m_outputWorkOffset && (m_workOffset < 0 || m_workOffset > 99) && m_workOffset != 1000)
         return 3775918;
     if (m_outputToolOffset && m_toolOffset < 0)
@@ -103,19 +100,17 @@ int ProbeControlParametersBuilder::validate_nothrow()
     if (m_outputExperience && m_experience < 0)
         return 3775920;
     // NaN fails as out of range.
-    if (m_outputPercentFeedback && !(m_percentFeedback >= -kProbeControlZero && m_percentFeedback <= 100.0000000001))
+    if (m_outputPercentFeedback && (probe::BelowZero(m_percentFeedback) || !(m_percentFeedback <= 100.0000000001)))
         return 3775921;
-    if (m_outputOvertravel && !(m_overtravel >= -kProbeControlZero))
+    if (m_outputOvertravel && probe::BelowZero(m_overtravel))
         return 3775922;
     return CamBaseBuilder::validate_nothrow();
 }
 
 void ProbeControlParametersBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
-        validate();
     bool twice = false;
-    PARAM* target = probe::WriteTarget(GetParamObject(), &twice);
+    PARAM* target = probe::BeginCommit(*this, &twice);
     if (!target)
         return;
     probe::WriteInt(target, twice, 7063, m_print);

@@ -1,10 +1,12 @@
 #include "motion/CamBuilder_ProbeInspectBorebossMoveBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_ProbeCalibrationCommon.hpp"
+#if !MERROW_OLDER_BUILD
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "motion/CamBuilder_ProbeInspectionCommon.hpp"
+#endif
 
 namespace VORN::CamBuilder {
 
@@ -26,22 +28,26 @@ constexpr double kInspectBoreAngleLimit = 359.9999999999;
 
 int BoreOneOrZero(int value) { return value == 1 ? 1 : 0; }
 
-// The move's own items, written into its data by the probe-move commit, then the cylinder's.
+// The move's own items, written into its data by the probe-move commit, then the cylinder's. The older release
+// derives the cylinder's items only when a move is opened.
 std::function<void(PARAM*)> InspectBoreItems(ProbeInspectBorebossMoveBuilder* b)
 {
     return [b](PARAM* data) {
         data->set_tag_value(kInspectBoreFace, b->GetCylinder());
         data->set_tag_value(kInspectBorePoint, b->GetPoint());
-        if (SmartVectorCompBuilder* vector = b->GetArcVectorBuilder())
-            vector->CommitTo();
+#if MERROW_OLDER_BUILD
+        data->set_tag_value(kInspectBoreArcVector, b->GetArcVector());
+#else
+        CommitIfAny(b->GetArcVectorBuilder());
+#endif
         data->set_int(kInspectBoreGeometry, b->GetGeometryType() == 1 ? 0 : 1);
         data->set_int(kInspectBoreCycle, BoreOneOrZero(b->GetCycleType()));
         data->set_int(kInspectBoreDepthType, b->GetDepthType() == 0 ? 1 : 0);
         data->set_real(kInspectBoreDepth, b->GetMeasurementDepth());
         data->set_real(kInspectBoreDiameter, b->GetDiameter());
-        if (b->GetGeometryType() == 0 && b->GetCylinder() != NULL_TAG)
-            ProbeMoveBuilder::DeriveCylinder(b->GetCylinder(), data, b->GetDepthType(), nullptr, nullptr, nullptr,
-                                             nullptr);
+#if !MERROW_OLDER_BUILD
+        probecal::WriteDerivedCylinder(data, b->GetGeometryType(), b->GetCylinder(), b->GetDepthType());
+#endif
         data->set_int(kInspectBoreAngleType, BoreOneOrZero(b->GetAngleType()));
         const double angles[3] = {b->GetAngle1(), b->GetAngle2(), b->GetAngle3()};
         data->set_real_array(kInspectBoreAngles, 3, angles);
@@ -57,10 +63,19 @@ char* ProbeInspectBorebossMoveBuilder::ask_journal_class_name()
 
 void ProbeInspectBorebossMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's probe moves are not customizable and keep the move's event set.
+    ProbeMoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kInspectBoreKind);
+#endif
     CreateAllGroups(move, operation);
     if (!move) {
+#if MERROW_OLDER_BUILD
+        SetArcVector(NULL_TAG);
+#else
         SetArcVectorBuilder(SmartVectorCompBuilderFactory::Create(nullptr, kInspectBoreArcVector));
+#endif
         SetCylinder(NULL_TAG);
         SetPoint(NULL_TAG);
         SetDiameter(probecal::NewDiameter());
@@ -76,28 +91,25 @@ void ProbeInspectBorebossMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
         return;
     }
     PARAM* data = manualmove::DataOf(move);
+#if !MERROW_OLDER_BUILD
     SetArcVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kInspectBoreArcVector));
+#endif
     if (!data)
         return;
-    const int geometryType = probecal::GeometryTypeOf(data->ask_int(kInspectBoreGeometry));
-    const tag_t cylinder = data->ask_tag_value(kInspectBoreFace);
-    tag_t point = data->ask_tag_value(kInspectBorePoint);
-    double diameter = data->ask_real(kInspectBoreDiameter);
-    const int depthType = data->ask_int(kInspectBoreDepthType) == 1 ? 0 : 1;
-    const double depth = data->ask_real(kInspectBoreDepth);
-    tag_t direction = NULL_TAG;
-    // Opening is enough to write the derived items: the derivation writes the move data itself.
-    if (geometryType == 0 && cylinder != NULL_TAG &&
-        DeriveCylinder(cylinder, data, depthType, &point, &direction, &diameter, nullptr))
-        SetArcVector(direction);
-    SetCylinder(cylinder);
-    SetPoint(point);
-    SetDiameter(diameter);
-    SetGeometryType(static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry>(geometryType));
+#if MERROW_OLDER_BUILD
+    SetArcVector(data->ask_tag_value(kInspectBoreArcVector));
+#endif
+    const probecal::CylinderItems read = probecal::ReadCylinderItems(data);
+    if (read.derived)
+        SetArcVector(read.axis);
+    SetCylinder(read.cylinder);
+    SetPoint(read.point);
+    SetDiameter(read.diameter);
+    SetGeometryType(static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry>(read.geometryType));
     SetCycleType(
         static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle>(BoreOneOrZero(data->ask_int(kInspectBoreCycle))));
-    SetDepthType(static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth>(depthType));
-    SetMeasurementDepth(depth);
+    SetDepthType(static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth>(read.depthType));
+    SetMeasurementDepth(read.depth);
     SetAngleType(static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle>(
         BoreOneOrZero(data->ask_int(kInspectBoreAngleType))));
     // Elements the item lacks read as 0.
@@ -109,6 +121,7 @@ void ProbeInspectBorebossMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
     SetBossDimension(data->ask_real(kInspectBoreBossDimension));
 }
 
+#if !MERROW_OLDER_BUILD
 SmartVectorCompBuilder* ProbeInspectBorebossMoveBuilder::GetArcVectorBuilder() const
 {
     return m_arcVectorBuilder.get();
@@ -125,6 +138,7 @@ void ProbeInspectBorebossMoveBuilder::SetArcVector(tag_t vector)
 {
     manualmove::SetVectorOf(GetArcVectorBuilder(), vector);
 }
+#endif
 
 int ProbeInspectBorebossMoveBuilder::validate_nothrow()
 {
@@ -147,12 +161,18 @@ int ProbeInspectBorebossMoveBuilder::validate_nothrow()
 
 tag_t ProbeInspectBorebossMoveBuilder::commit()
 {
+#if MERROW_OLDER_BUILD
+    return CommitProbeMove(kInspectBoreKind, nullptr, InspectBoreItems(this));
+#else
     return CommitProbeMove(kInspectBoreKind, GetArcVectorBuilder(), InspectBoreItems(this));
+#endif
 }
 
+#if !MERROW_OLDER_BUILD
 void ProbeInspectBorebossMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     probeinspect::CustomItems(this, true, items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

@@ -84,29 +84,14 @@ protected:
     void InitCreate(PARAM* move, PARAM* operation);
 
 private:
-#if MERROW_OLDER_BUILD
-#define ProbeInspectBorebossMoveBuilder_ATTRIBUTES(A)                                                                \
-    A(tag_t, point)                                                                                                  \
-    A(tag_t, cylinder)                                                                                               \
-    A(tag_t, arcVector)                                                                                              \
-    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry, geometryType)                                             \
-    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle, cycleType)                                                   \
-    A(double, diameter)                                                                                              \
-    A(double, measurementDepth)                                                                                      \
-    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth, depthType)                                                   \
-    A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle, angleType)                                                   \
-    A(double, angle1)                                                                                                \
-    A(double, angle2)                                                                                                \
-    A(double, angle3)                                                                                                \
-    A(double, bossDimension)
-#else
+#if !MERROW_OLDER_BUILD
     void SetArcVectorBuilder(SmartVectorCompBuilder* builder);
+#endif
 
 #define ProbeInspectBorebossMoveBuilder_ATTRIBUTES(A)                                                                \
     A(tag_t, point)                                                                                                  \
     A(tag_t, cylinder)                                                                                               \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, arcVectorBuilder,                                              \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, arcVector, arcVectorBuilder)                                                               \
     A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry, geometryType)                                             \
     A(JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle, cycleType)                                                   \
     A(double, diameter)                                                                                              \
@@ -117,7 +102,6 @@ private:
     A(double, angle2)                                                                                                \
     A(double, angle3)                                                                                                \
     A(double, bossDimension)
-#endif
     MERROW_ATTRIBUTES(ProbeInspectBorebossMoveBuilder_ATTRIBUTES);
 };
 

@@ -1,12 +1,14 @@
 #include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
-#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "lurrin/direction.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_ProbeInspectionCommon.hpp"
 #include "wendal/eq.hpp"
 #include "wendal/vec3.hpp"
+#if !MERROW_OLDER_BUILD
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 
 #include <cmath>
 #include <numbers>
@@ -19,14 +21,18 @@ constexpr int kInspectSurfacePoint = 7009;
 constexpr int kInspectSurfaceVector = 6104;
 constexpr int kInspectSurfaceDirection = 7075;
 constexpr int kInspectSurfaceMeasurement = 7076;
+#if !MERROW_OLDER_BUILD
 constexpr int kInspectSurfaceToolAxis = 7301;
+#endif
 constexpr int kInspectSurfaceAzimuth = 7049;
 constexpr int kInspectSurfaceGivenVector = 7;
 
 // Any direction type but the face normal is the given vector.
 int SurfaceDirectionItem(int type) { return type != 0 ? kInspectSurfaceGivenVector : 0; }
+#if !MERROW_OLDER_BUILD
 // Tool-axis types 1 and 2 are the core's; anything else is 0.
 int SurfaceToolAxisItem(int type) { return type == 1 || type == 2 ? type : 0; }
+#endif
 int SurfaceMeasurementItem(int type) { return type == 1 ? 1 : 0; }
 
 // The angle in radians between the vector's XY part and X, 0 to π; the side of X is not kept. The host answers
@@ -56,11 +62,16 @@ std::function<void(PARAM*)> InspectSurfaceItems(ProbeInspectSurfacePointMoveBuil
             if (const tag_t normal = b->GetNormalToFace(b->GetPoint()); normal != NULL_TAG)
                 b->SetVector(DIRR_flip_direction(normal));
         }
-        if (SmartVectorCompBuilder* vector = b->GetVectorBuilder())
-            vector->CommitTo();
+#if MERROW_OLDER_BUILD
+        data->set_tag_value(kInspectSurfaceVector, b->GetVector());
+#else
+        CommitIfAny(b->GetVectorBuilder());
+#endif
         data->set_int(kInspectSurfaceDirection, SurfaceDirectionItem(b->GetDirectionType()));
         data->set_int(kInspectSurfaceMeasurement, SurfaceMeasurementItem(b->GetMeasurementType()));
+#if !MERROW_OLDER_BUILD
         data->set_int(kInspectSurfaceToolAxis, SurfaceToolAxisItem(b->GetToolAxisType()));
+#endif
         data->set_real(kInspectSurfaceAzimuth, SurfaceAzimuth(b->GetVector()));
     };
 }
@@ -73,30 +84,50 @@ char* ProbeInspectSurfacePointMoveBuilder::ask_journal_class_name()
 
 void ProbeInspectSurfacePointMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
+#if MERROW_OLDER_BUILD
+    // The older release's probe moves are not customizable and keep the move's event set.
+    ProbeMoveBuilder::InitCreate(move);
+#else
     InitCreateWithCustomization(move, operation, kInspectSurfaceKind);
+#endif
     CreateAllGroups(move, operation);
     PARAM* data = manualmove::DataOf(move);
     if (!move) {
         SetPoint(NULL_TAG);
+#if MERROW_OLDER_BUILD
+        SetVector(NULL_TAG);
+#endif
         SetDirectionType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(0));
+#if MERROW_OLDER_BUILD
+        // A new move of the older release measures with type 0 and has no tool-axis type.
+        SetMeasurementType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(0));
+#else
         SetMeasurementType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(1));
         SetToolAxisType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis>(1));
+#endif
     } else if (data) {
         SetPoint(data->ask_tag_value(kInspectSurfacePoint));
         SetDirectionType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(
             SurfaceDirectionItem(data->ask_int(kInspectSurfaceDirection))));
         SetMeasurementType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement>(
             SurfaceMeasurementItem(data->ask_int(kInspectSurfaceMeasurement))));
+#if MERROW_OLDER_BUILD
+        SetVector(data->ask_tag_value(kInspectSurfaceVector));
+#else
         SetToolAxisType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis>(
             SurfaceToolAxisItem(data->ask_int(kInspectSurfaceToolAxis))));
+#endif
     }
+#if !MERROW_OLDER_BUILD
     SetVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kInspectSurfaceVector));
+#endif
 }
 
 tag_t ProbeInspectSurfacePointMoveBuilder::GetNormalToFace(tag_t point) { return probeinspect::NormalToFace(point); }
 
 bool ProbeInspectSurfacePointMoveBuilder::IsPointOnFace() { return probeinspect::IsPointOnFace(m_point); }
 
+#if !MERROW_OLDER_BUILD
 SmartVectorCompBuilder* ProbeInspectSurfacePointMoveBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
 
 void ProbeInspectSurfacePointMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder)
@@ -107,6 +138,7 @@ void ProbeInspectSurfacePointMoveBuilder::SetVectorBuilder(SmartVectorCompBuilde
 tag_t ProbeInspectSurfacePointMoveBuilder::GetVector() { return manualmove::VectorOf(GetVectorBuilder()); }
 
 void ProbeInspectSurfacePointMoveBuilder::SetVector(tag_t vector) { manualmove::SetVectorOf(GetVectorBuilder(), vector); }
+#endif
 
 int ProbeInspectSurfacePointMoveBuilder::validate_nothrow()
 {
@@ -119,12 +151,18 @@ int ProbeInspectSurfacePointMoveBuilder::validate_nothrow()
 
 tag_t ProbeInspectSurfacePointMoveBuilder::commit()
 {
+#if MERROW_OLDER_BUILD
+    return CommitProbeMove(kInspectSurfaceKind, nullptr, InspectSurfaceItems(this));
+#else
     return CommitProbeMove(kInspectSurfaceKind, GetVectorBuilder(), InspectSurfaceItems(this));
+#endif
 }
 
+#if !MERROW_OLDER_BUILD
 void ProbeInspectSurfacePointMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     probeinspect::CustomItems(this, false, items);
 }
+#endif
 
 } // namespace VORN::CamBuilder

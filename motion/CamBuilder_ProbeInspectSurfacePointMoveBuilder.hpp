@@ -77,22 +77,20 @@ protected:
 private:
 #if MERROW_OLDER_BUILD
     // The older release has no tool-axis type for it.
-#define ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES(A)                                                            \
-    A(tag_t, point)                                                                                                  \
-    A(tag_t, vector)                                                                                                 \
-    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction, directionType)                                      \
-    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement, measurementType)
+#define ProbeInspectSurfacePointMoveBuilder_TOOL_AXIS(A)
 #else
     void SetVectorBuilder(SmartVectorCompBuilder* builder);
 
+#define ProbeInspectSurfacePointMoveBuilder_TOOL_AXIS(A)                                                             \
+    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis, toolAxisType)
+#endif
+
 #define ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES(A)                                                            \
     A(tag_t, point)                                                                                                  \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, vectorBuilder,                                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, vector, vectorBuilder)                                                                     \
     A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction, directionType)                                      \
-    A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_tool_axis, toolAxisType)                                       \
+    ProbeInspectSurfacePointMoveBuilder_TOOL_AXIS(A)                                                                 \
     A(JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_measurement, measurementType)
-#endif
     MERROW_ATTRIBUTES(ProbeInspectSurfacePointMoveBuilder_ATTRIBUTES);
 };
 

@@ -53,25 +53,17 @@ tag_t ProbeMoveBuilder::CommitProbeMove(int kind, SmartVectorCompBuilder* vector
     ProbeControlParametersBuilder* control = GetProbeControlParametersBuilder();
     if (!CanSkipValidationOnCommit())
         validate();
-    if (!GetParamObject()) {
-#if MERROW_OLDER_BUILD
-        // The older release's moves are never customized.
-        if (Cam::ManualMove* move = Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kind)) {
-#else
-        if (Cam::ManualMove* move = manualmove::MakeMove(kind, GetParameterMaps(), GetNumParameters())) {
-#endif
-            SetParamObject(move);
-            if (prot)
-                prot->SetParamObject(move);
-            if (stock)
-                stock->SetParamObject(move);
-            if (tolerance)
-                tolerance->SetParamObject(move);
-            if (control)
-                control->SetParamObject(move);
-            if (vector)
-                vector->SetParamObject(move->GetManualMoveData());
-        }
+    if (Cam::ManualMove* move = MakeMoveIfNone(kind, true)) {
+        if (prot)
+            prot->SetParamObject(move);
+        if (stock)
+            stock->SetParamObject(move);
+        if (tolerance)
+            tolerance->SetParamObject(move);
+        if (control)
+            control->SetParamObject(move);
+        if (vector)
+            vector->SetParamObject(move->GetManualMoveData());
     }
     const tag_t tag = ProbeMoveBuilder::commit();
     if (PARAM* data = manualmove::DataOf(GetParamObject()); data && writeItems)

@@ -51,6 +51,8 @@ PARAM* WriteTarget(PARAM* param, bool* isMoveData)
     return param;
 }
 
+bool BelowZero(double value) { return !(value >= -1e-10); }
+
 void WriteInt(PARAM* target, bool isMoveData, int item, int value)
 {
     if (isMoveData)

@@ -21,9 +21,7 @@ void ProbeProtectedParametersBuilder::InitCreate(PARAM* target, PARAM* operation
     using App = JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_app_method_types;
     using Dep = JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_dep_method_types;
     using Collision = JA_CAM_PROBE_PROTECTED_PARAMETERS_BUILDER_collision_flag_types;
-    init_object(probe::PartFor(target));
-    SetParamObject(target);
-    SetSkipValidationOnCommit(false);
+    probe::BindGroup(*this, target);
     if (target) {
         bool isMoveData = false;
         PARAM* source = probe::ReadSource(target, false, &isMoveData);
@@ -97,21 +95,17 @@ void ProbeProtectedParametersBuilder::SetReturnFlag(JA_CAM_PROBE_PROTECTED_PARAM
 
 int ProbeProtectedParametersBuilder::validate_nothrow()
 {
-    constexpr double kProbeProtectedZero = 1e-10;
-    // NaN fails as below.
-    if (!(m_standoffDistance >= -kProbeProtectedZero))
+    if (probe::BelowZero(m_standoffDistance))
         return 3775923;
-    if (!(m_clearanceDistance >= -kProbeProtectedZero))
+    if (probe::BelowZero(m_clearanceDistance))
         return 3775926;
     return CamBaseBuilder::validate_nothrow();
 }
 
 void ProbeProtectedParametersBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
-        validate();
     bool twice = false;
-    PARAM* target = probe::WriteTarget(GetParamObject(), &twice);
+    PARAM* target = probe::BeginCommit(*this, &twice);
     if (!target)
         return;
     probe::WriteReal(target, twice, 7051, m_standoffDistance);

@@ -8,9 +8,7 @@ namespace VORN::CamBuilder {
 
 void ProbeStockParametersBuilder::InitCreate(PARAM* target, PARAM* operation)
 {
-    init_object(probe::PartFor(target));
-    SetParamObject(target);
-    SetSkipValidationOnCommit(false);
+    probe::BindGroup(*this, target);
     if (target) {
         bool isMoveData = false;
         if (PARAM* source = probe::ReadSource(target, false, &isMoveData))
@@ -33,10 +31,8 @@ void ProbeStockParametersBuilder::SetParamObject(PARAM* param)
 
 void ProbeStockParametersBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
-        validate();
     bool twice = false;
-    if (PARAM* target = probe::WriteTarget(GetParamObject(), &twice))
+    if (PARAM* target = probe::BeginCommit(*this, &twice))
         probe::WriteReal(target, twice, 501, m_stockAllowance);
 }
 

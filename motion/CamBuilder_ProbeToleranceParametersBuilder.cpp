@@ -8,16 +8,15 @@ namespace VORN::CamBuilder {
 
 namespace {
 
-// A tolerance that counts as below zero; NaN too.
+// A tolerance that counts as below zero; NaN too. Strictly below: unlike the other groups' distances, a tolerance
+// has no margin of 1e-10.
 bool ProbeToleranceNegative(bool on, double value) { return on && !(value >= 0); }
 
 } // namespace
 
 void ProbeToleranceParametersBuilder::InitCreate(PARAM* target, PARAM* operation)
 {
-    init_object(probe::PartFor(target));
-    SetParamObject(target);
-    SetSkipValidationOnCommit(false);
+    probe::BindGroup(*this, target);
     if (target) {
         bool isMoveData = false;
         PARAM* source = probe::ReadSource(target, false, &isMoveData);
@@ -73,10 +72,8 @@ int ProbeToleranceParametersBuilder::validate_nothrow()
 
 void ProbeToleranceParametersBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
-        validate();
     bool twice = false;
-    PARAM* target = probe::WriteTarget(GetParamObject(), &twice);
+    PARAM* target = probe::BeginCommit(*this, &twice);
     if (!target)
         return;
     probe::WriteInt(target, twice, 7056, m_outputTolerance ? 1 : 0);

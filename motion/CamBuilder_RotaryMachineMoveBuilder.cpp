@@ -47,9 +47,7 @@ tag_t RotaryMachineMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kRotaryMachineMoveKind, nullptr, 0))
-            SetParamObject(made);
+    MakeMoveIfNone(kRotaryMachineMoveKind, false);
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {

@@ -41,14 +41,13 @@ public:
 #if MERROW_OLDER_BUILD
     tag_t GetVector() const { return m_vector; }
     void SetVector(tag_t vector) { merrow::glue::StoreValue(this, m_vector, vector); }
-    OffsetDataBuilder* GetOffsetDataBuilder() const;
 #else
     SmartVectorCompBuilder* GetVectorBuilder() const;
     // The builder owns the one given; the one it replaces goes with the builder.
     void SetVectorBuilder(SmartVectorCompBuilder* builder);
-    OffsetDataBuilder* GetOffsetDataBuilder() const;
     ToolPositioningBuilder* GetToolPositioningBuilder() const;
 #endif
+    OffsetDataBuilder* GetOffsetDataBuilder() const;
     RoundPointBuilder* GetRoundPointBuilder() const;
 
 protected:
@@ -64,27 +63,25 @@ private:
     void SetRoundPointBuilder(RoundPointBuilder* builder);
 
 #if MERROW_OLDER_BUILD
-#define RotaryPointMoveBuilder_ATTRIBUTES(A)                                                                          \
-    A(tag_t, point)                                                                                                  \
-    A(merrow::glue::OwnedRef<OffsetDataBuilder>, offsetDataBuilder,                                                  \
-      MERROW_ALLOWED("VORN::CamBuilder::OffsetDataBuilder"))                                                         \
-    A(tag_t, vector)                                                                                                 \
-    A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
-    MERROW_ATTRIBUTES(RotaryPointMoveBuilder_ATTRIBUTES);
+#define RotaryPointMoveBuilder_TOOL_POSITIONING(A)
 #else
     void SetToolPositioningBuilder(ToolPositioningBuilder* builder);
 
-#define RotaryPointMoveBuilder_ATTRIBUTES(A)                                                                          \
+    // The older release has no tool positioning.
+#define RotaryPointMoveBuilder_TOOL_POSITIONING(A)                                                                    \
+    A(merrow::glue::OwnedRef<ToolPositioningBuilder>, toolPositioningBuilder,                                        \
+      MERROW_ALLOWED("VORN::CamBuilder::ToolPositioningBuilder"))
+#endif
+#define RotaryPointMoveBuilder_ATTRIBUTES(A)                                                                         \
     A(tag_t, point)                                                                                                  \
     A(merrow::glue::OwnedRef<OffsetDataBuilder>, offsetDataBuilder,                                                  \
       MERROW_ALLOWED("VORN::CamBuilder::OffsetDataBuilder"))                                                         \
-    A(merrow::glue::OwnedRef<ToolPositioningBuilder>, toolPositioningBuilder,                                        \
-      MERROW_ALLOWED("VORN::CamBuilder::ToolPositioningBuilder"))                                                    \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, vectorBuilder,                                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    RotaryPointMoveBuilder_TOOL_POSITIONING(A)                                                                       \
+    MERROW_MOVE_VECTOR(A, vector, vectorBuilder)                                                                     \
     A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
     MERROW_ATTRIBUTES(RotaryPointMoveBuilder_ATTRIBUTES);
 
+#if !MERROW_OLDER_BUILD
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -100,16 +100,7 @@ tag_t RotaryPolarMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-#if MERROW_OLDER_BUILD
-    // The older release makes every new move plain.
-    Cam::ManualMove* made = GetParamObject() ? nullptr : manualmove::MakeMove(kRotaryPolarMoveKind, nullptr, 0);
-#else
-    Cam::ManualMove* made = GetParamObject() ? nullptr
-                                             : manualmove::MakeMove(kRotaryPolarMoveKind, GetParameterMaps(),
-                                                                    GetNumParameters());
-#endif
-    if (made) {
-        SetParamObject(made);
+    if (Cam::ManualMove* made = MakeMoveIfNone(kRotaryPolarMoveKind, true)) {
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
             offset->SetParamObject(made);
         if (RoundPointBuilder* round = GetRoundPointBuilder())

@@ -26,9 +26,7 @@ tag_t RotaryToolAxisMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kRotaryToolAxisMoveKind, nullptr, 0))
-            SetParamObject(made);
+    MakeMoveIfNone(kRotaryToolAxisMoveKind, false);
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))

@@ -121,9 +121,7 @@ tag_t RotateToolMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kRotateToolMoveKind, nullptr, 0))
-            SetParamObject(made);
+    MakeMoveIfNone(kRotateToolMoveKind, false);
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "motion/CamBuilder_MoveBuilder.hpp"
+#include "motion/CamBuilder_TrackPointData.hpp"
 
 namespace Cam {
 class Subop;
@@ -28,32 +29,7 @@ public:
     void SetIndex(Cam::Subop* index);
     double GetOrientAngle() const { return m_orientAngle; }
     void SetOrientAngle(double degrees) { merrow::glue::StoreValue(this, m_orientAngle, degrees); }
-    int GetTrackingPointIndex() const { return m_trackingPointIndex; }
-    void SetTrackingPointIndex(int index) { merrow::glue::StoreValue(this, m_trackingPointIndex, index); }
-    double GetXDelta() const { return m_xDelta; }
-    void SetXDelta(double delta) { merrow::glue::StoreValue(this, m_xDelta, delta); }
-    double GetYDelta() const { return m_yDelta; }
-    void SetYDelta(double delta) { merrow::glue::StoreValue(this, m_yDelta, delta); }
-    double GetZDelta() const { return m_zDelta; }
-    void SetZDelta(double delta) { merrow::glue::StoreValue(this, m_zDelta, delta); }
-    double GetXOffset() const { return m_xOffset; }
-    void SetXOffset(double offset) { merrow::glue::StoreValue(this, m_xOffset, offset); }
-    double GetYOffset() const { return m_yOffset; }
-    void SetYOffset(double offset) { merrow::glue::StoreValue(this, m_yOffset, offset); }
-    double GetZOffset() const { return m_zOffset; }
-    void SetZOffset(double offset) { merrow::glue::StoreValue(this, m_zOffset, offset); }
-    bool GetXoffsetToggleStatus() const { return m_xOffsetToggle; }
-    void SetXoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_xOffsetToggle, on); }
-    bool GetYoffsetToggleStatus() const { return m_yOffsetToggle; }
-    void SetYoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_yOffsetToggle, on); }
-    bool GetZoffsetToggleStatus() const { return m_zOffsetToggle; }
-    void SetZoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_zOffsetToggle, on); }
-    bool GetAdjustRegisterToggleStatus() const { return m_adjustRegisterToggle; }
-    void SetAdjustRegisterToggleStatus(bool on) { merrow::glue::StoreValue(this, m_adjustRegisterToggle, on); }
-    int GetAdjustRegister() const { return m_adjustRegister; }
-    void SetAdjustRegister(int value) { merrow::glue::StoreValue(this, m_adjustRegister, value); }
-    bool IsTurnTool() const { return m_isTurnTool; }
-    void SetTurnTool(bool on) { merrow::glue::StoreValue(this, m_isTurnTool, on); }
+    MERROW_TRACK_POINT_ACCESSORS
 
 protected:
     RotateToolMoveBuilder(int a, void* b) : MoveBuilder(a, b) {}
@@ -71,19 +47,11 @@ private:
 #define RotateToolMoveBuilder_ATTRIBUTES(A)                                                                          \
     A(OM::Ref<Cam::Subop>, index, MERROW_ALLOWED("VORN::Cam::Subop"))                                                \
     A(double, orientAngle)                                                                                           \
-    A(double, xDelta)                                                                                                \
-    A(double, yDelta)                                                                                                \
-    A(double, zDelta)                                                                                                \
-    A(bool, adjustRegisterToggle)                                                                                    \
-    A(int, adjustRegister)                                                                                           \
-    A(bool, xOffsetToggle)                                                                                           \
-    A(double, xOffset)                                                                                               \
-    A(bool, yOffsetToggle)                                                                                           \
-    A(double, yOffset)                                                                                               \
-    A(bool, zOffsetToggle)                                                                                           \
-    A(double, zOffset)                                                                                               \
-    A(bool, isTurnTool)                                                                                              \
-    A(int, trackingPointIndex)
+    MERROW_TRACK_POINT_DELTAS(A)                                                                                     \
+    MERROW_TRACK_POINT_ADJUST_REGISTER(A)                                                                            \
+    MERROW_TRACK_POINT_OFFSETS(A)                                                                                    \
+    MERROW_TRACK_POINT_TURN_TOOL(A)                                                                                  \
+    MERROW_TRACK_POINT_INDEX(A)
     MERROW_ATTRIBUTES(RotateToolMoveBuilder_ATTRIBUTES);
 };
 

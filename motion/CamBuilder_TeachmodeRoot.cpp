@@ -1,9 +1,6 @@
 #include "motion/CamBuilder_TeachmodeRoot.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/path.hpp"
-#include "corvane/subop_list.hpp"
-#include "dostrel/memory.hpp"
-#include "motion/CamBuilder_SubopListCommon.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -19,31 +16,7 @@ Cam::Subop* TeachmodeRootSubop(Cam::ISubop* subop) { return dynamic_cast<Cam::Su
 
 } // namespace
 
-void TeachmodeRoot::InitCreate(PATH_entity* path, OPR* operation, CUTTER* cutter)
-{
-    SubopRootContainer::InitCreate(operation, operation, path, cutter);
-}
-
-int TeachmodeRoot::GetSubopCount()
-{
-    TTMOPR* operation = TeachmodeRootOperation(this);
-    return operation ? OPR_ask_subops(operation, nullptr) : 0;
-}
-
-int TeachmodeRoot::GetSubops(Cam::ISubop*** subops)
-{
-    return suboplist::List(*this, TeachmodeRootOperation(this), subops);
-}
-
-Cam::ISubop* TeachmodeRoot::GetNthSubop(int n) { return suboplist::Nth(*this, n); }
-
-Cam::ISubop* TeachmodeRoot::GetFirstSubop() { return GetSubopCount() == 0 ? nullptr : GetNthSubop(0); }
-
-Cam::ISubop* TeachmodeRoot::GetLastSubop()
-{
-    const int count = GetSubopCount();
-    return count == 0 ? nullptr : GetNthSubop(count - 1);
-}
+const PARAM* TeachmodeRoot::ListedOperation() const { return TeachmodeRootOperation(this); }
 
 int TeachmodeRoot::AppendSubop(Cam::ISubop* subop)
 {
@@ -61,11 +34,6 @@ bool TeachmodeRoot::RemoveSubop(Cam::ISubop* subop)
 {
     TTMOPR* operation = TeachmodeRootOperation(this);
     return operation && TTMOPR__remove_item(operation, TeachmodeRootSubop(subop));
-}
-
-void TeachmodeRoot::GetSubopIndices(int count, Cam::ISubop** subops, int* indices)
-{
-    suboplist::Indices(*this, count, subops, indices);
 }
 
 Cam::ISubop* TeachmodeRoot::CopySubop(Cam::ISubop* subop)
@@ -90,7 +58,7 @@ void TeachmodeRoot::Generate()
 
 bool TeachmodeRoot::GetPosition(Cam::ISubop* subop, Math::Point3* point, Math::Vector3* vector)
 {
-    return suboplist::PositionAt(*this, subop, true, point, vector);
+    return PositionAt(subop, true, point, vector);
 }
 
 } // namespace VORN::CamBuilder

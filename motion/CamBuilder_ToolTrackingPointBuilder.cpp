@@ -54,17 +54,7 @@ tag_t ToolTrackingPointBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-#if MERROW_OLDER_BUILD
-    // The older release makes every new move plain.
-    if (!GetParamObject())
-        if (Cam::ManualMove* made = manualmove::MakeMove(kTrackingPointMoveKind, nullptr, 0))
-            SetParamObject(made);
-#else
-    if (!GetParamObject())
-        if (Cam::ManualMove* made =
-                manualmove::MakeMove(kTrackingPointMoveKind, GetParameterMaps(), GetNumParameters()))
-            SetParamObject(made);
-#endif
+    MakeMoveIfNone(kTrackingPointMoveKind, true);
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {

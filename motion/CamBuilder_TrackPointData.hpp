@@ -1,11 +1,60 @@
 #pragma once
 // The tracking-point data that the tracking-point and rotate-tool moves share: X, Y and Z offsets with their
 // toggles and the adjust register with its toggle, as the move data holds them and as a tool's tracking point
-// gives them.
+// gives them; the attributes and accessors of the moves that hold it.
 namespace Cam {
 class MoveData;
 }
 class TRACKPOINT;
+
+// The attributes of that data in the two moves' lists. Each move registers them in the order of the items its
+// commit writes, so the list comes in pieces: the index, the deltas, the offsets with their toggles, the adjust
+// register with its toggle, and the turning-tool flag.
+#define MERROW_TRACK_POINT_INDEX(A) A(int, trackingPointIndex)
+#define MERROW_TRACK_POINT_DELTAS(A)                                                                                 \
+    A(double, xDelta)                                                                                                \
+    A(double, yDelta)                                                                                                \
+    A(double, zDelta)
+#define MERROW_TRACK_POINT_OFFSETS(A)                                                                                \
+    A(bool, xOffsetToggle)                                                                                           \
+    A(double, xOffset)                                                                                               \
+    A(bool, yOffsetToggle)                                                                                           \
+    A(double, yOffset)                                                                                               \
+    A(bool, zOffsetToggle)                                                                                           \
+    A(double, zOffset)
+#define MERROW_TRACK_POINT_ADJUST_REGISTER(A)                                                                        \
+    A(bool, adjustRegisterToggle)                                                                                    \
+    A(int, adjustRegister)
+#define MERROW_TRACK_POINT_TURN_TOOL(A) A(bool, isTurnTool)
+
+// Their accessors, the same in both moves; every setter logs for undo.
+#define MERROW_TRACK_POINT_ACCESSORS                                                                                 \
+    int GetTrackingPointIndex() const { return m_trackingPointIndex; }                                               \
+    void SetTrackingPointIndex(int index) { merrow::glue::StoreValue(this, m_trackingPointIndex, index); }           \
+    double GetXDelta() const { return m_xDelta; }                                                                    \
+    void SetXDelta(double delta) { merrow::glue::StoreValue(this, m_xDelta, delta); }                                \
+    double GetYDelta() const { return m_yDelta; }                                                                    \
+    void SetYDelta(double delta) { merrow::glue::StoreValue(this, m_yDelta, delta); }                                \
+    double GetZDelta() const { return m_zDelta; }                                                                    \
+    void SetZDelta(double delta) { merrow::glue::StoreValue(this, m_zDelta, delta); }                                \
+    double GetXOffset() const { return m_xOffset; }                                                                  \
+    void SetXOffset(double offset) { merrow::glue::StoreValue(this, m_xOffset, offset); }                            \
+    double GetYOffset() const { return m_yOffset; }                                                                  \
+    void SetYOffset(double offset) { merrow::glue::StoreValue(this, m_yOffset, offset); }                            \
+    double GetZOffset() const { return m_zOffset; }                                                                  \
+    void SetZOffset(double offset) { merrow::glue::StoreValue(this, m_zOffset, offset); }                            \
+    bool GetXoffsetToggleStatus() const { return m_xOffsetToggle; }                                                  \
+    void SetXoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_xOffsetToggle, on); }                    \
+    bool GetYoffsetToggleStatus() const { return m_yOffsetToggle; }                                                  \
+    void SetYoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_yOffsetToggle, on); }                    \
+    bool GetZoffsetToggleStatus() const { return m_zOffsetToggle; }                                                  \
+    void SetZoffsetToggleStatus(bool on) { merrow::glue::StoreValue(this, m_zOffsetToggle, on); }                    \
+    bool GetAdjustRegisterToggleStatus() const { return m_adjustRegisterToggle; }                                    \
+    void SetAdjustRegisterToggleStatus(bool on) { merrow::glue::StoreValue(this, m_adjustRegisterToggle, on); }      \
+    int GetAdjustRegister() const { return m_adjustRegister; }                                                       \
+    void SetAdjustRegister(int value) { merrow::glue::StoreValue(this, m_adjustRegister, value); }                   \
+    bool IsTurnTool() const { return m_isTurnTool; }                                                                 \
+    void SetTurnTool(bool on) { merrow::glue::StoreValue(this, m_isTurnTool, on); }
 
 namespace VORN::CamBuilder::manualmove {
 

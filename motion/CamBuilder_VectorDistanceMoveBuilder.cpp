@@ -1,7 +1,9 @@
 #include "motion/CamBuilder_VectorDistanceMoveBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#if !MERROW_OLDER_BUILD
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_RoundPointBuilder.hpp"
 #include "trevalt/move_proc.hpp"
@@ -13,9 +15,16 @@ constexpr int kVectorDistanceKind = 110;
 enum VectorDistanceItem : int { kVdDistance = 6101, kVdVector = 6104, kVdPoint = 7009, kVdEnd = 7014 };
 } // namespace
 
+#if MERROW_OLDER_BUILD
+// The older release's moves are not customizable.
+void VectorDistanceMoveBuilder::InitCreate(PARAM* move)
+{
+    MoveBuilder::InitCreate(move);
+#else
 void VectorDistanceMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
 {
     InitCreateWithCustomization(move, operation, kVectorDistanceKind);
+#endif
     SetRoundPointBuilder(RoundPointBuilderFactory::Create(move));
     Cam::MoveData* data = manualmove::DataOf(move);
     if (!move) {
@@ -27,7 +36,15 @@ void VectorDistanceMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
         SetMoveEnd(static_cast<JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type>(data->ask_int(kVdEnd)));
         SetEndPoint(data->ask_tag_value(kVdPoint));
     }
+#if MERROW_OLDER_BUILD
+    // The older release holds the vector's tag.
+    if (!move)
+        SetVector(NULL_TAG);
+    else if (data)
+        SetVector(data->ask_tag_value(kVdVector));
+#else
     OM::SetReferencedObject(this, m_vectorBuilderAttId, SmartVectorCompBuilderFactory::Create(data, kVdVector));
+#endif
 }
 
 JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type VectorDistanceMoveBuilder::GetMoveEnd()
@@ -41,6 +58,7 @@ void VectorDistanceMoveBuilder::SetMoveEnd(JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_e
         merrow::glue::StoreValue(this, m_moveEnd, end);
 }
 
+#if !MERROW_OLDER_BUILD
 SmartVectorCompBuilder* VectorDistanceMoveBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
 
 void VectorDistanceMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder)
@@ -51,6 +69,7 @@ void VectorDistanceMoveBuilder::SetVectorBuilder(SmartVectorCompBuilder* builder
 tag_t VectorDistanceMoveBuilder::GetVector() const { return manualmove::VectorOf(GetVectorBuilder()); }
 
 void VectorDistanceMoveBuilder::SetVector(tag_t vector) { manualmove::SetVectorOf(GetVectorBuilder(), vector); }
+#endif
 
 RoundPointBuilder* VectorDistanceMoveBuilder::GetRoundPointBuilder() const { return m_roundPointBuilder.get(); }
 
@@ -71,29 +90,30 @@ int VectorDistanceMoveBuilder::validate_nothrow()
     }
     if (GetVector() == NULL_TAG)
         return 3775905;
-    return 0;
+    return MoveBuilder::validate_nothrow();
 }
 
 tag_t VectorDistanceMoveBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    Cam::ManualMove* made = GetParamObject() ? nullptr
-                                             : manualmove::MakeMove(kVectorDistanceKind, GetParameterMaps(),
-                                                                    GetNumParameters());
-    if (made) {
-        SetParamObject(made);
+    if (Cam::ManualMove* made = MakeMoveIfNone(kVectorDistanceKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
+#if !MERROW_OLDER_BUILD
         if (SmartVectorCompBuilder* vector = GetVectorBuilder())
             vector->SetParamObject(made->GetManualMoveData());
+#endif
     }
     MoveBuilder::commit();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_int(kVdEnd, GetMoveEnd());
-        if (SmartVectorCompBuilder* vector = GetVectorBuilder())
-            vector->CommitTo();
+#if MERROW_OLDER_BUILD
+        data->set_tag_value(kVdVector, GetVector());
+#else
+        CommitIfAny(GetVectorBuilder());
+#endif
         if (GetMoveEnd() == 1) {
             data->set_tag_value(kVdPoint, GetEndPoint());
             data->RemoveValue(kVdDistance);
@@ -117,6 +137,7 @@ Cam::INCMove* VectorDistanceMoveBuilder::InitProcessor() const
                                                            nullptr);
 }
 
+#if !MERROW_OLDER_BUILD
 void VectorDistanceMoveBuilder::GetCustomItems(std::vector<int>& items)
 {
     manualmove::AppendCustomItems(items, 3);
@@ -130,5 +151,6 @@ void VectorDistanceMoveBuilder::cascade_destroy()
         MoveBuilder::cascade_destroy();
     });
 }
+#endif
 
 } // namespace VORN::CamBuilder

@@ -63,24 +63,15 @@ protected:
 private:
     void SetRoundPointBuilder(RoundPointBuilder* builder);
 
-#if MERROW_OLDER_BUILD
 #define VectorDistanceMoveBuilder_ATTRIBUTES(A)                                                                      \
     A(JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type, moveEnd)                                                         \
-    A(tag_t, vector)                                                                                                 \
-    A(tag_t, point)                                                                                                  \
-    A(double, distance)                                                                                              \
-    A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
-    MERROW_ATTRIBUTES(VectorDistanceMoveBuilder_ATTRIBUTES);
-#else
-#define VectorDistanceMoveBuilder_ATTRIBUTES(A)                                                                      \
-    A(JA_CAM_VECTOR_DISTANCE_MOVE_BUILDER_end_type, moveEnd)                                                         \
-    A(merrow::glue::OwnedRef<SmartVectorCompBuilder>, vectorBuilder,                                                 \
-      MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
+    MERROW_MOVE_VECTOR(A, vector, vectorBuilder)                                                                     \
     A(tag_t, point)                                                                                                  \
     A(double, distance)                                                                                              \
     A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder, MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
     MERROW_ATTRIBUTES(VectorDistanceMoveBuilder_ATTRIBUTES);
 
+#if !MERROW_OLDER_BUILD
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif
