@@ -32,6 +32,27 @@ inline tag_t CylinderFace()
     return face;
 }
 
+// An existing move of the kind on the cylinder above (geometry item 7071 1), its depth by distance (7074 1) at 7,
+// its diameter 3: what opening it derives from the cylinder replaces the diameter and the depth.
+struct MoveOnCylinder {
+    Cam::ManualMove* move = nullptr;
+    Cam::MoveData* data = nullptr;
+    tag_t face = NULL_TAG;
+};
+inline MoveOnCylinder MakeMoveOnCylinder(int kind)
+{
+    MoveOnCylinder m;
+    m.move = HOST_create_manual_move(NULL_TAG, kind);
+    m.data = m.move->GetManualMoveData();
+    m.face = CylinderFace();
+    m.data->set_int(7071, 1);
+    m.data->set_tag_value(6117, m.face);
+    m.data->set_int(7074, 1);
+    m.data->set_real(6101, 7);
+    m.data->set_real(6108, 3);
+    return m;
+}
+
 // The data of the move the builder edits; null before its first commit or over a PARAM that is no move.
 inline Cam::MoveData* MoveDataOf(const VORN::CamBuilder::MoveBuilder* b)
 {

@@ -239,14 +239,7 @@ TEST_F(CalibrationFixture, StylusCommitWritesItsItemsThenTheCylinderThenTheProte
 
 TEST_F(CalibrationFixture, OpeningAStylusMoveOnACylinderWritesTheDerivedItemsAtOnce)
 {
-    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 951);
-    Cam::MoveData* data = move->GetManualMoveData();
-    const tag_t face = motiontest::CylinderFace();
-    data->set_int(7071, 1);
-    data->set_tag_value(6117, face);
-    data->set_int(7074, 1);
-    data->set_real(6101, 7);
-    data->set_real(6108, 3);
+    const auto [move, data, face] = motiontest::MakeMoveOnCylinder(951);
     CB::ProbeCalibrateStylusMoveBuilder* b = nullptr;
     const Lines lines = Fixture::journal_of([&] { b = CB::ProbeCalibrateStylusMoveBuilderFactory::Create(move, op); });
     EXPECT_LT(CalibrationLineAt(lines, "6108, 10"), lines.size());

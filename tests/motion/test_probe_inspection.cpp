@@ -588,14 +588,7 @@ TEST_F(InspectionFixture, BoreBossCommitWritesItsItemsTheCylinderThenTheAnglesAn
 
 TEST_F(InspectionFixture, OpeningABoreBossOnACylinderDerivesAtOnceAndReadsTheItemCodings)
 {
-    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 955);
-    Cam::MoveData* data = move->GetManualMoveData();
-    const tag_t face = motiontest::CylinderFace();
-    data->set_int(7071, 1);
-    data->set_tag_value(6117, face);
-    data->set_int(7074, 1);
-    data->set_real(6101, 7);
-    data->set_real(6108, 3);
+    const auto [move, data, face] = motiontest::MakeMoveOnCylinder(955);
     data->set_int(7072, 1);
     data->set_int(7077, 1);
     const double stored[3] = {10, 20, 30};
