@@ -1,5 +1,6 @@
 // Milling operations: the milling cut parameters they create, item 278, the shared cut-parameter items
-// they read, check and write, and the order of their writes.
+// they read, check and write, and the order of their writes. What the older form does alike is tested for both
+// libraries in test_operation_bases.cpp.
 #include "corvane/milling.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
@@ -11,6 +12,7 @@
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_MillCutParameters.hpp"
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
+#include "milling/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "wendal/eq.hpp"
@@ -55,64 +57,8 @@ using mtest::Fixture;
 
 constexpr auto kPercentTool = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
 
-// The item of a journal line of the operation ("set_int(O, 278, 1)" gives 278), -1 for other lines.
-int ItemOf(const std::string& line)
-{
-    auto at = line.find("(O, ");
-    if (at == std::string::npos)
-        return -1;
-    try {
-        return std::stoi(line.substr(at + 4));
-    } catch (...) {
-        return -1;
-    }
-}
-
-// Where each item first shows in the lines; lines.size() when it does not.
-std::vector<std::size_t> FirstLines(const std::vector<std::string>& lines, const std::vector<int>& items)
-{
-    std::vector<std::size_t> at;
-    for (int item : items) {
-        std::size_t k = 0;
-        while (k < lines.size() && ItemOf(lines[k]) != item)
-            ++k;
-        at.push_back(k);
-    }
-    return at;
-}
-
-// Each item shows, after the one before it.
-void MillOperationExpectInOrder(const std::vector<std::string>& lines, const std::vector<int>& items)
-{
-    std::vector<std::size_t> at = FirstLines(lines, items);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_LT(at[i], lines.size()) << "item " << items[i] << " not in the journal";
-        if (i > 0) {
-            EXPECT_LT(at[i - 1], at[i]) << "item " << items[i - 1] << " comes after item " << items[i];
-        }
-    }
-}
-
 // The journal class name, freed.
 using mtest::JournalName;
-
-// Every attribute of the object as text.
-std::string MillOperationSnapshot(const VORN::OM::Object* object)
-{
-    std::string text;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        text += a.name + "=" + a.value + "\n";
-    return text;
-}
-
-std::vector<std::string> WritesOf(const std::vector<std::string>& lines, int item)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : lines)
-        if (ItemOf(line) == item)
-            found.push_back(line);
-    return found;
-}
 
 struct MillCut : ::testing::Test {
     Fixture f;
@@ -192,7 +138,7 @@ TEST_F(MillCut, CreatesItsSubBuildersInOrderAndWritesNothing)
     // blank overhang, trochoidal settings (391), cut-area extension, merge distance, level to level (384),
     // multi-depth cut (414), stepover limit, Z-axis smoothing (5791), run-on and run-off, single pass offset and
     // the rotary limits.
-    MillOperationExpectInOrder(reads, {375,  5550, 109,  265,  42,   374,  7425, 7426, 279,  316,  366,  931,  266,  318,  264,
+    milltest::ExpectItemsInOrder(reads, {375,  5550, 109,  265,  42,   374,  7425, 7426, 279,  316,  366,  931,  266,  318,  264,
                           331,  330,  7084, 7085, 7086, 7083, 3031, 348,  226,  398,  355,  5768, 3018, 270,  280,
                           376,  283,  402,  284,  7105, 7106, 7132, 5701, 24,   367,  267,  391,  395,  417,  384,
                           414,  453,  5791, 7411, 7412, 7413, 7414, 7363, 7364});
@@ -238,24 +184,11 @@ TEST_F(MillOp, CutWallCleanupStatusSwapsOneAndTwo)
         EXPECT_EQ(b->GetCutWallCleanupStatus(), c.read) << c.item;
         Fixture::start_journal();
         b->commit();
-        EXPECT_EQ(WritesOf(Fixture::journal_lines(), 278),
+        EXPECT_EQ(milltest::WritesOf(Fixture::journal_lines(), {278}),
                   std::vector<std::string>{"set_int(O, 278, " + std::to_string(c.item == 5 || c.item == -1 ? 0 : c.item) + ")"})
             << c.item;
         b->destroy();
     }
-}
-
-TEST_F(MillOp, CutWallCleanupStatusThatDoesNotApplyIsNeitherReadNorWritten)
-{
-    op->set_int(278, 1);
-    f.not_applicable(op, {278});
-    CB::MillOperationBuilder* b = Make();
-    EXPECT_EQ(b->GetCutWallCleanupStatus(), 0);
-    b->SetCutWallCleanupStatus(3);
-    Fixture::start_journal();
-    b->commit();
-    EXPECT_TRUE(WritesOf(Fixture::journal_lines(), 278).empty());
-    EXPECT_EQ(op->ask_int(278), 1);
 }
 
 TEST_F(MillOp, ReadsTheSharedItemsOfTheCutParameters)
@@ -293,9 +226,9 @@ TEST_F(MillOp, WritesExtendAtEdgesAsASwitchAndBoundaryApproximationOnlyWhenItDif
     Fixture::start_journal();
     b->commit();
     std::vector<std::string> lines = Fixture::journal_lines();
-    EXPECT_EQ(WritesOf(lines, 5700), std::vector<std::string>{"set_int(O, 5700, 1)"});
-    EXPECT_FALSE(WritesOf(lines, 5701).empty());
-    EXPECT_TRUE(WritesOf(lines, 337).empty());
+    EXPECT_EQ(milltest::WritesOf(lines, {5700}), std::vector<std::string>{"set_int(O, 5700, 1)"});
+    EXPECT_FALSE(milltest::WritesOf(lines, {5701}).empty());
+    EXPECT_TRUE(milltest::WritesOf(lines, {337}).empty());
 
     cut->SetBoundaryApproximation(false);
     cut->GetExtendAtEdges()->SetStatus(false);
@@ -303,9 +236,9 @@ TEST_F(MillOp, WritesExtendAtEdgesAsASwitchAndBoundaryApproximationOnlyWhenItDif
     Fixture::start_journal();
     b->commit();
     lines = Fixture::journal_lines();
-    EXPECT_EQ(WritesOf(lines, 337), std::vector<std::string>{"set_int(O, 337, 0)"});
-    EXPECT_EQ(WritesOf(lines, 5700), std::vector<std::string>{"set_int(O, 5700, 0)"});
-    EXPECT_TRUE(WritesOf(lines, 5701).empty()); // an extension switched off keeps its distance
+    EXPECT_EQ(milltest::WritesOf(lines, {337}), std::vector<std::string>{"set_int(O, 337, 0)"});
+    EXPECT_EQ(milltest::WritesOf(lines, {5700}), std::vector<std::string>{"set_int(O, 5700, 0)"});
+    EXPECT_TRUE(milltest::WritesOf(lines, {5701}).empty()); // an extension switched off keeps its distance
     EXPECT_DOUBLE_EQ(op->ask_real(5701), 2.0);
 }
 
@@ -413,13 +346,6 @@ TEST_F(MillOp, ValidatesInOrder)
     }
 }
 
-TEST_F(MillOp, NullParamRaises)
-{
-    auto e = mtest::Raised([] { CB::MillOperationBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(e.Number(), 3775002);
-    EXPECT_EQ(e.Message(), "MillOperationBuilder class received no PARAM object.");
-}
-
 TEST_F(MillOp, CommitsFeedsThenTheFrameworkThenItsOwnItems)
 {
     op->set_int(337, 0);
@@ -440,7 +366,7 @@ TEST_F(MillOp, CommitsFeedsThenTheFrameworkThenItsOwnItems)
     // Feeds (cut feed 17), the framework items (5500 first, geometry page 1786, tool change 1159), 278, the
     // minimum cut length, then the shared cut-parameter items: 5550, 375, lower limit (229), text depth, check
     // stock, holder, shank, neck, 377, 337, 5700, 5701, corner control (202), merge distance.
-    MillOperationExpectInOrder(lines, {17,  5500, 1786, 1159, 278, 344, 5550, 375,  229,  3031, 330,
+    milltest::ExpectItemsInOrder(lines, {17,  5500, 1786, 1159, 278, 344, 5550, 375,  229,  3031, 330,
                           42,  7425, 7426, 377,  337, 5700, 5701, 202, 417});
 }
 
@@ -490,8 +416,8 @@ TEST_F(MillOp, UndoTakesBackEverySetter)
 {
     CB::MillOperationBuilder* b = Make();
     CB::MillCutParameters* cut = Cut(b);
-    auto before = MillOperationSnapshot(cut);
-    auto builderBefore = MillOperationSnapshot(b);
+    auto before = milltest::Snapshot(cut);
+    auto builderBefore = milltest::Snapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
 #define MERROW_TEST_SET(kind, Type, name, Getter, Setter) MERROW_TEST_SET_##kind(Type, Setter)
 #define MERROW_TEST_SET_SUB(Type, Setter) cut->Setter(nullptr);
@@ -505,38 +431,10 @@ TEST_F(MillOp, UndoTakesBackEverySetter)
 #undef MERROW_TEST_SET_SUB_PRIVATE
 #undef MERROW_TEST_SET_VALUE
     b->SetCutWallCleanupStatus(3);
-    ASSERT_NE(MillOperationSnapshot(cut), before);
+    ASSERT_NE(milltest::Snapshot(cut), before);
     f.undo_to(mark);
-    EXPECT_EQ(MillOperationSnapshot(cut), before);
-    EXPECT_EQ(MillOperationSnapshot(b), builderBefore);
-}
-
-TEST_F(MillOp, LeavesNothingBehind)
-{
-    // A first commit gives the operation the feed values it keeps.
-    CB::MillOperationBuilder* b = Make();
-    b->commit();
-    b->destroy();
-
-    long memory = HOST_memory_outstanding();
-    int live = HOST_live_object_count();
-    b = Make();
-    b->commit();
-    b->destroy();
-    EXPECT_EQ(HOST_live_object_count(), live);
-    EXPECT_EQ(HOST_memory_outstanding(), memory);
-}
-
-TEST_F(MillOp, ReferenceToolIsTheOperations)
-{
-    CB::MillOperationBuilder* b = Make();
-    EXPECT_EQ(b->GetReferenceTool(), nullptr);
-    CUTTER* tool = f.tool("T1");
-    op->set_reference_tool(tool);
-    EXPECT_EQ(b->GetReferenceTool(), tool);
-    b->SetReferenceTool(nullptr);
-    EXPECT_EQ(op->ask_reference_tool(), tool);
-    EXPECT_EQ(JournalName(b), "CAM.MillOperationBuilder");
+    EXPECT_EQ(milltest::Snapshot(cut), before);
+    EXPECT_EQ(milltest::Snapshot(b), builderBefore);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Planar-type operations: the planar items and cut parameters they read, check and write, in order; the
-// geometry they make and keep in step with the core; the items a later initialisation replaces.
-#include "contouring/CamBuilder_PmopToolAxisCiBuilder.hpp"
-#include "contouring/CamBuilder_ToolAxisFixed.hpp"
+// geometry they make and keep in step with the core; the items a later initialisation replaces. What the older
+// form does alike is tested for both libraries in test_operation_bases.cpp.
 #include "corvane/machining_data.hpp"
 #include "corvane/milling.hpp"
 #include "corvane/param.hpp"
@@ -23,11 +22,11 @@
 #include "milling/CamBuilder_MillingCutAngle.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "milling/CamBuilder_MinCutVolume.hpp"
-#include "milling/CamBuilder_NcmPlanarBuilder.hpp"
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
 #include "milling/CamBuilder_SmallAreaBuilder.hpp"
 #include "milling/CamBuilder_SteepContainment.hpp"
 #include "milling/CamBuilder_TrochoidalSettings.hpp"
+#include "milling/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -83,15 +82,6 @@ using C = CB::MillCutParameters;
 constexpr auto kPlanarOperationPercent = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
 constexpr auto kPlanarOperationAbsolute = CB::JA_CAM_TYPEDEFS_param_value_intent_absolute;
 
-std::vector<std::string> PlanarOperationContaining(const std::vector<std::string>& lines, const std::string& needle)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : lines)
-        if (line.find(needle) != std::string::npos)
-            found.push_back(line);
-    return found;
-}
-
 // Each needle shows in a line after the line of the needle before it.
 void PlanarOperationExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& needles)
 {
@@ -103,30 +93,17 @@ void PlanarOperationExpectInOrder(const std::vector<std::string>& lines, const s
     }
 }
 
-std::string PlanarOperationSnapshot(const VORN::OM::Object* object)
-{
-    std::string text;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        text += a.name + "=" + a.value + "\n";
-    return text;
-}
-
-// A planar operation under a group whose tolerances and stepover limit pass validation, with a tool of
-// diameter 10.
+// The planar operation of support.hpp, whose stepover limit is its group's.
 struct Planar : ::testing::Test {
     Fixture f;
-    NCGRP* g = f.group("G");
-    CUTTER* tool = f.tool("T1");
-    PMOP* op = nullptr;
+    milltest::PlanarOperationParts parts = milltest::MakePlanarOperation(f);
+    NCGRP* g = parts.group;
+    CUTTER* tool = parts.tool;
+    PMOP* op = parts.op;
 
     Planar()
     {
-        const double tolerances[2] = {0.03, 0.03};
-        g->set_2d(109, tolerances);
         g->set_real(453, 100.0);
-        g->set_int(319, 1);
-        tool->set_length(1000, 10.0);
-        op = f.make_operation<PMOP>("O", g, {.tool = tool});
         CB::ProbePlanarOperationBuilder::zigTopology = false;
     }
     CB::ProbePlanarOperationBuilder* Make(PARAM* param = nullptr)
@@ -134,23 +111,11 @@ struct Planar : ::testing::Test {
         return CB::ProbePlanarOperationBuilderFactory::Create(param ? param : op);
     }
     static C* Cut(B* b) { return static_cast<C*>(b->GetCutParameters()); }
-    // The objects the core makes for an operation on first use (its non-cutting-move objects) made
-    // beforehand, so that counts before and after a builder compare.
-    void MakeCoreObjects() { Make()->destroy(); }
     std::vector<std::string> CommitLines(B* b)
     {
         return Fixture::journal_of([&] { b->commit(); });
     }
 };
-
-TEST_F(Planar, ExtraProfilePassesAreStoredPlusOne)
-{
-    B* b = Make();
-    EXPECT_EQ(b->GetExtraProfilePasses(), 0);
-    b->SetExtraProfilePasses(2);
-    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 3)"});
-    EXPECT_EQ(b->GetExtraProfilePasses(), 2);
-}
 
 TEST_F(Planar, ExtraProfilePassesAtTheEndsOfTheIntRangeNeitherOverflowNorGetLost)
 {
@@ -160,7 +125,7 @@ TEST_F(Planar, ExtraProfilePassesAtTheEndsOfTheIntRangeNeitherOverflowNorGetLost
     // One more does not fit once stored: the passes stay as they were.
     b->SetExtraProfilePasses(INT_MAX);
     EXPECT_EQ(b->GetExtraProfilePasses(), INT_MAX - 1);
-    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 2147483647)"});
+    EXPECT_EQ(milltest::Containing(CommitLines(b), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, 2147483647)"});
     b->SetExtraProfilePasses(INT_MIN);
     EXPECT_EQ(b->GetExtraProfilePasses(), INT_MIN);
 
@@ -170,7 +135,7 @@ TEST_F(Planar, ExtraProfilePassesAtTheEndsOfTheIntRangeNeitherOverflowNorGetLost
     EXPECT_EQ(stored->GetExtraProfilePasses(), INT_MIN);
     EXPECT_EQ(stored->validate_nothrow(), 3775054);
     stored->SetSkipValidationOnCommit(true);
-    EXPECT_EQ(PlanarOperationContaining(CommitLines(stored), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, -2147483648)"});
+    EXPECT_EQ(milltest::Containing(CommitLines(stored), "(O, 319,"), std::vector<std::string>{"set_int(O, 319, -2147483648)"});
 }
 
 TEST_F(Planar, ReadsTheCutParametersItOwns)
@@ -218,9 +183,9 @@ TEST_F(Planar, ReadsTheCutParametersItOwns)
     // Region connection 2 reads off and is written back as 1; 3 as 4.
     Fixture::start_journal();
     b->commit();
-    EXPECT_EQ(PlanarOperationContaining(Fixture::journal_lines(), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 4)"});
+    EXPECT_EQ(milltest::Containing(Fixture::journal_lines(), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 4)"});
     c->SetRegionConnection(0);
-    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 1)"});
+    EXPECT_EQ(milltest::Containing(CommitLines(b), "(O, 21,"), std::vector<std::string>{"set_int(O, 21, 1)"});
 }
 
 TEST_F(Planar, ClampsTheVolumeThresholdAndReadsUndercuttingThatDoesNotApplyAsNotAllowed)
@@ -243,7 +208,7 @@ TEST_F(Planar, ClampsTheVolumeThresholdAndReadsUndercuttingThatDoesNotApplyAsNot
     f.not_applicable(op, {329});
     b = Make();
     EXPECT_FALSE(Cut(b)->IsAllowUndercutting());
-    EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(O, 329,"), std::vector<std::string>{"set_int(O, 329, 1)"});
+    EXPECT_EQ(milltest::Containing(CommitLines(b), "(O, 329,"), std::vector<std::string>{"set_int(O, 329, 1)"});
 }
 
 TEST_F(Planar, FloorStockStatusFollowsTheOperationClass)
@@ -260,7 +225,7 @@ TEST_F(Planar, FloorStockStatusFollowsTheOperationClass)
         B* b = Make(param);
         EXPECT_EQ(Cut(b)->GetStockFloorStatus(), c.status) << OM_ask_class_name(c.classId);
         Cut(b)->SetFloorSameAsPartStock(1);
-        EXPECT_EQ(PlanarOperationContaining(CommitLines(b), "(P, 346,").size(), c.status ? 1u : 0u) << OM_ask_class_name(c.classId);
+        EXPECT_EQ(milltest::Containing(CommitLines(b), "(P, 346,").size(), c.status ? 1u : 0u) << OM_ask_class_name(c.classId);
         b->destroy();
     }
 }
@@ -291,13 +256,13 @@ TEST_F(Planar, MaximumCutTraverseTypeIsReadOnlyFromALocalValueAndWrittenBySwitch
         traverse->SetFeedOnShortMoves(c.feed);
         traverse->SetType(c.type);
         std::vector<std::string> lines = CommitLines(b);
-        EXPECT_EQ(PlanarOperationContaining(lines, "(O, 397,"), c.item397) << c.feed << c.type;
-        EXPECT_EQ(PlanarOperationContaining(lines, "(O, 6132,"), std::vector<std::string>{c.item6132}) << c.feed << c.type;
+        EXPECT_EQ(milltest::Containing(lines, "(O, 397,"), c.item397) << c.feed << c.type;
+        EXPECT_EQ(milltest::Containing(lines, "(O, 6132,"), std::vector<std::string>{c.item6132}) << c.feed << c.type;
         b->destroy();
     }
     HOST_set_allow_max_trav_dist_btw_rough_regions(op, false);
     b = Make();
-    EXPECT_TRUE(PlanarOperationContaining(CommitLines(b), "(O, 6132,").empty());
+    EXPECT_TRUE(milltest::Containing(CommitLines(b), "(O, 6132,").empty());
 }
 
 TEST_F(Planar, BlankOverhangForcedByTracingIsNotWrittenUntilChanged)
@@ -308,9 +273,9 @@ TEST_F(Planar, BlankOverhangForcedByTracingIsNotWrittenUntilChanged)
     CB::InheritableToolDepBuilder* overhang = Cut(b)->GetBlankOverhang();
     ASSERT_EQ(overhang->GetValue(), 100.0);
     ASSERT_EQ(overhang->GetIntent(), kPlanarOperationPercent);
-    EXPECT_TRUE(PlanarOperationContaining(CommitLines(b), "(O, 267,").empty());
+    EXPECT_TRUE(milltest::Containing(CommitLines(b), "(O, 267,").empty());
     overhang->SetValue(90.0);
-    EXPECT_FALSE(PlanarOperationContaining(CommitLines(b), "(O, 267,").empty());
+    EXPECT_FALSE(milltest::Containing(CommitLines(b), "(O, 267,").empty());
     EXPECT_EQ(op->ask_real(267), 90.0);
 }
 
@@ -345,8 +310,8 @@ TEST_F(Planar, CommitsTheCutParametersThenItsOwnItemsInOrder)
                           "PMOP_set_defer_cutting_status(O,", "set_int(O, 300,", "(O, 336,", "set_int(O, 280,",
                           "set_logical(O, 3021,"});
     // Not tolerant, not trochoidal outwards and no fillet: no item 5708 and no stepover limit.
-    EXPECT_TRUE(PlanarOperationContaining(lines, "(O, 5708,").empty());
-    EXPECT_TRUE(PlanarOperationContaining(lines, "(O, 453,").empty());
+    EXPECT_TRUE(milltest::Containing(lines, "(O, 5708,").empty());
+    EXPECT_TRUE(milltest::Containing(lines, "(O, 453,").empty());
     EXPECT_EQ(b->commit(), op->GetObjectTag());
 }
 
@@ -607,24 +572,6 @@ TEST_F(Planar, TrochoidalWidthsAndBoundaryStepoverInPercentOfTheTool)
     EXPECT_EQ(b->validate_nothrow(), 3775205);
 }
 
-TEST_F(Planar, NonCuttingMovesForEveryKindButPlanarMillingAndTheFbOperations)
-{
-    struct Case {
-        int classId;
-        bool moves;
-    } cases[] = {{PMOP_pl::ClassId, false}, {PMOP_pm::ClassId, false}, {PMOP_fb::ClassId, false},
-                 {PMOP_cv::ClassId, true},  {PMOP_zl::ClassId, true},  {PMOP::ClassId, true}};
-    for (const Case& c : cases) {
-        B* b = Make(HOST_create_param(c.classId, "P", g));
-        CB::NcmSubopBuilder* moves = b->GetNonCuttingBuilder();
-        EXPECT_EQ(moves != nullptr, c.moves) << OM_ask_class_name(c.classId);
-        if (moves) {
-            EXPECT_EQ(moves->GetClassId(), CB::NcmPlanarBuilderClassId);
-        }
-        b->destroy();
-    }
-}
-
 TEST_F(Planar, GeometryCustomOptionsByType)
 {
     auto* b = Make();
@@ -734,7 +681,7 @@ TEST_F(Planar, CommitIpwTypeOnlyUnderTolerantMachiningOrForPlanarMilling)
         Cut(b)->SetCutTraceMethod(c.trace);
         Cut(b)->SetIpwType(c.ipwType);
         std::vector<std::string> lines = Fixture::journal_of([&] { b->CommitIpwType(); });
-        EXPECT_EQ(PlanarOperationContaining(lines, "(P, 351,").size(), c.written ? 1u : 0u) << c.name;
+        EXPECT_EQ(milltest::Containing(lines, "(P, 351,").size(), c.written ? 1u : 0u) << c.name;
         EXPECT_EQ(param->ask_reference_tool() == nullptr, c.referenceCleared) << c.name;
         b->destroy();
     }
@@ -748,8 +695,8 @@ TEST_F(Planar, MachiningDataMakesBothStepoversConstantAndUndoes)
         s->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_scallop);
         s->GetDistanceBuilder()->SetIntent(kPlanarOperationPercent);
     }
-    const std::string before[] = {PlanarOperationSnapshot(stepovers[0]) + PlanarOperationSnapshot(stepovers[0]->GetDistanceBuilder()),
-                                  PlanarOperationSnapshot(stepovers[1]) + PlanarOperationSnapshot(stepovers[1]->GetDistanceBuilder())};
+    const std::string before[] = {milltest::Snapshot(stepovers[0]) + milltest::Snapshot(stepovers[0]->GetDistanceBuilder()),
+                                  milltest::Snapshot(stepovers[1]) + milltest::Snapshot(stepovers[1]->GetDistanceBuilder())};
     b->SetMachiningData(nullptr);
     UNDO_PYX_mark_t mark = f.mark();
     PARAM_set_machining_data_s data{2.0, 3.5, nullptr};
@@ -761,13 +708,13 @@ TEST_F(Planar, MachiningDataMakesBothStepoversConstantAndUndoes)
     }
     f.undo_to(mark);
     for (int k = 0; k < 2; ++k)
-        EXPECT_EQ(PlanarOperationSnapshot(stepovers[k]) + PlanarOperationSnapshot(stepovers[k]->GetDistanceBuilder()), before[k]) << k;
+        EXPECT_EQ(milltest::Snapshot(stepovers[k]) + milltest::Snapshot(stepovers[k]->GetDistanceBuilder()), before[k]) << k;
 }
 
 TEST_F(Planar, UndoTakesBackEverySetter)
 {
     B* b = Make();
-    const std::string before = PlanarOperationSnapshot(b);
+    const std::string before = milltest::Snapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
     b->SetGougeChecking(true);
     b->SetCutUndercutToggle(true);
@@ -782,68 +729,19 @@ TEST_F(Planar, UndoTakesBackEverySetter)
     b->SetCutVolumeActual(volume);
     b->SetAutomaticPartBoundaryMethod(static_cast<JA_PLANAR_OPERATION_BUILDER_automatic_part_boundary_method_types>(0));
     EXPECT_EQ(b->GetAutomaticPartBoundaryMethod(), 0);
-    ASSERT_NE(PlanarOperationSnapshot(b), before);
+    ASSERT_NE(milltest::Snapshot(b), before);
     f.undo_to(mark);
-    EXPECT_EQ(PlanarOperationSnapshot(b), before);
+    EXPECT_EQ(milltest::Snapshot(b), before);
     EXPECT_EQ(b->GetAutomaticPartBoundaryMethod(), 1);
 }
 
-TEST_F(Planar, ResetDataKeepsTheReplacedItemsUsableUntilTheBuilderGoes)
+// What else a second initialisation replaces and keeps is in test_operation_bases.cpp, for both forms.
+TEST_F(Planar, ResetDataKeepsTheCutPattern)
 {
-    MakeCoreObjects();
-    const int live = HOST_live_object_count();
-    const long memory = HOST_memory_outstanding();
     B* b = Make();
-    CB::InheritableDoubleBuilder* depth = b->GetCutlevDepthPerCutBuilder();
-    CB::PmopToolAxisCiBuilder* axisItem = b->GetToolAxisCiBuilder();
-    CB::ToolAxisFixed* axis = b->GetToolAxisFixed();
     CB::CutPatternBuilder* pattern = b->GetCutPatternBuilder();
-    op->set_length(336, 2.5);
     b->ResetData();
-    EXPECT_NE(b->GetCutlevDepthPerCutBuilder(), depth);
-    EXPECT_NE(b->GetToolAxisCiBuilder(), axisItem);
-    EXPECT_EQ(b->GetToolAxisFixed(), axis);
     EXPECT_EQ(b->GetCutPatternBuilder(), pattern);
-    EXPECT_EQ(b->GetCutlevDepthPerCutBuilder()->GetValue(), 2.5);
-    EXPECT_EQ(b->GetToolAxisCiBuilder()->GetToolAxisFixed(), axis);
-    // The old ones still answer.
-    depth->SetValue(1.0);
-    EXPECT_EQ(depth->GetValue(), 1.0);
-    EXPECT_EQ(axisItem->GetToolAxisFixed(), axis);
-    EXPECT_EQ(axisItem->validate_nothrow(), 0);
-
-    b->ResetData();
-    b->destroy();
-    EXPECT_EQ(HOST_live_object_count(), live);
-    EXPECT_EQ(HOST_memory_outstanding(), memory);
-}
-
-TEST_F(Planar, UndoBeforeResetDataPutsTheOldItemsBackAndEachGoesOnce)
-{
-    MakeCoreObjects();
-    for (int calls : {1, 2}) {
-        SCOPED_TRACE(calls);
-        const int live = HOST_live_object_count();
-        B* b = Make();
-        const tag_t depth = b->GetCutlevDepthPerCutBuilder()->GetObjectTag();
-        const tag_t axisItem = b->GetToolAxisCiBuilder()->GetObjectTag();
-        UNDO_PYX_mark_t mark = f.mark();
-        for (int k = 0; k < calls; ++k)
-            b->ResetData();
-        f.undo_to(mark);
-        EXPECT_EQ(b->GetCutlevDepthPerCutBuilder()->GetObjectTag(), depth);
-        EXPECT_EQ(b->GetToolAxisCiBuilder()->GetObjectTag(), axisItem);
-
-        // Once more, and the builder destroyed after a mark and brought back by the undo.
-        b->ResetData();
-        mark = f.mark();
-        b->destroy();
-        EXPECT_EQ(TAG_ask_pointer_of_tag(depth), nullptr);
-        f.undo_to(mark);
-        ASSERT_NE(TAG_ask_pointer_of_tag(depth), nullptr);
-        b->destroy();
-        EXPECT_EQ(HOST_live_object_count(), live);
-    }
 }
 
 TEST_F(Planar, LeavesNothingBehind)
@@ -891,16 +789,6 @@ TEST_F(Planar, QueriesOfPatternTraceAndReferences)
     EXPECT_FALSE(b->IsUsing3dIpw());
     EXPECT_FALSE(b->GetFilletSupported());
     EXPECT_EQ(b->GetFilletingStatus(), 0);
-}
-
-TEST_F(Planar, NullParamRaises)
-{
-    auto e = mtest::Raised([] { CB::PlanarOperationBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(e.Number(), 3775002);
-    EXPECT_EQ(e.Message(), "PlanarOperationBuilder class received no PARAM object.");
-    auto axis = mtest::Raised([] { CB::PmopToolAxisCiBuilderFactory::Create(nullptr, nullptr); });
-    EXPECT_EQ(axis.Number(), -1);
-    EXPECT_EQ(axis.Message(), "PmopToolAxisCiBuilder class received no PARAM object.");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The generic-motion operation: its checks, what it makes and registers, its commit order, the roots a later
-// initialisation replaces; the root of its move tree; the placement of new moves.
+// The generic-motion operation: what it makes and registers, the roots a later initialisation replaces; the
+// root of its move tree; the placement of new moves. Its checks and commit order, alike in both forms, are in
+// test_gmc_operation_forms.cpp.
 #include "corvane/gmc_op.hpp"
 #include "corvane/manual_move.hpp"
 #include "corvane/path.hpp"
@@ -17,6 +18,7 @@
 #include "motion/CamBuilder_ProbeStockParametersBuilder.hpp"
 #include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
 #include "motion/CamBuilder_SubopMoveBuilder.hpp"
+#include "motion/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -31,17 +33,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
 
-struct GmcOperationFixture : ::testing::Test {
-    void SetUp() override
-    {
-        tool = f.tool("T");
-        op = f.make_operation<Cam::GmcOp>("GMC", f.group("G"), {.tool = tool});
-    }
-
-    Fixture f;
-    CUTTER* tool = nullptr;
-    Cam::GmcOp* op = nullptr;
-};
+using GmcOperationFixture = motiontest::GmcOperationTest;
 
 TEST_F(GmcOperationFixture, ClassesAreRegisteredWithTheirAttributesParentsAndJournalNames)
 {
@@ -84,41 +76,6 @@ TEST_F(GmcOperationFixture, ClassesAreRegisteredWithTheirAttributesParentsAndJou
         EXPECT_EQ(mtest::JournalName(builder), name);
 }
 
-TEST_F(GmcOperationFixture, BadOperationsRaiseAndLeaveNothingBehind)
-{
-    auto none = mtest::Raised([] { CB::GmcOpBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(none.Number(), 3775002);
-    EXPECT_EQ(none.Message(), "GmcOpBuilder class received no PARAM object.");
-
-    // Decided: a PARAM of another class is refused before anything is made.
-    OPR* plain = f.operation("PLAIN", f.group("G2"));
-    const int withPlain = HOST_live_object_count();
-    const long memory = HOST_memory_outstanding();
-    auto cast = mtest::Raised([&] { CB::GmcOpBuilderFactory::Create(plain); });
-    EXPECT_EQ(cast.Number(), 3775002);
-    EXPECT_EQ(cast.Message(), "GmcOpBuilder class,PARAM object can't cast to GmcOp.");
-    EXPECT_EQ(HOST_live_object_count(), withPlain);
-
-    HOST_set_gmc_moves_supported(op, false);
-    auto unsupported = mtest::Raised([&] { CB::GmcOpBuilderFactory::Create(op); });
-    EXPECT_EQ(unsupported.Number(), 3775999);
-    EXPECT_EQ(unsupported.Message(), " Generic Motion Operation has a Move Type not supported in this KVARO Version ");
-    EXPECT_EQ(HOST_live_object_count(), withPlain);
-    EXPECT_EQ(Cam::GmcOpData::GetBuilder(op->GetGmcOpData()), nullptr);
-
-    // The same check as a number, and raised by the commit.
-    HOST_set_gmc_moves_supported(op, true);
-    CB::GmcOpBuilder* b = CB::GmcOpBuilderFactory::Create(op);
-    HOST_set_gmc_moves_supported(op, false);
-    EXPECT_EQ(b->validate_nothrow(), 3775999);
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775999);
-    HOST_set_gmc_moves_supported(op, true);
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    b->destroy();
-    EXPECT_EQ(HOST_live_object_count(), withPlain);
-    EXPECT_EQ(HOST_memory_outstanding(), memory);
-}
-
 TEST_F(GmcOperationFixture, InitCreateMakesItsPartsAndRegistersOnTheOperationsData)
 {
     PATH_entity* path = HOST_create_tool_path(op, 2, 150);
@@ -142,29 +99,6 @@ TEST_F(GmcOperationFixture, InitCreateMakesItsPartsAndRegistersOnTheOperationsDa
     EXPECT_EQ(b->GetFeedsBuilder(), feeds);
     EXPECT_EQ(b->GetProbeParamsBuilder(), holder);
     EXPECT_NE(b->GetGmcRoot(), root);
-}
-
-TEST_F(GmcOperationFixture, CommitWritesFeedsThenProbeDefaultsThenTheOperation)
-{
-    CB::GmcOpBuilder* b = CB::GmcOpBuilderFactory::Create(op);
-    b->GetFeedsBuilder()->SetSkipValidationOnCommit(true);
-    const Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), op->GetObjectTag()); });
-    const auto at = [&](const std::string& prefix) {
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-        return static_cast<std::size_t>(it - lines.begin());
-    };
-    const std::size_t probe = at("set_int(GMC, 7063");
-    const std::size_t base = at("set_int(GMC, 5500");
-    ASSERT_LT(base, lines.size());
-    EXPECT_LT(probe, base);
-    // Everything the feeds wrote comes before the probe defaults.
-    const Lines feedWrites = Fixture::journal_of([&] { b->GetFeedsBuilder()->CommitTo(); });
-    if (!feedWrites.empty()) {
-        const std::size_t feeds = at(feedWrites.front());
-        EXPECT_LT(feeds, probe);
-    }
-    // The operation's groups write once each.
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("set_int(GMC, 7050", 0) == 0; }), 1);
 }
 
 TEST_F(GmcOperationFixture, ReplacedRootsStayUsableAndEachObjectGoesOnce)

@@ -18,6 +18,7 @@
 #include "motion/CamBuilder_ProbeToolBuilder.hpp"
 #include "motion/CamBuilder_ProbeTrackingBuilder.hpp"
 #include "motion/CamBuilder_ProbeTrackpointListBuilder.hpp"
+#include "motion/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "varsk/occurrence.hpp"
@@ -44,23 +45,6 @@ using StylusGeometry = JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry;
 using StylusType = JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_calibrate_stylus_type;
 using StylusDepth = JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_depth;
 
-// The items of the move data set in the lines, in order, without the move base's and the protected group's.
-std::vector<int> CalibrationItems(const Lines& lines, const std::vector<int>& of)
-{
-    std::vector<int> items;
-    for (const std::string& line : lines) {
-        if (line.rfind("set_", 0) != 0 && line.rfind("MoveData::", 0) != 0)
-            continue;
-        const std::size_t comma = line.find(", ");
-        if (comma == std::string::npos || line.find("MOVE_DATA") == std::string::npos)
-            continue;
-        const int item = std::atoi(line.c_str() + comma + 2);
-        if (std::find(of.begin(), of.end(), item) != of.end())
-            items.push_back(item);
-    }
-    return items;
-}
-
 std::size_t CalibrationLineAt(const Lines& lines, const std::string& part, std::size_t from = 0)
 {
     for (std::size_t i = from; i < lines.size(); ++i)
@@ -69,29 +53,7 @@ std::size_t CalibrationLineAt(const Lines& lines, const std::string& part, std::
     return lines.size();
 }
 
-Lines CalibrationSnapshot(const VORN::OM::Object* object)
-{
-    Lines lines;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        lines.push_back(a.name + "=" + a.value);
-    return lines;
-}
-
-struct CalibrationFixture : ::testing::Test {
-    void SetUp() override { op = f.make_operation<Cam::GmcOp>("GMC", f.group("G"), {.tool = f.tool("T")}); }
-
-    // A body's face with the cylinder of length 40 and diameter 10 whose axis points up.
-    static tag_t Cylinder()
-    {
-        const tag_t face = HOST_add_face(HOST_create_body());
-        HOST_CylinderData data;
-        data.diameter = 10;
-        data.length = 40;
-        data.end2[2] = 40;
-        HOST_set_cylinder_data(face, data);
-        return face;
-    }
-
+struct CalibrationFixture : motiontest::GmcOperationTest {
     static tag_t Sphere(double radius)
     {
         const tag_t face = HOST_add_face(HOST_create_body());
@@ -99,15 +61,6 @@ struct CalibrationFixture : ::testing::Test {
         HOST_set_face_sphere(face, centre, radius);
         return face;
     }
-
-    static Cam::MoveData* DataOf(CB::MoveBuilder* b)
-    {
-        auto* move = dynamic_cast<Cam::ManualMove*>(b->GetParamObject());
-        return move ? move->GetManualMoveData() : nullptr;
-    }
-
-    Fixture f;
-    Cam::GmcOp* op = nullptr;
 };
 
 TEST_F(CalibrationFixture, RegistrationsAndJournalNames)
@@ -240,7 +193,7 @@ TEST_F(CalibrationFixture, EnumerationItemsReadAndWriteByTheirTables)
     EXPECT_EQ(b->GetCalibrationType(), 5);
     b->SetSkipValidationOnCommit(true);
     b->commit();
-    EXPECT_EQ(DataOf(b)->ask_int(7072), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7072), 0);
     b->cascade_destroy();
 }
 
@@ -249,11 +202,11 @@ TEST_F(CalibrationFixture, StylusCommitWritesItsItemsThenTheCylinderThenTheProte
     for (int depthType : {0, 1}) {
         SCOPED_TRACE(depthType);
         auto* b = CB::ProbeCalibrateStylusMoveBuilderFactory::Create(nullptr, op);
-        b->SetCylinder(Cylinder());
+        b->SetCylinder(motiontest::CylinderFace());
         b->SetDepthType(static_cast<StylusDepth>(depthType));
         b->SetCalibrationDepth(3);
         const Lines lines = Fixture::journal_of([&] { b->commit(); });
-        Cam::MoveData* data = DataOf(b);
+        Cam::MoveData* data = motiontest::MoveDataOf(b);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->ask_int(6100), 951);
         EXPECT_EQ(data->ask_real(6108), 10);
@@ -279,21 +232,14 @@ TEST_F(CalibrationFixture, StylusCommitWritesItsItemsThenTheCylinderThenTheProte
         std::vector<int> of = own;
         of.push_back(7081);
         of.push_back(7051);
-        EXPECT_EQ(CalibrationItems(lines, of), expected);
+        EXPECT_EQ(motiontest::MoveDataItems(lines, of), expected);
         b->cascade_destroy();
     }
 }
 
 TEST_F(CalibrationFixture, OpeningAStylusMoveOnACylinderWritesTheDerivedItemsAtOnce)
 {
-    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 951);
-    Cam::MoveData* data = move->GetManualMoveData();
-    const tag_t face = Cylinder();
-    data->set_int(7071, 1);
-    data->set_tag_value(6117, face);
-    data->set_int(7074, 1);
-    data->set_real(6101, 7);
-    data->set_real(6108, 3);
+    const auto [move, data, face] = motiontest::MakeMoveOnCylinder(951);
     CB::ProbeCalibrateStylusMoveBuilder* b = nullptr;
     const Lines lines = Fixture::journal_of([&] { b = CB::ProbeCalibrateStylusMoveBuilderFactory::Create(move, op); });
     EXPECT_LT(CalibrationLineAt(lines, "6108, 10"), lines.size());
@@ -433,7 +379,7 @@ TEST_F(CalibrationFixture, SphereCommitTakesCentreAndDiameterFromTheSphericalFac
         b->SetToolOffset(4);
         const Lines lines = Fixture::journal_of([&] { b->commit(); });
         HOST_fail_kernel_calls(0);
-        Cam::MoveData* data = DataOf(b);
+        Cam::MoveData* data = motiontest::MoveDataOf(b);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->ask_int(6100), 952);
         EXPECT_EQ(b->GetDiameter(), c.diameter);
@@ -451,7 +397,7 @@ TEST_F(CalibrationFixture, SphereCommitTakesCentreAndDiameterFromTheSphericalFac
         }
         EXPECT_EQ(data->ask_tag_value(7009), b->GetPoint());
         const std::vector<int> of = {6117, 7071, 7009, 6108, 7043, 7051};
-        EXPECT_EQ(CalibrationItems(lines, of), (std::vector<int>{6117, 7071, 7009, 6108, 7043, 7051, 7051}));
+        EXPECT_EQ(motiontest::MoveDataItems(lines, of), (std::vector<int>{6117, 7071, 7009, 6108, 7043, 7051, 7051}));
         if (c.centre) {
             EXPECT_LT(CalibrationLineAt(lines, "POINT_create_sphere_center"), CalibrationLineAt(lines, ", 7009,"));
         }
@@ -466,9 +412,9 @@ TEST_F(CalibrationFixture, SphereCommitTakesCentreAndDiameterFromTheSphericalFac
     b->SetPoint(point);
     b->SetDiameter(8);
     b->commit();
-    EXPECT_EQ(DataOf(b)->ask_int(7071), 0);
-    EXPECT_EQ(DataOf(b)->ask_tag_value(7009), point);
-    EXPECT_EQ(DataOf(b)->ask_real(6108), 8);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7071), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_tag_value(7009), point);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_real(6108), 8);
     b->cascade_destroy();
 }
 
@@ -490,10 +436,10 @@ TEST_F(CalibrationFixture, NewMoveIsCustomizedWithMapsGetsOneProbeCycleAndCustom
     EXPECT_EQ(mtest::Only(lines, {"ManualMoveFactory"}),
               Lines{"ManualMoveFactory::CreateWithCustomization(950, " + std::to_string(maps->GetObjectTag()) + ")"});
     EXPECT_EQ(mtest::Only(lines, {"PATH_udeFactory::FromDefinition"}), Lines{"PATH_udeFactory::FromDefinition(ProbeCycle)"});
-    Cam::MoveData* data = DataOf(b);
+    Cam::MoveData* data = motiontest::MoveDataOf(b);
     const tag_t set = data->ask_tag_value(1600);
     EXPECT_NE(set, NULL_TAG);
-    EXPECT_EQ(CalibrationItems(lines, {7009, 7043, 7051, 374}), (std::vector<int>{7009, 7043, 7051, 7051, 374, 374}));
+    EXPECT_EQ(motiontest::MoveDataItems(lines, {7009, 7043, 7051, 374}), (std::vector<int>{7009, 7043, 7051, 7051, 374, 374}));
 
     lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_TRUE(mtest::Only(lines, {"ManualMoveFactory", "PATH_udeFactory"}).empty());
@@ -504,7 +450,7 @@ TEST_F(CalibrationFixture, NewMoveIsCustomizedWithMapsGetsOneProbeCycleAndCustom
 TEST_F(CalibrationFixture, UndoToAMarkRestoresBuildersAndMoves)
 {
     auto* stylus = CB::ProbeCalibrateStylusMoveBuilderFactory::Create(nullptr, op);
-    stylus->SetCylinder(Cylinder());
+    stylus->SetCylinder(motiontest::CylinderFace());
     stylus->commit();
     auto* sphere = CB::ProbeCalibrateSphereMoveBuilderFactory::Create(nullptr, op);
     sphere->SetSphere(Sphere(2));
@@ -512,9 +458,9 @@ TEST_F(CalibrationFixture, UndoToAMarkRestoresBuildersAndMoves)
     auto* length = CB::ProbeCalibrateLengthMoveBuilderFactory::Create(nullptr, op);
     length->SetPoint(HOST_create_point(1, 2, 3));
     length->commit();
-    const Lines snapshots[] = {CalibrationSnapshot(stylus), CalibrationSnapshot(sphere), CalibrationSnapshot(length)};
-    const std::string texts[] = {HOST_param_text(DataOf(stylus)), HOST_param_text(DataOf(sphere)),
-                                 HOST_param_text(DataOf(length))};
+    const Lines snapshots[] = {motiontest::AttributeLines(stylus), motiontest::AttributeLines(sphere), motiontest::AttributeLines(length)};
+    const std::string texts[] = {HOST_param_text(motiontest::MoveDataOf(stylus)), HOST_param_text(motiontest::MoveDataOf(sphere)),
+                                 HOST_param_text(motiontest::MoveDataOf(length))};
 
     const UNDO_PYX_mark_t mark = f.mark();
     stylus->SetCylinder(HOST_add_face(HOST_create_body()));
@@ -534,12 +480,12 @@ TEST_F(CalibrationFixture, UndoToAMarkRestoresBuildersAndMoves)
     length->SetToolOffset(9);
     length->commit();
     f.undo_to(mark);
-    EXPECT_EQ(CalibrationSnapshot(stylus), snapshots[0]);
-    EXPECT_EQ(CalibrationSnapshot(sphere), snapshots[1]);
-    EXPECT_EQ(CalibrationSnapshot(length), snapshots[2]);
-    EXPECT_EQ(HOST_param_text(DataOf(stylus)), texts[0]);
-    EXPECT_EQ(HOST_param_text(DataOf(sphere)), texts[1]);
-    EXPECT_EQ(HOST_param_text(DataOf(length)), texts[2]);
+    EXPECT_EQ(motiontest::AttributeLines(stylus), snapshots[0]);
+    EXPECT_EQ(motiontest::AttributeLines(sphere), snapshots[1]);
+    EXPECT_EQ(motiontest::AttributeLines(length), snapshots[2]);
+    EXPECT_EQ(HOST_param_text(motiontest::MoveDataOf(stylus)), texts[0]);
+    EXPECT_EQ(HOST_param_text(motiontest::MoveDataOf(sphere)), texts[1]);
+    EXPECT_EQ(HOST_param_text(motiontest::MoveDataOf(length)), texts[2]);
     stylus->cascade_destroy();
     sphere->cascade_destroy();
     length->cascade_destroy();

@@ -16,6 +16,7 @@
 #include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
 #include "motion/CamBuilder_ProbeStockParametersBuilder.hpp"
 #include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
+#include "motion/support.hpp"
 #include "ostrane/smart_object.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -52,31 +53,6 @@ using BoreCycle = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_cycle;
 using BoreDepth = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_depth;
 using BoreAngle = JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_angle;
 
-// The items of the move data set in the lines, in order, of those asked for.
-std::vector<int> InspectionItems(const InspectionLines& lines, const std::vector<int>& of)
-{
-    std::vector<int> items;
-    for (const std::string& line : lines) {
-        if (line.rfind("set_", 0) != 0 && line.rfind("MoveData::", 0) != 0)
-            continue;
-        const std::size_t comma = line.find(", ");
-        if (comma == std::string::npos || line.find("MOVE_DATA") == std::string::npos)
-            continue;
-        const int item = std::atoi(line.c_str() + comma + 2);
-        if (std::find(of.begin(), of.end(), item) != of.end())
-            items.push_back(item);
-    }
-    return items;
-}
-
-InspectionLines InspectionSnapshot(const VORN::OM::Object* object)
-{
-    InspectionLines lines;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        lines.push_back(a.name + "=" + a.value);
-    return lines;
-}
-
 std::array<double, 3> InspectionVector(tag_t direction)
 {
     std::array<double, 3> v{};
@@ -92,9 +68,7 @@ std::array<double, 3> InspectionOrigin(tag_t direction)
     return o;
 }
 
-struct InspectionFixture : ::testing::Test {
-    void SetUp() override { op = f.make_operation<Cam::GmcOp>("GMC", f.group("G"), {.tool = f.tool("T")}); }
-
+struct InspectionFixture : motiontest::GmcOperationTest {
     // A point at (1, 2, 3) on a face; the face's normal is given in work coordinates when there is one.
     static tag_t PointOnFace(const double* workNormal = nullptr)
     {
@@ -113,18 +87,6 @@ struct InspectionFixture : ::testing::Test {
         return point;
     }
 
-    // A body's face with the cylinder of length 40 and diameter 10 whose axis points up.
-    static tag_t Cylinder()
-    {
-        const tag_t face = HOST_add_face(HOST_create_body());
-        HOST_CylinderData data;
-        data.diameter = 10;
-        data.length = 40;
-        data.end2[2] = 40;
-        HOST_set_cylinder_data(face, data);
-        return face;
-    }
-
     // The work system turned a quarter about Z: its X along absolute Y, its Y along absolute -X.
     static void TurnWorkSystem()
     {
@@ -132,15 +94,6 @@ struct InspectionFixture : ::testing::Test {
         const double rows[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
         HOST_set_wcs(origin, rows);
     }
-
-    static Cam::MoveData* DataOf(CB::MoveBuilder* b)
-    {
-        auto* move = dynamic_cast<Cam::ManualMove*>(b->GetParamObject());
-        return move ? move->GetManualMoveData() : nullptr;
-    }
-
-    Fixture f;
-    Cam::GmcOp* op = nullptr;
 };
 
 TEST_F(InspectionFixture, RegistrationsJournalNamesAndGroups)
@@ -207,7 +160,7 @@ TEST_F(InspectionFixture, AutomaticDirectionProbesAgainstTheFaceNormalInWorkCoor
     const double normal[3] = {0.1, -0.9, 0.2};
     b->SetPoint(PointOnFace(normal));
     const InspectionLines lines = Fixture::journal_of([&] { b->commit(); });
-    Cam::MoveData* data = DataOf(b);
+    Cam::MoveData* data = motiontest::MoveDataOf(b);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->ask_int(6100), 953);
     EXPECT_EQ(data->ask_int(7075), 0);
@@ -215,7 +168,7 @@ TEST_F(InspectionFixture, AutomaticDirectionProbesAgainstTheFaceNormalInWorkCoor
     const tag_t direction = data->ask_tag_value(6104);
     EXPECT_EQ(InspectionVector(direction), (std::array<double, 3>{0, 1, 0}));
     EXPECT_EQ(InspectionOrigin(direction), (std::array<double, 3>{1, 2, 3}));
-    EXPECT_EQ(InspectionItems(lines, {7009, 7075, 6104}), (std::vector<int>{7009, 7075, 6104}));
+    EXPECT_EQ(motiontest::MoveDataItems(lines, {7009, 7075, 6104}), (std::vector<int>{7009, 7075, 6104}));
     b->cascade_destroy();
 }
 
@@ -251,8 +204,8 @@ TEST_F(InspectionFixture, StoredDirectionIsUsedAsItIsAndOffAFaceTheTypeBecomesMi
         b->commit();
         std::array<double, 3> axis{};
         axis[(type - 1) / 2] = type % 2 == 1 ? 1 : -1;
-        EXPECT_EQ(InspectionVector(DataOf(b)->ask_tag_value(6104)), axis) << type;
-        EXPECT_EQ(DataOf(b)->ask_int(7075), type);
+        EXPECT_EQ(InspectionVector(motiontest::MoveDataOf(b)->ask_tag_value(6104)), axis) << type;
+        EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7075), type);
         b->cascade_destroy();
     }
 
@@ -293,8 +246,8 @@ TEST_F(InspectionFixture, PointDirectionItemCodingAndChecks)
     EXPECT_EQ(b->GetDirectionType(), 9);
     EXPECT_EQ(b->validate_nothrow(), 0);
     b->commit();
-    EXPECT_EQ(DataOf(b)->ask_int(7075), 0);
-    EXPECT_EQ(InspectionVector(DataOf(b)->ask_tag_value(6104)), (std::array<double, 3>{0, 0, -1}));
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7075), 0);
+    EXPECT_EQ(InspectionVector(motiontest::MoveDataOf(b)->ask_tag_value(6104)), (std::array<double, 3>{0, 0, -1}));
     b->cascade_destroy();
 
     struct Case {
@@ -388,9 +341,9 @@ TEST_F(InspectionFixture, SurfacePointStartsAndCodesItsTypes)
     EXPECT_EQ(b->GetToolAxisType(), 9);
     EXPECT_EQ(b->GetMeasurementType(), 4);
     b->commit();
-    EXPECT_EQ(DataOf(b)->ask_int(7075), 7);
-    EXPECT_EQ(DataOf(b)->ask_int(7301), 0);
-    EXPECT_EQ(DataOf(b)->ask_int(7076), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7075), 7);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7301), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7076), 0);
     b->cascade_destroy();
 }
 
@@ -416,7 +369,7 @@ TEST_F(InspectionFixture, SurfacePointOnAFaceTakesTheReversedNormal)
     b->SetPoint(PointOnFace(normal));
     EXPECT_TRUE(b->IsPointOnFace());
     b->commit();
-    const tag_t vector = DataOf(b)->ask_tag_value(6104);
+    const tag_t vector = motiontest::MoveDataOf(b)->ask_tag_value(6104);
     EXPECT_EQ(b->GetVector(), vector);
     EXPECT_EQ(InspectionVector(vector), (std::array<double, 3>{-0.0, -0.6, -0.8}));
     EXPECT_EQ(InspectionOrigin(vector), (std::array<double, 3>{1, 2, 3}));
@@ -439,7 +392,7 @@ TEST_F(InspectionFixture, SurfacePointOnAFaceTakesTheReversedNormal)
         b->SetSkipValidationOnCommit(true);
         const InspectionLines lines = Fixture::journal_of([&] { b->commit(); });
         EXPECT_TRUE(mtest::Only(lines, {"DIRR_flip_direction", "DIRR_create_nor_to_surf_pt"}).empty());
-        EXPECT_EQ(DataOf(b)->ask_tag_value(6104), given);
+        EXPECT_EQ(motiontest::MoveDataOf(b)->ask_tag_value(6104), given);
         b->cascade_destroy();
     }
 }
@@ -469,10 +422,10 @@ TEST_F(InspectionFixture, SurfacePointAzimuthAndCommitOrder)
         if (!c.none)
             b->SetVector(HOST_create_direction({0, 0, 0}, c.vector));
         const InspectionLines lines = Fixture::journal_of([&] { b->commit(); });
-        const double azimuth = DataOf(b)->ask_real(7049);
+        const double azimuth = motiontest::MoveDataOf(b)->ask_real(7049);
         EXPECT_FALSE(std::isnan(azimuth));
         EXPECT_DOUBLE_EQ(azimuth, c.azimuth);
-        EXPECT_EQ(InspectionItems(lines, {7009, 6104, 7075, 7076, 7301, 7049, 7051, 501, 7056, 7063}),
+        EXPECT_EQ(motiontest::MoveDataItems(lines, {7009, 6104, 7075, 7076, 7301, 7049, 7051, 501, 7056, 7063}),
                   (std::vector<int>{7009, 6104, 7075, 7076, 7301, 7049, 7051, 7051, 501, 501, 7056, 7056, 7063, 7063}));
         b->cascade_destroy();
     }
@@ -579,7 +532,7 @@ TEST_F(InspectionFixture, BoreBossCommitWritesItsItemsTheCylinderThenTheAnglesAn
     for (int depthType : {0, 1}) {
         SCOPED_TRACE(depthType);
         auto* b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
-        b->SetCylinder(Cylinder());
+        b->SetCylinder(motiontest::CylinderFace());
         b->SetDepthType(static_cast<BoreDepth>(depthType));
         b->SetMeasurementDepth(3);
         b->SetCycleType(static_cast<BoreCycle>(1));
@@ -587,7 +540,7 @@ TEST_F(InspectionFixture, BoreBossCommitWritesItsItemsTheCylinderThenTheAnglesAn
         b->SetAngle2(90);
         b->SetBossDimension(6);
         const InspectionLines lines = Fixture::journal_of([&] { b->commit(); });
-        Cam::MoveData* data = DataOf(b);
+        Cam::MoveData* data = motiontest::MoveDataOf(b);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->ask_int(6100), 955);
         EXPECT_EQ(data->ask_real(6108), 10);
@@ -610,7 +563,7 @@ TEST_F(InspectionFixture, BoreBossCommitWritesItsItemsTheCylinderThenTheAnglesAn
         if (depthType == 0)
             expected.push_back(6101);
         expected.insert(expected.end(), {7009, 6104, 7077, 7078, 7079, 7051, 7051, 501, 501, 7056, 7056, 7063, 7063});
-        EXPECT_EQ(InspectionItems(lines, {6117, 7009, 6104, 7071, 7072, 7074, 6101, 6108, 7081, 7077, 7078, 7079, 7051,
+        EXPECT_EQ(motiontest::MoveDataItems(lines, {6117, 7009, 6104, 7071, 7072, 7074, 6101, 6108, 7081, 7077, 7078, 7079, 7051,
                                           501, 7056, 7063}),
                   expected);
         b->cascade_destroy();
@@ -621,28 +574,21 @@ TEST_F(InspectionFixture, BoreBossCommitWritesItsItemsTheCylinderThenTheAnglesAn
     const tag_t point = HOST_create_point(4, 5, 6);
     const tag_t axis = HOST_create_direction({0, 0, 0}, {1, 0, 0});
     b->SetGeometryType(static_cast<BoreGeometry>(1));
-    b->SetCylinder(Cylinder());
+    b->SetCylinder(motiontest::CylinderFace());
     b->SetPoint(point);
     b->SetArcVector(axis);
     b->SetDiameter(8);
     b->commit();
-    EXPECT_EQ(DataOf(b)->ask_int(7071), 0);
-    EXPECT_EQ(DataOf(b)->ask_tag_value(7009), point);
-    EXPECT_EQ(DataOf(b)->ask_tag_value(6104), axis);
-    EXPECT_EQ(DataOf(b)->ask_real(6108), 8);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7071), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_tag_value(7009), point);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_tag_value(6104), axis);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_real(6108), 8);
     b->cascade_destroy();
 }
 
 TEST_F(InspectionFixture, OpeningABoreBossOnACylinderDerivesAtOnceAndReadsTheItemCodings)
 {
-    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 955);
-    Cam::MoveData* data = move->GetManualMoveData();
-    const tag_t face = Cylinder();
-    data->set_int(7071, 1);
-    data->set_tag_value(6117, face);
-    data->set_int(7074, 1);
-    data->set_real(6101, 7);
-    data->set_real(6108, 3);
+    const auto [move, data, face] = motiontest::MakeMoveOnCylinder(955);
     data->set_int(7072, 1);
     data->set_int(7077, 1);
     const double stored[3] = {10, 20, 30};
@@ -651,7 +597,7 @@ TEST_F(InspectionFixture, OpeningABoreBossOnACylinderDerivesAtOnceAndReadsTheIte
     CB::ProbeInspectBorebossMoveBuilder* b = nullptr;
     const InspectionLines lines =
         Fixture::journal_of([&] { b = CB::ProbeInspectBorebossMoveBuilderFactory::Create(move, op); });
-    EXPECT_EQ(InspectionItems(lines, {6108, 7081, 6101, 7009, 6104}), (std::vector<int>{6108, 7081, 6101, 7009, 6104}));
+    EXPECT_EQ(motiontest::MoveDataItems(lines, {6108, 7081, 6101, 7009, 6104}), (std::vector<int>{6108, 7081, 6101, 7009, 6104}));
     EXPECT_EQ(data->ask_real(6101), 20);
     EXPECT_EQ(b->GetCylinder(), face);
     EXPECT_EQ(b->GetDiameter(), 10);
@@ -704,10 +650,10 @@ TEST_F(InspectionFixture, OpeningABoreBossOnACylinderDerivesAtOnceAndReadsTheIte
     EXPECT_EQ(b->GetAngleType(), 4);
     b->SetSkipValidationOnCommit(true);
     b->commit();
-    EXPECT_EQ(DataOf(b)->ask_int(7071), 1);
-    EXPECT_EQ(DataOf(b)->ask_int(7072), 0);
-    EXPECT_EQ(DataOf(b)->ask_int(7074), 0);
-    EXPECT_EQ(DataOf(b)->ask_int(7077), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7071), 1);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7072), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7074), 0);
+    EXPECT_EQ(motiontest::MoveDataOf(b)->ask_int(7077), 0);
     b->cascade_destroy();
 }
 
@@ -716,7 +662,7 @@ TEST_F(InspectionFixture, EnumerationSettersSkipTheUndoLogAndValueSettersLogIt)
     auto* bore = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
     auto* surface = CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(nullptr, op);
     auto* point = CB::ProbeInspectPointMoveBuilderFactory::Create(nullptr, op);
-    const InspectionLines before[] = {InspectionSnapshot(bore), InspectionSnapshot(surface), InspectionSnapshot(point)};
+    const InspectionLines before[] = {motiontest::AttributeLines(bore), motiontest::AttributeLines(surface), motiontest::AttributeLines(point)};
     UNDO_PYX_mark_t mark = f.mark();
     bore->SetGeometryType(static_cast<BoreGeometry>(1));
     bore->SetCycleType(static_cast<BoreCycle>(1));
@@ -737,7 +683,7 @@ TEST_F(InspectionFixture, EnumerationSettersSkipTheUndoLogAndValueSettersLogIt)
     EXPECT_EQ(point->GetDirectionType(), 3);
 
     // Every logged setter goes back with the undo.
-    const InspectionLines typed[] = {InspectionSnapshot(bore), InspectionSnapshot(surface), InspectionSnapshot(point)};
+    const InspectionLines typed[] = {motiontest::AttributeLines(bore), motiontest::AttributeLines(surface), motiontest::AttributeLines(point)};
     EXPECT_NE(typed[0], before[0]);
     mark = f.mark();
     bore->SetPoint(HOST_create_point(1, 1, 1));
@@ -751,9 +697,9 @@ TEST_F(InspectionFixture, EnumerationSettersSkipTheUndoLogAndValueSettersLogIt)
     surface->SetPoint(HOST_create_point(2, 2, 2));
     point->SetPoint(HOST_create_point(3, 3, 3));
     f.undo_to(mark);
-    EXPECT_EQ(InspectionSnapshot(bore), typed[0]);
-    EXPECT_EQ(InspectionSnapshot(surface), typed[1]);
-    EXPECT_EQ(InspectionSnapshot(point), typed[2]);
+    EXPECT_EQ(motiontest::AttributeLines(bore), typed[0]);
+    EXPECT_EQ(motiontest::AttributeLines(surface), typed[1]);
+    EXPECT_EQ(motiontest::AttributeLines(point), typed[2]);
     bore->cascade_destroy();
     surface->cascade_destroy();
     point->cascade_destroy();
@@ -810,13 +756,13 @@ TEST_F(InspectionFixture, NewMoveIsCustomizedGetsOneProbeCycleAndCommitsTheGroup
                                   std::to_string(maps->GetObjectTag()) + ")"});
         EXPECT_EQ(mtest::Only(lines, {"PATH_udeFactory::FromDefinition"}),
                   InspectionLines{"PATH_udeFactory::FromDefinition(ProbeCycle)"});
-        Cam::MoveData* data = DataOf(b);
+        Cam::MoveData* data = motiontest::MoveDataOf(b);
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->ask_int(6100), c.kind);
         const tag_t set = data->ask_tag_value(1600);
         EXPECT_NE(set, NULL_TAG);
         // Protected, stock, tolerance, control: the first item of each, each written twice.
-        EXPECT_EQ(InspectionItems(lines, {7051, 501, 7056, 7063}),
+        EXPECT_EQ(motiontest::MoveDataItems(lines, {7051, 501, 7056, 7063}),
                   (std::vector<int>{7051, 7051, 501, 501, 7056, 7056, 7063, 7063}));
         EXPECT_EQ(b->GetProbeControlParametersBuilder()->GetParamObject(), b->GetParamObject());
         EXPECT_EQ(b->GetProbeToleranceParametersBuilder()->GetParamObject(), b->GetParamObject());
@@ -845,12 +791,12 @@ TEST_F(InspectionFixture, UndoToAMarkRestoresBuildersAndMoves)
     surface->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
     surface->commit();
     auto* bore = CB::ProbeInspectBorebossMoveBuilderFactory::Create(nullptr, op);
-    bore->SetCylinder(Cylinder());
+    bore->SetCylinder(motiontest::CylinderFace());
     bore->commit();
-    const InspectionLines snapshots[] = {InspectionSnapshot(point), InspectionSnapshot(surface),
-                                         InspectionSnapshot(bore)};
-    const std::string texts[] = {HOST_param_text(DataOf(point)), HOST_param_text(DataOf(surface)),
-                                 HOST_param_text(DataOf(bore))};
+    const InspectionLines snapshots[] = {motiontest::AttributeLines(point), motiontest::AttributeLines(surface),
+                                         motiontest::AttributeLines(bore)};
+    const std::string texts[] = {HOST_param_text(motiontest::MoveDataOf(point)), HOST_param_text(motiontest::MoveDataOf(surface)),
+                                 HOST_param_text(motiontest::MoveDataOf(bore))};
 
     const UNDO_PYX_mark_t mark = f.mark();
     point->SetPoint(HOST_create_point(0, 0, 1));
@@ -872,12 +818,12 @@ TEST_F(InspectionFixture, UndoToAMarkRestoresBuildersAndMoves)
     bore->GetProbeControlParametersBuilder()->SetWorkOffset(3);
     bore->commit();
     f.undo_to(mark);
-    EXPECT_EQ(InspectionSnapshot(point), snapshots[0]);
-    EXPECT_EQ(HOST_param_text(DataOf(point)), texts[0]);
-    EXPECT_EQ(InspectionSnapshot(surface), snapshots[1]);
-    EXPECT_EQ(HOST_param_text(DataOf(surface)), texts[1]);
-    EXPECT_EQ(InspectionSnapshot(bore), snapshots[2]);
-    EXPECT_EQ(HOST_param_text(DataOf(bore)), texts[2]);
+    EXPECT_EQ(motiontest::AttributeLines(point), snapshots[0]);
+    EXPECT_EQ(HOST_param_text(motiontest::MoveDataOf(point)), texts[0]);
+    EXPECT_EQ(motiontest::AttributeLines(surface), snapshots[1]);
+    EXPECT_EQ(HOST_param_text(motiontest::MoveDataOf(surface)), texts[1]);
+    EXPECT_EQ(motiontest::AttributeLines(bore), snapshots[2]);
+    EXPECT_EQ(HOST_param_text(motiontest::MoveDataOf(bore)), texts[2]);
     point->cascade_destroy();
     surface->cascade_destroy();
     bore->cascade_destroy();

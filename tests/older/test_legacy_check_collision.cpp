@@ -8,6 +8,7 @@
 #include "groups_tools/CamBuilder_OptimizeTraverseGroupBuilder.hpp"
 #include "legacy/CamBuilder_CheckCollisionCiBuilder.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+#include "older/support.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -28,12 +29,6 @@ std::string CheckCollisionAttributes(const VORN::OM::Object* o)
     for (const HOST_Attribute& a : HOST_attributes(o))
         text += a.name + "=" + a.value + "\n";
     return text;
-}
-
-void CheckCollisionDropParam(VORN::OM::Object* b, int classId)
-{
-    VORN::OM::SetReferencedObject(b, *HOST_attribute_row(classId, "m_paramObject")->attributeId,
-                                  static_cast<VORN::OM::Object*>(nullptr));
 }
 
 Lines CheckCollisionWritesOf(const Lines& lines, const std::string& prefix)
@@ -103,7 +98,7 @@ TEST_F(CheckCollisionTest, WithoutAParamItRaisesAndWritesNothing)
     EXPECT_EQ(HOST_live_object_count(), live);
 
     CB::CheckCollisionCiBuilder* item = CB::CheckCollisionCiBuilderFactory::Create(group);
-    CheckCollisionDropParam(item, CB::CamCiBaseBuilderClassId);
+    oldertest::DropParamObject(item, CB::CamCiBaseBuilderClassId);
     EXPECT_EQ(item->validate_nothrow(), 3775002);
     EXPECT_EQ(mtest::ErrorNumber([&] { item->CommitTo(); }), 3775002);
     item->SetSkipValidationOnCommit(true);
@@ -194,7 +189,7 @@ TEST_F(CheckCollisionTest, TheTraverseGroupCommitsPointsAndEventsButNotTheItem)
 
     // It validates its PARAM only, whatever the skip flag says.
     b->SetSkipValidationOnCommit(true);
-    CheckCollisionDropParam(b, CB::ParamBuilderClassId);
+    oldertest::DropParamObject(b, CB::ParamBuilderClassId);
     EXPECT_EQ(b->validate_nothrow(), 3775002);
     EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3775002);
     b->destroy();

@@ -8,6 +8,7 @@
 #include "legacy/NCFeatureGeomBuilder.hpp"
 #include "legacy/NCFeatureUdaGeomBuilder.hpp"
 #include "legacy/NCFeatureUdfGeomBuilder.hpp"
+#include "older/support.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -100,19 +101,6 @@ const std::vector<NCFeatureCase>& NCFeatureCases()
     return cases;
 }
 
-// Index of the first line that writes <item> of G, or the line count when none does.
-std::size_t NCFeatureLineOf(const Lines& lines, int item)
-{
-    const std::string key = "(G, " + std::to_string(item);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (auto at = lines[i].find(key); at != std::string::npos) {
-            const char next = lines[i][at + key.size()];
-            if (next == ',' || next == ')')
-                return i;
-        }
-    return lines.size();
-}
-
 class NCFeatureGroupTest : public ::testing::Test {
 protected:
     mtest::Fixture f;
@@ -167,10 +155,10 @@ TEST_F(NCFeatureGroupTest, AValidGroupCommitsThroughTheParameterSetAndReturnsIts
         const Lines lines = mtest::Fixture::journal_of([&] { tag = b->commit(); });
         EXPECT_EQ(tag, g->ask_object_tag());
         EXPECT_EQ(g->ask_int(5500), 2);
-        EXPECT_LT(NCFeatureLineOf(lines, 5500), NCFeatureLineOf(lines, 3009)) << ::testing::PrintToString(lines);
-        EXPECT_LT(NCFeatureLineOf(lines, 3009), lines.size());
+        EXPECT_LT(oldertest::LineOfItem(lines, 5500), oldertest::LineOfItem(lines, 3009)) << ::testing::PrintToString(lines);
+        EXPECT_LT(oldertest::LineOfItem(lines, 3009), lines.size());
         for (int item : {121, 122})
-            EXPECT_EQ(NCFeatureLineOf(lines, item), lines.size()) << item;
+            EXPECT_EQ(oldertest::LineOfItem(lines, item), lines.size()) << item;
         g->set_int(5500, 0);
         b->destroy();
     }
@@ -181,8 +169,7 @@ TEST_F(NCFeatureGroupTest, TheBasesFailureRaisesOnCommitWhateverTheSkipFlagSays)
     for (const NCFeatureCase& c : NCFeatureCases()) {
         SCOPED_TRACE(c.name);
         CB::NCFeatureGeomBuilder* b = c.create(g);
-        VORN::OM::SetReferencedObject(b, *HOST_attribute_row(CB::ParamBuilderClassId, "m_paramObject")->attributeId,
-                                      static_cast<VORN::OM::Object*>(nullptr));
+        oldertest::DropParamObject(b, CB::ParamBuilderClassId);
         EXPECT_EQ(b->validate_nothrow(), 3775002);
         b->SetSkipValidationOnCommit(true);
         const Lines lines = mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775002); });

@@ -1,5 +1,6 @@
 // Older milling operations: the milling values the operation holds itself, the numbering of items 278 and
-// 5700, the lower limit, the checks and the order of the writes.
+// 5700, the lower limit, the checks and the order of the writes. What the older form does as the current one
+// does is tested for both in tests/milling/test_operation_bases.cpp.
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -7,6 +8,7 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
+#include "milling/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "wendal/eq.hpp"
@@ -48,53 +50,6 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 
-// The item of a journal line of the operation ("set_int(O, 278, 1)" gives 278), -1 for other lines.
-int OlderMillItemOf(const std::string& line)
-{
-    auto at = line.find("(O, ");
-    if (at == std::string::npos)
-        return -1;
-    try {
-        return std::stoi(line.substr(at + 4));
-    } catch (...) {
-        return -1;
-    }
-}
-
-std::vector<std::string> OlderMillWritesOf(const std::vector<std::string>& lines, std::initializer_list<int> items)
-{
-    std::vector<std::string> found;
-    for (const std::string& line : lines)
-        for (int item : items)
-            if (OlderMillItemOf(line) == item)
-                found.push_back(line);
-    return found;
-}
-
-// Each item shows, after the one before it.
-void OlderMillExpectInOrder(const std::vector<std::string>& lines, const std::vector<int>& items)
-{
-    std::size_t previous = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::size_t k = 0;
-        while (k < lines.size() && OlderMillItemOf(lines[k]) != items[i])
-            ++k;
-        EXPECT_LT(k, lines.size()) << "item " << items[i] << " not in the journal";
-        if (i > 0) {
-            EXPECT_LT(previous, k) << "item " << items[i - 1] << " comes after item " << items[i];
-        }
-        previous = k;
-    }
-}
-
-std::string OlderMillSnapshot(const VORN::OM::Object* object)
-{
-    std::string text;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        text += a.name + "=" + a.value + "\n";
-    return text;
-}
-
 // The value the builder holds, as stored.
 int OlderMillStored(CB::MillOperationBuilder* b, const char* name)
 {
@@ -129,6 +84,7 @@ TEST_F(OlderMillOp, RegistersItsFourteenValuesUnderTheOperation)
     EXPECT_EQ(mtest::JournalName(Make()), "CAM.MillOperationBuilder");
 }
 
+// Apart from the current form's case: that one writes a value outside 0 to 3 back as 0, this one as it was.
 TEST_F(OlderMillOp, CutWallCleanupStatusIsHeldAsStoredAndReadWithOneAndTwoSwapped)
 {
     struct Case {
@@ -140,7 +96,7 @@ TEST_F(OlderMillOp, CutWallCleanupStatusIsHeldAsStoredAndReadWithOneAndTwoSwappe
         CB::MillOperationBuilder* b = Make();
         EXPECT_EQ(b->GetCutWallCleanupStatus(), c.read) << c.stored;
         // What the item held goes back unchanged.
-        EXPECT_EQ(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {278}),
+        EXPECT_EQ(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {278}),
                   std::vector<std::string>{"set_int(O, 278, " + std::to_string(c.stored) + ")"})
             << c.stored;
         b->destroy();
@@ -158,14 +114,6 @@ TEST_F(OlderMillOp, CutWallCleanupStatusIsHeldAsStoredAndReadWithOneAndTwoSwappe
     b->SetCutWallCleanupStatus(2);
     b->commit();
     EXPECT_EQ(op->ask_int(278), 1);
-
-    // An item that does not apply is neither read nor written.
-    op->set_int(278, 1);
-    f.not_applicable(op, {278});
-    b = Make();
-    EXPECT_EQ(b->GetCutWallCleanupStatus(), 0);
-    b->SetCutWallCleanupStatus(3);
-    EXPECT_TRUE(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {278}).empty());
 }
 
 TEST_F(OlderMillOp, EdgeExtensionTypeIsHeldAsStoredAndCommittedAsItsSwitch)
@@ -182,7 +130,7 @@ TEST_F(OlderMillOp, EdgeExtensionTypeIsHeldAsStoredAndCommittedAsItsSwitch)
         CB::MillOperationBuilder* b = Make();
         EXPECT_EQ(b->GetEdgextType(), c.read) << c.stored;
         EXPECT_EQ(b->GetEdgextToggle(), c.toggle) << c.stored;
-        EXPECT_EQ(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {5700}),
+        EXPECT_EQ(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {5700}),
                   std::vector<std::string>{std::string("set_int(O, 5700, ") + (c.toggle ? "1" : "0") + ")"})
             << c.stored;
         b->destroy();
@@ -203,7 +151,7 @@ TEST_F(OlderMillOp, EdgeExtensionTypeIsHeldAsStoredAndCommittedAsItsSwitch)
     b = Make();
     EXPECT_EQ(OlderMillStored(b, "m_edgextType"), 0);
     EXPECT_FALSE(b->GetEdgextToggle());
-    EXPECT_TRUE(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {5700}).empty());
+    EXPECT_TRUE(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {5700}).empty());
 }
 
 TEST_F(OlderMillOp, SmallSwitchesReadAndWriteOnlyWhereTheirItemsApply)
@@ -214,7 +162,7 @@ TEST_F(OlderMillOp, SmallSwitchesReadAndWriteOnlyWhereTheirItemsApply)
     CB::MillOperationBuilder* b = Make();
     EXPECT_EQ(b->GetUsePreviousIpw(), 0);
     b->SetUsePreviousIpw(3);
-    EXPECT_TRUE(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {377}).empty());
+    EXPECT_TRUE(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {377}).empty());
     EXPECT_EQ(op->ask_int(377), 4);
     b->destroy();
     HOST_set_item_status(op, 377, -1);
@@ -233,7 +181,7 @@ TEST_F(OlderMillOp, SmallSwitchesReadAndWriteOnlyWhereTheirItemsApply)
         b = Make();
         EXPECT_EQ(b->GetBndApproxToggle(), c.stored != 0) << c.stored;
         b->SetBndApproxToggle(c.on);
-        EXPECT_EQ(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {337}), c.writes) << c.stored;
+        EXPECT_EQ(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {337}), c.writes) << c.stored;
         b->destroy();
     }
 }
@@ -243,10 +191,10 @@ TEST_F(OlderMillOp, CutZigDirIgnoresANullArray)
     CB::MillOperationBuilder* b = Make();
     const double dir[3] = {0.0, 0.6, 0.8};
     b->SetCutZigDir(dir);
-    const std::string before = OlderMillSnapshot(b);
+    const std::string before = milltest::Snapshot(b);
     b->SetCutZigDir(nullptr);
     b->GetCutZigDir(nullptr);
-    EXPECT_EQ(OlderMillSnapshot(b), before);
+    EXPECT_EQ(milltest::Snapshot(b), before);
     double read[3] = {};
     b->GetCutZigDir(read);
     EXPECT_EQ(std::vector<double>(read, read + 3), std::vector<double>(dir, dir + 3));
@@ -330,7 +278,7 @@ TEST_F(OlderMillOp, LowerLimitCommitsByMode)
         b->SetLowerLimitMode(c.mode);
         b->SetLowerLimitActions(c.actions);
         b->SetLowerLimitPlane(plane);
-        EXPECT_EQ(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {1201, 226, 229}), c.writes)
+        EXPECT_EQ(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {1201, 226, 229}), c.writes)
             << c.name;
         // A mode without a plane lets the plane go.
         EXPECT_EQ(b->GetLowerLimitPlane(), c.mode == 0 || c.mode == 1 ? NULL_TAG : plane) << c.name;
@@ -343,7 +291,7 @@ TEST_F(OlderMillOp, LowerLimitCommitsByMode)
     b->SetLowerLimitMode(2);
     b->SetLowerLimitActions(1);
     b->SetLowerLimitPlane(plane);
-    EXPECT_TRUE(OlderMillWritesOf(Fixture::journal_of([&] { b->commit(); }), {1201, 226, 229}).empty());
+    EXPECT_TRUE(milltest::WritesOf(Fixture::journal_of([&] { b->commit(); }), {1201, 226, 229}).empty());
     EXPECT_EQ(b->GetLowerLimitPlane(), plane);
 }
 
@@ -406,13 +354,6 @@ TEST_F(OlderMillOp, ValidatesInOrder)
     }
 }
 
-TEST_F(OlderMillOp, NullParamRaises)
-{
-    auto e = mtest::Raised([] { CB::MillOperationBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(e.Number(), 3775002);
-    EXPECT_EQ(e.Message(), "MillOperationBuilder class received no PARAM object.");
-}
-
 TEST_F(OlderMillOp, CommitsFeedsThenTheFrameworkThenItsOwnItems)
 {
     op->set_int(337, 0);
@@ -430,8 +371,8 @@ TEST_F(OlderMillOp, CommitsFeedsThenTheFrameworkThenItsOwnItems)
     std::vector<std::string> lines = Fixture::journal_lines();
     // Feeds (cut feed 17), the framework items (5500 first, geometry page 1786, tool change 1159), then 278,
     // 337, 5700, the specified distance, text depth, 377, the clearance and the lower limit.
-    OlderMillExpectInOrder(lines, {17, 5500, 1786, 1159, 278, 337, 5700, 5701, 3031, 377, 42, 1201, 226, 229});
-    EXPECT_TRUE(OlderMillWritesOf(lines, {5702}).empty());
+    milltest::ExpectItemsInOrder(lines, {17, 5500, 1786, 1159, 278, 337, 5700, 5701, 3031, 377, 42, 1201, 226, 229});
+    EXPECT_TRUE(milltest::WritesOf(lines, {5702}).empty());
     EXPECT_DOUBLE_EQ(op->ask_real(5701), 2.0);
     EXPECT_DOUBLE_EQ(op->ask_real(42), 1.5);
     EXPECT_EQ(op->ask_tag_value(1201), g->GetObjectTag());
@@ -440,8 +381,8 @@ TEST_F(OlderMillOp, CommitsFeedsThenTheFrameworkThenItsOwnItems)
     b->SetEdgextToggle(false);
     b->GetEdgextSpecifyBuilder()->SetValue(4.0);
     lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_EQ(OlderMillWritesOf(lines, {5700}), std::vector<std::string>{"set_int(O, 5700, 0)"});
-    EXPECT_TRUE(OlderMillWritesOf(lines, {5701}).empty());
+    EXPECT_EQ(milltest::WritesOf(lines, {5700}), std::vector<std::string>{"set_int(O, 5700, 0)"});
+    EXPECT_TRUE(milltest::WritesOf(lines, {5701}).empty());
     EXPECT_DOUBLE_EQ(op->ask_real(5701), 2.0);
 }
 
@@ -474,7 +415,7 @@ TEST_F(OlderMillOp, SecondInitialisationRebindsItsValuesAndKeepsTheFeeds)
 TEST_F(OlderMillOp, UndoTakesBackEverySetter)
 {
     CB::MillOperationBuilder* b = Make();
-    const std::string before = OlderMillSnapshot(b);
+    const std::string before = milltest::Snapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
     const double dir[3] = {1.0, 0.0, 0.0};
     b->SetCutZigDir(dir);
@@ -487,36 +428,9 @@ TEST_F(OlderMillOp, UndoTakesBackEverySetter)
     b->SetLowerLimitPlane(g->GetObjectTag());
     b->SetBndApproxToggle(true);
     b->SetEdgextToggle(true);
-    ASSERT_NE(OlderMillSnapshot(b), before);
+    ASSERT_NE(milltest::Snapshot(b), before);
     f.undo_to(mark);
-    EXPECT_EQ(OlderMillSnapshot(b), before);
-}
-
-TEST_F(OlderMillOp, LeavesNothingBehind)
-{
-    // A first commit gives the operation the feed values it keeps.
-    CB::MillOperationBuilder* b = Make();
-    b->commit();
-    b->destroy();
-
-    const long memory = HOST_memory_outstanding();
-    const int live = HOST_live_object_count();
-    b = Make();
-    b->commit();
-    b->destroy();
-    EXPECT_EQ(HOST_live_object_count(), live);
-    EXPECT_EQ(HOST_memory_outstanding(), memory);
-}
-
-TEST_F(OlderMillOp, ReferenceToolIsTheOperations)
-{
-    CB::MillOperationBuilder* b = Make();
-    EXPECT_EQ(b->GetReferenceTool(), nullptr);
-    CUTTER* tool = f.tool("T1");
-    op->set_reference_tool(tool);
-    EXPECT_EQ(b->GetReferenceTool(), tool);
-    b->SetReferenceTool(nullptr);
-    EXPECT_EQ(op->ask_reference_tool(), tool);
+    EXPECT_EQ(milltest::Snapshot(b), before);
 }
 
 } // namespace

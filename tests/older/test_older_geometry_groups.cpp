@@ -16,6 +16,7 @@
 #include "groups_tools/CamBuilder_MillVolumeGeomBuilder.hpp"
 #include "groups_tools/CamBuilder_NCGroupBuilder.hpp"
 #include "lurrin/point.hpp"
+#include "older/support.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -31,19 +32,6 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using Lines = std::vector<std::string>;
-
-// Index of the first line that writes <item> of G, or the line count when none does.
-std::size_t OlderGeomLineOf(const Lines& lines, int item)
-{
-    const std::string key = "(G, " + std::to_string(item);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (auto at = lines[i].find(key); at != std::string::npos) {
-            const char next = lines[i][at + key.size()];
-            if (next == ',' || next == ')')
-                return i;
-        }
-    return lines.size();
-}
 
 struct OlderGeomCase {
     std::function<CB::FeatureGeomBuilder*(PARAM*)> create;
@@ -139,14 +127,14 @@ TEST_F(OlderGeometryGroupTest, CommitRunsTheParameterSetCommitAndLeavesTheEventS
         const tag_t material = HOST_create_point(0, 0, 0);
         b->SetPartMaterialBuilder(material);
         Lines lines = mtest::Fixture::journal_of([&] { EXPECT_EQ(b->commit(), g->GetObjectTag()); });
-        const std::size_t optim = OlderGeomLineOf(lines, 5500);
+        const std::size_t optim = oldertest::LineOfItem(lines, 5500);
         ASSERT_LT(optim, lines.size()) << ::testing::PrintToString(lines);
         for (int item : {4000, 3009, 3014, 3015, 3016, 1786})
-            EXPECT_LT(optim, OlderGeomLineOf(lines, item)) << item << ::testing::PrintToString(lines);
-        EXPECT_LT(OlderGeomLineOf(lines, 4000), OlderGeomLineOf(lines, 3009));
-        EXPECT_LT(OlderGeomLineOf(lines, 3016), OlderGeomLineOf(lines, 1786));
+            EXPECT_LT(optim, oldertest::LineOfItem(lines, item)) << item << ::testing::PrintToString(lines);
+        EXPECT_LT(oldertest::LineOfItem(lines, 4000), oldertest::LineOfItem(lines, 3009));
+        EXPECT_LT(oldertest::LineOfItem(lines, 3016), oldertest::LineOfItem(lines, 1786));
         for (int item : {121, 122, 3105})
-            EXPECT_EQ(OlderGeomLineOf(lines, item), lines.size()) << item << ::testing::PrintToString(lines);
+            EXPECT_EQ(oldertest::LineOfItem(lines, item), lines.size()) << item << ::testing::PrintToString(lines);
         EXPECT_EQ(g->ask_int(5500), 1);
         EXPECT_EQ(g->ask_tag(4000), material);
         b->destroy();
@@ -158,8 +146,7 @@ TEST_F(OlderGeometryGroupTest, WithoutAParamOnlyTheBaseHonoursTheSkipFlag)
     for (const OlderGeomCase& c : OlderGeomCases()) {
         SCOPED_TRACE(c.journal);
         CB::FeatureGeomBuilder* b = c.create(g);
-        VORN::OM::SetReferencedObject(b, *HOST_attribute_row(CB::ParamBuilderClassId, "m_paramObject")->attributeId,
-                                      static_cast<VORN::OM::Object*>(nullptr));
+        oldertest::DropParamObject(b, CB::ParamBuilderClassId);
         EXPECT_EQ(b->validate_nothrow(), 3775002);
         EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775002);
         b->SetSkipValidationOnCommit(true);

@@ -1,5 +1,6 @@
 // The older release's generic-motion operation, which registers itself through its data's builder attribute and
-// has no move tree, and its placement of new moves through the operation's own insert and append.
+// has no move tree, and its placement of new moves through the operation's own insert and append. Its checks and
+// commit order, alike in both forms, are tested for both in tests/motion/test_gmc_operation_forms.cpp.
 #include "corvane/gmc_op.hpp"
 #include "corvane/manual_move.hpp"
 #include "corvane/subop_list.hpp"
@@ -9,11 +10,11 @@
 #include "motion/CamBuilder_GmcOpBuilder.hpp"
 #include "motion/CamBuilder_ProbeParamsBuilder.hpp"
 #include "motion/CamBuilder_SubopMoveBuilder.hpp"
+#include "motion/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using Lines = std::vector<std::string>;
 
-struct OlderGmcFixture : ::testing::Test {
-    void SetUp() override { op = f.make_operation<Cam::GmcOp>("GMC", f.group("G"), {.tool = f.tool("T")}); }
-
+struct OlderGmcFixture : motiontest::GmcOperationTest {
     // The tag the data's builder attribute holds, read as the older library writes it.
     tag_t RegisteredTag() const { return OM_ask_tag(op->GetGmcOpData(), Cam::GmcOpData::m_builderAttId); }
 
@@ -39,9 +38,6 @@ struct OlderGmcFixture : ::testing::Test {
     }
 
     static std::string TagOf(const VORN::OM::Object* object) { return std::to_string(object->GetObjectTag()); }
-
-    Fixture f;
-    Cam::GmcOp* op = nullptr;
 };
 
 TEST_F(OlderGmcFixture, OneAttributeNoRootAndAPlacementOfThreeAttributes)
@@ -69,13 +65,9 @@ TEST_F(OlderGmcFixture, OneAttributeNoRootAndAPlacementOfThreeAttributes)
 
 TEST_F(OlderGmcFixture, CreationRegistersThroughTheDataAttributeAndMakesFeedsAndProbeDefaults)
 {
-    auto none = mtest::Raised([] { CB::GmcOpBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(none.Number(), 3775002);
-    EXPECT_EQ(none.Message(), "GmcOpBuilder class received no PARAM object.");
+    // A refused operation registers nothing (motion/test_gmc_operation_forms.cpp).
     HOST_set_gmc_moves_supported(op, false);
-    auto unsupported = mtest::Raised([&] { CB::GmcOpBuilderFactory::Create(op); });
-    EXPECT_EQ(unsupported.Number(), 3775999);
-    EXPECT_EQ(unsupported.Message(), " Generic Motion Operation has a Move Type not supported in this KVARO Version ");
+    EXPECT_EQ(mtest::ErrorNumber([&] { CB::GmcOpBuilderFactory::Create(op); }), 3775999);
     EXPECT_EQ(RegisteredTag(), NULL_TAG);
     HOST_set_gmc_moves_supported(op, true);
 
@@ -102,29 +94,6 @@ TEST_F(OlderGmcFixture, CreationRegistersThroughTheDataAttributeAndMakesFeedsAnd
 
     f.undo_to(mark);
     EXPECT_EQ(RegisteredTag(), NULL_TAG);
-}
-
-TEST_F(OlderGmcFixture, CommitWritesFeedsThenProbeDefaultsThenTheOperation)
-{
-    CB::GmcOpBuilder* b = CB::GmcOpBuilderFactory::Create(op);
-    b->GetFeedsBuilder()->SetSkipValidationOnCommit(true);
-    const Lines feedWrites = Fixture::journal_of([&] { b->GetFeedsBuilder()->CommitTo(); });
-    const Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), op->GetObjectTag()); });
-    const auto at = [&](const std::string& prefix) {
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-        return static_cast<std::size_t>(it - lines.begin());
-    };
-    const std::size_t probe = at("set_int(GMC, 7063");
-    const std::size_t base = at("set_int(GMC, 5500");
-    ASSERT_LT(base, lines.size());
-    EXPECT_LT(probe, base);
-    if (!feedWrites.empty()) {
-        EXPECT_LT(at(feedWrites.front()), probe);
-    }
-
-    HOST_set_gmc_moves_supported(op, false);
-    EXPECT_EQ(b->validate_nothrow(), 3775999);
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775999);
 }
 
 TEST_F(OlderGmcFixture, PlacementChecksTheMoveAndItsOwner)

@@ -1,5 +1,6 @@
 // The older release's divide builder: by time or length only, with no divide events and no tool path. What it
-// registers, reads, validates and makes, and the operation it unloads.
+// registers, reads, validates and makes. What it does as the current form does (most of what it reads, the
+// operation it unloads) is tested for both in tests/toolpath/test_path_divide_forms.cpp.
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
@@ -38,45 +39,14 @@ TEST_F(OlderDivideTest, RegistersTheNineAttributesInOrder)
                                               "m_distanceLimit", "m_tolerancePercent"}));
 }
 
-TEST_F(OlderDivideTest, ReadsTheOperationAndKeepsAnXformClearanceAsItsTag)
+// What it reads as the current form does is in tests/toolpath/test_path_divide_forms.cpp.
+TEST_F(OlderDivideTest, KeepsAnXformClearanceAsItsTag)
 {
-    op->set_int(130, 1);
-    op->set_real(128, 12.5);
-    op->set_real(129, 40.0);
-    op->set_real(131, 0.0);
     const tag_t xform = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
     op->set_tag_value(134, xform);
-    const int events[] = {3, 7};
-    op->set_int_array(136, 2, events);
-    op->unload_param();
-
     CB::ToolPathDivideBuilder* b = CB::ToolPathDivideBuilderFactory::Create(op);
-    EXPECT_TRUE(op->is_param_loaded());
-    EXPECT_EQ(mtest::JournalName(b), "CAM.ToolPathDivideBuilder");
-    EXPECT_EQ(b->GetParamObject(), op);
-    EXPECT_EQ(b->GetDivideType(), 1);
-    EXPECT_EQ(b->GetTimeLimit(), 12.5);
-    EXPECT_EQ(b->GetDistanceLimit(), 40.0);
-    EXPECT_EQ(b->GetTolerancePercent(), 2.0); // a tolerance of 0 reads as 2
     EXPECT_EQ(b->GetClearancePlane(), xform); // no plane made of it
     EXPECT_EQ(RM_ask_entity_type(b->GetClearancePlane()), 219);
-    EXPECT_TRUE(b->GetUnloadOnDestroy());
-    ASSERT_NE(b->GetStartOfPathBuilder(), nullptr);
-    ASSERT_NE(b->GetEndOfPathBuilder(), nullptr);
-    EXPECT_EQ(b->GetStartOfPathBuilder()->GetParamIndex(), 132);
-    EXPECT_EQ(b->GetEndOfPathBuilder()->GetParamIndex(), 133);
-
-    // Just outside the number tolerance the value is the item's.
-    const double outside = 2 * EQ_ask_number_tolerance();
-    op->set_real(131, -outside);
-    b->ResetData();
-    EXPECT_EQ(b->GetTolerancePercent(), -outside);
-
-    const int live = HOST_live_object_count();
-    const auto e = mtest::Raised([] { CB::ToolPathDivideBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(e.Number(), 3775002);
-    EXPECT_EQ(e.Message(), "ToolPathDivideBuilder class received no PARAM object.");
-    EXPECT_EQ(HOST_live_object_count(), live);
 }
 
 // Types 0 and 1 check their limit; any other type has nothing to check (there are no events).
@@ -143,23 +113,6 @@ TEST_F(OlderDivideTest, MakesItsTwoEventBuildersOnceAndNoToolPath)
     }
     b->cascade_destroy();
     EXPECT_EQ(HOST_live_object_count(), before);
-}
-
-// The operation is unloaded when the builder goes, whether it loaded it or not, unless the caller says otherwise.
-TEST_F(OlderDivideTest, UnloadsTheOperationItGoesWith)
-{
-    op->unload_param();
-    CB::ToolPathDivideBuilderFactory::Create(op)->cascade_destroy();
-    EXPECT_FALSE(op->is_param_loaded());
-
-    op->load_param();
-    CB::ToolPathDivideBuilderFactory::Create(op)->cascade_destroy();
-    EXPECT_FALSE(op->is_param_loaded());
-
-    CB::ToolPathDivideBuilder* b = CB::ToolPathDivideBuilderFactory::Create(op);
-    b->SetUnloadOnDestroy(false);
-    b->cascade_destroy();
-    EXPECT_TRUE(op->is_param_loaded());
 }
 
 TEST_F(OlderDivideTest, EverySetterIsUndoneByAnUndoToAMark)

@@ -21,6 +21,7 @@
 #include "motion/CamBuilder_ProbeProtectedParametersBuilder.hpp"
 #include "motion/CamBuilder_ProbeStockParametersBuilder.hpp"
 #include "motion/CamBuilder_ProbeToleranceParametersBuilder.hpp"
+#include "motion/support.hpp"
 #include "ostrane/smart_object.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -64,24 +65,10 @@ std::size_t OlderProbeAt(const Lines& lines, const std::string& prefix)
 
 bool OlderProbeHas(const Lines& lines, const std::string& prefix) { return OlderProbeAt(lines, prefix) < lines.size(); }
 
-Lines OlderProbeSnapshot(const VORN::OM::Object* object)
-{
-    Lines lines;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        lines.push_back(a.name + "=" + a.value);
-    return lines;
-}
-
-Cam::MoveData* OlderProbeData(const CB::MoveBuilder* b)
-{
-    auto* move = dynamic_cast<Cam::ManualMove*>(b->GetParamObject());
-    return move ? move->GetManualMoveData() : nullptr;
-}
-
-struct OlderProbeFixture : ::testing::Test {
+struct OlderProbeFixture : motiontest::GmcOperationTest {
     void SetUp() override
     {
-        op = f.make_operation<Cam::GmcOp>("GMC", f.group("G"), {.tool = f.tool("T")});
+        GmcOperationTest::SetUp();
         point = HOST_create_point(1, 2, 3);
         const double origin[3] = {0, 0, 0};
         const double down[3] = {0, 0, -1};
@@ -98,20 +85,6 @@ struct OlderProbeFixture : ::testing::Test {
         return move;
     }
 
-    // A cylindrical face of length 40 and diameter 10 whose axis points up.
-    static tag_t Cylinder()
-    {
-        const tag_t face = HOST_add_face(HOST_create_body());
-        HOST_CylinderData data;
-        data.diameter = 10;
-        data.length = 40;
-        data.end2[2] = 40;
-        HOST_set_cylinder_data(face, data);
-        return face;
-    }
-
-    Fixture f;
-    Cam::GmcOp* op = nullptr;
     tag_t point = NULL_TAG;
     tag_t vector = NULL_TAG;
     tag_t events = NULL_TAG;
@@ -273,14 +246,14 @@ TEST_F(OlderProbeFixture, EverySetterIsUndoneToAMark)
     for (const OlderProbeRow& row : OlderProbeRows()) {
         SCOPED_TRACE(row.name);
         CB::ProbeMoveBuilder* b = row.create(ExistingMove(row.kind), op);
-        const Lines before = OlderProbeSnapshot(b);
+        const Lines before = motiontest::AttributeLines(b);
         const UNDO_PYX_mark_t mark = f.mark();
         b->SetMotionType(static_cast<JA_CAM_MOVE_BUILDER_motion>(3));
         row.makeValid(b, point, vector);
         b->SetName("cycle");
-        EXPECT_NE(OlderProbeSnapshot(b), before);
+        EXPECT_NE(motiontest::AttributeLines(b), before);
         f.undo_to(mark);
-        EXPECT_EQ(OlderProbeSnapshot(b), before);
+        EXPECT_EQ(motiontest::AttributeLines(b), before);
         b->cascade_destroy();
     }
 }
@@ -299,7 +272,7 @@ TEST_F(OlderProbeFixture, ClearanceMoveIsPlainAndCarriesNoEventSet)
     const UNDO_PYX_mark_t mark = f.mark();
     Lines lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_EQ(mtest::Only(lines, {"ManualMoveFactory::"}), Lines{"ManualMoveFactory::Create(956)"});
-    Cam::MoveData* data = OlderProbeData(b);
+    Cam::MoveData* data = motiontest::MoveDataOf(b);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->ask_tag_value(1600), NULL_TAG);
     EXPECT_EQ(b->GetClearanceBuilder()->GetParamObject(), b->GetParamObject());
@@ -364,7 +337,7 @@ TEST_F(OlderProbeFixture, StylusAndBoreKeepTheAxisTagAndDeriveTheCylinderOnlyWhe
         EXPECT_EQ(data->ask_tag_value(6104), other);
 
         // A selected cylinder is not derived by the commit: no smart point, no length item.
-        const tag_t face = Cylinder();
+        const tag_t face = motiontest::CylinderFace();
         c.selectCylinder(b, face);
         const Lines lines = Fixture::journal_of([&] { b->commit(); });
         EXPECT_FALSE(OlderProbeHas(lines, "SCALAR_create_double"));

@@ -1,8 +1,8 @@
 // Older planar operations: the planar cut parameters the operation holds itself, read from and written back to
 // the operation's items, the checks in their order, the items it makes and what a second initialisation leaves.
+// What the older form does as the current one does is tested for both in tests/milling/test_operation_bases.cpp.
 #include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_PmopToolAxisCiBuilder.hpp"
-#include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "corvane/cut_levels.hpp"
 #include "corvane/param.hpp"
 #include "corvane/planar.hpp"
@@ -18,6 +18,7 @@
 #include "milling/CamBuilder_NcmPlanarBuilder.hpp"
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
 #include "milling/CamBuilder_SmallAreaBuilder.hpp"
+#include "milling/support.hpp"
 #include "motion/CamBuilder_RoundPointBuilder.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -33,52 +34,13 @@ namespace {
 namespace CB = VORN::CamBuilder;
 using mtest::Fixture;
 using B = CB::PlanarOperationBuilder;
-using PlanarOlderLines = std::vector<std::string>;
+using Lines = std::vector<std::string>;
 
 constexpr auto kPlanarOlderPercent = CB::JA_CAM_TYPEDEFS_param_value_intent_percent_tool;
 
-PlanarOlderLines PlanarOlderContaining(const PlanarOlderLines& lines, const std::string& needle)
-{
-    PlanarOlderLines found;
-    for (const std::string& line : lines)
-        if (line.find(needle) != std::string::npos)
-            found.push_back(line);
-    return found;
-}
-
-std::string PlanarOlderSnapshot(const VORN::OM::Object* object)
-{
-    std::string text;
-    for (const HOST_Attribute& a : HOST_attributes(object))
-        text += a.name + "=" + a.value + "\n";
-    return text;
-}
-
-// A planar operation under a group, with a tool of diameter 10, whose values all pass the checks: tolerances,
-// trochoidal widths and stepover limit, corner angles; the boundary stepover is set by PlanarOlderTrochoidal.
-struct PlanarOlder : ::testing::Test {
-    Fixture f;
-    NCGRP* g = f.group("G");
-    CUTTER* tool = f.tool("T1");
-    PMOP* op = nullptr;
-
-    PlanarOlder()
-    {
-        const double tolerances[2] = {0.03, 0.03};
-        g->set_2d(109, tolerances);
-        g->set_int(319, 1);
-        tool->set_length(1000, 10.0);
-        op = f.make_operation<PMOP>("O", g, {.tool = tool});
-        op->set_length(391, 5.0);
-        op->set_length(455, 2.0);
-        op->set_real(453, 100.0);
-        op->set_length(451, 4.0);
-        op->set_real(205, 170.0);
-        op->set_real(206, 10.0);
-    }
+// The shared planar operation (milling/support.hpp); the boundary stepover is set by PlanarOlderTrochoidal.
+struct PlanarOlder : milltest::PlanarOperationTest {
     B* Make(PARAM* param = nullptr) { return CB::PlanarOperationBuilderFactory::Create(param ? param : op); }
-    // The objects the core makes for an operation on first use made beforehand, so that counts compare.
-    void MakeCoreObjects() { Make()->destroy(); }
 };
 
 // A trochoidal cut over a constant boundary stepover of 5.
@@ -173,31 +135,6 @@ TEST_F(PlanarOlder, OperationsBuiltOnThePlanarBaseAreNotInTheOlderLibrary)
     EXPECT_NE(OM_ask_class_id("VORN::CamBuilder::PlanarOperationBuilder"), 0);
 }
 
-TEST_F(PlanarOlder, NullParamRaises)
-{
-    auto e = mtest::Raised([] { CB::PlanarOperationBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(e.Number(), 3775002);
-    EXPECT_EQ(e.Message(), "PlanarOperationBuilder class received no PARAM object.");
-}
-
-TEST_F(PlanarOlder, NonCuttingMovesForEveryKindButPlanarMillingAndTheFbOperations)
-{
-    struct Case {
-        int classId;
-        bool moves;
-    } cases[] = {{PMOP_pl::ClassId, false}, {PMOP_pm::ClassId, false}, {PMOP_fb::ClassId, false},
-                 {PMOP_cv::ClassId, true},  {PMOP_zl::ClassId, true},  {PMOP::ClassId, true}};
-    for (const Case& c : cases) {
-        B* b = Make(HOST_create_param(c.classId, "P", g));
-        CB::NcmSubopBuilder* moves = b->GetNonCuttingBuilder();
-        EXPECT_EQ(moves != nullptr, c.moves) << OM_ask_class_name(c.classId);
-        if (moves) {
-            EXPECT_EQ(moves->GetClassId(), CB::NcmPlanarBuilderClassId);
-        }
-        b->destroy();
-    }
-}
-
 TEST_F(PlanarOlder, MakesTheLegacyItemsAndItsOwnMotionOutputAndCommitsEachOnce)
 {
     op->set_int(300, 4);
@@ -215,16 +152,16 @@ TEST_F(PlanarOlder, MakesTheLegacyItemsAndItsOwnMotionOutputAndCommitsEachOnce)
     EXPECT_EQ(b->GetStepoverCiBuilder()->GetStepoverType(), 2);
 
     // The cut method unchanged: item 300 is left alone; the stepover is written whole; the motion output once.
-    PlanarOlderLines lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_TRUE(PlanarOlderContaining(lines, "(O, 300,").empty());
+    Lines lines = Fixture::journal_of([&] { b->commit(); });
+    EXPECT_TRUE(milltest::Containing(lines, "(O, 300,").empty());
     for (int item : {270, 271, 272, 273})
-        EXPECT_EQ(PlanarOlderContaining(lines, "(O, " + std::to_string(item) + ",").size(), 1u) << item;
-    EXPECT_EQ(PlanarOlderContaining(lines, "(O, 55,").size(), 1u);
+        EXPECT_EQ(milltest::Containing(lines, "(O, " + std::to_string(item) + ",").size(), 1u) << item;
+    EXPECT_EQ(milltest::Containing(lines, "(O, 55,").size(), 1u);
 
     b->GetPmopCutMethodCiBuilder()->SetCutMethod(7);
     b->GetStepoverCiBuilder()->SetStepoverPercent(30);
     lines = Fixture::journal_of([&] { b->commit(); });
-    EXPECT_EQ(PlanarOlderContaining(lines, "(O, 300,"), PlanarOlderLines{"set_int(O, 300, 7)"});
+    EXPECT_EQ(milltest::Containing(lines, "(O, 300,"), Lines{"set_int(O, 300, 7)"});
     EXPECT_EQ(op->ask_real(273), 30);
 
     // The motion output is checked with the operation: a failing one raises its number.
@@ -317,23 +254,23 @@ TEST_F(PlanarOlder, ReadsEachMappedValueFromItsItemAndWritesItBackUnchanged)
     EXPECT_FALSE(b->GetStockFloorStatus()); // a plain PMOP
 
     b->SetSkipValidationOnCommit(true);
-    const PlanarOlderLines lines = Fixture::journal_of([&] { b->commit(); });
+    const Lines lines = Fixture::journal_of([&] { b->commit(); });
     for (const Int& c : ints)
-        EXPECT_EQ(PlanarOlderContaining(lines, "(O, " + std::to_string(c.item) + ","),
-                  PlanarOlderLines{"set_int(O, " + std::to_string(c.item) + ", " + std::to_string(c.stored) + ")"})
+        EXPECT_EQ(milltest::Containing(lines, "(O, " + std::to_string(c.item) + ","),
+                  Lines{"set_int(O, " + std::to_string(c.item) + ", " + std::to_string(c.stored) + ")"})
             << c.item;
     for (const Real& c : reals)
-        EXPECT_EQ(PlanarOlderContaining(lines, "(O, " + std::to_string(c.item) + ","), PlanarOlderLines{c.line})
+        EXPECT_EQ(milltest::Containing(lines, "(O, " + std::to_string(c.item) + ","), Lines{c.line})
             << c.item;
-    EXPECT_EQ(PlanarOlderContaining(lines, "(O, 397,"), PlanarOlderLines{"commit_int(O, 397, changed, 1)"});
+    EXPECT_EQ(milltest::Containing(lines, "(O, 397,"), Lines{"commit_int(O, 397, changed, 1)"});
     // Written only under tolerant machining: item 327 applies and traces otherwise.
-    EXPECT_TRUE(PlanarOlderContaining(lines, "(O, 5708,").empty());
-    EXPECT_EQ(PlanarOlderContaining(lines, "(O, 109,").size(), 1u);
-    EXPECT_TRUE(PlanarOlderContaining(lines, "(O, 5709,").empty());
-    EXPECT_TRUE(PlanarOlderContaining(lines, "(O, 5707,").empty());
+    EXPECT_TRUE(milltest::Containing(lines, "(O, 5708,").empty());
+    EXPECT_EQ(milltest::Containing(lines, "(O, 109,").size(), 1u);
+    EXPECT_TRUE(milltest::Containing(lines, "(O, 5709,").empty());
+    EXPECT_TRUE(milltest::Containing(lines, "(O, 5707,").empty());
     for (const char* call : {"PMOP_set_defer_cutting_status(O, 1)", "PMOP_set_cutord(O, 2)", "PMOP_set_extedg(O, 1)",
                              "PMOP_set_clv_range_subdiv_type(O, 1)"})
-        EXPECT_EQ(PlanarOlderContaining(lines, call).size(), 1u) << call;
+        EXPECT_EQ(milltest::Containing(lines, call).size(), 1u) << call;
     EXPECT_EQ(op->ask_int(236), 2);
     double committed[2];
     op->ask_2d(109, committed);
@@ -351,7 +288,7 @@ TEST_F(PlanarOlder, UnmappedValuesAreNeitherReadNorWritten)
     // Commits settle the feed values the operation keeps; then one more with the unmapped values changed.
     plain->commit();
     plain->commit();
-    const PlanarOlderLines before = Fixture::journal_of([&] { plain->commit(); });
+    const Lines before = Fixture::journal_of([&] { plain->commit(); });
     plain->SetStockFloor(9.5);
     plain->SetMaxCutTraversPercent(55.0);
     plain->SetStockPartUse(7);
@@ -372,7 +309,7 @@ TEST_F(PlanarOlder, MaximumCutTraverseIsWrittenByItsSwitch)
         const char* name;
         int stored; // -1: no value of its own
         std::function<void(B*)> edit;
-        PlanarOlderLines writes;
+        Lines writes;
     } cases[] = {
         {"off", 0, [](B*) {}, {"set_int(O, 397, 0)", "commit_int(O, 6132, unchanged, 0)"}},
         {"inherited reads off", -1, [](B*) {}, {"set_int(O, 397, 0)", "commit_int(O, 6132, unchanged, 0)"}},
@@ -388,23 +325,13 @@ TEST_F(PlanarOlder, MaximumCutTraverseIsWrittenByItsSwitch)
         B* b = Make();
         c.edit(b);
         b->SetSkipValidationOnCommit(true);
-        const PlanarOlderLines lines = Fixture::journal_of([&] { b->commit(); });
-        PlanarOlderLines found = PlanarOlderContaining(lines, "(O, 397,");
-        for (const std::string& line : PlanarOlderContaining(lines, "(O, 6132,"))
+        const Lines lines = Fixture::journal_of([&] { b->commit(); });
+        Lines found = milltest::Containing(lines, "(O, 397,");
+        for (const std::string& line : milltest::Containing(lines, "(O, 6132,"))
             found.push_back(line);
         EXPECT_EQ(found, c.writes) << c.name;
         b->destroy();
     }
-}
-
-TEST_F(PlanarOlder, ExtraProfilePassesAreStoredPlusOne)
-{
-    B* b = Make();
-    EXPECT_EQ(b->GetExtraProfilePasses(), 0);
-    b->SetExtraProfilePasses(2);
-    EXPECT_EQ(PlanarOlderContaining(Fixture::journal_of([&] { b->commit(); }), "(O, 319,"),
-              PlanarOlderLines{"set_int(O, 319, 3)"});
-    EXPECT_EQ(b->GetExtraProfilePasses(), 2);
 }
 
 struct PlanarOlderCase {
@@ -642,18 +569,8 @@ TEST_F(PlanarOlder, ValidatesInOrder)
     };
     for (const PlanarOlderCase& c : cases) {
         Fixture each;
-        NCGRP* group = each.group("G");
-        CUTTER* t = each.tool("T1");
-        t->set_length(1000, 10.0);
-        const double tolerances[2] = {0.03, 0.03};
-        group->set_2d(109, tolerances);
-        group->set_int(319, 1);
-        PMOP* o = each.make_operation<PMOP>("O", group, {.tool = t});
-        for (const auto& [item, value] : std::vector<std::pair<int, double>>{{391, 5}, {455, 2}, {451, 4}})
-            o->set_length(item, value);
-        o->set_real(453, 100);
-        o->set_real(205, 170);
-        o->set_real(206, 10);
+        PMOP* o = milltest::MakePlanarOperation(each).op;
+        milltest::GivePassingPlanarValues(o);
         c.items(o);
         B* b = CB::PlanarOperationBuilderFactory::Create(o);
         c.edit(b);
@@ -713,7 +630,7 @@ TEST_F(PlanarOlder, ACommitThatFailsItsCheckWritesNothing)
 TEST_F(PlanarOlder, UndoTakesBackEverySetter)
 {
     B* b = Make();
-    const std::string before = PlanarOlderSnapshot(b);
+    const std::string before = milltest::Snapshot(b);
     UNDO_PYX_mark_t mark = f.mark();
     b->SetTolInOut(0.5, 0.6);
     b->SetStockFloor(1);
@@ -759,92 +676,22 @@ TEST_F(PlanarOlder, UndoTakesBackEverySetter)
     b->SetMaxCutTrasverseStatus(true);
     b->SetFilletSupported(true);
     b->SetStockFloorStatus(true);
-    ASSERT_NE(PlanarOlderSnapshot(b), before);
+    ASSERT_NE(milltest::Snapshot(b), before);
     f.undo_to(mark);
-    EXPECT_EQ(PlanarOlderSnapshot(b), before);
+    EXPECT_EQ(milltest::Snapshot(b), before);
 }
 
-TEST_F(PlanarOlder, ResetDataKeepsTheReplacedItemsUsableUntilTheBuilderGoes)
+// What else a second initialisation keeps and reads is in tests/milling/test_operation_bases.cpp.
+TEST_F(PlanarOlder, ResetDataKeepsTheLegacyItemsAndTheMotionOutputAndReadsTheCutLevelMethod)
 {
-    MakeCoreObjects();
-    const int live = HOST_live_object_count();
-    const long memory = HOST_memory_outstanding();
     B* b = Make();
-    CB::InheritableDoubleBuilder* depth = b->GetCutlevDepthPerCutBuilder();
-    CB::PmopToolAxisCiBuilder* axisItem = b->GetToolAxisCiBuilder();
-    CB::ToolAxisFixed* axis = b->GetToolAxisFixed();
-    ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axisItem->GetToolAxisFixed(), axis);
     CB::PmopCutMethodCiBuilder* method = b->GetPmopCutMethodCiBuilder();
     CB::ArcOutputTypeCiBuilder* arc = b->GetArcOutputTypeCiBuilder();
-    op->set_length(336, 2.5);
     op->set_int(236, 3);
     b->ResetData();
-    EXPECT_NE(b->GetCutlevDepthPerCutBuilder(), depth);
-    EXPECT_NE(b->GetToolAxisCiBuilder(), axisItem);
-    EXPECT_EQ(b->GetToolAxisFixed(), axis);
     EXPECT_EQ(b->GetPmopCutMethodCiBuilder(), method);
     EXPECT_EQ(b->GetArcOutputTypeCiBuilder(), arc);
-    EXPECT_EQ(b->GetCutlevDepthPerCutBuilder()->GetValue(), 2.5);
     EXPECT_EQ(b->GetCutlevMethod(), 3);
-    EXPECT_EQ(b->GetToolAxisCiBuilder()->GetToolAxisFixed(), axis);
-    // The old ones still answer.
-    depth->SetValue(1.0);
-    EXPECT_EQ(depth->GetValue(), 1.0);
-    EXPECT_EQ(axisItem->GetToolAxisFixed(), axis);
-    EXPECT_EQ(axisItem->validate_nothrow(), 0);
-
-    b->ResetData();
-    b->destroy();
-    EXPECT_EQ(HOST_live_object_count(), live);
-    EXPECT_EQ(HOST_memory_outstanding(), memory);
-}
-
-TEST_F(PlanarOlder, UndoBeforeResetDataPutsTheOldItemsBackAndEachGoesOnce)
-{
-    MakeCoreObjects();
-    for (int calls : {1, 2}) {
-        SCOPED_TRACE(calls);
-        const int live = HOST_live_object_count();
-        B* b = Make();
-        const tag_t depth = b->GetCutlevDepthPerCutBuilder()->GetObjectTag();
-        const tag_t axisItem = b->GetToolAxisCiBuilder()->GetObjectTag();
-        const tag_t axis = b->GetToolAxisFixed()->GetObjectTag();
-        UNDO_PYX_mark_t mark = f.mark();
-        for (int k = 0; k < calls; ++k)
-            b->ResetData();
-        f.undo_to(mark);
-        EXPECT_EQ(b->GetCutlevDepthPerCutBuilder()->GetObjectTag(), depth);
-        EXPECT_EQ(b->GetToolAxisCiBuilder()->GetObjectTag(), axisItem);
-        EXPECT_EQ(b->GetToolAxisFixed()->GetObjectTag(), axis);
-
-        // Once more, and the builder destroyed after a mark and brought back by the undo.
-        b->ResetData();
-        mark = f.mark();
-        b->destroy();
-        EXPECT_EQ(TAG_ask_pointer_of_tag(depth), nullptr);
-        EXPECT_EQ(TAG_ask_pointer_of_tag(axis), nullptr);
-        f.undo_to(mark);
-        ASSERT_NE(TAG_ask_pointer_of_tag(depth), nullptr);
-        ASSERT_NE(TAG_ask_pointer_of_tag(axis), nullptr);
-        b->destroy();
-        EXPECT_EQ(HOST_live_object_count(), live);
-    }
-}
-
-TEST_F(PlanarOlder, CommitAndDestroyLeaveNothingBehind)
-{
-    B* b = Make();
-    b->commit();
-    b->destroy();
-    const long memory = HOST_memory_outstanding();
-    const int live = HOST_live_object_count();
-    b = Make();
-    b->ResetData();
-    b->commit();
-    b->destroy();
-    EXPECT_EQ(HOST_live_object_count(), live);
-    EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
 } // namespace

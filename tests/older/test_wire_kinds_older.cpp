@@ -1,5 +1,6 @@
 // The older release's open, no-core and feature wire geometries, parameter sets with no wire values of their own,
-// and its wire machine-control operation with the event sets of the older operation base.
+// and its wire machine-control operation with the event sets of the older operation base. Its checks, alike in
+// both forms, are tested for both in tests/wedm/test_wedm_machine_control_forms.cpp.
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
@@ -123,8 +124,6 @@ TEST(WireOlderNullParam, EachClassNamesItself)
          [] { CB::WedmNocoreGeomBuilderFactory::Create(nullptr); }},
         {"WedmFeatureGeomBuilder class received no PARAM object.",
          [] { CB::WedmFeatureGeomBuilderFactory::Create(nullptr); }},
-        {"WedmMachineControlBuilder class received no PARAM object.",
-         [] { CB::WedmMachineControlBuilderFactory::Create(nullptr); }},
     };
     for (const auto& c : cases) {
         const int live = HOST_live_object_count();
@@ -155,22 +154,6 @@ TEST_F(WireMachineControlOlderTest, HasTheTwoEventSetsOfTheOperationBase)
     EXPECT_EQ(b->GetStartUdeSet(), start);
     EXPECT_EQ(b->GetEndUdeSet(), end);
     EXPECT_EQ(b->commit(), op->GetObjectTag());
-}
-
-TEST_F(WireMachineControlOlderTest, ValidatesAtCommitWhateverTheSkipFlag)
-{
-    CB::WedmMachineControlBuilder* b = CB::WedmMachineControlBuilderFactory::Create(op);
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    b->GetRetDistanceBuilder()->SetValue(-1.0);
-    b->SetSkipValidationOnCommit(true);
-    EXPECT_EQ(b->validate_nothrow(), 3775108);
-    Fixture::start_journal();
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775108);
-    EXPECT_TRUE(Fixture::journal_lines().empty());
-
-    op->cascade_destroy();
-    EXPECT_EQ(b->validate_nothrow(), 3775002);
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775002);
 }
 
 } // namespace

@@ -40,42 +40,18 @@ protected:
 
 // ---- divide ----
 
-TEST_F(PathEditTest, DivideReadsTheOperationAndNeedsOne)
+// What it reads as the older form does is in test_path_divide_forms.cpp.
+TEST_F(PathEditTest, DivideReadsNoEventsAndMakesTheOperationsToolPath)
 {
     CUTTER* tool = f.tool("T");
     HOST_set_cutter(op, tool);
     PATH_entity* path = HOST_create_tool_path(op, {150, 420, 150});
-    op->set_int(130, 1);
-    op->set_real(128, 12.5);
-    op->set_real(129, 40.0);
-    op->set_real(131, 0.0);
     CB::ToolPathDivideBuilder* b = CB::ToolPathDivideBuilderFactory::Create(op);
-    EXPECT_EQ(mtest::JournalName(b), "CAM.ToolPathDivideBuilder");
-    EXPECT_EQ(b->GetParamObject(), op);
-    EXPECT_EQ(b->GetDivideType(), 1);
-    EXPECT_EQ(b->GetTimeLimit(), 12.5);
-    EXPECT_EQ(b->GetDistanceLimit(), 40.0);
-    EXPECT_EQ(b->GetTolerancePercent(), 2.0); // a tolerance of 0 reads as 2
     EXPECT_EQ(b->GetNumberOfDivideEvents(), 0);
-    EXPECT_TRUE(b->GetUnloadOnDestroy());
-    ASSERT_NE(b->GetStartOfPathBuilder(), nullptr);
-    ASSERT_NE(b->GetEndOfPathBuilder(), nullptr);
-    EXPECT_EQ(b->GetStartOfPathBuilder()->GetParamIndex(), 132);
-    EXPECT_EQ(b->GetEndOfPathBuilder()->GetParamIndex(), 133);
     ASSERT_NE(b->GetToolPathBuilder(), nullptr);
     EXPECT_EQ(b->GetToolPathBuilder()->GetOperation(), op);
     EXPECT_EQ(b->GetToolPathBuilder()->GetPath(), path);
     EXPECT_EQ(b->GetToolPathBuilder()->GetCutter(), tool);
-
-    op->set_real(131, -3.0);
-    b->ResetData();
-    EXPECT_EQ(b->GetTolerancePercent(), -3.0);
-
-    const int live = HOST_live_object_count();
-    const auto e = mtest::Raised([] { CB::ToolPathDivideBuilderFactory::Create(nullptr); });
-    EXPECT_EQ(e.Number(), 3775002);
-    EXPECT_EQ(e.Message(), "ToolPathDivideBuilder class received no PARAM object.");
-    EXPECT_EQ(HOST_live_object_count(), live);
 }
 
 TEST_F(PathEditTest, DivideValidatesTheLimitOfItsType)

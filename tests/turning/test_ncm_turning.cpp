@@ -24,6 +24,7 @@
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
 #include "turning/CamBuilder_TurnThreadEngageRetractBuilder.hpp"
+#include "turning/avoidance.hpp"
 #include "wendal/eq.hpp"
 
 #include <functional>
@@ -61,31 +62,14 @@ struct NcmTurningMoves : ::testing::Test {
         rough->set_length_array(3380, 2, along);
     }
 
-    // The avoidance settings the cross checks look at; the defaults pass every check.
-    struct Avoidance {
-        int fromMode = 1, startMotion = 1, startMode = 1, approachMode = 1, departureMode = 0, returnMotion = 0,
-            returnMode = 0, gohomeMotion = 0, gohomeMode = 0;
-    };
-    static void Apply(CB::NcmTurningBuilder* b, const Avoidance& s, tag_t point)
+    // The setting (avoidance.hpp) with a from point, the start point mode 1 unless it says otherwise.
+    using Avoidance = ttest::AvoidanceSetting;
+    static void Apply(CB::NcmTurningBuilder* b, Avoidance s, tag_t point)
     {
-        CB::TurnAvoidanceFromBuilder* from = b->GetAvoidanceFromBuilder();
-        from->SetFromPointMode(NcmEnum<CB::TurnAvoidanceFromBuilder::from_point_modes>(s.fromMode));
-        from->SetFromPoint(point);
-        CB::TurnAvoidanceStartBuilder* start = b->GetAvoidanceStartBuilder();
-        start->SetStartPointMotionType(NcmEnum<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(s.startMotion));
-        start->SetStartPointMode(NcmEnum<CB::TurnAvoidanceStartBuilder::start_point_modes>(s.startMode));
-        b->GetAvoidanceApproachBuilder()->SetApproachPathMode(
-            NcmEnum<CB::TurnAvoidanceApproachBuilder::approach_path_modes>(s.approachMode));
-        b->GetAvoidanceDepartureBuilder()->SetDeparturePathMode(
-            NcmEnum<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(s.departureMode));
-        b->GetAvoidanceReturnBuilder()->SetReturnPointMotionType(
-            NcmEnum<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(s.returnMotion));
-        b->GetAvoidanceReturnBuilder()->SetReturnPointMode(
-            NcmEnum<CB::TurnAvoidanceReturnBuilder::return_point_modes>(s.returnMode));
-        b->GetAvoidanceGohomeBuilder()->SetGohomePointMotionType(
-            NcmEnum<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(s.gohomeMotion));
-        b->GetAvoidanceGohomeBuilder()->SetGohomePointMode(
-            NcmEnum<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(s.gohomeMode));
+        if (s.startMode < 0)
+            s.startMode = 1;
+        ttest::ApplyAvoidance(b, s);
+        b->GetAvoidanceFromBuilder()->SetFromPoint(point);
     }
     // A point for the avoidance moves that need one.
     tag_t Point() { return f.make<PARAM>("P")->ask_object_tag(); }
@@ -137,30 +121,12 @@ struct NcmTurningMoves : ::testing::Test {
 
 // ---- checks
 
+// The rows are those of the avoidance geometry group as well (test_turn_avoidance.cpp): one check serves both.
 TEST_F(NcmTurningMoves, CrossChecksOnAnOtherwiseValidOperation)
 {
-    const struct {
-        const char* what;
-        Avoidance s;
-        int code;
-    } rows[] = {
-        {"nothing", {}, 0},
-        {"departure 2 without approach", {.approachMode = 0, .departureMode = 2}, 3775330},
-        {"departure 4 without approach", {.approachMode = 0, .departureMode = 4}, 3775330},
-        {"departure 1 without approach", {.approachMode = 0, .departureMode = 1}, 0},
-        {"departure 3 without approach", {.approachMode = 0, .departureMode = 3}, 0},
-        {"return 1 after a departure", {.departureMode = 1, .returnMotion = 1, .returnMode = 1}, 3775341},
-        {"return 1 without departure", {.returnMotion = 1, .returnMode = 1}, 0},
-        {"go-home mode 1 without from", {.fromMode = 0, .gohomeMotion = 1, .gohomeMode = 1}, 3775350},
-        {"go-home mode 1 with from", {.gohomeMotion = 1, .gohomeMode = 1}, 0},
-        {"return mode 4, motion 2, no start", {.startMotion = 0, .returnMotion = 2, .returnMode = 4}, 3775340},
-        {"return mode 4, motion 7, no start", {.startMotion = 0, .returnMotion = 7, .returnMode = 4}, 0},
-        {"return mode 4, motion 8, no start", {.startMotion = 0, .returnMotion = 8, .returnMode = 4}, 0},
-        {"return mode 4 with a start", {.returnMotion = 2, .returnMode = 4}, 0},
-    };
     const tag_t point = Point();
     CB::NcmTurningBuilder* b = CB::NcmTurningBuilderFactory::Create(rough);
-    for (const auto& r : rows) {
+    for (const ttest::AvoidanceCrossCheckRow& r : ttest::AvoidanceCrossChecks()) {
         Apply(b, r.s, point);
         EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;
     }
@@ -178,19 +144,8 @@ TEST_F(NcmTurningMoves, CrossChecksOnAnOtherwiseValidOperation)
 
 TEST_F(NcmTurningMoves, ReturnAfterDepartureOnlyOnTheExactOperationClasses)
 {
-    const struct {
-        const char* what;
-        PARAM* param;
-        int code;
-    } rows[] = {
-        {"TROPR", rough, 3775341},
-        {"TFOPR", f.make_operation<TFOPR>("F", g), 3775341},
-        {"TTMOPR", f.make_operation<TTMOPR>("T", g), 3775341},
-        {"TCDOPR", f.make_operation<TCDOPR>("C", g), 0},
-        {"a kind of TROPR", f.make_operation<TROPR_ncm>("S", g), 0},
-    };
     const tag_t point = Point();
-    for (const auto& r : rows) {
+    for (const ttest::AvoidanceClassRow& r : ttest::AvoidanceClassRows<TROPR_ncm>(f, g, rough)) {
         CB::NcmTurningBuilder* b = CB::NcmTurningBuilderFactory::Create(r.param);
         Apply(b, {.departureMode = 1, .returnMotion = 1, .returnMode = 1}, point);
         EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;

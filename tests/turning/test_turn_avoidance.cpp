@@ -18,6 +18,7 @@
 #include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
+#include "turning/avoidance.hpp"
 #include "wendal/wcs.hpp"
 
 #include <algorithm>
@@ -538,28 +539,8 @@ TEST_F(TurnAvoidance, EachBuilderWritesItsItemsInOrder)
 
 struct TurnAvoidanceGroup : TurnAvoidance {
     using Geom = CB::TurnAvoidanceGeomBuilder;
-    struct Setting {
-        int fromMode = 1, startMotion = 1, approachMode = 1, departureMode = 0, returnMotion = 0, returnMode = 0,
-            gohomeMotion = 0, gohomeMode = 0;
-    };
-    static void Apply(Geom* b, const Setting& s)
-    {
-        b->GetAvoidanceFromBuilder()->SetFromPointMode(As<CB::TurnAvoidanceFromBuilder::from_point_modes>(s.fromMode));
-        b->GetAvoidanceStartBuilder()->SetStartPointMotionType(
-            As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(s.startMotion));
-        b->GetAvoidanceApproachBuilder()->SetApproachPathMode(
-            As<CB::TurnAvoidanceApproachBuilder::approach_path_modes>(s.approachMode));
-        b->GetAvoidanceDepartureBuilder()->SetDeparturePathMode(
-            As<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(s.departureMode));
-        b->GetAvoidanceReturnBuilder()->SetReturnPointMotionType(
-            As<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(s.returnMotion));
-        b->GetAvoidanceReturnBuilder()->SetReturnPointMode(
-            As<CB::TurnAvoidanceReturnBuilder::return_point_modes>(s.returnMode));
-        b->GetAvoidanceGohomeBuilder()->SetGohomePointMotionType(
-            As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(s.gohomeMotion));
-        b->GetAvoidanceGohomeBuilder()->SetGohomePointMode(
-            As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(s.gohomeMode));
-    }
+    using Setting = ttest::AvoidanceSetting;
+    static void Apply(Geom* b, const Setting& s) { ttest::ApplyAvoidance(b, s); }
 };
 
 TEST_F(TurnAvoidanceGroup, MakesItsEightBuildersInAttributeOrder)
@@ -585,58 +566,25 @@ TEST_F(TurnAvoidanceGroup, MakesItsEightBuildersInAttributeOrder)
     EXPECT_LT(HOST_live_object_count(), live - 8);
 }
 
+// The rows are those of the non-cutting moves as well (test_ncm_turning.cpp): one check serves both.
 TEST_F(TurnAvoidanceGroup, CrossChecksInOrder)
 {
-    const struct {
-        const char* what;
-        Setting s;
-        int code;
-    } rows[] = {
-        {"nothing", {}, 0},
-        {"departure 2 without approach", {.approachMode = 0, .departureMode = 2}, 3775330},
-        {"departure 4 without approach", {.approachMode = 0, .departureMode = 4}, 3775330},
-        {"departure 1 without approach", {.approachMode = 0, .departureMode = 1}, 0},
-        {"departure 3 without approach", {.approachMode = 0, .departureMode = 3}, 0},
-        {"return 1 with departure", {.departureMode = 1, .returnMotion = 1, .returnMode = 1}, 3775341},
-        {"return 2 with departure", {.departureMode = 1, .returnMotion = 2, .returnMode = 1}, 0},
-        {"go-home mode 1 without from", {.fromMode = 0, .gohomeMotion = 1, .gohomeMode = 1}, 3775350},
-        {"go-home mode 1 with from", {.fromMode = 1, .gohomeMotion = 1, .gohomeMode = 1}, 0},
-        {"go-home off", {.fromMode = 0, .gohomeMotion = 0, .gohomeMode = 1}, 0},
-        {"return mode 4 without start", {.startMotion = 0, .returnMotion = 2, .returnMode = 4}, 3775340},
-        {"return mode 4 motion 7", {.startMotion = 0, .returnMotion = 7, .returnMode = 4}, 0},
-        {"return mode 4 motion 8", {.startMotion = 0, .returnMotion = 8, .returnMode = 4}, 0},
-        {"return mode 4 with start", {.startMotion = 1, .returnMotion = 2, .returnMode = 4}, 0},
-        {"the earlier code wins",
-         {.fromMode = 0, .approachMode = 0, .departureMode = 2, .gohomeMotion = 1, .gohomeMode = 1}, 3775330},
-        {"3775341 before 3775350",
-         {.fromMode = 0, .departureMode = 1, .returnMotion = 1, .gohomeMotion = 1, .gohomeMode = 1}, 3775341},
-        {"3775350 before 3775340",
-         {.fromMode = 0, .startMotion = 0, .returnMotion = 2, .returnMode = 4, .gohomeMotion = 1, .gohomeMode = 1},
-         3775350},
-    };
     Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
-    for (const auto& r : rows) {
+    for (const ttest::AvoidanceCrossCheckRow& r : ttest::AvoidanceCrossChecks()) {
         Apply(b, r.s);
         EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;
     }
+    // The group alone: the non-cutting moves' return builder refuses this one itself (3775342) before the cross
+    // checks.
+    Apply(b, {.fromMode = 0, .departureMode = 1, .returnMotion = 1, .gohomeMotion = 1, .gohomeMode = 1});
+    EXPECT_EQ(b->validate_nothrow(), 3775341) << "3775341 before 3775350";
     b->destroy();
 }
 
 TEST_F(TurnAvoidanceGroup, ReturnAfterDepartureOnlyOnTheExactOperationClasses)
 {
     const Setting s{.departureMode = 1, .returnMotion = 1, .returnMode = 1};
-    const struct {
-        const char* what;
-        PARAM* param;
-        int code;
-    } rows[] = {
-        {"TROPR", op, 3775341},
-        {"TFOPR", f.make_operation<TFOPR>("F", g), 3775341},
-        {"TTMOPR", f.make_operation<TTMOPR>("T", g), 3775341},
-        {"TCDOPR", f.make_operation<TCDOPR>("C", g), 0},
-        {"a TROPR subclass", f.make_operation<TROPR_avoidance>("S", g), 0},
-    };
-    for (const auto& r : rows) {
+    for (const ttest::AvoidanceClassRow& r : ttest::AvoidanceClassRows<TROPR_avoidance>(f, g, op)) {
         Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(r.param);
         Apply(b, s);
         EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;

@@ -1,4 +1,5 @@
-// Wire machine control, and the arc output and status control items of a wire operation.
+// Wire machine control, and the arc output and status control items of a wire operation. What machine control
+// does alike in both forms is tested for both in test_wedm_machine_control_forms.cpp.
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
@@ -163,25 +164,6 @@ TEST_F(WedmMachineControlTest, CommitsTheOperationThenTheEvents)
     EXPECT_EQ(set, static_cast<long>(lines.size()) - 1) << "the events come last";
 }
 
-TEST_F(WedmMachineControlTest, ValidatesAtCommitWhateverTheSkipFlag)
-{
-    CB::WedmMachineControlBuilder* b = CB::WedmMachineControlBuilderFactory::Create(op);
-    b->GetRetDistanceBuilder()->SetValue(-1.0);
-    b->SetSkipValidationOnCommit(true);
-    EXPECT_EQ(b->validate_nothrow(), 3775108);
-    Fixture::start_journal();
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775108);
-    EXPECT_TRUE(Fixture::journal_lines().empty());
-}
-
-TEST_F(WedmMachineControlTest, ADeletedOperationFailsValidation)
-{
-    CB::WedmMachineControlBuilder* b = CB::WedmMachineControlBuilderFactory::Create(op);
-    op->cascade_destroy();
-    EXPECT_EQ(b->validate_nothrow(), 3775002);
-    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775002);
-}
-
 TEST(WedmNullParam, EachClassNamesItself)
 {
     Fixture f;
@@ -189,8 +171,6 @@ TEST(WedmNullParam, EachClassNamesItself)
         const char* message;
         std::function<void()> create;
     } cases[] = {
-        {"WedmMachineControlBuilder class received no PARAM object.",
-         [] { CB::WedmMachineControlBuilderFactory::Create(nullptr); }},
         {"WedmArcOutputTypeCiBuilder class received no PARAM object.",
          [] { CB::WedmArcOutputTypeCiBuilderFactory::Create(nullptr); }},
         {"WedmStatusControlCiBuilder class received no PARAM object.",
