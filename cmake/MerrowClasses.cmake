@@ -463,7 +463,7 @@ merrow_entry(wedm WedmPointDefinitionBuilder    out REASON "the older release ha
 merrow_entry(wedm WedmStatusControlCiBuilder    out REASON "the older release has no status control item of a wire operation or group")
 merrow_entry(wedm WedmStepoverBuilder           out REASON "the older release has no wire stepover")
 merrow_entry(wedm WedmUserDefinedBuilder        both)
-merrow_entry(wedm WedmWireParameterSet          out REASON "it serves the wire EDM operation and geometry group, which the older release lacks")
+merrow_entry(wedm WedmWireParameterSet          out FILES CamBuilder_WedmWireParameters.hpp REASON "it serves the wire EDM operation and geometry group, which the older release lacks")
 
 # motion/
 merrow_entry(motion AlongMachineAxisMoveBuilder         older-form)
