@@ -1,4 +1,5 @@
 #include "feature/CamBuilder_TemplateSettingBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "kelmora/part.hpp"
@@ -23,15 +24,7 @@ void TemplateSettingBuilder::InitCreate(PARAM** objects, int count)
         ERROR_raise(MERROW_FILE, __LINE__, 3775001, "TemplateSettingBuilder got null param object");
 
     PARAM* first = objects[0];
-    PART_part* part = nullptr;
-    if (first) {
-        part = PART_ask_part_of_object_p(first);
-    } else {
-        tag_t work = CONTEXT_ask_work_part();
-        if (MACH__checking_level > 0)
-            work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
-    }
+    PART_part* part = OwningPart(first, MERROW_FILE, __LINE__);
     init_object(part);
     SetParamObjectListLength(count);
     for (int i = 0; i < count; ++i)

@@ -1,4 +1,5 @@
 #include "framework/CamBuilder_ParamBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "framework/CamBuilder_Ude.hpp"
@@ -12,15 +13,7 @@ namespace VORN::CamBuilder {
 
 void ParamBuilder::InitCreate(PARAM* param)
 {
-    PART_part* part = nullptr;
-    if (param) {
-        part = PART_ask_part_of_object_p(param);
-    } else {
-        tag_t work = CONTEXT_ask_work_part();
-        if (MACH__checking_level > 0)
-            work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
-    }
+    PART_part* part = OwningPart(param, MERROW_FILE, __LINE__);
     if (!ask_owning_part())
         init_object(part);
     else if (MACH__checking_level > 0 && ask_owning_part() != part)

@@ -1,4 +1,5 @@
 #include "framework/CamBuilder_UdeSet.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "framework/CamBuilder_Ude.hpp"
 #include "corvane/param.hpp"
 #include "corvane/post.hpp"
@@ -104,15 +105,7 @@ void UdeSet::SetUdePath(PATH_ud_entity* entity) { OM::SetReferencedObject(this, 
 
 void UdeSet::InitCreate(PARAM* param, int slot, int kind, int mode)
 {
-    PART_part* part = nullptr;
-    if (param) {
-        part = PART_ask_part_of_object_p(param);
-    } else {
-        tag_t work = CONTEXT_ask_work_part();
-        if (MACH__checking_level >= 1)
-            work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
-    }
+    PART_part* part = OwningPart(param, MERROW_FILE, __LINE__);
     init_object(part);
     SetParamObject(param);
     OM::SetReferencedObject(this, m_udeJaListAttId, UICOMPJA_listFactory::object(part));

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_CamPlane.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "kelmora/part.hpp"
@@ -19,15 +20,7 @@ PLANE* PlaneOf(tag_t tag)
 
 void CamPlane::InitCreate(PARAM* param)
 {
-    PART_part* part = nullptr;
-    if (param) {
-        part = PART_ask_part_of_object_p(param);
-    } else {
-        tag_t work = CONTEXT_ask_work_part();
-        if (MACH__checking_level > 0)
-            work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
-    }
+    PART_part* part = OwningPart(param, MERROW_FILE, __LINE__);
     init_object(part);
     SetParamObject(param);
 

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_ParametricBlank.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/geomlist.hpp"
 #include "corvane/geomstore.hpp"
 #include "geometry/CamBuilder_BoundingBlockGeometry.hpp"
@@ -17,10 +18,8 @@ PartOffsetGeometry* ParametricBlank::GetDerivedBlank() const { return m_derivedB
 
 void ParametricBlank::InitCreate(PARAM* param, CMEM_pool_s* pool)
 {
-    tag_t work = CONTEXT_ask_work_part();
-    if (MACH__checking_level > 0)
-        work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-    auto* part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
+    // The work part, whatever the PARAM.
+    PART_part* part = OwningPart(nullptr, MERROW_FILE, __LINE__);
     init_object(part);
     RING_header_s* list = GetPartGeomList();
     if (!list) {

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/items.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -12,12 +13,7 @@ char* SmartObjectCompBuilder::ask_journal_class_name() { return SM_string_copy("
 
 PART_part* SmartObjectCompBuilder::OwningPart(PARAM* param)
 {
-    if (param)
-        return PART_ask_part_of_object_p(param);
-    tag_t work = CONTEXT_ask_work_part();
-    if (MACH__checking_level > 0)
-        work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-    return static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
+    return CamBuilder::OwningPart(param, MERROW_FILE, __LINE__);
 }
 
 void SmartObjectCompBuilder::Bind(PARAM* param, int index)

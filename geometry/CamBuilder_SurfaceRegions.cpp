@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_SurfaceRegions.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/surface_region.hpp"
 #include "dostrel/error_report.hpp"
@@ -97,7 +98,6 @@ tag_t TagOf(const OM::Ref<OM::TaggedObject>& ref) { return ref ? ref.tag() : NUL
 void SurfaceRegions::InitCreate(unsigned int feature)
 {
     FEATURE_RECORD* record = nullptr;
-    PART_part* part = nullptr;
     if (feature != NULL_TAG) {
         OM::Object* o = TAG_ask_pointer_of_tag(feature);
         if (!o)
@@ -105,10 +105,8 @@ void SurfaceRegions::InitCreate(unsigned int feature)
         if (!OM::IsSubClass(o->GetClassId(), FEATURE_RECORD::ClassId))
             OM::ThrowBadObjectError(o, FEATURE_RECORD::ClassId);
         record = static_cast<FEATURE_RECORD*>(o);
-        part = PART_ask_part_of_object_p(record);
-    } else {
-        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
     }
+    PART_part* part = OwningPart(record);
     init_object(part, record);
 
     // Every list exists whatever the kind, so that a later change of kind finds its list.

@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_OptimizeBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/param.hpp"
 #include "kelmora/part.hpp"
 
@@ -8,8 +9,7 @@ void OptimizeBuilder::InitCreate(PARAM** list, int count)
 {
     if (!list || count < 1)
         ERROR_raise(MERROW_FILE, __LINE__, 3775001, "OptimizeBuilder got null param object");
-    PART_part* part = list[0] ? PART_ask_part_of_object_p(list[0])
-                              : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
+    PART_part* part = OwningPart(list[0]);
     init_object(part);
     SetParamObjectListLength(count);
     for (int i = 0; i < count; ++i)

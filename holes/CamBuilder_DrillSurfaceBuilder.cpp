@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_DrillSurfaceBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
@@ -42,15 +43,7 @@ DrillSurfacePlane* DrillSurfaceBuilder::GetPlaneBuilder() const { return m_plane
 
 void DrillSurfaceBuilder::InitCreate(PARAM* param, int item)
 {
-    PART_part* part = nullptr;
-    if (param) {
-        part = PART_ask_part_of_object_p(param);
-    } else {
-        tag_t work = CONTEXT_ask_work_part();
-        if (MACH__checking_level > 0)
-            work = OM_check_tag_class(MERROW_FILE, __LINE__, work, PART_part::ClassId);
-        part = static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
-    }
+    PART_part* part = OwningPart(param, MERROW_FILE, __LINE__);
     init_object(part);
     const bool bottom = item == kDsBottomSurface;
     merrow::glue::Store(this, m_surfaceIndex, bottom ? kDsBottomSurface : kDsTopSurface);

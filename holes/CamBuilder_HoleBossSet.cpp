@@ -1,4 +1,5 @@
 #include "holes/CamBuilder_HoleBossSet.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/thread_table.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -57,8 +58,7 @@ char* HoleBossSet::ask_journal_class_name() { return SM_string_copy("CAM.HoleBos
 void HoleBossSet::InitCreate(PARAM* param)
 {
     OM::SetReferencedObject(this, m_paramObjectAttId, param);
-    init_object(param ? PART_ask_part_of_object_p(param)
-                      : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())));
+    init_object(OwningPart(param));
     OM::SetReferencedObject(this, m_depthInferredAttId, InferredDoubleFactory::Create(param));
     OM::SetReferencedObject(this, m_lengthInferredAttId, InferredDoubleFactory::Create(param));
     OM::SetReferencedObject(this, m_diameterInferredAttId, InferredDoubleFactory::Create(param));

@@ -66,12 +66,7 @@ int CavityMillingBuilder::CutParamsValidateNoThrow()
     return PlanarOperationBuilder::CutParamsValidateNoThrow();
 }
 
-void CavityMillingBuilder::SetReferenceTool(CUTTER* tool)
-{
-    PARAM* param = GetParamObject();
-    if (param && OM::IsSubClass(param->GetClassId(), OPR::ClassId))
-        static_cast<OPR*>(param)->set_reference_tool(tool);
-}
+void CavityMillingBuilder::SetReferenceTool(CUTTER* tool) { SetOperationReferenceTool(tool); }
 
 void CavityMillingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 {

@@ -7,6 +7,7 @@
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_LowerLimit.hpp"
 #include "milling/CamBuilder_MillCutParameters.hpp"
+#include "milling/CamBuilder_MillOperationItems.hpp"
 #include "wendal/eq.hpp"
 
 namespace VORN::CamBuilder {
@@ -14,28 +15,10 @@ namespace VORN::CamBuilder {
 namespace MillOperationBuilderLocal {
 
 enum Item : int {
-    kMobCutWallCleanup = 278,
-    kMobBoundaryApproximation = 337,
     kMobMinCutLength = 344,
     kMobUsePrevious2DIpw = 377,
     kMobExtendAtEdges = 5700,
 };
-
-constexpr double kMobSmallest = 1e-10;
-constexpr double kMobMostPercentOfTool = 1000.0000000001;
-
-// Item 278 and the builder number 1 and 2 the other way round; the mapping is its own inverse.
-int MobCleanupStatus(int value)
-{
-    switch (value) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 3;
-    default: return 0;
-    }
-}
-
-bool MobApplies(const PARAM* param, int index) { return param->ask_status(index) != PARAM_STATUS_NOT_APPLICABLE; }
 
 // Below -tolerance; NaN is no value either.
 bool MobBelowZero(InheritableDoubleBuilder* value, double tolerance)

@@ -15,24 +15,14 @@ namespace VORN::CamBuilder {
 // Helpers of this file only.
 namespace ncm::planar_engret {
 using namespace ncm::engret;
+using namespace ncm::engret::items;
 
-constexpr int kLengthItem = 6101;
-constexpr int kHeightItem = 6102;
 constexpr int kMaxWidthItem = 6103;
-constexpr int kVectorItem = 6104;
-constexpr int kSwingAngleItem = 6105;
-constexpr int kRadiusItem = 6106;
-constexpr int kArcAngleItem = 6107;
-constexpr int kDiameterItem = 6108;
 constexpr int kTrimItem = 6109;
 constexpr int kStartAtArcCenterItem = 6110;
-constexpr int kEffectDistItem = 6111;
 constexpr int kUseMaxWidthItem = 6118;
 constexpr int kMinClearanceItem = 6119;
-constexpr int kUseEffectDistItem = 6120;
-constexpr int kHelicalRampAngleItem = 6125;
 constexpr int kMinRampLengthItem = 224;
-constexpr int kRampAngleItem = 1341;
 constexpr int kPointsType = 9;
 constexpr double kRampLengthTolerance = 1e-10;
 
@@ -148,8 +138,6 @@ int HeightFromOfItem(int value) { return value == 0 || value == 2 ? value : 1; }
 
 char* NcmPlanarEngRetBuilder::ask_journal_class_name() { return SM_string_copy("NcmPlanarEngRetBuilder"); }
 
-PARAM* NcmPlanarEngRetBuilder::EngRetData() const { return ncm::engret::AsEngRetData(GetParamObject()); }
-
 void NcmPlanarEngRetBuilder::InitCreate(PARAM* object, NcmPlanarEngRetContext context)
 {
     using namespace ncm::planar_engret;
@@ -162,14 +150,7 @@ void NcmPlanarEngRetBuilder::InitCreate(PARAM* object, NcmPlanarEngRetContext co
     SetEngRetType(code ? TypeOfCode(*code) : 0);
     SetLengthBuilder(InheritableToolDepBuilderFactory::Create(data, kLengthItem));
     SetEngRetHeightFrom(HeightFromOfItem(data->ask_int(kHeightFromItem)));
-    SetHeightBuilder(InheritableToolDepBuilderFactory::Create(data, kHeightItem));
-    SetRadiusBuilder(InheritableToolDepBuilderFactory::Create(data, kRadiusItem));
-    SetDiameterBuilder(InheritableToolDepBuilderFactory::Create(data, kDiameterItem));
-    SetVectorBuilder(SmartVectorCompBuilderFactory::Create(data, kVectorItem));
-    SetArcAngle(data->ask_real(kArcAngleItem));
-    SetSwingAngle(data->ask_real(kSwingAngleItem));
-    SetRampAngle(data->ask_real(kRampAngleItem));
-    SetHelicalRampAngleBuilder(InheritableDoubleBuilderFactory::Create(data, kHelicalRampAngleItem));
+    ReadHeightToHelicalRampAngle(data);
     SetMinClearanceBuilder(InheritableToolDepBuilderFactory::Create(data, kMinClearanceItem));
     SetStartAtArcCenter(data->ask_int(kStartAtArcCenterItem) != 0);
     SetPlaneBuilder(NcmEngRetPlaneFactory::Create(data, kPlaneItem));
@@ -188,17 +169,6 @@ bool NcmPlanarEngRetBuilder::IsContextClosedEngage() const
     return m_context == ClosedAreaEngage || m_context == InitialClosedAreaEngage;
 }
 
-void NcmPlanarEngRetBuilder::GetPoints(int* count, tag_t** tags) const
-{
-    ncm::engret::CopyPoints(m_points, count, tags);
-}
-void NcmPlanarEngRetBuilder::SetPoints(int count, const tag_t* tags)
-{
-    ncm::engret::StorePoints(this, m_pointsAttId, count, tags);
-}
-
-tag_t NcmPlanarEngRetBuilder::GetVector() const { return ncm::engret::VectorOf(GetVectorBuilder()); }
-void NcmPlanarEngRetBuilder::SetVector(tag_t vector) { ncm::engret::SetVectorOf(GetVectorBuilder(), vector); }
 tag_t NcmPlanarEngRetBuilder::GetPlane() const { return ncm::engret::PlaneOf(GetPlaneBuilder()); }
 void NcmPlanarEngRetBuilder::SetPlane(tag_t plane) { ncm::engret::SetPlaneOf(GetPlaneBuilder(), plane); }
 
@@ -207,48 +177,28 @@ int NcmPlanarEngRetBuilder::ValidateEngage()
     using namespace ncm::planar_engret;
     if (int code = NcmCompBuilder::validate_nothrow())
         return code;
-    for (Check check : MoveTypeOf(m_engRetType).checks) {
-        int code = 0;
+    return RunChecks(*this, MoveTypeOf(m_engRetType).checks, m_points.size(), [this](Check check) {
         switch (check) {
-        case C::Fail: code = 3875100; break;
-        case C::Length: code = CheckPositive(GetLengthBuilder(), 3875106); break;
-        case C::Height: code = CheckPositive(GetHeightBuilder(), 3875107); break;
-        case C::Radius: code = CheckPositive(GetRadiusBuilder(), 3875104); break;
-        case C::Diameter: code = CheckPositive(GetDiameterBuilder(), 3875105); break;
-        case C::HelicalRampAngle: code = CheckAngle(GetHelicalRampAngleBuilder(), 3875102); break;
-        case C::MinClearance: code = CheckPositive(GetMinClearanceBuilder(), 3875141); break;
-        case C::MinRampLength: code = CheckPositive(GetMinRampLengthBuilder(), 3875142); break;
-        case C::MaxWidth: code = CheckPositive(GetMaxWidthBuilder(), 3875140); break;
-        case C::EffectDist: code = m_useEffectDist ? CheckPositive(GetEffectDistBuilder(), 3875108) : 0; break;
-        case C::Points: code = m_points.size() == 0 ? 3875111 : 0; break;
-        case C::Vector: code = GetVector() == NULL_TAG ? 3875110 : 0; break;
-        case C::Plane: code = GetPlane() == NULL_TAG ? 3875112 : 0; break;
+        case C::MinClearance: return CheckPositive(GetMinClearanceBuilder(), 3875141);
+        case C::MinRampLength: return CheckPositive(GetMinRampLengthBuilder(), 3875142);
+        case C::MaxWidth: return CheckPositive(GetMaxWidthBuilder(), 3875140);
+        case C::Plane: return GetPlane() == NULL_TAG ? 3875112 : 0;
         case C::HeightFromPlane:
-            code = m_heightFrom == JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane && GetPlane() == NULL_TAG
+            return m_heightFrom == JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane && GetPlane() == NULL_TAG
                        ? 3875112
                        : 0;
-            break;
         case C::DiameterBelowRampLength: {
             // Only lengths of one intent compare.
             InheritableToolDepBuilder* diameter = GetDiameterBuilder();
             InheritableToolDepBuilder* ramp = GetMinRampLengthBuilder();
-            if (diameter && ramp && diameter->GetIntent() == ramp->GetIntent() &&
-                merrow::bounds::Below(diameter->GetValue(), ramp->GetValue() - kRampLengthTolerance))
-                code = 3875143;
-            break;
+            return diameter && ramp && diameter->GetIntent() == ramp->GetIntent() &&
+                           merrow::bounds::Below(diameter->GetValue(), ramp->GetValue() - kRampLengthTolerance)
+                       ? 3875143
+                       : 0;
         }
+        default: return 0; // made by RunChecks
         }
-        if (code)
-            return code;
-    }
-    return 0;
-}
-
-int NcmPlanarEngRetBuilder::ValidateRetract()
-{
-    using namespace ncm::planar_engret;
-    int code = ValidateEngage();
-    return code ? code + kRetractOffset : 0;
+    });
 }
 
 void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
@@ -268,92 +218,37 @@ void NcmPlanarEngRetBuilder::CommitTo()
     PARAM* data = EngRetData();
     if (!data)
         return;
-    const MoveType& type = MoveTypeOf(m_engRetType);
-    if (type.reset) {
-        data->reset_to_inherited();
-    } else {
-        NCM_set_local_int(data, kMoveTypeItem, type.code);
-        for (Write write : type.writes) {
+    CommitMove(
+        *this, data, MoveTypeOf(m_engRetType), m_engRetType == kPointsType, m_points, [] {},
+        [&](Write write) {
             switch (write) {
             case W::Length: CommitIfAny(GetLengthBuilder()); break;
-            case W::Height: CommitIfAny(GetHeightBuilder()); break;
             case W::HeightBlock: CommitHeightBlock(data); break;
-            case W::Radius: CommitIfAny(GetRadiusBuilder()); break;
-            case W::Diameter: CommitIfAny(GetDiameterBuilder()); break;
-            case W::Vector: CommitIfAny(GetVectorBuilder()); break;
-            case W::SwingAngle: data->set_real(kSwingAngleItem, m_swingAngle); break;
-            case W::ArcAngle: data->set_real(kArcAngleItem, m_arcAngle); break;
-            case W::RampAngle: data->set_real(kRampAngleItem, m_rampAngle); break;
-            case W::HelicalRampAngle: CommitIfAny(GetHelicalRampAngleBuilder()); break;
             case W::MinClearance: CommitIfAny(GetMinClearanceBuilder()); break;
             case W::StartAtArcCenter: data->set_int(kStartAtArcCenterItem, m_startAtArcCenter ? 1 : 0); break;
             case W::Plane: CommitIfAny(GetPlaneBuilder()); break;
-            case W::Points: WritePoints(data, m_points); break;
-            case W::UseEffectDist: data->set_int(kUseEffectDistItem, m_useEffectDist ? 1 : 0); break;
-            case W::EffectDist: CommitIfAny(GetEffectDistBuilder()); break;
             case W::MinRampLength: CommitIfAny(GetMinRampLengthBuilder()); break;
             case W::UseMaxWidth: data->set_int(kUseMaxWidthItem, m_useMaxWidth ? 1 : 0); break;
             case W::MaxWidth: CommitIfAny(GetMaxWidthBuilder()); break;
             case W::Trim: data->set_int(kTrimItem, m_trim ? 1 : 0); break;
+            default: break; // made by CommitMove
             }
-        }
-    }
-    if (m_engRetType != kPointsType)
-        ClearLocalPoints(data);
+        });
 }
 
-InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetLengthBuilder() const { return m_lengthBuilder.get(); }
-InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetHeightBuilder() const { return m_heightBuilder.get(); }
-InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetRadiusBuilder() const { return m_radiusBuilder.get(); }
-InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetDiameterBuilder() const { return m_diameterBuilder.get(); }
-SmartVectorCompBuilder* NcmPlanarEngRetBuilder::GetVectorBuilder() const { return m_vectorBuilder.get(); }
-InheritableDoubleBuilder* NcmPlanarEngRetBuilder::GetHelicalRampAngleBuilder() const
-{
-    return m_helicalRampAngle.get();
-}
+MERROW_NCM_ENGRET_DEFINITIONS(NcmPlanarEngRetBuilder);
 InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMinClearanceBuilder() const
 {
     return m_minClearanceBuilder.get();
 }
-InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetEffectDistBuilder() const { return m_effectDistBuilder.get(); }
 InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMinRampLengthBuilder() const
 {
     return m_minRampLengthBuilder.get();
 }
 InheritableToolDepBuilder* NcmPlanarEngRetBuilder::GetMaxWidthBuilder() const { return m_maxWidthBuilder.get(); }
-NcmEngRetPlane* NcmPlanarEngRetBuilder::GetPlaneBuilder() const { return m_planeBuilder.get(); }
-
-void NcmPlanarEngRetBuilder::SetLengthBuilder(InheritableToolDepBuilder* b)
-{
-    m_retired.Replace(this, m_lengthBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetHeightBuilder(InheritableToolDepBuilder* b)
-{
-    m_retired.Replace(this, m_heightBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetRadiusBuilder(InheritableToolDepBuilder* b)
-{
-    m_retired.Replace(this, m_radiusBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetDiameterBuilder(InheritableToolDepBuilder* b)
-{
-    m_retired.Replace(this, m_diameterBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetVectorBuilder(SmartVectorCompBuilder* b)
-{
-    m_retired.Replace(this, m_vectorBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetHelicalRampAngleBuilder(InheritableDoubleBuilder* b)
-{
-    m_retired.Replace(this, m_helicalRampAngleAttId, b);
-}
 void NcmPlanarEngRetBuilder::SetMinClearanceBuilder(InheritableToolDepBuilder* b)
 {
     m_retired.Replace(this, m_minClearanceBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetEffectDistBuilder(InheritableToolDepBuilder* b)
-{
-    m_retired.Replace(this, m_effectDistBuilderAttId, b);
 }
 void NcmPlanarEngRetBuilder::SetMinRampLengthBuilder(InheritableToolDepBuilder* b)
 {
@@ -362,14 +257,6 @@ void NcmPlanarEngRetBuilder::SetMinRampLengthBuilder(InheritableToolDepBuilder* 
 void NcmPlanarEngRetBuilder::SetMaxWidthBuilder(InheritableToolDepBuilder* b)
 {
     m_retired.Replace(this, m_maxWidthBuilderAttId, b);
-}
-void NcmPlanarEngRetBuilder::SetPlaneBuilder(NcmEngRetPlane* b) { m_retired.Replace(this, m_planeBuilderAttId, b); }
-
-void NcmPlanarEngRetBuilder::implement_destroy() { m_retired.DestroyAll(); }
-
-void NcmPlanarEngRetBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

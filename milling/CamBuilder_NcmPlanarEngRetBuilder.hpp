@@ -1,14 +1,11 @@
 #pragma once
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #include "milling/CamBuilder_NcmCompBuilder.hpp"
+#include "milling/CamBuilder_NcmEngRetCommon.hpp"
 
 namespace VORN::CamBuilder {
 
 extern MERROW_API int NcmPlanarEngRetBuilderClassId;
-class InheritableDoubleBuilder;
-class InheritableToolDepBuilder;
-class NcmEngRetPlane;
-class SmartVectorCompBuilder;
 
 // Move types of the automation layer; the code each writes into item 6100 follows it.
 enum JA_NCM_PLANAR_ENG_RET_BUILDER_eng_ret_types : int {
@@ -61,59 +58,28 @@ public:
     virtual void SetEngRetType(int type) { merrow::glue::StoreValue(this, m_engRetType, type); }
     virtual int GetEngRetHeightFrom() const { return m_heightFrom; }
     virtual void SetEngRetHeightFrom(int from) { merrow::glue::StoreValue(this, m_heightFrom, from); }
-    // 0, or the first check of the move type that fails.
-    virtual int ValidateEngage();
-    // As ValidateEngage, a failure reported 50 higher.
-    virtual int ValidateRetract();
-    // tags, when given, receives null, or for points a new buffer (SM_calloc) that the caller frees (SM_free).
-    virtual void GetPoints(int* count, tag_t** tags) const;
-    virtual void SetPoints(int count, const tag_t* tags);
-    virtual tag_t GetVector() const;
-    virtual void SetVector(tag_t vector);
+    MERROW_NCM_ENGRET_CHECKS_AND_PICKS;
     // 0 and no effect without a plane builder.
     virtual tag_t GetPlane() const;
     virtual void SetPlane(tag_t plane);
     // Contexts 1 and 3.
     virtual bool IsContextClosedEngage() const;
 
-    double GetArcAngle() const { return m_arcAngle; }
-    void SetArcAngle(double angle) { merrow::glue::Store(this, m_arcAngle, angle); }
-    double GetSwingAngle() const { return m_swingAngle; }
-    void SetSwingAngle(double angle) { merrow::glue::Store(this, m_swingAngle, angle); }
-    double GetRampAngle() const { return m_rampAngle; }
-    void SetRampAngle(double angle) { merrow::glue::Store(this, m_rampAngle, angle); }
     bool GetStartAtArcCenter() const { return m_startAtArcCenter; }
     void SetStartAtArcCenter(bool on) { merrow::glue::Store(this, m_startAtArcCenter, on); }
-    bool GetUseEffectDist() const { return m_useEffectDist; }
-    void SetUseEffectDist(bool on) { merrow::glue::Store(this, m_useEffectDist, on); }
     bool GetUseMaxWidth() const { return m_useMaxWidth; }
     void SetUseMaxWidth(bool on) { merrow::glue::Store(this, m_useMaxWidth, on); }
     bool GetTrim() const { return m_trim; }
     void SetTrim(bool on) { merrow::glue::Store(this, m_trim, on); }
     int GetContext() const { return m_context; }
 
-    // The builder owns a sub-builder given to it; the one replaced goes with the builder.
-    InheritableToolDepBuilder* GetLengthBuilder() const;
-    void SetLengthBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetHeightBuilder() const;
-    void SetHeightBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetRadiusBuilder() const;
-    void SetRadiusBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetDiameterBuilder() const;
-    void SetDiameterBuilder(InheritableToolDepBuilder* builder);
-    SmartVectorCompBuilder* GetVectorBuilder() const;
-    void SetVectorBuilder(SmartVectorCompBuilder* builder);
-    InheritableDoubleBuilder* GetHelicalRampAngleBuilder() const;
-    void SetHelicalRampAngleBuilder(InheritableDoubleBuilder* builder);
+    MERROW_NCM_ENGRET_ACCESSORS;
     InheritableToolDepBuilder* GetMinClearanceBuilder() const;
     void SetMinClearanceBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetEffectDistBuilder() const;
-    void SetEffectDistBuilder(InheritableToolDepBuilder* builder);
     InheritableToolDepBuilder* GetMinRampLengthBuilder() const;
     void SetMinRampLengthBuilder(InheritableToolDepBuilder* builder);
     InheritableToolDepBuilder* GetMaxWidthBuilder() const;
     void SetMaxWidthBuilder(InheritableToolDepBuilder* builder);
-    NcmEngRetPlane* GetPlaneBuilder() const;
 
 protected:
     NcmPlanarEngRetBuilder(int a, void* b) : NcmCompBuilder(a, b) {}
@@ -123,10 +89,8 @@ protected:
 
 private:
     void SetContext(int context) { merrow::glue::Store(this, m_context, context); }
-    // The engage/retract data, null for another object.
-    PARAM* EngRetData() const;
+    MERROW_NCM_ENGRET_STEPS;
     void CommitHeightBlock(PARAM* data);
-    void implement_destroy();
 
 #define NcmPlanarEngRetBuilder_ATTRIBUTES(A)                                                                         \
     A(int, engRetType)                                                                                               \

@@ -1,14 +1,11 @@
 #pragma once
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
 #include "milling/CamBuilder_NcmCompBuilder.hpp"
+#include "milling/CamBuilder_NcmEngRetCommon.hpp"
 
 namespace VORN::CamBuilder {
 
 extern MERROW_API int NcmScEngRetBuilderClassId;
-class InheritableDoubleBuilder;
-class InheritableToolDepBuilder;
-class NcmEngRetPlane;
-class SmartVectorCompBuilder;
 
 // Move types of the automation layer; the code each writes into item 6100 follows it.
 enum JA_NCM_SC_ENG_RET_BUILDER_eng_ret_types : int {
@@ -47,48 +44,17 @@ public:
 
     virtual int GetEngRetType() const { return m_engRetType; }
     virtual void SetEngRetType(int type) { merrow::glue::StoreValue(this, m_engRetType, type); }
-    // 0, or the first check of the move type that fails.
-    virtual int ValidateEngage();
-    // As ValidateEngage, a failure reported 50 higher.
-    virtual int ValidateRetract();
-    // tags, when given, receives null, or for points a new buffer (SM_calloc) that the caller frees (SM_free).
-    virtual void GetPoints(int* count, tag_t** tags) const;
-    virtual void SetPoints(int count, const tag_t* tags);
-    virtual tag_t GetVector() const;
-    virtual void SetVector(tag_t vector);
+    MERROW_NCM_ENGRET_CHECKS_AND_PICKS;
     // 0 and no effect without a plane builder.
     virtual tag_t GetMeasureFromPlane() const;
     virtual void SetMeasureFromPlane(tag_t plane);
 
     int GetMeasureFrom() const { return m_mearureFrom; }
     void SetMeasureFrom(int from) { merrow::glue::StoreValue(this, m_mearureFrom, from); }
-    double GetArcAngle() const { return m_arcAngle; }
-    void SetArcAngle(double angle) { merrow::glue::Store(this, m_arcAngle, angle); }
-    double GetSwingAngle() const { return m_swingAngle; }
-    void SetSwingAngle(double angle) { merrow::glue::Store(this, m_swingAngle, angle); }
-    double GetRampAngle() const { return m_rampAngle; }
-    void SetRampAngle(double angle) { merrow::glue::Store(this, m_rampAngle, angle); }
-    bool GetUseEffectDist() const { return m_useEffectDist; }
-    void SetUseEffectDist(bool on) { merrow::glue::Store(this, m_useEffectDist, on); }
 
-    // The builder owns a sub-builder given to it; the one replaced goes with the builder.
-    InheritableToolDepBuilder* GetLengthBuilder() const;
-    void SetLengthBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetHeightBuilder() const;
-    void SetHeightBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetRadiusBuilder() const;
-    void SetRadiusBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetDiameterBuilder() const;
-    void SetDiameterBuilder(InheritableToolDepBuilder* builder);
-    SmartVectorCompBuilder* GetVectorBuilder() const;
-    void SetVectorBuilder(SmartVectorCompBuilder* builder);
-    InheritableDoubleBuilder* GetHelicalRampAngleBuilder() const;
-    void SetHelicalRampAngleBuilder(InheritableDoubleBuilder* builder);
+    MERROW_NCM_ENGRET_ACCESSORS;
     InheritableToolDepBuilder* GetLinearExtensionBuilder() const;
     void SetLinearExtensionBuilder(InheritableToolDepBuilder* builder);
-    InheritableToolDepBuilder* GetEffectDistBuilder() const;
-    void SetEffectDistBuilder(InheritableToolDepBuilder* builder);
-    NcmEngRetPlane* GetPlaneBuilder() const;
 
 protected:
     NcmScEngRetBuilder(int a, void* b) : NcmCompBuilder(a, b) {}
@@ -97,10 +63,9 @@ protected:
     void SetPlaneBuilder(NcmEngRetPlane* builder);
 
 private:
-    PARAM* EngRetData() const;
+    MERROW_NCM_ENGRET_STEPS;
     // Item 6129 for where the moves are measured from; then the plane, or else the length when asked.
     void CommitMeasureFrom(PARAM* data, bool lengthOtherwise);
-    void implement_destroy();
 
 #define NcmScEngRetBuilder_ATTRIBUTES(A)                                                                             \
     A(int, engRetType)                                                                                               \

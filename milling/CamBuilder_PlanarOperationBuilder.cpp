@@ -570,24 +570,7 @@ void PlanarOperationBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
     }
 }
 
-void PlanarOperationBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] {
-        m_retired.DestroyAll();
-        MillOperationBuilder::cascade_destroy();
-    });
-}
-
-char* PlanarOperationBuilder::ask_journal_class_name() { return SM_string_copy("CAM.PlanarOperationBuilder"); }
-
 // Queries.
-
-void PlanarOperationBuilder::SetExtraProfilePasses(int passes)
-{
-    // Stored one up: a count whose stored form does not fit leaves the stored one as it was.
-    if (const std::optional<int> stored = merrow::bounds::Stored(passes, 1))
-        merrow::glue::StoreValue(this, m_cutExtraProfilePasses, *stored);
-}
 
 int PlanarOperationBuilder::GetFilletingStatus()
 {
@@ -611,20 +594,6 @@ bool PlanarOperationBuilder::PmopIsTrochoidalOut()
     const MillCutParameters* cut = GetMillCutParameters();
     return cut && PobPattern(GetCutPatternBuilder()) == kPobTrochoidal &&
            cut->GetPatternDirection() == kPobTrochoidOutwards;
-}
-
-void PlanarOperationBuilder::GetCutVolumeActual(double* volume)
-{
-    if (volume)
-        volume[0] = m_cutVolumeActual[0], volume[1] = m_cutVolumeActual[1];
-}
-
-void PlanarOperationBuilder::SetCutVolumeActual(double* volume)
-{
-    if (!volume)
-        return;
-    merrow::glue::Store(this, m_cutVolumeActual[0], volume[0]);
-    merrow::glue::Store(this, m_cutVolumeActual[1], volume[1]);
 }
 
 bool PlanarOperationBuilder::IsUsingRefOper()
@@ -808,6 +777,13 @@ void PlanarOperationBuilder::CommitGeometry()
 void PlanarOperationBuilder::CommitUnderOwnFlag(CamBaseBuilder* builder)
 {
     CommitIfAny(builder, CanSkipValidationOnCommit());
+}
+
+void PlanarOperationBuilder::SetOperationReferenceTool(CUTTER* tool)
+{
+    PARAM* param = GetParamObject();
+    if (param && OM::IsSubClass(param->GetClassId(), OPR::ClassId))
+        static_cast<OPR*>(param)->set_reference_tool(tool);
 }
 
 void PlanarOperationBuilder::SetCutLevelDepthPerCut(PARAM_set_machining_data_s* data)

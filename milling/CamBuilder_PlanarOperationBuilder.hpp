@@ -385,6 +385,8 @@ protected:
     void CommitUnderOwnFlag(CamBaseBuilder* builder);
     // The cut levels' global depth per cut takes the record's depth, when both exist.
     void SetCutLevelDepthPerCut(PARAM_set_machining_data_s* data);
+    // The reference tool set on the operation; nothing for a PARAM that is no operation.
+    void SetOperationReferenceTool(CUTTER* tool);
 
 private:
     void SetCutPatternBuilder(CutPatternBuilder* builder);

@@ -144,12 +144,7 @@ int VazlMillingBuilder::CutParamsValidateNoThrow()
     return PlanarOperationBuilder::CutParamsValidateNoThrow();
 }
 
-void VazlMillingBuilder::SetReferenceTool(CUTTER* tool)
-{
-    PARAM* param = GetParamObject();
-    if (param && OM::IsSubClass(param->GetClassId(), OPR::ClassId))
-        static_cast<OPR*>(param)->set_reference_tool(tool);
-}
+void VazlMillingBuilder::SetReferenceTool(CUTTER* tool) { SetOperationReferenceTool(tool); }
 
 void VazlMillingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 {

@@ -85,12 +85,7 @@ int ZLevelMillingBuilder::CutParamsValidateNoThrow()
     return PlanarOperationBuilder::CutParamsValidateNoThrow();
 }
 
-void ZLevelMillingBuilder::SetReferenceTool(CUTTER* tool)
-{
-    PARAM* param = GetParamObject();
-    if (param && OM::IsSubClass(param->GetClassId(), OPR::ClassId))
-        static_cast<OPR*>(param)->set_reference_tool(tool);
-}
+void ZLevelMillingBuilder::SetReferenceTool(CUTTER* tool) { SetOperationReferenceTool(tool); }
 
 void ZLevelMillingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 {

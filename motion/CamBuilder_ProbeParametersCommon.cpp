@@ -1,4 +1,5 @@
 #include "motion/CamBuilder_ProbeParametersCommon.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/gmc_op.hpp"
 #include "corvane/manual_move.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
@@ -18,12 +19,7 @@ GmcOpBuilder* ProbeCommonOperationBuilder(PARAM* operation)
 
 } // namespace
 
-PART_part* PartFor(PARAM* target)
-{
-    if (target)
-        return PART_ask_part_of_object_p(target);
-    return dynamic_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
-}
+PART_part* PartFor(PARAM* target) { return OwningPart(target); }
 
 PARAM* ReadSource(PARAM* target, bool moveWithoutData, bool* isMoveData)
 {

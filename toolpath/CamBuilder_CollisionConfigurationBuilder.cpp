@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_CollisionConfigurationBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "dostrel/memory.hpp"
 #include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"
@@ -64,8 +65,7 @@ void CollisionConfigurationBuilder::InitCreate(unsigned int kimMain, Sim::SIM_co
     OM::Object* object = TAG_ask_pointer_of_tag(kimMain);
     auto* model = object && object->GetClassId() == SIM_KIM_model::ClassId ? static_cast<SIM_KIM_model*>(object)
                                                                             : nullptr;
-    init_object(model ? PART_ask_part_of_object_p(model)
-                      : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())));
+    init_object(OwningPart(model));
     OM::SetReferencedObject(this, m_simKimMainAttId, model);
     OM::SetReferencedObject(this, m_listAttId, UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(ask_owning_part())));
     SetCollisionOptData(options);

@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_OperationTransformBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/param.hpp"
 #include "corvane/preferences.hpp"
 #include "dostrel/error.hpp"
@@ -63,8 +64,7 @@ void OperationTransformBuilder::InitCreate(PARAM** objects, int count)
 {
     if (!objects || count <= 0)
         ERROR_raise(MERROW_FILE, __LINE__, 3775001, "OperationTransformBuilder got null param object");
-    PART_part* part = objects[0] ? PART_ask_part_of_object_p(objects[0])
-                                 : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
+    PART_part* part = OwningPart(objects[0]);
     init_object(part);
     SetParamObjectListLength(count);
     for (int i = 0; i < count; ++i)

@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_SimKimComponentBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/ncmct.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -60,8 +61,7 @@ char* SimKimComponentBuilder::ask_journal_class_name() { return SM_string_copy("
 
 void SimKimComponentBuilder::InitCreate(SV_KIM_component* parent, SV_KIM_component* component)
 {
-    init_object(component ? PART_ask_part_of_object_p(component)
-                          : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())));
+    init_object(OwningPart(component));
     SetParent(parent);
     SetComponent(component);
     OM::SetReferencedObject(this, m_junctionListAttId,

@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_SimKimJunctionSeedBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "corvane/cutter_assembly.hpp"
 #include "dostrel/memory.hpp"
 #include "kelmora/part.hpp"
@@ -59,8 +60,7 @@ MTX3_s JunctionSeedAdapterOrientation(const CSYS_s& wcs)
 
 void SimKimJunctionSeedBuilder::InitCreate(SV_KIM_component* parent, SV_KIM_junction* junction)
 {
-    init_object(parent ? PART_ask_part_of_object_p(parent)
-                       : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())));
+    init_object(OwningPart(parent));
     OM::SetReferencedObject(this, m_parentAttId, parent);
     OM::SetReferencedObject(this, m_junctionAttId, junction);
     if (junction) {

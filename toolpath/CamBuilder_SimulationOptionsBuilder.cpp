@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_SimulationOptionsBuilder.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "ambrel/customer_defaults.hpp"
 #include "corvane/preferences.hpp"
 #include "dostrel/memory.hpp"
@@ -138,8 +139,7 @@ void SimulationOptionsBuilder::InitCreate(unsigned int kimMain, JA_SIMULATION_OP
                                           int visualization)
 {
     SIM_KIM_model* model = SimulationModelOfTag(kimMain);
-    init_object(model ? PART_ask_part_of_object_p(model)
-                      : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())));
+    init_object(OwningPart(model));
     if (!SIM_KIM_ask_machine(model))
         return;
 

@@ -1,17 +1,21 @@
 #include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
 #include "corvane/param.hpp"
-#include "corvane/path.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
-#include "toolpath/CamBuilder_ToolPath.hpp"
 #include "wendal/eq.hpp"
+#if !MERROW_OLDER_BUILD
+#include "corvane/path.hpp"
+#include "toolpath/CamBuilder_ToolPath.hpp"
 #include "zarric/geometry_type.hpp"
+#endif
 
 #include <cmath>
 
+// The older release divides by time or length only: no divide events, no tool path, and the clearance plane is
+// the item's tag as it stands.
 namespace VORN::CamBuilder {
 
 namespace {
@@ -22,8 +26,10 @@ constexpr int kDivideTolerance = 131;
 constexpr int kDivideStartEvents = 132;
 constexpr int kDivideEndEvents = 133;
 constexpr int kDivideClearancePlane = 134;
+#if !MERROW_OLDER_BUILD
 constexpr int kDivideEvents = 136;
 constexpr int kDivideXformEntityType = 219;
+#endif
 } // namespace
 
 void ToolPathDivideBuilder::InitCreate(PARAM* operation)
@@ -42,6 +48,9 @@ void ToolPathDivideBuilder::InitCreate(PARAM* operation)
     if (std::abs(tolerance) <= EQ_ask_number_tolerance())
         tolerance = 2.0;
     SetTolerancePercent(tolerance);
+#if MERROW_OLDER_BUILD
+    SetClearancePlane(operation->ask_tag_value(kDivideClearancePlane));
+#else
     if (operation->has_value(kDivideEvents))
         ReadDivideEvents(operation);
 
@@ -49,6 +58,7 @@ void ToolPathDivideBuilder::InitCreate(PARAM* operation)
     if (plane != NULL_TAG && RM_ask_entity_type(plane) == kDivideXformEntityType)
         plane = CAM_GEOMETRY_TYPE_create_plane_from_xform(plane);
     SetClearancePlane(plane);
+#endif
 
     if (!m_udeStartOfPath)
         OM::SetReferencedObject(this, m_udeStartOfPathAttId,
@@ -56,13 +66,16 @@ void ToolPathDivideBuilder::InitCreate(PARAM* operation)
     if (!m_udeEndOfPath)
         OM::SetReferencedObject(this, m_udeEndOfPathAttId, PostEventsCiBuilderFactory::Create(operation, kDivideEndEvents));
 
+#if !MERROW_OLDER_BUILD
     OPR* opr = OM::IsSubClass(operation->GetClassId(), OPR::ClassId) ? static_cast<OPR*>(operation) : nullptr;
     auto* path = opr ? dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(opr->ask_path())) : nullptr;
     m_retired.Replace(this, m_toolPathAttId, ToolPathFactory::Create(path, opr, opr ? opr->ask_cutter() : nullptr));
+#endif
 
     SetUnloadOnDestroy(true);
 }
 
+#if !MERROW_OLDER_BUILD
 void ToolPathDivideBuilder::ReadDivideEvents(PARAM* operation)
 {
     int count = operation->ask_tag_array_count(kDivideEvents);
@@ -80,6 +93,7 @@ void ToolPathDivideBuilder::ReadDivideEvents(PARAM* operation)
     }
     SM_free(values);
 }
+#endif
 
 void ToolPathDivideBuilder::ResetData() { InitCreate(GetParamObject()); }
 
@@ -93,8 +107,10 @@ int ToolPathDivideBuilder::validate_nothrow()
         return 3776483;
     if (m_divideType == 1 && m_distanceLimit <= EQ_ask_length_tolerance())
         return 3776483;
+#if !MERROW_OLDER_BUILD
     if (m_divideType != 0 && m_divideType != 1 && m_divideEvent.size() == 0)
         return 3776484;
+#endif
     return 0;
 }
 
@@ -105,9 +121,10 @@ tag_t ToolPathDivideBuilder::commit()
     return NULL_TAG;
 }
 
-ToolPath* ToolPathDivideBuilder::GetToolPathBuilder() const { return m_toolPath.get(); }
 PostEventsCiBuilder* ToolPathDivideBuilder::GetStartOfPathBuilder() const { return m_udeStartOfPath.get(); }
 PostEventsCiBuilder* ToolPathDivideBuilder::GetEndOfPathBuilder() const { return m_udeEndOfPath.get(); }
+#if !MERROW_OLDER_BUILD
+ToolPath* ToolPathDivideBuilder::GetToolPathBuilder() const { return m_toolPath.get(); }
 
 void ToolPathDivideBuilder::SetToolPathBuilder(ToolPath* toolPath) { m_retired.Replace(this, m_toolPathAttId, toolPath); }
 
@@ -158,13 +175,16 @@ int* ToolPathDivideBuilder::GetAllDivideEvents(int* count)
         *count = values ? n : 0;
     return values;
 }
+#endif
 
 void ToolPathDivideBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
     if (m_unloadOnDestroy && operation && operation->is_param_loaded())
         operation->unload_param();
+#if !MERROW_OLDER_BUILD
     m_retired.DestroyAll();
+#endif
 }
 
 void ToolPathDivideBuilder::cascade_destroy()

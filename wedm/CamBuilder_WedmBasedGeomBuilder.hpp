@@ -149,24 +149,16 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
-#if MERROW_OLDER_BUILD
-#define WedmBasedGeomBuilder_ATTRIBUTES(A)                                                                           \
-    A(int, backburnFlag)                                                                                             \
-    A(int, backburnPasses)                                                                                           \
-    A(int, roughPasses)                                                                                              \
-    A(int, finishPasses)                                                                                             \
-    A(double, backburnDistance)                                                                                      \
+// The runs of attributes both forms hold alike, in this order; each form's list places them among its own.
+#define WedmBasedGeomBuilder_WIRE_AND_STOP(A)                                                                        \
     A(double, wireDiameter)                                                                                          \
     A(double, upperPlane)                                                                                            \
     A(double, lowerPlane)                                                                                            \
     A(int, cutDirection)                                                                                             \
     A(int, stopPointFlag)                                                                                            \
     A(int, stopPointType)                                                                                            \
-    A(double, stopPointDistance)                                                                                     \
-    A(double, nocoreStock)                                                                                           \
-    A(int, stepoverType)                                                                                             \
-    A(double, stepoverPercent)                                                                                       \
-    A(double, stepoverDistance)                                                                                      \
+    A(double, stopPointDistance)
+#define WedmBasedGeomBuilder_LEADS_AND_POINTS(A)                                                                     \
     A(int, smoothLeadInFlag)                                                                                         \
     A(double, smoothLeadInDistance)                                                                                  \
     A(int, smoothLeadOutFlag)                                                                                        \
@@ -185,7 +177,20 @@ private:
     A(tag_t, goHomePointToolAxis)                                                                                    \
     A(int, leadInPointStatus)                                                                                        \
     A(tag_t, leadInPoint)                                                                                            \
-    A(int, leadOutPointStatus)                                                                                       \
+    A(int, leadOutPointStatus)
+#if MERROW_OLDER_BUILD
+#define WedmBasedGeomBuilder_ATTRIBUTES(A)                                                                           \
+    A(int, backburnFlag)                                                                                             \
+    A(int, backburnPasses)                                                                                           \
+    A(int, roughPasses)                                                                                              \
+    A(int, finishPasses)                                                                                             \
+    A(double, backburnDistance)                                                                                      \
+    WedmBasedGeomBuilder_WIRE_AND_STOP(A)                                                                            \
+    A(double, nocoreStock)                                                                                           \
+    A(int, stepoverType)                                                                                             \
+    A(double, stepoverPercent)                                                                                       \
+    A(double, stepoverDistance)                                                                                      \
+    WedmBasedGeomBuilder_LEADS_AND_POINTS(A)                                                                         \
     A(tag_t, leadOutPoint)                                                                                           \
     A(int, numTabs)                                                                                                  \
     A(int, regionMethod)                                                                                             \
@@ -205,34 +210,10 @@ private:
     A(int, backburnPasses)                                                                                           \
     A(int, roughPasses)                                                                                              \
     A(int, finishPasses)                                                                                             \
-    A(double, wireDiameter)                                                                                          \
-    A(double, upperPlane)                                                                                            \
-    A(double, lowerPlane)                                                                                            \
-    A(int, cutDirection)                                                                                             \
-    A(int, stopPointFlag)                                                                                            \
-    A(int, stopPointType)                                                                                            \
-    A(double, stopPointDistance)                                                                                     \
+    WedmBasedGeomBuilder_WIRE_AND_STOP(A)                                                                            \
     A(merrow::glue::OwnedRef<WedmStepoverBuilder>, stepoverBuilder,                                                  \
       MERROW_ALLOWED("VORN::CamBuilder::WedmStepoverBuilder"))                                                       \
-    A(int, smoothLeadInFlag)                                                                                         \
-    A(double, smoothLeadInDistance)                                                                                  \
-    A(int, smoothLeadOutFlag)                                                                                        \
-    A(double, smoothLeadOutDistance)                                                                                 \
-    A(int, fromPointStatus)                                                                                          \
-    A(tag_t, fromPoint)                                                                                              \
-    A(tag_t, fromPointToolAxis)                                                                                      \
-    A(int, threadHolePointStatus)                                                                                    \
-    A(tag_t, threadHolePoint)                                                                                        \
-    A(tag_t, threadHolePointToolAxis)                                                                                \
-    A(int, retractPointStatus)                                                                                       \
-    A(tag_t, retractPoint)                                                                                           \
-    A(tag_t, retractPointToolAxis)                                                                                   \
-    A(int, goHomePointStatus)                                                                                        \
-    A(tag_t, goHomePoint)                                                                                            \
-    A(tag_t, goHomePointToolAxis)                                                                                    \
-    A(int, leadInPointStatus)                                                                                        \
-    A(tag_t, leadInPoint)                                                                                            \
-    A(int, leadOutPointStatus)                                                                                       \
+    WedmBasedGeomBuilder_LEADS_AND_POINTS(A)                                                                         \
     A(int, numTabs)                                                                                                  \
     A(double, intol)                                                                                                 \
     A(double, outtol)                                                                                                \

@@ -92,39 +92,7 @@ tag_t WedmGeomBuilder::commit()
     return param->ask_object_tag();
 }
 
-#define WEDM_GEOM_GETTER(Type, Name, member)                                                                         \
-    Type* WedmGeomBuilder::Name() const { return member.get(); }
-WEDM_GEOM_GETTER(InheritableIntBuilder, GetRoughPassesBuilder, m_roughPassesBuilder)
-WEDM_GEOM_GETTER(InheritableIntBuilder, GetFinishPassesBuilder, m_finishPassesBuilder)
-WEDM_GEOM_GETTER(InheritableIntBuilder, GetCutoffFlagBuilder, m_cutoffFlagBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCutoffStockBuilder, m_cutoffStockBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCutoffDistanceBuilder, m_cutoffDistanceBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetBackburnDistanceBuilder, m_backburnDistanceBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetNocoreStockBuilder, m_nocoreStockBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCornerRadiusBuilder, m_cornerRadiusBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCornerMinimumAngleBuilder, m_cornerMinimumAngleBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetCornerMaximumAngleBuilder, m_cornerMaximumAngleBuilder)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLoopRadius, m_loopRadius)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetMinimumLoopAngle, m_minimumLoopAngle)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetMaximumLoopAngle, m_maximumLoopAngle)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetSmoothLeadInDistanceBuilder, m_smoothLeadInDistance)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetSmoothLeadOutDistanceBuilder, m_smoothLeadOutDistance)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadInRadiusBuilder, m_leadInRadius)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadInCircleAngleBuilder, m_leadInCircleAngle)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadOutRadiusBuilder, m_leadOutRadius)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetLeadOutCircleAngleBuilder, m_leadOutCircleAngle)
-WEDM_GEOM_GETTER(InheritableDoubleBuilder, GetStopPointDistanceBuilder, m_stopPointDistanceBuilder)
-WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetRetractPointBuilder, m_retractPointBuilder)
-WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetThreadHolePointBuilder, m_threadHolePointBuilder)
-WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetLeadInPointBuilder, m_leadInPointBuilder)
-WEDM_GEOM_GETTER(WedmPointDefinitionBuilder, GetLeadOutPointBuilder, m_leadOutPointBuilder)
-WEDM_GEOM_GETTER(LayoutCiBuilder, GetLayoutCiBuilder, m_layoutCiBuilder)
-WEDM_GEOM_GETTER(FeedsWedmBuilder, GetFeedsWedmBuilder, m_feedsWedmBuilder)
-WEDM_GEOM_GETTER(PostEventsCiBuilder, GetInPathEventsBuilder, m_inPathEventsBuilder)
-WEDM_GEOM_GETTER(NcmWedmBuilder, GetNcmWedmBuilder, m_ncmWedmBuilder)
-WEDM_GEOM_GETTER(WedmArcOutputTypeCiBuilder, GetWedmArcOutputTypeCiBuilder, m_wedmArcOutputTypeCiBuilder)
-WEDM_GEOM_GETTER(WedmStatusControlCiBuilder, GetWedmStatusControlCiBuilder, m_wedmStatusControlCiBuilder)
-WEDM_GEOM_GETTER(UICOMPJA_list, GetCustomBoundaryData, m_customBoundaryData)
-#undef WEDM_GEOM_GETTER
+MERROW_WEDM_WIRE_GETTERS(WedmGeomBuilder)
+NcmWedmBuilder* WedmGeomBuilder::GetNcmWedmBuilder() const { return m_ncmWedmBuilder.get(); }
 
 } // namespace VORN::CamBuilder

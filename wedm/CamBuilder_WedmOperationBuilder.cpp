@@ -270,40 +270,8 @@ void WedmOperationBuilder::cascade_destroy()
     merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
-InheritableIntBuilder* WedmOperationBuilder::GetRoughPassesBuilder() const { return m_roughPassesBuilder.get(); }
-InheritableIntBuilder* WedmOperationBuilder::GetFinishPassesBuilder() const { return m_finishPassesBuilder.get(); }
-InheritableIntBuilder* WedmOperationBuilder::GetCutoffFlagBuilder() const { return m_cutoffFlagBuilder.get(); }
-#define WEDM_GETTER(Type, Name, member)                                                                              \
-    Type* WedmOperationBuilder::Name() const { return member.get(); }
-WEDM_GETTER(InheritableDoubleBuilder, GetCutoffStockBuilder, m_cutoffStockBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetCutoffDistanceBuilder, m_cutoffDistanceBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetBackburnDistanceBuilder, m_backburnDistanceBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetNocoreStockBuilder, m_nocoreStockBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetCornerRadiusBuilder, m_cornerRadiusBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetCornerMinimumAngleBuilder, m_cornerMinimumAngleBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetCornerMaximumAngleBuilder, m_cornerMaximumAngleBuilder)
-WEDM_GETTER(InheritableDoubleBuilder, GetLoopRadius, m_loopRadius)
-WEDM_GETTER(InheritableDoubleBuilder, GetMinimumLoopAngle, m_minimumLoopAngle)
-WEDM_GETTER(InheritableDoubleBuilder, GetMaximumLoopAngle, m_maximumLoopAngle)
-WEDM_GETTER(InheritableDoubleBuilder, GetSmoothLeadInDistanceBuilder, m_smoothLeadInDistance)
-WEDM_GETTER(InheritableDoubleBuilder, GetSmoothLeadOutDistanceBuilder, m_smoothLeadOutDistance)
-WEDM_GETTER(InheritableDoubleBuilder, GetLeadInRadiusBuilder, m_leadInRadius)
-WEDM_GETTER(InheritableDoubleBuilder, GetLeadInCircleAngleBuilder, m_leadInCircleAngle)
-WEDM_GETTER(InheritableDoubleBuilder, GetLeadOutRadiusBuilder, m_leadOutRadius)
-WEDM_GETTER(InheritableDoubleBuilder, GetLeadOutCircleAngleBuilder, m_leadOutCircleAngle)
-WEDM_GETTER(InheritableDoubleBuilder, GetStopPointDistanceBuilder, m_stopPointDistanceBuilder)
-WEDM_GETTER(WedmPointDefinitionBuilder, GetRetractPointBuilder, m_retractPointBuilder)
-WEDM_GETTER(WedmPointDefinitionBuilder, GetThreadHolePointBuilder, m_threadHolePointBuilder)
-WEDM_GETTER(WedmPointDefinitionBuilder, GetLeadInPointBuilder, m_leadInPointBuilder)
-WEDM_GETTER(WedmPointDefinitionBuilder, GetLeadOutPointBuilder, m_leadOutPointBuilder)
-WEDM_GETTER(LayoutCiBuilder, GetLayoutCiBuilder, m_layoutCiBuilder)
-WEDM_GETTER(FeedsWedmBuilder, GetFeedsWedmBuilder, m_feedsWedmBuilder)
-WEDM_GETTER(PostEventsCiBuilder, GetInPathEventsBuilder, m_inPathEventsBuilder)
-WEDM_GETTER(WedmArcOutputTypeCiBuilder, GetWedmArcOutputTypeCiBuilder, m_wedmArcOutputTypeCiBuilder)
-WEDM_GETTER(WedmStatusControlCiBuilder, GetWedmStatusControlCiBuilder, m_wedmStatusControlCiBuilder)
-WEDM_GETTER(CutPatternBuilder, GetCutPatternBuilder, m_cutPatternBuilder)
-WEDM_GETTER(UICOMPJA_list, GetCustomBoundaryData, m_customBoundaryData)
-WEDM_GETTER(UICOMPJA_list, GetInPathEventList, m_inPathEventList)
-#undef WEDM_GETTER
+MERROW_WEDM_WIRE_GETTERS(WedmOperationBuilder)
+CutPatternBuilder* WedmOperationBuilder::GetCutPatternBuilder() const { return m_cutPatternBuilder.get(); }
+UICOMPJA_list* WedmOperationBuilder::GetInPathEventList() const { return m_inPathEventList.get(); }
 
 } // namespace VORN::CamBuilder

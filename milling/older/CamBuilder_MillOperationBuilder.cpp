@@ -3,6 +3,7 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "milling/CamBuilder_MillOperationItems.hpp"
 #include "wendal/eq.hpp"
 
 namespace VORN::CamBuilder {
@@ -13,8 +14,6 @@ enum Item : int {
     kMobPartSafeClearance = 42,
     kMobLowerLimitMode = 226,
     kMobLowerLimitActions = 229,
-    kMobCutWallCleanup = 278,
-    kMobBoundaryApproximation = 337,
     kMobUsePreviousIpw = 377,
     kMobLowerLimitPlane = 1201,
     kMobTextDepth = 3031,
@@ -23,21 +22,6 @@ enum Item : int {
     kMobEdgextPercent = 5702,
 };
 
-constexpr double kMobSmallest = 1e-10;
-constexpr double kMobMostPercentOfTool = 1000.0000000001;
-
-// Item 278 and the caller's number: 1 and 2 the other way round; the mapping is its own inverse.
-int MobCleanupStatus(int value)
-{
-    switch (value) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 3;
-    default: return 0;
-    }
-}
-
-bool MobApplies(const PARAM* param, int index) { return param->ask_status(index) != PARAM_STATUS_NOT_APPLICABLE; }
 bool MobOwnValue(const PARAM* param, int index) { return param->ask_status(index) == PARAM_STATUS_LOCAL; }
 
 // The lower limit as items 226 and 229 store it.

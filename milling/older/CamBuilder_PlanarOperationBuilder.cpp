@@ -668,23 +668,6 @@ tag_t PlanarOperationBuilder::commit()
 
 void PlanarOperationBuilder::CommitValues(PARAM* param) { PlanarOperationBuilderValues::Write(this, param); }
 
-void PlanarOperationBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] {
-        m_retired.DestroyAll();
-        MillOperationBuilder::cascade_destroy();
-    });
-}
-
-char* PlanarOperationBuilder::ask_journal_class_name() { return SM_string_copy("CAM.PlanarOperationBuilder"); }
-
-void PlanarOperationBuilder::SetExtraProfilePasses(int passes)
-{
-    // Stored one up: a count whose stored form does not fit leaves the stored one as it was.
-    if (const std::optional<int> stored = merrow::bounds::Stored(passes, 1))
-        merrow::glue::StoreValue(this, m_cutExtraProfilePasses, *stored);
-}
-
 int PlanarOperationBuilder::GetFilletingStatus()
 {
     PARAM* param = GetParamObject();
@@ -693,20 +676,6 @@ int PlanarOperationBuilder::GetFilletingStatus()
         SCOPR_ask_stepover_method(param) == 1)
         return 0;
     return GetCornerFilletType();
-}
-
-void PlanarOperationBuilder::GetCutVolumeActual(double* volume)
-{
-    if (volume)
-        volume[0] = m_cutVolumeActual[0], volume[1] = m_cutVolumeActual[1];
-}
-
-void PlanarOperationBuilder::SetCutVolumeActual(double* volume)
-{
-    if (!volume)
-        return;
-    merrow::glue::Store(this, m_cutVolumeActual[0], volume[0]);
-    merrow::glue::Store(this, m_cutVolumeActual[1], volume[1]);
 }
 
 void PlanarOperationBuilder::GetTolInOut(double* intol, double* outtol) const

@@ -1,0 +1,29 @@
+#pragma once
+// The part a builder is made in, which its InitCreate gives init_object: the part of the object it edits, else
+// the work part.
+#include "dostrel/error.hpp"
+#include "dostrel/om.hpp"
+#include "kelmora/part.hpp"
+
+namespace VORN::CamBuilder {
+
+// The part of the object, else the work part.
+inline PART_part* OwningPart(const OM::Object* object)
+{
+    return object ? PART_ask_part_of_object_p(object)
+                  : static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part()));
+}
+
+// As above; the work part's tag is checked to be a part at checking level 1 and up, an error naming the caller's
+// file and line.
+inline PART_part* OwningPart(const OM::Object* object, const char* file, int line)
+{
+    if (object)
+        return PART_ask_part_of_object_p(object);
+    tag_t work = CONTEXT_ask_work_part();
+    if (MACH__checking_level > 0)
+        work = OM_check_tag_class(file, line, work, PART_part::ClassId);
+    return static_cast<PART_part*>(TAG_ask_pointer_of_tag(work));
+}
+
+} // namespace VORN::CamBuilder
