@@ -54,16 +54,14 @@ void FlowCutSteepContainment::InitCreate(PARAM* param, FlowBuilder* owner, Conta
 
 char* FlowCutSteepContainment::ask_journal_class_name() { return SM_string_copy("CAM.FlowCutSteepContainment"); }
 
-void FlowCutSteepContainment::UpdateData()
-{
-    if (!GetParamObject())
-        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FlowCutSteepContainment class received no PARAM object.");
-    Initialize();
-}
+void FlowCutSteepContainment::UpdateData() { Initialize(); }
 
 void FlowCutSteepContainment::Initialize()
 {
+    // The containment may be deleted under the region; a caller may also reach this through the base.
     PARAM* param = GetParamObject();
+    if (!param)
+        ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FlowCutSteepContainment class received no PARAM object.");
     if (ScopCutPatternBuilder* pattern = GetDpmCutPatternBuilder())
         pattern->UpdateData();
     else

@@ -389,6 +389,30 @@ TEST(FlowCutSteepContainment, ValuesAndWhatItWrites)
     EXPECT_EQ(c->ask_int(405), 2);
 }
 
+// A region whose containment is deleted under it: whatever reads the containment raises 3775002, through the
+// base's Initialize too, its own values still answer and a commit writes nothing.
+TEST(FlowCutSteepContainment, ContainmentDeletedUnderTheRegion)
+{
+    Fixture f;
+    Flow o = FlowCut(f);
+    CB::FlowBuilder* b = Valid(o);
+    CB::FlowCutSteepContainment* steep = b->GetSteepCutting();
+    steep->SetCutDirType(2);
+    b->GetSteepContainment()->cascade_destroy();
+    ASSERT_EQ(steep->GetContainment(), nullptr);
+
+    for (auto read : {+[](CB::FlowCutSteepContainment* r) { r->UpdateData(); },
+                      +[](CB::FlowCutSteepContainment* r) { static_cast<CB::CamCiBaseBuilder*>(r)->Initialize(); }}) {
+        auto e = mtest::Raised([&] { read(steep); });
+        EXPECT_EQ(e.Number(), 3775002);
+        EXPECT_EQ(e.Message(), "FlowCutSteepContainment class received no PARAM object.");
+    }
+    EXPECT_EQ(steep->GetCutDirType(), 2);
+    EXPECT_EQ(steep->validate_nothrow(), 3775002);
+    steep->SetSkipValidationOnCommit(true);
+    EXPECT_EQ(Fixture::journal_of([&] { steep->CommitTo(); }), std::vector<std::string>{});
+}
+
 TEST(FlowBuilders, NoParamOrOwner)
 {
     Fixture f;

@@ -50,8 +50,8 @@ using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
 
-// The tree's tag items outside its geometry items hold event entities, which a caller never points a smart
-// component at: the component would write its point, direction or plane over the entity.
+// A caller points a smart component at no tag item outside the tree's geometry items: those hold event
+// entities, display records, junctions and the like, which the component would write its object over.
 bool RandomGeometryEventSlot(int item)
 {
     static const int geometry[] = {200, 1201, 1202, 1203, 1204, 1205, 1206, 6104, 6117};

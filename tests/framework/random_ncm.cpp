@@ -58,20 +58,12 @@ PARAM* NcmObject(Program& p)
     }
 }
 
-// Event slots hold entities that whoever replaces them must delete; the builders here write points and
-// directions, which a caller never points at a slot.
-bool RandomNcmEventSlot(int item)
-{
-    static const int slots[] = {114,  115,  121,  122,  132,  133,  1600, 3582, 3584, 3586,
-                                3588, 3592, 3594, 3596, 3801, 3803, 3805, 3807, 5208};
-    return std::find(std::begin(slots), std::end(slots), item) != std::end(slots);
-}
-
-// Any item but an event slot, or one that names no item.
+// Any item but an event slot, or one that names no item: the builders here write points and directions,
+// which a caller never points at a slot.
 int RandomNcmItem(Program& p)
 {
     int item = p.Item();
-    while (RandomNcmEventSlot(item))
+    while (mtest::random::IsEventSlot(item))
         item = p.Item();
     return item;
 }

@@ -84,6 +84,14 @@
 #include "corvane/motion_path.hpp"
 #include "toolpath/CamBuilder_Page.hpp"
 #include "toolpath/CamBuilder_ToolPath.hpp"
+#include "lurrin/point.hpp"
+#include "support/fixtures.hpp"
+#if MERROW_CARRIES(InitialProfilePlunge)
+#include "turning/CamBuilder_InitialProfilePlunge.hpp"
+#endif
+#if MERROW_CARRIES(SmartVectorCompBuilder)
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
 
 #include <gtest/gtest.h>
 #include <set>
@@ -1579,6 +1587,59 @@ const bool g_members = mtest::random::Register({
      }},
 #endif
 });
+
+// The tree's event entity in a tag item outside the event slots stays the tree's: a builder writes its own
+// point or direction over whatever such an item names and leaves the old object to its keeper, neither
+// deleting nor holding it. These items are those where a program found an entity so left to nobody.
+TEST(RandomTree, OnlyEventSlotsOwnTheirEntities)
+{
+    mtest::Fixture f;
+    NCGRP* group = f.group("G");
+    OPR* operation = f.operation("O", group);
+    struct Case {
+        const char* name;
+        PARAM* object;
+        int item;
+        // A builder open on the item, and its commit of a new object there.
+        CB::CamBaseBuilder* (*open)(PARAM* object, int item);
+        void (*commit)(CB::CamBaseBuilder* builder);
+    };
+    const Case cases[] = {
+#if MERROW_CARRIES(InitialProfilePlunge)
+        {"a group's initial profile plunge point", group, 2940,
+         [](PARAM* object, int) -> CB::CamBaseBuilder* { return CB::InitialProfilePlungeFactory::Create(object); },
+         [](CB::CamBaseBuilder* b) {
+             static_cast<CB::InitialProfilePlunge*>(b)->SetInitialProfilePlungePoint(HOST_create_point(1, 2, 3));
+             b->CommitTo();
+         }},
+#endif
+#if MERROW_CARRIES(SmartVectorCompBuilder)
+        {"an operation's point offset direction", operation, 7046,
+         [](PARAM* object, int item) -> CB::CamBaseBuilder* {
+             return CB::SmartVectorCompBuilderFactory::Create(object, item, false);
+         },
+         [](CB::CamBaseBuilder* b) {
+             static_cast<CB::SmartVectorCompBuilder*>(b)->SetObjectTag(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+             b->CommitTo();
+         }},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CB::CamBaseBuilder* b = c.open(c.object, c.item);
+        PATH_ud_entity* entity = PATH_ud_entityFactory::object(f.part(), 3, false);
+        PATH_markerFactory::object(entity, "M");
+        const tag_t tag = entity->GetObjectTag();
+        c.object->set_tag_value(c.item, tag);
+        c.commit(b);
+        b->cascade_destroy();
+        EXPECT_NE(c.object->ask_tag_value(c.item), tag);
+        EXPECT_NE(TAG_ask_pointer_of_tag(tag), nullptr);
+        EXPECT_FALSE(mtest::random::IsEventSlot(c.item)) << "the program would leave the entity to the item";
+    }
+    for (int slot : {114, 115, 121, 122, 1600, 3582, 5208})
+        EXPECT_TRUE(mtest::random::IsEventSlot(slot)) << slot;
+}
 
 // Every builder class the library can make has its row: a new class without one fails here. Classes
 // that tests define for themselves are named ...Probe... and left out. Each library is checked with the

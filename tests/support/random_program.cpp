@@ -174,6 +174,13 @@ bool Register(std::vector<Kind> kinds)
     return true;
 }
 
+bool IsEventSlot(int item)
+{
+    static const int slots[] = {114,  115,  121,  122,  132,  133,  1600, 3582, 3584, 3586,
+                                3588, 3592, 3594, 3596, 3801, 3803, 3805, 3807, 5208};
+    return std::find(std::begin(slots), std::end(slots), item) != std::end(slots);
+}
+
 // ---- values
 
 Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed)
@@ -421,12 +428,6 @@ Geometry GeometryOf(int index)
     }
 }
 
-// Items of a geometry group's blank that hold an object a builder may write another over.
-bool IsBlankObjectItem(int index) { return index == 59 || index == 7387 || index == 7419 || index == 7430; }
-// Tag items that name an object of the part, which a builder replaces without deleting it: the drilling top and
-// bottom surfaces, the part's and the tool's material.
-bool IsPartObjectItem(int index) { return index == 856 || index == 857 || index == 4000 || index == 4001; }
-
 // Coordinates of a part most of the time; axes, a zero one now and then.
 std::array<double, 3> Coordinates(Program& p)
 {
@@ -549,8 +550,8 @@ void WriteGeometry(Program& p, PARAM* object, int index, Geometry kind)
     }
 }
 
-// A value of the item's type, hostile now and then; an event slot gets the entity made by entity(),
-// or another tag when that gives none.
+// A value of the item's type, hostile now and then; a tag item gets the entity made by entity(), or another
+// tag when that gives none.
 void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()>& entity)
 {
     param_index_att_s att;
@@ -593,10 +594,10 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
         tag_t tag = junction ? NULL_TAG : entity();
         if (tag == NULL_TAG && !junction)
             tag = TreeTag(p);
-        // Only an event slot owns its entity; a builder writes its point, direction or plane over one in a
-        // geometry item without deleting it, as over any object the item held: it stays the tree's. So do the
-        // blank's coordinate systems, direction and flow, the drilling surfaces and the materials.
-        else if (GeometryOf(index) != Geometry::None || IsBlankObjectItem(index) || IsPartObjectItem(index))
+        // Only an event slot owns its entity. Any other tag item names an object kept elsewhere (a point, a
+        // direction, a coordinate system, a surface, a material), which a builder writes its own over without
+        // deleting it: an entity there stays the tree's.
+        else if (!IsEventSlot(index))
             TakeOverTag(p, tag);
         object->set_tag_value(index, tag);
         break;

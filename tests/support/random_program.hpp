@@ -201,6 +201,10 @@ int ItemOf(Program& p, Types... types)
                                          : items[static_cast<std::size_t>(p.Pick(static_cast<int>(items.size())))];
 }
 
+// The tag items that own the event entity they hold: whoever writes another over it deletes it. Every other
+// tag item names an object kept elsewhere, which a builder may write its own over and leave to its keeper.
+bool IsEventSlot(int item);
+
 // Runs one seed with the given number of steps; failures name the seed.
 bool Run(std::uint64_t seed, int steps);
 // Runs the seeds of one shard of shards (seed modulo shards): MERROW_RANDOM_SEED=s replays one seed (in
