@@ -40,8 +40,6 @@ bool FcsModeTakes(int mode, int option)
 
 } // namespace FlowCutSteepContainmentLocal
 
-using namespace FlowCutSteepContainmentLocal;
-
 void FlowCutSteepContainment::InitCreate(PARAM* param, FlowBuilder* owner, ContainmentContext context)
 {
     if (!param || !owner)
@@ -63,6 +61,7 @@ void FlowCutSteepContainment::UpdateData()
 
 void FlowCutSteepContainment::Initialize()
 {
+    using namespace FlowCutSteepContainmentLocal;
     PARAM* param = GetParamObject();
     if (ScopCutPatternBuilder* pattern = GetDpmCutPatternBuilder())
         pattern->UpdateData();
@@ -91,6 +90,7 @@ void FlowCutSteepContainment::Initialize()
 
 void FlowCutSteepContainment::CommitTo()
 {
+    using namespace FlowCutSteepContainmentLocal;
     CamCiBaseBuilder::CommitTo();
     PARAM* param = GetParamObject();
     if (!param)
@@ -117,6 +117,7 @@ void FlowCutSteepContainment::CommitTo()
 
 int FlowCutSteepContainment::validate_nothrow()
 {
+    using namespace FlowCutSteepContainmentLocal;
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())

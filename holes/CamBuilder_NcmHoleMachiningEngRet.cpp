@@ -11,7 +11,10 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::hole_engret {
-using namespace ncm::engret;
+using ncm::engret::AsEngRetData;
+using ncm::engret::CheckPositive;
+using ncm::engret::kMoveTypeItem;
+using ncm::engret::ReadMoveCode;
 
 constexpr int kHeightItem = 6102;
 constexpr int kStartFromCenterItem = 6110;

@@ -52,10 +52,9 @@ bool MobNotPositive(InheritableDoubleBuilder* value) { return value && value->Va
 
 } // namespace MillOperationBuilderLocal
 
-using namespace MillOperationBuilderLocal;
-
 void MillOperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace MillOperationBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MillOperationBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
@@ -74,6 +73,7 @@ void MillOperationBuilder::InitCreate(PARAM* param)
 
 void MillOperationBuilder::CutParamsInit()
 {
+    using namespace MillOperationBuilderLocal;
     OperationBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -91,6 +91,7 @@ void MillOperationBuilder::CutParamsInit()
 
 void MillOperationBuilder::CutParamsCommit()
 {
+    using namespace MillOperationBuilderLocal;
     OperationBuilder::CutParamsCommit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -127,6 +128,7 @@ void MillOperationBuilder::CutParamsCommit()
 
 int MillOperationBuilder::CutParamsValidateNoThrow()
 {
+    using namespace MillOperationBuilderLocal;
     if (MillCutParameters* cut = GetMillCutParameters()) {
         const double tolerance = EQ_ask_length_tolerance();
         if (MobBelowZero(cut->GetTextDepth(), tolerance))
@@ -160,6 +162,7 @@ int MillOperationBuilder::CutParamsValidateNoThrow()
 
 int MillOperationBuilder::validate_nothrow()
 {
+    using namespace MillOperationBuilderLocal;
     if (int code = OperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -171,6 +174,7 @@ int MillOperationBuilder::validate_nothrow()
 
 tag_t MillOperationBuilder::commit()
 {
+    using namespace MillOperationBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     if (FeedsBuilder* feeds = GetFeedsBuilder())

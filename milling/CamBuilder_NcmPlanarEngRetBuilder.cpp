@@ -14,7 +14,17 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::planar_engret {
-using namespace ncm::engret;
+using ncm::engret::AsEngRetData;
+using ncm::engret::CheckAngle;
+using ncm::engret::CheckPositive;
+using ncm::engret::ClearLocalPoints;
+using ncm::engret::kHeightFromItem;
+using ncm::engret::kMoveTypeItem;
+using ncm::engret::kPlaneItem;
+using ncm::engret::kRetractOffset;
+using ncm::engret::ReadMoveCode;
+using ncm::engret::ReadPoints;
+using ncm::engret::WritePoints;
 
 constexpr int kLengthItem = 6101;
 constexpr int kHeightItem = 6102;
