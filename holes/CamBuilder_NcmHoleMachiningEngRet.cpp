@@ -11,10 +11,6 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::hole_engret {
-using ncm::engret::AsEngRetData;
-using ncm::engret::CheckPositive;
-using ncm::engret::kMoveTypeItem;
-using ncm::engret::ReadMoveCode;
 
 constexpr int kHeightItem = 6102;
 constexpr int kStartFromCenterItem = 6110;
@@ -59,6 +55,7 @@ char* NcmHoleMachiningEngRet::ask_journal_class_name() { return SM_string_copy("
 
 void NcmHoleMachiningEngRet::InitCreate(PARAM* object)
 {
+    using namespace ncm::engret;
     using namespace ncm::hole_engret;
     NcmCompBuilder::InitCreate(object);
     PARAM* data = AsEngRetData(object);
@@ -76,6 +73,7 @@ void NcmHoleMachiningEngRet::InitCreate(PARAM* object)
 
 int NcmHoleMachiningEngRet::ValidateEngage()
 {
+    using namespace ncm::engret;
     using namespace ncm::hole_engret;
     if (!Known(m_engRetType))
         return 3875100;
@@ -94,6 +92,7 @@ int NcmHoleMachiningEngRet::ValidateRetract()
 
 void NcmHoleMachiningEngRet::CommitTo()
 {
+    using namespace ncm::engret;
     using namespace ncm::hole_engret;
     PARAM* data = AsEngRetData(GetParamObject());
     if (!data)

@@ -14,17 +14,6 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::planar_engret {
-using ncm::engret::AsEngRetData;
-using ncm::engret::CheckAngle;
-using ncm::engret::CheckPositive;
-using ncm::engret::ClearLocalPoints;
-using ncm::engret::kHeightFromItem;
-using ncm::engret::kMoveTypeItem;
-using ncm::engret::kPlaneItem;
-using ncm::engret::kRetractOffset;
-using ncm::engret::ReadMoveCode;
-using ncm::engret::ReadPoints;
-using ncm::engret::WritePoints;
 
 constexpr int kLengthItem = 6101;
 constexpr int kHeightItem = 6102;
@@ -162,6 +151,7 @@ PARAM* NcmPlanarEngRetBuilder::EngRetData() const { return ncm::engret::AsEngRet
 
 void NcmPlanarEngRetBuilder::InitCreate(PARAM* object, NcmPlanarEngRetContext context)
 {
+    using namespace ncm::engret;
     using namespace ncm::planar_engret;
     NcmCompBuilder::InitCreate(object);
     PARAM* data = AsEngRetData(object);
@@ -214,6 +204,7 @@ void NcmPlanarEngRetBuilder::SetPlane(tag_t plane) { ncm::engret::SetPlaneOf(Get
 
 int NcmPlanarEngRetBuilder::ValidateEngage()
 {
+    using namespace ncm::engret;
     using namespace ncm::planar_engret;
     if (int code = NcmCompBuilder::validate_nothrow())
         return code;
@@ -256,6 +247,7 @@ int NcmPlanarEngRetBuilder::ValidateEngage()
 
 int NcmPlanarEngRetBuilder::ValidateRetract()
 {
+    using namespace ncm::engret;
     using namespace ncm::planar_engret;
     int code = ValidateEngage();
     return code ? code + kRetractOffset : 0;
@@ -263,6 +255,7 @@ int NcmPlanarEngRetBuilder::ValidateRetract()
 
 void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
 {
+    using namespace ncm::engret;
     using namespace ncm::planar_engret;
     CommitIfAny(GetHeightBuilder());
     if (!IsContextClosedEngage())
@@ -274,6 +267,7 @@ void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
 
 void NcmPlanarEngRetBuilder::CommitTo()
 {
+    using namespace ncm::engret;
     using namespace ncm::planar_engret;
     PARAM* data = EngRetData();
     if (!data)

@@ -13,17 +13,6 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::sc_engret {
-using ncm::engret::AsEngRetData;
-using ncm::engret::CheckAngle;
-using ncm::engret::CheckPositive;
-using ncm::engret::ClearLocalPoints;
-using ncm::engret::kHeightFromItem;
-using ncm::engret::kMoveTypeItem;
-using ncm::engret::kPlaneItem;
-using ncm::engret::kRetractOffset;
-using ncm::engret::ReadMoveCode;
-using ncm::engret::ReadPoints;
-using ncm::engret::WritePoints;
 
 constexpr int kLengthItem = 6101;
 constexpr int kHeightItem = 6102;
@@ -132,6 +121,7 @@ PARAM* NcmScEngRetBuilder::EngRetData() const { return ncm::engret::AsEngRetData
 
 void NcmScEngRetBuilder::InitCreate(PARAM* object)
 {
+    using namespace ncm::engret;
     using namespace ncm::sc_engret;
     NcmCompBuilder::InitCreate(object);
     PARAM* data = AsEngRetData(object);
@@ -172,6 +162,7 @@ void NcmScEngRetBuilder::SetMeasureFromPlane(tag_t plane) { ncm::engret::SetPlan
 
 int NcmScEngRetBuilder::ValidateEngage()
 {
+    using namespace ncm::engret;
     using namespace ncm::sc_engret;
     if (int code = NcmCompBuilder::validate_nothrow())
         return code;
@@ -207,6 +198,7 @@ int NcmScEngRetBuilder::ValidateEngage()
 
 int NcmScEngRetBuilder::ValidateRetract()
 {
+    using namespace ncm::engret;
     using namespace ncm::sc_engret;
     int code = ValidateEngage();
     return code ? code + kRetractOffset : 0;
@@ -214,6 +206,7 @@ int NcmScEngRetBuilder::ValidateRetract()
 
 void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
 {
+    using namespace ncm::engret;
     using namespace ncm::sc_engret;
     const bool fromPlane = m_mearureFrom == JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane;
     data->set_int(kHeightFromItem, fromPlane ? kHeightFromPlane : 0);
@@ -225,6 +218,7 @@ void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
 
 void NcmScEngRetBuilder::CommitTo()
 {
+    using namespace ncm::engret;
     using namespace ncm::sc_engret;
     PARAM* data = EngRetData();
     if (!data)
