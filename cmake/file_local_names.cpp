@@ -545,7 +545,7 @@ int main(int argc, char** argv)
         }
     if (clashes) {
         std::cerr << clashes << " names shared by sources that a unity build compiles together; name them after their "
-                     "source (tests/README.md, host/README.md)\n";
+                     "source (tests/README.md, host/README.md, framework/README.md)\n";
         return 1;
     }
     if (!stamp.empty())

@@ -49,8 +49,6 @@ InheritableDoubleBuilder* CmValue(InheritableDoubleBuilder* existing, PARAM* par
 
 } // namespace DmCmBuilderLocal
 
-using namespace DmCmBuilderLocal;
-
 void DmCmBuilder::InitCreate(PARAM* param, SurfaceContourBuilder* owner)
 {
     if (!param)
@@ -70,6 +68,7 @@ void DmCmBuilder::UpdateData()
 
 void DmCmBuilder::Initialize()
 {
+    using namespace DmCmBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param) // deleted under the builder: nothing to read
         return;
@@ -137,6 +136,7 @@ void DmCmBuilder::InitMultiplePasses(PARAM* param)
 
 void DmCmBuilder::CommitTo()
 {
+    using namespace DmCmBuilderLocal;
     if (!CanSkipValidationOnCommit())
         validate();
     PARAM* param = GetParamObject();
@@ -180,6 +180,7 @@ void DmCmBuilder::CommitTo()
 
 int DmCmBuilder::validate_nothrow()
 {
+    using namespace DmCmBuilderLocal;
     if (int code = SCDriveMethodBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())

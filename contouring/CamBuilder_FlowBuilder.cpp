@@ -90,8 +90,6 @@ InheritableDoubleBuilder* FlowValue(InheritableDoubleBuilder* existing, PARAM* p
 
 } // namespace FlowBuilderLocal
 
-using namespace FlowBuilderLocal;
-
 void FlowBuilder::InitCreate(PARAM* param, SurfaceContourBuilder* owner)
 {
     if (!param)
@@ -111,6 +109,7 @@ void FlowBuilder::UpdateData()
 
 void FlowBuilder::Initialize()
 {
+    using namespace FlowBuilderLocal;
     PARAM* param = GetParamObject();
     const bool scopr = FlowIsScopr(param);
     auto* operation = dynamic_cast<SurfaceContourBuilder*>(GetParentBuilder());
@@ -175,6 +174,7 @@ void FlowBuilder::Initialize()
 
 void FlowBuilder::InitContainments(PARAM* param)
 {
+    using namespace FlowBuilderLocal;
     if (param->ask_array_length(kFlowContainments) != 0) {
         SetContainment(m_nonSteepContainmentAttId, GetNonSteepContainment(), param->ask_containment(0));
         SetContainment(m_steepContainmentAttId, GetSteepContainment(), param->ask_containment(1));
@@ -219,6 +219,7 @@ FlowCutSteepContainment* FlowBuilder::RegionCutting(FlowCutSteepContainment* cut
 
 bool FlowBuilder::HeldByOperation(const Cam::Containment* containment) const
 {
+    using namespace FlowBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return false;
@@ -230,6 +231,7 @@ bool FlowBuilder::HeldByOperation(const Cam::Containment* containment) const
 
 void FlowBuilder::CommitTo()
 {
+    using namespace FlowBuilderLocal;
     if (!CanSkipValidationOnCommit())
         validate();
     PARAM* param = GetParamObject();
@@ -266,6 +268,7 @@ void FlowBuilder::CommitTo()
 
 int FlowBuilder::validate_nothrow()
 {
+    using namespace FlowBuilderLocal;
     if (int code = SCDriveMethodBuilder::validate_nothrow())
         return code;
     PARAM* param = GetParamObject();
@@ -303,6 +306,7 @@ int FlowBuilder::validate_nothrow()
 
 void FlowBuilder::implement_destroy()
 {
+    using namespace FlowBuilderLocal;
     Cam::Containment* nonSteep = GetNonSteepContainment();
     Cam::Containment* steep = GetSteepContainment();
     if (!nonSteep && !steep)

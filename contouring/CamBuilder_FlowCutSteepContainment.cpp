@@ -40,8 +40,6 @@ bool FcsModeTakes(int mode, int option)
 
 } // namespace FlowCutSteepContainmentLocal
 
-using namespace FlowCutSteepContainmentLocal;
-
 void FlowCutSteepContainment::InitCreate(PARAM* param, FlowBuilder* owner, ContainmentContext context)
 {
     if (!param || !owner)
@@ -58,6 +56,7 @@ void FlowCutSteepContainment::UpdateData() { Initialize(); }
 
 void FlowCutSteepContainment::Initialize()
 {
+    using namespace FlowCutSteepContainmentLocal;
     // The containment may be deleted under the region; a caller may also reach this through the base.
     PARAM* param = GetParamObject();
     if (!param)
@@ -89,6 +88,7 @@ void FlowCutSteepContainment::Initialize()
 
 void FlowCutSteepContainment::CommitTo()
 {
+    using namespace FlowCutSteepContainmentLocal;
     CamCiBaseBuilder::CommitTo();
     PARAM* param = GetParamObject();
     if (!param)
@@ -115,6 +115,7 @@ void FlowCutSteepContainment::CommitTo()
 
 int FlowCutSteepContainment::validate_nothrow()
 {
+    using namespace FlowCutSteepContainmentLocal;
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())

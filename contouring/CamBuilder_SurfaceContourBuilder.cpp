@@ -1043,11 +1043,10 @@ bool SccMultiDepthSuppressed(int driveMethod, DmAmBuilder* areaMilling)
 
 } // namespace SurfaceContourCutLocal
 
-using namespace SurfaceContourCutLocal;
-
 #if !MERROW_OLDER_BUILD
 void SurfaceContourBuilder::CutParamsInit()
 {
+    using namespace SurfaceContourCutLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -1101,6 +1100,7 @@ void SurfaceContourBuilder::CutParamsInit()
 
 void SurfaceContourBuilder::CutParamsCommit()
 {
+    using namespace SurfaceContourCutLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -1231,6 +1231,7 @@ void SurfaceContourBuilder::CutParamsCommit()
 
 int SurfaceContourBuilder::CutParamsValidateNoThrow()
 {
+    using namespace SurfaceContourCutLocal;
     PARAM* param = GetParamObject();
     MillCutParameters* cut = GetMillCutParameters();
     if (!cut || !SccIsScopr(param))
@@ -1343,6 +1344,7 @@ int SurfaceContourBuilder::CutParamsValidateNoThrow()
 
 void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 {
+    using namespace SurfaceContourCutLocal;
     if (!data)
         return;
     const Option option = GetDriveMethodOption();
@@ -1407,6 +1409,7 @@ void SurfaceContourBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 #if !MERROW_OLDER_BUILD
 void SurfaceContourBuilder::CommitIpwType()
 {
+    using namespace SurfaceContourCutLocal;
     CutParameters* cut = GetCutParameters();
     PARAM* param = GetParamObject();
     if (cut && m_driveMethod == kSccBladeRough && SccIsScopr(param) &&

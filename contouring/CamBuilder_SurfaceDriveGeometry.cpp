@@ -21,7 +21,7 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kNoMeanTolerance = 3775005;
+constexpr int kDriveNoMeanTolerance = 3775005;
 constexpr int kNoDriveSurface = 3776605;
 constexpr int kRowIncomplete = 3776606;
 constexpr int kSurfaceRefused = 3776607;
@@ -331,7 +331,7 @@ bool SurfaceDriveGeometry::AppendGeomItemsOnGeomSet(SurfaceDriveGeometrySet* set
         return true;
     const double tolerance = (set->GetOuttol() + set->GetIntol()) / 2;
     if (merrow::bounds::NotOver(std::fabs(tolerance), EQ_ask_length_tolerance()))
-        ERROR_raise(MERROW_FILE, __LINE__, kNoMeanTolerance, "The tolerance must be set in the geometry set.");
+        ERROR_raise(MERROW_FILE, __LINE__, kDriveNoMeanTolerance, "The tolerance must be set in the geometry set.");
     const tag_t surface = set->GetSurface();
     RING_node_s* item = GEOMETRY__CreateGeometryItem(list, surface, tolerance, CAMGEOM_HOLES_none, MATERIAL_SIDE_none);
     if (!item)

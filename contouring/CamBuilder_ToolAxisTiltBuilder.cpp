@@ -22,10 +22,9 @@ struct TatFree {
 
 } // namespace ToolAxisTiltLocal
 
-using namespace ToolAxisTiltLocal;
-
 void ToolAxisTiltBuilder::InitCreate(PARAM* param)
 {
+    using namespace ToolAxisTiltLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "Tool Axis Tilt parameters Builder class requires PARAM object.");
     SetParamObject(param);
@@ -57,6 +56,7 @@ void ToolAxisTiltBuilder::InitCreate(PARAM* param)
 
 void ToolAxisTiltBuilder::CommitTo()
 {
+    using namespace ToolAxisTiltLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;

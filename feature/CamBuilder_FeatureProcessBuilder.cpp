@@ -36,7 +36,7 @@ namespace {
 constexpr int kLocationNotMachinable = 1990053;
 constexpr int kCreationFailed = 3779701;
 constexpr int kCreationIncomplete = 3779702;
-constexpr int kPartGeometry = 3000;
+constexpr int kFeaturePartGeometry = 3000;
 constexpr int kSolidType = 70;
 constexpr int kBodySubtype = 0;
 constexpr int kMediatorAccepts = 4;
@@ -311,7 +311,7 @@ int FeatureProcessBuilder::ValidateGeometryLocation() const
     if (!group)
         return 0;
     tag_t* entities = nullptr;
-    const int count = NCGEOM_ask_entities_of_type(group, kPartGeometry, kSolidType, kBodySubtype, &entities);
+    const int count = NCGEOM_ask_entities_of_type(group, kFeaturePartGeometry, kSolidType, kBodySubtype, &entities);
     const std::unique_ptr<tag_t, HeapDeleter> held(entities);
     if (count == 0) {
         // A group without part bodies is for the feature services to judge.

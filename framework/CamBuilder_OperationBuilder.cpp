@@ -85,8 +85,6 @@ bool ObBelowZero(InheritableDoubleBuilder* distance, double tolerance)
 
 } // namespace OperationBuilderLocal
 
-using namespace OperationBuilderLocal;
-
 // Keeps the channel names a repeated InitCreate replaced while an undo can bring them back.
 class OperationBuilderChannelUndo : public OM::UndoEntry {
 public:
@@ -98,7 +96,7 @@ public:
     ~OperationBuilderChannelUndo() override
     {
         if (!m_restored)
-            ObFreeChannelIds(m_oldIds, m_oldCount);
+            OperationBuilderLocal::ObFreeChannelIds(m_oldIds, m_oldCount);
     }
     void Restore() override
     {
@@ -108,7 +106,7 @@ public:
         b->m_channelIds = m_oldIds;
         b->m_listCount = m_oldCount;
         b->m_channel = m_oldChannel;
-        ObFreeChannelIds(m_newIds, m_newCount);
+        OperationBuilderLocal::ObFreeChannelIds(m_newIds, m_newCount);
         m_restored = true;
     }
 
@@ -122,10 +120,11 @@ private:
     bool m_restored = false;
 };
 
-OperationBuilder::~OperationBuilder() { ObFreeChannelIds(m_channelIds, m_listCount); }
+OperationBuilder::~OperationBuilder() { OperationBuilderLocal::ObFreeChannelIds(m_channelIds, m_listCount); }
 
 void OperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace OperationBuilderLocal;
     if (!param)
         ObRaiseNoParam(__LINE__);
     // A flag set by an earlier InitCreate stays: this builder loaded the PARAM and unloads it.
@@ -208,6 +207,7 @@ void OperationBuilder::InitCreate(PARAM* param)
 
 void OperationBuilder::ReadChannels(PARAM* param)
 {
+    using namespace OperationBuilderLocal;
     int count = param->ask_tag_array_count(kObChannelNames);
     char current[PARAM_STRING_BUFSIZE];
     param->ask_string(kObChannel, current);
@@ -242,6 +242,7 @@ void OperationBuilder::ResetData() { InitCreate(GetParamObject()); }
 
 bool OperationBuilder::HasPath()
 {
+    using namespace OperationBuilderLocal;
     OPR* operation = ObAsOperation(GetParamObject());
     return operation && operation->has_path();
 }
@@ -294,6 +295,7 @@ void OperationBuilder::SetOptimDist(JA_OPERATION_BUILDER_optimization_distance_t
 #if !MERROW_OLDER_BUILD
 ToolPath* OperationBuilder::GetToolPath()
 {
+    using namespace OperationBuilderLocal;
     if (!m_toolPath && HasPath()) {
         OPR* operation = ObAsOperation(GetParamObject());
         auto* path = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(operation->ask_path()));
@@ -325,6 +327,7 @@ void OperationBuilder::GetValidMotionOutputTypes(std::vector<int>& types)
 #if !MERROW_OLDER_BUILD
 void OperationBuilder::CommitIpwType()
 {
+    using namespace OperationBuilderLocal;
     CutParameters* cut = GetCutParameters();
     if (PARAM* param = GetParamObject(); cut && param)
         param->set_int(kObIpwType, cut->GetIpwType());
@@ -332,6 +335,7 @@ void OperationBuilder::CommitIpwType()
 
 void OperationBuilder::CutParamsInit()
 {
+    using namespace OperationBuilderLocal;
     PARAM* param = ObBoundParam(this);
     if (CutParameters* cut = GetCutParameters()) {
         cut->SetIpwType(0);
@@ -341,17 +345,20 @@ void OperationBuilder::CutParamsInit()
 
 void OperationBuilder::SetStartUdeSet()
 {
+    using namespace OperationBuilderLocal;
     OM::SetReferencedObject(this, m_startUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObStartOfPath, 0));
 }
 
 void OperationBuilder::SetEndUdeSet()
 {
+    using namespace OperationBuilderLocal;
     OM::SetReferencedObject(this, m_endUdeSetAttId, UdeSetFactory::Create(GetParamObject(), kObEndOfPath, 0));
 }
 #endif
 
 int OperationBuilder::validate_nothrow()
 {
+    using namespace OperationBuilderLocal;
     if (int code = ParamBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -384,6 +391,7 @@ int OperationBuilder::validate_nothrow()
 
 tag_t OperationBuilder::commit()
 {
+    using namespace OperationBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     ParamBuilder::commit();
@@ -445,6 +453,7 @@ tag_t OperationBuilder::commit()
 
 void OperationBuilder::CommitChannel(PARAM* param)
 {
+    using namespace OperationBuilderLocal;
     // SetChannel keeps the index inside the list; a list read again may be shorter, so check here too.
     if (m_listCount <= 0 || m_channel < 0 || m_channel >= m_listCount)
         return;

@@ -26,7 +26,7 @@ namespace VORN::CamBuilder {
 namespace {
 
 // Entity types and solid subtypes of the host.
-constexpr int kSolidEntity = 70;
+constexpr int kSelectionSolidEntity = 70;
 enum SolidSubtype : int { SubtypeBody = 0, SubtypeFace = 2, SubtypeEdge = 3 };
 
 // Values of the selected-objects map.
@@ -121,7 +121,7 @@ void GEOMETRY__AddEntityToSelectedObjects(unsigned int entity, OM_tag_int_map* m
     int type = 0, subtype = 0;
     RM_ask_entity_type_and_subtype(entity, &type, &subtype);
     add(entity, SelectedItself);
-    if (type != kSolidEntity)
+    if (type != kSelectionSolidEntity)
         return;
     try {
         HostArray related;

@@ -6,20 +6,20 @@
 namespace VORN::CamBuilder {
 
 namespace {
-int ClassOf(const ICamGeometry* self)
+int GeometryClassOf(const ICamGeometry* self)
 {
     auto* object = dynamic_cast<const OM::Object*>(self);
     return object ? object->GetClassId() : 0;
 }
 } // namespace
 
-PARAM* ICamGeometry::GetParamObject() const { MERROW_ABSTRACT(ICamGeometry, GetParamObject, ClassOf(this)); }
+PARAM* ICamGeometry::GetParamObject() const { MERROW_ABSTRACT(ICamGeometry, GetParamObject, GeometryClassOf(this)); }
 
-CMEM_pool_s* ICamGeometry::GetMemoryPool() { MERROW_ABSTRACT(ICamGeometry, GetMemoryPool, ClassOf(this)); }
+CMEM_pool_s* ICamGeometry::GetMemoryPool() { MERROW_ABSTRACT(ICamGeometry, GetMemoryPool, GeometryClassOf(this)); }
 
-RING_header_s* ICamGeometry::GetGeomList() const { MERROW_ABSTRACT(ICamGeometry, GetGeomList, ClassOf(this)); }
+RING_header_s* ICamGeometry::GetGeomList() const { MERROW_ABSTRACT(ICamGeometry, GetGeomList, GeometryClassOf(this)); }
 
-RING_header_s* ICamGeometry::CreateList() { MERROW_ABSTRACT(ICamGeometry, CreateList, ClassOf(this)); }
+RING_header_s* ICamGeometry::CreateList() { MERROW_ABSTRACT(ICamGeometry, CreateList, GeometryClassOf(this)); }
 
 void ICamGeometry::GetToolAxis(Math::Vector3* axis) const
 {

@@ -13,7 +13,7 @@ char* SmartObjectCompBuilder::ask_journal_class_name() { return SM_string_copy("
 
 PART_part* SmartObjectCompBuilder::OwningPart(PARAM* param)
 {
-    return CamBuilder::OwningPart(param, MERROW_FILE, __LINE__);
+    return VORN::CamBuilder::OwningPart(param, MERROW_FILE, __LINE__);
 }
 
 void SmartObjectCompBuilder::Bind(PARAM* param, int index)

@@ -16,7 +16,7 @@ IDirection* Directions()
 }
 
 // Only a direction is the builder's to give up: a caller may put any tag in its list.
-bool IsDirection(tag_t tag)
+bool SmartVectorIsDirection(tag_t tag)
 {
     OM::Object* o = TAG_ask_pointer_of_tag(tag);
     return o && OM::IsSubClass(o->GetClassId(), DIRR::ClassId);
@@ -117,7 +117,7 @@ void SmartVectorCompBuilder::CommitTo()
         param->set_tag_value(index, current);
 }
 
-bool SmartVectorCompBuilder::Owns(tag_t object) const { return object == m_copy || IsDirection(object); }
+bool SmartVectorCompBuilder::Owns(tag_t object) const { return object == m_copy || SmartVectorIsDirection(object); }
 
 void SmartVectorCompBuilder::Dropping(int index)
 {

@@ -13,7 +13,7 @@ namespace VORN::CamBuilder {
 namespace {
 constexpr int kFaceClasses = 3;
 constexpr int kEdgeClasses = 9;
-constexpr double kRadiansPerDegree = 0.01745329251994328;
+constexpr double kShellRadiansPerDegree = 0.01745329251994328;
 constexpr double kDefaultAngleTol = 0.1; // degrees
 constexpr std::size_t kMemberBlock = 100; // members most shells stay within
 } // namespace
@@ -120,7 +120,7 @@ void TopologyShellSet::CountShellSetClassification()
     int faces[kFaceClasses] = {};
     int edges[kEdgeClasses] = {};
     CTP_count_fclass(anchor, faces);
-    CTP_count_eclass(anchor, GetAngleTolerance() * kRadiansPerDegree, edges);
+    CTP_count_eclass(anchor, GetAngleTolerance() * kShellRadiansPerDegree, edges);
     for (int i = 0; i < kFaceClasses; ++i)
         SetFaceCount(i, faces[i]);
     // Edge class 2 is not shown; element 3 sums classes 4 to 8.

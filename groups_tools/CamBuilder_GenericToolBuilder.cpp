@@ -5,7 +5,7 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kToolLibref = 1067;
+constexpr int kGenericToolLibref = 1067;
 } // namespace
 
 char* GenericToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.GenericToolBuilder"); }
@@ -16,7 +16,7 @@ void GenericToolBuilder::InitCreate(PARAM* param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "GenericToolBuilder class received no PARAM object.");
     SolidToolBuilder::InitCreate(param);
     char libref[PARAM_STRING_BUFSIZE];
-    param->ask_string(kToolLibref, libref);
+    param->ask_string(kGenericToolLibref, libref);
     SetTLLibref(libref);
 }
 
@@ -35,7 +35,7 @@ tag_t GenericToolBuilder::commit()
         JAX_BASE_BUILDER::validate();
     const tag_t tag = SolidToolBuilder::commit();
     if (PARAM* param = GetParamObject())
-        param->set_string(kToolLibref, GetTLLibref());
+        param->set_string(kGenericToolLibref, GetTLLibref());
     return tag;
 }
 

@@ -31,7 +31,7 @@ constexpr int kToolTipColor = 146;
 // A tool-tip junction at no tracking point moves as if it stood at the last one.
 constexpr int kDefaultCluster = 9;
 
-CUTTER* CutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
+CUTTER* ManageToolCutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
 
 bool IsLoadedObject(const OM::Object* object) { return object && object->GetClassId() != OM::StubClassId; }
 
@@ -100,7 +100,7 @@ void ManageToolPartBuilder::InitCreate(PARAM* param)
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "ManageToolPartBuilder class received no PARAM object.");
     CamCiBaseBuilder::InitCreate(param);
-    CUTTER* cutter = CutterOf(param);
+    CUTTER* cutter = ManageToolCutterOf(param);
     if (cutter)
         NCMCT_ManageToolJunctions(cutter, false);
     SetExportToolPartToggleState(cutter && cutter->AskExportToolPartToggleState());
@@ -142,7 +142,7 @@ void ManageToolPartBuilder::AdjustWcsToR1ToolTipJunction() const
     MTX3_s matrix;
     OriginAndMatrix(m_r1ToolTipJunctionTag, origin, &matrix);
     // A milling tool's junction has its axis along X; the WCS takes it along Z.
-    CUTTER* cutter = CutterOf(GetParamObject());
+    CUTTER* cutter = ManageToolCutterOf(GetParamObject());
     if (!cutter || !CUTTER_is_turning_tool(cutter)) {
         static constexpr MTX3_s kMillToTurn = {0, 0, -1, 0, 1, 0, 1, 0, 0};
         MTX3_multiply(&kMillToTurn, &matrix, &matrix);
@@ -288,7 +288,7 @@ void ManageToolPartBuilder::CommitTo()
     if (mounting || toolTip)
         UPDATE_do_update();
     param->set_int(kToolTipCluster, m_r1ToolTipClusterValue);
-    CUTTER* cutter = CutterOf(param);
+    CUTTER* cutter = ManageToolCutterOf(param);
     if (!cutter)
         return;
     cutter->SetExportToolPartToggleState(m_exportToolPartToggleState);

@@ -5,7 +5,7 @@
 namespace VORN::CamBuilder {
 
 namespace {
-constexpr int kMountingJunction = 1197;
+constexpr int kSolidToolMountingJunction = 1197;
 } // namespace
 
 char* SolidToolBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SolidToolBuilder"); }
@@ -17,7 +17,7 @@ void SolidToolBuilder::InitCreate(PARAM* param)
     // Before the base reads: a solid tool has no holder description or holder library reference.
     SetHolderSupported(false);
     ToolBuilder::InitCreate(param);
-    SetTLMountingJunction(param->ask_tag(kMountingJunction));
+    SetTLMountingJunction(param->ask_tag(kSolidToolMountingJunction));
 }
 
 tag_t SolidToolBuilder::commit()
@@ -26,7 +26,7 @@ tag_t SolidToolBuilder::commit()
         JAX_BASE_BUILDER::validate();
     const tag_t tag = ToolBuilder::commit();
     if (PARAM* param = GetParamObject())
-        param->set_tag(kMountingJunction, m_tlMountingJunction);
+        param->set_tag(kSolidToolMountingJunction, m_tlMountingJunction);
     return tag;
 }
 

@@ -30,7 +30,7 @@ constexpr double kLibraryTolerance = 0.001;
 // Previous library references are read into buffers of this size.
 constexpr int kLibrefBufsize = 256;
 
-CUTTER* CutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
+CUTTER* ToolCutterOf(PARAM* param) { return dynamic_cast<CUTTER*>(param); }
 
 void ReadText(OM::Object* self, char*& member, PARAM* param, int item)
 {
@@ -55,7 +55,7 @@ void ToolBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "ToolBuilder class received no PARAM object.");
-    CUTTER* cutter = CutterOf(param);
+    CUTTER* cutter = ToolCutterOf(param);
     if (!param->is_loaded())
         param->load();
     NCGroupBuilder::InitCreate(param);
@@ -130,7 +130,7 @@ tag_t ToolBuilder::commit()
     if (!param)
         return tag;
     // The subtype committed is the one later commits compare with: the link breaks once per change.
-    if (CUTTER* cutter = CutterOf(param); cutter && m_originalSubtype != CUTTER_ask_subtype(cutter)) {
+    if (CUTTER* cutter = ToolCutterOf(param); cutter && m_originalSubtype != CUTTER_ask_subtype(cutter)) {
         BreakLibraryLink();
         SetOriginalSubtype(CUTTER_ask_subtype(cutter));
     }
@@ -199,7 +199,7 @@ void ToolBuilder::CheckAndCommit(InheritableDoubleBuilder* builder, int item)
 void ToolBuilder::CheckDoubleLibraryLink(InheritableDoubleBuilder* builder, int item)
 {
     PARAM* param = GetParamObject();
-    CUTTER* cutter = CutterOf(param);
+    CUTTER* cutter = ToolCutterOf(param);
     if (!cutter || !CUTTER_is_library_tool(cutter))
         return;
     param_index_att_s att{};
@@ -212,7 +212,7 @@ void ToolBuilder::CheckDoubleLibraryLink(InheritableDoubleBuilder* builder, int 
 void ToolBuilder::CheckIntLibraryLink(InheritableIntBuilder* builder, int item)
 {
     PARAM* param = GetParamObject();
-    CUTTER* cutter = CutterOf(param);
+    CUTTER* cutter = ToolCutterOf(param);
     if (!cutter || !CUTTER_is_library_tool(cutter))
         return;
     if (param->ask_int(item) != builder->GetUnconvertedValue())
@@ -221,7 +221,7 @@ void ToolBuilder::CheckIntLibraryLink(InheritableIntBuilder* builder, int item)
 
 void ToolBuilder::BreakLibraryLink()
 {
-    if (CUTTER* cutter = CutterOf(GetParamObject()))
+    if (CUTTER* cutter = ToolCutterOf(GetParamObject()))
         CUTTER_remove_libref(cutter);
     SetTLLibref("");
     SetTLCtlgNum("");
@@ -229,7 +229,7 @@ void ToolBuilder::BreakLibraryLink()
 
 void ToolBuilder::SetMaterialValue(tag_t material) const
 {
-    if (CUTTER* cutter = CutterOf(GetParamObject()))
+    if (CUTTER* cutter = ToolCutterOf(GetParamObject()))
         cutter->set_tag(kToolMaterial, material);
 }
 

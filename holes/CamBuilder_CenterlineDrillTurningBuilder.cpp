@@ -96,16 +96,16 @@ MTX3_s CdtSpindleMatrix(void* valueBuilder)
 }
 } // namespace CenterlineDrillTurningLocal
 
-using namespace CenterlineDrillTurningLocal;
-
 double CenterlineDrillTurningBuilder::CrossHoleAngleFromItem(double radians, void* builder, void*)
 {
+    using namespace CenterlineDrillTurningLocal;
     const MTX3_s matrix = CdtSpindleMatrix(builder);
     return TURN_map_angle_s_w(&matrix, Utility::ToDegrees(radians, nullptr, nullptr));
 }
 
 double CenterlineDrillTurningBuilder::CrossHoleAngleToItem(double degrees, void* builder, void*)
 {
+    using namespace CenterlineDrillTurningLocal;
     const MTX3_s matrix = CdtSpindleMatrix(builder);
     return Utility::ToRadians(TURN_map_angle_w_s(&matrix, degrees), nullptr, nullptr);
 }
@@ -122,6 +122,7 @@ void CenterlineDrillTurningBuilder::ReadDouble(const OM::AttributeId& att, PARAM
 
 void CenterlineDrillTurningBuilder::InitCreate(PARAM* param)
 {
+    using namespace CenterlineDrillTurningLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "CenterlineDrillTurningBuilder class received no PARAM object.");
     TurningOperationBuilder::InitCreate(param);
@@ -212,6 +213,7 @@ void CenterlineDrillTurningBuilder::SetDwellModes(int mode)
 
 int CenterlineDrillTurningBuilder::validate_nothrow()
 {
+    using namespace CenterlineDrillTurningLocal;
     if (int code = TurningOperationBuilder::validate_nothrow())
         return code;
     PARAM* param = GetParamObject();
@@ -289,6 +291,7 @@ int CenterlineDrillTurningBuilder::validate_nothrow()
 
 tag_t CenterlineDrillTurningBuilder::commit()
 {
+    using namespace CenterlineDrillTurningLocal;
     const bool skip = CanSkipValidationOnCommit();
     PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
     if (!param)

@@ -41,10 +41,9 @@ private:
 };
 } // namespace CenterlineDrillVariableIncrementLocal
 
-using namespace CenterlineDrillVariableIncrementLocal;
-
 void CenterlineDrillVariableIncrementBuilder::InitCreate(PARAM* param)
 {
+    using namespace CenterlineDrillVariableIncrementLocal;
     if (!param)
         CdviRaiseNoParam(__LINE__);
     CamCiBaseBuilder::InitCreate(param);
@@ -58,6 +57,7 @@ char* CenterlineDrillVariableIncrementBuilder::ask_journal_class_name()
 
 void CenterlineDrillVariableIncrementBuilder::InitData()
 {
+    using namespace CenterlineDrillVariableIncrementLocal;
     PARAM* param = GetParamObject();
     if (!param)
         CdviRaiseNoParam(__LINE__);
@@ -87,6 +87,7 @@ void CenterlineDrillVariableIncrementBuilder::InitData()
 
 void CenterlineDrillVariableIncrementBuilder::CommitTo()
 {
+    using namespace CenterlineDrillVariableIncrementLocal;
     CamCiBaseBuilder::CommitTo();
     PARAM* param = GetParamObject();
     if (!param)

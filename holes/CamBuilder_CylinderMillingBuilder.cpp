@@ -52,10 +52,9 @@ void MakeOrRefresh(OM::Object* owner, const OM::AttributeId& att, Builder* exist
 }
 } // namespace CylinderMillingBuilderLocal
 
-using namespace CylinderMillingBuilderLocal;
-
 void CylinderMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace CylinderMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "CylinderMillingBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
@@ -110,6 +109,7 @@ JA_CYLINDER_MILLING_BUILDER_cut_pattern_types CylinderMillingBuilder::GetCutPatt
 
 void CylinderMillingBuilder::SetCutPattern(JA_CYLINDER_MILLING_BUILDER_cut_pattern_types pattern)
 {
+    using namespace CylinderMillingBuilderLocal;
     if (pattern >= 0 && pattern < static_cast<int>(std::size(kPatternValues)))
         SetCutPatternValue(kPatternValues[pattern]);
 }
@@ -118,6 +118,7 @@ void CylinderMillingBuilder::GetValidMotionOutputTypes(std::vector<int>& types) 
 
 int CylinderMillingBuilder::validate_nothrow()
 {
+    using namespace CylinderMillingBuilderLocal;
     if (int code = OperationBuilder::validate_nothrow())
         return code;
     PARAM* param = GetParamObject();
@@ -144,6 +145,7 @@ int CylinderMillingBuilder::validate_nothrow()
 
 tag_t CylinderMillingBuilder::commit()
 {
+    using namespace CylinderMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PARAM* param = GetParamObject();

@@ -46,10 +46,9 @@ void MakeOrRefresh(OM::Object* owner, const OM::AttributeId& att, InheritableDou
 }
 } // namespace HoleMakingBuilderLocal
 
-using namespace HoleMakingBuilderLocal;
-
 void HoleMakingBuilder::InitCreate(PARAM* param)
 {
+    using namespace HoleMakingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "HoleMakingBuilder class received no PARAM object.");
     if (!GetCutParameters())
@@ -135,6 +134,7 @@ int HoleMakingBuilder::validate_nothrow()
 
 tag_t HoleMakingBuilder::commit()
 {
+    using namespace HoleMakingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PARAM* param = GetParamObject();

@@ -11,7 +11,6 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::hole_engret {
-using namespace ncm::engret;
 
 constexpr int kHeightItem = 6102;
 constexpr int kStartFromCenterItem = 6110;
@@ -56,6 +55,7 @@ char* NcmHoleMachiningEngRet::ask_journal_class_name() { return SM_string_copy("
 
 void NcmHoleMachiningEngRet::InitCreate(PARAM* object)
 {
+    using namespace ncm::engret;
     using namespace ncm::hole_engret;
     NcmCompBuilder::InitCreate(object);
     PARAM* data = AsEngRetData(object);
@@ -73,6 +73,7 @@ void NcmHoleMachiningEngRet::InitCreate(PARAM* object)
 
 int NcmHoleMachiningEngRet::ValidateEngage()
 {
+    using namespace ncm::engret;
     using namespace ncm::hole_engret;
     if (!Known(m_engRetType))
         return 3875100;
@@ -91,6 +92,7 @@ int NcmHoleMachiningEngRet::ValidateRetract()
 
 void NcmHoleMachiningEngRet::CommitTo()
 {
+    using namespace ncm::engret;
     using namespace ncm::hole_engret;
     PARAM* data = AsEngRetData(GetParamObject());
     if (!data)

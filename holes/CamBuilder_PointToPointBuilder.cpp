@@ -49,10 +49,9 @@ PTP_params_s* ParamsOf(PARAM* param)
 bool Differs(double a, double b) { return std::fabs(a - b) > kTolerance; }
 } // namespace PointToPointBuilderLocal
 
-using namespace PointToPointBuilderLocal;
-
 void PointToPointBuilder::InitCreate(PARAM* param)
 {
+    using namespace PointToPointBuilderLocal;
     if (!param || !OM::IsSubClass(param->GetClassId(), OLDOPR::ClassId))
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "PointToPointBuilder class received invalid PARAM object.");
     MillOperationBuilder::InitCreate(param);
@@ -109,26 +108,31 @@ void PointToPointBuilder::InitCreate(PARAM* param)
 
 JA_POINT_TO_POINT_BUILDER_project_vector_types PointToPointBuilder::GetProjectVectorType() const
 {
+    using namespace PointToPointBuilderLocal;
     return static_cast<JA_POINT_TO_POINT_BUILDER_project_vector_types>(ZeroOneOrTwo(m_projectVectorType));
 }
 
 void PointToPointBuilder::SetProjectVectorType(JA_POINT_TO_POINT_BUILDER_project_vector_types type)
 {
+    using namespace PointToPointBuilderLocal;
     merrow::glue::StoreValue(this, m_projectVectorType, ZeroOneOrTwo(type));
 }
 
 JA_POINT_TO_POINT_BUILDER_material_side_types PointToPointBuilder::GetMaterialSide() const
 {
+    using namespace PointToPointBuilderLocal;
     return static_cast<JA_POINT_TO_POINT_BUILDER_material_side_types>(ZeroOneOrTwo(m_materialSide));
 }
 
 void PointToPointBuilder::SetMaterialSide(JA_POINT_TO_POINT_BUILDER_material_side_types side)
 {
+    using namespace PointToPointBuilderLocal;
     merrow::glue::StoreValue(this, m_materialSide, ZeroOneOrTwo(side));
 }
 
 int PointToPointBuilder::validate_nothrow()
 {
+    using namespace PointToPointBuilderLocal;
     if (int code = MillOperationBuilder::validate_nothrow())
         return code;
     return ParamsOf(GetParamObject()) ? 0 : 3775002;
@@ -136,6 +140,7 @@ int PointToPointBuilder::validate_nothrow()
 
 tag_t PointToPointBuilder::commit()
 {
+    using namespace PointToPointBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     tag_t tag = MillOperationBuilder::commit();

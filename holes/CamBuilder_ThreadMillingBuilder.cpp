@@ -15,10 +15,9 @@ constexpr int kAxial = 0;
 constexpr int kRadial = 1;
 } // namespace ThreadMillingBuilderLocal
 
-using namespace ThreadMillingBuilderLocal;
-
 void ThreadMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace ThreadMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "ThreadMillingBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
@@ -58,6 +57,7 @@ int ThreadMillingBuilder::validate_nothrow()
 
 tag_t ThreadMillingBuilder::commit()
 {
+    using namespace ThreadMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PARAM* param = GetParamObject();

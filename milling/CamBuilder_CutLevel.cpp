@@ -23,7 +23,7 @@ namespace Records = CutLevelRecords;
 
 namespace {
 constexpr int kDistanceBelow = 5406;
-constexpr int kPoint = 2;
+constexpr int kCutLevelPointType = 2;
 constexpr int kDatumPlane = 197;
 constexpr int kCoreDepthsFlag = 8;
 constexpr double kPerpendicularTolerance = 0.00017453292519943283; // 0.01 degree
@@ -619,7 +619,7 @@ bool CutLevel::GetGeometryLevelPoint(unsigned int tag, Math::Point3* point)
         return false;
     double p[3];
     const int type = ES_ask_entity_type(tag);
-    if (type == kPoint) {
+    if (type == kCutLevelPointType) {
         ES_ask_coordinates_of_point(tag, p);
     } else if (type == kDatumPlane) {
         if (!IsValidDatamPlane(tag))

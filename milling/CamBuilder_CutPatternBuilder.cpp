@@ -16,7 +16,7 @@ constexpr int kCutPatternOfCode[] = {0, 11, 10, 15, 2, 7, 8, 1, 6, 9, 4, 3};
 // The operation classes whose patterns differ, in the order they are told apart.
 enum class CutPatternClass { FaceMilling, PlanarMilling, Fb, Planar, Cavity, Wire, Other };
 
-CutPatternClass ClassOf(const PARAM* param)
+CutPatternClass CutPatternClassOf(const PARAM* param)
 {
     if (!param)
         return CutPatternClass::Other;
@@ -69,7 +69,7 @@ void CutPatternBuilder::GetDataFromParam()
 bool CutPatternBuilder::IsValidOption(Pattern option)
 {
     PARAM* param = GetParamObject();
-    switch (ClassOf(param)) {
+    switch (CutPatternClassOf(param)) {
     case CutPatternClass::FaceMilling: {
         if (OneOf(option, {1, 2, 9, 10, 11, 15}))
             return true;
@@ -88,7 +88,7 @@ bool CutPatternBuilder::IsValidOption(Pattern option)
 
 Pattern CutPatternBuilder::GetDefaultOption()
 {
-    switch (ClassOf(GetParamObject())) {
+    switch (CutPatternClassOf(GetParamObject())) {
     case CutPatternClass::FaceMilling: return JA_CUT_PATTERN_BUILDER_types_zig;
     case CutPatternClass::Fb: return JA_CUT_PATTERN_BUILDER_types_spiral;
     case CutPatternClass::Wire: return JA_CUT_PATTERN_BUILDER_types_follow_periphery;

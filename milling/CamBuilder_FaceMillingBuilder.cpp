@@ -61,10 +61,9 @@ bool FmOutside(InheritableToolDepBuilder* value, double leastPercent, double lea
 
 } // namespace FaceMillingBuilderLocal
 
-using namespace FaceMillingBuilderLocal;
-
 void FaceMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace FaceMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FaceMillingBuilder class received no PARAM object.");
     PlanarOperationBuilder::InitCreate(param);
@@ -92,6 +91,7 @@ Geometry* FaceMillingBuilder::CreateGeometryBuilder(int type)
 
 void FaceMillingBuilder::NotifyGeometryChange(ICamGeometry* adapter)
 {
+    using namespace FaceMillingBuilderLocal;
     PARAM* param = adapter ? adapter->GetParamObject() : nullptr;
     if (!param || !OM::IsSubClass(param->GetClassId(), PMOP::ClassId))
         return;
@@ -103,6 +103,7 @@ void FaceMillingBuilder::NotifyGeometryChange(ICamGeometry* adapter)
 
 void FaceMillingBuilder::CutParamsInit()
 {
+    using namespace FaceMillingBuilderLocal;
     PlanarOperationBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     const PARAM* param = GetParamObject();
@@ -115,6 +116,7 @@ void FaceMillingBuilder::CutParamsInit()
 
 void FaceMillingBuilder::ExtendToPartCommit()
 {
+    using namespace FaceMillingBuilderLocal;
     const MillCutParameters* cut = GetMillCutParameters();
     if (PARAM* param = GetParamObject(); cut && param)
         param->set_int(kFmExtendToPart, cut->GetExtendToPart() != 0 ? 1 : 0);
@@ -122,6 +124,7 @@ void FaceMillingBuilder::ExtendToPartCommit()
 
 void FaceMillingBuilder::CutParamsCommit()
 {
+    using namespace FaceMillingBuilderLocal;
     PlanarOperationBuilder::CutParamsCommit();
     ExtendToPartCommit();
     MillCutParameters* cut = GetMillCutParameters();
@@ -138,6 +141,7 @@ void FaceMillingBuilder::CutParamsCommit()
 
 int FaceMillingBuilder::CutParamsValidateNoThrow()
 {
+    using namespace FaceMillingBuilderLocal;
     MillCutParameters* cut = GetMillCutParameters();
     const CutPatternBuilder* pattern = GetCutPatternBuilder();
     if (cut && pattern && IsUsingZigTopology(pattern->GetJaCutPattern())) {

@@ -55,10 +55,9 @@ bool FeLocalBelow(InheritableDoubleBuilder* value, double tolerance)
 
 } // namespace FeatureMillingBuilderLocal
 
-using namespace FeatureMillingBuilderLocal;
-
 void FeatureMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace FeatureMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FeatureMillingBuilder class received no PARAM object.");
     PlanarOperationBuilder::InitCreate(param);
@@ -155,6 +154,7 @@ void FeatureMillingBuilder::SetCutcomType(JA_FEATURE_MILLING_BUILDER_cutter_comp
 
 int FeatureMillingBuilder::validate_nothrow()
 {
+    using namespace FeatureMillingBuilderLocal;
     if (int code = PlanarOperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -198,6 +198,7 @@ int FeatureMillingBuilder::validate_nothrow()
 
 tag_t FeatureMillingBuilder::commit()
 {
+    using namespace FeatureMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     CommitIfAny(GetFeedsBuilder());

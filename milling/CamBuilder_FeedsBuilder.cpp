@@ -88,7 +88,6 @@ const TRACKPOINT* FeedsDriveTrackingPoint(const PlanarMillingBuilder* planar)
 #endif
 
 } // namespace FeedsBuilderLocal
-using namespace FeedsBuilderLocal;
 
 InheritableDoubleBuilder* FeedsBuilder::GetSurfaceSpeedBuilder() const { return m_surfaceSpeedBuilder.get(); }
 InheritableDoubleBuilder* FeedsBuilder::GetFeedPerToothBuilder() const { return m_feedPerToothBuilder.get(); }
@@ -127,6 +126,7 @@ void FeedsBuilder::InitCreate(PARAM* param, IMachineData* machineData)
 
 void FeedsBuilder::InitFrom()
 {
+    using namespace FeedsBuilderLocal;
     FeedsBaseBuilder::InitFrom();
     PARAM* param = BoundParam();
     // Each value builder is read again when it exists, else made; the extended feeds refer to the cut feed,
@@ -241,6 +241,7 @@ void FeedsBuilder::SetOptimizeFeedRateWhenGenerating(bool optimize)
 
 int FEEDS_ask_pointer_attribute_class(short classId, const OM::AttributeId& attribute)
 {
+    using namespace FeedsBuilderLocal;
     int* classes = nullptr;
     int count = 0;
     OM_ask_pointer_classes(classId, attribute, &count, &classes);
@@ -275,6 +276,7 @@ void FeedsBuilder::SetPathState(OPR* operation, int state)
 
 void FeedsBuilder::CommitTo()
 {
+    using namespace FeedsBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PARAM* param = GetParamObject();
@@ -320,6 +322,7 @@ void FeedsBuilder::CommitTo()
 
 PARAM* FeedsBuilder::RecalculationParam() const
 {
+    using namespace FeedsBuilderLocal;
     PARAM* param = BoundParam();
     if (param->GetClassId() != MEOP::ClassId)
         return param;
@@ -332,6 +335,7 @@ PARAM* FeedsBuilder::RecalculationParam() const
 
 double FeedsBuilder::GetToolDiameter(PARAM* param)
 {
+    using namespace FeedsBuilderLocal;
     if (!param)
         return 0;
     // While machining data is applied, planar milling along a drive point cuts with that tracking point's diameter.
@@ -355,6 +359,7 @@ double FeedsBuilder::GetToolDiameter(PARAM* param)
 
 double FeedsBuilder::ComputeSurfaceSpeed(int rpm, double diameter)
 {
+    using namespace FeedsBuilderLocal;
     const double perUnit = PART_ask_units(CONTEXT_ask_work_part()) == 1 ? 12.0 : 1000.0;
     return std::trunc(diameter * kFeedsPi * rpm / perUnit);
 }
@@ -368,6 +373,7 @@ double FeedsBuilder::ComputeFeedPerTooth(double feed, int unit, int teeth, int r
 
 void FeedsBuilder::ReCalculateData(JA_FEEDS_BUILDER_recalcuate_based_on basedOn)
 {
+    using namespace FeedsBuilderLocal;
     PARAM* param = RecalculationParam();
     InheritableDoubleBuilder* surface = GetSurfaceSpeedBuilder();
     InheritableDoubleBuilder* perTooth = GetFeedPerToothBuilder();
@@ -455,6 +461,7 @@ void FeedsBuilder::ReCalculateData(JA_FEEDS_BUILDER_recalcuate_based_on basedOn)
 
 void FeedsBuilder::UpdateMachiningDataValues(PARAM_set_machining_data_s* data)
 {
+    using namespace FeedsBuilderLocal;
     if (!data || !data->data)
         return;
     const PARAM_machining_data_s& record = *data->data;
@@ -489,6 +496,7 @@ void FeedsBuilder::UpdateMachiningDataValues(PARAM_set_machining_data_s* data)
 
 bool FeedsBuilder::IsZeroCutFeedrateAllowed()
 {
+    using namespace FeedsBuilderLocal;
     OPR* operation = FeedsAsOperation(GetParamObject());
     if (!operation)
         return false;

@@ -45,7 +45,6 @@ constexpr int kFeedsTurnValidated[] = {10,   13,   11,   18,   19,   16,   12,  
                                        2662, 2664, 2666, 2668, 2670, 3726, 3731, 3430, 3434, 3438, 3441, 3736, 3700,
                                        3702, 3704, 3706, 3708, 3710, 3712, 3714, 3716, 3718, 3720, 3722, 3724};
 } // namespace FeedsTurnLocal
-using namespace FeedsTurnLocal;
 
 #define MERROW_FEEDS_TURN_DEFINE_GETTER(getter, kind, name, Accessor, item)                                          \
     FeedsTurnBuilder::Accessor##Type* FeedsTurnBuilder::Get##Accessor() const { return m_##name.get(); }
@@ -82,6 +81,7 @@ CamBaseBuilder* FeedsTurnBuilder::SubBuilder(int attribute) const
 
 OM::Object* FeedsTurnBuilder::MakeSubBuilder(PARAM* param, int attribute)
 {
+    using namespace FeedsTurnLocal;
     static_assert(std::size(kFeedsTurnRows) == OmAttribute_cutOperation, "a row for each value builder");
     const FeedsTurnRow& row = kFeedsTurnRows[attribute];
     switch (row.kind) {
@@ -117,6 +117,7 @@ void FeedsTurnBuilder::InitCreate(PARAM* param)
 
 void FeedsTurnBuilder::InitFrom()
 {
+    using namespace FeedsTurnLocal;
     FeedsBaseBuilder::InitFrom();
     PARAM* param = BoundParam();
     SetCutStrategy(-1);
@@ -216,6 +217,7 @@ void FeedsTurnBuilder::CommitTo()
 
 int FeedsTurnBuilder::validate_nothrow()
 {
+    using namespace FeedsTurnLocal;
     if (int code = FeedsBaseBuilder::validate_nothrow())
         return code;
     for (int index : kFeedsTurnValidated)

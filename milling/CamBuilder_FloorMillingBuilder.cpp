@@ -94,10 +94,9 @@ private:
 
 } // namespace FloorMillingBuilderLocal
 
-using namespace FloorMillingBuilderLocal;
-
 void FloorMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace FloorMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "FloorMillingBuilder class received no PARAM object.");
     FaceMillingBuilder::InitCreate(param);
@@ -138,6 +137,7 @@ void FloorMillingBuilder::AddObserverForPreviewRecalculation()
 
 void FloorMillingBuilder::Notify(void* notifier)
 {
+    using namespace FloorMillingBuilderLocal;
     JAX_BASE_BUILDER::Notify(notifier);
     // Notifiers of this host pass themselves as OM objects.
     const auto* source = static_cast<OM::Object*>(notifier);
@@ -190,6 +190,7 @@ void FloorMillingBuilder::Notify(void* notifier)
 
 bool FloorMillingBuilder::IsBlankHeavy(PARAM* param) const
 {
+    using namespace FloorMillingBuilderLocal;
     if (!FlFaceMilling(param))
         return false;
     const FlPool pool;
@@ -224,6 +225,7 @@ bool FloorMillingBuilder::IsUsingZigTopology(JA_CUT_PATTERN_BUILDER_types patter
 
 void FloorMillingBuilder::CutParamsInit()
 {
+    using namespace FloorMillingBuilderLocal;
     FaceMillingBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     const PARAM* param = GetParamObject();
@@ -236,6 +238,7 @@ void FloorMillingBuilder::CutParamsInit()
 
 void FloorMillingBuilder::ExtendToPartCommit()
 {
+    using namespace FloorMillingBuilderLocal;
     const MillCutParameters* cut = GetMillCutParameters();
     if (PARAM* param = GetParamObject(); cut && param)
         param->set_int(kFlExtendToPart, cut->GetExtendToPart());
@@ -252,6 +255,7 @@ int FloorMillingBuilder::CutParamsValidateNoThrow()
 
 int FloorMillingBuilder::validate_nothrow()
 {
+    using namespace FloorMillingBuilderLocal;
     if (int code = FaceMillingBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -264,6 +268,7 @@ int FloorMillingBuilder::validate_nothrow()
 
 tag_t FloorMillingBuilder::commit()
 {
+    using namespace FloorMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     FaceMillingBuilder::commit();

@@ -18,7 +18,8 @@ PMOP_fc* FwFaceMilling(PARAM* param)
 
 } // namespace FloorWallMillingBuilderLocal
 
-using namespace FloorWallMillingBuilderLocal;
+using FloorWallMillingBuilderLocal::FwFaceMilling;
+using FloorWallMillingBuilderLocal::kFwWallBlankThickness;
 
 void FloorWallMillingBuilder::InitCreate(PARAM* param)
 {

@@ -89,8 +89,6 @@ B* McpRebound(B* existing, PARAM* param, int index, Make make)
 
 } // namespace MillCutParametersLocal
 
-using namespace MillCutParametersLocal;
-
 #define MERROW_MILL_CUT_DEFINE_ACCESSORS(kind, Type, name, Getter, Setter)                                           \
     MERROW_MILL_CUT_DEFINE_ACCESSORS_##kind(Type, name, Getter, Setter)
 #define MERROW_MILL_CUT_DEFINE_ACCESSORS_SUB(Type, name, Getter, Setter)                                             \
@@ -108,6 +106,7 @@ MERROW_MILL_CUT_PARAMETERS(MERROW_MILL_CUT_DEFINE_ACCESSORS)
 
 void MillCutParameters::InitCreate(PARAM* param)
 {
+    using namespace MillCutParametersLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "Cutting Parameters Builder class requires PARAM object.");
     CutParameters::InitCreate(param);

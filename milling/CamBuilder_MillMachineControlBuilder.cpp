@@ -17,7 +17,8 @@ MMCOP* MmcAsMachineControl(PARAM* param)
 
 } // namespace MillMachineControlLocal
 
-using namespace MillMachineControlLocal;
+using MillMachineControlLocal::kMmcPostCommands;
+using MillMachineControlLocal::MmcAsMachineControl;
 
 void MillMachineControlBuilder::InitCreate(PARAM* param)
 {

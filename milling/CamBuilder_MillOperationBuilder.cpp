@@ -35,10 +35,9 @@ bool MobNotPositive(InheritableDoubleBuilder* value) { return value && value->Va
 
 } // namespace MillOperationBuilderLocal
 
-using namespace MillOperationBuilderLocal;
-
 void MillOperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace MillOperationBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MillOperationBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
@@ -57,6 +56,7 @@ void MillOperationBuilder::InitCreate(PARAM* param)
 
 void MillOperationBuilder::CutParamsInit()
 {
+    using namespace MillOperationBuilderLocal;
     OperationBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -74,6 +74,7 @@ void MillOperationBuilder::CutParamsInit()
 
 void MillOperationBuilder::CutParamsCommit()
 {
+    using namespace MillOperationBuilderLocal;
     OperationBuilder::CutParamsCommit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -110,6 +111,7 @@ void MillOperationBuilder::CutParamsCommit()
 
 int MillOperationBuilder::CutParamsValidateNoThrow()
 {
+    using namespace MillOperationBuilderLocal;
     if (MillCutParameters* cut = GetMillCutParameters()) {
         const double tolerance = EQ_ask_length_tolerance();
         if (MobBelowZero(cut->GetTextDepth(), tolerance))
@@ -143,6 +145,7 @@ int MillOperationBuilder::CutParamsValidateNoThrow()
 
 int MillOperationBuilder::validate_nothrow()
 {
+    using namespace MillOperationBuilderLocal;
     if (int code = OperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -154,6 +157,7 @@ int MillOperationBuilder::validate_nothrow()
 
 tag_t MillOperationBuilder::commit()
 {
+    using namespace MillOperationBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     if (FeedsBuilder* feeds = GetFeedsBuilder())

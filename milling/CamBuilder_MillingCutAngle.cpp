@@ -36,7 +36,7 @@ int StoredOfType(JA_CUT_ANGLE_types type)
     }
 }
 
-bool IsDirection(tag_t tag)
+bool MillingCutAngleIsDirection(tag_t tag)
 {
     OM::Object* object = TAG_ask_pointer_of_tag(tag);
     return object && OM::IsSubClass(object->GetClassId(), DIRR::ClassId);
@@ -165,7 +165,7 @@ bool MillingCutAngle::IsParallelToToolAxis(tag_t tag)
     if (!toolAxis || !tag || (type != JA_CUT_ANGLE_types_vector && type != JA_CUT_ANGLE_types_vector_other))
         return false;
     // A tag of anything but a direction has no vector to compare.
-    if (!IsDirection(tag))
+    if (!MillingCutAngleIsDirection(tag))
         return false;
     Math::Vector3 axis;
     toolAxis->GetToolAxis(&axis);

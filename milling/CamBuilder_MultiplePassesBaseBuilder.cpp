@@ -32,13 +32,12 @@ void MpbRefreshOrCreate(OM::Object* owner, const OM::AttributeId& att, Builder* 
 
 } // namespace MultiplePassesBaseBuilderLocal
 
-using namespace MultiplePassesBaseBuilderLocal;
-
 void MultiplePassesBaseBuilder::InitCreate(PARAM* param, InheritableDoubleBuilder* totalDepth,
                                            InheritableDoubleBuilder* depthIncrement,
                                            InheritableIntBuilder* numDepthPasses,
                                            JAX_BASE_BUILDER* depthStepMethodBuilder, const char* jaName)
 {
+    using namespace MultiplePassesBaseBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MultiplePassesBaseBuilder class received no PARAM object.");
     CamCiBaseBuilder::InitCreate(param);
@@ -78,6 +77,7 @@ void MultiplePassesBaseBuilder::SetSharedBuilders(InheritableDoubleBuilder* tota
 
 void MultiplePassesBaseBuilder::CommitTo()
 {
+    using namespace MultiplePassesBaseBuilderLocal;
     if (!CanSkipValidationOnCommit())
         validate();
     PARAM* param = GetParamObject();

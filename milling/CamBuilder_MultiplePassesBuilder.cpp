@@ -11,10 +11,9 @@ namespace MultiplePassesBuilderLocal {
 enum Item : int { kMpTotalDepth = 376, kMpDepthStepMethod = 407, kMpNumDepthPasses = 408, kMpDepthIncrement = 414 };
 } // namespace MultiplePassesBuilderLocal
 
-using namespace MultiplePassesBuilderLocal;
-
 void MultiplePassesBuilder::InitCreate(PARAM* param)
 {
+    using namespace MultiplePassesBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MultiplePassesBuilder class received no PARAM object.");
     MultiplePassesBaseBuilder::InitCreate(param, nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -41,6 +40,7 @@ void MultiplePassesBuilder::InitCreate(PARAM* param)
 
 void MultiplePassesBuilder::CommitTo()
 {
+    using namespace MultiplePassesBuilderLocal;
     MultiplePassesBaseBuilder::CommitTo();
     if (!CanSkipValidationOnCommit())
         validate();

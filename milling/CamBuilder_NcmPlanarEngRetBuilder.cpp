@@ -14,8 +14,6 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::planar_engret {
-using namespace ncm::engret;
-using namespace ncm::engret::items;
 
 constexpr int kMaxWidthItem = 6103;
 constexpr int kTrimItem = 6109;
@@ -140,6 +138,8 @@ char* NcmPlanarEngRetBuilder::ask_journal_class_name() { return SM_string_copy("
 
 void NcmPlanarEngRetBuilder::InitCreate(PARAM* object, NcmPlanarEngRetContext context)
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::planar_engret;
     NcmCompBuilder::InitCreate(object);
     PARAM* data = AsEngRetData(object);
@@ -174,6 +174,8 @@ void NcmPlanarEngRetBuilder::SetPlane(tag_t plane) { ncm::engret::SetPlaneOf(Get
 
 int NcmPlanarEngRetBuilder::ValidateEngage()
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::planar_engret;
     if (int code = NcmCompBuilder::validate_nothrow())
         return code;
@@ -203,6 +205,8 @@ int NcmPlanarEngRetBuilder::ValidateEngage()
 
 void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::planar_engret;
     CommitIfAny(GetHeightBuilder());
     if (!IsContextClosedEngage())
@@ -214,6 +218,8 @@ void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
 
 void NcmPlanarEngRetBuilder::CommitTo()
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::planar_engret;
     PARAM* data = EngRetData();
     if (!data)

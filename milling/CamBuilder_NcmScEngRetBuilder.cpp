@@ -13,8 +13,6 @@ namespace VORN::CamBuilder {
 
 // Helpers of this file only.
 namespace ncm::sc_engret {
-using namespace ncm::engret;
-using namespace ncm::engret::items;
 
 constexpr int kLinearExtensionItem = 6122;
 constexpr int kHeightFromPlane = 2; // item 6129 for moves measured from a plane
@@ -110,6 +108,8 @@ char* NcmScEngRetBuilder::ask_journal_class_name() { return SM_string_copy("NcmS
 
 void NcmScEngRetBuilder::InitCreate(PARAM* object)
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::sc_engret;
     NcmCompBuilder::InitCreate(object);
     PARAM* data = AsEngRetData(object);
@@ -135,6 +135,8 @@ void NcmScEngRetBuilder::SetMeasureFromPlane(tag_t plane) { ncm::engret::SetPlan
 
 int NcmScEngRetBuilder::ValidateEngage()
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::sc_engret;
     if (int code = NcmCompBuilder::validate_nothrow())
         return code;
@@ -156,6 +158,8 @@ int NcmScEngRetBuilder::ValidateEngage()
 
 void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::sc_engret;
     const bool fromPlane = m_mearureFrom == JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane;
     data->set_int(kHeightFromItem, fromPlane ? kHeightFromPlane : 0);
@@ -167,6 +171,8 @@ void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
 
 void NcmScEngRetBuilder::CommitTo()
 {
+    using namespace ncm::engret;
+    using namespace ncm::engret::items;
     using namespace ncm::sc_engret;
     PARAM* data = EngRetData();
     if (!data)

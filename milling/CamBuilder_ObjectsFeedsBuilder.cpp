@@ -170,7 +170,6 @@ private:
     FeedsBaseBuilder* m_item;
 };
 } // namespace ObjectsFeedsLocal
-using namespace ObjectsFeedsLocal;
 
 FeedsBuilder* ObjectsFeedsBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
 
@@ -188,6 +187,7 @@ void ObjectsFeedsBuilder::SetFeedsTurnBuilder(FeedsTurnBuilder* builder)
 
 void ObjectsFeedsBuilder::InitCreate(PARAM** params, int count)
 {
+    using namespace ObjectsFeedsLocal;
     if (!params || count <= 0 || !params[0])
         ERROR_raise(MERROW_FILE, __LINE__, 3775001, "ObjectsFeedsBuilder got null param object");
     PARAM* first = params[0];
@@ -212,6 +212,7 @@ void ObjectsFeedsBuilder::InitCreate(PARAM** params, int count)
 
 bool ObjectsFeedsBuilder::IsTurnOpr()
 {
+    using namespace ObjectsFeedsLocal;
     if (GetParamObjectListLength() == 0)
         return false;
     const PARAM* first = GetParamObject(0);
@@ -220,6 +221,7 @@ bool ObjectsFeedsBuilder::IsTurnOpr()
 
 bool ObjectsFeedsBuilder::IsAllSameOprs()
 {
+    using namespace ObjectsFeedsLocal;
     const int count = GetParamObjectListLength();
     if (count < 2)
         return false;
@@ -254,6 +256,7 @@ int ObjectsFeedsBuilder::validate_nothrow()
 
 tag_t ObjectsFeedsBuilder::commit()
 {
+    using namespace ObjectsFeedsLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     const int count = GetParamObjectListLength();

@@ -74,8 +74,6 @@ void PmCommitAs(CamBaseBuilder* builder, bool skipValidation)
 
 } // namespace PlanarMillingBuilderLocal
 
-using namespace PlanarMillingBuilderLocal;
-
 // The tracking-point arrays an InitCreate replaced while an undo could bring them back: the undo gives them
 // back (and frees the ones that replaced them), else they go with the entry.
 class PlanarMillingTrackingUndo : public OM::UndoEntry {
@@ -88,7 +86,7 @@ public:
     ~PlanarMillingTrackingUndo() override
     {
         if (!m_restored)
-            PmFreeArrays(m_oldNames, m_oldTags, m_oldCount);
+            PlanarMillingBuilderLocal::PmFreeArrays(m_oldNames, m_oldTags, m_oldCount);
     }
     void Restore() override
     {
@@ -98,7 +96,7 @@ public:
         b->m_trackingPointNames = m_oldNames;
         b->m_trackingPointTags = m_oldTags;
         b->m_trackingPointNum = m_oldCount;
-        PmFreeArrays(m_newNames, m_newTags, m_newCount);
+        PlanarMillingBuilderLocal::PmFreeArrays(m_newNames, m_newTags, m_newCount);
         m_restored = true;
     }
 
@@ -115,11 +113,13 @@ private:
 
 PlanarMillingBuilder::~PlanarMillingBuilder()
 {
+    using namespace PlanarMillingBuilderLocal;
     PmFreeArrays(m_trackingPointNames, m_trackingPointTags, m_trackingPointNum);
 }
 
 void PlanarMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace PlanarMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "PlanarMillingBuilder class received no PARAM object.");
     PlanarOperationBuilder::InitCreate(param);
@@ -159,6 +159,7 @@ void PlanarMillingBuilder::InitCreate(PARAM* param)
 
 void PlanarMillingBuilder::ReadTrackingPoints(PARAM* param)
 {
+    using namespace PlanarMillingBuilderLocal;
     if (m_trackingPointNum > 0)
         ReplaceTrackingPoints(nullptr, nullptr, 0);
     if (!OM::IsSubClass(param->GetClassId(), OPR::ClassId))
@@ -204,6 +205,7 @@ void PlanarMillingBuilder::ReadTrackingPoints(PARAM* param)
 
 void PlanarMillingBuilder::ReplaceTrackingPoints(char** names, tag_t* tags, int count)
 {
+    using namespace PlanarMillingBuilderLocal;
     if (OM::UndoActive())
         OM::UndoRecord(new PlanarMillingTrackingUndo(this, names, tags, count));
     else
@@ -215,6 +217,7 @@ void PlanarMillingBuilder::ReplaceTrackingPoints(char** names, tag_t* tags, int 
 
 void PlanarMillingBuilder::StoreDriveTrackingPoint(PARAM* param, tag_t point)
 {
+    using namespace PlanarMillingBuilderLocal;
     if (PARAM_find_tag_vla_index(param, kPmDriveTrackingPoint, point) != -1)
         return;
     param->set_tag_array(kPmDriveTrackingPoint, 1, &point);
@@ -240,6 +243,7 @@ void PlanarMillingBuilder::ResetData() { InitCreate(GetParamObject()); }
 
 void PlanarMillingBuilder::CutParamsInit()
 {
+    using namespace PlanarMillingBuilderLocal;
     PlanarOperationBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -255,6 +259,7 @@ void PlanarMillingBuilder::CutParamsInit()
 
 void PlanarMillingBuilder::CutParamsCommit()
 {
+    using namespace PlanarMillingBuilderLocal;
     PlanarOperationBuilder::CutParamsCommit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -284,6 +289,7 @@ int PlanarMillingBuilder::validate_nothrow()
 
 tag_t PlanarMillingBuilder::commit()
 {
+    using namespace PlanarMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PlanarOperationBuilder::commit();
@@ -321,6 +327,7 @@ void PlanarMillingBuilder::SetReferenceTool(CUTTER* tool)
 
 void PlanarMillingBuilder::NotifyGeometryChange(ICamGeometry* adapter)
 {
+    using namespace PlanarMillingBuilderLocal;
     PMOP* pmop = PmPmop(adapter ? adapter->GetParamObject() : nullptr);
     if (!pmop)
         return;

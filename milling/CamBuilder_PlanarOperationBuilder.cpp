@@ -224,10 +224,9 @@ int PobBlankOverhangCode(InheritableToolDepBuilder* overhang, PobTool tool, bool
 
 } // namespace PlanarOperationBuilderLocal
 
-using namespace PlanarOperationBuilderLocal;
-
 void PlanarOperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace PlanarOperationBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "PlanarOperationBuilder class received no PARAM object.");
     MillOperationBuilder::InitCreate(param);
@@ -281,6 +280,7 @@ void PlanarOperationBuilder::ResetData() { InitCreate(GetParamObject()); }
 
 void PlanarOperationBuilder::CutParamsInit()
 {
+    using namespace PlanarOperationBuilderLocal;
     MillOperationBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -335,6 +335,7 @@ void PlanarOperationBuilder::CutParamsInit()
 
 void PlanarOperationBuilder::CutParamsCommit()
 {
+    using namespace PlanarOperationBuilderLocal;
     MillOperationBuilder::CutParamsCommit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -435,6 +436,7 @@ void PlanarOperationBuilder::CutParamsCommit()
 
 int PlanarOperationBuilder::CutParamsValidateNoThrow()
 {
+    using namespace PlanarOperationBuilderLocal;
     MillCutParameters* cut = GetMillCutParameters();
     if (!cut)
         return MillOperationBuilder::CutParamsValidateNoThrow();
@@ -502,6 +504,7 @@ int PlanarOperationBuilder::CutParamsValidateNoThrow()
 
 int PlanarOperationBuilder::validate_nothrow()
 {
+    using namespace PlanarOperationBuilderLocal;
     if (int code = MillOperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -519,6 +522,7 @@ int PlanarOperationBuilder::validate_nothrow()
 
 tag_t PlanarOperationBuilder::commit()
 {
+    using namespace PlanarOperationBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     MillOperationBuilder::commit();
@@ -540,6 +544,7 @@ tag_t PlanarOperationBuilder::commit()
 
 void PlanarOperationBuilder::CommitIpwType()
 {
+    using namespace PlanarOperationBuilderLocal;
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
     if (!cut || !param)
@@ -574,6 +579,7 @@ void PlanarOperationBuilder::SetMachiningData(PARAM_set_machining_data_s* data)
 
 int PlanarOperationBuilder::GetFilletingStatus()
 {
+    using namespace PlanarOperationBuilderLocal;
     MillCutParameters* cut = GetMillCutParameters();
     CornerControlBuilder* corner = cut ? cut->GetCornerControlBuilder() : nullptr;
     PARAM* param = GetParamObject();
@@ -586,11 +592,13 @@ int PlanarOperationBuilder::GetFilletingStatus()
 
 bool PlanarOperationBuilder::GetCornerLoopsStatus()
 {
+    using namespace PlanarOperationBuilderLocal;
     return m_cornerLoops != 0 && PobPattern(GetCutPatternBuilder()) == kPobTrochoidal;
 }
 
 bool PlanarOperationBuilder::PmopIsTrochoidalOut()
 {
+    using namespace PlanarOperationBuilderLocal;
     const MillCutParameters* cut = GetMillCutParameters();
     return cut && PobPattern(GetCutPatternBuilder()) == kPobTrochoidal &&
            cut->GetPatternDirection() == kPobTrochoidOutwards;
@@ -598,6 +606,7 @@ bool PlanarOperationBuilder::PmopIsTrochoidalOut()
 
 bool PlanarOperationBuilder::IsUsingRefOper()
 {
+    using namespace PlanarOperationBuilderLocal;
     const MillCutParameters* cut = GetMillCutParameters();
     const PARAM* param = GetParamObject();
     return cut && param && PobApplies(param, kPobIpwType) && cut->GetIpwType() == kPobIpwReferenceOperation &&
@@ -606,6 +615,7 @@ bool PlanarOperationBuilder::IsUsingRefOper()
 
 bool PlanarOperationBuilder::IsPlungeFinishing()
 {
+    using namespace PlanarOperationBuilderLocal;
     return PMOP_is_plunge_milling(GetParamObject()) && PobPattern(GetCutPatternBuilder()) == kPobProfile;
 }
 
@@ -617,6 +627,7 @@ bool PlanarOperationBuilder::IsUsingRefTool()
 
 bool PlanarOperationBuilder::IsUsing3dIpw()
 {
+    using namespace PlanarOperationBuilderLocal;
     const MillCutParameters* cut = GetMillCutParameters();
     const PARAM* param = GetParamObject();
     return cut && param && PobApplies(param, kPobIpwType) && cut->GetIpwType() == kPobIpw3d &&
@@ -625,6 +636,7 @@ bool PlanarOperationBuilder::IsUsing3dIpw()
 
 bool PlanarOperationBuilder::IsTolerantMachiningActive()
 {
+    using namespace PlanarOperationBuilderLocal;
     const MillCutParameters* cut = GetMillCutParameters();
     if (!cut)
         return true;
@@ -647,6 +659,7 @@ void PlanarOperationBuilder::SetAutomaticPartBoundaryMethod(
 
 Geometry* PlanarOperationBuilder::CreateGeometryBuilder(int type)
 {
+    using namespace PlanarOperationBuilderLocal;
     if (MACH__checking_level > 0 && !GetMillCutParameters())
         ERROR_assertion_failed(MERROW_FILE, __LINE__, "%s", "millCutParams != NULL");
     CamGeometry* adapter =
@@ -660,6 +673,7 @@ Geometry* PlanarOperationBuilder::CreateGeometryBuilder(int type)
 
 int PlanarOperationBuilder::GetGeometryCustomOptions(int type, bool tolerant)
 {
+    using namespace PlanarOperationBuilderLocal;
     switch (type) {
     case kPobPart:
     case kPobBlank: return tolerant ? 2442 : 2986;
@@ -671,6 +685,7 @@ int PlanarOperationBuilder::GetGeometryCustomOptions(int type, bool tolerant)
 
 void PlanarOperationBuilder::InitializeCamGeometry(ICamGeometry* adapter)
 {
+    using namespace PlanarOperationBuilderLocal;
     auto* geometry = dynamic_cast<CamGeometry*>(adapter);
     ParamBuilder* ownerBuilder = geometry ? geometry->GetParamBuilder() : nullptr;
     if (!ownerBuilder || !OM::IsSubClass(ownerBuilder->GetClassId(), PlanarOperationBuilderClassId))
@@ -704,6 +719,7 @@ void PlanarOperationBuilder::InitializeCamGeometry(ICamGeometry* adapter)
 
 void PlanarOperationBuilder::StoreTopologyData(ParamBuilder* owner, double* tolerances)
 {
+    using namespace PlanarOperationBuilderLocal;
     if (PMOP* pmop = PobPmop(owner ? owner->GetParamObject() : nullptr); pmop && tolerances) {
         PMOP_set_ctpdtl(pmop, tolerances[0]);
         PMOP_set_ctpatl(pmop, tolerances[1]);
@@ -720,6 +736,7 @@ void PlanarOperationBuilder::NotifyGeometryChangeCB(ICamGeometry* adapter)
 
 void PlanarOperationBuilder::NotifyGeometryChange(ICamGeometry* adapter)
 {
+    using namespace PlanarOperationBuilderLocal;
     if (PMOP* pmop = PobPmop(adapter ? adapter->GetParamObject() : nullptr)) {
         PMOP_set_feature_changed(pmop);
         PMOP_notify_geom_change_of_type(pmop, adapter->GetParamIndex());

@@ -49,10 +49,9 @@ void PlCommitAs(CamBaseBuilder* builder, bool skipValidation)
 
 } // namespace PlungeMillingBuilderLocal
 
-using namespace PlungeMillingBuilderLocal;
-
 void PlungeMillingBuilder::InitCreate(PARAM* param)
 {
+    using namespace PlungeMillingBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "PlungeMillingBuilder class received no PARAM object.");
     PlanarOperationBuilder::InitCreate(param);
@@ -83,16 +82,19 @@ void PlungeMillingBuilder::InitCreate(PARAM* param)
 
 JA_PLUNGE_MILLING_BUILDER_transfer_method_types PlungeMillingBuilder::GetTransferMethod()
 {
+    using namespace PlungeMillingBuilderLocal;
     return static_cast<JA_PLUNGE_MILLING_BUILDER_transfer_method_types>(m_transferMethod == kPlTransferUp ? 1 : 0);
 }
 
 void PlungeMillingBuilder::SetTransferMethod(JA_PLUNGE_MILLING_BUILDER_transfer_method_types method)
 {
+    using namespace PlungeMillingBuilderLocal;
     merrow::glue::StoreValue(this, m_transferMethod, method == 1 ? kPlTransferUp : kPlTransferLevel);
 }
 
 void PlungeMillingBuilder::CutParamsInit()
 {
+    using namespace PlungeMillingBuilderLocal;
     PlanarOperationBuilder::CutParamsInit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -102,6 +104,7 @@ void PlungeMillingBuilder::CutParamsInit()
 
 void PlungeMillingBuilder::CutParamsCommit()
 {
+    using namespace PlungeMillingBuilderLocal;
     PlanarOperationBuilder::CutParamsCommit();
     MillCutParameters* cut = GetMillCutParameters();
     PARAM* param = GetParamObject();
@@ -113,6 +116,7 @@ void PlungeMillingBuilder::CutParamsCommit()
 
 int PlungeMillingBuilder::CutParamsValidateNoThrow()
 {
+    using namespace PlungeMillingBuilderLocal;
     if (MillCutParameters* cut = GetMillCutParameters())
         if (PlLocalBelow(cut->GetCutAreaExtensionDistance(), -EQ_ask_length_tolerance()))
             return 3775236;
@@ -121,6 +125,7 @@ int PlungeMillingBuilder::CutParamsValidateNoThrow()
 
 int PlungeMillingBuilder::validate_nothrow()
 {
+    using namespace PlungeMillingBuilderLocal;
     if (int code = PlanarOperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -150,6 +155,7 @@ int PlungeMillingBuilder::validate_nothrow()
 
 tag_t PlungeMillingBuilder::commit()
 {
+    using namespace PlungeMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     PlanarOperationBuilder::commit();

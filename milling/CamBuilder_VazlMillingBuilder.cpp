@@ -64,7 +64,10 @@ int VazlToolShapeCode(PMOP* pmop)
 
 } // namespace VazlMillingLocal
 
-using namespace VazlMillingLocal;
+using VazlMillingLocal::kVazlNoRollOverEdges;
+using VazlMillingLocal::kVazlToolLowerRadius;
+using VazlMillingLocal::VazlPmop;
+using VazlMillingLocal::VazlToolShapeCode;
 
 void VazlMillingBuilder::InitCreate(PARAM* param)
 {

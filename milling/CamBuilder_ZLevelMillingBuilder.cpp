@@ -14,7 +14,8 @@ namespace ZLevelMillingLocal {
 enum Item : int { kZlmTraverseLevelToLevel = 350, kZlmNoRollOverEdges = 400 };
 } // namespace ZLevelMillingLocal
 
-using namespace ZLevelMillingLocal;
+using ZLevelMillingLocal::kZlmNoRollOverEdges;
+using ZLevelMillingLocal::kZlmTraverseLevelToLevel;
 
 void ZLevelMillingBuilder::InitCreate(PARAM* param)
 {

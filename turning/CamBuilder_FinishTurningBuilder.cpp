@@ -9,7 +9,7 @@ namespace FinishTurningLocal {
 constexpr int kFtOmitReversals = 2922;
 } // namespace FinishTurningLocal
 
-using namespace FinishTurningLocal;
+using FinishTurningLocal::kFtOmitReversals;
 
 char* FinishTurningBuilder::ask_journal_class_name() { return SM_string_copy("CAM.FinishTurningBuilder"); }
 

@@ -18,7 +18,8 @@ LMCOP* LmcAsMachineControl(PARAM* param)
 
 } // namespace LatheMachineControlLocal
 
-using namespace LatheMachineControlLocal;
+using LatheMachineControlLocal::kLmcPostCommands;
+using LatheMachineControlLocal::LmcAsMachineControl;
 
 void LatheMachineControlBuilder::InitCreate(PARAM* param)
 {

@@ -20,8 +20,6 @@ constexpr RoughMove kRoughMoves[NcmTurnRoughBuilder::kMoveCount] = {
 bool IsPlungeStrategy(int strategy) { return strategy >= 4 && strategy <= 7; }
 } // namespace NcmTurnRoughBuilderLocal
 
-using namespace NcmTurnRoughBuilderLocal;
-
 char* NcmTurnRoughBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmTurnRoughBuilder"); }
 
 std::array<TurnEngageRetractBuilder*, NcmTurnRoughBuilder::kMoveCount> NcmTurnRoughBuilder::Moves() const
@@ -75,6 +73,7 @@ TurnRoughFinishLocalReturnBuilder* NcmTurnRoughBuilder::GetRoughLocalReturnBuild
 
 void NcmTurnRoughBuilder::InitFrom()
 {
+    using namespace NcmTurnRoughBuilderLocal;
     NcmTurningBuilder::InitFrom();
     PARAM* param = GetParamObject();
     if (!param)

@@ -16,8 +16,6 @@ constexpr int kFromFaceItem = 2623;
 constexpr int kProfileContext = 0;
 } // namespace NcmTurnRoughFinishBuilderLocal
 
-using namespace NcmTurnRoughFinishBuilderLocal;
-
 char* NcmTurnRoughFinishBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmTurnRoughFinishBuilder"); }
 
 void NcmTurnRoughFinishBuilder::InitFrom()
@@ -29,6 +27,7 @@ void NcmTurnRoughFinishBuilder::InitFrom()
 
 void NcmTurnRoughFinishBuilder::InitRoughFinish(PARAM* param, int strategy)
 {
+    using namespace NcmTurnRoughFinishBuilderLocal;
     MakeIfMissing(m_engageProfileBuilder.get(), m_engageProfileBuilderAttId,
                   [&] { return TurnEngageRetractBuilderFactory::Engage(param, strategy, kProfileContext); });
     MakeIfMissing(m_retractProfileBuilder.get(), m_retractProfileBuilderAttId,
@@ -72,6 +71,7 @@ int NcmTurnRoughFinishBuilder::validate_nothrow()
 
 void NcmTurnRoughFinishBuilder::CommitTo()
 {
+    using namespace NcmTurnRoughFinishBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;

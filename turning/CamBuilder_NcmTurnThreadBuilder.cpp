@@ -16,8 +16,6 @@ constexpr int kMinClearanceItem = 2950;
 constexpr int kLastMove = 9;
 } // namespace NcmTurnThreadBuilderLocal
 
-using namespace NcmTurnThreadBuilderLocal;
-
 char* NcmTurnThreadBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmTurnThreadBuilder"); }
 
 InheritableDoubleBuilder* NcmTurnThreadBuilder::GetMinimumClearanceBuilder() const
@@ -35,6 +33,7 @@ TurnThreadEngageRetractBuilder* NcmTurnThreadBuilder::GetTurnThreadRetractBuilde
 
 void NcmTurnThreadBuilder::InitFrom()
 {
+    using namespace NcmTurnThreadBuilderLocal;
     NcmTurningBuilder::InitFrom();
     PARAM* param = GetParamObject();
     if (!param)
@@ -56,6 +55,7 @@ void NcmTurnThreadBuilder::InitFrom()
 
 JA_NCM_TURN_THREAD_BUILDER_local_return_types NcmTurnThreadBuilder::GetReturnMove()
 {
+    using namespace NcmTurnThreadBuilderLocal;
     if (m_localLocalRetPt == 0 || m_locRtnMv < 0 || m_locRtnMv > kLastMove)
         return JA_NCM_TURN_THREAD_BUILDER_local_return_types(0);
     return JA_NCM_TURN_THREAD_BUILDER_local_return_types(m_locRtnMv + 1);
@@ -63,6 +63,7 @@ JA_NCM_TURN_THREAD_BUILDER_local_return_types NcmTurnThreadBuilder::GetReturnMov
 
 void NcmTurnThreadBuilder::SetReturnMove(JA_NCM_TURN_THREAD_BUILDER_local_return_types value)
 {
+    using namespace NcmTurnThreadBuilderLocal;
     if (value == 0) {
         SetLocalLocalRetPt(0);
         return;
@@ -85,6 +86,7 @@ int NcmTurnThreadBuilder::validate_nothrow()
 
 void NcmTurnThreadBuilder::CommitTo()
 {
+    using namespace NcmTurnThreadBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;

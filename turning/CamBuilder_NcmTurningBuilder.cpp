@@ -21,8 +21,6 @@ constexpr int kDirectBetweenRegionsItem = 2991;
 constexpr int kDirectAfterLastRetractItem = 2992;
 } // namespace NcmTurningBuilderLocal
 
-using namespace NcmTurningBuilderLocal;
-
 void NcmTurningBuilder::InitCreate(PARAM* operation)
 {
     NcmSubopBuilder::InitCreate(operation);
@@ -33,6 +31,7 @@ char* NcmTurningBuilder::ask_journal_class_name() { return SM_string_copy("CAM.N
 
 void NcmTurningBuilder::InitFrom()
 {
+    using namespace NcmTurningBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -112,6 +111,7 @@ int NcmTurningBuilder::validate_nothrow()
 
 void NcmTurningBuilder::CommitTo()
 {
+    using namespace NcmTurningBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -106,8 +106,6 @@ int RftValidated(CamBaseBuilder* builder)
 bool RftBelow(double value, double limit) { return !(value >= limit); }
 } // namespace RoughFinishTurningLocal
 
-using namespace RoughFinishTurningLocal;
-
 #define MERROW_ROUGH_FINISH_DEFINE_GETTER(kind, Type, name, Accessor)                                                \
     MERROW_ROUGH_FINISH_DEFINE_GETTER_##kind(Type, name, Accessor)
 #define MERROW_ROUGH_FINISH_DEFINE_GETTER_SUB(Type, name, Accessor)                                                  \
@@ -127,6 +125,7 @@ TurnCutParameters* RoughFinishTurningBuilder::TurnPage() const
 
 void RoughFinishTurningBuilder::InitCreate(PARAM* param)
 {
+    using namespace RoughFinishTurningLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "RoughFinishTurningBuilder class received no PARAM object.");
     TurningOperationBuilder::InitCreate(param);
@@ -229,6 +228,7 @@ void RoughFinishTurningBuilder::InitCreate(PARAM* param)
 
 void RoughFinishTurningBuilder::CutParamsInit()
 {
+    using namespace RoughFinishTurningLocal;
     OperationBuilder::CutParamsInit();
     TurnCutParameters* page = TurnPage();
     PARAM* param = GetParamObject();
@@ -294,6 +294,7 @@ int RoughFinishTurningBuilder::validate_nothrow()
 
 int RoughFinishTurningBuilder::CutParamsValidateNoThrow()
 {
+    using namespace RoughFinishTurningLocal;
     TurnCutParameters* page = TurnPage();
     if (!page)
         return OperationBuilder::CutParamsValidateNoThrow();
@@ -328,6 +329,7 @@ int RoughFinishTurningBuilder::CutParamsValidateNoThrow()
 
 tag_t RoughFinishTurningBuilder::commit()
 {
+    using namespace RoughFinishTurningLocal;
     const bool skip = CanSkipValidationOnCommit();
     PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
     if (!param)
@@ -395,6 +397,7 @@ tag_t RoughFinishTurningBuilder::commit()
 
 void RoughFinishTurningBuilder::CutParamsCommit()
 {
+    using namespace RoughFinishTurningLocal;
     TurnCutParameters* page = TurnPage();
     PARAM* param = GetParamObject();
     if (page && param) {

@@ -75,8 +75,6 @@ int RtReversalToItem(int mode, int strategy) { return mode == 3 && (strategy == 
 bool RtBelow(double value, double limit) { return !(value >= limit); }
 } // namespace RoughTurningLocal
 
-using namespace RoughTurningLocal;
-
 char* RoughTurningBuilder::ask_journal_class_name() { return SM_string_copy("CAM.RoughTurningBuilder"); }
 
 TurnRoughCutMethodBuilder* RoughTurningBuilder::GetRoughCutMethodBuilder() const { return m_roughCutMethodBuilder.get(); }
@@ -95,6 +93,7 @@ int RoughTurningBuilder::CutStrategy() const
 
 void RoughTurningBuilder::InitCreate(PARAM* param)
 {
+    using namespace RoughTurningLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "RoughTurningBuilder class received no PARAM object.");
     RoughFinishTurningBuilder::InitCreate(param);
@@ -135,6 +134,7 @@ void RoughTurningBuilder::InitCreate(PARAM* param)
 
 void RoughTurningBuilder::CutParamsInit()
 {
+    using namespace RoughTurningLocal;
     RoughFinishTurningBuilder::CutParamsInit();
     auto* page = dynamic_cast<TurnCutParameters*>(GetCutParameters());
     PARAM* param = GetParamObject();
@@ -188,6 +188,7 @@ void RoughTurningBuilder::CutParamsInit()
 
 void RoughTurningBuilder::CutParamsCommit()
 {
+    using namespace RoughTurningLocal;
     auto* page = dynamic_cast<TurnCutParameters*>(GetCutParameters());
     PARAM* param = GetParamObject();
     if (page && param) {
@@ -253,6 +254,7 @@ void RoughTurningBuilder::CutParamsCommit()
 
 int RoughTurningBuilder::CutParamsValidateNoThrow()
 {
+    using namespace RoughTurningLocal;
     if (auto* page = dynamic_cast<TurnCutParameters*>(GetCutParameters())) {
         const double t = EQ_ask_length_tolerance();
         if (ChipControl* chip = page->GetChipControl()) {
@@ -321,6 +323,7 @@ int RoughTurningBuilder::validate_nothrow()
 
 tag_t RoughTurningBuilder::commit()
 {
+    using namespace RoughTurningLocal;
     const bool skip = CanSkipValidationOnCommit();
     PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::commit(); });
     if (!param)

@@ -50,8 +50,6 @@ InheritableDoubleBuilder* TtbPitchBuilder(const PitchSetting& pitch)
 }
 } // namespace ThreadTurningBuilderLocal
 
-using namespace ThreadTurningBuilderLocal;
-
 char* ThreadTurningBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ThreadTurningBuilder"); }
 
 void ThreadTurningBuilder::BindOffset(InheritableDoubleBuilder* existing, const OM::AttributeId& att, PARAM* param,
@@ -65,6 +63,7 @@ void ThreadTurningBuilder::BindOffset(InheritableDoubleBuilder* existing, const 
 
 void ThreadTurningBuilder::InitCreate(PARAM* param)
 {
+    using namespace ThreadTurningBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "ThreadTurningBuilder class received no PARAM object.");
     TurningOperationBuilder::InitCreate(param);
@@ -95,6 +94,7 @@ void ThreadTurningBuilder::InitCreate(PARAM* param)
 
 void ThreadTurningBuilder::CutParamsInit()
 {
+    using namespace ThreadTurningBuilderLocal;
     OperationBuilder::CutParamsInit();
     ThreadCutParameters* cut = ThreadCut();
     PARAM* param = GetParamObject();
@@ -127,6 +127,7 @@ int ThreadTurningBuilder::validate_nothrow()
 
 int ThreadTurningBuilder::ThreadAngleCheck()
 {
+    using namespace ThreadTurningBuilderLocal;
     TurningCutAngle* angle = GetThreadAngleBuilder();
     const tag_t crest = GetCrestLineTag();
     PARAM* param = GetParamObject();
@@ -162,6 +163,7 @@ int ThreadTurningBuilder::ThreadAngleCheck()
 
 int ThreadTurningBuilder::CutParamsValidateNoThrow()
 {
+    using namespace ThreadTurningBuilderLocal;
     ThreadCutParameters* cut = ThreadCut();
     if (!cut)
         return OperationBuilder::CutParamsValidateNoThrow();
@@ -203,6 +205,7 @@ int ThreadTurningBuilder::CutParamsValidateNoThrow()
 
 tag_t ThreadTurningBuilder::commit()
 {
+    using namespace ThreadTurningBuilderLocal;
     const bool skip = CanSkipValidationOnCommit();
     PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
     if (!param)
@@ -231,6 +234,7 @@ tag_t ThreadTurningBuilder::commit()
 
 void ThreadTurningBuilder::CutParamsCommit()
 {
+    using namespace ThreadTurningBuilderLocal;
     ThreadCutParameters* cut = ThreadCut();
     PARAM* param = GetParamObject();
     if (cut && param) {
@@ -270,11 +274,11 @@ void ThreadTurningBuilder::SetDepthOption(JA_THREAD_TURNING_BUILDER_depth_option
     merrow::glue::Store(this, m_depthOption, option);
 }
 
-tag_t ThreadTurningBuilder::GetCrestLineTag() const { return TtbLive(m_crestLineTag.tag()); }
+tag_t ThreadTurningBuilder::GetCrestLineTag() const { return ThreadTurningBuilderLocal::TtbLive(m_crestLineTag.tag()); }
 void ThreadTurningBuilder::SetCrestLineTag(tag_t line) { OM::SetReferencedObject(this, m_crestLineTagAttId, line); }
-tag_t ThreadTurningBuilder::GetRootLineTag() const { return TtbLive(m_rootLineTag.tag()); }
+tag_t ThreadTurningBuilder::GetRootLineTag() const { return ThreadTurningBuilderLocal::TtbLive(m_rootLineTag.tag()); }
 void ThreadTurningBuilder::SetRootLineTag(tag_t line) { OM::SetReferencedObject(this, m_rootLineTagAttId, line); }
-tag_t ThreadTurningBuilder::GetEndLineTag() const { return TtbLive(m_endLineTag.tag()); }
+tag_t ThreadTurningBuilder::GetEndLineTag() const { return ThreadTurningBuilderLocal::TtbLive(m_endLineTag.tag()); }
 void ThreadTurningBuilder::SetEndLineTag(tag_t line) { OM::SetReferencedObject(this, m_endLineTagAttId, line); }
 
 InheritableDoubleBuilder* ThreadTurningBuilder::GetStartOffsetBuilder() const { return m_startOffsetBuilder.get(); }

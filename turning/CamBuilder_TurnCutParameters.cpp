@@ -35,8 +35,6 @@ constexpr int kTcpShallowCorner[] = {2642, 2643, 2644};
 constexpr int kTcpConcaveCorner[] = {2645, 2646, 2647};
 } // namespace TurnCutParametersLocal
 
-using namespace TurnCutParametersLocal;
-
 #define MERROW_TURN_CUT_DEFINE_ACCESSORS(kind, Type, name, Accessor)                                                 \
     MERROW_TURN_CUT_DEFINE_ACCESSORS_##kind(Type, name, Accessor)
 #define MERROW_TURN_CUT_DEFINE_ACCESSORS_SUB(Type, name, Accessor)                                                   \
@@ -52,6 +50,7 @@ char* TurnCutParameters::ask_journal_class_name() { return SM_string_copy("CAM.T
 
 void TurnCutParameters::InitCreate(PARAM* param)
 {
+    using namespace TurnCutParametersLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "Cutting Parameters Builder class requires PARAM object.");
     SetParamObject(param);

@@ -38,7 +38,7 @@ constexpr int kLevelBlankFirstRadiusItem = 3513;
 constexpr int kTwoRadiiType = 6;
 constexpr int kPointType = 5;
 
-MTX3_s SpindleOf(const PARAM* param)
+MTX3_s TurnEngRetSpindleOf(const PARAM* param)
 {
     MTX3_s m;
     TURN_ask_spindleCS_matrix(param, &m);
@@ -79,7 +79,7 @@ void TurnEngageRetractBuilder::InitCreate(PARAM* param, int cutStrategy, int con
     CamCiBaseBuilder::InitCreate(param);
     SetIsTeachmodeSubop(OM::IsSubClass(param->GetClassId(), TTMOPR_item::ClassId));
 
-    const MTX3_s spindle = SpindleOf(param);
+    const MTX3_s spindle = TurnEngRetSpindleOf(param);
     double angle = 0;
     double offset[2] = {0, 0};
     const TurnEngageRetractBlock* b = Block();
@@ -190,7 +190,7 @@ void TurnEngageRetractBuilder::CommitTo()
         return;
     using TurnItem::Kind;
     using TurnItem::WriteIf;
-    const MTX3_s spindle = SpindleOf(param);
+    const MTX3_s spindle = TurnEngRetSpindleOf(param);
     const bool twoRadii = b->lengthRule == TurnEngageRetractBlock::Length::TwoRadii;
     const bool firstRadius = twoRadii && m_engageRetractType == kTwoRadiiType;
     double angle = firstRadius ? m_firstRadius : m_angle;

@@ -36,7 +36,7 @@ void ApplyTransposed(const double m[9], const double v[3], double out[3])
         out[c] = m[c] * v[0] + m[3 + c] * v[1] + m[6 + c] * v[2];
 }
 
-void SpindleOf(const PARAM* param, double m[9])
+void ThreadEngRetSpindleOf(const PARAM* param, double m[9])
 {
     MTX3_s s;
     TURN_ask_spindleCS_matrix(param, &s);
@@ -83,7 +83,7 @@ void TurnThreadEngageRetractBuilder::WorkVector(double out[2])
     for (int i = 0; i < 2 && i < m_vector.size(); ++i)
         stored[i] = m_vector[i];
     double s[9];
-    SpindleOf(GetParamObject(), s);
+    ThreadEngRetSpindleOf(GetParamObject(), s);
     double w[9];
     WCS_ask_matrix(w);
     double global[3];
@@ -97,7 +97,7 @@ void TurnThreadEngageRetractBuilder::WorkVector(double out[2])
 void TurnThreadEngageRetractBuilder::StoreWorkVector(double x, double y)
 {
     double s[9];
-    SpindleOf(GetParamObject(), s);
+    ThreadEngRetSpindleOf(GetParamObject(), s);
     double w[9];
     WCS_ask_matrix(w);
     const double work[3] = {x, y, 0};

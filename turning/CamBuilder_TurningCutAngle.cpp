@@ -34,7 +34,7 @@ AngleItems ItemsOf(const PARAM* param)
     }
 }
 
-MTX3_s SpindleOf(const PARAM* param)
+MTX3_s TurningCutAngleSpindleOf(const PARAM* param)
 {
     MTX3_s m;
     TURN_ask_spindleCS_matrix(param, &m);
@@ -73,7 +73,7 @@ void TurningCutAngle::SetDataFromParam()
         SetDirection(NULL_TAG);
         return;
     }
-    const MTX3_s spindle = SpindleOf(param);
+    const MTX3_s spindle = TurningCutAngleSpindleOf(param);
     SetCutAngle(TURN_map_angle_s_w(&spindle, stored));
     SetCutAngleType(JA_CUT_ANGLE_types_specify);
 }
@@ -89,7 +89,7 @@ bool TurningCutAngle::IsPerpendicularToWorkPlane(tag_t tag)
         return false;
     double direction[3];
     DIRR_ask_direction(tag, direction);
-    const MTX3_s spindle = SpindleOf(param);
+    const MTX3_s spindle = TurningCutAngleSpindleOf(param);
     const double normal[3] = {spindle.zx, spindle.zy, spindle.zz};
     return VEC3_is_parallel(direction, normal, 1e-10);
 }
@@ -112,7 +112,7 @@ void TurningCutAngle::CommitTo()
     const AngleItems items = ItemsOf(param);
     if (items == AngleItems::None)
         return;
-    const MTX3_s spindle = SpindleOf(param);
+    const MTX3_s spindle = TurningCutAngleSpindleOf(param);
     const double stored = TURN_map_angle_w_s(&spindle, GetCutAngle());
     if (items == AngleItems::Degrees) {
         if (GetCutAngleType() == JA_CUT_ANGLE_types_vector) {

@@ -37,12 +37,11 @@ TOPR* TobTurningOperation(void* operationBuilder)
 }
 } // namespace TurningOperationBuilderLocal
 
-using namespace TurningOperationBuilderLocal;
-
 char* TurningOperationBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TurningOperationBuilder"); }
 
 double TurningOperationBuilder::HolderAngleFromItem(double radians, void*, void* operationBuilder)
 {
+    using namespace TurningOperationBuilderLocal;
     TOPR* operation = TobTurningOperation(operationBuilder);
     CUTTER* tool = operation->ask_cutter();
     MTX3_s matrix;
@@ -60,6 +59,7 @@ double TurningOperationBuilder::HolderAngleFromItem(double radians, void*, void*
 
 double TurningOperationBuilder::HolderAngleToItem(double degrees, void*, void* operationBuilder)
 {
+    using namespace TurningOperationBuilderLocal;
     TOPR* operation = TobTurningOperation(operationBuilder);
     MTX3_s matrix;
     TURN_ask_spindleCS_matrix(operation, &matrix);
@@ -68,6 +68,7 @@ double TurningOperationBuilder::HolderAngleToItem(double degrees, void*, void* o
 
 void TurningOperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace TurningOperationBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "TurningOperationBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
@@ -124,6 +125,7 @@ int TurningOperationBuilder::validate_nothrow()
 
 tag_t TurningOperationBuilder::commit()
 {
+    using namespace TurningOperationBuilderLocal;
     const bool skip = CanSkipValidationOnCommit();
     PARAM* param = StartCommit([this] {
         if (FeedsTurnBuilder* feeds = GetFeedsTurnBuilder())

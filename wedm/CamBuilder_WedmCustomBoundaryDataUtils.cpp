@@ -10,7 +10,7 @@ namespace VORN::CamBuilder {
 
 namespace {
 template <class Record>
-Record* Records(CMEM_pool_s* pool, int count)
+Record* WedmBoundaryRecords(CMEM_pool_s* pool, int count)
 {
     if (count <= 0)
         return nullptr;
@@ -27,7 +27,7 @@ void WEDM_CUSTOM_BOUNDARY_DATA_to_lists(unsigned int boundaryBuilderTag, CMEM_po
         return;
     auto* boundary = static_cast<WedmCustomBoundaryDataBuilder*>(object);
 
-    auto* points = Records<WE_APP_BND_avd_point_data_s>(pool, 4);
+    auto* points = WedmBoundaryRecords<WE_APP_BND_avd_point_data_s>(pool, 4);
     for (int t = WedmCustomBoundaryDataBuilder::ThreadHole; t <= WedmCustomBoundaryDataBuilder::LeadOut; ++t)
         boundary->GetAvoidancePointData(static_cast<WedmCustomBoundaryDataBuilder::AvoidancePointType>(t), points + t);
     *pointCount = 4;
@@ -35,8 +35,8 @@ void WEDM_CUSTOM_BOUNDARY_DATA_to_lists(unsigned int boundaryBuilderTag, CMEM_po
 
     UICOMPJA_list* tabList = boundary->GetTabPointList();
     UICOMPJA_list* eventList = boundary->GetInPathEventList();
-    auto* tabs = Records<WE_APP_BND_tab_point_data_s>(pool, tabList ? tabList->count() : 0);
-    auto* events = Records<WE_APP_BND_ude_point_data_s>(pool, eventList ? eventList->count() : 0);
+    auto* tabs = WedmBoundaryRecords<WE_APP_BND_tab_point_data_s>(pool, tabList ? tabList->count() : 0);
+    auto* events = WedmBoundaryRecords<WE_APP_BND_ude_point_data_s>(pool, eventList ? eventList->count() : 0);
     *tabRecords = reinterpret_cast<char*>(tabs);
     *tabCount = 0;
     *eventRecords = reinterpret_cast<char*>(events);

@@ -41,10 +41,9 @@ Builder* MobBind(Builder* builder, PARAM* param, int index)
 
 } // namespace MillOperationBuilderLocal
 
-using namespace MillOperationBuilderLocal;
-
 void MillOperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace MillOperationBuilderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MillOperationBuilder class received no PARAM object.");
     OperationBuilder::InitCreate(param);
@@ -77,6 +76,7 @@ void MillOperationBuilder::InitCreate(PARAM* param)
 
 void MillOperationBuilder::ReadLowerLimit(PARAM* param)
 {
+    using namespace MillOperationBuilderLocal;
     SetLowerLimitMode(0);
     SetLowerLimitActions(2);
     SetLowerLimitPlane(NULL_TAG);
@@ -91,6 +91,7 @@ void MillOperationBuilder::ReadLowerLimit(PARAM* param)
 
 int MillOperationBuilder::validate_nothrow()
 {
+    using namespace MillOperationBuilderLocal;
     if (int code = OperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -112,6 +113,7 @@ int MillOperationBuilder::validate_nothrow()
 
 tag_t MillOperationBuilder::commit()
 {
+    using namespace MillOperationBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     if (FeedsBuilder* feeds = GetFeedsBuilder())
@@ -141,6 +143,7 @@ tag_t MillOperationBuilder::commit()
 
 void MillOperationBuilder::CommitLowerLimit(PARAM* param)
 {
+    using namespace MillOperationBuilderLocal;
     if (!MobApplies(param, kMobLowerLimitMode))
         return;
     if (m_lowerLimitMode == 0 || m_lowerLimitMode == 1) {
@@ -163,9 +166,13 @@ void MillOperationBuilder::CommitLowerLimit(PARAM* param)
         param->set_int(kMobLowerLimitActions, kMobStoredActions[m_lowerLimitActions]);
 }
 
-int MillOperationBuilder::GetCutWallCleanupStatus() const { return MobCleanupStatus(m_cutWallCleanupStatus); }
+int MillOperationBuilder::GetCutWallCleanupStatus() const
+{
+    return MillOperationBuilderLocal::MobCleanupStatus(m_cutWallCleanupStatus);
+}
 void MillOperationBuilder::SetCutWallCleanupStatus(int status)
 {
+    using namespace MillOperationBuilderLocal;
     merrow::glue::StoreValue(this, m_cutWallCleanupStatus, MobCleanupStatus(status));
 }
 

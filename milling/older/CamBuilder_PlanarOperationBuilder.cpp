@@ -73,7 +73,10 @@ enum class PoboRule {
 
 } // namespace PlanarOperationBuilderOlderLocal
 
-using namespace PlanarOperationBuilderOlderLocal;
+using PlanarOperationBuilderOlderLocal::kPoboCutBetweenMethod;
+using PlanarOperationBuilderOlderLocal::kPoboMaxCutTraverseType;
+using PlanarOperationBuilderOlderLocal::kPoboTolerances;
+using PlanarOperationBuilderOlderLocal::PoboRule;
 
 // The plain values with a counterpart, in attribute order. The rest (m_stockFloor, m_maxCutTraversPercent,
 // m_stockPartUse, m_cutUndercutToggle, m_filletSupported) are the builder's own.
@@ -244,6 +247,7 @@ void PoboCommitItem(CamBaseBuilder* builder, bool skip)
 
 void PlanarOperationBuilderValues::Read(B* b, PARAM* param)
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     PMOP* pmop = PoboPmop(param);
     for (const Row& row : kRows) {
         const OM::AttributeId& att = *row.att;
@@ -306,6 +310,7 @@ void PlanarOperationBuilderValues::Read(B* b, PARAM* param)
 
 void PlanarOperationBuilderValues::Write(B* b, PARAM* param)
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     PMOP* pmop = PoboPmop(param);
     for (const Row& row : kRows) {
         const OM::AttributeId& att = *row.att;
@@ -373,6 +378,7 @@ void PlanarOperationBuilderValues::Write(B* b, PARAM* param)
 
 void PlanarOperationBuilder::InitCreate(PARAM* param)
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "PlanarOperationBuilder class received no PARAM object.");
     MillOperationBuilder::InitCreate(param);
@@ -384,6 +390,7 @@ void PlanarOperationBuilder::InitCreate(PARAM* param)
 
 void PlanarOperationBuilder::InitItems(PARAM* param)
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     auto own = [this](const OM::AttributeId& att, OM::Object* current, OM::Object* bound) {
         if (bound != current)
             OM::SetReferencedObject(this, att, bound);
@@ -471,6 +478,7 @@ void PlanarOperationBuilder::ResetData() { InitCreate(GetParamObject()); }
 
 int PlanarOperationBuilder::validate_nothrow()
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     if (int code = MillOperationBuilder::validate_nothrow())
         return code;
     if (!GetParamObject())
@@ -495,6 +503,7 @@ int PlanarOperationBuilder::validate_nothrow()
 
 int PlanarOperationBuilder::ValidateValues()
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     const double tol = EQ_ask_length_tolerance();
     PARAM* param = GetParamObject();
     const double diameter = PoboDiameter(param);
@@ -638,6 +647,7 @@ int PlanarOperationBuilder::ValidateValues()
 
 tag_t PlanarOperationBuilder::commit()
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     const bool skip = CanSkipValidationOnCommit();
     if (!skip)
         JAX_BASE_BUILDER::validate();
@@ -670,6 +680,7 @@ void PlanarOperationBuilder::CommitValues(PARAM* param) { PlanarOperationBuilder
 
 int PlanarOperationBuilder::GetFilletingStatus()
 {
+    using namespace PlanarOperationBuilderOlderLocal;
     PARAM* param = GetParamObject();
     if (param && OM::IsSubClass(param->GetClassId(), SCOPR::ClassId) &&
         static_cast<OPR*>(param)->ask_subtype() == kPoboSubtypeWithoutFillets && SCOPR_ask_dpm_type(param) == 100 &&
