@@ -322,6 +322,10 @@ void Geometry::CommitTo()
                 // A collector the stored list uses and something refers to stays.
                 deleteCollector = !(GEOMETRY__IsCollectorInGeomList(collector, list) &&
                                     CAMGEOM_is_item_referenced(collector->GetObjectTag()));
+            else if (!GEOMETRY__IsCollectorInGeomList(collector, list))
+                // The list stored below does not hold it (it was filled after the list was last rebuilt): it
+                // stays where it was, the row's to delete when the row made it, else nobody would.
+                continue;
         }
         row->SetDeleteCollectorInDestroy(deleteCollector);
     }

@@ -400,6 +400,14 @@ PATH_event* ToolPathEventOfSubop(Cam::ISubop* subop)
     return source ? dynamic_cast<PATH_event*>(source) : nullptr;
 }
 
+// A sub-operation that stands for an event of another entity: that entity's, which the event's deletion would leave
+// linked to a dead event.
+bool ToolPathOfAnotherPath(Cam::ISubop* subop, const PATH_entity* path)
+{
+    const PATH_event* event = ToolPathEventOfSubop(subop);
+    return event && event->m_entity != NULL_TAG && (!path || event->m_entity != path->GetObjectTag());
+}
+
 } // namespace
 
 void ToolPath::CreateLinkData(PATH_event* event)
@@ -519,11 +527,20 @@ bool ToolPath::RemoveSubop(Cam::ISubop* subop)
     return true;
 }
 
-bool ToolPath::DeleteSubops(int count, Cam::ISubop** subops)
+bool ToolPath::DeleteSubops(int count, Cam::ISubop** givenSubops)
 {
     SetNeedToRebuildTree(false);
-    if (!subops || count <= 0)
+    if (!givenSubops || count <= 0)
         return true;
+    PATH_entity* path = GetPath();
+    // Only this tree's: a run of another path's events is left to that path.
+    std::vector<Cam::ISubop*> own;
+    own.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        if (!ToolPathOfAnotherPath(givenSubops[i], path))
+            own.push_back(givenSubops[i]);
+    count = static_cast<int>(own.size());
+    Cam::ISubop** subops = own.data();
     std::unordered_set<const PATH_event*> given;
     for (int i = 0; i < count; ++i)
         if (PATH_event* event = ToolPathEventOfSubop(subops[i]))
@@ -533,7 +550,6 @@ bool ToolPath::DeleteSubops(int count, Cam::ISubop** subops)
     };
     // Nodes deleted so far: a given one deleted with an earlier run is not touched again.
     std::unordered_set<const Cam::ISubop*> deleted;
-    PATH_entity* path = GetPath();
     // Chains hold the path's events and a page before each run of them at most.
     const int bound = 2 * (path ? path->ask_event_count() : 0) + count + 2;
 
@@ -580,6 +596,9 @@ bool ToolPath::DeleteSubops(int count, Cam::ISubop** subops)
         for (; node && node != n && node != p && inRunAlready.insert(node).second; node = node->GetNextSubop())
             run.push_back(node);
         for (Cam::ISubop* victim : run) {
+            // Links set by hand may lead into another path.
+            if (ToolPathOfAnotherPath(victim, path))
+                continue;
             UpdatePagesBeforeDeleteSubop(victim);
             RemoveSubop(victim);
             deleted.insert(victim);

@@ -707,6 +707,38 @@ TEST(GeometryRows, ACommitGivesTheCollectorItWritesToTheStoredGeometry)
     EXPECT_EQ(TAG_ask_pointer_of_tag(empty), nullptr);
 }
 
+// A row's collector filled after the list was last rebuilt is not in the list a modified commit stores: it stays
+// where it was, the row's own going with the row, one the row did not make staying with its maker.
+TEST(GeometryRows, ACommitKeepsNoCollectorItDoesNotWrite)
+{
+    Rows f;
+    CB::Geometry* g = f.make();
+    CB::GeometrySet* own = g->GetSet(0);
+    const tag_t ownCollector = own->GetSc()->GetObjectTag();
+    const tag_t foreign = geometrySetsCollectorOf({});
+    CB::GeometrySet* other = Rows::append(g, foreign);
+    for (CB::GeometrySet* row : {own, other}) {
+        row->SetIntol(0.01);
+        row->SetOuttol(0.01);
+    }
+    // Modified, and the list rebuilt while both collectors were empty.
+    own->NotifySelectionChanged();
+    g->RebuildGeomList();
+    ASSERT_TRUE(g->IsModified());
+    const tag_t members[] = {point()};
+    for (tag_t c : {ownCollector, foreign})
+        static_cast<SC_collector*>(TAG_ask_pointer_of_tag(c))->set_members(1, members);
+
+    g->CommitTo();
+    EXPECT_TRUE(HOST_stored_geometry(f.o, 3000).empty());
+    EXPECT_EQ(geometrySetsAttribute(own, "m_deleteCollectorInDestroy"), "true");
+    EXPECT_EQ(geometrySetsAttribute(other, "m_deleteCollectorInDestroy"), "false");
+    g->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(ownCollector), nullptr);
+    EXPECT_NE(TAG_ask_pointer_of_tag(foreign), nullptr);
+}
+
 TEST(GeometryRows, GeometryWithoutAdapterIsInert)
 {
     Rows f;

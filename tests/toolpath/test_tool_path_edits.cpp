@@ -209,6 +209,50 @@ TEST_F(ToolPathEditTest, WhatCannotBeDeletedIsLeftOrTakenAsTheKeptOne)
     EXPECT_FALSE(tp2->NeedToRebuildTree());
 }
 
+// Events of another path given to a tool path stay that path's, whole: deleting one under it would leave the path
+// linked to a dead event and its later events out of its reach.
+TEST_F(ToolPathEditTest, AnotherPathsEventsAreLeftToThatPath)
+{
+    struct Case {
+        const char* name;
+        bool ownPath;                // the tool path is over a path of its own, else over none
+        std::vector<int> ownGiven;   // indices of its own path's events given, before the other path's
+        std::vector<int> otherGiven; // indices of the other path's events given
+        std::size_t ownLeft;
+    };
+    const Case cases[] = {
+        {"the other path's first events", true, {}, {0, 1}, 4},
+        {"the other path's middle event", true, {}, {1}, 4},
+        {"with an event of its own", true, {1}, {0}, 3},
+        {"a tool path over no path", false, {}, {0, 1, 2}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PATH_entity* ownPath = HOST_create_tool_path(nullptr, 4, 150);
+        PATH_entity* other = HOST_create_tool_path(nullptr, {150, 150, 150});
+        std::vector<PATH_event*> own = EditedEvents(ownPath), theirs = EditedEvents(other);
+        std::vector<tag_t> tags;
+        for (PATH_event* e : theirs)
+            tags.push_back(e->GetObjectTag());
+        CB::ToolPath* tp = Make(c.ownPath ? ownPath : nullptr);
+        std::vector<Cam::ISubop*> given;
+        for (int i : c.ownGiven)
+            given.push_back(own[static_cast<std::size_t>(i)]);
+        for (int i : c.otherGiven)
+            given.push_back(theirs[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(tp->DeleteSubops(static_cast<int>(given.size()), given.data()));
+        EXPECT_EQ(EditedEvents(ownPath).size(), c.ownLeft);
+        EXPECT_EQ(EditedEvents(other), theirs);
+        EXPECT_EQ(other->ask_event_count(), 3);
+        // Deleting the other path takes every one of its events along.
+        tp->cascade_destroy();
+        other->delete_entity();
+        UPDATE_do_update();
+        for (tag_t t : tags)
+            EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr) << t;
+    }
+}
+
 TEST_F(ToolPathEditTest, AdjustingUsesTheAdjusterOfTheNextMotion)
 {
     struct Case {
