@@ -46,23 +46,8 @@ void* counted_alloc(std::size_t size)
     g_outstandingBytes += static_cast<long>(h->bytes);
     return h + 1;
 }
-} // namespace
 
-void* VORN::Memory::CppMemory::allocate(std::size_t size) { return counted_alloc(size); }
-void VORN::Memory::CppMemory::free(void* p) { SM_free(p); }
-
-void* SM_alloc(std::size_t size) { return counted_alloc(size); }
-
-void* SM_calloc(std::size_t count, std::size_t size)
-{
-    if (size && count > static_cast<std::size_t>(-1) / size)
-        throw std::bad_alloc();
-    void* p = counted_alloc(count * size);
-    std::memset(p, 0, count * size);
-    return p;
-}
-
-void SM_free(void* p)
+void counted_free(void* p)
 {
     if (!p)
         return;
@@ -77,6 +62,24 @@ void SM_free(void* p)
     }
     std::free(h);
 }
+} // namespace
+
+void* VORN::Memory::CppMemory::allocate(std::size_t size) { return counted_alloc(size); }
+// Every object goes through here: one call, not two.
+void VORN::Memory::CppMemory::free(void* p) { counted_free(p); }
+
+void* SM_alloc(std::size_t size) { return counted_alloc(size); }
+
+void* SM_calloc(std::size_t count, std::size_t size)
+{
+    if (size && count > static_cast<std::size_t>(-1) / size)
+        throw std::bad_alloc();
+    void* p = counted_alloc(count * size);
+    std::memset(p, 0, count * size);
+    return p;
+}
+
+void SM_free(void* p) { counted_free(p); }
 
 char* SM_string_copy(const char* text)
 {

@@ -194,7 +194,8 @@ public:
 private:
     void grow()
     {
-        std::vector<tag_t> ring(m_ring.empty() ? 1024 : m_ring.size() * 2);
+        // Room at once for the tags a session holds back before it reuses one (Manager::kReuseAfter).
+        std::vector<tag_t> ring(m_ring.empty() ? 8192 : m_ring.size() * 2);
         for (std::size_t i = 0; i < m_count; ++i)
             ring[i] = m_ring[(m_head + i) & m_mask];
         m_ring.swap(ring);
@@ -234,7 +235,17 @@ struct Manager {
     std::vector<std::uint64_t> lineageBits;
     std::size_t lineageWords = 0;
     std::size_t lineageRows = 0;
-    std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
+    // A slot is given out again only once kReuseAfter others were freed after it (newTag), so every session past
+    // its first few thousand objects holds that many slots: the tables by slot are made that large at once, and a
+    // session's first objects do not pay for their growth one doubling after another.
+    static constexpr std::size_t kReuseAfter = 4096;
+    static constexpr std::size_t kSteadySlots = 2 * kReuseAfter;
+    std::vector<Object*> objects = [] {
+        std::vector<Object*> v;
+        v.reserve(kSteadySlots);
+        v.push_back(nullptr);
+        return v;
+    }(); // by tag slot; slot 0 is none
     // For each tag slot, the objects that may refer to its object through a reference attribute, so that
     // asking for the referrers reads these few instead of every object alive. Every live object holding the
     // slot's tag in a reference attribute is among them: each store of a reference notes its holder, and
@@ -281,7 +292,7 @@ struct Manager {
     [[gnu::noinline]] void growReferrers()
     {
         const std::size_t from = referrers.size();
-        referrers.resize(std::max<std::size_t>(2 * from, 1024));
+        referrers.resize(std::max<std::size_t>(2 * from, kSteadySlots));
         for (std::size_t slot = from; slot < referrers.size(); ++slot)
             referrers[slot].tag = static_cast<tag_t>(slot);
         referrerData = referrers.data();
@@ -681,14 +692,15 @@ struct Manager {
     }
 
     UndoEntry* snapshot(Object* o);
-    void freeStorage(Object* o);
+    [[gnu::always_inline]] inline void freeStorage(Object* o, const ClassRec& c);
     void destroyNow(Object* o);
+    // OM_delete_object of an object given.
+    [[gnu::always_inline]] inline void deleteObject(Object* object);
 
     // A slot is reused once many others have been freed after it, with the next generation,
     // so that a stale tag would have to outlive 255 reuses of its slot to name another object.
     tag_t newTag()
     {
-        constexpr std::size_t kReuseAfter = 4096;
         if (freeTags.size() > kReuseAfter) {
             tag_t old = freeTags.pop_front();
             tag_t generation = ((old >> detail::kTagSlotBits) + 1) & 0xff;
@@ -986,6 +998,23 @@ private:
 
 UndoEntry* Manager::snapshot(Object* o) { return Snapshot::Make(o); }
 
+inline void Manager::deleteObject(Object* object)
+{
+    if (TAG_ask_pointer_of_tag(object->m_omTag) != object)
+        return; // already gone
+    if (UndoActive()) {
+        detach(object);
+        UndoRecord(new Deleted(object));
+        return;
+    }
+    if (destroying) {
+        detach(object);
+        doomed.push_back(object);
+        return;
+    }
+    destroyNow(object);
+}
+
 inline void Manager::resizeVla(VlaStorage& v, int element, int length)
 {
     std::size_t size = elementSize(element);
@@ -1004,9 +1033,9 @@ inline void Manager::resizeVla(VlaStorage& v, int element, int length)
     v.length = length;
 }
 
-void Manager::freeStorage(Object* o)
+inline void Manager::freeStorage(Object* o, const ClassRec& c)
 {
-    for (const ClassRec::StorageSlot& s : layout(o->GetClassId()).storage) {
+    for (const ClassRec::StorageSlot& s : c.storage) {
         char* p = reinterpret_cast<char*>(o) + s.offset;
         // Most of these are empty: no call for them.
         if (s.text) {
@@ -1114,8 +1143,8 @@ void Manager::destroyNow(Object* o)
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
     freeTags.push_back(tag);
-    referrers[tag & detail::kTagSlotMask].reset(tag);
-    freeStorage(o);
+    referrerData[tag & detail::kTagSlotMask].reset(tag);
+    freeStorage(o, layout(o->GetClassId()));
     o->~Object();
     Memory::CppMemory::free(o);
 }
@@ -1368,10 +1397,44 @@ private:
 };
 } // namespace
 
+namespace {
+// What the object owns through its references, destroyed; out of the way of the objects that own nothing.
+[[gnu::noinline]] void destroyOwned(MethodicObject* object, const std::vector<ClassRec::OwnedSlot>& slots)
+{
+    // Copy the owned tags first: destroying a child must not disturb the walk.
+    TagBuffer owned;
+    for (const ClassRec::OwnedSlot& s : slots) {
+        char* p = reinterpret_cast<char*>(object) + s.offset;
+        if (s.count < 0) {
+            auto* v = reinterpret_cast<VlaStorage*>(p);
+            for (int i = 0; i < v->length; ++i)
+                owned.push_back(static_cast<tag_t*>(v->data)[i]);
+        } else {
+            for (int i = 0; i < s.count; ++i)
+                owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
+        }
+    }
+    for (tag_t t : owned)
+        if (Object* o = TAG_ask_pointer_of_tag(t))
+            if (MethodicObject* child = o->AsMethodicObject();
+                child && !(child->GetOmFlags() & Object::FlagDestroying))
+                child->cascade_destroy();
+}
+
+// Destruction::Complete of a running destruction, inline in the default cascade_destroy.
+[[gnu::always_inline]] inline void completeDestruction(Manager& m, MethodicObject* object)
+{
+    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(object->GetClassId()).ownedReferences;
+    if (!slots.empty())
+        destroyOwned(object, slots);
+    m.deleteObject(object);
+}
+} // namespace
+
 void MethodicObject::cascade_destroy()
 {
     if (Destruction destruction(this); destruction)
-        destruction.Complete();
+        completeDestruction(Manager::get(), this);
 }
 
 Destruction::Destruction(MethodicObject* object) : m_object(object)
@@ -1391,31 +1454,8 @@ Destruction::~Destruction()
 
 void Destruction::Complete()
 {
-    if (!m_object)
-        return;
-    Manager& m = Manager::get();
-    // Copy the owned tags first: destroying a child must not disturb the walk.
-    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(m_object->GetClassId()).ownedReferences;
-    if (!slots.empty()) {
-        TagBuffer owned;
-        for (const ClassRec::OwnedSlot& s : slots) {
-            char* p = reinterpret_cast<char*>(m_object) + s.offset;
-            if (s.count < 0) {
-                auto* v = reinterpret_cast<VlaStorage*>(p);
-                for (int i = 0; i < v->length; ++i)
-                    owned.push_back(static_cast<tag_t*>(v->data)[i]);
-            } else {
-                for (int i = 0; i < s.count; ++i)
-                    owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
-            }
-        }
-        for (tag_t t : owned)
-            if (Object* o = TAG_ask_pointer_of_tag(t))
-                if (MethodicObject* child = o->AsMethodicObject();
-                    child && !(child->GetOmFlags() & Object::FlagDestroying))
-                    child->cascade_destroy();
-    }
-    OM_delete_object(m_object);
+    if (m_object)
+        completeDestruction(Manager::get(), m_object);
 }
 
 [[noreturn]] void ThrowIndexOutOfRange(int index, int low, int size)
@@ -1487,7 +1527,7 @@ void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
         if (held == tag)
             return;
         held = tag;
-        return noteStoredReference(object, tag);
+        return g_manager->noteReference(object, tag);
     }
     storeReference(object, att, tag);
 }
@@ -1604,23 +1644,8 @@ bool OM_valid_pointer(const void* pointer)
 
 void OM_delete_object(VORN::OM::Object* object)
 {
-    if (!object)
-        return;
-    Manager& m = Manager::get();
-    tag_t tag = object->GetObjectTag();
-    if (TAG_ask_pointer_of_tag(tag) != object)
-        return; // already gone
-    if (OM::UndoActive()) {
-        m.detach(object);
-        OM::UndoRecord(new OM::Deleted(object));
-        return;
-    }
-    if (m.destroying) {
-        m.detach(object);
-        m.doomed.push_back(object);
-        return;
-    }
-    m.destroyNow(object);
+    if (object)
+        Manager::get().deleteObject(object);
 }
 
 namespace {
