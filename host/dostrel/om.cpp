@@ -1023,7 +1023,8 @@ inline void Manager::resizeVla(VlaStorage& v, int element, int length)
         void* data = SM_calloc(static_cast<std::size_t>(capacity), size);
         if (v.length)
             std::memcpy(data, v.data, size * static_cast<std::size_t>(v.length));
-        SM_free(v.data);
+        if (v.data) // most arrays grow from none
+            SM_free(v.data);
         v.data = data;
         v.capacity = capacity;
     } else if (length > v.length) {
