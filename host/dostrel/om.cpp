@@ -5,6 +5,7 @@
 #include "undo_log.hpp"
 #include "error.hpp"
 #include "memory.hpp"
+#include "memory_blocks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,9 @@ struct alignas(64) ClassRec {
     };
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
+    // Where each owned tag sits, when no owned reference is a variable-length array (else empty): a destruction
+    // reads them in one pass.
+    std::vector<int> ownedTagOffsets;
     std::vector<OwnedSlot> references; // every reference attribute, owned or not
     bool initialReferences = false;    // one of them has an initial value
     std::vector<StorageSlot> storage;
@@ -433,6 +437,7 @@ struct Manager {
             again.chainAttributes = std::move(all);
             again.initialised.clear();
             again.ownedReferences.clear();
+            again.ownedTagOffsets.clear();
             again.references.clear();
             again.initialReferences = false;
             again.storage.clear();
@@ -484,6 +489,14 @@ struct Manager {
                 for (const ClassRec::PlainRun& saved : again.savedRuns)
                     if (r.offset >= saved.offset && r.offset + r.bytes <= saved.offset + saved.bytes)
                         r.at = saved.at + (r.offset - saved.offset);
+            for (const ClassRec::OwnedSlot& slot : again.ownedReferences) {
+                if (slot.count < 0) {
+                    again.ownedTagOffsets.clear();
+                    break;
+                }
+                for (int i = 0; i < slot.count; ++i)
+                    again.ownedTagOffsets.push_back(slot.offset + i * static_cast<int>(sizeof(tag_t)));
+            }
             again.chainGeneration = generation;
         }
         return classes[id].chainAttributes;
@@ -1147,7 +1160,7 @@ void Manager::destroyNow(Object* o)
     referrerData[tag & detail::kTagSlotMask].reset(tag);
     freeStorage(o, layout(o->GetClassId()));
     o->~Object();
-    Memory::CppMemory::free(o);
+    Memory::blocks::deallocate(o);
 }
 
 UndoEntry::~UndoEntry() = default;
@@ -1320,13 +1333,13 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
         ERROR_raise(kFile, __LINE__, ErrorNoSizeCallback, "Class %s cannot be created: it has no size.",
                     c.name);
     std::size_t size = static_cast<std::size_t>(c.sizeOf());
-    void* memory = Memory::CppMemory::allocate(size);
+    void* memory = Memory::blocks::allocate(size); // Memory::CppMemory's, inline
     std::memset(memory, 0, size);
     Object* o = nullptr;
     try {
         o = static_cast<Object*>(c.create(memory, memoryType, data));
     } catch (...) {
-        Memory::CppMemory::free(memory);
+        Memory::blocks::deallocate(memory);
         throw;
     }
     o->m_omClassId = classId;
@@ -1400,11 +1413,30 @@ private:
 
 namespace {
 // What the object owns through its references, destroyed; out of the way of the objects that own nothing.
-[[gnu::noinline]] void destroyOwned(MethodicObject* object, const std::vector<ClassRec::OwnedSlot>& slots)
+// Destroys the child the tag names, unless it is gone or on its way out.
+inline void destroyChild(tag_t t)
+{
+    if (Object* o = TAG_ask_pointer_of_tag(t))
+        if (MethodicObject* child = o->AsMethodicObject(); child && !(child->GetOmFlags() & Object::FlagDestroying))
+            child->cascade_destroy();
+}
+
+[[gnu::noinline]] void destroyOwned(MethodicObject* object, const ClassRec& c)
 {
     // Copy the owned tags first: destroying a child must not disturb the walk.
+    constexpr std::size_t kFew = 32;
+    if (const std::size_t n = c.ownedTagOffsets.size(); n && n <= kFew) {
+        tag_t owned[kFew];
+        const char* base = reinterpret_cast<const char*>(object);
+        for (std::size_t i = 0; i < n; ++i)
+            std::memcpy(&owned[i], base + c.ownedTagOffsets[i], sizeof(tag_t));
+        for (std::size_t i = 0; i < n; ++i)
+            if (owned[i] != NULL_TAG)
+                destroyChild(owned[i]);
+        return;
+    }
     TagBuffer owned;
-    for (const ClassRec::OwnedSlot& s : slots) {
+    for (const ClassRec::OwnedSlot& s : c.ownedReferences) {
         char* p = reinterpret_cast<char*>(object) + s.offset;
         if (s.count < 0) {
             auto* v = reinterpret_cast<VlaStorage*>(p);
@@ -1416,18 +1448,14 @@ namespace {
         }
     }
     for (tag_t t : owned)
-        if (Object* o = TAG_ask_pointer_of_tag(t))
-            if (MethodicObject* child = o->AsMethodicObject();
-                child && !(child->GetOmFlags() & Object::FlagDestroying))
-                child->cascade_destroy();
+        destroyChild(t);
 }
 
 // Destruction::Complete of a running destruction, inline in the default cascade_destroy.
 [[gnu::always_inline]] inline void completeDestruction(Manager& m, MethodicObject* object)
 {
-    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(object->GetClassId()).ownedReferences;
-    if (!slots.empty())
-        destroyOwned(object, slots);
+    if (const ClassRec& c = m.layout(object->GetClassId()); !c.ownedReferences.empty())
+        destroyOwned(object, c);
     m.deleteObject(object);
 }
 } // namespace
