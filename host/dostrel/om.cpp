@@ -1125,11 +1125,17 @@ void Manager::prune(Referrers& r)
 void Manager::makeRoom(Referrers& r)
 {
     // Most referrers are builders, many made and freed around one object: dropping those gone is cheap.
+    // The table read once, not again after each store into the list.
     tag_t* d = r.data();
+    Object* const* live = objects.data();
+    const std::size_t slots = objects.size();
     std::uint32_t kept = 0;
-    for (std::uint32_t i = 0; i < r.size; ++i)
-        if (TAG_ask_pointer_of_tag(d[i]))
-            d[kept++] = d[i];
+    for (std::uint32_t i = 0, n = r.size; i < n; ++i) {
+        const tag_t t = d[i];
+        const std::size_t slot = t & detail::kTagSlotMask;
+        if (const Object* o = slot < slots ? live[slot] : nullptr; o && o->m_omTag == t)
+            d[kept++] = t;
+    }
     r.size = kept;
     r.relast();
     // Room for three times what stays, so that a pass frees at least three quarters of the list.
