@@ -1033,11 +1033,14 @@ inline void Manager::resizeVla(VlaStorage& v, int element, int length)
     std::size_t size = elementSize(element);
     if (length > v.capacity) {
         int capacity = std::max(length, v.capacity * 2);
-        void* data = SM_calloc(static_cast<std::size_t>(capacity), size);
+        // SM_calloc's block, inline: a capacity is at most twice MaxArrayLength.
+        const std::size_t bytes = static_cast<std::size_t>(capacity) * size;
+        void* data = Memory::blocks::allocate(bytes);
+        std::memset(data, 0, bytes);
         if (v.length)
             std::memcpy(data, v.data, size * static_cast<std::size_t>(v.length));
         if (v.data) // most arrays grow from none
-            SM_free(v.data);
+            Memory::blocks::deallocate(v.data);
         v.data = data;
         v.capacity = capacity;
     } else if (length > v.length) {
@@ -1055,12 +1058,12 @@ inline void Manager::freeStorage(Object* o, const ClassRec& c)
         if (s.text) {
             char*& text = *reinterpret_cast<char**>(p);
             if (text)
-                OM__delete_string(text);
+                Memory::blocks::deallocate(text); // OM__delete_string's, inline
             text = nullptr;
         } else {
             auto* v = reinterpret_cast<VlaStorage*>(p);
             if (v->data)
-                SM_free(v->data);
+                Memory::blocks::deallocate(v->data);
             *v = VlaStorage{};
         }
     }
