@@ -1,55 +1,40 @@
 #include "memory.hpp"
+#include "memory_blocks.hpp"
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-namespace {
+namespace VORN::Memory::blocks {
 long g_outstanding = 0;
 long g_outstandingBytes = 0;
+Header* g_free[kClasses] = {};
 
-// Every block carries its size class in front of it, so a freed small block can serve again
-// without a trip through the system heap; objects and their texts come and go in step.
-constexpr std::size_t kGranule = 16;
-constexpr std::size_t kClasses = 33; // classes 0 to 32: blocks of up to 512 bytes are recycled
-struct alignas(16) Header {
-    std::size_t cls;
-    std::size_t bytes; // the block with this header
-};
-static_assert(sizeof(Header) == 16, "blocks keep the heap's alignment");
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycle = false; // the sanitizer must see every block come and go
-#else
-constexpr bool kRecycle = true;
-#endif
-Header* g_free[kClasses];
-
-void* counted_alloc(std::size_t size)
+Header* fresh(std::size_t size, std::size_t cls)
 {
-    std::size_t cls = (size + kGranule - 1) / kGranule;
-    Header* h;
-    if (cls < kClasses && kRecycle && g_free[cls]) {
-        h = g_free[cls];
-        g_free[cls] = *reinterpret_cast<Header**>(h + 1);
-    } else {
-        std::size_t bytes = cls < kClasses ? cls * kGranule : size;
-        if (bytes > static_cast<std::size_t>(-1) - sizeof(Header))
-            throw std::bad_alloc();
-        h = static_cast<Header*>(std::malloc(sizeof(Header) + (bytes ? bytes : 1)));
-        if (!h)
-            throw std::bad_alloc();
-        h->cls = cls < kClasses ? cls : kClasses;
-        h->bytes = sizeof(Header) + bytes;
-    }
-    ++g_outstanding;
-    g_outstandingBytes += static_cast<long>(h->bytes);
-    return h + 1;
+    std::size_t bytes = cls < kClasses ? cls * kGranule : size;
+    if (bytes > static_cast<std::size_t>(-1) - sizeof(Header))
+        throw std::bad_alloc();
+    auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + (bytes ? bytes : 1)));
+    if (!h)
+        throw std::bad_alloc();
+    h->cls = cls < kClasses ? cls : kClasses;
+    h->bytes = sizeof(Header) + bytes;
+    return h;
 }
+
+void release(Header* h) { std::free(h); }
+} // namespace VORN::Memory::blocks
+
+namespace {
+void* counted_alloc(std::size_t size) { return VORN::Memory::blocks::allocate(size); }
+void counted_free(void* p) { VORN::Memory::blocks::deallocate(p); }
 } // namespace
 
 void* VORN::Memory::CppMemory::allocate(std::size_t size) { return counted_alloc(size); }
-void VORN::Memory::CppMemory::free(void* p) { SM_free(p); }
+// Every object goes through here: one call, not two.
+void VORN::Memory::CppMemory::free(void* p) { counted_free(p); }
 
 void* SM_alloc(std::size_t size) { return counted_alloc(size); }
 
@@ -62,21 +47,7 @@ void* SM_calloc(std::size_t count, std::size_t size)
     return p;
 }
 
-void SM_free(void* p)
-{
-    if (!p)
-        return;
-    --g_outstanding;
-    Header* h = static_cast<Header*>(p) - 1;
-    g_outstandingBytes -= static_cast<long>(h->bytes);
-    if (kRecycle && h->cls < kClasses && h->cls > 0) {
-        // The first word of a free block links the list.
-        *reinterpret_cast<Header**>(p) = g_free[h->cls];
-        g_free[h->cls] = h;
-        return;
-    }
-    std::free(h);
-}
+void SM_free(void* p) { counted_free(p); }
 
 char* SM_string_copy(const char* text)
 {
@@ -104,5 +75,5 @@ char* SM_sprintf_persistent(const char* format, ...)
 
 void* SM_alloc_persistent(std::size_t size) { return counted_alloc(size); }
 
-long HOST_memory_outstanding() { return g_outstanding; }
-long HOST_memory_outstanding_bytes() { return g_outstandingBytes; }
+long HOST_memory_outstanding() { return VORN::Memory::blocks::g_outstanding; }
+long HOST_memory_outstanding_bytes() { return VORN::Memory::blocks::g_outstandingBytes; }

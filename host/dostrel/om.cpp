@@ -5,6 +5,7 @@
 #include "undo_log.hpp"
 #include "error.hpp"
 #include "memory.hpp"
+#include "memory_blocks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,9 @@ struct alignas(64) ClassRec {
     };
     std::vector<InitialSlot> initialised;
     std::vector<OwnedSlot> ownedReferences;
+    // Where each owned tag sits, when no owned reference is a variable-length array (else empty): a destruction
+    // reads them in one pass.
+    std::vector<int> ownedTagOffsets;
     std::vector<OwnedSlot> references; // every reference attribute, owned or not
     bool initialReferences = false;    // one of them has an initial value
     std::vector<StorageSlot> storage;
@@ -194,7 +198,8 @@ public:
 private:
     void grow()
     {
-        std::vector<tag_t> ring(m_ring.empty() ? 1024 : m_ring.size() * 2);
+        // Room at once for the tags a session holds back before it reuses one (Manager::kReuseAfter).
+        std::vector<tag_t> ring(m_ring.empty() ? 8192 : m_ring.size() * 2);
         for (std::size_t i = 0; i < m_count; ++i)
             ring[i] = m_ring[(m_head + i) & m_mask];
         m_ring.swap(ring);
@@ -234,7 +239,17 @@ struct Manager {
     std::vector<std::uint64_t> lineageBits;
     std::size_t lineageWords = 0;
     std::size_t lineageRows = 0;
-    std::vector<Object*> objects{nullptr}; // by tag slot; slot 0 is none
+    // A slot is given out again only once kReuseAfter others were freed after it (newTag), so every session past
+    // its first few thousand objects holds that many slots: the tables by slot are made that large at once, and a
+    // session's first objects do not pay for their growth one doubling after another.
+    static constexpr std::size_t kReuseAfter = 4096;
+    static constexpr std::size_t kSteadySlots = 2 * kReuseAfter;
+    std::vector<Object*> objects = [] {
+        std::vector<Object*> v;
+        v.reserve(kSteadySlots);
+        v.push_back(nullptr);
+        return v;
+    }(); // by tag slot; slot 0 is none
     // For each tag slot, the objects that may refer to its object through a reference attribute, so that
     // asking for the referrers reads these few instead of every object alive. Every live object holding the
     // slot's tag in a reference attribute is among them: each store of a reference notes its holder, and
@@ -281,7 +296,7 @@ struct Manager {
     [[gnu::noinline]] void growReferrers()
     {
         const std::size_t from = referrers.size();
-        referrers.resize(std::max<std::size_t>(2 * from, 1024));
+        referrers.resize(std::max<std::size_t>(2 * from, kSteadySlots));
         for (std::size_t slot = from; slot < referrers.size(); ++slot)
             referrers[slot].tag = static_cast<tag_t>(slot);
         referrerData = referrers.data();
@@ -422,6 +437,7 @@ struct Manager {
             again.chainAttributes = std::move(all);
             again.initialised.clear();
             again.ownedReferences.clear();
+            again.ownedTagOffsets.clear();
             again.references.clear();
             again.initialReferences = false;
             again.storage.clear();
@@ -473,6 +489,14 @@ struct Manager {
                 for (const ClassRec::PlainRun& saved : again.savedRuns)
                     if (r.offset >= saved.offset && r.offset + r.bytes <= saved.offset + saved.bytes)
                         r.at = saved.at + (r.offset - saved.offset);
+            for (const ClassRec::OwnedSlot& slot : again.ownedReferences) {
+                if (slot.count < 0) {
+                    again.ownedTagOffsets.clear();
+                    break;
+                }
+                for (int i = 0; i < slot.count; ++i)
+                    again.ownedTagOffsets.push_back(slot.offset + i * static_cast<int>(sizeof(tag_t)));
+            }
             again.chainGeneration = generation;
         }
         return classes[id].chainAttributes;
@@ -681,14 +705,15 @@ struct Manager {
     }
 
     UndoEntry* snapshot(Object* o);
-    void freeStorage(Object* o);
+    [[gnu::always_inline]] inline void freeStorage(Object* o, const ClassRec& c);
     void destroyNow(Object* o);
+    // OM_delete_object of an object given.
+    [[gnu::always_inline]] inline void deleteObject(Object* object);
 
     // A slot is reused once many others have been freed after it, with the next generation,
     // so that a stale tag would have to outlive 255 reuses of its slot to name another object.
     tag_t newTag()
     {
-        constexpr std::size_t kReuseAfter = 4096;
         if (freeTags.size() > kReuseAfter) {
             tag_t old = freeTags.pop_front();
             tag_t generation = ((old >> detail::kTagSlotBits) + 1) & 0xff;
@@ -986,15 +1011,36 @@ private:
 
 UndoEntry* Manager::snapshot(Object* o) { return Snapshot::Make(o); }
 
+inline void Manager::deleteObject(Object* object)
+{
+    if (TAG_ask_pointer_of_tag(object->m_omTag) != object)
+        return; // already gone
+    if (UndoActive()) {
+        detach(object);
+        UndoRecord(new Deleted(object));
+        return;
+    }
+    if (destroying) {
+        detach(object);
+        doomed.push_back(object);
+        return;
+    }
+    destroyNow(object);
+}
+
 inline void Manager::resizeVla(VlaStorage& v, int element, int length)
 {
     std::size_t size = elementSize(element);
     if (length > v.capacity) {
         int capacity = std::max(length, v.capacity * 2);
-        void* data = SM_calloc(static_cast<std::size_t>(capacity), size);
+        // SM_calloc's block, inline: a capacity is at most twice MaxArrayLength.
+        const std::size_t bytes = static_cast<std::size_t>(capacity) * size;
+        void* data = Memory::blocks::allocate(bytes);
+        std::memset(data, 0, bytes);
         if (v.length)
             std::memcpy(data, v.data, size * static_cast<std::size_t>(v.length));
-        SM_free(v.data);
+        if (v.data) // most arrays grow from none
+            Memory::blocks::deallocate(v.data);
         v.data = data;
         v.capacity = capacity;
     } else if (length > v.length) {
@@ -1004,20 +1050,20 @@ inline void Manager::resizeVla(VlaStorage& v, int element, int length)
     v.length = length;
 }
 
-void Manager::freeStorage(Object* o)
+inline void Manager::freeStorage(Object* o, const ClassRec& c)
 {
-    for (const ClassRec::StorageSlot& s : layout(o->GetClassId()).storage) {
+    for (const ClassRec::StorageSlot& s : c.storage) {
         char* p = reinterpret_cast<char*>(o) + s.offset;
         // Most of these are empty: no call for them.
         if (s.text) {
             char*& text = *reinterpret_cast<char**>(p);
             if (text)
-                OM__delete_string(text);
+                Memory::blocks::deallocate(text); // OM__delete_string's, inline
             text = nullptr;
         } else {
             auto* v = reinterpret_cast<VlaStorage*>(p);
             if (v->data)
-                SM_free(v->data);
+                Memory::blocks::deallocate(v->data);
             *v = VlaStorage{};
         }
     }
@@ -1082,11 +1128,17 @@ void Manager::prune(Referrers& r)
 void Manager::makeRoom(Referrers& r)
 {
     // Most referrers are builders, many made and freed around one object: dropping those gone is cheap.
+    // The table read once, not again after each store into the list.
     tag_t* d = r.data();
+    Object* const* live = objects.data();
+    const std::size_t slots = objects.size();
     std::uint32_t kept = 0;
-    for (std::uint32_t i = 0; i < r.size; ++i)
-        if (TAG_ask_pointer_of_tag(d[i]))
-            d[kept++] = d[i];
+    for (std::uint32_t i = 0, n = r.size; i < n; ++i) {
+        const tag_t t = d[i];
+        const std::size_t slot = t & detail::kTagSlotMask;
+        if (const Object* o = slot < slots ? live[slot] : nullptr; o && o->m_omTag == t)
+            d[kept++] = t;
+    }
     r.size = kept;
     r.relast();
     // Room for three times what stays, so that a pass frees at least three quarters of the list.
@@ -1114,10 +1166,10 @@ void Manager::destroyNow(Object* o)
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
     freeTags.push_back(tag);
-    referrers[tag & detail::kTagSlotMask].reset(tag);
-    freeStorage(o);
+    referrerData[tag & detail::kTagSlotMask].reset(tag);
+    freeStorage(o, layout(o->GetClassId()));
     o->~Object();
-    Memory::CppMemory::free(o);
+    Memory::blocks::deallocate(o);
 }
 
 UndoEntry::~UndoEntry() = default;
@@ -1290,13 +1342,13 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
         ERROR_raise(kFile, __LINE__, ErrorNoSizeCallback, "Class %s cannot be created: it has no size.",
                     c.name);
     std::size_t size = static_cast<std::size_t>(c.sizeOf());
-    void* memory = Memory::CppMemory::allocate(size);
+    void* memory = Memory::blocks::allocate(size); // Memory::CppMemory's, inline
     std::memset(memory, 0, size);
     Object* o = nullptr;
     try {
         o = static_cast<Object*>(c.create(memory, memoryType, data));
     } catch (...) {
-        Memory::CppMemory::free(memory);
+        Memory::blocks::deallocate(memory);
         throw;
     }
     o->m_omClassId = classId;
@@ -1368,10 +1420,59 @@ private:
 };
 } // namespace
 
+namespace {
+// What the object owns through its references, destroyed; out of the way of the objects that own nothing.
+// Destroys the child the tag names, unless it is gone or on its way out.
+inline void destroyChild(tag_t t)
+{
+    if (Object* o = TAG_ask_pointer_of_tag(t))
+        if (MethodicObject* child = o->AsMethodicObject(); child && !(child->GetOmFlags() & Object::FlagDestroying))
+            child->cascade_destroy();
+}
+
+[[gnu::noinline]] void destroyOwned(MethodicObject* object, const ClassRec& c)
+{
+    // Copy the owned tags first: destroying a child must not disturb the walk.
+    constexpr std::size_t kFew = 32;
+    if (const std::size_t n = c.ownedTagOffsets.size(); n && n <= kFew) {
+        tag_t owned[kFew];
+        const char* base = reinterpret_cast<const char*>(object);
+        for (std::size_t i = 0; i < n; ++i)
+            std::memcpy(&owned[i], base + c.ownedTagOffsets[i], sizeof(tag_t));
+        for (std::size_t i = 0; i < n; ++i)
+            if (owned[i] != NULL_TAG)
+                destroyChild(owned[i]);
+        return;
+    }
+    TagBuffer owned;
+    for (const ClassRec::OwnedSlot& s : c.ownedReferences) {
+        char* p = reinterpret_cast<char*>(object) + s.offset;
+        if (s.count < 0) {
+            auto* v = reinterpret_cast<VlaStorage*>(p);
+            for (int i = 0; i < v->length; ++i)
+                owned.push_back(static_cast<tag_t*>(v->data)[i]);
+        } else {
+            for (int i = 0; i < s.count; ++i)
+                owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
+        }
+    }
+    for (tag_t t : owned)
+        destroyChild(t);
+}
+
+// Destruction::Complete of a running destruction, inline in the default cascade_destroy.
+[[gnu::always_inline]] inline void completeDestruction(Manager& m, MethodicObject* object)
+{
+    if (const ClassRec& c = m.layout(object->GetClassId()); !c.ownedReferences.empty())
+        destroyOwned(object, c);
+    m.deleteObject(object);
+}
+} // namespace
+
 void MethodicObject::cascade_destroy()
 {
     if (Destruction destruction(this); destruction)
-        destruction.Complete();
+        completeDestruction(Manager::get(), this);
 }
 
 Destruction::Destruction(MethodicObject* object) : m_object(object)
@@ -1391,31 +1492,8 @@ Destruction::~Destruction()
 
 void Destruction::Complete()
 {
-    if (!m_object)
-        return;
-    Manager& m = Manager::get();
-    // Copy the owned tags first: destroying a child must not disturb the walk.
-    const std::vector<ClassRec::OwnedSlot>& slots = m.layout(m_object->GetClassId()).ownedReferences;
-    if (!slots.empty()) {
-        TagBuffer owned;
-        for (const ClassRec::OwnedSlot& s : slots) {
-            char* p = reinterpret_cast<char*>(m_object) + s.offset;
-            if (s.count < 0) {
-                auto* v = reinterpret_cast<VlaStorage*>(p);
-                for (int i = 0; i < v->length; ++i)
-                    owned.push_back(static_cast<tag_t*>(v->data)[i]);
-            } else {
-                for (int i = 0; i < s.count; ++i)
-                    owned.push_back(reinterpret_cast<tag_t*>(p)[i]);
-            }
-        }
-        for (tag_t t : owned)
-            if (Object* o = TAG_ask_pointer_of_tag(t))
-                if (MethodicObject* child = o->AsMethodicObject();
-                    child && !(child->GetOmFlags() & Object::FlagDestroying))
-                    child->cascade_destroy();
-    }
-    OM_delete_object(m_object);
+    if (m_object)
+        completeDestruction(Manager::get(), m_object);
 }
 
 [[noreturn]] void ThrowIndexOutOfRange(int index, int low, int size)
@@ -1487,7 +1565,7 @@ void SetReferencedObject(Object* object, const AttributeId& att, Object* target)
         if (held == tag)
             return;
         held = tag;
-        return noteStoredReference(object, tag);
+        return g_manager->noteReference(object, tag);
     }
     storeReference(object, att, tag);
 }
@@ -1604,23 +1682,8 @@ bool OM_valid_pointer(const void* pointer)
 
 void OM_delete_object(VORN::OM::Object* object)
 {
-    if (!object)
-        return;
-    Manager& m = Manager::get();
-    tag_t tag = object->GetObjectTag();
-    if (TAG_ask_pointer_of_tag(tag) != object)
-        return; // already gone
-    if (OM::UndoActive()) {
-        m.detach(object);
-        OM::UndoRecord(new OM::Deleted(object));
-        return;
-    }
-    if (m.destroying) {
-        m.detach(object);
-        m.doomed.push_back(object);
-        return;
-    }
-    m.destroyNow(object);
+    if (object)
+        Manager::get().deleteObject(object);
 }
 
 namespace {

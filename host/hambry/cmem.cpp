@@ -71,7 +71,7 @@ NameRecord* recordOf(const char* name)
 {
     if (!name)
         name = "";
-    if (g_lastName && *g_lastName->name == name)
+    if (g_lastName && std::strcmp(g_lastName->name->c_str(), name) == 0)
         return g_lastName;
     // Names are mostly literals, each made again and again: a record found under an address is
     // tried first there, and its text compared, as the address may hold other text by now.

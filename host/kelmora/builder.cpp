@@ -152,11 +152,10 @@ struct ObserverLinks {
             listers.erase(it);
     }
 
-    // The builder leaves every list that may name it, and its links go.
-    void free(JAX_BASE_BUILDER* self)
+    // The builder leaves every list that may name it, and its links go. Out of line: most builders are freed while
+    // no builder has an observer, and their destructor then keeps no frame.
+    [[gnu::noinline]] void free(JAX_BASE_BUILDER* self)
     {
-        if (byLister.empty())
-            return; // no builder has an observer
         if (!dirty.empty())
             readBackAll();
         const IGenericObserver* gone = self;
@@ -200,7 +199,11 @@ const bool g_observerListWatched = [] {
 
 JAX_BASE_BUILDER::JAX_BASE_BUILDER(int a, void* b) : VORN::OM::TaggedObject(a, b) {}
 
-JAX_BASE_BUILDER::~JAX_BASE_BUILDER() { ObserverLinks::get().free(this); }
+JAX_BASE_BUILDER::~JAX_BASE_BUILDER()
+{
+    if (ObserverLinks& links = ObserverLinks::get(); !links.byLister.empty()) [[unlikely]]
+        links.free(this);
+}
 
 void JAX_BASE_BUILDER::init_object(PART_part* part)
 {
