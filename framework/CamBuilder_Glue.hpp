@@ -307,12 +307,18 @@ inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)
     OM_vset_array_length(self, att, length, 0);
 }
 
+// Logs the object for undo once per step: a function that stores several members logs once, then writes them.
+inline void Log(OM::Object* self)
+{
+    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
+        OM::OM__log(self);
+}
+
 // Undo-logged direct store: log once per step, then write.
 template <class T, class V>
 void Store(OM::Object* self, T& member, V&& value)
 {
-    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
-        OM::OM__log(self);
+    Log(self);
     member = std::forward<V>(value);
 }
 
@@ -320,8 +326,7 @@ void Store(OM::Object* self, T& member, V&& value)
 template <class T, class V>
 void StoreValue(OM::Object* self, T& member, V value)
 {
-    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
-        OM::OM__log(self);
+    Log(self);
     member = static_cast<T>(value);
 }
 
