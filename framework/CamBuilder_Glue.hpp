@@ -308,9 +308,10 @@ inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)
 }
 
 // Logs the object for undo once per step: a function that stores several members logs once, then writes them.
+// Without a mark nothing is logged, and that is asked first: most stores happen so.
 inline void Log(OM::Object* self)
 {
-    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
+    if (OM::UndoActive() && !(self->GetOmFlags() & OM::Object::FlagLogged))
         OM::OM__log(self);
 }
 
