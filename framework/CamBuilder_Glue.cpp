@@ -169,8 +169,7 @@ void SetRealElement(OM::Object* self, const OM::AttributeId& att, int index, dou
 
 void StoreText(OM::Object* self, char*& member, const char* text)
 {
-    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
-        OM::OM__log(self);
+    Log(self);
     char* old = member;
     member = OM_create_string(text ? text : "");
     OM__delete_string(old);

@@ -249,6 +249,36 @@ private:
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);
 
+// The same, worked out when compiling: MERROW_FILE is evaluated on paths that never raise.
+constexpr std::size_t SourceNameBegin(const char* path)
+{
+    std::size_t begin = 0;
+    for (std::size_t i = 0; path[i]; ++i)
+        if (path[i] == '/')
+            begin = i + 1;
+    return begin;
+}
+constexpr std::size_t SourceNameLength(const char* path)
+{
+    std::size_t n = 0;
+    for (const char* p = path + SourceNameBegin(path); p[n] && p[n] != '.';)
+        ++n;
+    return n;
+}
+template <std::size_t N>
+struct SourceNameText {
+    char text[N + 1];
+};
+template <std::size_t N>
+constexpr SourceNameText<N> MakeSourceName(const char* path)
+{
+    SourceNameText<N> name{};
+    const char* from = path + SourceNameBegin(path);
+    for (std::size_t i = 0; i < N; ++i)
+        name.text[i] = from[i];
+    return name;
+}
+
 [[noreturn]] MERROW_API void RaiseAbstract(const char* file, int line, const char* format, const void* self,
                                            int classId);
 
@@ -277,12 +307,19 @@ inline void SetLength(OM::Object* self, const OM::AttributeId& att, int length)
     OM_vset_array_length(self, att, length, 0);
 }
 
+// Logs the object for undo once per step: a function that stores several members logs once, then writes them.
+// Without a mark nothing is logged, and that is asked first: most stores happen so.
+inline void Log(OM::Object* self)
+{
+    if (OM::UndoActive() && !(self->GetOmFlags() & OM::Object::FlagLogged))
+        OM::OM__log(self);
+}
+
 // Undo-logged direct store: log once per step, then write.
 template <class T, class V>
 void Store(OM::Object* self, T& member, V&& value)
 {
-    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
-        OM::OM__log(self);
+    Log(self);
     member = std::forward<V>(value);
 }
 
@@ -290,8 +327,7 @@ void Store(OM::Object* self, T& member, V&& value)
 template <class T, class V>
 void StoreValue(OM::Object* self, T& member, V value)
 {
-    if (!(self->GetOmFlags() & OM::Object::FlagLogged))
-        OM::OM__log(self);
+    Log(self);
     member = static_cast<T>(value);
 }
 
@@ -419,7 +455,12 @@ private:                                                                        
                                   static_cast<const void*>(this), classId)
 
 // Source name of the current file for ERROR_raise.
-#define MERROW_FILE ::merrow::glue::SourceName(__FILE__)
+#define MERROW_FILE                                                                                                  \
+    ([]() -> const char* {                                                                                           \
+        static constexpr auto name =                                                                                 \
+            ::merrow::glue::MakeSourceName<::merrow::glue::SourceNameLength(__FILE__)>(__FILE__);                   \
+        return name.text;                                                                                            \
+    }())
 
 // The group layout of a schema, declared once in its registrant.
 #define MERROW_LAYOUT(Schema, ...) constexpr ::merrow::glue::LayoutEntry Schema##Layout[] = {__VA_ARGS__}

@@ -54,10 +54,12 @@ void InheritableBaseBuilder::Initialize(PARAM* param, int index)
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "%s", kInheritableNoParam);
     SetParamObject(param);
-    SetParamIndex(index);
-    ReadOrUnbind([&] { InheritableBaseBuilder::InitParameters(); });
-    SetReason(-1);
-    SetObserver(nullptr);
+    merrow::glue::Log(this);
+    m_paramIndex = index;
+    ReadOrUnbind([&] { ReadItemState(param); });
+    // Logged above: what the read stores comes under the same step.
+    m_reason = -1;
+    m_observer = nullptr;
 }
 
 PARAM* InheritableBaseBuilder::BoundParam() const
@@ -76,25 +78,28 @@ void InheritableBaseBuilder::UpdateData()
     InitParameters();
 }
 
-void InheritableBaseBuilder::InitParameters()
+void InheritableBaseBuilder::InitParameters() { ReadItemState(m_paramIndex == 0 ? nullptr : BoundParam()); }
+
+void InheritableBaseBuilder::ReadItemState(PARAM* param)
 {
+    // One log for every store below; the members are written directly.
+    merrow::glue::Log(this);
     const int index = m_paramIndex;
     if (index == 0) {
-        SetParamType(PARAM_TYPE_DOUBLE);
-        merrow::glue::Store(this, m_inheritable, false);
-        StoreInheritedFlag(false);
+        m_paramType = PARAM_TYPE_DOUBLE;
+        m_inheritable = false;
+        m_inherited = false;
         merrow::glue::StoreText(this, m_parentName, "Default");
         return;
     }
-    PARAM* param = BoundParam();
     param_index_att_s description;
     PARAM_ask_att_by_index(index, &description);
-    SetParamType(description.type);
+    m_paramType = description.type;
 
     PARAM* parent = nullptr;
     param->ask_inherit_parent(index, &parent);
-    merrow::glue::Store(this, m_inheritable, InheritableIsGroupOrOperation(parent));
-    StoreInheritedFlag(param->can_inherit(index) && !param->has_local_value(index));
+    m_inheritable = InheritableIsGroupOrOperation(parent);
+    m_inherited = param->can_inherit(index) && !param->has_local_value(index);
 
     PARAM* source = nullptr;
     param->ask_value_source(index, &source);

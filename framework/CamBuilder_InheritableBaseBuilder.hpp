@@ -97,6 +97,8 @@ protected:
 
 private:
     virtual void InitParameters();
+    // InitParameters' reads with the PARAM bound already (null for item 0).
+    void ReadItemState(PARAM* param);
 
 #define InheritableBaseBuilder_ATTRIBUTES(A)                                                                         \
     A(OM_function_s, convertToFn)                                                                                    \

@@ -37,18 +37,23 @@ double InheritableDoubleBuilder::ReadItem(const PARAM* object) const
 
 void InheritableDoubleBuilder::InitParameters()
 {
-    if (GetParamIndex() == 0) {
-        StoreLocalValue(0.0);
-        merrow::glue::Store(this, m_inheritedValue, 0.0);
+    merrow::glue::Log(this);
+    const int index = GetParamIndex();
+    if (index == 0) {
+        m_value = 0.0;
+        m_inheritedValue = 0.0;
         return;
     }
     if (GetParamType() != PARAM_TYPE_DOUBLE && GetParamType() != PARAM_TYPE_LENGTH)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableDoubleBuilder class received invalid parameter type.");
-    const double local = ReadItem(BoundParam());
-    const PARAM* source = InheritedSource();
+    // The PARAM is looked up once: both reads and the inherited source are on it.
+    const PARAM* param = BoundParam();
+    const double local = ReadItem(param);
+    PARAM* source = nullptr;
+    param->ask_inherited_source(index, &source);
     const double inherited = source ? ReadItem(source) : local;
-    StoreLocalValue(ConvertFrom(IsInherited() ? inherited : local));
-    merrow::glue::Store(this, m_inheritedValue, ConvertFrom(inherited));
+    m_value = ConvertFrom(IsInherited() ? inherited : local);
+    m_inheritedValue = ConvertFrom(inherited);
 }
 
 double InheritableDoubleBuilder::GetValue() { return IsInherited() ? m_inheritedValue : m_value; }

@@ -29,19 +29,26 @@ void InheritableIntBuilder::Initialize(PARAM* param, int index)
 
 void InheritableIntBuilder::InitParameters()
 {
+    merrow::glue::Log(this);
     const int index = GetParamIndex();
     if (index == 0) {
-        merrow::glue::Store(this, m_value, 0);
-        merrow::glue::Store(this, m_inheritedValue, 0);
+        m_value = 0;
+        m_inheritedValue = 0;
         return;
     }
     if (GetParamType() != PARAM_TYPE_INT)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "InheritableIntBuilder class received invalid parameter type.");
-    merrow::glue::Store(this, m_value, ConvertFrom(BoundParam()->ask_int(index)));
-    if (IsInherited())
-        merrow::glue::Store(this, m_inheritedValue, m_value);
-    else if (const PARAM* source = InheritedSource())
-        merrow::glue::Store(this, m_inheritedValue, ConvertFrom(source->ask_int(index)));
+    // The PARAM is looked up once: the read and the inherited source are on it.
+    const PARAM* param = BoundParam();
+    m_value = ConvertFrom(param->ask_int(index));
+    if (IsInherited()) {
+        m_inheritedValue = m_value;
+        return;
+    }
+    PARAM* source = nullptr;
+    param->ask_inherited_source(index, &source);
+    if (source)
+        m_inheritedValue = ConvertFrom(source->ask_int(index));
     // Without a source the inherited value stays as it was.
 }
 

@@ -256,8 +256,7 @@ void OperationBuilder::GetHoleAxis(double* axis)
 void OperationBuilder::SetHoleAxis(const double* axis)
 {
     // Logged once per step like any direct store; the stand-in's array setter takes variable arrays only.
-    if (!(GetOmFlags() & OM::Object::FlagLogged))
-        OM::OM__log(this);
+    merrow::glue::Log(this);
     for (int i = 0; i < 3; ++i)
         m_holeAxisIjk[i] = axis[i];
 }

@@ -71,23 +71,27 @@ void UdeTextArray::Assign(OM::Object* self, std::initializer_list<Target> target
         constexpr std::size_t kMeasured = 64;
         std::size_t lengths[kMeasured];
         std::size_t size = 0, k = 0;
-        for (const Target& t : targets)
+        for (const Target& t : targets) {
+            const char* const* texts = t.texts;
             for (int i = 0; i < count; ++i, ++k) {
-                std::size_t n = std::strlen(t.texts[i] ? t.texts[i] : "") + 1;
+                const std::size_t n = (texts[i] ? std::strlen(texts[i]) : 0) + 1;
                 if (k < kMeasured)
                     lengths[k] = n;
                 size += n;
             }
+        }
         char* at = NewBlock(size);
         k = 0;
-        for (const Target& t : targets)
+        for (const Target& t : targets) {
+            const char* const* texts = t.texts;
+            char** out = static_cast<char**>(t.array.data);
             for (int i = 0; i < count; ++i, ++k) {
-                const char* text = t.texts[i] ? t.texts[i] : "";
-                std::size_t n = k < kMeasured ? lengths[k] : std::strlen(text) + 1;
-                std::memcpy(at, text, n);
-                static_cast<char**>(t.array.data)[i] = at;
+                const char* text = texts[i] ? texts[i] : "";
+                const std::size_t n = k < kMeasured ? lengths[k] : std::strlen(text) + 1;
+                out[i] = static_cast<char*>(std::memcpy(at, text, n));
                 at += n;
             }
+        }
     }
     std::swap(old, m_blocks);
     FreeBlocks();

@@ -75,7 +75,9 @@ void ToolChangeCiBuilder::InitCreate(PARAM* param)
     // A logical switch without a value item.
     merrow::glue::Store(this, m_manualToolChange, param->is_set(kTcManual) && param->ask_logical(kTcManual));
     merrow::glue::Store(this, m_toolTextToggle, ReadToggle(param, kTcTextOn, kTcText));
-    char text[PARAM_STRING_BUFSIZE] = "";
+    // Without a value only the first byte is read: zeroing the whole buffer cost more than the reads around it.
+    char text[PARAM_STRING_BUFSIZE];
+    text[0] = '\0';
     if (param->is_set(kTcText))
         param->ask_string(kTcText, text);
     SetToolTextValue(text);

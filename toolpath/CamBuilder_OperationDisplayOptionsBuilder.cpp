@@ -133,7 +133,10 @@ void OperationDisplayOptionsBuilder::ReadRecords(PARAM* param)
         DisplayMachineZAxis(param, w);
     const double origin[3] = {0, 0, 0};
     const tag_t vector = DIRR_create_doubles(param->GetObjectTag(), 0, origin, w);
-    m_madeDirections.push_back(vector);
+    if (m_firstMadeDirection == NULL_TAG)
+        m_firstMadeDirection = vector;
+    else
+        m_madeDirections.push_back(vector);
     SetPathVector(vector);
 
     SetLineNumberDisplay(path && path->ask_line_numbers());
@@ -306,10 +309,15 @@ void OperationDisplayOptionsBuilder::implement_destroy()
 {
     // A path vector made here that nothing else took goes with the builder.
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    for (tag_t made : m_madeDirections)
+    auto destroyUnused = [](tag_t made) {
         if (OM::Object* direction = TAG_ask_pointer_of_tag(made))
             if (OM_count_referencing_top_objects(direction, anyObject) == 0)
                 direction->AsMethodicObject()->cascade_destroy();
+    };
+    if (m_firstMadeDirection != NULL_TAG)
+        destroyUnused(m_firstMadeDirection);
+    for (tag_t made : m_madeDirections)
+        destroyUnused(made);
 }
 
 char* OperationDisplayOptionsBuilder::ask_journal_class_name()

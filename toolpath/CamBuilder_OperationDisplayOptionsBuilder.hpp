@@ -135,6 +135,8 @@ private:
     void implement_destroy();
 
     // Not an attribute: every path vector InitCreate made, which stays made whatever is undone; it only grows.
+    // The first is held apart: most builders make one, and a vector's block for it cost more than its reads.
+    tag_t m_firstMadeDirection = NULL_TAG;
     std::vector<tag_t> m_madeDirections;
 };
 
