@@ -51,8 +51,9 @@ bool BelowZero(double value) { return !(value >= -1e-10); }
 
 void WriteInt(PARAM* target, bool isMoveData, int item, int value)
 {
+    // Plus one wraps at the largest int, as the host's own arithmetic does, rather than overflow.
     if (isMoveData)
-        target->set_int(item, value + 1);
+        target->set_int(item, static_cast<int>(static_cast<unsigned>(value) + 1u));
     target->set_int(item, value);
 }
 

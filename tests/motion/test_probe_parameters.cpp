@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,12 @@ TEST_F(ProbeGroupFixture, ControlCommitWritesEachItemTwiceOnMoveDataAndOnceOnThe
                      "set_int(MOVE_DATA, 7068, 0)",   "set_real(MOVE_DATA, 7067, 1)",  "set_real(MOVE_DATA, 7067, 0)",
                      "set_int(MOVE_DATA, 7070, 1)",   "set_int(MOVE_DATA, 7070, 0)",   "set_int(MOVE_DATA, 7069, 1)",
                      "set_int(MOVE_DATA, 7069, 0)",   "set_int(MOVE_DATA, 7064, 1)",   "set_int(MOVE_DATA, 7064, 0)"}));
+
+    // The first write of the largest int wraps, and the value itself follows.
+    c->SetWorkOffset(std::numeric_limits<int>::max());
+    const Lines largest = mtest::Only(Fixture::journal_of([&] { c->CommitTo(); }), {"set_int(MOVE_DATA, 7050"});
+    EXPECT_EQ(largest, (Lines{"set_int(MOVE_DATA, 7050, -2147483648)", "set_int(MOVE_DATA, 7050, 2147483647)"}));
+    EXPECT_EQ(move->GetManualMoveData()->ask_int(7050), std::numeric_limits<int>::max());
 
     op->set_int(1040, 8);
     auto* onOperation = CB::ProbeControlParametersBuilderFactory::Create(op, nullptr);
