@@ -4,6 +4,7 @@
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
+#include "corvane/path.hpp"
 
 #include <map>
 #include <memory>
@@ -76,6 +77,8 @@ void manualMoveJournal(const char* call, std::string object, std::string value)
     if (HOST_journal_on())
         HOST_journal_record({call, std::move(object), 0, -1, std::move(value)});
 }
+
+constexpr int kMovePostCommandsItem = 1600;
 
 tag_t manualMovePart(tag_t part) { return part ? part : CONTEXT_ask_work_part(); }
 
@@ -445,7 +448,20 @@ void PARAM_delete(PARAM* object)
     if (!object)
         return;
     manualMoveJournal("PARAM_delete", corvane::NameOf(object), "");
+    // A move's post commands (item 1600 of its data, or of the object itself) are the move's own: they go with it.
+    tag_t postCommands = NULL_TAG;
+    {
+        const bool tracing = HOST_read_trace_on();
+        HOST_read_trace_enable(false);
+        auto* move = dynamic_cast<Cam::ManualMove*>(object);
+        PARAM* holder = move ? move->GetManualMoveData() : object;
+        if (holder && holder->has_local_value(kMovePostCommandsItem))
+            postCommands = holder->ask_tag_value(kMovePostCommandsItem);
+        HOST_read_trace_enable(tracing);
+    }
     object->cascade_destroy();
+    if (auto* entity = dynamic_cast<PATH_entity*>(TAG_ask_pointer_of_tag(postCommands)))
+        entity->cascade_destroy();
 }
 
 Cam::ManualMove* HOST_create_manual_move(tag_t part, int kind, bool withData)

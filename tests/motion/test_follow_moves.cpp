@@ -3,6 +3,7 @@
 // commits and previews.
 #include "corvane/geomstore.hpp"
 #include "corvane/manual_move.hpp"
+#include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "lurrin/direction.hpp"
@@ -10,6 +11,7 @@
 #include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
 #include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
 #include "motion/CamBuilder_FollowPartMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeMoveBuilder.hpp"
 #include "ostrane/section.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -107,6 +109,37 @@ TEST_F(FollowMoveFixture, NewMoveIsMadeAtOnceAndGoesUnlessCommitted)
     EXPECT_FALSE(b->needs_defaults());
     b->cascade_destroy();
     EXPECT_EQ(LiveMoves(), std::vector<tag_t>{move});
+}
+
+// The event set another builder's commit attached to the move goes with the move, and an undo brings both back.
+TEST_F(FollowMoveFixture, AnUncommittedMoveTakesItsPostCommandsWithIt)
+{
+    for (bool undo : {false, true}) {
+        SCOPED_TRACE(undo ? "undone" : "deleted");
+        CB::FollowCurveMoveBuilder* b = CB::FollowCurveMoveBuilderFactory::Create(nullptr, op);
+        auto* move = static_cast<Cam::ManualMove*>(b->GetParamObject());
+        CB::ProbeMoveBuilder* probe = CB::ProbeMoveBuilderFactory::Create(move);
+        probe->commit();
+        const tag_t set = move->GetManualMoveData()->ask_tag_value(1600);
+        auto* entity = dynamic_cast<PATH_ud_entity*>(TAG_ask_pointer_of_tag(set));
+        ASSERT_NE(entity, nullptr);
+        const tag_t event = entity->ask_first_event()->GetObjectTag();
+        const tag_t moveTag = move->GetObjectTag();
+        const UNDO_PYX_mark_t mark = f.mark();
+        b->cascade_destroy();
+        EXPECT_TRUE(LiveMoves().empty());
+        EXPECT_EQ(TAG_ask_pointer_of_tag(set), nullptr);
+        EXPECT_EQ(TAG_ask_pointer_of_tag(event), nullptr);
+        if (undo) {
+            f.undo_to(mark);
+            ASSERT_EQ(LiveMoves(), std::vector<tag_t>{moveTag});
+            EXPECT_EQ(move->GetManualMoveData()->ask_tag_value(1600), set);
+            ASSERT_NE(TAG_ask_pointer_of_tag(set), nullptr);
+            EXPECT_EQ(entity->ask_first_event()->GetObjectTag(), event);
+            PARAM_delete(move);
+        }
+        probe->cascade_destroy();
+    }
 }
 
 TEST_F(FollowMoveFixture, ExtensionsInPercentOfTheTool)
