@@ -831,6 +831,46 @@ SnapshotArena& snapshotArena()
     return *arena;
 }
 
+// The references an object holds before a restore. Each was noted when it was stored, so a restore notes only
+// those it changes: a reference many objects hold (their part) is not noted again by every undone step.
+class ReferencesNow {
+public:
+    void Take(Manager& m, const Object* o)
+    {
+        m.forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
+            if (m_count + 1 + n > kFew) {
+                m_whole = false;
+                return true;
+            }
+            m_tags[m_count++] = static_cast<tag_t>(n);
+            std::copy(tags, tags + n, m_tags + m_count);
+            m_count += n;
+            return false;
+        });
+    }
+    void NoteChanged(Manager& m, const Object* o) const
+    {
+        if (!m_whole)
+            return m.noteReferences(o);
+        std::size_t at = 0;
+        m.forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
+            const int had = static_cast<int>(m_tags[at++]);
+            const tag_t* old = m_tags + at;
+            at += static_cast<std::size_t>(had);
+            for (int i = 0; i < n; ++i)
+                if (tags[i] != NULL_TAG && (i >= had || old[i] != tags[i]))
+                    m.noteReference(o, tags[i]);
+            return false;
+        });
+    }
+
+private:
+    static constexpr std::size_t kFew = 32;
+    tag_t m_tags[kFew]; // each span's count, then its tags
+    std::size_t m_count = 0;
+    bool m_whole = true;
+};
+
 // Saved attribute values of one object, in one block: its plain attributes as the class's saved spans,
 // then each text and variable-length array as a count and its bytes. A count takes one byte unless large.
 class Snapshot final : public UndoEntry {
@@ -873,6 +913,9 @@ public:
     {
         Manager& m = Manager::get();
         const ClassRec& c = m.layout(m_object->GetClassId());
+        ReferencesNow before;
+        if (!c.references.empty())
+            before.Take(m, m_object);
         const char* in = data();
         char* base = reinterpret_cast<char*>(m_object);
         for (const ClassRec::PlainRun& r : c.plainRuns)
@@ -914,7 +957,7 @@ public:
         }
         // The references it held then may have been pruned from their lists since.
         if (!c.references.empty())
-            m.noteReferences(m_object);
+            before.NoteChanged(m, m_object);
     }
 
 private:

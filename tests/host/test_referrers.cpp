@@ -279,6 +279,8 @@ TEST_F(Referrers, AnswerAsAWalkAcrossUndoAndDeletion)
         "T T H H K s2,0 m s2,1 x0 s3,0",             // the mark deleted: the change stays
         "T T H H K m s2,0 m s3,0 m d2 u1 u0",        // nested marks undone in turn
         "T T H H K s2,0 y2 m d5 u0 s5,1",            // a copy deleted and back
+        // Many holders away while the target's list is pruned, then back by undo; one is back before it.
+        "T H H H H H H H H s1,0 s2,0 s3,0 s4,0 s5,0 m s1,- s2,- s3,- s4,- s6,0 s7,0 s8,0 s2,0 m s5,- s6,- u1 u0",
     };
     for (const char* script : scripts)
         expectScript(script);
