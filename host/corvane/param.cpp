@@ -161,6 +161,12 @@ public:
         std::copy(s.d, s.d + 3, m_d);
     }
 
+    void Prefetch() const override { __builtin_prefetch(OM::detail::TagSlot(m_tag)); }
+    void PrefetchHeld() const override
+    {
+        if (OM::Object* const* slot = OM::detail::TagSlot(m_tag))
+            __builtin_prefetch(*slot);
+    }
     void Restore() override
     {
         PARAM* p = paramOfTag(m_tag);

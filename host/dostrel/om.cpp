@@ -70,6 +70,7 @@ struct alignas(64) ClassRec {
     std::vector<PlainRun> plainRuns;
     std::vector<PlainRun> savedRuns;
     int savedBytes = 0;
+    int reach = 0; // the bytes of an object an undo restores lie below this
 
     // In the registry's name pool: the name outlives the registration.
     const char* name = "";
@@ -485,6 +486,9 @@ struct Manager {
                     again.savedBytes += r.bytes;
                 }
             }
+            again.reach = again.savedRuns.empty() ? 0 : again.savedRuns.back().offset + again.savedRuns.back().bytes;
+            for (const ClassRec::StorageSlot& slot : again.storage)
+                again.reach = std::max(again.reach, slot.offset + static_cast<int>(sizeof(VlaStorage)));
             for (ClassRec::PlainRun& r : again.plainRuns)
                 for (const ClassRec::PlainRun& saved : again.savedRuns)
                     if (r.offset >= saved.offset && r.offset + r.bytes <= saved.offset + saved.bytes)
@@ -887,7 +891,7 @@ public:
         }
         SnapshotArena::Block* block = nullptr;
         void* memory = snapshotArena().allocate(sizeof(Snapshot) + size, block);
-        auto* snapshot = new (memory) Snapshot(o, block);
+        auto* snapshot = new (memory) Snapshot(o, block, static_cast<std::uint32_t>(std::min(c.reach, kPrefetchBytes)));
         char* out = snapshot->data();
         for (const ClassRec::PlainRun& r : c.savedRuns)
             std::memcpy(out + r.at, base + r.offset, static_cast<std::size_t>(r.bytes));
@@ -909,6 +913,22 @@ public:
         snapshotArena().release(block);
     }
 
+    // The object's lines the restore writes, then its texts, which it compares: a session's objects are long
+    // out of the cache when an undo reaches them.
+    void Prefetch() const override
+    {
+        const char* p = reinterpret_cast<const char*>(m_object);
+        for (std::uint32_t at = 0; at < m_reach; at += 64)
+            __builtin_prefetch(p + at, 1);
+    }
+    void PrefetchHeld() const override
+    {
+        const ClassRec& c = Manager::get().layout(m_object->GetClassId());
+        const char* base = reinterpret_cast<const char*>(m_object);
+        for (const ClassRec::StorageSlot& s : c.storage)
+            if (s.text)
+                __builtin_prefetch(*reinterpret_cast<char* const*>(base + s.offset));
+    }
     void Restore() override
     {
         Manager& m = Manager::get();
@@ -961,7 +981,9 @@ public:
     }
 
 private:
-    Snapshot(Object* o, SnapshotArena::Block* block) : m_object(o), m_block(block) {}
+    Snapshot(Object* o, SnapshotArena::Block* block, std::uint32_t reach) : m_object(o), m_block(block), m_reach(reach)
+    {
+    }
     char* data() { return reinterpret_cast<char*>(this + 1); }
     static std::size_t unit(const ClassRec::StorageSlot& s) { return s.text ? 1 : elementSize(s.element); }
 
@@ -1015,6 +1037,8 @@ private:
 
     Object* m_object;
     SnapshotArena::Block* m_block;
+    std::uint32_t m_reach; // bytes of the object to prefetch
+    static constexpr int kPrefetchBytes = 1024;
 };
 
 // An object made after a mark: undoing removes it.
@@ -1249,6 +1273,9 @@ void WatchArray(const AttributeId& att, ArrayWatch watch)
 
 bool UndoMarkExists(int mark) { return Manager::get().findMark(mark) != Manager::get().marks.end(); }
 
+// How many entries ahead of the one restored an undo fetches an entry, what it reads first and what that leads to.
+constexpr std::ptrdiff_t kPrefetchEntry = 24, kPrefetch = 12, kPrefetchHeld = 4;
+
 bool UndoToMark(int mark)
 {
     Manager& m = Manager::get();
@@ -1260,6 +1287,14 @@ bool UndoToMark(int mark)
     m.restoring = true;
     m.syncUndo();
     while (m.entries.size() > keep) {
+        if (const std::size_t left = m.entries.size() - keep; left > kPrefetchHeld) {
+            UndoEntry* const* e = m.entries.data() + m.entries.size() - 1;
+            if (left > kPrefetchEntry)
+                __builtin_prefetch(e[-kPrefetchEntry]);
+            if (left > kPrefetch)
+                e[-kPrefetch]->Prefetch();
+            e[-kPrefetchHeld]->PrefetchHeld();
+        }
         UndoEntry* e = m.entries.back();
         m.entries.pop_back();
         e->Restore();

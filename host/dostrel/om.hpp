@@ -289,6 +289,10 @@ class HOST_API UndoEntry {
 public:
     virtual ~UndoEntry();
     virtual void Restore() = 0;
+    // An undo restores entries newest first and asks each, some entries ahead, to fetch what its Restore reads
+    // first (Prefetch), and later what that leads to (PrefetchHeld): a long undo then waits less on memory.
+    virtual void Prefetch() const {}
+    virtual void PrefetchHeld() const {}
 };
 namespace detail {
 HOST_API extern bool g_undoActive; // kept by the undo log: a mark exists and no roll-back is running
@@ -323,6 +327,12 @@ namespace VORN::OM::detail {
 // a slot is reused only long after its object went, so an old tag keeps reading null.
 constexpr tag_t kTagSlotBits = 24;
 constexpr tag_t kTagSlotMask = (tag_t{1} << kTagSlotBits) - 1;
+// Where the tag table holds the tag's object (null beyond the table), for an undo entry to fetch ahead.
+inline Object* const* TagSlot(tag_t tag)
+{
+    const tag_t slot = tag & kTagSlotMask;
+    return slot < g_tagTable.size ? g_tagTable.objects + slot : nullptr;
+}
 } // namespace VORN::OM::detail
 
 inline VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
