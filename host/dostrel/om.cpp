@@ -251,6 +251,25 @@ struct Manager {
         v.push_back(nullptr);
         return v;
     }(); // by tag slot; slot 0 is none
+    // The class of each slot's live object (0: none), beside objects: a walk by class reads these few bytes
+    // in order instead of every object alive.
+    std::vector<int> classOfSlot = [] {
+        std::vector<int> v;
+        v.reserve(kSteadySlots);
+        v.push_back(0);
+        return v;
+    }();
+    void place(Object* o)
+    {
+        const tag_t slot = o->m_omTag & detail::kTagSlotMask;
+        objects[slot] = o;
+        classOfSlot[slot] = o->m_omClassId;
+    }
+    void unplace(tag_t slot)
+    {
+        objects[slot] = nullptr;
+        classOfSlot[slot] = 0;
+    }
     // For each tag slot, the objects that may refer to its object through a reference attribute, so that
     // asking for the referrers reads these few instead of every object alive. Every live object holding the
     // slot's tag in a reference attribute is among them: each store of a reference notes its holder, and
@@ -675,7 +694,7 @@ struct Manager {
     // logged flag while it was away; it starts unlogged, or its next edits would go unrecorded.
     void revive(Object* o)
     {
-        objects[o->m_omTag & detail::kTagSlotMask] = o;
+        place(o);
         ++liveObjects;
         ++liveChanges;
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
@@ -685,7 +704,7 @@ struct Manager {
 
     void detach(Object* o)
     {
-        objects[o->m_omTag & detail::kTagSlotMask] = nullptr;
+        unplace(o->m_omTag & detail::kTagSlotMask);
         --liveObjects;
         ++liveChanges;
     }
@@ -731,6 +750,7 @@ struct Manager {
         if (slot > detail::kTagSlotMask)
             ERROR_raise(kFile, __LINE__, ErrorBadReference, "The object manager holds too many objects.");
         objects.push_back(nullptr);
+        classOfSlot.push_back(0);
         if (slot >= referrers.size()) [[unlikely]]
             growReferrers();
         detail::g_tagTable = {objects.data(), objects.size()};
@@ -1227,7 +1247,7 @@ void Manager::destroyNow(Object* o)
 {
     tag_t tag = o->m_omTag;
     if (objects[tag & detail::kTagSlotMask] == o) {
-        objects[tag & detail::kTagSlotMask] = nullptr;
+        unplace(tag & detail::kTagSlotMask);
         --liveObjects;
         ++liveChanges;
     }
@@ -1431,7 +1451,7 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     }
     o->m_omClassId = classId;
     o->m_omTag = m.newTag();
-    m.objects[o->m_omTag & detail::kTagSlotMask] = o;
+    m.place(o);
     ++m.liveObjects;
     ++m.liveChanges;
     const ClassRec& layout = m.layout(classId);
@@ -2108,6 +2128,7 @@ void HOST_reset()
     // objects with tags of their own.
     if (m.destroying == 0) {
         m.objects.assign(1, nullptr);
+        m.classOfSlot.assign(1, 0);
         for (Manager::Referrers& r : m.referrers)
             r.reset(NULL_TAG);
         m.referrers.assign(1, Manager::Referrers::of(~tag_t{0}));
@@ -2170,10 +2191,21 @@ std::vector<OM::Object*> HOST_live_objects(int classId)
 {
     Manager& m = Manager::get();
     std::vector<OM::Object*> objects;
-    objects.reserve(m.objects.size());
-    for (OM::Object* o : m.objects)
-        if (o && (classId == 0 || m.isSub(o->GetClassId(), classId)))
-            objects.push_back(o);
+    const int* ids = m.classOfSlot.data();
+    const std::size_t slots = m.classOfSlot.size();
+    int last = 0; // the class asked about last, and the answer: neighbours are often of one class
+    bool lastTaken = false;
+    for (std::size_t slot = 1; slot < slots; ++slot) {
+        const int id = ids[slot];
+        if (!id)
+            continue;
+        if (id != last) {
+            last = id;
+            lastTaken = classId == 0 || m.isSub(id, classId);
+        }
+        if (lastTaken)
+            objects.push_back(m.objects[slot]);
+    }
     return objects;
 }
 
