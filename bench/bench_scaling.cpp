@@ -202,7 +202,8 @@ BENCHMARK(ToolPartAgainstObjects)->RangeMultiplier(10)->Range(100, 100000)->Comp
 
 // A tracking point of the primary radius modified, which asks for the turning tool that refers to the tracking
 // builder, with n other objects alive. The referrers cost O(1); the users of the point that the modification
-// notifies are looked for among every object (rm503, rm407), which grows with n.
+// notifies are looked for among the parameter sets (rm503, rm407), found in the table of every object's class,
+// which grows with n.
 void TrackingPointAgainstObjects(benchmark::State& state)
 {
     const auto n = static_cast<int>(state.range(0));
@@ -252,7 +253,7 @@ void PrintOrders(const Times& times)
                                  {"EditAgainstMarks", benchmark::oLogN}, {"MarkCycle", benchmark::oLogN},
                                  {"EditAgainstItems", benchmark::oLogN}, {"HighlightAgainstObjects", benchmark::oLogN},
                                  {"ToolPartAgainstObjects", benchmark::oLogN},
-                                 // The record manager's answer for the point (rm503) still reads every object.
+                                 // The record manager's answer for the point (rm503) still reads every object's class.
                                  {"TrackingPointAgainstObjects", benchmark::oNLogN}};
     // Slowest last: the enumeration's order is not the growth's.
     auto rank = [](benchmark::BigO o) {
