@@ -1,5 +1,6 @@
 #include "geometry/CamBuilder_TopologyShellSet.hpp"
 #include "corvane/geomlist.hpp"
+#include "corvane/param.hpp"
 #include "corvane/topology.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_Topology.hpp"

@@ -2,6 +2,7 @@
 #include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_ToolAxisTiltBuilder.hpp"
 #include "corvane/cutter.hpp"
+#include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"

@@ -1,4 +1,5 @@
 #include "motion/CamBuilder_TeachmodeRetractSettings.hpp"
+#include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
