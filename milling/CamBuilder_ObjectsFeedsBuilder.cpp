@@ -13,12 +13,15 @@
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 
+#include <cmath>
+
 namespace VORN::CamBuilder {
 
 namespace ObjectsFeedsLocal {
 constexpr tag_t kObjectsFeedsWrongKind = 1304002;
 constexpr int kObjectsFeedsSpindleDirection = 4101;
 constexpr int kObjectsFeedsMixedMotion = 54;
+constexpr double kObjectsFeedsTolerance = 1e-10;
 
 bool ObjectsFeedsIsKind(const PARAM* object, int classId)
 {
@@ -135,6 +138,45 @@ void ObjectsFeedsCopy(Item* from, Item* to, const ObjectsFeedsValueOf<Item> (&or
         if (InheritableBaseBuilder* source = value(from))
             if (InheritableBaseBuilder* target = value(to))
                 target->CopyAttributeValues(source);
+}
+
+// Output as G0, a zero rapid feed resolves into the unit its own item holds, whatever unit the builder shows: the
+// first operation's unit of it cannot reach a further one, and writing it as the mode there would leave a mode
+// that disagrees with the unit kept. So a further operation whose rapid feed is zero too keeps its own unit.
+struct ObjectsFeedsRapid {
+    double value;
+    JA_CAM_TYPEDEFS_feed_rate_unit unit;
+};
+
+bool ObjectsFeedsIsZeroRapidInItsUnit(const ObjectsFeedsRapid& rapid)
+{
+    return std::fabs(rapid.value) <= kObjectsFeedsTolerance && rapid.unit >= JA_CAM_TYPEDEFS_feed_rate_unit_none &&
+           rapid.unit <= JA_CAM_TYPEDEFS_feed_rate_unit_per_revolution;
+}
+
+// A rapid feed builder a caller destroyed reads as no zero rapid.
+ObjectsFeedsRapid ObjectsFeedsRapidOf(InheritableExtendFeed* rapid)
+{
+    if (!rapid)
+        return {1.0, JA_CAM_TYPEDEFS_feed_rate_unit_none};
+    return {rapid->GetValue(), rapid->GetUnit()};
+}
+
+template <class Item>
+void ObjectsFeedsKeepOwnZeroRapidUnit(Item* from, Item* to, const ObjectsFeedsRapid& own)
+{
+    InheritableExtendFeed* source = from->GetFeedRapidBuilder();
+    InheritableExtendFeed* target = to->GetFeedRapidBuilder();
+    InheritableFeedModeBuilder* output = to->GetFeedRapidOutputBuilder();
+    if (!source || !target || !output || output->GetValue() != JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0)
+        return;
+    if (!ObjectsFeedsIsZeroRapidInItsUnit(ObjectsFeedsRapidOf(source)) || !ObjectsFeedsIsZeroRapidInItsUnit(own) ||
+        source->GetUnit() == own.unit)
+        return;
+    // The unit alone: the inheritance the copy took stays.
+    const bool inherited = target->IsInherited();
+    target->SetUnit(own.unit);
+    target->SetInherited(inherited);
 }
 
 // A turning operation's spindle direction (item 4101) follows its feeds item's tool direction.
@@ -283,7 +325,9 @@ tag_t ObjectsFeedsBuilder::commit()
             if (!copy)
                 continue;
             ObjectsFeedsTemporary temporary(copy);
+            const ObjectsFeedsRapid own = ObjectsFeedsRapidOf(copy->GetFeedRapidBuilder());
             ObjectsFeedsCopy(turn, copy, kObjectsFeedsTurn);
+            ObjectsFeedsKeepOwnZeroRapidUnit(turn, copy, own);
             copy->CommitTo();
             ObjectsFeedsWriteSpindleDirection(operation, copy);
         } else if (feeds) {
@@ -291,7 +335,9 @@ tag_t ObjectsFeedsBuilder::commit()
             if (!copy)
                 continue;
             ObjectsFeedsTemporary temporary(copy);
+            const ObjectsFeedsRapid own = ObjectsFeedsRapidOf(copy->GetFeedRapidBuilder());
             ObjectsFeedsCopy(feeds, copy, kObjectsFeedsMillShared);
+            ObjectsFeedsKeepOwnZeroRapidUnit(feeds, copy, own);
             if (FeedsOptimizationData* data = copy->GetFeedsOptimizationData())
                 data->CopyAttributeValues(feeds->GetFeedsOptimizationData());
             if (sameClass)

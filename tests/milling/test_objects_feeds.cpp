@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -378,6 +379,155 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
     EXPECT_EQ(HOST_live_object_count(), made);
     b->destroy();
     EXPECT_EQ(HOST_live_object_count(), live);
+}
+
+// Every item an operation holds, by index, as the host shows it (the header line under -1).
+std::map<int, std::string> ObjectsFeedsItemsOf(const PARAM* operation)
+{
+    std::map<int, std::string> items;
+    const std::string text = HOST_param_text(operation);
+    std::size_t start = 0;
+    for (bool header = true;; header = false) {
+        const std::size_t end = text.find(" | ", start);
+        const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        items[header ? -1 : std::stoi(part)] = part;
+        if (end == std::string::npos)
+            return items;
+        start = end + 3;
+    }
+}
+
+std::set<int> ObjectsFeedsChangedItems(const std::map<int, std::string>& before, const std::map<int, std::string>& after)
+{
+    std::set<int> changed;
+    for (const auto& [index, text] : before)
+        if (!after.count(index) || after.at(index) != text)
+            changed.insert(index);
+    for (const auto& [index, text] : after)
+        if (!before.count(index))
+            changed.insert(index);
+    return changed;
+}
+
+// Feeds each operation of a selection shows alike, held in units of their own: a zero rapid feed output as
+// G0, and zero rapid moves and cut-type feeds (shown as rapid and as 100 percent of the cut feed).
+void ObjectsFeedsHoldZeroFeeds(PARAM* operation, int unit)
+{
+    operation->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
+    operation->set_int(7385, 0);
+    if (OM::IsSubClass(operation->GetClassId(), TOPR::ClassId)) {
+        // The spindle direction a turning commit writes from the tool direction.
+        operation->set_int(1042, 1);
+        operation->set_int(4101, 1);
+    }
+    operation->set_feed_value(10, CPARAM_feed_valueFactory::create(0, unit, 0, 0));
+    int k = unit;
+    for (int index : {11, 12, 13, 14, 15, 16, 9, 18, 19})
+        operation->set_feed_value(index, CPARAM_feed_valueFactory::create(0, k++ % 3, 0, 0));
+}
+
+TEST_F(ObjectsFeeds, ACommitWithoutEditChangesNoOperation)
+{
+    struct Case {
+        const char* name;
+        std::function<PARAM*(const char*)> make;
+    };
+    const Case cases[] = {
+        {"planar milling", [&](const char* n) { return f.make_operation<PMOP_pm>(n, g); }},
+        {"turning", [&](const char* n) { return f.make_operation<TROPR>(n, g); }},
+    };
+    for (const Case& c : cases) {
+        for (int count : {2, 3}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(count) + " operations");
+            std::vector<PARAM*> operations;
+            for (int i = 0; i < count; ++i) {
+                operations.push_back(c.make((std::string(c.name).substr(0, 1) + std::to_string(count) + "_" +
+                                             std::to_string(i)).c_str()));
+                // The first in unit 1, as a commit of a fresh one leaves it; the others in units 0 and 2.
+                ObjectsFeedsHoldZeroFeeds(operations.back(), i == 0 ? 1 : 2 * (i - 1));
+            }
+            // Alone, each stays as it is.
+            for (PARAM* operation : operations) {
+                const auto before = ObjectsFeedsItemsOf(operation);
+                CB::ObjectsFeedsBuilder* alone = Create({operation});
+                EXPECT_EQ(alone->commit(), 0u);
+                alone->destroy();
+                EXPECT_EQ(ObjectsFeedsChangedItems(before, ObjectsFeedsItemsOf(operation)), std::set<int>{})
+                    << operation->ask_name();
+            }
+            // Together, commit after commit of fresh builders.
+            for (int round = 0; round < 2; ++round) {
+                std::vector<std::map<int, std::string>> before;
+                for (PARAM* operation : operations)
+                    before.push_back(ObjectsFeedsItemsOf(operation));
+                CB::ObjectsFeedsBuilder* b = Create(operations);
+                Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); });
+                b->destroy();
+                for (std::size_t i = 0; i < operations.size(); ++i)
+                    EXPECT_EQ(ObjectsFeedsChangedItems(before[i], ObjectsFeedsItemsOf(operations[i])), std::set<int>{})
+                        << operations[i]->ask_name() << ", round " << round;
+                for (const std::string& l : lines)
+                    EXPECT_EQ(l.rfind("set_mode(", 0), std::string::npos) << l;
+            }
+        }
+    }
+}
+
+TEST_F(ObjectsFeeds, AnEditReachesEveryOperationAndNothingElseMoves)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CB::FeedsBuilder*)> edit;
+        std::set<int> changed;
+    };
+    const Case cases[] = {
+        {"an engage feed and a side cut feed in percent of the cut feed",
+         [](CB::FeedsBuilder* feeds) {
+             feeds->GetFeedEngageBuilder()->SetUnit(kObjectsFeedsPerMinute);
+             feeds->GetFeedEngageBuilder()->SetValue(500);
+             feeds->GetFeedSideCutBuilder()->SetValue(80);
+         },
+         {9, 11}},
+        // The rapid moves shown as rapid follow the rapid feed.
+        {"a rapid feed output as G1",
+         [](CB::FeedsBuilder* feeds) {
+             feeds->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+             feeds->GetFeedRapidBuilder()->SetUnit(kObjectsFeedsPerMinute);
+             feeds->GetFeedRapidBuilder()->SetValue(5000);
+         },
+         {7385, 10, 11, 12, 13, 14, 15, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<PARAM*> operations;
+        for (auto [name, unit] : {std::pair{"E1", 1}, {"E2", 0}, {"E3", 2}}) {
+            operations.push_back(f.make_operation<PMOP_pm>((std::string(name) + c.name).c_str(), g));
+            ObjectsFeedsHoldZeroFeeds(operations.back(), unit);
+        }
+        std::vector<std::map<int, std::string>> before;
+        for (PARAM* operation : operations)
+            before.push_back(ObjectsFeedsItemsOf(operation));
+
+        CB::ObjectsFeedsBuilder* b = Create(operations);
+        c.edit(b->GetFeedsBuilder());
+        EXPECT_EQ(b->commit(), 0u);
+        b->destroy();
+
+        const auto first = ObjectsFeedsItemsOf(operations[0]);
+        for (std::size_t i = 0; i < operations.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto after = ObjectsFeedsItemsOf(operations[i]);
+            EXPECT_EQ(ObjectsFeedsChangedItems(before[i], after), c.changed);
+            for (int index : c.changed)
+                EXPECT_EQ(after.at(index), first.at(index)) << index;
+        }
+        // What the edit wrote, as a fresh builder over the first shows it.
+        CB::ObjectsFeedsBuilder* again = Create({operations[0]});
+        c.edit(again->GetFeedsBuilder());
+        const auto shown = ShownBy(again->GetFeedsBuilder());
+        again->destroy();
+        EXPECT_EQ(Read(operations[0]), shown);
+    }
 }
 
 } // namespace
