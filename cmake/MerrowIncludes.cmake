@@ -7,6 +7,13 @@
 #   merrow_standard_includes(<file> <var>)  the standard headers it includes, directly or through the
 #                                           project's headers, outside any #if: those it sees however it is
 #                                           compiled (sorted)
+#   merrow_older_drops_tail(<file> <var>)  TRUE when the file's text in merrow_older is its text in merrow less
+#                                           trailing declarations (an #if !MERROW_OLDER_BUILD block, nothing
+#                                           after it but closing braces) and nothing it includes varies: what
+#                                           compiles in merrow then compiles in merrow_older
+#   merrow_plain_includes(<file> <var>)     the project's files it includes itself, outside any #if
+#   merrow_plain_closure(<file> <var>)      the project's files and standard headers it includes, directly or
+#                                           through the project's headers, outside any #if
 # An include is looked up beside the including file, then at the top of the tree, in host/ and in tests/; one
 # found nowhere there is a standard or system header. Read once per file and remembered.
 
@@ -98,4 +105,63 @@ function(merrow_standard_includes file var)
   endif()
   get_property(standard GLOBAL PROPERTY MERROW_STANDARD_${file})
   set(${var} ${standard} PARENT_SCOPE)
+endfunction()
+
+function(merrow_plain_includes file var)
+  get_filename_component(file ${file} ABSOLUTE)
+  merrow_scan_includes(${file})
+  get_property(includes GLOBAL PROPERTY MERROW_SCAN_PLAIN_${file})
+  set(${var} ${includes} PARENT_SCOPE)
+endfunction()
+
+function(merrow_plain_closure file var)
+  get_filename_component(file ${file} ABSOLUTE)
+  get_property(known GLOBAL PROPERTY MERROW_CLOSURE_${file} SET)
+  if(NOT known)
+    merrow_scan_includes(${file})
+    set_property(GLOBAL PROPERTY MERROW_CLOSURE_${file} "") # an include cycle ends here
+    get_property(closure GLOBAL PROPERTY MERROW_SCAN_STANDARD_${file})
+    get_property(includes GLOBAL PROPERTY MERROW_SCAN_PLAIN_${file})
+    foreach(include ${includes})
+      merrow_plain_closure(${include} more)
+      list(APPEND closure ${include} ${more})
+    endforeach()
+    list(REMOVE_DUPLICATES closure)
+    set_property(GLOBAL PROPERTY MERROW_CLOSURE_${file} "${closure}")
+  endif()
+  get_property(closure GLOBAL PROPERTY MERROW_CLOSURE_${file})
+  set(${var} ${closure} PARENT_SCOPE)
+endfunction()
+
+function(merrow_older_drops_tail file var)
+  set(${var} FALSE PARENT_SCOPE)
+  get_filename_component(file ${file} ABSOLUTE)
+  merrow_scan_includes(${file})
+  get_property(includes GLOBAL PROPERTY MERROW_SCAN_ANY_${file})
+  foreach(include ${includes})
+    merrow_varies_by_library(${include} varies)
+    if(varies)
+      return()
+    endif()
+  endforeach()
+  file(STRINGS ${file} lines)
+  set(state text) # text, block (inside #if !MERROW_OLDER_BUILD), tail (after one)
+  foreach(line IN LISTS lines)
+    if(state STREQUAL "block")
+      if(line MATCHES "^[ \t]*#[ \t]*endif")
+        set(state tail)
+      elseif(line MATCHES "^[ \t]*#|MERROW_OLDER_BUILD|MERROW_CARRIES|merrow_carries")
+        return()
+      endif()
+    elseif(line MATCHES "^[ \t]*#[ \t]*if !MERROW_OLDER_BUILD([ \t]*//.*)?$")
+      set(state block)
+    elseif(line MATCHES "MERROW_OLDER_BUILD|MERROW_CARRIES|merrow_carries")
+      return()
+    elseif(state STREQUAL "tail" AND NOT line MATCHES "^[ \t]*(}[ \t;]*)?(//.*)?$")
+      return()
+    endif()
+  endforeach()
+  if(state STREQUAL "tail")
+    set(${var} TRUE PARENT_SCOPE)
+  endif()
 endfunction()
