@@ -184,8 +184,51 @@ public:
         s.extra = m_extra ? std::make_unique<Extra>(*m_extra) : nullptr;
         if (m_hasFeed || s.feed)
             p->set_feed_data(s, m_feed);
+        // A tag brought back may have been pruned from its referrers while the item held another.
+        if (m_i || m_extra)
+            NoteHeld(p, s);
         if (s.blank())
             p->m_items.erase(m_slot);
+    }
+
+    // The items' tags as the object manager's referrers see them: a parameter set holding a tag in a tag item.
+    // Here, where the items may be read, for the write, the undo and the object manager alike.
+    static void NoteHeld(const PARAM* p, const Slot& s)
+    {
+        switch (ItemAtSlot(s.key).type) {
+        case PARAM_TYPE_TAG:
+            if (s.i)
+                OM::NoteStoredReference(p, static_cast<tag_t>(s.i));
+            break;
+        case PARAM_TYPE_TAG_ARRAY:
+            for (tag_t t : PARAM::extra_or_empty(&s).tags)
+                if (t)
+                    OM::NoteStoredReference(p, t);
+            break;
+        default:
+            break;
+        }
+    }
+    static void NoteEveryHeld(const OM::Object* object)
+    {
+        const auto* p = static_cast<const PARAM*>(object);
+        for (const Slot& s : p->m_items)
+            NoteHeld(p, s);
+    }
+    // Its own values only: an inherited one is its parent's.
+    static bool Holds(const OM::Object* object, tag_t tag)
+    {
+        for (const Slot& s : static_cast<const PARAM*>(object)->m_items) {
+            const int type = ItemAtSlot(s.key).type;
+            if (type == PARAM_TYPE_TAG && s.i && static_cast<tag_t>(s.i) == tag)
+                return true;
+            if (type == PARAM_TYPE_TAG_ARRAY) {
+                const auto& tags = PARAM::extra_or_empty(&s).tags;
+                if (std::find(tags.begin(), tags.end(), tag) != tags.end())
+                    return true;
+            }
+        }
+        return false;
     }
 
 private:
@@ -408,8 +451,10 @@ Slot& PARAM::write_local(int slot)
     Slot& s = begin_write(slot);
     if (!s.local) {
         // Start from the value the item showed, so that fields not written keep it.
-        if (const Slot* from = shown(slot, nullptr))
+        if (const Slot* from = shown(slot, nullptr)) {
             copy_value(s, *from);
+            corvane::SlotUndo::NoteHeld(this, s); // an inherited tag is now held here too
+        }
         s.local = true;
     }
     return s;
@@ -584,7 +629,7 @@ tag_t PARAM::ask_tag_value(int index) const
 void PARAM::set_tag_value(int index, tag_t value)
 {
     Slot& s = write_local(checked(index, kTag, "set_tag_value"));
-    VORN::OM::NoteStoredTag(value);
+    VORN::OM::NoteStoredReference(this, value);
     s.i = static_cast<int>(value);
     paramJournal(this, "set_tag_value", index, -1, [&] { return std::to_string(value); });
 }
@@ -832,7 +877,7 @@ void PARAM::set_tag_array(int index, int count, const tag_t* values)
     checkGiven(this, "set_tag_array", index, count, values);
     auto& tags = extra_of(write_local(slot)).tags;
     for (int k = 0; k < count; ++k)
-        VORN::OM::NoteStoredTag(values[k]);
+        VORN::OM::NoteStoredReference(this, values[k]);
     tags.assign(values, values + count);
     paramJournal(this, "set_tag_array", index, -1, [&] { return list(values, count, [](tag_t v) { return std::to_string(v); }); });
 }
@@ -888,7 +933,7 @@ tag_t PARAM::tag_vla_nth(int index, int n) const
 void PARAM::append_tag(int index, tag_t value)
 {
     auto& tags = extra_of(write_local(checked(index, kParamTagArray, "PARAM_append_tag_to_vla"))).tags;
-    VORN::OM::NoteStoredTag(value);
+    VORN::OM::NoteStoredReference(this, value);
     tags.push_back(value);
     paramJournal(this, "PARAM_append_tag_to_vla", index, -1, [&] { return std::to_string(value); });
 }
@@ -1245,7 +1290,7 @@ tag_t OPR::ask_events(int slot, int* status) const
 void OPR::set_events(const char* call, int slot, tag_t events, int status)
 {
     Slot& s = write_local(checked(slot, kTag, call));
-    VORN::OM::NoteStoredTag(events);
+    VORN::OM::NoteStoredReference(this, events);
     s.i = static_cast<int>(events);
     s.aux = status;
     paramJournal(this, call, slot, -1, [&] { return std::to_string(events) + ", " + std::to_string(status); });
@@ -1582,19 +1627,6 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
 void HOST_set_subtype(OPR* operation, int subtype) { checkedOpr(operation, "HOST_set_subtype")->m_subtype = subtype; }
 
 namespace {
-// Parameter sets whose own tag items hold the object refer to it.
-int countItemReferences(tag_t object, int classId)
-{
-    int count = 0;
-    for (OM::Object* o : HOST_live_objects(classId ? classId : PARAM::ClassId)) {
-        if (!OM::IsSubClass(o->GetClassId(), PARAM::ClassId) || o->GetObjectTag() == object)
-            continue;
-        std::vector<tag_t> tags;
-        HOST_param_text(static_cast<PARAM*>(o), &tags);
-        if (std::find(tags.begin(), tags.end(), object) != tags.end())
-            ++count;
-    }
-    return count;
-}
-const bool g_itemReferences = (OM_add_reference_counter(countItemReferences), true);
+const bool g_itemReferences =
+    (OM_add_tag_holder(&PARAM::ClassId, corvane::SlotUndo::Holds, corvane::SlotUndo::NoteEveryHeld), true);
 } // namespace

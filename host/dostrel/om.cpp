@@ -50,6 +50,13 @@ struct alignas(64) ClassRec {
         bool text;   // else a variable-length array
         int element; // of an array: its element type
         ArrayWatch watch;
+        bool reference = false; // an array of references
+    };
+    // A reference attribute of fixed size and where an undo snapshot saves it (at).
+    struct ReferenceRun {
+        int offset;
+        int at;
+        int count;
     };
     // Plain attributes as runs of adjacent bytes. An undo snapshot saves them as a few spans, runs with
     // small gaps between them taken together (savedRuns, savedBytes in all); undo writes back the runs
@@ -65,6 +72,7 @@ struct alignas(64) ClassRec {
     // reads them in one pass.
     std::vector<int> ownedTagOffsets;
     std::vector<OwnedSlot> references; // every reference attribute, owned or not
+    std::vector<ReferenceRun> fixedReferences; // those of fixed size, as an undo snapshot holds them
     bool initialReferences = false;    // one of them has an initial value
     std::vector<StorageSlot> storage;
     std::vector<PlainRun> plainRuns;
@@ -363,6 +371,26 @@ struct Manager {
     void noteReferences(const Object* o);
     // Whether the object holds the tag in a reference attribute.
     bool refersTo(const Object* o, tag_t tag);
+    // Classes whose objects hold tags outside their attributes (OM_add_tag_holder): their lists name them too.
+    struct TagHolder {
+        const int* classId;
+        bool (*holds)(const Object*, tag_t);
+        void (*noteHeld)(const Object*);
+    };
+    std::vector<TagHolder> tagHolders;
+    const TagHolder* holderOf(const Object* o)
+    {
+        for (const TagHolder& h : tagHolders)
+            if (*h.classId && isSub(o->GetClassId(), *h.classId))
+                return &h;
+        return nullptr;
+    }
+    // Whether the object holds the tag outside its attributes (never counting its own tag).
+    bool holdsElsewhere(const Object* o, tag_t tag)
+    {
+        const TagHolder* h = tagHolders.empty() ? nullptr : holderOf(o);
+        return h && o->m_omTag != tag && h->holds(o, tag);
+    }
     template <class F>
     void forEachReferenceSpan(const Object* o, F f); // f(tags, count) true stops
     // The list of a slot in slot order, each live referrer of its tag once.
@@ -459,6 +487,7 @@ struct Manager {
             again.ownedReferences.clear();
             again.ownedTagOffsets.clear();
             again.references.clear();
+            again.fixedReferences.clear();
             again.initialReferences = false;
             again.storage.clear();
             again.plainRuns.clear();
@@ -477,7 +506,8 @@ struct Manager {
                         again.initialReferences = true;
                 }
                 if (isText(a.dataType) || isVla(a.dataType)) {
-                    again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType), a.watch});
+                    again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType), a.watch,
+                                             elementOf(a.dataType) == TypeReference});
                     continue;
                 }
                 auto bytes = static_cast<int>(plainSize(a.dataType));
@@ -512,6 +542,19 @@ struct Manager {
                 for (const ClassRec::PlainRun& saved : again.savedRuns)
                     if (r.offset >= saved.offset && r.offset + r.bytes <= saved.offset + saved.bytes)
                         r.at = saved.at + (r.offset - saved.offset);
+            for (const ClassRec::OwnedSlot& slot : again.references)
+                for (const ClassRec::PlainRun& saved : again.savedRuns)
+                    if (slot.count > 0 && slot.offset >= saved.offset && slot.offset < saved.offset + saved.bytes) {
+                        const int at = saved.at + (slot.offset - saved.offset);
+                        auto& runs = again.fixedReferences;
+                        // Adjacent references compared as one run.
+                        const int tagBytes = static_cast<int>(sizeof(tag_t));
+                        if (!runs.empty() && runs.back().offset + runs.back().count * tagBytes == slot.offset &&
+                            runs.back().at + runs.back().count * tagBytes == at)
+                            runs.back().count += slot.count;
+                        else
+                            runs.push_back({slot.offset, at, slot.count});
+                    }
             for (const ClassRec::OwnedSlot& slot : again.ownedReferences) {
                 if (slot.count < 0) {
                     again.ownedTagOffsets.clear();
@@ -700,6 +743,8 @@ struct Manager {
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
         // Pruned from the lists of what it refers to while it was away.
         noteReferences(o);
+        if (const TagHolder* h = tagHolders.empty() ? nullptr : holderOf(o))
+            h->noteHeld(o);
     }
 
     void detach(Object* o)
@@ -855,45 +900,19 @@ SnapshotArena& snapshotArena()
     return *arena;
 }
 
-// The references an object holds before a restore. Each was noted when it was stored, so a restore notes only
-// those it changes: a reference many objects hold (their part) is not noted again by every undone step.
-class ReferencesNow {
-public:
-    void Take(Manager& m, const Object* o)
-    {
-        m.forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
-            if (m_count + 1 + n > kFew) {
-                m_whole = false;
-                return true;
-            }
-            m_tags[m_count++] = static_cast<tag_t>(n);
-            std::copy(tags, tags + n, m_tags + m_count);
-            m_count += n;
-            return false;
-        });
+// A restore notes the references it changes, before it writes them: each reference the object holds unchanged
+// was noted when it was stored, so a reference many objects hold (their part) is not noted again by every undone
+// step, and an object holding no reference that changes pays a compare of its reference slots alone.
+[[gnu::always_inline]] inline void noteRestoredReferences(Manager& m, const Object* o, const tag_t* now, int held,
+                                                         const char* restored, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        tag_t t;
+        std::memcpy(&t, restored + i * static_cast<int>(sizeof(tag_t)), sizeof t);
+        if (t != NULL_TAG && (i >= held || now[i] != t)) [[unlikely]]
+            m.noteReference(o, t);
     }
-    void NoteChanged(Manager& m, const Object* o) const
-    {
-        if (!m_whole)
-            return m.noteReferences(o);
-        std::size_t at = 0;
-        m.forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
-            const int had = static_cast<int>(m_tags[at++]);
-            const tag_t* old = m_tags + at;
-            at += static_cast<std::size_t>(had);
-            for (int i = 0; i < n; ++i)
-                if (tags[i] != NULL_TAG && (i >= had || old[i] != tags[i]))
-                    m.noteReference(o, tags[i]);
-            return false;
-        });
-    }
-
-private:
-    static constexpr std::size_t kFew = 32;
-    tag_t m_tags[kFew]; // each span's count, then its tags
-    std::size_t m_count = 0;
-    bool m_whole = true;
-};
+}
 
 // Saved attribute values of one object, in one block: its plain attributes as the class's saved spans,
 // then each text and variable-length array as a count and its bytes. A count takes one byte unless large.
@@ -911,7 +930,8 @@ public:
         }
         SnapshotArena::Block* block = nullptr;
         void* memory = snapshotArena().allocate(sizeof(Snapshot) + size, block);
-        auto* snapshot = new (memory) Snapshot(o, block, static_cast<std::uint32_t>(std::min(c.reach, kPrefetchBytes)));
+        auto* snapshot = new (memory) Snapshot(o, block, static_cast<std::uint16_t>(std::min(c.reach, kPrefetchBytes)),
+                                               firstTextAt(c));
         char* out = snapshot->data();
         for (const ClassRec::PlainRun& r : c.savedRuns)
             std::memcpy(out + r.at, base + r.offset, static_cast<std::size_t>(r.bytes));
@@ -938,26 +958,24 @@ public:
     void Prefetch() const override
     {
         const char* p = reinterpret_cast<const char*>(m_object);
-        for (std::uint32_t at = 0; at < m_reach; at += 64)
+        for (unsigned at = 0; at < m_reach; at += 64)
             __builtin_prefetch(p + at, 1);
     }
+    // The first text alone, found without the class's layout.
     void PrefetchHeld() const override
     {
-        const ClassRec& c = Manager::get().layout(m_object->GetClassId());
-        const char* base = reinterpret_cast<const char*>(m_object);
-        for (const ClassRec::StorageSlot& s : c.storage)
-            if (s.text)
-                __builtin_prefetch(*reinterpret_cast<char* const*>(base + s.offset));
+        if (m_textAt)
+            __builtin_prefetch(*reinterpret_cast<char* const*>(reinterpret_cast<const char*>(m_object) + m_textAt));
     }
     void Restore() override
     {
         Manager& m = Manager::get();
         const ClassRec& c = m.layout(m_object->GetClassId());
-        ReferencesNow before;
-        if (!c.references.empty())
-            before.Take(m, m_object);
         const char* in = data();
         char* base = reinterpret_cast<char*>(m_object);
+        for (const ClassRec::ReferenceRun& r : c.fixedReferences)
+            noteRestoredReferences(m, m_object, reinterpret_cast<const tag_t*>(base + r.offset), r.count, in + r.at,
+                                   r.count);
         for (const ClassRec::PlainRun& r : c.plainRuns)
             std::memcpy(base + r.offset, in + r.at, static_cast<std::size_t>(r.bytes));
         in += c.savedBytes;
@@ -981,6 +999,9 @@ public:
                 }
             } else {
                 auto* v = reinterpret_cast<VlaStorage*>(p);
+                if (s.reference && count > 0)
+                    noteRestoredReferences(m, m_object, static_cast<const tag_t*>(v->data), v->data ? v->length : 0,
+                                           in, count);
                 if (count < 0) {
                     if (v->data)
                         SM_free(v->data);
@@ -995,14 +1016,19 @@ public:
             }
             in += bytes;
         }
-        // The references it held then may have been pruned from their lists since.
-        if (!c.references.empty())
-            before.NoteChanged(m, m_object);
     }
 
 private:
-    Snapshot(Object* o, SnapshotArena::Block* block, std::uint32_t reach) : m_object(o), m_block(block), m_reach(reach)
+    Snapshot(Object* o, SnapshotArena::Block* block, std::uint16_t reach, std::uint16_t textAt)
+        : m_object(o), m_block(block), m_reach(reach), m_textAt(textAt)
     {
+    }
+    static std::uint16_t firstTextAt(const ClassRec& c)
+    {
+        for (const ClassRec::StorageSlot& s : c.storage)
+            if (s.text)
+                return s.offset <= 0xffff ? static_cast<std::uint16_t>(s.offset) : 0;
+        return 0;
     }
     char* data() { return reinterpret_cast<char*>(this + 1); }
     static std::size_t unit(const ClassRec::StorageSlot& s) { return s.text ? 1 : elementSize(s.element); }
@@ -1057,7 +1083,8 @@ private:
 
     Object* m_object;
     SnapshotArena::Block* m_block;
-    std::uint32_t m_reach; // bytes of the object to prefetch
+    std::uint16_t m_reach;  // bytes of the object to prefetch
+    std::uint16_t m_textAt; // where the object holds its first text, 0 for none
     static constexpr int kPrefetchBytes = 1024;
 };
 
@@ -1205,7 +1232,7 @@ void Manager::prune(Referrers& r)
     for (std::uint32_t i = 0; i < r.size; ++i) {
         if (kept && d[kept - 1] == d[i])
             continue;
-        if (const Object* o = TAG_ask_pointer_of_tag(d[i]); o && refersTo(o, r.tag))
+        if (const Object* o = TAG_ask_pointer_of_tag(d[i]); o && (refersTo(o, r.tag) || holdsElsewhere(o, r.tag)))
             d[kept++] = d[i];
     }
     r.size = kept;
@@ -1306,16 +1333,18 @@ bool UndoToMark(int mark)
     m.marks.erase(it + 1, m.marks.end());
     m.restoring = true;
     m.syncUndo();
-    while (m.entries.size() > keep) {
-        if (const std::size_t left = m.entries.size() - keep; left > kPrefetchHeld) {
-            UndoEntry* const* e = m.entries.data() + m.entries.size() - 1;
-            if (left > kPrefetchEntry)
-                __builtin_prefetch(e[-kPrefetchEntry]);
-            if (left > kPrefetch)
-                e[-kPrefetch]->Prefetch();
-            e[-kPrefetchHeld]->PrefetchHeld();
+    // No entry is recorded while restoring, so the log stays where it is.
+    UndoEntry* const* const first = m.entries.data() + keep;
+    for (UndoEntry* const* last = m.entries.data() + m.entries.size(); last != first;) {
+        --last;
+        if (const std::ptrdiff_t left = last - first; left >= kPrefetchHeld) {
+            if (left >= kPrefetchEntry)
+                __builtin_prefetch(last[-kPrefetchEntry]);
+            if (left >= kPrefetch)
+                last[-kPrefetch]->Prefetch();
+            last[-kPrefetchHeld]->PrefetchHeld();
         }
-        UndoEntry* e = m.entries.back();
+        UndoEntry* e = *last;
         m.entries.pop_back();
         e->Restore();
         delete e;
@@ -2016,33 +2045,30 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
     return copy;
 }
 
-namespace {
-std::vector<int (*)(tag_t, int)>& referenceCounters()
+void OM_add_tag_holder(const int* classId, bool (*holds)(const OM::Object*, tag_t), void (*noteHeld)(const OM::Object*))
 {
-    static auto* v = new std::vector<int (*)(tag_t, int)>;
-    return *v;
+    Manager::get().tagHolders.push_back({classId, holds, noteHeld});
 }
-} // namespace
-
-void OM_add_reference_counter(int (*counter)(tag_t, int)) { referenceCounters().push_back(counter); }
 
 namespace {
 #ifndef NDEBUG
-// What the referrer lists stand for: every live object, asked whether it refers to the object.
-std::vector<OM::Object*> referencingObjectsWalked(const OM::Object* object, int classId)
+// What the referrer lists stand for: every live object, asked whether it refers to the object (through an
+// attribute alone, or anywhere it holds tags).
+std::vector<OM::Object*> referencingObjectsWalked(const OM::Object* object, int classId, bool anywhere)
 {
     std::vector<OM::Object*> found;
     Manager& m = Manager::get();
+    const tag_t tag = object->GetObjectTag();
     for (OM::Object* o : m.objects)
-        if (o && m.isSub(o->GetClassId(), classId) && m.refersTo(o, object->GetObjectTag()))
+        if (o && m.isSub(o->GetClassId(), classId) && (m.refersTo(o, tag) || (anywhere && m.holdsElsewhere(o, tag))))
             found.push_back(o);
     return found;
 }
 #endif
 
-// The live objects of the class that refer to the object through a reference attribute, each once, in
-// the manager's order (by tag slot).
-std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classId)
+// The live objects of the class that refer to the object, each once, in the manager's order (by tag slot):
+// through a reference attribute, or also where a tag holder holds it (anywhere).
+std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classId, bool anywhere)
 {
     std::vector<OM::Object*> found;
     if (!object)
@@ -2054,12 +2080,17 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
         Manager::Referrers& r = m.referrers[slot];
         m.prune(r);
         found.reserve(r.size);
-        for (std::uint32_t i = 0; i < r.size; ++i)
-            if (OM::Object* o = TAG_ask_pointer_of_tag(r.data()[i]); m.isSub(o->GetClassId(), classId))
+        for (std::uint32_t i = 0; i < r.size; ++i) {
+            OM::Object* o = TAG_ask_pointer_of_tag(r.data()[i]);
+            if (!m.isSub(o->GetClassId(), classId))
+                continue;
+            // The prune kept it for holding the tag somewhere; the ask wants an attribute.
+            if (anywhere || m.tagHolders.empty() || !m.holderOf(o) || m.refersTo(o, tag))
                 found.push_back(o);
+        }
     }
 #ifndef NDEBUG
-    if (found != referencingObjectsWalked(object, classId)) {
+    if (found != referencingObjectsWalked(object, classId, anywhere)) {
         std::fprintf(stderr, "om: the referrers noted of object %u differ from those alive\n", tag);
         std::abort();
     }
@@ -2082,15 +2113,12 @@ int OM_count_referencing_top_objects(const OM::Object* object, int classId)
 {
     if (!object || !Manager::get().everStored(object->GetObjectTag()))
         return 0;
-    int count = static_cast<int>(referencingObjects(object, classId).size());
-    for (auto counter : referenceCounters())
-        count += counter(object->GetObjectTag(), classId);
-    return count;
+    return static_cast<int>(referencingObjects(object, classId, true).size());
 }
 
 int OM_ask_referencing_top_objects(const OM::Object* object, int classId, OM::Object*** objects)
 {
-    std::vector<OM::Object*> found = referencingObjects(object, classId);
+    std::vector<OM::Object*> found = referencingObjects(object, classId, false);
     *objects = nullptr;
     if (!found.empty()) {
         *objects = static_cast<OM::Object**>(SM_alloc(found.size() * sizeof(OM::Object*)));

@@ -384,10 +384,10 @@ HOST_API void OM_remove_elems(VORN::OM::Object* object, const VORN::OM::Attribut
 // cascade_post_copy. Null for null; a class that cannot be created raises (580102). The context is not used.
 HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);
 // How many live objects of the class (or of a class derived from it) refer to the object through a
-// reference attribute, arrays of references included, or hold it where another host library counts
-// (OM_add_reference_counter: the parameter sets whose own tag items hold it); each referring object counts once.
-// Only an object whose tag slot was ever stored where it counts (OM::NoteStoredTag) is looked for: the others
-// answer 0 at once, whatever the session holds.
+// reference attribute, arrays of references included, or hold it where a host library holds tags of its own
+// (OM_add_tag_holder: the parameter sets whose tag items hold it, never counting the object itself); each
+// referring object counts once. Only an object whose tag slot was ever stored where it counts
+// (OM::NoteStoredReference) is looked for: the others answer 0 at once, whatever the session holds.
 HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
 // Those objects themselves (parameter sets that hold it in items are not among them), by tag slot, in a host-heap
 // array the caller frees with SM_free (null when none); returns their number. Both look only at the objects noted
@@ -431,19 +431,24 @@ T* VORN::OM::RefVla<T>::operator[](int i) const
 }
 
 namespace VORN::OM {
-// Every host code that stores a tag where OM_count_referencing_top_objects looks (a reference attribute, an item
-// of a parameter set) notes it here first. Never forgotten while its object lives: a tag never noted is held by no
-// reference.
+// A store of the tag where OM_count_referencing_top_objects looks, with no holder to note. Never forgotten while
+// its object lives: a tag never noted is held by no reference.
 HOST_API void NoteStoredTag(tag_t tag);
 // Host code that writes a reference attribute of an object itself, not through SetReferencedObject or PointerVla,
-// notes the holder with the tag, just before or after the write: the referrers of an object are looked for among
-// the holders noted for its tag (null holder: as NoteStoredTag).
+// or a tag where a tag holder keeps them (OM_add_tag_holder), notes the holder with the tag, just before or after
+// the write: the referrers of an object are looked for among the holders noted for its tag (null holder: as
+// NoteStoredTag).
 HOST_API void NoteStoredReference(const Object* holder, tag_t tag);
 } // namespace VORN::OM
 
-// A host library's count of the holders of an object, of the class given, that are not attributes (the items
-// of parameter sets): OM_count_referencing_top_objects adds it.
-HOST_API void OM_add_reference_counter(int (*counter)(tag_t object, int classId));
+// A host library whose objects of the class (and of classes derived from it) hold tags outside their attributes
+// (the items of parameter sets). It notes each holder with the tag it stores (OM::NoteStoredReference), and
+// again for each tag an undo of its own brings back; holds() tells whether the object holds the tag now, and
+// noteHeld() notes every tag the object holds (called when an undo revives it). The holders count among the
+// referrers (OM_count_referencing_top_objects), not among those asked for (OM_ask_referencing_top_objects).
+// The class id is read where used: it may be registered after the call.
+HOST_API void OM_add_tag_holder(const int* classId, bool (*holds)(const VORN::OM::Object* object, tag_t tag),
+                                void (*noteHeld)(const VORN::OM::Object* object));
 
 // Test surface.
 HOST_API void HOST_reset();                       // deletes every object, drops undo marks, runs reset hooks

@@ -1,6 +1,7 @@
 // Counting the objects that refer to one: every way of holding a tag counts, and an object whose tag was never
 // stored anywhere counts none without a look at the session.
 #include "corvane/param.hpp"
+#include "dostrel/memory.hpp"
 #include "kelmora/list.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
@@ -61,6 +62,71 @@ TEST(ReferenceCount, AHolderUndoneOrGoneNoLongerCountsAndAStaleCopyStillDoes)
     EXPECT_EQ(OM_count_referencing_top_objects(object, any), 0);
     f.undo_to(second);
     EXPECT_EQ(OM_count_referencing_top_objects(object, any), 1);
+}
+
+// The parameter sets that hold a tag in their own items, each once, as writes, undo and deletion change them. Each
+// count asked between the changes prunes the lists, so what an undo brings back must be noted again.
+TEST(ReferenceCount, ParameterSetsHoldingATagInItemsCountThroughWritesUndoAndDeletion)
+{
+    mtest::Fixture f;
+    const int any = OM_ask_class_id(kReferenceCountAnyObject);
+    NCGRP* g = f.group("G");
+    OPR* first = f.operation("O1", g);
+    OPR* second = f.operation("O2", g);
+    const tag_t point = HOST_create_point(0, 0, 0);
+    const tag_t other = HOST_create_point(1, 0, 0);
+    VORN::OM::Object* held = TAG_ask_pointer_of_tag(point);
+    auto count = [&](int classId) { return OM_count_referencing_top_objects(held, classId); };
+
+    first->set_tag_value(59, point);
+    second->set_tag_array(954, 1, &point);
+    PARAM_append_tag_to_vla(second, 954, point); // twice in one set: one referrer
+    EXPECT_EQ(count(any), 2);
+    EXPECT_EQ(count(OPR::ClassId), 2);
+    EXPECT_EQ(count(NCGRP::ClassId), 0);
+    // A set holding its own tag does not refer to itself.
+    const tag_t self = first->GetObjectTag();
+    first->set_tag_array(954, 1, &self);
+    EXPECT_EQ(OM_count_referencing_top_objects(first, any), 0);
+
+    const UNDO_PYX_mark_t mark = f.mark();
+    first->set_tag_value(59, other);
+    EXPECT_EQ(count(any), 1);
+    OM_delete_object(second);
+    EXPECT_EQ(count(any), 0);
+    f.undo_to(mark);
+    EXPECT_EQ(count(any), 2) << "the item write undone and the set brought back hold it again";
+    EXPECT_EQ(OM_count_referencing_top_objects(TAG_ask_pointer_of_tag(other), any), 0);
+
+    // An inherited value is the parent's until a write makes it the child's own, with what it held.
+    const tag_t engage = HOST_create_point(2, 0, 0);
+    g->set_tag_array(6112, 1, &engage);
+    VORN::OM::Object* engaged = TAG_ask_pointer_of_tag(engage);
+    EXPECT_EQ(OM_count_referencing_top_objects(engaged, any), 1);
+    const UNDO_PYX_mark_t append = f.mark();
+    PARAM_append_tag_to_vla(first, 6112, other);
+    EXPECT_EQ(OM_count_referencing_top_objects(engaged, any), 2);
+    EXPECT_EQ(OM_count_referencing_top_objects(TAG_ask_pointer_of_tag(other), any), 1);
+    f.undo_to(append);
+    EXPECT_EQ(OM_count_referencing_top_objects(engaged, any), 1);
+    EXPECT_EQ(OM_count_referencing_top_objects(TAG_ask_pointer_of_tag(other), any), 0);
+}
+
+// A set and a list holding the same object are two referrers; asking for the referrers gives the list alone.
+TEST(ReferenceCount, ItemHoldersCountButAreNotAskedFor)
+{
+    mtest::Fixture f;
+    const int any = OM_ask_class_id(kReferenceCountAnyObject);
+    OPR* o = f.operation("O", f.group("G"));
+    VORN::OM::Object* held = TAG_ask_pointer_of_tag(HOST_create_point(0, 0, 0));
+    o->set_tag_value(59, held->GetObjectTag());
+    UICOMPJA_list* list = UICOMPJA_listFactory::object(nullptr);
+    list->append(held);
+    EXPECT_EQ(OM_count_referencing_top_objects(held, any), 2);
+    VORN::OM::Object** referrers = nullptr;
+    ASSERT_EQ(OM_ask_referencing_top_objects(held, any, &referrers), 1);
+    EXPECT_EQ(referrers[0], list);
+    SM_free(referrers);
 }
 
 } // namespace
