@@ -59,8 +59,12 @@ std::function<void(PARAM*)> InspectSurfaceItems(ProbeInspectSurfacePointMoveBuil
         data->set_tag_value(kInspectSurfacePoint, b->GetPoint());
         if (b->IsPointOnFace() && b->GetVector() == NULL_TAG && b->GetDirectionType() == 0) {
             // Without a normal from the host the vector stays unset.
-            if (const tag_t normal = b->GetNormalToFace(b->GetPoint()); normal != NULL_TAG)
-                b->SetVector(DIRR_flip_direction(normal));
+            if (const tag_t normal = b->GetNormalToFace(b->GetPoint()); normal != NULL_TAG) {
+                const tag_t reversed = DIRR_flip_direction(normal);
+                // Only the reversed one is kept: the normal would stay in the user's part.
+                OM_delete_object(TAG_ask_pointer_of_tag(normal));
+                b->SetVector(reversed);
+            }
         }
 #if MERROW_OLDER_BUILD
         data->set_tag_value(kInspectSurfaceVector, b->GetVector());

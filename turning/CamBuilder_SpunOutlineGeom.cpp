@@ -1,4 +1,5 @@
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
+#include "corvane/items.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
@@ -33,6 +34,24 @@ constexpr int kSpunWorkPlane = 63;
 constexpr int kSpunWorkPlaneType = 64;
 constexpr int kSpunPartGeometry = 3003;
 constexpr int kSpunBlankGeometry = 3004;
+
+// What writing an int into the item would raise, as an error number; 0 when it would write or skip the item.
+int SpunOptionItemError(PARAM* param, int index)
+{
+    if (!param)
+        return 0;
+    param_index_att_s att;
+    try {
+        PARAM_ask_att_by_index(index, &att);
+    } catch (const ERROR::Exception& e) {
+        if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
+            throw;
+        return PARAM_ERROR_UNKNOWN_ITEM;
+    }
+    if (att.type != PARAM_TYPE_INT && param->ask_status(index) != PARAM_STATUS_NOT_APPLICABLE)
+        return PARAM_ERROR_WRONG_TYPE;
+    return 0;
+}
 
 template <class T>
 void SpunCopyRows(const OM::Vla<T>& from, int count, T* to)
@@ -436,12 +455,18 @@ void SpunOutlineGeom::ClearSpunOutline()
     SetDelFeatureOnDestroy(true);
 }
 
+int SpunOutlineGeom::validate_nothrow() { return SpunOptionItemError(GetParamObject(), m_paramIndex); }
+
 void SpunOutlineGeom::CommitTo()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     if (!m_doCommit)
         return;
+    // The generation and the clearing change the builder and the boundary: an item the method cannot be written
+    // into must stop the commit before them.
+    if (const int number = SpunOptionItemError(GetParamObject(), m_paramIndex))
+        ERROR_raise(MERROW_FILE, __LINE__, number, "Builder validation failed with error %d.", number);
     const int option = m_spunOutlineOption;
     bool clear = false;
     if (option == kSpunNone) {

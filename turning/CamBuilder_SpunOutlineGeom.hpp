@@ -30,6 +30,10 @@ public:
     using CamCiBaseBuilder::GetParamObject;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // 1630001 when its item index is no parameter item, 1630002 when that item applies and holds no int: what
+    // the commit would raise on writing the method.
+    int validate_nothrow() override;
+    // Checks its item before it changes anything, even when validation is skipped.
     void CommitTo() override;
     // Reads the method and rows from the boundary's spun-outline parameters, else from its items.
     void UpdateData() override;

@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -70,6 +71,9 @@ void TurnAvoidanceClearanceBuilder::SetAxialPlanePoint(tag_t point)
 int TurnAvoidanceClearanceBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    // Its components' items first: their commits raise over a bad one after this builder's first writes.
+    if (int code = TurnAvoidanceComponentsError({.clearance = this}))
         return code;
     if (m_radialPlaneMode == 1 && !GetRadialPlanePoint())
         return 3775360;

@@ -22,6 +22,7 @@ public:
     using axial_plane_modes = JA_TURN_AVOIDANCE_CLEARANCE_BUILDER_axial_plane_modes;
 
     char* ask_journal_class_name() override;
+    // 1630001 or 1630002 when a point component's item cannot take it (the commit would raise there); then
     // 3775360 (radial) or 3775365 (axial) for mode 1 without a point.
     int validate_nothrow() override;
     void CommitTo() override;

@@ -1,6 +1,13 @@
 #include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
+#include "corvane/items.hpp"
 #include "corvane/operations.hpp"
+#include "dostrel/error.hpp"
+#include "geometry/CamBuilder_MultipleSmartPointComps.hpp"
+#include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceApproachBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
@@ -8,6 +15,43 @@
 #include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
 
 namespace VORN::CamBuilder {
+
+int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component)
+{
+    const int index = component ? component->GetObjectIndex() : 0;
+    if (index == 0 || !component->GetParamObject())
+        return 0;
+    param_index_att_s att;
+    try {
+        PARAM_ask_att_by_index(index, &att);
+    } catch (const ERROR::Exception& e) {
+        if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
+            throw;
+        return PARAM_ERROR_UNKNOWN_ITEM;
+    }
+    const int kind = dynamic_cast<const MultipleSmartPointComps*>(component) ? PARAM_TYPE_TAG_ARRAY : PARAM_TYPE_TAG;
+    return att.type == kind ? 0 : PARAM_ERROR_WRONG_TYPE;
+}
+
+int TurnAvoidanceComponentsError(const TurnAvoidanceSet& s)
+{
+    const SmartObjectCompBuilder* components[] = {
+        s.from ? s.from->GetFromPointBuilder() : nullptr,
+        s.start ? s.start->GetStartPointBuilder() : nullptr,
+        s.start ? s.start->GetStartDeltaVectorBuilder() : nullptr,
+        s.ret ? s.ret->GetReturnPointBuilder() : nullptr,
+        s.ret ? s.ret->GetReturnDeltaVectorBuilder() : nullptr,
+        s.gohome ? s.gohome->GetGohomePointBuilder() : nullptr,
+        s.clearance ? s.clearance->GetRadialPlanePointBuilder() : nullptr,
+        s.clearance ? s.clearance->GetAxialPlanePointBuilder() : nullptr,
+    };
+    for (const SmartObjectCompBuilder* c : components)
+        if (const int code = TurnAvoidanceComponentItemError(c))
+            return code;
+    if (const int code = ValidateIfAny(s.approach ? s.approach->GetApproachPathPointsBuilder() : nullptr))
+        return code;
+    return ValidateIfAny(s.departure ? s.departure->GetDeparturePathPointsBuilder() : nullptr);
+}
 
 int TurnAvoidanceCrossCheck(const PARAM& param, const TurnAvoidanceSet& s)
 {

@@ -11,15 +11,27 @@ class TurnAvoidanceApproachBuilder;
 class TurnAvoidanceDepartureBuilder;
 class TurnAvoidanceReturnBuilder;
 class TurnAvoidanceGohomeBuilder;
+class TurnAvoidanceClearanceBuilder;
 
 struct TurnAvoidanceSet {
-    TurnAvoidanceFromBuilder* from;
-    TurnAvoidanceStartBuilder* start;
-    TurnAvoidanceApproachBuilder* approach;
-    TurnAvoidanceDepartureBuilder* departure;
-    TurnAvoidanceReturnBuilder* ret;
-    TurnAvoidanceGohomeBuilder* gohome;
+    TurnAvoidanceFromBuilder* from = nullptr;
+    TurnAvoidanceStartBuilder* start = nullptr;
+    TurnAvoidanceApproachBuilder* approach = nullptr;
+    TurnAvoidanceDepartureBuilder* departure = nullptr;
+    TurnAvoidanceReturnBuilder* ret = nullptr;
+    TurnAvoidanceGohomeBuilder* gohome = nullptr;
+    TurnAvoidanceClearanceBuilder* clearance = nullptr;
 };
+
+class SmartObjectCompBuilder;
+
+// What the commit of the component would raise over its item, before it writes anything: 1630001 for an index
+// that names no item, 1630002 for an item that holds no tag (for a list of points, no tag list); 0 for a component
+// that writes nothing (none, no PARAM, or index 0). Checked first by the avoidance builders that commit one.
+int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component);
+// The first such error of the components of the builders the set holds (any may be null), in their commit order,
+// the path points' own checks with them; 0 when there is none.
+int TurnAvoidanceComponentsError(const TurnAvoidanceSet& set);
 
 // 3775330, 3775341, 3775350 or 3775340, the first that applies; 0 otherwise, and while one of the set is missing.
 // The return-after-departure check holds only on the exact rough, finish and teach-mode operation classes.

@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -43,6 +44,9 @@ void TurnAvoidanceFromBuilder::SetFromPoint(tag_t point)
 int TurnAvoidanceFromBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    // Its components' items first: their commits raise over a bad one after this builder's first writes.
+    if (int code = TurnAvoidanceComponentsError({.from = this}))
         return code;
     return m_fromPointMode != 0 && !GetFromPoint() ? 3775301 : 0;
 }

@@ -19,6 +19,7 @@ public:
     using from_point_modes = JA_TURN_AVOIDANCE_FROM_BUILDER_from_point_modes;
 
     char* ask_journal_class_name() override;
+    // 1630001 or 1630002 when the point component's item cannot take it (the commit would raise there); then
     // 3775301 for a mode other than 0 without a point.
     int validate_nothrow() override;
     void CommitTo() override;

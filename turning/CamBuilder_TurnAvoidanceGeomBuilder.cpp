@@ -74,9 +74,14 @@ int TurnAvoidanceGeomBuilder::validate_nothrow()
     PARAM* param = GetParamObject();
     if (!param)
         return 3775002;
-    return TurnAvoidanceCrossCheck(*param, {GetAvoidanceFromBuilder(), GetAvoidanceStartBuilder(),
-                                            GetAvoidanceApproachBuilder(), GetAvoidanceDepartureBuilder(),
-                                            GetAvoidanceReturnBuilder(), GetAvoidanceGohomeBuilder()});
+    const TurnAvoidanceSet all{GetAvoidanceFromBuilder(),   GetAvoidanceStartBuilder(),  GetAvoidanceApproachBuilder(),
+                               GetAvoidanceDepartureBuilder(), GetAvoidanceReturnBuilder(), GetAvoidanceGohomeBuilder(),
+                               GetAvoidanceClearanceBuilder()};
+    if (int code = TurnAvoidanceCrossCheck(*param, all))
+        return code;
+    // The moves' own checks are not this group's, but what would make their commits raise after the group's first
+    // writes is.
+    return TurnAvoidanceComponentsError(all);
 }
 
 tag_t TurnAvoidanceGeomBuilder::commit()

@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 #include "turning/CamBuilder_TurnAvoidanceItems.hpp"
 
 namespace VORN::CamBuilder {
@@ -50,6 +51,9 @@ void TurnAvoidanceGohomeBuilder::SetGohomePoint(tag_t point)
 int TurnAvoidanceGohomeBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    // Its components' items first: their commits raise over a bad one after this builder's first writes.
+    if (int code = TurnAvoidanceComponentsError({.gohome = this}))
         return code;
     return m_gohomePointMotionType != 0 && m_gohomePointMode == 0 && !GetGohomePoint() ? 3775351 : 0;
 }

@@ -22,6 +22,7 @@ public:
     using gohome_point_modes = JA_TURN_AVOIDANCE_GOHOME_BUILDER_gohome_point_modes;
 
     char* ask_journal_class_name() override;
+    // 1630001 or 1630002 when the point component's item cannot take it (the commit would raise there); then
     // 3775351 for a motion with mode 0 and no point.
     int validate_nothrow() override;
     void CommitTo() override;

@@ -3,6 +3,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/om.hpp"
 #include "geometry/CamBuilder_MultipleSmartPointComps.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 #include "turning/CamBuilder_TurnItemAccess.hpp"
 
 #include <algorithm>
@@ -218,7 +219,13 @@ int TurnAvoidancePathPointsBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
-    return TappCountOutOfRange(m_avoidancePathDialogMode, m_avoidancePathNoOfPoints) ? kTappCountOutOfRange : 0;
+    const int pathType = m_avoidancePathDialogMode;
+    if (TappCountOutOfRange(pathType, m_avoidancePathNoOfPoints))
+        return kTappCountOutOfRange;
+    // The points are committed amid the arrays: an item they cannot go into must stop the commit first.
+    if ((pathType == 0 || pathType == 1) && TurnItem::Applies(*this, kTappPaths[pathType].points))
+        return TurnAvoidanceComponentItemError(GetAvoidancePathPointsBuilder());
+    return 0;
 }
 
 void TurnAvoidancePathPointsBuilder::CommitTo()

@@ -49,7 +49,8 @@ public:
 
     char* ask_journal_class_name() override;
     // The base's answer, then 3775390 for a number of points that no array can hold (negative, or past the
-    // object manager's array limit) on an approach or departure path: the commit would raise on it.
+    // object manager's array limit) on an approach or departure path, then 1630001 or 1630002 for a points item
+    // the point list cannot be written into: the commit would raise on either.
     int validate_nothrow() override;
     // Writes the path's items, each array with exactly the stored number of points; nothing for another path
     // type. A number of points that no array can hold raises the index error before anything is written.

@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 #include "turning/CamBuilder_TurnAvoidanceItems.hpp"
 #include "wendal/eq.hpp"
 
@@ -110,6 +111,9 @@ void TurnAvoidanceReturnBuilder::SetReturnDeltaVector(tag_t vector)
 int TurnAvoidanceReturnBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    // Its components' items first: their commits raise over a bad one after this builder's first writes.
+    if (int code = TurnAvoidanceComponentsError({.ret = this}))
         return code;
     if (m_returnPointMotionType == 0)
         return 0;

@@ -26,6 +26,7 @@ public:
     using return_point_modes = JA_TURN_AVOIDANCE_RETURN_BUILDER_return_point_modes;
 
     char* ask_journal_class_name() override;
+    // 1630001 or 1630002 when a point or vector component's item cannot take it (the commit would raise there).
     int validate_nothrow() override;
     void CommitTo() override;
     void cascade_destroy() override;

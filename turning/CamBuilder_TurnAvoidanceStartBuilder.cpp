@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 #include "turning/CamBuilder_TurnAvoidanceItems.hpp"
 #include "wendal/eq.hpp"
 
@@ -89,6 +90,9 @@ void TurnAvoidanceStartBuilder::SetStartDeltaVector(tag_t vector)
 int TurnAvoidanceStartBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    // Its components' items first: their commits raise over a bad one after this builder's first writes.
+    if (int code = TurnAvoidanceComponentsError({.start = this}))
         return code;
     if (m_startPointMotionType == 0)
         return 0;

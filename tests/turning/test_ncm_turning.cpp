@@ -4,6 +4,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
+#include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "milling/CamBuilder_Cutcom.hpp"
 #include "support/fixtures.hpp"
@@ -16,6 +17,7 @@
 #include "turning/CamBuilder_TurnAvoidanceClearanceBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceFromBuilder.hpp"
+#include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGohomeBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceReturnBuilder.hpp"
@@ -27,6 +29,7 @@
 #include "turning/avoidance.hpp"
 #include "wendal/eq.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -259,6 +262,73 @@ TEST_F(NcmTurningMoves, PathPointCountNoArrayCanHoldIsRefusedBeforeAnythingIsWri
         }
         b->destroy();
     }
+}
+
+// A point or vector component pointed at an item it cannot be written into (none, or one of another type) makes
+// its commit raise after the moves committed before it have written. The non-cutting moves and the avoidance
+// geometry group own the same moves: validation refuses it in both, and a commit that validates writes nothing.
+// The group, which leaves the moves' own checks to them, refuses a path count no array can hold as well.
+TEST_F(NcmTurningMoves, ComponentItemTheCommitCannotWriteIsRefusedBeforeAnythingIsWritten)
+{
+    const struct {
+        const char* what;
+        std::function<JAX_BASE_BUILDER*(PARAM*)> make;
+        std::function<void(JAX_BASE_BUILDER*)> commit;
+    } owners[] = {
+        {"non-cutting moves", [](PARAM* p) -> JAX_BASE_BUILDER* { return CB::NcmTurningBuilderFactory::Create(p); },
+         [](JAX_BASE_BUILDER* b) { static_cast<CB::NcmTurningBuilder*>(b)->CommitTo(); }},
+        {"avoidance group", [](PARAM* p) -> JAX_BASE_BUILDER* { return CB::TurnAvoidanceGeomBuilderFactory::Create(p); },
+         [](JAX_BASE_BUILDER* b) { static_cast<CB::TurnAvoidanceGeomBuilder*>(b)->commit(); }},
+    };
+    // Unknown (1 << 20, 0 stays unwritten), and an int item for a tag or a tag list.
+    const struct {
+        int item;
+        int code;
+    } items[] = {{1 << 20, 1630001}, {27, 1630002}, {0, 0}};
+    auto components = [] {
+        std::vector<CB::SmartObjectCompBuilder*> out;
+        for (VORN::OM::Object* o : HOST_live_objects(CB::SmartObjectCompBuilderClassId))
+            out.push_back(static_cast<CB::SmartObjectCompBuilder*>(o));
+        std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->GetObjectTag() < b->GetObjectTag(); });
+        return out;
+    };
+    for (const auto& owner : owners) {
+        JAX_BASE_BUILDER* probe = owner.make(rough);
+        const std::size_t count = components().size();
+        probe->destroy();
+        // The from, start, return and go-home points, the start and return vectors, both path lists and both
+        // clearance points.
+        ASSERT_EQ(count, 10u) << owner.what;
+        for (std::size_t k = 0; k < count; ++k) {
+            for (const auto& item : items) {
+                JAX_BASE_BUILDER* b = owner.make(rough);
+                CB::SmartObjectCompBuilder* c = components()[k];
+                const std::string what = std::string(owner.what) + ", component of item " +
+                                         std::to_string(c->GetObjectIndex()) + " at " + std::to_string(item.item);
+                ASSERT_EQ(b->validate_nothrow(), 0) << what;
+                c->SetObjectIndex(item.item);
+                EXPECT_EQ(b->validate_nothrow(), item.code) << what;
+                int raised = 0;
+                const Lines lines =
+                    Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { owner.commit(b); }); });
+                EXPECT_EQ(raised, item.code) << what;
+                if (item.code != 0) {
+                    for (const std::string& line : lines)
+                        EXPECT_NE(line.rfind("set_", 0), 0u) << what << ": " << line;
+                }
+                b->destroy();
+            }
+        }
+    }
+    CB::TurnAvoidanceGeomBuilder* group = CB::TurnAvoidanceGeomBuilderFactory::Create(rough);
+    group->GetAvoidanceApproachBuilder()->GetApproachPathPointsBuilder()->SetAvoidancePathNoOfPoints(-1);
+    EXPECT_EQ(group->validate_nothrow(), 3775390);
+    int raised = 0;
+    const Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { group->commit(); }); });
+    EXPECT_EQ(raised, 3775390);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.rfind("set_", 0), 0u) << line;
+    group->destroy();
 }
 
 // ---- making and reading

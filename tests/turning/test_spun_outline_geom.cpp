@@ -291,6 +291,64 @@ TEST_F(SpunOutlineGeomTest, RegistrationAndUndo)
     b->destroy();
 }
 
+// An item index the method cannot be written into: validation gives what writing it would raise, and the commit
+// raises that before it changes the builder or the PARAM, whether validation runs or not.
+TEST_F(SpunOutlineGeomTest, ItemTheMethodCannotGoIntoStopsTheCommitBeforeAnyChange)
+{
+    constexpr int kSpunRealItem = 990450;
+    HOST_define_item(kSpunRealItem, PARAM_TYPE_DOUBLE, false);
+    const struct {
+        const char* what;
+        int index;
+        bool applies;
+        int error;
+    } cases[] = {
+        {"part", 3450, true, 0},
+        {"blank", 3451, true, 0},
+        {"index -2", -2, true, 1630001},
+        {"index 0", 0, true, 1630001},
+        {"a real item", kSpunRealItem, true, 1630002},
+        {"a real item that does not apply", kSpunRealItem, false, 0},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (skip ? ", validation skipped" : ""));
+            // Off a turning boundary the builder is made whatever its index.
+            NCGRP* owner = f.group(("S" + std::to_string(made++)).c_str());
+            if (!c.applies)
+                HOST_set_item_status(owner, c.index, 2);
+            Spun* b = CB::SpunOutlineGeomFactory::Create(owner, c.index);
+            b->SetUiOption(static_cast<JA_CAM_SPUN_OUTLINE_GEOM_creation_types>(4)); // none: the clearing step
+            b->SetSkipValidationOnCommit(skip);
+            auto state = [&] {
+                return std::vector<int>{b->GetSpunOutlineOption(), b->GetDoCommit(), b->IsGeneratedFailure(),
+                                        b->GetDelFeatureOnDestroy()};
+            };
+            const std::vector<int> before = state();
+            EXPECT_EQ(b->validate_nothrow(), c.error);
+            int raised = 0;
+            const std::vector<std::string> lines =
+                mtest::Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+            EXPECT_EQ(raised, c.error);
+            if (c.error) {
+                EXPECT_EQ(state(), before);
+                EXPECT_EQ(lines, std::vector<std::string>{});
+            } else {
+                EXPECT_FALSE(b->GetDoCommit());
+                EXPECT_TRUE(b->GetDelFeatureOnDestroy());
+                const std::vector<std::string> written = {"set_int(" + std::string(owner->ask_name()) + ", " +
+                                                          std::to_string(c.index) + ", 0)"};
+                EXPECT_EQ(lines, c.applies ? written : std::vector<std::string>{});
+            }
+            b->destroy();
+        }
+    }
+    // Over a boundary the index is read at once: no builder is made.
+    EXPECT_EQ(mtest::ErrorNumber([&] { CB::SpunOutlineGeomFactory::Create(boundary, -2); }), 1630001);
+    EXPECT_TRUE(HOST_live_objects(CB::SpunOutlineGeomClassId).empty());
+}
+
 // ---- The host's deletion without an update ---------------------------------------------------------------------
 
 TEST_F(SpunOutlineGeomTest, DeleteNoUpdateDeletesTheLoggedAndLeavesUpdatesPending)
