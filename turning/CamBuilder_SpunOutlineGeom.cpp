@@ -455,7 +455,12 @@ void SpunOutlineGeom::ClearSpunOutline()
     SetDelFeatureOnDestroy(true);
 }
 
-int SpunOutlineGeom::validate_nothrow() { return SpunOptionItemError(GetParamObject(), m_paramIndex); }
+int SpunOutlineGeom::validate_nothrow()
+{
+    if (const int number = CamCiBaseBuilder::validate_nothrow())
+        return number;
+    return SpunOptionItemError(GetParamObject(), m_paramIndex);
+}
 
 void SpunOutlineGeom::CommitTo()
 {
