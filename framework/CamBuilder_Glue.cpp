@@ -1,5 +1,11 @@
 #include "framework/CamBuilder_Glue.hpp"
+#include "dostrel/om_classes.hpp"
+#include "dostrel/tag_object_map.hpp"
+#include "ferlow/select.hpp"
+#include "kelmora/builder.hpp"
+#include "kelmora/list.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -67,12 +73,122 @@ static_assert(alignof(OM::ClassRegistrant) <= alignof(OM::ClassAttributeStruct) 
               "the class records follow the rows in one block");
 } // namespace
 
+// What the library's rows tell about its classes: which attributes own their target, and where each
+// attribute lies. Made again from the rows whenever the registry changes.
+struct Registry {
+    struct Row {
+        int offset;
+        int dataType;
+        int flags;
+    };
+    struct Links {
+        std::vector<OwnedAttribute> owned;
+        // The references and untyped pointers a copy may hold into what was copied with it: the library's rows
+        // with their offsets, the host's single ones without (-1).
+        struct Link {
+            OM::AttributeId id;
+            int offset;
+            int dataType;
+        };
+        std::vector<Link> links;
+    };
+
+    static SchemaRegistrant*& Head()
+    {
+        static SchemaRegistrant* head = nullptr;
+        return head;
+    }
+    static void Link(SchemaRegistrant* r)
+    {
+        r->m_next = Head();
+        if (r->m_next)
+            r->m_next->m_previous = r;
+        Head() = r;
+    }
+    static void Unlink(SchemaRegistrant* r)
+    {
+        if (r->m_previous)
+            r->m_previous->m_next = r->m_next;
+        else if (Head() == r)
+            Head() = r->m_next;
+        if (r->m_next)
+            r->m_next->m_previous = r->m_previous;
+        r->m_previous = r->m_next = nullptr;
+    }
+
+    struct Cache {
+        unsigned int generation = 0;
+        bool made = false;
+        std::unordered_map<int, Row> rows; // by attribute index
+        std::vector<int> classes;
+        std::unordered_map<int, Links> byClass;
+    };
+    // Derived from the registrations alone, so it holds until they change (no state of a session).
+    static Cache& Current()
+    {
+        static auto* cache = new Cache;
+        const unsigned int generation = OM::ClassRegistryGeneration();
+        if (cache->made && cache->generation == generation)
+            return *cache;
+        cache->rows.clear();
+        cache->classes.clear();
+        cache->byClass.clear();
+        for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
+            const auto* rows = static_cast<const OM::ClassAttributeStruct*>(r->m_block);
+            for (std::size_t i = 0; i < r->m_rows; ++i)
+                cache->rows[rows[i].attributeId->index] = {rows[i].offset, rows[i].dataType, rows[i].flags};
+            for (std::size_t i = 0; i < r->m_registered; ++i)
+                cache->classes.push_back(r->m_records[i].ClassId());
+        }
+        cache->generation = generation;
+        cache->made = true;
+        return *cache;
+    }
+
+    static bool IsReference(int dataType) { return (dataType & 0xffff) == OM::TypeReference; }
+    static bool IsPointer(int dataType) { return (dataType & 0xffff) == OM::TypePointer; }
+    static bool IsArray(int dataType) { return dataType == OM::VarArrayType(dataType & 0xffff); }
+
+    static const Links& Of(int classId)
+    {
+        Cache& cache = Current();
+        auto [it, fresh] = cache.byClass.try_emplace(classId);
+        if (!fresh)
+            return it->second;
+        Links& links = it->second;
+        int count = 0;
+        OM::AttributeId* ids = nullptr;
+        OM_ask_class_attributes(classId, &count, &ids);
+        for (int i = 0; i < count; ++i) {
+            if (auto row = cache.rows.find(ids[i].index); row != cache.rows.end()) {
+                const Row& r = row->second;
+                if (!IsReference(r.dataType) && !IsPointer(r.dataType))
+                    continue;
+                if (IsArray(r.dataType) || r.dataType == OM::TypeReference || r.dataType == OM::TypePointer)
+                    links.links.push_back({ids[i], r.offset, r.dataType});
+                if ((r.flags & OM::FlagOwned) && IsReference(r.dataType) &&
+                    (r.dataType == OM::TypeReference || IsArray(r.dataType)))
+                    links.owned.push_back({ids[i], r.offset, r.dataType != OM::TypeReference});
+                continue;
+            }
+            // A host row: its single references and pointers, through the object manager.
+            int dimension = 0;
+            const int type = OM_ask_attribute_type(ids[i]);
+            if ((type == OM::TypeReference || type == OM::TypePointer) && !OM_ask_array_description(ids[i], &dimension))
+                links.links.push_back({ids[i], -1, type});
+        }
+        SM_free(ids);
+        return links;
+    }
+};
+
 SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEntry> layout,
                                    std::initializer_list<ClassEntry> classes)
 {
     std::size_t count = 0;
     for (const ClassEntry& entry : classes)
         count += static_cast<std::size_t>(entry.rowCount);
+    m_rows = count;
     m_block = ::operator new(count * sizeof(OM::ClassAttributeStruct) + classes.size() * sizeof(OM::ClassRegistrant));
     auto* rows = static_cast<OM::ClassAttributeStruct*>(m_block);
     m_records = reinterpret_cast<OM::ClassRegistrant*>(rows + count);
@@ -97,12 +213,14 @@ SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEnt
         Release();
         throw;
     }
+    Registry::Link(this);
 }
 
 SchemaRegistrant::~SchemaRegistrant() { Release(); }
 
 void SchemaRegistrant::Release()
 {
+    Registry::Unlink(this);
     while (m_registered)
         m_records[--m_registered].~ClassRegistrant();
     ::operator delete(m_block);
@@ -205,6 +323,222 @@ Destruction::~Destruction()
 {
     if (m_runs)
         g_running = m_outer;
+}
+
+std::vector<OwnedAttribute> OwnedAttributes(int classId)
+{
+    const std::vector<int>& classes = Registry::Current().classes;
+    if (std::find(classes.begin(), classes.end(), classId) == classes.end())
+        return {};
+    return Registry::Of(classId).owned;
+}
+
+std::vector<int> RegisteredClasses() { return Registry::Current().classes; }
+
+namespace {
+
+tag_t* OwnCopiesRefSlot(OM::Object* object, const OwnedAttribute& a, int index)
+{
+    char* at = reinterpret_cast<char*>(object) + a.offset;
+    if (!a.array)
+        return reinterpret_cast<tag_t*>(at);
+    auto* v = reinterpret_cast<OM::VlaStorage*>(at);
+    return index < v->length ? static_cast<tag_t*>(v->data) + index : nullptr;
+}
+
+int OwnCopiesLength(const OM::Object* object, const OwnedAttribute& a)
+{
+    return a.array ? reinterpret_cast<const OM::VlaStorage*>(reinterpret_cast<const char*>(object) + a.offset)->length
+                   : 1;
+}
+
+// One outermost copy: every object copied in it, by its original, and the copies in the order made.
+struct CopySession {
+    std::unordered_map<OM::Object*, OM::Object*> copies;
+    std::vector<OM::Object*> made;
+    void Add(OM::Object* original, OM::Object* copy)
+    {
+        if (copies.try_emplace(original, copy).second)
+            made.push_back(copy);
+    }
+    OM::Object* Find(OM::Object* original) const
+    {
+        auto it = copies.find(original);
+        return it == copies.end() ? nullptr : it->second;
+    }
+};
+CopySession* g_copySession = nullptr;
+
+// The object of the copy's class, not the copy, that owns the target at the same place: the original.
+OM::Object* OwnCopiesOriginal(OM::Object* copy, const OwnedAttribute& a, int index, tag_t target)
+{
+    OM::Object** referrers = nullptr;
+    const int n = OM_ask_referencing_top_objects(TAG_ask_pointer_of_tag(target), copy->GetClassId(), &referrers);
+    OM::Object* original = nullptr;
+    for (int i = 0; i < n && !original; ++i)
+        if (OM::Object* r = referrers[i]; r != copy && r->GetClassId() == copy->GetClassId())
+            if (const tag_t* slot = OwnCopiesRefSlot(r, a, index); slot && *slot == target)
+                original = r;
+    SM_free(referrers);
+    return original;
+}
+
+// Where a pointer into an original lies in its copy; the pointer itself when it names nothing copied.
+void* OwnCopiesMoved(const CopySession& session, void* pointer)
+{
+    if (!pointer)
+        return pointer;
+    OM::Object* holder = OM_ask_object_containing(pointer);
+    OM::Object* copy = holder ? session.Find(holder) : nullptr;
+    if (!copy)
+        return pointer;
+    return reinterpret_cast<char*>(copy) + (static_cast<char*>(pointer) - reinterpret_cast<char*>(holder));
+}
+
+void OwnCopiesMovePointers(const CopySession& session, OM::Object* object, OM::VlaStorage& v)
+{
+    auto* data = static_cast<void**>(v.data);
+    for (int i = 0; i < v.length; ++i)
+        if (void* moved = OwnCopiesMoved(session, data[i]); moved != data[i]) {
+            Log(object);
+            data[i] = moved;
+        }
+}
+
+// A copy's references and pointers into what was copied with it name the copies instead: a sub-builder's
+// owner, its observers, its siblings.
+void OwnCopiesRelink(const CopySession& session, OM::Object* object)
+{
+    for (const Registry::Links::Link& l : Registry::Of(object->GetClassId()).links) {
+        char* at = reinterpret_cast<char*>(object) + l.offset;
+        if (Registry::IsArray(l.dataType)) {
+            auto& v = *reinterpret_cast<OM::VlaStorage*>(at);
+            if (Registry::IsPointer(l.dataType)) {
+                OwnCopiesMovePointers(session, object, v);
+                continue;
+            }
+            for (int i = 0; i < v.length; ++i)
+                if (OM::Object* copy = session.Find(TAG_ask_pointer_of_tag(static_cast<tag_t*>(v.data)[i])))
+                    OM::PointerVla::SetOneWayPointerValue(object, l.id, i, copy);
+        } else if (l.dataType == OM::TypeReference) {
+            if (OM::Object* copy = session.Find(OM_ask_referenced_object(object, l.id)))
+                OM::SetReferencedObject(object, l.id, copy);
+        } else {
+            void* pointer = OM_ask_pointer(object, l.id);
+            if (void* moved = OwnCopiesMoved(session, pointer); moved != pointer)
+                OM_set_pointer(object, l.id, moved);
+        }
+    }
+    // The host's observer lists and maps, which its rows alone do not open.
+    const int classId = object->GetClassId();
+    if (OM::IsSubClass(classId, JAX_BASE_BUILDER::ClassId))
+        OwnCopiesMovePointers(session, object, static_cast<JAX_BASE_BUILDER*>(object)->m_observerList);
+    else if (OM::IsSubClass(classId, SELECT_OBJECT_list::ClassId))
+        OwnCopiesMovePointers(session, object, static_cast<SELECT_OBJECT_list*>(object)->m_observers);
+    else if (OM::IsSubClass(classId, UICOMPJA_list::ClassId))
+        OwnCopiesMovePointers(session, object, static_cast<UICOMPJA_list*>(object)->m_observers);
+    else if (OM::IsSubClass(classId, OM_tag_object_map::ClassId)) {
+        auto* map = static_cast<OM_tag_object_map*>(object);
+        int count = 0;
+        tag_t* keys = map->ask_keys(&count);
+        for (int i = 0; i < count; ++i)
+            if (OM::Object* copy = session.Find(map->find(keys[i])))
+                map->insert(keys[i], copy);
+        SM_free(keys);
+    }
+}
+
+// A host list that deletes its items with itself owns them as an owned reference would.
+void OwnCopiesListItems(CopySession& session, OM::Object* copy, std::vector<OM::Object*>& made)
+{
+    if (!OM::IsSubClass(copy->GetClassId(), UICOMPJA_list::ClassId))
+        return;
+    auto* list = static_cast<UICOMPJA_list*>(copy);
+    if (list->m_keepItems)
+        return;
+    for (int i = 0; i < list->count(); ++i) {
+        OM::Object* item = list->element(i);
+        if (!item)
+            continue;
+        OM::Object* own = session.Find(item);
+        if (!own) {
+            own = OM_deep_copy_object(item, copy);
+            made.push_back(own);
+            session.Add(item, own);
+        }
+        OM::PointerVla::SetOneWayPointerValue(copy, UICOMPJA_list::m_itemsAttId, i, own);
+    }
+}
+
+} // namespace
+
+void OwnCopies(OM::Object* copy)
+{
+    CopySession outermost;
+    const bool first = !g_copySession;
+    if (first)
+        g_copySession = &outermost;
+    CopySession& session = *g_copySession;
+    struct Replaced {
+        const OwnedAttribute* attribute;
+        int index;
+        tag_t original;
+    };
+    std::vector<Replaced> replaced;
+    std::vector<OM::Object*> made;
+    const std::vector<OwnedAttribute>& owned = Registry::Of(copy->GetClassId()).owned;
+    try {
+        OM::Object* original = nullptr;
+        for (const OwnedAttribute& a : owned)
+            for (int i = 0, n = OwnCopiesLength(copy, a); i < n; ++i) {
+                const tag_t target = *OwnCopiesRefSlot(copy, a, i);
+                OM::Object* object = TAG_ask_pointer_of_tag(target);
+                if (!object)
+                    continue;
+                OM::Object* own = session.Find(object);
+                if (!own) {
+                    if (!original)
+                        original = OwnCopiesOriginal(copy, a, i, target);
+                    // What the class's post_copy made its own already, nobody else owns here.
+                    const tag_t* held = original ? OwnCopiesRefSlot(original, a, i) : nullptr;
+                    if (!held || *held != target)
+                        continue;
+                    own = OM_deep_copy_object(object, copy);
+                    made.push_back(own);
+                    session.Add(object, own);
+                    OwnCopiesListItems(session, own, made);
+                }
+                replaced.push_back({&a, i, target});
+                if (a.array)
+                    OM::PointerVla::SetOneWayPointerValue(copy, a.id, i, own);
+                else
+                    OM::SetReferencedObject(copy, a.id, own);
+            }
+        if (original)
+            session.Add(original, copy);
+        if (first) {
+            for (OM::Object* object : session.made)
+                OwnCopiesRelink(session, object);
+            g_copySession = nullptr;
+        }
+    } catch (...) {
+        // The host takes back only the copy, which must then share again what the original owns: the copies
+        // made for it go here.
+        for (const Replaced& r : replaced)
+            if (r.attribute->array)
+                OM::PointerVla::SetOneWayPointerValue(copy, r.attribute->id, r.index,
+                                                      TAG_ask_pointer_of_tag(r.original));
+            else
+                OM::SetReferencedObject(copy, r.attribute->id, r.original);
+        for (OM::Object* own : made)
+            if (OM::MethodicObject* methodic = own->AsMethodicObject())
+                methodic->cascade_destroy();
+            else
+                OM_delete_object(own);
+        if (first)
+            g_copySession = nullptr;
+        throw;
+    }
 }
 
 } // namespace merrow::glue

@@ -227,6 +227,8 @@ ClassEntry Entry(std::string_view shortName, const char* name, const char* paren
 
 // Registers the classes of one schema when the library is loaded and releases them at unload.
 class MERROW_API SchemaRegistrant {
+    friend struct Registry;
+
 public:
     // layout: the group schema's declared classes; empty for a schema of one class. Read only here.
     SchemaRegistrant(const char* schema, std::span<const LayoutEntry> layout,
@@ -244,7 +246,28 @@ private:
     void* m_block = nullptr;
     OM::ClassRegistrant* m_records = nullptr;
     std::size_t m_registered = 0;
+    std::size_t m_rows = 0;
+    // The library's registrants, for what its rows tell about its classes.
+    SchemaRegistrant* m_previous = nullptr;
+    SchemaRegistrant* m_next = nullptr;
 };
+
+// An attribute through which an object of a library class owns another (an owned reference or an array of
+// them), its ancestors' included.
+struct OwnedAttribute {
+    OM::AttributeId id;
+    int offset;
+    bool array;
+};
+// The owned references of a class the library registered, ancestors first; empty for any other class.
+MERROW_API std::vector<OwnedAttribute> OwnedAttributes(int classId);
+// The ids of the classes the library registered, in registration order.
+MERROW_API std::vector<int> RegisteredClasses();
+
+// After OM_deep_copy_object, on the copy (every registered class's cascade_post_copy): what the copy still
+// shares with the original through owned references becomes a copy of its own, and the copies made for it
+// name the copy (and each other) where they named the original (or what the original owns).
+MERROW_API void OwnCopies(OM::Object* copy);
 
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);
@@ -376,13 +399,15 @@ void Destroy(Self* self, CleanUp&& cleanUp)
 
 // ---- In a class body.
 
-// Declares the class's registration members; leaves the access at private. A class without an
-// attribute list of its own registers no rows.
+// Declares the class's registration members and its cascade_post_copy (OwnCopies); leaves the access at
+// private. A class without an attribute list of its own registers no rows.
 #define MERROW_OM_CLASS(C)                                                                                           \
 public:                                                                                                              \
     static int& ThisClassId;                                                                                         \
     MERROW_HIDDEN static void* Create##C##Callback(void* memory, int a, void* b);                                    \
     static void* CreateCallback(void* memory, int a, void* b) { return Create##C##Callback(memory, a, b); }         \
+    /* What a copy owns is its own; a class's own work on its copies goes in post_copy. */                         \
+    void cascade_post_copy() override { ::merrow::glue::OwnCopies(this); }                                          \
                                                                                                                      \
 private:                                                                                                             \
     template <class Self>                                                                                            \

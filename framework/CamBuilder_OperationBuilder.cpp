@@ -122,6 +122,16 @@ private:
 
 OperationBuilder::~OperationBuilder() { OperationBuilderLocal::ObFreeChannelIds(m_channelIds, m_listCount); }
 
+void OperationBuilder::post_copy()
+{
+    if (!m_channelIds)
+        return;
+    auto** ids = static_cast<char**>(SM_alloc(sizeof(char*) * static_cast<std::size_t>(m_listCount)));
+    for (int i = 0; i < m_listCount; ++i)
+        ids[i] = m_channelIds[i] ? SM_string_copy(m_channelIds[i]) : nullptr;
+    m_channelIds = ids;
+}
+
 void OperationBuilder::InitCreate(PARAM* param)
 {
     using namespace OperationBuilderLocal;

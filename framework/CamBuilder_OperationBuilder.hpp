@@ -79,6 +79,8 @@ public:
     void SetMachiningData(PARAM_set_machining_data_s*) override {}
     void destroy() override { cascade_destroy(); }
     void cascade_destroy() override;
+    // The channel names are freed with the builder: a copy takes its own.
+    void post_copy() override;
     char* ask_journal_class_name() override;
 
     GeometryCiBuilder* GetGeometryCiBuilder() const;

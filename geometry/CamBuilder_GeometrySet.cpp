@@ -758,12 +758,6 @@ void GeometrySet::post_copy()
     TakeOwnCopies();
 }
 
-void GeometrySet::cascade_post_copy()
-{
-    JAX_BASE_BUILDER::cascade_post_copy();
-    TakeOwnCopies();
-}
-
 void GeometrySet::TakeOwnCopies()
 {
     PART_part* part = ask_owning_part();

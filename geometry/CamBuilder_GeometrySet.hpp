@@ -42,7 +42,6 @@ public:
     void cascade_destroy() override;
     // A copy that shares its selection or loops with another row gets its own, empty; it keeps no member data.
     void post_copy() override;
-    void cascade_post_copy() override;
 
     // The owning geometry's PARAM.
     virtual PARAM* GetParamObject();

@@ -17,6 +17,7 @@
 #include "milling/CamBuilder_MultiplePassesBuilder.hpp"
 #include "milling/CamBuilder_OutputUncutRegions.hpp"
 
+#include <cstring>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -115,6 +116,26 @@ PlanarMillingBuilder::~PlanarMillingBuilder()
 {
     using namespace PlanarMillingBuilderLocal;
     PmFreeArrays(m_trackingPointNames, m_trackingPointTags, m_trackingPointNum);
+}
+
+void PlanarMillingBuilder::post_copy()
+{
+    PlanarOperationBuilder::post_copy();
+    if (!m_trackingPointNames && !m_trackingPointTags)
+        return;
+    const auto n = static_cast<std::size_t>(m_trackingPointNum);
+    auto** names = static_cast<char**>(CMEM_private_alloc_persistent(n, sizeof(char*), __LINE__, MERROW_FILE));
+    auto* tags = static_cast<tag_t*>(CMEM_private_alloc_persistent(n, sizeof(tag_t), __LINE__, MERROW_FILE));
+    for (std::size_t k = 0; k < n; ++k) {
+        tags[k] = m_trackingPointTags ? m_trackingPointTags[k] : NULL_TAG;
+        if (m_trackingPointNames && m_trackingPointNames[k]) {
+            names[k] = static_cast<char*>(
+                CMEM_private_alloc_persistent(CUTTER_TRACKPOINT_NAME_BUFSIZE, 1, __LINE__, MERROW_FILE));
+            std::memcpy(names[k], m_trackingPointNames[k], CUTTER_TRACKPOINT_NAME_BUFSIZE);
+        }
+    }
+    m_trackingPointNames = names;
+    m_trackingPointTags = tags;
 }
 
 void PlanarMillingBuilder::InitCreate(PARAM* param)

@@ -20,6 +20,8 @@ class MERROW_API PlanarMillingBuilder : public PlanarOperationBuilder {
 
 public:
     ~PlanarMillingBuilder() override;
+    // The tracking-point arrays are freed with the builder: a copy takes its own.
+    void post_copy() override;
 
     // Runs this class's InitCreate again; the tracking points are read anew.
     void ResetData() override;

@@ -69,9 +69,6 @@ void NCAssistantBuilder::cascade_destroy()
 
 void NCAssistantBuilder::post_copy()
 {
-    // The list goes with its builder: a copy that shared it would lose it with the original.
-    if (SELECT_OBJECT_list* faces = GetFacesToAnalyze())
-        OM::SetReferencedObject(this, m_facesToAnalyzeAttId, OM_deep_copy_object(faces, this));
     m_resultData = nullptr;
 }
 

@@ -54,9 +54,6 @@ void NcmctPartMountingBuilder::cascade_destroy()
 
 void NcmctPartMountingBuilder::post_copy()
 {
-    // The list goes with its builder: a copy that shared it would lose it with the original.
-    if (SELECT_OBJECT_list* parts = GetSelectionParts())
-        OM::SetReferencedObject(this, m_selectionPartsAttId, OM_deep_copy_object(parts, this));
     m_ownedRecord = NCMCT_setup_replace_create();
     if (m_setupReplaceData)
         *m_ownedRecord = *m_setupReplaceData;

@@ -125,7 +125,44 @@ SIM_KIM_model* SimulationModelOfTag(unsigned int tag)
     return object && object->GetClassId() == SIM_KIM_model::ClassId ? static_cast<SIM_KIM_model*>(object) : nullptr;
 }
 
+// A list of its own over the same entries; the pair records, which the options free, are copied too.
+RING_header_s* CopySimulationList(const RING_header_s* from, bool pairs)
+{
+    if (!from || !hambry::OwnRingAlive(from))
+        return nullptr;
+    RING_header_s* to = RING_create_private();
+    for (const RING_node_s* node = from->first; node; node = node->next) {
+        void* data = node->data;
+        if (pairs) {
+            auto* pair = static_cast<Sim::SIM_coll_pair_t*>(
+                CMEM_private_alloc_persistent(1, sizeof(Sim::SIM_coll_pair_t), __LINE__, MERROW_FILE));
+            *pair = *static_cast<const Sim::SIM_coll_pair_t*>(data);
+            data = pair;
+        }
+        RING_append(to, data);
+    }
+    return to;
+}
+
 } // namespace
+
+void SimulationOptionsBuilder::post_copy()
+{
+    if (!m_simOptData)
+        return;
+    void* block = CMEM_private_alloc_persistent(1, sizeof(Sim::SIM_sim_opt_data_t), __LINE__, MERROW_FILE);
+    m_ownRecord = new (block) Sim::SIM_sim_opt_data_t(*m_simOptData);
+    Sim::SIM_coll_opt_data_t& collision = m_ownRecord->collision;
+    collision.pairs = CopySimulationList(collision.pairs, true);
+    collision.components = CopySimulationList(collision.components, false);
+    collision.classes = CopySimulationList(collision.classes, false);
+    m_simOptData = m_ownRecord;
+    if (CollisionConfigurationBuilder* configuration = GetCollisionConfigurationBuilder()) {
+        auto* own = static_cast<CollisionConfigurationBuilder*>(OM_deep_copy_object(configuration, this));
+        own->SetCollisionOptData(&collision);
+        OM::SetReferencedObject(this, m_collisionConfigurationBuilderAttId, own);
+    }
+}
 
 SimulationOptionsBuilder::~SimulationOptionsBuilder()
 {

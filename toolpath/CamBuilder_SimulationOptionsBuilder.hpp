@@ -98,6 +98,8 @@ public:
 protected:
     SimulationOptionsBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
     ~SimulationOptionsBuilder() override;
+    // The option record is freed with the builder: a copy takes its own, and a collision builder that edits it.
+    void post_copy() override;
     void InitCreate(unsigned int kimMain, JA_SIMULATION_OPTIONS_BUILDER_DialogType dialogType, int visualization);
 
 private:

@@ -83,6 +83,8 @@ public:
 
     // Runs the given number of steps and the teardown; false after the first failure.
     bool Run(int steps);
+    // Only builds the program's tree, for a test that makes builders of the kinds by itself.
+    void BuildTree() { Build(); }
     // As Run, and a sanitizer that stops the process names the seed and the step.
     bool RunAndReport(int steps);
 
