@@ -200,6 +200,31 @@ void ToolPartAgainstObjects(benchmark::State& state)
 }
 BENCHMARK(ToolPartAgainstObjects)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
+// The count of the operations referring to a point, one holding it in a tag item, with n other operations
+// alive, each holding a point of its own there: a dialog freeing what it made asks it of each object. Expected:
+// O(1).
+void ReferrerCountAgainstOperations(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    HOST_reset();
+    NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
+    constexpr int kTagItem = 59;
+    const tag_t point = HOST_create_point(0, 0, 0);
+    HOST_create<OPR>("O", group)->set_tag_value(kTagItem, point);
+    for (int k = 0; k < n; ++k)
+        HOST_create<OPR>("O", group)->set_tag_value(kTagItem, HOST_create_point(k, 1, 0));
+    const VORN::OM::Object* held = TAG_ask_pointer_of_tag(point);
+    int count = 0;
+    for (auto _ : state) {
+        count = OM_count_referencing_top_objects(held, OPR::ClassId);
+        benchmark::DoNotOptimize(count);
+    }
+    if (count != 1)
+        state.SkipWithError("the count missed the operation holding the point, or counted another");
+    state.SetComplexityN(n);
+}
+BENCHMARK(ReferrerCountAgainstOperations)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
+
 // A tracking point of the primary radius modified, which asks for the turning tool that refers to the tracking
 // builder, with n other objects alive. The referrers cost O(1); the users of the point that the modification
 // notifies are looked for among the parameter sets (rm503, rm407), found in the table of every object's class,
@@ -253,6 +278,7 @@ void PrintOrders(const Times& times)
                                  {"EditAgainstMarks", benchmark::oLogN}, {"MarkCycle", benchmark::oLogN},
                                  {"EditAgainstItems", benchmark::oLogN}, {"HighlightAgainstObjects", benchmark::oLogN},
                                  {"ToolPartAgainstObjects", benchmark::oLogN},
+                                 {"ReferrerCountAgainstOperations", benchmark::oLogN},
                                  // The record manager's answer for the point (rm503) still reads every object's class.
                                  {"TrackingPointAgainstObjects", benchmark::oNLogN}};
     // Slowest last: the enumeration's order is not the growth's.

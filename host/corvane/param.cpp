@@ -153,19 +153,18 @@ namespace corvane {
 // The item as it was before one write.
 class SlotUndo : public OM::UndoEntry {
 public:
-    SlotUndo(tag_t tag, int slot, const Slot& s)
-        : m_tag(tag), m_slot(slot), m_local(s.local), m_unit(s.unit), m_i(s.i), m_aux(s.aux),
-          m_extra(s.extra ? std::make_unique<Extra>(*s.extra) : nullptr), m_hasFeed(s.feed != nullptr),
-          m_feed(s.feed ? s.feed->data() : CPARAM_feed_data{})
+    static void* operator new(std::size_t bytes) { return OM::detail::AllocateUndoEntry(bytes); }
+    static void operator delete(void* entry) { OM::detail::FreeUndoEntry(entry); }
+
+    SlotUndo(const PARAM* p, int slot, const Slot& s)
+        : m_tag(p->GetObjectTag()), m_slot(slot), m_unit(s.unit), m_i(s.i), m_aux(s.aux),
+          m_extra(s.extra ? std::make_unique<Extra>(*s.extra) : nullptr), m_local(s.local),
+          m_hasFeed(s.feed != nullptr), m_feed(s.feed ? s.feed->data() : CPARAM_feed_data{})
     {
         std::copy(s.d, s.d + 3, m_d);
-    }
-
-    void Prefetch() const override { __builtin_prefetch(OM::detail::TagSlot(m_tag)); }
-    void PrefetchHeld() const override
-    {
-        if (OM::Object* const* slot = OM::detail::TagSlot(m_tag))
-            __builtin_prefetch(*slot);
+        // The set from its tag up to its items, which the restore reads first.
+        const auto* from = reinterpret_cast<const char*>(p);
+        SetFetch(p, static_cast<unsigned>(reinterpret_cast<const char*>(&p->m_items + 1) - from));
     }
     void Restore() override
     {
@@ -232,15 +231,17 @@ public:
     }
 
 private:
+    // The flags together, so that the record takes no more room than its values.
     tag_t m_tag;
     int m_slot;
-    bool m_local;
     int m_unit, m_i, m_aux;
     double m_d[3];
     std::unique_ptr<Extra> m_extra;
+    bool m_local;
     bool m_hasFeed;
     CPARAM_feed_data m_feed;
 };
+static_assert(alignof(SlotUndo) <= 8, "the undo log's room is aligned to 8 bytes");
 
 class StateUndo : public OM::UndoEntry {
 public:
@@ -442,7 +443,7 @@ Slot& PARAM::begin_write(int slot)
 {
     Slot& s = m_items.insert(slot);
     if (OM::UndoActive())
-        OM::UndoRecord(new corvane::SlotUndo(GetObjectTag(), slot, s));
+        OM::UndoRecord(new corvane::SlotUndo(this, slot, s));
     return s;
 }
 

@@ -319,6 +319,15 @@ struct Manager {
     // By slot, at least as long as objects: the records of slots not given out yet stand for their first tags.
     // Slot 0 names nothing, and its tag no tag of slot 0.
     std::vector<Referrers> referrers{Referrers::of(~tag_t{0})};
+    // Counts the times a list lost a holder (pruned, dropped with its object): while it stands, every reference
+    // noted is still noted, and an undo restore need not look for one to note again.
+    std::uint32_t referrerRemovals = 0;
+    void dropReferrers(Referrers& r, tag_t t)
+    {
+        if (r.size || r.last)
+            ++referrerRemovals;
+        r.reset(t);
+    }
     Referrers* referrerData = referrers.data(); // referrers, without the vector's indirection
     std::size_t referrerCount = referrers.size();
     [[gnu::noinline]] void growReferrers()
@@ -788,7 +797,7 @@ struct Manager {
             const tag_t tag = (generation << detail::kTagSlotBits) | (old & detail::kTagSlotMask);
             // What still holds this number from 256 generations before held another object: the new one starts
             // unreferenced.
-            referrers[old & detail::kTagSlotMask].reset(tag);
+            dropReferrers(referrers[old & detail::kTagSlotMask], tag);
             return tag;
         }
         tag_t slot = static_cast<tag_t>(objects.size());
@@ -930,8 +939,7 @@ public:
         }
         SnapshotArena::Block* block = nullptr;
         void* memory = snapshotArena().allocate(sizeof(Snapshot) + size, block);
-        auto* snapshot = new (memory) Snapshot(o, block, static_cast<std::uint16_t>(std::min(c.reach, kPrefetchBytes)),
-                                               firstTextAt(c));
+        auto* snapshot = new (memory) Snapshot(o, c, block, m.referrerRemovals);
         char* out = snapshot->data();
         for (const ClassRec::PlainRun& r : c.savedRuns)
             std::memcpy(out + r.at, base + r.offset, static_cast<std::size_t>(r.bytes));
@@ -953,29 +961,20 @@ public:
         snapshotArena().release(block);
     }
 
-    // The object's lines the restore writes, then its texts, which it compares: a session's objects are long
-    // out of the cache when an undo reaches them.
-    void Prefetch() const override
-    {
-        const char* p = reinterpret_cast<const char*>(m_object);
-        for (unsigned at = 0; at < m_reach; at += 64)
-            __builtin_prefetch(p + at, 1);
-    }
-    // The first text alone, found without the class's layout.
-    void PrefetchHeld() const override
-    {
-        if (m_textAt)
-            __builtin_prefetch(*reinterpret_cast<char* const*>(reinterpret_cast<const char*>(m_object) + m_textAt));
-    }
     void Restore() override
     {
         Manager& m = Manager::get();
-        const ClassRec& c = m.layout(m_object->GetClassId());
+        Object* const o = object();
+        const ClassRec& c = m.layout(o->GetClassId());
         const char* in = data();
-        char* base = reinterpret_cast<char*>(m_object);
-        for (const ClassRec::ReferenceRun& r : c.fixedReferences)
-            noteRestoredReferences(m, m_object, reinterpret_cast<const tag_t*>(base + r.offset), r.count, in + r.at,
-                                   r.count);
+        char* base = reinterpret_cast<char*>(o);
+        // Every reference saved was noted, as each is when stored; only a list rid of some holder since may
+        // miss one the restore brings back.
+        const bool pruned = m_removals != m.referrerRemovals;
+        if (pruned)
+            for (const ClassRec::ReferenceRun& r : c.fixedReferences)
+                noteRestoredReferences(m, o, reinterpret_cast<const tag_t*>(base + r.offset), r.count,
+                                       in + r.at, r.count);
         for (const ClassRec::PlainRun& r : c.plainRuns)
             std::memcpy(base + r.offset, in + r.at, static_cast<std::size_t>(r.bytes));
         in += c.savedBytes;
@@ -999,8 +998,8 @@ public:
                 }
             } else {
                 auto* v = reinterpret_cast<VlaStorage*>(p);
-                if (s.reference && count > 0)
-                    noteRestoredReferences(m, m_object, static_cast<const tag_t*>(v->data), v->data ? v->length : 0,
+                if (s.reference && count > 0 && pruned)
+                    noteRestoredReferences(m, o, static_cast<const tag_t*>(v->data), v->data ? v->length : 0,
                                            in, count);
                 if (count < 0) {
                     if (v->data)
@@ -1012,22 +1011,27 @@ public:
                         std::memcpy(v->data, in, bytes);
                 }
                 if (s.watch && count > 0)
-                    s.watch(m_object);
+                    s.watch(o);
             }
             in += bytes;
         }
     }
 
 private:
-    Snapshot(Object* o, SnapshotArena::Block* block, std::uint16_t reach, std::uint16_t textAt)
-        : m_object(o), m_block(block), m_reach(reach), m_textAt(textAt)
+    Snapshot(Object* o, const ClassRec& c, SnapshotArena::Block* block, std::uint32_t removals)
+        : m_removals(removals), m_block(block)
     {
+        // The object's lines the restore writes, then its first text, which it compares: a session's objects are
+        // long out of the cache when an undo reaches them.
+        SetFetch(o, static_cast<unsigned>(std::min(c.reach, kPrefetchBytes)), firstTextAt(c));
     }
-    static std::uint16_t firstTextAt(const ClassRec& c)
+    // The object is the one fetched ahead.
+    Object* object() const { return const_cast<Object*>(reinterpret_cast<const Object*>(fetchFrom())); }
+    static unsigned firstTextAt(const ClassRec& c)
     {
         for (const ClassRec::StorageSlot& s : c.storage)
             if (s.text)
-                return s.offset <= 0xffff ? static_cast<std::uint16_t>(s.offset) : 0;
+                return static_cast<unsigned>(s.offset);
         return 0;
     }
     char* data() { return reinterpret_cast<char*>(this + 1); }
@@ -1081,10 +1085,8 @@ private:
         return in + 1 + sizeof count;
     }
 
-    Object* m_object;
+    std::uint32_t m_removals; // the manager's referrerRemovals when saved
     SnapshotArena::Block* m_block;
-    std::uint16_t m_reach;  // bytes of the object to prefetch
-    std::uint16_t m_textAt; // where the object holds its first text, 0 for none
     static constexpr int kPrefetchBytes = 1024;
 };
 
@@ -1124,6 +1126,23 @@ private:
 } // namespace
 
 UndoEntry* Manager::snapshot(Object* o) { return Snapshot::Make(o); }
+
+namespace detail {
+// The block an entry was cut from goes in front of it.
+void* AllocateUndoEntry(std::size_t bytes)
+{
+    SnapshotArena::Block* block = nullptr;
+    void* room = snapshotArena().allocate(sizeof(SnapshotArena::Block*) + bytes, block);
+    auto* at = static_cast<SnapshotArena::Block**>(room);
+    *at = block;
+    return at + 1;
+}
+void FreeUndoEntry(void* entry) noexcept
+{
+    if (entry)
+        snapshotArena().release(static_cast<SnapshotArena::Block**>(entry)[-1]);
+}
+} // namespace detail
 
 inline void Manager::deleteObject(Object* object)
 {
@@ -1235,6 +1254,8 @@ void Manager::prune(Referrers& r)
         if (const Object* o = TAG_ask_pointer_of_tag(d[i]); o && (refersTo(o, r.tag) || holdsElsewhere(o, r.tag)))
             d[kept++] = d[i];
     }
+    if (kept != r.size)
+        ++referrerRemovals;
     r.size = kept;
     r.relast();
 }
@@ -1253,6 +1274,8 @@ void Manager::makeRoom(Referrers& r)
         if (const Object* o = slot < slots ? live[slot] : nullptr; o && o->m_omTag == t)
             d[kept++] = t;
     }
+    if (kept != r.size)
+        ++referrerRemovals;
     r.size = kept;
     r.relast();
     // Room for three times what stays, so that a pass frees at least three quarters of the list.
@@ -1280,7 +1303,7 @@ void Manager::destroyNow(Object* o)
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
     freeTags.push_back(tag);
-    referrerData[tag & detail::kTagSlotMask].reset(tag);
+    dropReferrers(referrerData[tag & detail::kTagSlotMask], tag);
     freeStorage(o, layout(o->GetClassId()));
     o->~Object();
     Memory::blocks::deallocate(o);
@@ -1340,9 +1363,21 @@ bool UndoToMark(int mark)
         if (const std::ptrdiff_t left = last - first; left >= kPrefetchHeld) {
             if (left >= kPrefetchEntry)
                 __builtin_prefetch(last[-kPrefetchEntry]);
-            if (left >= kPrefetch)
-                last[-kPrefetch]->Prefetch();
-            last[-kPrefetchHeld]->PrefetchHeld();
+            if (left >= kPrefetch) {
+                const UndoEntry* ahead = last[-kPrefetch];
+                // Two lines a turn; offsets, so that an entry with nothing to fetch (null, 0 bytes) makes no address.
+                const char* const from = ahead->fetchFrom();
+                const unsigned bytes = ahead->fetchBytes();
+                unsigned at = 0;
+                for (; at + 64 < bytes; at += 128) {
+                    __builtin_prefetch(from + at, 1);
+                    __builtin_prefetch(from + at + 64, 1);
+                }
+                if (at < bytes)
+                    __builtin_prefetch(from + at, 1);
+            }
+            if (const UndoEntry* ahead = last[-kPrefetchHeld]; const unsigned at = ahead->heldAt())
+                __builtin_prefetch(*reinterpret_cast<const char* const*>(ahead->fetchFrom() + at));
         }
         UndoEntry* e = *last;
         m.entries.pop_back();
@@ -2158,7 +2193,7 @@ void HOST_reset()
         m.objects.assign(1, nullptr);
         m.classOfSlot.assign(1, 0);
         for (Manager::Referrers& r : m.referrers)
-            r.reset(NULL_TAG);
+            m.dropReferrers(r, NULL_TAG);
         m.referrers.assign(1, Manager::Referrers::of(~tag_t{0}));
         m.referrerData = m.referrers.data();
         m.referrerCount = m.referrers.size();

@@ -289,10 +289,27 @@ class HOST_API UndoEntry {
 public:
     virtual ~UndoEntry();
     virtual void Restore() = 0;
-    // An undo restores entries newest first and asks each, some entries ahead, to fetch what its Restore reads
-    // first (Prefetch), and later what that leads to (PrefetchHeld): a long undo then waits less on memory.
-    virtual void Prefetch() const {}
-    virtual void PrefetchHeld() const {}
+
+    // An undo restores entries newest first and fetches, some entries ahead, the bytes an entry's Restore
+    // writes first, and later the pointer these hold at heldAt (0: none): a long undo then waits less on
+    // memory. Set where the entry is made; no call per entry, so an undo of entries in the cache pays little.
+    const char* fetchFrom() const { return m_fetch; }
+    unsigned fetchBytes() const { return m_fetchBytes; }
+    unsigned heldAt() const { return m_heldAt; }
+
+protected:
+    // What is fetched must stay readable while the entry can be restored: the object the entry restores.
+    void SetFetch(const void* from, unsigned bytes, unsigned heldAt = 0)
+    {
+        m_fetch = static_cast<const char*>(from);
+        m_fetchBytes = static_cast<std::uint16_t>(bytes < 0xffff ? bytes : 0xffff);
+        m_heldAt = static_cast<std::uint16_t>(heldAt <= 0xffff ? heldAt : 0);
+    }
+
+private:
+    const char* m_fetch = nullptr;
+    std::uint16_t m_fetchBytes = 0;
+    std::uint16_t m_heldAt = 0;
 };
 namespace detail {
 HOST_API extern bool g_undoActive; // kept by the undo log: a mark exists and no roll-back is running
@@ -306,6 +323,13 @@ inline void OM__log(Object* object)
         OM__logSlow(object);
 }
 HOST_API void UndoRecord(UndoEntry* entry); // takes ownership
+namespace detail {
+// Room for an undo entry among the log's snapshots, for an entry class's own operator new and delete: the log
+// frees its entries newest first, so their room is reused at once instead of going back to the C heap one by one.
+// Aligned to 8 bytes.
+HOST_API void* AllocateUndoEntry(std::size_t bytes);
+HOST_API void FreeUndoEntry(void* entry) noexcept;
+} // namespace detail
 HOST_API int UndoSetMark();
 HOST_API bool UndoToMark(int mark);
 HOST_API bool UndoDeleteToMark(int mark);
@@ -327,12 +351,6 @@ namespace VORN::OM::detail {
 // a slot is reused only long after its object went, so an old tag keeps reading null.
 constexpr tag_t kTagSlotBits = 24;
 constexpr tag_t kTagSlotMask = (tag_t{1} << kTagSlotBits) - 1;
-// Where the tag table holds the tag's object (null beyond the table), for an undo entry to fetch ahead.
-inline Object* const* TagSlot(tag_t tag)
-{
-    const tag_t slot = tag & kTagSlotMask;
-    return slot < g_tagTable.size ? g_tagTable.objects + slot : nullptr;
-}
 } // namespace VORN::OM::detail
 
 inline VORN::OM::Object* TAG_ask_pointer_of_tag(tag_t tag)
