@@ -530,6 +530,10 @@ void OwnCopies(OM::Object* copy)
                                                       TAG_ask_pointer_of_tag(r.original));
             else
                 OM::SetReferencedObject(copy, r.attribute->id, r.original);
+        // A list copy's items go one by one below: some are copies made here, the rest still the original's.
+        for (OM::Object* own : made)
+            if (OM::IsSubClass(own->GetClassId(), UICOMPJA_list::ClassId))
+                static_cast<UICOMPJA_list*>(own)->SetDeleteListItemsInDestructor(false);
         for (OM::Object* own : made)
             if (OM::MethodicObject* methodic = own->AsMethodicObject())
                 methodic->cascade_destroy();

@@ -165,6 +165,14 @@ void AnalyzeToolBuilder::DropAnalysisPool(CMEM_pool_s* pool)
     m_madePools.erase(it);
 }
 
+void AnalyzeToolBuilder::post_copy()
+{
+    CamBaseBuilder::post_copy();
+    // The copy made no pool: the clean-up leaves the original's alone.
+    if (m_pool)
+        AnalyzeToolBuilder::UpdateMode();
+}
+
 // Modes and set-up.
 
 int AnalyzeToolBuilder::UpdateMode()

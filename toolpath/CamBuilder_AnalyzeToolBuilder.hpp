@@ -32,6 +32,8 @@ public:
     void CommitTo() override {}
     int validate_nothrow() override { return 0; }
     void cascade_destroy() override;
+    // The pool and the lists in it are the original's: a copy sets up its own over the operation.
+    void post_copy() override;
 
     // Whether the operation gives processor analysis or path levels.
     static bool IsAnaylzeDataAvailable(OPR* operation);

@@ -7,6 +7,7 @@
 #include "kelmora/update.hpp"
 #include "ostrane/spun_outline.hpp"
 #include "saltra/feature_record.hpp"
+#include "turning/CamBuilder_TurnAvoidanceCrossChecks.hpp"
 #include "wendal/eq.hpp"
 
 #include <algorithm>
@@ -41,13 +42,8 @@ int SpunOptionItemError(PARAM* param, int index)
     if (!param)
         return 0;
     param_index_att_s att;
-    try {
-        PARAM_ask_att_by_index(index, &att);
-    } catch (const ERROR::Exception& e) {
-        if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
-            throw;
+    if (!AskKnownItem(index, &att))
         return PARAM_ERROR_UNKNOWN_ITEM;
-    }
     if (att.type != PARAM_TYPE_INT && param->ask_status(index) != PARAM_STATUS_NOT_APPLICABLE)
         return PARAM_ERROR_WRONG_TYPE;
     return 0;

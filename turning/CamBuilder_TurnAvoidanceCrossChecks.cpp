@@ -16,19 +16,26 @@
 
 namespace VORN::CamBuilder {
 
+bool AskKnownItem(int index, param_index_att_s* att)
+{
+    try {
+        PARAM_ask_att_by_index(index, att);
+    } catch (const ERROR::Exception& e) {
+        if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component)
 {
     const int index = component ? component->GetObjectIndex() : 0;
     if (index == 0 || !component->GetParamObject())
         return 0;
     param_index_att_s att;
-    try {
-        PARAM_ask_att_by_index(index, &att);
-    } catch (const ERROR::Exception& e) {
-        if (e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
-            throw;
+    if (!AskKnownItem(index, &att))
         return PARAM_ERROR_UNKNOWN_ITEM;
-    }
     const int kind = dynamic_cast<const MultipleSmartPointComps*>(component) ? PARAM_TYPE_TAG_ARRAY : PARAM_TYPE_TAG;
     return att.type == kind ? 0 : PARAM_ERROR_WRONG_TYPE;
 }

@@ -2,6 +2,7 @@
 // The checks of a turning operation's avoidance settings against each other, shared by every owner of the
 // avoidance builders.
 class PARAM;
+struct param_index_att_s;
 
 namespace VORN::CamBuilder {
 
@@ -24,6 +25,10 @@ struct TurnAvoidanceSet {
 };
 
 class SmartObjectCompBuilder;
+
+// Asks the item's attributes into *att; false, without raising, for an index that names no item (what a commit
+// over it would raise as 1630001). Other errors of the host raise. Also the spun outline's check of its item.
+bool AskKnownItem(int index, param_index_att_s* att);
 
 // What the commit of the component would raise over its item, before it writes anything: 1630001 for an index
 // that names no item, 1630002 for an item that holds no tag (for a list of points, no tag list); 0 for a component

@@ -23,8 +23,8 @@ class MERROW_API TurnAvoidanceGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     // The group's checks, then the checks of the avoidance builders against each other, then what would make a
-    // builder's commit raise after the group's first writes (a component's item, a path's count); each builder's
-    // other checks are left to its commit.
+    // builder's commit raise after the group's first writes (a component's item, the path points' own checks);
+    // each builder's other checks are left to its commit.
     int validate_nothrow() override;
     // Validates unless the skip flag is set; the group, then each avoidance builder in attribute order.
     tag_t commit() override;

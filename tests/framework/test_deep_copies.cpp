@@ -1,10 +1,13 @@
 // Deep copies of every class the random program can make, found through the glue's tables of owned
 // references (the ones the copies use): a copy owns copies of its own, so the original may go, and the update
 // with it, and the copy still works; then the copy goes and leaves nothing behind. A copy undone leaves nothing.
+#include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "ferlow/select.hpp"
 #include "framework/CamBuilder_Glue.hpp"
+#include "geometry/CamBuilder_GeometryCollection.hpp"
+#include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
@@ -17,6 +20,55 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// A seed list's owner, and seeds whose copies succeed or raise.
+namespace VORN::CamBuilder {
+class DeepCopiesCollectionProbe : public GeometryCollection {
+    MERROW_OM_CLASS(DeepCopiesCollectionProbe);
+
+protected:
+    DeepCopiesCollectionProbe(int a, void* b) : GeometryCollection(a, b) {}
+    void InitCreate(PART_part* part) { GeometryCollection::InitCreate(part); }
+};
+class DeepCopiesCollectionProbeFactory {
+public:
+    static DeepCopiesCollectionProbe* Create(PART_part* part);
+};
+class DeepCopiesSeedProbe : public GeometrySeed {
+    MERROW_OM_CLASS(DeepCopiesSeedProbe);
+
+protected:
+    DeepCopiesSeedProbe(int a, void* b) : GeometrySeed(a, b) {}
+    void InitCreate() { GeometrySeed::InitCreate(); }
+};
+class DeepCopiesSeedProbeFactory {
+public:
+    static DeepCopiesSeedProbe* Create();
+};
+class DeepCopiesFailingSeedProbe : public GeometrySeed {
+    MERROW_OM_CLASS(DeepCopiesFailingSeedProbe);
+
+public:
+    void post_copy() override { ERROR_raise(__FILE__, __LINE__, 1630001, "no copy"); }
+
+protected:
+    DeepCopiesFailingSeedProbe(int a, void* b) : GeometrySeed(a, b) {}
+    void InitCreate() { GeometrySeed::InitCreate(); }
+};
+class DeepCopiesFailingSeedProbeFactory {
+public:
+    static DeepCopiesFailingSeedProbe* Create();
+};
+MERROW_CLASS_RECORD(DeepCopiesCollectionProbe);
+MERROW_FACTORY(DeepCopiesCollectionProbe, (PART_part * part), (part));
+MERROW_CLASS_SCHEMA(DeepCopiesCollectionProbe, "VORN::CamBuilder::GeometryCollection");
+MERROW_CLASS_RECORD(DeepCopiesSeedProbe);
+MERROW_FACTORY(DeepCopiesSeedProbe, (), ());
+MERROW_CLASS_SCHEMA(DeepCopiesSeedProbe, "VORN::CamBuilder::GeometrySeed");
+MERROW_CLASS_RECORD(DeepCopiesFailingSeedProbe);
+MERROW_FACTORY(DeepCopiesFailingSeedProbe, (), ());
+MERROW_CLASS_SCHEMA(DeepCopiesFailingSeedProbe, "VORN::CamBuilder::GeometrySeed");
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -206,7 +258,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
                 << name << " left a " << OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
     }
     HOST_reset();
-    // The classes of the issue own a non-empty selection in the walk, where the library carries them.
+    // The classes found sharing their selection own a non-empty one in the walk, where the library carries them.
     for (const char* named : {"SurfaceRegions", "FeatureRecognitionBuilder", "GeneralPropertiesBuilder", "CutVolume",
                               "MachiningFeature"}) {
         const std::string full = std::string("VORN::CamBuilder::") + named;
@@ -217,6 +269,33 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         EXPECT_TRUE(copiedSelection.count(named)) << named << "'s copy selects nothing";
     }
     EXPECT_GT(made.size(), 15u);
+}
+
+// A copy that raises partway through a list it copies takes back each copy it made, once, and leaves the
+// original's list whole.
+TEST(DeepCopies, ACopyThatFailsInAListLeavesTheOriginalWhole)
+{
+    namespace CB = VORN::CamBuilder;
+    HOST_reset();
+    auto* owner = CB::DeepCopiesCollectionProbeFactory::Create(PART_ask_part_of_object_p(nullptr));
+    UICOMPJA_list* list = owner->GetGeometry();
+    ASSERT_NE(list, nullptr);
+    DeepCopiesObject* items[] = {CB::DeepCopiesSeedProbeFactory::Create(), CB::DeepCopiesSeedProbeFactory::Create(),
+                                 CB::DeepCopiesFailingSeedProbeFactory::Create()};
+    for (DeepCopiesObject* item : items)
+        list->append(item);
+    const std::set<tag_t> before = DeepCopiesLive();
+
+    EXPECT_THROW(OM_deep_copy_object(owner, nullptr), VORN::ERROR::Exception);
+    UPDATE_do_update();
+    EXPECT_EQ(DeepCopiesLive(), before) << "a copy was left, or an original item went";
+    ASSERT_EQ(list->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(list->element(i), items[i]);
+
+    owner->cascade_destroy();
+    UPDATE_do_update();
+    HOST_reset();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "hambry/cerr.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/groups.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -714,6 +715,45 @@ TEST_F(AnalyzeTool, AnUndoneCleanUpLeavesNoPoolToDeleteTwice)
     b->SelectNext();
     b->cascade_destroy();
     UNDO_PYX_delete_to_mark(mark, nullptr);
+}
+
+// A deep copy walks lists of its own: the original's pool goes with the original.
+TEST_F(AnalyzeTool, ACopyOutlivesTheOriginalsPool)
+{
+    struct Case {
+        const char* what;
+        std::function<OPR*()> operation;
+        int mode;
+    };
+    const Case cases[] = {
+        {"processor levels", [&] { return Script().operation; }, 1},
+        {"path levels", [&] { PMOP* o = f.make_operation<PMOP_pl>("P", f.group("G"));
+                              HOST_set_path(o, o->GetObjectTag());
+                              HOST_set_path_empty(o, false);
+                              HOST_set_path_levels(o, {{{0, 0, 1}, 30, 1}, {{0, 0, 1}, 20, 2}});
+                              return o; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CB::AnalyzeToolBuilder* original = AnalyzeToolOver(c.operation());
+        ASSERT_EQ(original->GetCreateMode(), c.mode);
+        original->SetLevelOrRegionCB(static_cast<UI_PMOP_radio_choices>(0));
+        original->SelectNext();
+        auto* copy = static_cast<CB::AnalyzeToolBuilder*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetPool(), original->GetPool());
+        EXPECT_NE(copy->GetCutLevels(), nullptr);
+        EXPECT_EQ(copy->GetNumberOfLevels(), original->GetNumberOfLevels());
+        EXPECT_EQ(HOST_cmem_pools_alive("analysis data"), 2);
+        original->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_cmem_pools_alive("analysis data"), 1);
+        copy->SetLevelOrRegionCB(static_cast<UI_PMOP_radio_choices>(0));
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(copy->SelectNext(), 0);
+        copy->cascade_destroy();
+        EXPECT_EQ(HOST_cmem_pools_alive("analysis data"), 0);
+    }
 }
 
 TEST_F(AnalyzeTool, EverySetterIsUndone)
