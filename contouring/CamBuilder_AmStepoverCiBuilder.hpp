@@ -19,6 +19,12 @@ class MERROW_API AmStepoverCiBuilder : public StepoverCiBuilder {
     MERROW_OM_CLASS(AmStepoverCiBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        StepoverCiBuilder::post_copy();
+        m_labelTexts.OwnCopies({&m_amStepoverTypeLabel});
+    }
     char* ask_journal_class_name() override;
 
     // The kind of the stepover type; a type without a kind reads as 0, a kind outside 0 to 5 stores type 1.

@@ -1,9 +1,11 @@
 #include "contouring/CamBuilder_DmTpBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "corvane/clsf.hpp"
+#include "hambry/ring.hpp"
 #include "pellarn/scopr.hpp"
 #include "trevalt/dpmtp.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -63,6 +65,44 @@ void DmTpBuilder::InitCreate(PARAM* param, ParamBuilder* owner)
     SetOkFeedLength(0);
     SetSelectedFeedLength(0);
     merrow::glue::Store(this, m_motionRecPtr, nullptr);
+}
+
+void DmTpBuilder::post_copy()
+{
+    SCDriveMethodBuilder::post_copy();
+    CMEM_pool_s* const shared = m_memoryPool;
+    m_ownPool = CMEM_private_create_pool(8, "tool path drive method");
+    SetMemoryPool(m_ownPool);
+
+    // A CLSF made in the shared pool (no file was current) becomes the copy's, its paths with it; one of the
+    // host's stays shared, as the host keeps it.
+    CLSF_t* const clsf = m_currentCLSF;
+    if (shared && clsf && clsf->paths && clsf->paths->pool == shared) {
+        CLSF_t* own = CLSF_create_object(m_ownPool);
+        CLSF_TP_t* chosen = m_scopDptp;
+        for (RING_node_s* n = clsf->paths->first; n; n = n->next) {
+            auto* path = static_cast<CLSF_TP_t*>(CMEM_private_alloc_in_pool(m_ownPool, sizeof(CLSF_TP_t)));
+            if (n->data)
+                *path = *static_cast<const CLSF_TP_t*>(n->data);
+            RING_append(own->paths, path);
+            if (n->data == m_scopDptp)
+                chosen = path;
+        }
+        if (m_toolpathList == clsf->paths)
+            SetToolpathList(own->paths);
+        SetCurrentClsf(own);
+        SetScopDptp(chosen);
+    }
+
+    // The scan's record positions are the builder's own: copied, as a new scan may read another file.
+    if (m_motionRecPtr) {
+        const int motions = m_numMotion > 0 ? m_numMotion : 0;
+        const int capacity = std::max({m_numMaxMotion, motions, 1});
+        auto* buffer = static_cast<int*>(
+            CMEM_private_alloc_in_pool(m_ownPool, sizeof(int) * 2 * static_cast<std::size_t>(capacity)));
+        std::memcpy(buffer, m_motionRecPtr, sizeof(int) * 2 * static_cast<std::size_t>(motions));
+        merrow::glue::Store(this, m_motionRecPtr, buffer);
+    }
 }
 
 char* DmTpBuilder::ask_journal_class_name() { return SM_string_copy("CAM.DmTpBuilder"); }

@@ -23,6 +23,8 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     void CommitTo() override;
+    // The pool is the original's: the copy makes its own and takes over what lives there.
+    void post_copy() override;
 
     // Whether the feed is one of the selected ones (within 1e-10); an empty selection raises the index error.
     virtual bool IsSelectedItem(double feed);

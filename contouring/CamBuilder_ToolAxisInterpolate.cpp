@@ -8,7 +8,22 @@ namespace VORN::CamBuilder {
 
 namespace {
 constexpr int kTaiNoProcessor = 985605;
+
+// Whether two data hold the same items, as far as the data tell.
+bool TaiSameItems(Cam::IToolAxisInterpolate* a, Cam::IToolAxisInterpolate* b)
+{
+    const int n = a->AskItemNumber();
+    if (b->AskItemNumber() != n)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (a->AskPointsElement(i) != b->AskPointsElement(i) || a->AskVectorsElementTag(i) != b->AskVectorsElementTag(i) ||
+            a->AskLeadElement(i) != b->AskLeadElement(i) || a->AskTiltElement(i) != b->AskTiltElement(i) ||
+            a->AskUParameter(i) != b->AskUParameter(i) || a->AskRail(i) != b->AskRail(i) ||
+            a->IsSystemDefined(i) != b->IsSystemDefined(i))
+            return false;
+    return true;
 }
+} // namespace
 
 void ToolAxisInterpolate::InitCreate(PARAM* param)
 {
@@ -60,6 +75,45 @@ void ToolAxisInterpolate::ClearInterpolateData()
     for (Cam::IToolAxisInterpolate* data : m_madeData)
         data->Destroy(1);
     m_madeData.clear();
+}
+
+void ToolAxisInterpolate::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    // The lists handed out from the original's pool stay the original's callers'.
+    if (m_memoryPool) {
+        m_ownPool = CMEM_private_create_pool(32, "CamBuilder_ToolAxisInterpolateTool");
+        merrow::glue::Store(this, m_memoryPool, m_ownPool);
+    }
+    Cam::IToolAxisInterpolate* const from = m_iInterpolateData;
+    if (!from)
+        return;
+    // The data offer no copy: the copy's come from the operation, then take the original's settings and items.
+    // Data the factory will not give are made again on the copy's first use, as for a new builder.
+    int status = 1;
+    Cam::IToolAxisInterpolate* data = Cam::ToolAxisInterpolateFactory::MakeScoprToolAxisInterpolate(
+        dynamic_cast<SCOPR*>(GetParamObject()), nullptr, &status);
+    if (data && status == 0) {
+        data->Destroy(1);
+        data = nullptr;
+    }
+    if (data) {
+        m_madeData.push_back(data);
+        data->SetInterpolateType(from->AskInterpolateType());
+        data->SetInterpolationMethod(from->AskInterpolationMethod());
+        if (!TaiSameItems(from, data)) {
+            // Items the original was given since: what the data tell of them.
+            for (int i = data->AskItemNumber() - 1; i >= 0; --i)
+                data->DeleteItem(i);
+            for (int i = 0, n = from->AskItemNumber(); i < n; ++i) {
+                const tag_t point = from->AskPointsElement(i);
+                data->AddVector(i, point, from->AskVectorsElementTag(i), NULL_TAG);
+                data->ModifyAngle(i, point, from->AskLeadElement(i), from->AskTiltElement(i));
+            }
+        }
+        data->SetCurrentData(from->AskCurrentData());
+    }
+    merrow::glue::Store(this, m_iInterpolateData, data);
 }
 
 CMEM_pool_s* ToolAxisInterpolate::GetMemoryPool()

@@ -40,6 +40,8 @@ public:
     void UpdateData() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // The pool and the data are the original's and go with it: the copy makes its own.
+    void post_copy() override;
 
     virtual bool Delete(int index);
     virtual int GetItemNumber();

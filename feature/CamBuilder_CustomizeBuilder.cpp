@@ -3,6 +3,8 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/part.hpp"
 
@@ -16,6 +18,7 @@ namespace VORN::CamBuilder {
 namespace customize {
 
 constexpr const char* kAllEvents = "All Events";
+constexpr const char* kPoolName = "Custom Item Lists Pool";
 constexpr int kNotApplicable = 2;
 
 void Check(bool holds, int line, const char* condition)
@@ -175,7 +178,7 @@ void CustomizeBuilder::InitLists(CAM_items_list_s* allList, CAM_items_list_s* de
     if (!GetMemoryPool()) {
         // The lists handed out live in the pool this builder made: it is never replaced.
         if (!m_ownPool)
-            m_ownPool = CMEM_private_create_pool(8, "Custom Item Lists Pool");
+            m_ownPool = CMEM_private_create_pool(8, customize::kPoolName);
         customize::Check(m_ownPool != nullptr, __LINE__, "memoryPool != NULL");
         SetMemoryPool(m_ownPool);
     }
@@ -884,6 +887,47 @@ CustomItemList::iterator CustomizeBuilder::GetIterForMove(CustomItemList& moved,
             return target.end();
         p = found + 1;
     }
+}
+
+const CustomizeBuilder::ListSlots& CustomizeBuilder::Lists()
+{
+    static constexpr ListSlots slots = {
+        &CustomizeBuilder::m_allItemsList,       &CustomizeBuilder::m_availItemsList,
+        &CustomizeBuilder::m_tempAvailItemsList, &CustomizeBuilder::m_defaultItemsList,
+        &CustomizeBuilder::m_lastCustomItemsList, &CustomizeBuilder::m_startUDEList,
+        &CustomizeBuilder::m_endUDEList,         &CustomizeBuilder::m_customItemsList,
+        &CustomizeBuilder::m_tempCustomItemsList,
+    };
+    return slots;
+}
+
+const CustomizeBuilder* CustomizeBuilder::CopiedFrom() const
+{
+    // Compared, never read: after an undone dispose the original's lists are gone.
+    return merrow::glue::CopiedFrom(this, CustomizeBuilderClassId, {GetParamObject()}, [&](const CustomizeBuilder& r) {
+        return r.m_memoryPool == m_memoryPool &&
+               std::all_of(Lists().begin(), Lists().end(),
+                           [&](CustomItemList* CustomizeBuilder::*slot) { return r.*slot == this->*slot; });
+    });
+}
+
+void CustomizeBuilder::post_copy()
+{
+    JAX_BASE_BUILDER::post_copy();
+    // Only the original knows which of the lists it names it still owns; the copy reads as the original does.
+    const CustomizeBuilder* original = CopiedFrom();
+    for (CustomItemList* CustomizeBuilder::*slot : Lists()) {
+        CustomItemList* mine = nullptr;
+        if (const CustomItemList* theirs = original ? original->Own(this->*slot) : nullptr) {
+            m_ownLists.push_back(std::make_unique<CustomItemList>(*theirs));
+            mine = m_ownLists.back().get();
+        }
+        merrow::glue::Store(this, this->*slot, mine);
+    }
+    // The lists handed out stay in the original's pool, with its callers.
+    if (original && original->GetMemoryPool())
+        m_ownPool = CMEM_private_create_pool(8, customize::kPoolName);
+    SetMemoryPool(m_ownPool);
 }
 
 void CustomizeBuilder::dispose()

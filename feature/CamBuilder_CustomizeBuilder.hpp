@@ -3,6 +3,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -210,6 +211,12 @@ private:
     // The list an attribute names while this builder still owns it: an undo may bring back one deleted since.
     CustomItemList* Own(CustomItemList* list) const;
     void LoadUDEList(CustomItemList* list, int id, const int* items, int itemCount);
+    // The live builder this copy was made from: the one over the same PARAM naming the same pool and lists; null
+    // when the PARAM is gone.
+    const CustomizeBuilder* CopiedFrom() const;
+    // The attributes that name the builder's lists.
+    using ListSlots = std::array<CustomItemList* CustomizeBuilder::*, 9>;
+    static const ListSlots& Lists();
 
 #define CustomizeBuilder_ATTRIBUTES(A)                                                                                 \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                     \
@@ -228,6 +235,9 @@ private:
 public:
     // Deletes the pool, with every list handed out, and the builder's lists.
     virtual void dispose();
+    // The pool and the lists named are the original's: the copy takes copies of the lists the original still owns,
+    // and a pool of its own while the original has one.
+    void post_copy() override;
 
 private:
 

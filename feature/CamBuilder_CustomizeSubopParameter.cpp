@@ -1,6 +1,7 @@
 #include "feature/CamBuilder_CustomizeSubopParameter.hpp"
 #include "corvane/gmc_op.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/str.hpp"
 #include "kelmora/part.hpp"
 
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace VORN::CamBuilder {
@@ -119,6 +121,66 @@ Cam::CustomParameterData* CustomizeSubopParameter::NewEntry(int type, const char
     auto* entry = new Cam::CustomParameterData(type, name);
     m_ownEntries.push_back(entry);
     return entry;
+}
+
+Cam::CustomParameterData* CustomizeSubopParameter::NewEntry(const Cam::CustomParameterData& from)
+{
+    m_ownEntries.reserve(m_ownEntries.size() + 1);
+    auto* entry = new Cam::CustomParameterData(from);
+    m_ownEntries.push_back(entry);
+    return entry;
+}
+
+const CustomizeSubopParameter* CustomizeSubopParameter::CopiedFrom() const
+{
+    if (!m_items)
+        return nullptr;
+    return merrow::glue::CopiedFrom(this, CustomizeSubopParameterClassId, {GetGmcObject()},
+                                    [&](const CustomizeSubopParameter& r) {
+                                        return r.m_items == m_items && r.m_initialItems == m_initialItems;
+                                    });
+}
+
+void CustomizeSubopParameter::post_copy()
+{
+    JAX_BASE_BUILDER::post_copy();
+    // Only the original knows which entries it still owns: the copy copies those, and shares the others, the
+    // operation's, so that its edits act on them as the original's do. Without the original (no operation to
+    // find it by), the entries the operation lists are its own.
+    const CustomizeSubopParameter* original = CopiedFrom();
+    std::unordered_set<const Cam::CustomParameterData*> known;
+    if (original) {
+        known.insert(original->m_ownEntries.begin(), original->m_ownEntries.end());
+    } else if (Cam::GmcOp* operation = GetGmcObject()) {
+        int count = 0;
+        Cam::CustomParameterData* const* listed = operation->GetCustomParameters(m_moveType, &count);
+        for (int i = 0; listed && i < count; ++i)
+            known.insert(listed[i]);
+    }
+    const auto isOriginals = [&](const Cam::CustomParameterData* entry) {
+        return entry && (known.count(entry) != 0) == (original != nullptr);
+    };
+    std::unordered_map<const Cam::CustomParameterData*, Cam::CustomParameterData*> copies;
+    const auto own = [&](const CustomParameterList* from) -> CustomParameterList* {
+        if (!from)
+            return nullptr;
+        CustomParameterList* list = NewList({});
+        list->reserve(from->size());
+        for (Cam::CustomParameterData* entry : *from) {
+            if (!isOriginals(entry)) {
+                list->push_back(entry);
+                continue;
+            }
+            Cam::CustomParameterData*& copy = copies[entry];
+            if (!copy)
+                copy = NewEntry(*entry);
+            list->push_back(copy);
+        }
+        return list;
+    };
+    // An undo to before the copy deletes it: the lists are set without a log.
+    m_items = own(m_items);
+    m_initialItems = own(m_initialItems);
 }
 
 bool CustomizeSubopParameter::IsIndexValid(int index) const

@@ -86,6 +86,9 @@ public:
     // Drops the entries from the list, a group start with its end; the group's members stay.
     virtual void Delete(std::vector<int>& indices);
 
+    // The lists and the entries the builder made are the original's: a copy makes its own.
+    void post_copy() override;
+
 protected:
     CustomizeSubopParameter(int a, void* b) : JAX_BASE_BUILDER(a, b) {}
     ~CustomizeSubopParameter() override;
@@ -105,6 +108,10 @@ private:
     CustomParameterList* NewList(const CustomParameterList& from);
     // A new entry of the builder's, until CommitTo hands it over.
     Cam::CustomParameterData* NewEntry(int type, const char* name);
+    // The same, a copy of the entry in every field.
+    Cam::CustomParameterData* NewEntry(const Cam::CustomParameterData& from);
+    // The live builder this copy was made from: the other one over the operation naming the same lists.
+    const CustomizeSubopParameter* CopiedFrom() const;
 
 #define CustomizeSubopParameter_ATTRIBUTES(A)                                                                        \
     A(OM::Ref<Cam::GmcOp>, gmcObject, MERROW_ALLOWED("VORN::Cam::GmcOp"))                                            \

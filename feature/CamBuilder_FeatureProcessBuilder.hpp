@@ -27,6 +27,12 @@ class MERROW_API FeatureProcessBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(FeatureProcessBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        JAX_BUILDER::post_copy();
+        m_libraryTexts.OwnCopies({&m_libraries, &m_activeLibraries});
+    }
     // Links the features, validates (a failure raises the host's validation error), creates; the tags of the
     // operations made by this call come back in operations. 0, or 3779701 / 3779702 for a failed creation.
     virtual int CreateFeatureProcesses(const std::vector<tag_t>& features, std::vector<tag_t>& operations);

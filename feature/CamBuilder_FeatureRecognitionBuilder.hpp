@@ -37,6 +37,12 @@ class MERROW_API FeatureRecognitionBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(FeatureRecognitionBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        JAX_BUILDER::post_copy();
+        m_typeTexts.OwnCopies({&m_selFeatureTypes});
+    }
     // Binds the session's recognizer; its absence (3935001, 3935002) is noted and leaves none.
     virtual void Initialize();
     // Runs the recognition mode over the search geometry, appends what it found to features and keeps every tag

@@ -13,6 +13,12 @@ class MERROW_API UdeParameterOption : public UdeParameter {
     MERROW_OM_CLASS(UdeParameterOption);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        UdeParameter::post_copy();
+        m_optionTexts.OwnCopies({&m_optionValues});
+    }
     using Choices = std::vector<UString>;
 
     UString GetStringValue() const { return UString(m_stringValue); }

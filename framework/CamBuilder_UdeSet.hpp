@@ -21,6 +21,12 @@ class MERROW_API UdeSet : public CamCiBaseBuilder {
     MERROW_OM_CLASS(UdeSet);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        CamCiBaseBuilder::post_copy();
+        m_texts.OwnCopies({&m_availableEvents, &m_availableLabels});
+    }
     char* ask_journal_class_name() override;
     void destroy() override { cascade_destroy(); }
     void cascade_destroy() override;

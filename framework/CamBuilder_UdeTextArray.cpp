@@ -50,6 +50,28 @@ void UdeTextArray::Set(OM::Object* self, const OM::AttributeId& att, OM::Vla<cha
     static_cast<char**>(array.data)[i] = copy;
 }
 
+void UdeTextArray::OwnCopies(std::initializer_list<OM::Vla<char*>*> arrays)
+{
+    // One block for all of them, as Assign makes.
+    std::size_t size = 0;
+    for (const OM::Vla<char*>* array : arrays)
+        for (int i = 0; i < array->size(); ++i)
+            if (const char* text = (*array)[i])
+                size += std::strlen(text) + 1;
+    if (size == 0)
+        return;
+    char* at = NewBlock(size);
+    for (OM::Vla<char*>* array : arrays) {
+        char** out = static_cast<char**>(array->data);
+        for (int i = 0; i < array->size(); ++i)
+            if (const char* text = out[i]) {
+                const std::size_t n = std::strlen(text) + 1;
+                out[i] = static_cast<char*>(std::memcpy(at, text, n));
+                at += n;
+            }
+    }
+}
+
 void UdeTextArray::SetLength(OM::Object* self, const OM::AttributeId& att, int length)
 {
     OM_vset_array_length(self, att, length, 0);

@@ -36,6 +36,11 @@ public:
         Assign(self, {{att, array, texts}}, count);
     }
 
+    // In the holder's post_copy: the copied arrays still name the original's texts, which go with the original.
+    // Each array's elements get copies of their texts held here, written in place (not undo-logged: the copy is
+    // new, and an undo to before it takes it whole). Call it on the copy's own member, which holds nothing yet.
+    void OwnCopies(std::initializer_list<OM::Vla<char*>*> arrays);
+
 private:
     // A host-heap block for texts of size bytes, chained in front of the others.
     char* NewBlock(std::size_t size);

@@ -1,14 +1,17 @@
 #include "geometry/CamBuilder_CamGeometry.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/session.hpp"
+#include "corvane/sgrid.hpp"
 #include "corvane/wall.hpp"
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "hambry/cmem.hpp"
+#include "hambry/ring.hpp"
 #include "kelmora/update.hpp"
 
 #include <cstdio>
+#include <cstring>
 
 namespace VORN::CamBuilder {
 
@@ -26,6 +29,99 @@ using AdapterCallBack = void (*)(ICamGeometry*);
 using TopologyCallBack = void (*)(ParamBuilder*, double*);
 
 bool Has(int options, int bits) { return (options & bits) != 0; }
+
+// Copies of what a geometry list keeps, made in another pool. Application data are copied for the keys whose
+// data the lists hold; the topology is the list's to build again.
+template <class T>
+T* CamGeometryCopyOf(const void* from, CMEM_pool_s* pool, std::size_t count = 1)
+{
+    auto* to = static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T) * count));
+    std::memcpy(to, from, sizeof(T) * count);
+    return to;
+}
+
+RING_header_s* CamGeometryCopyHoles(const RING_header_s* holes, CMEM_pool_s* pool, RING_node_s* owner)
+{
+    if (!holes)
+        return nullptr;
+    RING_header_s* copy = RING_create_in_pool_private(pool);
+    copy->mainDataDelete = holes->mainDataDelete;
+    copy->subRingDelete = holes->subRingDelete;
+    if (holes->data) {
+        auto* data = CamGeometryCopyOf<CAMGEOM_holelist_data_s>(holes->data, pool);
+        data->owner = owner;
+        copy->data = data;
+    }
+    for (const RING_node_s* n = holes->first; n; n = n->next) {
+        CAMGEOM_hole_s* hole = nullptr;
+        if (n->data) {
+            hole = CamGeometryCopyOf<CAMGEOM_hole_s>(n->data, pool);
+            hole->item = owner;
+        }
+        RING_append(copy, hole);
+    }
+    return copy;
+}
+
+RING_header_s* CamGeometryCopyItemData(const RING_header_s* itemData, CMEM_pool_s* pool, RING_node_s* owner)
+{
+    if (!itemData)
+        return nullptr;
+    RING_header_s* copy = RING_create_in_pool_private(pool);
+    copy->mainDataDelete = itemData->mainDataDelete;
+    copy->subRingDelete = itemData->subRingDelete;
+    for (const RING_node_s* n = itemData->first; n; n = n->next) {
+        CAMGEOM_itemdata_s* entry = nullptr;
+        if (n->data) {
+            entry = CamGeometryCopyOf<CAMGEOM_itemdata_s>(n->data, pool);
+            entry->holes = CamGeometryCopyHoles(entry->holes, pool, owner);
+        }
+        RING_append(copy, entry);
+    }
+    return copy;
+}
+
+RING_header_s* CamGeometryCopyList(const RING_header_s* list, CMEM_pool_s* pool)
+{
+    RING_header_s* copy = CAMGEOM_create_list_in_pool(pool, pool);
+    copy->mainDataDelete = list->mainDataDelete;
+    copy->subRingDelete = list->subRingDelete;
+    if (list->data) {
+        // The stamps too: a list current in the original is current in the copy.
+        *static_cast<CAMGEOM_list_data_s*>(copy->data) = *static_cast<const CAMGEOM_list_data_s*>(list->data);
+        static_cast<CAMGEOM_list_data_s*>(copy->data)->topology = nullptr;
+    }
+    for (const APP_DATA_s* a = list->app; a; a = a->next)
+        if (a->key == SGRID_DATA_KEY && a->data)
+            RING_put_list_app_data(copy, a->key, CamGeometryCopyOf<SGRID_data_s>(a->data, pool));
+    for (const RING_node_s* n = list->first; n; n = n->next) {
+        const auto* item = static_cast<const CAMGEOM_item_s*>(n->data);
+        CAMGEOM_item_s* itemCopy = item ? CamGeometryCopyOf<CAMGEOM_item_s>(item, pool) : nullptr;
+        RING_node_s* node = RING_append(copy, itemCopy);
+        // The item's cached CAM data is its key-57 data: the copy caches the copy of it.
+        CUTAPP_data_s* cached = nullptr;
+        for (const APP_DATA_s* a = n->app; a; a = a->next) {
+            if (!a->data)
+                continue;
+            if (a->key == CUTAPP_KEY) {
+                auto* data = CamGeometryCopyOf<CUTAPP_data_s>(a->data, pool);
+                RING_put_node_app_data(node, a->key, data);
+                if (item && item->cutapp == a->data)
+                    cached = data;
+            } else if (a->key == CUTAPP_DRIVE_BND_KEY) {
+                RING_put_node_app_data(node, a->key, CamGeometryCopyOf<double>(a->data, pool, 4));
+            }
+        }
+        if (!itemCopy)
+            continue;
+        if (item->cutapp && !cached)
+            cached = CamGeometryCopyOf<CUTAPP_data_s>(item->cutapp, pool);
+        itemCopy->cutapp = cached;
+        itemCopy->itemData = CamGeometryCopyItemData(item->itemData, pool, node);
+        itemCopy->holes = CamGeometryCopyHoles(item->holes, pool, node);
+    }
+    return copy;
+}
 } // namespace
 
 CamGeometry::~CamGeometry() { CMEM_private_delete_pool(m_ownPool); }
@@ -300,6 +396,19 @@ int CamGeometry::PreselectWallGeometry(double distanceTol, double angleTolDegree
     if (WGEOM_compute_wall(part, cutArea, distanceTol, angleTolDegrees * kRadiansPerDegree, walls) == 0 && out)
         *out = walls;
     return 0;
+}
+
+void CamGeometry::post_copy()
+{
+    OM::MethodicObject::post_copy();
+    RING_header_s* list = m_camGeomList;
+    if (!m_memoryPool && !list)
+        return;
+    // The copy holds no pool yet (m_ownPool is not copied): this makes its own.
+    merrow::glue::Store(this, m_memoryPool, static_cast<CMEM_pool_s*>(nullptr));
+    CMEM_pool_s* pool = GetMemoryPool();
+    if (list)
+        merrow::glue::Store(this, m_camGeomList, CamGeometryCopyList(list, pool));
 }
 
 void CamGeometry::cascade_destroy()

@@ -48,6 +48,8 @@ public:
     // Callbacks 0 and 2 take this adapter, callback 1 the owner and the two topology tolerances.
     void ApplyApplicationFunc(CallBackType type) override;
     void cascade_destroy() override;
+    // The pool and the list in it are the original's: the copy takes a pool of its own with a copy of the list.
+    void post_copy() override;
 
     virtual void SetTopologyTols(double distanceTol, double angleTol);
     virtual void SetToolAxis(Math::Vector3* axis);

@@ -1,9 +1,50 @@
 #include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
 #include "kelmora/part.hpp"
 
+#include <memory>
+#include <utility>
+
 namespace VORN::CamBuilder {
 
-DerivedBlankDefinition::~DerivedBlankDefinition() { delete m_ownData; }
+// The core's data object behind the attribute: a definition and its copies answer through it alike.
+class DerivedBlankDefinition::SharedData final : public Cam::IParametricGeometryData {
+public:
+    explicit SharedData(std::unique_ptr<Cam::IParametricGeometryData> data) : m_data(std::move(data)) {}
+    void SetOffsets(double minusZ, double plusZ, double partOffset) override
+    {
+        m_data->SetOffsets(minusZ, plusZ, partOffset);
+    }
+    std::vector<tag_t> CreateBodies(BlankType type) override { return m_data->CreateBodies(type); }
+    void SetBlankAxis(Math::Vector3 axis) override { m_data->SetBlankAxis(axis); }
+    void GetTopBottomPoints(Math::Point3& top, Math::Point3& bottom) override
+    {
+        m_data->GetTopBottomPoints(top, bottom);
+    }
+    double GetSideDistance() override { return m_data->GetSideDistance(); }
+
+    int holders = 1;
+
+private:
+    std::unique_ptr<Cam::IParametricGeometryData> m_data;
+};
+
+DerivedBlankDefinition::~DerivedBlankDefinition() { Release(m_ownData); }
+
+void DerivedBlankDefinition::Release(SharedData* held)
+{
+    if (held && --held->holders == 0)
+        delete held;
+}
+
+void DerivedBlankDefinition::post_copy()
+{
+    OM::TaggedObject::post_copy();
+    // The attribute names only what SetParametricGeomData made: the original's shared data.
+    if (m_parametricGeometryData) {
+        m_ownData = static_cast<SharedData*>(m_parametricGeometryData);
+        ++m_ownData->holders;
+    }
+}
 
 void DerivedBlankDefinition::InitCreate(PART_part* part, PARAM* param, RING_header_s* list)
 {
@@ -14,11 +55,11 @@ void DerivedBlankDefinition::InitCreate(PART_part* part, PARAM* param, RING_head
 
 void DerivedBlankDefinition::SetParametricGeomData(Cam::IParametricGeometryData* data)
 {
-    if (data != m_ownData) {
-        delete m_ownData;
-        m_ownData = data;
-    }
-    merrow::glue::Store(this, m_parametricGeometryData, data);
+    std::unique_ptr<Cam::IParametricGeometryData> owned(data);
+    SharedData* held = owned ? new SharedData(std::move(owned)) : nullptr;
+    Release(m_ownData);
+    m_ownData = held;
+    merrow::glue::Store(this, m_parametricGeometryData, static_cast<Cam::IParametricGeometryData*>(held));
 }
 
 bool DerivedBlankDefinition::CreateDerivedBody(double plusZ, double minusZ, double partOffset,

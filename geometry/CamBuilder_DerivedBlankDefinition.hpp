@@ -17,6 +17,8 @@ class MERROW_API DerivedBlankDefinition : public OM::TaggedObject {
 
 public:
     void cascade_destroy() override;
+    // The copy holds the core's data object with the original: the last of them to go deletes it.
+    void post_copy() override;
 
     // The bodies of the blank type with the offsets given: false when none can be made; else *bodies is a new
     // SM_alloc array of *count body tags for the caller to free.
@@ -32,15 +34,20 @@ protected:
     void InitCreate(PART_part* part, PARAM* param, RING_header_s* list);
 
 private:
+    // The core's data object and how many definitions hold it (see below).
+    class SharedData;
+    static void Release(SharedData* held);
+
     Cam::IParametricGeometryData* GetParametricGeomData() const { return m_parametricGeometryData; }
     void SetParametricGeomData(Cam::IParametricGeometryData* data);
     void implement_destroy();
 
 #define DerivedBlankDefinition_ATTRIBUTES(A) A(Cam::IParametricGeometryData*, parametricGeometryData)
     MERROW_ATTRIBUTES(DerivedBlankDefinition_ATTRIBUTES);
-    // Not an attribute: the data object this definition made. The attribute lets it go at destroy, but an undo
-    // may bring the attribute back; the object itself is deleted only with the definition.
-    Cam::IParametricGeometryData* m_ownData = nullptr;
+    // Not an attribute: the data object this definition made, which the attribute names. The attribute lets it
+    // go at destroy, but an undo may bring the attribute back; the object itself is deleted only with the last
+    // definition that holds it (this one and its copies: the core's object cannot be copied).
+    SharedData* m_ownData = nullptr;
 };
 
 class MERROW_API DerivedBlankDefinitionFactory {

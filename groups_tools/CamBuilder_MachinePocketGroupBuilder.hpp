@@ -20,6 +20,12 @@ class MERROW_API MachinePocketGroupBuilder : public NCGroupBuilder {
     MERROW_OM_CLASS(MachinePocketGroupBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        NCGroupBuilder::post_copy();
+        m_channelTexts.OwnCopies({&m_channelNames});
+    }
     char* ask_journal_class_name() override;
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }

@@ -22,6 +22,12 @@ class MERROW_API ToolBuilder : public NCGroupBuilder {
     MERROW_OM_CLASS(ToolBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        NCGroupBuilder::post_copy();
+        m_channelTexts.OwnCopies({&m_channelNames});
+    }
     // The check of the tool kind; every tool has its own.
     virtual int ToolValidation();
     // Break the link when the library tool's stored value differs from the builder's by more than 0.001.

@@ -208,6 +208,17 @@ struct Discard {
 
 HoleBossGeom::~HoleBossGeom() { CMEM_private_delete_pool(m_ownPool); }
 
+void HoleBossGeom::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    // The pool holds nothing of the geometry's: the copy makes its own on the first request.
+    if (m_memoryPool)
+        merrow::glue::Store(this, m_memoryPool, static_cast<CMEM_pool_s*>(nullptr));
+    // The texts are the original's and go with it.
+    m_texts.OwnCopies(
+        {&m_threadHoleForm, &m_threadBossForm, &m_threadHoleSize, &m_threadBossSize, &m_threadHoleRadialEngage});
+}
+
 char* HoleBossGeom::ask_journal_class_name() { return SM_string_copy("CAM.HoleBossGeom"); }
 
 void HoleBossGeom::InitCreate(PARAM* param)

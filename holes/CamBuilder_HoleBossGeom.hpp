@@ -53,6 +53,9 @@ public:
     // Writes the dialog items, then replaces the feature set of item 7239 by one built from the sets, unless it
     // equals the old one; nothing while item 7239 does not apply or is inherited.
     void CommitTo() override;
+    // The pool and the texts named are the original's: the copy takes copies of the texts and makes its own pool
+    // on request.
+    void post_copy() override;
 
     // The kind, the form-and-pitch source and the common thread values from item 7240 and the first feature (or,
     // without features, items 7241 to 7244); true.

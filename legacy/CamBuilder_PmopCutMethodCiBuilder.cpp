@@ -67,6 +67,15 @@ const PmopCutMethodClassRow* PmopCutMethodRowOf(const PARAM* param)
 
 bool PmopIsCutMethod(int method) { return method >= 1 && method <= kLastCutMethod; }
 
+// A new array of the count's entries of the array, which hold texts of the pattern table.
+const char** PmopCopyOfNames(const char* const* names, int count)
+{
+    auto* copy = static_cast<const char**>(
+        CMEM_private_alloc_persistent(static_cast<std::size_t>(count), sizeof(const char*), __LINE__, MERROW_FILE));
+    std::copy(names, names + count, copy);
+    return copy;
+}
+
 } // namespace
 
 PmopCutMethodCiBuilder::~PmopCutMethodCiBuilder() { FreeArrays(); }
@@ -100,6 +109,19 @@ void PmopCutMethodCiBuilder::InitCreate(PARAM* param)
     }
 
     merrow::glue::Store(this, m_cutMethod, param->ask_int(kCutMethodItem));
+}
+
+void PmopCutMethodCiBuilder::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    // The arrays are made with the count and never change after: the count is their length. An undo to before
+    // the copy deletes it, so the attributes are set without a log.
+    if (m_cutTypeCount <= 0)
+        return;
+    if (m_optionLabels)
+        m_optionLabels = m_ownedLabels = PmopCopyOfNames(m_optionLabels, m_cutTypeCount);
+    if (m_iconArray)
+        m_iconArray = m_ownedIcons = PmopCopyOfNames(m_iconArray, m_cutTypeCount);
 }
 
 int PmopCutMethodCiBuilder::GetCutMethod() const { return PmopIsCutMethod(m_cutMethod) ? m_cutMethod : 1; }

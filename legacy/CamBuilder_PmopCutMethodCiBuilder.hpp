@@ -21,6 +21,8 @@ public:
     void CommitTo() override;
     void cascade_destroy() override;
     void destroy() override { cascade_destroy(); }
+    // The label and icon arrays are the original's: a copy makes its own.
+    void post_copy() override;
     char* ask_journal_class_name() override;
 
     // The stored method when it lies in 1 to 11, else 1.

@@ -3,6 +3,7 @@
 #include "corvane/cut_levels.hpp"
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "hambry/cmem.hpp"
 #include "jurrin/view.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/csys.hpp"
@@ -16,6 +17,7 @@
 #include "wendal/wcs.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace VORN::CamBuilder {
 
@@ -28,6 +30,7 @@ constexpr int kDatumPlane = 197;
 constexpr int kCoreDepthsFlag = 8;
 constexpr double kPerpendicularTolerance = 0.00017453292519943283; // 0.01 degree
 constexpr const char* kPoolName = "UI_PMOP-act_cut_levels-CLV_interaction";
+constexpr std::size_t kViewSpecSize = 8;
 
 double Dot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
@@ -52,7 +55,7 @@ void CutLevel::InitCreate(PARAM* param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "CutLevel class received no PARAM object.");
     CamCiBaseBuilder::InitCreate(param);
     if (!m_viewSpec)
-        SetViewSpec(static_cast<DSS_TEMP_view_spec_s*>(CMEM_private_alloc_in_pool(GetMemoryPool(), 8)));
+        SetViewSpec(static_cast<DSS_TEMP_view_spec_s*>(CMEM_private_alloc_in_pool(GetMemoryPool(), kViewSpecSize)));
     Initialize();
 }
 
@@ -125,10 +128,7 @@ void CutLevel::FullyLoadGeometry()
     SetDataValid(true);
     if (m_clv)
         CMEM_private_delete_object(m_clv, __LINE__, MERROW_FILE);
-    CLV__ask_normal(set, normal);
-    CLV_s* copy = CLV_create(GetMemoryPool(), Records::FlatLevels(set), Records::RangeType(set),
-                             Records::TopOffMode(set), Records::SubdivType(set), Records::GlobalCutDepth(set), normal);
-    CLV__copy(set, copy);
+    CLV_s* copy = CopyOfSet(set);
     SetClv(copy);
     CLV__ask_normal(copy, normal);
     SetNormal({normal[0], normal[1], normal[2]});
@@ -140,6 +140,47 @@ void CutLevel::FullyLoadGeometry()
     merrow::glue::Store(this, m_topOffCriticalDepths, PMOP_ask_clv_top_off_mode(pmop));
     UpdateTopLevel();
     BuildList();
+}
+
+CLV_s* CutLevel::CopyOfSet(const CLV_s* set)
+{
+    double normal[3];
+    CLV__ask_normal(set, normal);
+    CLV_s* copy = CLV_create(GetMemoryPool(), Records::FlatLevels(set), Records::RangeType(set),
+                             Records::TopOffMode(set), Records::SubdivType(set), Records::GlobalCutDepth(set), normal);
+    CLV__copy(set, copy);
+    return copy;
+}
+
+void CutLevel::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    CLV_s* set = m_clv;
+    DSS_TEMP_view_spec_s* viewSpec = m_viewSpec;
+    RING_node_s* current = m_currentNode;
+    if (!m_memoryPool && !set && !viewSpec && !current)
+        return;
+    // The copy holds no pool yet (m_ownPool is not copied): this makes its own.
+    SetMemoryPool(nullptr);
+    CMEM_pool_s* pool = GetMemoryPool();
+    if (viewSpec) {
+        auto* slot = static_cast<DSS_TEMP_view_spec_s*>(CMEM_private_alloc_in_pool(pool, kViewSpecSize));
+        std::memcpy(slot, viewSpec, kViewSpecSize);
+        SetViewSpec(slot);
+    }
+    RING_node_s* copiedCurrent = nullptr;
+    if (set) {
+        CLV_s* copy = CopyOfSet(set);
+        SetClv(copy);
+        // The current level is the node at the same place of the copied list.
+        for (RING_node_s *from = CLV__ask_list(set)->first, *to = CLV__ask_list(copy)->first; current && from && to;
+             from = from->next, to = to->next)
+            if (from == current) {
+                copiedCurrent = to;
+                break;
+            }
+    }
+    SetCurrentNode(copiedCurrent);
 }
 
 void CutLevel::BuildList()

@@ -55,6 +55,9 @@ public:
     int validate_nothrow() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // The set, the view slot and the current level the copy names are the original's, in its pool: the copy
+    // takes copies of them in a pool of its own.
+    void post_copy() override;
 
     // Plunge milling: one range only.
     virtual bool IsOneRangeOnly();
@@ -171,6 +174,8 @@ private:
     void SetRange(int index, RangeDefinition* range);
     void SetListLength(int length);
     void implement_destroy();
+    // A copy of the set in this item's pool.
+    CLV_s* CopyOfSet(const CLV_s* set);
     // The PARAM when it is a planar-type operation, else null.
     PMOP* Pmop() const;
     // The range at the index, null outside the list.

@@ -71,6 +71,21 @@ NcmClearanceBuilder::~NcmClearanceBuilder()
         delete box;
 }
 
+void NcmClearanceBuilder::post_copy()
+{
+    NcmCompBuilder::post_copy();
+    if (!m_extentsBox)
+        return;
+    // A box names no operation: the copy's is over the operation of its object, as at creation. Written in
+    // place: the copy is new, and an undo to before it takes it whole.
+    m_extentsBox = nullptr;
+    if (OPR* operation = OwningOperation(GetParamObject())) {
+        m_boxes.reserve(1);
+        m_extentsBox = new Cam::ExtentsBox(operation, false);
+        m_boxes.push_back(m_extentsBox);
+    }
+}
+
 char* NcmClearanceBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmClearanceBuilder"); }
 
 void NcmClearanceBuilder::InitCreate(PARAM* object) { InitCreate(object, nullptr); }

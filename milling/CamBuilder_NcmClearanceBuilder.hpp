@@ -43,6 +43,8 @@ public:
     void CommitTo() override;
     void cascade_destroy() override;
     void destroy() override { cascade_destroy(); }
+    // The boxes are the original's and go with it: a copy with extents works them out in a box of its own.
+    void post_copy() override;
 
     virtual JA_NCM_CLEARANCE_BUILDER_clearance_types GetClearanceType() { return m_clearanceType; }
     virtual void SetClearanceType(JA_NCM_CLEARANCE_BUILDER_clearance_types type)

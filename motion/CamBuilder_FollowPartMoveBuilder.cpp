@@ -30,8 +30,7 @@ void FollowPartMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
         const std::vector<tag_t>& parts = processor.GetPartList();
         if (!parts.empty()) {
             const Cam::ToolRecord* tool = processor.GetTool();
-            m_engine = Cam::IGeomOffsetEngine::GeomOffsetEngineFactory(
-                parts, (processor.GetOprIntol() + processor.GetOprOutol()) * 0.5, tool ? tool->offset : 0.0);
+            MakeEngine(parts, (processor.GetOprIntol() + processor.GetOprOutol()) * 0.5, tool ? tool->offset : 0.0);
             SetGeomOffsetEngine(m_engine);
         }
     }
@@ -41,6 +40,34 @@ void FollowPartMoveBuilder::InitCreate(PARAM* move, PARAM* operation)
     SetEndPoint(data->ask_tag_value(kFollowPartEndPoint));
     SetMoveDirection(static_cast<JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types>(
         data->ask_int(kFollowPartDirection)));
+}
+
+void FollowPartMoveBuilder::MakeEngine(const std::vector<tag_t>& parts, double tolerance, double toolValue)
+{
+    m_engine = Cam::IGeomOffsetEngine::GeomOffsetEngineFactory(parts, tolerance, toolValue);
+    m_engineParts = parts;
+    m_engineTolerance = tolerance;
+    m_engineToolValue = toolValue;
+}
+
+const FollowPartMoveBuilder* FollowPartMoveBuilder::EngineOwner(const Cam::IGeomOffsetEngine* engine) const
+{
+    // An engine has one owner; the original and its copy both refer to the operation that made it.
+    return merrow::glue::CopiedFrom(this, FollowPartMoveBuilderClassId, {GetOperation(), GetParamObject()},
+                                    [&](const FollowPartMoveBuilder& r) { return r.m_engine == engine; });
+}
+
+void FollowPartMoveBuilder::post_copy()
+{
+    FollowGeometryMoveBuilder::post_copy();
+    Cam::IGeomOffsetEngine* shared = m_geomOffsetEngine;
+    if (!shared)
+        return;
+    m_geomOffsetEngine = nullptr;
+    if (const FollowPartMoveBuilder* original = EngineOwner(shared)) {
+        MakeEngine(original->m_engineParts, original->m_engineTolerance, original->m_engineToolValue);
+        m_geomOffsetEngine = m_engine;
+    }
 }
 
 int FollowPartMoveBuilder::GetParamMoveDirection(JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types direction) const

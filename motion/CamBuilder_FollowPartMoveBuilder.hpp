@@ -1,6 +1,8 @@
 #pragma once
 #include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
 
+#include <vector>
+
 struct RING_header_s;
 namespace Cam {
 class IGeomOffsetEngine;
@@ -32,6 +34,8 @@ public:
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
     void cascade_destroy() override;
+    // The engine is the original's: a copy makes its own from what the original's was made of.
+    void post_copy() override;
 
     tag_t GetEndPoint() const { return m_endPoint; }
     void SetEndPoint(tag_t point) { merrow::glue::StoreValue(this, m_endPoint, point); }
@@ -53,6 +57,10 @@ private:
     bool HasOperation() const;
     void CommitManualMove(Cam::ManualMove* move);
     void implement_destroy();
+    // Makes m_engine and keeps what it is made of.
+    void MakeEngine(const std::vector<tag_t>& parts, double tolerance, double toolValue);
+    // The builder whose own engine this is, found through what both refer to; null for none.
+    const FollowPartMoveBuilder* EngineOwner(const Cam::IGeomOffsetEngine* engine) const;
 
 #define FollowPartMoveBuilder_ATTRIBUTES(A)                                                                          \
     A(tag_t, endPoint)                                                                                               \
@@ -63,6 +71,10 @@ private:
     // Not an attribute: the engine made here, deleted with the object (an undo may bring the builder back after
     // its destruction cleared m_geomOffsetEngine).
     Cam::IGeomOffsetEngine* m_engine = nullptr;
+    // Not an attribute: what m_engine was made of.
+    std::vector<tag_t> m_engineParts;
+    double m_engineTolerance = 0;
+    double m_engineToolValue = 0;
 };
 
 class MERROW_API FollowPartMoveBuilderFactory {

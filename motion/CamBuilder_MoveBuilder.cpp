@@ -165,6 +165,31 @@ void MoveBuilder::FreeCopies()
     m_copyCount = 0;
 }
 
+void MoveBuilder::post_copy()
+{
+    ParamBuilder::post_copy();
+    if (m_parameterData && m_numParams > 0) {
+        TakeCopies(m_parameterData, m_numParams);
+        m_parameterData = m_copies;
+    } else {
+        m_parameterData = nullptr;
+    }
+    UICOMPJA_list* list = GetParameters();
+    if (!list)
+        return;
+    // A list of its own, which deletes its parameters with itself as the original's does.
+    UICOMPJA_list* own = UICOMPJA_listFactory::object(ask_owning_part());
+    try {
+        for (int i = 0, n = list->count(); i < n; ++i)
+            own->append(OM_deep_copy_object(list->element(i), own));
+    } catch (...) {
+        UPDATE_log_object_to_delete(own);
+        UPDATE_do_delete_no_update();
+        throw;
+    }
+    SetParameters(own);
+}
+
 void MoveBuilder::UpdateParameters(PARAM* operation)
 {
     UICOMPJA_list* list = GetParameters();

@@ -59,6 +59,10 @@ public:
     // Without a PARAM raises 3775002.
     tag_t commit() override;
     void cascade_destroy() override;
+#if !MERROW_OLDER_BUILD
+    // The entries and the parameters made of them are the original's: a copy takes its own, values as they stand.
+    void post_copy() override;
+#endif
 
     double GetFeedRate() const { return m_feedRate; }
     void SetFeedRate(double rate) { merrow::glue::StoreValue(this, m_feedRate, rate); }

@@ -1,10 +1,12 @@
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#include "corvane/geomlist.hpp"
 #include "corvane/gm_list.hpp"
 #include "corvane/operations.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "hambry/cmem.hpp"
+#include "hambry/ring.hpp"
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 #include "turning/CamBuilder_TurnCornerControlBuilder.hpp"
 #include "turning/CamBuilder_TurnCutterClearance.hpp"
@@ -30,6 +32,71 @@ constexpr int kTeachmodeStopCheckType = 4;
 constexpr int kTeachmodeOwnBoundaryType = 1;
 constexpr int kTeachmodeNormalCorners[] = {2640, 2641};
 constexpr int kTeachmodeShallowCorners[] = {2642, 2643, 2644};
+
+template <class T>
+T* TeachmodeInPool(CMEM_pool_s* pool, const T& value)
+{
+    T* made = static_cast<T*>(CMEM_private_alloc_in_pool(pool, sizeof(T)));
+    *made = value;
+    return made;
+}
+
+// A hole list in the pool, its holes naming the item that owns them.
+RING_header_s* TeachmodeCopyHoles(const RING_header_s* from, CMEM_pool_s* pool, RING_node_s* owner)
+{
+    if (!from)
+        return nullptr;
+    RING_header_s* holes = RING_create_in_pool_private(pool);
+    if (from->data)
+        holes->data = TeachmodeInPool(pool, CAMGEOM_holelist_data_s{owner});
+    for (const RING_node_s* n = from->first; n; n = n->next) {
+        CAMGEOM_hole_s hole = *static_cast<const CAMGEOM_hole_s*>(n->data);
+        hole.item = owner;
+        RING_append(holes, TeachmodeInPool(pool, hole));
+    }
+    return holes;
+}
+
+// A list of the geometry-list service in the pool with the items of another, each with its data, per-entity data
+// and loops (the core's topology is built again when asked).
+RING_header_s* TeachmodeCopyList(const RING_header_s* from, CMEM_pool_s* pool, int geometryType)
+{
+    RING_header_s* list = GM_create_list(pool, geometryType);
+    if (const auto* data = static_cast<const CAMGEOM_list_data_s*>(from->data)) {
+        auto* own = static_cast<CAMGEOM_list_data_s*>(list->data);
+        own->custom = data->custom;
+        own->flag = data->flag;
+        own->topologyState = data->topologyState;
+        own->appData = data->appData;
+        own->forceApp = data->forceApp;
+    }
+    for (const RING_node_s* n = from->first; n; n = n->next) {
+        const auto* source = static_cast<const CAMGEOM_item_s*>(n->data);
+        CAMGEOM_item_s* item = TeachmodeInPool(pool, *source);
+        RING_node_s* node = RING_append(list, item);
+        auto* cutapp = static_cast<const CUTAPP_data_s*>(APP_DATA__ask_app_data(n->app, CUTAPP_KEY));
+        CUTAPP_data_s* ownCutapp = cutapp ? TeachmodeInPool(pool, *cutapp) : nullptr;
+        if (ownCutapp)
+            RING_put_node_app_data(node, CUTAPP_KEY, ownCutapp);
+        if (const auto* bounds = static_cast<const double*>(APP_DATA__ask_app_data(n->app, CUTAPP_DRIVE_BND_KEY))) {
+            auto* own = static_cast<double*>(CMEM_private_alloc_in_pool(pool, 4 * sizeof(double)));
+            std::copy(bounds, bounds + 4, own);
+            RING_put_node_app_data(node, CUTAPP_DRIVE_BND_KEY, own);
+        }
+        if (source->cutapp)
+            item->cutapp = source->cutapp == cutapp ? ownCutapp : TeachmodeInPool(pool, *source->cutapp);
+        item->holes = TeachmodeCopyHoles(source->holes, pool, node);
+        if (source->itemData) {
+            item->itemData = RING_create_in_pool_private(pool);
+            for (const RING_node_s* e = source->itemData->first; e; e = e->next) {
+                CAMGEOM_itemdata_s entry = *static_cast<const CAMGEOM_itemdata_s*>(e->data);
+                entry.holes = TeachmodeCopyHoles(entry.holes, pool, node);
+                RING_append(item->itemData, TeachmodeInPool(pool, entry));
+            }
+        }
+    }
+    return list;
+}
 
 } // namespace
 
@@ -134,6 +201,35 @@ void TeachmodeProfileMove::DeleteList(RING_header_s* list)
     m_lists.erase(held);
     GM_delete_list(list);
     CMEM_private_delete_pool(pool);
+}
+
+const TeachmodeProfileMove* TeachmodeProfileMove::CopiedFrom() const
+{
+    return merrow::glue::CopiedFrom(this, TeachmodeProfileMoveClassId, {GetDirection(), GetFeeds(), GetParamObject()},
+                                    [&](const TeachmodeProfileMove& r) {
+                                        return r.m_driveGeometryList == m_driveGeometryList &&
+                                               r.m_startCheckGeometryList == m_startCheckGeometryList &&
+                                               r.m_stopCheckGeometryList == m_stopCheckGeometryList;
+                                    });
+}
+
+void TeachmodeProfileMove::post_copy()
+{
+    MoveBuilder::post_copy();
+    // Only the original knows which of the lists it names are live; a list it no longer holds is not copied.
+    const TeachmodeProfileMove* original = CopiedFrom();
+    auto live = [&](RING_header_s* list) { return original ? original->LiveList(list) : nullptr; };
+    RING_header_s* const drive = live(m_driveGeometryList);
+    RING_header_s* const start = live(m_startCheckGeometryList);
+    RING_header_s* const stop = live(m_stopCheckGeometryList);
+    m_driveGeometryList = m_startCheckGeometryList = m_stopCheckGeometryList = nullptr;
+    auto copy = [&](const char* poolName, RING_header_s* from, int type) {
+        return from ? MakeList(poolName, [&](CMEM_pool_s* pool) { return TeachmodeCopyList(from, pool, type); })
+                    : nullptr;
+    };
+    m_driveGeometryList = copy(kTeachmodeDrivePool, drive, kTeachmodeOwnBoundaryType);
+    m_startCheckGeometryList = copy(kTeachmodeStartCheckPool, start, kTeachmodeStartCheckType);
+    m_stopCheckGeometryList = copy(kTeachmodeStopCheckPool, stop, kTeachmodeStopCheckType);
 }
 
 void TeachmodeProfileMove::InitDriveGeometryList(TTMOPR* operation, TTMOPR_profile* item)

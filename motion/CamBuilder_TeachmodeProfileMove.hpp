@@ -42,6 +42,8 @@ public:
     int validate_nothrow() override;
     tag_t commit() override;
     void cascade_destroy() override;
+    // The lists and their pools are the original's: a copy makes its own of each live one, items and all.
+    void post_copy() override;
 
     JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types GetDriveGeometryType() { return m_driveGeometryType; }
     void SetDriveGeometryType(JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types type)
@@ -124,6 +126,8 @@ private:
     RING_header_s* LiveList(RING_header_s* list) const;
     // Deletes a live list with its pool.
     void DeleteList(RING_header_s* list);
+    // The builder this one was copied from, found through what both refer to; null for none.
+    const TeachmodeProfileMove* CopiedFrom() const;
 
 #define TeachmodeProfileMove_ATTRIBUTES(A)                                                                           \
     A(JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types, driveGeometryType)                                     \

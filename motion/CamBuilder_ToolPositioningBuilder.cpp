@@ -61,9 +61,36 @@ void ToolPositioningBuilder::InitCreate(PARAM* move, PARAM* operation)
     if (parts.empty())
         return;
     const Cam::ToolRecord* tool = processor.GetTool();
-    m_engine = Cam::IGeomOffsetEngine::GeomOffsetEngineFactory(
-        parts, (processor.GetOprIntol() + processor.GetOprOutol()) * 0.5, tool ? tool->offset : 0.0);
+    MakeEngine(parts, (processor.GetOprIntol() + processor.GetOprOutol()) * 0.5, tool ? tool->offset : 0.0);
     SetGeomOffsetEngine(m_engine);
+}
+
+void ToolPositioningBuilder::MakeEngine(const std::vector<tag_t>& parts, double tolerance, double toolValue)
+{
+    m_engine = Cam::IGeomOffsetEngine::GeomOffsetEngineFactory(parts, tolerance, toolValue);
+    m_engineParts = parts;
+    m_engineTolerance = tolerance;
+    m_engineToolValue = toolValue;
+}
+
+const ToolPositioningBuilder* ToolPositioningBuilder::EngineOwner(const Cam::IGeomOffsetEngine* engine) const
+{
+    // An engine has one owner; the original and its copy both refer to the move and the axis builder.
+    return merrow::glue::CopiedFrom(this, ToolPositioningBuilderClassId, {GetParamObject(), GetToolAxisBuilder()},
+                                    [&](const ToolPositioningBuilder& r) { return r.m_engine == engine; });
+}
+
+void ToolPositioningBuilder::post_copy()
+{
+    CamBaseBuilder::post_copy();
+    Cam::IGeomOffsetEngine* shared = m_geomOffsetEngine;
+    if (!shared)
+        return;
+    m_geomOffsetEngine = nullptr;
+    if (const ToolPositioningBuilder* original = EngineOwner(shared)) {
+        MakeEngine(original->m_engineParts, original->m_engineTolerance, original->m_engineToolValue);
+        m_geomOffsetEngine = m_engine;
+    }
 }
 
 JA_CAM_TOOL_POSITIONING_BUILDER_tool_positioning ToolPositioningBuilder::GetToolPositioning()

@@ -39,6 +39,8 @@ public:
     // Writes item 7356 alone, as stored; the tool axis is the owner's to write.
     void CommitTo() override;
     void cascade_destroy() override;
+    // The engine is the original's: a copy makes its own from what the original's was made of.
+    void post_copy() override;
 
     // False without a point or an axis, or when a positioning other than 0 finds no position. A single position
     // found leaves positioning 2 stored; of equal distances to the reference the later position counts.
@@ -70,6 +72,10 @@ private:
     void SetGeomOffsetEngine(Cam::IGeomOffsetEngine* engine) { merrow::glue::Store(this, m_geomOffsetEngine, engine); }
     // The positions query: false unless the engine answers with at least one position.
     bool FindPositions(std::vector<Math::Point3>& positions) const;
+    // Makes m_engine and keeps what it is made of.
+    void MakeEngine(const std::vector<tag_t>& parts, double tolerance, double toolValue);
+    // The builder whose own engine this is, found through what both refer to; null for none.
+    const ToolPositioningBuilder* EngineOwner(const Cam::IGeomOffsetEngine* engine) const;
 
 #define ToolPositioningBuilder_ATTRIBUTES(A)                                                                          \
     A(OM::Ref<PARAM>, paramObject, MERROW_ALLOWED("VORN::PARAM"))                                                    \
@@ -83,6 +89,10 @@ private:
     // Not an attribute: the engine made here, deleted with the object (an undo may bring the builder back after
     // its destruction cleared m_geomOffsetEngine).
     Cam::IGeomOffsetEngine* m_engine = nullptr;
+    // Not an attribute: what m_engine was made of.
+    std::vector<tag_t> m_engineParts;
+    double m_engineTolerance = 0;
+    double m_engineToolValue = 0;
     // Not an attribute: the tool axis builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 };

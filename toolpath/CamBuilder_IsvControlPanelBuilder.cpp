@@ -433,6 +433,12 @@ void IsvControlPanelBuilder::implement_destroy()
     RememberedAnimationSpeed().Set(m_animationSpeed);
 }
 
+void IsvControlPanelBuilder::post_copy()
+{
+    JAX_BUILDER::post_copy();
+    HoldManager(nullptr);
+}
+
 void IsvControlPanelBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] { implement_destroy(); });

@@ -30,6 +30,8 @@ public:
     tag_t commit() override { return NULL_TAG; }
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // The manager is the original's: a copy holds none until it makes its own (CreateSimManager).
+    void post_copy() override;
 
     // Playback: nothing without a manager. An IPW that is on and not yet generated is generated first.
     void Play(SV_step_dir_t direction);

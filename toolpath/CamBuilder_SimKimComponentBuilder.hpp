@@ -18,6 +18,12 @@ class MERROW_API SimKimComponentBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(SimKimComponentBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        JAX_BUILDER::post_copy();
+        m_texts.OwnCopies({&m_userClasses, &m_holdingSystems, &m_channelNames});
+    }
     enum RegisterType : int {};
     enum WorkPosAngleType : int {};
 

@@ -8,6 +8,8 @@
 #include "corvane/subop_selection.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+#include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"
 #include "kelmora/part.hpp"
 #include "lurrin/direction.hpp"
@@ -86,6 +88,43 @@ void ToolPathEditorBuilder::InitCreate(PARAM* operation)
     OM::SetReferencedObject(
         this, m_toolPathEditAttId,
         Cam::ToolPathEditFactory::Create(static_cast<OPR*>(operation), action, m_pool));
+}
+
+void ToolPathEditorBuilder::post_copy()
+{
+    CamBuilder::post_copy();
+    Cam::ToolPathEdit* shared = GetToolPathEdit();
+    // The original is the other editor over the same edit object; its lists tell whether the selection is alive.
+    const ToolPathEditorBuilder* original =
+        merrow::glue::CopiedFrom(this, ToolPathEditorBuilderClassId, {shared}, [&](const ToolPathEditorBuilder& r) {
+            return r.GetClassId() == GetClassId();
+        });
+
+    Cam::SubopList* selected = m_selectedEvents;
+    m_selectedEvents = nullptr;
+    if (selected && original &&
+        std::find(original->m_madeLists.begin(), original->m_madeLists.end(), selected) != original->m_madeLists.end()) {
+        Cam::SubopList* own = Cam::SubopListFactory::CreateSubopList();
+        m_madeLists.push_back(own);
+        for (int i = 0; i < selected->Count(); ++i)
+            own->Append(selected->At(i));
+        m_selectedEvents = own;
+    }
+
+    if (!shared)
+        return;
+    m_pool = CMEM_private_create_pool(16, "Tool Path Editor Pool");
+    GEDACTION_s* action = GEDACTION_create(m_pool);
+    if (const GEDACTION_s* from = shared->GetAction())
+        action->state = from->state;
+    action->pool = m_pool;
+    // Held at once, so that the copy's clean-up takes it whatever comes after.
+    auto* edit = static_cast<Cam::ToolPathEdit*>(OM_deep_copy_object(shared, this));
+    OM::SetReferencedObject(this, m_toolPathEditAttId, edit);
+    edit->m_action = action;
+    edit->m_pool = m_pool;
+    edit->m_hasGougeList = shared->m_hasGougeList;
+    edit->m_gouges = shared->m_gouges;
 }
 
 char* ToolPathEditorBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ToolPathEditorBuilder"); }

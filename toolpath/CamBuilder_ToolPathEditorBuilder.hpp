@@ -44,6 +44,9 @@ public:
     tag_t commit() override { return NULL_TAG; }
     int validate_nothrow() override { return 0; }
     char* ask_journal_class_name() override;
+    // The edit object, its action and pool, and the selection list are the original's: a copy makes its own, with
+    // the original's gouges, clearance plane and selection.
+    void post_copy() override;
 
     // Slots added after the base's; their order is fixed. An edit answers the edit object; true means the path
     // changed and the edits were applied.

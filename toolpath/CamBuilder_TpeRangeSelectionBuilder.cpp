@@ -54,6 +54,21 @@ TpeRangeSelectionBuilder::~TpeRangeSelectionBuilder()
         RING_delete(m_range);
 }
 
+void TpeRangeSelectionBuilder::post_copy()
+{
+    CamBuilder::post_copy();
+    RING_header_s* shared = m_range;
+    m_range = nullptr;
+    if (!hambry::OwnRingAlive(shared))
+        return;
+    m_range = RING_create_private();
+    for (RING_node_s* node = shared->first; node; node = node->next) {
+        RING_node_s* own = RING_append(m_range, node->data);
+        if (RING_header_s* range = RING_ask_node_subring(node))
+            RING_set_node_subring(own, range);
+    }
+}
+
 void TpeRangeSelectionBuilder::InitCreate(ISubopRootContainer* owner)
 {
     init_object(static_cast<PART_part*>(TAG_ask_pointer_of_tag(CONTEXT_ask_work_part())));

@@ -22,6 +22,8 @@ public:
 
     // Releases the list of ranges (not the ranges: they stay their makers').
     ~TpeRangeSelectionBuilder() override;
+    // The list of ranges is the original's: a copy makes its own, naming the same ranges.
+    void post_copy() override;
 
     // The builder's own tag; nothing is written.
     tag_t commit() override { return GetObjectTag(); }

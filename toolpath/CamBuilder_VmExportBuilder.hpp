@@ -14,6 +14,12 @@ class MERROW_API VmExportBuilder : public CamBuilder {
     MERROW_OM_CLASS(VmExportBuilder);
 
 public:
+    // The copied arrays name the original's texts, which go with it.
+    void post_copy() override
+    {
+        CamBuilder::post_copy();
+        m_ncProgramTexts.OwnCopies({&m_ncPrograms});
+    }
     // 1 nothing exported, 2 NC programs exported from an empty list, 3 a program listed twice, 4 a triangulation
     // tolerance below the length tolerance, 5 no destination; else 0.
     int validate_nothrow() override;

@@ -6,7 +6,9 @@
 #include "contouring/support.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "hambry/cmem.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
@@ -389,6 +391,98 @@ TEST_F(Interpolation, DestroyDeletesThePoolAndTheData)
     EXPECT_EQ(HOST_cmem_pools_alive(), pools);
     EXPECT_EQ(HOST_interpolate_data_alive(), 0);
     EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
+// The pool and the data go with the original: a copy has its own, with the original's items and settings.
+TEST_F(Interpolation, ACopyOutlivesTheOriginalsPoolAndData)
+{
+    struct Case {
+        const char* what;
+        std::function<CB::ToolAxisInterpolate*()> make;
+    };
+    const Case cases[] = {
+        {"vectors given since the commit", [&]() -> CB::ToolAxisInterpolate* {
+             CB::InterpolateVector* b = CB::InterpolateVectorFactory::Create(s);
+             b->Add(0, p1, up, 0);
+             b->Add(1, p2, side, 0);
+             b->SetCurrentData(1);
+             unsigned *points, *vectors;
+             b->GetAllInterpolateVectors(&points, &vectors);
+             return b;
+         }},
+        {"committed defaults, a method since", [&]() -> CB::ToolAxisInterpolate* {
+             HOST_set_interpolate_defaults({{.point = p1, .vector = up, .lead = 3, .tilt = 4, .u = 0.5, .rail = 2}});
+             CB::InterpolateAngle* b = CB::InterpolateAngleFactory::Create(s, ToolAxisInterpolateType(2));
+             b->ResetToDefault();
+             b->Add(1, p2, 0, 1, 2);
+             b->CommitTo();
+             b->SetInterpolationMethod(Method(1));
+             unsigned* points;
+             double *a, *c;
+             b->GetAllInterpolateAngle(&points, &a, &c);
+             return b;
+         }},
+    };
+    struct Read {
+        int type, method, current, system;
+        std::vector<HOST_InterpolateItem> items;
+    };
+    auto read = [](CB::ToolAxisInterpolate* b) {
+        Read r{b->GetInterpolateType(), b->GetInterpolationMethod(), b->GetCurrentData(), b->SetSystemDefinedItemNumber(), {}};
+        Cam::IToolAxisInterpolate* data = b->GetIInterpolateData();
+        for (int i = 0; i < b->GetItemNumber(); ++i)
+            r.items.push_back({.point = data->AskPointsElement(i), .vector = data->AskVectorsElementTag(i),
+                               .lead = data->AskLeadElement(i), .tilt = data->AskTiltElement(i),
+                               .u = data->AskUParameter(i), .rail = data->AskRail(i), .system = b->GetIsSystemDefined(i)});
+        return r;
+    };
+    auto same = [](const Read& a, const Read& b) {
+        EXPECT_EQ(a.type, b.type);
+        EXPECT_EQ(a.method, b.method);
+        EXPECT_EQ(a.current, b.current);
+        EXPECT_EQ(a.system, b.system);
+        ASSERT_EQ(a.items.size(), b.items.size());
+        for (std::size_t i = 0; i < a.items.size(); ++i) {
+            EXPECT_EQ(a.items[i].point, b.items[i].point);
+            EXPECT_EQ(a.items[i].vector, b.items[i].vector);
+            EXPECT_EQ(a.items[i].lead, b.items[i].lead);
+            EXPECT_EQ(a.items[i].tilt, b.items[i].tilt);
+            EXPECT_EQ(a.items[i].u, b.items[i].u);
+            EXPECT_EQ(a.items[i].rail, b.items[i].rail);
+            EXPECT_EQ(a.items[i].system, b.items[i].system);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CB::ToolAxisInterpolate* original = c.make();
+        const Read before = read(original);
+        ASSERT_FALSE(before.items.empty());
+        auto* copy = static_cast<CB::ToolAxisInterpolate*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetMemoryPool(), original->GetMemoryPool());
+        ASSERT_NE(copy->HasIInterpolateData(), nullptr);
+        EXPECT_NE(copy->HasIInterpolateData(), original->HasIInterpolateData());
+        EXPECT_EQ(HOST_cmem_pools_alive(kPool), 2);
+        original->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
+        EXPECT_EQ(HOST_interpolate_data_alive(), 1);
+
+        same(read(copy), before);
+        EXPECT_EQ(Fixture::journal_of([&] { copy->CommitTo(); }), (Lines{"IToolAxisInterpolate::WriteToOperation(S)"}));
+        HOST_InterpolateWritten written;
+        ASSERT_TRUE(HOST_interpolate_written(s, &written));
+        EXPECT_EQ(written.type, before.type);
+        EXPECT_EQ(written.method, before.method);
+        ASSERT_EQ(written.items.size(), before.items.size());
+        for (std::size_t i = 0; i < written.items.size(); ++i)
+            EXPECT_EQ(written.items[i].point, before.items[i].point);
+
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
+        EXPECT_EQ(HOST_interpolate_data_alive(), 0);
+    }
 }
 
 } // namespace

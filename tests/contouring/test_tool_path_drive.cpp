@@ -4,6 +4,8 @@
 #include "contouring/support.hpp"
 #include "corvane/clsf.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+#include "kelmora/update.hpp"
 #include "pellarn/scopr.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -181,6 +183,65 @@ TEST(DmTp, PointFileOfTheSelectedFeeds)
     EXPECT_EQ(lines, (std::vector<std::string>{"wf131(7)", "DPMTP_set_is_file_open(S.dpm, false)"}));
     HOST_fail_clsf_open(true);
     EXPECT_FALSE(b->GeneratePointFile());
+}
+
+// The scan's record positions and a CLSF the builder made live in its pool, which goes with the original.
+TEST(DmTp, ACopyOutlivesTheOriginalsPool)
+{
+    constexpr const char* kPoolName = "tool path drive method";
+    Fixture f;
+    for (bool current : {false, true}) {
+        SCOPED_TRACE(current ? "the current CLSF" : "a CLSF of its own");
+        CB::DmTpBuilder* b = nullptr;
+        if (current) {
+            b = ToolPathDrive(f, {{"P", {Feed(10), {7}, Feed(20), Feed(10)}}}).builder;
+            ASSERT_TRUE(b->UpdateToolPathData("P"));
+            b->SetSelectedFeedLength(2);
+            b->SetSelectedFeed(0, 1);
+            b->SetSelectedFeed(1, 20);
+        } else {
+            ASSERT_EQ(CLSF_ask_current(), nullptr);
+            b = CB::DmTpBuilderFactory::Create(ctest::Contouring(f, 50, "T"), nullptr);
+        }
+        const int pools = HOST_cmem_pools_alive(kPoolName); // the surface contour's own drive's too
+        const int motions = b->GetNumMotion();
+        const std::vector<int> records =
+            current ? std::vector<int>(b->GetMotionRecPtr(), b->GetMotionRecPtr() + 2 * motions) : std::vector<int>{};
+
+        auto* copy = static_cast<CB::DmTpBuilder*>(OM_deep_copy_object(b, nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetMemoryPool(), b->GetMemoryPool());
+        // The host's CLSF is shared; one of the builder's pool is not.
+        EXPECT_EQ(copy->GetCurrentClsf() == b->GetCurrentClsf(), current);
+        EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), pools + 1);
+        b->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), pools);
+
+        ASSERT_NE(copy->GetCurrentClsf(), nullptr);
+        EXPECT_EQ(copy->GetToolpathList(), CLSF_ask_path_list(copy->GetCurrentClsf()));
+        EXPECT_EQ(copy->GetToolpathList()->count, current ? 1 : 0);
+        EXPECT_EQ(copy->GetNumMotion(), motions);
+        if (current) {
+            ASSERT_NE(copy->GetMotionRecPtr(), nullptr);
+            EXPECT_EQ(std::vector<int>(copy->GetMotionRecPtr(), copy->GetMotionRecPtr() + 2 * motions), records);
+            EXPECT_EQ(copy->GetNumOkFeed(), 3);
+            EXPECT_TRUE(copy->IsSelectedItem(20));
+            EXPECT_FALSE(copy->IsSelectedItem(10));
+            // The point file of the original's selection.
+            const std::vector<std::string> lines = Fixture::journal_of([&] { EXPECT_TRUE(copy->GeneratePointFile()); });
+            EXPECT_TRUE(ToolPathDriveHas(lines, "um2012(2, [20])"));
+            EXPECT_EQ(HOST_work_file_feeds(2), std::vector<double>{20});
+        } else {
+            EXPECT_EQ(copy->GetMotionRecPtr(), nullptr);
+            EXPECT_FALSE(copy->UpdateToolPathData("P"));
+        }
+        EXPECT_TRUE(Fixture::journal_of([&] { copy->CommitTo(); }).empty());
+
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), pools - 1);
+    }
 }
 
 } // namespace

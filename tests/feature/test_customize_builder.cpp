@@ -7,8 +7,10 @@
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "feature/customize_lists.hpp"
 #include "hambry/cmem.hpp"
+#include "kelmora/update.hpp"
 #include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -422,6 +424,74 @@ TEST(CustomizeBuilder, UndoneDisposeLeavesNoDanglingLists)
     b->ResetToDefault();
     b->UpdateFromTemplate();
     EXPECT_FALSE(b->IsGroupExist("Main"));
+}
+
+// Every list the builder hands out, and the pool they live in.
+struct CustomizeBuilderState {
+    std::vector<Entries> lists;
+    std::string pool;
+    bool operator==(const CustomizeBuilderState&) const = default;
+};
+CustomizeBuilderState CustomizeBuilderStateOf(CB::CustomizeBuilder* b)
+{
+    CustomizeBuilderState state;
+    for (CAM_items_list_s* list : {b->AskAvailableList(), b->AskTemporaryAvailableList(), b->AskStartUDEList(),
+                                   b->AskEndUDEList(), b->AskDefaultList(), b->AskCustomList(),
+                                   b->AskTemporaryCustomList()})
+        state.lists.push_back(list ? Read(list) : Entries{{-1, "none"}});
+    for (const HOST_Attribute& a : HOST_attributes(b))
+        if (a.name == "m_memoryPool")
+            state.pool = a.value;
+    return state;
+}
+
+// A copy works on lists and a pool of its own: the original's go with it, or with its dispose.
+TEST(CustomizeBuilder, ACopyOutlivesTheOriginalsListsAndPool)
+{
+    CustomizeBuilderDialog d;
+    d.Events(1600, {"Coolant"});
+    auto* original = d.Make();
+    original->AddLabel(1, "Note");
+    original->UpdateCustomList();
+    int picked[] = {1};
+    original->AddCustomizableItems(2, 1, picked);
+    const CustomizeBuilderState before = CustomizeBuilderStateOf(original);
+    ASSERT_EQ(before.lists[5].size(), 4u);
+
+    auto* copy = static_cast<CB::CustomizeBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    CustomizeBuilderState copied = CustomizeBuilderStateOf(copy);
+    EXPECT_NE(copied.pool, before.pool);
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 2);
+    // The copy's dispose leaves the original's lists.
+    auto* second = static_cast<CB::CustomizeBuilder*>(OM_deep_copy_object(original, nullptr));
+    second->dispose();
+    EXPECT_EQ(CustomizeBuilderStateOf(original).lists, before.lists);
+    second->cascade_destroy();
+
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
+    copied.pool = before.pool;
+    EXPECT_EQ(copied, before);
+    EXPECT_EQ(CustomizeBuilderStateOf(copy).lists, before.lists);
+    copy->UpdateCustomList();
+    EXPECT_EQ(copy->GetCustomListSize(), 5);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
+
+    // After an undone dispose the original answers as if empty, and so does its copy.
+    auto* disposed = d.Make();
+    auto mark = d.f.mark();
+    disposed->dispose();
+    d.f.undo_to(mark);
+    auto* empty = static_cast<CB::CustomizeBuilder*>(OM_deep_copy_object(disposed, nullptr));
+    EXPECT_EQ(CustomizeBuilderStateOf(empty).lists, CustomizeBuilderStateOf(disposed).lists);
+    EXPECT_EQ(empty->GetCustomListSize(), 0);
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
+    empty->cascade_destroy();
+    disposed->cascade_destroy();
 }
 
 } // namespace

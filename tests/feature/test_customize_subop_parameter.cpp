@@ -6,6 +6,7 @@
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
 #include "zarric/name.hpp"
 
@@ -400,6 +401,73 @@ TEST(CustomizeSubopParameter, AnUndoBringsBackTheListBeforeTheEdits)
     b->CommitTo();
     b->cascade_destroy();
     EXPECT_EQ(s.Listed(), (Items{"0:A", "7:G", "9:G-End"}));
+}
+
+// A copy keeps its own lists and copies of the entries the original made; the operation's entries stay shared.
+TEST(CustomizeSubopParameter, ACopyOutlivesTheOriginalsListsAndEntries)
+{
+    struct Case {
+        const char* what;
+        bool withOperation;
+        void (*edit)(CB::CustomizeSubopParameter*); // leaves an entry of its own at 1 with the value "x"
+        Items items;
+        Items initial; // after ResetToInitial
+    };
+    const Case cases[] = {
+        {"over an operation", true,
+         [](CB::CustomizeSubopParameter* b) {
+             VORN::UString style("Style"), name("C"), value("x");
+             b->ModifyName(1, style);
+             b->AddItem(0, 2, name);
+             b->ModifyDefaultValue(1, value);
+         },
+         {"0:Count", "2:C", "4:Style", "7:G", "9:G-End"}, {"0:Count", "4:Mode", "7:G", "9:G-End"}},
+        {"without an operation", false,
+         [](CB::CustomizeSubopParameter* b) {
+             VORN::UString d("D"), name("C"), value("x");
+             b->AddItem(-1, 1, d);
+             b->AddItem(-1, 2, name);
+             b->ModifyDefaultValue(1, value);
+         },
+         {"1:D", "2:C"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SubopParamFixture s;
+        Cam::CustomParameterData mode(4, "Mode", "b");
+        mode.SetOptions({"a", "b"});
+        HOST_set_custom_parameters(s.op, kSubopParamMoveType,
+                                   {Cam::CustomParameterData(0, "Count", "3"), mode, Cam::CustomParameterData(7, "G"),
+                                    Cam::CustomParameterData(9, "G-End")});
+        const long live = HOST_live_custom_parameter_data();
+        CB::CustomizeSubopParameter* original =
+            CB::CustomizeSubopParameterFactory::Create(c.withOperation ? s.op : nullptr, kSubopParamMoveType);
+        c.edit(original);
+        ASSERT_EQ(SubopParamItems(original), c.items);
+
+        auto* copy = static_cast<CB::CustomizeSubopParameter*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        original->cascade_destroy();
+        UPDATE_do_update();
+
+        EXPECT_EQ(SubopParamItems(copy), c.items);
+        EXPECT_EQ(SubopParamText(copy->GetDefaultValue(1)), "x");
+        if (c.withOperation) {
+            // The operation's entries are still edited in place.
+            VORN::UString counter("Counter");
+            copy->ModifyName(0, counter);
+            EXPECT_EQ(s.Listed(), (Items{"0:Counter", "4:Style", "7:G", "9:G-End"}));
+            copy->CommitTo();
+            EXPECT_EQ(s.Listed(), (Items{"0:Counter", "2:C", "4:Style", "7:G", "9:G-End"}));
+            // The copy's C, now the operation's, and its copies of the first list.
+            EXPECT_EQ(HOST_live_custom_parameter_data(), live + 5);
+        }
+        copy->ResetToInitial();
+        EXPECT_EQ(SubopParamItems(copy), c.initial);
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_live_custom_parameter_data(), live + (c.withOperation ? 1 : 0));
+    }
 }
 
 } // namespace

@@ -176,6 +176,25 @@ void DeepCopiesUse(const std::set<tag_t>& owned, const std::map<tag_t, std::vect
     }
 }
 
+// The texts of the object's text arrays, ancestors' included, in row order.
+std::vector<std::vector<std::string>> DeepCopiesTexts(const DeepCopiesObject* o)
+{
+    std::vector<std::vector<std::string>> out;
+    HOST_ClassInfo info;
+    for (int c = o->GetClassId(); c && HOST_class_info(c, &info); c = OM_ask_class_id(info.parent.c_str()))
+        for (const DeepCopiesOM::ClassAttributeStruct* row : HOST_class_rows(c)) {
+            if ((row->dataType & 0xffff) != DeepCopiesOM::TypeText || ((row->dataType >> 16) & 0xffff) != 0xffff)
+                continue;
+            const char* at = reinterpret_cast<const char*>(o) + row->offset;
+            const auto* v = reinterpret_cast<const DeepCopiesOM::VlaStorage*>(at);
+            const auto* texts = static_cast<char* const*>(v->data);
+            out.emplace_back();
+            for (int i = 0; i < v->length; ++i)
+                out.back().push_back(texts[i] ? texts[i] : "(null)");
+        }
+    return out;
+}
+
 std::set<tag_t> DeepCopiesLive()
 {
     std::vector<tag_t> live = HOST_live_tags();
@@ -207,7 +226,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
     const std::vector<int> classes = merrow::glue::RegisteredClasses();
     const std::set<int> library(classes.begin(), classes.end());
-    std::set<std::string> made, filled, copiedSelection;
+    std::set<std::string> made, filled, copiedSelection, withTexts;
     for (const mtest::random::Kind& kind : mtest::random::Registered()) {
         if (!kind.create || !library.count(*kind.classId))
             continue;
@@ -244,8 +263,12 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
             EXPECT_FALSE(originalOwned.count(t))
                 << name << " shares " << OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
 
+        const std::vector<std::vector<std::string>> texts = DeepCopiesTexts(original);
+        if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t.empty(); }))
+            withTexts.insert(name);
         static_cast<DeepCopiesOM::MethodicObject*>(original)->cascade_destroy();
         UPDATE_do_update();
+        EXPECT_EQ(DeepCopiesTexts(copy), texts) << name << ": the copy's texts went with the original";
         DeepCopiesUse(copyOwned, copied, name);
         UPDATE_do_update();
 
@@ -269,6 +292,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         EXPECT_TRUE(copiedSelection.count(named)) << named << "'s copy selects nothing";
     }
     EXPECT_GT(made.size(), 15u);
+    EXPECT_FALSE(withTexts.empty()) << "no copy had texts to keep";
 }
 
 // A copy that raises partway through a list it copies takes back each copy it made, once, and leaves the

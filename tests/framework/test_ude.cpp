@@ -4,6 +4,7 @@
 #include "corvane/post.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_Ude.hpp"
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
 #include "framework/CamBuilder_UdeParameterDouble.hpp"
@@ -13,6 +14,7 @@
 #include "framework/CamBuilder_UdeParameterTag.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -371,3 +374,90 @@ TEST_F(UdeTest, ParameterEditsUndoToTheMark)
 }
 
 } // namespace
+
+// A holder of two text arrays whose texts a UdeTextArray keeps, as the builders with choice lists do.
+namespace VORN::CamBuilder {
+
+class UdeTextArrayCopyProbe : public OM::TaggedObject {
+    MERROW_OM_CLASS(UdeTextArrayCopyProbe);
+
+public:
+    void post_copy() override
+    {
+        OM::TaggedObject::post_copy();
+        m_texts.OwnCopies({&m_names, &m_labels});
+    }
+    void Assign(const char* const* names, const char* const* labels, int count)
+    {
+        m_texts.Assign(this, {{m_namesAttId, m_names, names}, {m_labelsAttId, m_labels, labels}}, count);
+    }
+    void SetName(int i, const char* text) { m_texts.Set(this, m_namesAttId, m_names, i, text); }
+    void SetLabelCount(int count) { UdeTextArray::SetLength(this, m_labelsAttId, count); }
+    std::vector<std::string> Names() const { return Texts(m_names); }
+    std::vector<std::string> Labels() const { return Texts(m_labels); }
+
+#define UdeTextArrayCopyProbe_ATTRIBUTES(A)                                                                          \
+    A(OM::Vla<char*>, names)                                                                                         \
+    A(OM::Vla<char*>, labels)
+    MERROW_ATTRIBUTES(UdeTextArrayCopyProbe_ATTRIBUTES);
+
+protected:
+    UdeTextArrayCopyProbe(int a, void* b) : OM::TaggedObject(a, b) {}
+    void InitCreate() {}
+
+private:
+    static std::vector<std::string> Texts(const OM::Vla<char*>& array)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < array.size(); ++i)
+            texts.emplace_back(UdeTextArray::Get(array, i));
+        return texts;
+    }
+    // Not an attribute: the texts both arrays point to.
+    UdeTextArray m_texts;
+};
+
+class UdeTextArrayCopyProbeFactory {
+public:
+    static UdeTextArrayCopyProbe* Create();
+};
+
+MERROW_CLASS_RECORD(UdeTextArrayCopyProbe);
+MERROW_FACTORY(UdeTextArrayCopyProbe, (), ());
+MERROW_CLASS_SCHEMA(UdeTextArrayCopyProbe, "VORN::OM::TaggedObject");
+
+} // namespace VORN::CamBuilder
+
+namespace {
+
+// A copy's arrays name texts of its own: the original's go with the original.
+TEST(UdeTextArray, ACopyKeepsItsTextsWhenTheOriginalGoes)
+{
+    mtest::Fixture f;
+    const long memory = HOST_memory_outstanding();
+    CB::UdeTextArrayCopyProbe* original = CB::UdeTextArrayCopyProbeFactory::Create();
+    const char* names[] = {"first", nullptr, "third"};
+    const char* labels[] = {"One", "Two", ""};
+    original->Assign(names, labels, 3);
+    original->SetName(1, "second");
+    original->SetName(3, "fourth");
+    original->SetLabelCount(4); // a null element stays null
+    const std::vector<std::string> expectedNames{"first", "second", "third", "fourth"};
+    const std::vector<std::string> expectedLabels{"One", "Two", "", ""};
+
+    auto* copy = static_cast<CB::UdeTextArrayCopyProbe*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(copy->Names(), expectedNames);
+    EXPECT_EQ(copy->Labels(), expectedLabels);
+    copy->SetName(0, "changed");
+    EXPECT_EQ(copy->Names()[0], "changed");
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
+} // namespace
+
+#undef UdeTextArrayCopyProbe_ATTRIBUTES

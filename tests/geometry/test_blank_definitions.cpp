@@ -2,6 +2,7 @@
 // bodies, and the parametric blank of the customer defaults.
 #include "geometry/CamBuilder_BoundingBlockGeometry.hpp"
 #include "geometry/CamBuilder_DerivedBlankBlock.hpp"
+#include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
 #include "geometry/CamBuilder_ParametricBlank.hpp"
 #include "geometry/CamBuilder_PartOffsetGeometry.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
@@ -10,6 +11,7 @@
 #include "corvane/mill_geom.hpp"
 #include "corvane/preferences.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
@@ -20,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -327,6 +331,95 @@ TEST(PartOffset, TopAndBottomMoveAlongTheDirectionByTheirOffsets)
     p->DirectionChanged();
     EXPECT_EQ(lastCall(), "SetBlankAxis(1, 0, 0)");
     p->cascade_destroy();
+}
+
+// The core's data object cannot be copied: a copy answers through the original's, which goes with the last holder.
+TEST(PartOffset, ACopyOutlivesTheOriginalsDataObject)
+{
+    using Points = std::vector<double>;
+    // Top and bottom, the side point or distance, and the calls of a derived body of type 1.
+    struct Answers {
+        Points points;
+        std::vector<std::string> calls;
+    };
+    struct Case {
+        const char* what;
+        std::function<VORN::OM::MethodicObject*(Blanks&)> make;
+        std::function<Answers(VORN::OM::Object*)> use;
+    };
+    auto bodyCalls = [](const std::function<bool()>& create) {
+        const std::size_t before = HOST_blank_calls().size();
+        EXPECT_TRUE(create());
+        std::vector<std::string> calls = HOST_blank_calls();
+        return std::vector<std::string>(calls.begin() + static_cast<long>(before), calls.end());
+    };
+    const Case cases[] = {
+        {"the definition",
+         [](Blanks& f) { return CB::DerivedBlankDefinitionFactory::Create(f.workPart, f.g, nullptr); },
+         [&](VORN::OM::Object* o) {
+             auto* d = static_cast<CB::DerivedBlankDefinition*>(o);
+             VORN::Math::Point3 top, bottom;
+             d->GetTopBottomPoints(top, bottom);
+             d->SetBlankAxis({1, 0, 0});
+             EXPECT_EQ(lastCall(), "SetBlankAxis(1, 0, 0)");
+             return Answers{{top.x, top.y, top.z, bottom.x, bottom.y, bottom.z, d->GetSideDistance()},
+                            bodyCalls([&] {
+                                int count = 0;
+                                int* bodies = nullptr;
+                                bool made = d->CreateDerivedBody(2, 1, 3, Cam::IParametricGeometryData::BlankType1,
+                                                                 &count, &bodies);
+                                SM_free(bodies);
+                                return made && count == 1;
+                            })};
+         }},
+        {"the part-offset blank",
+         [](Blanks& f) {
+             CB::PartOffsetGeometry* p = f.offset();
+             p->SetOffsetNegativeZ(1);
+             p->SetOffsetPositiveZ(2);
+             p->SetOffsetFromPart(3);
+             return p;
+         },
+         [&](VORN::OM::Object* o) {
+             auto* p = static_cast<CB::PartOffsetGeometry*>(o);
+             VORN::Math::Point3 top, bottom;
+             EXPECT_TRUE(p->GetTopBottomPoints(top, bottom));
+             VORN::Math::Point3 side = p->GetOffsetPosition({0, 1, 0});
+             p->DirectionChanged();
+             EXPECT_EQ(lastCall(), "SetBlankAxis(0, 0, 1)");
+             return Answers{{top.x, top.y, top.z, bottom.x, bottom.y, bottom.z, side.y},
+                            bodyCalls([&] {
+                                int count = 0;
+                                int* bodies = nullptr;
+                                int made = p->CreateDerivedBody(CB::PartOffsetGeometry::DerivedKind2, &count, &bodies);
+                                SM_free(bodies);
+                                return made == 0 && count == 1;
+                            })};
+         }},
+    };
+    const Points expected[] = {{1, 2, 10, 1, 2, 0, 4}, {1, 2, 12, 1, 2, -1, 9}};
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.what);
+        HOST_reset();
+        Blanks f;
+        HOST_script_parametric_data({1, 2, 10}, {1, 2, 0}, 4);
+        VORN::OM::MethodicObject* original = c.make(f);
+        ASSERT_EQ(HOST_parametric_data_alive(), 1);
+        auto* copy = static_cast<VORN::OM::MethodicObject*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        original->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_parametric_data_alive(), 1);
+
+        Answers answers = c.use(copy);
+        EXPECT_EQ(answers.points, expected[k]);
+        EXPECT_EQ(answers.calls, (std::vector<std::string>{"SetOffsets(1, 2, 3)", "CreateBodies(1)"}));
+
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_parametric_data_alive(), 0);
+    }
 }
 
 TEST(ParametricBlank, BindsToTheWorkPartWithTheCustomerDefaults)

@@ -8,6 +8,7 @@
 #include "corvane/wall.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "hambry/cmem.hpp"
@@ -519,6 +520,90 @@ TEST(CamGeometryDestroy, UndoBringsTheAdapterBackWithItsList)
     EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 1);
     UNDO_PYX_delete_to_mark(m, nullptr);
     EXPECT_FALSE(UNDO_PYX_ask_mark_exist(later));
+    EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 0);
+}
+
+// What a copy's list holds, item by item: entity, CAM data, drive bounds, member entities and loops.
+std::vector<std::string> camGeometryListText(const RING_header_s* list)
+{
+    std::vector<std::string> out;
+    for (const RING_node_s* n = list ? list->first : nullptr; n; n = n->next) {
+        const auto* item = static_cast<const CAMGEOM_item_s*>(n->data);
+        std::string text = std::to_string(item->entity) + " side " + std::to_string(item->materialSide);
+        if (const auto* data = static_cast<const CUTAPP_data_s*>(APP_DATA__ask_app_data(n->app, CUTAPP_KEY))) {
+            EXPECT_EQ(item->cutapp, data);
+            text += " stock " + std::to_string(data->stock) + " clearance " + std::to_string(data->safeClearance);
+        }
+        if (const auto* bounds = static_cast<const double*>(APP_DATA__ask_app_data(n->app, CUTAPP_DRIVE_BND_KEY)))
+            text += " bounds " + std::to_string(bounds[0]) + " " + std::to_string(bounds[3]);
+        auto holesText = [&](const RING_header_s* holes) {
+            std::string t = " holes";
+            for (const RING_node_s* h = holes ? holes->first : nullptr; h; h = h->next) {
+                const auto* hole = static_cast<const CAMGEOM_hole_s*>(h->data);
+                EXPECT_EQ(hole->item, n);
+                t += " " + std::to_string(hole->loop) + "/" + std::to_string(hole->ignored);
+            }
+            return t;
+        };
+        for (const RING_node_s* d = item->itemData ? item->itemData->first : nullptr; d; d = d->next) {
+            const auto* entry = static_cast<const CAMGEOM_itemdata_s*>(d->data);
+            text += " member " + std::to_string(entry->entity) + holesText(entry->holes);
+        }
+        if (item->holes)
+            text += holesText(item->holes);
+        out.push_back(text);
+    }
+    return out;
+}
+
+// The copy's list is its own, in its own pool: the original's pool goes with the original, and the copy writes
+// what the original wrote.
+TEST(CamGeometryCopy, ACopyOutlivesTheOriginalsPool)
+{
+    StoredPart f;
+    const tag_t face = camGeometryEntity(), member = camGeometryEntity();
+    HOST_set_face_loops(face, {{camGeometryEntity(), 0}});
+    HOST_set_face_loops(member, {{camGeometryEntity(), 0}, {camGeometryEntity(), 0}});
+    const tag_t collector = HOST_create_collector({member})->GetObjectTag();
+    CB::CamGeometry* original = f.make(3000, 0x8000 | 0x400 | 0x10 | 0x8 | 0x2 | 0x1);
+    RING_header_s* list = original->GetGeomList();
+    CB::GEOMETRY__CreateGeometryItem(list, face, 0.01, CAMGEOM_HOLES_listed, MATERIAL_SIDE_2);
+    CB::GEOMETRY__CreateGeometryItem(list, collector, 0.01, CAMGEOM_HOLES_none, MATERIAL_SIDE_1);
+    static_cast<CAMGEOM_hole_s*>(CAMGEOM_ask_item_holelist(list->last->prev)->first->data)->ignored = 1;
+    auto* bounds = static_cast<double*>(CMEM_private_alloc_in_pool(list->pool, 4 * sizeof(double)));
+    bounds[0] = 0.25, bounds[3] = 0.75;
+    RING_put_node_app_data(list->first, CUTAPP_DRIVE_BND_KEY, bounds);
+    const std::vector<std::string> items = camGeometryListText(list);
+    ASSERT_EQ(items.size(), 4u);
+    const bool current = CAMGEOM_check_time_stamp(list, nullptr, nullptr);
+    const std::vector<std::string> written =
+        mtest::Fixture::journal_of([&] { original->StoreGeomList(original->GetGeomList()); });
+    const std::vector<HOST_GeomItem> stored = HOST_stored_geometry(f.o, 3000);
+
+    auto* copy = static_cast<CB::CamGeometry*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetMemoryPool(), original->GetMemoryPool());
+    ASSERT_NE(copy->GetGeomList(), list);
+    EXPECT_EQ(copy->GetGeomList()->pool, copy->GetMemoryPool());
+    EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 2);
+    original->PostCommit(); // its collectors stay
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 1);
+
+    EXPECT_EQ(camGeometryListText(copy->GetGeomList()), items);
+    EXPECT_EQ(CAMGEOM_check_time_stamp(copy->GetGeomList(), nullptr, nullptr), current);
+    HOST_store_geometry(f.o, 3000, {});
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { copy->StoreGeomList(copy->GetGeomList()); }), written);
+    const std::vector<HOST_GeomItem> again = HOST_stored_geometry(f.o, 3000);
+    ASSERT_EQ(again.size(), stored.size());
+    for (std::size_t k = 0; k < stored.size(); ++k) {
+        EXPECT_EQ(again[k].entity, stored[k].entity) << k;
+        EXPECT_EQ(again[k].holes.size(), stored[k].holes.size()) << k;
+        EXPECT_EQ(again[k].itemData.size(), stored[k].itemData.size()) << k;
+    }
+    copy->PostCommit();
+    copy->cascade_destroy();
     EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 0);
 }
 

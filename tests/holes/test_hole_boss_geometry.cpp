@@ -9,6 +9,7 @@
 #include "corvane/thread_table.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InferredDouble.hpp"
 #include "hambry/cmem.hpp"
 #include "hestor/ncfeat.hpp"
@@ -23,6 +24,7 @@
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/point.hpp"
 #include "lurrin/xform.hpp"
@@ -687,6 +689,66 @@ TEST_F(HoleBossGeometry, CommitUndoesWhole)
     f.undo_to(mark);
     EXPECT_EQ(HOST_param_text(op), param);
     EXPECT_EQ(HOST_live_tags(), tags);
+}
+
+// A copy keeps texts of its own and names no pool of the original's: the original goes with both, and the copy
+// still reads and commits as the original did.
+TEST_F(HoleBossGeometry, ACopyOutlivesTheOriginalsTextsAndPool)
+{
+    op->set_int(7240, 0);
+    Cam::StandardFeature* hole = Feature(1, {a});
+    Store(hole, Name::ThreadLength, OwnSlot, 3);
+    Holding({hole, Feature(0, {b})});
+    CB::HoleBossGeom* original = Geom();
+    original->SetSkipValidationOnCommit(true);
+    First(original)->SetPitch(0.8);
+    original->SetNthHoleForm(0, "Unified");
+    original->SetNthBossForm(0, "Metric");
+    original->SetNthHoleSize(0, "M3");
+    original->SetNthHoleSize(1, "M4");
+    original->SetNthBossSize(0, "M5");
+    original->SetNthHoleRadialEngage(0, "75%");
+    // The pool the geometry makes on request, as the object manager holds it.
+    const VORN::OM::AttributeId& poolAtt = *HOST_attribute_row(CB::HoleBossGeomClassId, "m_memoryPool")->attributeId;
+    CMEM_pool_s* pool = CMEM_private_create_pool(8, "HoleBossGeom");
+    OM_set_pointer(original, poolAtt, pool);
+
+    auto texts = [](CB::HoleBossGeom* g) {
+        return Lines{g->GetNthHoleForm(0), g->GetNthBossForm(0), g->GetNthHoleSize(0), g->GetNthHoleSize(1),
+                     g->GetNthBossSize(0), g->GetNthHoleRadialEngage(0), std::to_string(g->GetThreadSizeIndex("M4"))};
+    };
+    // What a commit writes: the dialog items, and every slot of every feature of the new set.
+    auto commit = [&](CB::HoleBossGeom* g) {
+        Lines written = Fixture::journal_of([&] { g->CommitTo(); });
+        written.resize(6);
+        for (int i = 0; i < Held()->AskFeatureCount(); ++i) {
+            Cam::IFeature* feature = Held()->AskFeature(i);
+            written.push_back(std::to_string(dynamic_cast<Cam::IFeatureLink*>(feature)->AskEntity(0)));
+            for (int name = 0; name < static_cast<int>(Name::Count); ++name)
+                for (Slot slot : {OwnSlot, OverrideSlot, DefaultSlot})
+                    written.push_back(Slotted(feature, static_cast<Name>(name), slot));
+        }
+        return written;
+    };
+    const Lines read = texts(original);
+    const UNDO_PYX_mark_t mark = f.mark();
+    const Lines committed = commit(original);
+    ASSERT_EQ(committed.size(), 6u + 2 * 46);
+    f.undo_to(mark);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+
+    auto* copy = static_cast<CB::HoleBossGeom*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(OM_ask_pointer(copy, poolAtt), pool);
+    original->cascade_destroy();
+    UPDATE_do_update();
+    CMEM_private_delete_pool(pool);
+
+    EXPECT_EQ(texts(copy), read);
+    EXPECT_EQ(commit(copy), committed);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive("HoleBossGeom"), 0);
 }
 
 // The geometry's life, commits, highlight and ordering included, leaves no memory and no pool once the host lets

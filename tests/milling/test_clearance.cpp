@@ -5,7 +5,9 @@
 #include "corvane/ncm.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
@@ -445,6 +447,58 @@ TEST(NcmClearanceBuilder, AnUndoneDestroyBringsTheExtentsBack)
     b->cascade_destroy();
     EXPECT_EQ(HOST_extents_boxes_alive(), boxes + 1); // an undo may still bring it back
     UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_extents_boxes_alive(), boxes);
+}
+
+// A copy has extents of its own: the original's box goes with the original.
+TEST(NcmClearanceBuilder, ACopyOutlivesTheOriginalsExtents)
+{
+    ClearanceMoves m;
+    m.clearance(m.defaults, {nullptr});
+    const double extents[6] = {-2, 0, -5, 6, 8, 10};
+    HOST_set_operation_extents(m.o, extents);
+    const int boxes = HOST_extents_boxes_alive();
+    CB::NcmClearanceBuilder* original = CB::NcmClearanceBuilderFactory::Create(m.defaults);
+    original->SetClearanceType(CB::JA_NCM_CLEARANCE_BUILDER_clearance_types_automatic_cylinder);
+    original->SetSafeDistance(4);
+    double box[6] = {}, cylinderBox[6] = {};
+    ASSERT_TRUE(original->GetMcsBox(box, nullptr));
+    VORN::Math::Point3 point;
+    VORN::Math::Vector3 axis;
+    double radius = 0;
+    ASSERT_TRUE(original->GetAutoCylinder(point, axis, radius, cylinderBox));
+
+    auto* copy = static_cast<CB::NcmClearanceBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetExtentsBox(), original->GetExtentsBox());
+    EXPECT_EQ(HOST_extents_boxes_alive(), boxes + 2);
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_extents_boxes_alive(), boxes + 1);
+
+    double copied[6] = {};
+    ASSERT_TRUE(copy->GetMcsBox(copied, nullptr));
+    EXPECT_EQ(std::vector<double>(copied, copied + 6), std::vector<double>(box, box + 6));
+    VORN::Math::Point3 copiedPoint;
+    VORN::Math::Vector3 copiedAxis;
+    double copiedRadius = 0;
+    ASSERT_TRUE(copy->GetAutoCylinder(copiedPoint, copiedAxis, copiedRadius, copied));
+    EXPECT_EQ(std::vector<double>({copiedPoint.x, copiedPoint.y, copiedPoint.z, copiedAxis.x, copiedAxis.y,
+                                   copiedAxis.z, copiedRadius}),
+              std::vector<double>({point.x, point.y, point.z, axis.x, axis.y, axis.z, radius}));
+    EXPECT_EQ(std::vector<double>(copied, copied + 6), std::vector<double>(cylinderBox, cylinderBox + 6));
+    copy->SetRecalculateBox();
+    EXPECT_EQ(HOST_extents_box_resets(), 1);
+    ASSERT_TRUE(copy->GetMcsBox(copied, nullptr));
+    EXPECT_EQ(std::vector<double>(copied, copied + 6), std::vector<double>(box, box + 6));
+
+    Lines commit = Fixture::journal_of([&] { copy->CommitTo(); });
+    Cam::Clrgeom* written = ClearanceMoves::only(m.defaults);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->GetKind(), Cam::CLRGEOM_AUTO_CYLINDER);
+    EXPECT_EQ(written->GetDistance(), 4);
+    EXPECT_EQ(commit, Lines{Written("O.ncm0", written->GetObjectTag())});
+    copy->cascade_destroy();
     EXPECT_EQ(HOST_extents_boxes_alive(), boxes);
 }
 

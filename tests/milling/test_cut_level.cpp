@@ -4,6 +4,7 @@
 #include "corvane/operations.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
@@ -472,6 +473,61 @@ TEST_F(CutLevelTest, ThePoolGoesWithTheItem)
     EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
     EXPECT_EQ(HOST_cmem_pools_alive(), pools);
     EXPECT_EQ(HOST_memory_outstanding(), memory);
+}
+
+// The copy's set, view slot and current level are its own: the original's pool goes with the original.
+TEST_F(CutLevelTest, ACopyOutlivesTheOriginalsPool)
+{
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}, 1.0, 1));
+    CB::CutLevel* original = CB::CutLevelFactory::Create(cavity);
+    original->UpdateData();
+    ASSERT_GE(original->CreateRange(5, 0.5, CB::JA_CUT_LEVEL_measure_types_top_level, 0), 0);
+    original->SetRangeDepthPerCut(0, 0.75);
+    original->SetTopOffFlag(true);
+    original->SetCurrentRange(false, original->GetRange(1));
+    const std::vector<HOST_CutLevel> levels = HOST_cut_levels(original->GetClv());
+    const std::vector<double> depths = CutLevelDepths(original);
+    const double topZc = original->GetTopZc();
+    ASSERT_EQ(levels.size(), 4u);
+
+    auto* copy = static_cast<CB::CutLevel*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetMemoryPool(), original->GetMemoryPool());
+    EXPECT_NE(copy->GetClv(), original->GetClv());
+    EXPECT_NE(copy->GetViewSpec(), original->GetViewSpec());
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 2);
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
+
+    const std::vector<HOST_CutLevel> copied = HOST_cut_levels(copy->GetClv());
+    ASSERT_EQ(copied.size(), levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        EXPECT_EQ(copied[k].point[2], levels[k].point[2]) << k;
+        EXPECT_EQ(copied[k].depthPerCut, levels[k].depthPerCut) << k;
+    }
+    EXPECT_EQ(CutLevelDepths(copy), depths);
+    EXPECT_EQ(copy->GetTopZc(), topZc);
+    bool isTop = true;
+    CB::RangeDefinition* current = nullptr;
+    ASSERT_TRUE(copy->GetCurrentRange(&isTop, &current));
+    EXPECT_FALSE(isTop);
+    EXPECT_EQ(copy->FindRangeIndex(current), 1);
+
+    // Edited and committed, the copy gives the operation its levels.
+    copy->SetRangeDepthPerCut(2, 0.25);
+    EXPECT_EQ(copy->validate_nothrow(), 0);
+    copy->CommitTo();
+    const std::vector<HOST_CutLevel> stored = HOST_cut_levels(PMOP_ask_cut_levels(cavity));
+    ASSERT_EQ(stored.size(), levels.size());
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        EXPECT_EQ(stored[k].point[2], levels[k].point[2]) << k;
+        EXPECT_EQ(stored[k].depthPerCut, k == 3 ? 0.25 : levels[k].depthPerCut) << k;
+    }
+    EXPECT_EQ(PMOP_ask_clv_top_off_mode(cavity), 1);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "corvane/manual_move.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
@@ -348,6 +350,52 @@ TEST_F(FollowMoveFixture, FollowPartOffsetEngine)
               std::string::npos);
     MACH__checking_level = 0;
     b->cascade_destroy();
+}
+
+// A copy makes its own engine of what the original's was made of: its sections come from it once the original and
+// its engine are gone, and it commits what the original would.
+TEST_F(FollowMoveFixture, ACopyOutlivesTheOriginalsEngine)
+{
+    HOST_store_geometry(op, 3000, {{.entity = HOST_create_body()}});
+    HOST_set_processor_part_list(op, {HOST_create_body()});
+    HOST_set_processor_tolerances(op, 0.01, 0.03);
+    HOST_set_processor_tool(op, 10, 0.5);
+    Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, 822);
+    // The move's own axis: a builder deletes only an axis it made.
+    move->GetManualMoveData()->set_tag_value(6104, Direction(0, 1, 0));
+    CB::FollowPartMoveBuilder* original = CB::FollowPartMoveBuilderFactory::Create(move, op);
+    const tag_t end = Point(4, 5, 6);
+    original->SetStartPoint(Point(1, 2, 3));
+    original->SetEndPoint(end);
+    original->SetMoveDirection(static_cast<FollowDirection>(2));
+
+    auto* copy = static_cast<CB::FollowPartMoveBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetGeomOffsetEngine(), nullptr);
+    EXPECT_NE(copy->GetGeomOffsetEngine(), original->GetGeomOffsetEngine());
+    const std::vector<HOST_OffsetEngineMade> made = HOST_offset_engines_made();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1].parts, made[0].parts);
+    EXPECT_EQ(made[1].tolerance, made[0].tolerance);
+    EXPECT_EQ(made[1].toolValue, made[0].toolValue);
+
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_offset_engines(), 1);
+    RING_header_s* section = copy->GetOffsetSection();
+    ASSERT_EQ(HOST_offset_section_queries().size(), 1u);
+    const HOST_OffsetSectionQuery q = HOST_offset_section_queries()[0];
+    EXPECT_EQ(q.engine, 2);
+    EXPECT_EQ(q.section, section);
+    EXPECT_EQ(std::vector<double>({q.point.x, q.point.y, q.point.z}), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(std::vector<double>({q.axis.x, q.axis.y, q.axis.z}), (std::vector<double>{0, 1, 0}));
+    EXPECT_EQ(q.direction, 2);
+    EXPECT_EQ(copy->commit(), move->GetObjectTag());
+    EXPECT_EQ(move->GetManualMoveData()->ask_tag_value(7350), end);
+    EXPECT_EQ(move->GetManualMoveData()->ask_int(7355), 2);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_offset_engines(), 0);
 }
 
 TEST_F(FollowMoveFixture, CommitOrders)

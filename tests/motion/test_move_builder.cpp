@@ -1,6 +1,7 @@
 // The manual move base: motion and feed, commit, the builder-made move, custom parameters and the move factory.
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_UdeParameter.hpp"
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
 #include "framework/CamBuilder_UdeParameterDouble.hpp"
@@ -484,6 +485,42 @@ TEST(MoveBuilder, ParameterListIsRebuiltAndDeleted)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "UPDATE_do_delete_no_update()"), lines.end());
     EXPECT_EQ(TAG_ask_pointer_of_tag(list), nullptr);
     EXPECT_EQ(TAG_ask_pointer_of_tag(second), nullptr);
+}
+
+// A copy takes its own entries and parameters, values as they stand: whichever of the two goes first, the other reads
+// and commits them.
+TEST(MoveBuilder, ACopyOwnsItsEntriesAndParameters)
+{
+    mtest::Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    HOST_set_custom_parameters(o, 1801, {MoveEntry(1, "depth", "1"), MoveEntry(2, "text", "x")});
+    for (bool originalFirst : {true, false}) {
+        SCOPED_TRACE(originalFirst ? "the original goes first" : "the copy goes first");
+        Cam::ManualMove* move = CustomizedMove(1801);
+        CB::MoveBuilderProbe* original = CB::MoveBuilderProbeFactory::Create(nullptr, o, 1801);
+        original->Bind(move);
+        original->SetDoubleValue(0, 2.5);
+        original->SetStringValue(1, VORN::UString("words"));
+        auto* copy = static_cast<CB::MoveBuilderProbe*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetParameter("depth"), original->GetParameter("depth"));
+
+        CB::MoveBuilderProbe* kept = originalFirst ? copy : original;
+        (originalFirst ? original : copy)->cascade_destroy();
+        UPDATE_do_update();
+        ASSERT_EQ(kept->GetNumParameters(), 2);
+        EXPECT_EQ(kept->GetDoubleValue(0), 2.5);
+        EXPECT_STREQ(kept->GetStringValue(1).GetText(), "words");
+        kept->commit();
+        const std::vector<Entry> entries = MoveDataEntries(move);
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].GetDoubleValue(), 2.5);
+        EXPECT_STREQ(entries[0].GetDefaultValue(), "2.500000");
+        EXPECT_STREQ(entries[1].GetValue(), "words");
+        kept->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(HOST_live_objects(UICOMPJA_list::ClassId).empty());
+    }
 }
 
 TEST(MoveBuilderFactory, MakesBuildersThroughTheMoveCollection)

@@ -1,10 +1,13 @@
 // The teach-mode profile move: the item it makes, its drive and check geometry in pools of their own, validation in
 // order, what its commit writes and hands to the core, and that nothing it allocated outlives it.
+#include "corvane/geomlist.hpp"
 #include "corvane/gm_list.hpp"
 #include "corvane/operations.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "hambry/cmem.hpp"
+#include "kelmora/update.hpp"
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
 #include "support/fixtures.hpp"
@@ -257,6 +260,64 @@ TEST_F(TeachmodeProfileFixture, CommitHandsTheGeometryOnAndWritesEveryItem)
     b->cascade_destroy();
     EXPECT_EQ(ProfileItems(), 1u);
     EXPECT_EQ(ProfilePools(), 0);
+}
+
+// A copy makes its own lists, items and their loops included, in pools of its own: it validates and commits what the
+// original would once the original and its pools are gone.
+TEST_F(TeachmodeProfileFixture, ACopyOutlivesTheOriginalsLists)
+{
+    TTMOPR_profile* item = TTMOPR_profileFactory::Create(teach);
+    item->set_tag_value(3003, 1); // any tag: the item is present
+    HOST_set_bnd_geometry(item, {{201, 202}, {301}, {401}});
+    CB::TeachmodeProfileMove* original = CB::TeachmodeProfileMoveFactory::Create(item, teach);
+    original->SetDriveGeometryType(static_cast<JA_TEACHMODE_PROFILE_MOVE_BUILDER_drive_geometry_types>(2));
+    original->InitDriveGeometryList(teach, item);
+    const auto atCheck = static_cast<JA_TEACHMODE_PROFILE_MOVE_BUILDER_start_stop_position_methods>(2);
+    original->SetStartPositionMethod(atCheck);
+    original->SetStopPositionMethod(atCheck);
+    original->SetStartCheckFaceStock(2);
+    // A face with loops in the start list: its item has a hole list.
+    const tag_t face = HOST_create_point(7, 7, 7);
+    HOST_set_face_loops(face, {{71, 72}, {73, 74}});
+    RING_header_s* start = original->GetStartCheckGeometryList();
+    CAMGEOM_init_item(start, CAMGEOM_create_item(start), face, 0.25, CAMGEOM_HOLES_listed, MATERIAL_SIDE_1);
+
+    auto* copy = static_cast<CB::TeachmodeProfileMove*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetStartCheckGeometryList(), start);
+    EXPECT_EQ(ProfilePools(), 6);
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(ProfilePools(), 3);
+
+    EXPECT_EQ(HOST_gm_list_entities(copy->GetDriveGeometryList()), (std::vector<tag_t>{201, 202}));
+    EXPECT_EQ(HOST_gm_list_entities(copy->GetStartCheckGeometryList()), (std::vector<tag_t>{301, face}));
+    EXPECT_EQ(HOST_gm_list_entities(copy->GetStopCheckGeometryList()), std::vector<tag_t>{401});
+    RING_node_s* node = copy->GetStartCheckGeometryList()->last;
+    const auto* copied = static_cast<const CAMGEOM_item_s*>(node->data);
+    EXPECT_EQ(copied->tolerance, 0.25);
+    EXPECT_EQ(copied->holeStatus, CAMGEOM_HOLES_listed);
+    EXPECT_EQ(copied->materialSide, MATERIAL_SIDE_1);
+    std::vector<tag_t> loops;
+    for (RING_node_s* h = CAMGEOM_ask_item_holelist(node)->first; h; h = h->next) {
+        loops.push_back(static_cast<CAMGEOM_hole_s*>(h->data)->loop);
+        EXPECT_EQ(static_cast<CAMGEOM_hole_s*>(h->data)->item, node);
+    }
+    EXPECT_EQ(loops, (std::vector<tag_t>{71, 73}));
+
+    EXPECT_EQ(copy->validate_nothrow(), 0);
+    const auto lines = mtest::Fixture::journal_of([&] { EXPECT_EQ(copy->commit(), item->GetObjectTag()); });
+    EXPECT_GE(Position(lines, "TTMOPR_profile__write_bnd_geometry(PROFILE, [201, 202], [301, " + std::to_string(face) +
+                                  "], [401])"),
+              0);
+    double stock[3] = {};
+    item->ask_vector(3256, stock);
+    EXPECT_EQ(stock[1], 2);
+    EXPECT_EQ(item->ask_int(3250), 2);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(ProfilePools(), 0);
+    EXPECT_EQ(HOST_gm_lists_alive(), 0);
 }
 
 TEST_F(TeachmodeProfileFixture, EachDriveListGoesWithItsPool)

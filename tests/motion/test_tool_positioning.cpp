@@ -2,7 +2,9 @@
 // is made with and asked, the item written back, and the engine's life.
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "motion/CamBuilder_ToolPositioningBuilder.hpp"
@@ -200,6 +202,50 @@ TEST(ToolPositioning, WithoutPartGeometryOrOperationThereIsNoEngine)
     EXPECT_EQ(HOST_offset_engines_made()[0].tolerance, 0);
     EXPECT_EQ(HOST_offset_engines_made()[0].toolValue, 0);
     b->cascade_destroy();
+}
+
+// A copy makes its own engine of what the original's was made of: it finds the positions after the original and
+// its engine are gone. An undone copy takes its engine with it.
+TEST(ToolPositioning, ACopyOutlivesTheOriginalsEngine)
+{
+    ToolPositioningScene s(2);
+    HOST_set_offset_engine_answer(true, {{0, 0, 4}, {0, 0, 9}, {1, 0, 0}});
+    CB::ToolPositioningBuilder* original = s.builder();
+    const TpPoint3 reference{0, 0, 0};
+    TpPoint3 expected;
+    ASSERT_TRUE(original->GetToolPosition(reference, expected));
+
+    const UNDO_PYX_mark_t mark = s.f.mark();
+    OM_deep_copy_object(original, nullptr);
+    s.f.undo_to(mark);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_live_offset_engines(), 1);
+
+    auto* copy = static_cast<CB::ToolPositioningBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetGeomOffsetEngine(), nullptr);
+    EXPECT_NE(copy->GetGeomOffsetEngine(), original->GetGeomOffsetEngine());
+    const std::vector<HOST_OffsetEngineMade> made = HOST_offset_engines_made();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[2].parts, made[0].parts);
+    EXPECT_EQ(made[2].tolerance, made[0].tolerance);
+    EXPECT_EQ(made[2].toolValue, made[0].toolValue);
+
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_offset_engines(), 1);
+    TpPoint3 position{-1, -1, -1};
+    EXPECT_TRUE(copy->GetToolPosition(reference, position));
+    EXPECT_TRUE(TpSamePoint(position, expected));
+    std::vector<TpPoint3> positions;
+    EXPECT_TRUE(copy->GetMultiplePositions(positions));
+    EXPECT_EQ(positions.size(), 3u);
+    s.move->GetManualMoveData()->set_int(7356, 0);
+    copy->CommitTo();
+    EXPECT_EQ(s.move->GetManualMoveData()->ask_int(7356), 2);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_offset_engines(), 0);
 }
 
 TEST(ToolPositioning, RegistrationUndoAndLeaks)

@@ -4,8 +4,10 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
 #include "kelmora/builder.hpp"
+#include "kelmora/update.hpp"
 #include "legacy/CamBuilder_PmopCutMethodCiBuilder.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -233,6 +235,31 @@ TEST_F(PmopCutMethod, UndoToAMarkTakesTheMethodBack)
     f.undo_to(mark);
     EXPECT_EQ(b->GetCutMethod(), 4);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), CutMethodLines{});
+}
+
+TEST_F(PmopCutMethod, ACopyOutlivesTheOriginalsArrays)
+{
+    PARAM* o = CutMethodOperation<PMOP_pm>(f);
+    o->set_int(300, 4);
+    const long before = HOST_memory_outstanding();
+    CB::PmopCutMethodCiBuilder* original = CB::PmopCutMethodCiBuilderFactory::Create(o);
+    original->SetCutMethod(7);
+    auto* copy = static_cast<CB::PmopCutMethodCiBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    original->cascade_destroy();
+    UPDATE_do_update();
+
+    ASSERT_EQ(copy->GetCutTypeCount(), 8);
+    const int offered[] = {1, 2, 3, 4, 5, 9, 6, 7};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_STREQ(copy->GetOptionLabels()[i], kCutMethodPatterns[offered[i] - 1].label);
+        EXPECT_STREQ(copy->GetIconArray()[i], kCutMethodPatterns[offered[i] - 1].icon);
+    }
+    EXPECT_EQ(copy->GetCutMethod(), 7);
+    EXPECT_EQ(copy->MapToCutType(7), 4);
+    EXPECT_EQ(Fixture::journal_of([&] { copy->CommitTo(); }), CutMethodLines{"set_int(O, 300, 7)"});
+    copy->destroy();
+    EXPECT_EQ(HOST_memory_outstanding(), before);
 }
 
 } // namespace

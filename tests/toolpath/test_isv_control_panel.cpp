@@ -4,6 +4,7 @@
 #include "ambrel/customer_defaults.hpp"
 #include "corvane/ncmct.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
 #include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
@@ -16,6 +17,7 @@
 #include "vetrix/sim_manager.hpp"
 #include "vetrix/sim_options.hpp"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -538,6 +540,48 @@ TEST_F(IsvControlPanelTest, UndoToAMarkTakesBackEveryPlainSetter)
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i].value, before[i].value) << before[i].name;
     EXPECT_NE(panel->GetSimDebugBuilder(), nullptr);
+}
+
+// The manager is the original's and goes with it: a copy holds none, names none, and makes its own over its own
+// options; an undone copy leaves nothing.
+TEST_F(IsvControlPanelTest, ACopyHoldsNoManagerOfTheOriginalsAndMakesItsOwn)
+{
+    CB::IsvControlPanelBuilder* original = Make();
+    original->ShowToolPath(true);
+    original->UpdateSingleStep(2);
+    original->UpdateAnimationSpeed(7);
+    const size_t left = PanelObjectsLeft();
+    UNDO_PYX_mark_t mark = f.mark("copy");
+    OM_deep_copy_object(original, nullptr);
+    f.undo_to(mark);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(PanelObjectsLeft(), left);
+
+    auto* copy = static_cast<CB::IsvControlPanelBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetSimManager(), nullptr);
+    char none[32];
+    std::snprintf(none, sizeof none, "%p", static_cast<void*>(nullptr));
+    for (const HOST_Attribute& a : HOST_attributes(copy))
+        EXPECT_TRUE(a.name != "m_simManager" || a.value == none) << a.value;
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_sim_managers(), 0);
+
+    EXPECT_TRUE(Calls(f.journal_of([&] { copy->Play(SV_STEP_FORWARD); }), {"Sim::"}).empty());
+    EXPECT_TRUE(copy->GetShowToolPath());
+    EXPECT_EQ(copy->GetSingleStep(), 2);
+    EXPECT_EQ(copy->GetAnimationSpeed(), 7);
+    copy->CreateSimManager(static_cast<Sim::SimManager::DriverType>(1));
+    ASSERT_NE(copy->GetSimManager(), nullptr);
+    const HOST_SimManagerMade made = HOST_sim_managers_made().back();
+    EXPECT_EQ(made.operations, std::vector<tag_t>(operations.begin(), operations.end()));
+    EXPECT_EQ(made.options, Record(copy));
+    EXPECT_EQ(copy->GetSimManager()->GetSingleStepMode(), 2);
+    EXPECT_EQ(Calls(f.journal_of([&] { copy->Play(SV_STEP_FORWARD); }), {"Sim::SimManager::Play"}).size(), 1u);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(PanelObjectsLeft(), 0u);
 }
 
 } // namespace

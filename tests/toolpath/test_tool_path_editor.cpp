@@ -9,9 +9,12 @@
 #include "corvane/path.hpp"
 #include "corvane/subop_selection.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+#include "fendrel/undo.hpp"
 #include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"
 #include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
@@ -533,6 +536,65 @@ TEST_F(ToolPathEditorTest, EverySetterIsUndoneByAnUndoToAMark)
     for (std::size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(after[i].value, before[i].value) << after[i].name;
     EXPECT_EQ(b->GetSelectedEvents(), nullptr);
+}
+
+// The edit object, its action and pool, and the selection go with the original: a copy keeps its own, with the
+// original's gouges and selection, and an undone copy leaves nothing.
+TEST_F(ToolPathEditorTest, ACopyOutlivesTheOriginalsEditObjectAndSelection)
+{
+    const long memory = HOST_memory_outstanding();
+    const int objects = HOST_live_object_count();
+    CB::ToolPathEditorBuilder* original = Make();
+    HOST_script_gouges(original->GetToolPathEdit(), EditorTags({e[0], e[2], e[4]}));
+    Select(original, {e[1], e[3]});
+    ASSERT_TRUE(original->GougeCheck());
+    ASSERT_TRUE(original->SelectNextGouge());
+    original->SetOprClrPlaneOrigin({0, 0, 30});
+    original->SetOprClrPlaneNormal({0, 0, 1});
+    original->SetGchkClearanceMethod(JA_TOOL_PATH_EDITOR_BUILDER_clearance_method_type{1});
+    ASSERT_TRUE(original->MoveGougesToClerancePlane());
+    original->SetDeltaXC(10);
+
+    const int live = HOST_live_object_count();
+    const long held = HOST_memory_outstanding();
+    UNDO_PYX_mark_t mark = f.mark();
+    OM_deep_copy_object(original, nullptr);
+    f.undo_to(mark);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_live_object_count(), live);
+    EXPECT_EQ(HOST_cmem_pools_alive("Tool Path Editor Pool"), 1);
+    EXPECT_EQ(HOST_memory_outstanding(), held);
+
+    auto* copy = static_cast<CB::ToolPathEditorBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    Cam::ToolPathEdit* edit = copy->GetToolPathEdit();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_NE(edit, original->GetToolPathEdit());
+    EXPECT_EQ(HOST_cmem_pools_alive("Tool Path Editor Pool"), 2);
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive("Tool Path Editor Pool"), 1);
+
+    EXPECT_EQ(edit->GetOperation(), op);
+    ASSERT_NE(edit->GetAction(), nullptr);
+    EXPECT_EQ(edit->GetAction()->pool, edit->GetPool());
+    EXPECT_EQ(copy->GetNumberOfGouges(), 3);
+    EXPECT_EQ(edit->GetCurrentGouge(), 0);
+    EXPECT_EQ(edit->GetGouge(2), e[4]->GetObjectTag());
+    EXPECT_EQ(edit->m_clrPlaneOrigin[2], 30);
+    EXPECT_DOUBLE_EQ(copy->GetDeltaXC(), 10);
+    EXPECT_TRUE(copy->SelectNextGouge());
+    EXPECT_EQ(edit->GetCurrentGouge(), 1);
+    EXPECT_TRUE(copy->Move());
+    EXPECT_EQ(Last(copy, "Move").events, EditorTags({e[1], e[3]}));
+    EXPECT_EQ(Calls(copy), (EditorCallNames{"Move", "ApplyAction", "FinishAction"}));
+    EXPECT_EQ(edit->GetAction()->state, 0);
+
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_cmem_pools_alive(), 0);
+    EXPECT_EQ(HOST_live_object_count(), objects);
+    EXPECT_EQ(HOST_memory_outstanding(), memory);
 }
 
 } // namespace

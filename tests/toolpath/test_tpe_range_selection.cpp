@@ -3,7 +3,11 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+#include "fendrel/undo.hpp"
 #include "hambry/ring.hpp"
+#include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "toolpath/CamBuilder_TpeRangeSelectionBuilder.hpp"
@@ -189,6 +193,44 @@ TEST_F(TpeRangeSelectionTest, EverySetterIsUndoneByAnUndoToAMark)
     for (std::size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(after[i].value, before[i].value) << after[i].name;
     EXPECT_EQ(b->GetNumEvents(), 1);
+}
+
+// The list of ranges goes with the original: a copy keeps a list of its own naming the same ranges, which stay their
+// maker's; an undone copy leaves nothing.
+TEST_F(TpeRangeSelectionTest, ACopyOutlivesTheOriginalsListOfRanges)
+{
+    MakePath({150, 150, 150, 150, 150, 150});
+    RING_header_s* middle = b->SelectRangeFromTo(e[1], e[2]);
+    RING_header_s* last = b->SelectRangeFromTo(e[4], e[5]);
+    b->AddRange(middle);
+    b->AddRange(last);
+    const long memory = HOST_memory_outstanding();
+    UNDO_PYX_mark_t mark = f.mark();
+    OM_deep_copy_object(b, nullptr);
+    f.undo_to(mark);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_memory_outstanding(), memory);
+
+    auto* copy = static_cast<CB::TpeRangeSelectionBuilder*>(OM_deep_copy_object(b, nullptr));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetRanges(), b->GetRanges());
+    b->cascade_destroy();
+    UPDATE_do_update();
+    b = nullptr;
+
+    ASSERT_NE(copy->GetRanges(), nullptr);
+    EXPECT_EQ(copy->GetRanges()->count, 2);
+    const bool expected[] = {false, true, true, false, true, true};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(copy->IsEventInRange(e[i]), expected[i]) << i;
+    EXPECT_EQ(Events(copy->GetFlattenedRange()), (std::vector<PATH_event*>{e[1], e[2], e[4], e[5]}));
+    copy->DeleteRange();
+    EXPECT_FALSE(copy->IsEventInRange(e[1]));
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    // The ranges were never the builders'.
+    EXPECT_EQ(Events(middle), Span(1, 2));
+    EXPECT_EQ(Events(last), Span(4, 5));
 }
 
 } // namespace
