@@ -135,7 +135,7 @@ foreach(MERROW_PC_LIBRARY ${MERROW_INSTALLED_LIBRARIES})
 endforeach()
 
 # The documentation, in the source tree's layout, so that the pages' paths to each other hold in the prefix.
-foreach(page README.md docs/using.md docs/classes.md docs/older-build.md host/README.md framework/README.md
+foreach(page README.md docs/using.md docs/classes.md docs/missing-param.md docs/older-build.md host/README.md framework/README.md
              tests/README.md bench/README.md)
   get_filename_component(dir ${page} DIRECTORY)
   install(FILES ${PROJECT_SOURCE_DIR}/${page} DESTINATION ${CMAKE_INSTALL_DOCDIR}/${dir} COMPONENT merrow)
