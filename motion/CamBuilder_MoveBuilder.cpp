@@ -2,6 +2,7 @@
 #include "corvane/manual_move.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
@@ -19,9 +20,24 @@
 #include <cstring>
 #endif
 
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 namespace {
+
+// The other move builders bound to the move: a copy edits the move its original edits.
+std::vector<MoveBuilder*> OtherMoveHolders(const MoveBuilder* self, PARAM* move)
+{
+    std::vector<MoveBuilder*> holders;
+    OM::Object** referrers = nullptr;
+    const int n = OM_ask_referencing_top_objects(move, MoveBuilderClassId, &referrers);
+    for (int i = 0; i < n; ++i)
+        if (auto* b = dynamic_cast<MoveBuilder*>(referrers[i]); b && b != self && b->GetParamObject() == move)
+            holders.push_back(b);
+    SM_free(referrers);
+    return holders;
+}
 
 // The move data of a manual move; null for any other PARAM.
 PARAM* MoveDataOf(PARAM* param)
@@ -321,7 +337,11 @@ tag_t MoveBuilder::commit()
         CommitParameters();
 #endif
     }
+    // A committed move stays, whichever of the builders that hold it goes last.
     SetBuilderCanDestroyParamObject(false);
+    for (MoveBuilder* other : OtherMoveHolders(this, param))
+        if (other->GetBuilderCanDestroyParamObject())
+            other->SetBuilderCanDestroyParamObject(false);
     return param->ask_tag();
 }
 
@@ -334,7 +354,9 @@ void MoveBuilder::implement_destroy()
 {
     if (PARAM* param = GetParamObject(); param && GetBuilderCanDestroyParamObject()) {
         SetParamObject(nullptr);
-        PARAM_delete(param);
+        // A copy shares the move it has not committed: the move goes with the last of them.
+        if (OtherMoveHolders(this, param).empty())
+            PARAM_delete(param);
     }
 #if !MERROW_OLDER_BUILD
     if (UICOMPJA_list* list = GetParameters()) {
