@@ -20,6 +20,7 @@
 #include <cstring>
 #endif
 
+#include <algorithm>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -337,11 +338,13 @@ tag_t MoveBuilder::commit()
         CommitParameters();
 #endif
     }
-    // A committed move stays, whichever of the builders that hold it goes last.
+    // The move the builder made stays once committed, also from the copies that share it. Another builder over
+    // the move leaves it to its maker.
+    if (GetBuilderCanDestroyParamObject())
+        for (MoveBuilder* other : OtherMoveHolders(this, param))
+            if (other->GetBuilderCanDestroyParamObject())
+                other->SetBuilderCanDestroyParamObject(false);
     SetBuilderCanDestroyParamObject(false);
-    for (MoveBuilder* other : OtherMoveHolders(this, param))
-        if (other->GetBuilderCanDestroyParamObject())
-            other->SetBuilderCanDestroyParamObject(false);
     return param->ask_tag();
 }
 
@@ -354,8 +357,10 @@ void MoveBuilder::implement_destroy()
 {
     if (PARAM* param = GetParamObject(); param && GetBuilderCanDestroyParamObject()) {
         SetParamObject(nullptr);
-        // A copy shares the move it has not committed: the move goes with the last of them.
-        if (OtherMoveHolders(this, param).empty())
+        // A copy shares the move its original made and did not commit: the move goes with the last of them.
+        std::vector<MoveBuilder*> holders = OtherMoveHolders(this, param);
+        if (std::none_of(holders.begin(), holders.end(),
+                         [](const MoveBuilder* other) { return other->GetBuilderCanDestroyParamObject(); }))
             PARAM_delete(param);
     }
 #if !MERROW_OLDER_BUILD
