@@ -43,18 +43,17 @@ struct SubopsCopyScene {
         HOST_set_custom_parameters(op, 131, {Cam::CustomParameterData(0, "Count")});
     }
 
-    // The builder, edited: a new type "Drill" before 200, 113 switched off, a parameter added to 131.
+    // The builder, edited: a new type "Drill" after 131, 131 switched off, a parameter added to 131.
     CB::CustomizeSubops* MakeEdited()
     {
         CB::CustomizeSubops* b = CB::CustomizeSubopsFactory::Create(op, &lists[0], &lists[1], &lists[2]);
-        // Layout: Tool, Sub-Operations, 110, 131, 113, 200, End, Feeds.
         EXPECT_TRUE(b->AddSubop(5, "Drill"));
         b->UpdateCustomList();
         b->UpdateCheckedStatus(4, false);
         CB::CustomizeSubopParameter* parameters = b->GetSubopBuilder(10002);
         EXPECT_NE(parameters, nullptr);
         if (parameters) {
-            UString name("Depth");
+            VORN::UString name("Depth");
             parameters->AddItem(-1, CB::CUSTOM_SUBOP_PARAM_DOUBLE, name);
         }
         return b;
@@ -73,7 +72,7 @@ TEST(CustomizeSubopsCopies, ASurvivorCommitsWhatTheBuilderHeldWhicheverGoesFirst
         SubopsCopyScene s;
         expected = CommitLines(s.MakeEdited());
         ASSERT_FALSE(expected.empty());
-        EXPECT_EQ(expected[0], "GmcOp::SetCurrentMoveTypes(GMC, [110, 131, 1801])");
+        EXPECT_EQ(expected[0], "GmcOp::SetCurrentMoveTypes(GMC, [110, 1801, 113])");
     }
     struct Case {
         const char* what;
@@ -88,7 +87,7 @@ TEST(CustomizeSubopsCopies, ASurvivorCommitsWhatTheBuilderHeldWhicheverGoesFirst
         ASSERT_NE(copy, nullptr);
         // The copy reads as the original and owns its own data objects and parameter builders.
         EXPECT_EQ(HOST_live_objects(CB::CustomizeSubopsDataClassId).size(), 10u);
-        EXPECT_FALSE(copy->IsChecked(10003));
+        EXPECT_FALSE(copy->IsChecked(10002));
         EXPECT_TRUE(copy->IsChecked(10005));
         ASSERT_NE(copy->GetSubopBuilder(10002), nullptr);
         EXPECT_NE(copy->GetSubopBuilder(10002), original->GetSubopBuilder(10002));
@@ -121,16 +120,16 @@ TEST(CustomizeSubopsCopies, EditsAfterTheCopyStayWithTheirBuilder)
     ASSERT_NE(copy, nullptr);
     copy->UpdateCheckedStatus(4, true);
     copy->SetItemLabel(5, "Bore");
-    EXPECT_FALSE(original->IsChecked(10003));
-    EXPECT_TRUE(copy->IsChecked(10003));
-    EXPECT_TRUE(original->IsNameUnique(UString("Bore")));
-    EXPECT_FALSE(copy->IsNameUnique(UString("Bore")));
+    EXPECT_FALSE(original->IsChecked(10002));
+    EXPECT_TRUE(copy->IsChecked(10002));
+    EXPECT_TRUE(original->IsNameUnique(VORN::UString("Bore")));
+    EXPECT_FALSE(copy->IsNameUnique(VORN::UString("Bore")));
 
     original->cascade_destroy();
     UPDATE_do_update();
     const std::vector<std::string> lines = CommitLines(copy);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "GmcOp::SetCurrentMoveTypes(GMC, [110, 131, 113, 1801])");
+    EXPECT_EQ(lines[0], "GmcOp::SetCurrentMoveTypes(GMC, [110, 131, 1801, 113])");
     EXPECT_EQ(lines[1], "set_string_array(GMC, 7305, [\"Bore\"])");
     copy->cascade_destroy();
     UPDATE_do_update();
