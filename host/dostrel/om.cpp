@@ -507,6 +507,13 @@ struct Manager {
     int destroying = 0;
     std::vector<Object*> doomed;
 
+    // Deep copies whose hooks are running, innermost last: each copy with the object it was made from.
+    struct Copying {
+        const Object* copy;
+        Object* source;
+    };
+    std::vector<Copying> copying;
+
     // Outlives every static destructor that may still unregister.
     [[gnu::always_inline]] static Manager& get()
     {
@@ -2140,16 +2147,30 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
     if (!c.references.empty())
         m.noteReferences(copy);
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
+        m.copying.push_back({copy, object});
         try {
             methodic->post_copy();
             methodic->cascade_post_copy();
         } catch (...) {
+            m.copying.pop_back();
             // Only the copy goes: what it owns may still be the original's.
             OM_delete_object(copy);
             throw;
         }
+        m.copying.pop_back();
     }
     return copy;
+}
+
+OM::Object* OM_ask_copy_source(const OM::Object* copy)
+{
+    if (!copy)
+        return nullptr;
+    const std::vector<Manager::Copying>& copying = Manager::get().copying;
+    for (auto c = copying.rbegin(); c != copying.rend(); ++c)
+        if (c->copy == copy)
+            return c->source;
+    return nullptr;
 }
 
 void OM_add_tag_holder(const int* classId, bool (*holds)(const OM::Object*, tag_t), void (*noteHeld)(const OM::Object*))
@@ -2361,6 +2382,7 @@ void HOST_reset()
     // Drop undo state first so that deletions below are final.
     m.marks.clear();
     m.syncUndo();
+    m.copying.clear();
     std::vector<OM::UndoEntry*> entries;
     entries.swap(m.entries);
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)

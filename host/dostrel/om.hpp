@@ -177,6 +177,7 @@ public:
     MethodicObject* AsMethodicObject() override { return this; }
     // After OM_deep_copy_object, on the copy: first post_copy, then cascade_post_copy. The copy still shares
     // with the original whatever the original owns; a class that is to own its own replaces it here.
+    // OM_ask_copy_source names the original meanwhile.
     virtual void post_copy() {}
     virtual void cascade_post_copy() {}
 
@@ -404,6 +405,9 @@ HOST_API void OM_remove_elems(VORN::OM::Object* object, const VORN::OM::Attribut
 // arrays copied; references, owned ones too, naming what the original names), then the copy's post_copy and
 // cascade_post_copy. Null for null; a class that cannot be created raises (580102). The context is not used.
 HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);
+// While the copy's post_copy and cascade_post_copy run: the object it is being made from (live and unchanged
+// by the copy so far). Null for any other object, and once OM_deep_copy_object has returned.
+HOST_API VORN::OM::Object* OM_ask_copy_source(const VORN::OM::Object* copy);
 // How many live objects of the class (or of a class derived from it) refer to the object through a
 // reference attribute, arrays of references included, or hold it where a host library holds tags of its own
 // (OM_add_tag_holder: the parameter sets whose tag items hold it, never counting the object itself); each
