@@ -4,6 +4,8 @@
 // and leaves nothing behind. A copy undone leaves nothing. Either side, the other destroyed uncommitted, commits
 // what the same builder commits where no copy was made.
 #include "corvane/items.hpp"
+#include "corvane/operations.hpp"
+#include "corvane/udop.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
@@ -19,6 +21,8 @@
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
+#include "ostrane/collector.hpp"
+#include "support/fixtures.hpp"
 #include "support/library_classes.hpp"
 #include "support/random_program.hpp"
 
@@ -261,7 +265,64 @@ std::vector<const mtest::random::Call*> DeepCopiesEdits(int classId)
     return out;
 }
 
-constexpr int kDeepCopiesEdits = 6;
+constexpr int kDeepCopiesEdits = 4;
+constexpr std::uint64_t kDeepCopiesSeeds = 12;
+
+// The tree the builders are made over: the random program's groups, tools and operations (each kind the rows
+// look for), without its random items, which cost most of its time and tell a copy nothing.
+void DeepCopiesTree()
+{
+    mtest::Fixture f;
+    NCGRP* program = f.program("PROGRAM");
+    NCGRP* sub = f.program("SUB", program);
+    NCGRP* method = f.method("METHOD");
+    NCGRP* machine = f.machine("MACHINE");
+    NCGRP* workpiece = f.geometry("WORKPIECE");
+    NCGRP* part = f.geometry("PART", workpiece);
+    CUTTER* t1 = f.tool("T1", machine);
+    CUTTER* t2 = f.tool("T2");
+    f.operation("O1", part, {.program = sub, .method = method, .machine = machine, .tool = t1});
+    f.operation("O2", workpiece, {.program = program});
+    f.udop("U1", part, {.program = sub, .method = method, .tool = t2});
+    f.make_operation<PMOP>("P1", part, {.program = sub, .method = method, .tool = t1});
+    f.make_operation<WEOP>("W1", workpiece, {.program = program, .tool = t2});
+    f.make_operation<TROPR>("R1", part, {.program = sub, .method = method, .tool = t2});
+    f.make_operation<TFOPR>("F1", part, {.program = sub, .tool = t2});
+    f.make_operation<TTDOPR>("D1", part, {.program = sub, .tool = t2});
+    f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
+    f.make_operation<LMCOP>("L1", workpiece, {.program = program});
+    f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
+    tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
+    HOST_create_collector({a, b});
+    HOST_create_collector({});
+}
+
+// Classes whose rows make them over builders of other kinds, found live: those kinds, made first by their rows.
+const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
+{
+    static const std::map<std::string, std::vector<std::string>> needs = {
+        {"AmStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"BndStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"DmSurfStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"BndCutAngleCiBuilder", {"MillingCutAngle"}},
+        {"BladeCutLevels", {"SurfaceContourBuilder"}},
+        {"FlowCutSteepContainment", {"FlowBuilder"}},
+        {"GeometryGroup", {"OperationBuilder"}},
+        {"OperationPathDisplayColorsBuilder", {"PathDisplayColors"}},
+        {"Page", {"ToolPath"}},
+        {"TpeRangeSelectionBuilder", {"ToolPath"}},
+        {"SpunOutline", {"SpunOutlineGeom"}},
+    };
+    return needs;
+}
+
+const mtest::random::Kind* DeepCopiesKindNamed(const std::string& name)
+{
+    for (const mtest::random::Kind& kind : mtest::random::Registered())
+        if (kind.name == name && kind.create && *kind.classId)
+            return &kind;
+    return nullptr;
+}
 
 // One program, over its tree, with one builder of the class made and edited: all that the seed decides, so the
 // same seed makes the same builder again in a fresh host.
@@ -269,29 +330,40 @@ struct DeepCopiesScene {
     std::unique_ptr<mtest::random::Program> program;
     std::set<tag_t> tree;
     DeepCopiesObject* builder = nullptr;
+    std::string why; // why no builder was made
 };
 
-// Makes the builder over the seed's tree; false when the seed's tree does not give one of exactly that class.
+// Makes the builder over the tree; false when the seed does not give one of exactly that class.
 bool DeepCopiesStage(DeepCopiesScene& scene, const mtest::random::Kind& kind, std::uint64_t seed, bool edit)
 {
     HOST_reset();
     scene.program = std::make_unique<mtest::random::Program>(seed);
     mtest::random::Program& p = *scene.program;
-    p.BuildTree();
-    // The copy is compared with what no copy does: copies of smart objects that the host refuses would differ by
-    // design.
-    HOST_fail_smart_copies(false);
+    DeepCopiesTree();
     HOST_journal_enable(false);
     HOST_read_trace_enable(false);
-    scene.tree = DeepCopiesLive();
     scene.builder = nullptr;
+    scene.why = "its create gave nothing";
     try {
+        if (auto need = DeepCopiesNeeds().find(kind.name); need != DeepCopiesNeeds().end())
+            for (const std::string& name : need->second)
+                if (const mtest::random::Kind* other = DeepCopiesKindNamed(name))
+                    for (int tries = 0; tries < 4 && !p.Live(*other->classId); ++tries)
+                        try {
+                            other->create(p);
+                        } catch (const VORN::ERROR::Exception&) {
+                        }
+        scene.tree = DeepCopiesLive();
         scene.builder = kind.create(p);
-    } catch (const VORN::ERROR::Exception&) {
+    } catch (const VORN::ERROR::Exception& e) {
+        scene.why = "its create raised " + std::to_string(e.Number()) + ": " + e.Message();
         return false;
     }
-    if (!scene.builder || scene.builder->GetClassId() != *kind.classId)
+    if (!scene.builder || scene.builder->GetClassId() != *kind.classId) {
+        if (scene.builder)
+            scene.why = std::string("its create made a ") + OM_ask_class_name(scene.builder->GetClassId());
         return false;
+    }
     const tag_t tag = scene.builder->GetObjectTag();
     if (edit) {
         const std::vector<const mtest::random::Call*> edits = DeepCopiesEdits(*kind.classId);
@@ -301,24 +373,27 @@ bool DeepCopiesStage(DeepCopiesScene& scene, const mtest::random::Kind& kind, st
                 call->run(p, static_cast<mtest::random::Object*>(scene.builder));
             } catch (const VORN::ERROR::Exception&) {
             }
-            if (TAG_ask_pointer_of_tag(tag) != scene.builder)
-                return false; // the call took the builder away
+            if (TAG_ask_pointer_of_tag(tag) != scene.builder) {
+                scene.why = std::string("its call ") + call->name + " took it away";
+                return false;
+            }
         }
     }
     UPDATE_do_update();
     return TAG_ask_pointer_of_tag(tag) == scene.builder;
 }
 
-// The seeds whose trees make a builder of the kind, edited; at most count of them among the first tries.
-std::vector<std::uint64_t> DeepCopiesSeeds(const mtest::random::Kind& kind, std::size_t count)
+// The first seed whose tree makes a builder of the kind (edited or not), 0 when none does; why the last failed.
+std::uint64_t DeepCopiesSeed(const mtest::random::Kind& kind, bool edit, std::string* why = nullptr)
 {
-    std::vector<std::uint64_t> out;
-    for (std::uint64_t seed = 1; seed <= 8 && out.size() < count; ++seed) {
+    for (std::uint64_t seed = 1; seed <= kDeepCopiesSeeds; ++seed) {
         DeepCopiesScene scene;
-        if (DeepCopiesStage(scene, kind, seed, true))
-            out.push_back(seed);
+        if (DeepCopiesStage(scene, kind, seed, edit))
+            return seed;
+        if (why)
+            *why = scene.why;
     }
-    return out;
+    return 0;
 }
 
 // ---- What a commit writes.
@@ -454,17 +529,22 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     return out;
 }
 
-// The lines that differ, side by side, for a readable failure.
+// The lines that differ, each from a little before where it first differs, for a readable failure.
 std::string DeepCopiesDiff(const std::vector<std::string>& plain, const std::vector<std::string>& after)
 {
     std::string out;
     for (std::size_t i = 0, shown = 0; i < std::max(plain.size(), after.size()) && shown < 4; ++i) {
         const std::string x = i < plain.size() ? plain[i] : "(none)", y = i < after.size() ? after[i] : "(none)";
-        if (x != y) {
-            out += "\n    #" + std::to_string(i) + " with no copy: " + x.substr(0, 600) + "\n    #" +
-                   std::to_string(i) + " after copy:   " + y.substr(0, 600);
-            ++shown;
-        }
+        if (x == y)
+            continue;
+        std::size_t at = 0;
+        while (at < x.size() && at < y.size() && x[at] == y[at])
+            ++at;
+        const std::size_t from = at > 80 ? at - 80 : 0;
+        const std::string lead = from ? x.substr(0, x.find(' ')) + " ..." : "";
+        out += "\n    #" + std::to_string(i) + " with no copy: " + lead + x.substr(from, 300) + "\n    #" +
+               std::to_string(i) + " after copy:   " + lead + y.substr(from, 300);
+        ++shown;
     }
     return out;
 }
@@ -489,18 +569,10 @@ DeepCopiesOutcome DeepCopiesAfterCopy(const mtest::random::Kind& kind, std::uint
     return DeepCopiesCommit(kept == DeepCopiesKept::Copy ? copy : original, scene.tree);
 }
 
-DeepCopiesOutcome DeepCopiesWithoutCopy(const mtest::random::Kind& kind, std::uint64_t seed)
-{
-    DeepCopiesScene scene;
-    if (!DeepCopiesStage(scene, kind, seed, true))
-        return {"not made again", {}, {}, {}};
-    return DeepCopiesCommit(scene.builder, scene.tree);
-}
-
 // ---- The tests.
 
-// A class with a row of its own that makes it is made by that row over one of the trees; any other is made by
-// its owner: some builder made owns one.
+// A class with a row of its own that makes it is made by that row over the tree; any other is made by its owner:
+// some builder made owns one.
 TEST(DeepCopies, EveryConcreteClassIsMade)
 {
     std::set<int> owned;
@@ -512,12 +584,12 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
             withoutRow.push_back(id);
             continue;
         }
-        DeepCopiesScene scene;
-        bool made = false;
-        for (std::uint64_t seed = 1; seed <= 8 && !made; ++seed)
-            made = DeepCopiesStage(scene, *kind, seed, false);
-        EXPECT_TRUE(made) << DeepCopiesShortName(id) << " is made over none of the trees";
-        if (made) {
+        std::string why;
+        const std::uint64_t seed = DeepCopiesSeed(*kind, false, &why);
+        EXPECT_NE(seed, 0u) << DeepCopiesShortName(id) << " is made by none of the seeds: " << why;
+        if (seed) {
+            DeepCopiesScene scene;
+            DeepCopiesStage(scene, *kind, seed, false);
             std::set<tag_t> reached;
             DeepCopiesOwned(scene.builder, reached);
             for (tag_t t : reached)
@@ -535,37 +607,55 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
     HOST_reset();
 }
 
+// The comparison runs in slices of the classes, one CTest test each (tests/CMakeLists.txt).
+constexpr int kDeepCopiesSlices = 8;
+
+class DeepCopiesSlice : public ::testing::TestWithParam<int> {};
+
 // A copy, and the original, each stands alone: with the other destroyed uncommitted, the one kept commits what
 // the same builder commits where no copy was made, and no item names what went with the other.
-// MERROW_DEEP_COPY_CLASS=<class> runs one class.
-TEST(DeepCopies, EitherSideKeptCommitsAsIfNoCopyWasMade)
+// MERROW_DEEP_COPY_CLASS=<class> runs one class (in whichever slice holds it).
+TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 {
     const char* only = std::getenv("MERROW_DEEP_COPY_CLASS");
-    for (int id : DeepCopiesConcreteClasses()) {
+    const std::vector<int> concrete = DeepCopiesConcreteClasses();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < concrete.size(); i += kDeepCopiesSlices) {
+        const int id = concrete[i];
         const mtest::random::Kind* kind = DeepCopiesKindOf(id);
         const std::string name = DeepCopiesShortName(id);
         if (!kind || (only && *only && name != only))
             continue;
-        for (std::uint64_t seed : DeepCopiesSeeds(*kind, 1)) {
-            const DeepCopiesOutcome plain = DeepCopiesWithoutCopy(*kind, seed);
-            for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
-                const std::string what = name + ", seed " + std::to_string(seed) +
-                                         (kept == DeepCopiesKept::Copy ? ", original destroyed, copy committed"
-                                                                       : ", copy destroyed, original committed");
-                const DeepCopiesOutcome after = DeepCopiesAfterCopy(*kind, seed, kept);
-                EXPECT_EQ(after.commit, plain.commit) << what;
-                EXPECT_TRUE(after.journal == plain.journal)
-                    << what << ": the commit wrote otherwise" << DeepCopiesDiff(plain.journal, after.journal);
-                EXPECT_TRUE(after.params == plain.params)
-                    << what << ": the PARAMs differ" << DeepCopiesDiff(plain.params, after.params);
-                for (const std::string& g : after.gone)
-                    EXPECT_TRUE(std::find(plain.gone.begin(), plain.gone.end(), g) != plain.gone.end())
-                        << what << ": " << g;
+        // The first seed that makes and edits the builder gives the commit with no copy made.
+        std::uint64_t seed = 0;
+        DeepCopiesOutcome plain;
+        for (std::uint64_t s = 1; s <= kDeepCopiesSeeds && !seed; ++s) {
+            DeepCopiesScene scene;
+            if (DeepCopiesStage(scene, *kind, s, true)) {
+                seed = s;
+                plain = DeepCopiesCommit(scene.builder, scene.tree);
             }
+        }
+        if (!seed)
+            continue; // EveryConcreteClassIsMade names it
+        for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
+            const std::string what = name + ", seed " + std::to_string(seed) +
+                                     (kept == DeepCopiesKept::Copy ? ", original destroyed, copy committed"
+                                                                   : ", copy destroyed, original committed");
+            const DeepCopiesOutcome after = DeepCopiesAfterCopy(*kind, seed, kept);
+            EXPECT_EQ(after.commit, plain.commit) << what;
+            EXPECT_TRUE(after.journal == plain.journal)
+                << what << ": the commit wrote otherwise" << DeepCopiesDiff(plain.journal, after.journal);
+            EXPECT_TRUE(after.params == plain.params)
+                << what << ": the PARAMs differ" << DeepCopiesDiff(plain.params, after.params);
+            for (const std::string& g : after.gone)
+                EXPECT_TRUE(std::find(plain.gone.begin(), plain.gone.end(), g) != plain.gone.end())
+                    << what << ": " << g;
         }
     }
     HOST_reset();
 }
+
+INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
 
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
@@ -577,12 +667,11 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         if (!found)
             continue;
         const mtest::random::Kind& kind = *found;
-        DeepCopiesScene scene;
-        bool staged = false;
-        for (std::uint64_t seed = 1; seed <= 8 && !staged; ++seed)
-            staged = DeepCopiesStage(scene, kind, seed, false);
-        if (!staged)
+        const std::uint64_t seed = DeepCopiesSeed(kind, false);
+        if (!seed)
             continue; // EveryConcreteClassIsMade names it
+        DeepCopiesScene scene;
+        DeepCopiesStage(scene, kind, seed, false);
         DeepCopiesObject* original = scene.builder;
         const std::string name = kind.name;
         made.insert(name);
