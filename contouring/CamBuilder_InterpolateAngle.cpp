@@ -26,7 +26,7 @@ bool InterpolateAngle::Modify(int index, unsigned point, double lead, double til
 
 bool InterpolateAngle::Add(int index, unsigned point, unsigned entity, double lead, double tilt)
 {
-    return GetIInterpolateData()->AddAngle(index, point, entity, lead, tilt);
+    return AddAngleItem(index, point, entity, lead, tilt);
 }
 
 double InterpolateAngle::GetLeadElement(int index) { return GetIInterpolateData()->AskLeadElement(index); }

@@ -41,7 +41,7 @@ int InterpolateVector::GetAllInterpolateVectors(unsigned** points, unsigned** ve
 
 bool InterpolateVector::Add(int index, unsigned point, unsigned vector, unsigned entity)
 {
-    return GetIInterpolateData()->AddVector(index, point, vector, entity);
+    return AddVectorItem(index, point, vector, entity);
 }
 
 bool InterpolateVector::Modify(int index, unsigned point, unsigned vector)

@@ -8,6 +8,7 @@ namespace VORN::CamBuilder {
 
 namespace {
 constexpr int kTaiNoProcessor = 985605;
+constexpr const char* kTaiNoProcessorText = "ToolAxisInterpolate processor could not be created.";
 
 // Whether two data hold the same items, as far as the data tell.
 bool TaiSameItems(Cam::IToolAxisInterpolate* a, Cam::IToolAxisInterpolate* b)
@@ -55,11 +56,11 @@ Cam::IToolAxisInterpolate* ToolAxisInterpolate::GetIInterpolateData()
         if (data)
             data->Destroy(1);
         ERROR_lprintf("Failed to create a usable ToolAxis Interpolation Factory\n");
-        ERROR_raise(MERROW_FILE, __LINE__, kTaiNoProcessor, "ToolAxisInterpolate processor could not be created.");
+        ERROR_raise(MERROW_FILE, __LINE__, kTaiNoProcessor, "%s", kTaiNoProcessorText);
     }
     if (status == -1)
         merrow::glue::Store(this, m_isRailMissing, true);
-    m_madeData.push_back(data);
+    m_madeData.push_back({data, {}});
     merrow::glue::Store(this, m_iInterpolateData, data);
     return data;
 }
@@ -72,8 +73,8 @@ void ToolAxisInterpolate::ClearInterpolateData()
     // While an undo can bring a pointer back, what it points to waits for the builder's end.
     if (OM::UndoActive())
         return;
-    for (Cam::IToolAxisInterpolate* data : m_madeData)
-        data->Destroy(1);
+    for (const MadeData& made : m_madeData)
+        made.data->Destroy(1);
     m_madeData.clear();
 }
 
@@ -88,32 +89,91 @@ void ToolAxisInterpolate::post_copy()
     Cam::IToolAxisInterpolate* const from = m_iInterpolateData;
     if (!from)
         return;
-    // The data offer no copy: the copy's come from the operation, then take the original's settings and items.
-    // Data the factory will not give are made again on the copy's first use, as for a new builder.
+    // The data offer no copy, and an item's entity, u, rail and system flag are the factory's alone: the copy's data
+    // come from the operation and take the steps the original's took since, then the values the original's items
+    // hold now. A refusal leaves the original's data to the original.
+    merrow::glue::Store(this, m_iInterpolateData, static_cast<Cam::IToolAxisInterpolate*>(nullptr));
+    const ToolAxisInterpolate* original =
+        merrow::glue::CopiedFrom(this, ToolAxisInterpolateClassId, {GetParamObject()},
+                                 [&](const ToolAxisInterpolate& r) { return r.m_iInterpolateData == from && r.MadeOf(from); });
     int status = 1;
     Cam::IToolAxisInterpolate* data = Cam::ToolAxisInterpolateFactory::MakeScoprToolAxisInterpolate(
         dynamic_cast<SCOPR*>(GetParamObject()), nullptr, &status);
-    if (data && status == 0) {
-        data->Destroy(1);
-        data = nullptr;
+    if (!data || status == 0) {
+        if (data)
+            data->Destroy(1);
+        ERROR_lprintf("Failed to create a usable ToolAxis Interpolation Factory\n");
+        ERROR_raise(MERROW_FILE, __LINE__, kTaiNoProcessor, "%s", kTaiNoProcessorText);
     }
-    if (data) {
-        m_madeData.push_back(data);
-        data->SetInterpolateType(from->AskInterpolateType());
-        data->SetInterpolationMethod(from->AskInterpolationMethod());
-        if (!TaiSameItems(from, data)) {
-            // Items the original was given since: what the data tell of them.
-            for (int i = data->AskItemNumber() - 1; i >= 0; --i)
-                data->DeleteItem(i);
-            for (int i = 0, n = from->AskItemNumber(); i < n; ++i) {
-                const tag_t point = from->AskPointsElement(i);
-                data->AddVector(i, point, from->AskVectorsElementTag(i), NULL_TAG);
-                data->ModifyAngle(i, point, from->AskLeadElement(i), from->AskTiltElement(i));
-            }
+    MadeData made{data, {}};
+    if (original)
+        made.steps = original->MadeOf(from)->steps;
+    data->SetInterpolateType(from->AskInterpolateType());
+    data->SetInterpolationMethod(from->AskInterpolationMethod());
+    for (const ItemStep& step : made.steps) {
+        switch (step.kind) {
+        case ItemStep::Delete: data->DeleteItem(step.index); break;
+        case ItemStep::MoveUp: data->MoveUpItem(step.index); break;
+        case ItemStep::MoveDown: data->MoveDownItem(step.index); break;
+        case ItemStep::AddVector: data->AddVector(step.index, step.point, step.vector, step.entity); break;
+        case ItemStep::AddAngle: data->AddAngle(step.index, step.point, step.entity, step.lead, step.tilt); break;
+        case ItemStep::Reset: data->ResetToDefault(); break;
+        case ItemStep::Rebuild: data->RebuildDataList(); break;
         }
-        data->SetCurrentData(from->AskCurrentData());
     }
+    // Edited values are read back; edits keep what only the factory gives.
+    const int n = from->AskItemNumber();
+    for (int i = 0; i < n && data->AskItemNumber() == n; ++i) {
+        const tag_t point = from->AskPointsElement(i), vector = from->AskVectorsElementTag(i);
+        const double lead = from->AskLeadElement(i), tilt = from->AskTiltElement(i);
+        if (data->AskPointsElement(i) != point || data->AskVectorsElementTag(i) != vector)
+            data->ModifyVector(i, point, vector);
+        if (data->AskLeadElement(i) != lead || data->AskTiltElement(i) != tilt)
+            data->ModifyAngle(i, point, lead, tilt);
+    }
+    if (!TaiSameItems(from, data)) {
+        // The original's items went where this builder cannot follow (another writer of the operation, or calls
+        // straight to the data): a copy would write values nobody gave.
+        data->Destroy(1);
+        ERROR_lprintf("ToolAxisInterpolate copy: the items of the data cannot be made again\n");
+        ERROR_raise(MERROW_FILE, __LINE__, kTaiNoProcessor, "%s", kTaiNoProcessorText);
+    }
+    data->SetCurrentData(from->AskCurrentData());
+    m_madeData.push_back(std::move(made));
     merrow::glue::Store(this, m_iInterpolateData, data);
+}
+
+const ToolAxisInterpolate::MadeData* ToolAxisInterpolate::MadeOf(const Cam::IToolAxisInterpolate* data) const
+{
+    // The data in use are almost always the last made.
+    for (auto it = m_madeData.rbegin(); it != m_madeData.rend(); ++it)
+        if (it->data == data)
+            return &*it;
+    return nullptr;
+}
+
+void ToolAxisInterpolate::NoteStep(Cam::IToolAxisInterpolate* data, const ItemStep& step)
+{
+    if (const MadeData* made = MadeOf(data))
+        const_cast<MadeData*>(made)->steps.push_back(step);
+}
+
+bool ToolAxisInterpolate::AddVectorItem(int index, tag_t point, tag_t vector, tag_t entity)
+{
+    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    if (!data->AddVector(index, point, vector, entity))
+        return false;
+    NoteStep(data, {ItemStep::AddVector, index, point, vector, entity});
+    return true;
+}
+
+bool ToolAxisInterpolate::AddAngleItem(int index, tag_t point, tag_t entity, double lead, double tilt)
+{
+    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    if (!data->AddAngle(index, point, entity, lead, tilt))
+        return false;
+    NoteStep(data, {ItemStep::AddAngle, index, point, NULL_TAG, entity, lead, tilt});
+    return true;
 }
 
 CMEM_pool_s* ToolAxisInterpolate::GetMemoryPool()
@@ -126,7 +186,15 @@ CMEM_pool_s* ToolAxisInterpolate::GetMemoryPool()
     return m_memoryPool;
 }
 
-bool ToolAxisInterpolate::Delete(int index) { return GetIInterpolateData()->DeleteItem(index); }
+bool ToolAxisInterpolate::Delete(int index)
+{
+    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    if (!data->DeleteItem(index))
+        return false;
+    NoteStep(data, {ItemStep::Delete, index});
+    return true;
+}
+
 int ToolAxisInterpolate::GetItemNumber() { return GetIInterpolateData()->AskItemNumber(); }
 int ToolAxisInterpolate::SetSystemDefinedItemNumber() { return GetIInterpolateData()->SetSystemDefinedItemNumber(); }
 
@@ -138,8 +206,23 @@ bool ToolAxisInterpolate::GetDataPointElement(int index, Math::Point3* point, Ma
 bool ToolAxisInterpolate::GetIsSystemDefined(int index) { return GetIInterpolateData()->IsSystemDefined(index); }
 void ToolAxisInterpolate::SetCurrentData(int index) { GetIInterpolateData()->SetCurrentData(index); }
 int ToolAxisInterpolate::GetCurrentData() { return GetIInterpolateData()->AskCurrentData(); }
-bool ToolAxisInterpolate::MoveUpItem(int index) { return GetIInterpolateData()->MoveUpItem(index); }
-bool ToolAxisInterpolate::MoveDownItem(int index) { return GetIInterpolateData()->MoveDownItem(index); }
+bool ToolAxisInterpolate::MoveUpItem(int index)
+{
+    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    if (!data->MoveUpItem(index))
+        return false;
+    NoteStep(data, {ItemStep::MoveUp, index});
+    return true;
+}
+
+bool ToolAxisInterpolate::MoveDownItem(int index)
+{
+    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    if (!data->MoveDownItem(index))
+        return false;
+    NoteStep(data, {ItemStep::MoveDown, index});
+    return true;
+}
 
 bool ToolAxisInterpolate::InterpolationCheckVectorAngle()
 {
@@ -199,7 +282,7 @@ bool ToolAxisInterpolate::ResetToDefault()
         if (!CheckDriveGeometry())
             return false;
     }
-    return GetIInterpolateData()->ResetToDefault();
+    return ResetItems(ItemStep::Reset);
 }
 
 bool ToolAxisInterpolate::ResetDatalist()
@@ -207,13 +290,22 @@ bool ToolAxisInterpolate::ResetDatalist()
     const JA_TOOL_AXIS_INTERPOLATE_interpolate_types type = GetInterpolateType();
     if (GetIInterpolateData()->HasValidData()) {
         SetInterpolateType(type);
-        return GetIInterpolateData()->ResetToDefault();
+        return ResetItems(ItemStep::Reset);
     }
     ClearInterpolateData();
     SetInterpolateType(type);
     if (!CheckDriveGeometry())
         return false;
-    return GetIInterpolateData()->RebuildDataList();
+    return ResetItems(ItemStep::Rebuild);
+}
+
+bool ToolAxisInterpolate::ResetItems(int kind)
+{
+    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    const bool done = kind == ItemStep::Reset ? data->ResetToDefault() : data->RebuildDataList();
+    // Even a reset that reports failure may have changed the items: the copy takes it too.
+    NoteStep(data, {static_cast<ItemStep::Kind>(kind)});
+    return done;
 }
 
 void ToolAxisInterpolate::UpdateData()
@@ -230,8 +322,13 @@ void ToolAxisInterpolate::CommitTo()
 
 void ToolAxisInterpolate::SetDataFromDialog()
 {
-    if (m_iInterpolateData)
-        m_iInterpolateData->WriteToOperation(dynamic_cast<SCOPR*>(GetParamObject()));
+    if (!m_iInterpolateData)
+        return;
+    SCOPR* operation = dynamic_cast<SCOPR*>(GetParamObject());
+    m_iInterpolateData->WriteToOperation(operation);
+    // What the factory gives from now on holds the items as they are.
+    if (const MadeData* made = operation ? MadeOf(m_iInterpolateData) : nullptr)
+        const_cast<MadeData*>(made)->steps.clear();
 }
 
 void ToolAxisInterpolate::DeleteInterpolate(TAXDS_intp_s** record) { TAXDS_delete_interpolate(record); }
@@ -240,8 +337,8 @@ void ToolAxisInterpolate::ReleaseOwned()
 {
     CMEM_private_delete_pool(m_ownPool);
     m_ownPool = nullptr;
-    for (Cam::IToolAxisInterpolate* data : m_madeData)
-        data->Destroy(1);
+    for (const MadeData& made : m_madeData)
+        made.data->Destroy(1);
     m_madeData.clear();
 }
 

@@ -40,7 +40,9 @@ public:
     void UpdateData() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
-    // The pool and the data are the original's and go with it: the copy makes its own.
+    // The pool and the data are the original's and go with it: the copy makes its own from the operation and takes
+    // the steps the original's items took since; items it cannot make as the original holds them refuse the copy
+    // (985605).
     void post_copy() override;
 
     virtual bool Delete(int index);
@@ -94,10 +96,30 @@ protected:
     ~ToolAxisInterpolate() override;
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
+    // The data's adds, noted so that a copy can take them again.
+    bool AddVectorItem(int index, tag_t point, tag_t vector, tag_t entity);
+    bool AddAngleItem(int index, tag_t point, tag_t entity, double lead, double tilt);
 
 private:
     virtual void SetDataFromDialog();
     void ReleaseOwned();
+
+    // A step that changed which items the data hold. Edits of an item's values are not steps: they are read back.
+    struct ItemStep {
+        enum Kind : int { Delete, MoveUp, MoveDown, AddVector, AddAngle, Reset, Rebuild } kind;
+        int index = 0;
+        tag_t point = 0, vector = 0, entity = 0;
+        double lead = 0, tilt = 0;
+    };
+    // Data this builder made, with the steps their items took since the factory gave them or they were committed.
+    struct MadeData {
+        Cam::IToolAxisInterpolate* data;
+        std::vector<ItemStep> steps;
+    };
+    void NoteStep(Cam::IToolAxisInterpolate* data, const ItemStep& step);
+    // The data's reset (ItemStep::Reset) or rebuild (ItemStep::Rebuild), noted.
+    bool ResetItems(int kind);
+    const MadeData* MadeOf(const Cam::IToolAxisInterpolate* data) const;
 
 #define ToolAxisInterpolate_ATTRIBUTES(A)                                                                            \
     A(OM::Ref<CamCiBaseBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::CamCiBaseBuilder"))                \
@@ -113,7 +135,7 @@ private:
     // m_iInterpolateData back, or bring back data cleared since its mark: they go only with the builder, or, data
     // cleared while no undo can reach them, at once.
     CMEM_pool_s* m_ownPool = nullptr;
-    std::vector<Cam::IToolAxisInterpolate*> m_madeData;
+    std::vector<MadeData> m_madeData;
 };
 
 class MERROW_API ToolAxisInterpolateFactory {

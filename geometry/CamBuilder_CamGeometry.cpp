@@ -4,12 +4,15 @@
 #include "corvane/sgrid.hpp"
 #include "corvane/wall.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"
 #include "kelmora/update.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -416,16 +419,59 @@ void CamGeometry::cascade_destroy()
     merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
+std::vector<tag_t> CamGeometry::EntitiesOfOtherAdapters() const
+{
+    // A copy names the collectors of its original: it is an adapter of the same PARAM, through the same owner or
+    // through a copy of it.
+    std::vector<OM::Object*> owners;
+    ParamBuilder* owner = GetParamBuilder();
+    if (owner)
+        owners.push_back(owner);
+    OM::Object** referrers = nullptr;
+    if (PARAM* param = GetParamObject()) {
+        const int n = OM_ask_referencing_top_objects(param, ParamBuilderClassId, &referrers);
+        for (int i = 0; i < n; ++i)
+            if (referrers[i] != owner)
+                owners.push_back(referrers[i]);
+        SM_free(referrers);
+    }
+    std::vector<tag_t> named;
+    for (OM::Object* o : owners) {
+        referrers = nullptr;
+        const int n = OM_ask_referencing_top_objects(o, CamGeometryClassId, &referrers);
+        for (int i = 0; i < n; ++i) {
+            const auto* other = dynamic_cast<const CamGeometry*>(referrers[i]);
+            // One on its way out names nothing any more.
+            if (!other || other == this || (other->GetOmFlags() & OM::Object::FlagDestroying) || !other->m_camGeomList)
+                continue;
+            for (const RING_node_s* item = other->m_camGeomList->first; item; item = item->next)
+                if (item->data)
+                    named.push_back(static_cast<const CAMGEOM_item_s*>(item->data)->entity);
+        }
+        SM_free(referrers);
+    }
+    std::sort(named.begin(), named.end());
+    return named;
+}
+
 void CamGeometry::implement_destroy()
 {
     if (m_committed || !m_camGeomList)
         return;
-    // Collectors made for rows that were never stored belong to nobody else.
+    // Collectors made for rows that were never stored belong to nobody else, unless a copy still names them.
+    std::vector<tag_t> namedElsewhere;
+    bool asked = false;
     for (RING_node_s* item = m_camGeomList->first; item; item = item->next) {
         if (!CAMGEOM_is_item_collector(item))
             continue;
         tag_t collector = static_cast<const CAMGEOM_item_s*>(item->data)->entity;
-        if (!CAMGEOM_is_item_referenced(collector))
+        if (CAMGEOM_is_item_referenced(collector))
+            continue;
+        if (!asked) {
+            namedElsewhere = EntitiesOfOtherAdapters();
+            asked = true;
+        }
+        if (!std::binary_search(namedElsewhere.begin(), namedElsewhere.end(), collector))
             UPDATE_log_entity_to_delete(collector);
     }
 }

@@ -3,6 +3,8 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "geometry/CamBuilder_ICamGeometry.hpp"
 
+#include <vector>
+
 class PARAM;
 
 namespace VORN::CamBuilder {
@@ -82,6 +84,8 @@ protected:
 private:
     void SetIsCommitted(bool committed) { merrow::glue::Store(this, m_committed, committed); }
     void implement_destroy();
+    // The entities the lists of the other live adapters of this PARAM name, sorted.
+    std::vector<tag_t> EntitiesOfOtherAdapters() const;
 
 #define CamGeometry_ATTRIBUTES(A)                                                                                     \
     A(double[3], toolAxis)                                                                                            \

@@ -1,6 +1,7 @@
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "corvane/smart_object.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "ulmark/interfaces.hpp"
@@ -131,6 +132,27 @@ void SmartVectorCompBuilder::implement_destroy()
     tag_t direction = GetObjectTag();
     if (direction && direction != ItemTag() && Owns(direction))
         UPDATE_log_entity_to_delete(direction);
+}
+
+void SmartVectorCompBuilder::post_copy()
+{
+    SmartObjectCompBuilder::post_copy();
+    m_copy = NULL_TAG;
+    tag_t direction = GetObjectTag();
+    if (!direction || direction == ItemTag() || !Owns(direction))
+        return;
+    tag_t copy = NULL_TAG;
+    PARAM_copy_smart_object(direction, &copy);
+    if (!copy) {
+        double origin[3], vector[3];
+        IDirection* directions = Directions();
+        directions->AskOrigin(direction, origin);
+        directions->AskVector(direction, vector);
+        copy = DIRR_create_doubles(direction, 0, origin, vector);
+    }
+    m_copy = copy;
+    // Not through SetObjectTag: the original's direction is the original's to give up.
+    OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, 0, copy);
 }
 
 void SmartVectorCompBuilder::cascade_destroy()

@@ -15,6 +15,8 @@ public:
     char* ask_journal_class_name() override;
     void CommitTo() override;
     void cascade_destroy() override;
+    // A direction the original would delete with itself: the copy takes one of its own, at the same place.
+    void post_copy() override;
 
     // The direction's vector as the builder was created.
     void GetVector(Math::Vector3& vector) const { vector = {m_vector[0], m_vector[1], m_vector[2]}; }
@@ -38,7 +40,8 @@ private:
 
 #define SmartVectorCompBuilder_ATTRIBUTES(A) A(double[3], vector) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartVectorCompBuilder_ATTRIBUTES);
-    // Not an attribute: the copy made at creation, which stays made whatever is undone.
+    // Not an attribute: the copy made at creation (or by a copy of the builder), which stays made whatever is
+    // undone.
     tag_t m_copy = NULL_TAG;
 };
 

@@ -10,7 +10,7 @@ class SmartVectorCompBuilder;
 
 // What the follow moves share: a start point (item 7009) with its tool axis (6104), and extensions at the start
 // (7353) and at the end (7354) that may be given in percent of the tool. The move is made at creation, and goes
-// with the builder unless a commit kept it.
+// with the builder (the last of it and its copies) unless a commit kept it.
 class MERROW_API FollowGeometryMoveBuilder : public MoveBuilder {
     MERROW_OM_CLASS(FollowGeometryMoveBuilder);
 

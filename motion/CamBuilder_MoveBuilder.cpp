@@ -2,6 +2,7 @@
 #include "corvane/manual_move.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
@@ -19,9 +20,25 @@
 #include <cstring>
 #endif
 
+#include <algorithm>
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 namespace {
+
+// The other move builders bound to the move: a copy edits the move its original edits.
+std::vector<MoveBuilder*> OtherMoveHolders(const MoveBuilder* self, PARAM* move)
+{
+    std::vector<MoveBuilder*> holders;
+    OM::Object** referrers = nullptr;
+    const int n = OM_ask_referencing_top_objects(move, MoveBuilderClassId, &referrers);
+    for (int i = 0; i < n; ++i)
+        if (auto* b = dynamic_cast<MoveBuilder*>(referrers[i]); b && b != self && b->GetParamObject() == move)
+            holders.push_back(b);
+    SM_free(referrers);
+    return holders;
+}
 
 // The move data of a manual move; null for any other PARAM.
 PARAM* MoveDataOf(PARAM* param)
@@ -321,6 +338,12 @@ tag_t MoveBuilder::commit()
         CommitParameters();
 #endif
     }
+    // The move the builder made stays once committed, also from the copies that share it. Another builder over
+    // the move leaves it to its maker.
+    if (GetBuilderCanDestroyParamObject())
+        for (MoveBuilder* other : OtherMoveHolders(this, param))
+            if (other->GetBuilderCanDestroyParamObject())
+                other->SetBuilderCanDestroyParamObject(false);
     SetBuilderCanDestroyParamObject(false);
     return param->ask_tag();
 }
@@ -334,7 +357,11 @@ void MoveBuilder::implement_destroy()
 {
     if (PARAM* param = GetParamObject(); param && GetBuilderCanDestroyParamObject()) {
         SetParamObject(nullptr);
-        PARAM_delete(param);
+        // A copy shares the move its original made and did not commit: the move goes with the last of them.
+        std::vector<MoveBuilder*> holders = OtherMoveHolders(this, param);
+        if (std::none_of(holders.begin(), holders.end(),
+                         [](const MoveBuilder* other) { return other->GetBuilderCanDestroyParamObject(); }))
+            PARAM_delete(param);
     }
 #if !MERROW_OLDER_BUILD
     if (UICOMPJA_list* list = GetParameters()) {

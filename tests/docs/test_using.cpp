@@ -9,6 +9,8 @@
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
+#include "toolpath/CamBuilder_SimKimComponentBuilder.hpp"
+#include "vetrix/kim.hpp"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,76 @@ TEST_F(UsingPage, UndoToAMarkOlderThanTheBuilderDeletesIt)
     ASSERT_EQ(Builders(), 1u);
     UNDO_PYX_undo_to_mark(mark, nullptr);
     EXPECT_EQ(Builders(), 0u);
+}
+
+// "Get and Set", "Commit" and "Destroy": setters reach the PARAM only through the commit, which validates unless
+// told not to; destroy() takes the sub-builders with it and leaves the PARAM.
+TEST_F(UsingPage, SettersWaitForTheCommitWhichValidatesUnlessSkippedAndDestroyTakesTheSubBuilders)
+{
+    operation->set_real(5204, 1.0);
+    CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(operation);
+    b->GetRetDistanceBuilder()->SetValue(-2);
+    EXPECT_EQ(operation->ask_real(5204), 1.0);
+
+    b->SetSkipValidationOnCommit(true);
+    EXPECT_EQ(b->commit(), operation->ask_tag());
+    EXPECT_EQ(operation->ask_real(5204), -2.0) << "no validation: the invalid value is written";
+
+    ASSERT_GT(HOST_live_objects(CB::InheritableDoubleBuilderClassId).size(), 0u);
+    b->destroy();
+    EXPECT_EQ(HOST_live_objects(CB::InheritableDoubleBuilderClassId).size(), 0u);
+    EXPECT_EQ(Builders(), 0u);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(operation->ask_tag()), operation);
+}
+
+// "The exception", "Raise" and "Return a number": a failed validation is raised by the host's builder base, with
+// its source and text and the class's number; validate_nothrow() answers it without raising; the exception reads
+// as the page says.
+TEST_F(UsingPage, FailedValidationIsRaisedByTheHostBaseWithTheClassNumber)
+{
+    CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(operation);
+    b->GetRetDistanceBuilder()->SetValue(-1);
+    EXPECT_EQ(mtest::ErrorNumber([&] { EXPECT_EQ(b->validate_nothrow(), 3775108); }), 0);
+    for (const VORN::ERROR::Exception& e :
+         {mtest::Raised([&] { b->validate(); }), mtest::Raised([&] { b->commit(); })}) {
+        EXPECT_EQ(e.Number(), 3775108);
+        EXPECT_EQ(e.File(), "jax_builder");
+        EXPECT_EQ(e.Message(), "Builder validation failed with error 3775108.");
+        EXPECT_STREQ(e.what(), e.Message().c_str());
+        EXPECT_GT(e.Line(), 0);
+        EXPECT_EQ(e.Kind(), 0);
+    }
+    b->destroy();
+
+    // A missing PARAM, raised by the class's own source.
+    const VORN::ERROR::Exception e = mtest::Raised([] { CB::OperationBuilderFactory::Create(nullptr); });
+    EXPECT_EQ(e.File(), "CamBuilder_OperationBuilder");
+    EXPECT_EQ(e.Message(), "OperationBuilder class received no PARAM object.");
+}
+
+// "Raise": a call that reads the items of a PARAM deleted under its builder raises 3775002.
+TEST_F(UsingPage, ReadingADeletedParamRaises3775002)
+{
+    CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(operation);
+    operation->destroy();
+    const VORN::ERROR::Exception e = mtest::Raised([&] { b->ResetData(); });
+    EXPECT_EQ(e.Number(), 3775002);
+    EXPECT_EQ(e.Message(), "OperationBuilder class received no PARAM object.");
+    b->destroy();
+}
+
+// "Numbers": the kinematic component raises 1, "No SV MTB object.", from validate_nothrow() too, when the work
+// part has no simulation model.
+TEST_F(UsingPage, KinematicComponentWithoutModelRaisesOne)
+{
+    HOST_set_kim_model(f.part(), false);
+    CB::SimKimComponentBuilder* b = CB::SimKimComponentBuilderFactory::Create(nullptr, nullptr);
+    for (const VORN::ERROR::Exception& e :
+         {mtest::Raised([&] { b->validate_nothrow(); }), mtest::Raised([&] { b->commit(); })}) {
+        EXPECT_EQ(e.Number(), 1);
+        EXPECT_EQ(e.Message(), "No SV MTB object.");
+    }
+    b->destroy();
 }
 
 TEST(UsingPageLibrary, MerrowCarriesTheToolPathEditor) { EXPECT_TRUE(HasToolPathEditor()); }

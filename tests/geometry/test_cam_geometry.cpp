@@ -586,7 +586,6 @@ TEST(CamGeometryCopy, ACopyOutlivesTheOriginalsPool)
     ASSERT_NE(copy->GetGeomList(), list);
     EXPECT_EQ(copy->GetGeomList()->pool, copy->GetMemoryPool());
     EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 2);
-    original->PostCommit(); // its collectors stay
     original->cascade_destroy();
     UPDATE_do_update();
     EXPECT_EQ(HOST_cmem_pools_alive(kPoolName), 1);
