@@ -447,6 +447,26 @@ std::string DeepCopiesNormalise(const std::string& text, const std::set<tag_t>& 
     return out;
 }
 
+// An error text without the addresses some name objects by, which differ from run to run.
+std::string DeepCopiesWithoutAddresses(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "0x") == 0 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+            std::size_t j = i + 2;
+            while (j < text.size() && std::isxdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            if (j > i + 2 && (j == text.size() || !std::isalnum(static_cast<unsigned char>(text[j])))) {
+                out += "0x(address)";
+                i = j;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 struct DeepCopiesOutcome {
     std::string commit;               // "done", or the error it raised
     std::vector<std::string> journal; // what the commit and the update after it did, in order
@@ -495,7 +515,7 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
             c->CommitTo();
         out.commit = "done";
     } catch (const VORN::ERROR::Exception& e) {
-        out.commit = "error " + std::to_string(e.Number()) + ": " + e.Message();
+        out.commit = "error " + std::to_string(e.Number()) + ": " + DeepCopiesWithoutAddresses(e.Message());
     }
     UPDATE_do_update();
     HOST_journal_enable(false);
@@ -508,6 +528,11 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     // A tag item's value is read as tags whatever they name; elsewhere a number is a tag only where it was one
     // while the commit ran.
     for (HOST_JournalEntry& e : entries) {
+        // A host record written through its own call (a display record's) is named by its tag in the index.
+        if (e.object.empty() && e.index && known.count(static_cast<tag_t>(e.index))) {
+            e.object = names.Name(static_cast<tag_t>(e.index));
+            e.index = 0;
+        }
         e.value = DeepCopiesNormalise(e.value, e.index && tagItems.count(e.index) ? DeepCopiesNumbers(e.value) : known,
                                       names);
         out.journal.push_back(e.Line());
@@ -608,7 +633,7 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
 }
 
 // The comparison runs in slices of the classes, one CTest test each (tests/CMakeLists.txt).
-constexpr int kDeepCopiesSlices = 8;
+constexpr int kDeepCopiesSlices = MERROW_DEEP_COPY_SLICES;
 
 class DeepCopiesSlice : public ::testing::TestWithParam<int> {};
 
