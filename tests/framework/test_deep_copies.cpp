@@ -525,15 +525,19 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     const std::set<int> tagItems = DeepCopiesTagItems();
     std::vector<HOST_JournalEntry> entries = HOST_journal();
     HOST_journal_clear();
-    // A tag item's value is read as tags whatever they name; elsewhere a number is a tag only where it was one
-    // while the commit ran.
+    // A tag item's value is read as tags whatever they name; in a host call's, a number is a tag only where it was
+    // one while the commit ran.
     for (HOST_JournalEntry& e : entries) {
         // A host record written through its own call (a display record's) is named by its tag in the index.
         if (e.object.empty() && e.index && known.count(static_cast<tag_t>(e.index))) {
             e.object = names.Name(static_cast<tag_t>(e.index));
             e.index = 0;
         }
-        e.value = DeepCopiesNormalise(e.value, e.index && tagItems.count(e.index) ? DeepCopiesNumbers(e.value) : known,
+        // An item's value is data unless the item holds tags: a number there that happens to be a live tag is none.
+        e.value = DeepCopiesNormalise(e.value,
+                                      !e.index                ? known
+                                      : tagItems.count(e.index) ? DeepCopiesNumbers(e.value)
+                                                                : std::set<tag_t>{},
                                       names);
         out.journal.push_back(e.Line());
     }
