@@ -225,6 +225,41 @@ void ReferrerCountAgainstOperations(benchmark::State& state)
 }
 BENCHMARK(ReferrerCountAgainstOperations)->RangeMultiplier(10)->Range(100, 100000)->Complexity();
 
+// The count of the operations referring to a point that all n of them hold in a tag item, as a dialog asks it of
+// the coordinate system or the tool every operation holds; between two counts one operation lets the point go and
+// takes it back, so that each count has a holder to look at again. Expected: O(1).
+void ReferrerCountAgainstHolders(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    HOST_reset();
+    NCGRP* group = HOST_create_group("G", NCGRP_KIND_GEOMETRY, nullptr);
+    constexpr int kTagItem = 59;
+    const tag_t point = HOST_create_point(0, 0, 0);
+    const tag_t other = HOST_create_point(1, 0, 0);
+    std::vector<OPR*> holders;
+    holders.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        holders.push_back(HOST_create<OPR>("O", group));
+        holders.back()->set_tag_value(kTagItem, point);
+    }
+    const VORN::OM::Object* held = TAG_ask_pointer_of_tag(point);
+    int count = OM_count_referencing_top_objects(held, OPR::ClassId);
+    bool exact = count == n;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        OPR* changed = holders[k++ % holders.size()];
+        changed->set_tag_value(kTagItem, other);
+        exact = exact && OM_count_referencing_top_objects(held, OPR::ClassId) == n - 1;
+        changed->set_tag_value(kTagItem, point);
+        count = OM_count_referencing_top_objects(held, OPR::ClassId);
+        benchmark::DoNotOptimize(count);
+    }
+    if (!exact || count != n)
+        state.SkipWithError("the count missed an operation holding the point, or counted one that let it go");
+    state.SetComplexityN(n);
+}
+BENCHMARK(ReferrerCountAgainstHolders)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
 // A tracking point of the primary radius modified, which asks for the turning tool that refers to the tracking
 // builder, with n other objects alive. The referrers cost O(1); the users of the point that the modification
 // notifies are looked for among the parameter sets (rm503, rm407), found in the table of every object's class,
@@ -279,6 +314,7 @@ void PrintOrders(const Times& times)
                                  {"EditAgainstItems", benchmark::oLogN}, {"HighlightAgainstObjects", benchmark::oLogN},
                                  {"ToolPartAgainstObjects", benchmark::oLogN},
                                  {"ReferrerCountAgainstOperations", benchmark::oLogN},
+                                 {"ReferrerCountAgainstHolders", benchmark::oLogN},
                                  // The record manager's answer for the point (rm503) still reads every object's class.
                                  {"TrackingPointAgainstObjects", benchmark::oNLogN}};
     // Slowest last: the enumeration's order is not the growth's.

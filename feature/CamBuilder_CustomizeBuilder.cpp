@@ -901,15 +901,7 @@ const CustomizeBuilder::ListSlots& CustomizeBuilder::Lists()
     return slots;
 }
 
-const CustomizeBuilder* CustomizeBuilder::CopiedFrom() const
-{
-    // Compared, never read: after an undone dispose the original's lists are gone.
-    return merrow::glue::CopiedFrom(this, CustomizeBuilderClassId, {GetParamObject()}, [&](const CustomizeBuilder& r) {
-        return r.m_memoryPool == m_memoryPool &&
-               std::all_of(Lists().begin(), Lists().end(),
-                           [&](CustomItemList* CustomizeBuilder::*slot) { return r.*slot == this->*slot; });
-    });
-}
+const CustomizeBuilder* CustomizeBuilder::CopiedFrom() const { return merrow::glue::CopiedFrom(this); }
 
 void CustomizeBuilder::post_copy()
 {

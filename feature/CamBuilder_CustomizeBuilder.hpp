@@ -211,8 +211,7 @@ private:
     // The list an attribute names while this builder still owns it: an undo may bring back one deleted since.
     CustomItemList* Own(CustomItemList* list) const;
     void LoadUDEList(CustomItemList* list, int id, const int* items, int itemCount);
-    // The live builder this copy was made from: the one over the same PARAM naming the same pool and lists; null
-    // when the PARAM is gone.
+    // In a copy's post_copy: the builder it is being made from; null elsewhere.
     const CustomizeBuilder* CopiedFrom() const;
     // The attributes that name the builder's lists.
     using ListSlots = std::array<CustomItemList* CustomizeBuilder::*, 9>;

@@ -131,22 +131,14 @@ Cam::CustomParameterData* CustomizeSubopParameter::NewEntry(const Cam::CustomPar
     return entry;
 }
 
-const CustomizeSubopParameter* CustomizeSubopParameter::CopiedFrom() const
-{
-    if (!m_items)
-        return nullptr;
-    return merrow::glue::CopiedFrom(this, CustomizeSubopParameterClassId, {GetGmcObject()},
-                                    [&](const CustomizeSubopParameter& r) {
-                                        return r.m_items == m_items && r.m_initialItems == m_initialItems;
-                                    });
-}
+const CustomizeSubopParameter* CustomizeSubopParameter::CopiedFrom() const { return merrow::glue::CopiedFrom(this); }
 
 void CustomizeSubopParameter::post_copy()
 {
     JAX_BASE_BUILDER::post_copy();
     // Only the original knows which entries it still owns: the copy copies those, and shares the others, the
-    // operation's, so that its edits act on them as the original's do. Without the original (no operation to
-    // find it by), the entries the operation lists are its own.
+    // operation's, so that its edits act on them as the original's do. Called outside a copy (no original), the
+    // entries the operation lists are its own.
     const CustomizeSubopParameter* original = CopiedFrom();
     std::unordered_set<const Cam::CustomParameterData*> known;
     if (original) {

@@ -110,7 +110,7 @@ private:
     Cam::CustomParameterData* NewEntry(int type, const char* name);
     // The same, a copy of the entry in every field.
     Cam::CustomParameterData* NewEntry(const Cam::CustomParameterData& from);
-    // The live builder this copy was made from: the other one over the operation naming the same lists.
+    // In a copy's post_copy: the builder it is being made from; null elsewhere.
     const CustomizeSubopParameter* CopiedFrom() const;
 
 #define CustomizeSubopParameter_ATTRIBUTES(A)                                                                        \

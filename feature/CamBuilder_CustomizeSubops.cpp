@@ -454,7 +454,8 @@ bool CustomizeSubops::AddSubop(int position, const UString& name)
 void CustomizeSubops::CommitSubopTypes() const
 {
     Cam::GmcOp* op = GetGmcOp();
-    if (!op)
+    // No list is no choice: it must not switch off every type.
+    if (!op || !GetAvailableTypes())
         return;
     const std::vector<CustomizeSubopsData*> objects = DataObjects();
     std::vector<int> checked;
@@ -478,6 +479,36 @@ void CustomizeSubops::CommitSubopTypes() const
         if (CustomizeSubopParameter* builder = d->GetBuilder();
             builder && op->AllowsCustomParameterEditing(d->GetMoveType()))
             builder->CommitTo();
+}
+
+void CustomizeSubops::post_copy()
+{
+    CustomizeBuilder::post_copy();
+    // An undo to before the copy deletes it: the list is set without a log.
+    m_availableTypes = nullptr;
+    const CustomizeSubops* original = merrow::glue::CopiedFrom(this);
+    if (!original || !original->GetAvailableTypes())
+        return;
+    m_ownTypes = std::make_unique<CustomizeSubopsDataList>();
+    m_availableTypes = m_ownTypes.get();
+    // Each data object copy makes its own parameter builder. Should one fail, the host takes back only this
+    // copy: the ones made before go here.
+    std::vector<CustomizeSubopsData*> made;
+    try {
+        for (CustomizeSubopsData* data : original->DataObjects()) {
+            made.push_back(static_cast<CustomizeSubopsData*>(OM_deep_copy_object(data, this)));
+            m_ownTypes->push_back(made.back()->GetObjectTag());
+        }
+    } catch (...) {
+        for (CustomizeSubopsData* data : made) {
+            if (CustomizeSubopParameter* builder = data->GetBuilder())
+                builder->cascade_destroy();
+            data->cascade_destroy();
+        }
+        m_availableTypes = nullptr;
+        m_ownTypes.reset();
+        throw;
+    }
 }
 
 void CustomizeSubops::implement_destroy()

@@ -51,6 +51,7 @@ public:
     // position; false when none is free or the position names no move-type entry.
     bool AddSubop(int position, const UString& name);
     // The switched-on types in order, the names of the user's types (item 7305) and the custom parameters.
+    // Without a list of move types (before the layout is read, after the destruction) nothing is written.
     void CommitSubopTypes() const;
 
     int DeleteItems(int availPosition, int count, int* positions) override;
@@ -73,6 +74,8 @@ public:
 
     // Logs the parameter builders for deletion at the next update and destroys the data objects.
     void cascade_destroy() override;
+    // The list and the data objects it names are the original's: a copy gets its own, in the same order.
+    void post_copy() override;
 
 protected:
     CustomizeSubops(int a, void* b) : CustomizeBuilder(a, b) {}

@@ -15,6 +15,13 @@ void CustomizeSubopsData::InitCreate(CustomizeSubopParameter* builder, int moveT
     SetChecked(false);
 }
 
+void CustomizeSubopsData::post_copy()
+{
+    OM::MethodicObject::post_copy();
+    if (CustomizeSubopParameter* builder = GetBuilder())
+        SetBuilder(static_cast<CustomizeSubopParameter*>(OM_deep_copy_object(builder, this)));
+}
+
 CustomizeSubopParameter* CustomizeSubopsData::GetBuilder() const { return m_builder.get(); }
 
 void CustomizeSubopsData::SetBuilder(CustomizeSubopParameter* builder)

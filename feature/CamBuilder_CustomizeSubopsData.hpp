@@ -23,6 +23,9 @@ public:
     bool IsChecked() const { return m_checked; }
     void SetChecked(bool checked) { merrow::glue::Store(this, m_checked, checked); }
 
+    // The builder is the original's, which goes with it: a copy gets a copy of it.
+    void post_copy() override;
+
 protected:
     CustomizeSubopsData(int a, void* b) : OM::MethodicObject(a, b) {}
     void InitCreate(CustomizeSubopParameter* builder, int moveType, const UString& name, int itemID);

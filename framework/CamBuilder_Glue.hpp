@@ -269,26 +269,13 @@ MERROW_API std::vector<int> RegisteredClasses();
 // name the copy (and each other) where they named the original (or what the original owns).
 MERROW_API void OwnCopies(OM::Object* copy);
 
-// In a post_copy: the live object of the class (the copy aside) that refers to one of the targets and that
-// isOriginal accepts; null when none does. The host names no original to a copy, so a class that must read what
-// only the original knows (which of the memory it names it still holds) finds it by what both refer to.
-template <class T, class IsOriginal>
-const T* CopiedFrom(const T* copy, int classId, std::initializer_list<OM::Object*> targets, IsOriginal isOriginal)
+// In a post_copy (or what it calls): the object the copy is being made from, which the host names while the
+// copy's hooks run; null elsewhere. A class that must read what only the original knows (which of the memory
+// it names it still holds) reads it here.
+template <class T>
+const T* CopiedFrom(const T* copy)
 {
-    for (OM::Object* target : targets) {
-        if (!target)
-            continue;
-        OM::Object** referrers = nullptr;
-        const int n = OM_ask_referencing_top_objects(target, classId, &referrers);
-        const T* found = nullptr;
-        for (int i = 0; i < n && !found; ++i)
-            if (const auto* r = dynamic_cast<const T*>(referrers[i]); r && r != copy && isOriginal(*r))
-                found = r;
-        SM_free(referrers);
-        if (found)
-            return found;
-    }
-    return nullptr;
+    return dynamic_cast<const T*>(OM_ask_copy_source(copy));
 }
 
 // "CamBuilder_<Name>" from a source path, for error reports.

@@ -177,18 +177,29 @@ void InheritableExtendFeed::InitializeRapidOutputMode()
 
 int InheritableExtendFeed::GetRapidG0ModeUnit()
 {
+    PARAM* param = BoundParam();
     InheritableExtendFeed* rapid = GetRapidBuilder();
+    // A move resolves against the rapid feed this commit writes, not the one stored before it: the moves are
+    // committed first, and the rapid feed's commit may store its item only then.
+    if (GetParamIndex() != kExtendFeedRapidItem && rapid && rapid->GetParamIndex() == kExtendFeedRapidItem &&
+        rapid->GetParamObject() == param)
+        return rapid->GetRapidG0ModeUnit();
     const bool inherited =
         GetParamIndex() == kExtendFeedRapidItem ? GetInitInheritStatus() : rapid && rapid->GetInitInheritStatus();
-    PARAM* param = BoundParam();
     PARAM* from = param;
     if (inherited) {
         from = nullptr;
         param->ask_inherited_source(kExtendFeedRapidItem, &from);
     }
-    const CPARAM_feed_value* feed = from ? from->ask_feed_value(kExtendFeedRapidItem) : nullptr;
-    if (feed && ExtendFeedNearZero(feed->data().value))
-        return feed->data().unit;
+    if (!from)
+        return JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
+    // Read from this PARAM, a rapid feed it holds no value of yet is the value of zeros its commit stores.
+    const CPARAM_feed_value* feed = from->ask_feed_value(kExtendFeedRapidItem);
+    if (!feed && from != param)
+        return JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
+    const CPARAM_feed_data data = ExtendFeedDataOf(feed);
+    if (ExtendFeedNearZero(data.value))
+        return data.unit;
     return JA_CAM_TYPEDEFS_feed_rate_unit_per_minute;
 }
 

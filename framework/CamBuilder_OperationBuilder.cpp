@@ -125,6 +125,7 @@ OperationBuilder::~OperationBuilder() { OperationBuilderLocal::ObFreeChannelIds(
 
 void OperationBuilder::post_copy()
 {
+    ParamBuilder::post_copy();
     if (!m_channelIds)
         return;
     auto** ids = static_cast<char**>(SM_alloc(sizeof(char*) * static_cast<std::size_t>(m_listCount)));

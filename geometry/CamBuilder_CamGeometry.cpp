@@ -1,6 +1,7 @@
 #include "geometry/CamBuilder_CamGeometry.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/session.hpp"
+#include "corvane/param.hpp"
 #include "corvane/sgrid.hpp"
 #include "corvane/wall.hpp"
 #include "dostrel/error.hpp"

@@ -1,4 +1,7 @@
 #include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
+#include "corvane/param.hpp"
+#include "hambry/cmem.hpp"
+#include "hambry/ring.hpp"
 #include "kelmora/part.hpp"
 
 #include <memory>
@@ -6,60 +9,80 @@
 
 namespace VORN::CamBuilder {
 
-// The core's data object behind the attribute: a definition and its copies answer through it alike.
-class DerivedBlankDefinition::SharedData final : public Cam::IParametricGeometryData {
-public:
-    explicit SharedData(std::unique_ptr<Cam::IParametricGeometryData> data) : m_data(std::move(data)) {}
-    void SetOffsets(double minusZ, double plusZ, double partOffset) override
-    {
-        m_data->SetOffsets(minusZ, plusZ, partOffset);
-    }
-    std::vector<tag_t> CreateBodies(BlankType type) override { return m_data->CreateBodies(type); }
-    void SetBlankAxis(Math::Vector3 axis) override { m_data->SetBlankAxis(axis); }
-    void GetTopBottomPoints(Math::Point3& top, Math::Point3& bottom) override
-    {
-        m_data->GetTopBottomPoints(top, bottom);
-    }
-    double GetSideDistance() override { return m_data->GetSideDistance(); }
-
-    int holders = 1;
-
-private:
-    std::unique_ptr<Cam::IParametricGeometryData> m_data;
-};
-
-DerivedBlankDefinition::~DerivedBlankDefinition() { Release(m_ownData); }
-
-void DerivedBlankDefinition::Release(SharedData* held)
-{
-    if (held && --held->holders == 0)
-        delete held;
-}
+DerivedBlankDefinition::~DerivedBlankDefinition() = default;
 
 void DerivedBlankDefinition::post_copy()
 {
     OM::TaggedObject::post_copy();
-    // The attribute names only what SetParametricGeomData made: the original's shared data.
-    if (m_parametricGeometryData) {
-        m_ownData = static_cast<SharedData*>(m_parametricGeometryData);
-        ++m_ownData->holders;
+    // Set without a log: an undo to before the copy deletes it.
+    m_parametricGeometryData = nullptr;
+    const DerivedBlankDefinition* original = merrow::glue::CopiedFrom(this);
+    if (!original)
+        return;
+    m_group = original->m_group;
+    m_hasList = original->m_hasList;
+    m_customList = original->m_customList;
+    m_listFlag = original->m_listFlag;
+    m_items = original->m_items;
+    m_axis = original->m_axis;
+    if (!original->GetParametricGeomData())
+        return;
+    m_ownData.reset(MakeData());
+    m_parametricGeometryData = m_ownData.get();
+}
+
+Cam::IParametricGeometryData* DerivedBlankDefinition::MakeData() const
+{
+    OM::Object* object = m_group ? TAG_ask_pointer_of_tag(m_group) : nullptr;
+    PARAM* group = object && OM::IsSubClass(object->GetClassId(), PARAM::ClassId) ? static_cast<PARAM*>(object)
+                                                                                  : nullptr;
+    RING_header_s* list = nullptr;
+    std::unique_ptr<void, void (*)(void*)> pool(nullptr, [](void* p) {
+        CMEM_private_delete_pool(static_cast<CMEM_pool_t>(p));
+    });
+    if (m_hasList) {
+        pool.reset(CMEM_private_create_pool(8, "Derived Blank Pool"));
+        auto* inPool = static_cast<CMEM_pool_t>(pool.get());
+        list = CAMGEOM_create_list_in_pool(inPool, inPool);
+        CAMGEOM_init_list_custom(list, m_customList, m_listFlag);
+        for (const CAMGEOM_item_s& item : m_items)
+            if (RING_node_s* node = CAMGEOM_create_item(list))
+                *static_cast<CAMGEOM_item_s*>(node->data) = item;
     }
+    std::unique_ptr<Cam::IParametricGeometryData> data(
+        Cam::ParametricGeometryDataFactory::MakeParametricGeometryDataFromGeomList(group, list));
+    if (data && m_axis)
+        data->SetBlankAxis(*m_axis);
+    return data.release();
 }
 
 void DerivedBlankDefinition::InitCreate(PART_part* part, PARAM* param, RING_header_s* list)
 {
     if (part)
         HOST_set_part_of_object(GetObjectTag(), part->GetObjectTag());
+    m_group = param ? param->GetObjectTag() : NULL_TAG;
+    m_hasList = list != nullptr;
+    if (const auto* data = list ? static_cast<const CAMGEOM_list_data_s*>(list->data) : nullptr) {
+        m_customList = data->custom;
+        m_listFlag = data->flag;
+    }
+    for (const RING_node_s* n = list ? list->first : nullptr; n; n = n->next) {
+        if (!n->data)
+            continue;
+        CAMGEOM_item_s item = *static_cast<const CAMGEOM_item_s*>(n->data);
+        // What the item holds lives in the caller's pool; the core reads it again from the entity.
+        item.cutapp = nullptr;
+        item.itemData = nullptr;
+        item.holes = nullptr;
+        m_items.push_back(item);
+    }
     SetParametricGeomData(Cam::ParametricGeometryDataFactory::MakeParametricGeometryDataFromGeomList(param, list));
 }
 
 void DerivedBlankDefinition::SetParametricGeomData(Cam::IParametricGeometryData* data)
 {
-    std::unique_ptr<Cam::IParametricGeometryData> owned(data);
-    SharedData* held = owned ? new SharedData(std::move(owned)) : nullptr;
-    Release(m_ownData);
-    m_ownData = held;
-    merrow::glue::Store(this, m_parametricGeometryData, static_cast<Cam::IParametricGeometryData*>(held));
+    m_ownData.reset(data);
+    merrow::glue::Store(this, m_parametricGeometryData, data);
 }
 
 bool DerivedBlankDefinition::CreateDerivedBody(double plusZ, double minusZ, double partOffset,
@@ -81,8 +104,10 @@ bool DerivedBlankDefinition::CreateDerivedBody(double plusZ, double minusZ, doub
 
 void DerivedBlankDefinition::SetBlankAxis(Math::Vector3 axis)
 {
-    if (Cam::IParametricGeometryData* data = GetParametricGeomData())
+    if (Cam::IParametricGeometryData* data = GetParametricGeomData()) {
         data->SetBlankAxis(axis);
+        m_axis = axis;
+    }
 }
 
 void DerivedBlankDefinition::GetTopBottomPoints(Math::Point3& top, Math::Point3& bottom)

@@ -1,7 +1,12 @@
 #pragma once
 #include "corvane/bounding.hpp"
+#include "corvane/geomlist.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "wendal/math.hpp"
+
+#include <memory>
+#include <optional>
+#include <vector>
 
 class PARAM;
 class PART_part;
@@ -17,7 +22,8 @@ class MERROW_API DerivedBlankDefinition : public OM::TaggedObject {
 
 public:
     void cascade_destroy() override;
-    // The copy holds the core's data object with the original: the last of them to go deletes it.
+    // The core's data object cannot be copied: a copy makes its own from what the original's was made of and
+    // gives it the axis the original's was given last.
     void post_copy() override;
 
     // The bodies of the blank type with the offsets given: false when none can be made; else *bodies is a new
@@ -34,20 +40,25 @@ protected:
     void InitCreate(PART_part* part, PARAM* param, RING_header_s* list);
 
 private:
-    // The core's data object and how many definitions hold it (see below).
-    class SharedData;
-    static void Release(SharedData* held);
-
     Cam::IParametricGeometryData* GetParametricGeomData() const { return m_parametricGeometryData; }
     void SetParametricGeomData(Cam::IParametricGeometryData* data);
+    // A new data object from m_group and m_items (m_hasList), the axis given.
+    Cam::IParametricGeometryData* MakeData() const;
     void implement_destroy();
 
 #define DerivedBlankDefinition_ATTRIBUTES(A) A(Cam::IParametricGeometryData*, parametricGeometryData)
     MERROW_ATTRIBUTES(DerivedBlankDefinition_ATTRIBUTES);
     // Not an attribute: the data object this definition made, which the attribute names. The attribute lets it
-    // go at destroy, but an undo may bring the attribute back; the object itself is deleted only with the last
-    // definition that holds it (this one and its copies: the core's object cannot be copied).
-    SharedData* m_ownData = nullptr;
+    // go at destroy, but an undo may bring the attribute back: the object itself goes with the definition.
+    std::unique_ptr<Cam::IParametricGeometryData> m_ownData;
+    // Not attributes: what the data object was made of (the geometry list's items as values, without what
+    // they hold in the list's pool) and the axis it was given last, for a copy's own.
+    tag_t m_group = NULL_TAG;
+    bool m_hasList = false;
+    bool m_customList = false;
+    int m_listFlag = 0;
+    std::vector<CAMGEOM_item_s> m_items;
+    std::optional<Math::Vector3> m_axis;
 };
 
 class MERROW_API DerivedBlankDefinitionFactory {

@@ -130,14 +130,19 @@ const ObjectsFeedsValueOf<FeedsTurnBuilder> kObjectsFeedsTurn[] = {
 };
 #undef MERROW_OBJECTS_FEEDS_TURN
 
-// Value by value, in the list's order; a value builder a caller destroyed is passed over.
+// Value by value, in the list's order; a value builder a caller destroyed is passed over. An item the further
+// operation cannot inherit (it has no parent to inherit from) takes the value the first one inherits as its own:
+// inheriting there would only drop the value it holds.
 template <class Item, std::size_t N>
 void ObjectsFeedsCopy(Item* from, Item* to, const ObjectsFeedsValueOf<Item> (&order)[N])
 {
     for (ObjectsFeedsValueOf<Item> value : order)
         if (InheritableBaseBuilder* source = value(from))
-            if (InheritableBaseBuilder* target = value(to))
+            if (InheritableBaseBuilder* target = value(to)) {
                 target->CopyAttributeValues(source);
+                if (target->IsInherited() && !target->IsInheritable())
+                    target->SetInherited(false);
+            }
 }
 
 // Output as G0, a zero rapid feed resolves into the unit its own item holds, whatever unit the builder shows: the

@@ -19,7 +19,8 @@ public:
     // The first operation's feeds item; 0 without one.
     int validate_nothrow() override;
     // Writes the feeds item to the first operation, then copies its values to the others, each through a
-    // feeds item of its own made for the copy; a zero rapid feed output as G0 keeps each one's own unit. 0, or
+    // feeds item of its own made for the copy; a zero rapid feed output as G0 keeps each one's own unit, and
+    // an operation without a parent takes what the first inherits as its own. 0, or
     // 1304002 when an entry is no operation: the first is written then, and no other.
     tag_t commit() override;
     // 0 one operation (or none) that is no turning one; 1 one turning operation; 2 operations not all of the

@@ -52,9 +52,9 @@ void FollowPartMoveBuilder::MakeEngine(const std::vector<tag_t>& parts, double t
 
 const FollowPartMoveBuilder* FollowPartMoveBuilder::EngineOwner(const Cam::IGeomOffsetEngine* engine) const
 {
-    // An engine has one owner; the original and its copy both refer to the operation that made it.
-    return merrow::glue::CopiedFrom(this, FollowPartMoveBuilderClassId, {GetOperation(), GetParamObject()},
-                                    [&](const FollowPartMoveBuilder& r) { return r.m_engine == engine; });
+    // The attribute may name an engine the original no longer holds (an undo brought it back): that one is gone.
+    const FollowPartMoveBuilder* original = merrow::glue::CopiedFrom(this);
+    return original && original->m_engine == engine ? original : nullptr;
 }
 
 void FollowPartMoveBuilder::post_copy()

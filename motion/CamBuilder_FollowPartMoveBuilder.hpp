@@ -59,7 +59,7 @@ private:
     void implement_destroy();
     // Makes m_engine and keeps what it is made of.
     void MakeEngine(const std::vector<tag_t>& parts, double tolerance, double toolValue);
-    // The builder whose own engine this is, found through what both refer to; null for none.
+    // In a copy's post_copy: the original, when the engine is the one it holds; null otherwise.
     const FollowPartMoveBuilder* EngineOwner(const Cam::IGeomOffsetEngine* engine) const;
 
 #define FollowPartMoveBuilder_ATTRIBUTES(A)                                                                          \

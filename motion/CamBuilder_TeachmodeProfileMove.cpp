@@ -203,15 +203,7 @@ void TeachmodeProfileMove::DeleteList(RING_header_s* list)
     CMEM_private_delete_pool(pool);
 }
 
-const TeachmodeProfileMove* TeachmodeProfileMove::CopiedFrom() const
-{
-    return merrow::glue::CopiedFrom(this, TeachmodeProfileMoveClassId, {GetDirection(), GetFeeds(), GetParamObject()},
-                                    [&](const TeachmodeProfileMove& r) {
-                                        return r.m_driveGeometryList == m_driveGeometryList &&
-                                               r.m_startCheckGeometryList == m_startCheckGeometryList &&
-                                               r.m_stopCheckGeometryList == m_stopCheckGeometryList;
-                                    });
-}
+const TeachmodeProfileMove* TeachmodeProfileMove::CopiedFrom() const { return merrow::glue::CopiedFrom(this); }
 
 void TeachmodeProfileMove::post_copy()
 {

@@ -126,7 +126,7 @@ private:
     RING_header_s* LiveList(RING_header_s* list) const;
     // Deletes a live list with its pool.
     void DeleteList(RING_header_s* list);
-    // The builder this one was copied from, found through what both refer to; null for none.
+    // In a copy's post_copy: the builder it is being made from; null elsewhere.
     const TeachmodeProfileMove* CopiedFrom() const;
 
 #define TeachmodeProfileMove_ATTRIBUTES(A)                                                                           \

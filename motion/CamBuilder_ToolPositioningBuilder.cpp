@@ -75,9 +75,9 @@ void ToolPositioningBuilder::MakeEngine(const std::vector<tag_t>& parts, double 
 
 const ToolPositioningBuilder* ToolPositioningBuilder::EngineOwner(const Cam::IGeomOffsetEngine* engine) const
 {
-    // An engine has one owner; the original and its copy both refer to the move and the axis builder.
-    return merrow::glue::CopiedFrom(this, ToolPositioningBuilderClassId, {GetParamObject(), GetToolAxisBuilder()},
-                                    [&](const ToolPositioningBuilder& r) { return r.m_engine == engine; });
+    // The attribute may name an engine the original no longer holds (an undo brought it back): that one is gone.
+    const ToolPositioningBuilder* original = merrow::glue::CopiedFrom(this);
+    return original && original->m_engine == engine ? original : nullptr;
 }
 
 void ToolPositioningBuilder::post_copy()

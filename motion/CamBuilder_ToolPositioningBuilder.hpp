@@ -74,7 +74,7 @@ private:
     bool FindPositions(std::vector<Math::Point3>& positions) const;
     // Makes m_engine and keeps what it is made of.
     void MakeEngine(const std::vector<tag_t>& parts, double tolerance, double toolValue);
-    // The builder whose own engine this is, found through what both refer to; null for none.
+    // In a copy's post_copy: the original, when the engine is the one it holds; null otherwise.
     const ToolPositioningBuilder* EngineOwner(const Cam::IGeomOffsetEngine* engine) const;
 
 #define ToolPositioningBuilder_ATTRIBUTES(A)                                                                          \

@@ -69,6 +69,7 @@ void NCAssistantBuilder::cascade_destroy()
 
 void NCAssistantBuilder::post_copy()
 {
+    JAX_BUILDER::post_copy();
     m_resultData = nullptr;
 }
 

@@ -54,6 +54,7 @@ void NcmctPartMountingBuilder::cascade_destroy()
 
 void NcmctPartMountingBuilder::post_copy()
 {
+    JAX_BUILDER::post_copy();
     m_ownedRecord = NCMCT_setup_replace_create();
     if (m_setupReplaceData)
         *m_ownedRecord = *m_setupReplaceData;

@@ -148,6 +148,7 @@ RING_header_s* CopySimulationList(const RING_header_s* from, bool pairs)
 
 void SimulationOptionsBuilder::post_copy()
 {
+    JAX_BUILDER::post_copy();
     if (!m_simOptData)
         return;
     void* block = CMEM_private_alloc_persistent(1, sizeof(Sim::SIM_sim_opt_data_t), __LINE__, MERROW_FILE);

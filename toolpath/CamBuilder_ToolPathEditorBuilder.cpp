@@ -94,11 +94,8 @@ void ToolPathEditorBuilder::post_copy()
 {
     CamBuilder::post_copy();
     Cam::ToolPathEdit* shared = GetToolPathEdit();
-    // The original is the other editor over the same edit object; its lists tell whether the selection is alive.
-    const ToolPathEditorBuilder* original =
-        merrow::glue::CopiedFrom(this, ToolPathEditorBuilderClassId, {shared}, [&](const ToolPathEditorBuilder& r) {
-            return r.GetClassId() == GetClassId();
-        });
+    // The original's lists tell whether the selection is alive.
+    const ToolPathEditorBuilder* original = merrow::glue::CopiedFrom(this);
 
     Cam::SubopList* selected = m_selectedEvents;
     m_selectedEvents = nullptr;
@@ -118,7 +115,8 @@ void ToolPathEditorBuilder::post_copy()
     if (const GEDACTION_s* from = shared->GetAction())
         action->state = from->state;
     action->pool = m_pool;
-    // Held at once, so that the copy's clean-up takes it whatever comes after.
+    // The copy's destruction takes the edit once it is held here. A raise after this post_copy (in the glue's
+    // cascade_post_copy) is not covered: the host then deletes the copy alone, and the edit is left.
     auto* edit = static_cast<Cam::ToolPathEdit*>(OM_deep_copy_object(shared, this));
     OM::SetReferencedObject(this, m_toolPathEditAttId, edit);
     edit->m_action = action;

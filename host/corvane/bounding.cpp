@@ -1,9 +1,12 @@
 #include "bounding.hpp"
 #include "corvane/param.hpp"
+#include "hambry/ring.hpp"
 #include "lurrin/direction.hpp"
 #include "yandor/brep.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 struct BoundingState {
@@ -15,6 +18,8 @@ struct BoundingState {
     VORN::Math::Point3 top, bottom;
     double side = 0;
     int alive = 0;
+    // The live data objects, oldest first.
+    std::vector<const class BoundingData*> live;
 };
 BoundingState& boundingState()
 {
@@ -46,8 +51,18 @@ std::vector<tag_t> newBodies(HOST_BodyMaker maker)
 
 class BoundingData : public Cam::IParametricGeometryData {
 public:
-    BoundingData() { ++boundingState().alive; }
-    ~BoundingData() override { --boundingState().alive; }
+    BoundingData(std::string group, int items) : state{std::move(group), items, false, {0, 0, 0}}
+    {
+        ++boundingState().alive;
+        boundingState().live.push_back(this);
+    }
+    ~BoundingData() override
+    {
+        --boundingState().alive;
+        std::vector<const BoundingData*>& live = boundingState().live;
+        live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    }
+    HOST_ParametricData state;
     void SetOffsets(double minusZ, double plusZ, double partOffset) override
     {
         const double v[3] = {minusZ, plusZ, partOffset};
@@ -62,6 +77,8 @@ public:
     {
         const double v[3] = {axis.x, axis.y, axis.z};
         boundingState().calls.push_back("SetBlankAxis" + numbers(v, 3));
+        state.hasAxis = true;
+        state.axis = axis;
     }
     void GetTopBottomPoints(VORN::Math::Point3& top, VORN::Math::Point3& bottom) override
     {
@@ -105,10 +122,13 @@ VORN::Math::Vector3 BoundingGeometry::CalculateDirection(PARAM* group, bool auto
 }
 
 IParametricGeometryData* ParametricGeometryDataFactory::MakeParametricGeometryDataFromGeomList(PARAM* group,
-                                                                                              RING_header_s*)
+                                                                                              RING_header_s* list)
 {
     boundingState().calls.push_back("MakeParametricGeometryData(" + boundingNameOf(group) + ")");
-    return new BoundingData;
+    int items = 0;
+    for (const RING_node_s* n = list ? list->first : nullptr; n; n = n->next)
+        ++items;
+    return new BoundingData(boundingNameOf(group), list ? items : -1);
 }
 
 } // namespace Cam
@@ -129,3 +149,11 @@ void HOST_script_parametric_data(VORN::Math::Point3 top, VORN::Math::Point3 bott
     boundingState().side = sideDistance;
 }
 int HOST_parametric_data_alive() { return boundingState().alive; }
+
+std::vector<HOST_ParametricData> HOST_parametric_data()
+{
+    std::vector<HOST_ParametricData> states;
+    for (const BoundingData* data : boundingState().live)
+        states.push_back(data->state);
+    return states;
+}

@@ -63,3 +63,11 @@ HOST_API void HOST_set_automatic_direction(VORN::Math::Vector3 direction);
 HOST_API void HOST_script_parametric_data(VORN::Math::Point3 top, VORN::Math::Point3 bottom, double sideDistance);
 // Data objects made and not yet deleted.
 HOST_API int HOST_parametric_data_alive();
+// What each of those was made from and last given, oldest first.
+struct HOST_ParametricData {
+    std::string group; // the group's name, "null" for none
+    int items;         // the items of the geometry list it was made from; -1 for no list
+    bool hasAxis;      // SetBlankAxis was called
+    VORN::Math::Vector3 axis;
+};
+HOST_API std::vector<HOST_ParametricData> HOST_parametric_data();

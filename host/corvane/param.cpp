@@ -174,6 +174,7 @@ public:
         Slot* held = p->m_items.find(m_slot);
         if (!held && !m_local && !m_hasFeed)
             return; // it was blank and is
+        OM::NoteHeldChanging(p);
         Slot& s = held ? *held : p->m_items.insert(m_slot);
         s.local = m_local;
         s.unit = m_unit;
@@ -441,6 +442,7 @@ int PARAM::checked(int index, unsigned typeMask, const char* call) const
 
 Slot& PARAM::begin_write(int slot)
 {
+    OM::NoteHeldChanging(this); // the item may have held a tag
     Slot& s = m_items.insert(slot);
     if (OM::UndoActive())
         OM::UndoRecord(new corvane::SlotUndo(this, slot, s));

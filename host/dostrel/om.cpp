@@ -326,8 +326,64 @@ struct Manager {
     {
         if (r.size || r.last)
             ++referrerRemovals;
+        if (!keptCounts.empty()) [[unlikely]]
+            keptCounts.erase(static_cast<std::size_t>(&r - referrerData));
         r.reset(t);
     }
+    // The count of an object held by many, kept between calls beside its list: every holder found holding it,
+    // once, with its class, and the counts by class asked last. The list's entries from `seen` on and the
+    // holders in `pending` (flagged FlagCounted, which told of a change) are checked at the next count, so a
+    // call costs what changed since the last. Shorter lists are pruned and counted instead.
+    static constexpr std::uint32_t kCountKeptFrom = 64;
+    struct KeptCount {
+        tag_t tag = NULL_TAG;
+        std::uint32_t seen = 0;
+        std::unordered_map<tag_t, int> holders;
+        std::vector<tag_t> pending;
+        struct ByClass {
+            int classId;
+            int count;
+        };
+        ByClass byClass[4] = {};
+        int classes = 0;
+        int evict = 0;
+    };
+    std::unordered_map<std::size_t, KeptCount> keptCounts; // by the held object's slot
+    // The slots whose kept counts hold each flagged holder (a slot may stay after the count dropped it).
+    std::unordered_map<tag_t, std::vector<std::size_t>> countedIn;
+    long referrerChecks = 0; // HOST_referrer_checks
+    KeptCount* keptOf(const Referrers& r)
+    {
+        auto it = keptCounts.find(static_cast<std::size_t>(&r - referrerData));
+        return it != keptCounts.end() && it->second.tag == r.tag ? &it->second : nullptr;
+    }
+    // Before a list is compacted: its entries not yet seen wait as pending, since their order goes.
+    KeptCount* unseenToPending(const Referrers& r)
+    {
+        KeptCount* c = keptCounts.empty() ? nullptr : keptOf(r);
+        if (c) {
+            const tag_t* d = const_cast<Referrers&>(r).data();
+            c->pending.insert(c->pending.end(), d + std::min(c->seen, r.size), d + r.size);
+            c->seen = r.size;
+        }
+        return c;
+    }
+    // What a holder flagged FlagCounted holds may change: the counts that hold it look at it again.
+    [[gnu::always_inline]] void holderChanging(const Object* o)
+    {
+        if (o->m_omFlags & Object::FlagCounted) [[unlikely]]
+            countedHolderChanging(o);
+    }
+    // Every entry seen. The next note of any holder goes in, even by the list's last: that one may have been
+    // seen not holding, and stores the tag again.
+    static void seenWhole(KeptCount& c, Referrers& r)
+    {
+        c.seen = r.size;
+        r.last = Referrers::kStored;
+    }
+    void countedHolderChanging(const Object* o);
+    bool recount(KeptCount& c, std::size_t slot, tag_t t);
+    int countKept(Referrers& r, std::size_t slot, int classId);
     Referrers* referrerData = referrers.data(); // referrers, without the vector's indirection
     std::size_t referrerCount = referrers.size();
     [[gnu::noinline]] void growReferrers()
@@ -361,6 +417,7 @@ struct Manager {
             return noteFar(tag);
         Referrers& r = referrerData[slot];
         const tag_t by = holder->m_omTag;
+        holderChanging(holder);
         if (r.tag != tag || r.last == by)
             return;
         if (r.size == r.capacity) [[unlikely]]
@@ -449,6 +506,13 @@ struct Manager {
     // freed only when the outermost one ends: a running cascade_destroy may still hold it.
     int destroying = 0;
     std::vector<Object*> doomed;
+
+    // Deep copies whose hooks are running, innermost last: each copy with the object it was made from.
+    struct Copying {
+        const Object* copy;
+        Object* source;
+    };
+    std::vector<Copying> copying;
 
     // Outlives every static destructor that may still unregister.
     [[gnu::always_inline]] static Manager& get()
@@ -758,6 +822,7 @@ struct Manager {
 
     void detach(Object* o)
     {
+        holderChanging(o);
         unplace(o->m_omTag & detail::kTagSlotMask);
         --liveObjects;
         ++liveChanges;
@@ -971,6 +1036,7 @@ public:
         // Every reference saved was noted, as each is when stored; only a list rid of some holder since may
         // miss one the restore brings back.
         const bool pruned = m_removals != m.referrerRemovals;
+        m.holderChanging(o);
         if (pruned)
             for (const ClassRec::ReferenceRun& r : c.fixedReferences)
                 noteRestoredReferences(m, o, reinterpret_cast<const tag_t*>(base + r.offset), r.count,
@@ -1242,6 +1308,7 @@ bool Manager::refersTo(const Object* o, tag_t tag)
 
 void Manager::prune(Referrers& r)
 {
+    unseenToPending(r);
     tag_t* d = r.data();
     std::sort(d, d + r.size, [](tag_t a, tag_t b) {
         const tag_t x = a & detail::kTagSlotMask, y = b & detail::kTagSlotMask;
@@ -1251,6 +1318,7 @@ void Manager::prune(Referrers& r)
     for (std::uint32_t i = 0; i < r.size; ++i) {
         if (kept && d[kept - 1] == d[i])
             continue;
+        ++referrerChecks;
         if (const Object* o = TAG_ask_pointer_of_tag(d[i]); o && (refersTo(o, r.tag) || holdsElsewhere(o, r.tag)))
             d[kept++] = d[i];
     }
@@ -1258,12 +1326,15 @@ void Manager::prune(Referrers& r)
         ++referrerRemovals;
     r.size = kept;
     r.relast();
+    if (KeptCount* c = keptCounts.empty() ? nullptr : keptOf(r))
+        seenWhole(*c, r);
 }
 
 void Manager::makeRoom(Referrers& r)
 {
     // Most referrers are builders, many made and freed around one object: dropping those gone is cheap.
     // The table read once, not again after each store into the list.
+    KeptCount* const c = unseenToPending(r);
     tag_t* d = r.data();
     Object* const* live = objects.data();
     const std::size_t slots = objects.size();
@@ -1278,6 +1349,8 @@ void Manager::makeRoom(Referrers& r)
         ++referrerRemovals;
     r.size = kept;
     r.relast();
+    if (c)
+        seenWhole(*c, r);
     // Room for three times what stays, so that a pass frees at least three quarters of the list.
     if (r.size <= r.capacity / 4)
         return;
@@ -1302,6 +1375,10 @@ void Manager::destroyNow(Object* o)
         ++liveChanges;
     }
     // Whether live or kept for undo until now, the object is gone for good: its slot may serve again.
+    if (o->m_omFlags & Object::FlagCounted) [[unlikely]] {
+        countedHolderChanging(o);
+        countedIn.erase(tag);
+    }
     freeTags.push_back(tag);
     dropReferrers(referrerData[tag & detail::kTagSlotMask], tag);
     freeStorage(o, layout(o->GetClassId()));
@@ -1945,6 +2022,7 @@ void OM_set_array_length(OM::Object* o, const OM::AttributeId& att, int length)
         OM::ThrowIndexOutOfRange(length, 0, -1);
     if (length > OM::MaxArrayLength)
         OM::ThrowIndexOutOfRange(length, 0, OM::MaxArrayLength);
+    Manager::get().holderChanging(o);
     if (const AttrRec* a = Manager::fastAttr(o, att); a && OM::isVla(a->dataType) && !Manager::mustLog(o)) [[likely]] {
         Manager::resizeVla(*reinterpret_cast<OM::VlaStorage*>(Manager::at(o, *a)), OM::elementOf(a->dataType),
                            length);
@@ -2028,6 +2106,7 @@ void OM_remove_elems(OM::Object* o, const OM::AttributeId& att, int first, int c
     if (count == 0)
         return;
     m.log(o);
+    m.holderChanging(o);
     std::size_t size = OM::elementSize(OM::elementOf(a.dataType));
     char* data = static_cast<char*>(v->data);
     std::memmove(data + size * static_cast<std::size_t>(first), data + size * static_cast<std::size_t>(first + count),
@@ -2068,16 +2147,30 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
     if (!c.references.empty())
         m.noteReferences(copy);
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
+        m.copying.push_back({copy, object});
         try {
             methodic->post_copy();
             methodic->cascade_post_copy();
         } catch (...) {
+            m.copying.pop_back();
             // Only the copy goes: what it owns may still be the original's.
             OM_delete_object(copy);
             throw;
         }
+        m.copying.pop_back();
     }
     return copy;
+}
+
+OM::Object* OM_ask_copy_source(const OM::Object* copy)
+{
+    if (!copy)
+        return nullptr;
+    const std::vector<Manager::Copying>& copying = Manager::get().copying;
+    for (auto c = copying.rbegin(); c != copying.rend(); ++c)
+        if (c->copy == copy)
+            return c->source;
+    return nullptr;
 }
 
 void OM_add_tag_holder(const int* classId, bool (*holds)(const OM::Object*, tag_t), void (*noteHeld)(const OM::Object*))
@@ -2136,6 +2229,104 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
 
 void OM::NoteStoredTag(tag_t tag) { Manager::get().noteStored(tag); }
 
+void OM::NoteCountedHolderChanging(const OM::Object* holder) { Manager::get().countedHolderChanging(holder); }
+
+void Manager::countedHolderChanging(const Object* o)
+{
+    const auto it = countedIn.find(o->m_omTag);
+    if (it == countedIn.end()) {
+        const_cast<Object*>(o)->m_omFlags &= static_cast<short>(~Object::FlagCounted);
+        return;
+    }
+    // The slots whose counts are kept stay, whether they hold it now or not (it may come back); the others are
+    // forgotten here.
+    std::vector<std::size_t>& slots = it->second;
+    std::size_t kept = 0;
+    for (std::size_t slot : slots) {
+        const auto k = keptCounts.find(slot);
+        if (k == keptCounts.end())
+            continue;
+        KeptCount& c = k->second;
+        if (c.pending.empty() || c.pending.back() != o->m_omTag)
+            c.pending.push_back(o->m_omTag);
+        // Changes of many holders between two counts: counted again whole, once.
+        if (c.pending.size() > 2 * c.holders.size() + 1024) {
+            keptCounts.erase(k);
+            continue;
+        }
+        slots[kept++] = slot;
+    }
+    slots.resize(kept);
+    if (!kept) {
+        countedIn.erase(it);
+        const_cast<Object*>(o)->m_omFlags &= static_cast<short>(~Object::FlagCounted);
+    }
+}
+
+// The holder looked at again: counted when it holds the object, else not. True when it does not: the list
+// names it no longer as holding.
+bool Manager::recount(KeptCount& c, std::size_t slot, tag_t t)
+{
+    Object* o = TAG_ask_pointer_of_tag(t);
+    ++referrerChecks;
+    const bool holding = o && (refersTo(o, c.tag) || holdsElsewhere(o, c.tag));
+    if (o) {
+        // Told of its next change, holding or not.
+        o->m_omFlags |= Object::FlagCounted;
+        std::vector<std::size_t>& slots = countedIn[t];
+        if (std::find(slots.begin(), slots.end(), slot) == slots.end())
+            slots.push_back(slot);
+    }
+    const auto h = c.holders.find(t);
+    if (holding == (h != c.holders.end()))
+        return !holding;
+    int cls;
+    int delta;
+    if (holding) {
+        cls = o->GetClassId();
+        delta = 1;
+        c.holders.emplace(t, cls);
+    } else {
+        cls = h->second;
+        delta = -1;
+        c.holders.erase(h);
+    }
+    for (int i = 0; i < c.classes; ++i)
+        if (isSub(cls, c.byClass[i].classId))
+            c.byClass[i].count += delta;
+    return !holding;
+}
+
+int Manager::countKept(Referrers& r, std::size_t slot, int classId)
+{
+    KeptCount& c = keptCounts[slot];
+    if (c.tag != r.tag) {
+        c = KeptCount();
+        c.tag = r.tag;
+    }
+    const tag_t* d = r.data();
+    bool dropped = false;
+    for (; c.seen < r.size; ++c.seen)
+        dropped |= recount(c, slot, d[c.seen]);
+    // Recounting may flag a holder, never push to this list: read by index all the same.
+    for (std::size_t i = 0; i < c.pending.size(); ++i)
+        dropped |= recount(c, slot, c.pending[i]);
+    c.pending.clear();
+    seenWhole(c, r);
+    // A holder seen not holding counts as one the list lost: an undo that brings its reference back notes it.
+    if (dropped)
+        ++referrerRemovals;
+    for (int i = 0; i < c.classes; ++i)
+        if (c.byClass[i].classId == classId)
+            return c.byClass[i].count;
+    int count = 0;
+    for (const auto& [holder, cls] : c.holders)
+        count += isSub(cls, classId);
+    const int at = c.classes < 4 ? c.classes++ : (c.evict++ & 3);
+    c.byClass[at] = {classId, count};
+    return count;
+}
+
 void OM::NoteStoredReference(const OM::Object* holder, tag_t tag)
 {
     if (holder)
@@ -2148,6 +2339,22 @@ int OM_count_referencing_top_objects(const OM::Object* object, int classId)
 {
     if (!object || !Manager::get().everStored(object->GetObjectTag()))
         return 0;
+    Manager& m = Manager::get();
+    const tag_t tag = object->GetObjectTag();
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot < m.referrerCount && m.referrerData[slot].tag == tag) {
+        Manager::Referrers& r = m.referrerData[slot];
+        if (r.size >= Manager::kCountKeptFrom || (!m.keptCounts.empty() && m.keptOf(r))) {
+            const int count = m.countKept(r, slot, classId);
+#ifndef NDEBUG
+            if (static_cast<std::size_t>(count) != referencingObjectsWalked(object, classId, true).size()) {
+                std::fprintf(stderr, "om: the count kept of object %u differs from the holders alive\n", tag);
+                std::abort();
+            }
+#endif
+            return count;
+        }
+    }
     return static_cast<int>(referencingObjects(object, classId, true).size());
 }
 
@@ -2175,6 +2382,7 @@ void HOST_reset()
     // Drop undo state first so that deletions below are final.
     m.marks.clear();
     m.syncUndo();
+    m.copying.clear();
     std::vector<OM::UndoEntry*> entries;
     entries.swap(m.entries);
     for (auto e = entries.rbegin(); e != entries.rend(); ++e)
@@ -2198,12 +2406,17 @@ void HOST_reset()
         m.referrerData = m.referrers.data();
         m.referrerCount = m.referrers.size();
         m.storedFarTags.clear();
+        m.keptCounts.clear();
+        m.countedIn.clear();
+        m.referrerChecks = 0;
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};
     }
 }
 
 int HOST_live_object_count() { return Manager::get().liveObjects; }
+
+long HOST_referrer_checks() { return Manager::get().referrerChecks; }
 
 long HOST_undo_spare_bytes() { return static_cast<long>(OM::snapshotArena().spareBytes()); }
 

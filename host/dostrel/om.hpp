@@ -150,6 +150,9 @@ public:
     static constexpr short FlagLogged = 4;
     // Set while the object's destruction runs (OM::Destruction): what leads back to it ends there.
     static constexpr short FlagDestroying = 8;
+    // Among the holders whose count of some object is kept (OM_count_referencing_top_objects): a change of
+    // what it holds is told to those counts (OM::NoteHeldChanging).
+    static constexpr short FlagCounted = 16;
     // The object as a MethodicObject or TaggedObject, null for other objects; cheaper than a cast across
     // libraries.
     virtual MethodicObject* AsMethodicObject() { return nullptr; }
@@ -174,6 +177,7 @@ public:
     MethodicObject* AsMethodicObject() override { return this; }
     // After OM_deep_copy_object, on the copy: first post_copy, then cascade_post_copy. The copy still shares
     // with the original whatever the original owns; a class that is to own its own replaces it here.
+    // OM_ask_copy_source names the original meanwhile.
     virtual void post_copy() {}
     virtual void cascade_post_copy() {}
 
@@ -401,11 +405,16 @@ HOST_API void OM_remove_elems(VORN::OM::Object* object, const VORN::OM::Attribut
 // arrays copied; references, owned ones too, naming what the original names), then the copy's post_copy and
 // cascade_post_copy. Null for null; a class that cannot be created raises (580102). The context is not used.
 HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::OM::Object* context);
+// While the copy's post_copy and cascade_post_copy run: the object it is being made from (live and unchanged
+// by the copy so far). Null for any other object, and once OM_deep_copy_object has returned.
+HOST_API VORN::OM::Object* OM_ask_copy_source(const VORN::OM::Object* copy);
 // How many live objects of the class (or of a class derived from it) refer to the object through a
 // reference attribute, arrays of references included, or hold it where a host library holds tags of its own
 // (OM_add_tag_holder: the parameter sets whose tag items hold it, never counting the object itself); each
 // referring object counts once. Only an object whose tag slot was ever stored where it counts
-// (OM::NoteStoredReference) is looked for: the others answer 0 at once, whatever the session holds.
+// (OM::NoteStoredReference) is looked for: the others answer 0 at once, whatever the session holds. An object
+// held by many keeps its count between calls: a call checks only the holders noted or changed since the last,
+// so it costs the same for a thousand holders as for a hundred thousand.
 HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, int classId);
 // Those objects themselves (parameter sets that hold it in items are not among them), by tag slot, in a host-heap
 // array the caller frees with SM_free (null when none); returns their number. Both look only at the objects noted
@@ -457,6 +466,15 @@ HOST_API void NoteStoredTag(tag_t tag);
 // the write: the referrers of an object are looked for among the holders noted for its tag (null holder: as
 // NoteStoredTag).
 HOST_API void NoteStoredReference(const Object* holder, tag_t tag);
+HOST_API void NoteCountedHolderChanging(const Object* holder);
+// Host code that may drop a tag the holder holds where a tag holder keeps them (OM_add_tag_holder: an item
+// cleared, rewritten or brought back by an undo) calls this first: the counts kept of the objects it held
+// look at it again. One flag test for a holder no count was kept with.
+inline void NoteHeldChanging(const Object* holder)
+{
+    if (holder->GetOmFlags() & Object::FlagCounted) [[unlikely]]
+        NoteCountedHolderChanging(holder);
+}
 } // namespace VORN::OM
 
 // A host library whose objects of the class (and of classes derived from it) hold tags outside their attributes
@@ -477,6 +495,9 @@ HOST_API void HOST_on_reset(void (*hook)());      // host libraries register the
 #define HOST_RESET_HOOK_NUMBERED(n, ...) HOST_RESET_HOOK_NAMED(n, __VA_ARGS__)
 #define HOST_RESET_HOOK_NAMED(n, ...) [[maybe_unused]] const bool g_hostResetHook##n = (HOST_on_reset(__VA_ARGS__), true)
 HOST_API int HOST_live_object_count();
+// How many times the object manager looked at a holder to tell whether it still holds an object (to count or
+// ask for an object's referrers) since the host reset.
+HOST_API long HOST_referrer_checks();
 // What a class was registered with.
 struct HOST_ClassInfo {
     std::string name, parent, schema;

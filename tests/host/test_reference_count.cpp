@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,154 @@ TEST(ReferenceCount, ItemHoldersCountButAreNotAskedFor)
     ASSERT_EQ(OM_ask_referencing_top_objects(held, any, &referrers), 1);
     EXPECT_EQ(referrers[0], list);
     SM_free(referrers);
+}
+
+// An object held by many sets and lists: the count kept between calls stays what a walk of the session gives,
+// whatever changes the holders between two counts, and a count after them looks at the changed holders alone.
+struct ManyHolders {
+    static constexpr int kSets = 100;
+    static constexpr int kLists = 10;
+    mtest::Fixture f;
+    int any = OM_ask_class_id(kReferenceCountAnyObject);
+    NCGRP* group = f.group("G");
+    tag_t point = HOST_create_point(0, 0, 0);
+    tag_t other = HOST_create_point(1, 0, 0);
+    VORN::OM::Object* held = TAG_ask_pointer_of_tag(point);
+    std::vector<OPR*> sets;
+    std::vector<UICOMPJA_list*> lists;
+    ManyHolders()
+    {
+        for (int k = 0; k < kSets; ++k) {
+            sets.push_back(f.operation("O", group));
+            sets.back()->set_tag_value(59, point);
+        }
+        for (int k = 0; k < kLists; ++k) {
+            lists.push_back(UICOMPJA_listFactory::object(nullptr));
+            lists.back()->append(held);
+        }
+    }
+    int count(int classId) const { return OM_count_referencing_top_objects(held, classId); }
+};
+
+TEST(ReferenceCount, ACountKeptOfManyHoldersStaysExactThroughEveryChange)
+{
+    struct Case {
+        const char* name;
+        // Changes the holders (and may count between), then gives the counts expected: any class, and the sets.
+        std::function<std::pair<int, int>(ManyHolders&)> change;
+    };
+    const int all = ManyHolders::kSets + ManyHolders::kLists;
+    const Case cases[] = {
+        {"more holders noted", [&](ManyHolders& h) {
+             for (int k = 0; k < 5; ++k)
+                 h.f.operation("N", h.group)->set_tag_value(59, h.point);
+             UICOMPJA_listFactory::object(nullptr)->append(h.held);
+             return std::pair{all + 6, ManyHolders::kSets + 5};
+         }},
+        {"the tag stored again where it is held", [&](ManyHolders& h) {
+             h.sets[5]->set_tag_value(59, h.point);
+             h.sets[5]->set_tag_array(954, 1, &h.point);
+             h.lists[0]->append(h.held);
+             return std::pair{all, ManyHolders::kSets};
+         }},
+        {"an item rewritten, an item removed, a list entry erased", [&](ManyHolders& h) {
+             h.sets[3]->set_tag_value(59, h.other);
+             h.sets[4]->remove_local_value(59);
+             h.lists[1]->erase(0, false);
+             EXPECT_EQ(OM_count_referencing_top_objects(TAG_ask_pointer_of_tag(h.other), h.any), 1);
+             return std::pair{all - 3, ManyHolders::kSets - 2};
+         }},
+        {"let go and held again between two counts", [&](ManyHolders& h) {
+             h.sets[10]->set_tag_value(59, h.other);
+             h.lists[2]->erase(0, false);
+             h.sets[10]->set_tag_value(59, h.point);
+             h.lists[2]->append(h.held);
+             return std::pair{all, ManyHolders::kSets};
+         }},
+        {"let go, counted, then held again", [&](ManyHolders& h) {
+             h.sets[11]->set_tag_value(59, h.other);
+             h.lists[3]->erase(0, false);
+             EXPECT_EQ(h.count(h.any), all - 2);
+             h.sets[11]->set_tag_value(59, h.point);
+             h.lists[3]->append(h.held);
+             return std::pair{all, ManyHolders::kSets};
+         }},
+        {"holders deleted", [&](ManyHolders& h) {
+             OM_delete_object(h.sets[6]);
+             OM_delete_object(h.lists[4]);
+             return std::pair{all - 2, ManyHolders::kSets - 1};
+         }},
+        {"deletions undone to a mark", [&](ManyHolders& h) {
+             const UNDO_PYX_mark_t mark = h.f.mark();
+             OM_delete_object(h.sets[7]);
+             OM_delete_object(h.lists[5]);
+             EXPECT_EQ(h.count(h.any), all - 2);
+             h.f.undo_to(mark);
+             return std::pair{all, ManyHolders::kSets};
+         }},
+        {"rewrites undone to a mark", [&](ManyHolders& h) {
+             const UNDO_PYX_mark_t mark = h.f.mark();
+             h.sets[8]->set_tag_value(59, h.other);
+             h.sets[9]->remove_local_value(59);
+             h.lists[6]->erase(0, false);
+             EXPECT_EQ(h.count(OPR::ClassId), ManyHolders::kSets - 2);
+             h.f.undo_to(mark);
+             return std::pair{all, ManyHolders::kSets};
+         }},
+        {"holders made under a mark, undone", [&](ManyHolders& h) {
+             const UNDO_PYX_mark_t mark = h.f.mark();
+             h.f.operation("N", h.group)->set_tag_value(59, h.point);
+             UICOMPJA_listFactory::object(nullptr)->append(h.held);
+             EXPECT_EQ(h.count(h.any), all + 2);
+             h.f.undo_to(mark);
+             return std::pair{all, ManyHolders::kSets};
+         }},
+        {"a holder let go before a mark, held again under it, undone", [&](ManyHolders& h) {
+             h.sets[12]->set_tag_value(59, h.other);
+             EXPECT_EQ(h.count(h.any), all - 1);
+             const UNDO_PYX_mark_t mark = h.f.mark();
+             h.sets[12]->set_tag_value(59, h.point);
+             EXPECT_EQ(h.count(h.any), all);
+             h.f.undo_to(mark);
+             return std::pair{all - 1, ManyHolders::kSets - 1};
+         }},
+        {"every holder let go", [&](ManyHolders& h) {
+             for (OPR* s : h.sets)
+                 s->set_tag_value(59, h.other);
+             for (UICOMPJA_list* l : h.lists)
+                 l->erase(0, false);
+             return std::pair{0, 0};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManyHolders h;
+        ASSERT_EQ(h.count(h.any), all);
+        ASSERT_EQ(h.count(OPR::ClassId), ManyHolders::kSets);
+        const auto [any, sets] = c.change(h);
+        EXPECT_EQ(h.count(h.any), any);
+        EXPECT_EQ(h.count(OPR::ClassId), sets);
+        EXPECT_EQ(h.count(NCGRP::ClassId), 0);
+    }
+}
+
+// A count looks at the holders that changed since the last one, not at every holder again.
+TEST(ReferenceCount, ACountOfManyHoldersLooksOnlyAtThoseThatChanged)
+{
+    ManyHolders h;
+    ASSERT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists);
+    long before = HOST_referrer_checks();
+    EXPECT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists);
+    EXPECT_EQ(h.count(OPR::ClassId), ManyHolders::kSets);
+    EXPECT_EQ(HOST_referrer_checks(), before) << "nothing changed: nothing to look at";
+    EXPECT_EQ(h.count(OPR::ClassId), ManyHolders::kSets);
+
+    h.sets[0]->set_tag_value(59, h.other);
+    h.lists[0]->erase(0, false);
+    h.f.operation("N", h.group)->set_tag_value(59, h.point);
+    before = HOST_referrer_checks();
+    EXPECT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists - 1);
+    EXPECT_LE(HOST_referrer_checks() - before, 4) << "the three holders that changed, not the hundred and ten";
 }
 
 } // namespace

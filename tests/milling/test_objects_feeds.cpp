@@ -23,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -528,6 +529,99 @@ TEST_F(ObjectsFeeds, AnEditReachesEveryOperationAndNothingElseMoves)
         again->destroy();
         EXPECT_EQ(Read(operations[0]), shown);
     }
+}
+
+
+// Operations that show the same feeds, in a group or without a parent: a commit without edit changes none of
+// them, first or further, nor does the next one. The moves resolve their G0 unit against the rapid feed the same
+// commit writes, also where that commit stores it for the first time.
+TEST_F(ObjectsFeeds, ACommitWithoutEditChangesNoOperationWhateverItsParent)
+{
+    struct Held {
+        double rapid;
+        int mode; // 7385: 0 G0, 1 G1
+        int firstUnit, furtherUnit;
+    };
+    struct Case {
+        const char* name;
+        std::optional<Held> held; // none: nothing set on either operation
+    };
+    const Case cases[] = {
+        {"nothing set", std::nullopt},
+        {"zero rapid as G0, per minute", Held{0, 0, 1, 1}},
+        {"zero rapid as G0, units 0 and 2", Held{0, 0, 0, 2}},
+        {"zero rapid as G0, units 2 and 1", Held{0, 0, 2, 1}},
+        {"rapid 5000 as G0", Held{5000, 0, 1, 1}},
+        {"rapid 5000 per revolution as G0", Held{5000, 0, 2, 2}},
+        {"rapid 5000 as G1", Held{5000, 1, 1, 1}},
+        {"rapid 40 per revolution as G1", Held{40, 1, 2, 2}},
+    };
+    const std::pair<bool, bool> parents[] = {{true, false}, {false, true}, {false, false}, {true, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        for (auto [firstInGroup, furtherInGroup] : parents) {
+            SCOPED_TRACE(std::string(c.name) + (firstInGroup ? ", first in a group" : ", first without a parent") +
+                         (furtherInGroup ? ", further in a group" : ", further without a parent"));
+            ++n;
+            auto* first = f.make_operation<PMOP_pm>(("A" + std::to_string(n)).c_str(), firstInGroup ? g : nullptr);
+            auto* further =
+                f.make_operation<PMOP_pm>(("B" + std::to_string(n)).c_str(), furtherInGroup ? g : nullptr);
+            const std::vector<PARAM*> operations{first, further};
+            if (c.held) {
+                for (PARAM* operation : operations) {
+                    const int unit = operation == first ? c.held->firstUnit : c.held->furtherUnit;
+                    operation->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
+                    operation->set_int(7385, c.held->mode);
+                    operation->set_feed_value(10, CPARAM_feed_valueFactory::create(c.held->rapid, unit, unit,
+                                                                                   c.held->rapid));
+                    // As a commit over it alone leaves it.
+                    CB::ObjectsFeedsBuilder* alone = Create({operation});
+                    EXPECT_EQ(alone->commit(), 0u);
+                    alone->destroy();
+                }
+            }
+            const Shown shownBefore[] = {Read(first), Read(further)};
+            for (int round = 0; round < 3; ++round) {
+                SCOPED_TRACE("commit " + std::to_string(round + 1));
+                const std::map<int, std::string> before[] = {ObjectsFeedsItemsOf(first), ObjectsFeedsItemsOf(further)};
+                CB::ObjectsFeedsBuilder* b = Create(operations);
+                EXPECT_EQ(b->commit(), 0u);
+                b->destroy();
+                for (int i = 0; i < 2; ++i) {
+                    const auto after = ObjectsFeedsItemsOf(operations[i]);
+                    std::set<int> changed = ObjectsFeedsChangedItems(before[i], after);
+                    // Over an operation with nothing set, the first commit stores the values its feeds show; a
+                    // further operation in a group takes as its own the values of a first one that cannot inherit.
+                    if (round == 0 && !c.held)
+                        std::erase_if(changed, [&](int index) { return !before[i].count(index); });
+                    if (round == 0 && i == 1 && furtherInGroup && !firstInGroup)
+                        changed.clear();
+                    EXPECT_EQ(changed, std::set<int>{}) << operations[i]->ask_name();
+                }
+            }
+            if (c.held) {
+                EXPECT_EQ(Read(first), shownBefore[0]);
+                EXPECT_EQ(Read(further), shownBefore[1]);
+            }
+        }
+    }
+}
+
+
+// A further operation without a parent cannot inherit what the first one inherits from its group: it takes
+// the value as its own instead of losing the one it holds.
+TEST_F(ObjectsFeeds, AFurtherOperationWithoutAParentKeepsTheValueTheFirstInherits)
+{
+    g->set_real(4003, 120.0);
+    auto* first = f.make_operation<PMOP_pm>("A", g);
+    auto* further = f.make_operation<PMOP_pm>("B", nullptr);
+    further->set_real(4003, 120.0);
+    CB::ObjectsFeedsBuilder* b = Create({first, further});
+    EXPECT_EQ(b->commit(), 0u);
+    b->destroy();
+    EXPECT_EQ(further->ask_real(4003), 120.0);
+    EXPECT_TRUE(further->has_local_value(4003));
+    EXPECT_FALSE(first->has_local_value(4003));
 }
 
 } // namespace
