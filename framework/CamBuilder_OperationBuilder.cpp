@@ -1,4 +1,5 @@
 #include "framework/CamBuilder_OperationBuilder.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
@@ -494,7 +495,11 @@ void OperationBuilder::SetChannel(int channel)
 void OperationBuilder::implement_destroy()
 {
     PARAM* param = GetParamObject();
-    if (m_unloadOnDestroy && param && param->is_param_loaded())
+    if (m_unloadOnDestroy && param && param->is_param_loaded() &&
+        !AnotherHoldsTheLoad(this, param, OperationBuilderClassId, [&](OM::Object* o) {
+            auto* other = dynamic_cast<OperationBuilder*>(o);
+            return other && other->m_unloadOnDestroy && other->GetParamObject() == param;
+        }))
         param->unload_param();
 }
 

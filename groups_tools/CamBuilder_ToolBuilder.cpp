@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_ToolBuilder.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
@@ -251,7 +252,11 @@ void ToolBuilder::SetManageToolPartBuilder(ManageToolPartBuilder* manager)
 void ToolBuilder::implement_destroy()
 {
     PARAM* param = GetParamObject();
-    if (m_unloadOnDestroy && param && param->is_loaded())
+    if (m_unloadOnDestroy && param && param->is_loaded() &&
+        !AnotherHoldsTheLoad(this, param, ToolBuilderClassId, [&](OM::Object* o) {
+            auto* other = dynamic_cast<ToolBuilder*>(o);
+            return other && other->m_unloadOnDestroy && other->GetParamObject() == param;
+        }))
         param->unload();
     // A manager an undo put back in its slot goes with the slot; one gone already reads as null.
     for (tag_t retired : m_retiredManagers)

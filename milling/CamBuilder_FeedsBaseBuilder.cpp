@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_FeedsBaseBuilder.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "corvane/speeds.hpp"
@@ -134,7 +135,11 @@ bool FeedsBaseBuilder::RecalculateMachiningTime(OPR* operation)
 void FeedsBaseBuilder::implement_destroy()
 {
     PARAM* param = GetParamObject();
-    if (m_unloadOnDestroy && param && param->is_param_loaded())
+    if (m_unloadOnDestroy && param && param->is_param_loaded() &&
+        !AnotherHoldsTheLoad(this, param, FeedsBaseBuilderClassId, [&](OM::Object* o) {
+            auto* other = dynamic_cast<FeedsBaseBuilder*>(o);
+            return other && other->m_unloadOnDestroy && other->GetParamObject() == param;
+        }))
         param->unload_param();
 }
 

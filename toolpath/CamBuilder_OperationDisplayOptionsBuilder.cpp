@@ -1,6 +1,7 @@
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 #include "corvane/display.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "kelmora/part_services.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
@@ -305,11 +306,39 @@ void OperationDisplayOptionsBuilder::cascade_destroy()
     merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
+void OperationDisplayOptionsBuilder::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    const OperationDisplayOptionsBuilder* original = merrow::glue::CopiedFrom(this);
+    if (!original)
+        return;
+    m_firstMadeDirection = original->m_firstMadeDirection;
+    m_madeDirections = original->m_madeDirections;
+}
+
+bool OperationDisplayOptionsBuilder::HoldsMade(tag_t direction) const
+{
+    return direction == m_pathVector || direction == m_firstMadeDirection ||
+           std::find(m_madeDirections.begin(), m_madeDirections.end(), direction) != m_madeDirections.end();
+}
+
 void OperationDisplayOptionsBuilder::implement_destroy()
 {
-    // A path vector made here that nothing else took goes with the builder.
+    // A path vector made here that nothing else took goes with the builder; a copy or original still alive over
+    // the same operation may name it (and commits it) though the vector is held by no reference.
+    std::vector<const OperationDisplayOptionsBuilder*> others;
+    if (PARAM* param = GetParamObject()) {
+        OM::Object** referrers = nullptr;
+        const int n = OM_ask_referencing_top_objects(param, OperationDisplayOptionsBuilderClassId, &referrers);
+        for (int i = 0; i < n; ++i)
+            if (auto* b = dynamic_cast<const OperationDisplayOptionsBuilder*>(referrers[i]); b && b != this)
+                others.push_back(b);
+        SM_free(referrers);
+    }
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    auto destroyUnused = [](tag_t made) {
+    auto destroyUnused = [&](tag_t made) {
+        if (std::any_of(others.begin(), others.end(), [&](const auto* b) { return b->HoldsMade(made); }))
+            return;
         if (OM::Object* direction = TAG_ask_pointer_of_tag(made))
             if (OM_count_referencing_top_objects(direction, anyObject) == 0)
                 direction->AsMethodicObject()->cascade_destroy();

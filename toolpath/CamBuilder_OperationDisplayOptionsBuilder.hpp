@@ -33,6 +33,8 @@ public:
     char* ask_journal_class_name() override;
     // The path vectors it made go with it, unless something else holds them.
     void cascade_destroy() override;
+    // A copy names the path vector its original made: both hold the made vectors, the last of them deletes them.
+    void post_copy() override;
 
     DisplayTool* GetDisplayToolBuilder() const;
     DisplayPath* GetDisplayPathBuilder() const;
@@ -133,6 +135,7 @@ private:
     void CommitPathRecord(PARAM* param);
     void CommitProcessDisplay(PARAM* param);
     void implement_destroy();
+    bool HoldsMade(tag_t direction) const;
 
     // Not an attribute: every path vector InitCreate made, which stays made whatever is undone; it only grows.
     // The first is held apart: most builders make one, and a vector's block for it cost more than its reads.

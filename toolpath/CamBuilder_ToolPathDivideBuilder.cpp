@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_ToolPathDivideBuilder.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -180,7 +181,11 @@ int* ToolPathDivideBuilder::GetAllDivideEvents(int* count)
 void ToolPathDivideBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
-    if (m_unloadOnDestroy && operation && operation->is_param_loaded())
+    if (m_unloadOnDestroy && operation && operation->is_param_loaded() &&
+        !AnotherHoldsTheLoad(this, operation, ToolPathDivideBuilderClassId, [&](OM::Object* o) {
+            auto* other = dynamic_cast<ToolPathDivideBuilder*>(o);
+            return other && other->m_unloadOnDestroy && other->GetParamObject() == operation;
+        }))
         operation->unload_param();
 #if !MERROW_OLDER_BUILD
     m_retired.DestroyAll();

@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_ToolPathSplitBuilder.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/environment.hpp"
 #include "dostrel/error.hpp"
@@ -74,7 +75,11 @@ tag_t ToolPathSplitBuilder::commit()
 void ToolPathSplitBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
-    if (m_unloadOnDestroy && operation && operation->is_param_loaded())
+    if (m_unloadOnDestroy && operation && operation->is_param_loaded() &&
+        !AnotherHoldsTheLoad(this, operation, ToolPathSplitBuilderClassId, [&](OM::Object* o) {
+            auto* other = dynamic_cast<ToolPathSplitBuilder*>(o);
+            return other && other->m_unloadOnDestroy && other->GetParamObject() == operation;
+        }))
         operation->unload_param();
     m_retired.DestroyAll();
 }

@@ -1,4 +1,5 @@
 #include "toolpath/CamBuilder_ToolPathTiltBuilder.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -131,7 +132,11 @@ tag_t ToolPathTiltBuilder::commit()
 void ToolPathTiltBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
-    if (m_unloadOnDestroy && operation && operation->is_param_loaded())
+    if (m_unloadOnDestroy && operation && operation->is_param_loaded() &&
+        !AnotherHoldsTheLoad(this, operation, ToolPathTiltBuilderClassId, [&](OM::Object* o) {
+            auto* other = dynamic_cast<ToolPathTiltBuilder*>(o);
+            return other && other->m_unloadOnDestroy && other->GetParamObject() == operation;
+        }))
         operation->unload_param();
     m_retired.DestroyAll();
 }

@@ -1,22 +1,38 @@
-// Deep copies of every class the random program can make, found through the glue's tables of owned
-// references (the ones the copies use): a copy owns copies of its own, so the original may go, and the update
-// with it, and the copy still works; then the copy goes and leaves nothing behind. A copy undone leaves nothing.
+// Deep copies of every concrete class the library registers, each made over a random program's tree by its row
+// (or by its owner), found through the glue's tables of owned references (the ones the copies use): a copy owns
+// copies of its own, so the original may go, and the update with it, and the copy still works; then the copy goes
+// and leaves nothing behind. A copy undone leaves nothing. Either side, the other destroyed uncommitted, commits
+// what the same builder commits where no copy was made.
+#include "corvane/items.hpp"
+#include "corvane/operations.hpp"
+#include "corvane/udop.hpp"
+#include "corvane/param.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 #include "ferlow/select.hpp"
+#include "framework/CamBuilder_CamBaseBuilder.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "geometry/CamBuilder_GeometryCollection.hpp"
 #include "geometry/CamBuilder_GeometrySeed.hpp"
+#include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
+#include "ostrane/collector.hpp"
+#include "support/fixtures.hpp"
+#include "support/library_classes.hpp"
 #include "support/random_program.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -201,38 +217,491 @@ std::set<tag_t> DeepCopiesLive()
     return {live.begin(), live.end()};
 }
 
-struct DeepCopiesMade {
-    DeepCopiesObject* object = nullptr;
-    const mtest::random::Kind* kind = nullptr;
-};
+// ---- Making each class.
 
-// A builder of the kind over a fresh random tree; a few seeds, as a factory may refuse what one tree offers.
-DeepCopiesObject* DeepCopiesMake(const mtest::random::Kind& kind)
+// Every concrete class the library registers (the tests' own classes aside), in registration order.
+std::vector<int> DeepCopiesConcreteClasses()
 {
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        HOST_reset();
-        mtest::random::Program p(seed);
-        p.BuildTree();
-        try {
-            if (DeepCopiesObject* o = kind.create(p); o && o->GetClassId() == *kind.classId)
-                return o;
-        } catch (...) {
-        }
+    std::vector<int> out;
+    for (int id : merrow::glue::RegisteredClasses()) {
+        HOST_ClassInfo info;
+        if (mtest::IsLibraryClass(id) && HOST_class_info(id, &info) && info.hasSizeOf)
+            out.push_back(id);
     }
+    return out;
+}
+
+std::string DeepCopiesShortName(int classId)
+{
+    const std::string name = OM_ask_class_name(classId);
+    return name.substr(name.rfind(':') + 1);
+}
+
+// The row of the class itself (the one that may make it), null when none has a create function.
+const mtest::random::Kind* DeepCopiesKindOf(int classId)
+{
+    for (const mtest::random::Kind& kind : mtest::random::Registered())
+        if (*kind.classId == classId && kind.create)
+            return &kind;
     return nullptr;
 }
 
+// The edits of a class: the calls of its rows and its ancestors' rows, but for the commits (the copy comes before
+// any) and the calls that destroy.
+std::vector<const mtest::random::Call*> DeepCopiesEdits(int classId)
+{
+    std::vector<const mtest::random::Call*> out;
+    for (const mtest::random::Kind& kind : mtest::random::Registered()) {
+        if (!*kind.classId || !DeepCopiesOM::IsSubClass(classId, *kind.classId))
+            continue;
+        for (const mtest::random::Call& call : kind.calls) {
+            const std::string name = call.name;
+            if (name == "commit" || name == "CommitTo" || name.find("estroy") != std::string::npos ||
+                name.find("Delete") != std::string::npos)
+                continue;
+            out.push_back(&call);
+        }
+    }
+    return out;
+}
+
+constexpr int kDeepCopiesEdits = 4;
+constexpr std::uint64_t kDeepCopiesSeeds = 12;
+
+// The tree the builders are made over: the random program's groups, tools and operations (each kind the rows
+// look for), without its random items, which cost most of its time and tell a copy nothing.
+void DeepCopiesTree()
+{
+    mtest::Fixture f;
+    NCGRP* program = f.program("PROGRAM");
+    NCGRP* sub = f.program("SUB", program);
+    NCGRP* method = f.method("METHOD");
+    NCGRP* machine = f.machine("MACHINE");
+    NCGRP* workpiece = f.geometry("WORKPIECE");
+    NCGRP* part = f.geometry("PART", workpiece);
+    CUTTER* t1 = f.tool("T1", machine);
+    CUTTER* t2 = f.tool("T2");
+    f.operation("O1", part, {.program = sub, .method = method, .machine = machine, .tool = t1});
+    f.operation("O2", workpiece, {.program = program});
+    f.udop("U1", part, {.program = sub, .method = method, .tool = t2});
+    f.make_operation<PMOP>("P1", part, {.program = sub, .method = method, .tool = t1});
+    f.make_operation<WEOP>("W1", workpiece, {.program = program, .tool = t2});
+    f.make_operation<TROPR>("R1", part, {.program = sub, .method = method, .tool = t2});
+    f.make_operation<TFOPR>("F1", part, {.program = sub, .tool = t2});
+    f.make_operation<TTDOPR>("D1", part, {.program = sub, .tool = t2});
+    f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
+    f.make_operation<LMCOP>("L1", workpiece, {.program = program});
+    f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
+    tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
+    HOST_create_collector({a, b});
+    HOST_create_collector({});
+}
+
+// Classes whose rows make them over builders of other kinds, found live: those kinds, made first by their rows.
+const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
+{
+    static const std::map<std::string, std::vector<std::string>> needs = {
+        {"AmStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"BndStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"DmSurfStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"BndCutAngleCiBuilder", {"MillingCutAngle"}},
+        {"BladeCutLevels", {"SurfaceContourBuilder"}},
+        {"FlowCutSteepContainment", {"FlowBuilder"}},
+        {"GeometryGroup", {"OperationBuilder"}},
+        {"OperationPathDisplayColorsBuilder", {"PathDisplayColors"}},
+        {"Page", {"ToolPath"}},
+        {"TpeRangeSelectionBuilder", {"ToolPath"}},
+        {"SpunOutline", {"SpunOutlineGeom"}},
+    };
+    return needs;
+}
+
+const mtest::random::Kind* DeepCopiesKindNamed(const std::string& name)
+{
+    for (const mtest::random::Kind& kind : mtest::random::Registered())
+        if (kind.name == name && kind.create && *kind.classId)
+            return &kind;
+    return nullptr;
+}
+
+// One program, over its tree, with one builder of the class made and edited: all that the seed decides, so the
+// same seed makes the same builder again in a fresh host.
+struct DeepCopiesScene {
+    std::unique_ptr<mtest::random::Program> program;
+    std::set<tag_t> tree;
+    DeepCopiesObject* builder = nullptr;
+    std::string why; // why no builder was made
+};
+
+// Makes the builder over the tree; false when the seed does not give one of exactly that class.
+bool DeepCopiesStage(DeepCopiesScene& scene, const mtest::random::Kind& kind, std::uint64_t seed, bool edit)
+{
+    HOST_reset();
+    scene.program = std::make_unique<mtest::random::Program>(seed);
+    mtest::random::Program& p = *scene.program;
+    DeepCopiesTree();
+    HOST_journal_enable(false);
+    HOST_read_trace_enable(false);
+    scene.builder = nullptr;
+    scene.why = "its create gave nothing";
+    try {
+        if (auto need = DeepCopiesNeeds().find(kind.name); need != DeepCopiesNeeds().end())
+            for (const std::string& name : need->second)
+                if (const mtest::random::Kind* other = DeepCopiesKindNamed(name))
+                    for (int tries = 0; tries < 4 && !p.Live(*other->classId); ++tries)
+                        try {
+                            other->create(p);
+                        } catch (const VORN::ERROR::Exception&) {
+                        }
+        scene.tree = DeepCopiesLive();
+        scene.builder = kind.create(p);
+    } catch (const VORN::ERROR::Exception& e) {
+        scene.why = "its create raised " + std::to_string(e.Number()) + ": " + e.Message();
+        return false;
+    }
+    if (!scene.builder || scene.builder->GetClassId() != *kind.classId) {
+        if (scene.builder)
+            scene.why = std::string("its create made a ") + OM_ask_class_name(scene.builder->GetClassId());
+        return false;
+    }
+    const tag_t tag = scene.builder->GetObjectTag();
+    if (edit) {
+        const std::vector<const mtest::random::Call*> edits = DeepCopiesEdits(*kind.classId);
+        for (int i = 0; i < kDeepCopiesEdits && !edits.empty(); ++i) {
+            const mtest::random::Call* call = edits[static_cast<std::size_t>(p.Pick(static_cast<int>(edits.size())))];
+            try {
+                call->run(p, static_cast<mtest::random::Object*>(scene.builder));
+            } catch (const VORN::ERROR::Exception&) {
+            }
+            if (TAG_ask_pointer_of_tag(tag) != scene.builder) {
+                scene.why = std::string("its call ") + call->name + " took it away";
+                return false;
+            }
+        }
+    }
+    UPDATE_do_update();
+    return TAG_ask_pointer_of_tag(tag) == scene.builder;
+}
+
+// The first seed whose tree makes a builder of the kind (edited or not), 0 when none does; why the last failed.
+std::uint64_t DeepCopiesSeed(const mtest::random::Kind& kind, bool edit, std::string* why = nullptr)
+{
+    for (std::uint64_t seed = 1; seed <= kDeepCopiesSeeds; ++seed) {
+        DeepCopiesScene scene;
+        if (DeepCopiesStage(scene, kind, seed, edit))
+            return seed;
+        if (why)
+            *why = scene.why;
+    }
+    return 0;
+}
+
+// ---- What a commit writes.
+
+// Tags as the comparison reads them: those of the tree as they are, the others by the order in which the
+// outcome first names them; each with its class, or "gone".
+class DeepCopiesTagNames {
+public:
+    explicit DeepCopiesTagNames(const std::set<tag_t>& tree) : m_tree(tree) {}
+    std::string Name(tag_t tag)
+    {
+        if (tag == NULL_TAG)
+            return "0";
+        const DeepCopiesObject* o = TAG_ask_pointer_of_tag(tag);
+        std::string name;
+        if (m_tree.count(tag)) {
+            name = "t" + std::to_string(tag);
+        } else {
+            auto [it, added] = m_new.try_emplace(tag, m_new.size());
+            name = "n" + std::to_string(it->second);
+        }
+        return name + (o ? "<" + DeepCopiesShortName(o->GetClassId()) + ">" : "<gone>");
+    }
+    bool Tree(tag_t tag) const { return m_tree.count(tag) != 0; }
+
+private:
+    const std::set<tag_t>& m_tree;
+    std::map<tag_t, std::size_t> m_new;
+};
+
+// The text with each whole number that is one of the tags, and no tag of the tree, replaced by its name.
+std::string DeepCopiesNormalise(const std::string& text, const std::set<tag_t>& tags, DeepCopiesTagNames& names)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
+            (i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.' ||
+                       text[i - 1] == '_'))) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '.'))
+            ++j;
+        const std::string token = text.substr(i, j - i);
+        const bool digits = std::all_of(token.begin(), token.end(), [](char c) { return std::isdigit(c); });
+        const tag_t tag = digits && token.size() < 10 ? static_cast<tag_t>(std::stoul(token)) : NULL_TAG;
+        out += tag && tags.count(tag) && !names.Tree(tag) ? names.Name(tag) : token;
+        i = j;
+    }
+    return out;
+}
+
+// An error text without the addresses some name objects by, which differ from run to run.
+std::string DeepCopiesWithoutAddresses(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "0x") == 0 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+            std::size_t j = i + 2;
+            while (j < text.size() && std::isxdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            if (j > i + 2 && (j == text.size() || !std::isalnum(static_cast<unsigned char>(text[j])))) {
+                out += "0x(address)";
+                i = j;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+struct DeepCopiesOutcome {
+    std::string commit;               // "done", or the error it raised
+    std::vector<std::string> journal; // what the commit and the update after it did, in order
+    std::vector<std::string> params;  // every live PARAM afterwards
+    std::vector<std::string> gone;    // the items that name an object no longer there, and what they name
+};
+
+std::set<int> DeepCopiesTagItems()
+{
+    std::set<int> out;
+    for (int slot = 0, n = corvane::ItemSlotCount(); slot < n; ++slot)
+        if (const param_index_att_s& att = corvane::ItemAtSlot(slot);
+            att.type == PARAM_TYPE_TAG || att.type == PARAM_TYPE_TAG_ARRAY)
+            out.insert(att.index);
+    return out;
+}
+
+std::set<tag_t> DeepCopiesNumbers(const std::string& text)
+{
+    std::set<tag_t> out;
+    std::string digits;
+    for (char c : text + " ") {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits += c;
+        } else {
+            if (!digits.empty() && digits.size() < 10)
+                out.insert(static_cast<tag_t>(std::stoul(digits)));
+            digits.clear();
+        }
+    }
+    return out;
+}
+
+// Commits the builder as its caller would (a builder of its own through commit(), a sub-builder through
+// CommitTo()), updates, and reads back what that wrote.
+DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag_t>& tree)
+{
+    DeepCopiesOutcome out;
+    HOST_journal_clear();
+    HOST_journal_enable(true);
+    std::set<tag_t> known = DeepCopiesLive();
+    try {
+        if (auto* b = dynamic_cast<JAX_BUILDER*>(builder))
+            b->commit();
+        else if (auto* c = dynamic_cast<VORN::CamBuilder::CamBaseBuilder*>(builder))
+            c->CommitTo();
+        out.commit = "done";
+    } catch (const VORN::ERROR::Exception& e) {
+        out.commit = "error " + std::to_string(e.Number()) + ": " + DeepCopiesWithoutAddresses(e.Message());
+    }
+    UPDATE_do_update();
+    HOST_journal_enable(false);
+    for (tag_t t : HOST_live_tags())
+        known.insert(t);
+    DeepCopiesTagNames names(tree);
+    const std::set<int> tagItems = DeepCopiesTagItems();
+    std::vector<HOST_JournalEntry> entries = HOST_journal();
+    HOST_journal_clear();
+    // A tag item's value is read as tags whatever they name; in a host call's, a number is a tag only where it was
+    // one while the commit ran.
+    for (HOST_JournalEntry& e : entries) {
+        // A host record written through its own call (a display record's) is named by its tag in the index.
+        if (e.object.empty() && e.index && known.count(static_cast<tag_t>(e.index))) {
+            e.object = names.Name(static_cast<tag_t>(e.index));
+            e.index = 0;
+        }
+        // An item's value is data unless the item holds tags: a number there that happens to be a live tag is none.
+        e.value = DeepCopiesNormalise(e.value,
+                                      !e.index                ? known
+                                      : tagItems.count(e.index) ? DeepCopiesNumbers(e.value)
+                                                                : std::set<tag_t>{},
+                                      names);
+        out.journal.push_back(e.Line());
+    }
+    std::vector<DeepCopiesObject*> params = HOST_live_objects(PARAM::ClassId);
+    std::sort(params.begin(), params.end(), [](const DeepCopiesObject* a, const DeepCopiesObject* b) {
+        return a->GetObjectTag() < b->GetObjectTag();
+    });
+    for (const DeepCopiesObject* o : params) {
+        std::vector<tag_t> tags;
+        const std::string text = HOST_param_text(static_cast<const PARAM*>(o), &tags);
+        const std::set<tag_t> named(tags.begin(), tags.end());
+        out.params.push_back(names.Name(o->GetObjectTag()) + " " + DeepCopiesNormalise(text, named, names));
+        for (tag_t t : tags)
+            if (t && !TAG_ask_pointer_of_tag(t))
+                out.gone.push_back(names.Name(o->GetObjectTag()) + " names " + names.Name(t));
+    }
+    std::sort(out.params.begin(), out.params.end());
+    return out;
+}
+
+// The lines that differ, each from a little before where it first differs, for a readable failure.
+std::string DeepCopiesDiff(const std::vector<std::string>& plain, const std::vector<std::string>& after)
+{
+    std::string out;
+    for (std::size_t i = 0, shown = 0; i < std::max(plain.size(), after.size()) && shown < 4; ++i) {
+        const std::string x = i < plain.size() ? plain[i] : "(none)", y = i < after.size() ? after[i] : "(none)";
+        if (x == y)
+            continue;
+        std::size_t at = 0;
+        while (at < x.size() && at < y.size() && x[at] == y[at])
+            ++at;
+        const std::size_t from = at > 80 ? at - 80 : 0;
+        const std::string lead = from ? x.substr(0, x.find(' ')) + " ..." : "";
+        out += "\n    #" + std::to_string(i) + " with no copy: " + lead + x.substr(from, 300) + "\n    #" +
+               std::to_string(i) + " after copy:   " + lead + y.substr(from, 300);
+        ++shown;
+    }
+    return out;
+}
+
+enum class DeepCopiesKept { Copy, Original };
+
+// The builder made and edited from the seed, copied, one side destroyed without a commit, the other committed.
+DeepCopiesOutcome DeepCopiesAfterCopy(const mtest::random::Kind& kind, std::uint64_t seed, DeepCopiesKept kept)
+{
+    DeepCopiesScene scene;
+    if (!DeepCopiesStage(scene, kind, seed, true))
+        return {"not made again", {}, {}, {}};
+    auto* original = static_cast<DeepCopiesOM::MethodicObject*>(scene.builder);
+    DeepCopiesOM::MethodicObject* copy = nullptr;
+    try {
+        copy = static_cast<DeepCopiesOM::MethodicObject*>(OM_deep_copy_object(original, nullptr));
+    } catch (const VORN::ERROR::Exception& e) {
+        return {"copy raised " + std::to_string(e.Number()) + ": " + e.Message(), {}, {}, {}};
+    }
+    (kept == DeepCopiesKept::Copy ? original : copy)->cascade_destroy();
+    UPDATE_do_update();
+    return DeepCopiesCommit(kept == DeepCopiesKept::Copy ? copy : original, scene.tree);
+}
+
+// ---- The tests.
+
+// A class with a row of its own that makes it is made by that row over the tree; any other is made by its owner:
+// some builder made owns one.
+TEST(DeepCopies, EveryConcreteClassIsMade)
+{
+    std::set<int> owned;
+    std::vector<int> withoutRow;
+    const std::vector<int> concrete = DeepCopiesConcreteClasses();
+    for (int id : concrete) {
+        const mtest::random::Kind* kind = DeepCopiesKindOf(id);
+        if (!kind) {
+            withoutRow.push_back(id);
+            continue;
+        }
+        std::string why;
+        const std::uint64_t seed = DeepCopiesSeed(*kind, false, &why);
+        EXPECT_NE(seed, 0u) << DeepCopiesShortName(id) << " is made by none of the seeds: " << why;
+        if (seed) {
+            DeepCopiesScene scene;
+            DeepCopiesStage(scene, *kind, seed, false);
+            std::set<tag_t> reached;
+            DeepCopiesOwned(scene.builder, reached);
+            for (tag_t t : reached)
+                owned.insert(TAG_ask_pointer_of_tag(t)->GetClassId());
+        }
+    }
+    for (int id : withoutRow)
+        EXPECT_TRUE(owned.count(id)) << DeepCopiesShortName(id)
+                                     << " has no row that makes it, and no builder made owns one";
+#if MERROW_OLDER_BUILD
+    EXPECT_GT(concrete.size(), 15u);
+#else
+    EXPECT_GT(concrete.size(), 30u);
+#endif
+    HOST_reset();
+}
+
+// The comparison runs in slices of the classes, one CTest test each (tests/CMakeLists.txt).
+constexpr int kDeepCopiesSlices = MERROW_DEEP_COPY_SLICES;
+
+class DeepCopiesSlice : public ::testing::TestWithParam<int> {};
+
+// A copy, and the original, each stands alone: with the other destroyed uncommitted, the one kept commits what
+// the same builder commits where no copy was made, and no item names what went with the other.
+// MERROW_DEEP_COPY_CLASS=<class> runs one class (in whichever slice holds it).
+TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
+{
+    const char* only = std::getenv("MERROW_DEEP_COPY_CLASS");
+    const std::vector<int> concrete = DeepCopiesConcreteClasses();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < concrete.size(); i += kDeepCopiesSlices) {
+        const int id = concrete[i];
+        const mtest::random::Kind* kind = DeepCopiesKindOf(id);
+        const std::string name = DeepCopiesShortName(id);
+        if (!kind || (only && *only && name != only))
+            continue;
+        // The first seed that makes and edits the builder gives the commit with no copy made.
+        std::uint64_t seed = 0;
+        DeepCopiesOutcome plain;
+        for (std::uint64_t s = 1; s <= kDeepCopiesSeeds && !seed; ++s) {
+            DeepCopiesScene scene;
+            if (DeepCopiesStage(scene, *kind, s, true)) {
+                seed = s;
+                plain = DeepCopiesCommit(scene.builder, scene.tree);
+            }
+        }
+        if (!seed)
+            continue; // EveryConcreteClassIsMade names it
+        for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
+            const std::string what = name + ", seed " + std::to_string(seed) +
+                                     (kept == DeepCopiesKept::Copy ? ", original destroyed, copy committed"
+                                                                   : ", copy destroyed, original committed");
+            const DeepCopiesOutcome after = DeepCopiesAfterCopy(*kind, seed, kept);
+            EXPECT_EQ(after.commit, plain.commit) << what;
+            EXPECT_TRUE(after.journal == plain.journal)
+                << what << ": the commit wrote otherwise" << DeepCopiesDiff(plain.journal, after.journal);
+            EXPECT_TRUE(after.params == plain.params)
+                << what << ": the PARAMs differ" << DeepCopiesDiff(plain.params, after.params);
+            for (const std::string& g : after.gone)
+                EXPECT_TRUE(std::find(plain.gone.begin(), plain.gone.end(), g) != plain.gone.end())
+                    << what << ": " << g;
+        }
+    }
+    HOST_reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
+
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
-    const std::vector<int> classes = merrow::glue::RegisteredClasses();
-    const std::set<int> library(classes.begin(), classes.end());
+    const std::vector<int> concrete = DeepCopiesConcreteClasses();
+    const std::set<int> library(concrete.begin(), concrete.end());
     std::set<std::string> made, filled, copiedSelection, withTexts;
-    for (const mtest::random::Kind& kind : mtest::random::Registered()) {
-        if (!kind.create || !library.count(*kind.classId))
+    for (int id : concrete) {
+        const mtest::random::Kind* found = DeepCopiesKindOf(id);
+        if (!found)
             continue;
-        DeepCopiesObject* original = DeepCopiesMake(kind);
-        if (!original)
-            continue;
+        const mtest::random::Kind& kind = *found;
+        const std::uint64_t seed = DeepCopiesSeed(kind, false);
+        if (!seed)
+            continue; // EveryConcreteClassIsMade names it
+        DeepCopiesScene scene;
+        DeepCopiesStage(scene, kind, seed, false);
+        DeepCopiesObject* original = scene.builder;
         const std::string name = kind.name;
         made.insert(name);
         auto* part = PART_ask_part_of_object_p(nullptr);

@@ -70,6 +70,7 @@
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
 #include "milling/CamBuilder_FeedsOptimizeBuilder.hpp"
 #include "merrow_carries.hpp"
+#include "support/library_classes.hpp"
 #include "support/random_program.hpp"
 #include "toolpath/CamBuilder_AnalyzeToolBuilder.hpp"
 #include "corvane/analysis_display.hpp"
@@ -1642,7 +1643,7 @@ TEST(RandomTree, OnlyEventSlotsOwnTheirEntities)
 }
 
 // Every builder class the library can make has its row: a new class without one fails here. Classes
-// that tests define for themselves are named ...Probe... and left out. Each library is checked with the
+// that tests define for themselves are left out: the library does not export their ids. Each library is checked with the
 // rows it carries; a row names a class that library registers.
 TEST(RandomProgramKinds, EveryBuilderClassHasARow)
 {
@@ -1659,8 +1660,8 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
             continue;
         }
         misses = 0;
-        if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf ||
-            info.name.find("Probe") != std::string::npos)
+        // The tests' own classes are no builders of the library, whatever their names.
+        if (info.name.rfind("VORN::CamBuilder::", 0) != 0 || !info.hasSizeOf || !mtest::IsLibraryClass(id))
             continue;
         checked.insert(id);
         EXPECT_TRUE(rows.count(id)) << info.name << " has no row in the random program";
@@ -1669,7 +1670,7 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
     for (const mtest::random::Kind& k : mtest::random::Registered()) {
         HOST_ClassInfo info;
         if (k.create && HOST_class_info(*k.classId, &info) && info.name.rfind("VORN::CamBuilder::", 0) == 0 &&
-            info.hasSizeOf && info.name.find("Probe") == std::string::npos) {
+            info.hasSizeOf && mtest::IsLibraryClass(*k.classId)) {
             EXPECT_TRUE(checked.count(*k.classId)) << k.name << " has a factory row the scan missed";
         }
     }
