@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_DriveChainItemBuilder.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
@@ -75,6 +76,16 @@ void DriveChainItemBuilder::implement_destroy()
     if (InheritableFeedBuilder* feed = GetFeedCutBuilder()) {
         SetFeedCutBuilder(nullptr);
         UPDATE_log_entity_to_delete(feed->GetObjectTag());
+    }
+}
+
+void DriveChainItemBuilder::post_copy()
+{
+    CamBaseBuilder::post_copy();
+    if (InheritableFeedBuilder* feed = GetFeedCutBuilder()) {
+        auto* own = static_cast<InheritableFeedBuilder*>(OM_deep_copy_object(feed, this));
+        merrow::glue::NoteCopy(this, feed, own);
+        SetFeedCutBuilder(own);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     // The feed builder.
     void CommitTo() override;
     void cascade_destroy() override;
+    // The feed builder the destroy gives up becomes the copy's own.
+    void post_copy() override;
 
     // The feed builder of an attribute of this class that is bound to the item; null for none.
     virtual InheritableFeedBuilder* GetFeedBuilder(int itemIndex);

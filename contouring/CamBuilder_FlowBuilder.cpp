@@ -18,6 +18,7 @@
 #include "pellarn/scopr_flow.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace VORN::CamBuilder {
 
@@ -318,6 +319,22 @@ void FlowBuilder::implement_destroy()
     for (Cam::Containment* c : {nonSteep, steep})
         if (c)
             UPDATE_log_object_to_delete(c);
+}
+
+void FlowBuilder::post_copy()
+{
+    SCDriveMethodBuilder::post_copy();
+    PARAM* param = GetParamObject();
+    const std::pair<const OM::AttributeId&, Cam::Containment*> regions[] = {
+        {m_nonSteepContainmentAttId, GetNonSteepContainment()}, {m_steepContainmentAttId, GetSteepContainment()}};
+    for (const auto& [att, containment] : regions) {
+        if (!containment || !param || HeldByOperation(containment))
+            continue;
+        Cam::Containment* own = Cam::ContainmentFactory::Create(param->GetObjectTag(), containment->ask_case());
+        own->initialize_from(containment);
+        merrow::glue::NoteCopy(this, containment, own);
+        OM::SetReferencedObject(this, att, own);
+    }
 }
 
 void FlowBuilder::cascade_destroy()

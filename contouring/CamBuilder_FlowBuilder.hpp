@@ -42,6 +42,8 @@ public:
     MillingStepoverBuilder* GetDpmStepoverBuilder() const override;
     // Containments made here and not handed to the operation are deleted with the next update.
     void cascade_destroy() override;
+    // Containments the destroy would delete become the copy's own, and its cuttings are bound to them.
+    void post_copy() override;
 
     // 1 and 2 as given, anything else as 0.
     virtual JA_FLOW_BUILDER_flow_offset_mode_type GetFlowcutMode();

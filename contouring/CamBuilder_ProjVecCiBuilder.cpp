@@ -240,6 +240,35 @@ void ProjVecCiBuilder::implement_destroy()
     // The list stays: an undo that brings the builder back brings back what it made.
 }
 
+void ProjVecCiBuilder::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    m_made.clear();
+    const ProjVecCiBuilder* original = merrow::glue::CopiedFrom(this);
+    if (!original)
+        return;
+    auto madeByOriginal = [&](tag_t t) {
+        return t != NULL_TAG && TAG_ask_pointer_of_tag(t) &&
+               std::find(original->m_made.begin(), original->m_made.end(), t) != original->m_made.end();
+    };
+    double point[3] = {0, 0, 0};
+    if (m_point != NULL_TAG && TAG_ask_pointer_of_tag(m_point))
+        ES_ask_coordinates_of_point(m_point, point);
+    if (madeByOriginal(m_point)) {
+        const tag_t own = ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), point);
+        m_made.push_back(own);
+        SetPoint(own);
+    }
+    if (madeByOriginal(m_vector)) {
+        double direction[3] = {0, 0, -1};
+        DIRR_ask_direction(m_vector, direction);
+        PARAM* param = GetParamObject();
+        const tag_t own = DIRR_create_doubles(param ? param->ask_object_tag() : NULL_TAG, 0, point, direction);
+        m_made.push_back(own);
+        SetVector(own);
+    }
+}
+
 void ProjVecCiBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] { implement_destroy(); });

@@ -28,6 +28,8 @@ public:
     // Creation again on the PARAM and owner: a PARAM deleted since raises 3775002.
     void UpdateData() override;
     void cascade_destroy() override;
+    // The point and direction the original made, which its destroy deletes, become the copy's own.
+    void post_copy() override;
 
     virtual JA_PROJ_VEC_CI_BUILDER_dpm_proj_types GetDpmProjType();
     // Any value outside 1 to 9 stores type 0.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace merrow::glue {
 
@@ -472,12 +473,39 @@ void OwnCopiesListItems(CopySession& session, OM::Object* copy, std::vector<OM::
 
 } // namespace
 
+namespace {
+// Copies a holder's post_copy noted before any copy session began: its own cascade_post_copy begins one.
+struct NotedCopy {
+    OM::Object* holder;
+    OM::Object* original;
+    OM::Object* copy;
+};
+std::vector<NotedCopy> g_notedCopies;
+} // namespace
+
+void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy)
+{
+    if (!original || !copy)
+        return;
+    if (g_copySession)
+        g_copySession->Add(original, copy);
+    else
+        g_notedCopies.push_back({holder, original, copy});
+}
+
 void OwnCopies(OM::Object* copy)
 {
     CopySession outermost;
     const bool first = !g_copySession;
-    if (first)
+    if (first) {
         g_copySession = &outermost;
+        std::erase_if(g_notedCopies, [&](const NotedCopy& n) {
+            if (n.holder != copy)
+                return false;
+            outermost.Add(n.original, n.copy);
+            return true;
+        });
+    }
     CopySession& session = *g_copySession;
     struct Replaced {
         const OwnedAttribute* attribute;

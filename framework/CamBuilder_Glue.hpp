@@ -269,6 +269,10 @@ MERROW_API std::vector<int> RegisteredClasses();
 // name the copy (and each other) where they named the original (or what the original owns).
 MERROW_API void OwnCopies(OM::Object* copy);
 
+// In the holder's post_copy: the copy it made of an object it holds through a plain reference (one its destroy
+// deletes). References to the original in what the same outermost copy makes name the copy, as for owned ones.
+MERROW_API void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy);
+
 // In a post_copy (or what it calls): the object the copy is being made from, which the host names while the
 // copy's hooks run; null elsewhere. A class that must read what only the original knows (which of the memory
 // it names it still holds) reads it here.

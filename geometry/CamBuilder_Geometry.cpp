@@ -5,6 +5,7 @@
 #include "corvane/session.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/tag_object_map.hpp"
 #include "geometry/CamBuilder_CamGeometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
@@ -845,6 +846,27 @@ int Geometry::GetFeatureFilterSubTypes()
 {
     GeometryOptions* settings = GetDialogSettings();
     return settings && (settings->GetFilterTypes() & FeatureFilterBit) ? settings->GetFilterFeatureSubTypes() : 0;
+}
+
+// A copy stands alone: what the destroy deletes is its own, else either side's destroy takes it from the other.
+void Geometry::post_copy()
+{
+    CamBaseBuilder::post_copy();
+    if (m_deleteCamGeomBuilderInDestroy)
+        if (OM::MethodicObject* adapter = m_camGeomBuilder.get()) {
+            OM::Object* own = OM_deep_copy_object(adapter, this);
+            merrow::glue::NoteCopy(this, adapter, own);
+            OM::SetReferencedObject(this, m_camGeomBuilderAttId, own);
+            // The decomposed list lives in the original adapter's pool: rebuilt from this one when asked.
+            merrow::glue::Store(this, m_decomposedGeomList, static_cast<RING_header_s*>(nullptr));
+        }
+    if (GeometryOptions* settings = GetDialogSettings()) {
+        OM::Object* own = OM_deep_copy_object(settings, this);
+        merrow::glue::NoteCopy(this, settings, own);
+        OM::SetReferencedObject(this, m_dialogSettingsAttId, own);
+    }
+    // The replaced rows are the original's to keep for its undo.
+    SetRemovedLength(0);
 }
 
 // Destruction.

@@ -84,6 +84,8 @@ public:
 
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // The adapter the destroy deletes, and the dialog settings, become the copy's own.
+    void post_copy() override;
     void Notify(void* data) override;
 
     ICamGeometry* GetCamGeomBuilder() const;
