@@ -14,6 +14,7 @@
 #include "ferlow/select.hpp"
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 #include "framework/CamBuilder_Glue.hpp"
+#include "framework/deep_copy_edits.hpp"
 #include "geometry/CamBuilder_GeometryCollection.hpp"
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "kelmora/builder.hpp"
@@ -378,6 +379,7 @@ bool DeepCopiesStage(DeepCopiesScene& scene, const mtest::random::Kind& kind, st
                 return false;
             }
         }
+        mtest::deep_copy_edits::Apply(kind.name, p, scene.builder);
     }
     UPDATE_do_update();
     return TAG_ask_pointer_of_tag(tag) == scene.builder;
@@ -513,6 +515,7 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
             b->commit();
         else if (auto* c = dynamic_cast<VORN::CamBuilder::CamBaseBuilder*>(builder))
             c->CommitTo();
+        mtest::deep_copy_edits::Commit(builder);
         out.commit = "done";
     } catch (const VORN::ERROR::Exception& e) {
         out.commit = "error " + std::to_string(e.Number()) + ": " + DeepCopiesWithoutAddresses(e.Message());

@@ -1,0 +1,273 @@
+// The walk's named edits: each leaves the builder owning something new and uncommitted, where a copy that shares it
+// with its original loses it when the original goes.
+#include "framework/deep_copy_edits.hpp"
+
+#include "merrow_carries.hpp"
+#include "corvane/geomlist.hpp"
+#include "corvane/bounding.hpp"
+#include "corvane/operations.hpp"
+#include "dostrel/error.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/memory.hpp"
+#include "kelmora/part.hpp"
+#include "kelmora/update.hpp"
+#include "lurrin/direction.hpp"
+#include "lurrin/point.hpp"
+#include "ostrane/collector.hpp"
+#include "trevalt/taxis_interpolate.hpp"
+#if MERROW_CARRIES(FollowCurveMoveBuilder)
+#include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeProfileMove)
+#include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#endif
+#if MERROW_CARRIES(SmartVectorCompBuilder)
+#include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CamGeometry)
+#include "geometry/CamBuilder_CamGeometry.hpp"
+#include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#endif
+#if MERROW_CARRIES(DerivedBlankDefinition)
+#include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
+#endif
+#if MERROW_CARRIES(ToolAxisInterpolate)
+#include "contouring/CamBuilder_ToolAxisInterpolate.hpp"
+#endif
+#if MERROW_CARRIES(InterpolateAngle)
+#include "contouring/CamBuilder_InterpolateAngle.hpp"
+#endif
+#if MERROW_CARRIES(InterpolateVector)
+#include "contouring/CamBuilder_InterpolateVector.hpp"
+#endif
+#if MERROW_CARRIES(CustomizeSubops)
+#include "feature/CamBuilder_CustomizeSubopParameter.hpp"
+#include "feature/CamBuilder_CustomizeSubops.hpp"
+#endif
+
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace mtest::deep_copy_edits {
+
+namespace {
+
+namespace CB = VORN::CamBuilder;
+using Edit = std::function<void(mtest::random::Program&, VORN::OM::Object*)>;
+
+#if MERROW_CARRIES(ToolAxisInterpolate)
+// The operation the builder edits, which it keeps to itself.
+struct InterpolateAccess : CB::ToolAxisInterpolate {
+    using CB::ToolAxisInterpolate::GetParamObject;
+};
+SCOPR* OperationOf(CB::ToolAxisInterpolate* b)
+{
+    return dynamic_cast<SCOPR*>((b->*&InterpolateAccess::GetParamObject)());
+}
+
+// Items committed to the operation before the edit: the ones only the factory knows (u, rail, system) included.
+void CommitInterpolateItems(CB::ToolAxisInterpolate* b)
+{
+    auto* operation = OperationOf(b);
+    if (!operation)
+        return;
+    const tag_t e1 = HOST_create_point(0, 1, 0), e2 = HOST_create_point(0, 2, 0);
+    HOST_set_interpolate_drive_geometry(true);
+    HOST_set_interpolate_defaults({{.point = HOST_create_point(1, 0, 0),
+                                    .vector = HOST_create_direction({0, 0, 0}, {0, 0, 1}),
+                                    .entity = e1, .lead = 3, .tilt = 4, .u = 0.5, .rail = 2, .system = true},
+                                   {.point = HOST_create_point(2, 0, 0),
+                                    .vector = HOST_create_direction({0, 0, 0}, {1, 0, 0}),
+                                    .entity = e2, .lead = 5, .tilt = 6, .u = 0.25, .rail = 1}});
+    CB::ToolAxisInterpolate* setup = CB::ToolAxisInterpolateFactory::Create(operation);
+    setup->SetInterpolateType(b->GetInterpolateType());
+    setup->ResetToDefault();
+    setup->CommitTo();
+    setup->cascade_destroy();
+    UPDATE_do_update();
+    // The builder reads them again, as one made now would.
+    b->ClearInterpolateData();
+}
+#endif
+
+const std::map<std::string, Edit>& Edits()
+{
+    static const std::map<std::string, Edit> edits = {
+#if MERROW_CARRIES(FollowCurveMoveBuilder)
+        // Over no move it makes its own.
+        {"FollowCurveMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::FollowCurveMoveBuilder*>(o);
+             b->SetStartPoint(HOST_create_point(1, 2, 3));
+             b->SetEndPoint(HOST_create_point(4, 5, 6));
+         }},
+#endif
+#if MERROW_CARRIES(TeachmodeProfileMove)
+        // Its three geometry lists filled.
+        {"TeachmodeProfileMove",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::TeachmodeProfileMove*>(o);
+             b->SetRadialSafeClearance(1.5);
+             b->SetStartPoint(HOST_create_point(0, 0, 9));
+             int n = 0;
+             for (RING_header_s* list :
+                  {b->GetDriveGeometryList(), b->GetStartCheckGeometryList(), b->GetStopCheckGeometryList()})
+                 if (list)
+                     CAMGEOM_init_item(list, CAMGEOM_create_item(list), HOST_create_point(++n, 0, 0), 0.01,
+                                       CAMGEOM_HOLES_none, MATERIAL_SIDE_1);
+         }},
+#endif
+#if MERROW_CARRIES(SmartVectorCompBuilder)
+        // Another direction given where the item held one (or none); an inherited one moved in place.
+        {"SmartVectorCompBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::SmartVectorCompBuilder*>(o);
+             b->SetObjectTag(HOST_create_direction({0, 0, 3}, {1, 0, 0}));
+             HOST_set_direction(b->GetObjectTag(), {1, 1, 2}, {0, 1, 0});
+         }},
+#endif
+#if MERROW_CARRIES(CamGeometry)
+        // A new row's collector, and a plain entity after it.
+        {"CamGeometry",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::CamGeometry*>(o);
+             if (RING_header_s* list = b->GetGeomList()) {
+                 const tag_t collector = HOST_create_collector({HOST_create_point(0, 0, 0)})->GetObjectTag();
+                 CB::GEOMETRY__CreateGeometryItem(list, collector, 0.01, CAMGEOM_HOLES_none, MATERIAL_SIDE_1);
+                 CB::GEOMETRY__CreateGeometryItem(list, HOST_create_point(1, 0, 0), 0.01, CAMGEOM_HOLES_none,
+                                                  MATERIAL_SIDE_1);
+             }
+         }},
+#endif
+#if MERROW_CARRIES(DerivedBlankDefinition)
+        {"DerivedBlankDefinition",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::DerivedBlankDefinition*>(o)->SetBlankAxis({1, 0, 0});
+         }},
+#endif
+#if MERROW_CARRIES(ToolAxisInterpolate)
+        // Committed items, then one moved and the method changed.
+        {"ToolAxisInterpolate",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ToolAxisInterpolate*>(o);
+             CommitInterpolateItems(b);
+             b->SetInterpolationMethod(CB::JA_TOOL_AXIS_INTERPOLATE_interpolation_method_types(1));
+             b->MoveDownItem(0);
+             b->SetCurrentData(1);
+         }},
+#endif
+#if MERROW_CARRIES(InterpolateAngle)
+        {"InterpolateAngle",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::InterpolateAngle*>(o);
+             CommitInterpolateItems(b);
+             b->Add(1, HOST_create_point(3, 0, 0), HOST_create_point(0, 3, 0), 7, 8);
+             b->Modify(0, HOST_create_point(4, 0, 0), 1, 2);
+         }},
+#endif
+#if MERROW_CARRIES(InterpolateVector)
+        {"InterpolateVector",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::InterpolateVector*>(o);
+             CommitInterpolateItems(b);
+             b->Add(1, HOST_create_point(3, 0, 0), HOST_create_direction({0, 0, 0}, {0, 1, 0}),
+                    HOST_create_point(0, 3, 0));
+         }},
+#endif
+#if MERROW_CARRIES(CustomizeSubops)
+        // A new move type, the first switched off, a custom parameter added to one.
+        {"CustomizeSubops",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::CustomizeSubops*>(o);
+             b->AddSubop(1, VORN::UString("Drill"));
+             b->UpdateCustomList();
+             b->UpdateCheckedStatus(0, false);
+             for (int id = 10001; id < 10010; ++id)
+                 if (CB::CustomizeSubopParameter* parameters = b->GetSubopBuilder(id)) {
+                     VORN::UString name("Depth");
+                     parameters->AddItem(-1, CB::CUSTOM_SUBOP_PARAM_DOUBLE, name);
+                     break;
+                 }
+         }},
+#endif
+    };
+    return edits;
+}
+
+#if MERROW_CARRIES(ToolAxisInterpolate)
+// What a commit wrote to the operation's interpolation, which no PARAM item shows.
+void JournalInterpolateWritten(CB::ToolAxisInterpolate* b)
+{
+    auto* operation = OperationOf(b);
+    HOST_InterpolateWritten written;
+    if (!operation || !HOST_interpolate_written(operation, &written))
+        return;
+    std::ostringstream text;
+    text << "type " << written.type << " method " << written.method;
+    for (const HOST_InterpolateItem& i : written.items)
+        text << " [" << i.point << " " << i.vector << " " << i.entity << " " << i.lead << " " << i.tilt << " " << i.u
+             << " " << i.rail << " " << i.system << "]";
+    HOST_JournalEntry e;
+    e.call = "interpolate_written";
+    e.value = text.str();
+    HOST_journal_record(std::move(e));
+}
+#endif
+
+} // namespace
+
+void Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder)
+{
+    const auto edit = Edits().find(className);
+    if (edit == Edits().end() || !builder)
+        return;
+    try {
+        edit->second(p, builder);
+    } catch (const VORN::ERROR::Exception&) {
+    }
+    UPDATE_do_update();
+}
+
+bool Commit(VORN::OM::Object* builder)
+{
+    const int classId = builder->GetClassId();
+    (void)classId;
+#if MERROW_CARRIES(ToolAxisInterpolate)
+    if (VORN::OM::IsSubClass(classId, CB::ToolAxisInterpolateClassId)) {
+        JournalInterpolateWritten(static_cast<CB::ToolAxisInterpolate*>(builder));
+        return false;
+    }
+#endif
+#if MERROW_CARRIES(CamGeometry)
+    if (VORN::OM::IsSubClass(classId, CB::CamGeometryClassId)) {
+        auto* b = static_cast<CB::CamGeometry*>(builder);
+        b->StoreGeomList(b->GetGeomList());
+        b->PostCommit();
+        return true;
+    }
+#endif
+#if MERROW_CARRIES(CustomizeSubops)
+    if (VORN::OM::IsSubClass(classId, CB::CustomizeSubopsClassId)) {
+        static_cast<CB::CustomizeSubops*>(builder)->CommitSubopTypes();
+        return true;
+    }
+#endif
+#if MERROW_CARRIES(DerivedBlankDefinition)
+    if (VORN::OM::IsSubClass(classId, CB::DerivedBlankDefinitionClassId)) {
+        int count = 0;
+        int* bodies = nullptr;
+        const bool made = static_cast<CB::DerivedBlankDefinition*>(builder)->CreateDerivedBody(
+            2, 1, 3, Cam::IParametricGeometryData::BlankType1, &count, &bodies);
+        SM_free(bodies);
+        HOST_JournalEntry e;
+        e.call = "CreateDerivedBody";
+        e.value = std::to_string(made) + " " + std::to_string(count);
+        HOST_journal_record(std::move(e));
+        return true;
+    }
+#endif
+    return false;
+}
+
+} // namespace mtest::deep_copy_edits
