@@ -93,9 +93,9 @@ void ToolAxisInterpolate::post_copy()
     // come from the operation and take the steps the original's took since, then the values the original's items
     // hold now. A refusal leaves the original's data to the original.
     merrow::glue::Store(this, m_iInterpolateData, static_cast<Cam::IToolAxisInterpolate*>(nullptr));
-    const ToolAxisInterpolate* original =
-        merrow::glue::CopiedFrom(this, ToolAxisInterpolateClassId, {GetParamObject()},
-                                 [&](const ToolAxisInterpolate& r) { return r.m_iInterpolateData == from && r.MadeOf(from); });
+    const ToolAxisInterpolate* original = merrow::glue::CopiedFrom(this);
+    if (original && (original->m_iInterpolateData != from || !original->MadeOf(from)))
+        original = nullptr;
     int status = 1;
     Cam::IToolAxisInterpolate* data = Cam::ToolAxisInterpolateFactory::MakeScoprToolAxisInterpolate(
         dynamic_cast<SCOPR*>(GetParamObject()), nullptr, &status);
