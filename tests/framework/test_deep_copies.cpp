@@ -7,6 +7,8 @@
 #include "corvane/operations.hpp"
 #include "corvane/udop.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "corvane/post.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -295,6 +297,20 @@ void DeepCopiesTree()
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
     HOST_create_collector({});
+    // A path event with a parameter of each kind a Ude makes one for.
+    MOM_POST_event_def def;
+    def.name = "event";
+    def.label = "Event";
+    def.help = "help";
+    def.helpLabel = "help label";
+    for (const char* type : {"b", "d", "i", "s", "o", "p"}) {
+        PATH_ude_param param;
+        param.name = std::string("p") + type;
+        param.label = std::string("P") + type;
+        param.type = type[0];
+        def.params.push_back(param);
+    }
+    HOST_create_event(PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), 1, false), def);
 }
 
 // Classes whose rows make them over builders of other kinds, found live: those kinds, made first by their rows.
@@ -304,6 +320,8 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"AmStepoverCiBuilder", {"MillingStepoverBuilder"}},
         {"BndStepoverCiBuilder", {"MillingStepoverBuilder"}},
         {"DmSurfStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"DmSurfSelectCutDirCiBuilder", {"DmSurfBuilder"}},
+        {"ScopAmStepoverCiBuilder", {"DmAmBuilder"}},
         {"BndCutAngleCiBuilder", {"MillingCutAngle"}},
         {"BladeCutLevels", {"SurfaceContourBuilder"}},
         {"FlowCutSteepContainment", {"FlowBuilder"}},
