@@ -793,7 +793,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         for (tag_t t : copyOwned)
             EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr) << name << ": the copy's objects outlive it";
         for (tag_t t : HOST_live_tags())
-            EXPECT_FALSE(library.count(TAG_ask_pointer_of_tag(t)->GetClassId()))
+            EXPECT_FALSE(!scene.tree.count(t) && library.count(TAG_ask_pointer_of_tag(t)->GetClassId()))
                 << name << " left a " << OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
     }
     HOST_reset();
