@@ -342,7 +342,12 @@ std::vector<int> IndicesOf(Program& p, int usual)
 const bool g_turningItems = mtest::random::Register({
 #if MERROW_CARRIES(TurnStock)
     {"TurnStock", &CB::TurnStockClassId,
-     [](Program& p) -> Object* { return CB::TurnStockFactory::Create(p.Param(), p.Item(), p.Item(), p.Item()); },
+     [](Program& p) -> Object* {
+         // As a turning operation's cut parameters make it: over its part, profile or blank stock items.
+         const int items[][3] = {{265, 502, 503}, {2650, 2651, 2652}, {2656, 2657, 2658}};
+         const int* at = items[p.Pick(3)];
+         return CB::TurnStockFactory::Create(p.Param(TROPR::ClassId), at[0], at[1], at[2]);
+     },
      {
          On<CB::TurnStock>("SetStocks", [](Program& p, CB::TurnStock* b) {
              auto* other = p.Live<CB::InheritableDoubleBuilder>(CB::InheritableDoubleBuilderClassId);
@@ -405,7 +410,11 @@ const bool g_turningItems = mtest::random::Register({
 #endif
 #if MERROW_CARRIES(ContourAngle)
     {"ContourAngle", &CB::ContourAngleClassId,
-     [](Program& p) -> Object* { return CB::ContourAngleFactory::Create(p.Param(), p.Item(), p.Item()); },
+     [](Program& p) -> Object* {
+         // As a turning operation's cut parameters make it: its face or diameter angle items.
+         const bool face = p.Pick(2) == 0;
+         return CB::ContourAngleFactory::Create(p.Param(TROPR::ClassId), face ? 2740 : 2742, face ? 2741 : 2743);
+     },
      {
          On<CB::ContourAngle>("Setters", [](Program& p, CB::ContourAngle* b) {
              switch (p.Pick(3)) {

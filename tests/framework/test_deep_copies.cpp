@@ -7,6 +7,8 @@
 #include "corvane/operations.hpp"
 #include "corvane/udop.hpp"
 #include "corvane/param.hpp"
+#include "corvane/path.hpp"
+#include "corvane/post.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -296,6 +298,20 @@ void DeepCopiesTree()
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
     HOST_create_collector({});
+    // A path event with a parameter of each kind a Ude makes one for.
+    MOM_POST_event_def def;
+    def.name = "event";
+    def.label = "Event";
+    def.help = "help";
+    def.helpLabel = "help label";
+    for (const char* type : {"b", "d", "i", "s", "o", "p"}) {
+        PATH_ude_param param;
+        param.name = std::string("p") + type;
+        param.label = std::string("P") + type;
+        param.type = type[0];
+        def.params.push_back(param);
+    }
+    HOST_create_event(PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), 1, false), def);
 }
 
 // Classes whose rows make them over builders of other kinds, found live: those kinds, made first by their rows.
@@ -305,6 +321,8 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"AmStepoverCiBuilder", {"MillingStepoverBuilder"}},
         {"BndStepoverCiBuilder", {"MillingStepoverBuilder"}},
         {"DmSurfStepoverCiBuilder", {"MillingStepoverBuilder"}},
+        {"DmSurfSelectCutDirCiBuilder", {"DmSurfBuilder"}},
+        {"ScopAmStepoverCiBuilder", {"DmAmBuilder"}},
         {"BndCutAngleCiBuilder", {"MillingCutAngle"}},
         {"BladeCutLevels", {"SurfaceContourBuilder"}},
         {"FlowCutSteepContainment", {"FlowBuilder"}},
@@ -469,6 +487,33 @@ std::string DeepCopiesWithoutAddresses(const std::string& text)
     return out;
 }
 
+// Host entities are named from a counter ("E31"), which a copy moves on: each such name is read by the order in
+// which the outcome first names it.
+class DeepCopiesEntityNames {
+public:
+    std::string Normalise(const std::string& text)
+    {
+        std::string out;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t j = i + 1;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            if (text[i] == 'E' && j > i + 1 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))) &&
+                (j == text.size() || !std::isalnum(static_cast<unsigned char>(text[j])))) {
+                auto [it, added] = m_seen.try_emplace(text.substr(i, j - i), m_seen.size());
+                out += "E#" + std::to_string(it->second);
+                i = j;
+                continue;
+            }
+            out += text[i++];
+        }
+        return out;
+    }
+
+private:
+    std::map<std::string, std::size_t> m_seen;
+};
+
 struct DeepCopiesOutcome {
     std::string commit;               // "done", or the error it raised
     std::vector<std::string> journal; // what the commit and the update after it did, in order
@@ -526,6 +571,7 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
         known.insert(t);
     DeepCopiesTagNames names(tree);
     const std::set<int> tagItems = DeepCopiesTagItems();
+    DeepCopiesEntityNames entities;
     std::vector<HOST_JournalEntry> entries = HOST_journal();
     HOST_journal_clear();
     // A tag item's value is read as tags whatever they name; in a host call's, a number is a tag only where it was
@@ -542,7 +588,7 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
                                       : tagItems.count(e.index) ? DeepCopiesNumbers(e.value)
                                                                 : std::set<tag_t>{},
                                       names);
-        out.journal.push_back(e.Line());
+        out.journal.push_back(entities.Normalise(e.Line()));
     }
     std::vector<DeepCopiesObject*> params = HOST_live_objects(PARAM::ClassId);
     std::sort(params.begin(), params.end(), [](const DeepCopiesObject* a, const DeepCopiesObject* b) {
@@ -552,7 +598,8 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
         std::vector<tag_t> tags;
         const std::string text = HOST_param_text(static_cast<const PARAM*>(o), &tags);
         const std::set<tag_t> named(tags.begin(), tags.end());
-        out.params.push_back(names.Name(o->GetObjectTag()) + " " + DeepCopiesNormalise(text, named, names));
+        out.params.push_back(entities.Normalise(names.Name(o->GetObjectTag()) + " " +
+                                                DeepCopiesNormalise(text, named, names)));
         for (tag_t t : tags)
             if (t && !TAG_ask_pointer_of_tag(t))
                 out.gone.push_back(names.Name(o->GetObjectTag()) + " names " + names.Name(t));
@@ -749,7 +796,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         for (tag_t t : copyOwned)
             EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr) << name << ": the copy's objects outlive it";
         for (tag_t t : HOST_live_tags())
-            EXPECT_FALSE(library.count(TAG_ask_pointer_of_tag(t)->GetClassId()))
+            EXPECT_FALSE(!scene.tree.count(t) && library.count(TAG_ask_pointer_of_tag(t)->GetClassId()))
                 << name << " left a " << OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
     }
     HOST_reset();
