@@ -650,8 +650,31 @@ DeepCopiesOutcome DeepCopiesAfterCopy(const mtest::random::Kind& kind, std::uint
 
 // ---- The tests.
 
+// Registered classes that are never made by design: bases whose own creation raises, as their hooks are left to
+// subclasses (the walk checks that it does, with that number), and a base with no factory, whose subclasses are
+// made instead.
+struct DeepCopiesNeverMade {
+    const char* name;
+    int raises; // 0: no factory; a subclass of it is made
+};
+constexpr DeepCopiesNeverMade kDeepCopiesNeverMade[] = {
+    {"CutAngle", 3775001},
+    {"StepoverBuilder", 3775001},
+    {"CylinderMillingStepover", 3775001},
+    {"UdeParameter", 0},
+};
+
+const DeepCopiesNeverMade* DeepCopiesNeverMadeOf(int classId)
+{
+    for (const DeepCopiesNeverMade& c : kDeepCopiesNeverMade)
+        if (DeepCopiesShortName(classId) == c.name)
+            return &c;
+    return nullptr;
+}
+
 // A class with a row of its own that makes it is made by that row over the tree; any other is made by its owner:
-// some builder made owns one.
+// some builder made owns one. A class never made by design fails as it should: its creation raises the number
+// given, or (no factory) an object of a subclass is made.
 TEST(DeepCopies, EveryConcreteClassIsMade)
 {
     std::set<int> owned;
@@ -659,6 +682,14 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
     for (int id : concrete) {
         const mtest::random::Kind* kind = DeepCopiesKindOf(id);
+        if (const DeepCopiesNeverMade* never = DeepCopiesNeverMadeOf(id); never && never->raises) {
+            ASSERT_NE(kind, nullptr) << never->name << " has no row to show that its creation raises";
+            std::string why;
+            EXPECT_EQ(DeepCopiesSeed(*kind, false, &why), 0u) << never->name << " was made";
+            EXPECT_EQ(why.rfind("its create raised " + std::to_string(never->raises) + ":", 0), 0u)
+                << never->name << ": " << why;
+            continue;
+        }
         if (!kind) {
             withoutRow.push_back(id);
             continue;
@@ -675,9 +706,16 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
                 owned.insert(TAG_ask_pointer_of_tag(t)->GetClassId());
         }
     }
-    for (int id : withoutRow)
+    for (int id : withoutRow) {
+        if (const DeepCopiesNeverMade* never = DeepCopiesNeverMadeOf(id)) {
+            EXPECT_TRUE(std::any_of(owned.begin(), owned.end(),
+                                    [&](int made) { return made != id && DeepCopiesOM::IsSubClass(made, id); }))
+                << never->name << ": no object of a subclass was made";
+            continue;
+        }
         EXPECT_TRUE(owned.count(id)) << DeepCopiesShortName(id)
                                      << " has no row that makes it, and no builder made owns one";
+    }
 #if MERROW_OLDER_BUILD
     EXPECT_GT(concrete.size(), 15u);
 #else
