@@ -764,6 +764,12 @@ void GeometrySet::TakeOwnCopies()
     if (SELECT_OBJECT_list* selection = GetSelection();
         selection && OM_count_referencing_top_objects(selection, GeometrySetClassId) > 1) {
         SELECT_OBJECT_list* own = SELECT_OBJECT_listFactory::Create(part, false);
+        // The copy selects what the original selects.
+        int count = 0;
+        tag_t* tags = selection->ask_object_tags(&count);
+        if (count > 0)
+            own->add_object_tags(count, tags);
+        SM_free(tags);
         SetSelection(own);
         own->AddObserver(this);
     }
