@@ -5,13 +5,12 @@
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
 
-#include <functional>
-
 namespace VORN::CamBuilder {
 
 // Whether another live object of the class refers to the PARAM and, by `holds`, still holds its load.
-inline bool AnotherHoldsTheLoad(const OM::Object* self, const PARAM* param, int classId,
-                                const std::function<bool(OM::Object*)>& holds)
+// A template, not a std::function: a type-erased callable would name its lambda's type among the exports.
+template <class Holds>
+bool AnotherHoldsTheLoad(const OM::Object* self, const PARAM* param, int classId, const Holds& holds)
 {
     OM::Object** referrers = nullptr;
     const int n = OM_ask_referencing_top_objects(param, classId, &referrers);
