@@ -89,7 +89,8 @@ RING_header_s* CUTTER_create_turn_shape(CUTTER* tool, CMEM_pool_t pool, int firs
     auto own = turnShapeState().toolScripts.find(tool->GetObjectTag());
     const TurnShapeScript& script = own != turnShapeState().toolScripts.end() ? own->second : turnShapeState().script;
     const std::vector<double> gaps = script.set ? script.gaps : std::vector<double>{0.0};
-    const int edges = std::max(tool->ask_int(1174), 1);
+    // An edge per row in use that the tables hold: a count beyond them has no edges to build.
+    const int edges = std::max(std::min(tool->ask_int(1174), tool->ask_array_length(1170)), 1);
     RING_header_s* shape = hambry::NewRing(pool);
     auto* selfIntersecting = static_cast<bool*>(CMEM_private_alloc_in_pool(pool, sizeof(bool)));
     *selfIntersecting = script.selfIntersecting;

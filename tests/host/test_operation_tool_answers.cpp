@@ -13,6 +13,7 @@
 #include "trevalt/fro.hpp"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,6 +219,31 @@ TEST(ToolAnswers, EachTurningToolHasItsOwnOutline)
     HOST_script_turn_shape(t3, {}, false); // a tool's script with no chains is its own too
     EXPECT_EQ(CUTTER_create_turn_shape(t3, pool, 0, true, 0)->count, 0);
     EXPECT_EQ(ErrorNumber([] { HOST_script_turn_shape(nullptr, {0}, false); }), PARAM_ERROR_BAD_ARGUMENT);
+    CMEM_private_delete_pool(pool);
+}
+
+// A stored count of rows in use is no reason to build edges the tables do not hold (a count of INT_MAX once
+// took the whole machine's memory).
+TEST(ToolAnswers, AnOutlineHasAnEdgePerRowInUseTheTablesHold)
+{
+    Fixture f;
+    CUTTER* tool = f.tool("T1");
+    const double radii[] = {1, 2, 3};
+    tool->set_length_array(1170, 3, radii);
+    CMEM_pool_t pool = CMEM_private_create_pool(8, "outline");
+    const auto edges = [&](int rowsInUse) {
+        tool->set_int(1174, rowsInUse);
+        RING_header_s* outline = CUTTER_create_turn_shape(tool, pool, 0, true, 0);
+        EXPECT_EQ(outline->count, 1);
+        return RING_ask_node_subring(outline->first)->count;
+    };
+    EXPECT_EQ(edges(2), 2);
+    EXPECT_EQ(edges(3), 3);
+    EXPECT_EQ(edges(INT_MAX), 3);
+    EXPECT_EQ(edges(0), 1);
+    EXPECT_EQ(edges(INT_MIN), 1);
+    tool->set_length_array(1170, 0, nullptr);
+    EXPECT_EQ(edges(5), 1);
     CMEM_private_delete_pool(pool);
 }
 
