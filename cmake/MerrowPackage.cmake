@@ -16,13 +16,32 @@ include(CMakePackageConfigHelpers)
 set(MERROW_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/merrow)
 set(MERROW_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# What this tree's package is made for. A prefix may still hold the package files another build installed there
+# (against another host, for another pointer size): each export file goes with a stamp of the build that made it
+# (<export>Build.cmake, in its component), and the configuration loads only those of its own build.
+math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+if(TARGET merrow_host)
+  set(MERROW_PACKAGE_BUILD "${PROJECT_VERSION}, ${bits}-bit, against the stand-in host")
+else()
+  string(REPLACE ";" ", " libraries "${MERROW_HOST_LIBRARIES}")
+  set(MERROW_PACKAGE_BUILD "${PROJECT_VERSION}, ${bits}-bit, against the host of ${libraries}")
+endif()
+#   merrow_install_export(<export> <component>)
+function(merrow_install_export export component)
+  install(EXPORT ${export} NAMESPACE merrow:: DESTINATION ${MERROW_CMAKE_DIR} COMPONENT ${component})
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/${export}Build.cmake
+       CONTENT "set(_merrow_built \"@MERROW_PACKAGE_BUILD@\")\n" @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/package/${export}Build.cmake DESTINATION ${MERROW_CMAKE_DIR}
+          COMPONENT ${component})
+endfunction()
+
 # The stand-in host.
 if(TARGET merrow_host)
   install(TARGETS merrow_host EXPORT merrowHostTargets
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT host-stand-in)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/host/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/merrow_host
           COMPONENT host-stand-in FILES_MATCHING PATTERN "*.hpp" PATTERN "*.def")
-  install(EXPORT merrowHostTargets NAMESPACE merrow:: DESTINATION ${MERROW_CMAKE_DIR} COMPONENT host-stand-in)
+  merrow_install_export(merrowHostTargets host-stand-in)
   # Callers need the language level the headers are written in.
   target_compile_features(merrow_host PUBLIC cxx_std_20)
 endif()
@@ -51,7 +70,7 @@ foreach(library ${MERROW_LIBRARIES})
   # Installed, it finds the host libraries beside it.
   set_target_properties(${library} PROPERTIES INSTALL_RPATH "$ORIGIN")
   install(TARGETS ${library} EXPORT ${export} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT ${component})
-  install(EXPORT ${export} NAMESPACE merrow:: DESTINATION ${MERROW_CMAKE_DIR} COMPONENT ${component})
+  merrow_install_export(${export} ${component})
   target_include_directories(${library} PUBLIC
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/merrow/carries/${library}>)
   install(FILES ${PROJECT_BINARY_DIR}/carries/${library}/merrow_carries.hpp
@@ -70,6 +89,11 @@ set(MERROW_CONFIG_STAND_IN "")
 if(TARGET merrow_host)
   file(READ ${CMAKE_CURRENT_LIST_DIR}/merrowConfigStandIn.cmake MERROW_CONFIG_STAND_IN)
 endif()
+# The libraries this tree installs, each with its component, so that the configuration can say why one is missing.
+set(MERROW_CONFIG_LIBRARIES "")
+foreach(library ${MERROW_INSTALLED_LIBRARIES})
+  string(APPEND MERROW_CONFIG_LIBRARIES "set(_merrow_component_${library} ${MERROW_COMPONENT_${library}})\n")
+endforeach()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/merrowConfig.cmake.in
                               ${PROJECT_BINARY_DIR}/package/merrowConfig.cmake
                               INSTALL_DESTINATION ${MERROW_CMAKE_DIR})
