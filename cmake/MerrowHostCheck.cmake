@@ -1,9 +1,8 @@
-# MERROW_HOST external: before anything is built, a small shared library that takes the address of each host
-# function docs/using.md lists under "What the host supplies" (between its two "host functions" markers, by
-# header) is compiled against MERROW_HOST_INCLUDE_DIRS and linked against MERROW_HOST_LIBRARIES, every symbol
-# resolved as the builder libraries are linked. The stand-in defines these; another host may not. A function the
-# host's libraries do not define stops the configure step by name, not the link of the builder libraries after
-# the whole build; the link itself still names any other symbol they lack.
+# MERROW_HOST external: the functions the library calls that only the stand-in is known to define (docs/using.md,
+# "What the host supplies", between its "host functions" markers, by header) are looked for in the host's
+# libraries before anything is built: a small shared library that takes the address of each is compiled against
+# MERROW_HOST_INCLUDE_DIRS and linked against MERROW_HOST_LIBRARIES as the builder libraries are (-z defs). What
+# the host lacks then stops the configure step by name, not the builder libraries' link after the whole build.
 #   merrow_check_external_host()
 function(merrow_check_external_host)
   set(page ${PROJECT_SOURCE_DIR}/docs/using.md)
