@@ -13,6 +13,9 @@
 #include "kelmora/update.hpp"
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
 #include "support/fixtures.hpp"
+#include "toolpath/CamBuilder_IsvControlPanelBuilder.hpp"
+#include "vetrix/kim.hpp"
+#include "vetrix/sim_manager.hpp"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -176,6 +179,30 @@ std::string UndoKeptStateCustomizeAnswers(OM::Object* o)
     return text;
 }
 
+// ---- Simulation panel: the manager it owns.
+
+CB::IsvControlPanelBuilder* UndoKeptStatePanel(OM::Object* b) { return dynamic_cast<CB::IsvControlPanelBuilder*>(b); }
+
+void UndoKeptStateMakePanel(UndoKeptStateScene& s)
+{
+    HOST_set_kim_model(s.f->part(), true);
+    SIM_KIM_model* model = HOST_kim_model(s.f->part());
+    HOST_set_kim_machine(model, true);
+    NCGRP* program = s.f->program("PROGRAM");
+    const unsigned int operations[] = {s.f->operation("A", program)->GetObjectTag()};
+    CB::IsvControlPanelBuilder* b = CB::IsvControlPanelBuilderFactory::Create(
+        model->GetObjectTag(), static_cast<JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType>(1), 1, operations, 0,
+        nullptr);
+    b->UpdateAnimationSpeed(3);
+    s.builder = b->GetObjectTag();
+}
+
+std::string UndoKeptStatePanelAnswers(OM::Object* o)
+{
+    Sim::SimManager* m = UndoKeptStatePanel(o)->GetSimManager();
+    return m ? std::string("manager ") + m->Name() + ", speed " + std::to_string(m->GetAnimationSpeed()) : "no manager";
+}
+
 const UndoKeptStateCase kUndoKeptStateCases[] = {
     {"profile move destroyed", [](UndoKeptStateScene& s) { UndoKeptStateMakeProfile(s, 2); },
      [](UndoKeptStateScene&, OM::Object* b) { UndoKeptStateProfile(b)->cascade_destroy(); },
@@ -202,6 +229,18 @@ const UndoKeptStateCase kUndoKeptStateCases[] = {
          UndoKeptStateCustomize(b)->cascade_destroy();
      },
      UndoKeptStateCustomizeAnswers, nullptr},
+    {"simulation panel's manager deleted", UndoKeptStateMakePanel,
+     [](UndoKeptStateScene&, OM::Object* b) { UndoKeptStatePanel(b)->DeleteSimManager(); }, UndoKeptStatePanelAnswers,
+     nullptr},
+    {"simulation panel's manager made again", UndoKeptStateMakePanel,
+     [](UndoKeptStateScene&, OM::Object* b) {
+         UndoKeptStatePanel(b)->CreateSimManager(static_cast<Sim::SimManager::DriverType>(1));
+         UndoKeptStatePanel(b)->UpdateAnimationSpeed(7);
+     },
+     UndoKeptStatePanelAnswers, nullptr},
+    {"simulation panel destroyed", UndoKeptStateMakePanel,
+     [](UndoKeptStateScene&, OM::Object* b) { UndoKeptStatePanel(b)->cascade_destroy(); }, UndoKeptStatePanelAnswers,
+     nullptr},
 };
 
 TEST(UndoKeptState, AnUndoGivesBackWhatTheBuilderHeld)
@@ -218,7 +257,8 @@ TEST(UndoKeptState, AnUndoGivesBackWhatTheBuilderHeld)
     }
 }
 
-// What an undo keeps goes once no undo can reach it: with the mark dropped, or with the builder.
+// What an undo keeps goes once no undo can reach it: with the mark dropped, or with the builder; what was made
+// since a mark goes with an undo to it.
 TEST(UndoKeptState, WhatAnUndoKeptGoesWithTheLogOrTheBuilder)
 {
     const char* const pools[] = {"CamBuilder_TeachmodeProfileMove_drive_gm_list-",
@@ -264,6 +304,32 @@ TEST(UndoKeptState, WhatAnUndoKeptGoesWithTheLogOrTheBuilder)
         EXPECT_EQ(profilePools(), 0);
         EXPECT_EQ(HOST_gm_lists_alive(), 0);
     }
+
+    // The simulation panel's managers alike.
+    SCOPED_TRACE("simulation panel");
+    UndoKeptStateScene s;
+    HOST_reset();
+    s.f = std::make_unique<mtest::Fixture>();
+    UndoKeptStateMakePanel(s);
+    auto* panel = UndoKeptStatePanel(TAG_ask_pointer_of_tag(s.builder));
+    const auto driver = static_cast<Sim::SimManager::DriverType>(1);
+    UNDO_PYX_mark_t mark = s.f->mark("kept");
+    panel->CreateSimManager(driver);
+    panel->CreateSimManager(driver);
+    EXPECT_EQ(HOST_live_sim_managers(), 3);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_live_sim_managers(), 1);
+    Sim::SimManager* held = panel->GetSimManager();
+    mark = s.f->mark("again");
+    panel->CreateSimManager(driver);
+    s.f->undo_to(mark);
+    EXPECT_EQ(HOST_live_sim_managers(), 1);
+    EXPECT_EQ(panel->GetSimManager(), held);
+    panel->DeleteSimManager();
+    EXPECT_EQ(HOST_live_sim_managers(), 1);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_live_sim_managers(), 0);
+    panel->cascade_destroy();
 }
 
 } // namespace
