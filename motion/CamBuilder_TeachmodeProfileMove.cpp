@@ -103,7 +103,7 @@ void TeachmodeFreeList(RING_header_s* list, CMEM_pool_s* pool) noexcept
 {
     try {
         GM_delete_list(list);
-    } catch (...) {
+    } catch (const ERROR::Exception&) {
         // Not the service's list (any more): its memory is the pool's all the same.
     }
     CMEM_private_delete_pool(pool);
