@@ -3,11 +3,14 @@
 // once straight, once with a mark, a change, an update and an undo to the mark; both must answer alike and commit
 // the same journal.
 #include "corvane/geomlist.hpp"
+#include "corvane/gmc_op.hpp"
 #include "corvane/gm_list.hpp"
 #include "corvane/operations.hpp"
+#include "corvane/subop.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om.hpp"
 #include "feature/CamBuilder_CustomizeBuilder.hpp"
+#include "feature/CamBuilder_CustomizeSubops.hpp"
 #include "fendrel/undo.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
@@ -22,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,6 +183,40 @@ std::string UndoKeptStateCustomizeAnswers(OM::Object* o)
     return text;
 }
 
+// The same over a generic-motion operation, whose move types a commit writes into the operation.
+void UndoKeptStateMakeSubops(UndoKeptStateScene& s)
+{
+    auto* op = s.f->make_operation<Cam::GmcOp>("GMC", s.f->group("G"));
+    HOST_set_available_subop_types(op, {100, 200, 300});
+    op->SetCurrentMoveTypes({300, 100});
+    for (auto [type, name] : {std::pair{100, "Linear"}, std::pair{200, "Rotary"}, std::pair{300, "Probe"}})
+        HOST_set_gmc_move_type_name(op, type, name);
+    auto entry = [](int id, const char* name) {
+        CAM_item_id_s e{};
+        e.id = id;
+        std::snprintf(e.name, sizeof e.name, "%s", name);
+        return e;
+    };
+    s.records[0] = {entry(10, "Tool"), entry(4207, "Sub-Operations"), entry(20, "Feeds")};
+    s.records[1] = {entry(10, "Tool")};
+    s.records[2] = {entry(10, "Tool"), entry(4207, "Sub-Operations"), entry(20, "Feeds")};
+    for (int i = 0; i < 3; ++i)
+        s.lists[i] = {s.records[i].data(), static_cast<int>(s.records[i].size())};
+    CB::CustomizeSubops* b = CB::CustomizeSubopsFactory::Create(op, &s.lists[0], &s.lists[1], &s.lists[2]);
+    b->UpdateCheckedStatus(3, false);
+    b->UpdateCustomList();
+    s.builder = b->GetObjectTag();
+}
+
+std::string UndoKeptStateSubopsAnswers(OM::Object* o)
+{
+    auto* b = dynamic_cast<CB::CustomizeSubops*>(o);
+    std::string text = UndoKeptStateCustomizeAnswers(o) + "; checked";
+    for (int id : {10001, 10002, 10003})
+        text += b->IsChecked(id) ? " 1" : " 0";
+    return text;
+}
+
 // ---- Simulation panel: the manager it owns.
 
 CB::IsvControlPanelBuilder* UndoKeptStatePanel(OM::Object* b) { return dynamic_cast<CB::IsvControlPanelBuilder*>(b); }
@@ -229,6 +267,9 @@ const UndoKeptStateCase kUndoKeptStateCases[] = {
          UndoKeptStateCustomize(b)->cascade_destroy();
      },
      UndoKeptStateCustomizeAnswers, nullptr},
+    {"move-type customization disposed", UndoKeptStateMakeSubops,
+     [](UndoKeptStateScene&, OM::Object* b) { UndoKeptStateCustomize(b)->dispose(); }, UndoKeptStateSubopsAnswers,
+     [](OM::Object* b) { dynamic_cast<CB::CustomizeSubops*>(b)->CommitSubopTypes(); }},
     {"simulation panel's manager deleted", UndoKeptStateMakePanel,
      [](UndoKeptStateScene&, OM::Object* b) { UndoKeptStatePanel(b)->DeleteSimManager(); }, UndoKeptStatePanelAnswers,
      nullptr},
