@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 namespace VORN::CamBuilder {
 
@@ -922,10 +923,42 @@ void CustomizeBuilder::post_copy()
     SetMemoryPool(m_ownPool);
 }
 
+// The pool and lists a dispose gave up while an undo could reach it: an undo hands them back to the builder, else
+// they go with the log.
+class CustomizeBuilderDisposeUndo : public OM::UndoEntry {
+public:
+    CustomizeBuilderDisposeUndo(tag_t builder, CMEM_pool_s* pool, std::vector<std::unique_ptr<CustomItemList>> lists)
+        : m_builder(builder), m_pool(pool), m_lists(std::move(lists))
+    {
+    }
+    ~CustomizeBuilderDisposeUndo() override { CMEM_private_delete_pool(m_pool); }
+    void Restore() override
+    {
+        auto* b = dynamic_cast<CustomizeBuilder*>(TAG_ask_pointer_of_tag(m_builder));
+        if (!b)
+            return;
+        if (!b->m_ownPool)
+            b->m_ownPool = std::exchange(m_pool, nullptr);
+        for (auto& list : m_lists)
+            b->m_ownLists.push_back(std::move(list));
+        m_lists.clear();
+    }
+
+private:
+    tag_t m_builder;
+    CMEM_pool_s* m_pool;
+    std::vector<std::unique_ptr<CustomItemList>> m_lists;
+};
+
 void CustomizeBuilder::dispose()
 {
-    CMEM_private_delete_pool(m_ownPool);
-    m_ownPool = nullptr;
+    CMEM_pool_s* pool = std::exchange(m_ownPool, nullptr);
+    std::vector<std::unique_ptr<CustomItemList>> lists = std::move(m_ownLists);
+    m_ownLists.clear();
+    if (OM::UndoActive())
+        OM::UndoRecord(new CustomizeBuilderDisposeUndo(GetObjectTag(), pool, std::move(lists)));
+    else
+        CMEM_private_delete_pool(pool);
     SetMemoryPool(nullptr);
     void (CustomizeBuilder::*setters[])(CustomItemList*) = {
         &CustomizeBuilder::SetAllItemsList,       &CustomizeBuilder::SetAvailItemsList,
@@ -936,7 +969,6 @@ void CustomizeBuilder::dispose()
     };
     for (auto set : setters)
         (this->*set)(nullptr);
-    m_ownLists.clear();
 }
 
 } // namespace VORN::CamBuilder

@@ -81,6 +81,7 @@ inline CustomItemList::iterator FindGroupEnd(CustomItemList& list, CustomItemLis
 // It works in memory: the caller reads the layout back and stores it; nothing goes into the PARAM.
 class MERROW_API CustomizeBuilder : public JAX_BASE_BUILDER {
     MERROW_OM_CLASS(CustomizeBuilder);
+    friend class CustomizeBuilderDisposeUndo;
 
 public:
     // Lists in the builder's pool, equal to their source; they live until dispose and the caller does not
@@ -232,7 +233,8 @@ private:
     MERROW_ATTRIBUTES(CustomizeBuilder_ATTRIBUTES);
 
 public:
-    // Deletes the pool, with every list handed out, and the builder's lists.
+    // Deletes the pool, with every list handed out, and the builder's lists; while an undo can reach the change, the
+    // undo log keeps them, and an undo gives them back.
     virtual void dispose();
     // The pool and the lists named are the original's: the copy takes copies of the lists the original still owns,
     // and a pool of its own while the original has one.
@@ -240,10 +242,10 @@ public:
 
 private:
 
-    // Not an attribute: the pool this builder made, until dispose. An undo may bring m_memoryPool back after
-    // the pool is gone; only this one is used.
+    // Not an attribute: the pool this builder made, until dispose (an undo of the dispose gives it back). An undo
+    // may bring m_memoryPool back after the pool is gone; only this one is used.
     CMEM_pool_s* m_ownPool = nullptr;
-    // Not an attribute: the lists this builder made, until dispose.
+    // Not an attribute: the lists this builder made, until dispose (an undo of the dispose gives them back).
     std::vector<std::unique_ptr<CustomItemList>> m_ownLists;
 };
 

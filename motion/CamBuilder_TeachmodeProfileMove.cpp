@@ -4,6 +4,7 @@
 #include "corvane/operations.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "hambry/cmem.hpp"
 #include "hambry/ring.hpp"
@@ -98,11 +99,57 @@ RING_header_s* TeachmodeCopyList(const RING_header_s* from, CMEM_pool_s* pool, i
     return list;
 }
 
+void TeachmodeFreeList(RING_header_s* list, CMEM_pool_s* pool) noexcept
+{
+    try {
+        GM_delete_list(list);
+    } catch (const ERROR::Exception&) {
+        // Not the service's list (any more): its memory is the pool's all the same.
+    }
+    CMEM_private_delete_pool(pool);
+}
+
 } // namespace
+
+// A list with its pool that the builder gave up or made while an undo could reach the change. Given up, the entry
+// holds it: an undo hands it back to the builder, else it is freed with the log. Made, an undo frees it.
+class TeachmodeProfileListUndo : public OM::UndoEntry {
+public:
+    TeachmodeProfileListUndo(tag_t builder, RING_header_s* list, CMEM_pool_s* pool, bool givenUp)
+        : m_builder(builder), m_list(list), m_pool(pool), m_held(givenUp)
+    {
+    }
+    ~TeachmodeProfileListUndo() override
+    {
+        if (m_held)
+            TeachmodeFreeList(m_list, m_pool);
+    }
+    void Restore() override
+    {
+        auto* b = dynamic_cast<TeachmodeProfileMove*>(TAG_ask_pointer_of_tag(m_builder));
+        if (m_held) {
+            if (!b)
+                return; // freed with the entry
+            b->m_lists.emplace_back(m_list, m_pool);
+            m_held = false;
+            return;
+        }
+        if (b && b->LiveList(m_list)) {
+            std::erase_if(b->m_lists, [&](const auto& entry) { return entry.first == m_list; });
+            TeachmodeFreeList(m_list, m_pool);
+        }
+    }
+
+private:
+    tag_t m_builder;
+    RING_header_s* m_list;
+    CMEM_pool_s* m_pool;
+    bool m_held;
+};
 
 TeachmodeProfileMove::~TeachmodeProfileMove()
 {
-    // Only when the object goes without its clean-up having run.
+    // Only when the object goes without its clean-up having run (an undo of its making, the host's reset).
     for (auto& [list, pool] : m_lists)
         CMEM_private_delete_pool(pool);
 }
@@ -181,6 +228,8 @@ RING_header_s* TeachmodeProfileMove::MakeList(const char* poolName, Make&& make)
         return nullptr;
     }
     m_lists.emplace_back(list, pool);
+    if (OM::UndoActive())
+        OM::UndoRecord(new TeachmodeProfileListUndo(GetObjectTag(), list, pool, false));
     return list;
 }
 
@@ -199,8 +248,10 @@ void TeachmodeProfileMove::DeleteList(RING_header_s* list)
         return;
     CMEM_pool_s* pool = held->second;
     m_lists.erase(held);
-    GM_delete_list(list);
-    CMEM_private_delete_pool(pool);
+    if (OM::UndoActive())
+        OM::UndoRecord(new TeachmodeProfileListUndo(GetObjectTag(), list, pool, true));
+    else
+        TeachmodeFreeList(list, pool);
 }
 
 const TeachmodeProfileMove* TeachmodeProfileMove::CopiedFrom() const { return merrow::glue::CopiedFrom(this); }

@@ -31,9 +31,11 @@ class TurnStock;
 // stop-check geometry are lists of the geometry-list service, each in a pool of its own that goes with the list.
 class MERROW_API TeachmodeProfileMove : public MoveBuilder {
     MERROW_OM_CLASS(TeachmodeProfileMove);
+    friend class TeachmodeProfileListUndo;
 
 public:
-    // Makes the drive list again for the current drive geometry type, in a new pool; the old list goes with its pool.
+    // Makes the drive list again for the current drive geometry type, in a new pool; the old list goes with its pool
+    // (an undo to a mark set before gives it back).
     virtual void InitDriveGeometryList(TTMOPR* operation, TTMOPR_profile* item);
 
     char* ask_journal_class_name() override;
@@ -124,7 +126,7 @@ private:
     RING_header_s* MakeList(const char* poolName, Make&& make);
     // The list when this builder made it and has not deleted it; an undo may put a deleted one back.
     RING_header_s* LiveList(RING_header_s* list) const;
-    // Deletes a live list with its pool.
+    // Gives up a live list with its pool: deleted, or kept by the undo log while an undo can bring it back.
     void DeleteList(RING_header_s* list);
     // In a copy's post_copy: the builder it is being made from; null elsewhere.
     const TeachmodeProfileMove* CopiedFrom() const;
@@ -162,8 +164,9 @@ private:
     A(bool, applyRetractSettings)
     MERROW_ATTRIBUTES(TeachmodeProfileMove_ATTRIBUTES);
 
-    // Not an attribute: the lists this builder made and has not deleted, each with its pool. Undo neither saves nor
-    // restores it, so a list pointer an undo brings back counts only while it is here.
+    // Not an attribute: the lists this builder holds, each with its pool. A list given up while an undo can bring it
+    // back goes to the undo log, which hands it back with the undo or frees it with the log; one made since a mark
+    // goes with an undo to it. A list pointer an undo brings back counts only while it is here.
     std::vector<std::pair<RING_header_s*, CMEM_pool_s*>> m_lists;
 };
 

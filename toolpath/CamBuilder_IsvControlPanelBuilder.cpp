@@ -3,6 +3,7 @@
 #include "corvane/ncmct.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/process_value.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
@@ -58,6 +59,40 @@ void PanelStopOptionsOff(Sim::SIM_sim_opt_data_t* record)
 }
 
 } // namespace
+
+// A manager the panel gave up or made while an undo could reach the change. Given up, the entry holds it: an undo
+// hands it back to the panel, else it is deleted with the log. Made, an undo deletes it.
+class IsvControlPanelManagerUndo : public OM::UndoEntry {
+public:
+    IsvControlPanelManagerUndo(tag_t panel, Sim::SimManager* manager, bool givenUp)
+        : m_panel(panel), m_manager(manager), m_held(givenUp)
+    {
+    }
+    ~IsvControlPanelManagerUndo() override
+    {
+        if (m_held)
+            delete m_manager;
+    }
+    void Restore() override
+    {
+        auto* panel = dynamic_cast<IsvControlPanelBuilder*>(TAG_ask_pointer_of_tag(m_panel));
+        if (!panel)
+            return;
+        if (m_held) {
+            delete panel->m_manager; // none: what was made since is gone already
+            panel->HoldManager(m_manager);
+            m_held = false;
+        } else if (panel->m_manager == m_manager) {
+            panel->HoldManager(nullptr);
+            delete m_manager;
+        }
+    }
+
+private:
+    tag_t m_panel;
+    Sim::SimManager* m_manager;
+    bool m_held;
+};
 
 IsvControlPanelBuilder::~IsvControlPanelBuilder() { delete m_manager; }
 
@@ -135,6 +170,14 @@ void IsvControlPanelBuilder::HoldManager(Sim::SimManager* manager)
     m_simManager = manager;
 }
 
+void IsvControlPanelBuilder::GiveUpManager(Sim::SimManager* manager)
+{
+    if (manager && OM::UndoActive())
+        OM::UndoRecord(new IsvControlPanelManagerUndo(GetObjectTag(), manager, true));
+    else
+        delete manager;
+}
+
 void IsvControlPanelBuilder::CreateSimManager(Sim::SimManager::DriverType driverType)
 {
     std::vector<tag_t> operations(m_operList.size());
@@ -157,7 +200,9 @@ void IsvControlPanelBuilder::CreateSimManager(Sim::SimManager::DriverType driver
         // The manager made before goes: nothing else holds it.
         Sim::SimManager* previous = m_manager;
         HoldManager(manager);
-        delete previous;
+        GiveUpManager(previous);
+        if (OM::UndoActive())
+            OM::UndoRecord(new IsvControlPanelManagerUndo(GetObjectTag(), manager, false));
         UpdateSingleStep(m_singleStep);
         return;
     }
@@ -174,7 +219,7 @@ void IsvControlPanelBuilder::DeleteSimManager()
 {
     Sim::SimManager* manager = m_manager;
     HoldManager(nullptr);
-    delete manager;
+    GiveUpManager(manager);
 }
 
 void IsvControlPanelBuilder::SetDriverType(JA_SIM_ISV_CONTROL_PANEL_BUILDER_VisualizationType type)

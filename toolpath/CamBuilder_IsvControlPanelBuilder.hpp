@@ -24,6 +24,7 @@ class SimDebugBuilder;
 // must not use the panel after such a call; the panel's tag then reads as none (TAG_ask_pointer_of_tag is null).
 class MERROW_API IsvControlPanelBuilder : public JAX_BUILDER {
     MERROW_OM_CLASS(IsvControlPanelBuilder);
+    friend class IsvControlPanelManagerUndo;
 
 public:
     int validate_nothrow() override { return 0; }
@@ -129,6 +130,8 @@ private:
     // Keeps the manager (null: none) in the attribute too, without undo logging: an undo must not give back a
     // manager that was deleted.
     void HoldManager(Sim::SimManager* manager);
+    // Gives up a manager no longer held: deleted, or kept by the undo log while an undo can bring it back.
+    void GiveUpManager(Sim::SimManager* manager);
 
 #define IsvControlPanelBuilder_ATTRIBUTES(A)                                                                         \
     A(bool, showStatusTime)                                                                                          \
@@ -156,8 +159,9 @@ private:
     A(char*, filename)
     MERROW_ATTRIBUTES(IsvControlPanelBuilder_ATTRIBUTES);
 
-    // Not an attribute: the manager the panel owns. Undo neither saves nor restores it, so it never names a
-    // manager that was deleted.
+    // Not an attribute: the manager the panel owns. A manager given up while an undo can bring it back goes to the
+    // undo log, which hands it back with the undo or deletes it with the log; one made since a mark goes with an
+    // undo to it.
     Sim::SimManager* m_manager = nullptr;
 };
 

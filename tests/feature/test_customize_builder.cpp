@@ -411,19 +411,32 @@ TEST(CustomizeBuilder, ListsHandedOutLiveInThePoolUntilDispose)
     EXPECT_EQ(HOST_memory_outstanding(), before);
 }
 
-TEST(CustomizeBuilder, UndoneDisposeLeavesNoDanglingLists)
+TEST(CustomizeBuilder, UndoneDisposeGivesTheListsAndPoolBack)
 {
     CustomizeBuilderDialog d;
     auto* b = d.Make();
+    CAM_items_list_s* handed = b->AskCustomList();
+    const Entries custom = Read(handed);
     auto mark = d.f.mark();
     b->dispose();
-    d.f.undo_to(mark);
-    // The attributes are back, the lists and pool are not: the builder answers as if empty.
     EXPECT_EQ(b->GetCustomListSize(), 0);
-    EXPECT_EQ(b->AskAvailableList(), nullptr);
+    // The log keeps them while the undo can reach the dispose.
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 1);
+    d.f.undo_to(mark);
+    // The builder answers as before the dispose; what it handed out lives on in its pool.
+    EXPECT_EQ(b->GetCustomListSize(), 3);
+    EXPECT_EQ(Read(b->AskCustomList()), custom);
+    EXPECT_EQ(Read(handed), custom);
+    EXPECT_NE(b->AskAvailableList(), nullptr);
     b->ResetToDefault();
     b->UpdateFromTemplate();
-    EXPECT_FALSE(b->IsGroupExist("Main"));
+    EXPECT_TRUE(b->IsGroupExist("Main"));
+
+    // Disposed again and the mark dropped: nothing stays.
+    b->dispose();
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
+    b->cascade_destroy();
 }
 
 // Every list the builder hands out, and the pool they live in.
@@ -481,17 +494,21 @@ TEST(CustomizeBuilder, ACopyOutlivesTheOriginalsListsAndPool)
     UPDATE_do_update();
     EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
 
-    // After an undone dispose the original answers as if empty, and so does its copy.
+    // After an undone dispose the original answers as before it, and so does its copy, in a pool of its own.
     auto* disposed = d.Make();
+    const CustomizeBuilderState made = CustomizeBuilderStateOf(disposed);
     auto mark = d.f.mark();
     disposed->dispose();
     d.f.undo_to(mark);
-    auto* empty = static_cast<CB::CustomizeBuilder*>(OM_deep_copy_object(disposed, nullptr));
-    EXPECT_EQ(CustomizeBuilderStateOf(empty).lists, CustomizeBuilderStateOf(disposed).lists);
-    EXPECT_EQ(empty->GetCustomListSize(), 0);
-    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 0);
-    empty->cascade_destroy();
+    EXPECT_EQ(CustomizeBuilderStateOf(disposed), made);
+    auto* again = static_cast<CB::CustomizeBuilder*>(OM_deep_copy_object(disposed, nullptr));
+    EXPECT_EQ(CustomizeBuilderStateOf(again).lists, made.lists);
+    EXPECT_EQ(again->GetCustomListSize(), 3);
+    EXPECT_EQ(HOST_cmem_pools_alive(kPool), 2);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
+    again->cascade_destroy();
     disposed->cascade_destroy();
+    UPDATE_do_update();
 }
 
 } // namespace

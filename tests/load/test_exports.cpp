@@ -70,7 +70,10 @@ TEST(Exports, EveryClassOfTheLibraryButItsPlumbing)
                                             "VORN::CamBuilder::GeometryCiBuilderGivenUpUndo",
                                             "VORN::CamBuilder::PlanarMillingTrackingUndo",
                                             "VORN::CamBuilder::CustomizeSubopsOrderUndo",
-                                            "VORN::CamBuilder::TurnRoughVariableIncrementUnreadUndo"};
+                                            "VORN::CamBuilder::TurnRoughVariableIncrementUnreadUndo",
+                                            "VORN::CamBuilder::TeachmodeProfileListUndo",
+                                            "VORN::CamBuilder::CustomizeBuilderDisposeUndo",
+                                            "VORN::CamBuilder::IsvControlPanelManagerUndo"};
     int classes = 0;
     for (const auto& [name, mangled] : symbols.defined) {
         std::string_view prefix = StartsWith(name, "typeinfo for ") ? "typeinfo for "

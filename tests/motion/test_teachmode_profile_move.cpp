@@ -329,16 +329,18 @@ TEST_F(TeachmodeProfileFixture, EachDriveListGoesWithItsPool)
     EXPECT_EQ(HOST_cmem_pools_alive(kProfileDrivePool), 1);
     EXPECT_EQ(HOST_gm_lists_alive(), 3);
 
-    // An undo that puts a deleted list back leaves the builder without one, never with the freed list.
+    // An undo to a mark set before the list was made again gives the list back, and frees the one made since.
     const UNDO_PYX_mark_t mark = f.mark();
     RING_header_s* before = b->GetDriveGeometryList();
     b->InitDriveGeometryList(teach, item);
-    EXPECT_NE(b->GetDriveGeometryList(), nullptr);
+    EXPECT_NE(b->GetDriveGeometryList(), before);
+    EXPECT_EQ(HOST_cmem_pools_alive(kProfileDrivePool), 2);
     f.undo_to(mark);
-    RING_header_s* now = b->GetDriveGeometryList();
-    EXPECT_TRUE(now == nullptr || HOST_gm_list_type(now) == 1) << (now == before);
+    EXPECT_EQ(b->GetDriveGeometryList(), before);
+    EXPECT_EQ(HOST_gm_list_entities(before), (std::vector<tag_t>{101, 102}));
     EXPECT_EQ(HOST_cmem_pools_alive(kProfileDrivePool), 1);
-    b->validate_nothrow();
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    UNDO_PYX_delete_to_mark(mark, nullptr);
 
     b->cascade_destroy();
     EXPECT_EQ(ProfileItems(), 0u);
