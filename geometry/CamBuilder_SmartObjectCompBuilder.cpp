@@ -149,8 +149,11 @@ tag_t SmartObjectCompBuilder::WrongKind() const
     const int classId = KindClassId();
     if (!classId || !ItemParam())
         return NULL_TAG;
-    // A list's item is read only when an object of another kind is found.
+    // An item that holds no tags is the commit's own error. A list's item is read only when an object of another
+    // kind is found.
     const bool list = ItemOfType(PARAM_TYPE_TAG_ARRAY);
+    if (!list && !ItemOfType(PARAM_TYPE_TAG))
+        return NULL_TAG;
     const tag_t itemTag = list ? NULL_TAG : ItemTag();
     std::vector<tag_t> held;
     bool read = false;

@@ -19,8 +19,8 @@ public:
     int validate_nothrow() override { return KindError(); }
 
     // The host's wrong-class error (580106) when an object the commit would write into the item is not of the kind
-    // the component holds (a group in a point's place, a deleted point); 0 otherwise, and without an item. An object
-    // the item holds already is not asked: writing it back stores nothing new.
+    // the component holds (a group in a point's place, a deleted point); 0 otherwise, and without a tag item. An
+    // object the item holds already is not asked: writing it back stores nothing new.
     int KindError() const;
 
     // Element 0; 0 when the list is empty.

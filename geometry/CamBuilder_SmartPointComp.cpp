@@ -174,7 +174,8 @@ void SmartPointComp::post_copy()
     try {
         for (Taken& t : taken) {
             // A point given twice in a list gets one copy.
-            auto same = std::find_if(taken.begin(), taken.end(), [&](const Taken& o) { return o.point == t.point && o.copy; });
+            auto same =
+                std::find_if(taken.begin(), taken.end(), [&](const Taken& o) { return o.point == t.point && o.copy; });
             t.copy = same != taken.end() ? same->copy : SingleCopy(t.point);
             Made(t.copy);
             OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, t.index, t.copy);

@@ -1,6 +1,7 @@
 // The avoidance moves' point and direction components given an object of another kind (a group of the tree): the
 // non-cutting moves and the avoidance geometry group refuse it at validation with the host's wrong-class error, a
-// commit that validates writes nothing, and an object of the right kind is still taken.
+// commit that validates writes nothing, and an object of the right kind is still taken. And a copy of the
+// non-cutting moves whose points are copies of the parent's: either side may go, the other commits.
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "geometry/CamBuilder_MultipleSmartPointComps.hpp"
@@ -9,6 +10,7 @@
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
+#include "kelmora/update.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_NcmTurningBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceGeomBuilder.hpp"
@@ -124,6 +126,48 @@ TEST(TurnAvoidanceComponentKinds, AnObjectOfAnotherKindIsRefusedBeforeAnythingIs
                 if (again)
                     again->destroy();
             }
+        }
+    }
+}
+
+// The from, start, return and go-home points of the parent group, each moved in the builder: a copy of the builder
+// holds points of its own, and whichever of the two goes, the other commits the moved points.
+TEST(TurnAvoidanceComponentCopies, EitherMayGoAndTheOtherCommitsThePointsItMoved)
+{
+    const int items[] = {1203, 1204, 1205, 1206};
+    for (bool originalGoes : {true, false}) {
+        SCOPED_TRACE(originalGoes ? "the original goes" : "the copy goes");
+        HOST_reset();
+        Fixture f;
+        NCGRP* g = f.group("G");
+        TROPR* rough = f.make_operation<TROPR>("R", g);
+        for (int item : items)
+            g->set_tag_value(item, HOST_create_point(item, 0, 0));
+        CB::NcmTurningBuilder* original = CB::NcmTurningBuilderFactory::Create(rough);
+        std::vector<CB::SmartObjectCompBuilder*> points;
+        for (CB::SmartObjectCompBuilder* c : AvoidanceKindComponents())
+            if (std::find(std::begin(items), std::end(items), c->GetObjectIndex()) != std::end(items)) {
+                ASSERT_NE(c->GetObjectTag(), g->ask_tag_value(c->GetObjectIndex()));
+                HOST_set_point(c->GetObjectTag(), c->GetObjectIndex(), 1, 0);
+                points.push_back(c);
+            }
+        ASSERT_EQ(points.size(), 4u);
+        auto* copy = static_cast<CB::NcmTurningBuilder*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        CB::NcmTurningBuilder* kept = originalGoes ? copy : original;
+        (originalGoes ? original : copy)->destroy();
+        UPDATE_do_update();
+        ASSERT_EQ(kept->validate_nothrow(), 0);
+        EXPECT_EQ(mtest::ErrorNumber([&] { kept->CommitTo(); }), 0);
+        kept->destroy();
+        UPDATE_do_update();
+        for (int item : items) {
+            const tag_t point = rough->ask_tag_value(item);
+            ASSERT_NE(TAG_ask_pointer_of_tag(point), nullptr) << item;
+            double at[3];
+            ES_ask_coordinates_of_point(point, at);
+            EXPECT_EQ(at[0], item);
+            EXPECT_EQ(at[1], 1) << item;
         }
     }
 }
