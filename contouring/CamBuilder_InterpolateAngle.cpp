@@ -11,7 +11,7 @@ void InterpolateAngle::InitCreate(PARAM* param, JA_TOOL_AXIS_INTERPOLATE_interpo
         ERROR_raise(MERROW_FILE, __LINE__, -1, "InterpolateAngle class received no PARAM object.");
     ToolAxisInterpolate::InitCreate(param);
     // The operation's data may be of another kind.
-    if (GetIInterpolateData()->AskInterpolateType() != type) {
+    if (InterpolateData()->AskInterpolateType() != type) {
         ClearInterpolateData();
         SetInterpolateType(type);
     }
@@ -21,7 +21,7 @@ char* InterpolateAngle::ask_journal_class_name() { return SM_string_copy("CAM.In
 
 bool InterpolateAngle::Modify(int index, unsigned point, double lead, double tilt)
 {
-    return GetIInterpolateData()->ModifyAngle(index, point, lead, tilt);
+    return InterpolateData()->ModifyAngle(index, point, lead, tilt);
 }
 
 bool InterpolateAngle::Add(int index, unsigned point, unsigned entity, double lead, double tilt)
@@ -29,8 +29,8 @@ bool InterpolateAngle::Add(int index, unsigned point, unsigned entity, double le
     return AddAngleItem(index, point, entity, lead, tilt);
 }
 
-double InterpolateAngle::GetLeadElement(int index) { return GetIInterpolateData()->AskLeadElement(index); }
-double InterpolateAngle::GetTiltElement(int index) { return GetIInterpolateData()->AskTiltElement(index); }
+double InterpolateAngle::GetLeadElement(int index) { return InterpolateData()->AskLeadElement(index); }
+double InterpolateAngle::GetTiltElement(int index) { return InterpolateData()->AskTiltElement(index); }
 
 bool InterpolateAngle::GetInterpolateAngle(int index, unsigned* point, double* a, double* b)
 {

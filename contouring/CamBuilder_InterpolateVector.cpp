@@ -12,7 +12,7 @@ void InterpolateVector::InitCreate(PARAM* param)
         ERROR_raise(MERROW_FILE, __LINE__, -1, "InterpolateVector class received no PARAM object.");
     ToolAxisInterpolate::InitCreate(param);
     // The operation's data may be of the angle kinds.
-    if (GetIInterpolateData()->AskInterpolateType() != JA_TOOL_AXIS_INTERPOLATE_interpolate_types_vector) {
+    if (InterpolateData()->AskInterpolateType() != JA_TOOL_AXIS_INTERPOLATE_interpolate_types_vector) {
         ClearInterpolateData();
         SetInterpolateType(JA_TOOL_AXIS_INTERPOLATE_interpolate_types_vector);
     }
@@ -46,11 +46,11 @@ bool InterpolateVector::Add(int index, unsigned point, unsigned vector, unsigned
 
 bool InterpolateVector::Modify(int index, unsigned point, unsigned vector)
 {
-    return GetIInterpolateData()->ModifyVector(index, point, vector);
+    return InterpolateData()->ModifyVector(index, point, vector);
 }
 
-double InterpolateVector::GetUParameter(int index) { return GetIInterpolateData()->AskUParameter(index); }
-int InterpolateVector::GetRail(int index) { return GetIInterpolateData()->AskRail(index); }
+double InterpolateVector::GetUParameter(int index) { return InterpolateData()->AskUParameter(index); }
+int InterpolateVector::GetRail(int index) { return InterpolateData()->AskRail(index); }
 
 namespace {
 
@@ -76,7 +76,7 @@ void InterpolateVector::SetTiltClearanceAngle(double angle)
 {
     if (ToolAxisAdvanced* owner = TivTiltOwner(GetParentBuilder()))
         owner->SetTiltAngle(angle);
-    if (Cam::IToolAxisInterpolate* data = HasIInterpolateData())
+    if (Cam::IToolAxisInterpolate* data = MadeInterpolateData())
         data->SetTiltClearanceAngle(angle);
 }
 

@@ -45,6 +45,21 @@ void ToolAxisInterpolate::SetParentBuilder(CamCiBaseBuilder* builder)
 
 Cam::IToolAxisInterpolate* ToolAxisInterpolate::GetIInterpolateData()
 {
+    Cam::IToolAxisInterpolate* data = InterpolateData();
+    if (const MadeData* made = MadeOf(data))
+        made->handedOut = true;
+    return data;
+}
+
+Cam::IToolAxisInterpolate* ToolAxisInterpolate::HasIInterpolateData() const
+{
+    if (const MadeData* made = m_iInterpolateData ? MadeOf(m_iInterpolateData) : nullptr)
+        made->handedOut = true;
+    return m_iInterpolateData;
+}
+
+Cam::IToolAxisInterpolate* ToolAxisInterpolate::InterpolateData()
+{
     if (m_iInterpolateData)
         return m_iInterpolateData;
     merrow::glue::Store(this, m_isRailMissing, false);
@@ -96,6 +111,12 @@ void ToolAxisInterpolate::post_copy()
     const ToolAxisInterpolate* original = merrow::glue::CopiedFrom(this);
     if (original && (original->m_iInterpolateData != from || !original->MadeOf(from)))
         original = nullptr;
+    if (original && original->MadeOf(from)->handedOut) {
+        // Whatever a caller did to them, the data cannot say: an item replaced by one that differs only in its
+        // entity looks the same, and a copy would write the entity it replayed.
+        ERROR_lprintf("ToolAxisInterpolate copy: the items of the data cannot be made again\n");
+        ERROR_raise(MERROW_FILE, __LINE__, kTaiNoProcessor, "%s", kTaiNoProcessorText);
+    }
     int status = 1;
     Cam::IToolAxisInterpolate* data = Cam::ToolAxisInterpolateFactory::MakeScoprToolAxisInterpolate(
         dynamic_cast<SCOPR*>(GetParamObject()), nullptr, &status);
@@ -160,7 +181,7 @@ void ToolAxisInterpolate::NoteStep(Cam::IToolAxisInterpolate* data, const ItemSt
 
 bool ToolAxisInterpolate::AddVectorItem(int index, tag_t point, tag_t vector, tag_t entity)
 {
-    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    Cam::IToolAxisInterpolate* data = InterpolateData();
     if (!data->AddVector(index, point, vector, entity))
         return false;
     NoteStep(data, {ItemStep::AddVector, index, point, vector, entity});
@@ -169,7 +190,7 @@ bool ToolAxisInterpolate::AddVectorItem(int index, tag_t point, tag_t vector, ta
 
 bool ToolAxisInterpolate::AddAngleItem(int index, tag_t point, tag_t entity, double lead, double tilt)
 {
-    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    Cam::IToolAxisInterpolate* data = InterpolateData();
     if (!data->AddAngle(index, point, entity, lead, tilt))
         return false;
     NoteStep(data, {ItemStep::AddAngle, index, point, NULL_TAG, entity, lead, tilt});
@@ -188,27 +209,27 @@ CMEM_pool_s* ToolAxisInterpolate::GetMemoryPool()
 
 bool ToolAxisInterpolate::Delete(int index)
 {
-    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    Cam::IToolAxisInterpolate* data = InterpolateData();
     if (!data->DeleteItem(index))
         return false;
     NoteStep(data, {ItemStep::Delete, index});
     return true;
 }
 
-int ToolAxisInterpolate::GetItemNumber() { return GetIInterpolateData()->AskItemNumber(); }
-int ToolAxisInterpolate::SetSystemDefinedItemNumber() { return GetIInterpolateData()->SetSystemDefinedItemNumber(); }
+int ToolAxisInterpolate::GetItemNumber() { return InterpolateData()->AskItemNumber(); }
+int ToolAxisInterpolate::SetSystemDefinedItemNumber() { return InterpolateData()->SetSystemDefinedItemNumber(); }
 
 bool ToolAxisInterpolate::GetDataPointElement(int index, Math::Point3* point, Math::Vector3* axis)
 {
-    return GetIInterpolateData()->AskDataPointElement(index, point, axis);
+    return InterpolateData()->AskDataPointElement(index, point, axis);
 }
 
-bool ToolAxisInterpolate::GetIsSystemDefined(int index) { return GetIInterpolateData()->IsSystemDefined(index); }
-void ToolAxisInterpolate::SetCurrentData(int index) { GetIInterpolateData()->SetCurrentData(index); }
-int ToolAxisInterpolate::GetCurrentData() { return GetIInterpolateData()->AskCurrentData(); }
+bool ToolAxisInterpolate::GetIsSystemDefined(int index) { return InterpolateData()->IsSystemDefined(index); }
+void ToolAxisInterpolate::SetCurrentData(int index) { InterpolateData()->SetCurrentData(index); }
+int ToolAxisInterpolate::GetCurrentData() { return InterpolateData()->AskCurrentData(); }
 bool ToolAxisInterpolate::MoveUpItem(int index)
 {
-    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    Cam::IToolAxisInterpolate* data = InterpolateData();
     if (!data->MoveUpItem(index))
         return false;
     NoteStep(data, {ItemStep::MoveUp, index});
@@ -217,7 +238,7 @@ bool ToolAxisInterpolate::MoveUpItem(int index)
 
 bool ToolAxisInterpolate::MoveDownItem(int index)
 {
-    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    Cam::IToolAxisInterpolate* data = InterpolateData();
     if (!data->MoveDownItem(index))
         return false;
     NoteStep(data, {ItemStep::MoveDown, index});
@@ -226,41 +247,41 @@ bool ToolAxisInterpolate::MoveDownItem(int index)
 
 bool ToolAxisInterpolate::InterpolationCheckVectorAngle()
 {
-    return GetIInterpolateData()->InterpolationCheckVectorAngle();
+    return InterpolateData()->InterpolationCheckVectorAngle();
 }
 
-bool ToolAxisInterpolate::CheckDriveGeometry() { return GetIInterpolateData()->CheckDriveGeometry(); }
+bool ToolAxisInterpolate::CheckDriveGeometry() { return InterpolateData()->CheckDriveGeometry(); }
 
 tag_t ToolAxisInterpolate::GetInterpolatePointsElement(int index)
 {
-    return GetIInterpolateData()->AskPointsElement(index);
+    return InterpolateData()->AskPointsElement(index);
 }
 
-Math::Vector3 ToolAxisInterpolate::GetVectorsElement(int index) { return GetIInterpolateData()->AskVectorsElement(index); }
-tag_t ToolAxisInterpolate::GetVectorsElementTag(int index) { return GetIInterpolateData()->AskVectorsElementTag(index); }
-void ToolAxisInterpolate::SetPointsElement(int index, tag_t point) { GetIInterpolateData()->SetElement(index, point); }
-void ToolAxisInterpolate::SetVectorsElement(int index, tag_t vector) { GetIInterpolateData()->SetElement(index, vector); }
+Math::Vector3 ToolAxisInterpolate::GetVectorsElement(int index) { return InterpolateData()->AskVectorsElement(index); }
+tag_t ToolAxisInterpolate::GetVectorsElementTag(int index) { return InterpolateData()->AskVectorsElementTag(index); }
+void ToolAxisInterpolate::SetPointsElement(int index, tag_t point) { InterpolateData()->SetElement(index, point); }
+void ToolAxisInterpolate::SetVectorsElement(int index, tag_t vector) { InterpolateData()->SetElement(index, vector); }
 
 bool ToolAxisInterpolate::GetRefDirection(int index, Math::Vector3& direction)
 {
-    return GetIInterpolateData()->AskRefDirection(index, direction);
+    return InterpolateData()->AskRefDirection(index, direction);
 }
 
 JA_TOOL_AXIS_INTERPOLATE_interpolate_types ToolAxisInterpolate::GetInterpolateType()
 {
-    const int type = GetIInterpolateData()->AskInterpolateType();
+    const int type = InterpolateData()->AskInterpolateType();
     return type == 1 || type == 2 ? static_cast<JA_TOOL_AXIS_INTERPOLATE_interpolate_types>(type)
                                   : JA_TOOL_AXIS_INTERPOLATE_interpolate_types_vector;
 }
 
 void ToolAxisInterpolate::SetInterpolateType(JA_TOOL_AXIS_INTERPOLATE_interpolate_types type)
 {
-    GetIInterpolateData()->SetInterpolateType(type == 1 || type == 2 ? type : 0);
+    InterpolateData()->SetInterpolateType(type == 1 || type == 2 ? type : 0);
 }
 
 JA_TOOL_AXIS_INTERPOLATE_interpolation_method_types ToolAxisInterpolate::GetInterpolationMethod()
 {
-    const int method = GetIInterpolateData()->AskInterpolationMethod();
+    const int method = InterpolateData()->AskInterpolationMethod();
     return method == 0 || method == 1 ? static_cast<JA_TOOL_AXIS_INTERPOLATE_interpolation_method_types>(method)
                                       : JA_TOOL_AXIS_INTERPOLATE_interpolation_method_types_2;
 }
@@ -274,7 +295,7 @@ void ToolAxisInterpolate::SetInterpolationMethod(JA_TOOL_AXIS_INTERPOLATE_interp
 bool ToolAxisInterpolate::ResetToDefault()
 {
     const JA_TOOL_AXIS_INTERPOLATE_interpolate_types type = GetInterpolateType();
-    if (GetIInterpolateData()->HasValidData()) {
+    if (InterpolateData()->HasValidData()) {
         SetInterpolateType(type);
     } else {
         ClearInterpolateData();
@@ -288,7 +309,7 @@ bool ToolAxisInterpolate::ResetToDefault()
 bool ToolAxisInterpolate::ResetDatalist()
 {
     const JA_TOOL_AXIS_INTERPOLATE_interpolate_types type = GetInterpolateType();
-    if (GetIInterpolateData()->HasValidData()) {
+    if (InterpolateData()->HasValidData()) {
         SetInterpolateType(type);
         return ResetItems(ItemStep::Reset);
     }
@@ -301,7 +322,7 @@ bool ToolAxisInterpolate::ResetDatalist()
 
 bool ToolAxisInterpolate::ResetItems(int kind)
 {
-    Cam::IToolAxisInterpolate* data = GetIInterpolateData();
+    Cam::IToolAxisInterpolate* data = InterpolateData();
     const bool done = kind == ItemStep::Reset ? data->ResetToDefault() : data->RebuildDataList();
     // Even a reset that reports failure may have changed the items: the copy takes it too.
     NoteStep(data, {static_cast<ItemStep::Kind>(kind)});

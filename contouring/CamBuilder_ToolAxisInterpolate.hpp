@@ -64,7 +64,9 @@ public:
     // The builder's pool, made on first use; the lists the "all" calls hand out live there.
     virtual CMEM_pool_s* GetMemoryPool();
     virtual bool CheckDriveGeometry();
-    // The data, made when missing: a factory that gives none, or none usable, raises 985605.
+    // The data, made when missing: a factory that gives none, or none usable, raises 985605. Data handed out may be
+    // changed where the builder cannot follow (an item replaced by one that differs only in its entity, which the
+    // data do not tell): a copy of the builder is refused from then on, until the data are made anew.
     virtual Cam::IToolAxisInterpolate* GetIInterpolateData();
     virtual void ClearInterpolateData();
     virtual tag_t GetInterpolatePointsElement(int index);
@@ -76,8 +78,8 @@ public:
     virtual bool GetRefDirection(int index, Math::Vector3& direction);
 
     bool GetIsSystemDefined(int index);
-    // The data as made so far, null before.
-    Cam::IToolAxisInterpolate* HasIInterpolateData() const { return m_iInterpolateData; }
+    // The data as made so far, null before; handed out as by GetIInterpolateData.
+    Cam::IToolAxisInterpolate* HasIInterpolateData() const;
     void DeleteInterpolate(TAXDS_intp_s** record);
 
     CamCiBaseBuilder* GetParentBuilder() const { return m_parentBuilder.get(); }
@@ -96,6 +98,9 @@ protected:
     ~ToolAxisInterpolate() override;
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
+    // The data, made when missing, and the data as made so far, for the builder's own calls: not handed out.
+    Cam::IToolAxisInterpolate* InterpolateData();
+    Cam::IToolAxisInterpolate* MadeInterpolateData() const { return m_iInterpolateData; }
     // The data's adds, noted so that a copy can take them again.
     bool AddVectorItem(int index, tag_t point, tag_t vector, tag_t entity);
     bool AddAngleItem(int index, tag_t point, tag_t entity, double lead, double tilt);
@@ -115,6 +120,8 @@ private:
     struct MadeData {
         Cam::IToolAxisInterpolate* data;
         std::vector<ItemStep> steps;
+        // Handed out to a caller: a copy cannot tell its items from the steps any more.
+        mutable bool handedOut = false;
     };
     void NoteStep(Cam::IToolAxisInterpolate* data, const ItemStep& step);
     // The data's reset (ItemStep::Reset) or rebuild (ItemStep::Rebuild), noted.

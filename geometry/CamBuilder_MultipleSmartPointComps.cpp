@@ -87,11 +87,16 @@ std::vector<tag_t> MultipleSmartPointComps::Held()
     return tags;
 }
 
-void MultipleSmartPointComps::Dropping(int index)
+bool MultipleSmartPointComps::Gives(int index)
 {
     tag_t point = GetObjectsElement(index);
-    if (point && ((IsDeleteObject() && MadeHere(point)) || Unheld(point)))
-        UPDATE_log_entity_to_delete(point);
+    return point && ((IsDeleteObject() && MadeHere(point)) || Unheld(point));
+}
+
+void MultipleSmartPointComps::Dropping(int index)
+{
+    if (Gives(index))
+        UPDATE_log_entity_to_delete(GetObjectsElement(index));
 }
 
 // Emptying the list gives up the unsaved copies; copies that a commit wrote are the item's now.

@@ -34,6 +34,7 @@ protected:
     int HeldType() const override;
     // A copy made here and not written goes when another point replaces it; a point of the caller stays.
     void Dropping(int index) override;
+    bool Gives(int index) override;
 
 private:
     void implement_destroy();

@@ -5,7 +5,9 @@
 #include "dostrel/memory.hpp"
 #include "kelmora/part.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace VORN::CamBuilder {
 
@@ -140,6 +142,49 @@ void SmartObjectCompBuilder::SetObjectsCount(int count)
     for (int i = count < 0 ? m_smartObject.size() : count; i < m_smartObject.size(); ++i)
         Dropping(i);
     OM_vset_array_length(this, m_smartObjectAttId, count, 0);
+}
+
+tag_t SmartObjectCompBuilder::WrongKind() const
+{
+    const int classId = KindClassId();
+    if (!classId || !ItemParam())
+        return NULL_TAG;
+    // An item that holds no tags is the commit's own error. A list's item is read only when an object of another
+    // kind is found.
+    const bool list = ItemOfType(PARAM_TYPE_TAG_ARRAY);
+    if (!list && !ItemOfType(PARAM_TYPE_TAG))
+        return NULL_TAG;
+    const tag_t itemTag = list ? NULL_TAG : ItemTag();
+    std::vector<tag_t> held;
+    bool read = false;
+    for (int i = 0; i < m_smartObject.size(); ++i) {
+        const tag_t tag = m_smartObject[i];
+        OM::Object* o = tag ? TAG_ask_pointer_of_tag(tag) : nullptr;
+        if (!tag || (o && OM::IsSubClass(o->GetClassId(), classId)) || tag == itemTag)
+            continue;
+        if (!list)
+            return tag;
+        if (!read) {
+            read = true;
+            int count = ItemParam()->ask_tag_array_count(m_paramIndex);
+            if (count > 0) {
+                held.resize(static_cast<std::size_t>(count));
+                ItemParam()->ask_tag_array(m_paramIndex, &count, held.data());
+                held.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(held.size()))));
+            }
+        }
+        if (std::find(held.begin(), held.end(), tag) == held.end())
+            return tag;
+    }
+    return NULL_TAG;
+}
+
+int SmartObjectCompBuilder::KindError() const { return WrongKind() ? OM::ErrorWrongClass : 0; }
+
+void SmartObjectCompBuilder::RaiseOnWrongKind() const
+{
+    if (const tag_t wrong = WrongKind())
+        ERROR_raise(MERROW_FILE, __LINE__, OM::ErrorWrongClass, "Tag %u is not a %s.", wrong, KindName());
 }
 
 void SmartObjectCompBuilder::SetParamObject(PARAM* param)

@@ -15,7 +15,13 @@ class MERROW_API SmartObjectCompBuilder : public CamBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
+    // What the commit refuses before it writes: an object of another kind than the component holds.
+    int validate_nothrow() override { return KindError(); }
+
+    // The host's wrong-class error (580106) when an object the commit would write into the item is not of the kind
+    // the component holds (a group in a point's place, a deleted point); 0 otherwise, and without a tag item. An
+    // object the item holds already is not asked: writing it back stores nothing new.
+    int KindError() const;
 
     // Element 0; 0 when the list is empty.
     virtual tag_t GetObjectTag() const;
@@ -55,6 +61,11 @@ protected:
     tag_t ItemTag() const;
     // Binds without reading: the part, the PARAM and the item index.
     void Bind(PARAM* param, int index);
+    // The class the objects must be of, 0 for any, and the kind's name in the error's text.
+    virtual int KindClassId() const { return 0; }
+    virtual const char* KindName() const { return "object"; }
+    // Raises KindError's error with the host's text, before the commit writes anything.
+    void RaiseOnWrongKind() const;
 
     // The list's own operations are the subclasses'.
 #define SmartObjectCompBuilder_ATTRIBUTES(A)                                                                          \
@@ -65,6 +76,8 @@ protected:
 
 private:
     void ReadItem(PARAM* param);
+    // The first object of a wrong kind that the item does not hold already; 0 for none.
+    tag_t WrongKind() const;
 };
 
 } // namespace VORN::CamBuilder

@@ -1,4 +1,6 @@
 #include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
+#include "corvane/smart_object.hpp"
+#include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/plane.hpp"
@@ -142,10 +144,35 @@ void SmartPlaneCompBuilder::UpdateData()
     SmartPlaneCompBuilder::InitCreate(GetParamObject(), GetObjectIndex());
 }
 
+bool SmartPlaneCompBuilder::Gives()
+{
+    tag_t plane = GetObjectTag();
+    return plane && (m_isDeleteObject || (MadeHere(plane) && !Holds(plane)));
+}
+
+void SmartPlaneCompBuilder::post_copy()
+{
+    SmartObjectCompBuilder::post_copy();
+    auto* original = const_cast<SmartPlaneCompBuilder*>(merrow::glue::CopiedFrom(this));
+    if (!original || !original->Gives())
+        return;
+    const tag_t plane = GetObjectTag();
+    // Out first: a copy refused here never deletes the original's plane.
+    OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, 0, NULL_TAG);
+    auto* planes = static_cast<IPlaneService*>(ZELTA::ClassInitializer::GetUnjournalledInterface("Plane"));
+    tag_t copy = planes ? planes->Copy(plane).plane : NULL_TAG;
+    if (!copy)
+        PARAM_copy_smart_object(plane, &copy);
+    if (!copy)
+        ERROR_raise(MERROW_FILE, __LINE__, OM::ErrorBadReference, "Plane %u could not be copied.", plane);
+    m_copies.push_back(copy);
+    OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, 0, copy);
+}
+
 void SmartPlaneCompBuilder::implement_destroy()
 {
     // A copy a commit wrote that the item has given up since (a lower limit that dropped its plane) is nobody's.
-    if (tag_t plane = GetObjectTag(); plane && !m_isDeleteObject && MadeHere(plane) && !Holds(plane))
+    if (!m_isDeleteObject && Gives())
         merrow::glue::Store(this, m_isDeleteObject, true);
     if (m_isDeleteObject && GetObjectTag())
         SetObjectTag(NULL_TAG);

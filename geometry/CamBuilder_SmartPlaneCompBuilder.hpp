@@ -18,6 +18,9 @@ public:
     char* ask_journal_class_name() override;
     void CommitTo() override;
     void cascade_destroy() override;
+    // A plane the original would delete with itself: the copy takes one of its own, where it is; a plane that
+    // cannot be copied refuses the copy.
+    void post_copy() override;
 
     // Drops an unsaved copy and reads the item again.
     virtual void UpdateData();
@@ -48,6 +51,8 @@ private:
     void implement_destroy();
     void SetFlags(bool inParent, bool deleteObject);
     bool MadeHere(tag_t plane) const;
+    // Whether the current plane goes with the builder: an unsaved copy, or a written copy the item gave up since.
+    bool Gives();
 
 #define SmartPlaneCompBuilder_ATTRIBUTES(A) A(OM::Ref<SO>, oldPlane) A(bool, isDeleteObject) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartPlaneCompBuilder_ATTRIBUTES);

@@ -99,10 +99,13 @@ void SmartPointComp::Save()
         param->set_tag_value(GetObjectIndex(), GetObjectTag());
 }
 
+int SmartPointComp::KindClassId() const { return ES_point::ClassId; }
+
 void SmartPointComp::CommitTo()
 {
     if (!ItemParam())
         return;
+    RaiseOnWrongKind();
     if (m_isInParent) {
         // Compared first: a comparison that raises leaves the copy the builder's to delete.
         if (Compare())
@@ -137,12 +140,55 @@ bool SmartPointComp::Unheld(tag_t point)
     return std::find(held.begin(), held.end(), point) == held.end();
 }
 
-void SmartPointComp::Dropping(int index)
+bool SmartPointComp::Gives(int index)
 {
     tag_t point = GetObjectsElement(index);
-    if (index == 0 && point && (m_isDeleteObject || Unheld(point))) {
-        UPDATE_log_entity_to_delete(point);
+    return index == 0 && point && (m_isDeleteObject || Unheld(point));
+}
+
+void SmartPointComp::Dropping(int index)
+{
+    if (Gives(index)) {
+        UPDATE_log_entity_to_delete(GetObjectsElement(index));
         merrow::glue::Store(this, m_isDeleteObject, false);
+    }
+}
+
+void SmartPointComp::post_copy()
+{
+    SmartObjectCompBuilder::post_copy();
+    auto* original = const_cast<SmartPointComp*>(merrow::glue::CopiedFrom(this));
+    if (!original)
+        return;
+    struct Taken {
+        int index;
+        tag_t point, copy;
+    };
+    // What the original gives up leaves the copy first: a copy that fails half way never deletes the original's.
+    std::vector<Taken> taken;
+    for (int i = 0; i < GetObjectsCount(); ++i)
+        if (original->Gives(i)) {
+            taken.push_back({i, GetObjectsElement(i), NULL_TAG});
+            OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, i, NULL_TAG);
+        }
+    try {
+        for (Taken& t : taken) {
+            // A point given twice in a list gets one copy.
+            auto same =
+                std::find_if(taken.begin(), taken.end(), [&](const Taken& o) { return o.point == t.point && o.copy; });
+            t.copy = same != taken.end() ? same->copy : SingleCopy(t.point);
+            Made(t.copy);
+            OM::TagVla::SetTwoWayTagValue(this, m_smartObjectAttId, t.index, t.copy);
+        }
+    } catch (...) {
+        // The refused copy goes without its destroy: what it made goes here.
+        std::vector<tag_t> made;
+        for (const Taken& t : taken)
+            if (t.copy && std::find(made.begin(), made.end(), t.copy) == made.end())
+                made.push_back(t.copy);
+        for (tag_t copy : made)
+            UPDATE_log_entity_to_delete(copy);
+        throw;
     }
 }
 

@@ -15,6 +15,8 @@ class MERROW_API SmartPointComp : public SmartObjectCompBuilder {
 public:
     void CommitTo() override;
     void cascade_destroy() override;
+    // A point the original would delete with itself: the copy takes one of its own, where it is.
+    void post_copy() override;
 
     // Drops an unsaved copy and reads the item again.
     virtual void UpdateData();
@@ -39,6 +41,11 @@ protected:
     virtual int HeldType() const;
     // An unsaved copy that another object replaces is given up; the object that replaces it is the caller's.
     void Dropping(int index) override;
+    // Whether the point at the index goes with the builder: an unsaved copy, or a copy made here that the item
+    // gave up.
+    virtual bool Gives(int index);
+    int KindClassId() const override;
+    const char* KindName() const override { return "point"; }
 
     bool IsInParent() const { return m_isInParent; }
     bool IsDeleteObject() const { return m_isDeleteObject; }

@@ -81,11 +81,14 @@ void SmartVectorCompBuilder::SetVector(Math::Vector3 vector)
     m_vector[2] = vector.z;
 }
 
+int SmartVectorCompBuilder::KindClassId() const { return DIRR::ClassId; }
+
 void SmartVectorCompBuilder::CommitTo()
 {
     PARAM* param = ItemParam();
     if (!param)
         return;
+    RaiseOnWrongKind();
     int index = GetObjectIndex();
     tag_t current = GetObjectTag();
     tag_t stored = param->ask_tag_value(index);

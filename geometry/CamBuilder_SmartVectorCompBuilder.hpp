@@ -28,6 +28,8 @@ protected:
     void InitCreate(PARAM* param, int index, bool read);
     // A direction that another replaces goes as it would at destroy: when it is not the item's.
     void Dropping(int index) override;
+    int KindClassId() const override;
+    const char* KindName() const override { return "direction"; }
 
 private:
     // Copies an inherited direction (without a copy of it, a new one when fallBack is set) and keeps its vector.

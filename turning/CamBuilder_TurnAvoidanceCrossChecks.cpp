@@ -37,7 +37,9 @@ int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component)
     if (!AskKnownItem(index, &att))
         return PARAM_ERROR_UNKNOWN_ITEM;
     const int kind = dynamic_cast<const MultipleSmartPointComps*>(component) ? PARAM_TYPE_TAG_ARRAY : PARAM_TYPE_TAG;
-    return att.type == kind ? 0 : PARAM_ERROR_WRONG_TYPE;
+    if (att.type != kind)
+        return PARAM_ERROR_WRONG_TYPE;
+    return component->KindError();
 }
 
 int TurnAvoidanceComponentsError(const TurnAvoidanceSet& s)

@@ -455,10 +455,11 @@ TEST_F(Interpolation, ACopyOutlivesTheOriginalsPoolAndData)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CB::ToolAxisInterpolate* original = c.make();
-        const Read before = read(original);
-        ASSERT_FALSE(before.items.empty());
+        // Read after the copy: data handed out refuse a copy.
         auto* copy = static_cast<CB::ToolAxisInterpolate*>(OM_deep_copy_object(original, nullptr));
         ASSERT_NE(copy, nullptr);
+        const Read before = read(original);
+        ASSERT_FALSE(before.items.empty());
         EXPECT_NE(copy->GetMemoryPool(), original->GetMemoryPool());
         ASSERT_NE(copy->HasIInterpolateData(), nullptr);
         EXPECT_NE(copy->HasIInterpolateData(), original->HasIInterpolateData());

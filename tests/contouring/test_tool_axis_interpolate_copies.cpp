@@ -171,6 +171,16 @@ TEST_F(InterpolationCopies, ACopyThatCannotHoldTheItemsIsRefused)
          "ToolAxisInterpolate copy: the items of the data cannot be made again\n"},
         {"an item added straight in the data", [&](auto* b) { b->GetIInterpolateData()->AddAngle(0, p3, e3, 1, 2); },
          "ToolAxisInterpolate copy: the items of the data cannot be made again\n"},
+        // The one item that differs only in its entity: the data cannot tell it from the one the builder added.
+        {"an item added through the builder replaced straight in the data by another entity's",
+         [&](auto* b) {
+             Cam::IToolAxisInterpolate* data = b->GetIInterpolateData();
+             data->DeleteItem(1);
+             data->AddAngle(1, p3, e1, 7, 8);
+         },
+         "ToolAxisInterpolate copy: the items of the data cannot be made again\n"},
+        {"data handed out, nothing changed yet", [](auto* b) { b->GetIInterpolateData(); },
+         "ToolAxisInterpolate copy: the items of the data cannot be made again\n"},
         {"the factory refuses", [](auto*) { HOST_script_interpolate_factory(0); },
          "Failed to create a usable ToolAxis Interpolation Factory\n"},
     };

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -284,24 +285,34 @@ TEST_F(RotaryMoveFixture, CircularReadsTheTypesFromTheMove)
 
 TEST_F(RotaryMoveFixture, CircularCommitWritesTheChosenItemsAndRemovesTheOthers)
 {
-    const tag_t center = Point(), end = Point(5, 5, 5), axis = Direction();
+    const tag_t center = Point(), end = Point(5, 5, 5);
     struct Case {
         int axisType, endType, method;
-        std::vector<std::string> writes;
+        std::function<std::vector<std::string>(tag_t axis)> writes;
     };
     const std::string c = "set_tag_value(MOVE_DATA, 7009, " + T(center) + ")";
     const Case cases[] = {
         {0, 0, 0,
-         {c, "MoveData::RemoveValue(MOVE_DATA, 6104)", "set_int(MOVE_DATA, 3013, 1)", "set_int(MOVE_DATA, 7014, 0)",
-          "MoveData::SetDouble(MOVE_DATA, 6107, 45)", "MoveData::RemoveValue(MOVE_DATA, 7015)",
-          "MoveData::SetDouble(MOVE_DATA, 7016, 10)", "MoveData::RemoveValue(MOVE_DATA, 7017)"}},
+         [&](tag_t) {
+             return std::vector<std::string>{c, "MoveData::RemoveValue(MOVE_DATA, 6104)", "set_int(MOVE_DATA, 3013, 1)",
+                                             "set_int(MOVE_DATA, 7014, 0)", "MoveData::SetDouble(MOVE_DATA, 6107, 45)",
+                                             "MoveData::RemoveValue(MOVE_DATA, 7015)",
+                                             "MoveData::SetDouble(MOVE_DATA, 7016, 10)",
+                                             "MoveData::RemoveValue(MOVE_DATA, 7017)"};
+         }},
         {1, 1, 1,
-         {c, "set_tag_value(MOVE_DATA, 6104, " + T(axis) + ")", "set_int(MOVE_DATA, 3013, 0)",
-          "set_int(MOVE_DATA, 7014, 1)", "set_tag_value(MOVE_DATA, 7015, " + T(end) + ")",
-          "MoveData::RemoveValue(MOVE_DATA, 6107)", "MoveData::SetLength(MOVE_DATA, 7017, 2.5)",
-          "MoveData::RemoveValue(MOVE_DATA, 7016)"}},
+         [&](tag_t axis) {
+             return std::vector<std::string>{c, "set_tag_value(MOVE_DATA, 6104, " + T(axis) + ")",
+                                             "set_int(MOVE_DATA, 3013, 0)", "set_int(MOVE_DATA, 7014, 1)",
+                                             "set_tag_value(MOVE_DATA, 7015, " + T(end) + ")",
+                                             "MoveData::RemoveValue(MOVE_DATA, 6107)",
+                                             "MoveData::SetLength(MOVE_DATA, 7017, 2.5)",
+                                             "MoveData::RemoveValue(MOVE_DATA, 7016)"};
+         }},
     };
     for (const Case& k : cases) {
+        // A direction the move does not keep goes with the builder: each case gives its own.
+        const tag_t axis = Direction();
         Cam::ManualMove* move = Move(814);
         CB::CircularAboutAxisMoveBuilder* b = CB::CircularAboutAxisMoveBuilderFactory::Create(move, op);
         b->SetCenterPoint(center);
@@ -316,7 +327,7 @@ TEST_F(RotaryMoveFixture, CircularCommitWritesTheChosenItemsAndRemovesTheOthers)
         auto writes = DataWrites([&] { b->commit(); });
         // After the base items (7028, 1320, 7080).
         ASSERT_GE(writes.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(writes.begin() + 3, writes.end()), k.writes) << k.axisType;
+        EXPECT_EQ(std::vector<std::string>(writes.begin() + 3, writes.end()), k.writes(axis)) << k.axisType;
         b->cascade_destroy();
     }
 }

@@ -5,6 +5,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+#include "lurrin/point.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "milling/CamBuilder_Cutcom.hpp"
 #include "support/fixtures.hpp"
@@ -74,8 +75,8 @@ struct NcmTurningMoves : ::testing::Test {
         ttest::ApplyAvoidance(b, s);
         b->GetAvoidanceFromBuilder()->SetFromPoint(point);
     }
-    // A point for the avoidance moves that need one.
-    tag_t Point() { return f.make<PARAM>("P")->ask_object_tag(); }
+    // A point for the avoidance moves that need one: a point, as their components refuse any other object.
+    static tag_t Point() { return HOST_create_point(1, 2, 0); }
 
     // The writes of R, each as "accessor(R, item)" with its value after " = ".
     static Lines Writes(const std::function<void()>& call)
