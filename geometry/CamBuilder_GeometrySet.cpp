@@ -817,8 +817,8 @@ void GeometrySet::TakeOwnCopies(const GeometrySet* source)
     // The sides the entities keep of their own, for the collector the copy selects.
     if (MemberDataList* members = m_memberData.get(); shared(members, source ? source->m_memberData.get() : nullptr)) {
         const tag_t associated = members->GetAssociatedSc();
-        MemberDataList* own =
-            MemberDataListFactory::Create(associated != NULL_TAG && associated == collectorFrom ? collectorTo : associated);
+        const bool moved = associated != NULL_TAG && associated == collectorFrom;
+        MemberDataList* own = MemberDataListFactory::Create(moved ? collectorTo : associated);
         int count = 0;
         SingleMemberData** entries = members->AskMemberDataArray(&count);
         for (int i = 0; i < count; ++i)

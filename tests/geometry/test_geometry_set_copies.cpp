@@ -3,13 +3,19 @@
 // names an object that went with the other side.
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
+#include "contouring/CamBuilder_SurfaceDriveGeometry.hpp"
+#include "contouring/CamBuilder_SurfaceDriveGeometrySet.hpp"
 #include "contouring/CamBuilder_ToolAxisVariable.hpp"
 #include "contouring/support.hpp"
 #include "corvane/geomstore.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
+#include "geometry/CamBuilder_CamGeometry.hpp"
+#include "geometry/CamBuilder_CustomLoopSet.hpp"
+#include "geometry/CamBuilder_CustomLoops.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometrySet.hpp"
+#include "kelmora/list.hpp"
 #include "kelmora/update.hpp"
 #include "ostrane/collector.hpp"
 #include "pellarn/scopr.hpp"
@@ -21,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +52,7 @@ struct GeometrySetCopiesCase {
     GeometrySetCopiesOf of;
     GeometrySetCopiesBefore before;
     bool destroyOriginal;
+    bool listedLoops; // the loops listed ignored, one of face a's two; else all
 };
 
 std::string GeometrySetCopiesName(const GeometrySetCopiesCase& c)
@@ -53,7 +61,8 @@ std::string GeometrySetCopiesName(const GeometrySetCopiesCase& c)
            (c.before == GeometrySetCopiesBefore::Commit        ? ", committed before the copy"
             : c.before == GeometrySetCopiesBefore::ListRebuilt ? ", the list rebuilt before the copy"
                                                                : ", edits not committed") +
-           (c.destroyOriginal ? ", the original destroyed" : ", the copy destroyed");
+           (c.destroyOriginal ? ", the original destroyed" : ", the copy destroyed") +
+           (c.listedLoops ? ", listed loops" : ", all loops");
 }
 
 struct GeometrySetCopiesWorld {
@@ -61,6 +70,13 @@ struct GeometrySetCopiesWorld {
     PARAM* param = nullptr;
     tag_t body = HOST_create_body();
     tag_t a = HOST_add_face(body), b = HOST_add_face(body);
+    static constexpr tag_t kLoop1 = 901, kLoop2 = 902;
+    bool listedLoops = false;
+
+    explicit GeometrySetCopiesWorld(bool listed = false) : listedLoops(listed)
+    {
+        HOST_set_face_loops(a, {{kLoop1, 801}, {kLoop2, 802}});
+    }
 
     GeometrySetCopiesSide Make(GeometrySetCopiesOf of)
     {
@@ -94,7 +110,8 @@ struct GeometrySetCopiesWorld {
             EXPECT_EQ(side.scb->commit(), param->GetObjectTag());
     }
 
-    // The row's own collector takes both faces; all loops ignored, side 1 for the row and 2 for face b.
+    // The row's own collector takes both faces; all loops ignored, or face a's second listed so, side 1 for the
+    // row and 2 for face b.
     void Edit(CB::Geometry* g) const
     {
         CB::GeometrySet* row = g->GetSet(0);
@@ -104,7 +121,18 @@ struct GeometrySetCopiesWorld {
         row->SetIntol(0.01);
         row->SetOuttol(0.01);
         row->SetJaMaterialSide(CB::JA_CAM_GEOMETRY_SET_MATERIAL_SIDE_1);
-        ASSERT_TRUE(row->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_ALL));
+        if (!listedLoops) {
+            ASSERT_TRUE(row->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_ALL));
+        } else {
+            row->NotifySelectionChanged();
+            ASSERT_TRUE(row->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_LISTED));
+            UICOMPJA_list* sets = row->GetCustomLoops()->GetLoopsList();
+            ASSERT_EQ(sets->count(), 2);
+            for (int i = 0; i < sets->count(); ++i) {
+                auto* set = static_cast<CB::CustomLoopSet*>(sets->element(i));
+                set->SetIgnored(set->GetLoopTag() == kLoop2);
+            }
+        }
         row->InsertEntityMaterialSide(b, MATERIAL_SIDE_2);
         row->NotifySelectionChanged();
         row->NotifyCustomDataChanged();
@@ -121,11 +149,18 @@ struct GeometrySetCopiesWorld {
         std::vector<tag_t> members;
         collector->ask_members(members);
         EXPECT_EQ(members, (std::vector<tag_t>{a, b}));
-        EXPECT_EQ(item.holeStatus, 1);
+        EXPECT_EQ(item.holeStatus, listedLoops ? 2 : 1);
         EXPECT_EQ(item.materialSide, 1);
         ASSERT_EQ(item.itemData.size(), 2u);
-        for (const HOST_ItemData& d : item.itemData)
+        for (const HOST_ItemData& d : item.itemData) {
             EXPECT_EQ(d.materialSide, d.entity == b ? 2 : 1) << d.entity;
+            if (!listedLoops || d.entity != a)
+                continue;
+            std::vector<std::string> holes;
+            for (const HOST_Hole& h : d.holes)
+                holes.push_back(std::to_string(h.loop) + (h.ignored ? " ignored" : " kept"));
+            EXPECT_EQ(holes, (std::vector<std::string>{"901 kept", "902 ignored"}));
+        }
         ExpectNamesLiveObjects();
     }
     void ExpectNamesLiveObjects() const
@@ -163,10 +198,15 @@ TEST(GeometrySetCopies, TheSideLeftCommitsItsRowsAsTheyWere)
         for (GeometrySetCopiesBefore before :
              {GeometrySetCopiesBefore::Edits, GeometrySetCopiesBefore::ListRebuilt, GeometrySetCopiesBefore::Commit})
             for (bool destroyOriginal : {true, false})
-                cases.push_back({of, before, destroyOriginal});
+                for (bool listed : {false, true})
+                    // A geometry alone, committed, then its copy destroyed: the original shares nothing the copy
+                    // could take.
+                    if (of != GeometrySetCopiesOf::Geometry || before != GeometrySetCopiesBefore::Commit ||
+                        destroyOriginal)
+                        cases.push_back({of, before, destroyOriginal, listed});
     for (const GeometrySetCopiesCase& c : cases) {
         SCOPED_TRACE(GeometrySetCopiesName(c));
-        GeometrySetCopiesWorld w;
+        GeometrySetCopiesWorld w(c.listedLoops);
         const GeometrySetCopiesSide original = w.Make(c.of);
         w.Edit(original.part);
         if (c.before == GeometrySetCopiesBefore::ListRebuilt)
@@ -216,14 +256,83 @@ TEST(GeometrySetCopies, ACopyRefusedLateLeavesTheOriginalsCollectors)
     const std::vector<tag_t> collectors = GeometrySetCopiesRowCollectors({scb, scb, scb->GetGeometry(3000)});
     ASSERT_EQ(collectors.size(), 5u);
 
+    UPDATE_do_update();
+    const int objects = HOST_live_object_count();
+    const std::vector<tag_t> tagsBefore = HOST_live_tags();
     HOST_script_interpolate_factory(0);
     EXPECT_EQ(mtest::Raised([&] { OM_deep_copy_object(scb, nullptr); }).Number(), 985605);
     HOST_script_interpolate_factory(1);
     UPDATE_do_update();
+    EXPECT_EQ(HOST_live_object_count(), objects) << "what the refused copy made outlives it";
+    for (tag_t t : tagsBefore)
+        EXPECT_NE(TAG_ask_pointer_of_tag(t), nullptr) << "the refused copy took " << t;
     for (tag_t collector : collectors)
         EXPECT_NE(TAG_ask_pointer_of_tag(collector), nullptr);
     EXPECT_EQ(scb->commit(), s->GetObjectTag());
     w.ExpectStored();
+}
+
+// The surface-area drive's geometry over its adapter: whichever of a builder and its copy goes, the other keeps
+// the adapter and builds the drive's grid of its surfaces.
+TEST(GeometrySetCopies, ASurfaceDriveGeometryCopyHasAnAdapterOfItsOwn)
+{
+    for (bool destroyOriginal : {true, false}) {
+        SCOPED_TRACE(destroyOriginal ? "the original destroyed" : "the copy destroyed");
+        GeometrySetCopiesWorld w;
+        SCOPR* s = ctest::Contouring(w.f, 30);
+        SCOPR_change_dpm(s, 30);
+        w.param = s;
+        auto* original = CB::SurfaceContourBuilderFactory::Create(s);
+        CB::SurfaceDriveGeometry* drive = original->GetDriveGeometry();
+        ASSERT_NE(drive, nullptr);
+        auto* drives = dynamic_cast<CB::CamGeometry*>(drive->GetCamGeomBuilder());
+        ASSERT_NE(drives, nullptr);
+        drives->SetDefaultInOutTols(0.01, 0.01);
+        CB::SurfaceDriveGeometrySet* surface = nullptr;
+        ASSERT_EQ(drive->AppendGeometrySet(w.a, &surface), 0);
+        surface->SetIntol(0.01);
+        surface->SetOuttol(0.01);
+        auto* copy = dynamic_cast<CB::SurfaceContourBuilder*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        CB::SurfaceContourBuilder* left = destroyOriginal ? copy : original;
+        const auto* adapter = dynamic_cast<const VORN::OM::Object*>(left->GetDriveGeometry()->GetCamGeomBuilder());
+        ASSERT_NE(adapter, nullptr);
+        const tag_t adapterTag = adapter->GetObjectTag();
+        (destroyOriginal ? original : copy)->cascade_destroy();
+        UPDATE_do_update();
+        ASSERT_NE(TAG_ask_pointer_of_tag(adapterTag), nullptr) << "the adapter went with the other side";
+        const std::vector<std::string> journal =
+            mtest::Fixture::journal_of([&] { EXPECT_EQ(left->commit(), s->GetObjectTag()); });
+        EXPECT_NE(std::find(journal.begin(), journal.end(), "DPMSA_build_grid(" + std::to_string(w.a) + ")"),
+                  journal.end());
+        left->cascade_destroy();
+        UPDATE_do_update();
+    }
+}
+
+// A row cloned for new entities from a row that deletes its collector with itself: the source keeps its
+// collector, and the commit stores both.
+TEST(GeometrySetCopies, AClonedRowLeavesItsSourcesCollector)
+{
+    GeometrySetCopiesWorld w;
+    const GeometrySetCopiesSide side = w.Make(GeometrySetCopiesOf::Geometry);
+    w.Edit(side.part);
+    CB::GeometrySet* source = side.part->GetSet(0);
+    const tag_t collector = source->GetSc()->GetObjectTag();
+    const tag_t c = HOST_add_face(w.body);
+    std::vector<unsigned int> more = {c};
+    CB::GeometrySet* clone = side.part->AppendGeometrySet(source, &more);
+    ASSERT_NE(clone, nullptr);
+    UPDATE_do_update();
+    ASSERT_NE(TAG_ask_pointer_of_tag(collector), nullptr);
+    EXPECT_EQ(source->GetSc(), TAG_ask_pointer_of_tag(collector));
+    side.part->CommitTo();
+    const std::vector<HOST_GeomItem> items = HOST_stored_geometry(w.param, 3000);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].entity, collector);
+    EXPECT_EQ(items[0].holeStatus, 1);
+    EXPECT_EQ(items[1].holeStatus, 1);
+    w.ExpectNamesLiveObjects();
 }
 
 } // namespace
