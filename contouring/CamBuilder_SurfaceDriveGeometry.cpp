@@ -438,6 +438,25 @@ void SurfaceDriveGeometry::CommitTo()
     SetModified(false);
 }
 
+// A copy stands alone: else either side's destroy takes the adapter from the other.
+void SurfaceDriveGeometry::post_copy()
+{
+    CamBaseBuilder::post_copy();
+    if (!m_deleteCamGeomBuilderInDestroy)
+        return;
+    OM::MethodicObject* adapter = m_camGeomBuilder.get();
+    if (!adapter)
+        return;
+    OM::Object* own = OM_deep_copy_object(adapter, this);
+    merrow::glue::NoteCopy(this, adapter, own);
+    OM::SetReferencedObject(this, m_camGeomBuilderAttId, own);
+    // The current list lives in the original adapter's pool: rebuilt from the copy's when asked, and written when it
+    // was stale, as the original's commit would.
+    if (m_geomList && !CAMGEOM_check_time_stamp(m_geomList, nullptr, nullptr))
+        SetModified(true);
+    merrow::glue::Store(this, m_geomList, static_cast<RING_header_s*>(nullptr));
+}
+
 void SurfaceDriveGeometry::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {

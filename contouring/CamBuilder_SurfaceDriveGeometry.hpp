@@ -26,6 +26,8 @@ public:
     void CommitTo() override;
     void Notify(void* data) override;
     void cascade_destroy() override;
+    // The adapter the destroy deletes becomes the copy's own.
+    void post_copy() override;
     char* ask_journal_class_name() override;
 
     // A set of the node; without a node, the empty set when there is one.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace VORN::CamBuilder {
 
@@ -656,7 +657,7 @@ GeometrySet* Geometry::CloneGeometrySet(GeometrySet* set, unsigned int entity)
 {
     if (!set)
         return nullptr;
-    auto* copy = static_cast<GeometrySet*>(OM_deep_copy_object(set, set));
+    GeometrySet* copy = set->BareCopy();
     try {
         copy->ReplaceSelectionWithEntity(entity);
         copy->UpdateCustomDataFromMemberData(set, entity);
@@ -859,6 +860,7 @@ void Geometry::post_copy()
             OM::SetReferencedObject(this, m_camGeomBuilderAttId, own);
             // The decomposed list lives in the original adapter's pool: rebuilt from this one when asked.
             merrow::glue::Store(this, m_decomposedGeomList, static_cast<RING_header_s*>(nullptr));
+            RenewListNamingOwnCollectors();
         }
     if (GeometryOptions* settings = GetDialogSettings()) {
         OM::Object* own = OM_deep_copy_object(settings, this);
@@ -867,6 +869,27 @@ void Geometry::post_copy()
     }
     // The replaced rows are the original's to keep for its undo.
     SetRemovedLength(0);
+}
+
+void Geometry::RenewListNamingOwnCollectors()
+{
+    RING_header_s* list = GetGeomList();
+    if (!list || !list->first || !CAMGEOM_check_time_stamp(list, nullptr, nullptr))
+        return;
+    // The rows are still the original's: each copied row selects a copy of a collector its original deletes with
+    // itself, so a list that names one is rebuilt from the copied rows before it is used.
+    std::vector<tag_t> named;
+    for (const RING_node_s* item = list->first; item; item = item->next)
+        if (item->data)
+            named.push_back(static_cast<const CAMGEOM_item_s*>(item->data)->entity);
+    std::sort(named.begin(), named.end());
+    for (int i = 0; i < GetSetCount(); ++i)
+        if (GeometrySet* row = GetSet(i); row && row->GetDeleteCollectorInDestroy())
+            if (SC_collector* collector = row->GetSc();
+                collector && std::binary_search(named.begin(), named.end(), collector->GetObjectTag())) {
+                CAMGEOM_new_list_time_stamp(list);
+                return;
+            }
 }
 
 // Destruction.

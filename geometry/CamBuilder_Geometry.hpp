@@ -132,6 +132,8 @@ private:
     // Index equal to the length appends; beyond it raises the object manager's index error.
     void SetRemoved(int index, GeometrySet* set);
     void SetRemovedLength(int length);
+    // In a copy: its list, when current and naming a collector that a row deletes with itself, made stale.
+    void RenewListNamingOwnCollectors();
     void DeleteSelectedObjects();
     void RenewStamps(bool decomposed);
 

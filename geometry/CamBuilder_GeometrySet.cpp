@@ -755,32 +755,82 @@ void GeometrySet::cascade_destroy()
 void GeometrySet::post_copy()
 {
     JAX_BASE_BUILDER::post_copy();
-    TakeOwnCopies();
+    const GeometrySet* source = merrow::glue::CopiedFrom(this);
+    if (source && source->m_bareCopySource)
+        StartBare();
+    else
+        TakeOwnCopies(source);
 }
 
-void GeometrySet::TakeOwnCopies()
+GeometrySet* GeometrySet::BareCopy()
+{
+    struct Scope {
+        bool& flag;
+        explicit Scope(bool& f) : flag(f) { flag = true; }
+        ~Scope() { flag = false; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    } scope(m_bareCopySource);
+    return static_cast<GeometrySet*>(OM_deep_copy_object(this, this));
+}
+
+void GeometrySet::StartBare()
 {
     PART_part* part = ask_owning_part();
+    SELECT_OBJECT_list* own = SELECT_OBJECT_listFactory::Create(part, false);
+    SetSelection(own);
+    own->AddObserver(this);
+    CustomLoops* loops = CustomLoopsFactory::Create(part);
+    OM::SetReferencedObject(this, m_customLoopsAttId, loops);
+    loops->AddObserver(this);
+    OM::SetReferencedObject(this, m_memberDataAttId, static_cast<OM::Object*>(nullptr));
+    SetDeleteCollectorInDestroy(false);
+}
+
+void GeometrySet::TakeOwnCopies(const GeometrySet* source)
+{
+    // While the copy's hooks run, its parts are still the source's.
+    auto shared = [&](const OM::Object* part, const OM::Object* sourcePart) {
+        return part && (source ? part == sourcePart : OM_count_referencing_top_objects(part, GeometrySetClassId) > 1);
+    };
+    tag_t collectorFrom = NULL_TAG, collectorTo = NULL_TAG;
     if (SELECT_OBJECT_list* selection = GetSelection();
-        selection && OM_count_referencing_top_objects(selection, GeometrySetClassId) > 1) {
-        SELECT_OBJECT_list* own = SELECT_OBJECT_listFactory::Create(part, false);
-        // The copy selects what the original selects.
+        shared(selection, source ? source->GetSelection() : nullptr)) {
+        SELECT_OBJECT_list* own = SELECT_OBJECT_listFactory::Create(ask_owning_part(), false);
         int count = 0;
         tag_t* tags = selection->ask_object_tags(&count);
+        // A collector the source deletes with itself cannot be shared: the copy selects a collector of its own
+        // with the same rules and members, which it deletes with itself in turn.
+        if (SC_collector* collector = m_deleteCollectorInDestroy ? GetSc() : nullptr) {
+            collectorFrom = collector->GetObjectTag();
+            collectorTo = OM_deep_copy_object(collector, this)->GetObjectTag();
+            for (int i = 0; i < count; ++i)
+                if (tags[i] == collectorFrom)
+                    tags[i] = collectorTo;
+        }
         if (count > 0)
             own->add_object_tags(count, tags);
         SM_free(tags);
         SetSelection(own);
         own->AddObserver(this);
     }
-    if (CustomLoops* loops = GetCustomLoops(); loops && OM_count_referencing_top_objects(loops, GeometrySetClassId) > 1) {
-        CustomLoops* own = CustomLoopsFactory::Create(part);
-        OM::SetReferencedObject(this, m_customLoopsAttId, own);
-        own->AddObserver(this);
+    // The sides the entities keep of their own, for the collector the copy selects.
+    if (MemberDataList* members = m_memberData.get(); shared(members, source ? source->m_memberData.get() : nullptr)) {
+        const tag_t associated = members->GetAssociatedSc();
+        const bool moved = associated != NULL_TAG && associated == collectorFrom;
+        MemberDataList* own = MemberDataListFactory::Create(moved ? collectorTo : associated);
+        int count = 0;
+        SingleMemberData** entries = members->AskMemberDataArray(&count);
+        for (int i = 0; i < count; ++i)
+            if (SingleMemberData* entry = entries[i])
+                if (SingleMemberData* mine = own->GetOrCreateMemberData(entry->GetAssociatedEntity())) {
+                    int side = 0;
+                    if (entry->AskMaterialSide(&side))
+                        mine->SetMaterialSide(side);
+                }
+        SM_free(entries);
+        OM::SetReferencedObject(this, m_memberDataAttId, own);
     }
-    if (MemberDataList* members = m_memberData.get();
-        members && OM_count_referencing_top_objects(members, GeometrySetClassId) > 1)
-        OM::SetReferencedObject(this, m_memberDataAttId, static_cast<OM::Object*>(nullptr));
 }
 
 } // namespace VORN::CamBuilder

@@ -40,8 +40,12 @@ public:
     bool on_logged_to_delete() override;
     // A collector it is to delete goes to the host's update with it.
     void cascade_destroy() override;
-    // A copy that shares its selection or loops with another row gets its own, empty; it keeps no member data.
+    // A copy holds what the original held in parts of its own: its selection, a collector of its own in place of
+    // one the original would delete with itself, its loops and member data. A bare copy (BareCopy) starts empty.
     void post_copy() override;
+    // The copy a clone starts from: an empty selection, new loops and no member data, which the clone then takes
+    // for its entity.
+    GeometrySet* BareCopy();
 
     // The owning geometry's PARAM.
     virtual PARAM* GetParamObject();
@@ -143,6 +147,7 @@ public:
     int GetDriveOrient(int index) const;
     void SetDriveOrient(int index, int orientation);
     void SetDeleteCollectorInDestroy(bool on) { merrow::glue::Store(this, m_deleteCollectorInDestroy, on); }
+    bool GetDeleteCollectorInDestroy() const { return m_deleteCollectorInDestroy; }
     void SetMaterialSide(MATERIAL_SIDE side) { merrow::glue::Store(this, m_materialSide, side); }
 
     // The first selected smart collector; null when there is none.
@@ -174,8 +179,10 @@ private:
     void SetGeometryBuilder(Geometry* geometry);
     bool IsIgnoredNotification() const { return m_ignoredNotification; }
     void SetIgnoredNotification(bool on) { merrow::glue::Store(this, m_ignoredNotification, on); }
-    // A new empty selection and new loops where they are shared with another row; no member data.
-    void TakeOwnCopies();
+    // What the copy still shares with its source becomes its own (the loops are left to the glue's copy).
+    void TakeOwnCopies(const GeometrySet* source);
+    // The state of a bare copy: a new empty selection and new loops, no member data, no collector to delete.
+    void StartBare();
     void ObserveOwnParts();
 
 #define GeometrySet_ATTRIBUTES(A)                                                                                     \
@@ -212,6 +219,8 @@ private:
     A(bool, deleteCollectorInDestroy)                                                                                 \
     A(bool, ignoredNotification)
     MERROW_ATTRIBUTES(GeometrySet_ATTRIBUTES);
+    // Set on the source only while BareCopy copies it; never set between calls, so nothing an undo need restore.
+    bool m_bareCopySource = false;
 };
 
 class MERROW_API GeometrySetFactory {
