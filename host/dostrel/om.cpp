@@ -2369,6 +2369,41 @@ int OM_ask_referencing_top_objects(const OM::Object* object, int classId, OM::Ob
     return static_cast<int>(found.size());
 }
 
+OM::Object* OM_find_referencing_top_object(const OM::Object* object, int classId,
+                                           bool (*accept)(OM::Object* referrer, void* data), void* data)
+{
+    if (!object)
+        return nullptr;
+    Manager& m = Manager::get();
+    const tag_t tag = object->GetObjectTag();
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot >= m.referrerCount || m.referrerData[slot].tag != tag)
+        return nullptr;
+#ifndef NDEBUG
+    {
+        // Every live referrer is noted: the walk's are all in the list.
+        const Manager::Referrers& r = m.referrerData[slot];
+        const tag_t* d = const_cast<Manager::Referrers&>(r).data();
+        for (const OM::Object* o : referencingObjectsWalked(object, classId, false))
+            if (std::find(d, d + r.size, o->GetObjectTag()) == d + r.size) {
+                std::fprintf(stderr, "om: the referrers noted of object %u differ from those alive\n", tag);
+                std::abort();
+            }
+    }
+#endif
+    // The list as it stands, neither sorted nor pruned: a walk to the first accepted, skipping what is gone or
+    // holds the tag no longer. Read by index, as accept may note references elsewhere.
+    for (std::uint32_t i = 0; i < m.referrerData[slot].size; ++i) {
+        OM::Object* o = TAG_ask_pointer_of_tag(m.referrerData[slot].data()[i]);
+        if (!o || !m.isSub(o->GetClassId(), classId))
+            continue;
+        ++m.referrerChecks;
+        if (m.refersTo(o, tag) && accept(o, data))
+            return o;
+    }
+    return nullptr;
+}
+
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }
 char* OM_create_utf8_string(const char* text) { return OM_create_string(text); }
 void OM__delete_string(char* text) { SM_free(text); }
