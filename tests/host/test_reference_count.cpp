@@ -276,6 +276,15 @@ TEST(ReferenceCount, ACountOfManyHoldersLooksOnlyAtThoseThatChanged)
     before = HOST_referrer_checks();
     EXPECT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists - 1);
     EXPECT_LE(HOST_referrer_checks() - before, 4) << "the three holders that changed, not the hundred and ten";
+
+    // Items that hold no tag change nothing a count reads.
+    for (OPR* s : h.sets) {
+        s->set_int(55, 2);
+        s->set_real(58, 0.5);
+    }
+    before = HOST_referrer_checks();
+    EXPECT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists - 1);
+    EXPECT_EQ(HOST_referrer_checks(), before);
 }
 
 } // namespace
