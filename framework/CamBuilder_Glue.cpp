@@ -374,10 +374,11 @@ CopySession* g_copySession = nullptr;
 // The object of the copy's class, not the copy, that owns the target at the same place: the original.
 OM::Object* OwnCopiesOriginal(OM::Object* copy, const OwnedAttribute& a, int index, tag_t target)
 {
-    return VORN::CamBuilder::FirstOtherReferrer(copy, TAG_ask_pointer_of_tag(target), copy->GetClassId(), [&](OM::Object* r) {
+    auto ownsTarget = [&](OM::Object* r) {
         const tag_t* slot = r->GetClassId() == copy->GetClassId() ? OwnCopiesRefSlot(r, a, index) : nullptr;
         return slot && *slot == target;
-    });
+    };
+    return VORN::CamBuilder::FirstOtherReferrer(copy, TAG_ask_pointer_of_tag(target), copy->GetClassId(), ownsTarget);
 }
 
 // Where a pointer into an original lies in its copy; the pointer itself when it names nothing copied.

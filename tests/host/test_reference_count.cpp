@@ -293,7 +293,8 @@ namespace {
 
 // Asks for the first list referring to the object that the test accepts; the lists asked, in *asked.
 template <class Test>
-VORN::OM::Object* FindReferringList(const VORN::OM::Object* object, const Test& test, std::vector<VORN::OM::Object*>* asked)
+VORN::OM::Object* FindReferringList(const VORN::OM::Object* object, const Test& test,
+                                    std::vector<VORN::OM::Object*>* asked)
 {
     struct Ask {
         const Test* test;
@@ -327,18 +328,18 @@ TEST(FindReferrer, OnlyLiveReferrersOfTheClassAreAskedAndTheFirstAcceptedIsGiven
     f.undo_to(mark);
 
     std::vector<VORN::OM::Object*> asked;
-    auto isList = [&](int k) { return [&, k](VORN::OM::Object* r) { return r == lists[static_cast<std::size_t>(k)]; }; };
+    auto isList = [&](std::size_t k) { return [&, k](VORN::OM::Object* r) { return r == lists[k]; }; };
     EXPECT_EQ(FindReferringList(held, isList(4), &asked), lists[4]);
     EXPECT_EQ(FindReferringList(held, [](VORN::OM::Object*) { return false; }, &asked), nullptr);
     for (VORN::OM::Object* r : asked)
-        EXPECT_TRUE(r == lists[0] || r == lists[1] || r == lists[4] || r == lists[5]) << "asked of a list that holds nothing";
-    for (int k : {0, 1, 4, 5})
-        EXPECT_NE(std::find(asked.begin(), asked.end(), lists[static_cast<std::size_t>(k)]), asked.end()) << k;
-    EXPECT_EQ(OM_find_referencing_top_object(held, OPR::ClassId, [](VORN::OM::Object*, void*) { return true; }, nullptr),
-              nullptr);
-    EXPECT_EQ(OM_find_referencing_top_object(TAG_ask_pointer_of_tag(HOST_create_point(1, 0, 0)), UICOMPJA_list::ClassId,
-                                             [](VORN::OM::Object*, void*) { return true; }, nullptr),
-              nullptr);
+        EXPECT_TRUE(r == lists[0] || r == lists[1] || r == lists[4] || r == lists[5])
+            << "asked of a list that holds nothing";
+    for (std::size_t k : {0u, 1u, 4u, 5u})
+        EXPECT_NE(std::find(asked.begin(), asked.end(), lists[k]), asked.end()) << k;
+    auto any = [](VORN::OM::Object*, void*) { return true; };
+    EXPECT_EQ(OM_find_referencing_top_object(held, OPR::ClassId, any, nullptr), nullptr);
+    const VORN::OM::Object* unheld = TAG_ask_pointer_of_tag(HOST_create_point(1, 0, 0));
+    EXPECT_EQ(OM_find_referencing_top_object(unheld, UICOMPJA_list::ClassId, any, nullptr), nullptr);
 
     // The deleted list brought back by an undo refers again.
     const UNDO_PYX_mark_t deletion = f.mark();
