@@ -6,6 +6,7 @@
 
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "lurrin/point.hpp"
 
 #include <vector>
 
@@ -95,6 +96,33 @@ void OperationBuilder(benchmark::State& state)
 }
 BENCHMARK(OperationBuilder)->Iterations(kRounds);
 
+// What a count kept of an object many hold keeps per holder (OM_count_referencing_top_objects of 64 holders or
+// more): kCount operations holding a point in a tag item, the bytes the first count adds.
+void KeptCount(benchmark::State& state)
+{
+    OperationEditScene s = SteadyScene();
+    const int any = OM_ask_class_id("VORN::OM::Object");
+    std::vector<OPR*> holders;
+    long bytes = 0;
+    for (auto _ : state) {
+        const tag_t point = HOST_create_point(0, 0, 0);
+        for (int k = 0; k < kCount; ++k) {
+            holders.push_back(HOST_create<OPR>("O", s.group));
+            holders.back()->set_tag_value(59, point);
+        }
+        const long before = BytesOutstanding();
+        if (OM_count_referencing_top_objects(TAG_ask_pointer_of_tag(point), any) != kCount)
+            state.SkipWithError("the count missed a holder");
+        bytes = BytesOutstanding() - before;
+        for (OPR* o : holders)
+            OM_delete_object(o);
+        holders.clear();
+        OM_delete_object(TAG_ask_pointer_of_tag(point));
+    }
+    state.counters["bytes"] = static_cast<double>(bytes) / kCount;
+}
+BENCHMARK(KeptCount)->Iterations(kRounds);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,5 +141,6 @@ int main(int argc, char** argv)
                     "objects (%.0f each)\n",
                     at("ValueBuilder:bytes"), at("OperationBuilder:bytes"), objects,
                     objects > 0 ? at("OperationBuilder:bytes") / objects : 0.0);
+        std::printf("bytes a kept referrer count holds per holder: %.0f\n", at("KeptCount:bytes"));
     });
 }

@@ -9,6 +9,7 @@
 #include "corvane/items.hpp"
 #include "fendrel/undo.hpp"
 #include "geometry/CamBuilder_CutVolumeGeom.hpp"
+#include "groups_tools/CamBuilder_GenericToolBuilder.hpp"
 #include "groups_tools/CamBuilder_ManageToolPartBuilder.hpp"
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
 #include "hestor/feature_set.hpp"
@@ -77,6 +78,51 @@ void EditAgainstBuilders(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(EditAgainstBuilders)->RangeMultiplier(10)->Range(1, 100000)->Complexity();
+
+// n builders over one PARAM, the first of which loaded it, as a session of dialogs over one operation or tool;
+// one more made and destroyed, uncommitted. Its destroy asks whether another holds what it would let go (the load,
+// the path vector its display options made). Expected: O(1).
+template <class Make>
+void MakeDestroyAgainstHolders(benchmark::State& state, PARAM* param, const Make& make)
+{
+    const auto n = static_cast<int>(state.range(0));
+    param->unload_param();
+    std::vector<VORN::OM::TaggedObject*> alive;
+    alive.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        alive.push_back(make(param));
+    const int objects = HOST_live_object_count();
+    for (auto _ : state) {
+        VORN::OM::TaggedObject* b = make(param);
+        b->destroy();
+    }
+    const bool kept = param->is_param_loaded() && HOST_live_object_count() == objects;
+    for (VORN::OM::TaggedObject* b : alive)
+        b->destroy();
+    if (!kept || param->is_param_loaded())
+        state.SkipWithError("the load went with a builder while others held it, or stayed after the last, or the "
+                            "builders left objects behind");
+    state.SetComplexityN(n);
+}
+
+void OperationBuilderAgainstHolders(benchmark::State& state)
+{
+    const OperationEditScene s = MakeOperationEditScene();
+    MakeDestroyAgainstHolders(state, s.operation, [](PARAM* p) -> VORN::OM::TaggedObject* {
+        return CB::OperationBuilderFactory::Create(p);
+    });
+}
+BENCHMARK(OperationBuilderAgainstHolders)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
+
+void ToolBuilderAgainstHolders(benchmark::State& state)
+{
+    HOST_reset();
+    CUTTER* tool = HOST_create<CUTTER>("T1");
+    MakeDestroyAgainstHolders(state, tool, [](PARAM* p) -> VORN::OM::TaggedObject* {
+        return CB::GenericToolBuilderFactory::Create(p);
+    });
+}
+BENCHMARK(ToolBuilderAgainstHolders)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 
 // A session holding n marks; a mark, the operation edit, the latest mark asked, the undo of the step and
 // the mark deleted. Expected: O(1).
@@ -310,6 +356,8 @@ void PrintOrders(const Times& times)
         benchmark::BigO atMost;
     };
     const Expected expected[] = {{"UndoToMark", benchmark::oN},           {"EditAgainstBuilders", benchmark::oLogN},
+                                 {"OperationBuilderAgainstHolders", benchmark::oLogN},
+                                 {"ToolBuilderAgainstHolders", benchmark::oLogN},
                                  {"EditAgainstMarks", benchmark::oLogN}, {"MarkCycle", benchmark::oLogN},
                                  {"EditAgainstItems", benchmark::oLogN}, {"HighlightAgainstObjects", benchmark::oLogN},
                                  {"ToolPartAgainstObjects", benchmark::oLogN},

@@ -1,6 +1,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "dostrel/om_classes.hpp"
 #include "dostrel/tag_object_map.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "ferlow/select.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
@@ -373,15 +374,11 @@ CopySession* g_copySession = nullptr;
 // The object of the copy's class, not the copy, that owns the target at the same place: the original.
 OM::Object* OwnCopiesOriginal(OM::Object* copy, const OwnedAttribute& a, int index, tag_t target)
 {
-    OM::Object** referrers = nullptr;
-    const int n = OM_ask_referencing_top_objects(TAG_ask_pointer_of_tag(target), copy->GetClassId(), &referrers);
-    OM::Object* original = nullptr;
-    for (int i = 0; i < n && !original; ++i)
-        if (OM::Object* r = referrers[i]; r != copy && r->GetClassId() == copy->GetClassId())
-            if (const tag_t* slot = OwnCopiesRefSlot(r, a, index); slot && *slot == target)
-                original = r;
-    SM_free(referrers);
-    return original;
+    auto ownsTarget = [&](OM::Object* r) {
+        const tag_t* slot = r->GetClassId() == copy->GetClassId() ? OwnCopiesRefSlot(r, a, index) : nullptr;
+        return slot && *slot == target;
+    };
+    return VORN::CamBuilder::FirstOtherReferrer(copy, TAG_ask_pointer_of_tag(target), copy->GetClassId(), ownsTarget);
 }
 
 // Where a pointer into an original lies in its copy; the pointer itself when it names nothing copied.

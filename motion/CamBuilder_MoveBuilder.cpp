@@ -3,6 +3,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_SharedLoad.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
@@ -27,17 +28,15 @@ namespace VORN::CamBuilder {
 
 namespace {
 
-// The other move builders bound to the move: a copy edits the move its original edits.
-std::vector<MoveBuilder*> OtherMoveHolders(const MoveBuilder* self, PARAM* move)
+// Another move builder bound to the move that passes `test`; null when none. A copy edits the move its original
+// edits.
+template <class Test>
+MoveBuilder* OtherMoveHolder(const MoveBuilder* self, PARAM* move, const Test& test)
 {
-    std::vector<MoveBuilder*> holders;
-    OM::Object** referrers = nullptr;
-    const int n = OM_ask_referencing_top_objects(move, MoveBuilderClassId, &referrers);
-    for (int i = 0; i < n; ++i)
-        if (auto* b = dynamic_cast<MoveBuilder*>(referrers[i]); b && b != self && b->GetParamObject() == move)
-            holders.push_back(b);
-    SM_free(referrers);
-    return holders;
+    return static_cast<MoveBuilder*>(FirstOtherReferrer(self, move, MoveBuilderClassId, [&](OM::Object* o) {
+        auto* b = dynamic_cast<MoveBuilder*>(o);
+        return b && b->GetParamObject() == move && test(b);
+    }));
 }
 
 // The move data of a manual move; null for any other PARAM.
@@ -341,9 +340,10 @@ tag_t MoveBuilder::commit()
     // The move the builder made stays once committed, also from the copies that share it. Another builder over
     // the move leaves it to its maker.
     if (GetBuilderCanDestroyParamObject())
-        for (MoveBuilder* other : OtherMoveHolders(this, param))
-            if (other->GetBuilderCanDestroyParamObject())
-                other->SetBuilderCanDestroyParamObject(false);
+        while (MoveBuilder* other = OtherMoveHolder(this, param, [](const MoveBuilder* b) {
+                   return b->GetBuilderCanDestroyParamObject();
+               }))
+            other->SetBuilderCanDestroyParamObject(false);
     SetBuilderCanDestroyParamObject(false);
     return param->ask_tag();
 }
@@ -358,9 +358,7 @@ void MoveBuilder::implement_destroy()
     if (PARAM* param = GetParamObject(); param && GetBuilderCanDestroyParamObject()) {
         SetParamObject(nullptr);
         // A copy shares the move its original made and did not commit: the move goes with the last of them.
-        std::vector<MoveBuilder*> holders = OtherMoveHolders(this, param);
-        if (std::none_of(holders.begin(), holders.end(),
-                         [](const MoveBuilder* other) { return other->GetBuilderCanDestroyParamObject(); }))
+        if (!OtherMoveHolder(this, param, [](const MoveBuilder* b) { return b->GetBuilderCanDestroyParamObject(); }))
             PARAM_delete(param);
     }
 #if !MERROW_OLDER_BUILD

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace VORN::CamBuilder {
 
@@ -314,6 +315,11 @@ void OperationDisplayOptionsBuilder::post_copy()
         return;
     m_firstMadeDirection = original->m_firstMadeDirection;
     m_madeDirections = original->m_madeDirections;
+    // The original learns of its copy here: each side asks the other before deleting what it made.
+    if (!original->m_sharers)
+        original->m_sharers = std::make_shared<std::vector<tag_t>>(1, original->GetObjectTag());
+    m_sharers = original->m_sharers;
+    m_sharers->push_back(GetObjectTag());
 }
 
 bool OperationDisplayOptionsBuilder::HoldsMade(tag_t direction) const
@@ -322,25 +328,27 @@ bool OperationDisplayOptionsBuilder::HoldsMade(tag_t direction) const
            std::find(m_madeDirections.begin(), m_madeDirections.end(), direction) != m_madeDirections.end();
 }
 
+bool OperationDisplayOptionsBuilder::SharerHolds(const PARAM* param, tag_t direction) const
+{
+    if (!m_sharers || !param)
+        return false;
+    for (tag_t t : *m_sharers)
+        if (const auto* b = dynamic_cast<const OperationDisplayOptionsBuilder*>(TAG_ask_pointer_of_tag(t));
+            b && b != this && b->GetParamObject() == param && b->HoldsMade(direction))
+            return true;
+    return false;
+}
+
 void OperationDisplayOptionsBuilder::implement_destroy()
 {
     // A path vector made here that nothing else took goes with the builder; a copy or original still alive over
-    // the same operation may name it (and commits it) though the vector is held by no reference.
-    std::vector<const OperationDisplayOptionsBuilder*> others;
-    if (PARAM* param = GetParamObject()) {
-        OM::Object** referrers = nullptr;
-        const int n = OM_ask_referencing_top_objects(param, OperationDisplayOptionsBuilderClassId, &referrers);
-        for (int i = 0; i < n; ++i)
-            if (auto* b = dynamic_cast<const OperationDisplayOptionsBuilder*>(referrers[i]); b && b != this)
-                others.push_back(b);
-        SM_free(referrers);
-    }
+    // the same operation may name it (and commits it) though the vector is held by no reference. Only those
+    // share what it made, so only those are asked, and only of a vector that would go.
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
+    const PARAM* param = GetParamObject();
     auto destroyUnused = [&](tag_t made) {
-        if (std::any_of(others.begin(), others.end(), [&](const auto* b) { return b->HoldsMade(made); }))
-            return;
         if (OM::Object* direction = TAG_ask_pointer_of_tag(made))
-            if (OM_count_referencing_top_objects(direction, anyObject) == 0)
+            if (OM_count_referencing_top_objects(direction, anyObject) == 0 && !SharerHolds(param, made))
                 direction->AsMethodicObject()->cascade_destroy();
     };
     if (m_firstMadeDirection != NULL_TAG)

@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -136,11 +137,16 @@ private:
     void CommitProcessDisplay(PARAM* param);
     void implement_destroy();
     bool HoldsMade(tag_t direction) const;
+    // Whether a copy or original of this builder, live over the PARAM, holds the direction.
+    bool SharerHolds(const PARAM* param, tag_t direction) const;
 
     // Not an attribute: every path vector InitCreate made, which stays made whatever is undone; it only grows.
     // The first is held apart: most builders make one, and a vector's block for it cost more than its reads.
     tag_t m_firstMadeDirection = NULL_TAG;
     std::vector<tag_t> m_madeDirections;
+    // Not an attribute either: this builder and every copy made of it or of its copies, which share what each
+    // made; null until the first copy. Only grows; those gone read as no object.
+    mutable std::shared_ptr<std::vector<tag_t>> m_sharers;
 };
 
 class MERROW_API OperationDisplayOptionsBuilderFactory {

@@ -442,7 +442,11 @@ int PARAM::checked(int index, unsigned typeMask, const char* call) const
 
 Slot& PARAM::begin_write(int slot)
 {
-    OM::NoteHeldChanging(this); // the item may have held a tag
+    // An item that may have held a tag: the counts kept of what the set held look at it again. No other item
+    // changes what it holds.
+    if (GetOmFlags() & OM::Object::FlagCounted) [[unlikely]]
+        if (const int type = corvane::ItemAtSlot(slot).type; type == PARAM_TYPE_TAG || type == PARAM_TYPE_TAG_ARRAY)
+            OM::NoteCountedHolderChanging(this);
     Slot& s = m_items.insert(slot);
     if (OM::UndoActive())
         OM::UndoRecord(new corvane::SlotUndo(this, slot, s));

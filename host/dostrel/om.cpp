@@ -349,8 +349,29 @@ struct Manager {
         int evict = 0;
     };
     std::unordered_map<std::size_t, KeptCount> keptCounts; // by the held object's slot
+    // The slots whose kept counts hold a flagged holder: nearly always one, held in the map's node itself, so that
+    // a holder costs one small record here.
+    struct CountedSlots {
+        static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+        std::uint32_t first = kNone;
+        std::unique_ptr<std::vector<std::uint32_t>> more;
+        bool contains(std::uint32_t slot) const
+        {
+            return first == slot || (more && std::find(more->begin(), more->end(), slot) != more->end());
+        }
+        void add(std::uint32_t slot)
+        {
+            if (first == kNone) {
+                first = slot;
+                return;
+            }
+            if (!more)
+                more = std::make_unique<std::vector<std::uint32_t>>();
+            more->push_back(slot);
+        }
+    };
     // The slots whose kept counts hold each flagged holder (a slot may stay after the count dropped it).
-    std::unordered_map<tag_t, std::vector<std::size_t>> countedIn;
+    std::unordered_map<tag_t, CountedSlots> countedIn;
     long referrerChecks = 0; // HOST_referrer_checks
     KeptCount* keptOf(const Referrers& r)
     {
@@ -2240,27 +2261,33 @@ void Manager::countedHolderChanging(const Object* o)
     }
     // The slots whose counts are kept stay, whether they hold it now or not (it may come back); the others are
     // forgotten here.
-    std::vector<std::size_t>& slots = it->second;
-    std::size_t kept = 0;
-    for (std::size_t slot : slots) {
+    CountedSlots& slots = it->second;
+    CountedSlots kept;
+    auto tell = [&](std::uint32_t slot) {
         const auto k = keptCounts.find(slot);
         if (k == keptCounts.end())
-            continue;
+            return;
         KeptCount& c = k->second;
         if (c.pending.empty() || c.pending.back() != o->m_omTag)
             c.pending.push_back(o->m_omTag);
         // Changes of many holders between two counts: counted again whole, once.
         if (c.pending.size() > 2 * c.holders.size() + 1024) {
             keptCounts.erase(k);
-            continue;
+            return;
         }
-        slots[kept++] = slot;
-    }
-    slots.resize(kept);
-    if (!kept) {
+        kept.add(slot);
+    };
+    if (slots.first != CountedSlots::kNone)
+        tell(slots.first);
+    if (slots.more)
+        for (std::uint32_t slot : *slots.more)
+            tell(slot);
+    if (kept.first == CountedSlots::kNone) {
         countedIn.erase(it);
         const_cast<Object*>(o)->m_omFlags &= static_cast<short>(~Object::FlagCounted);
+        return;
     }
+    slots = std::move(kept);
 }
 
 // The holder looked at again: counted when it holds the object, else not. True when it does not: the list
@@ -2273,9 +2300,9 @@ bool Manager::recount(KeptCount& c, std::size_t slot, tag_t t)
     if (o) {
         // Told of its next change, holding or not.
         o->m_omFlags |= Object::FlagCounted;
-        std::vector<std::size_t>& slots = countedIn[t];
-        if (std::find(slots.begin(), slots.end(), slot) == slots.end())
-            slots.push_back(slot);
+        CountedSlots& slots = countedIn[t];
+        if (!slots.contains(static_cast<std::uint32_t>(slot)))
+            slots.add(static_cast<std::uint32_t>(slot));
     }
     const auto h = c.holders.find(t);
     if (holding == (h != c.holders.end()))
@@ -2367,6 +2394,41 @@ int OM_ask_referencing_top_objects(const OM::Object* object, int classId, OM::Ob
         std::copy(found.begin(), found.end(), *objects);
     }
     return static_cast<int>(found.size());
+}
+
+OM::Object* OM_find_referencing_top_object(const OM::Object* object, int classId,
+                                           bool (*accept)(OM::Object* referrer, void* data), void* data)
+{
+    if (!object)
+        return nullptr;
+    Manager& m = Manager::get();
+    const tag_t tag = object->GetObjectTag();
+    const std::size_t slot = tag & OM::detail::kTagSlotMask;
+    if (slot >= m.referrerCount || m.referrerData[slot].tag != tag)
+        return nullptr;
+#ifndef NDEBUG
+    {
+        // Every live referrer is noted: the walk's are all in the list.
+        const Manager::Referrers& r = m.referrerData[slot];
+        const tag_t* d = const_cast<Manager::Referrers&>(r).data();
+        for (const OM::Object* o : referencingObjectsWalked(object, classId, false))
+            if (std::find(d, d + r.size, o->GetObjectTag()) == d + r.size) {
+                std::fprintf(stderr, "om: the referrers noted of object %u differ from those alive\n", tag);
+                std::abort();
+            }
+    }
+#endif
+    // The list as it stands, neither sorted nor pruned: a walk to the first accepted, skipping what is gone or
+    // holds the tag no longer. Read by index, as accept may note references elsewhere.
+    for (std::uint32_t i = 0; i < m.referrerData[slot].size; ++i) {
+        OM::Object* o = TAG_ask_pointer_of_tag(m.referrerData[slot].data()[i]);
+        if (!o || !m.isSub(o->GetClassId(), classId))
+            continue;
+        ++m.referrerChecks;
+        if (m.refersTo(o, tag) && accept(o, data))
+            return o;
+    }
+    return nullptr;
 }
 
 char* OM_create_string(const char* text) { return SM_string_copy(text ? text : ""); }

@@ -421,6 +421,14 @@ HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, in
 // as holding the object's tag (OM::NoteStoredReference), not at every object alive.
 HOST_API int OM_ask_referencing_top_objects(const VORN::OM::Object* object, int classId, VORN::OM::Object*** objects);
 
+// The first live object of the class (or of a class derived from it), referring to the object through a reference
+// attribute, that accept(referrer, data) accepts; null when none. Stops there: it costs what it looks at before, not
+// the object's referrers whole, and suits "is there another holder" asked of an object many refer to. Asks in no
+// set order and may ask of an object twice; accept must not store or drop a reference to the object.
+HOST_API VORN::OM::Object* OM_find_referencing_top_object(const VORN::OM::Object* object, int classId,
+                                                           bool (*accept)(VORN::OM::Object* referrer, void* data),
+                                                           void* data);
+
 // Object-manager strings of text attributes.
 HOST_API char* OM_create_string(const char* text);
 HOST_API char* OM_create_utf8_string(const char* text);

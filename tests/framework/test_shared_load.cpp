@@ -8,6 +8,7 @@
 #include "support/fixtures.hpp"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,48 @@ TEST(SharedLoadTaken, AnOperationBuilderThatTookNoLoadNeverUnloads)
     copy->cascade_destroy();
     UPDATE_do_update();
     EXPECT_TRUE(param->is_param_loaded());
+}
+
+} // namespace
+
+namespace {
+
+// How many holders the object manager looked at for one builder made and destroyed over a PARAM that `alive`
+// builders of its kind hold already, the first of which loaded it.
+long SharedLoadChecksOfOneMore(bool tool, int alive)
+{
+    HOST_reset();
+    mtest::Fixture f;
+    PARAM* param = tool ? static_cast<PARAM*>(f.tool("T1")) : static_cast<PARAM*>(f.operation("O1", f.group("G")));
+    param->unload_param();
+    auto make = [&]() -> Methodic* {
+        return tool ? static_cast<Methodic*>(CB::GenericToolBuilderFactory::Create(param))
+                    : static_cast<Methodic*>(CB::OperationBuilderFactory::Create(param));
+    };
+    std::vector<Methodic*> builders;
+    for (int k = 0; k < alive; ++k)
+        builders.push_back(make());
+    const long before = HOST_referrer_checks();
+    make()->cascade_destroy();
+    UPDATE_do_update();
+    const long checks = HOST_referrer_checks() - before;
+    EXPECT_TRUE(param->is_param_loaded());
+    for (Methodic* b : builders)
+        b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_FALSE(param->is_param_loaded());
+    return checks;
+}
+
+// Whether another builder holds the load, or the path vector the display options made, is asked of a few: one
+// builder's make and destroy costs the same beside many builders over its PARAM as beside a few.
+TEST(SharedLoadTaken, OneMoreBuilderLooksAtAsManyHoldersBesideManyAsBesideAFew)
+{
+    for (bool tool : {true, false}) {
+        SCOPED_TRACE(tool ? "tool" : "operation");
+        const long few = SharedLoadChecksOfOneMore(tool, 4);
+        EXPECT_EQ(SharedLoadChecksOfOneMore(tool, 200), few);
+    }
 }
 
 } // namespace

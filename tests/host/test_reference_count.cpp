@@ -276,6 +276,96 @@ TEST(ReferenceCount, ACountOfManyHoldersLooksOnlyAtThoseThatChanged)
     before = HOST_referrer_checks();
     EXPECT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists - 1);
     EXPECT_LE(HOST_referrer_checks() - before, 4) << "the three holders that changed, not the hundred and ten";
+
+    // Items that hold no tag change nothing a count reads.
+    for (OPR* s : h.sets) {
+        s->set_int(55, 2);
+        s->set_real(58, 0.5);
+    }
+    before = HOST_referrer_checks();
+    EXPECT_EQ(h.count(h.any), ManyHolders::kSets + ManyHolders::kLists - 1);
+    EXPECT_EQ(HOST_referrer_checks(), before);
+}
+
+} // namespace
+
+namespace {
+
+// Asks for the first list referring to the object that the test accepts; the lists asked, in *asked.
+template <class Test>
+VORN::OM::Object* FindReferringList(const VORN::OM::Object* object, const Test& test,
+                                    std::vector<VORN::OM::Object*>* asked)
+{
+    struct Ask {
+        const Test* test;
+        std::vector<VORN::OM::Object*>* asked;
+    } ask{&test, asked};
+    return OM_find_referencing_top_object(object, UICOMPJA_list::ClassId, [](VORN::OM::Object* o, void* data) {
+        auto* a = static_cast<Ask*>(data);
+        a->asked->push_back(o);
+        return (*a->test)(o);
+    }, &ask);
+}
+
+// The first referrer a test accepts, among those that refer now: never one gone, undone or let go, nor a holder
+// of the tag in items, nor one of another class; none when none passes.
+TEST(FindReferrer, OnlyLiveReferrersOfTheClassAreAskedAndTheFirstAcceptedIsGiven)
+{
+    mtest::Fixture f;
+    OPR* o = f.operation("O", f.group("G"));
+    VORN::OM::Object* held = TAG_ask_pointer_of_tag(HOST_create_point(0, 0, 0));
+    o->set_tag_value(59, held->GetObjectTag()); // counts as a referrer, is not one asked for
+    std::vector<UICOMPJA_list*> lists;
+    for (int k = 0; k < 6; ++k) {
+        lists.push_back(UICOMPJA_listFactory::object(nullptr));
+        lists.back()->append(held);
+    }
+    lists[1]->append(held); // twice in one list
+    OM_delete_object(lists[2]);
+    lists[3]->erase(0, false);
+    const UNDO_PYX_mark_t mark = f.mark();
+    UICOMPJA_listFactory::object(nullptr)->append(held);
+    f.undo_to(mark);
+
+    std::vector<VORN::OM::Object*> asked;
+    auto isList = [&](std::size_t k) { return [&, k](VORN::OM::Object* r) { return r == lists[k]; }; };
+    EXPECT_EQ(FindReferringList(held, isList(4), &asked), lists[4]);
+    EXPECT_EQ(FindReferringList(held, [](VORN::OM::Object*) { return false; }, &asked), nullptr);
+    for (VORN::OM::Object* r : asked)
+        EXPECT_TRUE(r == lists[0] || r == lists[1] || r == lists[4] || r == lists[5])
+            << "asked of a list that holds nothing";
+    for (std::size_t k : {0u, 1u, 4u, 5u})
+        EXPECT_NE(std::find(asked.begin(), asked.end(), lists[k]), asked.end()) << k;
+    auto any = [](VORN::OM::Object*, void*) { return true; };
+    EXPECT_EQ(OM_find_referencing_top_object(held, OPR::ClassId, any, nullptr), nullptr);
+    const VORN::OM::Object* unheld = TAG_ask_pointer_of_tag(HOST_create_point(1, 0, 0));
+    EXPECT_EQ(OM_find_referencing_top_object(unheld, UICOMPJA_list::ClassId, any, nullptr), nullptr);
+
+    // The deleted list brought back by an undo refers again.
+    const UNDO_PYX_mark_t deletion = f.mark();
+    OM_delete_object(lists[0]);
+    EXPECT_EQ(FindReferringList(held, isList(0), &asked), nullptr);
+    f.undo_to(deletion);
+    EXPECT_EQ(FindReferringList(held, isList(0), &asked), lists[0]);
+}
+
+// Asking whether another holder exists, of an object a thousand hold, looks at a few of them, not at all.
+TEST(FindReferrer, StopsAtTheFirstAccepted)
+{
+    mtest::Fixture f;
+    VORN::OM::Object* held = TAG_ask_pointer_of_tag(HOST_create_point(0, 0, 0));
+    std::vector<UICOMPJA_list*> lists;
+    for (int k = 0; k < 1000; ++k) {
+        lists.push_back(UICOMPJA_listFactory::object(nullptr));
+        lists.back()->append(held);
+    }
+    for (UICOMPJA_list* self : {lists.front(), lists[500], lists.back()}) {
+        std::vector<VORN::OM::Object*> asked;
+        const long before = HOST_referrer_checks();
+        VORN::OM::Object* other = FindReferringList(held, [&](VORN::OM::Object* r) { return r != self; }, &asked);
+        EXPECT_TRUE(other && other != self);
+        EXPECT_LE(HOST_referrer_checks() - before, 2);
+    }
 }
 
 } // namespace

@@ -54,3 +54,42 @@ TEST(DisplayOptionsCopies, KeptSideCommitsAsWithNoCopyAndKeepsTheRecord)
 }
 
 } // namespace
+
+namespace {
+
+CB::OperationDisplayOptionsBuilder* DisplayCopiesCopy(CB::OperationDisplayOptionsBuilder* b)
+{
+    return static_cast<CB::OperationDisplayOptionsBuilder*>(OM_deep_copy_object(b, nullptr));
+}
+
+// Copies of copies share the vector the first made: it lives while any of them does, whichever goes first, and
+// one brought back by an undo holds it again. Another builder over the operation takes only its own with it.
+TEST(DisplayOptionsCopies, CopiesOfCopiesHoldTheVectorUntilTheLastAndAnUndoneDestroyHoldsItAgain)
+{
+    mtest::Fixture f;
+    OPR* op = f.operation("O", f.group("G"));
+    auto* first = CB::OperationDisplayOptionsBuilderFactory::Create(op);
+    auto* copy = DisplayCopiesCopy(first);
+    auto* copyOfCopy = DisplayCopiesCopy(copy);
+    auto* other = CB::OperationDisplayOptionsBuilderFactory::Create(op);
+    const tag_t vector = first->GetPathVector();
+    const tag_t otherVector = other->GetPathVector();
+    ASSERT_NE(vector, otherVector);
+    auto alive = [](tag_t t) { return TAG_ask_pointer_of_tag(t) != nullptr; };
+
+    other->cascade_destroy();
+    EXPECT_FALSE(alive(otherVector));
+    first->cascade_destroy();
+    EXPECT_TRUE(alive(vector));
+    const UNDO_PYX_mark_t mark = f.mark();
+    copy->cascade_destroy();
+    EXPECT_TRUE(alive(vector));
+    f.undo_to(mark);
+    copyOfCopy->cascade_destroy();
+    EXPECT_TRUE(alive(vector)) << "the copy the undo brought back holds it";
+    EXPECT_EQ(copy->GetPathVector(), vector);
+    copy->cascade_destroy();
+    EXPECT_FALSE(alive(vector));
+}
+
+} // namespace
