@@ -28,6 +28,11 @@
 #include "geometry/CamBuilder_CamGeometry.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #endif
+#if MERROW_CARRIES(Geometry)
+#include "geometry/CamBuilder_Geometry.hpp"
+#include "geometry/CamBuilder_GeometrySet.hpp"
+#include "kelmora/list.hpp"
+#endif
 #if MERROW_CARRIES(DerivedBlankDefinition)
 #include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
 #endif
@@ -140,6 +145,27 @@ const std::map<std::string, Edit>& Edits()
              }
          }},
 #endif
+#if MERROW_CARRIES(Geometry)
+        // A new row's own collector filled, its loops all ignored and its second entity's side 2: what only the
+        // row holds until the commit stores it.
+        {"Geometry",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* g = static_cast<CB::Geometry*>(o);
+             UICOMPJA_list* rows = g->GetGeometryJaList();
+             if (!rows)
+                 return;
+             CB::GeometrySet* row = g->GetSetCount() ? g->GetSet(0) : nullptr;
+             if (!row || !row->GetSc())
+                 rows->append(row = g->CreateGeometrySet(nullptr));
+             const tag_t members[] = {HOST_create_point(5, 0, 0), HOST_create_point(6, 0, 0)};
+             row->GetSc()->set_members(2, members);
+             row->SetIntol(0.01);
+             row->SetOuttol(0.01);
+             row->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_ALL);
+             row->InsertEntityMaterialSide(members[1], MATERIAL_SIDE_2);
+             row->NotifySelectionChanged();
+         }},
+#endif
 #if MERROW_CARRIES(DerivedBlankDefinition)
         {"DerivedBlankDefinition",
          [](mtest::random::Program&, VORN::OM::Object* o) {
@@ -217,17 +243,22 @@ void JournalInterpolateWritten(CB::ToolAxisInterpolate* b)
 
 } // namespace
 
-void Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder)
+std::string Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder)
 {
     const auto edit = Edits().find(className);
     if (edit == Edits().end() || !builder)
-        return;
+        return "";
+    std::string outcome = "done";
     try {
         edit->second(p, builder);
-    } catch (const VORN::ERROR::Exception&) {
+    } catch (const VORN::ERROR::Exception& e) {
+        outcome = "error " + std::to_string(e.Number()) + ": " + e.Message();
     }
     UPDATE_do_update();
+    return outcome;
 }
+
+bool HasEdit(const std::string& className) { return Edits().count(className) != 0; }
 
 bool Commit(VORN::OM::Object* builder)
 {

@@ -10,8 +10,11 @@
 
 namespace mtest::deep_copy_edits {
 
-// Applies the class's named edit to the builder, if the class has one.
-void Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder);
+// Applies the class's named edit to the builder, if the class has one: "" for none, "done", or the error it raised
+// ("error <number>: <text>"), which the walk checks against the edits it expects to raise.
+std::string Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder);
+// Whether the class has a named edit.
+bool HasEdit(const std::string& className);
 
 // Commits a builder the walk cannot commit through commit() or CommitTo(), as its owner would; false when the class
 // has no such commit.

@@ -3,6 +3,8 @@
 // copies of its own, so the original may go, and the update with it, and the copy still works; then the copy goes
 // and leaves nothing behind. A copy undone leaves nothing. Either side, the other destroyed uncommitted, commits
 // what the same builder commits where no copy was made.
+#include "corvane/feed.hpp"
+#include "corvane/geomstore.hpp"
 #include "corvane/items.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/udop.hpp"
@@ -13,6 +15,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "dostrel/om_text.hpp"
 #include "ferlow/select.hpp"
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 #include "framework/CamBuilder_Glue.hpp"
@@ -30,6 +33,7 @@
 #include "support/random_program.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -214,6 +218,17 @@ std::vector<std::vector<std::string>> DeepCopiesTexts(const DeepCopiesObject* o)
     return out;
 }
 
+// The objects of the library's classes that the object reaches through any attribute, at any depth: owned or not,
+// a copy must not lose them with its original.
+void DeepCopiesReached(const DeepCopiesObject* o, const std::set<int>& library, std::set<tag_t>& reached)
+{
+    for (const HOST_Attribute& a : HOST_attributes(o))
+        for (tag_t t : a.tags)
+            if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t);
+                target && library.count(target->GetClassId()) && reached.insert(t).second)
+                DeepCopiesReached(target, library, reached);
+}
+
 std::set<tag_t> DeepCopiesLive()
 {
     std::vector<tag_t> live = HOST_live_tags();
@@ -295,6 +310,15 @@ void DeepCopiesTree()
     f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
     f.make_operation<LMCOP>("L1", workpiece, {.program = program});
     f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
+    // Tolerances and a cut feed, which the validation of methods and operations asks for.
+    std::vector<DeepCopiesObject*> params = HOST_live_objects(OPR::ClassId);
+    params.push_back(method);
+    for (DeepCopiesObject* o : params) {
+        auto* param = static_cast<PARAM*>(o);
+        const double tolerances[2] = {0.03, 0.03};
+        param->set_2d(109, tolerances);
+        param->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
+    }
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
     HOST_create_collector({});
@@ -327,6 +351,7 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"BladeCutLevels", {"SurfaceContourBuilder"}},
         {"FlowCutSteepContainment", {"FlowBuilder"}},
         {"GeometryGroup", {"OperationBuilder"}},
+        {"Geometry", {"ParamBuilder"}},
         {"OperationPathDisplayColorsBuilder", {"PathDisplayColors"}},
         {"Page", {"ToolPath"}},
         {"TpeRangeSelectionBuilder", {"ToolPath"}},
@@ -349,7 +374,8 @@ struct DeepCopiesScene {
     std::unique_ptr<mtest::random::Program> program;
     std::set<tag_t> tree;
     DeepCopiesObject* builder = nullptr;
-    std::string why; // why no builder was made
+    std::string why;  // why no builder was made
+    std::string edit; // the named edit's outcome: "" for none, "done", or the error it raised
 };
 
 // Makes the builder over the tree; false when the seed does not give one of exactly that class.
@@ -397,7 +423,7 @@ bool DeepCopiesStage(DeepCopiesScene& scene, const mtest::random::Kind& kind, st
                 return false;
             }
         }
-        mtest::deep_copy_edits::Apply(kind.name, p, scene.builder);
+        scene.edit = mtest::deep_copy_edits::Apply(kind.name, p, scene.builder);
     }
     UPDATE_do_update();
     return TAG_ask_pointer_of_tag(tag) == scene.builder;
@@ -597,7 +623,12 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     for (const DeepCopiesObject* o : params) {
         std::vector<tag_t> tags;
         const std::string text = HOST_param_text(static_cast<const PARAM*>(o), &tags);
-        const std::set<tag_t> named(tags.begin(), tags.end());
+        std::set<tag_t> named(tags.begin(), tags.end());
+        // The entities of its stored geometry, which the text names.
+        std::vector<tag_t> stored;
+        for (tag_t t : tags)
+            HOST_stored_item_entities(t, &stored);
+        named.insert(stored.begin(), stored.end());
         out.params.push_back(entities.Normalise(names.Name(o->GetObjectTag()) + " " +
                                                 DeepCopiesNormalise(text, named, names)));
         for (tag_t t : tags)
@@ -724,55 +755,205 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
     HOST_reset();
 }
 
+// Classes whose commit raises over the walk's tree with every seed, and why: the commit is then compared as the
+// error it raises. A class that starts or stops raising fails by name.
+struct DeepCopiesRaising {
+    const char* name;
+    int error;
+    const char* why;
+};
+constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
+    {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
+    {"CenterlineDrillVariableIncrementBuilder", 3778512, "the tree's drill operations hold no increments that reach the depth"},
+    {"DmAmBuilder", 3775002, "its row makes it over no PARAM the walk's tree holds"},
+    {"DrillBoreToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"DrillCounterboreToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"DrillCtskToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"DrillReamerToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"DrillSpotdrillToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"DrillSpotfaceToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"DrillThreadMillToolBuilder", 3776137, "the thread mill's dimensions: the tool it makes has none"},
+    {"FlowBuilder", 3775703, "the largest concavity angle the tree's operations hold (0) is out of its range"},
+    {"MultiBladeGeomBuilder", 3779204, "the tree's operations hold no blade count"},
+    {"NormalToToolAxisMoveBuilder", 3775904, "a move of no distance: the random calls seldom give one"},
+    {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
+    {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
+    {"Preferences", 3779001, "the session has no template file"},
+    {"RotaryPolarMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
+    {"Splitter", 3775002, "its row makes it over no PARAM the walk's tree holds"},
+    {"SurfaceContourBuilder", 3775253, "the operation it makes has no cut feed"},
+#if MERROW_OLDER_BUILD
+    {"DrillCenterBellToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
+    {"PlanarOperationBuilder", 3775054, "the random calls give a negative count of extra profile passes with every seed"},
+    {"RotaryPointMoveBuilder", 3775905, "a move without a vector: the random calls seldom give one"},
+    {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999), with every seed"},
+    {"VectorDistanceMoveBuilder", 3775905, "a move without a vector: the random calls seldom give one"},
+    {"WedmBasedGeomBuilder", 3777458, "the stepover percentage the tree's operation holds (0) is out of its range"},
+    {"WedmExtGeomBuilder", 3777458, "the stepover percentage the tree's operation holds (0) is out of its range"},
+    {"WedmIntGeomBuilder", 3777458, "the stepover percentage the tree's operation holds (0) is out of its range"},
+#else
+    {"Blade", 3775061, "the cut pattern the new operation holds is none of the options"},
+    {"BladeFinish", 3775061, "the cut pattern the new operation holds is none of the options"},
+    {"BlendFinish", 3775061, "the cut pattern the new operation holds is none of the options"},
+    {"CavityMillingBuilder", 3775005, "a geometry row without tolerances in the operation it makes"},
+    {"CircularAboutAxisMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
+    {"EngravingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
+    {"FeatureMillingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
+    {"FloorMillingBuilder", 3775253, "the operation it makes has no cut feed"},
+    {"FollowGeometryMoveBuilder", 3775930, "a move without a start point: the random calls seldom give one"},
+    {"GmcOpBuilder", 3775253, "the operation it makes has no cut feed"},
+    {"PlanarMillingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
+    {"PlungeMillingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
+    {"ProbeCalibrateLengthMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
+    {"RotaryPointMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
+    {"RoughTurningBuilder", 3776511, "the stepover the new operation holds is out of its range"},
+    {"TeachmodeLinearMove", 3775903, "a move without an end point: the random calls seldom give one"},
+    {"ThreadTurningBuilder", 3778600, "the new operation holds no thread starts"},
+    {"VazlMillingBuilder", 3775005, "a geometry row without tolerances in the operation it makes"},
+    {"VectorDistanceMoveBuilder", 3775904, "a move of no distance: the random calls seldom give one"},
+    {"WedmOperationBuilder", 3777473, "the new operation holds no rough or finish pass"},
+    {"ZLevelMillingBuilder", 3775005, "a geometry row without tolerances in the operation it makes"},
+#endif
+};
+
+// Named edits that raise (deep_copy_edits.cpp), none today: what the walk compares then is the builder as the edit
+// left it, so an edit that starts or stops raising fails by name.
+constexpr std::array<DeepCopiesRaising, 0> kDeepCopiesEditRaises{};
+
+// Known failing, mended elsewhere: classes whose copies still commit otherwise, each with its fault (error 0). The
+// walk expects them to differ; one that no longer does fails, to be taken off.
+constexpr DeepCopiesRaising kDeepCopiesKnownFailing[] = {
+    {"Geometry", 0,
+     "a row's own collector is shared by the copy and deleted with either side; the copy loses each row's "
+     "ignore-loops status and per-entity material sides"},
+};
+
+template <class Table>
+const DeepCopiesRaising* DeepCopiesFind(const Table& table, const std::string& name)
+{
+    for (const DeepCopiesRaising& r : table)
+        if (name == r.name)
+            return &r;
+    return nullptr;
+}
+
+int DeepCopiesErrorOf(const std::string& outcome)
+{
+    return outcome.rfind("error ", 0) == 0 ? std::atoi(outcome.c_str() + 6) : 0;
+}
+
 // The comparison runs in slices of the classes, one CTest test each (tests/CMakeLists.txt).
 constexpr int kDeepCopiesSlices = MERROW_DEEP_COPY_SLICES;
 
 class DeepCopiesSlice : public ::testing::TestWithParam<int> {};
 
 // A copy, and the original, each stands alone: with the other destroyed uncommitted, the one kept commits what
-// the same builder commits where no copy was made, and no item names what went with the other.
-// MERROW_DEEP_COPY_CLASS=<class> runs one class (in whichever slice holds it).
+// the same builder commits where no copy was made, and no item names what went with the other. The builder is the
+// first seed's whose commit succeeds; a class whose commit raises with every seed is in kDeepCopiesCommitRaises.
+// MERROW_DEEP_COPY_CLASS=<class> runs one class (in whichever slice holds it); a name that is no class made by a
+// row fails.
 TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 {
     const char* only = std::getenv("MERROW_DEEP_COPY_CLASS");
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
+    if (only && *only) {
+        ASSERT_TRUE(std::any_of(concrete.begin(), concrete.end(),
+                                [&](int id) { return DeepCopiesShortName(id) == only && DeepCopiesKindOf(id); }))
+            << "MERROW_DEEP_COPY_CLASS=" << only << " names no class that a row of the random program makes";
+    }
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < concrete.size(); i += kDeepCopiesSlices) {
         const int id = concrete[i];
         const mtest::random::Kind* kind = DeepCopiesKindOf(id);
         const std::string name = DeepCopiesShortName(id);
         if (!kind || (only && *only && name != only))
             continue;
-        // The first seed that makes and edits the builder gives the commit with no copy made.
+        const DeepCopiesRaising* raises =
+            DeepCopiesFind(kDeepCopiesCommitRaises, name);
+        // The first seed that makes and edits the builder and commits it gives the commit with no copy made; for a
+        // class that raises every seed is tried, so that one that stops raising shows.
         std::uint64_t seed = 0;
         DeepCopiesOutcome plain;
-        for (std::uint64_t s = 1; s <= kDeepCopiesSeeds && !seed; ++s) {
+        std::string edit;
+        for (std::uint64_t s = 1; s <= kDeepCopiesSeeds; ++s) {
             DeepCopiesScene scene;
-            if (DeepCopiesStage(scene, *kind, s, true)) {
+            if (!DeepCopiesStage(scene, *kind, s, true))
+                continue;
+            DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree);
+            if (!seed || outcome.commit == "done") {
                 seed = s;
-                plain = DeepCopiesCommit(scene.builder, scene.tree);
+                plain = std::move(outcome);
+                edit = scene.edit;
             }
+            if (plain.commit == "done")
+                break;
         }
         if (!seed)
             continue; // EveryConcreteClassIsMade names it
+        if (raises)
+            EXPECT_EQ(DeepCopiesErrorOf(plain.commit), raises->error)
+                << name << " (listed as raising " << raises->error << ": " << raises->why << "), seed " << seed
+                << ": its commit " << (plain.commit == "done" ? "succeeds now" : plain.commit);
+        else
+            EXPECT_EQ(plain.commit, "done") << name << ": its commit raises with every seed: " << plain.commit;
+        const DeepCopiesRaising* editRaises =
+            DeepCopiesFind(kDeepCopiesEditRaises, name);
+        if (editRaises)
+            EXPECT_EQ(DeepCopiesErrorOf(edit), editRaises->error)
+                << name << "'s named edit (listed as raising " << editRaises->error << "): " << edit;
+        else
+            EXPECT_TRUE(edit.empty() || edit == "done") << name << "'s named edit raised: " << edit;
+        const DeepCopiesRaising* known =
+            DeepCopiesFind(kDeepCopiesKnownFailing, name);
+        std::string differs;
         for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
-            const std::string what = name + ", seed " + std::to_string(seed) +
+            const std::string what = "\n" + name + ", seed " + std::to_string(seed) +
                                      (kept == DeepCopiesKept::Copy ? ", original destroyed, copy committed"
                                                                    : ", copy destroyed, original committed");
             const DeepCopiesOutcome after = DeepCopiesAfterCopy(*kind, seed, kept);
-            EXPECT_EQ(after.commit, plain.commit) << what;
-            EXPECT_TRUE(after.journal == plain.journal)
-                << what << ": the commit wrote otherwise" << DeepCopiesDiff(plain.journal, after.journal);
-            EXPECT_TRUE(after.params == plain.params)
-                << what << ": the PARAMs differ" << DeepCopiesDiff(plain.params, after.params);
+            if (after.commit != plain.commit)
+                differs += what + ": the commit gave " + after.commit + " where it gave " + plain.commit;
+            if (after.journal != plain.journal)
+                differs += what + ": the commit wrote otherwise" + DeepCopiesDiff(plain.journal, after.journal);
+            if (after.params != plain.params)
+                differs += what + ": the PARAMs differ" + DeepCopiesDiff(plain.params, after.params);
             for (const std::string& g : after.gone)
-                EXPECT_TRUE(std::find(plain.gone.begin(), plain.gone.end(), g) != plain.gone.end())
-                    << what << ": " << g;
+                if (std::find(plain.gone.begin(), plain.gone.end(), g) == plain.gone.end())
+                    differs += what + ": " + g;
         }
+        if (known)
+            EXPECT_FALSE(differs.empty()) << name << " is listed as failing (" << known->why
+                                          << "), and its copies commit as if none was made: take it off the list";
+        else
+            EXPECT_TRUE(differs.empty()) << differs;
     }
     HOST_reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
+
+// Known failing, mended elsewhere: classes whose copy holds, through a plain reference, an object the original's
+// destroy deletes.
+struct DeepCopiesHolding {
+    const char* name;
+    const char* fault;
+};
+constexpr DeepCopiesHolding kDeepCopiesHoldingWhatGoes[] = {
+#if MERROW_OLDER_BUILD
+    {"PlanarOperationBuilder", "the copy names the original's sub-builders (feeds, stepovers, cut angle and direction, "
+                               "finish passes, inheritable values), which go with the original"},
+#endif
+    {"AnalyzeToolBuilder", "the copy shares the edit display builder the original made, which the original's destroy "
+                           "deletes"},
+    {"TPTopolRoot", "the copy names a node the original's destroy deletes"},
+};
+
+const DeepCopiesHolding* DeepCopiesHoldingOf(const std::string& name)
+{
+    for (const DeepCopiesHolding& h : kDeepCopiesHoldingWhatGoes)
+        if (name == h.name)
+            return &h;
+    return nullptr;
+}
 
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
@@ -823,8 +1004,23 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         const std::vector<std::vector<std::string>> texts = DeepCopiesTexts(original);
         if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t.empty(); }))
             withTexts.insert(name);
+        std::set<tag_t> reached;
+        DeepCopiesReached(copy, library, reached);
+        std::map<tag_t, std::string> reachedClasses;
+        for (tag_t t : reached)
+            reachedClasses[t] = OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
         static_cast<DeepCopiesOM::MethodicObject*>(original)->cascade_destroy();
         UPDATE_do_update();
+        // What the copy holds, owned through the glue's tables or through a plain reference, stays with it.
+        std::string went;
+        for (tag_t t : reached)
+            if (!TAG_ask_pointer_of_tag(t))
+                went += " " + reachedClasses[t];
+        if (const DeepCopiesHolding* known = DeepCopiesHoldingOf(name))
+            EXPECT_FALSE(went.empty()) << name << " is listed as losing what its copy holds (" << known->fault
+                                       << "), and no longer does: take it off the list";
+        else
+            EXPECT_TRUE(went.empty()) << name << "'s copy held objects that went with the original:" << went;
         EXPECT_EQ(DeepCopiesTexts(copy), texts) << name << ": the copy's texts went with the original";
         DeepCopiesUse(copyOwned, copied, name);
         UPDATE_do_update();
