@@ -218,15 +218,18 @@ std::vector<std::vector<std::string>> DeepCopiesTexts(const DeepCopiesObject* o)
     return out;
 }
 
-// The objects of the library's classes that the object reaches through any attribute, at any depth: owned or not,
-// a copy must not lose them with its original.
-void DeepCopiesReached(const DeepCopiesObject* o, const std::set<int>& library, std::set<tag_t>& reached)
+// The objects of the library's classes that the object reaches through any attribute, at any depth, each with the
+// attributes it was first reached through: owned or not, a copy must not lose them with its original.
+void DeepCopiesReached(const DeepCopiesObject* o, const std::set<int>& library, std::map<tag_t, std::string>& reached,
+                       const std::string& path = "")
 {
     for (const HOST_Attribute& a : HOST_attributes(o))
         for (tag_t t : a.tags)
             if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t);
-                target && library.count(target->GetClassId()) && reached.insert(t).second)
-                DeepCopiesReached(target, library, reached);
+                target && library.count(target->GetClassId()) && !reached.count(t)) {
+                reached[t] = path + (path.empty() ? "" : ".") + a.name;
+                DeepCopiesReached(target, library, reached, reached[t]);
+            }
 }
 
 std::set<tag_t> DeepCopiesLive()
@@ -931,20 +934,20 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
 
-// Known failing, mended elsewhere: classes whose copy holds, through a plain reference, an object the original's
-// destroy deletes.
+// Known failing, to be mended: classes whose copy holds, through a plain reference, an object the original's destroy
+// deletes.
 struct DeepCopiesHolding {
     const char* name;
     const char* fault;
 };
 constexpr DeepCopiesHolding kDeepCopiesHoldingWhatGoes[] = {
 #if MERROW_OLDER_BUILD
-    {"PlanarOperationBuilder", "the copy names the original's sub-builders (feeds, stepovers, cut angle and direction, "
-                               "finish passes, inheritable values), which go with the original"},
+    {"PlanarOperationBuilder", "the copy's fixed tool axis (m_tlAxisCiBuilder.m_toolAxisFixed) names the original "
+                               "as its parent builder, and through it the original's sub-builders"},
 #endif
-    {"AnalyzeToolBuilder", "the copy shares the edit display builder the original made, which the original's destroy "
-                           "deletes"},
-    {"TPTopolRoot", "the copy names a node the original's destroy deletes"},
+    {"AnalyzeToolBuilder", "the copy shares the edit display builder (m_editDisplay) the original made, which the "
+                           "original's destroy deletes with its display sub-builders"},
+    {"TPTopolRoot", "the copy's root node (m_rootSubop) is the original's, which the original's destroy deletes"},
 };
 
 const DeepCopiesHolding* DeepCopiesHoldingOf(const std::string& name)
@@ -1004,18 +1007,17 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         const std::vector<std::vector<std::string>> texts = DeepCopiesTexts(original);
         if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t.empty(); }))
             withTexts.insert(name);
-        std::set<tag_t> reached;
+        std::map<tag_t, std::string> reached;
         DeepCopiesReached(copy, library, reached);
-        std::map<tag_t, std::string> reachedClasses;
-        for (tag_t t : reached)
-            reachedClasses[t] = OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
+        for (auto& [t, path] : reached)
+            path = DeepCopiesShortName(TAG_ask_pointer_of_tag(t)->GetClassId()) + " (" + path + ")";
         static_cast<DeepCopiesOM::MethodicObject*>(original)->cascade_destroy();
         UPDATE_do_update();
         // What the copy holds, owned through the glue's tables or through a plain reference, stays with it.
         std::string went;
-        for (tag_t t : reached)
+        for (const auto& [t, what] : reached)
             if (!TAG_ask_pointer_of_tag(t))
-                went += " " + reachedClasses[t];
+                went += "\n    " + what;
         if (const DeepCopiesHolding* known = DeepCopiesHoldingOf(name))
             EXPECT_FALSE(went.empty()) << name << " is listed as losing what its copy holds (" << known->fault
                                        << "), and no longer does: take it off the list";
