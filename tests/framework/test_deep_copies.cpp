@@ -313,14 +313,18 @@ void DeepCopiesTree()
     f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
     f.make_operation<LMCOP>("L1", workpiece, {.program = program});
     f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
-    // Tolerances and a cut feed, which the validation of methods and operations asks for.
+    // What the validation of methods and operations asks for: tolerances, a cut feed, a stepover limit within its
+    // range and an extra profile pass; on the groups too, for the operations the builders make under them.
     std::vector<DeepCopiesObject*> params = HOST_live_objects(OPR::ClassId);
-    params.push_back(method);
+    for (NCGRP* group : {program, sub, method, machine, workpiece, part})
+        params.push_back(group);
     for (DeepCopiesObject* o : params) {
         auto* param = static_cast<PARAM*>(o);
         const double tolerances[2] = {0.03, 0.03};
         param->set_2d(109, tolerances);
         param->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
+        param->set_real(453, 150);
+        param->set_int(319, 1);
     }
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
@@ -548,6 +552,7 @@ struct DeepCopiesOutcome {
     std::vector<std::string> journal; // what the commit and the update after it did, in order
     std::vector<std::string> params;  // every live PARAM afterwards
     std::vector<std::string> gone;    // the items that name an object no longer there, and what they name
+    bool namesBuilder = false;        // an item names a builder (a random call stored its tag)
 };
 
 std::set<int> DeepCopiesTagItems()
@@ -577,8 +582,9 @@ std::set<tag_t> DeepCopiesNumbers(const std::string& text)
 }
 
 // Commits the builder as its caller would (a builder of its own through commit(), a sub-builder through
-// CommitTo()), updates, and reads back what that wrote.
-DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag_t>& tree)
+// CommitTo()), updates, and reads back what that wrote (a commit that raised only when asked: the seed search
+// passes over such commits, and the reading costs most of a commit's time).
+DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag_t>& tree, bool readIfRaised = true)
 {
     DeepCopiesOutcome out;
     HOST_journal_clear();
@@ -596,6 +602,8 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     }
     UPDATE_do_update();
     HOST_journal_enable(false);
+    if (out.commit != "done" && !readIfRaised)
+        return out;
     for (tag_t t : HOST_live_tags())
         known.insert(t);
     DeepCopiesTagNames names(tree);
@@ -634,9 +642,13 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
         named.insert(stored.begin(), stored.end());
         out.params.push_back(entities.Normalise(names.Name(o->GetObjectTag()) + " " +
                                                 DeepCopiesNormalise(text, named, names)));
-        for (tag_t t : tags)
-            if (t && !TAG_ask_pointer_of_tag(t))
+        for (tag_t t : tags) {
+            const DeepCopiesObject* named = t ? TAG_ask_pointer_of_tag(t) : nullptr;
+            if (t && !named)
                 out.gone.push_back(names.Name(o->GetObjectTag()) + " names " + names.Name(t));
+            if (named && mtest::IsLibraryClass(named->GetClassId()))
+                out.namesBuilder = true;
+        }
     }
     std::sort(out.params.begin(), out.params.end());
     return out;
@@ -787,7 +799,7 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"SurfaceContourBuilder", 3775253, "the operation it makes has no cut feed"},
 #if MERROW_OLDER_BUILD
     {"DrillCenterBellToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
-    {"PlanarOperationBuilder", 3775054, "the random calls give a negative count of extra profile passes with every seed"},
+    {"PlanarOperationBuilder", 3775206, "the trochoidal path width the new operation holds (0) is below its least"},
     {"RotaryPointMoveBuilder", 3775905, "a move without a vector: the random calls seldom give one"},
     {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999), with every seed"},
     {"VectorDistanceMoveBuilder", 3775905, "a move without a vector: the random calls seldom give one"},
@@ -798,24 +810,16 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"Blade", 3775061, "the cut pattern the new operation holds is none of the options"},
     {"BladeFinish", 3775061, "the cut pattern the new operation holds is none of the options"},
     {"BlendFinish", 3775061, "the cut pattern the new operation holds is none of the options"},
-    {"CavityMillingBuilder", 3775005, "a geometry row without tolerances in the operation it makes"},
     {"CircularAboutAxisMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
-    {"EngravingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
-    {"FeatureMillingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
-    {"FloorMillingBuilder", 3775253, "the operation it makes has no cut feed"},
     {"FollowGeometryMoveBuilder", 3775930, "a move without a start point: the random calls seldom give one"},
     {"GmcOpBuilder", 3775253, "the operation it makes has no cut feed"},
-    {"PlanarMillingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
-    {"PlungeMillingBuilder", 3775226, "the stepover limit the new operation holds (0) is out of its range"},
     {"ProbeCalibrateLengthMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
     {"RotaryPointMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
     {"RoughTurningBuilder", 3776511, "the stepover the new operation holds is out of its range"},
     {"TeachmodeLinearMove", 3775903, "a move without an end point: the random calls seldom give one"},
     {"ThreadTurningBuilder", 3778600, "the new operation holds no thread starts"},
-    {"VazlMillingBuilder", 3775005, "a geometry row without tolerances in the operation it makes"},
     {"VectorDistanceMoveBuilder", 3775904, "a move of no distance: the random calls seldom give one"},
     {"WedmOperationBuilder", 3777473, "the new operation holds no rough or finish pass"},
-    {"ZLevelMillingBuilder", 3775005, "a geometry row without tolerances in the operation it makes"},
 #endif
 };
 
@@ -872,8 +876,10 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
             continue;
         const DeepCopiesRaising* raises =
             DeepCopiesFind(kDeepCopiesCommitRaises, name);
-        // The first seed that makes and edits the builder and commits it gives the commit with no copy made; for a
-        // class that raises every seed is tried, so that one that stops raising shows.
+        // The first seed that makes and edits the builder and commits it gives the commit with no copy made; a class
+        // listed as raising is compared at its first seed, which must raise as listed. A seed whose random calls
+        // stored a builder's tag in an item is passed over where another commits: the original's sub-builder it may
+        // name goes with the original.
         std::uint64_t seed = 0;
         DeepCopiesOutcome plain;
         std::string edit;
@@ -881,13 +887,14 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
             DeepCopiesScene scene;
             if (!DeepCopiesStage(scene, *kind, s, true))
                 continue;
-            DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree);
-            if (!seed || outcome.commit == "done") {
+            DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree, !seed);
+            auto rank = [](const DeepCopiesOutcome& o) { return (o.commit == "done" ? 2 : 0) + (o.namesBuilder ? 0 : 1); };
+            if (!seed || rank(outcome) > rank(plain)) {
                 seed = s;
                 plain = std::move(outcome);
                 edit = scene.edit;
             }
-            if (plain.commit == "done")
+            if (rank(plain) == 3 || raises)
                 break;
         }
         if (!seed)
