@@ -314,7 +314,8 @@ void DeepCopiesTree()
     f.make_operation<LMCOP>("L1", workpiece, {.program = program});
     f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
     // What the validation of methods and operations asks for: tolerances, a cut feed, a stepover limit within its
-    // range and an extra profile pass; on the groups too, for the operations the builders make under them.
+    // range, an extra profile pass, a concavity angle, blades and a wire rough pass; on the groups too, for the
+    // operations the builders make under them.
     std::vector<DeepCopiesObject*> params = HOST_live_objects(OPR::ClassId);
     for (NCGRP* group : {program, sub, method, machine, workpiece, part})
         params.push_back(group);
@@ -325,6 +326,9 @@ void DeepCopiesTree()
         param->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
         param->set_real(453, 150);
         param->set_int(319, 1);
+        param->set_real(416, 120);
+        param->set_int(7102, 3);
+        param->set_int(930, 1);
     }
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
@@ -359,6 +363,8 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"FlowCutSteepContainment", {"FlowBuilder"}},
         {"GeometryGroup", {"OperationBuilder"}},
         {"Geometry", {"ParamBuilder"}},
+        {"DmAmBuilder", {"SurfaceContourBuilder"}},
+        {"Splitter", {"MultiBladeGeomBuilder"}},
         {"OperationPathDisplayColorsBuilder", {"PathDisplayColors"}},
         {"Page", {"ToolPath"}},
         {"TpeRangeSelectionBuilder", {"ToolPath"}},
@@ -780,7 +786,6 @@ struct DeepCopiesRaising {
 constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"CenterlineDrillVariableIncrementBuilder", 3778512, "the tree's drill operations hold no increments that reach the depth"},
-    {"DmAmBuilder", 3775002, "its row makes it over no PARAM the walk's tree holds"},
     {"DrillBoreToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
     {"DrillCounterboreToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
     {"DrillCtskToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
@@ -789,13 +794,11 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"DrillSpotfaceToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
     {"DrillThreadMillToolBuilder", 3776137, "the thread mill's dimensions: the tool it makes has none"},
     {"FlowBuilder", 3775703, "the largest concavity angle the tree's operations hold (0) is out of its range"},
-    {"MultiBladeGeomBuilder", 3779204, "the tree's operations hold no blade count"},
     {"NormalToToolAxisMoveBuilder", 3775904, "a move of no distance: the random calls seldom give one"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"Preferences", 3779001, "the session has no template file"},
     {"RotaryPolarMoveBuilder", 3775903, "a move without an end point: the random calls seldom give one"},
-    {"Splitter", 3775002, "its row makes it over no PARAM the walk's tree holds"},
     {"SurfaceContourBuilder", 3775253, "the operation it makes has no cut feed"},
 #if MERROW_OLDER_BUILD
     {"DrillCenterBellToolBuilder", 3776001, "the drill tool's dimensions: the tool it makes has none"},
@@ -819,7 +822,7 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"TeachmodeLinearMove", 3775903, "a move without an end point: the random calls seldom give one"},
     {"ThreadTurningBuilder", 3778600, "the new operation holds no thread starts"},
     {"VectorDistanceMoveBuilder", 3775904, "a move of no distance: the random calls seldom give one"},
-    {"WedmOperationBuilder", 3777473, "the new operation holds no rough or finish pass"},
+    {"WedmOperationBuilder", 3777477, "convex corners cut as loops with no loop radius in the new operation"},
 #endif
 };
 
