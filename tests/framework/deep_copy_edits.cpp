@@ -18,6 +18,30 @@
 #if MERROW_CARRIES(FollowCurveMoveBuilder)
 #include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
 #endif
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
+#include "motion/CamBuilder_CircularAboutAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryPolarMoveBuilder)
+#include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryPointMoveBuilder)
+#include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder)
+#include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeLinearMove)
+#include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#endif
+#if MERROW_CARRIES(VectorDistanceMoveBuilder)
+#include "motion/CamBuilder_VectorDistanceMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
+#include "motion/CamBuilder_NormalToToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FollowGeometryMoveBuilder)
+#include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
+#endif
 #if MERROW_CARRIES(TeachmodeProfileMove)
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
 #endif
@@ -106,6 +130,74 @@ const std::map<std::string, Edit>& Edits()
              auto* b = static_cast<CB::FollowCurveMoveBuilder*>(o);
              b->SetStartPoint(HOST_create_point(1, 2, 3));
              b->SetEndPoint(HOST_create_point(4, 5, 6));
+         }},
+#endif
+        // Moves given what their validation asks for (points, a vector, a distance, a sweep), so that the walk
+        // compares a commit of each.
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
+        {"CircularAboutAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::CircularAboutAxisMoveBuilder*>(o);
+             b->SetCenterPoint(HOST_create_point(0, 0, 0));
+             b->SetEndPoint(HOST_create_point(5, 0, 0));
+             b->SetArcAxis(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+             b->SetSweepAngle(90);
+         }},
+#endif
+#if MERROW_CARRIES(RotaryPolarMoveBuilder)
+        {"RotaryPolarMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::RotaryPolarMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetLockPos(1);
+         }},
+#endif
+#if MERROW_CARRIES(RotaryPointMoveBuilder)
+        {"RotaryPointMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::RotaryPointMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+         }},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder)
+        {"ProbeCalibrateLengthMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ProbeCalibrateLengthMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetToolOffset(1);
+         }},
+#endif
+#if MERROW_CARRIES(TeachmodeLinearMove)
+        {"TeachmodeLinearMove",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::TeachmodeLinearMove*>(o)->SetPoint(HOST_create_point(5, 0, 0));
+         }},
+#endif
+#if MERROW_CARRIES(VectorDistanceMoveBuilder)
+        {"VectorDistanceMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::VectorDistanceMoveBuilder*>(o);
+             b->SetEndPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+             b->SetDistance(5);
+         }},
+#endif
+#if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
+        {"NormalToToolAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::NormalToToolAxisMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+             b->SetDistance(5);
+         }},
+#endif
+#if MERROW_CARRIES(FollowGeometryMoveBuilder)
+        {"FollowGeometryMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::FollowGeometryMoveBuilder*>(o);
+             b->SetStartPoint(HOST_create_point(5, 0, 0));
+             b->SetStartToolAxis(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
          }},
 #endif
 #if MERROW_CARRIES(TeachmodeProfileMove)

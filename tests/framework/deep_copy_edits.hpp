@@ -1,8 +1,8 @@
 #pragma once
 // Named edits for the deep-copy walk (test_deep_copies.cpp): random calls seldom leave a builder owning something
 // new and uncommitted, which is what a copy must not share with its original. Each class named here gets an edit
-// that does, after its random calls and before the copy; and the classes the walk has no commit for are committed
-// as their owners commit them.
+// that does, after its random calls and before the copy; moves get what their validation asks for, so that their
+// commits are compared; and the classes the walk has no commit for are committed as their owners commit them.
 #include "dostrel/om.hpp"
 #include "support/random_program.hpp"
 
