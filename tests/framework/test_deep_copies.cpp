@@ -42,6 +42,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A seed list's owner, and seeds whose copies succeed or raise.
@@ -330,6 +331,15 @@ void DeepCopiesTree()
         param->set_int(7102, 3);
         param->set_int(930, 1);
     }
+    // Tools with the dimensions the drill checks ask for.
+    for (CUTTER* tool : {t1, t2}) {
+        for (const auto& [item, value] : {std::pair{1000, 10.0}, {1001, 50.0}, {1002, 30.0}, {1012, 8.0}, {1176, 2.0},
+                                          {1177, 1.0}, {1181, 1.5}, {1182, 5.0}, {1184, 1.0}, {1185, 1.0}})
+            tool->set_length(item, value);
+        tool->set_real(1016, 2.0);
+        tool->set_real(1024, 1.5);
+        tool->set_int(1017, 2);
+    }
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
     HOST_create_collector({});
@@ -484,25 +494,33 @@ private:
 };
 
 // The text with each whole number that is one of the tags, and no tag of the tree, replaced by its name.
+// The texts are long and read three times a class: the runs between names are copied whole.
 std::string DeepCopiesNormalise(const std::string& text, const std::set<tag_t>& tags, DeepCopiesTagNames& names)
 {
+    auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
-            (i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.' ||
-                       text[i - 1] == '_'))) {
-            out += text[i++];
+    out.reserve(text.size() + 64);
+    const std::size_t n = text.size();
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] < '0' || text[i] > '9' || (i > 0 && (alnum(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == '_')))
             continue;
-        }
         std::size_t j = i;
-        while (j < text.size() && (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '.'))
-            ++j;
-        const std::string token = text.substr(i, j - i);
-        const bool digits = std::all_of(token.begin(), token.end(), [](char c) { return std::isdigit(c); });
-        const tag_t tag = digits && token.size() < 10 ? static_cast<tag_t>(std::stoul(token)) : NULL_TAG;
-        out += tag && tags.count(tag) && !names.Tree(tag) ? names.Name(tag) : token;
-        i = j;
+        bool digits = true;
+        tag_t tag = 0;
+        for (; j < n && (alnum(text[j]) || text[j] == '.'); ++j) {
+            digits = digits && text[j] >= '0' && text[j] <= '9';
+            if (digits && j - i < 9)
+                tag = tag * 10 + static_cast<tag_t>(text[j] - '0');
+        }
+        if (digits && j - i < 10 && tag && tags.count(tag) && !names.Tree(tag)) {
+            out.append(text, copied, i - copied);
+            out += names.Name(tag);
+            copied = j;
+        }
+        i = j - 1;
     }
+    out.append(text, copied, n - copied);
     return out;
 }
 
@@ -532,20 +550,23 @@ class DeepCopiesEntityNames {
 public:
     std::string Normalise(const std::string& text)
     {
+        auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
         std::string out;
-        for (std::size_t i = 0; i < text.size();) {
+        out.reserve(text.size() + 16);
+        std::size_t copied = 0;
+        for (std::size_t i = text.find('E'); i != std::string::npos; i = text.find('E', i + 1)) {
             std::size_t j = i + 1;
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9')
                 ++j;
-            if (text[i] == 'E' && j > i + 1 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))) &&
-                (j == text.size() || !std::isalnum(static_cast<unsigned char>(text[j])))) {
-                auto [it, added] = m_seen.try_emplace(text.substr(i, j - i), m_seen.size());
-                out += "E#" + std::to_string(it->second);
-                i = j;
+            if (j == i + 1 || (i > 0 && alnum(text[i - 1])) || (j < text.size() && alnum(text[j])))
                 continue;
-            }
-            out += text[i++];
+            auto [it, added] = m_seen.try_emplace(text.substr(i, j - i), m_seen.size());
+            out.append(text, copied, i - copied);
+            out += "E#" + std::to_string(it->second);
+            copied = j;
+            i = j - 1;
         }
+        out.append(text, copied, text.size() - copied);
         return out;
     }
 
@@ -786,20 +807,12 @@ struct DeepCopiesRaising {
 constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"CenterlineDrillVariableIncrementBuilder", 3778512, "the increments it reads sum to less than the tolerance"},
-    {"DrillBoreToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
-    {"DrillCounterboreToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
-    {"DrillCtskToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
-    {"DrillReamerToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
-    {"DrillSpotdrillToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
-    {"DrillSpotfaceToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
-    {"DrillThreadMillToolBuilder", 3776137, "the core's check of the thread mill's dimensions (137)"},
     {"FlowBuilder", 3775703, "the contouring operation it works on holds no concavity angle (0 is out of range)"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"Preferences", 3779001, "the session has no template file"},
     {"SurfaceContourBuilder", 3775253, "the operation it works on has no cut feed of its own"},
 #if MERROW_OLDER_BUILD
-    {"DrillCenterBellToolBuilder", 3776001, "the core's check of the drill tool's dimensions (1: the tree's tools have none)"},
     {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
     {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999), with every seed"},
     {"WedmBasedGeomBuilder", 3777458, "the stepover percentage it reads (0) is out of its range"},
@@ -880,7 +893,7 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
             DeepCopiesScene scene;
             if (!DeepCopiesStage(scene, *kind, s, true))
                 continue;
-            DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree, !seed);
+            DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree, raises != nullptr);
             auto rank = [](const DeepCopiesOutcome& o) { return (o.commit == "done" ? 2 : 0) + (o.namesBuilder ? 0 : 1); };
             if (!seed || rank(outcome) > rank(plain)) {
                 seed = s;
@@ -892,6 +905,12 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
         }
         if (!seed)
             continue; // EveryConcreteClassIsMade names it
+        if (!raises && plain.commit != "done") {
+            // No seed commits, and the class is not listed: its first seed's commit, read back, is compared.
+            DeepCopiesScene scene;
+            DeepCopiesStage(scene, *kind, seed, true);
+            plain = DeepCopiesCommit(scene.builder, scene.tree);
+        }
         if (raises)
             EXPECT_EQ(DeepCopiesErrorOf(plain.commit), raises->error)
                 << name << " (listed as raising " << raises->error << ": " << raises->why << "), seed " << seed
