@@ -11,6 +11,7 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
+#include "corvane/session.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -315,8 +316,8 @@ void DeepCopiesTree()
     f.make_operation<LMCOP>("L1", workpiece, {.program = program});
     f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
     // What the validation of methods and operations asks for: tolerances, a cut feed, a stepover limit within its
-    // range, an extra profile pass, a concavity angle, blades and a wire rough pass; on the groups too, for the
-    // operations the builders make under them.
+    // range, an extra profile pass, a concavity angle, blades, a wire rough pass and a stepover percentage; on the
+    // groups too, for the operations the builders make under them.
     std::vector<DeepCopiesObject*> params = HOST_live_objects(OPR::ClassId);
     for (NCGRP* group : {program, sub, method, machine, workpiece, part})
         params.push_back(group);
@@ -330,7 +331,10 @@ void DeepCopiesTree()
         param->set_real(416, 120);
         param->set_int(7102, 3);
         param->set_int(930, 1);
+        param->set_double(273, 50);
     }
+    // A session with a setup database, which an empty template file of the preferences asks for.
+    HOST_set_setup_dbc(true);
     // Tools with the dimensions the drill checks ask for.
     for (CUTTER* tool : {t1, t2}) {
         for (const auto& [item, value] : {std::pair{1000, 10.0}, {1001, 50.0}, {1002, 30.0}, {1012, 8.0}, {1176, 2.0},
@@ -810,14 +814,10 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"FlowBuilder", 3775703, "the contouring operation it works on holds no concavity angle (0 is out of range)"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-    {"Preferences", 3779001, "the session has no template file"},
     {"SurfaceContourBuilder", 3775253, "the operation it works on has no cut feed of its own"},
 #if MERROW_OLDER_BUILD
     {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
     {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999), with every seed"},
-    {"WedmBasedGeomBuilder", 3777458, "the stepover percentage it reads (0) is out of its range"},
-    {"WedmExtGeomBuilder", 3777458, "the stepover percentage it reads (0) is out of its range"},
-    {"WedmIntGeomBuilder", 3777458, "the stepover percentage it reads (0) is out of its range"},
 #else
     {"Blade", 3775061, "its cut pattern check fails over the operation it works on"},
     {"BladeFinish", 3775061, "its cut pattern check fails over the operation it works on"},
