@@ -507,7 +507,8 @@ std::string DeepCopiesNormalise(const std::string& text, const std::set<tag_t>& 
     const std::size_t n = text.size();
     std::size_t copied = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (text[i] < '0' || text[i] > '9' || (i > 0 && (alnum(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == '_')))
+        const bool inWord = i > 0 && (alnum(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == '_');
+        if (text[i] < '0' || text[i] > '9' || inWord)
             continue;
         std::size_t j = i;
         bool digits = true;
@@ -817,7 +818,7 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"SurfaceContourBuilder", 3775253, "the operation it works on has no cut feed of its own"},
 #if MERROW_OLDER_BUILD
     {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
-    {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999), with every seed"},
+    {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999)"},
 #else
     {"Blade", 3775061, "its cut pattern check fails over the operation it works on"},
     {"BladeFinish", 3775061, "its cut pattern check fails over the operation it works on"},
@@ -880,8 +881,7 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
         const std::string name = DeepCopiesShortName(id);
         if (!kind || (only && *only && name != only))
             continue;
-        const DeepCopiesRaising* raises =
-            DeepCopiesFind(kDeepCopiesCommitRaises, name);
+        const DeepCopiesRaising* raises = DeepCopiesFind(kDeepCopiesCommitRaises, name);
         // The first seed that makes and edits the builder and commits it gives the commit with no copy made; a class
         // listed as raising is compared at its first seed, which must raise as listed. A seed whose random calls
         // stored a builder's tag in an item is passed over where another commits: the original's sub-builder it may
@@ -894,7 +894,9 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
             if (!DeepCopiesStage(scene, *kind, s, true))
                 continue;
             DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree, raises != nullptr);
-            auto rank = [](const DeepCopiesOutcome& o) { return (o.commit == "done" ? 2 : 0) + (o.namesBuilder ? 0 : 1); };
+            auto rank = [](const DeepCopiesOutcome& o) {
+                return (o.commit == "done" ? 2 : 0) + (o.namesBuilder ? 0 : 1);
+            };
             if (!seed || rank(outcome) > rank(plain)) {
                 seed = s;
                 plain = std::move(outcome);
@@ -917,15 +919,13 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
                 << ": its commit " << (plain.commit == "done" ? "succeeds now" : plain.commit);
         else
             EXPECT_EQ(plain.commit, "done") << name << ": its commit raises with every seed: " << plain.commit;
-        const DeepCopiesRaising* editRaises =
-            DeepCopiesFind(kDeepCopiesEditRaises, name);
+        const DeepCopiesRaising* editRaises = DeepCopiesFind(kDeepCopiesEditRaises, name);
         if (editRaises)
             EXPECT_EQ(DeepCopiesErrorOf(edit), editRaises->error)
                 << name << "'s named edit (listed as raising " << editRaises->error << "): " << edit;
         else
             EXPECT_TRUE(edit.empty() || edit == "done") << name << "'s named edit raised: " << edit;
-        const DeepCopiesRaising* known =
-            DeepCopiesFind(kDeepCopiesKnownFailing, name);
+        const DeepCopiesRaising* known = DeepCopiesFind(kDeepCopiesKnownFailing, name);
         std::string differs;
         for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
             const std::string what = "\n" + name + ", seed " + std::to_string(seed) +
