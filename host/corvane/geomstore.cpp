@@ -583,6 +583,88 @@ void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags)
                 tags->push_back(tag);
 }
 
+namespace {
+void geomstoreHex(std::string& out, double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%a", v);
+    out += buffer;
+}
+
+void geomstoreHoles(std::string& out, const std::vector<HOST_Hole>& holes)
+{
+    out += " holes=[";
+    for (const HOST_Hole& h : holes)
+        out += std::to_string(h.loop) + "/" + std::to_string(h.surfEdge) + "/" + std::to_string(h.ignored) + ",";
+    out += ']';
+}
+
+void geomstoreItemText(std::string& out, const StoredItem& r)
+{
+    const HOST_GeomItem& g = r.item;
+    out += '(' + std::to_string(g.entity) + " tol=";
+    geomstoreHex(out, g.tolerance);
+    out += " holes=" + std::to_string(g.holeStatus) + " side=" + std::to_string(g.materialSide) +
+           " class=" + std::to_string(g.geomClass) + "/" + std::to_string(g.itemClass);
+    if (g.hasItemData) {
+        out += " data=[";
+        for (const HOST_ItemData& d : g.itemData) {
+            out += std::to_string(d.entity) + " side=" + std::to_string(d.materialSide);
+            geomstoreHoles(out, d.holes);
+            out += ',';
+        }
+        out += ']';
+    }
+    if (g.hasHoles)
+        geomstoreHoles(out, g.holes);
+    const Mgap& m = r.mgap;
+    if (m.hasToolPosition)
+        out += " position=" + std::to_string(m.toolPosition);
+    auto values = [&](const char* name, const double* v, int n) {
+        out += name;
+        for (int k = 0; k < n; ++k) {
+            out += k ? ',' : '(';
+            geomstoreHex(out, v[k]);
+        }
+        out += ')';
+    };
+    if (m.hasTolerances)
+        values(" tolerances=", m.tolerances, 2);
+    if (m.hasCutStock)
+        values(" cut stock=", m.cutStock, 3);
+    if (m.hasStock)
+        values(" stock=", &m.stock, 1);
+    if (m.hasFeed) {
+        out += " feed=" + std::to_string(m.feedUnit);
+        values(",", &m.feedValue, 1);
+    }
+    if (m.hasOffset)
+        values(" offset=", &m.offset, 1);
+    if (m.hasOrientation)
+        out += " orientation=" + std::to_string(m.orientation[0]) + "," + std::to_string(m.orientation[1]);
+    out += ')';
+}
+} // namespace
+
+void HOST_append_stored_geometry(std::string& out, const PARAM* param)
+{
+    auto s = param ? g_store.find(param->GetObjectTag()) : g_store.end();
+    if (s == g_store.end())
+        return;
+    for (const auto& [type, stored] : s->second.types) {
+        bool any = false;
+        for (tag_t tag : stored)
+            if (const StoredItem* r = geomstoreFind(tag)) {
+                if (!any)
+                    out += " geometry " + std::to_string(type) + "=[";
+                any = true;
+                geomstoreItemText(out, *r);
+            }
+        if (any)
+            out += ']';
+    }
+}
+
 void HOST_stored_item_entities(tag_t item, std::vector<tag_t>* tags)
 {
     const StoredItem* r = tags ? geomstoreFind(item) : nullptr;

@@ -3,6 +3,7 @@
 // with the machining attributes written for it, and the floor plane.
 #include "corvane/geomlist.hpp"
 
+#include <string>
 #include <vector>
 
 class PARAM;
@@ -100,6 +101,13 @@ HOST_API std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const st
 HOST_API std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type);
 // Appends the tags of every item stored for the PARAM (HOST_param_text lists them among the PARAM's tags).
 HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags);
+// Appends the per-item data of every type stored for the PARAM, in type and stored order, as HOST_param_text shows
+// it: " geometry <type>=[" then each item as "(<entity> tol=<tolerance> holes=<status> side=<side> class=<geometry
+// class>/<item class>", its item data " data=[<entity> side=<side> holes=[...]...]" and holes " holes=[<loop>/<edge>
+// /<ignored>...]" when it has them, the machining attributes written for it (" tolerances=(<in>,<out>)" ...), then
+// ")"; doubles in hexadecimal. Nothing when none is stored. The item tags themselves are left out: a write of the
+// same items makes new ones.
+HOST_API void HOST_append_stored_geometry(std::string& out, const PARAM* param);
 // Appends the entities a stored item keeps (its entity, then its item-data entities); nothing for a tag that is no
 // stored item.
 HOST_API void HOST_stored_item_entities(tag_t item, std::vector<tag_t>* tags);

@@ -1516,6 +1516,7 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     // The geometry items stored for it are its own.
     if (tags)
         HOST_stored_geometry_tags(param, tags);
+    HOST_append_stored_geometry(out, param);
     // A surface-contouring operation's drive data.
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);

@@ -18,6 +18,30 @@
 #if MERROW_CARRIES(FollowCurveMoveBuilder)
 #include "motion/CamBuilder_FollowCurveMoveBuilder.hpp"
 #endif
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
+#include "motion/CamBuilder_CircularAboutAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryPolarMoveBuilder)
+#include "motion/CamBuilder_RotaryPolarMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RotaryPointMoveBuilder)
+#include "motion/CamBuilder_RotaryPointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder)
+#include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TeachmodeLinearMove)
+#include "motion/CamBuilder_TeachmodeLinearMove.hpp"
+#endif
+#if MERROW_CARRIES(VectorDistanceMoveBuilder)
+#include "motion/CamBuilder_VectorDistanceMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
+#include "motion/CamBuilder_NormalToToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FollowGeometryMoveBuilder)
+#include "motion/CamBuilder_FollowGeometryMoveBuilder.hpp"
+#endif
 #if MERROW_CARRIES(TeachmodeProfileMove)
 #include "motion/CamBuilder_TeachmodeProfileMove.hpp"
 #endif
@@ -27,6 +51,11 @@
 #if MERROW_CARRIES(CamGeometry)
 #include "geometry/CamBuilder_CamGeometry.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
+#endif
+#if MERROW_CARRIES(Geometry)
+#include "geometry/CamBuilder_Geometry.hpp"
+#include "geometry/CamBuilder_GeometrySet.hpp"
+#include "kelmora/list.hpp"
 #endif
 #if MERROW_CARRIES(DerivedBlankDefinition)
 #include "geometry/CamBuilder_DerivedBlankDefinition.hpp"
@@ -103,6 +132,74 @@ const std::map<std::string, Edit>& Edits()
              b->SetEndPoint(HOST_create_point(4, 5, 6));
          }},
 #endif
+        // Moves given what their validation asks for (points, a vector, a distance, a sweep), so that the walk
+        // compares a commit of each.
+#if MERROW_CARRIES(CircularAboutAxisMoveBuilder)
+        {"CircularAboutAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::CircularAboutAxisMoveBuilder*>(o);
+             b->SetCenterPoint(HOST_create_point(0, 0, 0));
+             b->SetEndPoint(HOST_create_point(5, 0, 0));
+             b->SetArcAxis(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+             b->SetSweepAngle(90);
+         }},
+#endif
+#if MERROW_CARRIES(RotaryPolarMoveBuilder)
+        {"RotaryPolarMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::RotaryPolarMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetLockPos(1);
+         }},
+#endif
+#if MERROW_CARRIES(RotaryPointMoveBuilder)
+        {"RotaryPointMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::RotaryPointMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+         }},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateLengthMoveBuilder)
+        {"ProbeCalibrateLengthMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ProbeCalibrateLengthMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetToolOffset(1);
+         }},
+#endif
+#if MERROW_CARRIES(TeachmodeLinearMove)
+        {"TeachmodeLinearMove",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::TeachmodeLinearMove*>(o)->SetPoint(HOST_create_point(5, 0, 0));
+         }},
+#endif
+#if MERROW_CARRIES(VectorDistanceMoveBuilder)
+        {"VectorDistanceMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::VectorDistanceMoveBuilder*>(o);
+             b->SetEndPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+             b->SetDistance(5);
+         }},
+#endif
+#if MERROW_CARRIES(NormalToToolAxisMoveBuilder)
+        {"NormalToToolAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::NormalToToolAxisMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+             b->SetDistance(5);
+         }},
+#endif
+#if MERROW_CARRIES(FollowGeometryMoveBuilder)
+        {"FollowGeometryMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::FollowGeometryMoveBuilder*>(o);
+             b->SetStartPoint(HOST_create_point(5, 0, 0));
+             b->SetStartToolAxis(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+         }},
+#endif
 #if MERROW_CARRIES(TeachmodeProfileMove)
         // Its three geometry lists filled.
         {"TeachmodeProfileMove",
@@ -138,6 +235,27 @@ const std::map<std::string, Edit>& Edits()
                  CB::GEOMETRY__CreateGeometryItem(list, HOST_create_point(1, 0, 0), 0.01, CAMGEOM_HOLES_none,
                                                   MATERIAL_SIDE_1);
              }
+         }},
+#endif
+#if MERROW_CARRIES(Geometry)
+        // A new row's own collector filled, its loops all ignored and its second entity's side 2: what only the
+        // row holds until the commit stores it.
+        {"Geometry",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* g = static_cast<CB::Geometry*>(o);
+             UICOMPJA_list* rows = g->GetGeometryJaList();
+             if (!rows)
+                 return;
+             CB::GeometrySet* row = g->GetSetCount() ? g->GetSet(0) : nullptr;
+             if (!row || !row->GetSc())
+                 rows->append(row = g->CreateGeometrySet(nullptr));
+             const tag_t members[] = {HOST_create_point(5, 0, 0), HOST_create_point(6, 0, 0)};
+             row->GetSc()->set_members(2, members);
+             row->SetIntol(0.01);
+             row->SetOuttol(0.01);
+             row->SetIgnoreLoopsStatus(CB::JA_CAM_GEOMETRY_SET_LOOPS_IGNORE_ALL);
+             row->InsertEntityMaterialSide(members[1], MATERIAL_SIDE_2);
+             row->NotifySelectionChanged();
          }},
 #endif
 #if MERROW_CARRIES(DerivedBlankDefinition)
@@ -217,17 +335,22 @@ void JournalInterpolateWritten(CB::ToolAxisInterpolate* b)
 
 } // namespace
 
-void Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder)
+std::string Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder)
 {
     const auto edit = Edits().find(className);
     if (edit == Edits().end() || !builder)
-        return;
+        return "";
+    std::string outcome = "done";
     try {
         edit->second(p, builder);
-    } catch (const VORN::ERROR::Exception&) {
+    } catch (const VORN::ERROR::Exception& e) {
+        outcome = "error " + std::to_string(e.Number()) + ": " + e.Message();
     }
     UPDATE_do_update();
+    return outcome;
 }
+
+bool HasEdit(const std::string& className) { return Edits().count(className) != 0; }
 
 bool Commit(VORN::OM::Object* builder)
 {

@@ -3,16 +3,20 @@
 // copies of its own, so the original may go, and the update with it, and the copy still works; then the copy goes
 // and leaves nothing behind. A copy undone leaves nothing. Either side, the other destroyed uncommitted, commits
 // what the same builder commits where no copy was made.
+#include "corvane/feed.hpp"
+#include "corvane/geomstore.hpp"
 #include "corvane/items.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/udop.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
+#include "corvane/session.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "dostrel/om_text.hpp"
 #include "ferlow/select.hpp"
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 #include "framework/CamBuilder_Glue.hpp"
@@ -30,6 +34,7 @@
 #include "support/random_program.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +43,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A seed list's owner, and seeds whose copies succeed or raise.
@@ -214,6 +220,20 @@ std::vector<std::vector<std::string>> DeepCopiesTexts(const DeepCopiesObject* o)
     return out;
 }
 
+// The objects of the library's classes that the object reaches through any attribute, at any depth, each with the
+// attributes it was first reached through: owned or not, a copy must not lose them with its original.
+void DeepCopiesReached(const DeepCopiesObject* o, const std::set<int>& library, std::map<tag_t, std::string>& reached,
+                       const std::string& path = "")
+{
+    for (const HOST_Attribute& a : HOST_attributes(o))
+        for (tag_t t : a.tags)
+            if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t);
+                target && library.count(target->GetClassId()) && !reached.count(t)) {
+                reached[t] = path + (path.empty() ? "" : ".") + a.name;
+                DeepCopiesReached(target, library, reached, reached[t]);
+            }
+}
+
 std::set<tag_t> DeepCopiesLive()
 {
     std::vector<tag_t> live = HOST_live_tags();
@@ -295,6 +315,35 @@ void DeepCopiesTree()
     f.make_operation<TCDOPR>("C1", workpiece, {.program = program});
     f.make_operation<LMCOP>("L1", workpiece, {.program = program});
     f.make_operation<MMCOP>("M1", part, {.program = sub, .tool = t1});
+    // What the validation of methods and operations asks for: tolerances, a cut feed, a stepover limit within its
+    // range, an extra profile pass, a concavity angle, blades, a wire rough pass and a stepover percentage; on the
+    // groups too, for the operations the builders make under them.
+    std::vector<DeepCopiesObject*> params = HOST_live_objects(OPR::ClassId);
+    for (NCGRP* group : {program, sub, method, machine, workpiece, part})
+        params.push_back(group);
+    for (DeepCopiesObject* o : params) {
+        auto* param = static_cast<PARAM*>(o);
+        const double tolerances[2] = {0.03, 0.03};
+        param->set_2d(109, tolerances);
+        param->set_feed_value(17, CPARAM_feed_valueFactory::create(250, 1, 1, 250));
+        param->set_real(453, 150);
+        param->set_int(319, 1);
+        param->set_real(416, 120);
+        param->set_int(7102, 3);
+        param->set_int(930, 1);
+        param->set_double(273, 50);
+    }
+    // A session with a setup database, which an empty template file of the preferences asks for.
+    HOST_set_setup_dbc(true);
+    // Tools with the dimensions the drill checks ask for.
+    for (CUTTER* tool : {t1, t2}) {
+        for (const auto& [item, value] : {std::pair{1000, 10.0}, {1001, 50.0}, {1002, 30.0}, {1012, 8.0}, {1176, 2.0},
+                                          {1177, 1.0}, {1181, 1.5}, {1182, 5.0}, {1184, 1.0}, {1185, 1.0}})
+            tool->set_length(item, value);
+        tool->set_real(1016, 2.0);
+        tool->set_real(1024, 1.5);
+        tool->set_int(1017, 2);
+    }
     tag_t a = HOST_create_point(1, 2, 3), b = HOST_create_point(-1, 0, 0.5);
     HOST_create_collector({a, b});
     HOST_create_collector({});
@@ -327,6 +376,9 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"BladeCutLevels", {"SurfaceContourBuilder"}},
         {"FlowCutSteepContainment", {"FlowBuilder"}},
         {"GeometryGroup", {"OperationBuilder"}},
+        {"Geometry", {"ParamBuilder"}},
+        {"DmAmBuilder", {"SurfaceContourBuilder"}},
+        {"Splitter", {"MultiBladeGeomBuilder"}},
         {"OperationPathDisplayColorsBuilder", {"PathDisplayColors"}},
         {"Page", {"ToolPath"}},
         {"TpeRangeSelectionBuilder", {"ToolPath"}},
@@ -349,7 +401,8 @@ struct DeepCopiesScene {
     std::unique_ptr<mtest::random::Program> program;
     std::set<tag_t> tree;
     DeepCopiesObject* builder = nullptr;
-    std::string why; // why no builder was made
+    std::string why;  // why no builder was made
+    std::string edit; // the named edit's outcome: "" for none, "done", or the error it raised
 };
 
 // Makes the builder over the tree; false when the seed does not give one of exactly that class.
@@ -397,7 +450,7 @@ bool DeepCopiesStage(DeepCopiesScene& scene, const mtest::random::Kind& kind, st
                 return false;
             }
         }
-        mtest::deep_copy_edits::Apply(kind.name, p, scene.builder);
+        scene.edit = mtest::deep_copy_edits::Apply(kind.name, p, scene.builder);
     }
     UPDATE_do_update();
     return TAG_ask_pointer_of_tag(tag) == scene.builder;
@@ -445,25 +498,34 @@ private:
 };
 
 // The text with each whole number that is one of the tags, and no tag of the tree, replaced by its name.
+// The texts are long and read three times a class: the runs between names are copied whole.
 std::string DeepCopiesNormalise(const std::string& text, const std::set<tag_t>& tags, DeepCopiesTagNames& names)
 {
+    auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])) ||
-            (i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.' ||
-                       text[i - 1] == '_'))) {
-            out += text[i++];
+    out.reserve(text.size() + 64);
+    const std::size_t n = text.size();
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool inWord = i > 0 && (alnum(text[i - 1]) || text[i - 1] == '.' || text[i - 1] == '_');
+        if (text[i] < '0' || text[i] > '9' || inWord)
             continue;
-        }
         std::size_t j = i;
-        while (j < text.size() && (std::isalnum(static_cast<unsigned char>(text[j])) || text[j] == '.'))
-            ++j;
-        const std::string token = text.substr(i, j - i);
-        const bool digits = std::all_of(token.begin(), token.end(), [](char c) { return std::isdigit(c); });
-        const tag_t tag = digits && token.size() < 10 ? static_cast<tag_t>(std::stoul(token)) : NULL_TAG;
-        out += tag && tags.count(tag) && !names.Tree(tag) ? names.Name(tag) : token;
-        i = j;
+        bool digits = true;
+        tag_t tag = 0;
+        for (; j < n && (alnum(text[j]) || text[j] == '.'); ++j) {
+            digits = digits && text[j] >= '0' && text[j] <= '9';
+            if (digits && j - i < 9)
+                tag = tag * 10 + static_cast<tag_t>(text[j] - '0');
+        }
+        if (digits && j - i < 10 && tag && tags.count(tag) && !names.Tree(tag)) {
+            out.append(text, copied, i - copied);
+            out += names.Name(tag);
+            copied = j;
+        }
+        i = j - 1;
     }
+    out.append(text, copied, n - copied);
     return out;
 }
 
@@ -493,20 +555,23 @@ class DeepCopiesEntityNames {
 public:
     std::string Normalise(const std::string& text)
     {
+        auto alnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
         std::string out;
-        for (std::size_t i = 0; i < text.size();) {
+        out.reserve(text.size() + 16);
+        std::size_t copied = 0;
+        for (std::size_t i = text.find('E'); i != std::string::npos; i = text.find('E', i + 1)) {
             std::size_t j = i + 1;
-            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9')
                 ++j;
-            if (text[i] == 'E' && j > i + 1 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1]))) &&
-                (j == text.size() || !std::isalnum(static_cast<unsigned char>(text[j])))) {
-                auto [it, added] = m_seen.try_emplace(text.substr(i, j - i), m_seen.size());
-                out += "E#" + std::to_string(it->second);
-                i = j;
+            if (j == i + 1 || (i > 0 && alnum(text[i - 1])) || (j < text.size() && alnum(text[j])))
                 continue;
-            }
-            out += text[i++];
+            auto [it, added] = m_seen.try_emplace(text.substr(i, j - i), m_seen.size());
+            out.append(text, copied, i - copied);
+            out += "E#" + std::to_string(it->second);
+            copied = j;
+            i = j - 1;
         }
+        out.append(text, copied, text.size() - copied);
         return out;
     }
 
@@ -519,6 +584,7 @@ struct DeepCopiesOutcome {
     std::vector<std::string> journal; // what the commit and the update after it did, in order
     std::vector<std::string> params;  // every live PARAM afterwards
     std::vector<std::string> gone;    // the items that name an object no longer there, and what they name
+    bool namesBuilder = false;        // an item names a builder (a random call stored its tag)
 };
 
 std::set<int> DeepCopiesTagItems()
@@ -548,8 +614,9 @@ std::set<tag_t> DeepCopiesNumbers(const std::string& text)
 }
 
 // Commits the builder as its caller would (a builder of its own through commit(), a sub-builder through
-// CommitTo()), updates, and reads back what that wrote.
-DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag_t>& tree)
+// CommitTo()), updates, and reads back what that wrote (a commit that raised only when asked: the seed search
+// passes over such commits, and the reading costs most of a commit's time).
+DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag_t>& tree, bool readIfRaised = true)
 {
     DeepCopiesOutcome out;
     HOST_journal_clear();
@@ -567,6 +634,8 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     }
     UPDATE_do_update();
     HOST_journal_enable(false);
+    if (out.commit != "done" && !readIfRaised)
+        return out;
     for (tag_t t : HOST_live_tags())
         known.insert(t);
     DeepCopiesTagNames names(tree);
@@ -597,12 +666,21 @@ DeepCopiesOutcome DeepCopiesCommit(DeepCopiesObject* builder, const std::set<tag
     for (const DeepCopiesObject* o : params) {
         std::vector<tag_t> tags;
         const std::string text = HOST_param_text(static_cast<const PARAM*>(o), &tags);
-        const std::set<tag_t> named(tags.begin(), tags.end());
+        std::set<tag_t> named(tags.begin(), tags.end());
+        // The entities of its stored geometry, which the text names.
+        std::vector<tag_t> stored;
+        for (tag_t t : tags)
+            HOST_stored_item_entities(t, &stored);
+        named.insert(stored.begin(), stored.end());
         out.params.push_back(entities.Normalise(names.Name(o->GetObjectTag()) + " " +
                                                 DeepCopiesNormalise(text, named, names)));
-        for (tag_t t : tags)
-            if (t && !TAG_ask_pointer_of_tag(t))
+        for (tag_t t : tags) {
+            const DeepCopiesObject* named = t ? TAG_ask_pointer_of_tag(t) : nullptr;
+            if (t && !named)
                 out.gone.push_back(names.Name(o->GetObjectTag()) + " names " + names.Name(t));
+            if (named && mtest::IsLibraryClass(named->GetClassId()))
+                out.namesBuilder = true;
+        }
     }
     std::sort(out.params.begin(), out.params.end());
     return out;
@@ -724,55 +802,180 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
     HOST_reset();
 }
 
+// Classes whose commit raises over the walk's tree with every seed, and why: the commit is then compared as the
+// error it raises. A class that starts or stops raising fails by name.
+struct DeepCopiesRaising {
+    const char* name;
+    int error;
+    const char* why;
+};
+constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
+    {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
+    {"CenterlineDrillVariableIncrementBuilder", 3778512, "the increments it reads sum to less than the tolerance"},
+    {"FlowBuilder", 3775703, "the contouring operation it works on holds no concavity angle (0 is out of range)"},
+    {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
+    {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
+    {"SurfaceContourBuilder", 3775253, "the operation it works on has no cut feed of its own"},
+#if MERROW_OLDER_BUILD
+    {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
+    {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999)"},
+#else
+    {"Blade", 3775061, "its cut pattern check fails over the operation it works on"},
+    {"BladeFinish", 3775061, "its cut pattern check fails over the operation it works on"},
+    {"BlendFinish", 3775061, "its cut pattern check fails over the operation it works on"},
+    {"GmcOpBuilder", 3775253, "the operation it works on has no cut feed of its own"},
+    {"RoughTurningBuilder", 3776511, "the rough stepover check fails over the operation it works on"},
+    {"ThreadTurningBuilder", 3778600, "the operation it works on holds no thread starts"},
+    {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
+#endif
+};
+
+// Named edits that raise (deep_copy_edits.cpp), none today: what the walk compares then is the builder as the edit
+// left it, so an edit that starts or stops raising fails by name.
+constexpr std::array<DeepCopiesRaising, 0> kDeepCopiesEditRaises{};
+
+// Known failing, mended elsewhere: classes whose copies still commit otherwise, each with its fault (error 0). The
+// walk expects them to differ; one that no longer does fails, to be taken off.
+constexpr DeepCopiesRaising kDeepCopiesKnownFailing[] = {
+    {"Geometry", 0,
+     "a row's own collector is shared by the copy and deleted with either side; the copy loses each row's "
+     "ignore-loops status and per-entity material sides"},
+};
+
+template <class Table>
+const DeepCopiesRaising* DeepCopiesFind(const Table& table, const std::string& name)
+{
+    for (const DeepCopiesRaising& r : table)
+        if (name == r.name)
+            return &r;
+    return nullptr;
+}
+
+int DeepCopiesErrorOf(const std::string& outcome)
+{
+    return outcome.rfind("error ", 0) == 0 ? std::atoi(outcome.c_str() + 6) : 0;
+}
+
 // The comparison runs in slices of the classes, one CTest test each (tests/CMakeLists.txt).
 constexpr int kDeepCopiesSlices = MERROW_DEEP_COPY_SLICES;
 
 class DeepCopiesSlice : public ::testing::TestWithParam<int> {};
 
 // A copy, and the original, each stands alone: with the other destroyed uncommitted, the one kept commits what
-// the same builder commits where no copy was made, and no item names what went with the other.
-// MERROW_DEEP_COPY_CLASS=<class> runs one class (in whichever slice holds it).
+// the same builder commits where no copy was made, and no item names what went with the other. The builder is the
+// first seed's whose commit succeeds; a class whose commit raises with every seed is in kDeepCopiesCommitRaises.
+// MERROW_DEEP_COPY_CLASS=<class> runs one class (in whichever slice holds it); a name that is no class made by a
+// row fails.
 TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 {
     const char* only = std::getenv("MERROW_DEEP_COPY_CLASS");
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
+    if (only && *only) {
+        ASSERT_TRUE(std::any_of(concrete.begin(), concrete.end(),
+                                [&](int id) { return DeepCopiesShortName(id) == only && DeepCopiesKindOf(id); }))
+            << "MERROW_DEEP_COPY_CLASS=" << only << " names no class that a row of the random program makes";
+    }
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < concrete.size(); i += kDeepCopiesSlices) {
         const int id = concrete[i];
         const mtest::random::Kind* kind = DeepCopiesKindOf(id);
         const std::string name = DeepCopiesShortName(id);
         if (!kind || (only && *only && name != only))
             continue;
-        // The first seed that makes and edits the builder gives the commit with no copy made.
+        const DeepCopiesRaising* raises = DeepCopiesFind(kDeepCopiesCommitRaises, name);
+        // The first seed that makes and edits the builder and commits it gives the commit with no copy made; a class
+        // listed as raising is compared at its first seed, which must raise as listed. A seed whose random calls
+        // stored a builder's tag in an item is passed over where another commits: the original's sub-builder it may
+        // name goes with the original.
         std::uint64_t seed = 0;
         DeepCopiesOutcome plain;
-        for (std::uint64_t s = 1; s <= kDeepCopiesSeeds && !seed; ++s) {
+        std::string edit;
+        for (std::uint64_t s = 1; s <= kDeepCopiesSeeds; ++s) {
             DeepCopiesScene scene;
-            if (DeepCopiesStage(scene, *kind, s, true)) {
+            if (!DeepCopiesStage(scene, *kind, s, true))
+                continue;
+            DeepCopiesOutcome outcome = DeepCopiesCommit(scene.builder, scene.tree, raises != nullptr);
+            auto rank = [](const DeepCopiesOutcome& o) {
+                return (o.commit == "done" ? 2 : 0) + (o.namesBuilder ? 0 : 1);
+            };
+            if (!seed || rank(outcome) > rank(plain)) {
                 seed = s;
-                plain = DeepCopiesCommit(scene.builder, scene.tree);
+                plain = std::move(outcome);
+                edit = scene.edit;
             }
+            if (rank(plain) == 3 || raises)
+                break;
         }
         if (!seed)
             continue; // EveryConcreteClassIsMade names it
+        if (!raises && plain.commit != "done") {
+            // No seed commits, and the class is not listed: its first seed's commit, read back, is compared.
+            DeepCopiesScene scene;
+            DeepCopiesStage(scene, *kind, seed, true);
+            plain = DeepCopiesCommit(scene.builder, scene.tree);
+        }
+        if (raises)
+            EXPECT_EQ(DeepCopiesErrorOf(plain.commit), raises->error)
+                << name << " (listed as raising " << raises->error << ": " << raises->why << "), seed " << seed
+                << ": its commit " << (plain.commit == "done" ? "succeeds now" : plain.commit);
+        else
+            EXPECT_EQ(plain.commit, "done") << name << ": its commit raises with every seed: " << plain.commit;
+        const DeepCopiesRaising* editRaises = DeepCopiesFind(kDeepCopiesEditRaises, name);
+        if (editRaises)
+            EXPECT_EQ(DeepCopiesErrorOf(edit), editRaises->error)
+                << name << "'s named edit (listed as raising " << editRaises->error << "): " << edit;
+        else
+            EXPECT_TRUE(edit.empty() || edit == "done") << name << "'s named edit raised: " << edit;
+        const DeepCopiesRaising* known = DeepCopiesFind(kDeepCopiesKnownFailing, name);
+        std::string differs;
         for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
-            const std::string what = name + ", seed " + std::to_string(seed) +
+            const std::string what = "\n" + name + ", seed " + std::to_string(seed) +
                                      (kept == DeepCopiesKept::Copy ? ", original destroyed, copy committed"
                                                                    : ", copy destroyed, original committed");
             const DeepCopiesOutcome after = DeepCopiesAfterCopy(*kind, seed, kept);
-            EXPECT_EQ(after.commit, plain.commit) << what;
-            EXPECT_TRUE(after.journal == plain.journal)
-                << what << ": the commit wrote otherwise" << DeepCopiesDiff(plain.journal, after.journal);
-            EXPECT_TRUE(after.params == plain.params)
-                << what << ": the PARAMs differ" << DeepCopiesDiff(plain.params, after.params);
+            if (after.commit != plain.commit)
+                differs += what + ": the commit gave " + after.commit + " where it gave " + plain.commit;
+            if (after.journal != plain.journal)
+                differs += what + ": the commit wrote otherwise" + DeepCopiesDiff(plain.journal, after.journal);
+            if (after.params != plain.params)
+                differs += what + ": the PARAMs differ" + DeepCopiesDiff(plain.params, after.params);
             for (const std::string& g : after.gone)
-                EXPECT_TRUE(std::find(plain.gone.begin(), plain.gone.end(), g) != plain.gone.end())
-                    << what << ": " << g;
+                if (std::find(plain.gone.begin(), plain.gone.end(), g) == plain.gone.end())
+                    differs += what + ": " + g;
         }
+        if (known)
+            EXPECT_FALSE(differs.empty()) << name << " is listed as failing (" << known->why
+                                          << "), and its copies commit as if none was made: take it off the list";
+        else
+            EXPECT_TRUE(differs.empty()) << differs;
     }
     HOST_reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
+
+// Known failing, to be mended: classes whose copy holds, through a plain reference, an object the original's destroy
+// deletes.
+struct DeepCopiesHolding {
+    const char* name;
+    const char* fault;
+};
+constexpr DeepCopiesHolding kDeepCopiesHoldingWhatGoes[] = {
+#if MERROW_OLDER_BUILD
+    {"PlanarOperationBuilder", "the copy's fixed tool axis (m_tlAxisCiBuilder.m_toolAxisFixed) names the original "
+                               "as its parent builder, and through it the original's sub-builders"},
+#endif
+    {"AnalyzeToolBuilder", "the copy shares the edit display builder (m_editDisplay) the original made, which the "
+                           "original's destroy deletes with its display sub-builders"},
+    {"TPTopolRoot", "the copy's root node (m_rootSubop) is the original's, which the original's destroy deletes"},
+};
+
+const DeepCopiesHolding* DeepCopiesHoldingOf(const std::string& name)
+{
+    for (const DeepCopiesHolding& h : kDeepCopiesHoldingWhatGoes)
+        if (name == h.name)
+            return &h;
+    return nullptr;
+}
 
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
@@ -823,8 +1026,22 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         const std::vector<std::vector<std::string>> texts = DeepCopiesTexts(original);
         if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t.empty(); }))
             withTexts.insert(name);
+        std::map<tag_t, std::string> reached;
+        DeepCopiesReached(copy, library, reached);
+        for (auto& [t, path] : reached)
+            path = DeepCopiesShortName(TAG_ask_pointer_of_tag(t)->GetClassId()) + " (" + path + ")";
         static_cast<DeepCopiesOM::MethodicObject*>(original)->cascade_destroy();
         UPDATE_do_update();
+        // What the copy holds, owned through the glue's tables or through a plain reference, stays with it.
+        std::string went;
+        for (const auto& [t, what] : reached)
+            if (!TAG_ask_pointer_of_tag(t))
+                went += "\n    " + what;
+        if (const DeepCopiesHolding* known = DeepCopiesHoldingOf(name))
+            EXPECT_FALSE(went.empty()) << name << " is listed as losing what its copy holds (" << known->fault
+                                       << "), and no longer does: take it off the list";
+        else
+            EXPECT_TRUE(went.empty()) << name << "'s copy held objects that went with the original:" << went;
         EXPECT_EQ(DeepCopiesTexts(copy), texts) << name << ": the copy's texts went with the original";
         DeepCopiesUse(copyOwned, copied, name);
         UPDATE_do_update();

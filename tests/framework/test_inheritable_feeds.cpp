@@ -216,6 +216,29 @@ TEST(InheritableExtendFeed, ResolvesModesIntoTheActualFeed)
     }
 }
 
+// An operation that holds no rapid feed of its own: a move output as G0 takes the unit of the rapid feed the same
+// commit stores (zeros), not the per-minute unit of none that the PARAM held before the commit.
+TEST(InheritableExtendFeed, AMoveTakesTheUnitOfTheRapidFeedItsCommitStores)
+{
+    InheritableFeedsTree t(false);
+    t.o->set_feed_value(kCut, InheritableFeedsFeed(250, 1, 1, 250));
+    t.o->set_feed_value(11, InheritableFeedsFeed(500, 1, 1, 500));
+    t.o->set_int(7385, 0);
+    auto* cut = CB::InheritableFeedBuilderFactory::Create(t.o, kCut);
+    auto* mode = CB::InheritableFeedModeBuilderFactory::Create(t.o, 7385);
+    auto* rapid = CB::InheritableExtendFeedFactory::Create(t.o, kRapid, cut, nullptr, mode);
+    auto* engage = CB::InheritableExtendFeedFactory::Create(t.o, 11, cut, rapid, mode);
+    engage->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_rapid);
+    // The moves first, as an owner commits them.
+    engage->CommitTo();
+    rapid->CommitTo();
+    mode->CommitTo();
+    cut->CommitTo();
+    ASSERT_NE(t.o->ask_feed_value(kRapid), nullptr);
+    ASSERT_NE(t.o->ask_feed_value(11), nullptr);
+    EXPECT_EQ(t.o->ask_feed_value(11)->data().unit, t.o->ask_feed_value(kRapid)->data().unit);
+}
+
 TEST(InheritableExtendFeed, ZeroRapidFeedSwitchesTheOutputModeToG0)
 {
     InheritableFeedsTree t;
