@@ -834,14 +834,6 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
 // left it, so an edit that starts or stops raising fails by name.
 constexpr std::array<DeepCopiesRaising, 0> kDeepCopiesEditRaises{};
 
-// Known failing, mended elsewhere: classes whose copies still commit otherwise, each with its fault (error 0). The
-// walk expects them to differ; one that no longer does fails, to be taken off.
-constexpr DeepCopiesRaising kDeepCopiesKnownFailing[] = {
-    {"Geometry", 0,
-     "a row's own collector is shared by the copy and deleted with either side; the copy loses each row's "
-     "ignore-loops status and per-entity material sides"},
-};
-
 template <class Table>
 const DeepCopiesRaising* DeepCopiesFind(const Table& table, const std::string& name)
 {
@@ -925,7 +917,6 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
                 << name << "'s named edit (listed as raising " << editRaises->error << "): " << edit;
         else
             EXPECT_TRUE(edit.empty() || edit == "done") << name << "'s named edit raised: " << edit;
-        const DeepCopiesRaising* known = DeepCopiesFind(kDeepCopiesKnownFailing, name);
         std::string differs;
         for (DeepCopiesKept kept : {DeepCopiesKept::Copy, DeepCopiesKept::Original}) {
             const std::string what = "\n" + name + ", seed " + std::to_string(seed) +
@@ -942,11 +933,7 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
                 if (std::find(plain.gone.begin(), plain.gone.end(), g) == plain.gone.end())
                     differs += what + ": " + g;
         }
-        if (known)
-            EXPECT_FALSE(differs.empty()) << name << " is listed as failing (" << known->why
-                                          << "), and its copies commit as if none was made: take it off the list";
-        else
-            EXPECT_TRUE(differs.empty()) << differs;
+        EXPECT_TRUE(differs.empty()) << differs;
     }
     HOST_reset();
 }
