@@ -3,6 +3,7 @@
 // with the machining attributes written for it, and the floor plane.
 #include "corvane/geomlist.hpp"
 
+#include <string>
 #include <vector>
 
 class PARAM;
@@ -100,6 +101,9 @@ HOST_API std::vector<tag_t> HOST_store_geometry(PARAM* param, int type, const st
 HOST_API std::vector<HOST_GeomItem> HOST_stored_geometry(const PARAM* param, int type);
 // Appends the tags of every item stored for the PARAM (HOST_param_text lists them among the PARAM's tags).
 HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* tags);
+// Appends every item stored for the PARAM, all it holds, and the floor as exact state fields (dostrel/om_text.hpp),
+// for HOST_param_state.
+HOST_API void HOST_stored_geometry_state(const PARAM* param, std::string& out);
 // Appends the entities a stored item keeps (its entity, then its item-data entities); nothing for a tag that is no
 // stored item.
 HOST_API void HOST_stored_item_entities(tag_t item, std::vector<tag_t>* tags);

@@ -93,8 +93,14 @@
 #if MERROW_CARRIES(SmartVectorCompBuilder)
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #endif
+#if MERROW_CARRIES(TeachmodeProfileMove)
+#include "corvane/gm_list.hpp"
+#include "corvane/operations.hpp"
+#include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#endif
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -1056,7 +1062,8 @@ const bool g_pages = mtest::random::Register({
      }},
 #endif
 #if MERROW_CARRIES(Geometry)
-    {"Geometry", &CB::GeometryClassId, nullptr,
+    // Named apart from the row of random_geometry_sets.cpp: the program orders the rows by name.
+    {"Geometry getters", &CB::GeometryClassId, nullptr,
      {
          On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); }),
      }},
@@ -1680,6 +1687,70 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
     EXPECT_GT(checked.size(), 30u);
 #endif
 }
+
+// A seed is one program in every tree: the rows register in link order, which differs from one kind of tree to
+// another (the two-library tree links the framework's rows from a library of their own), and the program takes them
+// by name. Taken in the reverse order, the first steps of a few seeds are the same.
+TEST(RandomProgramKinds, ASeedIsTheSameProgramWhateverOrderTheRowsRegisteredIn)
+{
+    std::set<std::string> names;
+    for (const mtest::random::Kind& k : mtest::random::Registered())
+        EXPECT_TRUE(names.insert(k.name).second) << k.name << " names two rows: their order would be the link's";
+    const std::uint64_t seeds[] = {3, 10, 122};
+    std::vector<std::vector<std::string>> first;
+    for (std::uint64_t seed : seeds) {
+        first.emplace_back();
+        mtest::random::Run(seed, 40, &first.back());
+    }
+    mtest::random::ReverseRegistrationForTest();
+    for (std::size_t i = 0; i < std::size(seeds); ++i) {
+        std::vector<std::string> again;
+        mtest::random::Run(seeds[i], 40, &again);
+        EXPECT_GT(again.size(), 20u) << "seed " << seeds[i];
+        EXPECT_EQ(again, first[i]) << "seed " << seeds[i];
+    }
+    mtest::random::ReverseRegistrationForTest();
+}
+
+#if MERROW_CARRIES(TeachmodeProfileMove)
+// The undo check compares what a builder answers beyond its attributes: a profile move keeps its geometry lists
+// outside the object model, and an undo that brings back a list pointer without the list fails the check, naming
+// the list. Whether the undo brings the list back is read through the builder itself, so that the check's verdict
+// is held either way.
+TEST(RandomProgramUndoCheck, SeesTheListsAProfileMoveKeepsOutsideItsAttributes)
+{
+    HOST_reset();
+    {
+        mtest::Fixture f;
+        auto* teach = f.make_operation<TTMOPR>("TEACH", f.group("H"));
+        HOST_set_prev_geom(teach, 1, {101, 102});
+        CB::TeachmodeProfileMove* b = CB::TeachmodeProfileMoveFactory::Create(nullptr, teach);
+        auto* item = dynamic_cast<TTMOPR_profile*>(b->GetParamObject());
+        ASSERT_NE(item, nullptr);
+        const std::vector<tag_t> atMark = HOST_gm_list_entities(b->GetDriveGeometryList());
+        ASSERT_EQ(atMark, (std::vector<tag_t>{101, 102}));
+        std::string failures;
+        mtest::random::Program p(1);
+        p.CaptureFailures(&failures);
+        p.MarkForTest();
+        // The drive list made again: the one of the mark goes with its pool.
+        HOST_set_prev_geom(teach, 1, {103});
+        b->InitDriveGeometryList(teach, item);
+        p.UndoForTest();
+        if (!failures.empty())
+            std::printf("the undo check: %s\n", failures.c_str());
+        RING_header_s* drive = b->GetDriveGeometryList();
+        if (drive && HOST_gm_list_entities(drive) == atMark) {
+            EXPECT_EQ(failures, "");
+        } else {
+            EXPECT_NE(failures.find("TeachmodeProfileMove"), std::string::npos) << failures;
+            EXPECT_NE(failures.find("drive=[(101"), std::string::npos) << failures;
+        }
+        b->cascade_destroy();
+    }
+    HOST_reset();
+}
+#endif
 
 // Seeds run in shards (seed modulo shards), one CTest test each, so that CI spreads them over its cores;
 // the build sets how many (tests/CMakeLists.txt).
