@@ -1080,6 +1080,16 @@ void Program::StepMark()
     if (status != 0)
         return Fail("setting an undo mark failed");
     m_marks.push_back({id, Snapshot()});
+    if (m_trace) {
+        std::size_t bytes = 0, copied = 0;
+        for (const auto& [tag, state] : m_marks.back().snapshot) {
+            bytes += state->size();
+            if (state.use_count() == 1)
+                copied += state->size();
+        }
+        std::fprintf(stderr, "    %zu objects, %zu bytes of state, %zu of them copied\n", m_marks.back().snapshot.size(),
+                     bytes, copied);
+    }
 }
 
 void Program::DropMarks(std::size_t from)
