@@ -13,7 +13,10 @@
 //   - how a program makes one: its factory over p.Param() (or the objects it takes, p.Live<T>(classId)),
 //     with the values of p.Item(), p.Int(), p.Text(), ... (null when it only lends its calls),
 //   - one On<Class>("Method", ...) per public method the class itself adds, each called with the
-//     program's hostile values. Calls of base classes apply to subclasses: list only the class's own.
+//     program's hostile values. Calls of base classes apply to subclasses: list only the class's own,
+//   - for a class that keeps state outside the object model (a list, a record it points to), after the
+//     unlogged and made fields, what its getters answer from that state as text (answers), which the
+//     undo check compares as it compares the attributes.
 // Every live object of a listed class counts as a builder of the program, however it was made, so
 // sub-builders that owners make are called and destroyed too. A class the library can make without a
 // row fails RandomProgramKinds below.

@@ -6,8 +6,9 @@
 // calls with hostile values, validates, commits, sets undo marks, undoes and deletes to marks in random
 // nesting, edits, moves and deletes objects of the tree and destroys builders in random order. Host errors
 // are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
-// not give back every object exactly as it was at the mark, objects that the tree no longer reaches once
-// every builder is destroyed, or host memory left after the host reset.
+// not give back every object exactly as it was at the mark (its attributes, a PARAM's items and stored
+// geometry, and what a builder answers beyond its attributes where its kind says), objects that the tree no
+// longer reaches once every builder is destroyed, or host memory left after the host reset.
 //
 // Builder classes are registered, one Kind each (tests/framework/test_random_program.cpp and the
 // random_<subsystem>.cpp beside it hold the rows):
@@ -22,7 +23,8 @@
 // calls; a kind without a create function only lends its calls (abstract bases, sub-builders that only
 // their owners make). Every live object of a registered class is a builder of the program, however it
 // was made. A class that stores an attribute without undo logging by design names it in its kind's
-// unlogged list, and undo checks pass it over. mtest::random::RunSeeds() runs the seeds the environment
+// unlogged list, and undo checks pass it over; a class that keeps state outside the object model says what its
+// builders answer from it (answers). mtest::random::RunSeeds() runs the seeds the environment
 // asks for (see Run below).
 #include "corvane/items.hpp"
 #include "corvane/param.hpp"
