@@ -90,6 +90,8 @@
 #include "toolpath/CamBuilder_ToolPath.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
+#include "dostrel/om_text.hpp"
+#include "corvane/param.hpp"
 #if MERROW_CARRIES(InitialProfilePlunge)
 #include "turning/CamBuilder_InitialProfilePlunge.hpp"
 #endif
@@ -1713,6 +1715,47 @@ TEST(RandomProgramKinds, ASeedIsTheSameProgramWhateverOrderTheRowsRegisteredIn)
         EXPECT_EQ(again, first[i]) << "seed " << seeds[i];
     }
     mtest::random::ReverseRegistrationForTest();
+}
+
+// The undo check compares exact states, byte for byte, and says readably where two differ: the item and field, the
+// element's index, its value at the mark and now; lengths that differ; -0 apart from 0.
+TEST(RandomProgramUndoCheck, StatesDifferExactlyAndSayWhere)
+{
+    HOST_reset();
+    {
+        mtest::Fixture f;
+        NCGRP* group = f.program("P");
+        HOST_define_item(9004, PARAM_TYPE_REAL_ARRAY, true);
+        const double values[] = {1, 2, 3};
+        group->set_real_array(9004, 3, values);
+        std::string atMark, now;
+        HOST_param_state(group, atMark);
+        HOST_param_state(group, now);
+        EXPECT_EQ(atMark, now);
+        EXPECT_EQ(HOST_state_differences(atMark, now, 3), "");
+        const double changed[] = {1, 2, 4};
+        group->set_real_array(9004, 3, changed);
+        now.clear();
+        HOST_param_state(group, now);
+        EXPECT_EQ(HOST_state_differences(atMark, now, 3), "\n    | item 9004 reals[2]: 0x1.8p+1 at the mark, 0x1p+2 now");
+        const double longer[] = {1, 2, 3, 5};
+        group->set_real_array(9004, 4, longer);
+        now.clear();
+        HOST_param_state(group, now);
+        EXPECT_EQ(HOST_state_differences(atMark, now, 3),
+                  "\n    | item 9004 reals: 3 elements at the mark, 4 now; from [3]: nothing at the mark, 0x1.4p+2 now");
+        const double negativeZero[] = {-0.0}, zero[] = {0.0};
+        group->set_real_array(9004, 1, negativeZero);
+        atMark.clear();
+        HOST_param_state(group, atMark);
+        group->set_real_array(9004, 1, zero);
+        now.clear();
+        HOST_param_state(group, now);
+        EXPECT_NE(atMark, now);
+        EXPECT_NE(HOST_state_render(atMark, 1000).find("reals=[-0x0p+0]"), std::string::npos)
+            << HOST_state_render(atMark, 1000);
+    }
+    HOST_reset();
 }
 
 #if MERROW_CARRIES(TeachmodeProfileMove)
