@@ -4,6 +4,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_rows.hpp"
+#include "dostrel/om_text.hpp"
 #include "kelmora/part_services.hpp"
 
 #include <algorithm>
@@ -662,6 +663,69 @@ void HOST_append_stored_geometry(std::string& out, const PARAM* param)
             }
         if (any)
             out += ']';
+    }
+}
+
+namespace {
+void holesState(std::string& out, const char* name, const std::vector<HOST_Hole>& holes)
+{
+    std::vector<tag_t> tags;
+    std::vector<int> ignored;
+    for (const HOST_Hole& h : holes) {
+        tags.push_back(h.loop);
+        tags.push_back(h.surfEdge);
+        ignored.push_back(h.ignored);
+    }
+    HOST_state_field(out, name, HOST_STATE_TAG, HOST_STATE_LIST, tags.data(), tags.size());
+    HOST_state_field(out, "ignored", HOST_STATE_INT, HOST_STATE_LIST, ignored.data(), ignored.size());
+}
+} // namespace
+
+void HOST_stored_geometry_state(const PARAM* param, std::string& out)
+{
+    auto s = param ? g_store.find(param->GetObjectTag()) : g_store.end();
+    if (s == g_store.end())
+        return;
+    // A read leaves an empty entry behind, which an undo does not take away: nothing stored reads as no entry.
+    if (s->second.floor != NULL_TAG)
+        HOST_state_field(out, "floor", HOST_STATE_TAG, HOST_STATE_SCALAR, &s->second.floor, 1);
+    for (const auto& [type, stored] : s->second.types) {
+        if (stored.empty())
+            continue;
+        HOST_state_label(out, "stored geometry type", type);
+        HOST_state_field(out, "items", HOST_STATE_TAG, HOST_STATE_LIST, stored.data(), stored.size());
+        for (tag_t tag : stored) {
+            const StoredItem* r = geomstoreFind(tag);
+            if (!r)
+                continue;
+            const HOST_GeomItem& g = r->item;
+            const Mgap& m = r->mgap;
+            HOST_state_label(out, "stored item", static_cast<int>(tag));
+            HOST_state_field(out, "entity", HOST_STATE_TAG, HOST_STATE_SCALAR, &g.entity, 1);
+            HOST_state_field(out, "tolerance", HOST_STATE_DOUBLE, HOST_STATE_SCALAR, &g.tolerance, 1);
+            const int ints[] = {g.holeStatus, g.materialSide, g.geomClass, g.itemClass};
+            HOST_state_field(out, "hole status, side, geometry class, item class", HOST_STATE_INT, HOST_STATE_FIXED,
+                             ints, 4);
+            const bool has[] = {g.hasItemData, g.hasHoles};
+            HOST_state_field(out, "has item data, holes", HOST_STATE_BOOL, HOST_STATE_FIXED, has, 2);
+            for (const HOST_ItemData& d : g.itemData) {
+                HOST_state_field(out, "item data entity", HOST_STATE_TAG, HOST_STATE_SCALAR, &d.entity, 1);
+                HOST_state_field(out, "side", HOST_STATE_INT, HOST_STATE_SCALAR, &d.materialSide, 1);
+                holesState(out, "holes' loops and edges", d.holes);
+            }
+            holesState(out, "holes' loops and edges", g.holes);
+            const bool mgapHas[] = {m.hasToolPosition, m.hasTolerances, m.hasCutStock, m.hasStock,
+                                    m.hasFeed,         m.hasOffset,     m.hasOrientation};
+            HOST_state_field(out, "has position, tolerances, cut stock, stock, feed, offset, orientation",
+                             HOST_STATE_BOOL, HOST_STATE_FIXED, mgapHas, 7);
+            const int mgapInts[] = {m.toolPosition, m.feedUnit, m.orientation[0], m.orientation[1]};
+            HOST_state_field(out, "position, feed unit, orientation", HOST_STATE_INT, HOST_STATE_FIXED, mgapInts, 4);
+            const double mgapReals[] = {m.tolerances[0], m.tolerances[1], m.cutStock[0], m.cutStock[1],
+                                        m.cutStock[2],   m.stock,         m.feedValue,   m.offset};
+            HOST_state_field(out, "tolerances, cut stock, stock, feed, offset", HOST_STATE_DOUBLE, HOST_STATE_FIXED,
+                             mgapReals, 8);
+            HOST_state_text_field(out, "name", r->name.data(), r->name.size());
+        }
     }
 }
 

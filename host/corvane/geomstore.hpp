@@ -108,6 +108,9 @@ HOST_API void HOST_stored_geometry_tags(const PARAM* param, std::vector<tag_t>* 
 // ")"; doubles in hexadecimal. Nothing when none is stored. The item tags themselves are left out: a write of the
 // same items makes new ones.
 HOST_API void HOST_append_stored_geometry(std::string& out, const PARAM* param);
+// Appends every item stored for the PARAM, all it holds, and the floor as exact state fields (dostrel/om_text.hpp),
+// for HOST_param_state.
+HOST_API void HOST_stored_geometry_state(const PARAM* param, std::string& out);
 // Appends the entities a stored item keeps (its entity, then its item-data entities); nothing for a tag that is no
 // stored item.
 HOST_API void HOST_stored_item_entities(tag_t item, std::vector<tag_t>* tags);

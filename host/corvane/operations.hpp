@@ -350,7 +350,7 @@ private:
     friend DPM* SCOPR_ask_dpm(PARAM* param);
     friend void SCOPR_change_dpm(PARAM* param, int type);
     friend class ScoprDpmUndo;
-    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState);
     tag_t m_dpm = NULL_TAG;
     bool m_fixedTaxis = false;
 

@@ -6,6 +6,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om_text.hpp"
 #include "corvane/geomstore.hpp"
 #include "pellarn/scopr_flow.hpp"
 #include "pellarn/taxps.hpp"
@@ -1463,7 +1464,36 @@ void HOST_set_cutter(OPR* operation, CUTTER* tool)
 
 void HOST_set_path(OPR* operation, tag_t path) { checkedOpr(operation, "HOST_set_path")->m_path = path; }
 
-std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
+namespace {
+// One item by its bytes, for HOST_param_state.
+void appendItemState(std::string& out, int index, const Slot& s, const Extra& e, bool extraSet,
+                     const CPARAM_feed_data* feed)
+{
+    HOST_state_label(out, "item", index);
+    HOST_state_field(out, "local", HOST_STATE_BOOL, HOST_STATE_SCALAR, &s.local, 1);
+    const int ints[] = {s.forcedStatus, s.unit, s.i, s.aux};
+    HOST_state_field(out, "status unit i aux", HOST_STATE_INT, HOST_STATE_FIXED, ints, 4);
+    HOST_state_field(out, "d", HOST_STATE_DOUBLE, HOST_STATE_FIXED, s.d, 3);
+    if (extraSet) {
+        HOST_state_text_field(out, "text", e.text.data(), e.text.size());
+        HOST_state_field(out, "ints", HOST_STATE_INT, HOST_STATE_LIST, e.ints.data(), e.ints.size());
+        HOST_state_field(out, "reals", HOST_STATE_DOUBLE, HOST_STATE_LIST, e.reals.data(), e.reals.size());
+        HOST_state_field(out, "intents", HOST_STATE_INT, HOST_STATE_LIST, e.intents.data(), e.intents.size());
+        HOST_state_field(out, "tags", HOST_STATE_TAG, HOST_STATE_LIST, e.tags.data(), e.tags.size());
+        HOST_state_texts(out, "strings", HOST_STATE_LIST, e.strings.size());
+        for (const std::string& text : e.strings)
+            HOST_state_text(out, text.data(), text.size());
+    }
+    if (feed) {
+        const double reals[] = {feed->value, feed->modeValue};
+        const int fields[] = {feed->unit, feed->mode, feed->color};
+        HOST_state_field(out, "feed value, mode value", HOST_STATE_DOUBLE, HOST_STATE_FIXED, reals, 2);
+        HOST_state_field(out, "feed unit, mode, color", HOST_STATE_INT, HOST_STATE_FIXED, fields, 3);
+    }
+}
+} // namespace
+
+std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState)
 {
     if (!param)
         return "null";
@@ -1516,7 +1546,9 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
     // The geometry items stored for it are its own.
     if (tags)
         HOST_stored_geometry_tags(param, tags);
-    HOST_append_stored_geometry(out, param);
+    // An exact state takes the stored geometry as fields of its own (HOST_param_state).
+    if (!itemState)
+        HOST_append_stored_geometry(out, param);
     // A surface-contouring operation's drive data.
     if (OM::IsSubClass(param->GetClassId(), SCOPR::ClassId)) {
         const auto* s = static_cast<const SCOPR*>(param);
@@ -1569,6 +1601,18 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
             !extraSet && !feedSet)
             continue;
         const param_index_att_s& att = corvane::ItemAtSlot(static_cast<int>(slot));
+        if (tags) {
+            if (att.type == PARAM_TYPE_TAG && s.i)
+                tags->push_back(static_cast<tag_t>(s.i));
+            if (att.type == PARAM_TYPE_TAG_ARRAY)
+                for (tag_t t : e.tags)
+                    if (t)
+                        tags->push_back(t);
+        }
+        if (itemState) {
+            appendItemState(*itemState, att.index, s, e, extraSet, feedSet ? &feed : nullptr);
+            continue;
+        }
         out += " | ";
         appendNumber(out, att.index);
         if (s.local)
@@ -1620,16 +1664,18 @@ std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags)
                 appendNumber(out, feed.color);
             }
         }
-        if (tags) {
-            if (att.type == PARAM_TYPE_TAG && s.i)
-                tags->push_back(static_cast<tag_t>(s.i));
-            if (att.type == PARAM_TYPE_TAG_ARRAY)
-                for (tag_t t : e.tags)
-                    if (t)
-                        tags->push_back(t);
-        }
     }
     return out;
+}
+
+void HOST_param_state(const PARAM* param, std::string& out)
+{
+    if (!param)
+        return;
+    const std::string text = HOST_param_text(param, nullptr, &out);
+    HOST_state_label(out, "parameter set", static_cast<int>(param->GetObjectTag()));
+    HOST_state_text_field(out, "state", text.data(), text.size());
+    HOST_stored_geometry_state(param, out);
 }
 
 void HOST_set_subtype(OPR* operation, int subtype) { checkedOpr(operation, "HOST_set_subtype")->m_subtype = subtype; }

@@ -57,8 +57,13 @@ HOST_API void HOST_set_path(OPR* operation, tag_t path);
 HOST_API void HOST_set_subtype(OPR* operation, int subtype);
 HOST_API void HOST_set_name_fixed(PARAM* object, bool fixed);
 // Read-back for snapshots: the name, parents, state and every item that holds anything, as text;
-// the tags that tag and tag-array items hold are added to tags when it is given.
-HOST_API std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags = nullptr);
+// the tags that tag and tag-array items hold are added to tags when it is given. With itemState, the items go
+// there as exact state fields (dostrel/om_text.hpp) and not into the text, nor does the stored geometry.
+HOST_API std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags = nullptr,
+                                     std::string* itemState = nullptr);
+// The same as exact state fields, appended to out: the items and the stored geometry by their bytes, the rest as
+// the text above; no text for a list, so that a snapshot costs a copy of what the PARAM holds.
+HOST_API void HOST_param_state(const PARAM* param, std::string& out);
 
 namespace corvane {
 class SlotUndo;
@@ -402,7 +407,7 @@ private:
     friend class corvane::StateUndo;
     friend class corvane::NameUndo;
     friend void HOST_set_name_fixed(PARAM* object, bool fixed);
-    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState);
     friend class OPR;
     friend const char* corvane::NameOf(const PARAM* param);
 
@@ -590,7 +595,7 @@ private:
     friend void HOST_set_cutter(OPR* operation, CUTTER* tool);
     friend void HOST_set_path(OPR* operation, tag_t path);
     friend void HOST_set_subtype(OPR* operation, int subtype);
-    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags);
+    friend std::string HOST_param_text(const PARAM* param, std::vector<tag_t>* tags, std::string* itemState);
     friend class OprNcmUndo;
     Cam::Ncm* ncm_of_kind(int kind) const;
     tag_t m_cutter = NULL_TAG;

@@ -2677,6 +2677,391 @@ void HOST_append_attributes(std::string& out, const OM::Object* object, const st
     }
 }
 
+// ---- exact states
+
+namespace {
+void stateRaw(std::string& out, const void* data, std::size_t bytes)
+{
+    out.append(static_cast<const char*>(data), bytes);
+}
+
+void stateU32(std::string& out, std::uint32_t v) { stateRaw(out, &v, sizeof v); }
+
+void stateHeader(std::string& out, const char* name, HOST_StateElement element, HOST_StateShape shape, std::size_t count)
+{
+    out += static_cast<char>(element);
+    out += static_cast<char>(shape);
+    const std::size_t length = std::strlen(name);
+    stateU32(out, static_cast<std::uint32_t>(length));
+    out.append(name, length);
+    stateU32(out, static_cast<std::uint32_t>(count));
+}
+
+std::size_t stateElementSize(int element)
+{
+    switch (element) {
+    case HOST_STATE_BOOL: return sizeof(bool);
+    case HOST_STATE_INT:
+    case HOST_STATE_LABEL: return sizeof(int);
+    case HOST_STATE_TAG: return sizeof(tag_t);
+    case HOST_STATE_DOUBLE: return sizeof(double);
+    case HOST_STATE_POINTER: return sizeof(void*);
+    default: return 0; // texts and functions: each its own length
+    }
+}
+
+constexpr std::uint32_t kNullText = 0xffffffffu;
+
+// One field of a state, read back.
+struct StateField {
+    int element = 0, shape = 0;
+    std::string_view name;
+    std::uint32_t count = 0;
+    std::size_t begin = 0, payload = 0, end = 0; // the whole field, its elements
+};
+
+bool stateRead(const std::string& s, std::size_t& at, void* to, std::size_t bytes)
+{
+    if (s.size() - at < bytes)
+        return false;
+    std::memcpy(to, s.data() + at, bytes);
+    at += bytes;
+    return true;
+}
+
+// Skips one text at at; false past the end.
+bool stateSkipText(const std::string& s, std::size_t& at)
+{
+    std::uint32_t length;
+    if (!stateRead(s, at, &length, sizeof length))
+        return false;
+    if (length == kNullText)
+        return true;
+    if (s.size() - at < length)
+        return false;
+    at += length;
+    return true;
+}
+
+// Moves at past one element.
+void stateSkipElement(const std::string& s, int element, std::size_t& at)
+{
+    if (std::size_t size = stateElementSize(element)) {
+        at += size;
+        return;
+    }
+    stateSkipText(s, at);
+    if (element == HOST_STATE_FUNCTION)
+        at += sizeof(void*);
+}
+
+bool stateNext(const std::string& s, std::size_t& at, StateField& f)
+{
+    if (s.size() - at < 2 + 2 * sizeof(std::uint32_t))
+        return false;
+    f.begin = at;
+    f.element = static_cast<unsigned char>(s[at]);
+    f.shape = static_cast<unsigned char>(s[at + 1]);
+    at += 2;
+    std::uint32_t length;
+    stateRead(s, at, &length, sizeof length);
+    if (s.size() - at < length)
+        return false;
+    f.name = std::string_view(s.data() + at, length);
+    at += length;
+    if (!stateRead(s, at, &f.count, sizeof f.count))
+        return false;
+    f.payload = at;
+    if (std::size_t size = stateElementSize(f.element)) {
+        if ((s.size() - at) / size < f.count)
+            return false;
+        at += size * f.count;
+    } else {
+        for (std::uint32_t i = 0; i < f.count; ++i) {
+            if (!stateSkipText(s, at) || (f.element == HOST_STATE_FUNCTION && s.size() - at < sizeof(void*)))
+                return false;
+            if (f.element == HOST_STATE_FUNCTION)
+                at += sizeof(void*);
+        }
+    }
+    f.end = at;
+    return true;
+}
+
+// Where element i of the field begins.
+std::size_t stateElementAt(const std::string& s, const StateField& f, std::uint32_t i)
+{
+    if (std::size_t size = stateElementSize(f.element))
+        return f.payload + size * i;
+    std::size_t at = f.payload;
+    for (std::uint32_t k = 0; k < i; ++k)
+        stateSkipElement(s, f.element, at);
+    return at;
+}
+
+// Element i as text.
+void stateElementText(std::string& out, const std::string& s, const StateField& f, std::uint32_t i)
+{
+    std::size_t at = stateElementAt(s, f, i);
+    char buffer[64];
+    switch (f.element) {
+    case HOST_STATE_BOOL: {
+        bool b;
+        stateRead(s, at, &b, sizeof b);
+        out += b ? "true" : "false";
+        return;
+    }
+    case HOST_STATE_INT:
+    case HOST_STATE_LABEL: {
+        int v;
+        stateRead(s, at, &v, sizeof v);
+        std::snprintf(buffer, sizeof buffer, "%d", v);
+        break;
+    }
+    case HOST_STATE_TAG: {
+        tag_t v;
+        stateRead(s, at, &v, sizeof v);
+        std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(v));
+        break;
+    }
+    case HOST_STATE_DOUBLE: {
+        double v;
+        stateRead(s, at, &v, sizeof v);
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        if (v != v) // NaNs apart by their bits
+            std::snprintf(buffer, sizeof buffer, "nan(0x%llx)", static_cast<unsigned long long>(bits));
+        else
+            std::snprintf(buffer, sizeof buffer, "%a", v);
+        break;
+    }
+    case HOST_STATE_POINTER: {
+        void* v;
+        stateRead(s, at, &v, sizeof v);
+        std::snprintf(buffer, sizeof buffer, "%p", v);
+        break;
+    }
+    default: {
+        std::uint32_t length;
+        stateRead(s, at, &length, sizeof length);
+        if (length == kNullText) {
+            out += "null";
+        } else {
+            out += '"';
+            out.append(s, at, length);
+            out += '"';
+            at += length;
+        }
+        if (f.element == HOST_STATE_FUNCTION) {
+            void* v;
+            stateRead(s, at, &v, sizeof v);
+            std::snprintf(buffer, sizeof buffer, "@%p", v);
+            out += buffer;
+        }
+        return;
+    }
+    }
+    out += buffer;
+}
+
+void stateFieldText(std::string& out, const std::string& s, const StateField& f, std::size_t limit)
+{
+    if (f.element == HOST_STATE_LABEL) {
+        out += " | ";
+        out += f.name;
+        out += ' ';
+        stateElementText(out, s, f, 0);
+        return;
+    }
+    out += ' ';
+    out += f.name;
+    out += '=';
+    const char* brackets = f.shape == HOST_STATE_LIST ? "[]" : "()";
+    if (f.shape != HOST_STATE_SCALAR)
+        out += brackets[0];
+    for (std::uint32_t i = 0; i < f.count; ++i) {
+        if (i)
+            out += ", ";
+        if (out.size() > limit) {
+            out += "... (" + std::to_string(f.count) + " in all)";
+            break;
+        }
+        stateElementText(out, s, f, i);
+    }
+    if (f.shape != HOST_STATE_SCALAR)
+        out += brackets[1];
+}
+} // namespace
+
+void HOST_state_field(std::string& out, const char* name, HOST_StateElement element, HOST_StateShape shape,
+                      const void* data, std::size_t count)
+{
+    stateHeader(out, name, element, shape, count);
+    if (count)
+        stateRaw(out, data, stateElementSize(element) * count);
+}
+
+void HOST_state_label(std::string& out, const char* name, int value)
+{
+    HOST_state_field(out, name, HOST_STATE_LABEL, HOST_STATE_SCALAR, &value, 1);
+}
+
+void HOST_state_texts(std::string& out, const char* name, HOST_StateShape shape, std::size_t count)
+{
+    stateHeader(out, name, HOST_STATE_TEXT, shape, count);
+}
+
+void HOST_state_text(std::string& out, const char* text, std::size_t length)
+{
+    if (!text)
+        return stateU32(out, kNullText);
+    stateU32(out, static_cast<std::uint32_t>(length));
+    out.append(text, length);
+}
+
+void HOST_state_text(std::string& out, const char* text) { HOST_state_text(out, text, text ? std::strlen(text) : 0); }
+
+void HOST_state_text_field(std::string& out, const char* name, const char* text, std::size_t length)
+{
+    HOST_state_texts(out, name, HOST_STATE_SCALAR, 1);
+    HOST_state_text(out, text, length);
+}
+
+void HOST_append_attribute_state(std::string& out, const OM::Object* object, const std::vector<std::string>& skip)
+{
+    if (!object)
+        return;
+    Manager& m = Manager::get();
+    for (int index : m.chain(object->GetClassId())) {
+        const AttrRec& a = m.attrs[index];
+        if (!skip.empty() && std::find(skip.begin(), skip.end(), a.name) != skip.end())
+            continue;
+        const char* p = Manager::at(object, a);
+        const int element = OM::elementOf(a.dataType);
+        HOST_StateShape shape = HOST_STATE_SCALAR;
+        std::size_t count = 1;
+        if (OM::isVla(a.dataType)) {
+            const auto* v = reinterpret_cast<const OM::VlaStorage*>(p);
+            shape = HOST_STATE_LIST;
+            count = v->length > 0 ? static_cast<std::size_t>(v->length) : 0;
+            p = static_cast<const char*>(v->data);
+        } else if (int fixed = OM::countOf(a.dataType); fixed > 1) {
+            shape = HOST_STATE_FIXED;
+            count = static_cast<std::size_t>(fixed);
+        }
+        const std::size_t size = OM::elementSize(element);
+        switch (element) {
+        case OM::TypeBool: HOST_state_field(out, a.name, HOST_STATE_BOOL, shape, p, count); break;
+        case OM::TypeInt: HOST_state_field(out, a.name, HOST_STATE_INT, shape, p, count); break;
+        case OM::TypeReference:
+        case OM::TypeTag: HOST_state_field(out, a.name, HOST_STATE_TAG, shape, p, count); break;
+        case OM::TypeDouble: HOST_state_field(out, a.name, HOST_STATE_DOUBLE, shape, p, count); break;
+        case OM::TypeText:
+        case OM::TypeWideText:
+            HOST_state_texts(out, a.name, shape, count);
+            for (std::size_t i = 0; i < count; ++i)
+                HOST_state_text(out, *reinterpret_cast<char* const*>(p + size * i));
+            break;
+        case OM::TypeFunction:
+            stateHeader(out, a.name, HOST_STATE_FUNCTION, shape, count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto* f = reinterpret_cast<const OM_function_s*>(p + size * i);
+                HOST_state_text(out, f->name);
+                const void* callback = reinterpret_cast<const void*>(f->callback);
+                stateRaw(out, &callback, sizeof callback);
+            }
+            break;
+        default: HOST_state_field(out, a.name, HOST_STATE_POINTER, shape, p, count); break;
+        }
+    }
+}
+
+std::string HOST_state_render(const std::string& state, std::size_t limit)
+{
+    std::string out;
+    std::size_t at = 0;
+    StateField f;
+    while (out.size() <= limit && stateNext(state, at, f))
+        stateFieldText(out, state, f, limit);
+    if (at < state.size())
+        out += " ...";
+    return out;
+}
+
+std::string HOST_state_differences(const std::string& before, const std::string& after, int most)
+{
+    std::string out;
+    std::size_t a = 0, b = 0;
+    StateField fa, fb;
+    std::string label; // the label the fields are under
+    for (int shown = 0; shown < most;) {
+        const bool hasA = stateNext(before, a, fa), hasB = stateNext(after, b, fb);
+        if (!hasA && !hasB)
+            break;
+        if (hasA && hasB && fa.element == fb.element && fa.name == fb.name) {
+            if (fa.end - fa.begin == fb.end - fb.begin &&
+                std::memcmp(before.data() + fa.begin, after.data() + fb.begin, fa.end - fa.begin) == 0) {
+                if (fa.element == HOST_STATE_LABEL) {
+                    label.clear();
+                    stateFieldText(label, before, fa, 200);
+                }
+                continue;
+            }
+            if (fa.element != HOST_STATE_LABEL) {
+                out += "\n   ";
+                out += label;
+                out += ' ';
+                out += fa.name;
+                if (fa.count != fb.count)
+                    out += ": " + std::to_string(fa.count) + " elements at the mark, " + std::to_string(fb.count) + " now";
+                // The first element that differs, by its bytes.
+                std::uint32_t i = 0;
+                const std::uint32_t common = std::min(fa.count, fb.count);
+                for (std::size_t ca = fa.payload, cb = fb.payload; i < common; ++i) {
+                    const std::size_t ea = ca, eb = cb;
+                    stateSkipElement(before, fa.element, ca);
+                    stateSkipElement(after, fb.element, cb);
+                    if (ca - ea != cb - eb || std::memcmp(before.data() + ea, after.data() + eb, ca - ea) != 0) {
+                        std::string x, y;
+                        stateElementText(x, before, fa, i);
+                        stateElementText(y, after, fb, i);
+                        out += (fa.shape == HOST_STATE_SCALAR ? std::string(": ") : "[" + std::to_string(i) + "]: ") + x +
+                               " at the mark, " + y + " now";
+                        break;
+                    }
+                }
+                if (i == common && fa.count != fb.count) {
+                    std::string x, y;
+                    if (i < fa.count)
+                        stateElementText(x, before, fa, i);
+                    if (i < fb.count)
+                        stateElementText(y, after, fb, i);
+                    out += "; from [" + std::to_string(i) + "]: " + (x.empty() ? "nothing" : x) + " at the mark, " +
+                           (y.empty() ? "nothing" : y) + " now";
+                }
+                ++shown;
+                continue;
+            }
+        }
+        // The fields part ways (an item or a field only one of them holds): what follows on each side.
+        out += "\n   ";
+        out += label;
+        out += " at the mark:";
+        if (hasA) {
+            std::string rest = HOST_state_render(before.substr(fa.begin), 300);
+            out += rest;
+        } else {
+            out += " (nothing more)";
+        }
+        out += "\n   ";
+        out += label;
+        out += " now:";
+        out += hasB ? HOST_state_render(after.substr(fb.begin), 300) : std::string(" (nothing more)");
+        break;
+    }
+    return out;
+}
+
 namespace {
 // The object manager's own classes, which builders name as ancestors.
 struct BaseClasses {

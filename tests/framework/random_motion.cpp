@@ -1762,7 +1762,14 @@ const bool g_motionTeachmode = mtest::random::Register({
          }),
      },
      {},
-     RandomTeachmodeMade},
+     RandomTeachmodeMade,
+     // The lists live outside the object model: an undo that brings back a list pointer must bring back the list.
+     [](Object* o, std::string& text) {
+         auto* b = static_cast<CB::TeachmodeProfileMove*>(o);
+         mtest::random::AnswerList(text, "drive", b->GetDriveGeometryList());
+         mtest::random::AnswerList(text, "start check", b->GetStartCheckGeometryList());
+         mtest::random::AnswerList(text, "stop check", b->GetStopCheckGeometryList());
+     }},
 #endif
 });
 

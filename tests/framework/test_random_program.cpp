@@ -13,7 +13,10 @@
 //   - how a program makes one: its factory over p.Param() (or the objects it takes, p.Live<T>(classId)),
 //     with the values of p.Item(), p.Int(), p.Text(), ... (null when it only lends its calls),
 //   - one On<Class>("Method", ...) per public method the class itself adds, each called with the
-//     program's hostile values. Calls of base classes apply to subclasses: list only the class's own.
+//     program's hostile values. Calls of base classes apply to subclasses: list only the class's own,
+//   - for a class that keeps state outside the object model (a list, a record it points to), after the
+//     unlogged and made fields, what its getters answer from that state as text (answers), which the
+//     undo check compares as it compares the attributes.
 // Every live object of a listed class counts as a builder of the program, however it was made, so
 // sub-builders that owners make are called and destroyed too. A class the library can make without a
 // row fails RandomProgramKinds below.
@@ -87,14 +90,22 @@
 #include "toolpath/CamBuilder_ToolPath.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
+#include "dostrel/om_text.hpp"
+#include "corvane/param.hpp"
 #if MERROW_CARRIES(InitialProfilePlunge)
 #include "turning/CamBuilder_InitialProfilePlunge.hpp"
 #endif
 #if MERROW_CARRIES(SmartVectorCompBuilder)
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #endif
+#if MERROW_CARRIES(TeachmodeProfileMove)
+#include "corvane/gm_list.hpp"
+#include "corvane/operations.hpp"
+#include "motion/CamBuilder_TeachmodeProfileMove.hpp"
+#endif
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -1056,7 +1067,8 @@ const bool g_pages = mtest::random::Register({
      }},
 #endif
 #if MERROW_CARRIES(Geometry)
-    {"Geometry", &CB::GeometryClassId, nullptr,
+    // Named apart from the row of random_geometry_sets.cpp: the program orders the rows by name.
+    {"Geometry getters", &CB::GeometryClassId, nullptr,
      {
          On<CB::Geometry>("Getters", [](Program&, CB::Geometry* b) { b->GetParamIndex(), b->GetParamObject(); }),
      }},
@@ -1680,6 +1692,111 @@ TEST(RandomProgramKinds, EveryBuilderClassHasARow)
     EXPECT_GT(checked.size(), 30u);
 #endif
 }
+
+// A seed is one program in every tree: the rows register in link order, which differs from one kind of tree to
+// another (the two-library tree links the framework's rows from a library of their own), and the program takes them
+// by name. Taken in the reverse order, the first steps of a few seeds are the same.
+TEST(RandomProgramKinds, ASeedIsTheSameProgramWhateverOrderTheRowsRegisteredIn)
+{
+    std::set<std::string> names;
+    for (const mtest::random::Kind& k : mtest::random::Registered())
+        EXPECT_TRUE(names.insert(k.name).second) << k.name << " names two rows: their order would be the link's";
+    const std::uint64_t seeds[] = {3, 10, 122};
+    std::vector<std::vector<std::string>> first;
+    for (std::uint64_t seed : seeds) {
+        first.emplace_back();
+        mtest::random::Run(seed, 40, &first.back());
+    }
+    mtest::random::ReverseRegistrationForTest();
+    for (std::size_t i = 0; i < std::size(seeds); ++i) {
+        std::vector<std::string> again;
+        mtest::random::Run(seeds[i], 40, &again);
+        EXPECT_GT(again.size(), 20u) << "seed " << seeds[i];
+        EXPECT_EQ(again, first[i]) << "seed " << seeds[i];
+    }
+    mtest::random::ReverseRegistrationForTest();
+}
+
+// The undo check compares exact states, byte for byte, and says readably where two differ: the item and field, the
+// element's index, its value at the mark and now; lengths that differ; -0 apart from 0.
+TEST(RandomProgramUndoCheck, StatesDifferExactlyAndSayWhere)
+{
+    HOST_reset();
+    {
+        mtest::Fixture f;
+        NCGRP* group = f.program("P");
+        HOST_define_item(9004, PARAM_TYPE_REAL_ARRAY, true);
+        const double values[] = {1, 2, 3};
+        group->set_real_array(9004, 3, values);
+        std::string atMark, now;
+        HOST_param_state(group, atMark);
+        HOST_param_state(group, now);
+        EXPECT_EQ(atMark, now);
+        EXPECT_EQ(HOST_state_differences(atMark, now, 3), "");
+        const double changed[] = {1, 2, 4};
+        group->set_real_array(9004, 3, changed);
+        now.clear();
+        HOST_param_state(group, now);
+        EXPECT_EQ(HOST_state_differences(atMark, now, 3), "\n    | item 9004 reals[2]: 0x1.8p+1 at the mark, 0x1p+2 now");
+        const double longer[] = {1, 2, 3, 5};
+        group->set_real_array(9004, 4, longer);
+        now.clear();
+        HOST_param_state(group, now);
+        EXPECT_EQ(HOST_state_differences(atMark, now, 3),
+                  "\n    | item 9004 reals: 3 elements at the mark, 4 now; from [3]: nothing at the mark, 0x1.4p+2 now");
+        const double negativeZero[] = {-0.0}, zero[] = {0.0};
+        group->set_real_array(9004, 1, negativeZero);
+        atMark.clear();
+        HOST_param_state(group, atMark);
+        group->set_real_array(9004, 1, zero);
+        now.clear();
+        HOST_param_state(group, now);
+        EXPECT_NE(atMark, now);
+        EXPECT_NE(HOST_state_render(atMark, 1000).find("reals=[-0x0p+0]"), std::string::npos)
+            << HOST_state_render(atMark, 1000);
+    }
+    HOST_reset();
+}
+
+#if MERROW_CARRIES(TeachmodeProfileMove)
+// The undo check compares what a builder answers beyond its attributes: a profile move keeps its geometry lists
+// outside the object model, and an undo that brings back a list pointer without the list fails the check, naming
+// the list. Whether the undo brings the list back is read through the builder itself, so that the check's verdict
+// is held either way.
+TEST(RandomProgramUndoCheck, SeesTheListsAProfileMoveKeepsOutsideItsAttributes)
+{
+    HOST_reset();
+    {
+        mtest::Fixture f;
+        auto* teach = f.make_operation<TTMOPR>("TEACH", f.group("H"));
+        HOST_set_prev_geom(teach, 1, {101, 102});
+        CB::TeachmodeProfileMove* b = CB::TeachmodeProfileMoveFactory::Create(nullptr, teach);
+        auto* item = dynamic_cast<TTMOPR_profile*>(b->GetParamObject());
+        ASSERT_NE(item, nullptr);
+        const std::vector<tag_t> atMark = HOST_gm_list_entities(b->GetDriveGeometryList());
+        ASSERT_EQ(atMark, (std::vector<tag_t>{101, 102}));
+        std::string failures;
+        mtest::random::Program p(1);
+        p.CaptureFailures(&failures);
+        p.MarkForTest();
+        // The drive list made again: the one of the mark goes with its pool.
+        HOST_set_prev_geom(teach, 1, {103});
+        b->InitDriveGeometryList(teach, item);
+        p.UndoForTest();
+        if (!failures.empty())
+            std::printf("the undo check: %s\n", failures.c_str());
+        RING_header_s* drive = b->GetDriveGeometryList();
+        if (drive && HOST_gm_list_entities(drive) == atMark) {
+            EXPECT_EQ(failures, "");
+        } else {
+            EXPECT_NE(failures.find("TeachmodeProfileMove"), std::string::npos) << failures;
+            EXPECT_NE(failures.find("drive=[(101"), std::string::npos) << failures;
+        }
+        b->cascade_destroy();
+    }
+    HOST_reset();
+}
+#endif
 
 // Seeds run in shards (seed modulo shards), one CTest test each, so that CI spreads them over its cores;
 // the build sets how many (tests/CMakeLists.txt).

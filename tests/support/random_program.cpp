@@ -13,6 +13,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_text.hpp"
+#include "corvane/geomlist.hpp"
 #include "dostrel/om.hpp"
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
@@ -34,7 +35,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -49,10 +52,27 @@ namespace mtest::random {
 
 namespace {
 
+struct KindList {
+    std::vector<Kind> kinds;
+    bool ordered = false;
+};
+KindList& KindsAsRegistered()
+{
+    static KindList list;
+    return list;
+}
+
+// By name, once every row has registered: static initialisation registers them in link order, which differs from one
+// kind of tree to another. Names are unique (a test holds it), so the order is the same in every tree.
 std::vector<Kind>& Kinds()
 {
-    static std::vector<Kind> kinds;
-    return kinds;
+    KindList& list = KindsAsRegistered();
+    if (!list.ordered) {
+        std::stable_sort(list.kinds.begin(), list.kinds.end(),
+                         [](const Kind& a, const Kind& b) { return std::string_view(a.name) < std::string_view(b.name); });
+        list.ordered = true;
+    }
+    return list.kinds;
 }
 
 // Observers that outlive every builder.
@@ -153,25 +173,43 @@ std::vector<MOM_POST_event_def> EventDefs()
     return {all, mill, lathe, spindle};
 }
 
-// Where two snapshots of one object part.
-std::string Difference(const std::string& before, const std::string& after)
-{
-    std::size_t at = 0;
-    while (at < before.size() && at < after.size() && before[at] == after[at])
-        ++at;
-    std::size_t from = at > 200 ? at - 200 : 0;
-    return "\n  at the mark: ..." + before.substr(from, 400) + "\n  now:         ..." + after.substr(from, 400);
-}
-
 } // namespace
 
 const std::vector<Kind>& Registered() { return Kinds(); }
 
 bool Register(std::vector<Kind> kinds)
 {
+    KindList& list = KindsAsRegistered();
     for (Kind& k : kinds)
-        Kinds().push_back(std::move(k));
+        list.kinds.push_back(std::move(k));
+    list.ordered = false;
     return true;
+}
+
+void ReverseRegistrationForTest()
+{
+    KindList& list = KindsAsRegistered();
+    std::reverse(list.kinds.begin(), list.kinds.end());
+    list.ordered = false;
+}
+
+void AnswerList(std::string& text, const char* name, RING_header_s* list)
+{
+    text += ' ';
+    text += name;
+    if (!list) {
+        text += "=null";
+        return;
+    }
+    text += "=[";
+    char buffer[96];
+    for (const RING_node_s* node = list->first; node; node = node->next)
+        if (const auto* item = static_cast<const CAMGEOM_item_s*>(node->data)) {
+            std::snprintf(buffer, sizeof buffer, "(%u %a %d %d)", static_cast<unsigned>(item->entity), item->tolerance,
+                          static_cast<int>(item->holeStatus), static_cast<int>(item->materialSide));
+            text += buffer;
+        }
+    text += ']';
 }
 
 bool IsEventSlot(int item)
@@ -933,6 +971,8 @@ const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
                     if (std::find(it->second.unlogged.begin(), it->second.unlogged.end(), name) ==
                         it->second.unlogged.end())
                         it->second.unlogged.push_back(name);
+                if (k.answers)
+                    it->second.answering.push_back(&k);
             }
     return it->second;
 }
@@ -942,6 +982,10 @@ void Program::Fail(const std::string& what)
     if (m_failed)
         return;
     m_failed = true;
+    if (m_captured) {
+        *m_captured += what;
+        return;
+    }
     ADD_FAILURE() << "random program, seed " << m_seed << ": " << what
                   << "\n  replay it alone: MERROW_RANDOM_SEED=" << m_seed
                   << " (and MERROW_RANDOM_TRACE=1 to print every step) with this test's --gtest_filter";
@@ -952,6 +996,8 @@ void Program::Guarded(const std::string& what, F&& action)
 {
     if (m_trace)
         std::fprintf(stderr, "  %s\n", what.c_str());
+    if (m_keepSteps)
+        m_steps.push_back(what);
     try {
         action();
     } catch (const VORN::ERROR::Exception& e) {
@@ -1027,21 +1073,27 @@ void Program::StepMark()
     m_doing = "set mark";
     if (m_trace)
         std::fprintf(stderr, "  %s %zu\n", m_doing.c_str(), m_marks.size());
+    if (m_keepSteps)
+        m_steps.push_back(m_doing);
     int status = 0;
     int id = UNDO_PYX_set_mark(0, "random", &status);
     if (status != 0)
         return Fail("setting an undo mark failed");
     m_marks.push_back({id, Snapshot()});
+    if (m_trace) {
+        std::size_t bytes = 0, copied = 0;
+        for (const auto& [tag, state] : m_marks.back().snapshot) {
+            bytes += state->size();
+            if (state.use_count() == 1)
+                copied += state->size();
+        }
+        std::fprintf(stderr, "    %zu objects, %zu bytes of state, %zu of them copied\n", m_marks.back().snapshot.size(),
+                     bytes, copied);
+    }
 }
 
 void Program::DropMarks(std::size_t from)
 {
-    for (std::size_t i = from; i < m_marks.size(); ++i)
-        for (const auto& [tag, text] : m_marks[i].snapshot) {
-            auto it = m_snapshotTexts.find(*text);
-            if (--it->second == 0)
-                m_snapshotTexts.erase(it);
-        }
     if (from < m_marks.size())
         m_marks.resize(from);
 }
@@ -1055,10 +1107,12 @@ void Program::StepUndo()
     m_doing = "undo to mark " + std::to_string(i);
     if (m_trace)
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    if (m_keepSteps)
+        m_steps.push_back(m_doing);
     if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0)
         return Fail("the undo mark " + std::to_string(i) + " was gone");
-    // Each live object against its text at the mark, both in tag order: nothing is kept but what differs.
-    const MarkTexts& then = m_marks[i].snapshot;
+    // Each live object against its state at the mark, both in tag order: nothing is kept but what differs.
+    const MarkStates& then = m_marks[i].snapshot;
     std::string differences;
     std::vector<std::string> madeAfter;
     int shown = 0;
@@ -1071,20 +1125,23 @@ void Program::StepUndo()
     for (auto now = live.begin(); now != live.end() || was != then.end();) {
         if (now == live.end() || (was != then.end() && was->first < *now)) {
             if (shown < 3) {
-                differences += "\n object " + std::to_string(was->first) + " is gone: " + was->second->substr(0, 300);
+                differences +=
+                    "\n object " + std::to_string(was->first) + " is gone:" + HOST_state_render(*was->second, 300);
                 ++shown;
             }
             ++was;
             continue;
         }
-        Describe(TAG_ask_pointer_of_tag(*now), m_text);
+        Describe(TAG_ask_pointer_of_tag(*now), m_state);
         if (was == then.end() || *now < was->first) {
             if (madeAfter.size() < 3)
                 madeAfter.push_back("\n object " + std::to_string(*now) +
-                                    " was made after the mark: " + m_text.substr(0, 300));
+                                    " was made after the mark:" + HOST_state_render(m_state, 300));
         } else {
-            if (*was->second != m_text && shown < 3) {
-                differences += "\n object " + std::to_string(*now) + " differs:" + Difference(*was->second, m_text);
+            if (*was->second != m_state && shown < 3) {
+                differences += "\n object " + std::to_string(*now) + " (" + OM_ask_class_name(
+                    TAG_ask_pointer_of_tag(*now)->GetClassId()) + ") differs:" +
+                               HOST_state_differences(*was->second, m_state, 3);
                 ++shown;
             }
             ++was;
@@ -1108,27 +1165,32 @@ void Program::StepDeleteToMark()
     m_doing = "delete to mark " + std::to_string(i);
     if (m_trace)
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    if (m_keepSteps)
+        m_steps.push_back(m_doing);
     if (UNDO_PYX_delete_to_mark(m_marks[i].id, nullptr) != 0)
         return Fail("the undo mark " + std::to_string(i) + " was gone");
     DropMarks(i);
 }
 
-void Program::Describe(VORN::OM::Object* o, std::string& text)
+void Program::Describe(VORN::OM::Object* o, std::string& state)
 {
-    text = OM_ask_class_name(o->GetClassId());
-    HOST_append_attributes(text, o, ClassOf(o).unlogged);
-    if (IsA(o, PARAM::ClassId)) {
-        text += ' ';
-        text += HOST_param_text(static_cast<PARAM*>(o));
-    }
+    state.clear();
+    const char* name = OM_ask_class_name(o->GetClassId());
+    HOST_state_text_field(state, "class", name, std::strlen(name));
+    const ClassCalls& calls = ClassOf(o);
+    HOST_append_attribute_state(state, o, calls.unlogged);
+    if (IsA(o, PARAM::ClassId))
+        HOST_param_state(static_cast<PARAM*>(o), state);
     if (IsA(o, UDOP::ClassId)) {
         auto* u = static_cast<UDOP*>(o);
-        char name[UDOP_ENV_VAR_BUFSIZE];
-        UDOP_ask_env_var_name(u, name);
-        text += " env=" + std::string(name) + " toolflag=" + std::to_string(UDOP_ask_tool_flag(u));
+        char env[UDOP_ENV_VAR_BUFSIZE];
+        UDOP_ask_env_var_name(u, env);
+        const std::string text = "env=" + std::string(env) + " toolflag=" + std::to_string(UDOP_ask_tool_flag(u));
+        HOST_state_text_field(state, "user-defined operation", text.data(), text.size());
     }
     if (IsA(o, PATH_ude::ClassId)) {
         auto* e = static_cast<PATH_ude*>(o);
+        std::string text;
         for (int i = 0; i < e->ask_param_count(); ++i) {
             char real[40];
             std::snprintf(real, sizeof real, "%a", e->ask_param_real(i));
@@ -1136,25 +1198,37 @@ void Program::Describe(VORN::OM::Object* o, std::string& text)
                     (e->ask_param_active(i) ? "+" : "-") + std::to_string(e->ask_param_int(i)) + "," + real + "," +
                     e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
         }
+        HOST_state_text_field(state, "event parameters", text.data(), text.size());
+    }
+    // What the builder answers beyond its attributes.
+    for (const Kind* k : calls.answering) {
+        m_answers.clear();
+        k->answers(o->AsMethodicObject(), m_answers);
+        HOST_state_text_field(state, k->name, m_answers.data(), m_answers.size());
     }
 }
 
-Program::MarkTexts Program::Snapshot()
+Program::MarkStates Program::Snapshot()
 {
-    MarkTexts snapshot;
+    MarkStates snapshot;
     std::vector<tag_t> live = HOST_live_tags();
     for (tag_t t : live)
         if (m_seenSet.insert(t).second)
             m_seen.push_back(t);
     std::sort(live.begin(), live.end()); // by number, as the undo check walks them
     snapshot.reserve(live.size());
+    // An object's state at the last mark, when it has not changed since, is shared: no copy.
+    static const MarkStates none;
+    const MarkStates& before = m_marks.empty() ? none : m_marks.back().snapshot;
+    auto was = before.begin();
     for (tag_t t : live) {
-        Describe(TAG_ask_pointer_of_tag(t), m_text);
-        auto it = m_snapshotTexts.find(m_text);
-        if (it == m_snapshotTexts.end())
-            it = m_snapshotTexts.emplace(m_text, 0).first;
-        ++it->second;
-        snapshot.emplace_back(t, &it->first);
+        Describe(TAG_ask_pointer_of_tag(t), m_state);
+        while (was != before.end() && was->first < t)
+            ++was;
+        if (was != before.end() && was->first == t && *was->second == m_state)
+            snapshot.emplace_back(t, was->second);
+        else
+            snapshot.emplace_back(t, std::make_shared<const std::string>(m_state));
     }
     return snapshot;
 }
@@ -1295,13 +1369,16 @@ bool Program::RunAndReport(int steps)
     return ok;
 }
 
-bool Run(std::uint64_t seed, int steps)
+bool Run(std::uint64_t seed, int steps, std::vector<std::string>* done)
 {
     HOST_reset();
     bool ok;
     {
         Program program(seed);
+        program.KeepSteps(done != nullptr);
         ok = program.RunAndReport(steps);
+        if (done)
+            *done = program.Steps();
     }
     HOST_reset();
     HOST_journal_enable(false);

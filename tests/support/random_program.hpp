@@ -6,8 +6,9 @@
 // calls with hostile values, validates, commits, sets undo marks, undoes and deletes to marks in random
 // nesting, edits, moves and deletes objects of the tree and destroys builders in random order. Host errors
 // are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
-// not give back every object exactly as it was at the mark, objects that the tree no longer reaches once
-// every builder is destroyed, or host memory left after the host reset.
+// not give back every object exactly as it was at the mark (its attributes, a PARAM's items and stored
+// geometry, and what a builder answers beyond its attributes where its kind says), objects that the tree no
+// longer reaches once every builder is destroyed, or host memory left after the host reset.
 //
 // Builder classes are registered, one Kind each (tests/framework/test_random_program.cpp and the
 // random_<subsystem>.cpp beside it hold the rows):
@@ -22,7 +23,8 @@
 // calls; a kind without a create function only lends its calls (abstract bases, sub-builders that only
 // their owners make). Every live object of a registered class is a builder of the program, however it
 // was made. A class that stores an attribute without undo logging by design names it in its kind's
-// unlogged list, and undo checks pass it over. mtest::random::RunSeeds() runs the seeds the environment
+// unlogged list, and undo checks pass it over; a class that keeps state outside the object model says what its
+// builders answer from it (answers). mtest::random::RunSeeds() runs the seeds the environment
 // asks for (see Run below).
 #include "corvane/items.hpp"
 #include "corvane/param.hpp"
@@ -32,12 +34,15 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+struct RING_header_s;
 
 namespace mtest::random {
 
@@ -67,12 +72,23 @@ struct Kind {
     // The objects that builders of this kind make in the part for their caller, whatever call made them (a
     // commit included): at the end the caller keeps what the tree reaches of them and deletes the rest.
     std::function<bool(const VORN::OM::Object*)> made = {};
+    // What a builder of this kind answers through its getters beyond its attributes, appended to text, for a class
+    // that keeps state outside the object model: the undo check compares it as it compares the attributes. Reads
+    // only: it changes nothing and makes nothing.
+    std::function<void(Object*, std::string& text)> answers = {};
 };
+
+// For answers functions: a geometry list as text (null, or its items' entities, tolerances, hole status and side).
+void AnswerList(std::string& text, const char* name, ::RING_header_s* list);
 
 // Adds kinds to the programs of this test executable; true, for a static initialiser.
 bool Register(std::vector<Kind> kinds);
-// The kinds registered so far.
+// The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
+// register in the order of static initialisation).
 const std::vector<Kind>& Registered();
+// Test surface: the kinds are taken in the reverse of their registration before they are put in order by name, so
+// that a test can show that a program does not depend on that order.
+void ReverseRegistrationForTest();
 
 class Program {
 public:
@@ -128,13 +144,24 @@ public:
     // tree does not reach it at the end, the program deletes it, as a careful caller would.
     void TakeOver(const Object* object);
 
+    // What the program did, step by step, for a test that compares two programs of one seed (kept when asked).
+    void KeepSteps(bool keep) { m_keepSteps = keep; }
+    const std::vector<std::string>& Steps() const { return m_steps; }
+    // For a test of the undo check over a fixture of its own: a mark as the program sets one, and an undo to a mark
+    // (the only one, when there is one) checked as the program checks it. Failures go to failures when given, not to
+    // the test.
+    void MarkForTest() { StepMark(); }
+    void UndoForTest() { StepUndo(); }
+    void CaptureFailures(std::string* failures) { m_captured = failures; }
+
 private:
-    // Each object's text at a mark, in tag order. The texts are kept once in m_snapshotTexts, however many
-    // marks hold them: an object unchanged from one mark to the next costs no copy.
-    using MarkTexts = std::vector<std::pair<tag_t, const std::string*>>;
+    // Each object's exact state at a mark (dostrel/om_text.hpp), in tag order. A state equal to the same object's at
+    // the mark before is shared with it: an object unchanged from one mark to the next costs a compare, no copy.
+    using State = std::shared_ptr<const std::string>;
+    using MarkStates = std::vector<std::pair<tag_t, State>>;
     struct Mark {
         int id;
-        MarkTexts snapshot;
+        MarkStates snapshot;
     };
     using Step = void (Program::*)();
 
@@ -155,12 +182,13 @@ private:
         bool builder = false;
         std::vector<const Call*> calls;
         std::vector<std::string> unlogged;
+        std::vector<const Kind*> answering; // the kinds with answers the class belongs to
     };
     const ClassCalls& ClassOf(const VORN::OM::Object* object);
-    MarkTexts Snapshot();
-    // The object's text for the undo check, into text (kept between calls, so no allocation once grown).
-    void Describe(VORN::OM::Object* o, std::string& text);
-    // Drops the marks from the given one on, and the texts only they held.
+    MarkStates Snapshot();
+    // The object's exact state for the undo check, into state (kept between calls, so no allocation once grown).
+    void Describe(VORN::OM::Object* o, std::string& state);
+    // Drops the marks from the given one on.
     void DropMarks(std::size_t from);
     // The live objects that the roots (and, when asked, the live builders) reach through the tags
     // held in attributes and items.
@@ -176,8 +204,8 @@ private:
     std::vector<Mark> m_marks;
     std::vector<tag_t> m_seen; // every tag the program met, for stale tags
     std::set<tag_t> m_seenSet; // the same, to look them up
-    std::string m_text;        // scratch of the snapshots
-    std::unordered_map<std::string, int> m_snapshotTexts; // the marks' texts, each with the count of its holders
+    std::string m_state;       // scratch of the snapshots
+    std::string m_answers;     // scratch of the answers
     std::set<tag_t> m_roots;   // the tree, but for the event entities that it reaches
     bool m_mayCutTree = false; // the program deletes PARAMs and features of the tree
     bool m_treeCut = false;    // it did
@@ -188,6 +216,9 @@ private:
     std::string m_doing;
     bool m_failed = false;
     bool m_trace = false;
+    bool m_keepSteps = false;
+    std::string* m_captured = nullptr;
+    std::vector<std::string> m_steps;
     long m_memoryBefore = 0;
 };
 
@@ -207,8 +238,8 @@ int ItemOf(Program& p, Types... types)
 // tag item names an object kept elsewhere, which a builder may write its own over and leave to its keeper.
 bool IsEventSlot(int item);
 
-// Runs one seed with the given number of steps; failures name the seed.
-bool Run(std::uint64_t seed, int steps);
+// Runs one seed with the given number of steps; failures name the seed. What it did goes to done when given.
+bool Run(std::uint64_t seed, int steps, std::vector<std::string>* done = nullptr);
 // Runs the seeds of one shard of shards (seed modulo shards): MERROW_RANDOM_SEED=s replays one seed (in
 // shard 0), MERROW_RANDOM_SEEDS=a-b (or n for 1-n) runs a range, else 1 to defaultSeeds.
 // MERROW_RANDOM_STEPS sets the steps per program (one seed in seven runs four times as many);
