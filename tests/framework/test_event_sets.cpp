@@ -289,8 +289,9 @@ TEST_F(EventSetTest, ACommitThatWouldFailHalfwayIsRefusedBeforeAnythingChanges)
             mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { set->CommitTo(); }), c.code); });
         EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
         EXPECT_EQ(EventNames(e), before);
-        if (static_cast<PATH_ude*>(e->ask_first_event())->ask_param_count() > 0)
+        if (static_cast<PATH_ude*>(e->ask_first_event())->ask_param_count() > 0) {
             EXPECT_EQ(static_cast<PATH_ude*>(e->ask_first_event())->ask_param_int(0), first);
+        }
     }
 }
 
