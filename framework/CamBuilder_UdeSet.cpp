@@ -1,7 +1,6 @@
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "framework/CamBuilder_OwningPart.hpp"
 #include "framework/CamBuilder_Ude.hpp"
-#include "framework/CamBuilder_UdeParameter.hpp"
 #include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "corvane/post.hpp"
@@ -288,20 +287,6 @@ void UdeSet::SyncPathToBuilder()
             entity->append_event(e);
 }
 
-namespace {
-constexpr int kUdeSetNotAParameter = 3775001;
-
-// The first element of the event's parameter list that is not an event parameter; -1 when there is none.
-int UdeSetStrangeParameter(const Ude* ude)
-{
-    UICOMPJA_list* list = ude->GetParameters();
-    for (int i = 0, n = list ? list->count() : 0; i < n; ++i)
-        if (OM::Object* o = list->element(i); !o || !OM::IsSubClass(o->GetClassId(), UdeParameterClassId))
-            return i;
-    return -1;
-}
-} // namespace
-
 int UdeSet::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
@@ -323,8 +308,8 @@ int UdeSet::CommitRefusal() const
     UICOMPJA_list* list = GetUdeJaList();
     for (int i = 0, n = list ? list->count() : 0; i < n; ++i)
         if (OM::Object* o = list->element(i); o && OM::IsSubClass(o->GetClassId(), Ude::ThisClassId))
-            if (UdeSetStrangeParameter(static_cast<Ude*>(o)) >= 0)
-                return kUdeSetNotAParameter;
+            if (int code = static_cast<Ude*>(o)->CommitRefusal())
+                return code;
     return 0;
 }
 
@@ -335,7 +320,7 @@ void UdeSet::CommitTo()
         if (code == PARAM_ERROR_WRONG_TYPE)
             ERROR_raise(MERROW_FILE, __LINE__, code, "Event slot %d of %s takes no event list.", m_udeIndex,
                         GetParamObject()->ask_name());
-        ERROR_raise(MERROW_FILE, __LINE__, code, "An event of the set holds a parameter that is not an event parameter.");
+        ERROR_raise(MERROW_FILE, __LINE__, code, "An event of the set holds a parameter its commit cannot write.");
     }
     SyncPathToBuilder();
     PARAM* param = GetParamObject();

@@ -8,6 +8,7 @@
 #include "framework/CamBuilder_InPathEventSetData.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeParameter.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/list.hpp"
@@ -263,14 +264,14 @@ TEST_F(EventSetTest, ACommitThatWouldFailHalfwayIsRefusedBeforeAnythingChanges)
              return set;
          },
          1630002},
-        {"an event's parameter that is no parameter",
+        {"an event's parameter of another class than its type",
          [this] {
              Stored();
              CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
              UICOMPJA_list* list = set->GetUdeJaList();
              static_cast<CB::Ude*>(list->element(0))->SetIntegerValue(0, 8); // would be written first
              list->erase(1, true); // B would go
-             static_cast<CB::Ude*>(list->element(1))->GetParameters()->append(CB::UdeSetFactory::Create(op, 0, 3));
+             static_cast<CB::Ude*>(list->element(1))->GetParameter(0)->SetParType('d');
              return set;
          },
          3775001},
