@@ -214,6 +214,48 @@ void Ude::CommitTo()
     }
 }
 
+int Ude::CommitRefusal() const
+{
+    // The same walk as CommitTo: only the parameters it reaches count.
+    PATH_event* target = GetPathEvent();
+    UICOMPJA_list* list = GetParameters();
+    if (!target || !list || !OM::IsSubClass(target->GetClassId(), PATH_ude::ClassId))
+        return 0;
+    const auto* event = static_cast<const PATH_ude*>(target);
+    const int n = list->count();
+    int i = 0;
+    for (int e = 0, count = event->ask_param_count(); e < count && i < n; ++e) {
+        if (!UdeTypeHasBuilder(event->ask_param_type(e)))
+            continue;
+        OM::Object* o = list->element(i++);
+        if (!o || !OM::IsSubClass(o->GetClassId(), UdeParameter::ThisClassId))
+            return 3775001;
+        const auto* p = static_cast<const UdeParameter*>(o);
+        switch (p->GetParType()) {
+        case 'b':
+            if (!UdeParamIs<UdeParameterBoolean>(p))
+                return 3775001;
+            break;
+        case 'i':
+            if (!UdeParamIs<UdeParameterInteger>(p))
+                return 3775001;
+            break;
+        case 'd':
+            if (!UdeParamIs<UdeParameterDouble>(p))
+                return 3775001;
+            break;
+        case 'p':
+        case 'v':
+            if (!UdeParamIs<UdeParameterTag>(p))
+                return 3775001;
+            break;
+        default: // texts of another class read as empty; headings write nothing
+            break;
+        }
+    }
+    return 0;
+}
+
 // ---- parameters
 
 int Ude::GetNumParameters() const

@@ -23,6 +23,9 @@ public:
     void cascade_destroy() override;
     // Writes the parameters (and item 117 of a tool-change marker) into the event.
     void CommitTo() override;
+    // What CommitTo would raise on its way (a parameter it reaches that is not of the class its type names);
+    // 0 when it can write.
+    int CommitRefusal() const;
     // Reads the event again; the parameter list is rebuilt.
     virtual void UpdateData(PATH_ude* event);
 

@@ -1,6 +1,7 @@
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "framework/CamBuilder_OwningPart.hpp"
 #include "framework/CamBuilder_Ude.hpp"
+#include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "corvane/post.hpp"
 #include "hambry/cmem.hpp"
@@ -286,8 +287,41 @@ void UdeSet::SyncPathToBuilder()
             entity->append_event(e);
 }
 
+int UdeSet::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int UdeSet::CommitRefusal() const
+{
+    // The slot gets the entity's tag last, after the entity took the list: a slot of another type would raise
+    // with the entity already changed.
+    PARAM* param = GetParamObject();
+    if (param && GetUdePath() && m_udeIndex != 0) {
+        param_index_att_s att{};
+        PARAM_ask_att_by_index(m_udeIndex, &att);
+        if (att.type != PARAM_TYPE_TAG)
+            return PARAM_ERROR_WRONG_TYPE;
+    }
+    UICOMPJA_list* list = GetUdeJaList();
+    for (int i = 0, n = list ? list->count() : 0; i < n; ++i)
+        if (OM::Object* o = list->element(i); o && OM::IsSubClass(o->GetClassId(), Ude::ThisClassId))
+            if (int code = static_cast<Ude*>(o)->CommitRefusal())
+                return code;
+    return 0;
+}
+
 void UdeSet::CommitTo()
 {
+    // Whatever the skip flag says: what the writes would refuse halfway is refused before the first.
+    if (int code = CommitRefusal()) {
+        if (code == PARAM_ERROR_WRONG_TYPE)
+            ERROR_raise(MERROW_FILE, __LINE__, code, "Event slot %d of %s takes no event list.", m_udeIndex,
+                        GetParamObject()->ask_name());
+        ERROR_raise(MERROW_FILE, __LINE__, code, "An event of the set holds a parameter its commit cannot write.");
+    }
     SyncPathToBuilder();
     PARAM* param = GetParamObject();
     PATH_ud_entity* entity = GetUdePath();

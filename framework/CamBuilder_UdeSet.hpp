@@ -30,7 +30,11 @@ public:
     char* ask_journal_class_name() override;
     void destroy() override { cascade_destroy(); }
     void cascade_destroy() override;
-    // Writes the list into the entity, then the entity's tag into the slot.
+    // What the commit would raise (a slot that takes no tag, an event whose parameter list holds something else);
+    // 0 when it can write.
+    int validate_nothrow() override;
+    // Writes the list into the entity, then the entity's tag into the slot; what validation refuses is raised
+    // before anything is written.
     void CommitTo() override;
 
     // A new event of that name in the set's entity (made when there is none); the caller appends the
@@ -38,6 +42,8 @@ public:
     Ude* CreateUde(const char* name);
     // Rebuilds the list from the entity of that tag (0: none).
     void SyncBuiderToPath(tag_t tag);
+    // What CommitTo would raise halfway, as validate_nothrow answers it; 0 when it can write.
+    int CommitRefusal() const;
     // Makes the entity hold exactly the list's events, in the list's order.
     void SyncPathToBuilder();
     // The events that may be added, for one mode and kind, or for several modes; returns their number.

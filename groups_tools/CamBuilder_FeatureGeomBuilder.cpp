@@ -108,6 +108,13 @@ int FeatureGeomBuilder::ValidateGroup()
 }
 #endif
 
+int FeatureGeomBuilder::validate_nothrow()
+{
+    if (int code = ValidateGroup())
+        return code;
+    return ValidateIfAny(GetGeometryCiBuilder());
+}
+
 tag_t FeatureGeomBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())

@@ -31,8 +31,8 @@ class MERROW_API FeatureGeomBuilder : public NCGroupBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM.
-    int validate_nothrow() override { return ValidateGroup(); }
+    // 3775002 without a PARAM; else the geometry page's check, which the commit runs after its first writes.
+    int validate_nothrow() override;
     // Validates unless the skip flag is set; writes the material when it changed, the offsets and the page. The
     // layout name is not written.
     tag_t commit() override;

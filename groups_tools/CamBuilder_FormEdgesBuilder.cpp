@@ -50,8 +50,11 @@ void FormEdgesBuilder::InitData()
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    merrow::glue::Store(this, m_displayFormEdgesNum, param->ask_int(kRowsInUse));
+    const int stored = param->ask_int(kRowsInUse);
     const int n = SetArraysLength();
+    // Rows in use beyond the tables have no values: a stored count past them would size the caller's arrays and
+    // let GetFormEdges answer rows that do not exist.
+    merrow::glue::Store(this, m_displayFormEdgesNum, std::clamp(stored, 0, n));
     merrow::glue::Store(this, m_maxFormEdgeNumer, n);
     const std::vector<double> radii = ReadTableColumn(param, kRadii, n, true);
     const std::vector<double> angles = ReadTableColumn(param, kAngles, n, false);

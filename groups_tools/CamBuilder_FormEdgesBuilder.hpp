@@ -15,7 +15,7 @@ class MERROW_API FormEdgesBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(FormEdgesBuilder);
 
 public:
-    // Reads the rows and the insert from the tool.
+    // Reads the rows and the insert from the tool; the rows in use are at most those the tables hold.
     virtual void InitData();
     // False outside the rows in use; otherwise fills each output given.
     virtual bool GetFormEdges(int index, double* radius, double* angle, double* length);

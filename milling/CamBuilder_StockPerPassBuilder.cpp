@@ -33,10 +33,11 @@ void StockPerPassBuilder::InitData()
     const int count = param->ask_tag_array_count(m_passesIndex);
     if (count != param->ask_tag_array_count(m_disIndex))
         return;
-    int passes = WEOP__ask_rough_passes(param) - 1 + WEOP__ask_finish_passes(param);
-    if (passes > kStockMostPasses)
+    // Summed wide: two stored counts near the ends of the int range must not overflow.
+    const long long stored = static_cast<long long>(WEOP__ask_rough_passes(param)) - 1 + WEOP__ask_finish_passes(param);
+    if (stored > kStockMostPasses)
         return;
-    passes = std::max(passes, 1);
+    int passes = static_cast<int>(std::max(stored, 1LL));
     std::vector<int> passValues(static_cast<std::size_t>(count));
     int read = count;
     param->ask_int_array(m_passesIndex, &read, passValues.data());

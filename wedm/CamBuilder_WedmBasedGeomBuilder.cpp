@@ -208,7 +208,7 @@ int WedmBasedGeomBuilder::validate_nothrow()
         if (m_cutoffStock < 0.0)
             return 3777463;
     } else {
-        if (m_roughPasses + m_finishPasses < 1)
+        if (static_cast<long long>(m_roughPasses) + m_finishPasses < 1)
             return 3777473;
         // Tabs that the core holds with no region and no cut direction to place them.
         if ((cutType == 0 || cutType == 1) && WEOP__ask_num_tabs(param) >= 1 && m_regionMethod == 0 &&

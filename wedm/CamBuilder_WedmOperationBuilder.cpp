@@ -30,6 +30,7 @@
 #include "wendal/acom.hpp"
 #include "wendal/eq.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -37,6 +38,9 @@ namespace VORN::CamBuilder {
 namespace {
 constexpr int kCutPatternItem = 300;
 constexpr int kInPathEventSlot = 0;
+// Two sets per pass, each with its event set: a stored pass count gone wrong (INT_MAX) would make them without
+// bound. No wire operation cuts more passes than this.
+constexpr int kInPathMostPasses = 1000;
 using WireSet = WedmWireParameterSet;
 
 template <class T>
@@ -177,7 +181,7 @@ void WedmOperationBuilder::PopulateInPathEventData()
     WEOP* operation = WireOperation(param);
     if (!operation)
         return;
-    const int n = PassCount(param);
+    const int n = std::min(PassCount(param), kInPathMostPasses);
     {
         PassPool pool("Populate Data in WedmOperationBuilder");
         auto* sets = static_cast<tag_t*>(pool.Alloc(sizeof(tag_t) * 2 * static_cast<std::size_t>(n)));

@@ -23,7 +23,7 @@ public:
     char* ask_journal_class_name() override;
     // The boundary list goes first, emptied and then destroyed; the pass-event list goes with the base's cascade.
     void cascade_destroy() override;
-    // Rebuilds the pass-event list from the core's pass list.
+    // Rebuilds the pass-event list from the core's pass list, for at most the first 1000 passes.
     virtual void PopulateInPathEventData();
 
     // The first set of that pass and kind, or null.

@@ -8,6 +8,7 @@
 #include "framework/CamBuilder_InPathEventSetData.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeParameter.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/list.hpp"
@@ -242,6 +243,56 @@ TEST_F(EventSetTest, CreateUdeMakesTheEntityOnFirstUseAndCommitStoresIt)
     } catch (const VORN::ERROR::Exception& e) {
         EXPECT_EQ(e.Number(), 3775001);
         EXPECT_EQ(e.Message(), "There is no event with this name");
+    }
+}
+
+// What the commit would refuse halfway (the slot's write after the entity took the list, an event's parameter
+// list holding something else) is answered by validation and raised before the entity or an event changes.
+TEST_F(EventSetTest, ACommitThatWouldFailHalfwayIsRefusedBeforeAnythingChanges)
+{
+    Post();
+    struct Case {
+        const char* what;
+        std::function<CB::UdeSet*()> make;
+        int code;
+    } cases[] = {
+        {"a slot that takes no tag",
+         [this] {
+             CB::UdeSet* set = CB::UdeSetFactory::Create(op, 5500, 3);
+             set->CreateUde("any");
+             set->GetUdeJaList()->append(set->CreateUde("any")); // the first event would go
+             return set;
+         },
+         1630002},
+        {"an event's parameter of another class than its type",
+         [this] {
+             Stored();
+             CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
+             UICOMPJA_list* list = set->GetUdeJaList();
+             static_cast<CB::Ude*>(list->element(0))->SetIntegerValue(0, 8); // would be written first
+             list->erase(1, true); // B would go
+             static_cast<CB::Ude*>(list->element(1))->GetParameter(0)->SetParType('d');
+             return set;
+         },
+         3775001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CB::UdeSet* set = c.make();
+        PATH_ud_entity* e = set->GetUdePath();
+        ASSERT_NE(e, nullptr);
+        const Names_t before = EventNames(e);
+        const int first = static_cast<PATH_ude*>(e->ask_first_event())->ask_param_count() > 0
+                              ? static_cast<PATH_ude*>(e->ask_first_event())->ask_param_int(0)
+                              : 0;
+        EXPECT_EQ(set->validate_nothrow(), c.code);
+        const auto lines =
+            mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { set->CommitTo(); }), c.code); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        EXPECT_EQ(EventNames(e), before);
+        if (static_cast<PATH_ude*>(e->ask_first_event())->ask_param_count() > 0) {
+            EXPECT_EQ(static_cast<PATH_ude*>(e->ask_first_event())->ask_param_int(0), first);
+        }
     }
 }
 

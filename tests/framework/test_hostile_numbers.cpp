@@ -1,14 +1,20 @@
 // Hostile numbers: a NaN never passes a range check, nor an infinity one with finite ends; an array
-// length the object manager refuses leaves the array as it was.
+// length the object manager refuses leaves the array as it was; a stored count sizes nothing beyond what the
+// data hold.
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
+#include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
+#include "groups_tools/CamBuilder_StepParamsBuilder.hpp"
+#include "groups_tools/CamBuilder_UdtSectionBuilder.hpp"
+#include "dostrel/memory.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -141,6 +147,115 @@ TEST_F(HostileArcOutput, ALengthRefusedLeavesTheListAndItsUndoAsTheyWere)
     EXPECT_EQ(b->GetNumValidMotionOutputTypes(), before + 1);
     f.undo_to(mark);
     EXPECT_EQ(b->GetNumValidMotionOutputTypes(), before);
+}
+
+// What a builder answers after reading a stored count of rows in use over tables of three rows: the rows it
+// hands out (GetAll...), and whether it answers the row past the tables. Each frees what it was given.
+struct HostileCountAnswer {
+    int rows;
+    bool answersBeyond;
+};
+
+HostileCountAnswer HostileNumbersFormEdges(Fixture& f, int stored)
+{
+    CUTTER* tool = f.tool("T1");
+    const double three[] = {1, 2, 3};
+    for (int item : {1170, 1171, 1172})
+        tool->set_real_array(item, 3, three);
+    tool->set_int(1174, stored);
+    CB::FormEdgesBuilder* b = CB::FormEdgesBuilderFactory::Create(tool);
+    double *radii = nullptr, *angles = nullptr, *lengths = nullptr;
+    const int rows = b->GetAllFormEdges(&radii, &angles, &lengths);
+    EXPECT_EQ(rows, b->GetDisplayFormEdgesNum());
+    SM_free(radii), SM_free(angles), SM_free(lengths);
+    double radius = -1;
+    return {rows, b->GetFormEdges(3, &radius, nullptr, nullptr)};
+}
+
+HostileCountAnswer HostileNumbersStepParams(Fixture& f, int stored)
+{
+    CUTTER* tool = f.tool("T1");
+    const double three[] = {1, 2, 3};
+    for (int item : {1191, 1192, 1193, 1194})
+        tool->set_real_array(item, 3, three);
+    tool->set_int(1190, stored);
+    CB::StepParamsBuilder* b = CB::StepParamsBuilderFactory::Create(tool, nullptr);
+    double *diameters = nullptr, *lengths = nullptr, *angles = nullptr, *radii = nullptr;
+    const int rows = b->GetAllStepParams(&diameters, &lengths, &angles, &radii);
+    SM_free(diameters), SM_free(lengths), SM_free(angles), SM_free(radii);
+    return {rows, b->GetStepParams(3, nullptr, nullptr, nullptr, nullptr)};
+}
+
+// The segment list holds up to 50 segments (and one more being added): a count beyond it and beyond the
+// stored entries reads that many, no more.
+HostileCountAnswer HostileNumbersUdtSections(Fixture& f, int stored)
+{
+    CUTTER* tool = f.tool("T1");
+    const double three[] = {1, 2, 3};
+    for (int item : {6001, 6002, 6003, 6004})
+        tool->set_real_array(item, 3, three);
+    tool->set_int(6000, stored);
+    CB::UdtSectionBuilder* b = CB::UdtSectionBuilderFactory::Create(tool);
+    double *lengths = nullptr, *angles = nullptr, *radii = nullptr, *sweeps = nullptr;
+    const int rows = b->GetAllUdtSections(&lengths, &angles, &radii, &sweeps);
+    SM_free(lengths), SM_free(angles), SM_free(radii), SM_free(sweeps);
+    return {rows, b->GetUdtSection(51, nullptr, nullptr, nullptr, nullptr)};
+}
+
+// A stored count of rows in use past the tables once had the form tool's edges hand out 1.2 GB of zeros (50
+// million rows) or take the process down (INT_MAX); each count is bounded by the rows the tables hold.
+TEST(HostileStoredCounts, RowsInUseAreBoundedByTheRowsTheTablesHold)
+{
+    using Read = HostileCountAnswer (*)(Fixture&, int);
+    struct Case {
+        const char* builder;
+        int item;
+        int stored;
+        Read read;
+        int rows;
+        bool answersBeyond;
+    } cases[] = {
+        {"FormEdgesBuilder", 1174, 2, &HostileNumbersFormEdges, 2, false},
+        {"FormEdgesBuilder", 1174, 3, &HostileNumbersFormEdges, 3, false},
+        {"FormEdgesBuilder", 1174, 4, &HostileNumbersFormEdges, 3, false},
+        {"FormEdgesBuilder", 1174, 1000000, &HostileNumbersFormEdges, 3, false},
+        {"FormEdgesBuilder", 1174, 50000000, &HostileNumbersFormEdges, 3, false},
+        {"FormEdgesBuilder", 1174, INT_MAX, &HostileNumbersFormEdges, 3, false},
+        {"FormEdgesBuilder", 1174, -1, &HostileNumbersFormEdges, 0, false},
+        {"FormEdgesBuilder", 1174, INT_MIN, &HostileNumbersFormEdges, 0, false},
+        {"StepParamsBuilder", 1190, 50000000, &HostileNumbersStepParams, 3, false},
+        {"StepParamsBuilder", 1190, INT_MAX, &HostileNumbersStepParams, 3, false},
+        {"StepParamsBuilder", 1190, INT_MIN, &HostileNumbersStepParams, 0, false},
+        {"UdtSectionBuilder", 6000, INT_MAX, &HostileNumbersUdtSections, 51, false},
+        {"UdtSectionBuilder", 6000, INT_MIN, &HostileNumbersUdtSections, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.builder << ", item " << c.item << " = " << c.stored);
+        Fixture f;
+        const HostileCountAnswer answer = c.read(f, c.stored);
+        EXPECT_EQ(answer.rows, c.rows);
+        EXPECT_EQ(answer.answersBeyond, c.answersBeyond);
+        HOST_reset();
+    }
+}
+
+// Edits stay within the tables too, and the commit writes the rows in use that the tables hold.
+TEST(HostileStoredCounts, FormEdgesEditAndCommitWithinTheTables)
+{
+    Fixture f;
+    CUTTER* tool = f.tool("T1");
+    const double three[] = {1, 2, 3};
+    for (int item : {1170, 1171, 1172})
+        tool->set_real_array(item, 3, three);
+    tool->set_int(1174, INT_MAX);
+    CB::FormEdgesBuilder* b = CB::FormEdgesBuilderFactory::Create(tool);
+    EXPECT_FALSE(b->Modify(3, 9, 9, 9));
+    EXPECT_TRUE(b->Delete(0));
+    EXPECT_EQ(b->GetDisplayFormEdgesNum(), 2);
+    EXPECT_EQ(b->Create(7, 8, 9), 2);
+    b->CommitTo();
+    EXPECT_EQ(tool->ask_int(1174), 3);
+    EXPECT_EQ(tool->ask_array_length(1170), 3);
 }
 
 } // namespace

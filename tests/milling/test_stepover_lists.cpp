@@ -10,6 +10,7 @@
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -295,6 +296,8 @@ TEST_F(StockPerPass, PassesComeFromTheOperationAndNeverReadPastTheIncrements)
         {5, 1, {0.5, 0.25}, {0.5, 0.75}, 29},         // five passes, two increments held
         {4, 0, {}, {}, 29},
         {20, 12, {1, 1, 1}, {}, 0},                   // more than 30 passes: nothing is read
+        {INT_MAX, INT_MAX, {1, 1, 1}, {}, 0},         // stored counts at the ends of the int range: no overflow
+        {INT_MIN, INT_MIN, {0.5, 0.3}, {0.5}, 29},
     };
     for (const Case& c : cases) {
         HOST_set_wire_passes(op, c.rough, c.finish);

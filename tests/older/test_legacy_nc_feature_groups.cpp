@@ -3,8 +3,10 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 #include "framework/CamBuilder_ParamBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 #include "legacy/NCFeatureGeomBuilder.hpp"
 #include "legacy/NCFeatureUdaGeomBuilder.hpp"
 #include "legacy/NCFeatureUdfGeomBuilder.hpp"
@@ -176,6 +178,26 @@ TEST_F(NCFeatureGroupTest, TheBasesFailureRaisesOnCommitWhateverTheSkipFlagSays)
         EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
         b->destroy();
     }
+}
+
+// The geometry page the commit validates after writing the parameter set's items is checked by the group's
+// validation: the commit raises before its first write, whatever the skip flag says.
+TEST_F(NCFeatureGroupTest, APageThatWouldFailTheCommitFailsValidationFirst)
+{
+    for (const NCFeatureCase& c : NCFeatureCases())
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (skip ? " skipping" : ""));
+            CB::NCFeatureGeomBuilder* b = c.create(g);
+            b->SetOptimMethod(static_cast<JA_PARAM_BUILDER_optimization_types>(2));
+            oldertest::DropParamObject(b->GetGeometryCiBuilder(), CB::CamCiBaseBuilderClassId);
+            EXPECT_EQ(b->validate_nothrow(), 3775002);
+            b->SetSkipValidationOnCommit(skip);
+            const Lines lines =
+                mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775002); });
+            EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+            EXPECT_EQ(g->ask_int(5500), 0);
+            b->destroy();
+        }
 }
 
 // The NC-feature group validates once of its own; a variant once more before it. The geometry group and the

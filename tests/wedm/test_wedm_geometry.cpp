@@ -493,6 +493,7 @@ TEST_F(WedmGeomFamilyTest, ValidationByCutType)
         {"wire diameter, cut type 0", 0, 0, [](B* b) { b->SetWireDiameter(-1); }, 0},
         {"no pass, cut type 0", 0, 0, [](B* b) { b->SetRoughPasses(0); b->SetFinishPasses(0); }, 3777473},
         {"no pass, cut type 2", 2, 0, [](B* b) { b->SetRoughPasses(0); b->SetFinishPasses(0); }, 0},
+        {"passes at the int range's end", 0, 0, [](B* b) { b->SetRoughPasses(INT_MAX), b->SetFinishPasses(1); }, 0},
         {"rough below 0", 0, 0, [](B* b) { b->SetRoughPasses(-1); }, 3777474},
         {"rough below 0, cut type 2", 2, 0, [](B* b) { b->SetRoughPasses(-1); }, 0},
         {"finish below 0", 2, 0, [](B* b) { b->SetFinishPasses(-1); }, 3777475},

@@ -24,6 +24,7 @@
 #include "wendal/acom.hpp"
 
 #include <gtest/gtest.h>
+#include <climits>
 
 #include <algorithm>
 #include <cmath>
@@ -426,6 +427,27 @@ TEST_F(WedmOperationTest, PassCountFollowsTheCutType)
             expected.emplace_back(i, 2);
         }
         EXPECT_EQ(PassesOf(b), expected);
+        b->destroy();
+    }
+}
+
+// A stored pass count far past any operation's (INT_MAX once had the builder ask for 32 GB and two builders per
+// pass) makes sets for the first 1000 passes; the commit writes them.
+TEST_F(WedmOperationTest, AStoredPassCountMakesSetsForAtMostAThousandPasses)
+{
+    const struct {
+        int cutType, rough, numPasses, passes;
+    } rows[] = {{5, 3, 0, 3}, {5, 1000, 0, 1000}, {5, 1001, 0, 1000}, {5, INT_MAX, 0, 1000}, {9, 2, INT_MAX, 1000}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "cut type " << r.cutType << ", rough " << r.rough << ", passes "
+                                          << r.numPasses);
+        HOST_set_wire_field(w, HOST_WIRE_CUT_TYPE, r.cutType);
+        HOST_set_wire_passes(w, r.rough, 0);
+        HOST_set_wire_field(w, HOST_WIRE_NUM_PASSES, r.numPasses);
+        CB::WedmOperationBuilder* b = CB::WedmOperationBuilderFactory::Create(w);
+        ASSERT_EQ(b->GetInPathEventList()->count(), 2 * r.passes);
+        EXPECT_NE(b->GetInPathEventSetData(r.passes, 2), nullptr);
+        EXPECT_EQ(b->GetInPathEventSetData(r.passes + 1, 1), nullptr);
         b->destroy();
     }
 }
