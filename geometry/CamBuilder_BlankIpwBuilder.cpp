@@ -264,6 +264,21 @@ void BlankIpwBuilder::implement_destroy()
     DropFacet();
 }
 
+void BlankIpwBuilder::post_copy()
+{
+    CamBaseBuilder::post_copy();
+    // The facet body goes with the original; the copy makes its own on demand.
+    OM_set_tag(this, m_facetAttId, NULL_TAG);
+    const BlankIpwBuilder* original = merrow::glue::CopiedFrom(this);
+    Cam::IpwFlow* flow = original ? original->GetIpwFlow() : GetIpwFlow();
+    // A stored flow belongs to the group and is deleted by neither; an unstored one goes with its builder.
+    if (!flow || StoredFlow(GetParamObject()) == flow->GetObjectTag())
+        return;
+    Cam::IpwFlow* own = Cam::IpwFlowFactory::Create(GetParamObject(), flow->GetSource());
+    own->SetQZProcess(flow->GetQZProcess());
+    SetIpwFlow(own);
+}
+
 void BlankIpwBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] { implement_destroy(); });

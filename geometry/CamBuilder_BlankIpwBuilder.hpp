@@ -31,6 +31,8 @@ public:
 
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // A flow the original would delete with itself is not shared: the copy makes its own, and its own facet body.
+    void post_copy() override;
     // Item 7430 takes the flow's tag once a source was set.
     void CommitTo() override;
 
