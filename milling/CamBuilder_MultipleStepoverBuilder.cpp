@@ -1,5 +1,6 @@
 #include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
 #include "corvane/param.hpp"
+#include "dostrel/om.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,7 +92,10 @@ void MultipleStepoverBuilder::PostInitData()
 void MultipleStepoverBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();
-    const int count = m_maximumCount > 0 ? m_maximumCount : 0;
+    // The buffers are as long as the maximum: one no array item can hold is refused before anything is written.
+    if (m_maximumCount < 0 || m_maximumCount > OM::MaxArrayLength)
+        OM::ThrowIndexOutOfRange(m_maximumCount, 0, OM::MaxArrayLength);
+    const int count = m_maximumCount;
     const int rows = std::min(GetItemsNumber(), count);
     // Padding rows are zero.
     std::vector<int> passes(static_cast<std::size_t>(count));
@@ -120,6 +124,8 @@ int MultipleStepoverBuilder::validate_nothrow()
         return 3776500;
     if (GetItemsNumber() > m_maximumCount)
         return 3776501;
+    if (m_maximumCount > OM::MaxArrayLength)
+        return OM::ErrorIndexOutOfRange;
     return 0;
 }
 

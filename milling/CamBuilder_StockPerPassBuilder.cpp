@@ -2,6 +2,7 @@
 #include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
+#include "dostrel/om.hpp"
 #include "wendal/eq.hpp"
 
 #include <algorithm>
@@ -71,7 +72,10 @@ void StockPerPassBuilder::UpdateData()
 void StockPerPassBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();
-    const int count = std::max(m_maximumCount, 0);
+    // The buffers are as long as the maximum: one no array item can hold is refused before anything is written.
+    if (m_maximumCount < 0 || m_maximumCount > OM::MaxArrayLength)
+        OM::ThrowIndexOutOfRange(m_maximumCount, 0, OM::MaxArrayLength);
+    const int count = m_maximumCount;
     const int entries = std::min(GetStockCount(), count);
     std::vector<int> passes(static_cast<std::size_t>(count), 0);
     std::vector<double> increments(static_cast<std::size_t>(count), m_toolDiameter * 0.5);
@@ -96,6 +100,8 @@ int StockPerPassBuilder::validate_nothrow()
     const int count = GetStockCount();
     if (count > m_maximumCount)
         return 3776501;
+    if (m_maximumCount > OM::MaxArrayLength)
+        return OM::ErrorIndexOutOfRange;
     if (count == 0)
         return 0;
     const double tol = EQ_ask_length_tolerance();

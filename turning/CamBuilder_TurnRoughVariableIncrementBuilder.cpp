@@ -1,5 +1,6 @@
 #include "turning/CamBuilder_TurnRoughVariableIncrementBuilder.hpp"
 #include "turning/CamBuilder_TurnItemAccess.hpp"
+#include "dostrel/om.hpp"
 #include "wendal/eq.hpp"
 
 #include <algorithm>
@@ -110,6 +111,9 @@ int TurnRoughVariableIncrementBuilder::validate_nothrow()
 {
     if (!GetParamObject())
         return 3775002;
+    // The commit's buffers are as long as the maximum.
+    if (m_maxItemsNum > OM::MaxArrayLength && !m_unread && ItemsApply())
+        return OM::ErrorIndexOutOfRange;
     const double t = EQ_ask_length_tolerance();
     const int rows = std::min(m_numberOfPasses.size(), m_increment.size());
     double sum = 0.0;
@@ -131,6 +135,9 @@ void TurnRoughVariableIncrementBuilder::CommitTo()
         return;
     // Rows read beyond the maximum are written back too: a commit must not drop stored rows.
     const int rows = std::min(m_numberOfPasses.size(), m_increment.size());
+    // A maximum no array item can hold is refused before anything is written.
+    if (m_maxItemsNum > OM::MaxArrayLength)
+        OM::ThrowIndexOutOfRange(m_maxItemsNum, 0, OM::MaxArrayLength);
     const int count = std::max(rows, m_maxItemsNum);
     std::vector<int> passes(static_cast<std::size_t>(std::max(count, 0)), 0);
     std::vector<double> increments(passes.size(), 0.0);
