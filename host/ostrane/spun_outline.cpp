@@ -3,6 +3,8 @@
 #include "dostrel/om_rows.hpp"
 #include "kelmora/part.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -169,9 +171,18 @@ int SPUNOUTLINE_get_section_plane_angles(const SPUNOUTLINE_parms_data_s* data, s
         return 0;
     }
     if (data && data->method == 2 && data->startAngles && data->increments && data->numbers)
-        for (int i = 0; i < data->count; ++i)
-            for (int k = 0; k < data->numbers[i]; ++k)
+        for (int i = 0; i < data->count; ++i) {
+            // A row's planes repeat after a full turn: a stored number beyond it has no new planes to give, and
+            // no answer is longer than an array may be.
+            const double step = std::fabs(data->increments[i]);
+            const double turn = step > 0 ? std::max(std::ceil(360.0 / step), 1.0) : 1.0;
+            const int room = OM::MaxArrayLength - static_cast<int>(std::min<std::size_t>(
+                                                             angles.size(), OM::MaxArrayLength));
+            const int planes = static_cast<int>(std::min({static_cast<double>(data->numbers[i]), turn,
+                                                          static_cast<double>(room)}));
+            for (int k = 0; k < planes; ++k)
                 angles.push_back(data->startAngles[i] + k * data->increments[i]);
+        }
     return 0;
 }
 
