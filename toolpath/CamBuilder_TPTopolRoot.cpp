@@ -101,7 +101,8 @@ void TPTopolRoot::post_copy()
         if (!node->IsContainer())
             continue;
         int taken = 0;
-        for (Cam::ISubop* child = node->GetLastSubop(); child && taken < node->GetSubopCount(); child = child->GetPreviousSubop()) {
+        for (Cam::ISubop* child = node->GetLastSubop(); child && taken < node->GetSubopCount();
+             child = child->GetPreviousSubop()) {
             auto* childNode = dynamic_cast<TPTopolNode*>(child);
             if (!childNode || !seen.insert(child).second)
                 break;
