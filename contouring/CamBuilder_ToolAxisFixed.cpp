@@ -12,6 +12,7 @@
 #include "wendal/eq.hpp"
 #include "wendal/globat.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -266,6 +267,19 @@ void ToolAxisFixed::implement_destroy()
         if (made != held && TAG_ask_pointer_of_tag(made))
             UPDATE_log_entity_to_delete(made);
     // The list stays: an undo that brings the builder back brings back what it made.
+}
+
+void ToolAxisFixed::post_copy()
+{
+    ToolAxisBase::post_copy();
+    m_madeDirections.clear();
+    const ToolAxisFixed* original = merrow::glue::CopiedFrom(this);
+    const tag_t held = GetVector();
+    if (!original || held == NULL_TAG || !TAG_ask_pointer_of_tag(held) ||
+        std::find(original->m_madeDirections.begin(), original->m_madeDirections.end(), held) ==
+            original->m_madeDirections.end())
+        return;
+    SetVector(LocalCopy(held));
 }
 
 void ToolAxisFixed::cascade_destroy()

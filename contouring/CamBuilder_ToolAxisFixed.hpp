@@ -31,6 +31,8 @@ public:
     void UpdateData() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
+    // A direction the original made is the original's to delete: a copy edits a copy of its own.
+    void post_copy() override;
 
     // Types 1 to 4 as stored, any other as 0.
     virtual JA_TOOL_AXIS_FIXED_types GetToolAxisType();

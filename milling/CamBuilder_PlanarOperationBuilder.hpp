@@ -59,6 +59,8 @@ public:
     int validate_nothrow() override;
     tag_t commit() override;
     void cascade_destroy() override;
+    // The fixed tool axis is held outside the attributes: a copy makes its own, which its tool-axis item edits.
+    void post_copy() override;
     char* ask_journal_class_name() override;
 
     // Null a pointer and the pair is left alone.

@@ -5,6 +5,7 @@
 #include "corvane/shape_boundary.hpp"
 #include "dostrel/environment.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/om.hpp"
 #include "dostrel/user_name.hpp"
 #include "fendrel/undo.hpp"
 #include "ferlow/color.hpp"
@@ -168,6 +169,13 @@ void AnalyzeToolBuilder::DropAnalysisPool(CMEM_pool_s* pool)
 void AnalyzeToolBuilder::post_copy()
 {
     CamBaseBuilder::post_copy();
+    // A display builder the original made goes with it: the copy edits one of its own. One the caller gave stays
+    // the caller's.
+    if (OperationDisplayOptionsBuilder* display = GetEditDisplayBuilder(); display && m_allowDeleteEditDisplayBuilder) {
+        auto* own = static_cast<OperationDisplayOptionsBuilder*>(OM_deep_copy_object(display, this));
+        merrow::glue::NoteCopy(this, display, own);
+        SetEditDisplayBuilder(own);
+    }
     // The copy made no pool: the clean-up leaves the original's alone.
     if (m_pool)
         AnalyzeToolBuilder::UpdateMode();

@@ -1,11 +1,14 @@
 #include "toolpath/CamBuilder_TPTopolRoot.hpp"
 #include "corvane/session.hpp"
+#include "dostrel/om.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
 #include "kestrin/tp_topol.hpp"
 #include "toolpath/CamBuilder_TPTopolNode.hpp"
 #include "toolpath/CamBuilder_TPTopolNodeCreationVisitor.hpp"
 
+#include <unordered_set>
+#include <vector>
 
 namespace VORN::CamBuilder {
 
@@ -81,6 +84,40 @@ void TPTopolRoot::GetSubopName(char* name) const
     name[0] = '\0';
     if (TPTopolNode* node = GetRootSubop())
         node->GetSubopName(name);
+}
+
+void TPTopolRoot::post_copy()
+{
+    SubopRootContainer::post_copy();
+    TPTopolNode* root = GetRootSubop();
+    if (!root)
+        return;
+    // The nodes the destroy reaches, as it reaches them: from each container's last child back, as many as its
+    // count says. Their links name the copies once the copy is done.
+    std::vector<TPTopolNode*> nodes{root};
+    std::unordered_set<const Cam::ISubop*> seen{root};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        TPTopolNode* node = nodes[i];
+        if (!node->IsContainer())
+            continue;
+        int taken = 0;
+        for (Cam::ISubop* child = node->GetLastSubop(); child && taken < node->GetSubopCount();
+             child = child->GetPreviousSubop()) {
+            auto* childNode = dynamic_cast<TPTopolNode*>(child);
+            if (!childNode || !seen.insert(child).second)
+                break;
+            nodes.push_back(childNode);
+            ++taken;
+        }
+    }
+    TPTopolNode* ownRoot = nullptr;
+    for (TPTopolNode* node : nodes) {
+        auto* own = static_cast<TPTopolNode*>(OM_deep_copy_object(node, this));
+        merrow::glue::NoteCopy(this, node, own);
+        if (node == root)
+            ownRoot = own;
+    }
+    SetRootSubop(ownRoot);
 }
 
 void TPTopolRoot::cascade_destroy()

@@ -31,6 +31,8 @@ public:
     void SetTlItem(void* item) override { merrow::glue::Store(this, m_treeItem, item); }
     // Each child of the root node from last to first by its DeleteSubop, then the root node, then the root.
     void cascade_destroy() override;
+    // The tree is the original's to delete: a copy holds copies of the nodes its destroy deletes.
+    void post_copy() override;
 
 protected:
     TPTopolRoot(int a, void* b) : SubopRootContainer(a, b) {}

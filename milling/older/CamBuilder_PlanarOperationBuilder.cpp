@@ -10,6 +10,7 @@
 #include "corvane/param.hpp"
 #include "corvane/planar.hpp"
 #include "dostrel/error.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -747,6 +748,22 @@ MERROW_PLANAR_ITEM(ArcOutputTypeCiBuilder, ArcOutputTypeCiBuilder, m_arcOutputTy
 MERROW_PLANAR_ITEM(FinishPassesBuilder, FinishPassesBuilder, m_finishPassesBuilder)
 MERROW_PLANAR_ITEM(SmallAreaBuilder, SmallAreaBuilder, m_smallAreaBuilder)
 #undef MERROW_PLANAR_ITEM
+
+void PlanarOperationBuilder::post_copy()
+{
+    MillOperationBuilder::post_copy();
+    m_toolAxisFixedTag = NULL_TAG;
+    const PlanarOperationBuilder* original = merrow::glue::CopiedFrom(this);
+    ToolAxisFixed* axis = original ? original->GetToolAxisFixed() : nullptr;
+    if (!axis)
+        return;
+    // The original's destroy deletes its axis; the copied tool-axis item names this one instead.
+    auto* own = static_cast<ToolAxisFixed*>(OM_deep_copy_object(axis, this));
+    merrow::glue::NoteCopy(this, axis, own);
+    own->SetParentBuilder(this);
+    m_toolAxisFixedTag = own->GetObjectTag();
+    m_retired.Keep(own);
+}
 
 ToolAxisFixed* PlanarOperationBuilder::GetToolAxisFixed() const
 {

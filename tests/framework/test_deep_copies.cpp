@@ -940,30 +940,6 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
 
-// Known failing, to be mended: classes whose copy holds, through a plain reference, an object the original's destroy
-// deletes.
-struct DeepCopiesHolding {
-    const char* name;
-    const char* fault;
-};
-constexpr DeepCopiesHolding kDeepCopiesHoldingWhatGoes[] = {
-#if MERROW_OLDER_BUILD
-    {"PlanarOperationBuilder", "the copy's fixed tool axis (m_tlAxisCiBuilder.m_toolAxisFixed) names the original "
-                               "as its parent builder, and through it the original's sub-builders"},
-#endif
-    {"AnalyzeToolBuilder", "the copy shares the edit display builder (m_editDisplay) the original made, which the "
-                           "original's destroy deletes with its display sub-builders"},
-    {"TPTopolRoot", "the copy's root node (m_rootSubop) is the original's, which the original's destroy deletes"},
-};
-
-const DeepCopiesHolding* DeepCopiesHoldingOf(const std::string& name)
-{
-    for (const DeepCopiesHolding& h : kDeepCopiesHoldingWhatGoes)
-        if (name == h.name)
-            return &h;
-    return nullptr;
-}
-
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
@@ -1024,11 +1000,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         for (const auto& [t, what] : reached)
             if (!TAG_ask_pointer_of_tag(t))
                 went += "\n    " + what;
-        if (const DeepCopiesHolding* known = DeepCopiesHoldingOf(name))
-            EXPECT_FALSE(went.empty()) << name << " is listed as losing what its copy holds (" << known->fault
-                                       << "), and no longer does: take it off the list";
-        else
-            EXPECT_TRUE(went.empty()) << name << "'s copy held objects that went with the original:" << went;
+        EXPECT_TRUE(went.empty()) << name << "'s copy held objects that went with the original:" << went;
         EXPECT_EQ(DeepCopiesTexts(copy), texts) << name << ": the copy's texts went with the original";
         DeepCopiesUse(copyOwned, copied, name);
         UPDATE_do_update();

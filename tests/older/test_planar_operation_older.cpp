@@ -3,12 +3,14 @@
 // What the older form does as the current one does is tested for both in tests/milling/test_operation_bases.cpp.
 #include "contouring/CamBuilder_BndStepoverCiBuilder.hpp"
 #include "contouring/CamBuilder_PmopToolAxisCiBuilder.hpp"
+#include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "corvane/cut_levels.hpp"
 #include "corvane/param.hpp"
 #include "corvane/planar.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
+#include "kelmora/update.hpp"
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "kelmora/builder.hpp"
@@ -692,6 +694,55 @@ TEST_F(PlanarOlder, ResetDataKeepsTheLegacyItemsAndTheMotionOutputAndReadsTheCut
     EXPECT_EQ(b->GetPmopCutMethodCiBuilder(), method);
     EXPECT_EQ(b->GetArcOutputTypeCiBuilder(), arc);
     EXPECT_EQ(b->GetCutlevMethod(), 3);
+}
+
+// The fixed tool axis is held outside the attributes. A copy holds one of its own, which its tool-axis item edits
+// and which names the copy as its operation; either side commits after the other's destroy what a builder with no
+// copy commits, and takes only its own axis with it.
+TEST_F(PlanarOlder, ACopyEditsAToolAxisOfItsOwn)
+{
+    auto edit = [](B* b) {
+        b->GetToolAxisFixed()->SetToolAxisType(CB::JA_TOOL_AXIS_FIXED_types_normal_to_floor);
+        b->SetCornerLoops(1);
+    };
+    const UNDO_PYX_mark_t mark = f.mark();
+    Lines plain;
+    {
+        B* b = Make();
+        ASSERT_NE(b->GetToolAxisFixed(), nullptr);
+        edit(b);
+        plain = Fixture::journal_of([&] { b->commit(); });
+        b->cascade_destroy();
+        UPDATE_do_update();
+    }
+    f.undo_to(mark);
+    ASSERT_FALSE(plain.empty());
+    for (bool originalFirst : {true, false}) {
+        SCOPED_TRACE(originalFirst ? "original destroyed" : "copy destroyed");
+        B* original = Make();
+        auto* copy = static_cast<B*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        CB::ToolAxisFixed* axis = copy->GetToolAxisFixed();
+        ASSERT_NE(axis, nullptr);
+        EXPECT_NE(axis, original->GetToolAxisFixed());
+        EXPECT_EQ(axis->GetParentBuilder(), copy);
+        EXPECT_EQ(copy->GetToolAxisCiBuilder()->GetToolAxisFixed(), axis);
+        const std::size_t axes = HOST_live_objects(CB::ToolAxisFixedClassId).size();
+        (originalFirst ? original : copy)->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(HOST_live_objects(CB::ToolAxisFixedClassId).size(), axes - 1);
+        B* kept = originalFirst ? copy : original;
+        CB::ToolAxisFixed* keptAxis = kept->GetToolAxisFixed();
+        ASSERT_NE(keptAxis, nullptr);
+        EXPECT_EQ(kept->GetToolAxisCiBuilder()->GetToolAxisFixed(), keptAxis);
+        EXPECT_EQ(keptAxis->GetParentBuilder(), kept);
+        edit(kept);
+        EXPECT_EQ(Fixture::journal_of([&] { kept->commit(); }), plain);
+        kept->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(HOST_live_objects(CB::ToolAxisFixedClassId).empty());
+        f.undo_to(mark);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <climits>
 #include <cstring>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -1347,6 +1348,111 @@ TEST_F(AnalyzeToolBoundaries, ShortNamesAreUnchanged)
     b->SetCycleTypeCB(static_cast<UI_PMOP_cycle_choices>(1));
     b->SaveAsBoundary();
     EXPECT_EQ(SavedNames(), (std::vector<std::string>{"OP1.SHP.L2.B1"}));
+}
+
+} // namespace
+
+namespace {
+
+// An operation with two processor cut levels, named alike in every run so that journals compare.
+PMOP* AnalyzeCopiesOperation(mtest::Fixture& f)
+{
+    PMOP* operation = f.make_operation<PMOP_pl>("OP", f.group("G"));
+    HOST_set_path(operation, operation->GetObjectTag());
+    HOST_set_path_empty(operation, false);
+    PMP_processor_s* processor = HOST_give_processor(operation);
+    for (int i = 0; i < 2; ++i) {
+        RING_node_s* node = HOST_add_cut_level(processor, nullptr, {{0, 0, 1}, 10.0 * (i + 1), i + 1});
+        RING_header_s* regions = HOST_new_shape_list(processor, static_cast<CUT_LEVEL_s*>(node->data));
+        HOST_add_chain(regions, kAnalyzeOuter, 3);
+        HOST_analysis_record(node)->lists[4] = regions;
+        HOST_analysis_record(node)->cutShapes = regions;
+    }
+    HOST_add_tree_level(processor);
+    return operation;
+}
+
+// The display options a tool made go with it; its copy edits and commits display options of its own, as a tool
+// with no copy does. Those a caller gave stay the caller's, shared by the copy.
+TEST(AnalyzeCopies, EachSideEditsTheDisplayOptionsItMade)
+{
+    auto edit = [](CB::AnalyzeToolBuilder* tool) {
+        CB::OperationDisplayOptionsBuilder* display = tool->GetEditDisplayBuilder();
+        display->SetPatternDisplayFrequency(7);
+        display->SetLineNumberDisplay(true);
+    };
+    // The display records the commit makes are named by the order they are stored in, not by their tags.
+    auto commit = [](CB::AnalyzeToolBuilder* tool) {
+        std::vector<std::string> lines = mtest::Fixture::journal_of([&] {
+            tool->CommitTo();
+            tool->GetEditDisplayBuilder()->CommitTo();
+        });
+        const std::regex stored(R"(^set_tag_value\(OP, \d+, (\d+)\)$)");
+        std::vector<std::string> records;
+        for (const std::string& line : lines)
+            if (std::smatch m; std::regex_match(line, m, stored))
+                records.push_back(m[1]);
+        for (std::string& line : lines)
+            for (std::size_t i = 0; i < records.size(); ++i)
+                line = std::regex_replace(line, std::regex("\\b" + records[i] + "\\b"), "#" + std::to_string(i));
+        return lines;
+    };
+    std::vector<std::string> plain;
+    {
+        HOST_reset();
+        mtest::Fixture f;
+        CB::AnalyzeToolBuilder* tool = AnalyzeToolOver(AnalyzeCopiesOperation(f));
+        ASSERT_EQ(tool->GetCreateMode(), 1);
+        edit(tool);
+        plain = commit(tool);
+        tool->cascade_destroy();
+        UPDATE_do_update();
+    }
+    ASSERT_FALSE(plain.empty());
+    for (bool originalFirst : {true, false}) {
+        SCOPED_TRACE(originalFirst ? "original destroyed" : "copy destroyed");
+        HOST_reset();
+        mtest::Fixture f;
+        CB::AnalyzeToolBuilder* original = AnalyzeToolOver(AnalyzeCopiesOperation(f));
+        ASSERT_EQ(original->GetCreateMode(), 1);
+        auto* copy = static_cast<CB::AnalyzeToolBuilder*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        CB::OperationDisplayOptionsBuilder* made = original->GetEditDisplayBuilder();
+        EXPECT_NE(copy->GetEditDisplayBuilder(), made);
+        EXPECT_TRUE(copy->CanDeleteEditDisplayBuilder());
+        (originalFirst ? original : copy)->cascade_destroy();
+        UPDATE_do_update();
+        CB::AnalyzeToolBuilder* kept = originalFirst ? copy : original;
+        CB::OperationDisplayOptionsBuilder* display = kept->GetEditDisplayBuilder();
+        ASSERT_NE(display, nullptr);
+        ASSERT_EQ(TAG_ask_pointer_of_tag(display->GetObjectTag()), display);
+        EXPECT_EQ(display->GetParamObject(), kept->GetParamObject());
+        EXPECT_EQ(kept->SelectNext(), 0);
+        edit(kept);
+        EXPECT_EQ(commit(kept), plain);
+        const tag_t displayTag = display->GetObjectTag();
+        kept->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(displayTag), nullptr);
+        EXPECT_TRUE(HOST_live_objects(CB::OperationDisplayOptionsBuilderClassId).empty());
+    }
+
+    // Given display options: the copy names them too, and neither side deletes them.
+    HOST_reset();
+    mtest::Fixture f;
+    PMOP* operation = AnalyzeCopiesOperation(f);
+    CB::OperationDisplayOptionsBuilder* given = CB::OperationDisplayOptionsBuilderFactory::Create(operation);
+    CB::AnalyzeToolBuilder* over = CB::AnalyzeToolBuilderFactory::Create(given);
+    auto* copy = static_cast<CB::AnalyzeToolBuilder*>(OM_deep_copy_object(over, nullptr));
+    EXPECT_EQ(copy->GetEditDisplayBuilder(), given);
+    EXPECT_FALSE(copy->CanDeleteEditDisplayBuilder());
+    over->cascade_destroy();
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(TAG_ask_pointer_of_tag(given->GetObjectTag()), given);
+    given->cascade_destroy();
+    UPDATE_do_update();
+    HOST_reset();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "corvane/motion_path.hpp"
 #include "corvane/session.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
 #include "kestrin/tp_topol.hpp"
@@ -339,6 +340,53 @@ TEST_F(TopolTreeTest, ADeepTopologyBuildsItsWholeChain)
     tree->cascade_destroy();
     UPDATE_do_update();
     EXPECT_TRUE(HOST_live_objects(CB::TPTopolNodeClassId).empty());
+}
+
+// A copy holds a tree of its own: either side outlives the other's destroy with the whole tree, names and links
+// as made, and takes only its own nodes with it.
+TEST_F(TopolTreeTest, ACopyHoldsATreeOfItsOwn)
+{
+    Cam::ITPNode* r1 = Region(root);
+    Cam::ITPNode* c1 = Contour(r1);
+    Move(c1), Move(c1);
+    Contour(r1, 1);
+    Region(root);
+    auto listing = [](CB::TPTopolRoot* tree) {
+        std::string text = Name(tree) + ": " + Children(tree);
+        for (int i = 0; i < tree->GetSubopCount(); ++i) {
+            CB::TPTopolNode* level = Nth(tree, i);
+            text += " | " + Children(level);
+            for (int j = 0; j < level->GetSubopCount(); ++j)
+                text += " / " + Children(Nth(level, j));
+        }
+        return text;
+    };
+    for (bool originalFirst : {true, false}) {
+        SCOPED_TRACE(originalFirst ? "original destroyed" : "copy destroyed");
+        CB::TPTopolRoot* original = CB::TPTopolRootFactory::Create(topol.get());
+        const std::string made = listing(original);
+        const std::size_t nodes = HOST_live_objects(CB::TPTopolNodeClassId).size();
+        ASSERT_EQ(nodes, 7u);
+        auto* copy = static_cast<CB::TPTopolRoot*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy->GetRootSubop(), original->GetRootSubop());
+        EXPECT_NE(Nth(Nth(copy, 0), 1), Nth(Nth(original, 0), 1));
+        EXPECT_EQ(HOST_live_objects(CB::TPTopolNodeClassId).size(), 2 * nodes);
+        (originalFirst ? original : copy)->cascade_destroy();
+        UPDATE_do_update();
+        CB::TPTopolRoot* kept = originalFirst ? copy : original;
+        ASSERT_EQ(HOST_live_objects(CB::TPTopolNodeClassId).size(), nodes);
+        EXPECT_EQ(listing(kept), made);
+        EXPECT_EQ(Nth(Nth(kept, 0), 0)->GetTPNode(), c1);
+        Cam::ISubop** subops = nullptr;
+        ASSERT_EQ(kept->GetSubops(&subops), 2);
+        EXPECT_EQ(subops[1], static_cast<Cam::ISubop*>(Nth(kept, 1)));
+        SM_free(subops);
+        kept->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(HOST_live_objects(CB::TPTopolNodeClassId).empty());
+        EXPECT_TRUE(HOST_live_objects(CB::TPTopolRootClassId).empty());
+    }
 }
 
 } // namespace
