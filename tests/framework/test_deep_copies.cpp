@@ -383,6 +383,7 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"Page", {"ToolPath"}},
         {"TpeRangeSelectionBuilder", {"ToolPath"}},
         {"SpunOutline", {"SpunOutlineGeom"}},
+        {"SubopMoveBuilder", {"SubopRootContainer"}},
     };
     return needs;
 }
@@ -811,19 +812,12 @@ struct DeepCopiesRaising {
 };
 constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-    {"CenterlineDrillVariableIncrementBuilder", 3778512, "the increments it reads sum to less than the tolerance"},
     {"FlowBuilder", 3775703, "the contouring operation it works on holds no concavity angle (0 is out of range)"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-    {"SurfaceContourBuilder", 3775253, "the operation it works on has no cut feed of its own"},
 #if MERROW_OLDER_BUILD
     {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
-    {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999)"},
 #else
-    {"Blade", 3775061, "its cut pattern check fails over the operation it works on"},
-    {"BladeFinish", 3775061, "its cut pattern check fails over the operation it works on"},
-    {"BlendFinish", 3775061, "its cut pattern check fails over the operation it works on"},
-    {"GmcOpBuilder", 3775253, "the operation it works on has no cut feed of its own"},
     {"RoughTurningBuilder", 3776511, "the rough stepover check fails over the operation it works on"},
     {"ThreadTurningBuilder", 3778600, "the operation it works on holds no thread starts"},
     {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
