@@ -113,6 +113,14 @@
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #endif
+#if MERROW_CARRIES(FlowBuilder)
+#include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
+#include "turning/CamBuilder_ThreadCutParameters.hpp"
+#include "turning/CamBuilder_ThreadTurningBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 
 #include <cmath>
@@ -257,6 +265,23 @@ const std::map<std::string, Edit>& Edits()
                  stepover->SetAmStepoverType(0);
                  stepover->SetStepoverDist(1.0);
              }
+         }},
+#endif
+#if MERROW_CARRIES(FlowBuilder)
+        // A concavity angle within its range.
+        {"FlowBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::InheritableDoubleBuilder* angle = static_cast<CB::FlowBuilder*>(o)->GetMaxConcavityAngleBuilder())
+                 angle->SetValue(120);
+         }},
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
+        // One thread start.
+        {"ThreadTurningBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (auto* cut =
+                     dynamic_cast<CB::ThreadCutParameters*>(static_cast<CB::ThreadTurningBuilder*>(o)->GetCutParameters()))
+                 cut->SetNumStarts(1);
          }},
 #endif
 #if MERROW_CARRIES(TurnConcaveCornerControl)

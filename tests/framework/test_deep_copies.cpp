@@ -812,14 +812,12 @@ struct DeepCopiesRaising {
 };
 constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-    {"FlowBuilder", 3775703, "the contouring operation it works on holds no concavity angle (0 is out of range)"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
 #if MERROW_OLDER_BUILD
     {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
 #else
     {"RoughTurningBuilder", 3776511, "the rough stepover check fails over the operation it works on"},
-    {"ThreadTurningBuilder", 3778600, "the operation it works on holds no thread starts"},
     {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
 #endif
 };
