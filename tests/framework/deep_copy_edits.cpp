@@ -121,6 +121,11 @@
 #include "turning/CamBuilder_ThreadCutParameters.hpp"
 #include "turning/CamBuilder_ThreadTurningBuilder.hpp"
 #endif
+#if MERROW_CARRIES(RoughTurningBuilder) && !MERROW_OLDER_BUILD
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_StepoverBuilder.hpp"
+#include "turning/CamBuilder_RoughTurningBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 
 #include <cmath>
@@ -282,6 +287,17 @@ const std::map<std::string, Edit>& Edits()
              if (auto* cut =
                      dynamic_cast<CB::ThreadCutParameters*>(static_cast<CB::ThreadTurningBuilder*>(o)->GetCutParameters()))
                  cut->SetNumStarts(1);
+         }},
+#endif
+#if MERROW_CARRIES(RoughTurningBuilder) && !MERROW_OLDER_BUILD
+        // A constant rough stepover of 1.
+        {"RoughTurningBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::StepoverBuilder* stepover = static_cast<CB::RoughTurningBuilder*>(o)->GetRoughStepoverBuilder()) {
+                 stepover->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_constant);
+                 if (CB::InheritableToolDepBuilder* distance = stepover->GetDistanceBuilder())
+                     distance->SetValue(1);
+             }
          }},
 #endif
 #if MERROW_CARRIES(TurnConcaveCornerControl)

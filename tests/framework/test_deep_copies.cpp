@@ -817,7 +817,6 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
 #if MERROW_OLDER_BUILD
     {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
 #else
-    {"RoughTurningBuilder", 3776511, "the rough stepover check fails over the operation it works on"},
     {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
 #endif
 };
