@@ -126,6 +126,10 @@
 #include "milling/CamBuilder_StepoverBuilder.hpp"
 #include "turning/CamBuilder_RoughTurningBuilder.hpp"
 #endif
+#if MERROW_CARRIES(PlanarOperationBuilder) && MERROW_OLDER_BUILD
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_PlanarOperationBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 
 #include <cmath>
@@ -298,6 +302,15 @@ const std::map<std::string, Edit>& Edits()
                  if (CB::InheritableToolDepBuilder* distance = stepover->GetDistanceBuilder())
                      distance->SetValue(1);
              }
+         }},
+#endif
+#if MERROW_CARRIES(PlanarOperationBuilder) && MERROW_OLDER_BUILD
+        // A trochoidal path width, which the older form checks whatever the cut pattern.
+        {"PlanarOperationBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::InheritableToolDepBuilder* width =
+                     static_cast<CB::PlanarOperationBuilder*>(o)->GetTrochoidPathWidthDistBuilder())
+                 width->SetValue(50);
          }},
 #endif
 #if MERROW_CARRIES(TurnConcaveCornerControl)

@@ -815,7 +815,6 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
 #if MERROW_OLDER_BUILD
-    {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
 #else
     {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
 #endif
