@@ -130,6 +130,10 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "milling/CamBuilder_PlanarOperationBuilder.hpp"
 #endif
+#if MERROW_CARRIES(WedmOperationBuilder)
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "wedm/CamBuilder_WedmOperationBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 
 #include <cmath>
@@ -311,6 +315,19 @@ const std::map<std::string, Edit>& Edits()
              if (CB::InheritableToolDepBuilder* width =
                      static_cast<CB::PlanarOperationBuilder*>(o)->GetTrochoidPathWidthDistBuilder())
                  width->SetValue(50);
+         }},
+#endif
+#if MERROW_CARRIES(WedmOperationBuilder)
+        // Convex corners cut as loops, with a loop radius and angles; smoothed corners with a radius and angles.
+        {"WedmOperationBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::WedmOperationBuilder*>(o);
+             for (const auto& [value, to] :
+                  {std::pair{b->GetLoopRadius(), 0.5}, {b->GetMinimumLoopAngle(), 10.0}, {b->GetMaximumLoopAngle(), 90.0},
+                   {b->GetCornerRadiusBuilder(), 0.5}, {b->GetCornerMinimumAngleBuilder(), 10.0},
+                   {b->GetCornerMaximumAngleBuilder(), 90.0}})
+                 if (value)
+                     value->SetValue(to);
          }},
 #endif
 #if MERROW_CARRIES(TurnConcaveCornerControl)

@@ -816,7 +816,6 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
 #if MERROW_OLDER_BUILD
 #else
-    {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
 #endif
 };
 
