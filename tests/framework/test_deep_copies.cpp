@@ -803,8 +803,9 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
     HOST_reset();
 }
 
-// Classes whose commit raises over the walk's tree with every seed, and why: the commit is then compared as the
-// error it raises. A class that starts or stops raising fails by name.
+// Classes whose commit cannot succeed, and why: the commit is then compared as the error it raises. Every other
+// class is given what its validation asks by the tree and its named edit (deep_copy_edits.cpp), whatever program a
+// seed makes. A class that starts or stops raising fails by name.
 struct DeepCopiesRaising {
     const char* name;
     int error;
@@ -814,9 +815,6 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-#if MERROW_OLDER_BUILD
-#else
-#endif
 };
 
 // Named edits that raise (deep_copy_edits.cpp), none today: what the walk compares then is the builder as the edit
