@@ -134,6 +134,12 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "wedm/CamBuilder_WedmOperationBuilder.hpp"
 #endif
+#if MERROW_CARRIES(AlongToolAxisMoveBuilder)
+#include "motion/CamBuilder_AlongToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PlungeMillingBuilder)
+#include "milling/CamBuilder_PlungeMillingBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 
 #include <cmath>
@@ -256,11 +262,14 @@ const std::map<std::string, Edit>& Edits()
          [](mtest::random::Program&, VORN::OM::Object* o) { static_cast<CB::DeltaMoveBuilder*>(o)->SetDeltaX(5); }},
 #endif
 #if MERROW_CARRIES(FeatureMillingBuilder)
-        // A ramp method among the three, not the helical one (which asks for a diameter).
+        // A ramp method among the three, not the helical one (which asks for a diameter); no fewer than no extra
+        // profile passes.
         {"FeatureMillingBuilder",
          [](mtest::random::Program&, VORN::OM::Object* o) {
-             static_cast<CB::FeatureMillingBuilder*>(o)->SetEngAutoRampMethod(
-                 JA_FEATURE_MILLING_BUILDER_eng_auto_ramp_method_types(1));
+             auto* b = static_cast<CB::FeatureMillingBuilder*>(o);
+             b->SetEngAutoRampMethod(JA_FEATURE_MILLING_BUILDER_eng_auto_ramp_method_types(1));
+             if (b->GetExtraProfilePasses() < 0)
+                 b->SetExtraProfilePasses(0);
          }},
 #endif
 #if MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
@@ -328,6 +337,20 @@ const std::map<std::string, Edit>& Edits()
                    {b->GetCornerMaximumAngleBuilder(), 90.0}})
                  if (value)
                      value->SetValue(to);
+         }},
+#endif
+#if MERROW_CARRIES(AlongToolAxisMoveBuilder)
+        {"AlongToolAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::AlongToolAxisMoveBuilder*>(o)->SetDistance(5);
+         }},
+#endif
+#if MERROW_CARRIES(PlungeMillingBuilder)
+        // Transfers at the level.
+        {"PlungeMillingBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::PlungeMillingBuilder*>(o)->SetTransferMethod(
+                 JA_PLUNGE_MILLING_BUILDER_transfer_method_types(1));
          }},
 #endif
 #if MERROW_CARRIES(TurnConcaveCornerControl)
