@@ -140,6 +140,9 @@
 #if MERROW_CARRIES(PlungeMillingBuilder)
 #include "milling/CamBuilder_PlungeMillingBuilder.hpp"
 #endif
+#if MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder)
+#include "motion/CamBuilder_ProbeCalibrateSphereMoveBuilder.hpp"
+#endif
 #include "ostrane/section.hpp"
 
 #include <cmath>
@@ -351,6 +354,18 @@ const std::map<std::string, Edit>& Edits()
          [](mtest::random::Program&, VORN::OM::Object* o) {
              static_cast<CB::PlungeMillingBuilder*>(o)->SetTransferMethod(
                  JA_PLUNGE_MILLING_BUILDER_transfer_method_types(1));
+         }},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder)
+        // A sphere given by its centre and diameter.
+        {"ProbeCalibrateSphereMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ProbeCalibrateSphereMoveBuilder*>(o);
+             b->SetGeometryType(JA_CAM_PROBE_CALIBRATE_SPHERE_MOVE_BUILDER_geometry(1));
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetDiameter(10);
+             if (b->GetToolOffset() < 0)
+                 b->SetToolOffset(1);
          }},
 #endif
 #if MERROW_CARRIES(TurnConcaveCornerControl)
