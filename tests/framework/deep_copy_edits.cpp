@@ -73,7 +73,79 @@
 #include "feature/CamBuilder_CustomizeSubopParameter.hpp"
 #include "feature/CamBuilder_CustomizeSubops.hpp"
 #endif
+#if MERROW_CARRIES(MoveToPointBuilder)
+#include "motion/CamBuilder_MoveToPointBuilder.hpp"
+#endif
+#if MERROW_CARRIES(UdeMoveBuilder)
+#include "motion/CamBuilder_UdeMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeInspectPointMoveBuilder)
+#include "motion/CamBuilder_ProbeInspectPointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder)
+#include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder)
+#include "motion/CamBuilder_AlongMachineAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DeltaMoveBuilder)
+#include "motion/CamBuilder_DeltaMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FeatureMillingBuilder)
+#include "milling/CamBuilder_FeatureMillingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(Blade) && !MERROW_OLDER_BUILD
+#include "contouring/CamBuilder_Blade.hpp"
+#include "milling/CamBuilder_CutPatternBuilder.hpp"
+#endif
+#if MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
+#include "holes/CamBuilder_CenterlineDrillVariableIncrementBuilder.hpp"
+#endif
+#if MERROW_CARRIES(DmAmBuilder) && MERROW_OLDER_BUILD
+#include "contouring/CamBuilder_AmStepoverCiBuilder.hpp"
+#include "contouring/CamBuilder_DmAmBuilder.hpp"
+#endif
+#if MERROW_CARRIES(TurnConcaveCornerControl)
+#include "turning/CamBuilder_TurnConcaveCornerControl.hpp"
+#endif
+#if MERROW_CARRIES(OperationBuilder) && MERROW_CARRIES(FeedsBuilder)
+#include "framework/CamBuilder_OperationBuilder.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+#endif
+#if MERROW_CARRIES(FlowBuilder)
+#include "contouring/CamBuilder_FlowBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
+#include "turning/CamBuilder_ThreadCutParameters.hpp"
+#include "turning/CamBuilder_ThreadTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(RoughTurningBuilder) && !MERROW_OLDER_BUILD
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_StepoverBuilder.hpp"
+#include "turning/CamBuilder_RoughTurningBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PlanarOperationBuilder) && MERROW_OLDER_BUILD
+#include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "milling/CamBuilder_PlanarOperationBuilder.hpp"
+#endif
+#if MERROW_CARRIES(WedmOperationBuilder)
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "wedm/CamBuilder_WedmOperationBuilder.hpp"
+#endif
+#if MERROW_CARRIES(AlongToolAxisMoveBuilder)
+#include "motion/CamBuilder_AlongToolAxisMoveBuilder.hpp"
+#endif
+#if MERROW_CARRIES(PlungeMillingBuilder)
+#include "milling/CamBuilder_PlungeMillingBuilder.hpp"
+#endif
+#if MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder)
+#include "motion/CamBuilder_ProbeCalibrateSphereMoveBuilder.hpp"
+#endif
+#include "ostrane/section.hpp"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -120,16 +192,190 @@ void CommitInterpolateItems(CB::ToolAxisInterpolate* b)
 }
 #endif
 
+#if MERROW_CARRIES(Blade) && !MERROW_OLDER_BUILD
+struct BladeAccess : CB::Blade {
+    using CB::Blade::GetParamObject;
+};
+std::string DeepCopiesEditsShortName(int classId)
+{
+    const std::string name = OM_ask_class_name(classId);
+    return name.substr(name.rfind(':') + 1);
+}
+#endif
+
 const std::map<std::string, Edit>& Edits()
 {
     static const std::map<std::string, Edit> edits = {
 #if MERROW_CARRIES(FollowCurveMoveBuilder)
-        // Over no move it makes its own.
+        // Over no move it makes its own: a curve to follow, and both ends' points and axes.
         {"FollowCurveMoveBuilder",
          [](mtest::random::Program&, VORN::OM::Object* o) {
              auto* b = static_cast<CB::FollowCurveMoveBuilder*>(o);
+             b->SetGeometry(HOST_create_section({HOST_create_point(2, 3, 4)}));
              b->SetStartPoint(HOST_create_point(1, 2, 3));
+             b->SetStartToolAxis(HOST_create_direction({1, 2, 3}, {0, 0, 1}));
              b->SetEndPoint(HOST_create_point(4, 5, 6));
+             b->SetEndToolAxis(HOST_create_direction({4, 5, 6}, {0, 0, 1}));
+         }},
+#endif
+#if MERROW_CARRIES(MoveToPointBuilder)
+        {"MoveToPointBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::MoveToPointBuilder*>(o)->SetPoint(HOST_create_point(5, 0, 0));
+         }},
+#endif
+#if MERROW_CARRIES(UdeMoveBuilder)
+        // The events of an operation.
+        {"UdeMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             const std::vector<VORN::OM::Object*> operations = HOST_live_objects(OPR::ClassId);
+             if (!operations.empty())
+                 static_cast<CB::UdeMoveBuilder*>(o)->SetUdes(operations.front()->GetObjectTag());
+         }},
+#endif
+#if MERROW_CARRIES(ProbeInspectPointMoveBuilder)
+        // A point, probed along a direction of its own (the point is on no face).
+        {"ProbeInspectPointMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ProbeInspectPointMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             if (b->GetDirectionType() == 0)
+                 b->SetDirectionType(JA_CAM_PROBE_INSPECT_POINT_MOVE_BUILDER_direction(1));
+         }},
+#endif
+#if MERROW_CARRIES(ProbeInspectSurfacePointMoveBuilder)
+        {"ProbeInspectSurfacePointMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ProbeInspectSurfacePointMoveBuilder*>(o);
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetVector(HOST_create_direction({0, 0, 0}, {0, 0, -1}));
+         }},
+#endif
+#if MERROW_CARRIES(AlongMachineAxisMoveBuilder)
+        // One axis output.
+        {"AlongMachineAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::AlongMachineAxisMoveBuilder*>(o);
+             b->SetXAxis(5);
+             b->SetXOutput(1);
+         }},
+#endif
+#if MERROW_CARRIES(DeltaMoveBuilder)
+        {"DeltaMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) { static_cast<CB::DeltaMoveBuilder*>(o)->SetDeltaX(5); }},
+#endif
+#if MERROW_CARRIES(FeatureMillingBuilder)
+        // A ramp method among the three, not the helical one (which asks for a diameter); no fewer than no extra
+        // profile passes.
+        {"FeatureMillingBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::FeatureMillingBuilder*>(o);
+             b->SetEngAutoRampMethod(JA_FEATURE_MILLING_BUILDER_eng_auto_ramp_method_types(1));
+             if (b->GetExtraProfilePasses() < 0)
+                 b->SetExtraProfilePasses(0);
+         }},
+#endif
+#if MERROW_CARRIES(CenterlineDrillVariableIncrementBuilder)
+        // Increments that sum past the tolerance.
+        {"CenterlineDrillVariableIncrementBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::CenterlineDrillVariableIncrementBuilder*>(o)->SetListData(2, 1.5);
+         }},
+#endif
+#if MERROW_CARRIES(DmAmBuilder) && MERROW_OLDER_BUILD
+        // A stepover distance.
+        {"DmAmBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::AmStepoverCiBuilder* stepover = static_cast<CB::DmAmBuilder*>(o)->GetStepoverCiBuilder()) {
+                 stepover->SetAmStepoverType(0);
+                 stepover->SetStepoverDist(1.0);
+             }
+         }},
+#endif
+#if MERROW_CARRIES(FlowBuilder)
+        // A concavity angle within its range.
+        {"FlowBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::InheritableDoubleBuilder* angle = static_cast<CB::FlowBuilder*>(o)->GetMaxConcavityAngleBuilder())
+                 angle->SetValue(120);
+         }},
+#endif
+#if MERROW_CARRIES(ThreadTurningBuilder)
+        // One thread start.
+        {"ThreadTurningBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (auto* cut =
+                     dynamic_cast<CB::ThreadCutParameters*>(static_cast<CB::ThreadTurningBuilder*>(o)->GetCutParameters()))
+                 cut->SetNumStarts(1);
+         }},
+#endif
+#if MERROW_CARRIES(RoughTurningBuilder) && !MERROW_OLDER_BUILD
+        // A constant rough stepover of 1.
+        {"RoughTurningBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::StepoverBuilder* stepover = static_cast<CB::RoughTurningBuilder*>(o)->GetRoughStepoverBuilder()) {
+                 stepover->SetStepoverType(CB::JA_STEPOVER_BUILDER_stepover_types_constant);
+                 if (CB::InheritableToolDepBuilder* distance = stepover->GetDistanceBuilder())
+                     distance->SetValue(1);
+             }
+         }},
+#endif
+#if MERROW_CARRIES(PlanarOperationBuilder) && MERROW_OLDER_BUILD
+        // A trochoidal path width, which the older form checks whatever the cut pattern.
+        {"PlanarOperationBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             if (CB::InheritableToolDepBuilder* width =
+                     static_cast<CB::PlanarOperationBuilder*>(o)->GetTrochoidPathWidthDistBuilder())
+                 width->SetValue(50);
+         }},
+#endif
+#if MERROW_CARRIES(WedmOperationBuilder)
+        // Convex corners cut as loops, with a loop radius and angles; smoothed corners with a radius and angles.
+        {"WedmOperationBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::WedmOperationBuilder*>(o);
+             for (const auto& [value, to] :
+                  {std::pair{b->GetLoopRadius(), 0.5}, {b->GetMinimumLoopAngle(), 10.0}, {b->GetMaximumLoopAngle(), 90.0},
+                   {b->GetCornerRadiusBuilder(), 0.5}, {b->GetCornerMinimumAngleBuilder(), 10.0},
+                   {b->GetCornerMaximumAngleBuilder(), 90.0}})
+                 if (value)
+                     value->SetValue(to);
+         }},
+#endif
+#if MERROW_CARRIES(AlongToolAxisMoveBuilder)
+        {"AlongToolAxisMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::AlongToolAxisMoveBuilder*>(o)->SetDistance(5);
+         }},
+#endif
+#if MERROW_CARRIES(PlungeMillingBuilder)
+        // Transfers at the level.
+        {"PlungeMillingBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             static_cast<CB::PlungeMillingBuilder*>(o)->SetTransferMethod(
+                 JA_PLUNGE_MILLING_BUILDER_transfer_method_types(1));
+         }},
+#endif
+#if MERROW_CARRIES(ProbeCalibrateSphereMoveBuilder)
+        // A sphere given by its centre and diameter.
+        {"ProbeCalibrateSphereMoveBuilder",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::ProbeCalibrateSphereMoveBuilder*>(o);
+             b->SetGeometryType(JA_CAM_PROBE_CALIBRATE_SPHERE_MOVE_BUILDER_geometry(1));
+             b->SetPoint(HOST_create_point(5, 0, 0));
+             b->SetDiameter(10);
+             if (b->GetToolOffset() < 0)
+                 b->SetToolOffset(1);
+         }},
+#endif
+#if MERROW_CARRIES(TurnConcaveCornerControl)
+        // Bound to the items a turning operation's cut parameters bind it to.
+        {"TurnConcaveCornerControl",
+         [](mtest::random::Program&, VORN::OM::Object* o) {
+             auto* b = static_cast<CB::TurnConcaveCornerControl*>(o);
+             b->SetParamIndexNum(3);
+             for (int i = 0; i < 3; ++i)
+                 b->SetParamIndex(i, 2645 + i);
          }},
 #endif
         // Moves given what their validation asks for (points, a vector, a distance, a sweep), so that the walk
@@ -333,16 +579,65 @@ void JournalInterpolateWritten(CB::ToolAxisInterpolate* b)
 }
 #endif
 
+// What the validation of a whole family of builders asks for and the tree cannot give, as a user would set it:
+// an operation's cut feed where its own is none (an operation the builder's row makes has no feeds), a blade
+// drive's cut pattern where the one read is not valid for the operation. True when it set anything.
+bool Validatable(VORN::OM::Object* builder)
+{
+    const int classId = builder->GetClassId();
+    bool set = false;
+    (void)classId;
+#if MERROW_CARRIES(OperationBuilder) && MERROW_CARRIES(FeedsBuilder)
+    if (VORN::OM::IsSubClass(classId, CB::OperationBuilderClassId))
+        if (CB::FeedsBuilder* feeds = static_cast<CB::OperationBuilder*>(builder)->GetFeedsBuilder())
+            if (CB::InheritableFeedBuilder* cut = feeds->GetFeedCutBuilder();
+                cut && !cut->IsInherited() && !feeds->IsZeroCutFeedrateAllowed() && std::fabs(cut->GetValue()) < 1) {
+                cut->SetValue(250);
+                set = true;
+            }
+#endif
+#if MERROW_CARRIES(Blade) && !MERROW_OLDER_BUILD
+    if (VORN::OM::IsSubClass(classId, CB::BladeClassId)) {
+        auto* blade = static_cast<CB::Blade*>(builder);
+        CB::CutPatternBuilder* pattern = blade->GetDpmCutPatternBuilder();
+        PARAM* operation = (blade->*&BladeAccess::GetParamObject)();
+        if (pattern && operation && !pattern->IsValidOption(pattern->GetJaCutPattern())) {
+            // The operation's drive is the blade drive's own, as making the drive sets it.
+            const std::string name = DeepCopiesEditsShortName(classId);
+            const int drive = name == "HubFinish"     ? 140
+                              : name == "BladeFinish" ? 150
+                              : name == "BlendFinish" ? 160
+                              : name == "EdgeFinish"  ? 170
+                                                      : 130;
+            operation->set_int(373, 0);
+            operation->set_int(291, drive);
+            for (int option = 0; option < 64; ++option)
+                if (pattern->IsValidOption(CB::JA_CUT_PATTERN_BUILDER_types(option))) {
+                    pattern->SetJaCutPattern(CB::JA_CUT_PATTERN_BUILDER_types(option));
+                    break;
+                }
+            set = true;
+        }
+    }
+#endif
+    return set;
+}
+
 } // namespace
 
 std::string Apply(const std::string& className, mtest::random::Program& p, VORN::OM::Object* builder)
 {
-    const auto edit = Edits().find(className);
-    if (edit == Edits().end() || !builder)
+    if (!builder)
         return "";
-    std::string outcome = "done";
+    const auto edit = Edits().find(className);
+    std::string outcome;
     try {
-        edit->second(p, builder);
+        if (Validatable(builder))
+            outcome = "done";
+        if (edit != Edits().end()) {
+            edit->second(p, builder);
+            outcome = "done";
+        }
     } catch (const VORN::ERROR::Exception& e) {
         outcome = "error " + std::to_string(e.Number()) + ": " + e.Message();
     }

@@ -383,6 +383,7 @@ const std::map<std::string, std::vector<std::string>>& DeepCopiesNeeds()
         {"Page", {"ToolPath"}},
         {"TpeRangeSelectionBuilder", {"ToolPath"}},
         {"SpunOutline", {"SpunOutlineGeom"}},
+        {"SubopMoveBuilder", {"SubopRootContainer"}},
     };
     return needs;
 }
@@ -802,8 +803,9 @@ TEST(DeepCopies, EveryConcreteClassIsMade)
     HOST_reset();
 }
 
-// Classes whose commit raises over the walk's tree with every seed, and why: the commit is then compared as the
-// error it raises. A class that starts or stops raising fails by name.
+// Classes whose commit cannot succeed, and why: the commit is then compared as the error it raises. Every other
+// class is given what its validation asks by the tree and its named edit (deep_copy_edits.cpp), whatever program a
+// seed makes. A class that starts or stops raising fails by name.
 struct DeepCopiesRaising {
     const char* name;
     int error;
@@ -811,24 +813,31 @@ struct DeepCopiesRaising {
 };
 constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"BoundingBlockGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-    {"CenterlineDrillVariableIncrementBuilder", 3778512, "the increments it reads sum to less than the tolerance"},
-    {"FlowBuilder", 3775703, "the contouring operation it works on holds no concavity angle (0 is out of range)"},
     {"ParametricBlank", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
-    {"SurfaceContourBuilder", 3775253, "the operation it works on has no cut feed of its own"},
-#if MERROW_OLDER_BUILD
-    {"PlanarOperationBuilder", 3775206, "the trochoidal path width it reads (0) is below its least"},
-    {"TurnConcaveCornerControl", 1630001, "its row gives it random item indices, one of them no item (99999)"},
-#else
-    {"Blade", 3775061, "its cut pattern check fails over the operation it works on"},
-    {"BladeFinish", 3775061, "its cut pattern check fails over the operation it works on"},
-    {"BlendFinish", 3775061, "its cut pattern check fails over the operation it works on"},
-    {"GmcOpBuilder", 3775253, "the operation it works on has no cut feed of its own"},
-    {"RoughTurningBuilder", 3776511, "the rough stepover check fails over the operation it works on"},
-    {"ThreadTurningBuilder", 3778600, "the operation it works on holds no thread starts"},
-    {"WedmOperationBuilder", 3777477, "convex corners cut as loops, without a loop radius"},
-#endif
 };
+
+// Classes whose copy is known to commit otherwise, to be mended in the library: the walk fails when one no longer
+// differs, so that it is taken off.
+struct DeepCopiesCommitsOtherwise {
+    const char* name;
+    const char* fault;
+};
+constexpr DeepCopiesCommitsOtherwise kDeepCopiesCommitsOtherwise[] = {
+#if MERROW_OLDER_BUILD
+    {"PlanarOperationBuilder", "the copy's fixed tool axis names the original as its parent builder (as "
+                               "kDeepCopiesHoldingWhatGoes lists), so the copy kept writes other items"},
+#endif
+    {"", ""},
+};
+
+const DeepCopiesCommitsOtherwise* DeepCopiesCommitsOtherwiseOf(const std::string& name)
+{
+    for (const DeepCopiesCommitsOtherwise& c : kDeepCopiesCommitsOtherwise)
+        if (*c.name && name == c.name)
+            return &c;
+    return nullptr;
+}
 
 // Named edits that raise (deep_copy_edits.cpp), none today: what the walk compares then is the builder as the edit
 // left it, so an edit that starts or stops raising fails by name.
@@ -933,7 +942,11 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
                 if (std::find(plain.gone.begin(), plain.gone.end(), g) == plain.gone.end())
                     differs += what + ": " + g;
         }
-        EXPECT_TRUE(differs.empty()) << differs;
+        if (const DeepCopiesCommitsOtherwise* known = DeepCopiesCommitsOtherwiseOf(name))
+            EXPECT_FALSE(differs.empty()) << name << " is listed as committing otherwise after a copy (" << known->fault
+                                          << "), and no longer does: take it off the list";
+        else
+            EXPECT_TRUE(differs.empty()) << differs;
     }
     HOST_reset();
 }
