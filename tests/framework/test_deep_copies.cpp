@@ -817,28 +817,6 @@ constexpr DeepCopiesRaising kDeepCopiesCommitRaises[] = {
     {"PartOffsetGeometry", 580203, "its owner commits it: its own commit is the abstract one (580203)"},
 };
 
-// Classes whose copy is known to commit otherwise, to be mended in the library: the walk fails when one no longer
-// differs, so that it is taken off.
-struct DeepCopiesCommitsOtherwise {
-    const char* name;
-    const char* fault;
-};
-constexpr DeepCopiesCommitsOtherwise kDeepCopiesCommitsOtherwise[] = {
-#if MERROW_OLDER_BUILD
-    {"PlanarOperationBuilder", "the copy's fixed tool axis names the original as its parent builder (as "
-                               "kDeepCopiesHoldingWhatGoes lists), so the copy kept writes other items"},
-#endif
-    {"", ""},
-};
-
-const DeepCopiesCommitsOtherwise* DeepCopiesCommitsOtherwiseOf(const std::string& name)
-{
-    for (const DeepCopiesCommitsOtherwise& c : kDeepCopiesCommitsOtherwise)
-        if (*c.name && name == c.name)
-            return &c;
-    return nullptr;
-}
-
 // Named edits that raise (deep_copy_edits.cpp), none today: what the walk compares then is the builder as the edit
 // left it, so an edit that starts or stops raising fails by name.
 constexpr std::array<DeepCopiesRaising, 0> kDeepCopiesEditRaises{};
@@ -942,11 +920,7 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
                 if (std::find(plain.gone.begin(), plain.gone.end(), g) == plain.gone.end())
                     differs += what + ": " + g;
         }
-        if (const DeepCopiesCommitsOtherwise* known = DeepCopiesCommitsOtherwiseOf(name))
-            EXPECT_FALSE(differs.empty()) << name << " is listed as committing otherwise after a copy (" << known->fault
-                                          << "), and no longer does: take it off the list";
-        else
-            EXPECT_TRUE(differs.empty()) << differs;
+        EXPECT_TRUE(differs.empty()) << differs;
     }
     HOST_reset();
 }
