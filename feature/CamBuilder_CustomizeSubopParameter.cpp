@@ -304,21 +304,36 @@ int CustomizeSubopParameter::AddItem(int index, int type, UString& name)
     return result;
 }
 
+// The operation's own entries change at once, as the operation's. An entry the builder made and still holds is its
+// own state, which an undo must give back: an undo brings back the list pointer, not an entry's fields, so the change
+// goes to a copy in a new list.
+Cam::CustomParameterData* CustomizeSubopParameter::ItemToChange(int index)
+{
+    Cam::CustomParameterData* entry = Item(index);
+    if (!entry || std::find(m_ownEntries.begin(), m_ownEntries.end(), entry) == m_ownEntries.end())
+        return entry;
+    CustomParameterList* list = NewList(Items());
+    Cam::CustomParameterData* copy = NewEntry(*entry);
+    (*list)[static_cast<std::size_t>(index)] = copy;
+    SetItemVector(list);
+    return copy;
+}
+
 void CustomizeSubopParameter::ModifyName(int index, UString& name)
 {
-    if (Cam::CustomParameterData* entry = Item(index))
+    if (Cam::CustomParameterData* entry = ItemToChange(index))
         entry->SetName(name.GetText());
 }
 
 void CustomizeSubopParameter::ModifyDefaultValue(int index, UString& value)
 {
-    if (Cam::CustomParameterData* entry = Item(index))
+    if (Cam::CustomParameterData* entry = ItemToChange(index))
         entry->SetDefaultValue(value.GetText());
 }
 
 void CustomizeSubopParameter::ModifyEnumerationOptions(int index, std::vector<const char*>& options)
 {
-    Cam::CustomParameterData* entry = Item(index);
+    Cam::CustomParameterData* entry = ItemToChange(index);
     if (!entry)
         return;
     std::set<std::string> set;
@@ -330,8 +345,9 @@ void CustomizeSubopParameter::ModifyEnumerationOptions(int index, std::vector<co
 
 void CustomizeSubopParameter::ModifyGroupState(int index, bool open)
 {
-    Cam::CustomParameterData* entry = Item(index);
-    if (entry && sp::IsGroupStart(entry->GetType()))
+    if (!sp::IsGroupStart(GetItemType(index)))
+        return;
+    if (Cam::CustomParameterData* entry = ItemToChange(index))
         entry->SetType(open ? CUSTOM_SUBOP_PARAM_GROUP_OPEN : CUSTOM_SUBOP_PARAM_GROUP_CLOSED);
 }
 

@@ -104,6 +104,9 @@ private:
 
     const CustomParameterList& Items() const;
     Cam::CustomParameterData* Item(int index) const;
+    // The entry at the index to change: the operation's own as it is, one the builder made as a copy in a new list
+    // of its own; null for no entry.
+    Cam::CustomParameterData* ItemToChange(int index);
     // A new list of the builder's, as long as the builder lives.
     CustomParameterList* NewList(const CustomParameterList& from);
     // A new entry of the builder's, until CommitTo hands it over.

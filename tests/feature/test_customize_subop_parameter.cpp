@@ -471,3 +471,35 @@ TEST(CustomizeSubopParameter, ACopyOutlivesTheOriginalsListsAndEntries)
 }
 
 } // namespace
+
+// An entry the builder made is its own until the commit hands it over: an undo gives back what it held. The
+// operation's own entries change at once, as the operation's.
+TEST(CustomizeSubopParameter, AnUndoGivesBackTheEntriesTheBuilderMade)
+{
+    SubopParamFixture s;
+    CB::CustomizeSubopParameter* b = s.Builder({Cam::CustomParameterData(4, "Mode")});
+    VORN::UString n("N"), g("G");
+    b->AddItem(-1, 0, n);
+    b->AddItem(-1, 8, g);
+    UNDO_PYX_mark_t mark = s.f.mark();
+    VORN::UString name("Renamed"), value("7");
+    std::vector<const char*> options{"a", "b"};
+    b->ModifyName(1, name);
+    b->ModifyDefaultValue(1, value);
+    b->ModifyEnumerationOptions(1, options);
+    b->ModifyGroupState(2, true);
+    EXPECT_EQ(SubopParamItems(b), (Items{"4:Mode", "0:Renamed", "7:G", "9:G-End"}));
+    s.f.undo_to(mark);
+    EXPECT_EQ(SubopParamItems(b), (Items{"4:Mode", "0:N", "8:G", "9:G-End"}));
+    EXPECT_EQ(SubopParamText(b->GetDefaultValue(1)), "");
+    EXPECT_TRUE(b->GetEnumerationOptions(1).empty());
+    b->CommitTo();
+    EXPECT_EQ(s.Listed(), (Items{"4:Mode", "0:N", "8:G", "9:G-End"}));
+
+    // Handed over, the entries are the operation's: an edit acts on them at once.
+    int count = 0;
+    Cam::CustomParameterData* named = s.op->GetCustomParameters(kSubopParamMoveType, &count)[1];
+    b->ModifyName(1, name);
+    EXPECT_STREQ(named->GetName(), "Renamed");
+    b->cascade_destroy();
+}

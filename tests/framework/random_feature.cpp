@@ -859,20 +859,6 @@ const bool g_customizeSubopParameter = mtest::random::Register({
          On<SP>("ResetToDefault", [](Program&, SP* b) { b->ResetToDefault(); }),
          On<SP>("ResetToInitial", [](Program&, SP* b) { b->ResetToInitial(); }),
          On<SP>("CommitTo", [](Program&, SP* b) { b->CommitTo(); }),
-     },
-     {},
-     {},
-     // The list and its entries live outside the object model: an undo that brings back the list pointer must bring
-     // back what the list held.
-     [](Object* o, std::string& text) {
-         auto* b = static_cast<SP*>(o);
-         for (int i = 0, n = b->GetNumberOfItems(); i < n; ++i) {
-             const char* label = b->GetLabel(i);
-             const char* value = b->GetDefaultValue(i);
-             text += " | " + std::to_string(b->GetItemType(i)) + " " + label + "=" + value;
-             SM_free(const_cast<char*>(label));
-             SM_free(const_cast<char*>(value));
-         }
      }},
 });
 

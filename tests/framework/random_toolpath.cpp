@@ -101,6 +101,7 @@
 #include "vetrix/kim.hpp"
 #include "vetrix/sim_manager.hpp"
 #include "vetrix/sim_options.hpp"
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -1357,7 +1358,19 @@ const bool g_kimComponents = mtest::random::Register({
              case 3: b->SetNumberOfGeometries(p.Length()); break;
              default: {
                  const unsigned int tags[] = {geometry, p.Tag()};
-                 b->SetGeometries(p.Chance(20) ? p.Int() : p.Pick(3), p.Chance(10) ? nullptr : tags);
+                 // A caller's array holds the count it gives: one the host takes is given as that many tags (at
+                 // most 16 of them), one it refuses as it stands, which the builder refuses before reading any.
+                 auto set = [&](int count, const unsigned int* given) {
+                     unsigned int held[16];
+                     if (given && count > 2 && count <= VORN::OM::MaxArrayLength) {
+                         count = std::min(count, 16);
+                         std::fill(held, held + count, given[0]);
+                         held[1] = given[1];
+                         given = held;
+                     }
+                     b->SetGeometries(count, given);
+                 };
+                 set(p.Chance(20) ? p.Int() : p.Pick(3), p.Chance(10) ? nullptr : tags);
                  break;
              }
              }
