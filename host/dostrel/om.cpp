@@ -2720,9 +2720,9 @@ struct StateField {
     std::size_t begin = 0, payload = 0, end = 0; // the whole field, its elements
 };
 
-bool stateRead(const std::string& s, std::size_t& at, void* to, std::size_t bytes)
+[[nodiscard]] bool stateRead(const std::string& s, std::size_t& at, void* to, std::size_t bytes)
 {
-    if (s.size() - at < bytes)
+    if (at > s.size() || s.size() - at < bytes)
         return false;
     std::memcpy(to, s.data() + at, bytes);
     at += bytes;
@@ -2764,8 +2764,7 @@ bool stateNext(const std::string& s, std::size_t& at, StateField& f)
     f.shape = static_cast<unsigned char>(s[at + 1]);
     at += 2;
     std::uint32_t length;
-    stateRead(s, at, &length, sizeof length);
-    if (s.size() - at < length)
+    if (!stateRead(s, at, &length, sizeof length) || s.size() - at < length)
         return false;
     f.name = std::string_view(s.data() + at, length);
     at += length;
@@ -2799,34 +2798,35 @@ std::size_t stateElementAt(const std::string& s, const StateField& f, std::uint3
     return at;
 }
 
-// Element i as text.
+// Element i as text; an element that cannot be read (a state cut short) reads "?".
 void stateElementText(std::string& out, const std::string& s, const StateField& f, std::uint32_t i)
 {
     std::size_t at = stateElementAt(s, f, i);
-    char buffer[64];
+    char buffer[64] = "?";
     switch (f.element) {
     case HOST_STATE_BOOL: {
         bool b;
-        stateRead(s, at, &b, sizeof b);
-        out += b ? "true" : "false";
-        return;
+        if (stateRead(s, at, &b, sizeof b))
+            std::snprintf(buffer, sizeof buffer, "%s", b ? "true" : "false");
+        break;
     }
     case HOST_STATE_INT:
     case HOST_STATE_LABEL: {
         int v;
-        stateRead(s, at, &v, sizeof v);
-        std::snprintf(buffer, sizeof buffer, "%d", v);
+        if (stateRead(s, at, &v, sizeof v))
+            std::snprintf(buffer, sizeof buffer, "%d", v);
         break;
     }
     case HOST_STATE_TAG: {
         tag_t v;
-        stateRead(s, at, &v, sizeof v);
-        std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(v));
+        if (stateRead(s, at, &v, sizeof v))
+            std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(v));
         break;
     }
     case HOST_STATE_DOUBLE: {
         double v;
-        stateRead(s, at, &v, sizeof v);
+        if (!stateRead(s, at, &v, sizeof v))
+            break;
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         if (v != v) // NaNs apart by their bits
@@ -2837,28 +2837,30 @@ void stateElementText(std::string& out, const std::string& s, const StateField& 
     }
     case HOST_STATE_POINTER: {
         void* v;
-        stateRead(s, at, &v, sizeof v);
-        std::snprintf(buffer, sizeof buffer, "%p", v);
+        if (stateRead(s, at, &v, sizeof v))
+            std::snprintf(buffer, sizeof buffer, "%p", v);
         break;
     }
     default: {
         std::uint32_t length;
-        stateRead(s, at, &length, sizeof length);
+        if (!stateRead(s, at, &length, sizeof length))
+            break;
         if (length == kNullText) {
             out += "null";
         } else {
+            if (s.size() - at < length)
+                break;
             out += '"';
             out.append(s, at, length);
             out += '"';
             at += length;
         }
-        if (f.element == HOST_STATE_FUNCTION) {
-            void* v;
-            stateRead(s, at, &v, sizeof v);
+        if (f.element != HOST_STATE_FUNCTION)
+            return;
+        void* v;
+        if (stateRead(s, at, &v, sizeof v))
             std::snprintf(buffer, sizeof buffer, "@%p", v);
-            out += buffer;
-        }
-        return;
+        break;
     }
     }
     out += buffer;
