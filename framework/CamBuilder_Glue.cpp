@@ -1,7 +1,6 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "dostrel/om_classes.hpp"
 #include "dostrel/tag_object_map.hpp"
-#include "framework/CamBuilder_SharedLoad.hpp"
 #include "ferlow/select.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
@@ -371,16 +370,6 @@ struct CopySession {
 };
 CopySession* g_copySession = nullptr;
 
-// The object of the copy's class, not the copy, that owns the target at the same place: the original.
-OM::Object* OwnCopiesOriginal(OM::Object* copy, const OwnedAttribute& a, int index, tag_t target)
-{
-    auto ownsTarget = [&](OM::Object* r) {
-        const tag_t* slot = r->GetClassId() == copy->GetClassId() ? OwnCopiesRefSlot(r, a, index) : nullptr;
-        return slot && *slot == target;
-    };
-    return VORN::CamBuilder::FirstOtherReferrer(copy, TAG_ask_pointer_of_tag(target), copy->GetClassId(), ownsTarget);
-}
-
 // Where a pointer into an original lies in its copy; the pointer itself when it names nothing copied.
 void* OwnCopiesMoved(const CopySession& session, void* pointer)
 {
@@ -513,6 +502,9 @@ void OwnCopies(OM::Object* copy)
     std::vector<OM::Object*> made;
     const std::vector<OwnedAttribute>& owned = Registry::Of(copy->GetClassId()).owned;
     try {
+        // The object copied, asked of the host: a search among the target's referrers would pass every builder
+        // over the same object.
+        OM::Object* const source = OM_ask_copy_source(copy);
         OM::Object* original = nullptr;
         for (const OwnedAttribute& a : owned)
             for (int i = 0, n = OwnCopiesLength(copy, a); i < n; ++i) {
@@ -522,12 +514,11 @@ void OwnCopies(OM::Object* copy)
                     continue;
                 OM::Object* own = session.Find(object);
                 if (!own) {
-                    if (!original)
-                        original = OwnCopiesOriginal(copy, a, i, target);
-                    // What the class's post_copy made its own already, nobody else owns here.
-                    const tag_t* held = original ? OwnCopiesRefSlot(original, a, i) : nullptr;
+                    // What the class's post_copy made its own already, the original does not own here.
+                    const tag_t* held = source ? OwnCopiesRefSlot(source, a, i) : nullptr;
                     if (!held || *held != target)
                         continue;
+                    original = source;
                     own = OM_deep_copy_object(object, copy);
                     made.push_back(own);
                     session.Add(object, own);

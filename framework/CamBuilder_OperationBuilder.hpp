@@ -117,7 +117,7 @@ public:
     // An index outside the channel names raises the object manager's index error.
     void SetChannel(int channel);
     void SetPathGenerated(bool generated) { merrow::glue::StoreValue(this, m_pathGenerated, generated); }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::StoreValue(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     void SetSelectToolFlag(bool select) { merrow::glue::StoreValue(this, m_selectToolFlag, select); }
 
     void SetNonCuttingBuilder(NcmSubopBuilder* builder);

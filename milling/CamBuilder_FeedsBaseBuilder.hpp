@@ -29,7 +29,7 @@ public:
     int GetAvailableMotion() const { return m_availableMotion; }
     void SetAvailableMotion(int motion) { merrow::glue::Store(this, m_availableMotion, motion); }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     // Kept for the dialog only.
     bool GetRebuildDialog() const { return m_rebuildDialog; }
     void SetRebuildDialog(bool rebuild) { merrow::glue::Store(this, m_rebuildDialog, rebuild); }

@@ -47,7 +47,7 @@ public:
     void SetToolPathBuilder(ToolPath* toolPath);
 #endif
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     PostEventsCiBuilder* GetStartOfPathBuilder() const;
     PostEventsCiBuilder* GetEndOfPathBuilder() const;
 

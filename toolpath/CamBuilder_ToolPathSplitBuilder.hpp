@@ -35,7 +35,7 @@ public:
     PARAM* GetParamObject() const { return m_paramObject.get(); }
     void SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
 
 protected:
     ToolPathSplitBuilder(int a, void* b) : CamBuilder(a, b) {}
