@@ -397,6 +397,9 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
+    // The page commits after the first writes, validated unless the skip flag is set.
+    if (int code = ValidateIfAny(GetGeometryCiBuilder()))
+        return code;
     return CommitRefusal();
 }
 

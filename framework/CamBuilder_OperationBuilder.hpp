@@ -68,7 +68,7 @@ public:
     virtual void CommitIpwType() {}
 #endif
 
-    // Ends with what the commit would refuse halfway (its geometry page's, its event sets').
+    // Ends with the geometry page's check and what the commit would refuse halfway (the page's, the event sets').
     int validate_nothrow() override;
     // Refuses what a part would refuse halfway before the first write, whatever the skip flag says.
     tag_t commit() override;
