@@ -398,14 +398,22 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
-    return 0;
+    // The page commits after the first writes, validated unless the skip flag is set.
+    if (int code = ValidateIfAny(GetGeometryCiBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+int OperationBuilder::AskCommitRefusal(bool raise)
+{
+    return CommitRefusalOf(raise, GetGeometryCiBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
+                           GetStartUdeSet(), GetEndUdeSet());
 }
 
 tag_t OperationBuilder::commit()
 {
     using namespace OperationBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     ParamBuilder::commit();
     PARAM* param = GetParamObject();
     if (!param)

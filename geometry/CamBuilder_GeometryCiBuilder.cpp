@@ -17,6 +17,8 @@
 #include "ulmark/interfaces.hpp"
 #include "zarric/geometry_type.hpp"
 
+#include <initializer_list>
+
 namespace VORN::CamBuilder {
 
 namespace GeometryCiBuilderLocal {
@@ -103,12 +105,21 @@ void GeometryCiBuilder::InitFloor(PARAM* param)
     SetFloorPlane(floor);
 }
 
-int GeometryCiBuilder::validate_nothrow() { return GetParamObject() ? 0 : 3775002; }
+int GeometryCiBuilder::validate_nothrow() { return GetParamObject() ? CommitRefusal() : 3775002; }
+
+int GeometryCiBuilder::AskCommitRefusal(bool raise)
+{
+    for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
+             GetHubGeometry(), GetShroudGeometry(), GetBladeGeometry(), GetBladeBlendGeometry(),
+             GetSplittersGeometry(), GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
+        if (int code = SelfCheckedRefusalOf(raise, geometry))
+            return code;
+    return CommitRefusalOf(raise, GetHoleBossGeomBuilder());
+}
 
 void GeometryCiBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

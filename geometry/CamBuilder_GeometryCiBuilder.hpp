@@ -17,8 +17,9 @@ class MERROW_API GeometryCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(GeometryCiBuilder);
 
 public:
-    // 3775002 without a PARAM.
+    // 3775002 without a PARAM; else what the commit would refuse after its first write.
     int validate_nothrow() override;
+    // What a geometry would refuse is raised before the first write, whatever the skip flag says.
     void CommitTo() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
@@ -50,6 +51,8 @@ public:
 
 protected:
     GeometryCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // The geometries': each commits under its own skip flag, the hole geometry under the page's.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002. Again on the same page, only the sub-builders still missing are made.
     void InitCreate(PARAM* param);
 

@@ -30,6 +30,8 @@ public:
 
 protected:
     LatheMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
+    // The operation's, then the post commands' set.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002. The select-tool flag is read from a machine-control operation only; the
     // feeds are made anew each time, an event set already held is kept.
     void InitCreate(PARAM* param);
