@@ -359,6 +359,35 @@ void Store(OM::Object* self, T& member, V&& value)
     member = std::forward<V>(value);
 }
 
+// Puts back a value StoreKept replaced, on the object found again by its tag.
+template <class C, class T>
+class KeptUndo final : public OM::UndoEntry {
+public:
+    KeptUndo(tag_t object, T C::*member, T value) : m_object(object), m_member(member), m_value(std::move(value)) {}
+    void Restore() override
+    {
+        if (auto* object = dynamic_cast<C*>(TAG_ask_pointer_of_tag(m_object)))
+            object->*m_member = std::move(m_value);
+    }
+
+private:
+    tag_t m_object;
+    T C::*m_member;
+    T m_value;
+};
+
+// Undo-logged store of a plain value a class keeps beside its attributes (the object manager's log holds the
+// attributes only): an undo gives back the value it held. Records only a change, and only under a mark.
+template <class C, class T, class V>
+void StoreKept(C* self, T C::*member, V&& value)
+{
+    if (self->*member == value)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new KeptUndo<C, T>(self->GetObjectTag(), member, self->*member));
+    self->*member = std::forward<V>(value);
+}
+
 // As Store, converting like the object manager's typed setters (OM_set_int and the like) do.
 template <class T, class V>
 void StoreValue(OM::Object* self, T& member, V value)

@@ -45,6 +45,7 @@ class MERROW_API NcmTransferBuilder : public NcmCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    void post_copy() override;
     int validate_nothrow() override;
     // Never validates: the owner does first.
     void CommitTo() override;
@@ -177,8 +178,9 @@ private:
     MERROW_ATTRIBUTES(NcmTransferBuilder_ATTRIBUTES);
 
     // Not attributes: the post commands each data held at creation, which a commit leaves to the event sets
-    // while the caller has not changed them; and the vector builders a caller's replaced, each going with this
-    // builder.
+    // while the caller has not changed them (fixed at creation; a copy takes the original's, or its own post
+    // commands where the original's are unchanged); and the vector builders a caller's replaced, each going
+    // with this builder.
     tag_t m_approachPostCommandsRead = NULL_TAG;
     tag_t m_departurePostCommandsRead = NULL_TAG;
     tag_t m_traversePostCommandsRead = NULL_TAG;
