@@ -144,6 +144,12 @@ void CustomizeSubopParameter::post_copy()
     JAX_BASE_BUILDER::post_copy();
     // The entries the operation lists are shared, so that the copy's edits act on them as the original's do; every
     // other entry is copied, as the original deletes those it made.
+    std::unordered_set<const Cam::CustomParameterData*> operations;
+    if (const Cam::GmcOp* operation = GetGmcObject()) {
+        int count = 0;
+        Cam::CustomParameterData* const* listed = operation->GetCustomParameters(m_moveType, &count);
+        operations.insert(listed, listed + count);
+    }
     std::unordered_map<const Cam::CustomParameterData*, Cam::CustomParameterData*> copies;
     const auto own = [&](const CustomParameterList* from) -> CustomParameterList* {
         if (!from)
@@ -151,7 +157,7 @@ void CustomizeSubopParameter::post_copy()
         CustomParameterList* list = NewList({});
         list->reserve(from->size());
         for (Cam::CustomParameterData* entry : *from) {
-            if (!entry || IsOperationsEntry(entry)) {
+            if (!entry || operations.count(entry) != 0) {
                 list->push_back(entry);
                 continue;
             }
