@@ -134,7 +134,7 @@ TEST(MadeObjects, AnotherHolderKeepsWhatTheMakerLetsGo)
         const tag_t point = maker->MakeOne(3);
         CB::MadeProbe* other = CB::MadeProbeFactory::Create(op);
         if (holder == std::string_view("PARAM item"))
-            op->set_tag_value(9001, point);
+            op->set_tag_value(1201, point);
         else if (holder == std::string_view("another builder"))
             merrow::glue::KeepMade(other, CB::MadeProbe::m_oneAttId, point);
         maker->cascade_destroy();

@@ -117,7 +117,7 @@ TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
         UPDATE_do_update();
         EXPECT_EQ(b->validate_nothrow(), 580105);
         int raised = 0;
-        EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { b->commit(); }); }), std::vector<std::string>{});
+        EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }), std::vector<std::string>{});
         EXPECT_EQ(raised, 580105);
         b->cascade_destroy();
     }
