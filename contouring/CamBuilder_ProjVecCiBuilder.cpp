@@ -218,7 +218,11 @@ void ProjVecCiBuilder::CommitTo()
     if (!PvIsScopr(param))
         return;
     switch (GetDpmProjType()) {
-    case 0: SCOPR_set_proj_vec_tag(param, m_vector); break;
+    case 0:
+        SCOPR_set_proj_vec_tag(param, m_vector);
+        // The drive data keep it now, where the host does not count its holders.
+        merrow::glue::HandOverMade(this, m_madeAttId, m_vector);
+        break;
     case 2:
     case 3: SCOPR_set_proj_point(param, point); break;
     case 4:
