@@ -529,7 +529,7 @@ TEST(CamPlane, StubsRaiseAndTheClassIsRegisteredWithoutSizeOrFactory)
         bool sizeOf;
     };
     const Registered classes[] = {
-        {CB::CamPlaneClassId, "CamPlane", "CamCiBaseBuilder", 6, false},
+        {CB::CamPlaneClassId, "CamPlane", "CamCiBaseBuilder", 7, false},
         {CB::LowerLimitPlaneClassId, "LowerLimitPlane", "CamPlane", 1, true},
         {CB::SmartClearancePlaneClassId, "SmartClearancePlane", "SmartPlaneCompBuilder", 0, true},
     };
@@ -548,7 +548,7 @@ TEST(CamPlane, StubsRaiseAndTheClassIsRegisteredWithoutSizeOrFactory)
     for (const auto* row : HOST_class_rows(CB::CamPlaneClassId))
         rows.push_back(row->name);
     EXPECT_EQ(rows, (std::vector<std::string>{"m_planeReferencers", "m_plane", "m_initialPlaneXform",
-                                              "m_numPlaneReferencers", "m_wasXform", "m_modified"}));
+                                              "m_numPlaneReferencers", "m_wasXform", "m_modified", "m_madePlane"}));
 }
 
 // A copy of a lower-limit plane over an XForm holds a plane of its own: the caller marks it moved, the original
