@@ -684,10 +684,10 @@ TEST_F(NcmTurningMoves, SharedItemsAfterACopyOrACommit)
              return copy;
          },
          5, 2},
-        {"a copy of a rough local return edit",
+        {"a copy of a profile local return edit",
          [&](Fixture&, TROPR* op) {
              Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
-             b->GetRoughLocalReturnBuilder()->SetLocalFrequency(5);
+             b->GetLocalReturnBuilder()->SetLocalFrequency(5);
              Moves* copy = copyOf(b);
              commit(copy);
              return copy;
