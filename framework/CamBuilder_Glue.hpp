@@ -109,9 +109,6 @@ struct Flags {
     int word;
 };
 
-template <auto V>
-inline constexpr decltype(V) kInitialValue = V;
-
 inline void Apply(OM::ClassAttributeStruct& r, Allowed a) { r.allowedClasses = a.names; }
 inline void Apply(OM::ClassAttributeStruct& r, Initial i)
 {
@@ -478,8 +475,16 @@ private:                                                                        
             return static_cast<const char* const*>(names);                                                           \
         }()                                                                                                          \
     }
+// The value lives in a static of its own, not in a template argument: clang (members_declared parses the headers
+// with it) takes no floating-point template argument yet.
 #define MERROW_INITIAL(value)                                                                                        \
-    ::merrow::glue::Initial { &::merrow::glue::kInitialValue<value> }
+    ::merrow::glue::Initial                                                                                          \
+    {                                                                                                                \
+        [] {                                                                                                         \
+            static constexpr auto initial = value;                                                                   \
+            return static_cast<const void*>(&initial);                                                               \
+        }()                                                                                                          \
+    }
 
 // One class of a schema, for MERROW_SCHEMA.
 #define MERROW_ENTRY(C, parent)                                                                                      \
