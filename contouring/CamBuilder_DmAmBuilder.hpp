@@ -113,6 +113,8 @@ private:
     A(OM::Ref<UICOMPJA_list>, fromCurveList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                  \
     A(int, offsetDirType)
     MERROW_ATTRIBUTES(DmAmBuilder_ATTRIBUTES);
+#define DmAmBuilder_KEPT(K) K(lost, madePoints) K(retired, replacedLists)
+    MERROW_KEPT(DmAmBuilder_KEPT);
 
     // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
     // the builder is gone.

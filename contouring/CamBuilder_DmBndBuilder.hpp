@@ -148,6 +148,8 @@ private:
     DmBndBuilder_TRAILING_ATTRIBUTES(A)
 #endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
+#define DmBndBuilder_KEPT(K) K(lost, madePoints)
+    MERROW_KEPT(DmBndBuilder_KEPT);
 
     // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
     // the builder is gone.

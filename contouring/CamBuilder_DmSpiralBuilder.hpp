@@ -42,6 +42,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
     A(tag_t, patternCenterPoint)
     MERROW_ATTRIBUTES(DmSpiralBuilder_ATTRIBUTES);
+#define DmSpiralBuilder_KEPT(K) K(lost, madePoints)
+    MERROW_KEPT(DmSpiralBuilder_KEPT);
 
     // Not an attribute: the centre points this builder made, which only it holds; the part deletes them
     // once the builder is gone.

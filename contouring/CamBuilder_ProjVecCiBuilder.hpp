@@ -72,6 +72,8 @@ private:
     A(tag_t, point)                                                                                                  \
     A(tag_t, vector)
     MERROW_ATTRIBUTES(ProjVecCiBuilder_ATTRIBUTES);
+#define ProjVecCiBuilder_KEPT(K) K(owned, made)
+    MERROW_KEPT(ProjVecCiBuilder_KEPT);
 
     // Not an attribute: the points and directions this builder made, deleted with it unless the drive data
     // hold them.

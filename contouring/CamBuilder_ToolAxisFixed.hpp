@@ -64,6 +64,8 @@ private:
 
 #define ToolAxisFixed_ATTRIBUTES(A) A(bool, normalToFloor) A(bool, normalToFirstFace)
     MERROW_ATTRIBUTES(ToolAxisFixed_ATTRIBUTES);
+#define ToolAxisFixed_KEPT(K) K(owned, madeDirections)
+    MERROW_KEPT(ToolAxisFixed_KEPT);
 
     // Not an attribute: the direction objects this builder made, deleted with it unless item 1202 holds them.
     std::vector<tag_t> m_madeDirections;

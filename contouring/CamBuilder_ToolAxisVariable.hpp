@@ -140,6 +140,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InterpolateAngle"))                                                          \
     A(bool, disableCommit)
     MERROW_ATTRIBUTES(ToolAxisVariable_ATTRIBUTES);
+#define ToolAxisVariable_KEPT(K) K(retired, retired) K(lost, made)
+    MERROW_KEPT(ToolAxisVariable_KEPT);
 
     // Not attributes: the interpolation builders a later Initialize replaced (a caller may still hold one), and the
     // points and directions this builder made; both go with it.

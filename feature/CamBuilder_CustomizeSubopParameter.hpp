@@ -122,6 +122,8 @@ private:
     A(CustomParameterList*, items)                                                                                   \
     A(CustomParameterList*, initialItems)
     MERROW_ATTRIBUTES(CustomizeSubopParameter_ATTRIBUTES);
+#define CustomizeSubopParameter_KEPT(K) K(owned, ownLists) K(lost, ownEntries)
+    MERROW_KEPT(CustomizeSubopParameter_KEPT);
 
     // Not an attribute: every list the builder made; an undo may bring back any of them.
     std::vector<std::unique_ptr<CustomParameterList>> m_ownLists;

@@ -49,6 +49,8 @@ private:
     A(bool, wasXform)                                                                                                 \
     A(bool, modified)
     MERROW_ATTRIBUTES(CamPlane_ATTRIBUTES);
+#define CamPlane_KEPT(K) K(lost, madePlane)
+    MERROW_KEPT(CamPlane_KEPT);
     // Not an attribute: the plane made from the XForm, set once, so undo has nothing to restore.
     tag_t m_madePlane = NULL_TAG;
 };

@@ -48,6 +48,15 @@ private:
 
 #define DerivedBlankDefinition_ATTRIBUTES(A) A(Cam::IParametricGeometryData*, parametricGeometryData)
     MERROW_ATTRIBUTES(DerivedBlankDefinition_ATTRIBUTES);
+#define DerivedBlankDefinition_KEPT(K)                                                                               \
+    K(owned, ownData)                                                                                                \
+    K(owned, group)                                                                                                  \
+    K(owned, hasList)                                                                                                \
+    K(owned, customList)                                                                                             \
+    K(owned, listFlag)                                                                                               \
+    K(owned, items)                                                                                                  \
+    K(lost, axis)
+    MERROW_KEPT(DerivedBlankDefinition_KEPT);
     // Not an attribute: the data object this definition made, which the attribute names. The attribute lets it
     // go at destroy, but an undo may bring the attribute back: the object itself goes with the definition.
     std::unique_ptr<Cam::IParametricGeometryData> m_ownData;

@@ -80,6 +80,8 @@ private:
     A(tag_t, floorPlane)                                                                                              \
     A(bool, autoWallSelection)
     MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
+#define GeometryCiBuilder_KEPT(K) K(lost, madeFloorPlane) K(logged, madeFloorPlaneGivenUp)
+    MERROW_KEPT(GeometryCiBuilder_KEPT);
 
     // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none; it stays
     // the page's to delete until a commit writes it.

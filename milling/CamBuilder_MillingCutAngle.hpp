@@ -51,6 +51,8 @@ private:
     A(double[3], cutZigDirection)                                                                                    \
     A(OM::Ref<ToolAxisFixed>, toolAxis, MERROW_ALLOWED("VORN::CamBuilder::ToolAxisFixed"))
     MERROW_ATTRIBUTES(MillingCutAngle_ATTRIBUTES);
+#define MillingCutAngle_KEPT(K) K(lost, madeDirections)
+    MERROW_KEPT(MillingCutAngle_KEPT);
 
     // Not an attribute: the direction objects this builder made, deleted with it unless item 200 holds them.
     std::vector<tag_t> m_madeDirections;

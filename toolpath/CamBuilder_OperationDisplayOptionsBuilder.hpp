@@ -131,6 +131,8 @@ private:
     A(merrow::glue::OwnedRef<PathDisplayColors>, pathDisplayColorsBuilder,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::PathDisplayColors"))
     MERROW_ATTRIBUTES(OperationDisplayOptionsBuilder_ATTRIBUTES);
+#define OperationDisplayOptionsBuilder_KEPT(K) K(owned, firstMadeDirection) K(owned, madeDirections) K(owned, sharers)
+    MERROW_KEPT(OperationDisplayOptionsBuilder_KEPT);
 
     void ReadRecords(PARAM* param);
     void CommitPathRecord(PARAM* param);

@@ -143,6 +143,8 @@ private:
     A(bool, isTeachmodeSubop)                                                                                        \
     A(bool, tangentialExtension)
     MERROW_ATTRIBUTES(TurnEngageRetractBuilder_ATTRIBUTES);
+#define TurnEngageRetractBuilder_KEPT(K) K(lost, safeDistanceRead) K(transient, leaveSharedItem)
+    MERROW_KEPT(TurnEngageRetractBuilder_KEPT);
 
     // Not an attribute: the safe distance as read, to tell the owner whether the caller changed it.
     double m_safeDistanceRead = 0;

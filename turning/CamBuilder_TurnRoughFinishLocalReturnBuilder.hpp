@@ -138,6 +138,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
     A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath, MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))
     MERROW_ATTRIBUTES(TurnRoughFinishLocalReturnBuilder_ATTRIBUTES);
+#define TurnRoughFinishLocalReturnBuilder_KEPT(K) K(lost, localFrequencyRead) K(transient, leaveSharedItem)
+    MERROW_KEPT(TurnRoughFinishLocalReturnBuilder_KEPT);
 
     // Not an attribute: the frequency as read, to tell the owner whether the caller changed it.
     int m_localFrequencyRead = 0;

@@ -40,6 +40,8 @@ protected:
 
 #if !MERROW_OLDER_BUILD
 private:
+#define WedmOpenGeomBuilder_KEPT(K) K(lost, createdLeadOutPoint)
+    MERROW_KEPT(WedmOpenGeomBuilder_KEPT);
     // Not an attribute: the lead-out point as the core held it at creation.
     tag_t m_createdLeadOutPoint = NULL_TAG;
 
