@@ -386,15 +386,24 @@ void DescribeKeptValue(std::string& out, const char* text)
     out += '"';
 }
 
-std::string KeptText(const OM::Object* object)
+namespace {
+std::string KeptWalkOf(const OM::Object* object, KeptWalk::Mode mode)
 {
     std::string text;
     if (!object)
         return text;
-    KeptWalk walk(&text);
+    KeptWalk walk(mode, &text);
     for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
         kept(walk, const_cast<OM::Object*>(object), nullptr);
     return text;
+}
+} // namespace
+
+std::string KeptText(const OM::Object* object) { return KeptWalkOf(object, KeptWalk::Mode::Describe); }
+
+std::string KeptOutOfPlace(const OM::Object* object, bool copy)
+{
+    return KeptWalkOf(object, copy ? KeptWalk::Mode::OutOfPlaceInCopy : KeptWalk::Mode::OutOfPlace);
 }
 
 namespace {

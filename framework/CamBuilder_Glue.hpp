@@ -111,35 +111,51 @@ void DescribeKept(std::string& out, const T& value)
 }
 
 // One pass over the kept members of an object's class and bases: copying those of a copied kind from the
-// copy's source, or describing those of a described kind.
+// copy's source, describing those of a described kind, or naming those out of place (a transient one away from
+// its initial value; on a copy just made, a retired one not empty).
 class KeptWalk {
 public:
-    explicit KeptWalk(std::string* text) : m_text(text) {}
+    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy };
     KeptWalk() = default;
+    KeptWalk(Mode mode, std::string* text) : m_mode(mode), m_text(text) {}
 
     template <class Kind, class T>
     void Member(const char* name, T& member, const T& from)
     {
-        if constexpr (Kind::described) {
-            static_assert(kDescribable<std::remove_cv_t<T>>, "a kept member of a described kind must be describable");
-            if (m_text) {
-                *m_text += name;
-                *m_text += '=';
-                DescribeKept(*m_text, member);
-                *m_text += ' ';
-            }
-        }
         if constexpr (Kind::copied) {
-            if (!m_text && &member != &from) {
+            if (m_mode == Mode::Copy && &member != &from) {
                 if constexpr (std::is_array_v<T>)
                     std::copy(std::begin(from), std::end(from), std::begin(member));
                 else
                     member = from;
             }
         }
+        if constexpr (Kind::described) {
+            static_assert(kDescribable<std::remove_cv_t<T>>, "a kept member of a described kind must be describable");
+            if (m_mode == Mode::Describe) {
+                *m_text += name;
+                *m_text += '=';
+                DescribeKept(*m_text, member);
+                *m_text += ' ';
+            }
+        }
+        if constexpr (std::is_same_v<Kind, kept::transient>) {
+            if ((m_mode == Mode::OutOfPlace || m_mode == Mode::OutOfPlaceInCopy) && !(member == T{}))
+                Name(name);
+        }
+        if constexpr (std::is_same_v<Kind, kept::retired>) {
+            if (m_mode == Mode::OutOfPlaceInCopy && !member.empty())
+                Name(name);
+        }
     }
 
 private:
+    void Name(const char* name)
+    {
+        *m_text += name;
+        *m_text += ' ';
+    }
+    Mode m_mode = Mode::Copy;
     std::string* m_text = nullptr;
 };
 using KeptFunction = bool (*)(KeptWalk& walk, OM::Object* object, const OM::Object* source);
@@ -412,6 +428,9 @@ const T* CopiedFrom(const T* copy)
 // The members of a described kind (MERROW_KEPT) of the object's class and its bases, as text: "m_<name>=<value> "
 // each, the class's own after its bases'. Empty for an object of another class. For tests.
 MERROW_API std::string KeptText(const OM::Object* object);
+// The kept members of the object's class and its bases that are out of place: a transient one away from its
+// initial value, and, for a copy just made (copy), a retired one not empty. "m_<name> " each. For tests.
+MERROW_API std::string KeptOutOfPlace(const OM::Object* object, bool copy);
 
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);

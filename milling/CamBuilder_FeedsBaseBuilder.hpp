@@ -77,6 +77,7 @@ public:
     void Keep(const OM::Object* replaced);
     // Destroys the kept ones that live. The list stays, for an undo that brings the owner back.
     void DestroyAll() const;
+    bool empty() const { return m_tags.empty(); }
 
 private:
     std::vector<tag_t> m_tags;
