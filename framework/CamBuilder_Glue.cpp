@@ -387,23 +387,25 @@ void DescribeKeptValue(std::string& out, const char* text)
 }
 
 namespace {
-std::string KeptWalkOf(const OM::Object* object, KeptWalk::Mode mode)
+std::string KeptWalkOf(const OM::Object* object, KeptWalk::Mode mode, const OM::Object* source)
 {
     std::string text;
     if (!object)
         return text;
     KeptWalk walk(mode, &text);
     for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
-        kept(walk, const_cast<OM::Object*>(object), nullptr);
+        kept(walk, const_cast<OM::Object*>(object), source);
     return text;
 }
 } // namespace
 
-std::string KeptText(const OM::Object* object) { return KeptWalkOf(object, KeptWalk::Mode::Describe); }
+std::string KeptText(const OM::Object* object) { return KeptWalkOf(object, KeptWalk::Mode::Describe, nullptr); }
 
-std::string KeptOutOfPlace(const OM::Object* object, bool copy)
+std::string KeptOutOfPlace(const OM::Object* object, const OM::Object* original)
 {
-    return KeptWalkOf(object, copy ? KeptWalk::Mode::OutOfPlaceInCopy : KeptWalk::Mode::OutOfPlace);
+    if (original && original->GetClassId() != object->GetClassId())
+        return "(of another class than its original)";
+    return KeptWalkOf(object, original ? KeptWalk::Mode::OutOfPlaceInCopy : KeptWalk::Mode::OutOfPlace, original);
 }
 
 namespace {

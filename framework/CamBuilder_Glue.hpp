@@ -48,7 +48,7 @@ struct owned {
     static constexpr bool copied = false, described = false;
 };
 // Sub-builders a replacement retired, kept until the object goes: a caller may still hold one, an undo may put
-// one back in its slot. A copy starts with none.
+// one back in its slot. A copy names none of its original's (its post_copy may keep there what only it holds).
 struct retired {
     static constexpr bool copied = false, described = false;
 };
@@ -112,7 +112,7 @@ void DescribeKept(std::string& out, const T& value)
 
 // One pass over the kept members of an object's class and bases: copying those of a copied kind from the
 // copy's source, describing those of a described kind, or naming those out of place (a transient one away from
-// its initial value; on a copy just made, a retired one not empty).
+// its initial value; on a copy, a retired one that names a sub-builder its original's names).
 class KeptWalk {
 public:
     enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy };
@@ -144,7 +144,10 @@ public:
                 Name(name);
         }
         if constexpr (std::is_same_v<Kind, kept::retired>) {
-            if (m_mode == Mode::OutOfPlaceInCopy && !member.empty())
+            if (m_mode == Mode::OutOfPlaceInCopy && &member != &from &&
+                std::any_of(member.begin(), member.end(), [&](const auto& t) {
+                    return std::find(from.begin(), from.end(), t) != from.end();
+                }))
                 Name(name);
         }
     }
@@ -429,8 +432,9 @@ const T* CopiedFrom(const T* copy)
 // each, the class's own after its bases'. Empty for an object of another class. For tests.
 MERROW_API std::string KeptText(const OM::Object* object);
 // The kept members of the object's class and its bases that are out of place: a transient one away from its
-// initial value, and, for a copy just made (copy), a retired one not empty. "m_<name> " each. For tests.
-MERROW_API std::string KeptOutOfPlace(const OM::Object* object, bool copy);
+// initial value, and, for a copy of original, a retired one that names what the original's names. "m_<name> "
+// each. For tests.
+MERROW_API std::string KeptOutOfPlace(const OM::Object* object, const OM::Object* original = nullptr);
 
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);

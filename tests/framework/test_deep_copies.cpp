@@ -140,7 +140,7 @@ void DeepCopiesOwned(const DeepCopiesObject* o, std::set<tag_t>& owned)
 
 // What the object and those it owns keep beyond their attributes (merrow::glue::KeptText), by class, in order:
 // a copy's must be its original's.
-std::multiset<std::string> DeepCopiesKept(const DeepCopiesObject* root, const std::set<tag_t>& owned)
+std::multiset<std::string> DeepCopiesKeptValues(const DeepCopiesObject* root, const std::set<tag_t>& owned)
 {
     std::multiset<std::string> kept;
     auto add = [&](const DeepCopiesObject* o) {
@@ -154,11 +154,11 @@ std::multiset<std::string> DeepCopiesKept(const DeepCopiesObject* root, const st
 }
 
 // Members kept out of place (merrow::glue::KeptOutOfPlace) in the object and those it owns, with their classes.
-std::string DeepCopiesKeptOutOfPlace(const DeepCopiesObject* root, const std::set<tag_t>& owned, bool copy)
+std::string DeepCopiesKeptOutOfPlace(const DeepCopiesObject* root, const std::set<tag_t>& owned)
 {
     std::string out;
     auto add = [&](const DeepCopiesObject* o) {
-        if (std::string names = merrow::glue::KeptOutOfPlace(o, copy); !names.empty())
+        if (std::string names = merrow::glue::KeptOutOfPlace(o); !names.empty())
             out += std::string("\n    ") + OM_ask_class_name(o->GetClassId()) + ": " + names;
     };
     add(root);
@@ -1001,14 +1001,15 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         for (tag_t t : copyOwned)
             EXPECT_FALSE(originalOwned.count(t))
                 << name << " shares " << OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
-        // Beyond the attributes (merrow::glue::kept): each fixed and logged member as the original's, no retired
-        // sub-builder, every transient member at rest, in the copy and in the original between calls.
-        const std::multiset<std::string> kept = DeepCopiesKept(original, originalOwned);
+        // Beyond the attributes (merrow::glue::kept): each fixed and logged member as the original's, none of the
+        // original's retired sub-builders, every transient member at rest, in the copy and the original between calls.
+        const std::multiset<std::string> kept = DeepCopiesKeptValues(original, originalOwned);
         if (!kept.empty())
             withKept.insert(name);
-        EXPECT_EQ(DeepCopiesKept(copy, copyOwned), kept) << name << ": the copy keeps other values";
-        EXPECT_EQ(DeepCopiesKeptOutOfPlace(copy, copyOwned, true), "") << name << "'s copy:";
-        EXPECT_EQ(DeepCopiesKeptOutOfPlace(original, originalOwned, false), "") << name << ":";
+        EXPECT_EQ(DeepCopiesKeptValues(copy, copyOwned), kept) << name << ": the copy keeps other values";
+        EXPECT_EQ(merrow::glue::KeptOutOfPlace(copy, original), "") << name << "'s copy shares a retired sub-builder";
+        EXPECT_EQ(DeepCopiesKeptOutOfPlace(copy, copyOwned), "") << name << "'s copy:";
+        EXPECT_EQ(DeepCopiesKeptOutOfPlace(original, originalOwned), "") << name << ":";
 
         const std::vector<std::vector<std::string>> texts = DeepCopiesTexts(original);
         if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t.empty(); }))
