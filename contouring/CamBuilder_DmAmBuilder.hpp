@@ -114,6 +114,8 @@ private:
     A(int, offsetDirType)                                                                                            \
     A(merrow::glue::MadeVla<>, madePoints) /* the centre points this builder made */
     MERROW_ATTRIBUTES(DmAmBuilder_ATTRIBUTES);
+#define DmAmBuilder_KEPT(K) K(retired, replacedLists)
+    MERROW_KEPT(DmAmBuilder_KEPT);
 
     // Not an attribute: lists a later CreateJaList replaced, by tag; each goes with the builder.
     std::vector<tag_t> m_replacedLists;

@@ -147,7 +147,6 @@ private:
     DmBndBuilder_TRAILING_ATTRIBUTES(A)
 #endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
-
 };
 
 class MERROW_API DmBndBuilderFactory {

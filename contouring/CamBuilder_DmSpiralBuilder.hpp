@@ -41,7 +41,6 @@ private:
     A(tag_t, patternCenterPoint)                                                                                     \
     A(merrow::glue::MadeVla<>, madePoints) /* the centre points this builder made */
     MERROW_ATTRIBUTES(DmSpiralBuilder_ATTRIBUTES);
-
 };
 
 class MERROW_API DmSpiralBuilderFactory {

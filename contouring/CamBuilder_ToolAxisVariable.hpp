@@ -141,6 +141,8 @@ private:
     A(bool, disableCommit)                                                                                           \
     A(merrow::glue::MadeVla<>, made) /* the points and directions this builder made */
     MERROW_ATTRIBUTES(ToolAxisVariable_ATTRIBUTES);
+#define ToolAxisVariable_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolAxisVariable_KEPT);
 
     // Not an attribute: the interpolation builders a later Initialize replaced (a caller may still hold one); they
     // go with it.

@@ -122,6 +122,8 @@ private:
     A(CustomParameterList*, items)                                                                                   \
     A(CustomParameterList*, initialItems)
     MERROW_ATTRIBUTES(CustomizeSubopParameter_ATTRIBUTES);
+#define CustomizeSubopParameter_KEPT(K) K(owned, ownLists) K(owned, ownEntries)
+    MERROW_KEPT(CustomizeSubopParameter_KEPT);
 
     // Not an attribute: every list the builder made, freed with it, as an undo may bring back any of them. A copy
     // makes its own (post_copy); an undo leaves it.

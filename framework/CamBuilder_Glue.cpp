@@ -7,6 +7,7 @@
 #include "kelmora/update.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -71,8 +72,10 @@ private:
 };
 
 static_assert(alignof(OM::ClassRegistrant) <= alignof(OM::ClassAttributeStruct) &&
-                  sizeof(OM::ClassAttributeStruct) % alignof(OM::ClassRegistrant) == 0,
-              "the class records follow the rows in one block");
+                  sizeof(OM::ClassAttributeStruct) % alignof(OM::ClassRegistrant) == 0 &&
+                  sizeof(OM::ClassAttributeStruct) % alignof(KeptFunction) == 0 &&
+                  alignof(OM::ClassRegistrant) <= alignof(KeptFunction),
+              "the kept walks follow the rows in one block, and the class records the walks");
 } // namespace
 
 // What the library's rows tell about its classes: which attributes own their target, and where each
@@ -129,6 +132,8 @@ struct Registry {
         std::unordered_map<int, Links> byClass;
         // By class id: 1 for a class that holds made objects, -1 for one that does not, 0 not asked yet.
         std::vector<signed char> holdsMade;
+        std::vector<std::pair<int, KeptFunction>> ownKept; // the classes that declare kept members, by id
+        std::unordered_map<int, std::vector<KeptFunction>> kept; // by class: its bases' and its own
     };
     // Derived from the registrations alone, so it holds until they change (no state of a session).
     static Cache& Current()
@@ -141,12 +146,17 @@ struct Registry {
         cache->classes.clear();
         cache->byClass.clear();
         cache->holdsMade.clear();
+        cache->ownKept.clear();
+        cache->kept.clear();
         for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
             const auto* rows = static_cast<const OM::ClassAttributeStruct*>(r->m_block);
             for (std::size_t i = 0; i < r->m_rows; ++i)
                 cache->rows[rows[i].attributeId->index] = {rows[i].offset, rows[i].dataType, rows[i].flags};
-            for (std::size_t i = 0; i < r->m_registered; ++i)
+            for (std::size_t i = 0; i < r->m_registered; ++i) {
                 cache->classes.push_back(r->m_records[i].ClassId());
+                if (r->m_kept[i])
+                    cache->ownKept.emplace_back(r->m_records[i].ClassId(), r->m_kept[i]);
+            }
         }
         cache->generation = generation;
         cache->made = true;
@@ -156,6 +166,24 @@ struct Registry {
     static bool IsReference(int dataType) { return (dataType & 0xffff) == OM::TypeReference; }
     static bool IsPointer(int dataType) { return (dataType & 0xffff) == OM::TypePointer; }
     static bool IsArray(int dataType) { return dataType == OM::VarArrayType(dataType & 0xffff); }
+
+    // The kept members' walks of a class: of each class it is, bases first.
+    static const std::vector<KeptFunction>& KeptOf(int classId)
+    {
+        Cache& cache = Current();
+        auto [it, fresh] = cache.kept.try_emplace(classId);
+        if (fresh) {
+            std::vector<std::pair<int, KeptFunction>> levels;
+            for (const auto& [id, kept] : cache.ownKept)
+                if (OM::IsSubClass(classId, id))
+                    levels.emplace_back(id, kept);
+            std::sort(levels.begin(), levels.end(),
+                      [](const auto& a, const auto& b) { return OM::IsSubClass(b.first, a.first) && a.first != b.first; });
+            for (const auto& level : levels)
+                it->second.push_back(level.second);
+        }
+        return it->second;
+    }
 
     static const Links& Of(int classId)
     {
@@ -203,9 +231,11 @@ SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEnt
     for (const ClassEntry& entry : classes)
         count += static_cast<std::size_t>(entry.rowCount);
     m_rows = count;
-    m_block = ::operator new(count * sizeof(OM::ClassAttributeStruct) + classes.size() * sizeof(OM::ClassRegistrant));
+    m_block = ::operator new(count * sizeof(OM::ClassAttributeStruct) +
+                             classes.size() * (sizeof(OM::ClassRegistrant) + sizeof(KeptFunction)));
     auto* rows = static_cast<OM::ClassAttributeStruct*>(m_block);
-    m_records = reinterpret_cast<OM::ClassRegistrant*>(rows + count);
+    m_kept = reinterpret_cast<KeptFunction*>(rows + count);
+    m_records = reinterpret_cast<OM::ClassRegistrant*>(m_kept + classes.size());
     try {
         Numbering numbering(layout, schema);
         for (const ClassEntry& entry : classes) {
@@ -219,6 +249,7 @@ SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEnt
                 OM::ClassRegistrant(entry.name, 0, nullptr, entry.classId, numbers.cls, entry.flags, entry.rowCount,
                                     entry.rowCount ? rows : nullptr, entry.parent, schema, 0, nullptr, 0, entry.create,
                                     entry.sizeOf, nullptr, nullptr);
+            m_kept[m_registered] = entry.kept;
             ++m_registered;
             rows += entry.rowCount;
         }
@@ -355,6 +386,46 @@ std::vector<OwnedAttribute> OwnedAttributes(int classId)
 }
 
 std::vector<int> RegisteredClasses() { return Registry::Current().classes; }
+
+void DescribeKeptValue(std::string& out, long double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Lg", value);
+    out += text;
+}
+
+void DescribeKeptValue(std::string& out, const char* text)
+{
+    if (!text) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+namespace {
+std::string KeptWalkOf(const OM::Object* object, KeptWalk::Mode mode, const OM::Object* source)
+{
+    std::string text;
+    if (!object)
+        return text;
+    KeptWalk walk(mode, &text);
+    for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
+        kept(walk, const_cast<OM::Object*>(object), source);
+    return text;
+}
+} // namespace
+
+std::string KeptText(const OM::Object* object) { return KeptWalkOf(object, KeptWalk::Mode::Describe, nullptr); }
+
+std::string KeptOutOfPlace(const OM::Object* object, const OM::Object* original)
+{
+    if (original && original->GetClassId() != object->GetClassId())
+        return "(of another class than its original)";
+    return KeptWalkOf(object, original ? KeptWalk::Mode::OutOfPlaceInCopy : KeptWalk::Mode::OutOfPlace, original);
+}
 
 namespace {
 
@@ -583,6 +654,12 @@ void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy)
 
 void OwnCopies(OM::Object* copy)
 {
+    // The members a copy takes as they are, first: what follows and the copies made for it may read them.
+    if (const OM::Object* source = OM_ask_copy_source(copy)) {
+        KeptWalk walk;
+        for (KeptFunction kept : Registry::KeptOf(copy->GetClassId()))
+            kept(walk, copy, source);
+    }
     CopySession outermost;
     const bool first = !g_copySession;
     if (first) {

@@ -103,6 +103,8 @@ private:
     A(OM::Vla<char*>, availableEvents)                                                                               \
     A(OM::Ref<OM::Object>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder"))
     MERROW_ATTRIBUTES(UdeSet_ATTRIBUTES);
+#define UdeSet_KEPT(K) K(owned, texts) K(owned, madeEntities)
+    MERROW_KEPT(UdeSet_KEPT);
 
     // Not an attribute: the texts of both available arrays, which are always replaced together.
     UdeTextArray m_texts;

@@ -58,6 +58,15 @@ private:
 
 #define DerivedBlankDefinition_ATTRIBUTES(A) A(Cam::IParametricGeometryData*, parametricGeometryData)
     MERROW_ATTRIBUTES(DerivedBlankDefinition_ATTRIBUTES);
+#define DerivedBlankDefinition_KEPT(K)                                                                               \
+    K(owned, made)                                                                                                   \
+    K(owned, group)                                                                                                  \
+    K(owned, hasList)                                                                                                \
+    K(owned, customList)                                                                                             \
+    K(owned, listFlag)                                                                                               \
+    K(owned, items)                                                                                                  \
+    K(logged, axis)
+    MERROW_KEPT(DerivedBlankDefinition_KEPT);
     // Not an attribute: the data objects this definition made, with what each was given. The attribute names
     // one; it lets it go at destroy, but an undo may bring it back, so they go with the definition. A copy
     // makes its own.

@@ -91,6 +91,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, trimOffsetBuilder,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
     MERROW_ATTRIBUTES(FeatureGeomBuilder_ATTRIBUTES);
+#define FeatureGeomBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FeatureGeomBuilder_KEPT);
 
     // Not an attribute: the offsets a caller replaced, for a caller may still hold one.
     FeedsRetiredBuilders m_retired;

@@ -42,6 +42,8 @@ private:
     A(merrow::glue::OwnedRef<UdeSet>, startUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                       \
     A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(NCGroupBuilder_ATTRIBUTES);
+#define NCGroupBuilder_KEPT(K) K(retired, retiredUdeSets)
+    MERROW_KEPT(NCGroupBuilder_KEPT);
 
     // Not an attribute: the event sets a later InitCreate replaced, by tag. A caller may still hold one;
     // each goes with the builder unless an undo has put it back in its slot.

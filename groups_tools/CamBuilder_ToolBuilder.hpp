@@ -118,6 +118,8 @@ private:
     A(char*, holderDescription)                                                                                      \
     A(char*, holderLibref)
     MERROW_ATTRIBUTES(ToolBuilder_ATTRIBUTES);
+#define ToolBuilder_KEPT(K) K(owned, channelTexts) K(retired, retiredManagers)
+    MERROW_KEPT(ToolBuilder_KEPT);
 
     // Not an attribute: the texts of the channel names.
     UdeTextArray m_channelTexts;

@@ -77,6 +77,9 @@ public:
     void Keep(const OM::Object* replaced);
     // Destroys the kept ones that live. The list stays, for an undo that brings the owner back.
     void DestroyAll() const;
+    // The kept ones, by tag.
+    std::vector<tag_t>::const_iterator begin() const { return m_tags.begin(); }
+    std::vector<tag_t>::const_iterator end() const { return m_tags.end(); }
 
 private:
     std::vector<tag_t> m_tags;

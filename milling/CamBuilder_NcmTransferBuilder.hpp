@@ -176,6 +176,12 @@ private:
     A(merrow::glue::OwnedRef<UdeSet>, depUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                         \
     A(merrow::glue::OwnedRef<UdeSet>, traUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(NcmTransferBuilder_ATTRIBUTES);
+#define NcmTransferBuilder_KEPT(K)                                                                                   \
+    K(fixed, approachPostCommandsRead)                                                                               \
+    K(fixed, departurePostCommandsRead)                                                                              \
+    K(fixed, traversePostCommandsRead)                                                                               \
+    K(retired, retired)
+    MERROW_KEPT(NcmTransferBuilder_KEPT);
 
     // Not attributes: the post commands each data held at creation, which a commit leaves to the event sets
     // while the caller has not changed them (fixed at creation; a copy takes the original's, or its own post

@@ -166,6 +166,8 @@ private:
     A(int, numParams)                                                                                                \
     A(Cam::CustomParameterData**, parameterData)
     MERROW_ATTRIBUTES(MoveBuilder_ATTRIBUTES);
+#define MoveBuilder_KEPT(K) K(owned, copies) K(owned, copyCount)
+    MERROW_KEPT(MoveBuilder_KEPT);
 
     // Not an attribute: the array m_parameterData points to while set, freed with the object (an undo may bring
     // the builder back after its destruction cleared m_parameterData).

@@ -108,6 +108,8 @@ private:
     MERROW_ATTRIBUTES(ToolPathDivideBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define ToolPathDivideBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolPathDivideBuilder_KEPT);
     // Not an attribute: the tool paths a later ResetData or SetToolPathBuilder replaced.
     FeedsRetiredBuilders m_retired;
 #endif

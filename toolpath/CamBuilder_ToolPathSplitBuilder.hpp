@@ -56,6 +56,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, transferHeightBuilder,                                      \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
     MERROW_ATTRIBUTES(ToolPathSplitBuilder_ATTRIBUTES);
+#define ToolPathSplitBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolPathSplitBuilder_KEPT);
 
     // Not an attribute: the height builders a later ResetData replaced.
     FeedsRetiredBuilders m_retired;

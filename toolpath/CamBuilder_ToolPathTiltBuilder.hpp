@@ -65,6 +65,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, minNeckClearance,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
     MERROW_ATTRIBUTES(ToolPathTiltBuilder_ATTRIBUTES);
+#define ToolPathTiltBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolPathTiltBuilder_KEPT);
 
     // Not an attribute: the value builders a setter replaced.
     FeedsRetiredBuilders m_retired;

@@ -46,6 +46,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::FeedsTurnBuilder"))                                                          \
     A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(LatheMachineControlBuilder_ATTRIBUTES);
+#define LatheMachineControlBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(LatheMachineControlBuilder_KEPT);
 
     // Not an attribute: the feeds that a later InitCreate replaced. A caller may still hold one; each goes
     // with this builder, once.

@@ -148,6 +148,8 @@ private:
     A(bool, isTeachmodeSubop)                                                                                        \
     A(bool, tangentialExtension)
     MERROW_ATTRIBUTES(TurnEngageRetractBuilder_ATTRIBUTES);
+#define TurnEngageRetractBuilder_KEPT(K) K(logged, safeDistanceRead) K(transient, leaveSharedItem)
+    MERROW_KEPT(TurnEngageRetractBuilder_KEPT);
 
     // Not an attribute: the safe distance as read at creation or written by the last commit, to tell the owner
     // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.

@@ -143,6 +143,8 @@ private:
     A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
       MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))
     MERROW_ATTRIBUTES(TurnRoughFinishLocalReturnBuilder_ATTRIBUTES);
+#define TurnRoughFinishLocalReturnBuilder_KEPT(K) K(logged, localFrequencyRead) K(transient, leaveSharedItem)
+    MERROW_KEPT(TurnRoughFinishLocalReturnBuilder_KEPT);
 
     // Not an attribute: the frequency as read at creation or written by the last commit, to tell the owner
     // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.

@@ -68,6 +68,8 @@ private:
     A(bool, hasOneDefaultItem)                                                                                       \
     A(int, selectedItem)
     MERROW_ATTRIBUTES(TurnRoughVariableIncrementBuilder_ATTRIBUTES);
+#define TurnRoughVariableIncrementBuilder_KEPT(K) K(logged, unread)
+    MERROW_KEPT(TurnRoughVariableIncrementBuilder_KEPT);
 
     // Not an attribute: the PARAM held rows in arrays of different lengths, so none were read; the list
     // neither grows nor writes back, so those rows stay as stored. Set at creation and by a refresh; a copy

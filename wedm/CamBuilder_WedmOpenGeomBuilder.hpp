@@ -43,6 +43,8 @@ protected:
 
 #if !MERROW_OLDER_BUILD
 private:
+#define WedmOpenGeomBuilder_KEPT(K) K(logged, leadOutPointRead)
+    MERROW_KEPT(WedmOpenGeomBuilder_KEPT);
     // Not an attribute: the lead-out point as the core held it at creation or as the last commit wrote it, so
     // that only an edit since then is written. A copy takes the original's; an undo gives back the one it
     // replaced.

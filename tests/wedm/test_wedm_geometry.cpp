@@ -8,6 +8,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_Glue.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -477,6 +478,29 @@ TEST_F(WedmGeomFamilyTest, ChangedPointsAxesAndCutoffAreWrittenUntouchedOnesAreN
     EXPECT_LT(WireGeometryLineAt(lines, "WEOP__set_cutoff_distance"), WireGeometryLineAt(lines, "WEOP__set_num_tabs"));
     b->destroy();
 }
+
+#if !MERROW_OLDER_BUILD
+// A copy tells an edit from none as its original does: what the original read at creation is the copy's too
+// (declared fixed, copied by the glue), so an item another writer changed since stays as that writer left it.
+TEST_F(WedmGeomFamilyTest, ACopyWritesOnlyWhatWasEditedAsItsOriginalWould)
+{
+    const tag_t hole = HOST_create_point(5, 5, 0), moved = HOST_create_point(6, 6, 0);
+    plain->set_tag_value(1203, hole);
+    CB::WedmBasedGeomBuilder* b = CB::WedmBasedGeomBuilderFactory::Create(plain);
+    const tag_t from = HOST_create_point(1, 0, 0);
+    b->SetFromPoint(from);
+    plain->set_tag_value(1203, moved);
+    auto* copy = static_cast<CB::WedmBasedGeomBuilder*>(OM_deep_copy_object(b, nullptr));
+    EXPECT_EQ(merrow::glue::KeptText(copy), merrow::glue::KeptText(b));
+    b->destroy();
+    UPDATE_do_update();
+    Lines lines = Fixture::journal_of([&] { copy->commit(); });
+    EXPECT_EQ(plain->ask_tag(1205), from);
+    EXPECT_EQ(plain->ask_tag(1203), moved) << "the copy wrote back a point it never edited";
+    EXPECT_EQ(mtest::Only(lines, {"set_tag"}).size(), 1u);
+    copy->destroy();
+}
+#endif
 
 struct WedmFamilyCheck {
     const char* name;
