@@ -136,13 +136,14 @@ long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
 }
 
 // The value builders refer to the PARAM as the builder does and hold no load: whether another holds it is not
-// asked of them.
-TEST(SharedLoadTaken, OneBuilderLooksAtAsManyHoldersBesideManyValueBuildersAsBesideAFew)
+// asked of them. (Under 64 referrers, counts of the PARAM's referrers look at each: both sizes are above.)
+TEST(SharedLoadTaken, OneBuilderLooksAtAsManyHoldersBesideManyValueBuildersAsBesideFewer)
 {
     for (bool tool : {true, false}) {
         SCOPED_TRACE(tool ? "tool" : "operation");
-        const long few = SharedLoadChecksBesideValueBuilders(tool, 4);
-        EXPECT_EQ(SharedLoadChecksBesideValueBuilders(tool, 300), few);
+        const long fewer = SharedLoadChecksBesideValueBuilders(tool, 100);
+        EXPECT_LE(fewer, 4);
+        EXPECT_EQ(SharedLoadChecksBesideValueBuilders(tool, 1000), fewer);
     }
 }
 
