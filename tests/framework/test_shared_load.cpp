@@ -119,7 +119,7 @@ Methodic* SharedLoadBuilder(bool tool, PARAM* param)
 }
 
 // How many holders the object manager looked at for one builder that loads a PARAM `alive` value builders edit,
-// made and destroyed.
+// destroyed.
 long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
 {
     HOST_reset();
@@ -128,8 +128,10 @@ long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
     param->unload_param();
     for (int k = 0; k < alive; ++k)
         CB::InheritableDoubleBuilderFactory::Create(param, 5204);
+    // The destroy alone: a make may grow the PARAM's list of referrers, which looks at them.
+    Methodic* b = SharedLoadBuilder(tool, param);
     const long before = HOST_referrer_checks();
-    SharedLoadBuilder(tool, param)->cascade_destroy();
+    b->cascade_destroy();
     UPDATE_do_update();
     EXPECT_FALSE(param->is_param_loaded()) << "the builder that loaded it left it loaded";
     return HOST_referrer_checks() - before;
