@@ -190,8 +190,36 @@ tag_t ToolAxisFixed::GetToolAxis(Math::Vector3* axis)
     return tag;
 }
 
+tag_t ToolAxisFixed::NoDirection()
+{
+    PARAM* param = GetParamObject();
+    if (!dynamic_cast<PMOP*>(param) || AskParamStatus(kTafDirection) == PARAM_STATUS_NOT_APPLICABLE)
+        return NULL_TAG;
+    const tag_t vector = GetVector();
+    if (!vector)
+        return NULL_TAG;
+    const tag_t inherited = param->is_inherited(kTafDirection) ? param->ask_tag_value(kTafDirection) : NULL_TAG;
+    if (inherited == vector)
+        return NULL_TAG;
+    if (!TafIsDirection(vector))
+        return vector;
+    return inherited && !TafIsDirection(inherited) ? inherited : NULL_TAG;
+}
+
+int ToolAxisFixed::validate_nothrow()
+{
+    if (int code = ToolAxisBase::validate_nothrow())
+        return code;
+    return NoDirection() ? OM::ErrorWrongClass : 0;
+}
+
 void ToolAxisFixed::CommitTo()
 {
+    // Refused before the first write: the host's own error for the tag that is no direction.
+    if (const tag_t wrong = NoDirection()) {
+        double unused[3];
+        DIRR_ask_direction(wrong, unused);
+    }
     if (GetTlaxisType() == JA_TOOL_AXIS_FIXED_types_specified_once)
         SetToolAxisType(JA_TOOL_AXIS_FIXED_types_specified);
     CamCiBaseBuilder::CommitTo();

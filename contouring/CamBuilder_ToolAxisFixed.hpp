@@ -26,6 +26,8 @@ public:
     // A specified direction committed as such becomes type 1. An unchanged copy of the inherited direction is
     // dropped and the item stays inherited. Of a surface-contouring operation only the fixed-axis subtype is written.
     void CommitTo() override;
+    // 580106 when the planar commit would store or compare a direction that is no direction.
+    int validate_nothrow() override;
     // Reads the type and the direction again.
     void UpdateData() override;
     char* ask_journal_class_name() override;
@@ -53,6 +55,8 @@ private:
     void InitializePlanar(PARAM* param);
     void InitializeContour(PARAM* param);
     void CommitPlanar(PARAM* param);
+    // The tag the planar commit would read as a direction and that is none, else 0.
+    tag_t NoDirection();
     void CommitContour(PARAM* param);
     // A copy of the inherited direction, owned by this builder until committed.
     tag_t LocalCopy(tag_t inherited);
