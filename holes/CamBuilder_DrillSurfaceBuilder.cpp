@@ -12,6 +12,7 @@
 #include "wendal/eq.hpp"
 #include "wendal/wcs.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -132,16 +133,10 @@ void DrillSurfaceBuilder::CommitTo()
         return;
     const tag_t replaced = param->ask_tag(m_surfaceIndex);
     WriteSurface(param);
-    if (replaced == param->ask_tag(m_surfaceIndex) || !DsUnheldPlane(replaced))
-        return;
-    // A constant-Z plane an earlier commit made goes with the commit that replaces it; the last made is the likely
-    // one.
-    const auto* made = static_cast<const tag_t*>(m_madePlanes.data);
-    for (int i = m_madePlanes.size(); i-- > 0;)
-        if (made[i] == replaced) {
-            UPDATE_log_entity_to_delete(replaced);
-            return;
-        }
+    // A constant-Z plane an earlier commit made goes with the commit that replaces it.
+    if (replaced != param->ask_tag(m_surfaceIndex) &&
+        std::find(m_madePlanes.begin(), m_madePlanes.end(), replaced) != m_madePlanes.end() && DsUnheldPlane(replaced))
+        UPDATE_log_entity_to_delete(replaced);
 }
 
 void DrillSurfaceBuilder::WriteSurface(PARAM* param)
@@ -158,7 +153,7 @@ void DrillSurfaceBuilder::WriteSurface(PARAM* param)
     case JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant: {
         param->set_int(m_surfaceTypeIndex, kDsTypePlane);
         const tag_t made = CreateZCPlane();
-        merrow::glue::SetTagElement(this, m_madePlanesAttId, m_madePlanes.size(), made);
+        m_madePlanes.push_back(made);
         param->set_tag(m_surfaceIndex, made);
         break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
+#include <vector>
+
 class PARAM;
 
 namespace VORN::CamBuilder {
@@ -64,9 +66,12 @@ private:
     A(tag_t, face)                                                                                                   \
     A(double, zcConstant)                                                                                            \
     A(int, surfaceIndex)                                                                                             \
-    A(int, surfaceTypeIndex)                                                                                         \
-    A(OM::Vla<tag_t>, madePlanes) /* every plane a commit made: the items keep them, a copy replaces them alike */
+    A(int, surfaceTypeIndex)
     MERROW_ATTRIBUTES(DrillSurfaceBuilder_ATTRIBUTES);
+#define DrillSurfaceBuilder_KEPT(K) K(owned, madePlanes)
+    MERROW_KEPT(DrillSurfaceBuilder_KEPT);
+    // Not an attribute: every plane a commit made, which stays made whatever is undone; only grows.
+    std::vector<tag_t> m_madePlanes;
 };
 
 class MERROW_API DrillSurfaceBuilderFactory {

@@ -268,7 +268,7 @@ MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
     R(CenterlineDrillVariableIncrementBuilder, 3, CamCiBaseBuilder)                                                  \
     R(CylinderMillingStepover, 0, StepoverBuilder)                                                                   \
     R(AxialCMStepover, 0, CylinderMillingStepover)                                                                   \
-    R(DrillSurfaceBuilder, 7, CamCiBaseBuilder)                                                                      \
+    R(DrillSurfaceBuilder, 6, CamCiBaseBuilder)                                                                      \
     R(DrillSurfacePlane, 1, CamPlane)                                                                                \
     R(RadialCMStepover, 0, CylinderMillingStepover)                                                                  \
     R(ThreadMillingStepoverBuilder, 1, StepoverBuilder)                                                              \
