@@ -111,12 +111,28 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0; // the commit writes nothing
+    // In the order the commit reaches them, so that the first it would raise is the one refused.
     for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
-             GetHubGeometry(), GetShroudGeometry(), GetBladeGeometry(), GetBladeBlendGeometry(),
-             GetSplittersGeometry(), GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
+             GetHubGeometry(), GetShroudGeometry(), GetBladeGeometry(), GetBladeBlendGeometry(), GetSplittersGeometry()})
         if (int code = SelfCheckedRefusalOf(raise, geometry))
             return code;
-    return CommitRefusalOf(raise, GetHoleBossGeomBuilder());
+    // The hole and boss geometry commits under the page's skip flag.
+    if (HoleBossGeom* holes = GetHoleBossGeomBuilder()) {
+        if (CanSkipValidationOnCommit()) {
+            if (int code = CommitRefusalOf(raise, holes))
+                return code;
+        } else if (!raise) {
+            if (int code = holes->validate_nothrow())
+                return code;
+        } else {
+            holes->validate();
+        }
+    }
+    for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
+             GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
+        if (int code = SelfCheckedRefusalOf(raise, geometry))
+            return code;
+    return 0;
 }
 
 void GeometryCiBuilder::CommitTo()
