@@ -20,7 +20,7 @@ public:
 
     // What the commit would raise after its first write, whatever the skip flag says (a part it writes through
     // that refuses); 0 when it can write whole. Validation answers it.
-    int CommitRefusal() { return AskCommitRefusal(false); }
+    int CommitRefusal() { return m_refusalCleared ? 0 : AskCommitRefusal(false); }
     // Raises that refusal as the refusing part's own commit would; nothing when there is none.
     void RefuseCommit() { AskCommitRefusal(true); }
 
@@ -34,15 +34,26 @@ protected:
     void CheckBeforeWriting()
     {
         RefuseCommit();
-        if (!CanSkipValidationOnCommit())
-            HostBase::validate();
+        if (CanSkipValidationOnCommit())
+            return;
+        // The refusal was just asked: the validation that follows need not ask it again.
+        struct Cleared {
+            bool& flag;
+            ~Cleared() { flag = false; }
+        } cleared{m_refusalCleared = true};
+        HostBase::validate();
     }
+    // Within CheckBeforeWriting's validation: the refusal was asked and is none.
+    bool RefusalCleared() const { return m_refusalCleared; }
 
 #define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
     A(int, changedReasonParamIndex)                                                                                  \
     A(int, changedReasonNonParamIndex)                                                                               \
     A(bool, skipValidationOnCommit)
     MERROW_ATTRIBUTES(ChangedReasonRoot_ATTRIBUTES);
+    bool m_refusalCleared = false;
+#define ChangedReasonRoot_KEPT(K) K(transient, refusalCleared)
+    MERROW_KEPT(ChangedReasonRoot_KEPT);
 
 private:
     void SetParamIndexReasonImpl(int index)

@@ -190,8 +190,10 @@ void OperationBuilder::InitCreate(PARAM* param)
         SetDisplayOptionBuilder(OperationDisplayOptionsBuilderFactory::Create(param));
     if (!m_arcOutputTypeCiBuilder) {
         int defaultType = GetDefaultMotionOutputType();
-        std::vector<int> types;
-        types.reserve(5); // -1 to 3: one allocation
+        // One list per thread, kept: the types (-1 to 3) fit its first allocation, so a builder's making allocates none.
+        static thread_local std::vector<int> types;
+        types.clear();
+        types.reserve(5);
         GetValidMotionOutputTypes(types);
         OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId, ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
     }
@@ -398,32 +400,43 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
-    // The page commits after the first writes, validated unless the skip flag is set.
+    // The page's validation is its refusal; then what else the commit writes through. Asked just before, at the
+    // start of the commit, where it is none.
+    if (RefusalCleared())
+        return 0;
     if (int code = ValidateIfAny(GetGeometryCiBuilder()))
         return code;
-    return CommitRefusal();
+    return AskEventRefusal(false);
 }
 
 int OperationBuilder::AskCommitRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0; // the commit writes nothing
-    return CommitRefusalOf(raise, GetGeometryCiBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
-                           GetStartUdeSet(), GetEndUdeSet());
+    if (int code = CommitRefusalOf(raise, GetGeometryCiBuilder()))
+        return code;
+    return AskEventRefusal(raise);
+}
+
+int OperationBuilder::AskEventRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0;
+    return CommitRefusalOf(raise, GetStartOfPathBuilder(), GetEndOfPathBuilder(), GetStartUdeSet(), GetEndUdeSet());
 }
 
 tag_t OperationBuilder::commit()
 {
     using namespace OperationBuilderLocal;
     CheckBeforeWriting();
-    ParamBuilder::commit();
+    CommitParamItems(); // validated above
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation above reports the missing PARAM unless it is skipped
 
     if (GeometryCiBuilder* page = GetGeometryCiBuilder()) {
         page->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
-        page->CommitTo();
+        page->CommitChecked(); // its refusal and validation were the operation's above
     }
     if (InheritableDoubleBuilder* d = GetRetDistanceBuilder())
         d->CommitTo();

@@ -57,6 +57,14 @@ tag_t ParamBuilder::commit()
         return NULL_TAG;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
+    return CommitParamItems();
+}
+
+tag_t ParamBuilder::CommitParamItems()
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return NULL_TAG;
     param->set_int(5500, GetOptimMethod());
     CommitCycleEvent(param);
     UPDATE_do_update();

@@ -61,6 +61,8 @@ public:
     Ude* GetCycleEvent() const;
 
 protected:
+    // The commit's own writes, without the validation a caller that validated already would repeat.
+    tag_t CommitParamItems();
     ParamBuilder(int a, void* b) : CamBuilder(a, b) {}
     // A null PARAM is accepted: the builder is then bound to the work part.
     void InitCreate(PARAM* param);

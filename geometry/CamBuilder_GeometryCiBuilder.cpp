@@ -138,6 +138,11 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
 void GeometryCiBuilder::CommitTo()
 {
     CheckBeforeWriting();
+    CommitChecked();
+}
+
+void GeometryCiBuilder::CommitChecked()
+{
     PARAM* param = GetParamObject();
     if (!param)
         return;

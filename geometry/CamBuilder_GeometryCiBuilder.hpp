@@ -21,6 +21,8 @@ public:
     int validate_nothrow() override;
     // What a geometry would refuse is raised before the first write, whatever the skip flag says.
     void CommitTo() override;
+    // The commit for an owner that asked the page's refusal and validation as its own, with the page's skip flag.
+    void CommitChecked();
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
     // Appends the observer to the page's observers.

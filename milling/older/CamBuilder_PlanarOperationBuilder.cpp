@@ -462,8 +462,10 @@ void PlanarOperationBuilder::InitItems(PARAM* param)
 
     if (!GetArcOutputTypeCiBuilder()) {
         const int defaultType = GetDefaultMotionOutputType();
-        std::vector<int> types;
-        types.reserve(5); // -1 to 3: one allocation
+        // One list per thread, kept: the types (-1 to 3) fit its first allocation, so a builder's making allocates none.
+        static thread_local std::vector<int> types;
+        types.clear();
+        types.reserve(5);
         GetValidMotionOutputTypes(types);
         OM::SetReferencedObject(this, m_arcOutputTypeCiBuilderAttId,
                                 ArcOutputTypeCiBuilderFactory::Create(param, types, defaultType));
