@@ -222,15 +222,17 @@ std::vector<std::vector<std::string>> DeepCopiesTexts(const DeepCopiesObject* o)
 
 // The objects of the library's classes that the object reaches through any attribute, at any depth, each with the
 // attributes it was first reached through: owned or not, a copy must not lose them with its original.
+// The host's objects (points, planes, collectors, parameter sets, ...) those objects name are reached too, not
+// followed further.
 void DeepCopiesReached(const DeepCopiesObject* o, const std::set<int>& library, std::map<tag_t, std::string>& reached,
                        const std::string& path = "")
 {
     for (const HOST_Attribute& a : HOST_attributes(o))
         for (tag_t t : a.tags)
-            if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t);
-                target && library.count(target->GetClassId()) && !reached.count(t)) {
+            if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t); target && !reached.count(t)) {
                 reached[t] = path + (path.empty() ? "" : ".") + a.name;
-                DeepCopiesReached(target, library, reached, reached[t]);
+                if (library.count(target->GetClassId()))
+                    DeepCopiesReached(target, library, reached, reached[t]);
             }
 }
 

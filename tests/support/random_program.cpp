@@ -1,6 +1,7 @@
 #include "support/random_program.hpp"
 #include "corvane/cam_observer.hpp"
 #include "corvane/clearance.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/display.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/milling.hpp"
@@ -11,6 +12,7 @@
 #include "corvane/udop.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/journal_reads.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_text.hpp"
 #include "corvane/geomlist.hpp"
@@ -36,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <typeinfo>
@@ -120,6 +123,20 @@ void SayWhereWeDied()
                      static_cast<unsigned long long>(g_seed));
 }
 #endif
+
+bool IsCommit(const Call* c);
+
+// The tree's own writes store dead tags on purpose: the switch that refuses them is off while they run.
+class TreeWrites {
+public:
+    TreeWrites() : m_was(HOST_dead_tag_writes_fail()) { HOST_fail_dead_tag_writes(false); }
+    ~TreeWrites() { HOST_fail_dead_tag_writes(m_was); }
+    TreeWrites(const TreeWrites&) = delete;
+    TreeWrites& operator=(const TreeWrites&) = delete;
+
+private:
+    bool m_was;
+};
 
 bool IsA(const VORN::OM::Object* o, int classId)
 {
@@ -221,7 +238,7 @@ bool IsEventSlot(int item)
 
 // ---- values
 
-Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed)
+Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed), m_checkRng(seed ^ 0x9e3779b97f4a7c15u)
 {
     const char* trace = std::getenv("MERROW_RANDOM_TRACE");
     m_trace = trace && *trace && *trace != '0';
@@ -692,6 +709,7 @@ PATH_ud_entity* MakeEntity(Program& p, tag_t part, int kind)
 
 void Program::Build()
 {
+    const TreeWrites tree;
     mtest::Fixture f(Chance(30) ? Fixture::Inch : Fixture::Millimetre);
     m_part = f.part();
     // The journal, the read trace and the internal checks take their own paths through the calls.
@@ -850,6 +868,7 @@ std::set<tag_t> Program::Reachable(bool fromBuilders)
 
 void Program::StepEditTree()
 {
+    const TreeWrites tree;
     PARAM* object = Param();
     if (!object)
         return;
@@ -992,7 +1011,7 @@ void Program::Fail(const std::string& what)
 }
 
 template <class F>
-void Program::Guarded(const std::string& what, F&& action)
+int Program::Guarded(const std::string& what, F&& action)
 {
     if (m_trace)
         std::fprintf(stderr, "  %s\n", what.c_str());
@@ -1004,11 +1023,13 @@ void Program::Guarded(const std::string& what, F&& action)
         // A host error is an allowed outcome of any call.
         if (m_trace)
             std::fprintf(stderr, "    raised %d: %s\n", e.Number(), e.Message().c_str());
+        return e.Number() ? e.Number() : -1;
     } catch (const std::exception& e) {
         Fail(what + " threw " + typeid(e).name() + ": " + e.what());
     } catch (...) {
         Fail(what + " threw something that is no host error");
     }
+    return 0;
 }
 
 void Program::StepCreate()
@@ -1046,7 +1067,10 @@ void Program::StepCall()
     const Call* c = calls[static_cast<std::size_t>(Pick(static_cast<int>(calls.size())))];
     m_doing =
         std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": " + c->name;
-    Guarded(m_doing, [&] { c->run(*this, b); });
+    if (IsCommit(c))
+        RunCommit(b, c, nullptr);
+    else
+        Guarded(m_doing, [&] { c->run(*this, b); });
 }
 
 void Program::StepDestroy()
@@ -1109,8 +1133,15 @@ void Program::StepUndo()
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
     if (m_keepSteps)
         m_steps.push_back(m_doing);
-    if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0)
-        return Fail("the undo mark " + std::to_string(i) + " was gone");
+    UndoChecked(i);
+}
+
+bool Program::UndoChecked(std::size_t i)
+{
+    if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0) {
+        Fail("the undo mark " + std::to_string(i) + " was gone");
+        return false;
+    }
     // Each live object against its state at the mark, both in tag order: nothing is kept but what differs.
     const MarkStates& then = m_marks[i].snapshot;
     std::string differences;
@@ -1152,9 +1183,12 @@ void Program::StepUndo()
     for (const std::string& made : madeAfter)
         if (shown++ < 3)
             differences += made;
-    if (!differences.empty())
-        return Fail("undo to a mark did not restore every object:" + differences);
+    if (!differences.empty()) {
+        Fail(m_doing + ": undo to a mark did not restore every object:" + differences);
+        return false;
+    }
     DropMarks(i + 1);
+    return true;
 }
 
 void Program::StepDeleteToMark()
@@ -1233,6 +1267,251 @@ Program::MarkStates Program::Snapshot()
     return snapshot;
 }
 
+// ---- the copy and commit check
+
+namespace {
+
+// Classes whose copy or commit check is known to differ, each with why; mends under way elsewhere empty it. A class
+// listed here is still copied and committed (a crash or a sanitizer report still fails), only not compared.
+struct KnownDifference {
+    const char* className; // the class's own name, without its namespace
+    const char* reason;
+};
+const KnownDifference kCopyOrCommitKnownToDiffer[] = {
+    {"", ""}, // placeholder, filled below
+};
+
+std::string_view ShortName(std::string_view name)
+{
+    const std::size_t colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+const KnownDifference* KnownToDiffer(int classId)
+{
+    const std::string_view name = ShortName(OM_ask_class_name(classId));
+    for (const KnownDifference& k : kCopyOrCommitKnownToDiffer)
+        if (name == k.className)
+            return &k;
+    return nullptr;
+}
+
+bool IsCommit(const Call* c) { return std::strcmp(c->name, "commit") == 0 || std::strcmp(c->name, "CommitTo") == 0; }
+
+bool IsTagToken(std::string_view token, tag_t& tag)
+{
+    if (token.empty() || token.size() > 10)
+        return false;
+    unsigned long long v = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v == 0 || v > 0xffffffffull)
+        return false;
+    tag = static_cast<tag_t>(v);
+    return true;
+}
+
+// Host entities named from a counter ("E31"), which moves on with each side's own.
+bool IsCountedName(std::string_view token)
+{
+    return token.size() > 1 && token[0] == 'E' &&
+           std::all_of(token.begin() + 1, token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The two sides' names for what each made, kept one to one across a record.
+struct SideMap {
+    std::map<std::string, std::string> ab, ba;
+    bool Pair(const std::string& a, const std::string& b)
+    {
+        auto [i, addedA] = ab.try_emplace(a, b);
+        auto [j, addedB] = ba.try_emplace(b, a);
+        return i->second == b && j->second == a;
+    }
+};
+
+// Whether two journal lines are the same but for tags (and counted names) of what each side made, mapped one to
+// one.
+bool SameLine(std::string_view x, std::string_view y, const std::set<tag_t>& madeA, const std::set<tag_t>& madeB,
+              SideMap& map)
+{
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    std::size_t i = 0, j = 0;
+    while (i < x.size() && j < y.size()) {
+        if (!word(x[i]) || !word(y[j])) {
+            if (x[i] != y[j])
+                return false;
+            ++i, ++j;
+            continue;
+        }
+        std::size_t ei = i, ej = j;
+        while (ei < x.size() && word(x[ei]))
+            ++ei;
+        while (ej < y.size() && word(y[ej]))
+            ++ej;
+        const std::string_view a = x.substr(i, ei - i), b = y.substr(j, ej - j);
+        if (a != b) {
+            tag_t ta = 0, tb = 0;
+            if (IsTagToken(a, ta) && IsTagToken(b, tb)) {
+                if (!madeA.count(ta) || !madeB.count(tb) || !map.Pair(std::string(a), std::string(b)))
+                    return false;
+            } else if (!(IsCountedName(a) && IsCountedName(b) && map.Pair(std::string(a), std::string(b)))) {
+                return false;
+            }
+        }
+        i = ei, j = ej;
+    }
+    return i == x.size() && j == y.size();
+}
+
+std::vector<tag_t> SortedLive()
+{
+    std::vector<tag_t> live = HOST_live_tags();
+    std::sort(live.begin(), live.end());
+    return live;
+}
+
+// What is in one sorted list of tags and not in the other.
+std::set<tag_t> Minus(const std::vector<tag_t>& from, const std::vector<tag_t>& taken)
+{
+    std::set<tag_t> out;
+    std::set_difference(from.begin(), from.end(), taken.begin(), taken.end(), std::inserter(out, out.end()));
+    return out;
+}
+
+const Call* CommitCall(const std::vector<const Call*>& calls)
+{
+    for (const Call* c : calls)
+        if (IsCommit(c))
+            return c;
+    return nullptr;
+}
+
+// One in this many steps is followed by the check.
+constexpr unsigned kCheckEvery = 20;
+
+} // namespace
+
+void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
+{
+    // What validation answers before the commit: a commit that will refuse is refused there or writes nothing.
+    int validation = 0;
+    if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
+        const bool keep = std::exchange(m_keepSteps, false), trace = std::exchange(m_trace, false);
+        Guarded(m_doing + " (validation first)",
+                [&] { validation = static_cast<JAX_BASE_BUILDER*>(b)->validate_nothrow(); });
+        m_keepSteps = keep;
+        m_trace = trace;
+    }
+    const bool journalWas = HOST_journal_on();
+    HOST_journal_enable(true);
+    const std::size_t from = HOST_journal().size();
+    const int raised = Guarded(m_doing, [&] { c->run(*this, b); });
+    const std::vector<HOST_JournalEntry>& journal = HOST_journal();
+    std::size_t firstWrite = journal.size();
+    for (std::size_t i = from; i < journal.size(); ++i)
+        if (!HOST_journal_is_read(i)) {
+            if (firstWrite == journal.size())
+                firstWrite = i;
+            if (record)
+                record->writes.push_back(journal[i]);
+        }
+    if (raised && validation == 0 && firstWrite < journal.size() && !KnownToDiffer(b->GetClassId()))
+        Fail(m_doing + " at step " + std::to_string(m_step) + ": the commit raised " + std::to_string(raised) +
+             " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line());
+    if (!journalWas) {
+        HOST_journal_enable(false);
+        HOST_journal_clear();
+    }
+    if (record)
+        record->outcome = raised ? "raised " + std::to_string(raised) : m_failed ? "threw" : "done";
+}
+
+void Program::StepCheckCopy()
+{
+    std::vector<std::pair<Object*, const Call*>> candidates;
+    for (Object* b : Builders())
+        if (const Call* c = CommitCall(ClassOf(b).calls))
+            candidates.emplace_back(b, c);
+    if (candidates.empty())
+        return;
+    auto [b, commit] = candidates[static_cast<std::size_t>(m_checkRng() % candidates.size())];
+    // The program goes on as if the check had not run: its draws, and the tags it knows.
+    const std::mt19937_64 draws = m_rng;
+    const std::size_t seen = m_seen.size();
+    const std::string where = std::string(OM_ask_class_name(b->GetClassId())) + " " +
+                              std::to_string(b->GetObjectTag()) + " at step " + std::to_string(m_step);
+    Update();
+    m_doing = "copy check of " + where + ": mark";
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    int status = 0;
+    const int id = UNDO_PYX_set_mark(0, "copy check", &status);
+    if (status != 0)
+        return Fail("setting an undo mark failed");
+    m_marks.push_back({id, Snapshot()});
+    const std::size_t mark = m_marks.size() - 1;
+    const std::vector<tag_t> atMark = SortedLive();
+
+    m_doing = "copy check of " + where + ": commit the original";
+    CommitRecord original;
+    RunCommit(b, commit, &original);
+    const std::set<tag_t> madeByOriginal = Minus(SortedLive(), atMark);
+    m_doing = "copy check of " + where + ": undo the original's commit";
+    if (m_failed || !UndoChecked(mark))
+        return;
+
+    m_doing = "copy check of " + where + ": copy";
+    Object* copy = nullptr;
+    Guarded(m_doing, [&] {
+        if (VORN::OM::Object* made = OM_deep_copy_object(b, nullptr))
+            copy = made->AsMethodicObject();
+    });
+    // A copy the host refuses (smart objects that cannot be copied) is an outcome, not a difference.
+    if (copy && !m_failed) {
+        m_doing = "copy check of " + where + ": destroy the original";
+        Guarded(m_doing, [&] { b->cascade_destroy(); });
+        Update();
+        std::set<tag_t> ownA = Minus(atMark, SortedLive()); // what went with the original
+        ownA.insert(madeByOriginal.begin(), madeByOriginal.end());
+        m_doing = "copy check of " + where + ": commit the copy";
+        m_rng = draws;
+        CommitRecord copied;
+        if (!m_failed)
+            RunCommit(copy, commit, &copied);
+        const std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
+        if (!m_failed && !KnownToDiffer(b->GetClassId())) {
+            SideMap map;
+            std::string difference;
+            if (original.outcome != copied.outcome)
+                difference = "the original's commit " + original.outcome + ", the copy's " + copied.outcome;
+            for (std::size_t i = 0; difference.empty() && i < std::max(original.writes.size(), copied.writes.size());
+                 ++i) {
+                const std::string x = i < original.writes.size() ? original.writes[i].Line() : "(none)";
+                const std::string y = i < copied.writes.size() ? copied.writes[i].Line() : "(none)";
+                if (!SameLine(x, y, ownA, madeByCopy, map))
+                    difference = "write " + std::to_string(i) + ": the original's " + x + ", the copy's " + y;
+            }
+            if (!difference.empty())
+                Fail("copy check of " + where + ": the copy, its original destroyed, commits otherwise; first " +
+                     "difference: " + difference);
+        }
+    }
+    m_rng = draws;
+    if (m_failed)
+        return;
+    m_doing = "copy check of " + where + ": undo the copy";
+    if (!UndoChecked(mark))
+        return;
+    UNDO_PYX_delete_to_mark(id, nullptr);
+    DropMarks(mark);
+    for (std::size_t i = seen; i < m_seen.size(); ++i)
+        m_seenSet.erase(m_seen[i]);
+    m_seen.resize(seen);
+}
+
 // ---- the run
 
 bool Program::Run(int steps)
@@ -1257,7 +1536,10 @@ bool Program::Run(int steps)
     int total = 0;
     for (const Weighted& w : table)
         total += w.weight;
+    // What builders write from here on names live objects; the tree's own writes name dead ones on purpose.
+    HOST_fail_dead_tag_writes(true);
     for (int step = 0; step < steps && !m_failed; ++step) {
+        m_step = step;
         if (m_trace)
             std::fprintf(stderr, "step %d\n", step);
         int r = Pick(total);
@@ -1270,6 +1552,8 @@ bool Program::Run(int steps)
         }
         if (m_trace)
             TraceLost();
+        if (!m_failed && m_checkRng() % kCheckEvery == 0)
+            StepCheckCopy();
     }
     if (!m_failed)
         Teardown();
