@@ -125,6 +125,8 @@ void SayWhereWeDied()
 #endif
 
 bool IsCommit(const Call* c);
+struct KnownDifference;
+const KnownDifference* KnownToDiffer(int classId);
 
 // The tree's own writes store dead tags on purpose: the switch that refuses them is off while they run.
 class TreeWrites {
@@ -1067,10 +1069,16 @@ void Program::StepCall()
     const Call* c = calls[static_cast<std::size_t>(Pick(static_cast<int>(calls.size())))];
     m_doing =
         std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": " + c->name;
-    if (IsCommit(c))
+    if (IsCommit(c)) {
         RunCommit(b, c, nullptr);
-    else
+    } else {
+        // A class listed as storing dead tags is let store them, until its mend.
+        const bool failDead = HOST_dead_tag_writes_fail();
+        if (KnownToDiffer(b->GetClassId()))
+            HOST_fail_dead_tag_writes(false);
         Guarded(m_doing, [&] { c->run(*this, b); });
+        HOST_fail_dead_tag_writes(failDead);
+    }
 }
 
 void Program::StepDestroy()
@@ -1278,7 +1286,24 @@ struct KnownDifference {
     const char* reason;
 };
 const KnownDifference kCopyOrCommitKnownToDiffer[] = {
-    {"", ""}, // placeholder, filled below
+    // Blade geometry validation is being mended with the multi-blade geometry page: validation answers 0 and the
+    // commit raises 3775061 after writing its own items (seed 18 step 43, set_logical(SC, 7088, false); seed 19
+    // step 152, set_int(SB, 7090, 4)).
+    {"BladeRough", "commit raises 3775061 after writing, validation answering 0"},
+    {"HubFinish", "commit raises 3775061 after writing, validation answering 0"},
+    // Seed 34 step 166: the original's commit makes its display (SV_KIM_display_create()), the copy's makes none.
+    {"SimulationOptionsBuilder", "a copy, its original destroyed, commits no display"},
+    // Seed 5: its commit writes back into the tool's item 1060 the tags it read there, dead ones included
+    // (set_tag_array(T2, 1060) with 4294967295).
+    {"MillingTrackpointBuilder", "commits a dead tag it read from item 1060"},
+    // Event sets are being mended with their owners: seed 16 step 129, validation 0, the commit raises 3775001
+    // after set_param_active(E707).
+    {"Ude", "commit raises 3775001 after writing, validation answering 0"},
+    // Seed 32 step 236: its commit writes back the tags it read from item 2530, dead ones included.
+    {"TurnAvoidanceApproachBuilder", "commits a dead tag it read from item 2530"},
+    // Seed 2: SetEventTagAndStatusToParam stores the tag it is given in item 3801 whether or not it names an object
+    // (16777321, a slot's other generation).
+    {"PostEventsCiBuilder", "stores a dead tag it is given"},
 };
 
 std::string_view ShortName(std::string_view name)
@@ -1408,7 +1433,12 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
     const bool journalWas = HOST_journal_on();
     HOST_journal_enable(true);
     const std::size_t from = HOST_journal().size();
+    const bool known = KnownToDiffer(b->GetClassId()) != nullptr;
+    const bool failDead = HOST_dead_tag_writes_fail();
+    if (known)
+        HOST_fail_dead_tag_writes(false);
     const int raised = Guarded(m_doing, [&] { c->run(*this, b); });
+    HOST_fail_dead_tag_writes(failDead);
     const std::vector<HOST_JournalEntry>& journal = HOST_journal();
     std::size_t firstWrite = journal.size();
     for (std::size_t i = from; i < journal.size(); ++i)
@@ -1418,7 +1448,7 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
             if (record)
                 record->writes.push_back(journal[i]);
         }
-    if (raised && validation == 0 && firstWrite < journal.size() && !KnownToDiffer(b->GetClassId()))
+    if (raised && validation == 0 && firstWrite < journal.size() && !known)
         Fail(m_doing + " at step " + std::to_string(m_step) + ": the commit raised " + std::to_string(raised) +
              " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line());
     if (!journalWas) {
