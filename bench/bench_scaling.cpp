@@ -124,6 +124,47 @@ void ToolBuilderAgainstHolders(benchmark::State& state)
 }
 BENCHMARK(ToolBuilderAgainstHolders)->RangeMultiplier(10)->Range(10, 10000)->Complexity();
 
+// n value builders over one PARAM, and a builder made over it, taking its load, and destroyed, uncommitted: its
+// destroy asks whether another builder of its kind holds the load, which the host keeps. Expected: O(1).
+template <class Make>
+void MakeDestroyAgainstValueBuilders(benchmark::State& state, PARAM* param, const Make& make)
+{
+    const auto n = static_cast<int>(state.range(0));
+    param->unload_param();
+    std::vector<CB::InheritableDoubleBuilder*> alive;
+    alive.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        alive.push_back(CB::InheritableDoubleBuilderFactory::Create(param, kValueEditLength));
+    const int objects = HOST_live_object_count();
+    for (auto _ : state)
+        make(param)->destroy();
+    const bool sound = !param->is_param_loaded() && HOST_live_object_count() == objects;
+    for (CB::InheritableDoubleBuilder* b : alive)
+        b->destroy();
+    if (!sound)
+        state.SkipWithError("the builder left the load it took, or objects behind");
+    state.SetComplexityN(n);
+}
+
+void OperationBuilderAgainstValueBuilders(benchmark::State& state)
+{
+    const OperationEditScene s = MakeOperationEditScene();
+    MakeDestroyAgainstValueBuilders(state, s.operation, [](PARAM* p) -> VORN::OM::TaggedObject* {
+        return CB::OperationBuilderFactory::Create(p);
+    });
+}
+BENCHMARK(OperationBuilderAgainstValueBuilders)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
+void ToolBuilderAgainstValueBuilders(benchmark::State& state)
+{
+    HOST_reset();
+    CUTTER* tool = HOST_create<CUTTER>("T1");
+    MakeDestroyAgainstValueBuilders(state, tool, [](PARAM* p) -> VORN::OM::TaggedObject* {
+        return CB::GenericToolBuilderFactory::Create(p);
+    });
+}
+BENCHMARK(ToolBuilderAgainstValueBuilders)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
 // A session holding n marks; a mark, the operation edit, the latest mark asked, the undo of the step and
 // the mark deleted. Expected: O(1).
 void EditAgainstMarks(benchmark::State& state)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Instructions per make and destroy of an operation builder and of a tool builder, uncommitted, counted by
 # callgrind: the same figures on any machine. Over a PARAM that 1,000 and 10,000 builders of the kind already
-# hold (flat: the destroy asks only whether another holds what it would let go), and over one each builder loads
-# and unloads itself, with 1,000 builders alive over another.
+# hold (flat: the destroy asks only whether another holds what it would let go), over one each builder loads
+# and unloads itself, with 1,000 builders alive over another, and over one it loads that 1,000, 10,000 and
+# 100,000 value builders edit (flat: who holds the load is kept by the host, not looked for among them).
 #
 #   bench/count_lifecycle.sh [build directory, default build/release] [cycles, default 50]
 #
@@ -43,4 +44,8 @@ for kind in operation tool; do
     done
     printf '%s builder, make + destroy, taking the load (1000 builders over another): %s\n' "$kind" \
         "$(count "$kind" other 1000 "$cycles")"
+    for alive in 1000 10000 100000; do
+        printf '%s builder, make + destroy, taking the load, %s value builders over the same %s: %s\n' "$kind" \
+            "$alive" "$kind" "$(count "$kind" values "$alive" "$cycles")"
+    done
 done

@@ -1,9 +1,11 @@
 // Makes and destroys builders, uncommitted, for an instruction count under callgrind (count_lifecycle.sh): an
-// operation or tool builder over a PARAM that n builders of its kind already hold, or over one that it loads
-// itself (n builders alive over another). The cycles to count run inside one function, the warm-up outside it.
+// operation or tool builder over a PARAM that n builders of its kind already hold, over one that it loads itself
+// (n builders alive over another), or over one it loads that n value builders edit. The cycles to count run inside
+// one function, the warm-up outside it.
 #include "operation_edit.hpp"
 
 #include "corvane/cutter.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "groups_tools/CamBuilder_GenericToolBuilder.hpp"
 
 #include <cstdio>
@@ -15,6 +17,8 @@ namespace {
 
 namespace CB = VORN::CamBuilder;
 using Builder = VORN::OM::TaggedObject;
+
+constexpr int kValueItem = 5204; // retract distance: a length that inherits
 
 Builder* MakeBuilder(bool tool, PARAM* param)
 {
@@ -35,26 +39,30 @@ extern "C" {
 int main(int argc, char** argv)
 {
     const bool known = argc == 5 && (std::strcmp(argv[1], "operation") == 0 || std::strcmp(argv[1], "tool") == 0) &&
-                       (std::strcmp(argv[2], "same") == 0 || std::strcmp(argv[2], "other") == 0);
+                       (std::strcmp(argv[2], "same") == 0 || std::strcmp(argv[2], "other") == 0 ||
+                        std::strcmp(argv[2], "values") == 0);
     if (!known) {
-        std::fprintf(stderr, "usage: %s operation|tool same|other <builders alive> <cycles>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s operation|tool same|other|values <builders alive> <cycles>\n", argv[0]);
         return 2;
     }
     const bool tool = std::strcmp(argv[1], "tool") == 0;
     const bool same = std::strcmp(argv[2], "same") == 0;
+    const bool values = std::strcmp(argv[2], "values") == 0;
     const int alive = std::atoi(argv[3]);
     const int cycles = std::atoi(argv[4]);
     const merrow::bench::OperationEditScene s = merrow::bench::MakeOperationEditScene();
     PARAM* held = tool ? static_cast<PARAM*>(HOST_create<CUTTER>("T1")) : s.operation;
-    PARAM* counted = same ? held : tool ? static_cast<PARAM*>(HOST_create<CUTTER>("T2"))
-                                        : HOST_create<OPR>("O2", s.group);
-    if (!same)
+    PARAM* counted = same || values ? held
+                     : tool         ? static_cast<PARAM*>(HOST_create<CUTTER>("T2"))
+                                    : HOST_create<OPR>("O2", s.group);
+    if (!same && !values)
         merrow::bench::GiveOperationItems(static_cast<OPR*>(counted));
     held->unload_param();
     counted->unload_param();
     std::vector<Builder*> builders;
     for (int k = 0; k < alive; ++k)
-        builders.push_back(MakeBuilder(tool, held));
+        builders.push_back(values ? CB::InheritableDoubleBuilderFactory::Create(held, kValueItem)
+                                  : MakeBuilder(tool, held));
     // The first cycles grow the host's tables and lists; the counted ones are steady.
     for (int k = 0; k < 3; ++k)
         MakeBuilder(tool, counted)->destroy();

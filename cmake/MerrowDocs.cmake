@@ -31,7 +31,7 @@ set(MERROW_DOCS_FOLDER_TITLES
 function(merrow_class_index var)
   merrow_find_class_records()
   set(text "# The builder classes\n\n")
-  string(APPEND text "Every entry of the class list (`cmake/MerrowClasses.cmake`), by folder: the classes, the free functions "
+  string(APPEND text "Every entry of the class list (`cmake/MerrowClasses.cmake`, in the source tree), by folder: the classes, the free functions "
     "and the registration glue each library is built from. Written from the list by `cmake -P cmake/MerrowDocs.cmake`; "
     "a test of the main tree fails when this page no longer matches the list.\n\n")
   string(APPEND text "- **Header**: what a caller includes, as the includes name it (installed under `include/merrow/`).\n"

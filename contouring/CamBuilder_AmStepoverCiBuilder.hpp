@@ -73,6 +73,8 @@ private:
     A(double[2], amStepoverMinMax)                                                                                   \
     A(bool, variableTypeMinMax)
     MERROW_ATTRIBUTES(AmStepoverCiBuilder_ATTRIBUTES);
+#define AmStepoverCiBuilder_KEPT(K) K(owned, labelTexts)
+    MERROW_KEPT(AmStepoverCiBuilder_KEPT);
 
     // Not an attribute: the texts of the option labels.
     UdeTextArray m_labelTexts;

@@ -119,6 +119,8 @@ private:
     A(int, materialSide)                                                                                             \
     A(int, autoFlowCrossFlag)
     MERROW_ATTRIBUTES(DPMItpBuilder_ATTRIBUTES);
+#define DPMItpBuilder_KEPT(K) K(owned, tagArrays)
+    MERROW_KEPT(DPMItpBuilder_KEPT);
 
     // Not an attribute: the automatic tag arrays this builder was given. An undo may hand an earlier one back to
     // m_autoFlowList or m_autoCrossList, so they go only with the object.

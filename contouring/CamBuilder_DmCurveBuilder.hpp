@@ -83,6 +83,8 @@ private:
     A(OM::Ref<UICOMPJA_list>, curveJaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                    \
     A(bool, modifiedStatus)
     MERROW_ATTRIBUTES(DmCurveBuilder_ATTRIBUTES);
+#define DmCurveBuilder_KEPT(K) K(retired, replacedLists)
+    MERROW_KEPT(DmCurveBuilder_KEPT);
 
     // Lists a later CreateJaList replaced, by tag: a caller may still hold one, so each goes with the builder.
     std::vector<tag_t> m_replacedLists;

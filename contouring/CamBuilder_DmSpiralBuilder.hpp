@@ -21,7 +21,6 @@ public:
     // The stepover, the radius and, on spiral drive data, the centre.
     void CommitTo() override;
     void UpdateData() override;
-    void cascade_destroy() override;
 
     InheritableDoubleBuilder* GetSpiralRadiusBuilder() const;
     tag_t GetPatternCenterPoint() const { return m_patternCenterPoint; }
@@ -35,17 +34,13 @@ protected:
 private:
     void Initialize() override;
     void SetSpiralRadiusBuilder(InheritableDoubleBuilder* builder);
-    void implement_destroy();
 
 #define DmSpiralBuilder_ATTRIBUTES(A)                                                                                \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, spiralRadiusBuilder,                                         \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
-    A(tag_t, patternCenterPoint)
+    A(tag_t, patternCenterPoint)                                                                                     \
+    A(merrow::glue::MadeVla<>, madePoints) /* the centre points this builder made */
     MERROW_ATTRIBUTES(DmSpiralBuilder_ATTRIBUTES);
-
-    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them
-    // once the builder is gone.
-    std::vector<tag_t> m_madePoints;
 };
 
 class MERROW_API DmSpiralBuilderFactory {

@@ -98,6 +98,8 @@ private:
     A(CLSF_TP_t*, scopDptp)                                                                                          \
     A(int, selectedItem)
     MERROW_ATTRIBUTES(DmTpBuilder_ATTRIBUTES);
+#define DmTpBuilder_KEPT(K) K(owned, ownPool)
+    MERROW_KEPT(DmTpBuilder_KEPT);
 
     // Not an attribute: the pool this builder made. An undo may take m_memoryPool back while the CLSF, the
     // paths and the record buffers the restored attributes name still live in it; it goes with the object.

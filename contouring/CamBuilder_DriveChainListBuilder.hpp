@@ -42,6 +42,8 @@ private:
     A(OM::Ref<UICOMPJA_list>, jaList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                         \
     A(OM::Ref<DmCurveBuilder>, parentBuilder, MERROW_ALLOWED("VORN::CamBuilder::DmCurveBuilder"))
     MERROW_ATTRIBUTES(DriveChainListBuilder_ATTRIBUTES);
+#define DriveChainListBuilder_KEPT(K) K(retired, replacedLists)
+    MERROW_KEPT(DriveChainListBuilder_KEPT);
 
     // Not an attribute: the lists SetJAList replaced, by tag; the last holder of one may have let it go already.
     std::vector<tag_t> m_replacedLists;

@@ -3,6 +3,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
+#include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -53,11 +54,12 @@ int MultiBladeGeomBuilder::validate_nothrow()
     // A group whose item does not apply has no number of blades to check.
     if (InheritableIntBuilder* blades = GetNumberOfBlades(); blades && blades->GetValue() < 1)
         return 3779204;
-    return 0;
+    return ValidateIfAny(GetGeometryCiBuilder());
 }
 
 tag_t MultiBladeGeomBuilder::commit()
 {
+    RefuseCommit();
     JAX_BASE_BUILDER::validate();
     if (PARAM* param = GetParamObject()) {
         if (Mbgb::Applies(param, Mbgb::kAxisOfRotation))

@@ -18,7 +18,8 @@ class MERROW_API MultiBladeGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     // The group's validation, then the axis (3779228 without vector, 3779229 without point, when given by them),
-    // 3775002 without a PARAM and 3779204 for fewer than one blade where the number applies.
+    // 3775002 without a PARAM, 3779204 for fewer than one blade where the number applies, and the geometry
+    // page's check, which the commit runs after its first writes.
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the axis and the number of blades, then the group.
     tag_t commit() override;

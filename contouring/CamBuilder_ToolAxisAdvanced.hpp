@@ -79,6 +79,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InterpolateVector"))                                                         \
     A(JA_TOOL_AXIS_ADVANCED_rotate_about_type, rotateAbout)
     MERROW_ATTRIBUTES(ToolAxisAdvanced_ATTRIBUTES);
+#define ToolAxisAdvanced_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolAxisAdvanced_KEPT);
 
     // Not an attribute: the interpolation builders a later one replaced (a caller may still hold one); they go
     // with the axis.

@@ -2,7 +2,6 @@
 #include "contouring/CamBuilder_ToolAxisBase.hpp"
 #include "wendal/vector3.hpp"
 
-#include <vector>
 
 class PARAM;
 
@@ -30,9 +29,6 @@ public:
     // Reads the type and the direction again.
     void UpdateData() override;
     char* ask_journal_class_name() override;
-    void cascade_destroy() override;
-    // A direction the original made is the original's to delete: a copy edits a copy of its own.
-    void post_copy() override;
 
     // Types 1 to 4 as stored, any other as 0.
     virtual JA_TOOL_AXIS_FIXED_types GetToolAxisType();
@@ -60,13 +56,11 @@ private:
     void CommitContour(PARAM* param);
     // A copy of the inherited direction, owned by this builder until committed.
     tag_t LocalCopy(tag_t inherited);
-    void implement_destroy();
 
-#define ToolAxisFixed_ATTRIBUTES(A) A(bool, normalToFloor) A(bool, normalToFirstFace)
+    // madeDirections: the direction objects this builder made; item 1202 keeps the one it holds.
+#define ToolAxisFixed_ATTRIBUTES(A)                                                                                   \
+    A(bool, normalToFloor) A(bool, normalToFirstFace) A(merrow::glue::MadeVla<>, madeDirections)
     MERROW_ATTRIBUTES(ToolAxisFixed_ATTRIBUTES);
-
-    // Not an attribute: the direction objects this builder made, deleted with it unless item 1202 holds them.
-    std::vector<tag_t> m_madeDirections;
 };
 
 class MERROW_API ToolAxisFixedFactory {

@@ -137,6 +137,8 @@ private:
     A(bool, isLocalProcessor)                                                                                        \
     A(bool, isRailMissing)
     MERROW_ATTRIBUTES(ToolAxisInterpolate_ATTRIBUTES);
+#define ToolAxisInterpolate_KEPT(K) K(owned, ownPool) K(owned, madeData)
+    MERROW_KEPT(ToolAxisInterpolate_KEPT);
 
     // Not attributes: the pool and every data object this builder made. An undo may take m_memoryPool or
     // m_iInterpolateData back, or bring back data cleared since its mark: they go only with the builder, or, data

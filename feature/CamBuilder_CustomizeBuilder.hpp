@@ -231,6 +231,8 @@ private:
     A(CustomItemList*, customItemsList)                                                                               \
     A(CustomItemList*, tempCustomItemsList)
     MERROW_ATTRIBUTES(CustomizeBuilder_ATTRIBUTES);
+#define CustomizeBuilder_KEPT(K) K(owned, ownPool) K(owned, ownLists)
+    MERROW_KEPT(CustomizeBuilder_KEPT);
 
 public:
     // Deletes the pool, with every list handed out, and the builder's lists; while an undo can reach the change, the

@@ -131,27 +131,25 @@ Cam::CustomParameterData* CustomizeSubopParameter::NewEntry(const Cam::CustomPar
     return entry;
 }
 
-const CustomizeSubopParameter* CustomizeSubopParameter::CopiedFrom() const { return merrow::glue::CopiedFrom(this); }
+bool CustomizeSubopParameter::IsOperationsEntry(const Cam::CustomParameterData* entry) const
+{
+    int count = 0;
+    const Cam::GmcOp* operation = GetGmcObject();
+    Cam::CustomParameterData* const* listed = operation ? operation->GetCustomParameters(m_moveType, &count) : nullptr;
+    return entry && listed && std::find(listed, listed + count, entry) != listed + count;
+}
 
 void CustomizeSubopParameter::post_copy()
 {
     JAX_BASE_BUILDER::post_copy();
-    // Only the original knows which entries it still owns: the copy copies those, and shares the others, the
-    // operation's, so that its edits act on them as the original's do. Called outside a copy (no original), the
-    // entries the operation lists are its own.
-    const CustomizeSubopParameter* original = CopiedFrom();
-    std::unordered_set<const Cam::CustomParameterData*> known;
-    if (original) {
-        known.insert(original->m_ownEntries.begin(), original->m_ownEntries.end());
-    } else if (Cam::GmcOp* operation = GetGmcObject()) {
+    // The entries the operation lists are shared, so that the copy's edits act on them as the original's do; every
+    // other entry is copied, as the original deletes those it made.
+    std::unordered_set<const Cam::CustomParameterData*> operations;
+    if (const Cam::GmcOp* operation = GetGmcObject()) {
         int count = 0;
         Cam::CustomParameterData* const* listed = operation->GetCustomParameters(m_moveType, &count);
-        for (int i = 0; listed && i < count; ++i)
-            known.insert(listed[i]);
+        operations.insert(listed, listed + count);
     }
-    const auto isOriginals = [&](const Cam::CustomParameterData* entry) {
-        return entry && (known.count(entry) != 0) == (original != nullptr);
-    };
     std::unordered_map<const Cam::CustomParameterData*, Cam::CustomParameterData*> copies;
     const auto own = [&](const CustomParameterList* from) -> CustomParameterList* {
         if (!from)
@@ -159,7 +157,7 @@ void CustomizeSubopParameter::post_copy()
         CustomParameterList* list = NewList({});
         list->reserve(from->size());
         for (Cam::CustomParameterData* entry : *from) {
-            if (!isOriginals(entry)) {
+            if (!entry || operations.count(entry) != 0) {
                 list->push_back(entry);
                 continue;
             }
@@ -304,13 +302,14 @@ int CustomizeSubopParameter::AddItem(int index, int type, UString& name)
     return result;
 }
 
-// The operation's own entries change at once, as the operation's. An entry the builder made and still holds is its
-// own state, which an undo must give back: an undo brings back the list pointer, not an entry's fields, so the change
-// goes to a copy in a new list.
+// The operation's own entries change at once, as the operation's. Any other entry is the builder's state, which an
+// undo must give back: an undo brings back the list pointer, not an entry's fields, so the change goes to a copy in a
+// new list. Which entries are the operation's is asked of it each time, so that an undone commit gives the builder its
+// entries back.
 Cam::CustomParameterData* CustomizeSubopParameter::ItemToChange(int index)
 {
     Cam::CustomParameterData* entry = Item(index);
-    if (!entry || std::find(m_ownEntries.begin(), m_ownEntries.end(), entry) == m_ownEntries.end())
+    if (!entry || IsOperationsEntry(entry))
         return entry;
     CustomParameterList* list = NewList(Items());
     Cam::CustomParameterData* copy = NewEntry(*entry);
@@ -454,7 +453,7 @@ void CustomizeSubopParameter::CommitTo()
         return;
     const CustomParameterList& items = Items();
     operation->SetCustomParameters(m_moveType, static_cast<int>(items.size()), items.data());
-    // What the operation lists now is its own.
+    // The operation deletes what it was handed, even after an undo of this.
     const std::unordered_set<const Cam::CustomParameterData*> handed(items.begin(), items.end());
     std::erase_if(m_ownEntries, [&](const Cam::CustomParameterData* e) { return handed.count(e) != 0; });
 }

@@ -37,8 +37,8 @@ enum CustomSubopParameterType : int {
 };
 
 // The custom parameters of one move type of a generic-motion operation: typed parameters, the groups that
-// hold them and the place of the move's standard parameters. Entries that came from the operation are its
-// own, so edits of their fields act on them at once; the list itself (which entries, in which order) reaches
+// hold them and the place of the move's standard parameters. Entries the operation lists are its own, so
+// edits of their fields act on them at once; any other entry changes as a copy. The list itself (which entries, in which order) reaches
 // the operation only through CommitTo. Every list edit makes a new list, so that an undo brings back the one
 // before.
 class MERROW_API CustomizeSubopParameter : public JAX_BASE_BUILDER {
@@ -86,7 +86,7 @@ public:
     // Drops the entries from the list, a group start with its end; the group's members stay.
     virtual void Delete(std::vector<int>& indices);
 
-    // The lists and the entries the builder made are the original's: a copy makes its own.
+    // The lists and the entries the operation does not list are the original's: a copy makes its own.
     void post_copy() override;
 
 protected:
@@ -104,8 +104,10 @@ private:
 
     const CustomParameterList& Items() const;
     Cam::CustomParameterData* Item(int index) const;
-    // The entry at the index to change: the operation's own as it is, one the builder made as a copy in a new list
-    // of its own; null for no entry.
+    // Whether the operation lists the entry now for the move type.
+    bool IsOperationsEntry(const Cam::CustomParameterData* entry) const;
+    // The entry at the index to change: the operation's own as it is, any other as a copy in a new list of the
+    // builder's; null for no entry.
     Cam::CustomParameterData* ItemToChange(int index);
     // A new list of the builder's, as long as the builder lives.
     CustomParameterList* NewList(const CustomParameterList& from);
@@ -113,8 +115,6 @@ private:
     Cam::CustomParameterData* NewEntry(int type, const char* name);
     // The same, a copy of the entry in every field.
     Cam::CustomParameterData* NewEntry(const Cam::CustomParameterData& from);
-    // In a copy's post_copy: the builder it is being made from; null elsewhere.
-    const CustomizeSubopParameter* CopiedFrom() const;
 
 #define CustomizeSubopParameter_ATTRIBUTES(A)                                                                        \
     A(OM::Ref<Cam::GmcOp>, gmcObject, MERROW_ALLOWED("VORN::Cam::GmcOp"))                                            \
@@ -122,10 +122,14 @@ private:
     A(CustomParameterList*, items)                                                                                   \
     A(CustomParameterList*, initialItems)
     MERROW_ATTRIBUTES(CustomizeSubopParameter_ATTRIBUTES);
+#define CustomizeSubopParameter_KEPT(K) K(owned, ownLists) K(owned, ownEntries)
+    MERROW_KEPT(CustomizeSubopParameter_KEPT);
 
-    // Not an attribute: every list the builder made; an undo may bring back any of them.
+    // Not an attribute: every list the builder made, freed with it, as an undo may bring back any of them. A copy
+    // makes its own (post_copy); an undo leaves it.
     std::vector<std::unique_ptr<CustomParameterList>> m_ownLists;
-    // Not an attribute: the entries the builder made and has not handed to the operation.
+    // Not an attribute: the entries the builder made and has not handed to the operation, deleted with it. A copy
+    // makes its own (post_copy); an undo leaves it, as the operation keeps what a commit handed it.
     std::vector<Cam::CustomParameterData*> m_ownEntries;
 };
 

@@ -107,6 +107,8 @@ private:
     A(int, numSubopItems)                                                                                             \
     A(CustomizeSubopsDataList*, availableTypes)
     MERROW_ATTRIBUTES(CustomizeSubops_ATTRIBUTES);
+#define CustomizeSubops_KEPT(K) K(owned, ownTypes)
+    MERROW_KEPT(CustomizeSubops_KEPT);
 
     // Not an attribute: the list this builder made, kept until it is freed, so that an undo that brings back
     // m_availableTypes finds it.

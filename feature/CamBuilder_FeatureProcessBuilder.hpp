@@ -164,6 +164,8 @@ private:
     A(OM::Vla<char*>, activeLibraries)                                                                               \
     A(OM::RefVla<PARAM>, operations, MERROW_ALLOWED("VORN::PARAM"))
     MERROW_ATTRIBUTES(FeatureProcessBuilder_ATTRIBUTES);
+#define FeatureProcessBuilder_KEPT(K) K(owned, libraryTexts)
+    MERROW_KEPT(FeatureProcessBuilder_KEPT);
 
     // Not an attribute: the texts of both library arrays.
     UdeTextArray m_libraryTexts;

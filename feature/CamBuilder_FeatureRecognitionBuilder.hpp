@@ -134,6 +134,8 @@ private:
     A(merrow::glue::OwnedRef<UICOMPJA_list>, lstManualFeatures, MERROW_ALLOWED("VORN::UICOMPJA_list"))               \
     A(bool, bIgnoreWarnings)
     MERROW_ATTRIBUTES(FeatureRecognitionBuilder_ATTRIBUTES);
+#define FeatureRecognitionBuilder_KEPT(K) K(owned, typeTexts)
+    MERROW_KEPT(FeatureRecognitionBuilder_KEPT);
 
     // Not an attribute: the texts of the type array.
     UdeTextArray m_typeTexts;

@@ -77,6 +77,8 @@ private:
     A(char*, rulePath)                                                                                                 \
     A(VoskKvaroFbmEngine*, fbmEngine)
     MERROW_ATTRIBUTES(FeatureTeaching_ATTRIBUTES);
+#define FeatureTeaching_KEPT(K) K(owned, teachingBegun)
+    MERROW_KEPT(FeatureTeaching_KEPT);
 
     // Not an attribute: whether the creation went through, so that the destruction ends the teaching it began.
     bool m_teachingBegun = false;

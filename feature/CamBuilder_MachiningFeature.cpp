@@ -11,6 +11,8 @@
 #include "yandor/brep.hpp"
 #include "yandor/solid.hpp"
 
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 namespace {
@@ -34,6 +36,15 @@ void GiveManualFloorSystem(NCFEAT* feature, tag_t face)
     const tag_t xform = XFORM_create_doubles(tag, 0, point, x, y, 1.0);
     feature->SetCoordinateSystem(CSYSTEM_xform_create(tag, 2, xform));
 }
+
+// The first of the entities whose object is gone; 0 for none.
+tag_t FirstDeadManualFeatureEntity(const std::vector<unsigned int>& entities)
+{
+    for (unsigned int entity : entities)
+        if (!TAG_ask_pointer_of_tag(entity))
+            return entity;
+    return NULL_TAG;
+}
 } // namespace
 
 void MachiningFeature::InitCreate()
@@ -50,15 +61,24 @@ SC_collector* MachiningFeature::GetFaces() const { return m_faces.get(); }
 
 void MachiningFeature::SetFaces(SC_collector* faces) { OM::SetReferencedObject(this, m_facesAttId, faces); }
 
-int MachiningFeature::validate_nothrow() { return IsEmptySelection() || GetFeatureType().IsEmpty() ? 1 : 0; }
+int MachiningFeature::validate_nothrow()
+{
+    std::vector<unsigned int> entities;
+    GetAllEntities(entities);
+    if (entities.empty() || GetFeatureType().IsEmpty())
+        return 1;
+    return FirstDeadManualFeatureEntity(entities) != NULL_TAG ? OM::ErrorBadReference : 0;
+}
 
 tag_t MachiningFeature::commit()
 {
-    // Without an entity there is no body and no face to make the feature on.
-    if (validate_nothrow() != 0)
-        return NULL_TAG;
     std::vector<unsigned int> entities;
     GetAllEntities(entities);
+    // Without an entity there is no body and no face to make the feature on.
+    if (entities.empty() || GetFeatureType().IsEmpty())
+        return NULL_TAG;
+    if (const tag_t dead = FirstDeadManualFeatureEntity(entities))
+        OM::ThrowDeletedTagError(dead);
     const UString type = GetFeatureType();
     const tag_t body = ES_solid_ask_body(entities.front());
     NCFEAT* feature =

@@ -17,9 +17,9 @@ class MERROW_API MachiningFeature : public GeometrySeed {
     MERROW_OM_CLASS(MachiningFeature);
 
 public:
-    // 0 with an entity and a type, else 1.
+    // 1 without an entity or a type; 580105 when an entity is gone, which the commit raises; else 0.
     int validate_nothrow() override;
-    // The new feature's tag; 0 when none was made, and for a seed that fails its validation.
+    // The new feature's tag; 0 when none was made, and for a seed without an entity or a type.
     tag_t commit() override;
     char* ask_journal_class_name() override;
     // The face collector goes at the next update.

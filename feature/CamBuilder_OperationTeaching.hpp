@@ -56,6 +56,8 @@ private:
     A(char*, libraryPath)                                                                                              \
     A(VoskKvaroFbmEngine*, fbmEngine)
     MERROW_ATTRIBUTES(OperationTeaching_ATTRIBUTES);
+#define OperationTeaching_KEPT(K) K(owned, teachingBegun)
+    MERROW_KEPT(OperationTeaching_KEPT);
 
     // Not an attribute: whether the creation went through, so that the destruction ends the teaching it began.
     bool m_teachingBegun = false;

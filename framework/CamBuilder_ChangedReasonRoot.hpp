@@ -17,9 +17,35 @@ public:
     CHANGED_REASON_non_param_index_t GetNonParamIndexReason() override { return GetNonParamIndexReasonImpl(); }
     bool CanSkipValidationOnCommit() const { return m_skipValidationOnCommit; }
     void SetSkipValidationOnCommit(bool skip) { merrow::glue::StoreValue(this, m_skipValidationOnCommit, skip); }
+    // What a builder made goes with it (merrow::glue::Made); a class with a clean-up of its own overrides this
+    // through merrow::glue::Destroy, which does the same.
+    void cascade_destroy() override
+    {
+        if (merrow::glue::HoldsMade(this))
+            merrow::glue::Destroy(this, [] {});
+        else
+            HostBase::cascade_destroy();
+    }
+
+    // What the commit would raise after its first write, whatever the skip flag says (a part it writes through
+    // that refuses); 0 when it can write whole. Validation answers it.
+    int CommitRefusal() { return AskCommitRefusal(false); }
+    // Raises that refusal as the refusing part's own commit would; nothing when there is none.
+    void RefuseCommit() { AskCommitRefusal(true); }
 
 protected:
     ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}
+    // The refusal, answered, or raised when `raise` is set. An owner combines those of the parts it commits
+    // (CommitRefusalOf), and adds it to its validation.
+    virtual int AskCommitRefusal(bool /*raise*/) { return 0; }
+    // The start of a commit: what it would refuse halfway is raised before anything is written, whatever the
+    // skip flag says; then the builder validates unless the flag is set.
+    void CheckBeforeWriting()
+    {
+        RefuseCommit();
+        if (!CanSkipValidationOnCommit())
+            HostBase::validate();
+    }
 
 #define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
     A(int, changedReasonParamIndex)                                                                                  \
@@ -44,5 +70,36 @@ private:
         return static_cast<CHANGED_REASON_non_param_index_t>(m_changedReasonNonParamIndex);
     }
 };
+
+// The first refusal among the parts an owner commits, null ones skipped; raised when `raise` is set.
+template <class... Parts>
+int CommitRefusalOf(bool raise, Parts*... parts)
+{
+    int code = 0;
+    auto ask = [&](auto* part) {
+        if (!part || code)
+            return;
+        if (raise)
+            part->RefuseCommit();
+        else
+            code = part->CommitRefusal();
+    };
+    (ask(parts), ...);
+    return code;
+}
+
+// The same for a part committed under its own skip flag: its validation, or with the flag set its refusal.
+template <class Part>
+int SelfCheckedRefusalOf(bool raise, Part* part)
+{
+    if (!part)
+        return 0;
+    if (part->CanSkipValidationOnCommit())
+        return CommitRefusalOf(raise, part);
+    if (!raise)
+        return part->validate_nothrow();
+    part->validate();
+    return 0;
+}
 
 } // namespace VORN::CamBuilder

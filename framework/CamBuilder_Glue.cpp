@@ -1,12 +1,13 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "dostrel/om_classes.hpp"
 #include "dostrel/tag_object_map.hpp"
-#include "framework/CamBuilder_SharedLoad.hpp"
 #include "ferlow/select.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
+#include "kelmora/update.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -71,8 +72,10 @@ private:
 };
 
 static_assert(alignof(OM::ClassRegistrant) <= alignof(OM::ClassAttributeStruct) &&
-                  sizeof(OM::ClassAttributeStruct) % alignof(OM::ClassRegistrant) == 0,
-              "the class records follow the rows in one block");
+                  sizeof(OM::ClassAttributeStruct) % alignof(OM::ClassRegistrant) == 0 &&
+                  sizeof(OM::ClassAttributeStruct) % alignof(KeptFunction) == 0 &&
+                  alignof(OM::ClassRegistrant) <= alignof(KeptFunction),
+              "the kept walks follow the rows in one block, and the class records the walks");
 } // namespace
 
 // What the library's rows tell about its classes: which attributes own their target, and where each
@@ -85,6 +88,9 @@ struct Registry {
     };
     struct Links {
         std::vector<OwnedAttribute> owned;
+        // What the class's objects made (merrow::glue::Made), and the tag attributes that may name it.
+        std::vector<OwnedAttribute> made;
+        std::vector<OwnedAttribute> tags;
         // The references and untyped pointers a copy may hold into what was copied with it: the library's rows
         // with their offsets, the host's single ones without (-1).
         struct Link {
@@ -124,6 +130,10 @@ struct Registry {
         std::unordered_map<int, Row> rows; // by attribute index
         std::vector<int> classes;
         std::unordered_map<int, Links> byClass;
+        // By class id: 1 for a class that holds made objects, -1 for one that does not, 0 not asked yet.
+        std::vector<signed char> holdsMade;
+        std::vector<std::pair<int, KeptFunction>> ownKept; // the classes that declare kept members, by id
+        std::unordered_map<int, std::vector<KeptFunction>> kept; // by class: its bases' and its own
     };
     // Derived from the registrations alone, so it holds until they change (no state of a session).
     static Cache& Current()
@@ -135,12 +145,18 @@ struct Registry {
         cache->rows.clear();
         cache->classes.clear();
         cache->byClass.clear();
+        cache->holdsMade.clear();
+        cache->ownKept.clear();
+        cache->kept.clear();
         for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
             const auto* rows = static_cast<const OM::ClassAttributeStruct*>(r->m_block);
             for (std::size_t i = 0; i < r->m_rows; ++i)
                 cache->rows[rows[i].attributeId->index] = {rows[i].offset, rows[i].dataType, rows[i].flags};
-            for (std::size_t i = 0; i < r->m_registered; ++i)
+            for (std::size_t i = 0; i < r->m_registered; ++i) {
                 cache->classes.push_back(r->m_records[i].ClassId());
+                if (r->m_kept[i])
+                    cache->ownKept.emplace_back(r->m_records[i].ClassId(), r->m_kept[i]);
+            }
         }
         cache->generation = generation;
         cache->made = true;
@@ -150,6 +166,24 @@ struct Registry {
     static bool IsReference(int dataType) { return (dataType & 0xffff) == OM::TypeReference; }
     static bool IsPointer(int dataType) { return (dataType & 0xffff) == OM::TypePointer; }
     static bool IsArray(int dataType) { return dataType == OM::VarArrayType(dataType & 0xffff); }
+
+    // The kept members' walks of a class: of each class it is, bases first.
+    static const std::vector<KeptFunction>& KeptOf(int classId)
+    {
+        Cache& cache = Current();
+        auto [it, fresh] = cache.kept.try_emplace(classId);
+        if (fresh) {
+            std::vector<std::pair<int, KeptFunction>> levels;
+            for (const auto& [id, kept] : cache.ownKept)
+                if (OM::IsSubClass(classId, id))
+                    levels.emplace_back(id, kept);
+            std::sort(levels.begin(), levels.end(),
+                      [](const auto& a, const auto& b) { return OM::IsSubClass(b.first, a.first) && a.first != b.first; });
+            for (const auto& level : levels)
+                it->second.push_back(level.second);
+        }
+        return it->second;
+    }
 
     static const Links& Of(int classId)
     {
@@ -164,8 +198,14 @@ struct Registry {
         for (int i = 0; i < count; ++i) {
             if (auto row = cache.rows.find(ids[i].index); row != cache.rows.end()) {
                 const Row& r = row->second;
+                if ((r.dataType & 0xffff) == OM::TypeTag && (r.dataType == OM::TypeTag || IsArray(r.dataType)))
+                    links.tags.push_back({ids[i], r.offset, r.dataType != OM::TypeTag});
                 if (!IsReference(r.dataType) && !IsPointer(r.dataType))
                     continue;
+                if (r.flags & kFlagMade) {
+                    links.made.push_back({ids[i], r.offset, r.dataType != OM::TypeReference});
+                    continue;
+                }
                 if (IsArray(r.dataType) || r.dataType == OM::TypeReference || r.dataType == OM::TypePointer)
                     links.links.push_back({ids[i], r.offset, r.dataType});
                 if ((r.flags & OM::FlagOwned) && IsReference(r.dataType) &&
@@ -191,9 +231,11 @@ SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEnt
     for (const ClassEntry& entry : classes)
         count += static_cast<std::size_t>(entry.rowCount);
     m_rows = count;
-    m_block = ::operator new(count * sizeof(OM::ClassAttributeStruct) + classes.size() * sizeof(OM::ClassRegistrant));
+    m_block = ::operator new(count * sizeof(OM::ClassAttributeStruct) +
+                             classes.size() * (sizeof(OM::ClassRegistrant) + sizeof(KeptFunction)));
     auto* rows = static_cast<OM::ClassAttributeStruct*>(m_block);
-    m_records = reinterpret_cast<OM::ClassRegistrant*>(rows + count);
+    m_kept = reinterpret_cast<KeptFunction*>(rows + count);
+    m_records = reinterpret_cast<OM::ClassRegistrant*>(m_kept + classes.size());
     try {
         Numbering numbering(layout, schema);
         for (const ClassEntry& entry : classes) {
@@ -207,6 +249,7 @@ SchemaRegistrant::SchemaRegistrant(const char* schema, std::span<const LayoutEnt
                 OM::ClassRegistrant(entry.name, 0, nullptr, entry.classId, numbers.cls, entry.flags, entry.rowCount,
                                     entry.rowCount ? rows : nullptr, entry.parent, schema, 0, nullptr, 0, entry.create,
                                     entry.sizeOf, nullptr, nullptr);
+            m_kept[m_registered] = entry.kept;
             ++m_registered;
             rows += entry.rowCount;
         }
@@ -321,6 +364,13 @@ Destruction::Destruction(OM::MethodicObject* self, const void* level)
         g_running = this;
 }
 
+void Destruction::Complete()
+{
+    if (m_object && HoldsMade(m_self))
+        LetGoOfMade(m_self);
+    m_object.Complete();
+}
+
 Destruction::~Destruction()
 {
     if (m_runs)
@@ -336,6 +386,46 @@ std::vector<OwnedAttribute> OwnedAttributes(int classId)
 }
 
 std::vector<int> RegisteredClasses() { return Registry::Current().classes; }
+
+void DescribeKeptValue(std::string& out, long double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17Lg", value);
+    out += text;
+}
+
+void DescribeKeptValue(std::string& out, const char* text)
+{
+    if (!text) {
+        out += "null";
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+namespace {
+std::string KeptWalkOf(const OM::Object* object, KeptWalk::Mode mode, const OM::Object* source)
+{
+    std::string text;
+    if (!object)
+        return text;
+    KeptWalk walk(mode, &text);
+    for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
+        kept(walk, const_cast<OM::Object*>(object), source);
+    return text;
+}
+} // namespace
+
+std::string KeptText(const OM::Object* object) { return KeptWalkOf(object, KeptWalk::Mode::Describe, nullptr); }
+
+std::string KeptOutOfPlace(const OM::Object* object, const OM::Object* original)
+{
+    if (original && original->GetClassId() != object->GetClassId())
+        return "(of another class than its original)";
+    return KeptWalkOf(object, original ? KeptWalk::Mode::OutOfPlaceInCopy : KeptWalk::Mode::OutOfPlace, original);
+}
 
 namespace {
 
@@ -358,6 +448,9 @@ int OwnCopiesLength(const OM::Object* object, const OwnedAttribute& a)
 struct CopySession {
     std::unordered_map<OM::Object*, OM::Object*> copies;
     std::vector<OM::Object*> made;
+    // The copies of what the copied builders made, by the original's tag: tag attributes that named the original
+    // name the copy.
+    std::unordered_map<tag_t, tag_t> madeTags;
     void Add(OM::Object* original, OM::Object* copy)
     {
         if (copies.try_emplace(original, copy).second)
@@ -370,16 +463,6 @@ struct CopySession {
     }
 };
 CopySession* g_copySession = nullptr;
-
-// The object of the copy's class, not the copy, that owns the target at the same place: the original.
-OM::Object* OwnCopiesOriginal(OM::Object* copy, const OwnedAttribute& a, int index, tag_t target)
-{
-    auto ownsTarget = [&](OM::Object* r) {
-        const tag_t* slot = r->GetClassId() == copy->GetClassId() ? OwnCopiesRefSlot(r, a, index) : nullptr;
-        return slot && *slot == target;
-    };
-    return VORN::CamBuilder::FirstOtherReferrer(copy, TAG_ask_pointer_of_tag(target), copy->GetClassId(), ownsTarget);
-}
 
 // Where a pointer into an original lies in its copy; the pointer itself when it names nothing copied.
 void* OwnCopiesMoved(const CopySession& session, void* pointer)
@@ -427,6 +510,15 @@ void OwnCopiesRelink(const CopySession& session, OM::Object* object)
                 OM_set_pointer(object, l.id, moved);
         }
     }
+    if (!session.madeTags.empty())
+        for (const OwnedAttribute& a : Registry::Of(object->GetClassId()).tags)
+            for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i) {
+                tag_t* slot = OwnCopiesRefSlot(object, a, i);
+                if (auto it = session.madeTags.find(*slot); it != session.madeTags.end()) {
+                    Log(object);
+                    *slot = it->second;
+                }
+            }
     // The host's observer lists and maps, which its rows alone do not open.
     const int classId = object->GetClassId();
     if (OM::IsSubClass(classId, JAX_BASE_BUILDER::ClassId))
@@ -471,6 +563,76 @@ void OwnCopiesListItems(CopySession& session, OM::Object* copy, std::vector<OM::
 } // namespace
 
 namespace {
+// Deleted with the update unless another holder than the maker names it.
+void LetGoOfMadeObject(tag_t made)
+{
+    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
+    // The maker is one of those that refer to it; any other (a builder, a PARAM item) keeps it.
+    if (OM::Object* object = TAG_ask_pointer_of_tag(made);
+        object && OM_count_referencing_top_objects(object, anyObject) <= 1)
+        UPDATE_log_entity_to_delete(made);
+}
+} // namespace
+
+void KeepMade(OM::Object* self, const OM::AttributeId& att, tag_t made)
+{
+    int dimension = 0;
+    if (OM_ask_array_description(att, &dimension)) {
+        SetElement(self, att, OM_ask_array_length(self, att), TAG_ask_pointer_of_tag(made));
+        return;
+    }
+    const OM::Object* held = OM_ask_referenced_object(self, att);
+    const tag_t old = held ? held->GetObjectTag() : NULL_TAG;
+    if (old == made)
+        return;
+    if (old)
+        LetGoOfMadeObject(old);
+    OM::SetReferencedObject(self, att, made);
+}
+
+void HandOverMade(OM::Object* self, const OM::AttributeId& att, tag_t made)
+{
+    if (made == NULL_TAG)
+        return;
+    int dimension = 0;
+    if (!OM_ask_array_description(att, &dimension)) {
+        const OM::Object* held = OM_ask_referenced_object(self, att);
+        if (held && held->GetObjectTag() == made)
+            OM::SetReferencedObject(self, att, NULL_TAG);
+        return;
+    }
+    for (const OwnedAttribute& a : Registry::Of(self->GetClassId()).made)
+        if (a.id.index == att.index)
+            for (int i = OwnCopiesLength(self, a); i-- > 0;)
+                if (*OwnCopiesRefSlot(self, a, i) == made)
+                    OM_remove_elems(self, att, i, 1);
+}
+
+bool HoldsMade(const OM::Object* object)
+{
+    Registry::Cache& cache = Registry::Current();
+    const int classId = object->GetClassId();
+    if (classId >= 0 && static_cast<std::size_t>(classId) < cache.holdsMade.size() && cache.holdsMade[classId])
+        return cache.holdsMade[classId] > 0;
+    const bool holds = std::find(cache.classes.begin(), cache.classes.end(), classId) != cache.classes.end() &&
+                       !Registry::Of(classId).made.empty();
+    if (classId >= 0 && classId < 65536) {
+        if (cache.holdsMade.size() <= static_cast<std::size_t>(classId))
+            cache.holdsMade.resize(static_cast<std::size_t>(classId) + 1);
+        cache.holdsMade[classId] = holds ? 1 : -1;
+    }
+    return holds;
+}
+
+void LetGoOfMade(OM::Object* self)
+{
+    for (const OwnedAttribute& a : Registry::Of(self->GetClassId()).made)
+        for (int i = 0, n = OwnCopiesLength(self, a); i < n; ++i)
+            LetGoOfMadeObject(*OwnCopiesRefSlot(self, a, i));
+}
+
+
+namespace {
 // Copies a holder's post_copy noted before any copy session began: its own cascade_post_copy begins one.
 struct NotedCopy {
     OM::Object* holder;
@@ -492,6 +654,12 @@ void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy)
 
 void OwnCopies(OM::Object* copy)
 {
+    // The members a copy takes as they are, first: what follows and the copies made for it may read them.
+    if (const OM::Object* source = OM_ask_copy_source(copy)) {
+        KeptWalk walk;
+        for (KeptFunction kept : Registry::KeptOf(copy->GetClassId()))
+            kept(walk, copy, source);
+    }
     CopySession outermost;
     const bool first = !g_copySession;
     if (first) {
@@ -511,8 +679,12 @@ void OwnCopies(OM::Object* copy)
     };
     std::vector<Replaced> replaced;
     std::vector<OM::Object*> made;
-    const std::vector<OwnedAttribute>& owned = Registry::Of(copy->GetClassId()).owned;
+    const Registry::Links& links = Registry::Of(copy->GetClassId());
+    const std::vector<OwnedAttribute>& owned = links.owned;
     try {
+        // The object copied, asked of the host: a search among the target's referrers would pass every builder
+        // over the same object.
+        OM::Object* const source = OM_ask_copy_source(copy);
         OM::Object* original = nullptr;
         for (const OwnedAttribute& a : owned)
             for (int i = 0, n = OwnCopiesLength(copy, a); i < n; ++i) {
@@ -522,12 +694,11 @@ void OwnCopies(OM::Object* copy)
                     continue;
                 OM::Object* own = session.Find(object);
                 if (!own) {
-                    if (!original)
-                        original = OwnCopiesOriginal(copy, a, i, target);
-                    // What the class's post_copy made its own already, nobody else owns here.
-                    const tag_t* held = original ? OwnCopiesRefSlot(original, a, i) : nullptr;
+                    // What the class's post_copy made its own already, the original does not own here.
+                    const tag_t* held = source ? OwnCopiesRefSlot(source, a, i) : nullptr;
                     if (!held || *held != target)
                         continue;
+                    original = source;
                     own = OM_deep_copy_object(object, copy);
                     made.push_back(own);
                     session.Add(object, own);
@@ -539,6 +710,32 @@ void OwnCopies(OM::Object* copy)
                 else
                     OM::SetReferencedObject(copy, a.id, own);
             }
+        // What the original made: the copy owns a copy of each, made here once.
+        if (!links.made.empty()) {
+            OM::Object* source = OM_ask_copy_source(copy);
+            for (const OwnedAttribute& a : links.made)
+                for (int i = 0, n = OwnCopiesLength(copy, a); i < n; ++i) {
+                    const tag_t target = *OwnCopiesRefSlot(copy, a, i);
+                    OM::Object* object = TAG_ask_pointer_of_tag(target);
+                    const tag_t* held = source && object ? OwnCopiesRefSlot(source, a, i) : nullptr;
+                    if (!held || *held != target)
+                        continue;
+                    OM::Object* own = session.Find(object);
+                    if (!own) {
+                        own = OM_deep_copy_object(object, copy);
+                        made.push_back(own);
+                        session.Add(object, own);
+                        session.madeTags.emplace(target, own->GetObjectTag());
+                    }
+                    replaced.push_back({&a, i, target});
+                    if (a.array)
+                        OM::PointerVla::SetOneWayPointerValue(copy, a.id, i, own);
+                    else
+                        OM::SetReferencedObject(copy, a.id, own);
+                }
+            if (source && !original)
+                original = source;
+        }
         if (original)
             session.Add(original, copy);
         if (first) {

@@ -6,13 +6,16 @@
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_Export.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -28,10 +31,157 @@ class OwnedRef : public OM::Ref<T> {};
 // An array of references to objects that go with their owner.
 template <class T>
 class OwnedRefVla : public OM::RefVla<T> {};
+// A host object the holder made and deletes with itself (a point, a direction, a plane, a collector, an
+// adapter): a deep copy of the holder owns a copy of it, an undo gives it back with the holder, and the holder's
+// destroy deletes it unless another holder names it (a reference or a PARAM item). Held as a reference, so that
+// the host counts the maker among its holders.
+template <class T = OM::Object>
+class Made : public OM::Ref<T> {};
+// An array of them: every object the holder made over its life.
+template <class T = OM::Object>
+class MadeVla : public OM::RefVla<T> {};
+// The bit of a row's flags word that marks what its holder made.
+inline constexpr int kFlagMade = 0x2000000;
 // Text in the host's wide form.
 struct WideText {
     char* text;
 };
+
+// What a copy and an undo do with a data member that is not an attribute: its kind, in the class's MERROW_KEPT
+// declaration. The object manager neither copies nor logs such a member; a kind that says "copied" is copied by
+// the glue (OwnCopies, before what it copies through owned references), and a kind that says "described" is read
+// by the tests' copy and undo checks (KeptText).
+namespace kept {
+// What the object made or took and frees with itself: memory the attributes point to (text storage, pools, lists,
+// records, engines) and what it was made of, host objects it made, a session it began. Freed with the object or
+// taken by an undo entry of the class, so that an undo bringing an attribute back finds it; an undo leaves it. A
+// copy does not share it: the class's post_copy makes the copy's own where the copy needs it, else it has none.
+struct owned {
+    static constexpr bool copied = false, described = false;
+};
+// Sub-builders a replacement retired, kept until the object goes: a caller may still hold one, an undo may put
+// one back in its slot. A copy names none of its original's (its post_copy may keep there what only it holds).
+struct retired {
+    static constexpr bool copied = false, described = false;
+};
+// Set and cleared within one call; between calls it holds its initial value.
+struct transient {
+    static constexpr bool copied = false, described = false;
+};
+// Set when the builder is made, never changed after: a copy takes the original's value; an undo has nothing to
+// give back.
+struct fixed {
+    static constexpr bool copied = true, described = true;
+};
+// Changes after the builder is made; an undo entry of the class gives its value back. A copy takes the
+// original's value.
+struct logged {
+    static constexpr bool copied = true, described = true;
+};
+} // namespace kept
+
+// Values a test can compare as text: arithmetic values, enumerations, host tags, texts and vectors of those.
+template <class T>
+inline constexpr bool kDescribable = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+template <>
+inline constexpr bool kDescribable<std::string> = true;
+template <>
+inline constexpr bool kDescribable<char*> = true;
+template <>
+inline constexpr bool kDescribable<const char*> = true;
+template <class T, class A>
+inline constexpr bool kDescribable<std::vector<T, A>> = kDescribable<T>;
+template <class T, std::size_t N>
+inline constexpr bool kDescribable<T[N]> = kDescribable<T>;
+template <class T, std::size_t N>
+inline constexpr bool kDescribable<std::array<T, N>> = kDescribable<T>;
+template <class T>
+inline constexpr bool kDescribable<std::optional<T>> = kDescribable<T>;
+template <class T>
+inline constexpr bool kOptional = false;
+template <class T>
+inline constexpr bool kOptional<std::optional<T>> = true;
+
+MERROW_API void DescribeKeptValue(std::string& out, long double value);
+MERROW_API void DescribeKeptValue(std::string& out, const char* text);
+template <class T>
+void DescribeKept(std::string& out, const T& value)
+{
+    if constexpr (std::is_arithmetic_v<T>)
+        DescribeKeptValue(out, static_cast<long double>(value));
+    else if constexpr (std::is_enum_v<T>)
+        DescribeKeptValue(out, static_cast<long double>(static_cast<std::underlying_type_t<T>>(value)));
+    else if constexpr (std::is_same_v<T, std::string>)
+        DescribeKeptValue(out, value.c_str());
+    else if constexpr (std::is_pointer_v<T>)
+        DescribeKeptValue(out, value);
+    else if constexpr (kOptional<T>) {
+        if (value)
+            DescribeKept(out, *value);
+        else
+            out += "none";
+    } else {
+        out += '[';
+        for (const auto& element : value) {
+            DescribeKept(out, element);
+            out += ',';
+        }
+        out += ']';
+    }
+}
+
+// One pass over the kept members of an object's class and bases: copying those of a copied kind from the
+// copy's source, describing those of a described kind, or naming those out of place (a transient one away from
+// its initial value; on a copy, a retired one that names a sub-builder its original's names).
+class KeptWalk {
+public:
+    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy };
+    KeptWalk() = default;
+    KeptWalk(Mode mode, std::string* text) : m_mode(mode), m_text(text) {}
+
+    template <class Kind, class T>
+    void Member(const char* name, T& member, const T& from)
+    {
+        if constexpr (Kind::copied) {
+            if (m_mode == Mode::Copy && &member != &from) {
+                if constexpr (std::is_array_v<T>)
+                    std::copy(std::begin(from), std::end(from), std::begin(member));
+                else
+                    member = from;
+            }
+        }
+        if constexpr (Kind::described) {
+            static_assert(kDescribable<std::remove_cv_t<T>>, "a kept member of a described kind must be describable");
+            if (m_mode == Mode::Describe) {
+                *m_text += name;
+                *m_text += '=';
+                DescribeKept(*m_text, member);
+                *m_text += ' ';
+            }
+        }
+        if constexpr (std::is_same_v<Kind, kept::transient>) {
+            if ((m_mode == Mode::OutOfPlace || m_mode == Mode::OutOfPlaceInCopy) && !(member == T{}))
+                Name(name);
+        }
+        if constexpr (std::is_same_v<Kind, kept::retired>) {
+            if (m_mode == Mode::OutOfPlaceInCopy && &member != &from &&
+                std::any_of(member.begin(), member.end(), [&](const auto& t) {
+                    return std::find(from.begin(), from.end(), t) != from.end();
+                }))
+                Name(name);
+        }
+    }
+
+private:
+    void Name(const char* name)
+    {
+        *m_text += name;
+        *m_text += ' ';
+    }
+    Mode m_mode = Mode::Copy;
+    std::string* m_text = nullptr;
+};
+using KeptFunction = bool (*)(KeptWalk& walk, OM::Object* object, const OM::Object* source);
 
 // Data-type code and flags word of a member type.
 template <class T, class = void>
@@ -86,6 +236,14 @@ struct AttrType<OwnedRef<T>> {
     static constexpr int type = OM::TypeReference, flags = OM::FlagOwnedReference;
 };
 template <class T>
+struct AttrType<Made<T>> {
+    static constexpr int type = OM::TypeReference, flags = 0x4001 | kFlagMade;
+};
+template <class T>
+struct AttrType<MadeVla<T>> {
+    static constexpr int type = OM::VarArrayType(OM::TypeReference), flags = OM::FlagTextOrArray | kFlagMade;
+};
+template <class T>
 struct AttrType<OM::Vla<T>> {
     static constexpr int type = OM::VarArrayType(AttrType<T>::type), flags = OM::FlagTextOrArray;
 };
@@ -108,9 +266,6 @@ struct Initial {
 struct Flags {
     int word;
 };
-
-template <auto V>
-inline constexpr decltype(V) kInitialValue = V;
 
 inline void Apply(OM::ClassAttributeStruct& r, Allowed a) { r.allowedClasses = a.names; }
 inline void Apply(OM::ClassAttributeStruct& r, Initial i)
@@ -194,6 +349,21 @@ struct Access {
     }
     template <class C>
     static constexpr int Count = static_cast<int>(std::tuple_size_v<decltype(Rows<C>())>);
+    // The kept members the class declares itself (MERROW_KEPT), its bases' left out.
+    template <class C>
+    static bool Kept(KeptWalk& walk, OM::Object* object, const OM::Object* source)
+    {
+        return C::template OmKept<C>(walk, object, source, 0);
+    }
+    template <class C>
+    static constexpr KeptFunction KeptOf()
+    {
+        if constexpr (std::is_same_v<decltype(C::template OmKept<C>(std::declval<KeptWalk&>(), nullptr, nullptr, 0)),
+                                     bool>)
+            return &Kept<C>;
+        else
+            return nullptr;
+    }
 };
 
 // Writes a class's rows, in order.
@@ -215,14 +385,16 @@ struct ClassEntry {
     int flags;
     OM::CreateCallback create;
     OM::SizeOfCallback sizeOf;
+    KeptFunction kept; // null for a class that declares no kept member itself
 };
 
 // Flags and size-of are decided from the name when compiling (MERROW_ENTRY), not at each load.
 template <class C, int Flags, bool Sized>
 ClassEntry Entry(std::string_view shortName, const char* name, const char* parent)
 {
-    return {shortName, name, parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>, Flags, &C::CreateCallback,
-            Sized ? &SizeOf<C> : nullptr};
+    return {shortName,        name,  parent, &C::ThisClassId, &WriteRows<C>, Access::Count<C>,
+            Flags,            &C::CreateCallback, Sized ? &SizeOf<C> : nullptr,
+            Access::KeptOf<C>()};
 }
 
 // Registers the classes of one schema when the library is loaded and releases them at unload.
@@ -241,12 +413,14 @@ private:
     void Release();
 
     // One block: the rows of every class of the schema, where the object manager reads them while
-    // registered, then the class records. On the heap, not in the library's own data: a library loaded
-    // again finds the memory ready.
+    // registered, then each class's kept walk, then the class records. On the heap, not in the library's own
+    // data: a library loaded again finds the memory ready.
     void* m_block = nullptr;
     OM::ClassRegistrant* m_records = nullptr;
     std::size_t m_registered = 0;
     std::size_t m_rows = 0;
+    // Each registered class's own kept members (ClassEntry::kept), beside m_records.
+    KeptFunction* m_kept = nullptr;
     // The library's registrants, for what its rows tell about its classes.
     SchemaRegistrant* m_previous = nullptr;
     SchemaRegistrant* m_next = nullptr;
@@ -269,6 +443,18 @@ MERROW_API std::vector<int> RegisteredClasses();
 // name the copy (and each other) where they named the original (or what the original owns).
 MERROW_API void OwnCopies(OM::Object* copy);
 
+// What the holder made, kept in a made attribute: the array form appends; the single form replaces, and lets go of
+// what it held before as a destroy would. Undo-logged.
+MERROW_API void KeepMade(OM::Object* self, const OM::AttributeId& att, tag_t made);
+// A made object handed over to what keeps it now (a store the host does not count among its holders): the holder
+// forgets it and will not delete it. Undo-logged.
+MERROW_API void HandOverMade(OM::Object* self, const OM::AttributeId& att, tag_t made);
+// Whether the object's class holds anything through made attributes.
+MERROW_API bool HoldsMade(const OM::Object* object);
+// At the end of a destruction: each object the holder made and no other holder names is logged for deletion with
+// the update. An undo of the destruction takes the deletion back, or revives what the update deleted.
+MERROW_API void LetGoOfMade(OM::Object* self);
+
 // In the holder's post_copy: the copy it made of an object it holds through a plain reference (one its destroy
 // deletes). References to the original in what the same outermost copy makes name the copy, as for owned ones.
 MERROW_API void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy);
@@ -281,6 +467,14 @@ const T* CopiedFrom(const T* copy)
 {
     return dynamic_cast<const T*>(OM_ask_copy_source(copy));
 }
+
+// The members of a described kind (MERROW_KEPT) of the object's class and its bases, as text: "m_<name>=<value> "
+// each, the class's own after its bases'. Empty for an object of another class. For tests.
+MERROW_API std::string KeptText(const OM::Object* object);
+// The kept members of the object's class and its bases that are out of place: a transient one away from its
+// initial value, and, for a copy of original, a retired one that names what the original's names. "m_<name> "
+// each. For tests.
+MERROW_API std::string KeptOutOfPlace(const OM::Object* object, const OM::Object* original = nullptr);
 
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);
@@ -359,6 +553,35 @@ void Store(OM::Object* self, T& member, V&& value)
     member = std::forward<V>(value);
 }
 
+// Puts back a value StoreKept replaced, on the object found again by its tag.
+template <class C, class T>
+class KeptUndo final : public OM::UndoEntry {
+public:
+    KeptUndo(tag_t object, T C::*member, T value) : m_object(object), m_member(member), m_value(std::move(value)) {}
+    void Restore() override
+    {
+        if (auto* object = dynamic_cast<C*>(TAG_ask_pointer_of_tag(m_object)))
+            object->*m_member = std::move(m_value);
+    }
+
+private:
+    tag_t m_object;
+    T C::*m_member;
+    T m_value;
+};
+
+// Undo-logged store of a plain value a class keeps beside its attributes (the object manager's log holds the
+// attributes only): an undo gives back the value it held. Records only a change, and only under a mark.
+template <class C, class T, class V>
+void StoreKept(C* self, T C::*member, V&& value)
+{
+    if (self->*member == value)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new KeptUndo<C, T>(self->GetObjectTag(), member, self->*member));
+    self->*member = std::forward<V>(value);
+}
+
 // As Store, converting like the object manager's typed setters (OM_set_int and the like) do.
 template <class T, class V>
 void StoreValue(OM::Object* self, T& member, V value)
@@ -381,8 +604,9 @@ public:
     Destruction& operator=(const Destruction&) = delete;
     // False when the object is on its way out already and this is no base's part of it.
     bool Runs() const { return m_runs; }
-    // What the object owns, then the object; the override that began the destruction does it.
-    void Complete() { m_object.Complete(); }
+    // What it made and no one else holds, what the object owns, then the object; the override that began the
+    // destruction does it.
+    void Complete();
 
 private:
     OM::MethodicObject* m_self;
@@ -428,6 +652,10 @@ private:                                                                        
     {                                                                                                                \
         return {};                                                                                                   \
     }                                                                                                                \
+    template <class Self>                                                                                            \
+    static void OmKept(::merrow::glue::KeptWalk&, ::VORN::OM::Object*, const ::VORN::OM::Object*, long)            \
+    {                                                                                                                \
+    }                                                                                                                \
     friend struct ::merrow::glue::Access;                                                                            \
     friend class C##Factory
 
@@ -445,6 +673,26 @@ private:                                                                        
         return std::array{LIST(MERROW_ROW)};                                                                         \
     }                                                                                                                \
     static_assert(true)
+
+// The data members of a class that are not attributes, each with what a copy and an undo do with it: LIST(K)
+// holds one K(kind, name) per member m_<name>, kind one of merrow::glue::kept. Beside MERROW_ATTRIBUTES, in the
+// class's private part; members_declared fails on a member neither list names. Costs nothing per object or edit:
+// an enumeration the check reads, and the walk the glue's copy and the tests' KeptText run.
+#define MERROW_KEPT(LIST)                                                                                            \
+    enum OmKeptIndex : int { LIST(MERROW_KEPT_INDEX) OmKeptCount };                                                  \
+    template <class Self>                                                                                            \
+    static bool OmKept(::merrow::glue::KeptWalk& walk, ::VORN::OM::Object* object,                                  \
+                       const ::VORN::OM::Object* source, int)                                                        \
+    {                                                                                                                \
+        Self* self = static_cast<Self*>(object);                                                                     \
+        const Self* from = source ? static_cast<const Self*>(source) : self;                                         \
+        LIST(MERROW_KEPT_WALK)                                                                                       \
+        return true;                                                                                                 \
+    }                                                                                                                \
+    static_assert(true)
+#define MERROW_KEPT_INDEX(kind, name) OmKept_##name,
+#define MERROW_KEPT_WALK(kind, name)                                                                                 \
+    walk.Member<::merrow::glue::kept::kind>("m_" #name, self->m_##name, from->m_##name);
 
 // A registered class whose rows are the attributes a base that is not registered declares
 // (with MERROW_ATTRIBUTES, in a protected or public part).
@@ -478,8 +726,16 @@ private:                                                                        
             return static_cast<const char* const*>(names);                                                           \
         }()                                                                                                          \
     }
+// The value lives in a static of its own, not in a template argument: clang (members_declared parses the headers
+// with it) takes no floating-point template argument yet.
 #define MERROW_INITIAL(value)                                                                                        \
-    ::merrow::glue::Initial { &::merrow::glue::kInitialValue<value> }
+    ::merrow::glue::Initial                                                                                          \
+    {                                                                                                                \
+        [] {                                                                                                         \
+            static constexpr auto initial = value;                                                                   \
+            return static_cast<const void*>(&initial);                                                               \
+        }()                                                                                                          \
+    }
 
 // One class of a schema, for MERROW_SCHEMA.
 #define MERROW_ENTRY(C, parent)                                                                                      \

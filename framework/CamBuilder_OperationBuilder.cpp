@@ -145,6 +145,7 @@ void OperationBuilder::InitCreate(PARAM* param)
         merrow::glue::Store(this, m_unloadOnDestroy, true);
     }
     ParamBuilder::InitCreate(param);
+    HoldLoad(this, OperationBuilderClassId, param, m_unloadOnDestroy);
 
     if (GeometryCiBuilder* page = GetGeometryCiBuilder())
         page->UpdateData();
@@ -397,14 +398,22 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
-    return 0;
+    // The page commits after the first writes, validated unless the skip flag is set.
+    if (int code = ValidateIfAny(GetGeometryCiBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+int OperationBuilder::AskCommitRefusal(bool raise)
+{
+    return CommitRefusalOf(raise, GetGeometryCiBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
+                           GetStartUdeSet(), GetEndUdeSet());
 }
 
 tag_t OperationBuilder::commit()
 {
     using namespace OperationBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     ParamBuilder::commit();
     PARAM* param = GetParamObject();
     if (!param)
@@ -492,14 +501,17 @@ void OperationBuilder::SetChannel(int channel)
     merrow::glue::StoreValue(this, m_channel, channel);
 }
 
+void OperationBuilder::SetUnloadOnDestroy(bool unload)
+{
+    merrow::glue::StoreValue(this, m_unloadOnDestroy, unload);
+    HoldLoad(this, OperationBuilderClassId, GetParamObject(), unload);
+}
+
 void OperationBuilder::implement_destroy()
 {
     PARAM* param = GetParamObject();
     if (m_unloadOnDestroy && param && param->is_param_loaded() &&
-        !AnotherHoldsTheLoad(this, param, OperationBuilderClassId, [&](OM::Object* o) {
-            auto* other = dynamic_cast<OperationBuilder*>(o);
-            return other && other->m_unloadOnDestroy && other->GetParamObject() == param;
-        }))
+        !AnotherHoldsTheLoad(this, param, OperationBuilderClassId))
         param->unload_param();
 }
 

@@ -68,7 +68,9 @@ public:
     virtual void CommitIpwType() {}
 #endif
 
+    // Ends with the geometry page's check and what the commit would refuse halfway (the page's, the event sets').
     int validate_nothrow() override;
+    // Refuses what a part would refuse halfway before the first write, whatever the skip flag says.
     tag_t commit() override;
 #if !MERROW_OLDER_BUILD
     // Reads item 351 into the cut parameters; a PARAM deleted since raises 3775002.
@@ -117,7 +119,7 @@ public:
     // An index outside the channel names raises the object manager's index error.
     void SetChannel(int channel);
     void SetPathGenerated(bool generated) { merrow::glue::StoreValue(this, m_pathGenerated, generated); }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::StoreValue(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     void SetSelectToolFlag(bool select) { merrow::glue::StoreValue(this, m_selectToolFlag, select); }
 
     void SetNonCuttingBuilder(NcmSubopBuilder* builder);
@@ -133,6 +135,8 @@ public:
 
 protected:
     OperationBuilder(int a, void* b) : ParamBuilder(a, b) {}
+    // The geometry page's, the event builders' and the event sets'.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
 #if !MERROW_OLDER_BUILD

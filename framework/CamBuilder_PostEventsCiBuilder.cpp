@@ -143,10 +143,18 @@ void PostEventsCiBuilder::SetEventTagAndStatusToParam(tag_t tag, int status)
     }
 }
 
+int PostEventsCiBuilder::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int PostEventsCiBuilder::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, GetUdeSet()); }
+
 void PostEventsCiBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     if (UdeSet* set = GetUdeSet()) {
         set->CommitTo();
         // A slot that had no entity when read would otherwise get 0 over the set's new entity.

@@ -17,6 +17,9 @@ public:
     enum PostEventType : int { PostEventTypeDefault = 0, PostEventTypeInPath = 2 };
 
     char* ask_journal_class_name() override;
+    // What the commit would refuse halfway: its event set's refusal.
+    int validate_nothrow() override;
+    // The set's refusal is raised before anything is written, whatever the skip flag says.
     void CommitTo() override;
     // 0 for tag 0, else the number of events of that entity.
     virtual int GetEventCount(tag_t entity);
@@ -34,6 +37,8 @@ public:
 
 protected:
     PostEventsCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // The event set's.
+    int AskCommitRefusal(bool raise) override;
     void InitCreate(PARAM* param, int slot);
     void InitCreate(PARAM* param, int slot, PostEventType type);
 

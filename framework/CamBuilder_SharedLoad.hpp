@@ -6,27 +6,18 @@
 
 namespace VORN::CamBuilder {
 
-// The first live object of the class but self that refers to the object and passes `test`; null when none.
-// Stops at the first found, so asking costs the same however many builders edit the object.
-// A template, not a std::function: a type-erased callable would name its lambda's type among the exports.
-template <class Test>
-OM::Object* FirstOtherReferrer(const OM::Object* self, const OM::Object* object, int classId, const Test& test)
+// The builder takes or gives up the PARAM's load among the builders of the kind (a class id). The host keeps who
+// holds it: an undo gives back the hold with the builder's flag, a copy holds what its original does, a builder
+// destroyed holds nothing. Asking then costs the same however many other builders edit the PARAM.
+inline void HoldLoad(OM::Object* self, int kind, const PARAM* param, bool holds)
 {
-    struct Asked {
-        const OM::Object* self;
-        const Test* test;
-    } asked{self, &test};
-    return OM_find_referencing_top_object(object, classId, [](OM::Object* o, void* data) {
-        const auto* a = static_cast<const Asked*>(data);
-        return o != a->self && (*a->test)(o);
-    }, &asked);
+    OM_set_hold(self, kind, holds ? param : nullptr);
 }
 
-// Whether another live object of the class refers to the PARAM and, by `holds`, still holds its load.
-template <class Holds>
-bool AnotherHoldsTheLoad(const OM::Object* self, const PARAM* param, int classId, const Holds& holds)
+// Whether another builder of the kind holds the PARAM's load.
+inline bool AnotherHoldsTheLoad(const OM::Object* self, const PARAM* param, int kind)
 {
-    return FirstOtherReferrer(self, param, classId, holds) != nullptr;
+    return OM_ask_other_holder(param, kind, self) != nullptr;
 }
 
 } // namespace VORN::CamBuilder

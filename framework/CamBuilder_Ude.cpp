@@ -214,11 +214,13 @@ void Ude::CommitTo()
     }
 }
 
-int Ude::CommitRefusal() const
+namespace {
+// The first parameter CommitTo would reach that is not of the class its type names: 3775001, else 0.
+int UdeParameterRefusal(const Ude* ude)
 {
     // The same walk as CommitTo: only the parameters it reaches count.
-    PATH_event* target = GetPathEvent();
-    UICOMPJA_list* list = GetParameters();
+    PATH_event* target = ude->GetPathEvent();
+    UICOMPJA_list* list = ude->GetParameters();
     if (!target || !list || !OM::IsSubClass(target->GetClassId(), PATH_ude::ClassId))
         return 0;
     const auto* event = static_cast<const PATH_ude*>(target);
@@ -254,6 +256,15 @@ int Ude::CommitRefusal() const
         }
     }
     return 0;
+}
+} // namespace
+
+int Ude::AskCommitRefusal(bool raise)
+{
+    const int code = UdeParameterRefusal(this);
+    if (code && raise)
+        ERROR_raise(MERROW_FILE, __LINE__, code, "An event of the set holds a parameter its commit cannot write.");
+    return code;
 }
 
 // ---- parameters

@@ -23,9 +23,6 @@ public:
     void cascade_destroy() override;
     // Writes the parameters (and item 117 of a tool-change marker) into the event.
     void CommitTo() override;
-    // What CommitTo would raise on its way (a parameter it reaches that is not of the class its type names);
-    // 0 when it can write.
-    int CommitRefusal() const;
     // Reads the event again; the parameter list is rebuilt.
     virtual void UpdateData(PATH_ude* event);
 
@@ -69,6 +66,8 @@ public:
     char* GetUdeInfo() const;
 
 protected:
+    // What CommitTo would raise on its way: a parameter it reaches that is not of the class its type names.
+    int AskCommitRefusal(bool raise) override;
     Ude(int a, void* b) : CamBaseBuilder(a, b) {}
     void InitCreate(PATH_ude* event);
     void InitCreate(PARAM* param, PATH_marker* marker);

@@ -43,6 +43,8 @@ private:
     A(char*, stringValue)                                                                                            \
     A(OM::Vla<char*>, optionValues)
     MERROW_ATTRIBUTES(UdeParameterOption_ATTRIBUTES);
+#define UdeParameterOption_KEPT(K) K(owned, optionTexts)
+    MERROW_KEPT(UdeParameterOption_KEPT);
 
     // Not an attribute: the texts the choices array points to.
     UdeTextArray m_optionTexts;

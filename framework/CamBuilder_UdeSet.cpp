@@ -294,7 +294,7 @@ int UdeSet::validate_nothrow()
     return CommitRefusal();
 }
 
-int UdeSet::CommitRefusal() const
+int UdeSet::AskCommitRefusal(bool raise)
 {
     // The slot gets the entity's tag last, after the entity took the list: a slot of another type would raise
     // with the entity already changed.
@@ -302,26 +302,29 @@ int UdeSet::CommitRefusal() const
     if (param && GetUdePath() && m_udeIndex != 0) {
         param_index_att_s att{};
         PARAM_ask_att_by_index(m_udeIndex, &att);
-        if (att.type != PARAM_TYPE_TAG)
+        if (att.type != PARAM_TYPE_TAG) {
+            if (raise)
+                ERROR_raise(MERROW_FILE, __LINE__, PARAM_ERROR_WRONG_TYPE, "Event slot %d of %s takes no event list.",
+                            m_udeIndex, param->ask_name());
             return PARAM_ERROR_WRONG_TYPE;
+        }
     }
     UICOMPJA_list* list = GetUdeJaList();
     for (int i = 0, n = list ? list->count() : 0; i < n; ++i)
         if (OM::Object* o = list->element(i); o && OM::IsSubClass(o->GetClassId(), Ude::ThisClassId))
-            if (int code = static_cast<Ude*>(o)->CommitRefusal())
+            if (int code = static_cast<Ude*>(o)->CommitRefusal()) {
+                if (raise)
+                    ERROR_raise(MERROW_FILE, __LINE__, code,
+                                "An event of the set holds a parameter its commit cannot write.");
                 return code;
+            }
     return 0;
 }
 
 void UdeSet::CommitTo()
 {
     // Whatever the skip flag says: what the writes would refuse halfway is refused before the first.
-    if (int code = CommitRefusal()) {
-        if (code == PARAM_ERROR_WRONG_TYPE)
-            ERROR_raise(MERROW_FILE, __LINE__, code, "Event slot %d of %s takes no event list.", m_udeIndex,
-                        GetParamObject()->ask_name());
-        ERROR_raise(MERROW_FILE, __LINE__, code, "An event of the set holds a parameter its commit cannot write.");
-    }
+    RefuseCommit();
     SyncPathToBuilder();
     PARAM* param = GetParamObject();
     PATH_ud_entity* entity = GetUdePath();

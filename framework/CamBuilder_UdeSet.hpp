@@ -42,8 +42,6 @@ public:
     Ude* CreateUde(const char* name);
     // Rebuilds the list from the entity of that tag (0: none).
     void SyncBuiderToPath(tag_t tag);
-    // What CommitTo would raise halfway, as validate_nothrow answers it; 0 when it can write.
-    int CommitRefusal() const;
     // Makes the entity hold exactly the list's events, in the list's order.
     void SyncPathToBuilder();
     // The events that may be added, for one mode and kind, or for several modes; returns their number.
@@ -86,6 +84,8 @@ public:
     static int KindOfSlot(int slot);
 
 protected:
+    // What CommitTo would raise halfway, as validate_nothrow answers it.
+    int AskCommitRefusal(bool raise) override;
     UdeSet(int a, void* b) : CamCiBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, int slot, int kind, int mode);
 
@@ -103,6 +103,8 @@ private:
     A(OM::Vla<char*>, availableEvents)                                                                               \
     A(OM::Ref<OM::Object>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBaseBuilder"))
     MERROW_ATTRIBUTES(UdeSet_ATTRIBUTES);
+#define UdeSet_KEPT(K) K(owned, texts) K(owned, madeEntities)
+    MERROW_KEPT(UdeSet_KEPT);
 
     // Not an attribute: the texts of both available arrays, which are always replaced together.
     UdeTextArray m_texts;

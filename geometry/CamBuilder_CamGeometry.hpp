@@ -105,6 +105,8 @@ private:
     A(int, feedUnit)                                                                                                  \
     A(bool, committed)
     MERROW_ATTRIBUTES(CamGeometry_ATTRIBUTES);
+#define CamGeometry_KEPT(K) K(owned, ownPool)
+    MERROW_KEPT(CamGeometry_KEPT);
     // Not an attribute: the pool this adapter made. An undo may take m_memoryPool back while the lists of the
     // restored m_camGeomList still live in the pool; it goes only with the object itself.
     CMEM_pool_s* m_ownPool = nullptr;

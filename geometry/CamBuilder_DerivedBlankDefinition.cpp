@@ -4,6 +4,7 @@
 #include "hambry/ring.hpp"
 #include "kelmora/part.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -27,8 +28,8 @@ void DerivedBlankDefinition::post_copy()
     m_axis = original->m_axis;
     if (!original->GetParametricGeomData())
         return;
-    m_ownData.reset(MakeData());
-    m_parametricGeometryData = m_ownData.get();
+    m_made.push_back({std::unique_ptr<Cam::IParametricGeometryData>(MakeData()), m_axis});
+    m_parametricGeometryData = m_made.back().data.get();
 }
 
 Cam::IParametricGeometryData* DerivedBlankDefinition::MakeData() const
@@ -52,7 +53,7 @@ Cam::IParametricGeometryData* DerivedBlankDefinition::MakeData() const
     std::unique_ptr<Cam::IParametricGeometryData> data(
         Cam::ParametricGeometryDataFactory::MakeParametricGeometryDataFromGeomList(group, list));
     if (data && m_axis)
-        data->SetBlankAxis(*m_axis);
+        data->SetBlankAxis({(*m_axis)[0], (*m_axis)[1], (*m_axis)[2]});
     return data.release();
 }
 
@@ -81,14 +82,34 @@ void DerivedBlankDefinition::InitCreate(PART_part* part, PARAM* param, RING_head
 
 void DerivedBlankDefinition::SetParametricGeomData(Cam::IParametricGeometryData* data)
 {
-    m_ownData.reset(data);
+    if (data)
+        m_made.push_back({std::unique_ptr<Cam::IParametricGeometryData>(data), m_axis});
     merrow::glue::Store(this, m_parametricGeometryData, data);
+}
+
+Cam::IParametricGeometryData* DerivedBlankDefinition::Data()
+{
+    Cam::IParametricGeometryData* data = GetParametricGeomData();
+    if (!data)
+        return nullptr;
+    auto made = std::find_if(m_made.begin(), m_made.end(), [&](const MadeData& m) { return m.data.get() == data; });
+    if (made == m_made.end() || made->axis == m_axis)
+        return data;
+    if (m_axis) {
+        data->SetBlankAxis({(*m_axis)[0], (*m_axis)[1], (*m_axis)[2]});
+        made->axis = m_axis;
+        return data;
+    }
+    // No axis can be taken back from a data object: a new one, given none, takes its place.
+    if (Cam::IParametricGeometryData* fresh = MakeData())
+        SetParametricGeomData(fresh);
+    return GetParametricGeomData();
 }
 
 bool DerivedBlankDefinition::CreateDerivedBody(double plusZ, double minusZ, double partOffset,
                                                Cam::IParametricGeometryData::BlankType type, int* count, int** bodies)
 {
-    Cam::IParametricGeometryData* data = GetParametricGeomData();
+    Cam::IParametricGeometryData* data = Data();
     if (!data)
         return false;
     data->SetOffsets(minusZ, plusZ, partOffset);
@@ -104,21 +125,22 @@ bool DerivedBlankDefinition::CreateDerivedBody(double plusZ, double minusZ, doub
 
 void DerivedBlankDefinition::SetBlankAxis(Math::Vector3 axis)
 {
-    if (Cam::IParametricGeometryData* data = GetParametricGeomData()) {
-        data->SetBlankAxis(axis);
-        m_axis = axis;
+    if (GetParametricGeomData()) {
+        const Axis given = std::array<double, 3>{axis.x, axis.y, axis.z};
+        merrow::glue::StoreKept(this, &DerivedBlankDefinition::m_axis, given);
+        Data();
     }
 }
 
 void DerivedBlankDefinition::GetTopBottomPoints(Math::Point3& top, Math::Point3& bottom)
 {
-    if (Cam::IParametricGeometryData* data = GetParametricGeomData())
+    if (Cam::IParametricGeometryData* data = Data())
         data->GetTopBottomPoints(top, bottom);
 }
 
 double DerivedBlankDefinition::GetSideDistance()
 {
-    Cam::IParametricGeometryData* data = GetParametricGeomData();
+    Cam::IParametricGeometryData* data = Data();
     return data ? data->GetSideDistance() : 0.0;
 }
 

@@ -17,11 +17,11 @@ class MERROW_API GeometryCiBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(GeometryCiBuilder);
 
 public:
-    // 3775002 without a PARAM.
+    // 3775002 without a PARAM; else what the commit would refuse after its first write.
     int validate_nothrow() override;
+    // What a geometry would refuse is raised before the first write, whatever the skip flag says.
     void CommitTo() override;
     char* ask_journal_class_name() override;
-    void cascade_destroy() override;
     // Appends the observer to the page's observers.
     virtual void AddToObserverList(IGenericObserver* observer);
 
@@ -50,6 +50,8 @@ public:
 
 protected:
     GeometryCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // The geometries': each commits under its own skip flag, the hole geometry under the page's.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002. Again on the same page, only the sub-builders still missing are made.
     void InitCreate(PARAM* param);
 
@@ -58,9 +60,8 @@ private:
     // A floor stored as an XForm is written only when the floor changed, or its plane was modified in place.
     void CommitFloor(PARAM* param);
     // Notes, undoably, that the made plane was given up.
+    // The made plane goes, and 0 stands for the stored XForm in its place.
     void GiveUpMadeFloorPlane();
-    void implement_destroy();
-    friend class GeometryCiBuilderGivenUpUndo;
 
 #define GeometryCiBuilder_ATTRIBUTES(A)                                                                               \
     A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, hubGeometry,                                                    \
@@ -78,15 +79,10 @@ private:
     A(merrow::glue::OwnedRef<SpunOutlineGeom>, spunOutlineBlank, MERROW_ALLOWED("VORN::CamBuilder::SpunOutlineGeom"))\
     A(merrow::glue::OwnedRef<CutVolumeGeom>, cutVolumeGeom, MERROW_ALLOWED("VORN::CamBuilder::CutVolumeGeom"))        \
     A(tag_t, floorPlane)                                                                                              \
-    A(bool, autoWallSelection)
+    A(bool, autoWallSelection)                                                                                        \
+    A(merrow::glue::Made<>, madeFloorPlane) /* made from a stored XForm floor; the page's until a commit writes it */ \
+    A(bool, madeFloorPlaneGivenUp)          /* that plane went, and a floor of 0 stands for the XForm */
     MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
-
-    // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none; it stays
-    // the page's to delete until a commit writes it.
-    tag_t m_madeFloorPlane = NULL_TAG;
-    // Not an attribute: that plane was given up and the floor set to 0 in its place; an undo entry of its own
-    // puts it back.
-    bool m_madeFloorPlaneGivenUp = false;
 };
 
 class MERROW_API GeometryCiBuilderFactory {

@@ -1,5 +1,6 @@
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "corvane/collector_members.hpp"
+#include "dostrel/memory.hpp"
 #include "ferlow/select.hpp"
 #include "geometry/CamBuilder_GeometrySelectionDataUtils.hpp"
 #include "kelmora/part.hpp"
@@ -93,6 +94,28 @@ void GeometrySeed::cascade_destroy()
             UPDATE_do_update();
         }
     });
+}
+
+void GeometrySeed::post_copy()
+{
+    JAX_BUILDER::post_copy();
+    // Shared, the collector would go with whichever side is deleted first. The rest of the selection is the glue's
+    // to copy.
+    SC_collector* collector = GetDeleteCollectorInDestroy() ? GetCollector() : nullptr;
+    if (!collector)
+        return;
+    const tag_t from = collector->GetObjectTag();
+    const tag_t to = OM_deep_copy_object(collector, this)->GetObjectTag();
+    SELECT_OBJECT_list* own = SELECT_OBJECT_listFactory::Create(ask_owning_part(), false);
+    int count = 0;
+    tag_t* tags = GetSelection()->ask_object_tags(&count);
+    for (int i = 0; i < count; ++i)
+        if (tags[i] == from)
+            tags[i] = to;
+    own->add_object_tags(count, tags);
+    SM_free(tags);
+    OM::SetReferencedObject(this, m_selectionAttId, own);
+    own->AddObserver(this);
 }
 
 } // namespace VORN::CamBuilder

@@ -28,6 +28,8 @@ public:
     // With the flag, the collector leaves the selection, to be deleted, when the seed is logged for deletion.
     bool on_logged_to_delete() override;
     void cascade_destroy() override;
+    // A copy selects a copy of the collector its original deletes with itself, which it deletes in turn.
+    void post_copy() override;
 
     SELECT_OBJECT_list* GetSelection() const;
     void SetDeleteCollectorInDestroy(bool on) { merrow::glue::Store(this, m_deleteCollectorInDestroy, on); }

@@ -219,6 +219,8 @@ private:
     A(bool, deleteCollectorInDestroy)                                                                                 \
     A(bool, ignoredNotification)
     MERROW_ATTRIBUTES(GeometrySet_ATTRIBUTES);
+#define GeometrySet_KEPT(K) K(transient, bareCopySource)
+    MERROW_KEPT(GeometrySet_KEPT);
     // Set on the source only while BareCopy copies it; never set between calls, so nothing an undo need restore.
     bool m_bareCopySource = false;
 };

@@ -56,6 +56,8 @@ private:
 
 #define SmartPlaneCompBuilder_ATTRIBUTES(A) A(OM::Ref<SO>, oldPlane) A(bool, isDeleteObject) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartPlaneCompBuilder_ATTRIBUTES);
+#define SmartPlaneCompBuilder_KEPT(K) K(owned, copies)
+    MERROW_KEPT(SmartPlaneCompBuilder_KEPT);
     // Not an attribute: every copy this builder made, which stays made whatever is undone.
     std::vector<tag_t> m_copies;
 };

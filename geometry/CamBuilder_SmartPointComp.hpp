@@ -63,6 +63,8 @@ private:
 
 #define SmartPointComp_ATTRIBUTES(A) A(bool, isDeleteObject) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartPointComp_ATTRIBUTES);
+#define SmartPointComp_KEPT(K) K(owned, copies)
+    MERROW_KEPT(SmartPointComp_KEPT);
     // Not an attribute: every copy this builder made, which stays made whatever is undone.
     std::vector<tag_t> m_copies;
 };

@@ -42,6 +42,8 @@ private:
 
 #define SmartVectorCompBuilder_ATTRIBUTES(A) A(double[3], vector) A(bool, isInParent)
     MERROW_ATTRIBUTES(SmartVectorCompBuilder_ATTRIBUTES);
+#define SmartVectorCompBuilder_KEPT(K) K(owned, copy)
+    MERROW_KEPT(SmartVectorCompBuilder_KEPT);
     // Not an attribute: the copy made at creation (or by a copy of the builder), which stays made whatever is
     // undone.
     tag_t m_copy = NULL_TAG;

@@ -54,6 +54,8 @@ private:
     A(merrow::glue::OwnedRef<StepParamsBuilder>, stepParamsBuilder,                                                  \
       MERROW_ALLOWED("VORN::CamBuilder::StepParamsBuilder"))
     MERROW_ATTRIBUTES(DrillStepToolBuilder_ATTRIBUTES);
+#define DrillStepToolBuilder_KEPT(K) K(retired, retiredSteps)
+    MERROW_KEPT(DrillStepToolBuilder_KEPT);
 
     // Not an attribute: the step lists a later InitCreate replaced, by tag. A caller may still hold one; each goes
     // with this builder, once, also when an undo has put it back in its slot.

@@ -115,10 +115,16 @@ int FeatureGeomBuilder::validate_nothrow()
     return ValidateIfAny(GetGeometryCiBuilder());
 }
 
+int FeatureGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = GroupBase::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, GetGeometryCiBuilder());
+}
+
 tag_t FeatureGeomBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     const tag_t tag = GroupBase::commit();
     PARAM* param = GetParamObject();
     if (!param)

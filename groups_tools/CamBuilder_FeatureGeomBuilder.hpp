@@ -33,8 +33,9 @@ public:
     char* ask_journal_class_name() override;
     // 3775002 without a PARAM; else the geometry page's check, which the commit runs after its first writes.
     int validate_nothrow() override;
-    // Validates unless the skip flag is set; writes the material when it changed, the offsets and the page. The
-    // layout name is not written.
+    // Validates unless the skip flag is set, and refuses what the page or an event set would refuse halfway
+    // whatever the flag says; writes the material when it changed, the offsets and the page. The layout name is
+    // not written.
     tag_t commit() override;
     void cascade_destroy() override;
 
@@ -58,6 +59,8 @@ public:
 
 protected:
     FeatureGeomBuilder(int a, void* b) : GroupBase(a, b) {}
+    // The event sets', then the geometry page's.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
 #if MERROW_OLDER_BUILD
@@ -88,6 +91,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, trimOffsetBuilder,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
     MERROW_ATTRIBUTES(FeatureGeomBuilder_ATTRIBUTES);
+#define FeatureGeomBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FeatureGeomBuilder_KEPT);
 
     // Not an attribute: the offsets a caller replaced, for a caller may still hold one.
     FeedsRetiredBuilders m_retired;

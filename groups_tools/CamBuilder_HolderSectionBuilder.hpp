@@ -76,6 +76,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, tlHolderOffsetBuilder,                                       \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
     MERROW_ATTRIBUTES(HolderSectionBuilder_ATTRIBUTES);
+#define HolderSectionBuilder_KEPT(K) K(retired, retiredOffsetBuilders)
+    MERROW_KEPT(HolderSectionBuilder_KEPT);
 
     // Not an attribute: holder-offset builders InitData replaced, by tag; they go with this builder.
     std::vector<tag_t> m_retiredOffsetBuilders;

@@ -86,6 +86,8 @@ private:
     A(int, channelNameIndex)                                                                                         \
     A(OM::Vla<char*>, channelNames)
     MERROW_ATTRIBUTES(MachinePocketGroupBuilder_ATTRIBUTES);
+#define MachinePocketGroupBuilder_KEPT(K) K(owned, channelTexts)
+    MERROW_KEPT(MachinePocketGroupBuilder_KEPT);
 
     // Not an attribute: the texts of the channel names.
     UdeTextArray m_channelTexts;

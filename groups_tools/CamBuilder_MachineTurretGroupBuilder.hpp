@@ -67,6 +67,8 @@ private:
     A(int, channelNameIndex)                                                                                         \
     A(OM::Vla<char*>, channelNames)
     MERROW_ATTRIBUTES(MachineTurretGroupBuilder_ATTRIBUTES);
+#define MachineTurretGroupBuilder_KEPT(K) K(owned, channelTexts)
+    MERROW_KEPT(MachineTurretGroupBuilder_KEPT);
 
     // Not an attribute: the texts of the channel names.
     UdeTextArray m_channelTexts;

@@ -85,6 +85,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, tlChamferLengthBuilder,                                      \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
     MERROW_ATTRIBUTES(MillToolBuilder_ATTRIBUTES);
+#define MillToolBuilder_KEPT(K) K(transient, inSync)
+    MERROW_KEPT(MillToolBuilder_KEPT);
 
     // Not an attribute: set while DoSync sets a value, so that the value's own notification does not sync back.
     bool m_inSync = false;

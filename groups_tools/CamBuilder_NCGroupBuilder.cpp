@@ -35,6 +35,7 @@ int NCGroupBuilder::ValidateGroup()
 
 tag_t NCGroupBuilder::commit()
 {
+    RefuseCommit();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG;

@@ -16,9 +16,11 @@ class MERROW_API NCGroupBuilder : public ParamBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
-    // Commits the event sets and returns the group's tag; 0 and nothing written without a PARAM.
-    // Neither validates nor writes the items of ParamBuilder.
+    // What the commit would refuse halfway: its event sets' refusal.
+    int validate_nothrow() override { return CommitRefusal(); }
+    // Commits the event sets and returns the group's tag; 0 and nothing written without a PARAM. Neither
+    // validates nor writes the items of ParamBuilder; what a set (or a part of a group built on this one) would
+    // refuse halfway is raised before anything is written.
     tag_t commit() override;
     void cascade_destroy() override;
 
@@ -27,6 +29,7 @@ public:
 
 protected:
     NCGroupBuilder(int a, void* b) : ParamBuilder(a, b) {}
+    int AskCommitRefusal(bool raise) override { return CommitRefusalOf(raise, GetStartUdeSet(), GetEndUdeSet()); }
     // A null PARAM raises 3775002; makes both event sets anew on every call.
     void InitCreate(PARAM* param);
     // The validation of the groups built on this one: 3775002 without a PARAM.
@@ -39,6 +42,8 @@ private:
     A(merrow::glue::OwnedRef<UdeSet>, startUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                       \
     A(merrow::glue::OwnedRef<UdeSet>, endUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(NCGroupBuilder_ATTRIBUTES);
+#define NCGroupBuilder_KEPT(K) K(retired, retiredUdeSets)
+    MERROW_KEPT(NCGroupBuilder_KEPT);
 
     // Not an attribute: the event sets a later InitCreate replaced, by tag. A caller may still hold one;
     // each goes with the builder unless an undo has put it back in its slot.

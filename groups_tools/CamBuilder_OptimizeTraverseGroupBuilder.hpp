@@ -82,6 +82,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::NcmAvoidancePointBuilder"))
 #endif
     MERROW_ATTRIBUTES(OptimizeTraverseGroupBuilder_ATTRIBUTES);
+#define OptimizeTraverseGroupBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(OptimizeTraverseGroupBuilder_KEPT);
 
     // Not an attribute: the points a setter replaced, by tag. Each goes with the group unless an undo has put it
     // back in a slot.

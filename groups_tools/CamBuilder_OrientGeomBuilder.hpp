@@ -72,6 +72,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
     A(merrow::glue::OwnedRef<LayoutCiBuilder>, layoutCiBuilder, MERROW_ALLOWED("VORN::CamBuilder::LayoutCiBuilder"))
     MERROW_ATTRIBUTES(OrientGeomBuilder_ATTRIBUTES);
+#define OrientGeomBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(OrientGeomBuilder_KEPT);
 
     // Not an attribute: the sub-builders a caller's replaced, for a caller may still hold one.
     FeedsRetiredBuilders m_retired;

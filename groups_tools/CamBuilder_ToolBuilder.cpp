@@ -249,14 +249,17 @@ void ToolBuilder::SetManageToolPartBuilder(ManageToolPartBuilder* manager)
     OM::SetReferencedObject(this, m_manageToolPartBuilderAttId, manager);
 }
 
+void ToolBuilder::SetUnloadOnDestroy(bool unload)
+{
+    merrow::glue::Store(this, m_unloadOnDestroy, unload);
+    HoldLoad(this, ToolBuilderClassId, GetParamObject(), unload);
+}
+
 void ToolBuilder::implement_destroy()
 {
     PARAM* param = GetParamObject();
     if (m_unloadOnDestroy && param && param->is_loaded() &&
-        !AnotherHoldsTheLoad(this, param, ToolBuilderClassId, [&](OM::Object* o) {
-            auto* other = dynamic_cast<ToolBuilder*>(o);
-            return other && other->m_unloadOnDestroy && other->GetParamObject() == param;
-        }))
+        !AnotherHoldsTheLoad(this, param, ToolBuilderClassId))
         param->unload();
     // A manager an undo put back in its slot goes with the slot; one gone already reads as null.
     for (tag_t retired : m_retiredManagers)

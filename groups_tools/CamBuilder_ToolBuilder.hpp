@@ -67,7 +67,7 @@ public:
     void SetHolderLibref(const char* text) { merrow::glue::StoreText(this, m_holderLibref, text); }
     bool IsHolderSupported() const { return m_holderSupported; }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     int GetOriginalSubtype() const { return m_originalSubtype; }
     void SetOriginalSubtype(int subtype) { merrow::glue::Store(this, m_originalSubtype, subtype); }
     int GetChannelNameIndex() const { return m_channelNameIndex; }
@@ -118,6 +118,8 @@ private:
     A(char*, holderDescription)                                                                                      \
     A(char*, holderLibref)
     MERROW_ATTRIBUTES(ToolBuilder_ATTRIBUTES);
+#define ToolBuilder_KEPT(K) K(owned, channelTexts) K(retired, retiredManagers)
+    MERROW_KEPT(ToolBuilder_KEPT);
 
     // Not an attribute: the texts of the channel names.
     UdeTextArray m_channelTexts;

@@ -194,6 +194,8 @@ private:
     A(JA_TURN_TOOL_BUILDER_holder_hands, holderHand)                                                                 \
     A(JA_TURN_TOOL_BUILDER_holder_styles, holderStyle)
     MERROW_ATTRIBUTES(TurnToolBuilder_ATTRIBUTES);
+#define TurnToolBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(TurnToolBuilder_KEPT);
 
     // Not an attribute: the sub-builders a caller's replaced, for a caller may still hold one.
     FeedsRetiredBuilders m_retired;

@@ -199,6 +199,8 @@ private:
     A(bool, holderLock)                                                                                              \
     A(OM::Ref<TURN_orient>, turnOrientGroup, MERROW_ALLOWED("VORN::TURN_orient"))
     MERROW_ATTRIBUTES(TurningToolBuilder_ATTRIBUTES);
+#define TurningToolBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(TurningToolBuilder_KEPT);
 
     // Not an attribute: the sub-builders a caller's replaced, for a caller may still hold one.
     FeedsRetiredBuilders m_retired;

@@ -208,6 +208,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, engageDistanceBuilder,                                       \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))
     MERROW_ATTRIBUTES(CenterlineDrillTurningBuilder_ATTRIBUTES);
+#define CenterlineDrillTurningBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(CenterlineDrillTurningBuilder_KEPT);
 
     // Not an attribute: the non-cutting moves and increment lists a later InitCreate replaced. A caller may still
     // hold one; each goes with this builder, once, also when an undo has put it back in its slot.

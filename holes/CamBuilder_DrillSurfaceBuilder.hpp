@@ -68,6 +68,8 @@ private:
     A(int, surfaceIndex)                                                                                             \
     A(int, surfaceTypeIndex)
     MERROW_ATTRIBUTES(DrillSurfaceBuilder_ATTRIBUTES);
+#define DrillSurfaceBuilder_KEPT(K) K(owned, madePlanes)
+    MERROW_KEPT(DrillSurfaceBuilder_KEPT);
     // Not an attribute: every plane a commit made, which stays made whatever is undone; only grows.
     std::vector<tag_t> m_madePlanes;
 };

@@ -215,6 +215,8 @@ private:
     A(bool, formChanged)                                                                                             \
     A(JA_HOLE_BOSS_GEOM_optimization_types, optimization)
     MERROW_ATTRIBUTES(HoleBossGeom_ATTRIBUTES);
+#define HoleBossGeom_KEPT(K) K(owned, texts) K(owned, ownPool)
+    MERROW_KEPT(HoleBossGeom_KEPT);
 
     // Not an attribute: the texts of the five text arrays.
     UdeTextArray m_texts;

@@ -145,6 +145,8 @@ private:
     A(bool, cutcomOutputPlane)                                                                                        \
     A(bool, cutcomOutputContactPoint)
     MERROW_ATTRIBUTES(NcmHoleMachining_ATTRIBUTES);
+#define NcmHoleMachining_KEPT(K) K(retired, retired)
+    MERROW_KEPT(NcmHoleMachining_KEPT);
 
     // Not an attribute: the components a later InitFrom replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;

@@ -54,6 +54,8 @@ private:
     A(const char**, optionLabels)                                                                                    \
     A(const char**, iconArray)
     MERROW_ATTRIBUTES(PmopCutMethodCiBuilder_ATTRIBUTES);
+#define PmopCutMethodCiBuilder_KEPT(K) K(owned, ownedLabels) K(owned, ownedIcons)
+    MERROW_KEPT(PmopCutMethodCiBuilder_KEPT);
 
     // Not an attribute: the label and icon arrays this item allocated. An undo may set the attributes back to
     // what they held before the arrays were made, yet the arrays are still this item's to free.

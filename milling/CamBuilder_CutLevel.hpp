@@ -205,6 +205,8 @@ private:
     A(bool, hasModified)                                                                                             \
     A(bool, fullyLoad)
     MERROW_ATTRIBUTES(CutLevel_ATTRIBUTES);
+#define CutLevel_KEPT(K) K(owned, ownPool)
+    MERROW_KEPT(CutLevel_KEPT);
 
     // Not an attribute: the pool this item made. An undo may take m_memoryPool and m_clv back to what they were
     // while the builder still holds ranges and nodes of the set in it, so the pool goes with the object itself.

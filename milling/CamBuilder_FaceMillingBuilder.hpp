@@ -52,6 +52,8 @@ private:
     A(merrow::glue::OwnedRef<RoundPointBuilder>, roundPointBuilder,                                                  \
       MERROW_ALLOWED("VORN::CamBuilder::RoundPointBuilder"))
     MERROW_ATTRIBUTES(FaceMillingBuilder_ATTRIBUTES);
+#define FaceMillingBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FaceMillingBuilder_KEPT);
 
     // Not an attribute: the point roundings a later InitCreate replaced. A caller may still hold one; each goes
     // with this builder, once, also when an undo has put it back in its slot.

@@ -105,6 +105,8 @@ private:
     A(double, cutcomDist)                                                                                            \
     A(double, cutcomAngle)
     MERROW_ATTRIBUTES(FeatureMillingBuilder_ATTRIBUTES);
+#define FeatureMillingBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FeatureMillingBuilder_KEPT);
 
     // Not an attribute: the value builders a later InitCreate replaced. A caller may still hold one; each goes
     // with this builder, once, also when an undo has put it back in its slot.

@@ -132,14 +132,17 @@ bool FeedsBaseBuilder::RecalculateMachiningTime(OPR* operation)
     return code != 2;
 }
 
+void FeedsBaseBuilder::SetUnloadOnDestroy(bool unload)
+{
+    merrow::glue::Store(this, m_unloadOnDestroy, unload);
+    HoldLoad(this, FeedsBaseBuilderClassId, GetParamObject(), unload);
+}
+
 void FeedsBaseBuilder::implement_destroy()
 {
     PARAM* param = GetParamObject();
     if (m_unloadOnDestroy && param && param->is_param_loaded() &&
-        !AnotherHoldsTheLoad(this, param, FeedsBaseBuilderClassId, [&](OM::Object* o) {
-            auto* other = dynamic_cast<FeedsBaseBuilder*>(o);
-            return other && other->m_unloadOnDestroy && other->GetParamObject() == param;
-        }))
+        !AnotherHoldsTheLoad(this, param, FeedsBaseBuilderClassId))
         param->unload_param();
 }
 

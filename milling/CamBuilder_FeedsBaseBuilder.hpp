@@ -29,7 +29,7 @@ public:
     int GetAvailableMotion() const { return m_availableMotion; }
     void SetAvailableMotion(int motion) { merrow::glue::Store(this, m_availableMotion, motion); }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     // Kept for the dialog only.
     bool GetRebuildDialog() const { return m_rebuildDialog; }
     void SetRebuildDialog(bool rebuild) { merrow::glue::Store(this, m_rebuildDialog, rebuild); }
@@ -77,6 +77,9 @@ public:
     void Keep(const OM::Object* replaced);
     // Destroys the kept ones that live. The list stays, for an undo that brings the owner back.
     void DestroyAll() const;
+    // The kept ones, by tag.
+    std::vector<tag_t>::const_iterator begin() const { return m_tags.begin(); }
+    std::vector<tag_t>::const_iterator end() const { return m_tags.end(); }
 
 private:
     std::vector<tag_t> m_tags;

@@ -201,6 +201,8 @@ private:
     A(int, cutOperation, MERROW_INITIAL(-1))                                                                         \
     A(int, cutStrategy, MERROW_INITIAL(-1))
     MERROW_ATTRIBUTES(FeedsTurnBuilder_ATTRIBUTES);
+#define FeedsTurnBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FeedsTurnBuilder_KEPT);
 
     // Not an attribute: the value builders that a later InitFrom replaced.
     FeedsRetiredBuilders m_retired;

@@ -74,6 +74,8 @@ private:
     MERROW_FEEDS_WEDM_FEEDS(MERROW_FEEDS_WEDM_##A)                                                                   \
     A(bool, unitsToggle)
     MERROW_ATTRIBUTES(FeedsWedmBuilder_ATTRIBUTES);
+#define FeedsWedmBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FeedsWedmBuilder_KEPT);
 
     // Not an attribute: the value builders that a later InitFrom replaced.
     FeedsRetiredBuilders m_retired;

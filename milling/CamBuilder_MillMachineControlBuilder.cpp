@@ -41,8 +41,16 @@ int MillMachineControlBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
+int MillMachineControlBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = OperationBuilder::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, GetUdeSet());
+}
+
 tag_t MillMachineControlBuilder::commit()
 {
+    RefuseCommit();
     JAX_BASE_BUILDER::validate();
     OperationBuilder::commit();
     MMCOP* operation = MmcAsMachineControl(GetParamObject());

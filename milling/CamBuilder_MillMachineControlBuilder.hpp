@@ -25,6 +25,8 @@ public:
 
 protected:
     MillMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
+    // The operation's, then the post commands' set.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM, or one that is no machine-control operation, raises 3775002.
     void InitCreate(PARAM* param);
     void SetStartUdeSet() override {}

@@ -83,6 +83,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                     \
     A(JA_NCM_AVOIDANCE_POINT_BUILDER_tool_axis_usages, toolAxisUsage)
     MERROW_ATTRIBUTES(NcmAvoidancePointBuilder_ATTRIBUTES);
+#define NcmAvoidancePointBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(NcmAvoidancePointBuilder_KEPT);
 
     // Not an attribute: the tool-axis builders a caller's builder replaced, by tag. Each goes with this builder
     // unless an undo has put it back in its slot.

@@ -109,6 +109,8 @@ private:
     A(OM::Ref<NcmClearanceBuilder>, commonClear, MERROW_ALLOWED("VORN::CamBuilder::NcmClearanceBuilder"))             \
     A(Cam::ExtentsBox*, extentsBox)
     MERROW_ATTRIBUTES(NcmClearanceBuilder_ATTRIBUTES);
+#define NcmClearanceBuilder_KEPT(K) K(owned, boxes)
+    MERROW_KEPT(NcmClearanceBuilder_KEPT);
 
     // Not an attribute: every extents box the builder made or was given. An undo may put any of them back in
     // m_extentsBox, so they all live as long as the builder's memory does.

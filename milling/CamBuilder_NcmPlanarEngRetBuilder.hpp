@@ -126,6 +126,8 @@ private:
     A(bool, trim)                                                                                                    \
     A(int, context)
     MERROW_ATTRIBUTES(NcmPlanarEngRetBuilder_ATTRIBUTES);
+#define NcmPlanarEngRetBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(NcmPlanarEngRetBuilder_KEPT);
 
     // Not an attribute: the sub-builders a caller's replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;

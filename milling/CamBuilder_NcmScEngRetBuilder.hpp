@@ -93,6 +93,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, effectDistBuilder,                                          \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
     MERROW_ATTRIBUTES(NcmScEngRetBuilder_ATTRIBUTES);
+#define NcmScEngRetBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(NcmScEngRetBuilder_KEPT);
 
     // Not an attribute: the sub-builders a caller's replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;

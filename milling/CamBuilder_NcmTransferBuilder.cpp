@@ -125,6 +125,24 @@ NcmTransferBuilder::AppDep NcmTransferBuilder::Side(bool departure) const
 
 char* NcmTransferBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmTransferBuilder"); }
 
+void NcmTransferBuilder::post_copy()
+{
+    NcmCompBuilder::post_copy();
+    const NcmTransferBuilder* original = merrow::glue::CopiedFrom(this);
+    if (!original)
+        return;
+    // What the original's caller left unchanged stays so in the copy, whichever object the copy names.
+    auto read = [](tag_t originals, tag_t originalsRead, tag_t copys) {
+        return originals == originalsRead ? copys : originalsRead;
+    };
+    m_approachPostCommandsRead = read(original->GetApproachPostCommands(), original->m_approachPostCommandsRead,
+                                      GetApproachPostCommands());
+    m_departurePostCommandsRead = read(original->GetDeparturePostCommands(), original->m_departurePostCommandsRead,
+                                       GetDeparturePostCommands());
+    m_traversePostCommandsRead = read(original->GetTraversePostCommands(), original->m_traversePostCommandsRead,
+                                      GetTraversePostCommands());
+}
+
 void NcmTransferBuilder::InitCreate(PARAM* object, bool allowSame, bool allowToolAxis,
                                     NcmClearanceBuilder* defaultClearance)
 {

@@ -45,6 +45,7 @@ class MERROW_API NcmTransferBuilder : public NcmCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    void post_copy() override;
     int validate_nothrow() override;
     // Never validates: the owner does first.
     void CommitTo() override;
@@ -175,10 +176,17 @@ private:
     A(merrow::glue::OwnedRef<UdeSet>, depUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))                         \
     A(merrow::glue::OwnedRef<UdeSet>, traUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(NcmTransferBuilder_ATTRIBUTES);
+#define NcmTransferBuilder_KEPT(K)                                                                                   \
+    K(fixed, approachPostCommandsRead)                                                                               \
+    K(fixed, departurePostCommandsRead)                                                                              \
+    K(fixed, traversePostCommandsRead)                                                                               \
+    K(retired, retired)
+    MERROW_KEPT(NcmTransferBuilder_KEPT);
 
     // Not attributes: the post commands each data held at creation, which a commit leaves to the event sets
-    // while the caller has not changed them; and the vector builders a caller's replaced, each going with this
-    // builder.
+    // while the caller has not changed them (fixed at creation; a copy takes the original's, or its own post
+    // commands where the original's are unchanged); and the vector builders a caller's replaced, each going
+    // with this builder.
     tag_t m_approachPostCommandsRead = NULL_TAG;
     tag_t m_departurePostCommandsRead = NULL_TAG;
     tag_t m_traversePostCommandsRead = NULL_TAG;

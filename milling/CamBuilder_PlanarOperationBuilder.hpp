@@ -273,6 +273,8 @@ private:
     A(bool, filletSupported)                                                                                         \
     A(bool, stockFloorStatus)
     MERROW_ATTRIBUTES(PlanarOperationBuilder_ATTRIBUTES);
+#define PlanarOperationBuilder_KEPT(K) K(owned, toolAxisFixedTag) K(retired, retired)
+    MERROW_KEPT(PlanarOperationBuilder_KEPT);
 
     // Not an attribute: the fixed tool axis the tool-axis item edits, by tag (null once it is gone).
     tag_t m_toolAxisFixedTag = NULL_TAG;
@@ -418,6 +420,8 @@ private:
     A(bool, automaticPartBoundaryMethod)                                                                             \
     A(merrow::glue::OwnedRef<CutLevel>, cutLevel, MERROW_ALLOWED("VORN::CamBuilder::CutLevel"))
     MERROW_ATTRIBUTES(PlanarOperationBuilder_ATTRIBUTES);
+#define PlanarOperationBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(PlanarOperationBuilder_KEPT);
 
     // Not an attribute: the depth-per-cut and tool-axis items a later InitCreate replaced. A caller may still
     // hold one; each goes with this builder, once, also when an undo has put it back in its slot.

@@ -60,6 +60,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
     A(merrow::glue::OwnedRef<StepUpBuilder>, stepUpBuilder, MERROW_ALLOWED("VORN::CamBuilder::StepUpBuilder"))
     MERROW_ATTRIBUTES(PlungeMillingBuilder_ATTRIBUTES);
+#define PlungeMillingBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(PlungeMillingBuilder_KEPT);
 
     // Not an attribute: the vertical clearances a later InitCreate replaced. A caller may still hold one; each
     // goes with this builder, once, also when an undo has put it back in its slot.

@@ -94,6 +94,8 @@ private:
     MERROW_ATTRIBUTES(CircularAboutAxisMoveBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define CircularAboutAxisMoveBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(CircularAboutAxisMoveBuilder_KEPT);
     // Not an attribute: the arc axis builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -62,6 +62,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, endExtensionBuilder,                                        \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
     MERROW_ATTRIBUTES(FollowGeometryMoveBuilder_ATTRIBUTES);
+#define FollowGeometryMoveBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FollowGeometryMoveBuilder_KEPT);
 
     // Not an attribute: the sub-builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;

@@ -67,6 +67,12 @@ private:
     A(JA_CAM_FOLLOW_PART_MOVE_BUILDER_move_direction_types, moveDirection)                                           \
     A(Cam::IGeomOffsetEngine*, geomOffsetEngine)
     MERROW_ATTRIBUTES(FollowPartMoveBuilder_ATTRIBUTES);
+#define FollowPartMoveBuilder_KEPT(K)                                                                                \
+    K(owned, engine)                                                                                                 \
+    K(owned, engineParts)                                                                                            \
+    K(owned, engineTolerance)                                                                                        \
+    K(owned, engineToolValue)
+    MERROW_KEPT(FollowPartMoveBuilder_KEPT);
 
     // Not an attribute: the engine made here, deleted with the object (an undo may bring the builder back after
     // its destruction cleared m_geomOffsetEngine).

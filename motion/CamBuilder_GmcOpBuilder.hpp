@@ -51,6 +51,8 @@ private:
     A(merrow::glue::OwnedRef<ProbeParamsBuilder>, probeParamsBuilder,                                                \
       MERROW_ALLOWED("VORN::CamBuilder::ProbeParamsBuilder"))
     MERROW_ATTRIBUTES(GmcOpBuilder_ATTRIBUTES);
+#define GmcOpBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(GmcOpBuilder_KEPT);
 
     // Not an attribute: the roots a later InitCreate replaced. A caller may still hold one; each goes with this
     // builder, once, also when an undo has put it back in its slot.

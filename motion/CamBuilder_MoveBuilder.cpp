@@ -3,7 +3,6 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
-#include "framework/CamBuilder_SharedLoad.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_UdeParameterBoolean.hpp"
@@ -27,17 +26,6 @@
 namespace VORN::CamBuilder {
 
 namespace {
-
-// Another move builder bound to the move that passes `test`; null when none. A copy edits the move its original
-// edits.
-template <class Test>
-MoveBuilder* OtherMoveHolder(const MoveBuilder* self, PARAM* move, const Test& test)
-{
-    return static_cast<MoveBuilder*>(FirstOtherReferrer(self, move, MoveBuilderClassId, [&](OM::Object* o) {
-        auto* b = dynamic_cast<MoveBuilder*>(o);
-        return b && b->GetParamObject() == move && test(b);
-    }));
-}
 
 // The move data of a manual move; null for any other PARAM.
 PARAM* MoveDataOf(PARAM* param)
@@ -340,12 +328,18 @@ tag_t MoveBuilder::commit()
     // The move the builder made stays once committed, also from the copies that share it. Another builder over
     // the move leaves it to its maker.
     if (GetBuilderCanDestroyParamObject())
-        while (MoveBuilder* other = OtherMoveHolder(this, param, [](const MoveBuilder* b) {
-                   return b->GetBuilderCanDestroyParamObject();
-               }))
+        while (auto* other = static_cast<MoveBuilder*>(OM_ask_other_holder(param, MoveBuilderClassId, this)))
             other->SetBuilderCanDestroyParamObject(false);
     SetBuilderCanDestroyParamObject(false);
     return param->ask_tag();
+}
+
+// The builders that may destroy a move hold it with the host, which answers "another holds it" from the move's
+// holders alone: an undo gives back the hold with the flag, a copy holds what its original does.
+void MoveBuilder::SetBuilderCanDestroyParamObject(bool on)
+{
+    merrow::glue::StoreValue(this, m_builderCanDestroyParamObject, on);
+    OM_set_hold(this, MoveBuilderClassId, on ? GetParamObject() : nullptr);
 }
 
 void MoveBuilder::cascade_destroy()
@@ -358,7 +352,7 @@ void MoveBuilder::implement_destroy()
     if (PARAM* param = GetParamObject(); param && GetBuilderCanDestroyParamObject()) {
         SetParamObject(nullptr);
         // A copy shares the move its original made and did not commit: the move goes with the last of them.
-        if (!OtherMoveHolder(this, param, [](const MoveBuilder* b) { return b->GetBuilderCanDestroyParamObject(); }))
+        if (!OM_ask_other_holder(param, MoveBuilderClassId, this))
             PARAM_delete(param);
     }
 #if !MERROW_OLDER_BUILD

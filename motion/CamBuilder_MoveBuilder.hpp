@@ -108,7 +108,7 @@ protected:
     // Whether the move goes with the builder: one it made that no commit of its own kept. A copy edits the same
     // move, which goes with the last of them; a commit by any of them keeps it.
     bool GetBuilderCanDestroyParamObject() const { return m_builderCanDestroyParamObject; }
-    void SetBuilderCanDestroyParamObject(bool on) { merrow::glue::StoreValue(this, m_builderCanDestroyParamObject, on); }
+    void SetBuilderCanDestroyParamObject(bool on);
     // A concrete move's commit for a builder without a PARAM: the move of its kind, made in the work part and bound.
     // A customizable kind takes the operation's parameter maps when it has custom parameters (the older release's
     // moves have none). Null when the builder has its move, or the core made none.
@@ -166,6 +166,8 @@ private:
     A(int, numParams)                                                                                                \
     A(Cam::CustomParameterData**, parameterData)
     MERROW_ATTRIBUTES(MoveBuilder_ATTRIBUTES);
+#define MoveBuilder_KEPT(K) K(owned, copies) K(owned, copyCount)
+    MERROW_KEPT(MoveBuilder_KEPT);
 
     // Not an attribute: the array m_parameterData points to while set, freed with the object (an undo may bring
     // the builder back after its destruction cleared m_parameterData).

@@ -76,6 +76,8 @@ private:
     MERROW_ATTRIBUTES(NormalToToolAxisMoveBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define NormalToToolAxisMoveBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(NormalToToolAxisMoveBuilder_KEPT);
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -76,6 +76,8 @@ private:
     MERROW_ATTRIBUTES(OffsetDataBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define OffsetDataBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(OffsetDataBuilder_KEPT);
     // Not an attribute: the direction builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -82,6 +82,8 @@ private:
     MERROW_ATTRIBUTES(RotaryPointMoveBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define RotaryPointMoveBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(RotaryPointMoveBuilder_KEPT);
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

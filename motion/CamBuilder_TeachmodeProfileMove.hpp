@@ -163,6 +163,8 @@ private:
     A(double, stopCheckRadialStock)                                                                                  \
     A(bool, applyRetractSettings)
     MERROW_ATTRIBUTES(TeachmodeProfileMove_ATTRIBUTES);
+#define TeachmodeProfileMove_KEPT(K) K(owned, lists)
+    MERROW_KEPT(TeachmodeProfileMove_KEPT);
 
     // Not an attribute: the lists this builder holds, each with its pool. A list given up while an undo can bring it
     // back goes to the undo log, which hands it back with the undo or frees it with the log; one made since a mark

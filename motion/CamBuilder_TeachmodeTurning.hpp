@@ -39,6 +39,8 @@ private:
 #define TeachmodeTurning_ATTRIBUTES(A)                                                                               \
     A(merrow::glue::OwnedRef<TeachmodeRoot>, teachmodeRoot, MERROW_ALLOWED("VORN::CamBuilder::TeachmodeRoot"))
     MERROW_ATTRIBUTES(TeachmodeTurning_ATTRIBUTES);
+#define TeachmodeTurning_KEPT(K) K(retired, retired)
+    MERROW_KEPT(TeachmodeTurning_KEPT);
 
     // Not an attribute: the non-cutting moves and roots a later InitCreate replaced. A caller may still hold one;
     // each goes with this builder, once, also when an undo has put it back in its slot.

@@ -85,6 +85,13 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::SmartVectorCompBuilder"))                                                    \
     A(Cam::IGeomOffsetEngine*, geomOffsetEngine)
     MERROW_ATTRIBUTES(ToolPositioningBuilder_ATTRIBUTES);
+#define ToolPositioningBuilder_KEPT(K)                                                                               \
+    K(owned, engine)                                                                                                 \
+    K(owned, engineParts)                                                                                            \
+    K(owned, engineTolerance)                                                                                        \
+    K(owned, engineToolValue)                                                                                        \
+    K(retired, retired)
+    MERROW_KEPT(ToolPositioningBuilder_KEPT);
 
     // Not an attribute: the engine made here, deleted with the object (an undo may bring the builder back after
     // its destruction cleared m_geomOffsetEngine).

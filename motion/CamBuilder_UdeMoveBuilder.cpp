@@ -50,10 +50,13 @@ UdeSet* UdeMoveBuilder::GetUdeSet() const { return m_udeSet.get(); }
 
 char* UdeMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.UdeMoveBuilder"); }
 
-int UdeMoveBuilder::validate_nothrow() { return m_udes == NULL_TAG ? 3775909 : 0; }
+int UdeMoveBuilder::validate_nothrow() { return m_udes == NULL_TAG ? 3775909 : CommitRefusal(); }
+
+int UdeMoveBuilder::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, GetUdeSet()); }
 
 tag_t UdeMoveBuilder::commit()
 {
+    RefuseCommit();
     if (!GetParamObject()) {
         OPR* operation = GetOperation();
         if (operation && operation->GetClassId() == TTMOPR::ClassId)

@@ -13,9 +13,10 @@ class MERROW_API UdeMoveBuilder : public MoveBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775909 without an event entity.
+    // 3775909 without an event entity; else what the event set would refuse halfway.
     int validate_nothrow() override;
-    // A new move is made without validating first: the base commit validates.
+    // A new move is made without validating first: the base commit validates. What the event set would refuse
+    // is raised before the move is made or anything written, whatever the skip flag says.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
 
@@ -31,6 +32,8 @@ protected:
     void InitCreate(PARAM* move);
 #else
     void InitCreate(PARAM* move, PARAM* operation);
+    // The event set's.
+    int AskCommitRefusal(bool raise) override;
 #endif
 
 private:

@@ -72,6 +72,8 @@ private:
     MERROW_ATTRIBUTES(VectorDistanceMoveBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define VectorDistanceMoveBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(VectorDistanceMoveBuilder_KEPT);
     // Not an attribute: the vector builders a caller replaced; each goes with this builder.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -238,6 +238,8 @@ private:
     A(RING_node_s*, currentFeatureNode)                                                                              \
     A(RING_node_s*, preCutLevel)
     MERROW_ATTRIBUTES(AnalyzeToolBuilder_ATTRIBUTES);
+#define AnalyzeToolBuilder_KEPT(K) K(owned, madePools)
+    MERROW_KEPT(AnalyzeToolBuilder_KEPT);
 
     // Not an attribute: the pools this builder made and has not deleted. An undo may bring back m_pool and the
     // lists in it after the clean-up, so while a mark exists a pool stays until the object itself goes.

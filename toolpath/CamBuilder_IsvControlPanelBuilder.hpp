@@ -158,6 +158,8 @@ private:
     A(merrow::glue::OwnedRef<SimDebugBuilder>, simDebugBuilder, MERROW_ALLOWED("VORN::CamBuilder::SimDebugBuilder")) \
     A(char*, filename)
     MERROW_ATTRIBUTES(IsvControlPanelBuilder_ATTRIBUTES);
+#define IsvControlPanelBuilder_KEPT(K) K(owned, manager)
+    MERROW_KEPT(IsvControlPanelBuilder_KEPT);
 
     // Not an attribute: the manager the panel owns. A manager given up while an undo can bring it back goes to the
     // undo log, which hands it back with the undo or deletes it with the log; one made since a mark goes with an

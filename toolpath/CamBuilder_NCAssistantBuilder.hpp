@@ -122,6 +122,8 @@ private:
     A(OM::Vla<int>, originalColors)                                                                                  \
     A(OM::Vla<tag_t>, originalTags)
     MERROW_ATTRIBUTES(NCAssistantBuilder_ATTRIBUTES);
+#define NCAssistantBuilder_KEPT(K) K(owned, heldResults)
+    MERROW_KEPT(NCAssistantBuilder_KEPT);
 
     // Not an attribute: every result the builder took over and has not freed. An undo may bring an earlier
     // one back into m_resultData, so a replaced result is freed only while no undo step can.

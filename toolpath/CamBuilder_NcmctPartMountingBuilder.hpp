@@ -56,6 +56,8 @@ private:
     A(OM::Ref<NCMCT_lib>, ncmctLib, MERROW_ALLOWED("VORN::NCMCT_lib"))                                               \
     A(OM::Ref<NCMCT>, ncmct, MERROW_ALLOWED("VORN::NCMCT"))
     MERROW_ATTRIBUTES(NcmctPartMountingBuilder_ATTRIBUTES);
+#define NcmctPartMountingBuilder_KEPT(K) K(owned, ownedRecord)
+    MERROW_KEPT(NcmctPartMountingBuilder_KEPT);
 
     // Not an attribute: the record the builder made and frees. A builder destroyed while an undo may bring it
     // back keeps it until it is freed for good.

@@ -151,6 +151,8 @@ private:
     A(merrow::glue::OwnedRef<UICOMPJA_list>, junctionList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                    \
     A(tag_t, simKimMain)
     MERROW_ATTRIBUTES(SimKimComponentBuilder_ATTRIBUTES);
+#define SimKimComponentBuilder_KEPT(K) K(owned, texts)
+    MERROW_KEPT(SimKimComponentBuilder_KEPT);
 
     // Not an attribute: the texts of the three name lists.
     UdeTextArray m_texts;

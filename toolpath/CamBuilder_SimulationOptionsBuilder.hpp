@@ -135,6 +135,8 @@ private:
     A(OM::Ref<SIM_KIM_model>, simKimMain, MERROW_ALLOWED("VORN::SIM_KIM_model"))                                     \
     A(Sim::SIM_sim_opt_data_t*, simOptData)
     MERROW_ATTRIBUTES(SimulationOptionsBuilder_ATTRIBUTES);
+#define SimulationOptionsBuilder_KEPT(K) K(owned, ownRecord)
+    MERROW_KEPT(SimulationOptionsBuilder_KEPT);
 
     // Not an attribute: the record this builder made. An undo may give m_simOptData back after the destruction
     // emptied it, so the record goes with the object itself.

@@ -75,6 +75,8 @@ private:
     A(void*, tpNode)                                                                                                 \
     A(int, number)
     MERROW_ATTRIBUTES(TPTopolNode_ATTRIBUTES);
+#define TPTopolNode_KEPT(K) K(transient, deleting)
+    MERROW_KEPT(TPTopolNode_KEPT);
 
     // Not an attribute: set while the node deletes its children.
     bool m_deleting = false;

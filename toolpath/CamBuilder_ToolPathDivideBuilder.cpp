@@ -178,14 +178,17 @@ int* ToolPathDivideBuilder::GetAllDivideEvents(int* count)
 }
 #endif
 
+void ToolPathDivideBuilder::SetUnloadOnDestroy(bool unload)
+{
+    merrow::glue::Store(this, m_unloadOnDestroy, unload);
+    HoldLoad(this, ToolPathDivideBuilderClassId, GetParamObject(), unload);
+}
+
 void ToolPathDivideBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
     if (m_unloadOnDestroy && operation && operation->is_param_loaded() &&
-        !AnotherHoldsTheLoad(this, operation, ToolPathDivideBuilderClassId, [&](OM::Object* o) {
-            auto* other = dynamic_cast<ToolPathDivideBuilder*>(o);
-            return other && other->m_unloadOnDestroy && other->GetParamObject() == operation;
-        }))
+        !AnotherHoldsTheLoad(this, operation, ToolPathDivideBuilderClassId))
         operation->unload_param();
 #if !MERROW_OLDER_BUILD
     m_retired.DestroyAll();

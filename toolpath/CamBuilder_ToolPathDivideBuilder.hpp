@@ -47,7 +47,7 @@ public:
     void SetToolPathBuilder(ToolPath* toolPath);
 #endif
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
     PostEventsCiBuilder* GetStartOfPathBuilder() const;
     PostEventsCiBuilder* GetEndOfPathBuilder() const;
 
@@ -108,6 +108,8 @@ private:
     MERROW_ATTRIBUTES(ToolPathDivideBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
+#define ToolPathDivideBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolPathDivideBuilder_KEPT);
     // Not an attribute: the tool paths a later ResetData or SetToolPathBuilder replaced.
     FeedsRetiredBuilders m_retired;
 #endif

@@ -219,6 +219,8 @@ private:
     A(merrow::glue::OwnedRef<Cam::ToolPathEdit>, toolPathEdit, MERROW_ALLOWED("VORN::Cam::ToolPathEdit"))            \
     A(Cam::SubopList*, selectedEvents)
     MERROW_ATTRIBUTES(ToolPathEditorBuilder_ATTRIBUTES);
+#define ToolPathEditorBuilder_KEPT(K) K(owned, pool) K(owned, madeLists)
+    MERROW_KEPT(ToolPathEditorBuilder_KEPT);
 
     // Not an attribute: the pool of the edit object and its action, deleted with this builder.
     CMEM_pool_t m_pool = nullptr;

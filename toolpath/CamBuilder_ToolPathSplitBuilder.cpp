@@ -72,14 +72,17 @@ tag_t ToolPathSplitBuilder::commit()
     return operation->GetObjectTag();
 }
 
+void ToolPathSplitBuilder::SetUnloadOnDestroy(bool unload)
+{
+    merrow::glue::Store(this, m_unloadOnDestroy, unload);
+    HoldLoad(this, ToolPathSplitBuilderClassId, GetParamObject(), unload);
+}
+
 void ToolPathSplitBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
     if (m_unloadOnDestroy && operation && operation->is_param_loaded() &&
-        !AnotherHoldsTheLoad(this, operation, ToolPathSplitBuilderClassId, [&](OM::Object* o) {
-            auto* other = dynamic_cast<ToolPathSplitBuilder*>(o);
-            return other && other->m_unloadOnDestroy && other->GetParamObject() == operation;
-        }))
+        !AnotherHoldsTheLoad(this, operation, ToolPathSplitBuilderClassId))
         operation->unload_param();
     m_retired.DestroyAll();
 }

@@ -35,7 +35,7 @@ public:
     PARAM* GetParamObject() const { return m_paramObject.get(); }
     void SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
 
 protected:
     ToolPathSplitBuilder(int a, void* b) : CamBuilder(a, b) {}
@@ -56,6 +56,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, transferHeightBuilder,                                      \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
     MERROW_ATTRIBUTES(ToolPathSplitBuilder_ATTRIBUTES);
+#define ToolPathSplitBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolPathSplitBuilder_KEPT);
 
     // Not an attribute: the height builders a later ResetData replaced.
     FeedsRetiredBuilders m_retired;

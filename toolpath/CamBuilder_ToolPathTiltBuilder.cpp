@@ -129,14 +129,17 @@ tag_t ToolPathTiltBuilder::commit()
     return NULL_TAG;
 }
 
+void ToolPathTiltBuilder::SetUnloadOnDestroy(bool unload)
+{
+    merrow::glue::Store(this, m_unloadOnDestroy, unload);
+    HoldLoad(this, ToolPathTiltBuilderClassId, GetParamObject(), unload);
+}
+
 void ToolPathTiltBuilder::implement_destroy()
 {
     PARAM* operation = GetParamObject();
     if (m_unloadOnDestroy && operation && operation->is_param_loaded() &&
-        !AnotherHoldsTheLoad(this, operation, ToolPathTiltBuilderClassId, [&](OM::Object* o) {
-            auto* other = dynamic_cast<ToolPathTiltBuilder*>(o);
-            return other && other->m_unloadOnDestroy && other->GetParamObject() == operation;
-        }))
+        !AnotherHoldsTheLoad(this, operation, ToolPathTiltBuilderClassId))
         operation->unload_param();
     m_retired.DestroyAll();
 }

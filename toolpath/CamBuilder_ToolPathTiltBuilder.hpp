@@ -41,7 +41,7 @@ public:
     PARAM* GetParamObject() const { return m_paramObject.get(); }
     void SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
     bool GetUnloadOnDestroy() const { return m_unloadOnDestroy; }
-    void SetUnloadOnDestroy(bool unload) { merrow::glue::Store(this, m_unloadOnDestroy, unload); }
+    void SetUnloadOnDestroy(bool unload);
 
 protected:
     ToolPathTiltBuilder(int a, void* b) : CamBuilder(a, b) {}
@@ -65,6 +65,8 @@ private:
     A(merrow::glue::OwnedRef<InheritableToolDepBuilder>, minNeckClearance,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableToolDepBuilder"))
     MERROW_ATTRIBUTES(ToolPathTiltBuilder_ATTRIBUTES);
+#define ToolPathTiltBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ToolPathTiltBuilder_KEPT);
 
     // Not an attribute: the value builders a setter replaced.
     FeedsRetiredBuilders m_retired;

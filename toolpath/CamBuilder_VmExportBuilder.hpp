@@ -73,6 +73,8 @@ private:
     A(OM::Vla<char*>, ncPrograms)                                                                                    \
     A(Cam::ZeroPointOutput, zeroPointNaming)
     MERROW_ATTRIBUTES(VmExportBuilder_ATTRIBUTES);
+#define VmExportBuilder_KEPT(K) K(owned, ncProgramTexts)
+    MERROW_KEPT(VmExportBuilder_KEPT);
 
     // Not an attribute: the texts of m_ncPrograms.
     UdeTextArray m_ncProgramTexts;

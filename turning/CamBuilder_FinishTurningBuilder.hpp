@@ -28,6 +28,8 @@ protected:
     void InitCreate(PARAM* param);
 
 private:
+#define FinishTurningBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(FinishTurningBuilder_KEPT);
     // Not an attribute: the non-cutting moves a later InitCreate replaced. A caller may still hold one; each goes
     // with this builder, once, also when an undo has put it back in its slot.
     FeedsRetiredBuilders m_retired;

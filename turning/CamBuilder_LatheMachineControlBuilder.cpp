@@ -40,10 +40,16 @@ int LatheMachineControlBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
+int LatheMachineControlBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = OperationBuilder::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, GetUdeSet());
+}
+
 tag_t LatheMachineControlBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     CommitIfAny(GetFeedsTurnBuilder());
     OperationBuilder::commit();
     PARAM* param = GetParamObject();

@@ -30,6 +30,8 @@ public:
 
 protected:
     LatheMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
+    // The operation's, then the post commands' set.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002. The select-tool flag is read from a machine-control operation only; the
     // feeds are made anew each time, an event set already held is kept.
     void InitCreate(PARAM* param);
@@ -44,6 +46,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::FeedsTurnBuilder"))                                                          \
     A(merrow::glue::OwnedRef<UdeSet>, udeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(LatheMachineControlBuilder_ATTRIBUTES);
+#define LatheMachineControlBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(LatheMachineControlBuilder_KEPT);
 
     // Not an attribute: the feeds that a later InitCreate replaced. A caller may still hold one; each goes
     // with this builder, once.

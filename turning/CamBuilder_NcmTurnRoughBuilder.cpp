@@ -123,6 +123,16 @@ void NcmTurnRoughBuilder::ShareItems(bool decide)
             r->SetLeaveSharedItem(returnChanged && !r->SharedItemChanged());
 }
 
+void NcmTurnRoughBuilder::ReadSharedItems()
+{
+    for (TurnEngageRetractBuilder* move : Moves())
+        if (move)
+            move->ReadSharedItem();
+    for (TurnRoughFinishLocalReturnBuilder* r : {GetLocalReturnBuilder(), GetRoughLocalReturnBuilder()})
+        if (r)
+            r->ReadSharedItem();
+}
+
 void NcmTurnRoughBuilder::CommitTo()
 {
     if (!GetParamObject())
@@ -140,6 +150,7 @@ void NcmTurnRoughBuilder::CommitTo()
     for (TurnEngageRetractBuilder* move : Moves())
         CommitIfAny(move, skip);
     CommitIfAny(GetRoughLocalReturnBuilder(), skip);
+    ReadSharedItems();
 }
 
 } // namespace VORN::CamBuilder

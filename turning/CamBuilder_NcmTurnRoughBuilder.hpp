@@ -46,6 +46,8 @@ private:
     std::array<const OM::AttributeId*, kMoveCount> MoveSlots() const;
     // Tells the builders of each shared item which of them leave it in the coming commit; false: none does.
     void ShareItems(bool decide);
+    // After the commit: every builder of a shared item takes what the item now holds.
+    void ReadSharedItems();
 
 #define NcmTurnRoughBuilder_ATTRIBUTES(A)                                                                             \
     A(merrow::glue::OwnedRef<TurnEngageRetractBuilder>, engageLevelBlankBuilder,                                      \

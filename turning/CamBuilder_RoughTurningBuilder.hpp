@@ -77,6 +77,8 @@ private:
     A(merrow::glue::OwnedRef<StepoverBuilder>, roughStepoverBuilder,                                                 \
       MERROW_ALLOWED("VORN::CamBuilder::StepoverBuilder"))
     MERROW_ATTRIBUTES(RoughTurningBuilder_ATTRIBUTES);
+#define RoughTurningBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(RoughTurningBuilder_KEPT);
 
     // Not an attribute: the non-cutting moves a later InitCreate replaced. A caller may still hold one; each goes
     // with this builder, once, also when an undo has put it back in its slot.

@@ -82,6 +82,8 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::TurningCutAngle"))                                                           \
     A(OM::Ref<OM::Object>, endLineTag)
     MERROW_ATTRIBUTES(ThreadTurningBuilder_ATTRIBUTES);
+#define ThreadTurningBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(ThreadTurningBuilder_KEPT);
 
     // Not an attribute: the non-cutting moves and thread angles that a later InitCreate replaced. A caller may
     // still hold one; each goes with this builder, once.

@@ -85,6 +85,8 @@ private:
     A(int, originalMotionType)                                                                                         \
     A(int, originalMode)
     MERROW_ATTRIBUTES(TurnAvoidanceReturnBuilder_ATTRIBUTES);
+#define TurnAvoidanceReturnBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(TurnAvoidanceReturnBuilder_KEPT);
 
     // Not an attribute: the vector builders a caller's builder replaced, by tag. Each goes with this builder
     // unless an undo has put it back in its slot.

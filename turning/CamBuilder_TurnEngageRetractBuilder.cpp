@@ -152,7 +152,7 @@ void TurnEngageRetractBuilder::InitCreate(PARAM* param, int cutStrategy, int con
             break;
         }
     }
-    m_safeDistanceRead = m_safeDistance;
+    merrow::glue::StoreKept(this, &TurnEngageRetractBuilder::m_safeDistanceRead, m_safeDistance);
 
     if (m_engageRetractType == 3)
         angle = TURN_map_angle_s_w(&spindle, angle);
@@ -166,6 +166,13 @@ void TurnEngageRetractBuilder::InitCreate(PARAM* param, int cutStrategy, int con
     }
     SetDeltaXc(offset[0]);
     SetDeltaYc(offset[1]);
+}
+
+void TurnEngageRetractBuilder::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    if (const TurnEngageRetractBuilder* original = merrow::glue::CopiedFrom(this))
+        m_safeDistanceRead = original->m_safeDistanceRead;
 }
 
 char* TurnEngageRetractBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TurnEngageRetractBuilder"); }
@@ -238,8 +245,10 @@ void TurnEngageRetractBuilder::CommitTo()
             WriteIf<Kind::Int>(*this, *param, f.item, m_extendMethod);
             break;
         case TurnEngageRetractBlock::Further::SafeDistance:
-            if (!m_leaveSharedItem)
-                WriteIf<Kind::Length>(*this, *param, f.item, m_safeDistance);
+            if (!m_leaveSharedItem && TurnItem::Applies(*this, f.item)) {
+                param->set_real_value(f.item, m_safeDistance);
+                merrow::glue::StoreKept(this, &TurnEngageRetractBuilder::m_safeDistanceRead, m_safeDistance);
+            }
             break;
         case TurnEngageRetractBlock::Further::TangentialExtension:
             WriteIf<Kind::Int>(*this, *param, f.item, m_tangentialExtension ? 1 : 0);
@@ -248,6 +257,18 @@ void TurnEngageRetractBuilder::CommitTo()
             break;
         }
     }
+}
+
+void TurnEngageRetractBuilder::ReadSharedItem()
+{
+    PARAM* param = GetParamObject();
+    if (!param || !HasSharedItem() || !TurnItem::Applies(*this, kSharedItem))
+        return;
+    const double stored = param->ask_real_value(kSharedItem);
+    if (m_safeDistance == stored && m_safeDistanceRead == stored)
+        return;
+    merrow::glue::Store(this, m_safeDistance, stored);
+    merrow::glue::StoreKept(this, &TurnEngageRetractBuilder::m_safeDistanceRead, stored);
 }
 
 void TurnEngageRetractBuilder::CutStrategyUpdate(int strategy)

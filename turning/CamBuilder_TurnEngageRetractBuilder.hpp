@@ -56,6 +56,7 @@ public:
     static constexpr int kSharedItem = 2636;
 
     char* ask_journal_class_name() override;
+    void post_copy() override;
     // 3778105 + context for an engage of type 5 without point; 3778111 to 3778113 for such a retract of
     // context 0 to 2.
     int validate_nothrow() override;
@@ -101,11 +102,15 @@ public:
     bool GetTangentialExtension() const { return m_tangentialExtension; }
     void SetTangentialExtension(bool v) { merrow::glue::Store(this, m_tangentialExtension, v); }
 
-    // Whether this builder's block has the shared item, and whether its value differs from the one read.
+    // Whether this builder's block has the shared item, and whether its value differs from the one read (at
+    // creation, or at the last commit).
     bool HasSharedItem() const;
     bool SharedItemChanged() const { return HasSharedItem() && m_safeDistance != m_safeDistanceRead; }
     // Set by the owner: the next commits leave the shared item unwritten.
     void SetLeaveSharedItem(bool leave) { m_leaveSharedItem = leave; }
+    // Called by the owner once every builder sharing the item has committed: the value it now holds becomes
+    // this builder's value and the value read, so that the next commit writes it again only when edited.
+    void ReadSharedItem();
 
 protected:
     TurnEngageRetractBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
@@ -143,10 +148,14 @@ private:
     A(bool, isTeachmodeSubop)                                                                                        \
     A(bool, tangentialExtension)
     MERROW_ATTRIBUTES(TurnEngageRetractBuilder_ATTRIBUTES);
+#define TurnEngageRetractBuilder_KEPT(K) K(logged, safeDistanceRead) K(transient, leaveSharedItem)
+    MERROW_KEPT(TurnEngageRetractBuilder_KEPT);
 
-    // Not an attribute: the safe distance as read, to tell the owner whether the caller changed it.
+    // Not an attribute: the safe distance as read at creation or written by the last commit, to tell the owner
+    // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.
     double m_safeDistanceRead = 0;
-    // Not an attribute: the owner's switch that keeps the shared item out of a commit.
+    // Not an attribute: the owner's switch that keeps the shared item out of a commit. The owner sets and clears
+    // it within its own commit, so a copy starts without it and an undo has nothing to give back.
     bool m_leaveSharedItem = false;
 };
 

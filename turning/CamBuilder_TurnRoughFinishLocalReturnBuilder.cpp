@@ -99,7 +99,14 @@ void TurnRoughFinishLocalReturnBuilder::InitCreate(PARAM* param, bool isPlungeMo
     if (!m_udeEndOfPath)
         SetEndOfPathBuilder(PostEventsCiBuilderFactory::Create(param, f.endEvents));
     readInt(kSharedItem, [&](int v) { SetLocalFrequency(v); });
-    m_localFrequencyRead = m_localFrequency;
+    merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_localFrequencyRead, m_localFrequency);
+}
+
+void TurnRoughFinishLocalReturnBuilder::post_copy()
+{
+    CamCiBaseBuilder::post_copy();
+    if (const TurnRoughFinishLocalReturnBuilder* original = merrow::glue::CopiedFrom(this))
+        m_localFrequencyRead = original->m_localFrequencyRead;
 }
 
 char* TurnRoughFinishLocalReturnBuilder::ask_journal_class_name()
@@ -112,6 +119,18 @@ int TurnRoughFinishLocalReturnBuilder::GetLocalRtnOrderElement(int index) const
     if (index < 0 || index >= m_localRtnOrder.size())
         OM::ThrowIndexOutOfRange(index, 0, m_localRtnOrder.size());
     return m_localRtnOrder[index];
+}
+
+void TurnRoughFinishLocalReturnBuilder::ReadSharedItem()
+{
+    PARAM* param = GetParamObject();
+    if (!param || !TurnItem::Applies(*this, kSharedItem))
+        return;
+    const int stored = param->ask_int(kSharedItem);
+    if (m_localFrequency == stored && m_localFrequencyRead == stored)
+        return;
+    merrow::glue::Store(this, m_localFrequency, stored);
+    merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_localFrequencyRead, stored);
 }
 
 PostEventsCiBuilder* TurnRoughFinishLocalReturnBuilder::GetStartOfPathBuilder() const { return m_udeStartOfPath.get(); }
@@ -244,8 +263,10 @@ void TurnRoughFinishLocalReturnBuilder::CommitTo()
             order[static_cast<std::size_t>(i)] = m_localRtnOrder[i];
         param->set_int_array(f.order, static_cast<int>(order.size()), order.data());
     }
-    if (!m_leaveSharedItem)
-        writeInt(kSharedItem, m_localFrequency);
+    if (!m_leaveSharedItem && TurnItem::Applies(*this, kSharedItem)) {
+        param->set_int(kSharedItem, m_localFrequency);
+        merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_localFrequencyRead, m_localFrequency);
+    }
     CommitIfAny(m_udeStartOfPath.get(), CanSkipValidationOnCommit());
     CommitIfAny(m_udeEndOfPath.get(), CanSkipValidationOnCommit());
 }

@@ -25,6 +25,7 @@ public:
     static constexpr int kSharedItem = 2721;
 
     char* ask_journal_class_name() override;
+    void post_copy() override;
     // 3778203 to 3778207 for a return mode whose distance, time or passes are zero.
     int validate_nothrow() override;
     void CommitTo() override;
@@ -88,10 +89,13 @@ public:
     PostEventsCiBuilder* GetEndOfPathBuilder() const;
     void SetEndOfPathBuilder(PostEventsCiBuilder* builder);
 
-    // Whether the frequency differs from the one read.
+    // Whether the frequency differs from the one read (at creation, or at the last commit).
     bool SharedItemChanged() const { return m_localFrequency != m_localFrequencyRead; }
     // Set by the owner: the next commits leave the shared item unwritten.
     void SetLeaveSharedItem(bool leave) { m_leaveSharedItem = leave; }
+    // Called by the owner once every builder sharing the item has committed: the value it now holds becomes
+    // this builder's frequency and the value read, so that the next commit writes it again only when edited.
+    void ReadSharedItem();
 
 protected:
     TurnRoughFinishLocalReturnBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
@@ -136,12 +140,17 @@ private:
     A(OM::Vla<int>, localRtnOrder)                                                                                   \
     A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeStartOfPath,                                                   \
       MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))                                                       \
-    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath, MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))
+    A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
+      MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))
     MERROW_ATTRIBUTES(TurnRoughFinishLocalReturnBuilder_ATTRIBUTES);
+#define TurnRoughFinishLocalReturnBuilder_KEPT(K) K(logged, localFrequencyRead) K(transient, leaveSharedItem)
+    MERROW_KEPT(TurnRoughFinishLocalReturnBuilder_KEPT);
 
-    // Not an attribute: the frequency as read, to tell the owner whether the caller changed it.
+    // Not an attribute: the frequency as read at creation or written by the last commit, to tell the owner
+    // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.
     int m_localFrequencyRead = 0;
-    // Not an attribute: the owner's switch that keeps the shared item out of a commit.
+    // Not an attribute: the owner's switch that keeps the shared item out of a commit. The owner sets and clears
+    // it within its own commit, so a copy starts without it and an undo has nothing to give back.
     bool m_leaveSharedItem = false;
 };
 

@@ -68,28 +68,11 @@ void TurnRoughVariableIncrementBuilder::ReadRows(PARAM& param)
     SetUnread(unread);
 }
 
-// Puts back the unread state a refresh changed.
-class TurnRoughVariableIncrementUnreadUndo : public OM::UndoEntry {
-public:
-    TurnRoughVariableIncrementUnreadUndo(tag_t builder, bool unread) : m_builder(builder), m_unread(unread) {}
-    void Restore() override
-    {
-        if (auto* b = dynamic_cast<TurnRoughVariableIncrementBuilder*>(TAG_ask_pointer_of_tag(m_builder)))
-            b->m_unread = m_unread;
-    }
-
-private:
-    tag_t m_builder;
-    bool m_unread;
-};
-
-void TurnRoughVariableIncrementBuilder::SetUnread(bool unread)
+void TurnRoughVariableIncrementBuilder::post_copy()
 {
-    if (unread == m_unread)
-        return;
-    if (OM::UndoActive())
-        OM::UndoRecord(new TurnRoughVariableIncrementUnreadUndo(GetObjectTag(), m_unread));
-    m_unread = unread;
+    CamCiBaseBuilder::post_copy();
+    if (const TurnRoughVariableIncrementBuilder* original = merrow::glue::CopiedFrom(this))
+        m_unread = original->m_unread;
 }
 
 void TurnRoughVariableIncrementBuilder::UpdateData()

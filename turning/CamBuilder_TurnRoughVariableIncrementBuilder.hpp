@@ -14,6 +14,7 @@ class MERROW_API TurnRoughVariableIncrementBuilder : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    void post_copy() override;
     int validate_nothrow() override;
     // Writes every row, padded with zero rows to the maximum; nothing while the stored rows were not read.
     void CommitTo() override;
@@ -58,8 +59,7 @@ private:
     bool ItemsApply();
     // The used rows of the items into the list (which is empty on entry), or none and unread.
     void ReadRows(PARAM& param);
-    void SetUnread(bool unread);
-    friend class TurnRoughVariableIncrementUnreadUndo;
+    void SetUnread(bool unread) { merrow::glue::StoreKept(this, &TurnRoughVariableIncrementBuilder::m_unread, unread); }
 
 #define TurnRoughVariableIncrementBuilder_ATTRIBUTES(A)                                                              \
     A(OM::Vla<int>, numberOfPasses)                                                                                  \
@@ -68,10 +68,12 @@ private:
     A(bool, hasOneDefaultItem)                                                                                       \
     A(int, selectedItem)
     MERROW_ATTRIBUTES(TurnRoughVariableIncrementBuilder_ATTRIBUTES);
+#define TurnRoughVariableIncrementBuilder_KEPT(K) K(logged, unread)
+    MERROW_KEPT(TurnRoughVariableIncrementBuilder_KEPT);
 
     // Not an attribute: the PARAM held rows in arrays of different lengths, so none were read; the list
-    // neither grows nor writes back, so those rows stay as stored. Set at creation and by a refresh (which an
-    // undo puts back).
+    // neither grows nor writes back, so those rows stay as stored. Set at creation and by a refresh; a copy
+    // takes the original's, an undo gives back the value a refresh replaced.
     bool m_unread = false;
 };
 

@@ -104,6 +104,8 @@ private:
     A(int, turnRotateTrackingPoint)                                                                                  \
     A(char*, machCycleSubroutineName)
     MERROW_ATTRIBUTES(TurningOperationBuilder_ATTRIBUTES);
+#define TurningOperationBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(TurningOperationBuilder_KEPT);
 
     // Not an attribute: the feeds, layout and holder-angle builders a later InitCreate replaced. A caller may
     // still hold one; each goes with this builder, once.

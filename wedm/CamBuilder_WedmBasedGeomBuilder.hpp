@@ -199,6 +199,8 @@ private:
     A(double, cutoffStock)                                                                                           \
     A(merrow::glue::OwnedRef<LayoutCiBuilder>, layoutCiBuilder, MERROW_ALLOWED("VORN::CamBuilder::LayoutCiBuilder"))
 #else
+#define WedmBasedGeomBuilder_KEPT(K) K(fixed, createdPoints) K(fixed, createdCutoffFlag) K(fixed, createdCutoffDistance)
+    MERROW_KEPT(WedmBasedGeomBuilder_KEPT);
     // Not attributes: the point and axis tags and the cutoff pair as the core held them at creation; commit
     // writes those the caller changed since.
     tag_t m_createdPoints[9]{};

@@ -29,8 +29,20 @@ int WedmMachineControlBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
+int WedmMachineControlBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = OperationBuilder::AskCommitRefusal(raise))
+        return code;
+#if !MERROW_OLDER_BUILD
+    return CommitRefusalOf(raise, GetUdeSet());
+#else
+    return 0; // the older release does not commit the set
+#endif
+}
+
 tag_t WedmMachineControlBuilder::commit()
 {
+    RefuseCommit();
     JAX_BASE_BUILDER::validate();
     OperationBuilder::commit();
 #if !MERROW_OLDER_BUILD

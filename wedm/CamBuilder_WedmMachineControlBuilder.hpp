@@ -28,6 +28,8 @@ public:
 
 protected:
     WedmMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
+    // The operation's, then the post commands' set.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002; the event set is made once and kept.
     void InitCreate(PARAM* param);
 #if !MERROW_OLDER_BUILD

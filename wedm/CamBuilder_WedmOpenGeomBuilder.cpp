@@ -18,10 +18,20 @@ void WedmOpenGeomBuilder::InitCreate(PARAM* param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmOpenGeomBuilder class received no PARAM object.");
     WedmOpenGeomBase::InitCreate(param);
 #if !MERROW_OLDER_BUILD
-    m_createdLeadOutPoint = param->ask_tag(kOpenGeomLeadOutPoint);
-    SetLeadOutPoint(m_createdLeadOutPoint);
+    const tag_t point = param->ask_tag(kOpenGeomLeadOutPoint);
+    merrow::glue::StoreKept(this, &WedmOpenGeomBuilder::m_leadOutPointRead, point);
+    SetLeadOutPoint(point);
 #endif
 }
+
+#if !MERROW_OLDER_BUILD
+void WedmOpenGeomBuilder::post_copy()
+{
+    WedmOpenGeomBase::post_copy();
+    if (const WedmOpenGeomBuilder* original = merrow::glue::CopiedFrom(this))
+        m_leadOutPointRead = original->m_leadOutPointRead;
+}
+#endif
 
 int WedmOpenGeomBuilder::validate_nothrow()
 {
@@ -35,9 +45,11 @@ tag_t WedmOpenGeomBuilder::commit()
     JAX_BASE_BUILDER::validate();
     const tag_t tag = WedmOpenGeomBase::commit();
 #if !MERROW_OLDER_BUILD
-    // Only an edit since creation: the common commit writes no point.
-    if (m_leadOutPoint != m_createdLeadOutPoint)
+    // Only an edit since the point was read: the common commit writes no point.
+    if (m_leadOutPoint != m_leadOutPointRead) {
         GetParamObject()->set_tag(kOpenGeomLeadOutPoint, m_leadOutPoint);
+        merrow::glue::StoreKept(this, &WedmOpenGeomBuilder::m_leadOutPointRead, m_leadOutPoint);
+    }
 #endif
     return tag;
 }

@@ -25,6 +25,9 @@ class MERROW_API WedmOpenGeomBuilder : public WedmBasedGeomBuilder {
 
 public:
     char* ask_journal_class_name() override;
+#if !MERROW_OLDER_BUILD
+    void post_copy() override;
+#endif
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
     tag_t commit() override;
@@ -40,8 +43,12 @@ protected:
 
 #if !MERROW_OLDER_BUILD
 private:
-    // Not an attribute: the lead-out point as the core held it at creation.
-    tag_t m_createdLeadOutPoint = NULL_TAG;
+#define WedmOpenGeomBuilder_KEPT(K) K(logged, leadOutPointRead)
+    MERROW_KEPT(WedmOpenGeomBuilder_KEPT);
+    // Not an attribute: the lead-out point as the core held it at creation or as the last commit wrote it, so
+    // that only an edit since then is written. A copy takes the original's; an undo gives back the one it
+    // replaced.
+    tag_t m_leadOutPointRead = NULL_TAG;
 
 #define WedmOpenGeomBuilder_ATTRIBUTES(A)                                                                            \
     A(tag_t, leadOutPoint)

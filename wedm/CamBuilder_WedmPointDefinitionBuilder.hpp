@@ -76,6 +76,8 @@ private:
     A(int, pointIndex)                                                                                               \
     A(int, axisIndex)
     MERROW_ATTRIBUTES(WedmPointDefinitionBuilder_ATTRIBUTES);
+#define WedmPointDefinitionBuilder_KEPT(K) K(retired, retired)
+    MERROW_KEPT(WedmPointDefinitionBuilder_KEPT);
 
     // Not an attribute: the point components a later read replaced; each goes with this definition.
     FeedsRetiredBuilders m_retired;

@@ -535,6 +535,62 @@ struct Manager {
     };
     std::vector<Copying> copying;
 
+    // Holds (OM_set_hold): each holder's by its tag, and the live holders of each held object and kind, so that
+    // asking for another holder reads the object's own few and never the other objects that refer to it.
+    struct Hold {
+        tag_t held;
+        int kind;
+        std::uint32_t at; // its place among the live holders of (held, kind)
+        bool live;
+    };
+    std::unordered_map<tag_t, Hold> holds;
+    std::unordered_map<std::uint64_t, std::vector<tag_t>> holders;
+    static std::uint64_t holdKey(tag_t held, int kind)
+    {
+        return std::uint64_t{held} << 32 | static_cast<std::uint32_t>(kind);
+    }
+    const std::vector<tag_t>* holdersOf(const Object* held, int kind) const
+    {
+        const auto it = held ? holders.find(holdKey(held->m_omTag, kind)) : holders.end();
+        return it == holders.end() ? nullptr : &it->second;
+    }
+    void holdLive(tag_t holder, Hold& h)
+    {
+        std::vector<tag_t>& list = holders[holdKey(h.held, h.kind)];
+        h.at = static_cast<std::uint32_t>(list.size());
+        h.live = true;
+        list.push_back(holder);
+    }
+    void holdAway(Hold& h)
+    {
+        const auto it = holders.find(holdKey(h.held, h.kind));
+        std::vector<tag_t>& list = it->second;
+        const tag_t last = list.back();
+        list[h.at] = last;
+        holds.find(last)->second.at = h.at;
+        list.pop_back();
+        if (list.empty())
+            holders.erase(it);
+        h.live = false;
+    }
+    void setHold(Object* holder, int kind, tag_t held);
+    // A holder deleted or taken away by an undo (away), brought back (back), or gone for good.
+    void holderAway(const Object* o)
+    {
+        if (Hold& h = holds.find(o->m_omTag)->second; h.live)
+            holdAway(h);
+    }
+    void holderBack(const Object* o)
+    {
+        if (Hold& h = holds.find(o->m_omTag)->second; !h.live)
+            holdLive(o->m_omTag, h);
+    }
+    void holderGone(const Object* o)
+    {
+        holderAway(o);
+        holds.erase(o->m_omTag);
+    }
+
     // Outlives every static destructor that may still unregister.
     [[gnu::always_inline]] static Manager& get()
     {
@@ -835,6 +891,8 @@ struct Manager {
         ++liveObjects;
         ++liveChanges;
         o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+        if (o->m_omFlags & Object::FlagHolding) [[unlikely]]
+            holderBack(o);
         // Pruned from the lists of what it refers to while it was away.
         noteReferences(o);
         if (const TagHolder* h = tagHolders.empty() ? nullptr : holderOf(o))
@@ -844,6 +902,8 @@ struct Manager {
     void detach(Object* o)
     {
         holderChanging(o);
+        if (o->m_omFlags & Object::FlagHolding) [[unlikely]]
+            holderAway(o);
         unplace(o->m_omTag & detail::kTagSlotMask);
         --liveObjects;
         ++liveChanges;
@@ -1400,6 +1460,8 @@ void Manager::destroyNow(Object* o)
         countedHolderChanging(o);
         countedIn.erase(tag);
     }
+    if (o->m_omFlags & Object::FlagHolding) [[unlikely]]
+        holderGone(o);
     freeTags.push_back(tag);
     dropReferrers(referrerData[tag & detail::kTagSlotMask], tag);
     freeStorage(o, layout(o->GetClassId()));
@@ -2165,6 +2227,10 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
             s.watch(copy);
     }
     copy->SetAssignedPart(object->GetAssignedPart());
+    if (object->GetOmFlags() & OM::Object::FlagHolding) [[unlikely]] {
+        const Manager::Hold& h = m.holds.find(object->GetObjectTag())->second;
+        m.setHold(copy, h.kind, h.held);
+    }
     if (!c.references.empty())
         m.noteReferences(copy);
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
@@ -2191,6 +2257,87 @@ OM::Object* OM_ask_copy_source(const OM::Object* copy)
     for (auto c = copying.rbegin(); c != copying.rend(); ++c)
         if (c->copy == copy)
             return c->source;
+    return nullptr;
+}
+
+namespace {
+// A change of hold after a mark: undoing gives the holder back what it held.
+class HoldChanged final : public OM::UndoEntry {
+public:
+    HoldChanged(tag_t holder, int kind, tag_t held) : m_holder(holder), m_kind(kind), m_held(held) {}
+    void Restore() override
+    {
+        if (OM::Object* o = TAG_ask_pointer_of_tag(m_holder))
+            Manager::get().setHold(o, m_kind, m_held);
+    }
+
+private:
+    tag_t m_holder;
+    int m_kind;
+    tag_t m_held;
+};
+} // namespace
+
+void Manager::setHold(OM::Object* holder, int kind, tag_t held)
+{
+    const tag_t tag = holder->m_omTag;
+    const auto it = holds.find(tag);
+    const bool had = it != holds.end();
+    if (had ? it->second.held == held && it->second.kind == kind : held == NULL_TAG)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(had ? new HoldChanged(tag, it->second.kind, it->second.held) : new HoldChanged(tag, 0, NULL_TAG));
+    if (had) {
+        if (it->second.live)
+            holdAway(it->second);
+        holds.erase(it);
+    }
+    if (held == NULL_TAG) {
+        holder->m_omFlags &= static_cast<short>(~OM::Object::FlagHolding);
+        return;
+    }
+    Hold& h = holds[tag];
+    h = {held, kind, 0, false};
+    if (TAG_ask_pointer_of_tag(tag) == holder)
+        holdLive(tag, h);
+    holder->m_omFlags |= OM::Object::FlagHolding;
+}
+
+void OM_set_hold(OM::Object* holder, int kind, const OM::Object* held)
+{
+    if (holder)
+        Manager::get().setHold(holder, kind, held ? held->GetObjectTag() : NULL_TAG);
+}
+
+OM::Object* OM_ask_held(const OM::Object* holder, int kind)
+{
+    if (!holder)
+        return nullptr;
+    const Manager& m = Manager::get();
+    const auto it = m.holds.find(holder->GetObjectTag());
+    return it != m.holds.end() && it->second.kind == kind && it->second.live ? TAG_ask_pointer_of_tag(it->second.held)
+                                                                            : nullptr;
+}
+
+int OM_count_holders(const OM::Object* held, int kind)
+{
+    const std::vector<tag_t>* list = Manager::get().holdersOf(held, kind);
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+OM::Object* OM_ask_other_holder(const OM::Object* held, int kind, const OM::Object* self)
+{
+    Manager& m = Manager::get();
+    const std::vector<tag_t>* list = m.holdersOf(held, kind);
+    if (!list)
+        return nullptr;
+    // Each holder is in the list once: the first or the second is not self.
+    const tag_t own = self ? self->GetObjectTag() : NULL_TAG;
+    for (std::size_t i = 0; i < list->size() && i < 2; ++i) {
+        ++m.referrerChecks;
+        if ((*list)[i] != own)
+            return TAG_ask_pointer_of_tag((*list)[i]);
+    }
     return nullptr;
 }
 
@@ -2470,6 +2617,8 @@ void HOST_reset()
         m.storedFarTags.clear();
         m.keptCounts.clear();
         m.countedIn.clear();
+        m.holds.clear();
+        m.holders.clear();
         m.referrerChecks = 0;
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};
@@ -2720,9 +2869,9 @@ struct StateField {
     std::size_t begin = 0, payload = 0, end = 0; // the whole field, its elements
 };
 
-bool stateRead(const std::string& s, std::size_t& at, void* to, std::size_t bytes)
+[[nodiscard]] bool stateRead(const std::string& s, std::size_t& at, void* to, std::size_t bytes)
 {
-    if (s.size() - at < bytes)
+    if (at > s.size() || s.size() - at < bytes)
         return false;
     std::memcpy(to, s.data() + at, bytes);
     at += bytes;
@@ -2764,8 +2913,7 @@ bool stateNext(const std::string& s, std::size_t& at, StateField& f)
     f.shape = static_cast<unsigned char>(s[at + 1]);
     at += 2;
     std::uint32_t length;
-    stateRead(s, at, &length, sizeof length);
-    if (s.size() - at < length)
+    if (!stateRead(s, at, &length, sizeof length) || s.size() - at < length)
         return false;
     f.name = std::string_view(s.data() + at, length);
     at += length;
@@ -2799,34 +2947,35 @@ std::size_t stateElementAt(const std::string& s, const StateField& f, std::uint3
     return at;
 }
 
-// Element i as text.
+// Element i as text; an element that cannot be read (a state cut short) reads "?".
 void stateElementText(std::string& out, const std::string& s, const StateField& f, std::uint32_t i)
 {
     std::size_t at = stateElementAt(s, f, i);
-    char buffer[64];
+    char buffer[64] = "?";
     switch (f.element) {
     case HOST_STATE_BOOL: {
         bool b;
-        stateRead(s, at, &b, sizeof b);
-        out += b ? "true" : "false";
-        return;
+        if (stateRead(s, at, &b, sizeof b))
+            std::snprintf(buffer, sizeof buffer, "%s", b ? "true" : "false");
+        break;
     }
     case HOST_STATE_INT:
     case HOST_STATE_LABEL: {
         int v;
-        stateRead(s, at, &v, sizeof v);
-        std::snprintf(buffer, sizeof buffer, "%d", v);
+        if (stateRead(s, at, &v, sizeof v))
+            std::snprintf(buffer, sizeof buffer, "%d", v);
         break;
     }
     case HOST_STATE_TAG: {
         tag_t v;
-        stateRead(s, at, &v, sizeof v);
-        std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(v));
+        if (stateRead(s, at, &v, sizeof v))
+            std::snprintf(buffer, sizeof buffer, "%u", static_cast<unsigned>(v));
         break;
     }
     case HOST_STATE_DOUBLE: {
         double v;
-        stateRead(s, at, &v, sizeof v);
+        if (!stateRead(s, at, &v, sizeof v))
+            break;
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         if (v != v) // NaNs apart by their bits
@@ -2837,28 +2986,30 @@ void stateElementText(std::string& out, const std::string& s, const StateField& 
     }
     case HOST_STATE_POINTER: {
         void* v;
-        stateRead(s, at, &v, sizeof v);
-        std::snprintf(buffer, sizeof buffer, "%p", v);
+        if (stateRead(s, at, &v, sizeof v))
+            std::snprintf(buffer, sizeof buffer, "%p", v);
         break;
     }
     default: {
         std::uint32_t length;
-        stateRead(s, at, &length, sizeof length);
+        if (!stateRead(s, at, &length, sizeof length))
+            break;
         if (length == kNullText) {
             out += "null";
         } else {
+            if (s.size() - at < length)
+                break;
             out += '"';
             out.append(s, at, length);
             out += '"';
             at += length;
         }
-        if (f.element == HOST_STATE_FUNCTION) {
-            void* v;
-            stateRead(s, at, &v, sizeof v);
+        if (f.element != HOST_STATE_FUNCTION)
+            return;
+        void* v;
+        if (stateRead(s, at, &v, sizeof v))
             std::snprintf(buffer, sizeof buffer, "@%p", v);
-            out += buffer;
-        }
-        return;
+        break;
     }
     }
     out += buffer;

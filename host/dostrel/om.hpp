@@ -153,6 +153,8 @@ public:
     // Among the holders whose count of some object is kept (OM_count_referencing_top_objects): a change of
     // what it holds is told to those counts (OM::NoteHeldChanging).
     static constexpr short FlagCounted = 16;
+    // Holds an object for a kind (OM_set_hold): its deletion, revival and copy are told to the holders' counts.
+    static constexpr short FlagHolding = 32;
     // The object as a MethodicObject or TaggedObject, null for other objects; cheaper than a cast across
     // libraries.
     virtual MethodicObject* AsMethodicObject() { return nullptr; }
@@ -428,6 +430,20 @@ HOST_API int OM_ask_referencing_top_objects(const VORN::OM::Object* object, int 
 HOST_API VORN::OM::Object* OM_find_referencing_top_object(const VORN::OM::Object* object, int classId,
                                                            bool (*accept)(VORN::OM::Object* referrer, void* data),
                                                            void* data);
+
+// Holds: a holder object names one object it holds for a kind of its choosing (a class id, say), and the host keeps,
+// for each object and kind, the live objects that hold it: "does another hold it" is answered from them, whatever
+// else refers to the object. A change of hold is logged for undo as an attribute's store is; a holder deleted, or
+// taken away by an undo, holds nothing until an undo brings it back; a copy (OM_deep_copy_object) holds what its
+// original held. Null held lets go; a null holder does nothing.
+HOST_API void OM_set_hold(VORN::OM::Object* holder, int kind, const VORN::OM::Object* held);
+// The object the holder holds for the kind; null when none (or it is away).
+HOST_API VORN::OM::Object* OM_ask_held(const VORN::OM::Object* holder, int kind);
+// How many live objects hold the object for the kind.
+HOST_API int OM_count_holders(const VORN::OM::Object* held, int kind);
+// A live object but `self` that holds the object for the kind; null when none. Looks at two holders at most
+// (HOST_referrer_checks counts them).
+HOST_API VORN::OM::Object* OM_ask_other_holder(const VORN::OM::Object* held, int kind, const VORN::OM::Object* self);
 
 // Object-manager strings of text attributes.
 HOST_API char* OM_create_string(const char* text);

@@ -503,3 +503,50 @@ TEST(CustomizeSubopParameter, AnUndoGivesBackTheEntriesTheBuilderMade)
     EXPECT_STREQ(named->GetName(), "Renamed");
     b->cascade_destroy();
 }
+
+// A commit that an undo takes back gives the builder its entries back: an edit of one changes a copy of its own,
+// which the next undo drops, and a copy's edit leaves the original's entry.
+TEST(CustomizeSubopParameter, AnUndoneCommitGivesTheBuilderItsEntriesBack)
+{
+    struct Case {
+        const char* what;
+        // Renames entry 1 after the undo of the commit and answers the builder to commit.
+        CB::CustomizeSubopParameter* (*rename)(SubopParamFixture&, CB::CustomizeSubopParameter*);
+    };
+    const Case cases[] = {
+        {"an undone rename",
+         [](SubopParamFixture& s, CB::CustomizeSubopParameter* b) {
+             UNDO_PYX_mark_t mark = s.f.mark();
+             VORN::UString renamed("Renamed");
+             b->ModifyName(1, renamed);
+             s.f.undo_to(mark);
+             return b;
+         }},
+        {"a copy's rename",
+         [](SubopParamFixture&, CB::CustomizeSubopParameter* b) {
+             auto* copy = static_cast<CB::CustomizeSubopParameter*>(OM_deep_copy_object(b, nullptr));
+             VORN::UString renamed("Renamed");
+             copy->ModifyName(1, renamed);
+             EXPECT_EQ(SubopParamItems(copy), (Items{"4:Mode", "0:Renamed"}));
+             copy->cascade_destroy();
+             return b;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SubopParamFixture s;
+        CB::CustomizeSubopParameter* b = s.Builder({Cam::CustomParameterData(4, "Mode")});
+        VORN::UString n("N");
+        b->AddItem(-1, 0, n);
+        UNDO_PYX_mark_t mark = s.f.mark();
+        b->CommitTo();
+        s.f.undo_to(mark);
+        ASSERT_EQ(s.Listed(), Items{"4:Mode"});
+        ASSERT_EQ(SubopParamItems(b), (Items{"4:Mode", "0:N"}));
+
+        c.rename(s, b)->CommitTo();
+        EXPECT_EQ(SubopParamItems(b), (Items{"4:Mode", "0:N"}));
+        EXPECT_EQ(s.Listed(), (Items{"4:Mode", "0:N"}));
+        b->cascade_destroy();
+    }
+}

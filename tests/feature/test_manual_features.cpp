@@ -188,6 +188,52 @@ TEST(MachiningFeature, CommitMakesNothingWhereItCannot)
     EXPECT_EQ(HOST_live_object_count(), before + 2);
 }
 
+// The copy of a seed that deletes its collector commits what the original would, with the original deleted through
+// an update.
+TEST(MachiningFeature, ACopyCommitsTheEntitiesOfTheOriginalsCollectorOnceTheOriginalIsDeleted)
+{
+    ManualFeatureWork w;
+    CB::MachiningFeature* original =
+        w.seed("Facing", {HOST_create_collector({w.face, w.wall})->GetObjectTag()});
+    original->SetDeleteCollectorInDestroy(true);
+    auto* copy = static_cast<CB::MachiningFeature*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    UPDATE_log_object_to_delete(original);
+    UPDATE_do_update();
+
+    EXPECT_EQ(copy->validate_nothrow(), 0);
+    const tag_t made = copy->commit();
+    EXPECT_NE(TAG_ask_pointer_of_tag(made), nullptr);
+    const std::vector<std::string>& calls = HOST_recognizer_calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "NCFEAT_mfgftrFactory::object(Facing, [" + std::to_string(w.face) + ", " +
+                                           std::to_string(w.wall) + "], " + std::to_string(w.body) + ", 4)");
+}
+
+// A selected entity that is gone, plain or a collector, is refused by the validation with the error its commit
+// raises, before the commit makes anything.
+TEST(MachiningFeature, ADeadEntityIsRefusedByValidationAndCommit)
+{
+    for (bool collector : {false, true}) {
+        SCOPED_TRACE(collector ? "a collector" : "a face");
+        HOST_reset();
+        ManualFeatureWork w;
+        const tag_t other = HOST_add_face(w.body);
+        const tag_t dead = collector ? HOST_create_collector({other})->GetObjectTag() : other;
+        CB::MachiningFeature* s = w.seed("FLOOR", {w.face, dead});
+        OM_delete_object(TAG_ask_pointer_of_tag(dead));
+        EXPECT_EQ(s->validate_nothrow(), 580105);
+        const auto e = mtest::Raised([&] { s->commit(); });
+        EXPECT_EQ(e.Number(), 580105);
+        EXPECT_EQ(e.Message(), "Tag " + std::to_string(dead) + " names a deleted object.");
+        EXPECT_TRUE(HOST_recognizer_calls().empty());
+        // Without a type the seed is not committed: its answer stays.
+        CB::MachiningFeature* untyped = w.seed("", {dead});
+        EXPECT_EQ(untyped->validate_nothrow(), 1);
+        EXPECT_EQ(untyped->commit(), NULL_TAG);
+    }
+}
+
 TEST(MachiningFeature, DestructionDeletesItsFaceCollector)
 {
     ManualFeatureWork w;

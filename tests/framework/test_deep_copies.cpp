@@ -138,6 +138,35 @@ void DeepCopiesOwned(const DeepCopiesObject* o, std::set<tag_t>& owned)
             DeepCopiesOwned(target, owned);
 }
 
+// What the object and those it owns keep beyond their attributes (merrow::glue::KeptText), by class, in order:
+// a copy's must be its original's.
+std::multiset<std::string> DeepCopiesKeptValues(const DeepCopiesObject* root, const std::set<tag_t>& owned)
+{
+    std::multiset<std::string> kept;
+    auto add = [&](const DeepCopiesObject* o) {
+        if (std::string text = merrow::glue::KeptText(o); !text.empty())
+            kept.insert(std::string(OM_ask_class_name(o->GetClassId())) + ": " + text);
+    };
+    add(root);
+    for (tag_t t : owned)
+        add(TAG_ask_pointer_of_tag(t));
+    return kept;
+}
+
+// Members kept out of place (merrow::glue::KeptOutOfPlace) in the object and those it owns, with their classes.
+std::string DeepCopiesKeptOutOfPlace(const DeepCopiesObject* root, const std::set<tag_t>& owned)
+{
+    std::string out;
+    auto add = [&](const DeepCopiesObject* o) {
+        if (std::string names = merrow::glue::KeptOutOfPlace(o); !names.empty())
+            out += std::string("\n    ") + OM_ask_class_name(o->GetClassId()) + ": " + names;
+    };
+    add(root);
+    for (tag_t t : owned)
+        add(TAG_ask_pointer_of_tag(t));
+    return out;
+}
+
 bool DeepCopiesAllowsList(int classId, const DeepCopiesOM::AttributeId& att)
 {
     int count = 0;
@@ -944,7 +973,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
     const std::set<int> library(concrete.begin(), concrete.end());
-    std::set<std::string> made, filled, copiedSelection, withTexts;
+    std::set<std::string> made, filled, copiedSelection, withTexts, withKept;
     for (int id : concrete) {
         const mtest::random::Kind* found = DeepCopiesKindOf(id);
         if (!found)
@@ -985,6 +1014,15 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
         for (tag_t t : copyOwned)
             EXPECT_FALSE(originalOwned.count(t))
                 << name << " shares " << OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId());
+        // Beyond the attributes (merrow::glue::kept): each fixed and logged member as the original's, none of the
+        // original's retired sub-builders, every transient member at rest, in the copy and the original between calls.
+        const std::multiset<std::string> kept = DeepCopiesKeptValues(original, originalOwned);
+        if (!kept.empty())
+            withKept.insert(name);
+        EXPECT_EQ(DeepCopiesKeptValues(copy, copyOwned), kept) << name << ": the copy keeps other values";
+        EXPECT_EQ(merrow::glue::KeptOutOfPlace(copy, original), "") << name << "'s copy shares a retired sub-builder";
+        EXPECT_EQ(DeepCopiesKeptOutOfPlace(copy, copyOwned), "") << name << "'s copy:";
+        EXPECT_EQ(DeepCopiesKeptOutOfPlace(original, originalOwned), "") << name << ":";
 
         const std::vector<std::vector<std::string>> texts = DeepCopiesTexts(original);
         if (std::any_of(texts.begin(), texts.end(), [](const auto& t) { return !t.empty(); }))
@@ -1030,6 +1068,7 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
     }
     EXPECT_GT(made.size(), 15u);
     EXPECT_FALSE(withTexts.empty()) << "no copy had texts to keep";
+    EXPECT_FALSE(withKept.empty()) << "no builder kept a fixed or logged member";
 }
 
 // A copy that raises partway through a list it copies takes back each copy it made, once, and leaves the

@@ -173,7 +173,7 @@ void WriteGroupRows(VORN::OM::ClassAttributeStruct* out)
 merrow::glue::ClassEntry GroupEntry(std::string_view shortName, const char* name, int* id,
                                     void (*rows)(VORN::OM::ClassAttributeStruct*), int count)
 {
-    return {shortName, name, "VORN::OM::MethodicObject", id, rows, count, 4096, nullptr, nullptr};
+    return {shortName, name, "VORN::OM::MethodicObject", id, rows, count, 4096, nullptr, nullptr, nullptr};
 }
 
 // A group schema numbers its classes by its layout in whatever order they come; a class the layout does not

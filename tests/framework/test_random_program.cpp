@@ -511,6 +511,9 @@ Object* MakeUdeParameterOption(Program& p)
 #endif
 
 // Roots and parameter sets.
+// The undo check compares what a library object keeps beyond its attributes, too.
+const bool g_keptText = mtest::random::SetKeptText(&merrow::glue::KeptText);
+
 const bool g_roots = mtest::random::Register({
 #if MERROW_CARRIES(CamBuilder)
     {"CamBuilder", &CB::CamBuilderClassId, nullptr, RootCalls<CB::CamBuilder>()},

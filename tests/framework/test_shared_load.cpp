@@ -2,6 +2,7 @@
 // other lives and is unloaded with the last; a builder that found it loaded never unloads it.
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "groups_tools/CamBuilder_GenericToolBuilder.hpp"
 #include "kelmora/update.hpp"
@@ -104,6 +105,74 @@ TEST(SharedLoadTaken, OneMoreBuilderLooksAtAsManyHoldersBesideManyAsBesideAFew)
         SCOPED_TRACE(tool ? "tool" : "operation");
         const long few = SharedLoadChecksOfOneMore(tool, 4);
         EXPECT_EQ(SharedLoadChecksOfOneMore(tool, 200), few);
+    }
+}
+
+} // namespace
+
+namespace {
+
+Methodic* SharedLoadBuilder(bool tool, PARAM* param)
+{
+    return tool ? static_cast<Methodic*>(CB::GenericToolBuilderFactory::Create(param))
+                : static_cast<Methodic*>(CB::OperationBuilderFactory::Create(param));
+}
+
+// How many holders the object manager looked at for one builder that loads a PARAM `alive` value builders edit,
+// made and destroyed.
+long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
+{
+    HOST_reset();
+    mtest::Fixture f;
+    PARAM* param = tool ? static_cast<PARAM*>(f.tool("T1")) : static_cast<PARAM*>(f.operation("O1", f.group("G")));
+    param->unload_param();
+    for (int k = 0; k < alive; ++k)
+        CB::InheritableDoubleBuilderFactory::Create(param, 5204);
+    const long before = HOST_referrer_checks();
+    SharedLoadBuilder(tool, param)->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_FALSE(param->is_param_loaded()) << "the builder that loaded it left it loaded";
+    return HOST_referrer_checks() - before;
+}
+
+// The value builders refer to the PARAM as the builder does and hold no load: whether another holds it is not
+// asked of them.
+TEST(SharedLoadTaken, OneBuilderLooksAtAsManyHoldersBesideManyValueBuildersAsBesideAFew)
+{
+    for (bool tool : {true, false}) {
+        SCOPED_TRACE(tool ? "tool" : "operation");
+        const long few = SharedLoadChecksBesideValueBuilders(tool, 4);
+        EXPECT_EQ(SharedLoadChecksBesideValueBuilders(tool, 300), few);
+    }
+}
+
+// An undo gives back the load a builder held with the builder: its flag set back, the builder brought back.
+TEST(SharedLoadTaken, AnUndoGivesBackTheLoadWithTheBuilder)
+{
+    for (bool tool : {true, false}) {
+        SCOPED_TRACE(tool ? "tool" : "operation");
+        HOST_reset();
+        mtest::Fixture f;
+        PARAM* param = tool ? static_cast<PARAM*>(f.tool("T1")) : static_cast<PARAM*>(f.operation("O1", f.group("G")));
+        param->unload_param();
+        Methodic* original = SharedLoadBuilder(tool, param);
+        auto* copy = static_cast<Methodic*>(OM_deep_copy_object(original, nullptr));
+        UNDO_PYX_mark_t mark = f.mark();
+        if (tool)
+            static_cast<CB::ToolBuilder*>(copy)->SetUnloadOnDestroy(false);
+        else
+            static_cast<CB::OperationBuilder*>(copy)->SetUnloadOnDestroy(false);
+        f.undo_to(mark);
+        mark = f.mark();
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        f.undo_to(mark);
+        original->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(param->is_param_loaded()) << "unloaded under the copy the undos brought back";
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_FALSE(param->is_param_loaded()) << "the copy's flag came back without its load";
     }
 }
 

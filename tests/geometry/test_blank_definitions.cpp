@@ -422,6 +422,60 @@ TEST(PartOffset, ACopyOutlivesTheOriginalsDataObject)
     }
 }
 
+// An undo gives the definition back its axis, and the data object that answers and a copy's own take it; a data
+// object cannot be given no axis, so where the undo takes back the first one, a new data object answers.
+TEST(PartOffset, AnUndoGivesTheDefinitionBackItsAxis)
+{
+    using Axes = std::vector<VORN::Math::Vector3>;
+    const struct {
+        const char* what;
+        Axes before, after; // set before the mark, and after it
+        bool hasAxis;
+        VORN::Math::Vector3 axis; // that of the data object answering after the undo
+    } rows[] = {
+        {"another axis undone", {{1, 0, 0}}, {{0, 1, 0}}, true, {1, 0, 0}},
+        {"two axes undone", {{0, 0, 1}}, {{1, 0, 0}, {0, 1, 0}}, true, {0, 0, 1}},
+        {"the first axis undone", {}, {{1, 0, 0}}, false, {}},
+    };
+    auto answering = [](const char* who, bool hasAxis, VORN::Math::Vector3 axis) {
+        const HOST_ParametricData last = HOST_parametric_data().back();
+        EXPECT_EQ(last.hasAxis, hasAxis) << who;
+        if (hasAxis) {
+            EXPECT_EQ(std::vector<double>({last.axis.x, last.axis.y, last.axis.z}),
+                      std::vector<double>({axis.x, axis.y, axis.z}))
+                << who;
+        }
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        HOST_reset();
+        Blanks f;
+        CB::DerivedBlankDefinition* d = CB::DerivedBlankDefinitionFactory::Create(f.workPart, f.g, nullptr);
+        for (VORN::Math::Vector3 axis : r.before)
+            d->SetBlankAxis(axis);
+        const UNDO_PYX_mark_t mark = f.mark();
+        for (VORN::Math::Vector3 axis : r.after)
+            d->SetBlankAxis(axis);
+        f.undo_to(mark);
+
+        VORN::Math::Point3 top, bottom;
+        d->GetTopBottomPoints(top, bottom);
+        answering("the definition", r.hasAxis, r.axis);
+        int count = 0;
+        int* bodies = nullptr;
+        EXPECT_TRUE(d->CreateDerivedBody(1, 2, 3, Cam::IParametricGeometryData::BlankType1, &count, &bodies));
+        SM_free(bodies);
+        EXPECT_EQ(lastCall(), "CreateBodies(1)");
+
+        auto* copy = static_cast<CB::DerivedBlankDefinition*>(OM_deep_copy_object(d, nullptr));
+        ASSERT_NE(copy, nullptr);
+        answering("the copy", r.hasAxis, r.axis);
+        copy->cascade_destroy();
+        d->cascade_destroy();
+        UPDATE_do_update();
+    }
+}
+
 TEST(ParametricBlank, BindsToTheWorkPartWithTheCustomerDefaults)
 {
     mtest::Fixture f;

@@ -1,6 +1,7 @@
 // Seeds and collections of geometry, through concrete classes of the test's own: the entities a seed selects,
 // its collector, deletion and destruction; a collection's seed list on creation, re-initialisation and
 // destruction, and the abstract seed factory.
+#include "geometry/CamBuilder_CutVolume.hpp"
 #include "geometry/CamBuilder_GeometryCollection.hpp"
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 
@@ -125,6 +126,47 @@ TEST(GeometrySeed, DeletionTakesTheCollectorOutOnlyWhenAsked)
         EXPECT_EQ(TAG_ask_pointer_of_tag(collector) == nullptr, deleteCollector);
         EXPECT_NE(TAG_ask_pointer_of_tag(e), nullptr);
     }
+}
+
+// A copy of a seed that deletes its collector selects a collector of its own with the same members: the original
+// deleted through an update leaves the copy its entities, and the copy deleted in turn deletes only its own.
+TEST(GeometrySeed, ACopySelectsACollectorOfItsOwnWhereTheOriginalDeletesItsOwn)
+{
+    struct Case {
+        const char* what;
+        CB::GeometrySeed* (*make)();
+    };
+    const Case cases[] = {{"seed", [] { return static_cast<CB::GeometrySeed*>(CB::SeedProbeFactory::Create()); }},
+                          {"cut volume", [] { return static_cast<CB::GeometrySeed*>(CB::CutVolumeFactory::Create()); }}};
+    for (const Case& c : cases)
+        for (bool deleteCollector : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (deleteCollector ? ", deleting its collector" : ""));
+            mtest::Fixture f;
+            tag_t e = geometrySeedsEntity(), m1 = geometrySeedsEntity(), m2 = geometrySeedsEntity();
+            SC_collector* collector = HOST_create_collector({m1, m2});
+            const tag_t collectorTag = collector->GetObjectTag();
+            CB::GeometrySeed* seed = c.make();
+            seed->AddEntity(e);
+            seed->AddEntity(collectorTag);
+            seed->SetDeleteCollectorInDestroy(deleteCollector);
+            auto* copy = static_cast<CB::GeometrySeed*>(OM_deep_copy_object(seed, nullptr));
+            ASSERT_NE(copy, nullptr);
+            ASSERT_NE(copy->GetSelection(), seed->GetSelection());
+
+            UPDATE_log_object_to_delete(seed);
+            UPDATE_do_update();
+            EXPECT_EQ(TAG_ask_pointer_of_tag(collectorTag) == nullptr, deleteCollector);
+            SC_collector* own = copy->GetCollector();
+            ASSERT_NE(own, nullptr);
+            EXPECT_EQ(own->GetObjectTag() == collectorTag, !deleteCollector);
+            EXPECT_EQ(geometrySeedsEntitiesOf(copy), (std::vector<unsigned int>{e, m1, m2}));
+
+            const tag_t ownTag = own->GetObjectTag();
+            UPDATE_log_object_to_delete(copy);
+            UPDATE_do_update();
+            EXPECT_EQ(TAG_ask_pointer_of_tag(ownTag) == nullptr, deleteCollector);
+            EXPECT_NE(TAG_ask_pointer_of_tag(m1), nullptr);
+        }
 }
 
 TEST(GeometrySeed, DestroyingASeedDeletesItsSelectionThroughAnUpdate)

@@ -486,6 +486,32 @@ TEST_F(NcmTransferEvents, AnEntityAlreadyThereIsWrittenOnceByItsSet)
     EXPECT_EQ(traverse->ask_tag_value(1600), events);
 }
 
+// A copy, the original gone, tells its caller's post commands from those read as the original does: those left
+// unchanged stay its set's, and those changed are written.
+TEST_F(NcmTransferEvents, ACopyLeavesItem1600ToItsSetWhereTheOriginalWould)
+{
+    PARAM* traverse = m.own->GetTraverse();
+    PARAM* approach = m.own->GetApproach();
+    traverse->set_tag_value(1600, m.Entity()->GetObjectTag());
+    approach->set_tag_value(1600, m.Entity()->GetObjectTag());
+    const tag_t changed = m.Entity()->GetObjectTag();
+    Transfer* original = TransferMake(m.own, true);
+    original->SetTraverseType(3);
+    original->SetApproachMethod(2);
+    original->SetApproachPostCommands(changed);
+    auto* copy = static_cast<Transfer*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy, nullptr);
+    original->destroy();
+    UPDATE_do_update();
+    const Lines lines = On(Fixture::journal_of([&] { copy->CommitTo(); }), "O.ncm0.traverse");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find(", 1600, ") != std::string::npos; }),
+              1);
+    EXPECT_NE(TAG_ask_pointer_of_tag(traverse->ask_tag_value(1600)), nullptr);
+    EXPECT_EQ(approach->ask_tag_value(1600), copy->GetApproachPostCommands());
+    copy->destroy();
+}
+
 TEST_F(NcmTransferEvents, ACallersNewPostCommandsAreWritten)
 {
     Transfer* b = TransferMake(m.own, true);

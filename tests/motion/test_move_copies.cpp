@@ -244,4 +244,27 @@ TEST(MoveCopies, UndoBringsBackTheOriginalAndItsMove)
     EXPECT_FALSE(MoveCopyAlive(move));
 }
 
+// A copy an undo brings back holds the move again, so the original going first leaves it.
+TEST(MoveCopies, ACopyAnUndoBringsBackHoldsTheMove)
+{
+    for (const MoveCopyKind& kind : MoveCopyKinds()) {
+        SCOPED_TRACE(kind.name);
+        HOST_reset();
+        MoveCopyWorld w;
+        CB::MoveBuilder* original = MoveCopyEdited(kind, w);
+        const tag_t move = original->GetParamObject()->GetObjectTag();
+        CB::MoveBuilder* copy = MoveCopyOf(original);
+        const UNDO_PYX_mark_t mark = w.f.mark();
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        w.f.undo_to(mark);
+        original->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_TRUE(MoveCopyAlive(move)) << "deleted under the copy the undo brought back";
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_FALSE(MoveCopyAlive(move));
+    }
+}
+
 } // namespace

@@ -196,6 +196,16 @@ std::vector<MOM_POST_event_def> EventDefs()
 
 const std::vector<Kind>& Registered() { return Kinds(); }
 
+namespace {
+std::string (*g_keptText)(const VORN::OM::Object*) = nullptr;
+} // namespace
+
+bool SetKeptText(std::string (*text)(const VORN::OM::Object*))
+{
+    g_keptText = text;
+    return true;
+}
+
 bool Register(std::vector<Kind> kinds)
 {
     KindList& list = KindsAsRegistered();
@@ -1241,6 +1251,12 @@ void Program::Describe(VORN::OM::Object* o, std::string& state)
                     e->ask_param_string(i).GetText() + "," + std::to_string(e->ask_param_tag(i));
         }
         HOST_state_text_field(state, "event parameters", text.data(), text.size());
+    }
+    // What the library object keeps beyond its attributes, where the copy and undo checks must see it too.
+    if (g_keptText) {
+        m_answers = g_keptText(o);
+        if (!m_answers.empty())
+            HOST_state_text_field(state, "kept", m_answers.data(), m_answers.size());
     }
     // What the builder answers beyond its attributes.
     for (const Kind* k : calls.answering) {

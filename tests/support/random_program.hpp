@@ -84,6 +84,11 @@ void AnswerList(std::string& text, const char* name, ::RING_header_s* list);
 
 // Adds kinds to the programs of this test executable; true, for a static initialiser.
 bool Register(std::vector<Kind> kinds);
+// What a library object keeps beyond its attributes, as text (merrow::glue::KeptText: the members declared fixed
+// or logged), given by the executable that links a builder library: the undo check compares it as it compares the
+// attributes. True, for a static initialiser.
+bool SetKeptText(std::string (*text)(const VORN::OM::Object*));
+
 // The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
 // register in the order of static initialisation).
 const std::vector<Kind>& Registered();

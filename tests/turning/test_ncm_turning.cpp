@@ -5,7 +5,9 @@
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "geometry/CamBuilder_SmartObjectCompBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
+#include "merrow_carries.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "milling/CamBuilder_Cutcom.hpp"
 #include "support/fixtures.hpp"
@@ -28,6 +30,9 @@
 #include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
 #include "turning/CamBuilder_TurnThreadEngageRetractBuilder.hpp"
 #include "turning/avoidance.hpp"
+#if MERROW_CARRIES(RoughTurningBuilder)
+#include "turning/CamBuilder_RoughTurningBuilder.hpp"
+#endif
 #include "wendal/eq.hpp"
 
 #include <algorithm>
@@ -629,6 +634,128 @@ TEST_F(NcmTurningMoves, SharedItemsKeepTheEditsOfTheirGroup)
         EXPECT_EQ(WritesOf(Writes([&] { b->GetEngageLevelBlankBuilder()->CommitTo(); }), 2636).size(), 1u);
         EXPECT_EQ(WritesOf(Writes([&] { b->GetLocalReturnBuilder()->CommitTo(); }), 2721).size(), 1u);
         b->destroy();
+        f.undo_to(mark);
+    }
+}
+
+// What tells an edit of a shared item from none goes with a copy and moves with each commit: a copy commits the
+// edit its original holds, a second commit the edit made since the first, and an undo of a commit gives back
+// what was read before it.
+TEST_F(NcmTurningMoves, SharedItemsAfterACopyOrACommit)
+{
+    using Moves = CB::NcmTurnRoughBuilder;
+    // The copy, the original gone.
+    auto copyOf = [](auto* original) {
+        auto* copy = static_cast<decltype(original)>(OM_deep_copy_object(original, nullptr));
+        original->destroy();
+        UPDATE_do_update();
+        return copy;
+    };
+    auto commit = [](CB::CamBaseBuilder* b) { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 0); };
+    // Each row edits, copies and commits the moves of the rough operation, and hands back what is left to destroy.
+    const struct {
+        const char* what;
+        std::function<VORN::OM::TaggedObject*(Fixture&, TROPR*)> run;
+        double distance;
+        int frequency;
+    } rows[] = {
+        {"a copy without edits",
+         [&](Fixture&, TROPR* op) {
+             Moves* copy = copyOf(CB::NcmTurnRoughBuilderFactory::Create(op));
+             commit(copy);
+             return copy;
+         },
+         3, 2},
+        {"a copy of a plunge engage edit",
+         [&](Fixture&, TROPR* op) {
+             Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
+             b->GetEngagePlungeBuilder()->SetSafeDistance(7);
+             Moves* copy = copyOf(b);
+             commit(copy);
+             return copy;
+         },
+         7, 2},
+        {"a copy of a level-blank engage edit",
+         [&](Fixture&, TROPR* op) {
+             Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
+             b->GetEngageLevelBlankBuilder()->SetSafeDistance(5);
+             Moves* copy = copyOf(b);
+             commit(copy);
+             return copy;
+         },
+         5, 2},
+        {"a copy of a profile local return edit",
+         [&](Fixture&, TROPR* op) {
+             Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
+             b->GetLocalReturnBuilder()->SetLocalFrequency(5);
+             Moves* copy = copyOf(b);
+             commit(copy);
+             return copy;
+         },
+         3, 5},
+        {"a second commit: level blank and profile return after plunge and rough return",
+         [&](Fixture&, TROPR* op) {
+             Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
+             b->GetEngagePlungeBuilder()->SetSafeDistance(7);
+             b->GetRoughLocalReturnBuilder()->SetLocalFrequency(6);
+             commit(b);
+             EXPECT_EQ(op->ask_real_value(2636), 7);
+             EXPECT_EQ(b->GetEngageLevelBlankBuilder()->GetSafeDistance(), 7);
+             EXPECT_EQ(b->GetLocalReturnBuilder()->GetLocalFrequency(), 6);
+             b->GetEngageLevelBlankBuilder()->SetSafeDistance(4);
+             b->GetLocalReturnBuilder()->SetLocalFrequency(5);
+             commit(b);
+             return b;
+         },
+         4, 5},
+        {"a copy after a commit",
+         [&](Fixture&, TROPR* op) {
+             Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
+             b->GetEngagePlungeBuilder()->SetSafeDistance(7);
+             commit(b);
+             Moves* copy = copyOf(b);
+             copy->GetEngageFirstPlungeBuilder()->SetSafeDistance(4);
+             commit(copy);
+             return copy;
+         },
+         4, 2},
+        {"a commit undone, then made again",
+         [&](Fixture& fixture, TROPR* op) {
+             Moves* b = CB::NcmTurnRoughBuilderFactory::Create(op);
+             b->GetEngagePlungeBuilder()->SetSafeDistance(7);
+             b->GetLocalReturnBuilder()->SetLocalFrequency(5);
+             const UNDO_PYX_mark_t mark = fixture.mark();
+             commit(b);
+             fixture.undo_to(mark);
+             EXPECT_EQ(op->ask_real_value(2636), 3);
+             commit(b);
+             return b;
+         },
+         7, 5},
+#if MERROW_CARRIES(RoughTurningBuilder)
+        {"a copy of the rough operation's safe distance",
+         [&](Fixture&, TROPR* op) {
+             CB::RoughTurningBuilder* b = CB::RoughTurningBuilderFactory::Create(op);
+             b->SetSafeDistance(5);
+             CB::RoughTurningBuilder* copy = copyOf(b);
+             EXPECT_EQ(copy->GetSafeDistance(), 5);
+             copy->SetSkipValidationOnCommit(true);
+             EXPECT_EQ(mtest::ErrorNumber([&] { copy->commit(); }), 0);
+             return copy;
+         },
+         5, 2},
+#endif
+    };
+    rough->set_real_value(2636, 3.0);
+    rough->set_int(2721, 2);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const UNDO_PYX_mark_t mark = f.mark();
+        VORN::OM::TaggedObject* left = r.run(f, rough);
+        EXPECT_EQ(rough->ask_real_value(2636), r.distance);
+        EXPECT_EQ(rough->ask_int(2721), r.frequency);
+        left->destroy();
+        UPDATE_do_update();
         f.undo_to(mark);
     }
 }

@@ -6,6 +6,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_ContourAngle.hpp"
@@ -509,7 +510,18 @@ TEST_F(TurnItems, IncrementItemsOfDifferentLengthsAreLeftAsStored)
     EXPECT_TRUE(Of(lines, 2858).empty());
     EXPECT_EQ(Ints(2857), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Reals(2858), (std::vector<double>{1.0, 2.0}));
+
+    // So does a copy, the original gone.
+    auto* copy = static_cast<CB::TurnRoughVariableIncrementBuilder*>(OM_deep_copy_object(list, nullptr));
     list->destroy();
+    UPDATE_do_update();
+    EXPECT_FALSE(copy->AddNewItem(0, 4, 4.0));
+    copy->SetSkipValidationOnCommit(true);
+    lines = Fixture::journal_of([&] { copy->CommitTo(); });
+    EXPECT_TRUE(Of(lines, 2857).empty());
+    EXPECT_TRUE(Of(lines, 2858).empty());
+    EXPECT_EQ(Ints(2857), (std::vector<int>{1, 2, 3}));
+    copy->destroy();
 }
 
 // The chip-control item refreshes its list: the list reads its items again, so that a commit after the refresh

@@ -8,12 +8,14 @@
 #include "corvane/operations.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_Glue.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "kelmora/list.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_MultipleStepoverBuilder.hpp"
 #include "support/fixtures.hpp"
@@ -477,6 +479,29 @@ TEST_F(WedmGeomFamilyTest, ChangedPointsAxesAndCutoffAreWrittenUntouchedOnesAreN
     b->destroy();
 }
 
+#if !MERROW_OLDER_BUILD
+// A copy tells an edit from none as its original does: what the original read at creation is the copy's too
+// (declared fixed, copied by the glue), so an item another writer changed since stays as that writer left it.
+TEST_F(WedmGeomFamilyTest, ACopyWritesOnlyWhatWasEditedAsItsOriginalWould)
+{
+    const tag_t hole = HOST_create_point(5, 5, 0), moved = HOST_create_point(6, 6, 0);
+    plain->set_tag_value(1203, hole);
+    CB::WedmBasedGeomBuilder* b = CB::WedmBasedGeomBuilderFactory::Create(plain);
+    const tag_t from = HOST_create_point(1, 0, 0);
+    b->SetFromPoint(from);
+    plain->set_tag_value(1203, moved);
+    auto* copy = static_cast<CB::WedmBasedGeomBuilder*>(OM_deep_copy_object(b, nullptr));
+    EXPECT_EQ(merrow::glue::KeptText(copy), merrow::glue::KeptText(b));
+    b->destroy();
+    UPDATE_do_update();
+    Lines lines = Fixture::journal_of([&] { copy->commit(); });
+    EXPECT_EQ(plain->ask_tag(1205), from);
+    EXPECT_EQ(plain->ask_tag(1203), moved) << "the copy wrote back a point it never edited";
+    EXPECT_EQ(mtest::Only(lines, {"set_tag"}).size(), 1u);
+    copy->destroy();
+}
+#endif
+
 struct WedmFamilyCheck {
     const char* name;
     int cutType;
@@ -572,6 +597,81 @@ TEST_F(WedmGeomFamilyTest, Kinds)
     CB::WedmFeatureGeomBuilder* feature = CB::WedmFeatureGeomBuilderFactory::Create(plain);
     EXPECT_EQ(feature->commit(), plain->GetObjectTag());
     feature->destroy();
+}
+
+// The open geometry writes its lead-out point only when edited since it was read or last committed: a copy commits
+// what its original would, a second commit leaves another writer's point unless edited again, and an undo of a
+// commit gives back the point read before it.
+TEST_F(WedmGeomFamilyTest, OpenLeadOutPointAfterACopyOrACommit)
+{
+    const tag_t read = HOST_create_point(9, 9, 0), other = HOST_create_point(8, 8, 0),
+                edited = HOST_create_point(7, 7, 0);
+    using Open = CB::WedmOpenGeomBuilder;
+    auto copyOf = [](Open* original) {
+        auto* copy = static_cast<Open*>(OM_deep_copy_object(original, nullptr));
+        original->destroy();
+        UPDATE_do_update();
+        return copy;
+    };
+    const struct {
+        const char* what;
+        std::function<Open*(Open*)> run; // from a builder made over the point read; answers what is left
+        tag_t stored;
+    } rows[] = {
+        {"a copy without edits, another writer since",
+         [&](Open* b) {
+             plain->set_tag_value(953, other);
+             Open* copy = copyOf(b);
+             EXPECT_EQ(mtest::Only(Fixture::journal_of([&] { copy->commit(); }), {"set_tag"}), Lines{});
+             return copy;
+         },
+         other},
+        {"a copy of an edit",
+         [&](Open* b) {
+             b->SetLeadOutPoint(edited);
+             Open* copy = copyOf(b);
+             copy->commit();
+             return copy;
+         },
+         edited},
+        {"a second commit without edits, another writer since",
+         [&](Open* b) {
+             b->SetLeadOutPoint(edited);
+             b->commit();
+             plain->set_tag_value(953, other);
+             b->commit();
+             return b;
+         },
+         other},
+        {"a copy after a commit, another writer since",
+         [&](Open* b) {
+             b->SetLeadOutPoint(edited);
+             b->commit();
+             plain->set_tag_value(953, other);
+             Open* copy = copyOf(b);
+             copy->commit();
+             return copy;
+         },
+         other},
+        {"a commit undone, then made again",
+         [&](Open* b) {
+             b->SetLeadOutPoint(edited);
+             const UNDO_PYX_mark_t mark = f.mark();
+             b->commit();
+             f.undo_to(mark);
+             EXPECT_EQ(plain->ask_tag(953), read);
+             b->commit();
+             return b;
+         },
+         edited},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        plain->set_tag_value(953, read);
+        r.run(CB::WedmOpenGeomBuilderFactory::Create(plain))->destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(plain->ask_tag(953), r.stored);
+    }
 }
 
 TEST_F(WedmGeomFamilyTest, NullParamsAndPlaceholders)
