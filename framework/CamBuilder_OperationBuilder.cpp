@@ -406,6 +406,8 @@ int OperationBuilder::validate_nothrow()
 
 int OperationBuilder::AskCommitRefusal(bool raise)
 {
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
     return CommitRefusalOf(raise, GetGeometryCiBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
                            GetStartUdeSet(), GetEndUdeSet());
 }

@@ -109,6 +109,8 @@ int GeometryCiBuilder::validate_nothrow() { return GetParamObject() ? CommitRefu
 
 int GeometryCiBuilder::AskCommitRefusal(bool raise)
 {
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
     for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
              GetHubGeometry(), GetShroudGeometry(), GetBladeGeometry(), GetBladeBlendGeometry(),
              GetSplittersGeometry(), GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})

@@ -29,7 +29,11 @@ public:
 
 protected:
     NCGroupBuilder(int a, void* b) : ParamBuilder(a, b) {}
-    int AskCommitRefusal(bool raise) override { return CommitRefusalOf(raise, GetStartUdeSet(), GetEndUdeSet()); }
+    // None without a PARAM: the commit then writes nothing.
+    int AskCommitRefusal(bool raise) override
+    {
+        return GetParamObject() ? CommitRefusalOf(raise, GetStartUdeSet(), GetEndUdeSet()) : 0;
+    }
     // A null PARAM raises 3775002; makes both event sets anew on every call.
     void InitCreate(PARAM* param);
     // The validation of the groups built on this one: 3775002 without a PARAM.

@@ -43,7 +43,8 @@ int MillMachineControlBuilder::validate_nothrow()
 
 int MillMachineControlBuilder::AskCommitRefusal(bool raise)
 {
-    if (int code = OperationBuilder::AskCommitRefusal(raise))
+    // Without its PARAM the commit does not reach the set.
+    if (int code = OperationBuilder::AskCommitRefusal(raise); code || !GetParamObject())
         return code;
     return CommitRefusalOf(raise, GetUdeSet());
 }

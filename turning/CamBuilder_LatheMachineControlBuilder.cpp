@@ -42,7 +42,8 @@ int LatheMachineControlBuilder::validate_nothrow()
 
 int LatheMachineControlBuilder::AskCommitRefusal(bool raise)
 {
-    if (int code = OperationBuilder::AskCommitRefusal(raise))
+    // Without its PARAM the commit does not reach the set.
+    if (int code = OperationBuilder::AskCommitRefusal(raise); code || !GetParamObject())
         return code;
     return CommitRefusalOf(raise, GetUdeSet());
 }

@@ -119,7 +119,7 @@ Methodic* SharedLoadBuilder(bool tool, PARAM* param)
 }
 
 // How many holders the object manager looked at for one builder that loads a PARAM `alive` value builders edit,
-// made and destroyed.
+// destroyed.
 long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
 {
     HOST_reset();
@@ -128,21 +128,24 @@ long SharedLoadChecksBesideValueBuilders(bool tool, int alive)
     param->unload_param();
     for (int k = 0; k < alive; ++k)
         CB::InheritableDoubleBuilderFactory::Create(param, 5204);
+    // The destroy alone: a make may grow the PARAM's list of referrers, which looks at them.
+    Methodic* b = SharedLoadBuilder(tool, param);
     const long before = HOST_referrer_checks();
-    SharedLoadBuilder(tool, param)->cascade_destroy();
+    b->cascade_destroy();
     UPDATE_do_update();
     EXPECT_FALSE(param->is_param_loaded()) << "the builder that loaded it left it loaded";
     return HOST_referrer_checks() - before;
 }
 
 // The value builders refer to the PARAM as the builder does and hold no load: whether another holds it is not
-// asked of them.
-TEST(SharedLoadTaken, OneBuilderLooksAtAsManyHoldersBesideManyValueBuildersAsBesideAFew)
+// asked of them. (Under 64 referrers, counts of the PARAM's referrers look at each: both sizes are above.)
+TEST(SharedLoadTaken, OneBuilderLooksAtAsManyHoldersBesideManyValueBuildersAsBesideFewer)
 {
     for (bool tool : {true, false}) {
         SCOPED_TRACE(tool ? "tool" : "operation");
-        const long few = SharedLoadChecksBesideValueBuilders(tool, 4);
-        EXPECT_EQ(SharedLoadChecksBesideValueBuilders(tool, 300), few);
+        const long fewer = SharedLoadChecksBesideValueBuilders(tool, 100);
+        EXPECT_LE(fewer, 4);
+        EXPECT_EQ(SharedLoadChecksBesideValueBuilders(tool, 1000), fewer);
     }
 }
 
