@@ -127,8 +127,6 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::PathDisplayColors"))                                                         \
     A(merrow::glue::Made<>, madePathVector) /* the path vector InitCreate made last */
     MERROW_ATTRIBUTES(OperationDisplayOptionsBuilder_ATTRIBUTES);
-#define OperationDisplayOptionsBuilder_KEPT(K) K(owned, firstMadeDirection) K(owned, madeDirections) K(owned, sharers)
-    MERROW_KEPT(OperationDisplayOptionsBuilder_KEPT);
 
     void ReadRecords(PARAM* param);
     void CommitPathRecord(PARAM* param);

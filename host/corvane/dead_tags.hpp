@@ -5,9 +5,10 @@
 #include <stdexcept>
 
 // A tag written into an item (set_tag_value, set_tag_array, PARAM_append_tag_to_vla, an operation's event slots)
-// that is not NULL_TAG and names no live object: with the switch on, the write raises HOST_DeadTagWrite, which is
-// no host error, so that no caller takes it for an outcome, and nothing is written. Off after the host reset; the
-// tests' reset listener turns it on, and a test that stores such a tag on purpose turns it off around it.
+// that is not NULL_TAG, names no live object and is not one the item already holds: with the switch on, the write
+// raises HOST_DeadTagWrite, which is no host error, so that no caller takes it for an outcome, and nothing is
+// written. Off after the host reset; the tests' reset listener turns it on, and a test that stores such a tag on
+// purpose turns it off around it.
 struct HOST_API HOST_DeadTagWrite : std::logic_error {
     using std::logic_error::logic_error;
 };
