@@ -1598,7 +1598,12 @@ bool Program::Run(int steps)
         }
         if (m_trace)
             TraceLost();
-        if (!m_failed && m_checkRng() % kCheckEvery == 0)
+        // MERROW_RANDOM_COPY_CHECK=0 leaves the copy check out, to weigh its cost.
+        static const bool copyCheck = [] {
+            const char* v = std::getenv("MERROW_RANDOM_COPY_CHECK");
+            return !v || std::strcmp(v, "0") != 0;
+        }();
+        if (!m_failed && m_checkRng() % kCheckEvery == 0 && copyCheck)
             StepCheckCopy();
     }
     if (!m_failed)
