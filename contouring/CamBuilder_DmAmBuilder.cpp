@@ -112,7 +112,7 @@ void DmAmBuilder::Initialize()
         param->ask_point(kAreaPatternCenter, center);
         if (!AreaPointLives(m_patternCenterPoint)) {
             SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
-            merrow::glue::KeepMade(this, m_madePointsAttId, m_patternCenterPoint);
+            m_madePoints.push_back(m_patternCenterPoint);
         }
     }
     SetOffsetDirType(area && area->ask_status(kAreaOffsetDirection) != PARAM_STATUS_NOT_APPLICABLE
@@ -297,6 +297,9 @@ void DmAmBuilder::implement_destroy()
     for (tag_t replaced : m_replacedLists)
         if (auto* list = dynamic_cast<UICOMPJA_list*>(TAG_ask_pointer_of_tag(replaced)))
             ReleaseList(list);
+    for (tag_t made : m_madePoints)
+        if (TAG_ask_pointer_of_tag(made))
+            UPDATE_log_entity_to_delete(made);
     // The lists stay: an undo that brings the builder back brings back what it replaced and made.
 }
 

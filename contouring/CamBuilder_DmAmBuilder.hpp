@@ -111,12 +111,14 @@ private:
     A(bool, regionConnect)                                                                                           \
     A(bool, finishPass)                                                                                              \
     A(OM::Ref<UICOMPJA_list>, fromCurveList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                  \
-    A(int, offsetDirType)                                                                                            \
-    A(merrow::glue::MadeVla<>, madePoints) /* the centre points this builder made */
+    A(int, offsetDirType)
     MERROW_ATTRIBUTES(DmAmBuilder_ATTRIBUTES);
-#define DmAmBuilder_KEPT(K) K(retired, replacedLists)
+#define DmAmBuilder_KEPT(K) K(lost, madePoints) K(retired, replacedLists)
     MERROW_KEPT(DmAmBuilder_KEPT);
 
+    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
+    // the builder is gone.
+    std::vector<tag_t> m_madePoints;
     // Not an attribute: lists a later CreateJaList replaced, by tag; each goes with the builder.
     std::vector<tag_t> m_replacedLists;
 };

@@ -106,7 +106,7 @@ void DmBndBuilder::Initialize()
         param->ask_point(kBndPatternCenter, center);
         if (!BndPointLives(m_patternCenterPoint)) {
             SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
-            merrow::glue::KeepMade(this, m_madePointsAttId, m_patternCenterPoint);
+            m_madePoints.push_back(m_patternCenterPoint);
         }
     }
 
@@ -315,6 +315,19 @@ int DmBndBuilder::validate_nothrow()
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
     return pattern ? pattern->validate_nothrow() : 0;
 #endif
+}
+
+void DmBndBuilder::implement_destroy()
+{
+    for (tag_t made : m_madePoints)
+        if (TAG_ask_pointer_of_tag(made))
+            UPDATE_log_entity_to_delete(made);
+    // The list stays: an undo that brings the builder back brings back what it made.
+}
+
+void DmBndBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 #if !MERROW_OLDER_BUILD

@@ -41,6 +41,7 @@ public:
     // The operation's items that apply; those of the drive data's values only with boundary drive data.
     void CommitTo() override;
     void UpdateData() override;
+    void cascade_destroy() override;
 
     // Nothing for a null pointer.
     virtual void GetRegionTols(double* tolerances);
@@ -102,6 +103,7 @@ protected:
 
 private:
     void Initialize() override;
+    void implement_destroy();
     // The operation's boundary drive data while its code is 40; else null.
     DPMBD* BoundaryData();
     bool Applies(int index) { return AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE; }
@@ -133,8 +135,7 @@ private:
     A(bool, dispToolEnd)                                                                                             \
     A(bool, dispContact)                                                                                             \
     A(bool, dispContactNormal)                                                                                       \
-    A(bool, dispToolEndProj)                                                                                         \
-    A(merrow::glue::MadeVla<>, madePoints) /* the centre points this builder made */
+    A(bool, dispToolEndProj)
 #if MERROW_OLDER_BUILD
     // The legacy cut-angle and stepover items take the place of the milling cut angle and the drive's stepover.
 #define DmBndBuilder_ATTRIBUTES(A)                                                                                   \
@@ -147,6 +148,12 @@ private:
     DmBndBuilder_TRAILING_ATTRIBUTES(A)
 #endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
+#define DmBndBuilder_KEPT(K) K(lost, madePoints)
+    MERROW_KEPT(DmBndBuilder_KEPT);
+
+    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
+    // the builder is gone.
+    std::vector<tag_t> m_madePoints;
 };
 
 class MERROW_API DmBndBuilderFactory {

@@ -59,8 +59,21 @@ void DmSpiralBuilder::Initialize()
     DPMSP_ask_center(static_cast<DPMSP*>(dpm), center);
     if (!SpiralPointLives(m_patternCenterPoint)) {
         SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
-        merrow::glue::KeepMade(this, m_madePointsAttId, m_patternCenterPoint);
+        m_madePoints.push_back(m_patternCenterPoint);
     }
+}
+
+void DmSpiralBuilder::implement_destroy()
+{
+    for (tag_t made : m_madePoints)
+        if (TAG_ask_pointer_of_tag(made))
+            UPDATE_log_entity_to_delete(made);
+    // The list stays: an undo that brings the builder back brings back what it made.
+}
+
+void DmSpiralBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 void DmSpiralBuilder::CommitTo()

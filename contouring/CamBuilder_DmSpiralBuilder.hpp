@@ -21,6 +21,7 @@ public:
     // The stepover, the radius and, on spiral drive data, the centre.
     void CommitTo() override;
     void UpdateData() override;
+    void cascade_destroy() override;
 
     InheritableDoubleBuilder* GetSpiralRadiusBuilder() const;
     tag_t GetPatternCenterPoint() const { return m_patternCenterPoint; }
@@ -34,13 +35,19 @@ protected:
 private:
     void Initialize() override;
     void SetSpiralRadiusBuilder(InheritableDoubleBuilder* builder);
+    void implement_destroy();
 
 #define DmSpiralBuilder_ATTRIBUTES(A)                                                                                \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, spiralRadiusBuilder,                                         \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
-    A(tag_t, patternCenterPoint)                                                                                     \
-    A(merrow::glue::MadeVla<>, madePoints) /* the centre points this builder made */
+    A(tag_t, patternCenterPoint)
     MERROW_ATTRIBUTES(DmSpiralBuilder_ATTRIBUTES);
+#define DmSpiralBuilder_KEPT(K) K(lost, madePoints)
+    MERROW_KEPT(DmSpiralBuilder_KEPT);
+
+    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them
+    // once the builder is gone.
+    std::vector<tag_t> m_madePoints;
 };
 
 class MERROW_API DmSpiralBuilderFactory {

@@ -127,7 +127,7 @@ tag_t ToolAxisFixed::LocalCopy(tag_t inherited)
         DIRR_ask_direction(inherited, vector);
         copy = DIRR_create_doubles(inherited, 0, origin, vector);
     }
-    merrow::glue::KeepMade(this, m_madeDirectionsAttId, copy);
+    m_madeDirections.push_back(copy);
     return copy;
 }
 
@@ -190,8 +190,36 @@ tag_t ToolAxisFixed::GetToolAxis(Math::Vector3* axis)
     return tag;
 }
 
+tag_t ToolAxisFixed::NoDirection()
+{
+    PARAM* param = GetParamObject();
+    if (!dynamic_cast<PMOP*>(param) || AskParamStatus(kTafDirection) == PARAM_STATUS_NOT_APPLICABLE)
+        return NULL_TAG;
+    const tag_t vector = GetVector();
+    if (!vector)
+        return NULL_TAG;
+    const tag_t inherited = param->is_inherited(kTafDirection) ? param->ask_tag_value(kTafDirection) : NULL_TAG;
+    if (inherited == vector)
+        return NULL_TAG;
+    if (!TafIsDirection(vector))
+        return vector;
+    return inherited && !TafIsDirection(inherited) ? inherited : NULL_TAG;
+}
+
+int ToolAxisFixed::validate_nothrow()
+{
+    if (int code = ToolAxisBase::validate_nothrow())
+        return code;
+    return NoDirection() ? OM::ErrorWrongClass : 0;
+}
+
 void ToolAxisFixed::CommitTo()
 {
+    // Refused before the first write: the host's own error for the tag that is no direction.
+    if (const tag_t wrong = NoDirection()) {
+        double unused[3];
+        DIRR_ask_direction(wrong, unused);
+    }
     if (GetTlaxisType() == JA_TOOL_AXIS_FIXED_types_specified_once)
         SetToolAxisType(JA_TOOL_AXIS_FIXED_types_specified);
     CamCiBaseBuilder::CommitTo();
@@ -254,6 +282,37 @@ void ToolAxisFixed::CommitContour(PARAM* param)
         DIRR_ask_direction(vector, direction);
     record->set_fixed_axis_tag(vector);
     record->set_fixed_axis(direction);
+}
+
+void ToolAxisFixed::implement_destroy()
+{
+    // Without its PARAM the builder cannot tell whether the item holds them: they stay.
+    PARAM* param = GetParamObject();
+    if (!param || m_madeDirections.empty())
+        return;
+    const tag_t held = param->ask_tag_value(kTafDirection);
+    for (tag_t made : m_madeDirections)
+        if (made != held && TAG_ask_pointer_of_tag(made))
+            UPDATE_log_entity_to_delete(made);
+    // The list stays: an undo that brings the builder back brings back what it made.
+}
+
+void ToolAxisFixed::post_copy()
+{
+    ToolAxisBase::post_copy();
+    m_madeDirections.clear();
+    const ToolAxisFixed* original = merrow::glue::CopiedFrom(this);
+    const tag_t held = GetVector();
+    if (!original || held == NULL_TAG || !TAG_ask_pointer_of_tag(held) ||
+        std::find(original->m_madeDirections.begin(), original->m_madeDirections.end(), held) ==
+            original->m_madeDirections.end())
+        return;
+    SetVector(LocalCopy(held));
+}
+
+void ToolAxisFixed::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

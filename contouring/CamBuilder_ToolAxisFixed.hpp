@@ -2,6 +2,7 @@
 #include "contouring/CamBuilder_ToolAxisBase.hpp"
 #include "wendal/vector3.hpp"
 
+#include <vector>
 
 class PARAM;
 
@@ -26,9 +27,14 @@ public:
     // A specified direction committed as such becomes type 1. An unchanged copy of the inherited direction is
     // dropped and the item stays inherited. Of a surface-contouring operation only the fixed-axis subtype is written.
     void CommitTo() override;
+    // 580106 when the planar commit would store or compare a direction that is no direction.
+    int validate_nothrow() override;
     // Reads the type and the direction again.
     void UpdateData() override;
     char* ask_journal_class_name() override;
+    void cascade_destroy() override;
+    // A direction the original made is the original's to delete: a copy edits a copy of its own.
+    void post_copy() override;
 
     // Types 1 to 4 as stored, any other as 0.
     virtual JA_TOOL_AXIS_FIXED_types GetToolAxisType();
@@ -53,14 +59,20 @@ private:
     void InitializePlanar(PARAM* param);
     void InitializeContour(PARAM* param);
     void CommitPlanar(PARAM* param);
+    // The tag the planar commit would read as a direction and that is none, else 0.
+    tag_t NoDirection();
     void CommitContour(PARAM* param);
     // A copy of the inherited direction, owned by this builder until committed.
     tag_t LocalCopy(tag_t inherited);
+    void implement_destroy();
 
-    // madeDirections: the direction objects this builder made; item 1202 keeps the one it holds.
-#define ToolAxisFixed_ATTRIBUTES(A)                                                                                   \
-    A(bool, normalToFloor) A(bool, normalToFirstFace) A(merrow::glue::MadeVla<>, madeDirections)
+#define ToolAxisFixed_ATTRIBUTES(A) A(bool, normalToFloor) A(bool, normalToFirstFace)
     MERROW_ATTRIBUTES(ToolAxisFixed_ATTRIBUTES);
+#define ToolAxisFixed_KEPT(K) K(owned, madeDirections)
+    MERROW_KEPT(ToolAxisFixed_KEPT);
+
+    // Not an attribute: the direction objects this builder made, deleted with it unless item 1202 holds them.
+    std::vector<tag_t> m_madeDirections;
 };
 
 class MERROW_API ToolAxisFixedFactory {

@@ -172,7 +172,7 @@ JA_TOOL_AXIS_VARIABLE_types ToolAxisVariable::GetInterpolateType()
 tag_t ToolAxisVariable::MakePoint(const double point[3])
 {
     const tag_t made = ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), point);
-    merrow::glue::KeepMade(this, m_madeAttId, made);
+    m_made.push_back(made);
     return made;
 }
 
@@ -196,7 +196,7 @@ tag_t ToolAxisVariable::MakeDirection(const double direction[3], const double an
     if (!VEC3_unitize(direction, kTavTolerance, nullptr, unit))
         return NULL_TAG;
     const tag_t made = DIRR_create_doubles(GetParamObject()->ask_object_tag(), 0, anchor, direction);
-    merrow::glue::KeepMade(this, m_madeAttId, made);
+    m_made.push_back(made);
     return made;
 }
 
@@ -630,6 +630,11 @@ void ToolAxisVariable::CommitDriveData(int code, const double zig[3], const doub
 void ToolAxisVariable::implement_destroy()
 {
     m_retired.DestroyAll();
+    // Nothing in the core holds the points and directions: the record and the drive data keep coordinates.
+    for (tag_t made : m_made)
+        if (TAG_ask_pointer_of_tag(made))
+            UPDATE_log_entity_to_delete(made);
+    // The list stays: an undo that brings the builder back brings back what it made.
 }
 
 void ToolAxisVariable::cascade_destroy()

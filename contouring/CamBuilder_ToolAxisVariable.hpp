@@ -138,15 +138,15 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InterpolateAngle"))                                                          \
     A(merrow::glue::OwnedRef<InterpolateAngle>, interpolateAngleDriveBuilder,                                        \
       MERROW_ALLOWED("VORN::CamBuilder::InterpolateAngle"))                                                          \
-    A(bool, disableCommit)                                                                                           \
-    A(merrow::glue::MadeVla<>, made) /* the points and directions this builder made */
+    A(bool, disableCommit)
     MERROW_ATTRIBUTES(ToolAxisVariable_ATTRIBUTES);
-#define ToolAxisVariable_KEPT(K) K(retired, retired)
+#define ToolAxisVariable_KEPT(K) K(retired, retired) K(lost, made)
     MERROW_KEPT(ToolAxisVariable_KEPT);
 
-    // Not an attribute: the interpolation builders a later Initialize replaced (a caller may still hold one); they
-    // go with it.
+    // Not attributes: the interpolation builders a later Initialize replaced (a caller may still hold one), and the
+    // points and directions this builder made; both go with it.
     FeedsRetiredBuilders m_retired;
+    std::vector<tag_t> m_made;
 };
 
 class MERROW_API ToolAxisVariableFactory {

@@ -70,17 +70,21 @@ int MachiningFeature::validate_nothrow()
     return FirstDeadManualFeatureEntity(entities) != NULL_TAG ? OM::ErrorBadReference : 0;
 }
 
-tag_t MachiningFeature::commit()
+bool MachiningFeature::ReadCommitInputs(std::vector<unsigned int>& entities, tag_t& body) const
 {
-    std::vector<unsigned int> entities;
     GetAllEntities(entities);
     // Without an entity there is no body and no face to make the feature on.
     if (entities.empty() || GetFeatureType().IsEmpty())
-        return NULL_TAG;
+        return false;
     if (const tag_t dead = FirstDeadManualFeatureEntity(entities))
         OM::ThrowDeletedTagError(dead);
+    body = ES_solid_ask_body(entities.front());
+    return true;
+}
+
+tag_t MachiningFeature::MakeFeature(const std::vector<unsigned int>& entities, tag_t body)
+{
     const UString type = GetFeatureType();
-    const tag_t body = ES_solid_ask_body(entities.front());
     NCFEAT* feature =
         NCFEAT_mfgftrFactory::object(CONTEXT_ask_work_part(), type, entities, body, kManualFeatureSearchMethod);
     if (!feature)
@@ -90,6 +94,13 @@ tag_t MachiningFeature::commit()
     const tag_t tag = feature->GetObjectTag();
     MFM_set_names({tag});
     return tag;
+}
+
+tag_t MachiningFeature::commit()
+{
+    std::vector<unsigned int> entities;
+    tag_t body = NULL_TAG;
+    return ReadCommitInputs(entities, body) ? MakeFeature(entities, body) : NULL_TAG;
 }
 
 void MachiningFeature::cascade_destroy()

@@ -2,6 +2,8 @@
 #include "dostrel/ustring.hpp"
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 
+#include <vector>
+
 class SC_collector;
 namespace Cam {
 class IFeature;
@@ -41,6 +43,14 @@ protected:
     void InitCreate(Cam::IFeature* feature);
 
 private:
+    friend class MachiningFeatureGeom;
+    // Reads what the commit makes the feature of and refuses what it cannot make one of, writing nothing: false
+    // for a seed without an entity or a type; raises 580105 for an entity that is gone, and the host's error for a
+    // first entity without a body.
+    bool ReadCommitInputs(std::vector<unsigned int>& entities, tag_t& body) const;
+    // The feature made of inputs read above; 0 when none was made.
+    tag_t MakeFeature(const std::vector<unsigned int>& entities, tag_t body);
+
 #define MachiningFeature_ATTRIBUTES(A)                                                                                 \
     A(char*, enumFeatureType)                                                                                          \
     A(OM::Ref<SC_collector>, faces, MERROW_ALLOWED("VORN::SC_collector"))                                              \

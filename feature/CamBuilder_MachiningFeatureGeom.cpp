@@ -6,6 +6,8 @@
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
 
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 void MachiningFeatureGeom::InitCreate(PART_part* part)
@@ -46,12 +48,30 @@ void MachiningFeatureGeom::SetFeature(int index, Cam::IFeature* feature)
 void MachiningFeatureGeom::CommitTo()
 {
     JAX_BASE_BUILDER::validate();
+    // Every seed reads its inputs before any makes its feature: one that refuses leaves nothing made or recorded.
+    struct Pending {
+        GeometrySeed* seed;
+        MachiningFeature* feature; // null for a seed of another kind, which commits as it is
+        bool makes;
+        tag_t body;
+        std::vector<unsigned int> entities;
+    };
+    std::vector<Pending> pending;
     UICOMPJA_list* seeds = GetGeometry();
     for (int i = 0; seeds && i < seeds->count(); ++i) {
         auto* seed = dynamic_cast<GeometrySeed*>(seeds->element(i));
         if (!seed)
             continue;
-        const tag_t made = seed->commit();
+        Pending& p = pending.emplace_back(Pending{seed, dynamic_cast<MachiningFeature*>(seed), false, NULL_TAG, {}});
+        if (p.feature)
+            p.makes = p.feature->ReadCommitInputs(p.entities, p.body);
+    }
+    for (const Pending& p : pending) {
+        tag_t made = NULL_TAG;
+        if (!p.feature)
+            made = p.seed->commit();
+        else if (p.makes)
+            made = p.feature->MakeFeature(p.entities, p.body);
         OM::Object* object = made == NULL_TAG ? nullptr : TAG_ask_pointer_of_tag(made);
         SetFeature(m_features.size(), dynamic_cast<Cam::IFeature*>(object));
     }

@@ -21,7 +21,8 @@ public:
     // A MachiningFeature of the type "Facing".
     GeometrySeed* CreateSeed() override;
     int validate_nothrow() override { return 0; }
-    // Commits every seed in order and records its feature, a null entry where none was made.
+    // Commits every seed in order and records its feature, a null entry where none was made. A seed that refuses
+    // raises before any seed is committed.
     void CommitTo() override;
     char* ask_journal_class_name() override;
 

@@ -17,15 +17,6 @@ public:
     CHANGED_REASON_non_param_index_t GetNonParamIndexReason() override { return GetNonParamIndexReasonImpl(); }
     bool CanSkipValidationOnCommit() const { return m_skipValidationOnCommit; }
     void SetSkipValidationOnCommit(bool skip) { merrow::glue::StoreValue(this, m_skipValidationOnCommit, skip); }
-    // What a builder made goes with it (merrow::glue::Made); a class with a clean-up of its own overrides this
-    // through merrow::glue::Destroy, which does the same.
-    void cascade_destroy() override
-    {
-        if (merrow::glue::HoldsMade(this))
-            merrow::glue::Destroy(this, [] {});
-        else
-            HostBase::cascade_destroy();
-    }
 
     // What the commit would raise after its first write, whatever the skip flag says (a part it writes through
     // that refuses); 0 when it can write whole. Validation answers it.

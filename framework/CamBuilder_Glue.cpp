@@ -4,7 +4,6 @@
 #include "ferlow/select.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
-#include "kelmora/update.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,9 +87,6 @@ struct Registry {
     };
     struct Links {
         std::vector<OwnedAttribute> owned;
-        // What the class's objects made (merrow::glue::Made), and the tag attributes that may name it.
-        std::vector<OwnedAttribute> made;
-        std::vector<OwnedAttribute> tags;
         // The references and untyped pointers a copy may hold into what was copied with it: the library's rows
         // with their offsets, the host's single ones without (-1).
         struct Link {
@@ -130,8 +126,6 @@ struct Registry {
         std::unordered_map<int, Row> rows; // by attribute index
         std::vector<int> classes;
         std::unordered_map<int, Links> byClass;
-        // By class id: 1 for a class that holds made objects, -1 for one that does not, 0 not asked yet.
-        std::vector<signed char> holdsMade;
         std::vector<std::pair<int, KeptFunction>> ownKept; // the classes that declare kept members, by id
         std::unordered_map<int, std::vector<KeptFunction>> kept; // by class: its bases' and its own
     };
@@ -145,7 +139,6 @@ struct Registry {
         cache->rows.clear();
         cache->classes.clear();
         cache->byClass.clear();
-        cache->holdsMade.clear();
         cache->ownKept.clear();
         cache->kept.clear();
         for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
@@ -198,14 +191,8 @@ struct Registry {
         for (int i = 0; i < count; ++i) {
             if (auto row = cache.rows.find(ids[i].index); row != cache.rows.end()) {
                 const Row& r = row->second;
-                if ((r.dataType & 0xffff) == OM::TypeTag && (r.dataType == OM::TypeTag || IsArray(r.dataType)))
-                    links.tags.push_back({ids[i], r.offset, r.dataType != OM::TypeTag});
                 if (!IsReference(r.dataType) && !IsPointer(r.dataType))
                     continue;
-                if (r.flags & kFlagMade) {
-                    links.made.push_back({ids[i], r.offset, r.dataType != OM::TypeReference});
-                    continue;
-                }
                 if (IsArray(r.dataType) || r.dataType == OM::TypeReference || r.dataType == OM::TypePointer)
                     links.links.push_back({ids[i], r.offset, r.dataType});
                 if ((r.flags & OM::FlagOwned) && IsReference(r.dataType) &&
@@ -364,13 +351,6 @@ Destruction::Destruction(OM::MethodicObject* self, const void* level)
         g_running = this;
 }
 
-void Destruction::Complete()
-{
-    if (m_object && HoldsMade(m_self))
-        LetGoOfMade(m_self);
-    m_object.Complete();
-}
-
 Destruction::~Destruction()
 {
     if (m_runs)
@@ -448,9 +428,6 @@ int OwnCopiesLength(const OM::Object* object, const OwnedAttribute& a)
 struct CopySession {
     std::unordered_map<OM::Object*, OM::Object*> copies;
     std::vector<OM::Object*> made;
-    // The copies of what the copied builders made, by the original's tag: tag attributes that named the original
-    // name the copy.
-    std::unordered_map<tag_t, tag_t> madeTags;
     void Add(OM::Object* original, OM::Object* copy)
     {
         if (copies.try_emplace(original, copy).second)
@@ -510,15 +487,6 @@ void OwnCopiesRelink(const CopySession& session, OM::Object* object)
                 OM_set_pointer(object, l.id, moved);
         }
     }
-    if (!session.madeTags.empty())
-        for (const OwnedAttribute& a : Registry::Of(object->GetClassId()).tags)
-            for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i) {
-                tag_t* slot = OwnCopiesRefSlot(object, a, i);
-                if (auto it = session.madeTags.find(*slot); it != session.madeTags.end()) {
-                    Log(object);
-                    *slot = it->second;
-                }
-            }
     // The host's observer lists and maps, which its rows alone do not open.
     const int classId = object->GetClassId();
     if (OM::IsSubClass(classId, JAX_BASE_BUILDER::ClassId))
@@ -561,76 +529,6 @@ void OwnCopiesListItems(CopySession& session, OM::Object* copy, std::vector<OM::
 }
 
 } // namespace
-
-namespace {
-// Deleted with the update unless another holder than the maker names it.
-void LetGoOfMadeObject(tag_t made)
-{
-    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    // The maker is one of those that refer to it; any other (a builder, a PARAM item) keeps it.
-    if (OM::Object* object = TAG_ask_pointer_of_tag(made);
-        object && OM_count_referencing_top_objects(object, anyObject) <= 1)
-        UPDATE_log_entity_to_delete(made);
-}
-} // namespace
-
-void KeepMade(OM::Object* self, const OM::AttributeId& att, tag_t made)
-{
-    int dimension = 0;
-    if (OM_ask_array_description(att, &dimension)) {
-        SetElement(self, att, OM_ask_array_length(self, att), TAG_ask_pointer_of_tag(made));
-        return;
-    }
-    const OM::Object* held = OM_ask_referenced_object(self, att);
-    const tag_t old = held ? held->GetObjectTag() : NULL_TAG;
-    if (old == made)
-        return;
-    if (old)
-        LetGoOfMadeObject(old);
-    OM::SetReferencedObject(self, att, made);
-}
-
-void HandOverMade(OM::Object* self, const OM::AttributeId& att, tag_t made)
-{
-    if (made == NULL_TAG)
-        return;
-    int dimension = 0;
-    if (!OM_ask_array_description(att, &dimension)) {
-        const OM::Object* held = OM_ask_referenced_object(self, att);
-        if (held && held->GetObjectTag() == made)
-            OM::SetReferencedObject(self, att, NULL_TAG);
-        return;
-    }
-    for (const OwnedAttribute& a : Registry::Of(self->GetClassId()).made)
-        if (a.id.index == att.index)
-            for (int i = OwnCopiesLength(self, a); i-- > 0;)
-                if (*OwnCopiesRefSlot(self, a, i) == made)
-                    OM_remove_elems(self, att, i, 1);
-}
-
-bool HoldsMade(const OM::Object* object)
-{
-    Registry::Cache& cache = Registry::Current();
-    const int classId = object->GetClassId();
-    if (classId >= 0 && static_cast<std::size_t>(classId) < cache.holdsMade.size() && cache.holdsMade[classId])
-        return cache.holdsMade[classId] > 0;
-    const bool holds = std::find(cache.classes.begin(), cache.classes.end(), classId) != cache.classes.end() &&
-                       !Registry::Of(classId).made.empty();
-    if (classId >= 0 && classId < 65536) {
-        if (cache.holdsMade.size() <= static_cast<std::size_t>(classId))
-            cache.holdsMade.resize(static_cast<std::size_t>(classId) + 1);
-        cache.holdsMade[classId] = holds ? 1 : -1;
-    }
-    return holds;
-}
-
-void LetGoOfMade(OM::Object* self)
-{
-    for (const OwnedAttribute& a : Registry::Of(self->GetClassId()).made)
-        for (int i = 0, n = OwnCopiesLength(self, a); i < n; ++i)
-            LetGoOfMadeObject(*OwnCopiesRefSlot(self, a, i));
-}
-
 
 namespace {
 // Copies a holder's post_copy noted before any copy session began: its own cascade_post_copy begins one.
@@ -679,8 +577,7 @@ void OwnCopies(OM::Object* copy)
     };
     std::vector<Replaced> replaced;
     std::vector<OM::Object*> made;
-    const Registry::Links& links = Registry::Of(copy->GetClassId());
-    const std::vector<OwnedAttribute>& owned = links.owned;
+    const std::vector<OwnedAttribute>& owned = Registry::Of(copy->GetClassId()).owned;
     try {
         // The object copied, asked of the host: a search among the target's referrers would pass every builder
         // over the same object.
@@ -710,32 +607,6 @@ void OwnCopies(OM::Object* copy)
                 else
                     OM::SetReferencedObject(copy, a.id, own);
             }
-        // What the original made: the copy owns a copy of each, made here once.
-        if (!links.made.empty()) {
-            OM::Object* source = OM_ask_copy_source(copy);
-            for (const OwnedAttribute& a : links.made)
-                for (int i = 0, n = OwnCopiesLength(copy, a); i < n; ++i) {
-                    const tag_t target = *OwnCopiesRefSlot(copy, a, i);
-                    OM::Object* object = TAG_ask_pointer_of_tag(target);
-                    const tag_t* held = source && object ? OwnCopiesRefSlot(source, a, i) : nullptr;
-                    if (!held || *held != target)
-                        continue;
-                    OM::Object* own = session.Find(object);
-                    if (!own) {
-                        own = OM_deep_copy_object(object, copy);
-                        made.push_back(own);
-                        session.Add(object, own);
-                        session.madeTags.emplace(target, own->GetObjectTag());
-                    }
-                    replaced.push_back({&a, i, target});
-                    if (a.array)
-                        OM::PointerVla::SetOneWayPointerValue(copy, a.id, i, own);
-                    else
-                        OM::SetReferencedObject(copy, a.id, own);
-                }
-            if (source && !original)
-                original = source;
-        }
         if (original)
             session.Add(original, copy);
         if (first) {

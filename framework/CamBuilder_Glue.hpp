@@ -31,17 +31,6 @@ class OwnedRef : public OM::Ref<T> {};
 // An array of references to objects that go with their owner.
 template <class T>
 class OwnedRefVla : public OM::RefVla<T> {};
-// A host object the holder made and deletes with itself (a point, a direction, a plane, a collector, an
-// adapter): a deep copy of the holder owns a copy of it, an undo gives it back with the holder, and the holder's
-// destroy deletes it unless another holder names it (a reference or a PARAM item). Held as a reference, so that
-// the host counts the maker among its holders.
-template <class T = OM::Object>
-class Made : public OM::Ref<T> {};
-// An array of them: every object the holder made over its life.
-template <class T = OM::Object>
-class MadeVla : public OM::RefVla<T> {};
-// The bit of a row's flags word that marks what its holder made.
-inline constexpr int kFlagMade = 0x2000000;
 // Text in the host's wide form.
 struct WideText {
     char* text;
@@ -77,6 +66,11 @@ struct fixed {
 // original's value.
 struct logged {
     static constexpr bool copied = true, described = true;
+};
+// What a copy or an undo should keep and loses (the member's comment says which): a fault not mended yet,
+// declared so that it shows.
+struct lost {
+    static constexpr bool copied = false, described = false;
 };
 } // namespace kept
 
@@ -234,14 +228,6 @@ struct AttrType<OM::Ref<T>> {
 template <class T>
 struct AttrType<OwnedRef<T>> {
     static constexpr int type = OM::TypeReference, flags = OM::FlagOwnedReference;
-};
-template <class T>
-struct AttrType<Made<T>> {
-    static constexpr int type = OM::TypeReference, flags = 0x4001 | kFlagMade;
-};
-template <class T>
-struct AttrType<MadeVla<T>> {
-    static constexpr int type = OM::VarArrayType(OM::TypeReference), flags = OM::FlagTextOrArray | kFlagMade;
 };
 template <class T>
 struct AttrType<OM::Vla<T>> {
@@ -443,18 +429,6 @@ MERROW_API std::vector<int> RegisteredClasses();
 // name the copy (and each other) where they named the original (or what the original owns).
 MERROW_API void OwnCopies(OM::Object* copy);
 
-// What the holder made, kept in a made attribute: the array form appends; the single form replaces, and lets go of
-// what it held before as a destroy would. Undo-logged.
-MERROW_API void KeepMade(OM::Object* self, const OM::AttributeId& att, tag_t made);
-// A made object handed over to what keeps it now (a store the host does not count among its holders): the holder
-// forgets it and will not delete it. Undo-logged.
-MERROW_API void HandOverMade(OM::Object* self, const OM::AttributeId& att, tag_t made);
-// Whether the object's class holds anything through made attributes.
-MERROW_API bool HoldsMade(const OM::Object* object);
-// At the end of a destruction: each object the holder made and no other holder names is logged for deletion with
-// the update. An undo of the destruction takes the deletion back, or revives what the update deleted.
-MERROW_API void LetGoOfMade(OM::Object* self);
-
 // In the holder's post_copy: the copy it made of an object it holds through a plain reference (one its destroy
 // deletes). References to the original in what the same outermost copy makes name the copy, as for owned ones.
 MERROW_API void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy);
@@ -604,9 +578,8 @@ public:
     Destruction& operator=(const Destruction&) = delete;
     // False when the object is on its way out already and this is no base's part of it.
     bool Runs() const { return m_runs; }
-    // What it made and no one else holds, what the object owns, then the object; the override that began the
-    // destruction does it.
-    void Complete();
+    // What the object owns, then the object; the override that began the destruction does it.
+    void Complete() { m_object.Complete(); }
 
 private:
     OM::MethodicObject* m_self;

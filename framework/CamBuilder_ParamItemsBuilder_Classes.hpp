@@ -49,7 +49,7 @@
     MERROW_RECORDED_CURRENT(BndStepoverCiBuilder, 1, CamCiBaseBuilder,                                               \
         (PARAM * param, MillingStepoverBuilder* stepover), (param, stepover))                                        \
     MERROW_RECORDED(BndCutDirCiBuilder, 3, CamCiBaseBuilder, (PARAM * param), (param))                               \
-    MERROW_RECORDED(GeometryCiBuilder, 13, CamCiBaseBuilder, (PARAM * param), (param))                               \
+    MERROW_RECORDED(GeometryCiBuilder, 11, CamCiBaseBuilder, (PARAM * param), (param))                               \
     MERROW_RECORDED_CURRENT(BndCutAngleCiBuilder, 1, CamCiBaseBuilder,                                               \
         (PARAM * param, MillingCutAngle* cutAngle), (param, cutAngle))                                               \
     MERROW_RECORDED(LayoutCiBuilder, 2, CamCiBaseBuilder, (PARAM * param), (param))                                  \

@@ -169,8 +169,17 @@ void Ude::UpdateData(PATH_ude* event)
     }
 }
 
+int Ude::validate_nothrow()
+{
+    if (int code = CamBaseBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
 void Ude::CommitTo()
 {
+    // Refused before the marker's flag is written.
+    RefuseCommit();
     if (UdeTextIs(GetUdeName(), kUdeToolChangeMarker))
         // A marker read without a PARAM has nowhere to write the flag.
         if (PARAM* param = GetParamObj())

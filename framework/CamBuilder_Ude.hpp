@@ -65,6 +65,9 @@ public:
     // The one-line summary of event lists; a heap string the caller frees with SM_free.
     char* GetUdeInfo() const;
 
+    // What the commit refuses before it writes: a parameter it reaches that is not of the class its type names.
+    int validate_nothrow() override;
+
 protected:
     // What CommitTo would raise on its way: a parameter it reaches that is not of the class its type names.
     int AskCommitRefusal(bool raise) override;

@@ -35,7 +35,7 @@ void CamPlane::InitCreate(PARAM* param)
         plane = CAM_GEOMETRY_TYPE_create_plane_from_xform(plane);
         if (!plane)
             ERROR_internal(MERROW_FILE, __LINE__, "CamPlane::InitCreate: cannot convert XForm to Plane type");
-        merrow::glue::KeepMade(this, m_madePlaneAttId, plane);
+        m_madePlane = plane;
     } else if (RM_ask_entity_type(plane) != 46) {
         ERROR_internal(MERROW_FILE, __LINE__, "CamPlane::InitCreate: invalid plane tag given.");
     }
@@ -76,9 +76,7 @@ void CamPlane::CommitTo()
             UPDATE_log_entity_to_delete(xform);
         }
     }
-    const tag_t plane = GetPlanePrivate();
-    CommitPlaneTag(plane);
-    merrow::glue::HandOverMade(this, m_madePlaneAttId, plane);
+    CommitPlaneTag(GetPlanePrivate());
 }
 
 void CamPlane::implement_destroy()
@@ -86,6 +84,13 @@ void CamPlane::implement_destroy()
     if (m_planeReferencers) {
         SM_free(m_planeReferencers);
         m_planeReferencers = nullptr;
+    }
+    // Only the plane made here goes, and only when the item does not hold it: a plane marked modified and never
+    // committed is nobody's, and one a commit wrote stays the item's though another plane is shown since.
+    if (m_wasXform && m_madePlane && GetInitialPlaneTag() != m_madePlane) {
+        if (m_plane.tag() == m_madePlane)
+            SetPlanePrivate(NULL_TAG);
+        UPDATE_log_entity_to_delete(m_madePlane);
     }
 }
 

@@ -47,9 +47,12 @@ private:
     A(OM::Ref<XFORM>, initialPlaneXform)                                                                              \
     A(int, numPlaneReferencers)                                                                                       \
     A(bool, wasXform)                                                                                                 \
-    A(bool, modified)                                                                                                 \
-    A(merrow::glue::Made<>, madePlane) /* made from the XForm; the item's once a commit wrote it */
+    A(bool, modified)
     MERROW_ATTRIBUTES(CamPlane_ATTRIBUTES);
+#define CamPlane_KEPT(K) K(lost, madePlane)
+    MERROW_KEPT(CamPlane_KEPT);
+    // Not an attribute: the plane made from the XForm, set once, so undo has nothing to restore.
+    tag_t m_madePlane = NULL_TAG;
 };
 
 } // namespace VORN::CamBuilder

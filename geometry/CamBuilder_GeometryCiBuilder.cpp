@@ -97,7 +97,7 @@ void GeometryCiBuilder::InitFloor(PARAM* param)
                 planes->Prepare(floor);
         if (RM_ask_entity_type(floor) == Gcb::kXform) {
             floor = CAM_GEOMETRY_TYPE_create_plane_from_xform(floor);
-            merrow::glue::KeepMade(this, m_madeFloorPlaneAttId, floor);
+            m_madeFloorPlane = floor;
         }
         if (PLANE* plane = Gcb::PlaneOf(floor))
             plane->WatchModifications(true);
@@ -111,12 +111,28 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0; // the commit writes nothing
+    // In the order the commit reaches them, so that the first it would raise is the one refused.
     for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
-             GetHubGeometry(), GetShroudGeometry(), GetBladeGeometry(), GetBladeBlendGeometry(),
-             GetSplittersGeometry(), GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
+             GetHubGeometry(), GetShroudGeometry(), GetBladeGeometry(), GetBladeBlendGeometry(), GetSplittersGeometry()})
         if (int code = SelfCheckedRefusalOf(raise, geometry))
             return code;
-    return CommitRefusalOf(raise, GetHoleBossGeomBuilder());
+    // The hole and boss geometry commits under the page's skip flag.
+    if (HoleBossGeom* holes = GetHoleBossGeomBuilder()) {
+        if (CanSkipValidationOnCommit()) {
+            if (int code = CommitRefusalOf(raise, holes))
+                return code;
+        } else if (!raise) {
+            if (int code = holes->validate_nothrow())
+                return code;
+        } else {
+            holes->validate();
+        }
+    }
+    for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
+             GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
+        if (int code = SelfCheckedRefusalOf(raise, geometry))
+            return code;
+    return 0;
 }
 
 void GeometryCiBuilder::CommitTo()
@@ -142,10 +158,31 @@ void GeometryCiBuilder::CommitTo()
     CommitIfAny(GetSpunOutlineGeomBlank());
 }
 
+// Brings back the given-up note of a page that an undo restores.
+class GeometryCiBuilderGivenUpUndo : public OM::UndoEntry {
+public:
+    explicit GeometryCiBuilderGivenUpUndo(const GeometryCiBuilder* page)
+        : m_page(page->GetObjectTag()), m_givenUp(page->m_madeFloorPlaneGivenUp)
+    {
+    }
+    void Restore() override
+    {
+        if (auto* page = dynamic_cast<GeometryCiBuilder*>(TAG_ask_pointer_of_tag(m_page)))
+            page->m_madeFloorPlaneGivenUp = m_givenUp;
+    }
+
+private:
+    tag_t m_page;
+    bool m_givenUp;
+};
+
 void GeometryCiBuilder::GiveUpMadeFloorPlane()
 {
-    merrow::glue::KeepMade(this, m_madeFloorPlaneAttId, NULL_TAG);
-    merrow::glue::Store(this, m_madeFloorPlaneGivenUp, true);
+    if (m_madeFloorPlaneGivenUp)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new GeometryCiBuilderGivenUpUndo(this));
+    m_madeFloorPlaneGivenUp = true;
 }
 
 void GeometryCiBuilder::CommitFloor(PARAM* param)
@@ -154,12 +191,12 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
     const tag_t floor = m_floorPlane;
     PLANE* plane = Gcb::PlaneOf(floor);
     const bool modified = plane && plane->WasModified();
-    const tag_t made = m_madeFloorPlane.tag();
     if (stored && RM_ask_entity_type(stored) == Gcb::kXform) {
         // The made plane, or the 0 that replaced it when it was given up, stands for the stored XForm.
-        const bool unchanged = floor == made || (!floor && m_madeFloorPlaneGivenUp);
+        const bool unchanged = floor == m_madeFloorPlane || (!floor && m_madeFloorPlaneGivenUp);
         if (unchanged && !modified) {
             if (floor) {
+                UPDATE_log_entity_to_delete(floor);
                 SetFloorPlane(NULL_TAG);
                 GiveUpMadeFloorPlane();
             }
@@ -168,11 +205,10 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
         NCGEOM_write_floor(param, floor);
         if (plane)
             Gcb::RestartWatch(plane);
-        // Written, the made plane is the operation's; replaced, it goes.
-        if (made && floor == made)
-            merrow::glue::HandOverMade(this, m_madeFloorPlaneAttId, made);
-        else if (made)
+        if (m_madeFloorPlane && floor != m_madeFloorPlane && !m_madeFloorPlaneGivenUp) {
+            UPDATE_log_entity_to_delete(m_madeFloorPlane);
             GiveUpMadeFloorPlane();
+        }
         return;
     }
     NCGEOM_write_floor(param, floor);
@@ -180,6 +216,21 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
         param->notify_item_changed(3, Gcb::kFloor);
         Gcb::RestartWatch(plane);
     }
+}
+
+void GeometryCiBuilder::implement_destroy()
+{
+    // A made plane that no commit wrote or gave up is nobody's.
+    if (!m_madeFloorPlane || m_madeFloorPlaneGivenUp || !Gcb::PlaneOf(m_madeFloorPlane))
+        return;
+    PARAM* param = GetParamObject();
+    if (!param || NCGEOM_read_floor(param, nullptr, nullptr) != m_madeFloorPlane)
+        UPDATE_log_entity_to_delete(m_madeFloorPlane);
+}
+
+void GeometryCiBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 void GeometryCiBuilder::AddToObserverList(IGenericObserver* observer)

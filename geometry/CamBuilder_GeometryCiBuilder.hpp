@@ -22,6 +22,7 @@ public:
     // What a geometry would refuse is raised before the first write, whatever the skip flag says.
     void CommitTo() override;
     char* ask_journal_class_name() override;
+    void cascade_destroy() override;
     // Appends the observer to the page's observers.
     virtual void AddToObserverList(IGenericObserver* observer);
 
@@ -60,8 +61,9 @@ private:
     // A floor stored as an XForm is written only when the floor changed, or its plane was modified in place.
     void CommitFloor(PARAM* param);
     // Notes, undoably, that the made plane was given up.
-    // The made plane goes, and 0 stands for the stored XForm in its place.
     void GiveUpMadeFloorPlane();
+    void implement_destroy();
+    friend class GeometryCiBuilderGivenUpUndo;
 
 #define GeometryCiBuilder_ATTRIBUTES(A)                                                                               \
     A(merrow::glue::OwnedRef<MultiBladeBaseGeometry>, hubGeometry,                                                    \
@@ -79,10 +81,17 @@ private:
     A(merrow::glue::OwnedRef<SpunOutlineGeom>, spunOutlineBlank, MERROW_ALLOWED("VORN::CamBuilder::SpunOutlineGeom"))\
     A(merrow::glue::OwnedRef<CutVolumeGeom>, cutVolumeGeom, MERROW_ALLOWED("VORN::CamBuilder::CutVolumeGeom"))        \
     A(tag_t, floorPlane)                                                                                              \
-    A(bool, autoWallSelection)                                                                                        \
-    A(merrow::glue::Made<>, madeFloorPlane) /* made from a stored XForm floor; the page's until a commit writes it */ \
-    A(bool, madeFloorPlaneGivenUp)          /* that plane went, and a floor of 0 stands for the XForm */
+    A(bool, autoWallSelection)
     MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
+#define GeometryCiBuilder_KEPT(K) K(lost, madeFloorPlane) K(logged, madeFloorPlaneGivenUp)
+    MERROW_KEPT(GeometryCiBuilder_KEPT);
+
+    // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none; it stays
+    // the page's to delete until a commit writes it.
+    tag_t m_madeFloorPlane = NULL_TAG;
+    // Not an attribute: that plane was given up and the floor set to 0 in its place; an undo entry of its own
+    // puts it back.
+    bool m_madeFloorPlaneGivenUp = false;
 };
 
 class MERROW_API GeometryCiBuilderFactory {

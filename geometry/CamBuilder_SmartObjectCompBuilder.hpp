@@ -22,6 +22,8 @@ public:
     // the component holds (a group in a point's place, a deleted point); 0 otherwise, and without a tag item. An
     // object the item holds already is not asked: writing it back stores nothing new.
     int KindError() const;
+    // Raises KindError's error with the host's text, before the commit writes anything (an owner's too).
+    void RaiseOnWrongKind() const;
 
     // Element 0; 0 when the list is empty.
     virtual tag_t GetObjectTag() const;
@@ -64,8 +66,6 @@ protected:
     // The class the objects must be of, 0 for any, and the kind's name in the error's text.
     virtual int KindClassId() const { return 0; }
     virtual const char* KindName() const { return "object"; }
-    // Raises KindError's error with the host's text, before the commit writes anything.
-    void RaiseOnWrongKind() const;
 
     // The list's own operations are the subclasses'.
 #define SmartObjectCompBuilder_ATTRIBUTES(A)                                                                          \

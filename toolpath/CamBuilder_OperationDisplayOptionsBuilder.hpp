@@ -2,6 +2,8 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
+#include <memory>
+#include <vector>
 
 namespace VORN::CamBuilder {
 
@@ -25,12 +27,15 @@ class MERROW_API OperationDisplayOptionsBuilder : public CamCiBaseBuilder {
 public:
     // The base's code, 3775002 without a PARAM, 3779102 for a negative pattern frequency, then the codes of the
     // tool, path and silhouette items.
-    // A path vector that names no object any more (its maker gone) answers 580105.
     int validate_nothrow() override;
     // Writes the records (missing ones made, shared ones copied before their first change), the process display
     // items, the suppression flag, then the colours. Nothing once the PARAM is gone.
     void CommitTo() override;
     char* ask_journal_class_name() override;
+    // The path vectors it made go with it, unless something else holds them.
+    void cascade_destroy() override;
+    // A copy names the path vector its original made: both hold the made vectors, the last of them deletes them.
+    void post_copy() override;
 
     DisplayTool* GetDisplayToolBuilder() const;
     DisplayPath* GetDisplayPathBuilder() const;
@@ -124,13 +129,25 @@ private:
     A(merrow::glue::OwnedRef<OperationPathDisplayColorsBuilder>, operationPathDisplayColorsBuilder,                  \
       MERROW_ALLOWED("VORN::CamBuilder::OperationPathDisplayColorsBuilder"))                                         \
     A(merrow::glue::OwnedRef<PathDisplayColors>, pathDisplayColorsBuilder,                                           \
-      MERROW_ALLOWED("VORN::CamBuilder::PathDisplayColors"))                                                         \
-    A(merrow::glue::Made<>, madePathVector) /* the path vector InitCreate made last */
+      MERROW_ALLOWED("VORN::CamBuilder::PathDisplayColors"))
     MERROW_ATTRIBUTES(OperationDisplayOptionsBuilder_ATTRIBUTES);
-
+#define OperationDisplayOptionsBuilder_KEPT(K) K(owned, firstMadeDirection) K(owned, madeDirections) K(owned, sharers)
+    MERROW_KEPT(OperationDisplayOptionsBuilder_KEPT);
     void ReadRecords(PARAM* param);
     void CommitPathRecord(PARAM* param);
     void CommitProcessDisplay(PARAM* param);
+    void implement_destroy();
+    bool HoldsMade(tag_t direction) const;
+    // Whether a copy or original of this builder, live over the PARAM, holds the direction.
+    bool SharerHolds(const PARAM* param, tag_t direction) const;
+
+    // Not an attribute: every path vector InitCreate made, which stays made whatever is undone; it only grows.
+    // The first is held apart: most builders make one, and a vector's block for it cost more than its reads.
+    tag_t m_firstMadeDirection = NULL_TAG;
+    std::vector<tag_t> m_madeDirections;
+    // Not an attribute either: this builder and every copy made of it or of its copies, which share what each
+    // made; null until the first copy. Only grows; those gone read as no object.
+    mutable std::shared_ptr<std::vector<tag_t>> m_sharers;
 };
 
 class MERROW_API OperationDisplayOptionsBuilderFactory {

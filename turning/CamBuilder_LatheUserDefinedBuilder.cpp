@@ -14,7 +14,7 @@ char* LatheUserDefinedBuilder::ask_journal_class_name() { return SM_string_copy(
 
 int LatheUserDefinedBuilder::validate_nothrow()
 {
-    if (int code = OperationBuilder::validate_nothrow())
+    if (int code = UserDefinedOprBuilder::validate_nothrow())
         return code;
     return GetParamObject() ? 0 : 3775002;
 }

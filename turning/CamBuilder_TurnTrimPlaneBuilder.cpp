@@ -30,6 +30,9 @@ int TurnTrimPlaneBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
+    SmartPointComp* point = CommittedPoint();
+    if (int code = point ? point->KindError() : 0)
+        return code;
     // Without a point component there is no point to choose, and so none to ask for.
     if (m_trimPlaneMode != 1 || !GetTrimPlanePointBuilder() || GetTrimPlanePoint())
         return 0;
@@ -48,9 +51,12 @@ void TurnTrimPlaneBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    // A point of another kind is refused before the mode is written.
+    SmartPointComp* point = CommittedPoint();
+    if (point)
+        point->RaiseOnWrongKind();
     TurnItem::WriteIf<Kind::Int>(*this, *param, m_paramIndex[0], m_trimPlaneMode);
-    if (TurnItem::Applies(*this, m_paramIndex[1]))
-        CommitIfAny(GetTrimPlanePointBuilder());
+    CommitIfAny(point);
     if (TurnItem::Applies(*this, m_paramIndex[2]))
         CommitIfAny(GetTrimPlaneValueBuilder());
 }
@@ -81,6 +87,11 @@ void TurnTrimPlaneBuilder::SetTrimPlanePoint(tag_t point)
 {
     if (SmartPointComp* builder = GetTrimPlanePointBuilder())
         builder->SetObjectTag(point);
+}
+
+SmartPointComp* TurnTrimPlaneBuilder::CommittedPoint()
+{
+    return TurnItem::Applies(*this, m_paramIndex[1]) ? GetTrimPlanePointBuilder() : nullptr;
 }
 
 SmartPointComp* TurnTrimPlaneBuilder::GetTrimPlanePointBuilder() const { return m_trimPlanePoint.get(); }

@@ -43,6 +43,8 @@ protected:
 
 private:
     void SetTrimPlanePointBuilder(SmartPointComp* builder);
+    // The point component when the commit writes it, else null.
+    SmartPointComp* CommittedPoint();
 
 #define TurnTrimPlaneBuilder_ATTRIBUTES(A)                                                                           \
     A(int, trimPlaneMode)                                                                                            \

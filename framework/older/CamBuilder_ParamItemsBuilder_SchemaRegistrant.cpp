@@ -173,7 +173,7 @@ MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
     R(ArcOutputTypeCiBuilder, 15, CamCiBaseBuilder)                                                                  \
     R(PostEventsCiBuilder, 5, CamCiBaseBuilder)                                                                      \
     R(UdeSet, 6, CamCiBaseBuilder)                                                                                   \
-    R(CamPlane, 7, CamCiBaseBuilder)                                                                                 \
+    R(CamPlane, 6, CamCiBaseBuilder)                                                                                 \
     R(GeometryCollection, 2, CamCiBaseBuilder)                                                                       \
     R(CutVolumeGeom, 0, GeometryCollection)                                                                          \
     R(LowerLimitPlane, 1, CamPlane)                                                                                  \
@@ -185,7 +185,7 @@ MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
     R(StepoverBuilder, 40, CamCiBaseBuilder)                                                                         \
     R(DepthPerCut, 4, StepoverBuilder)                                                                               \
     R(FinishPassesBuilder, 2, CamCiBaseBuilder)                                                                      \
-    R(MillingCutAngle, 3, CutAngle)                                                                                  \
+    R(MillingCutAngle, 2, CutAngle)                                                                                  \
     R(MillingStepoverBuilder, 0, StepoverBuilder)                                                                    \
     R(MultiplePassesBaseBuilder, 12, CamCiBaseBuilder)                                                               \
     R(MultiplePassesBuilder, 4, MultiplePassesBaseBuilder)                                                           \
@@ -203,7 +203,7 @@ MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
     R(PmopToolAxisCiBuilder, 1, CamCiBaseBuilder)                                                                    \
     R(Splitter, 4, CamCiBaseBuilder)                                                                                 \
     R(ToolAxisBase, 4, CamCiBaseBuilder)                                                                             \
-    R(ToolAxisFixed, 3, ToolAxisBase)                                                                                \
+    R(ToolAxisFixed, 2, ToolAxisBase)                                                                                \
     R(HoleBossGeom, 23, CamCiBaseBuilder)                                                                            \
     R(SpunOutlineGeom, 13, CamCiBaseBuilder)                                                                         \
     R(StepoverCiBuilder, 5, CamCiBaseBuilder)                                                                        \
@@ -226,13 +226,13 @@ MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
     R(CutBand, 5, CamCiBaseBuilder)                                                                                  \
     R(CutSides, 1, CamCiBaseBuilder)                                                                                 \
     R(DPMItpStepoverBuilder, 0, MillingStepoverBuilder)                                                              \
-    R(DmAmBuilder, 15, SCDriveMethodBuilder)                                                                         \
-    R(DmBndBuilder, 23, SCDriveMethodBuilder)                                                                        \
+    R(DmAmBuilder, 14, SCDriveMethodBuilder)                                                                         \
+    R(DmBndBuilder, 22, SCDriveMethodBuilder)                                                                        \
     R(DmCmBuilder, 20, SCDriveMethodBuilder)                                                                         \
     R(DmCmMultiplePassesCiBuilder, 3, MultiplePassesBaseBuilder)                                                     \
     R(DmCurveBuilder, 7, SCDriveMethodBuilder)                                                                       \
     R(DmRadBuilder, 3, SCDriveMethodBuilder)                                                                         \
-    R(DmSpiralBuilder, 3, SCDriveMethodBuilder)                                                                      \
+    R(DmSpiralBuilder, 2, SCDriveMethodBuilder)                                                                      \
     R(DmSurfBuilder, 14, SCDriveMethodBuilder)                                                                       \
     R(DmSurfSelectCutDirCiBuilder, 2, CamCiBaseBuilder)                                                              \
     R(DmSurfStepoverCiBuilder, 1, CamCiBaseBuilder)                                                                  \
@@ -248,12 +248,12 @@ MERROW_FACTORY(CheckCollisionCiBuilder, (PARAM * param), (param));
     R(ToolAxisInterpolate, 7, CamCiBaseBuilder)                                                                      \
     R(InterpolateAngle, 0, ToolAxisInterpolate)                                                                      \
     R(InterpolateVector, 0, ToolAxisInterpolate)                                                                     \
-    R(ProjVecCiBuilder, 7, CamCiBaseBuilder)                                                                         \
+    R(ProjVecCiBuilder, 6, CamCiBaseBuilder)                                                                         \
     R(ScopCutPatternBuilder, 0, CutPatternBuilder)                                                                   \
     R(ScopStepoverBuilder, 0, MillingStepoverBuilder)                                                                \
     R(ToolAxisAdvanced, 8, CamCiBaseBuilder)                                                                         \
     R(ToolAxisCiBuilder, 2, CamCiBaseBuilder)                                                                        \
-    R(ToolAxisVariable, 26, ToolAxisBase)                                                                            \
+    R(ToolAxisVariable, 25, ToolAxisBase)                                                                            \
     R(ScopAmStepoverCiBuilder, 1, AmStepoverCiBuilder)                                                               \
     R(ScopBndCutAngleCiBuilder, 1, BndCutAngleCiBuilder)                                                             \
     R(FormEdgesBuilder, 8, CamCiBaseBuilder)                                                                         \

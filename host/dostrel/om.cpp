@@ -535,60 +535,126 @@ struct Manager {
     };
     std::vector<Copying> copying;
 
-    // Holds (OM_set_hold): each holder's by its tag, and the live holders of each held object and kind, so that
-    // asking for another holder reads the object's own few and never the other objects that refer to it.
+    // Holds (OM_set_hold), by slot: each holder's own record, and the heads of the live holders of each held
+    // object and kind, the holders linked through their records. Registering or dropping a hold allocates
+    // nothing once the table covers the slot, and asking for another holder reads the held object's own head.
     struct Hold {
-        tag_t held;
-        int kind;
-        std::uint32_t at; // its place among the live holders of (held, kind)
-        bool live;
+        tag_t holder = NULL_TAG; // the tag of the slot's holder; NULL_TAG: none
+        tag_t held = NULL_TAG;
+        int kind = 0;
+        bool live = false;
+        std::uint32_t prev = 0, next = 0; // slots of the neighbouring live holders of (held, kind)
     };
-    std::unordered_map<tag_t, Hold> holds;
-    std::unordered_map<std::uint64_t, std::vector<tag_t>> holders;
+    struct HoldHead {
+        tag_t held = NULL_TAG; // NULL_TAG: free
+        int kind = 0;
+        std::uint32_t first = 0, last = 0, count = 0;
+    };
+    struct HoldSlot {
+        Hold hold;
+        HoldHead heads[2]; // nearly always enough: more (held, kind) at one slot go to holdHeadsMore
+    };
+    std::vector<HoldSlot> holdSlots;
+    std::unordered_map<std::uint64_t, HoldHead> holdHeadsMore;
     static std::uint64_t holdKey(tag_t held, int kind)
     {
         return std::uint64_t{held} << 32 | static_cast<std::uint32_t>(kind);
     }
-    const std::vector<tag_t>* holdersOf(const Object* held, int kind) const
+    HoldSlot& holdSlot(tag_t tag)
     {
-        const auto it = held ? holders.find(holdKey(held->m_omTag, kind)) : holders.end();
-        return it == holders.end() ? nullptr : &it->second;
+        const std::size_t slot = tag & detail::kTagSlotMask;
+        if (slot >= holdSlots.size()) [[unlikely]]
+            holdSlots.resize(std::max({slot + 1, objects.capacity(), holdSlots.size() * 2}));
+        return holdSlots[slot];
     }
+    // The hold record of the holder, null when it holds nothing.
+    const Hold* holdOf(tag_t holder) const
+    {
+        const std::size_t slot = holder & detail::kTagSlotMask;
+        return slot < holdSlots.size() && holdSlots[slot].hold.holder == holder && holder != NULL_TAG
+                   ? &holdSlots[slot].hold
+                   : nullptr;
+    }
+    HoldHead* findHead(tag_t held, int kind)
+    {
+        const std::size_t slot = held & detail::kTagSlotMask;
+        if (slot < holdSlots.size())
+            for (HoldHead& h : holdSlots[slot].heads)
+                if (h.held == held && h.kind == kind)
+                    return &h;
+        if (holdHeadsMore.empty()) [[likely]]
+            return nullptr;
+        const auto it = holdHeadsMore.find(holdKey(held, kind));
+        return it == holdHeadsMore.end() ? nullptr : &it->second;
+    }
+    const HoldHead* holdersOf(const Object* held, int kind)
+    {
+        const HoldHead* h = held ? findHead(held->m_omTag, kind) : nullptr;
+        return h && h->count ? h : nullptr;
+    }
+    // The holder's record h is in holdSlots: the held object's slot must be covered already (holdSlot).
     void holdLive(tag_t holder, Hold& h)
     {
-        std::vector<tag_t>& list = holders[holdKey(h.held, h.kind)];
-        h.at = static_cast<std::uint32_t>(list.size());
+        HoldHead* head = findHead(h.held, h.kind);
+        if (!head) {
+            for (HoldHead& free : holdSlots[h.held & detail::kTagSlotMask].heads)
+                if (free.held == NULL_TAG) {
+                    head = &free;
+                    break;
+                }
+            if (!head)
+                head = &holdHeadsMore[holdKey(h.held, h.kind)];
+            *head = {h.held, h.kind, 0, 0, 0};
+        }
+        const std::uint32_t slot = holder & detail::kTagSlotMask;
+        h.prev = head->last;
+        h.next = 0;
+        if (head->last)
+            holdSlots[head->last].hold.next = slot;
+        else
+            head->first = slot;
+        head->last = slot;
+        ++head->count;
         h.live = true;
-        list.push_back(holder);
     }
     void holdAway(Hold& h)
     {
-        const auto it = holders.find(holdKey(h.held, h.kind));
-        std::vector<tag_t>& list = it->second;
-        const tag_t last = list.back();
-        list[h.at] = last;
-        holds.find(last)->second.at = h.at;
-        list.pop_back();
-        if (list.empty())
-            holders.erase(it);
+        HoldHead* head = findHead(h.held, h.kind);
+        if (h.prev)
+            holdSlots[h.prev].hold.next = h.next;
+        else
+            head->first = h.next;
+        if (h.next)
+            holdSlots[h.next].hold.prev = h.prev;
+        else
+            head->last = h.prev;
+        if (!--head->count) {
+            const std::size_t slot = h.held & detail::kTagSlotMask;
+            HoldHead* heads = holdSlots[slot].heads;
+            if (head == &heads[0] || head == &heads[1])
+                *head = {};
+            else
+                holdHeadsMore.erase(holdKey(h.held, h.kind));
+        }
+        h.prev = h.next = 0;
         h.live = false;
     }
     void setHold(Object* holder, int kind, tag_t held);
     // A holder deleted or taken away by an undo (away), brought back (back), or gone for good.
     void holderAway(const Object* o)
     {
-        if (Hold& h = holds.find(o->m_omTag)->second; h.live)
+        if (Hold& h = holdSlots[o->m_omTag & detail::kTagSlotMask].hold; h.live)
             holdAway(h);
     }
     void holderBack(const Object* o)
     {
-        if (Hold& h = holds.find(o->m_omTag)->second; !h.live)
+        if (Hold& h = holdSlots[o->m_omTag & detail::kTagSlotMask].hold; !h.live)
             holdLive(o->m_omTag, h);
     }
     void holderGone(const Object* o)
     {
         holderAway(o);
-        holds.erase(o->m_omTag);
+        holdSlots[o->m_omTag & detail::kTagSlotMask].hold = {};
     }
 
     // Outlives every static destructor that may still unregister.
@@ -2228,7 +2294,7 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
     }
     copy->SetAssignedPart(object->GetAssignedPart());
     if (object->GetOmFlags() & OM::Object::FlagHolding) [[unlikely]] {
-        const Manager::Hold& h = m.holds.find(object->GetObjectTag())->second;
+        const Manager::Hold h = *m.holdOf(object->GetObjectTag());
         m.setHold(copy, h.kind, h.held);
     }
     if (!c.references.empty())
@@ -2265,6 +2331,9 @@ namespace {
 class HoldChanged final : public OM::UndoEntry {
 public:
     HoldChanged(tag_t holder, int kind, tag_t held) : m_holder(holder), m_kind(kind), m_held(held) {}
+    // Among the log's snapshots: a builder takes and gives back its hold under every mark.
+    static void* operator new(std::size_t bytes) { return OM::detail::AllocateUndoEntry(bytes); }
+    static void operator delete(void* entry) { OM::detail::FreeUndoEntry(entry); }
     void Restore() override
     {
         if (OM::Object* o = TAG_ask_pointer_of_tag(m_holder))
@@ -2281,23 +2350,26 @@ private:
 void Manager::setHold(OM::Object* holder, int kind, tag_t held)
 {
     const tag_t tag = holder->m_omTag;
-    const auto it = holds.find(tag);
-    const bool had = it != holds.end();
-    if (had ? it->second.held == held && it->second.kind == kind : held == NULL_TAG)
+    const Hold* had = holdOf(tag);
+    if (had ? had->held == held && had->kind == kind : held == NULL_TAG)
         return;
     if (OM::UndoActive())
-        OM::UndoRecord(had ? new HoldChanged(tag, it->second.kind, it->second.held) : new HoldChanged(tag, 0, NULL_TAG));
-    if (had) {
-        if (it->second.live)
-            holdAway(it->second);
-        holds.erase(it);
-    }
+        OM::UndoRecord(had ? new HoldChanged(tag, had->kind, had->held) : new HoldChanged(tag, 0, NULL_TAG));
+    const bool wasHolding = had != nullptr;
+    if (held != NULL_TAG)
+        holdSlot(held); // may move the records: had is not read past here
+    Hold& h = holdSlot(tag).hold;
+    if (wasHolding && h.live)
+        holdAway(h);
     if (held == NULL_TAG) {
+        h = {};
         holder->m_omFlags &= static_cast<short>(~OM::Object::FlagHolding);
         return;
     }
-    Hold& h = holds[tag];
-    h = {held, kind, 0, false};
+    h = {};
+    h.holder = tag;
+    h.held = held;
+    h.kind = kind;
     if (TAG_ask_pointer_of_tag(tag) == holder)
         holdLive(tag, h);
     holder->m_omFlags |= OM::Object::FlagHolding;
@@ -2313,30 +2385,30 @@ OM::Object* OM_ask_held(const OM::Object* holder, int kind)
 {
     if (!holder)
         return nullptr;
-    const Manager& m = Manager::get();
-    const auto it = m.holds.find(holder->GetObjectTag());
-    return it != m.holds.end() && it->second.kind == kind && it->second.live ? TAG_ask_pointer_of_tag(it->second.held)
-                                                                            : nullptr;
+    const Manager::Hold* h = Manager::get().holdOf(holder->GetObjectTag());
+    return h && h->kind == kind && h->live ? TAG_ask_pointer_of_tag(h->held) : nullptr;
 }
 
 int OM_count_holders(const OM::Object* held, int kind)
 {
-    const std::vector<tag_t>* list = Manager::get().holdersOf(held, kind);
-    return list ? static_cast<int>(list->size()) : 0;
+    const Manager::HoldHead* head = Manager::get().holdersOf(held, kind);
+    return head ? static_cast<int>(head->count) : 0;
 }
 
 OM::Object* OM_ask_other_holder(const OM::Object* held, int kind, const OM::Object* self)
 {
     Manager& m = Manager::get();
-    const std::vector<tag_t>* list = m.holdersOf(held, kind);
-    if (!list)
+    const Manager::HoldHead* head = m.holdersOf(held, kind);
+    if (!head)
         return nullptr;
     // Each holder is in the list once: the first or the second is not self.
     const tag_t own = self ? self->GetObjectTag() : NULL_TAG;
-    for (std::size_t i = 0; i < list->size() && i < 2; ++i) {
+    std::uint32_t slot = head->first;
+    for (int i = 0; slot && i < 2; ++i) {
         ++m.referrerChecks;
-        if ((*list)[i] != own)
-            return TAG_ask_pointer_of_tag((*list)[i]);
+        if (m.holdSlots[slot].hold.holder != own)
+            return TAG_ask_pointer_of_tag(m.holdSlots[slot].hold.holder);
+        slot = m.holdSlots[slot].hold.next;
     }
     return nullptr;
 }
@@ -2617,8 +2689,8 @@ void HOST_reset()
         m.storedFarTags.clear();
         m.keptCounts.clear();
         m.countedIn.clear();
-        m.holds.clear();
-        m.holders.clear();
+        m.holdSlots.clear();
+        m.holdHeadsMore.clear();
         m.referrerChecks = 0;
         m.freeTags = {};
         OM::detail::g_tagTable = {m.objects.data(), m.objects.size()};

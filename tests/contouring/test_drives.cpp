@@ -382,26 +382,3 @@ TEST(Drives, UndoGivesBackEveryLoggedSetter)
 }
 
 } // namespace
-
-// A copy owns a centre point of its own: with its original gone, it writes the centre the user moved the point to.
-TEST(DmSpiral, ACopyWritesTheMovedCentreWithItsOriginalGone)
-{
-    Fixture f;
-    Operation o = WithDriveData(f, 70);
-    const double center[3] = {1, 2, 3};
-    SCOPR_set_center(o.scopr, center);
-    CB::DmSpiralBuilder* original = CB::DmSpiralBuilderFactory::Create(o.scopr, o.builder);
-    HOST_set_point(original->GetPatternCenterPoint(), 4, 5, 6);
-    auto* copy = static_cast<CB::DmSpiralBuilder*>(OM_deep_copy_object(original, nullptr));
-    ASSERT_NE(copy->GetPatternCenterPoint(), original->GetPatternCenterPoint());
-    original->cascade_destroy();
-    UPDATE_do_update();
-    EXPECT_EQ(copy->validate_nothrow(), 0);
-    const std::vector<std::string> lines = Fixture::journal_of([&] { copy->CommitTo(); });
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "SCOPR_set_center(S, (4, 5, 6))");
-    const tag_t own = copy->GetPatternCenterPoint();
-    copy->cascade_destroy();
-    UPDATE_do_update();
-    EXPECT_EQ(TAG_ask_pointer_of_tag(own), nullptr);
-}

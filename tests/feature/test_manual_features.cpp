@@ -14,6 +14,7 @@
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/csys.hpp"
+#include "lurrin/point.hpp"
 #include "ostrane/collector.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -309,6 +310,42 @@ TEST(MachiningFeatureGeom, EveryCommitRecordsAFeatureOrANullEntryPerSeed)
 
     EXPECT_EQ(mtest::ErrorNumber([&] { g->GetFeature(9); }), 580100);
     EXPECT_EQ(mtest::ErrorNumber([&] { g->GetFeature(-1); }), 580100);
+}
+
+// A seed the commit refuses, first or later in the list (an entity that is gone, plain or a collector, or a first
+// entity with no body): the collection's commit raises that seed's error before any seed makes its feature, so
+// nothing is made or recorded. The collection's own validation answers 0 as it always does.
+TEST(MachiningFeatureGeom, ASeedThatRefusesStopsTheCommitBeforeAnythingIsMade)
+{
+    enum Bad { DeadFace, DeadCollector, Bodiless };
+    for (Bad bad : {DeadFace, DeadCollector, Bodiless})
+        for (int badAt : {0, 2}) {
+            SCOPED_TRACE("case " + std::to_string(bad) + " in seed " + std::to_string(badAt));
+            HOST_reset();
+            ManualFeatureWork w;
+            const tag_t other = HOST_add_face(w.body);
+            const tag_t entity = bad == DeadFace        ? other
+                                 : bad == DeadCollector ? HOST_create_collector({other})->GetObjectTag()
+                                                        : HOST_create_point(1, 2, 3);
+            CB::MachiningFeatureGeom* g = CB::MachiningFeatureGeomFactory::Create(w.part());
+            for (int i = 0; i < 3; ++i)
+                g->GetGeometry()->append(w.seed(i == 1 ? "Facing" : "FLOOR", {i == badAt ? entity : w.face}));
+            if (bad != Bodiless)
+                OM_delete_object(TAG_ask_pointer_of_tag(entity));
+
+            EXPECT_EQ(g->validate_nothrow(), 0);
+            const auto e = mtest::Raised([&] { g->CommitTo(); });
+            if (bad == Bodiless) {
+                EXPECT_EQ(e.Number(), 580106);
+            } else {
+                EXPECT_EQ(e.Number(), 580105);
+                EXPECT_EQ(e.Message(), "Tag " + std::to_string(entity) + " names a deleted object.");
+            }
+            // The feature services' record: no feature made, none named.
+            EXPECT_EQ(HOST_recognizer_calls(), std::vector<std::string>{});
+            EXPECT_EQ(HOST_live_objects(NCFEAT::ClassId).size(), 0u);
+            EXPECT_EQ(g->GetNumberOfFeatures(), 0);
+        }
 }
 
 // A recorded feature that is gone reads as none, however it went; one an undo brings back reads again.

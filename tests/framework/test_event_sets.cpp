@@ -296,6 +296,20 @@ TEST_F(EventSetTest, ACommitThatWouldFailHalfwayIsRefusedBeforeAnythingChanges)
     }
 }
 
+// An event committed on its own refuses as its set does: before it marks its first parameter active.
+TEST_F(EventSetTest, AnEventRefusesAParameterOfAnotherClassBeforeItsFirstWrite)
+{
+    Post();
+    Stored();
+    CB::UdeSet* set = CB::UdeSetFactory::Create(op, 114, 0);
+    auto* event = static_cast<CB::Ude*>(set->GetUdeJaList()->element(0));
+    event->GetParameter(0)->SetParType('d');
+    EXPECT_EQ(event->validate_nothrow(), 3775001);
+    const auto lines =
+        mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { event->CommitTo(); }), 3775001); });
+    EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+}
+
 // The entity CreateUde made goes with a set that never gave it to anything; one a commit stored, or one the
 // set was made over, stays.
 TEST_F(EventSetTest, AnEntityMadeForASetNeverCommittedGoesWithTheSet)

@@ -4,6 +4,7 @@
 #include "corvane/udop.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableExtendFeed.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
@@ -132,6 +133,25 @@ TEST(UserDefinedOprBuilder, ValidatesEvenWithSkipSet)
     mtest::Fixture::start_journal();
     EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775112);
     EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
+}
+
+// The feeds commit after the operation's items: their refusal is the operation's, before its first write.
+TEST(UserDefinedOprBuilder, RefusesItsFeedsBeforeItsFirstWrite)
+{
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipping validation" : "validating");
+        mtest::Fixture f;
+        UDOP* u = f.udop("U", f.group("G"));
+        CB::UserDefinedOprBuilder* b = CB::UserDefinedOprBuilderFactory::Create(u);
+        b->GetFeedsBuilder()->GetFeedEngageBuilder()->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute);
+        b->GetFeedsBuilder()->GetFeedEngageBuilder()->SetValue(0);
+        EXPECT_EQ(b->validate_nothrow(), 3775254);
+        b->SetSkipValidationOnCommit(skip);
+        mtest::Fixture::start_journal();
+        EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775254);
+        EXPECT_TRUE(mtest::Fixture::journal_lines().empty());
+        b->destroy();
+    }
 }
 
 TEST(UserDefinedOprBuilder, ReadAgainKeepsItsFeeds)

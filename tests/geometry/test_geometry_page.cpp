@@ -169,8 +169,7 @@ TEST(GeometryPage, WithoutParamItRaisesAndTheWallSwitchFollowsItsItem)
 }
 
 // Each sub-builder fails its validation with a number of its own; as each one is let through in turn, the
-// commit raises the next one's. The cut volume (no seeds: an update) and the floor come between the hole
-// and boss geometry and the part outline.
+// commit raises the next one's, in the order it commits them, before it writes anything.
 TEST(GeometryPage, CommitWritesTheSwitchThenCommitsItsItemsInOrder)
 {
     mtest::Fixture f;
@@ -190,14 +189,7 @@ TEST(GeometryPage, CommitWritesTheSwitchThenCommitsItsItemsInOrder)
     for (size_t i = 0; i < order.size(); ++i) {
         mtest::Fixture::start_journal();
         EXPECT_EQ(mtest::ErrorNumber([&] { page->CommitTo(); }), 1000 + static_cast<int>(i));
-        const Lines lines = mtest::Fixture::journal_lines();
-        // Past the hole and boss geometry: its dialog items and its update (it holds no sets and B no features).
-        const Lines past = i < 6 ? Lines{"set_logical(B, 1786, false)"}
-                                 : Lines{"set_logical(B, 1786, false)", "set_int(B, 7240, 0)", "set_int(B, 7232, 0)",
-                                         "set_int(B, 7241, 0)", "set_string(B, 7242, \"\")", "set_real(B, 7243, 0)",
-                                         "set_int(B, 7244, 0)", "set_int(B, 5501, 0)", "UPDATE_do_update()",
-                                         "UPDATE_do_update()", "NCGEOM_write_floor(B, 0)"};
-        EXPECT_EQ(lines, past) << i;
+        EXPECT_EQ(mtest::Fixture::journal_lines(), Lines{}) << i;
         HOST_set_base_validation(order[i], 0);
     }
     EXPECT_EQ(mtest::ErrorNumber([&] { page->CommitTo(); }), 0);
@@ -392,39 +384,3 @@ TEST(GeometryPageFloor, APlaneMadeFromAnXFormAndNeverCommittedGoesWithThePage)
 }
 
 } // namespace
-
-// A copy of a page over an XForm floor holds a plane of its own: whether its original is alive or gone, it leaves
-// the XForm stored when nothing changed, and writes a live plane when the plane was moved.
-TEST(GeometryPageFloor, ACopyCommitsWhatItsOriginalWouldOverAnXForm)
-{
-    for (bool moved : {false, true})
-        for (bool originalGone : {false, true}) {
-            SCOPED_TRACE(std::string(moved ? "moved" : "unchanged") + (originalGone ? ", original gone" : ""));
-            HOST_reset();
-            Floor f;
-            tag_t x = f.store(Floor::xform());
-            CB::GeometryCiBuilder* original = CB::GeometryCiBuilderFactory::Create(f.o);
-            if (moved)
-                HOST_set_plane(original->GetFloorPlane(), {0, 0, 7}, {0, 0, 1});
-            auto* copy = static_cast<CB::GeometryCiBuilder*>(OM_deep_copy_object(original, nullptr));
-            ASSERT_NE(copy->GetFloorPlane(), original->GetFloorPlane());
-            if (originalGone) {
-                original->cascade_destroy();
-                UPDATE_do_update();
-            }
-            copy->CommitTo();
-            if (!moved) {
-                EXPECT_EQ(f.stored(), x);
-                continue;
-            }
-            ASSERT_NE(Floor::plane(f.stored()), nullptr);
-            double origin[3];
-            PLANE_ask_point(f.stored(), origin);
-            EXPECT_EQ(origin[2], 7);
-            // Written, the plane is the operation's: the copy's destroy leaves it.
-            const tag_t written = f.stored();
-            copy->cascade_destroy();
-            UPDATE_do_update();
-            EXPECT_NE(TAG_ask_pointer_of_tag(written), nullptr);
-        }
-}

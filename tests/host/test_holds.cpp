@@ -126,6 +126,55 @@ TEST_F(Holds, AnotherHolderIsFoundAmongTwoWhateverRefersToTheObject)
     EXPECT_EQ(OM_count_holders(held, kKind), 500);
 }
 
+// An object held for many kinds at once, kinds let go and taken again: each kind keeps its own holders.
+TEST_F(Holds, EachKindOfAnObjectKeepsItsOwnHolders)
+{
+    constexpr int kKinds = 5;
+    std::vector<Object*> first, second;
+    for (int k = 0; k < kKinds; ++k) {
+        first.push_back(holder());
+        second.push_back(holder());
+        OM_set_hold(first.back(), k, held);
+        OM_set_hold(second.back(), k, held);
+    }
+    OM_set_hold(first[0], 0, nullptr);
+    OM_delete_object(first[1]);
+    OM_delete_object(second[1]);
+    Object* late = holder();
+    OM_set_hold(late, kKinds, held);
+    for (int k = 0; k < kKinds; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(OM_count_holders(held, k), k == 0 ? 1 : k == 1 ? 0 : 2);
+        if (k >= 2) {
+            EXPECT_EQ(OM_ask_other_holder(held, k, first[k]), second[k]);
+            EXPECT_EQ(OM_ask_other_holder(held, k, second[k]), first[k]);
+        }
+    }
+    EXPECT_EQ(OM_count_holders(held, kKinds), 1);
+    EXPECT_EQ(OM_ask_other_holder(held, kKinds, nullptr), late);
+    EXPECT_EQ(OM_ask_other_holder(held, 0, nullptr), second[0]);
+}
+
+// A holder let go from among others leaves the rest found, whichever it was.
+TEST_F(Holds, TheOthersStayFoundWhicheverHolderLetsGo)
+{
+    for (int gone = 0; gone < 3; ++gone) {
+        SCOPED_TRACE(gone);
+        Object* h[3] = {holder(), holder(), holder()};
+        for (Object* o : h)
+            OM_set_hold(o, kKind, other);
+        OM_delete_object(h[gone]);
+        Object* a = h[(gone + 1) % 3];
+        Object* b = h[(gone + 2) % 3];
+        EXPECT_EQ(OM_count_holders(other, kKind), 2);
+        EXPECT_EQ(OM_ask_other_holder(other, kKind, a), b);
+        EXPECT_EQ(OM_ask_other_holder(other, kKind, b), a);
+        OM_delete_object(a);
+        OM_delete_object(b);
+        EXPECT_EQ(OM_count_holders(other, kKind), 0);
+    }
+}
+
 TEST_F(Holds, TheHostResetDropsEveryHold)
 {
     OM_set_hold(holder(), kKind, held);

@@ -4,10 +4,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
-#include "fendrel/undo.hpp"
-#include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
-#include "support/raises.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 
 #include <gtest/gtest.h>
@@ -42,10 +39,8 @@ TEST(DisplayOptionsCopies, KeptSideCommitsAsWithNoCopyAndKeepsTheRecord)
         const tag_t record = op->ask_tag_value(PARAM_DISP_PATH_ITEM);
         auto* original = CB::OperationDisplayOptionsBuilderFactory::Create(op);
         auto* copy = static_cast<CB::OperationDisplayOptionsBuilder*>(OM_deep_copy_object(original, nullptr));
-        // Each side holds a path vector of its own.
-        ASSERT_NE(copy->GetPathVector(), original->GetPathVector()) << order;
+        ASSERT_EQ(copy->GetPathVector(), original->GetPathVector()) << order;
         (originalFirst ? original : copy)->cascade_destroy();
-        UPDATE_do_update();
         CB::OperationDisplayOptionsBuilder* kept = originalFirst ? copy : original;
         // The vector the kept side names lives on: its direction is what the commit writes.
         EXPECT_NE(TAG_ask_pointer_of_tag(kept->GetPathVector()), nullptr) << order;
@@ -53,7 +48,6 @@ TEST(DisplayOptionsCopies, KeptSideCommitsAsWithNoCopyAndKeepsTheRecord)
         EXPECT_EQ(op->ask_tag_value(PARAM_DISP_PATH_ITEM), record) << order;
         const tag_t vector = kept->GetPathVector();
         kept->cascade_destroy();
-        UPDATE_do_update();
         // The last holder takes the vector it made with it.
         EXPECT_EQ(TAG_ask_pointer_of_tag(vector), nullptr) << order;
     }
@@ -68,59 +62,34 @@ CB::OperationDisplayOptionsBuilder* DisplayCopiesCopy(CB::OperationDisplayOption
     return static_cast<CB::OperationDisplayOptionsBuilder*>(OM_deep_copy_object(b, nullptr));
 }
 
-// Copies of copies each hold a vector of their own, which goes with each; one an undo brings back holds its own
-// again.
-TEST(DisplayOptionsCopies, EachCopyHoldsAVectorOfItsOwnAndAnUndoneDestroyHoldsItAgain)
+// Copies of copies share the vector the first made: it lives while any of them does, whichever goes first, and
+// one brought back by an undo holds it again. Another builder over the operation takes only its own with it.
+TEST(DisplayOptionsCopies, CopiesOfCopiesHoldTheVectorUntilTheLastAndAnUndoneDestroyHoldsItAgain)
 {
     mtest::Fixture f;
     OPR* op = f.operation("O", f.group("G"));
     auto* first = CB::OperationDisplayOptionsBuilderFactory::Create(op);
     auto* copy = DisplayCopiesCopy(first);
     auto* copyOfCopy = DisplayCopiesCopy(copy);
+    auto* other = CB::OperationDisplayOptionsBuilderFactory::Create(op);
     const tag_t vector = first->GetPathVector();
-    const tag_t copied = copy->GetPathVector();
-    ASSERT_NE(vector, copied);
-    ASSERT_NE(copyOfCopy->GetPathVector(), copied);
+    const tag_t otherVector = other->GetPathVector();
+    ASSERT_NE(vector, otherVector);
     auto alive = [](tag_t t) { return TAG_ask_pointer_of_tag(t) != nullptr; };
 
+    other->cascade_destroy();
+    EXPECT_FALSE(alive(otherVector));
     first->cascade_destroy();
-    UPDATE_do_update();
-    EXPECT_FALSE(alive(vector));
-    EXPECT_TRUE(alive(copied));
+    EXPECT_TRUE(alive(vector));
     const UNDO_PYX_mark_t mark = f.mark();
     copy->cascade_destroy();
-    UPDATE_do_update();
-    EXPECT_FALSE(alive(copied));
+    EXPECT_TRUE(alive(vector));
     f.undo_to(mark);
-    EXPECT_TRUE(alive(copied)) << "the copy the undo brought back holds it";
-    EXPECT_EQ(copy->GetPathVector(), copied);
     copyOfCopy->cascade_destroy();
+    EXPECT_TRUE(alive(vector)) << "the copy the undo brought back holds it";
+    EXPECT_EQ(copy->GetPathVector(), vector);
     copy->cascade_destroy();
-    UPDATE_do_update();
-    EXPECT_FALSE(alive(copied));
-}
-
-// A path vector one builder made and another was given: the maker's destroy takes it, and the other refuses it at
-// validation, so that its commit writes nothing, for the same operation or another.
-TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
-{
-    for (bool sameOperation : {true, false}) {
-        SCOPED_TRACE(sameOperation ? "same operation" : "another operation");
-        HOST_reset();
-        mtest::Fixture f;
-        OPR* op = f.operation("O", f.group("G"));
-        OPR* other = sameOperation ? op : f.operation("P", f.group("H"));
-        auto* a = CB::OperationDisplayOptionsBuilderFactory::Create(op);
-        auto* b = CB::OperationDisplayOptionsBuilderFactory::Create(other);
-        b->SetPathVector(a->GetPathVector());
-        a->cascade_destroy();
-        UPDATE_do_update();
-        EXPECT_EQ(b->validate_nothrow(), 580105);
-        int raised = 0;
-        EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }), std::vector<std::string>{});
-        EXPECT_EQ(raised, 580105);
-        b->cascade_destroy();
-    }
+    EXPECT_FALSE(alive(vector));
 }
 
 } // namespace

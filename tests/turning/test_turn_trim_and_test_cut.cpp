@@ -94,6 +94,22 @@ struct TurnTrim : ::testing::Test {
 
 // ---- trim planes
 
+// The point component's own refusal is the plane's: asked before the mode item is written.
+TEST_F(TurnTrim, PlaneWithAPointOfAnotherKindRefusesBeforeItsFirstWrite)
+{
+    for (int index : {2555, 2558, 2561, 2564}) {
+        SCOPED_TRACE(index);
+        CB::TurnTrimPlaneBuilder* plane = Plane(index);
+        plane->SetTrimPlaneMode(0);
+        plane->SetTrimPlanePoint(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
+        EXPECT_EQ(plane->validate_nothrow(), 580106);
+        const Lines lines =
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { plane->CommitTo(); }), 580106); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        plane->destroy();
+    }
+}
+
 TEST_F(TurnTrim, PlaneInModeOneNeedsAPointNamedByItsFirstItem)
 {
     HOST_define_item(2600, PARAM_TYPE_INT, true);
