@@ -1456,17 +1456,20 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
     const int raised = Guarded(m_doing, [&] { c->run(*this, b); });
     HOST_fail_dead_tag_writes(failDead);
     const std::vector<HOST_JournalEntry>& journal = HOST_journal();
-    std::size_t firstWrite = journal.size();
+    std::size_t firstWrite = journal.size(), lastWrite = journal.size();
     for (std::size_t i = from; i < journal.size(); ++i)
         if (!HOST_journal_is_read(i)) {
             if (firstWrite == journal.size())
                 firstWrite = i;
+            lastWrite = i;
             if (record)
                 record->writes.push_back(journal[i]);
         }
+    // The last write names the part that raised, the first where the commit should have stopped.
     if (raised && validation == 0 && firstWrite < journal.size() && !known)
         Fail(m_doing + " at step " + std::to_string(m_step) + ": the commit raised " + std::to_string(raised) +
-             " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line());
+             " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line() +
+             ", its last: " + journal[lastWrite].Line());
     if (!journalWas) {
         HOST_journal_enable(false);
         HOST_journal_clear();
