@@ -13,6 +13,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/journal_reads.hpp"
+#include "dostrel/made_tags.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_text.hpp"
 #include "corvane/geomlist.hpp"
@@ -1506,8 +1507,13 @@ void Program::StepCheckCopy()
 
     m_doing = "copy check of " + where + ": commit the original";
     CommitRecord original;
+    // What a commit made counts as its side's, a temporary it deleted again included.
+    std::vector<tag_t> made;
+    HOST_record_made_tags(&made);
     RunCommit(b, commit, &original);
-    const std::set<tag_t> madeByOriginal = Minus(SortedLive(), atMark);
+    HOST_record_made_tags(nullptr);
+    std::set<tag_t> madeByOriginal = Minus(SortedLive(), atMark);
+    madeByOriginal.insert(made.begin(), made.end());
     m_doing = "copy check of " + where + ": undo the original's commit";
     if (m_failed || !UndoChecked(mark))
         return;
@@ -1528,9 +1534,13 @@ void Program::StepCheckCopy()
         m_doing = "copy check of " + where + ": commit the copy";
         m_rng = draws;
         CommitRecord copied;
+        made.clear();
+        HOST_record_made_tags(&made);
         if (!m_failed)
             RunCommit(copy, commit, &copied);
-        const std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
+        HOST_record_made_tags(nullptr);
+        std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
+        madeByCopy.insert(made.begin(), made.end());
         if (!m_failed && !KnownToDiffer(b->GetClassId())) {
             SideMap map;
             std::string difference;
