@@ -422,7 +422,8 @@ int OperationBuilder::AskEventRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0;
-    return CommitRefusalOf(raise, GetStartOfPathBuilder(), GetEndOfPathBuilder(), GetStartUdeSet(), GetEndUdeSet());
+    return CommitRefusalOf(raise, GetNonCuttingBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
+                           GetStartUdeSet(), GetEndUdeSet());
 }
 
 tag_t OperationBuilder::commit()

@@ -137,7 +137,8 @@ protected:
     OperationBuilder(int a, void* b) : ParamBuilder(a, b) {}
     // The geometry page's, the event builders' and the event sets'.
     int AskCommitRefusal(bool raise) override;
-    // The same for the start and end of path and their event sets, the page left out.
+    // The same for what else the commit writes through (moves, start and end of path, event sets), the page
+    // left out.
     int AskEventRefusal(bool raise);
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);

@@ -302,6 +302,27 @@ int Geometry::validate_nothrow()
     return 0;
 }
 
+int Geometry::RowsRefusal(bool raise)
+{
+    RING_header_s* list = CAM_ask_run_old_style_geometry_dialogs() ? nullptr : GetGeomList();
+    if (!list || CAMGEOM_check_time_stamp(list, nullptr, nullptr))
+        return 0;
+    for (int i = 0; i < GetSetCount(); ++i) {
+        GeometrySet* set = GetSet(i);
+        if (!set)
+            continue;
+        RowTags entities;
+        entities.data = set->GetSelectionArrayTags(&entities.count);
+        if (entities.count > 0 &&
+            merrow::bounds::NotOver(std::fabs((set->GetIntol() + set->GetOuttol()) / 2), EQ_ask_length_tolerance())) {
+            if (raise)
+                ERROR_raise(MERROW_FILE, __LINE__, kNoMeanTolerance, "The tolerance must be set in the geometry set.");
+            return kNoMeanTolerance;
+        }
+    }
+    return 0;
+}
+
 void Geometry::CommitTo()
 {
     if (CAM_ask_run_old_style_geometry_dialogs())
@@ -309,6 +330,8 @@ void Geometry::CommitTo()
     RING_header_s* list = GetGeomList();
     if (!list)
         return;
+    // A row the rebuild would stop at stops the commit before the list is emptied.
+    RowsRefusal(true);
     if (!CAMGEOM_check_time_stamp(list, nullptr, nullptr))
         SetModified(true);
     RebuildGeomListOnJaList(list, false);

@@ -118,6 +118,10 @@ protected:
     virtual bool RebuildGeomListOnJaList(RING_header_s* list, bool decomposed);
     virtual bool AppendGeomItemsOnGeomSet(GeometrySet* set, RING_header_s* list, bool decomposed);
     virtual void CreateGeometrySetsFromList();
+    // What rebuilding the stored list would raise halfway: a row of entities without a tolerance (3775005), asked
+    // only of a list the commit rebuilds. Raised when `raise` is set.
+    int RowsRefusal(bool raise);
+    int AskCommitRefusal(bool raise) override { return RowsRefusal(raise); }
 
 private:
     // 1 geometry, 2 features, from the first selected tag that decides; 0 when none does.

@@ -154,8 +154,37 @@ int GeometryGroup::validate_nothrow()
 {
     BlankIpwBuilder* ipw = GetBlankIpwBuilder();
     if (IsBlank() && m_blankDefinitionType == JA_CAM_GEOMETRY_GROUP_BLANK_IPW && ipw)
-        return ipw->validate_nothrow();
-    return 0;
+        if (int code = ipw->validate_nothrow())
+            return code;
+    return CommitRefusal();
+}
+
+// As the commit goes: the rows count where the blank stays selected geometry, the single body where a preview
+// starts from it.
+int GeometryGroup::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (CAM_ask_run_old_style_geometry_dialogs() || !IsBlank() || !param)
+        return 0;
+    const DefinitionType type = m_blankDefinitionType;
+    const int stored = param->ask_int(kGroupMethodItem);
+    const bool emptied = type != JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY && stored >= 0 && stored <= 2;
+    if (type == JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY || (MethodOf(type) < 0 && !emptied))
+        return RowsRefusal(raise);
+    const bool block = type == JA_CAM_GEOMETRY_GROUP_BLANK_BOUNDING_BLOCK;
+    if (!block && type != JA_CAM_GEOMETRY_GROUP_BLANK_DERIVED_2)
+        return 0;
+    static const System::EnvironmentVariable preview(kCutVolumePreview);
+    MILL_geom* group = MILL_geom_of(param);
+    if (!preview.IsEnabled() || !group || MILL_geom_ask_ipw_feature(group))
+        return 0;
+    std::vector<tag_t> bodies;
+    MILL_geom_ask_geometry_entities(group, kGroupPartGeometry, kGroupSolidType, kGroupBodySubtype, bodies);
+    if (block ? bodies.size() == 1 : !bodies.empty())
+        return 0;
+    if (raise)
+        ERROR_raise(MERROW_FILE, __LINE__, kNoPartBody, "Cut Volume IPW requires a single solid part body");
+    return kNoPartBody;
 }
 
 void GeometryGroup::CommitTo()
@@ -163,6 +192,7 @@ void GeometryGroup::CommitTo()
     PARAM* param = GetParamObject();
     if (CAM_ask_run_old_style_geometry_dialogs() || !IsBlank() || !param)
         return;
+    RefuseCommit();
     DefinitionType type = m_blankDefinitionType;
     int stored = param->ask_int(kGroupMethodItem);
     if (type != JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY && stored >= 0 && stored <= 2) {

@@ -21,7 +21,8 @@ class MERROW_API GeometryGroup : public Geometry {
     MERROW_OM_CLASS(GeometryGroup);
 
 public:
-    // The in-process-workpiece builder's result for an in-process-workpiece blank; else 0.
+    // The in-process-workpiece builder's result for an in-process-workpiece blank; then what the commit would
+    // refuse halfway.
     int validate_nothrow() override;
     void CommitTo() override;
     // Only selected geometry selects anything.
@@ -49,6 +50,9 @@ protected:
     GeometryGroup(int a, void* b) : Geometry(a, b) {}
     // The rows, then, for the blank, the method of item 380 and the three builders (kept on re-initialisation).
     void InitializeData() override;
+    // The rows the commit rebuilds the blank from without a tolerance (3775005); a bounding-block or derived
+    // preview without the part's single solid body (3776608).
+    int AskCommitRefusal(bool raise) override;
 
 private:
     bool IsBlank();

@@ -66,6 +66,13 @@ protected:
     // The class the objects must be of, 0 for any, and the kind's name in the error's text.
     virtual int KindClassId() const { return 0; }
     virtual const char* KindName() const { return "object"; }
+    // An owner that commits the component after its own writes asks this first.
+    int AskCommitRefusal(bool raise) override
+    {
+        if (raise)
+            RaiseOnWrongKind();
+        return KindError();
+    }
 
     // The list's own operations are the subclasses'.
 #define SmartObjectCompBuilder_ATTRIBUTES(A)                                                                          \

@@ -14,6 +14,7 @@
 #include "lurrin/direction.hpp"
 #include "varsk/occurrence.hpp"
 #include "wendal/vec3.hpp"
+#include "yandor/brep.hpp"
 #include "yandor/solid.hpp"
 #include "zarric/name.hpp"
 
@@ -92,6 +93,12 @@ void EnsureLoaded(tag_t entity)
 }
 
 tag_t TagOf(const OM::Ref<OM::TaggedObject>& ref) { return ref ? ref.tag() : NULL_TAG; }
+
+bool IsOf(tag_t tag, int classId)
+{
+    const OM::Object* o = TAG_ask_pointer_of_tag(tag);
+    return o && OM::IsSubClass(o->GetClassId(), classId);
+}
 
 } // namespace surface_regions
 
@@ -200,7 +207,44 @@ int SurfaceRegions::validate_nothrow()
         if (VEC3_is_parallel(direction.data(), cut.data(), surface_regions::kParallelTolerance))
             return surface_regions::kCutDirectionParallel;
     }
+    if (int code = EditRefusal())
+        return code;
     return base;
+}
+
+// The host's update of a record refuses parameters of another kind and faces that are none (a deleted one),
+// after it was called; the commit validates first and is refused here instead.
+int SurfaceRegions::EditRefusal() const
+{
+    FEATURE_RECORD* record = get_frec();
+    if (!record)
+        return 0;
+    int kind = 0;
+    std::vector<tag_t> faces;
+    switch (m_featureType) {
+    case JA_SURFACE_REGIONS_FEATURE_TYPE_SELECTED_FACES:
+        kind = SR_EXPLICIT_PARMS::ClassId;
+        faces = surface_regions::TagsOf(GetFaceList());
+        break;
+    case JA_SURFACE_REGIONS_FEATURE_TYPE_SEED:
+        kind = SR_SEED_PARMS::ClassId;
+        faces = surface_regions::TagsOf(GetBoundaryFaceList());
+        faces.push_back(GetSeedFace());
+        break;
+    case JA_SURFACE_REGIONS_FEATURE_TYPE_STEEP:
+        kind = SUBDIV_ISOCLINE_parms::ClassId;
+        faces = surface_regions::TagsOf(GetExcludedFaceList());
+        break;
+    default:
+        return 0; // an edit of another kind changes nothing
+    }
+    const FEATURE_PARMS* parms = FREC_ask_parms_of_frec(record);
+    if (!parms || !OM::IsSubClass(parms->GetClassId(), kind))
+        return OM::ErrorWrongClass;
+    for (tag_t face : faces)
+        if (!surface_regions::IsOf(face, PX_face::ClassId))
+            return OM::ErrorWrongClass;
+    return 0;
 }
 
 int SurfaceRegions::commit_feature(FEATURE_RECORD** /*frec*/)

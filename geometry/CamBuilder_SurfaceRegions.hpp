@@ -86,6 +86,9 @@ protected:
     void InitCreate(unsigned int feature);
 
 private:
+    // 580106 when the edit's update would be refused: the record's parameters of another kind than the region's,
+    // or a face it writes that is none. 0 for a creation.
+    int EditRefusal() const;
     virtual void ConvertFrecToBuilderData(FEATURE_RECORD* frec);
     virtual bool CreateFeatureForSelectedFaces();
     virtual bool CreateFeatureForSeed();

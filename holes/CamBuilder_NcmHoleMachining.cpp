@@ -218,11 +218,20 @@ int NcmHoleMachining::validate_nothrow()
         (m_finalType == kPlungeType && fails(GetFinalSafeDistance())))
         return 3875273;
     for (int k = 0; k < static_cast<int>(std::size(ncm::kAvoidancePointFailures)); ++k)
-        if (NcmAvoidancePointBuilder* point = AvoidancePoint(k); point && point->validate_nothrow())
-            return ncm::kAvoidancePointFailures[k];
+        if (NcmAvoidancePointBuilder* point = AvoidancePoint(k))
+            if (int code = point->validate_nothrow())
+                return ncm::AvoidancePointCode(code, k);
     if (Compensates(m_cutcomType) && fails(GetCutcomMinimumMove()))
         return 3875291;
-    return 0;
+    return CommitRefusal();
+}
+
+// The avoidance points are written last: one that refuses is refused before the first write.
+int NcmHoleMachining::AskCommitRefusal(bool raise)
+{
+    if (!ncm::hole_subop::AsOperation(GetParamObject()))
+        return 0;
+    return CommitRefusalOf(raise, AvoidancePoint(0), AvoidancePoint(1), AvoidancePoint(2), AvoidancePoint(3));
 }
 
 void NcmHoleMachining::CommitTo()
@@ -231,6 +240,7 @@ void NcmHoleMachining::CommitTo()
     OPR* operation = AsOperation(GetParamObject());
     if (!operation)
         return;
+    RefuseCommit();
     NcmSubopBuilder::CommitTo();
     for (NcmHoleMachiningEngRet* move : {GetEngage(), GetInitialEngage(), GetRetract(), GetFinalRetract()})
         CommitIfAny(move);

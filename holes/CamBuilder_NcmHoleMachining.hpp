@@ -31,7 +31,8 @@ public:
     char* ask_journal_class_name() override;
     // Checks only the components there are: 0 for a builder over no operation.
     int validate_nothrow() override;
-    // Writes nothing for a PARAM that is no operation.
+    // Writes nothing for a PARAM that is no operation; refuses before its first write what an avoidance point would
+    // refuse after it.
     void CommitTo() override;
     void cascade_destroy() override;
 
@@ -99,6 +100,7 @@ protected:
     NcmHoleMachining(int a, void* b) : NcmSubopBuilder(a, b) {}
     // A null operation raises -1.
     void InitCreate(PARAM* operation);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     NcmAvoidancePointBuilder* AvoidancePoint(int k) const;

@@ -108,7 +108,18 @@ int NcmAvoidancePointBuilder::validate_nothrow()
 {
     if (int code = NcmCompBuilder::validate_nothrow())
         return code;
-    return m_pointStatus == JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify && !GetPoint() ? 3875190 : 0;
+    if (m_pointStatus == JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify && !GetPoint())
+        return 3875190;
+    return CommitRefusal();
+}
+
+// The tool axis is written after the point's status: an axis of another kind is refused before either.
+int NcmAvoidancePointBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0;
+    return CommitRefusalOf(raise, m_pointIndex ? GetPointBuilder() : nullptr,
+                           m_toolAxisIndex ? GetToolAxisBuilder() : nullptr);
 }
 
 void NcmAvoidancePointBuilder::CommitTo()
@@ -116,6 +127,7 @@ void NcmAvoidancePointBuilder::CommitTo()
     PARAM* object = GetParamObject();
     if (!object)
         return;
+    RefuseCommit();
     if (m_pointIndex)
         if (SmartPointComp* point = GetPointBuilder())
             point->CommitTo();

@@ -30,9 +30,11 @@ class MERROW_API NcmAvoidancePointBuilder : public NcmCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3875190 for the status specified without a point; the owner reports its own code.
+    // 3875190 for the status specified without a point, which the owner reports as its own code; then what the
+    // commit refuses (a point or tool axis of another kind).
     int validate_nothrow() override;
-    // Never validates; each item only where the point has it.
+    // Never validates, but refuses before its first write what it could not write whole; each item only where the
+    // point has it.
     void CommitTo() override;
     void cascade_destroy() override;
 
@@ -63,6 +65,7 @@ public:
 
 protected:
     NcmAvoidancePointBuilder(int a, void* b) : NcmCompBuilder(a, b) {}
+    int AskCommitRefusal(bool raise) override;
     // Reads nothing without an object.
     void InitCreate(PARAM* object, int pointIndex, int statusIndex, int toolAxisIndex, int usageIndex);
 

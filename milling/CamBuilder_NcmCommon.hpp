@@ -27,6 +27,9 @@ inline constexpr AvoidancePointItems kAvoidancePoints[4] = {
     {1205, 27, 1215, 29}, {1203, 47, 0, 0}, {1204, 32, 0, 33}, {1206, 34, 1216, 36}};
 // What an owner reports for each of them in place of the point's own failure.
 inline constexpr int kAvoidancePointFailures[4] = {3875191, 3875192, 3875193, 3875194};
+// An avoidance point's validation as its owner reports it: the owner's code k in place of the common 3875190, any
+// other code (what the point's commit refuses) as it is.
+inline int AvoidancePointCode(int code, int k) { return code == 3875190 ? kAvoidancePointFailures[k] : code; }
 
 // The cutter-compensation values of an operation, beside the minimum move (item 232), which a value builder edits.
 struct CutcomValues {

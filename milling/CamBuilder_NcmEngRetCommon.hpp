@@ -107,6 +107,19 @@ void CommitMove(B& b, Data* data, const Type& type, bool pointsType, const OM::V
         ClearLocalPoints(data);
 }
 
+// What CommitMove would refuse after writing the move type's code: a vector of another kind. Raised when `raise` is
+// set.
+template <class B, class Type>
+int MoveRefusal(B& b, const Type& type, bool raise)
+{
+    if (type.reset)
+        return 0;
+    for (auto write : type.writes)
+        if (write == decltype(write)::Vector)
+            return CommitRefusalOf(raise, b.GetVectorBuilder());
+    return 0;
+}
+
 // Runs a move type's checks in order and gives the first failure, or 0. The checks both components make alike
 // (their Check enumerations name them the same) are made here; own(check) makes the others. points is the
 // number of points the component holds.

@@ -317,6 +317,7 @@ void NcmPlanarBuilder::CommitTo()
     Cam::Ncm* moves = operation ? operation->ask_ncm(0) : nullptr;
     if (!moves)
         return;
+    RefuseCommit();
     CommitIfAny(GetEngageClosedAreaBuilder());
     CommitIfAny(GetEngageOpenAreaBuilder());
     if (m_canLimitEngRetToCutRegion)
@@ -461,9 +462,30 @@ int NcmPlanarBuilder::validate_nothrow()
         if (int code = CheckPositive(GetFinalSafeDistanceBuilder(), 3875273))
             return code;
     for (std::size_t k = 0; k < std::size(ncm::kAvoidancePointFailures); ++k)
-        if (NcmAvoidancePointBuilder* point = AvoidancePoint(static_cast<int>(k)); point && point->validate_nothrow())
-            return ncm::kAvoidancePointFailures[k];
-    return ncm::ValidateCutcom(m_cutcomType, GetCutcomMinimumMoveBuilder());
+        if (NcmAvoidancePointBuilder* point = AvoidancePoint(static_cast<int>(k)))
+            if (int code = point->validate_nothrow())
+                return ncm::AvoidancePointCode(code, static_cast<int>(k));
+    if (int code = ncm::ValidateCutcom(m_cutcomType, GetCutcomMinimumMoveBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+// The components that refuse what they cannot write whole, in the order the commit reaches them.
+int NcmPlanarBuilder::AskCommitRefusal(bool raise)
+{
+    PMOP* operation = ncm::planar_subop::AsPmop(GetParamObject());
+    if (!operation || !operation->ask_ncm(0))
+        return 0;
+    if (int code = CommitRefusalOf(raise, GetEngageClosedAreaBuilder(), GetEngageOpenAreaBuilder(),
+                                   GetRetractAreaBuilder()))
+        return code;
+    if (operation->ask_ncm(1))
+        if (int code = CommitRefusalOf(raise, GetEngageInitialClosedBuilder(), GetEngageInitialOpenBuilder()))
+            return code;
+    if (operation->ask_ncm(2))
+        if (int code = CommitRefusalOf(raise, GetRetractFinalBuilder()))
+            return code;
+    return CommitRefusalOf(raise, AvoidancePoint(0), AvoidancePoint(1), AvoidancePoint(2), AvoidancePoint(3));
 }
 
 int NcmPlanarBuilder::ValidateInheritedMoves()

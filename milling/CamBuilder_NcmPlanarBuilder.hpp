@@ -77,7 +77,8 @@ class MERROW_API NcmPlanarBuilder : public NcmSubopBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    // Writes nothing for an operation that is no planar-type one or has no default moves; never validates.
+    // Writes nothing for an operation that is no planar-type one or has no default moves; never validates, but
+    // refuses before its first write what a component would refuse after it (a point or vector of another kind).
     void CommitTo() override;
     // Raises -1 for an operation that is no planar-type one, or that lacks its default, initial, final or
     // within-levels moves. Reading gives item 5550 of the default moves a value of its own.
@@ -167,6 +168,7 @@ public:
 protected:
     NcmPlanarBuilder(int a, void* b) : NcmSubopBuilder(a, b) {}
     void InitCreate(PARAM* operation);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     NcmAvoidancePointBuilder* AvoidancePoint(int k) const;

@@ -216,6 +216,11 @@ void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
         CommitIfAny(GetPlaneBuilder());
 }
 
+int NcmPlanarEngRetBuilder::AskCommitRefusal(bool raise)
+{
+    return EngRetData() ? ncm::engret::MoveRefusal(*this, ncm::planar_engret::MoveTypeOf(m_engRetType), raise) : 0;
+}
+
 void NcmPlanarEngRetBuilder::CommitTo()
 {
     using namespace ncm::engret;
@@ -224,6 +229,7 @@ void NcmPlanarEngRetBuilder::CommitTo()
     PARAM* data = EngRetData();
     if (!data)
         return;
+    RefuseCommit();
     CommitMove(
         *this, data, MoveTypeOf(m_engRetType), m_engRetType == kPointsType, m_points, [] {},
         [&](Write write) {

@@ -50,7 +50,8 @@ public:
     };
 
     char* ask_journal_class_name() override;
-    // Never validates; writes nothing without engage/retract data.
+    // Never validates, but refuses before its first write a vector of another kind that its move type writes;
+    // writes nothing without engage/retract data.
     void CommitTo() override;
     void cascade_destroy() override;
 
@@ -83,6 +84,7 @@ public:
 
 protected:
     NcmPlanarEngRetBuilder(int a, void* b) : NcmCompBuilder(a, b) {}
+    int AskCommitRefusal(bool raise) override;
     // Reads nothing from an object that is no engage/retract data.
     void InitCreate(PARAM* object, NcmPlanarEngRetContext context);
     void SetPlaneBuilder(NcmEngRetPlane* builder);

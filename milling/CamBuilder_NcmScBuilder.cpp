@@ -104,6 +104,7 @@ void NcmScBuilder::CommitTo()
     SCOPR* operation = AsScopr(GetParamObject());
     if (!operation)
         return;
+    RefuseCommit();
     NcmSubopBuilder::CommitTo();
     for (CamBaseBuilder* component : std::initializer_list<CamBaseBuilder*>{
              GetEngageOpenAreaBuilder(), GetEngageAgainstCheckBuilder(), GetEngageInitialBuilder(),
@@ -153,9 +154,22 @@ int NcmScBuilder::validate_nothrow()
         return 3875251;
     }
     for (int k = 0; k < static_cast<int>(std::size(ncm::kAvoidancePointFailures)); ++k)
-        if (NcmAvoidancePointBuilder* point = AvoidancePoint(k); point && point->validate_nothrow())
-            return ncm::kAvoidancePointFailures[k];
-    return 0;
+        if (NcmAvoidancePointBuilder* point = AvoidancePoint(k))
+            if (int code = point->validate_nothrow())
+                return ncm::AvoidancePointCode(code, k);
+    return CommitRefusal();
+}
+
+// The components that refuse what they cannot write whole, in the order the commit reaches them.
+int NcmScBuilder::AskCommitRefusal(bool raise)
+{
+    if (!ncm::sc_subop::AsScopr(GetParamObject()))
+        return 0;
+    return CommitRefusalOf(raise, GetEngageOpenAreaBuilder(), GetEngageAgainstCheckBuilder(), GetEngageInitialBuilder(),
+                           GetRetractOpenAreaBuilder(), GetRetractAgainstCheckBuilder(), GetRetractFinalBuilder(),
+                           GetTransferWithinRegionsBuilder(), GetTransferBetweenRegionsBuilder(),
+                           GetTransferInitialFinalBuilder(), AvoidancePoint(0), AvoidancePoint(1), AvoidancePoint(2),
+                           AvoidancePoint(3));
 }
 
 // ---- components

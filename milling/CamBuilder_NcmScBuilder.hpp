@@ -26,7 +26,8 @@ public:
     char* ask_journal_class_name() override;
     // Checks only the components there are: 0 for a builder that made none.
     int validate_nothrow() override;
-    // Commits each component there is; writes nothing for an operation that is no surface-contouring one.
+    // Commits each component there is; writes nothing for an operation that is no surface-contouring one. Refuses
+    // before its first write what a component would refuse after it.
     void CommitTo() override;
     // Makes no component for an operation that is no surface-contouring one or that lacks moves of kind 0 to 4.
     void InitFrom() override;
@@ -66,6 +67,7 @@ public:
 protected:
     NcmScBuilder(int a, void* b) : NcmSubopBuilder(a, b) {}
     void InitCreate(PARAM* operation);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     NcmAvoidancePointBuilder* AvoidancePoint(int k) const;

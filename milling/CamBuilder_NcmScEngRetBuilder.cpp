@@ -169,6 +169,11 @@ void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
         CommitIfAny(GetLengthBuilder());
 }
 
+int NcmScEngRetBuilder::AskCommitRefusal(bool raise)
+{
+    return EngRetData() ? ncm::engret::MoveRefusal(*this, ncm::sc_engret::MoveTypeOf(m_engRetType), raise) : 0;
+}
+
 void NcmScEngRetBuilder::CommitTo()
 {
     using namespace ncm::engret;
@@ -177,6 +182,7 @@ void NcmScEngRetBuilder::CommitTo()
     PARAM* data = EngRetData();
     if (!data)
         return;
+    RefuseCommit();
     const MoveType& type = MoveTypeOf(m_engRetType);
     // Another move type than this one goes back to inherited values before it becomes this one.
     const auto resetAnotherType = [&] {

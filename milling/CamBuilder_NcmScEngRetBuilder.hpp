@@ -38,7 +38,8 @@ class MERROW_API NcmScEngRetBuilder : public NcmCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // Never validates; writes nothing without engage/retract data.
+    // Never validates, but refuses before its first write a vector of another kind that its move type writes;
+    // writes nothing without engage/retract data.
     void CommitTo() override;
     void cascade_destroy() override;
 
@@ -58,6 +59,7 @@ public:
 
 protected:
     NcmScEngRetBuilder(int a, void* b) : NcmCompBuilder(a, b) {}
+    int AskCommitRefusal(bool raise) override;
     // Reads nothing from an object that is no engage/retract data.
     void InitCreate(PARAM* object);
     void SetPlaneBuilder(NcmEngRetPlane* builder);

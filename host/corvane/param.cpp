@@ -1,4 +1,5 @@
 #include "param.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/param_created.hpp"
 #include "corvane/clearance.hpp"
 #include "corvane/operations.hpp"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace OM = VORN::OM;
@@ -57,6 +59,26 @@ constexpr unsigned kAny = ~0u;
 
 bool g_needUpdate = true;
 HOST_RESET_HOOK([] { g_needUpdate = true; });
+
+bool g_failDeadTags = false;
+HOST_RESET_HOOK_NAMED(DeadTags, [] { g_failDeadTags = false; });
+
+// Before the write: a refused one changes nothing. A dead tag the item already holds is no new store: writing
+// back what was read there leaves the item as it was.
+void checkTagWritten(const PARAM* p, const char* call, int index, tag_t tag, std::span<const tag_t> held)
+{
+    if (g_failDeadTags && tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag) &&
+        std::find(held.begin(), held.end(), tag) == held.end()) [[unlikely]]
+        throw HOST_DeadTagWrite(std::string(call) + "(" + corvane::NameOf(p) + ", " + std::to_string(index) + "): tag " +
+                                std::to_string(tag) + " names no live object");
+}
+
+} // namespace
+
+void HOST_fail_dead_tag_writes(bool on) { g_failDeadTags = on; }
+bool HOST_dead_tag_writes_fail() { return g_failDeadTags; }
+
+namespace {
 
 // ---- journal text; built only while the journal is on
 
@@ -636,7 +658,11 @@ tag_t PARAM::ask_tag_value(int index) const
 
 void PARAM::set_tag_value(int index, tag_t value)
 {
-    Slot& s = write_local(checked(index, kTag, "set_tag_value"));
+    const int slot = checked(index, kTag, "set_tag_value");
+    const Slot* was = shown(slot, nullptr);
+    const tag_t held = was ? static_cast<tag_t>(was->i) : NULL_TAG;
+    checkTagWritten(this, "set_tag_value", index, value, {&held, 1});
+    Slot& s = write_local(slot);
     VORN::OM::NoteStoredReference(this, value);
     s.i = static_cast<int>(value);
     paramJournal(this, "set_tag_value", index, -1, [&] { return std::to_string(value); });
@@ -883,6 +909,9 @@ void PARAM::set_tag_array(int index, int count, const tag_t* values)
 {
     int slot = checked(index, kParamTagArray, "set_tag_array");
     checkGiven(this, "set_tag_array", index, count, values);
+    const auto& held = extra_or_empty(shown(slot, nullptr)).tags;
+    for (int k = 0; k < count; ++k)
+        checkTagWritten(this, "set_tag_array", index, values[k], held);
     auto& tags = extra_of(write_local(slot)).tags;
     for (int k = 0; k < count; ++k)
         VORN::OM::NoteStoredReference(this, values[k]);
@@ -940,7 +969,9 @@ tag_t PARAM::tag_vla_nth(int index, int n) const
 
 void PARAM::append_tag(int index, tag_t value)
 {
-    auto& tags = extra_of(write_local(checked(index, kParamTagArray, "PARAM_append_tag_to_vla"))).tags;
+    const int slot = checked(index, kParamTagArray, "PARAM_append_tag_to_vla");
+    checkTagWritten(this, "PARAM_append_tag_to_vla", index, value, extra_or_empty(shown(slot, nullptr)).tags);
+    auto& tags = extra_of(write_local(slot)).tags;
     VORN::OM::NoteStoredReference(this, value);
     tags.push_back(value);
     paramJournal(this, "PARAM_append_tag_to_vla", index, -1, [&] { return std::to_string(value); });
@@ -1297,7 +1328,11 @@ tag_t OPR::ask_events(int slot, int* status) const
 
 void OPR::set_events(const char* call, int slot, tag_t events, int status)
 {
-    Slot& s = write_local(checked(slot, kTag, call));
+    const int at = checked(slot, kTag, call);
+    const Slot* was = shown(at, nullptr);
+    const tag_t held = was ? static_cast<tag_t>(was->i) : NULL_TAG;
+    checkTagWritten(this, call, slot, events, {&held, 1});
+    Slot& s = write_local(at);
     VORN::OM::NoteStoredReference(this, events);
     s.i = static_cast<int>(events);
     s.aux = status;

@@ -1,8 +1,10 @@
 #include "journal.hpp"
+#include "journal_reads.hpp"
 
 namespace {
 bool g_on = false;
 std::vector<HOST_JournalEntry> g_entries;
+std::vector<bool> g_reads; // beside each entry: a traced read
 const HOST_AccessorScope* g_accessorScope = nullptr;
 } // namespace
 
@@ -50,8 +52,10 @@ void HOST_journal_record(HOST_JournalEntry entry)
     if (!g_on)
         return;
     g_entries.push_back(std::move(entry));
+    g_reads.push_back(false);
     HOST_AccessorScope::Name(g_entries.back());
 }
+bool HOST_journal_is_read(std::size_t entry) { return entry < g_reads.size() && g_reads[entry]; }
 const std::vector<HOST_JournalEntry>& HOST_journal() { return g_entries; }
 void HOST_AccessorScope::Name(HOST_JournalEntry& e)
 {
@@ -83,7 +87,11 @@ std::vector<std::string> HOST_journal_lines()
         lines.push_back(e.Line());
     return lines;
 }
-void HOST_journal_clear() { g_entries.clear(); }
+void HOST_journal_clear()
+{
+    g_entries.clear();
+    g_reads.clear();
+}
 
 void HOST_read_trace_enable(bool on) { dostrel::g_readTraceOn = on; }
 void HOST_trace_read(const char* call, const char* object, int index)
@@ -91,5 +99,6 @@ void HOST_trace_read(const char* call, const char* object, int index)
     if (!g_on)
         return;
     g_entries.push_back({call, object ? object : "", index, -1, {}, {}});
+    g_reads.push_back(true);
     HOST_AccessorScope::Name(g_entries.back());
 }

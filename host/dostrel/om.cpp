@@ -1,4 +1,5 @@
 #include "om.hpp"
+#include "made_tags.hpp"
 #include "om_classes.hpp"
 #include "om_watch.hpp"
 #include "om_text.hpp"
@@ -21,6 +22,11 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+namespace {
+// Where HOST_record_made_tags puts the tags of the objects made; null when nothing records them.
+std::vector<tag_t>* g_madeTags = nullptr;
+} // namespace
 
 namespace VORN::OM {
 
@@ -1741,6 +1747,8 @@ Object* ObjectFactory::CreateObject(int classId, int memoryType, void* data)
     }
     o->m_omClassId = classId;
     o->m_omTag = m.newTag();
+    if (g_madeTags) [[unlikely]]
+        g_madeTags->push_back(o->m_omTag);
     m.place(o);
     ++m.liveObjects;
     ++m.liveChanges;
@@ -2659,6 +2667,7 @@ void HOST_on_reset(void (*hook)()) { Manager::get().resetHooks.push_back(hook); 
 
 void HOST_reset()
 {
+    g_madeTags = nullptr;
     Manager& m = Manager::get();
     // Drop undo state first so that deletions below are final.
     m.marks.clear();
@@ -2767,6 +2776,8 @@ std::vector<OM::Object*> HOST_live_objects(int classId)
     }
     return objects;
 }
+
+void HOST_record_made_tags(std::vector<tag_t>* into) { g_madeTags = into; }
 
 std::vector<tag_t> HOST_live_tags()
 {

@@ -251,15 +251,17 @@ std::vector<std::vector<std::string>> DeepCopiesTexts(const DeepCopiesObject* o)
 
 // The objects of the library's classes that the object reaches through any attribute, at any depth, each with the
 // attributes it was first reached through: owned or not, a copy must not lose them with its original.
+// The host's objects (points, planes, collectors, parameter sets, ...) those objects name are reached too, not
+// followed further.
 void DeepCopiesReached(const DeepCopiesObject* o, const std::set<int>& library, std::map<tag_t, std::string>& reached,
                        const std::string& path = "")
 {
     for (const HOST_Attribute& a : HOST_attributes(o))
         for (tag_t t : a.tags)
-            if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t);
-                target && library.count(target->GetClassId()) && !reached.count(t)) {
+            if (const DeepCopiesObject* target = TAG_ask_pointer_of_tag(t); target && !reached.count(t)) {
                 reached[t] = path + (path.empty() ? "" : ".") + a.name;
-                DeepCopiesReached(target, library, reached, reached[t]);
+                if (library.count(target->GetClassId()))
+                    DeepCopiesReached(target, library, reached, reached[t]);
             }
 }
 
@@ -956,6 +958,17 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
 
+// Classes whose copy names host objects that go with the original, until their mend: the collectors of
+// FeatureRecognitionBuilder's limit and floor faces (m_limitFaces, m_floorFaces) are the original's, which its
+// destroy deletes.
+const std::set<std::string> kDeepCopiesHostObjectsLost = {"FeatureRecognitionBuilder"};
+
+int DeepCopiesClassOfGone(tag_t t, const std::map<tag_t, int>& classes)
+{
+    auto it = classes.find(t);
+    return it == classes.end() ? 0 : it->second;
+}
+
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
@@ -1016,14 +1029,18 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
             withTexts.insert(name);
         std::map<tag_t, std::string> reached;
         DeepCopiesReached(copy, library, reached);
-        for (auto& [t, path] : reached)
-            path = DeepCopiesShortName(TAG_ask_pointer_of_tag(t)->GetClassId()) + " (" + path + ")";
+        std::map<tag_t, int> reachedClasses;
+        for (auto& [t, path] : reached) {
+            reachedClasses[t] = TAG_ask_pointer_of_tag(t)->GetClassId();
+            path = DeepCopiesShortName(reachedClasses[t]) + " (" + path + ")";
+        }
         static_cast<DeepCopiesOM::MethodicObject*>(original)->cascade_destroy();
         UPDATE_do_update();
         // What the copy holds, owned through the glue's tables or through a plain reference, stays with it.
         std::string went;
         for (const auto& [t, what] : reached)
-            if (!TAG_ask_pointer_of_tag(t))
+            if (!TAG_ask_pointer_of_tag(t) && !(kDeepCopiesHostObjectsLost.count(name) &&
+                                                !library.count(DeepCopiesClassOfGone(t, reachedClasses))))
                 went += "\n    " + what;
         EXPECT_TRUE(went.empty()) << name << "'s copy held objects that went with the original:" << went;
         EXPECT_EQ(DeepCopiesTexts(copy), texts) << name << ": the copy's texts went with the original";

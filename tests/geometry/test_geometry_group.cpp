@@ -222,6 +222,30 @@ TEST(GeometryGroup, SelectedGeometryWritesMethodOneThenTheRows)
     ASSERT_EQ(HOST_stored_geometry(f.g, 3001).size(), 1u);
 }
 
+// A row the rebuild of the blank would stop at is refused before item 380 is written, and validation answers it;
+// a blank that leaves selected geometry does not ask its rows.
+TEST(GeometryGroup, ARowWithoutToleranceIsRefusedBeforeTheFirstWrite)
+{
+    Group f(3);
+    CB::GeometryGroup* b = f.make_blank();
+    b->SetBlankDefinitionType(JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY);
+    f.select(HOST_create_body());
+    b->GetSet(0)->SetIntol(0);
+    b->GetSet(0)->SetOuttol(0);
+    EXPECT_EQ(b->validate_nothrow(), 3775005);
+    mtest::Fixture::start_journal();
+    auto e = mtest::Raised([&] { b->CommitTo(); });
+    EXPECT_EQ(e.Number(), 3775005);
+    EXPECT_EQ(e.Message(), "The tolerance must be set in the geometry set.");
+    EXPECT_TRUE(writes(mtest::Fixture::journal_lines()).empty());
+    EXPECT_EQ(f.g->ask_int(380), 3);
+
+    b->SetBlankDefinitionType(JA_CAM_GEOMETRY_GROUP_BLANK_PART_OFFSET);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    b->CommitTo();
+    EXPECT_EQ(f.g->ask_int(380), 4);
+}
+
 TEST(GeometryGroup, LeavingSelectedGeometryEmptiesTheStoredBlank)
 {
     for (int stored : {0, 1, 2}) {
@@ -329,15 +353,15 @@ TEST(GeometryGroup, BlockPreviewNeedsExactlyOneSolidPartBody)
         HOST_store_geometry(f.g, 3000, part);
         CB::GeometryGroup* b = f.make_blank();
         b->SetBlankDefinitionType(JA_CAM_GEOMETRY_GROUP_BLANK_BOUNDING_BLOCK);
+        // Refused before the method and the block's values are written; validation answers it.
+        EXPECT_EQ(b->validate_nothrow(), 3776608);
         mtest::Fixture::start_journal();
         auto e = mtest::Raised([&] { b->CommitTo(); });
         EXPECT_EQ(e.Number(), 3776608);
         EXPECT_EQ(e.Message(), "Cut Volume IPW requires a single solid part body");
         EXPECT_EQ(e.File(), "CamBuilder_GeometryGroup");
-        std::vector<std::string> lines = writes(mtest::Fixture::journal_lines());
-        ASSERT_EQ(lines.size(), 4u);
-        EXPECT_EQ(lines[0], "set_int(G, 380, 3)");
-        EXPECT_EQ(lines[3], "set_tag_value(G, 7387, 0)");
+        EXPECT_TRUE(writes(mtest::Fixture::journal_lines()).empty());
+        EXPECT_EQ(f.g->ask_int(380), 3);
         EXPECT_TRUE(HOST_create_ipw_calls().empty());
     }
 }
@@ -412,10 +436,11 @@ TEST(GeometryGroup, DerivedPreviewUsesTheFirstBodyAndNeedsOne)
         setenv(kPreview, "1", 1);
         CB::GeometryGroup* b = f.make_blank();
         b->SetBlankDefinitionType(JA_CAM_GEOMETRY_GROUP_BLANK_DERIVED_2);
+        EXPECT_EQ(b->validate_nothrow(), 3776608);
         auto e = mtest::Raised([&] { b->CommitTo(); });
         EXPECT_EQ(e.Number(), 3776608);
         EXPECT_EQ(e.Message(), "Cut Volume IPW requires a single solid part body");
-        EXPECT_EQ(f.g->ask_int(380), 7);
+        EXPECT_EQ(f.g->ask_int(380), 3);
         EXPECT_TRUE(HOST_create_ipw_calls().empty());
     }
     Group f(3);

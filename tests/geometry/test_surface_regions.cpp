@@ -535,6 +535,37 @@ TEST_F(Regions, EveryListExistsForAnEditedFeatureOfAnyKind)
     EXPECT_EQ(mtest::ErrorNumber([&] { commit(b); }), 580106);
 }
 
+// An edit the host's update would refuse (parameters of another kind, a face that is none) is validation's: the
+// commit is refused before it calls the update.
+TEST_F(Regions, AnEditTheUpdateWouldRefuseIsRefusedBeforeItIsCalled)
+{
+    enum Edit { AnotherKind, NoFaceInTheList, NoSeedFace };
+    for (Edit edit : {AnotherKind, NoFaceInTheList, NoSeedFace}) {
+        SCOPED_TRACE(edit);
+        std::vector<tag_t> faces = body_with_faces(2);
+        tag_t feature = edit == NoSeedFace ? SR_SEED_create_feature(faces[0], nullptr, 0, false, "", 1, "S")
+                                           : SR_EXPLICIT_create_feature(faces.data(), 2, 1, "R");
+        CB::SurfaceRegions* b = builder(feature);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        switch (edit) {
+        case AnotherKind:
+            b->SetFeatureType(JA_SURFACE_REGIONS_FEATURE_TYPE_SEED);
+            b->SetSeedFace(faces[0]);
+            break;
+        case NoFaceInTheList: {
+            tag_t body = HOST_create_body();
+            b->GetFaceList()->add_object_tags(1, &body);
+            break;
+        }
+        case NoSeedFace: b->SetSeedFace(NULL_TAG); break;
+        }
+        EXPECT_EQ(b->validate_nothrow(), 580106);
+        std::vector<std::string> calls =
+            journal_of([&] { EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 580106); });
+        EXPECT_TRUE(calls.empty()) << calls.front();
+    }
+}
+
 TEST_F(Steep, AnIsoclineFeatureShowsItsAwakeFacesAndTakesTheEdits)
 {
     tag_t third = HOST_add_face(body);

@@ -9,7 +9,9 @@
 #include "holes/CamBuilder_NcmHoleMachiningEngRet.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "wendal/eq.hpp"
+#include "yandor/brep.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -319,6 +321,25 @@ TEST_F(HoleMoves, CylinderMovesOfferCircularAndNoneAndKeepADistanceOrAnAngle)
 
     o->set_int(7229, 2);
     EXPECT_EQ(CB::NcmCylinderMachiningFactory::Create(o)->GetOverlapTypeValue(), 2);
+}
+
+// The avoidance points are written last: a point of another kind is refused before the first write, by the hole
+// and the cylinder moves alike, and validation answers the host's number.
+TEST_F(HoleMoves, AnAvoidancePointOfAnotherKindIsRefusedBeforeTheFirstWrite)
+{
+    for (bool cylinder : {false, true}) {
+        SCOPED_TRACE(cylinder ? "cylinder" : "hole");
+        UNDO_PYX_mark_t mark = f.mark();
+        HoleNcmHole* b = cylinder ? CB::NcmCylinderMachiningFactory::Create(o) : CB::NcmHoleMachiningFactory::Create(o);
+        b->GetTransferAvoidanceReturn()->SetPointStatus(CB::JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify);
+        b->GetTransferAvoidanceReturn()->SetPoint(HOST_create_body());
+        EXPECT_EQ(b->validate_nothrow(), 580106);
+        int raised = 0;
+        Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+        EXPECT_EQ(raised, 580106);
+        EXPECT_EQ(lines, Lines{});
+        f.undo_to(mark);
+    }
 }
 
 TEST_F(HoleMoves, ChecksInTheirOrder)

@@ -1,5 +1,6 @@
 // Avoidance points of an operation: the status each item value reads as and is written as, the point and tool
 // axis each point has or has not, the check of a specified point; and the item builder of one avoidance point.
+#include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
@@ -8,11 +9,15 @@
 #include "milling/CamBuilder_AvoidCiBuilder.hpp"
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
 #include "milling/CamBuilder_NcmCommon.hpp"
+#include "milling/CamBuilder_NcmPlanarBuilder.hpp"
+#include "milling/CamBuilder_NcmScBuilder.hpp"
+#include "yandor/brep.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,6 +123,59 @@ TEST(NcmAvoidancePoint, WritesThePointStatusToolAxisAndUsageItHas)
     char* name = start->ask_journal_class_name();
     EXPECT_STREQ(name, "CAM.NcmAvoidancePointBuilder");
     SM_free(name);
+}
+
+// A point or tool axis of another kind is refused before the first write, by the point committed alone and by
+// each owner that commits it after its own items; validation answers the host's number, which the owners pass on
+// in place of their own code of a missing point.
+TEST(NcmAvoidancePoint, AnObjectOfAnotherKindIsRefusedBeforeTheFirstWrite)
+{
+    // The builder that commits the point (itself or its owner) and the point.
+    using Made = std::pair<CB::CamBaseBuilder*, CB::NcmAvoidancePointBuilder*>;
+    struct Case {
+        const char* name;
+        Made (*make)(Fixture&, NCGRP*);
+    };
+    const Case cases[] = {
+        {"alone",
+         [](Fixture& f, NCGRP* g) {
+             CB::NcmAvoidancePointBuilder* b = AvoidanceMake(f.operation("O", g), kFrom);
+             return Made{b, b};
+         }},
+        {"planar moves",
+         [](Fixture& f, NCGRP* g) {
+             CB::NcmPlanarBuilder* b = CB::NcmPlanarBuilderFactory::Create(f.make_operation<PMOP_cv>("O", g));
+             return Made{b, b->GetTransferAvoidanceFromBuilder()};
+         }},
+        {"surface-contouring moves",
+         [](Fixture& f, NCGRP* g) {
+             CB::NcmScBuilder* b = CB::NcmScBuilderFactory::Create(f.make_operation<SCOPR>("O", g));
+             return Made{b, b->GetTransferAvoidanceFromBuilder()};
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool axis : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (axis ? ", the tool axis" : ", the point"));
+            HOST_reset();
+            Fixture f;
+            auto [owner, from] = c.make(f, f.group("G"));
+            ASSERT_NE(from, nullptr);
+            from->SetPoint(HOST_create_point(0, 0, 50));
+            from->SetToolAxis(HOST_create_direction({0, 0, 0}, {0, 0, 1}));
+            from->SetPointStatus(CB::JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify);
+            EXPECT_EQ(owner->validate_nothrow(), 0);
+            // A body in the place of the point or of the direction.
+            if (axis)
+                from->SetToolAxis(HOST_create_body());
+            else
+                from->SetPoint(HOST_create_body());
+            EXPECT_EQ(owner->validate_nothrow(), 580106);
+            int raised = 0;
+            Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { owner->CommitTo(); }); });
+            EXPECT_EQ(raised, 580106);
+            EXPECT_EQ(lines, Lines{});
+        }
+    }
 }
 
 TEST(NcmAvoidancePoint, WithoutAnObjectReadsAndWritesNothing)

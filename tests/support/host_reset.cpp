@@ -1,4 +1,5 @@
 // Every test starts and ends on a clean host.
+#include "corvane/dead_tags.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
@@ -12,6 +13,8 @@ class HostReset : public ::testing::EmptyTestEventListener {
     static void reset()
     {
         HOST_reset();
+        // A builder that stores a tag naming nothing fails the test where it does it.
+        HOST_fail_dead_tag_writes(true);
         HOST_journal_enable(false);
         HOST_read_trace_enable(false);
         HOST_journal_clear();

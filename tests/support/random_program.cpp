@@ -1,6 +1,7 @@
 #include "support/random_program.hpp"
 #include "corvane/cam_observer.hpp"
 #include "corvane/clearance.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/display.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/milling.hpp"
@@ -11,6 +12,8 @@
 #include "corvane/udop.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/journal_reads.hpp"
+#include "dostrel/made_tags.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om_text.hpp"
 #include "corvane/geomlist.hpp"
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <typeinfo>
@@ -120,6 +124,22 @@ void SayWhereWeDied()
                      static_cast<unsigned long long>(g_seed));
 }
 #endif
+
+bool IsCommit(const Call* c);
+struct KnownDifference;
+const KnownDifference* KnownToDiffer(int classId);
+
+// The tree's own writes store dead tags on purpose: the switch that refuses them is off while they run.
+class TreeWrites {
+public:
+    TreeWrites() : m_was(HOST_dead_tag_writes_fail()) { HOST_fail_dead_tag_writes(false); }
+    ~TreeWrites() { HOST_fail_dead_tag_writes(m_was); }
+    TreeWrites(const TreeWrites&) = delete;
+    TreeWrites& operator=(const TreeWrites&) = delete;
+
+private:
+    bool m_was;
+};
 
 bool IsA(const VORN::OM::Object* o, int classId)
 {
@@ -231,7 +251,7 @@ bool IsEventSlot(int item)
 
 // ---- values
 
-Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed)
+Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed), m_checkRng(seed ^ 0x9e3779b97f4a7c15u)
 {
     const char* trace = std::getenv("MERROW_RANDOM_TRACE");
     m_trace = trace && *trace && *trace != '0';
@@ -702,6 +722,7 @@ PATH_ud_entity* MakeEntity(Program& p, tag_t part, int kind)
 
 void Program::Build()
 {
+    const TreeWrites tree;
     mtest::Fixture f(Chance(30) ? Fixture::Inch : Fixture::Millimetre);
     m_part = f.part();
     // The journal, the read trace and the internal checks take their own paths through the calls.
@@ -860,6 +881,7 @@ std::set<tag_t> Program::Reachable(bool fromBuilders)
 
 void Program::StepEditTree()
 {
+    const TreeWrites tree;
     PARAM* object = Param();
     if (!object)
         return;
@@ -1002,7 +1024,7 @@ void Program::Fail(const std::string& what)
 }
 
 template <class F>
-void Program::Guarded(const std::string& what, F&& action)
+int Program::Guarded(const std::string& what, F&& action)
 {
     if (m_trace)
         std::fprintf(stderr, "  %s\n", what.c_str());
@@ -1014,11 +1036,13 @@ void Program::Guarded(const std::string& what, F&& action)
         // A host error is an allowed outcome of any call.
         if (m_trace)
             std::fprintf(stderr, "    raised %d: %s\n", e.Number(), e.Message().c_str());
+        return e.Number() ? e.Number() : -1;
     } catch (const std::exception& e) {
         Fail(what + " threw " + typeid(e).name() + ": " + e.what());
     } catch (...) {
         Fail(what + " threw something that is no host error");
     }
+    return 0;
 }
 
 void Program::StepCreate()
@@ -1056,7 +1080,16 @@ void Program::StepCall()
     const Call* c = calls[static_cast<std::size_t>(Pick(static_cast<int>(calls.size())))];
     m_doing =
         std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": " + c->name;
-    Guarded(m_doing, [&] { c->run(*this, b); });
+    if (IsCommit(c)) {
+        RunCommit(b, c, nullptr);
+    } else {
+        // A class listed as storing dead tags is let store them, until its mend.
+        const bool failDead = HOST_dead_tag_writes_fail();
+        if (KnownToDiffer(b->GetClassId()))
+            HOST_fail_dead_tag_writes(false);
+        Guarded(m_doing, [&] { c->run(*this, b); });
+        HOST_fail_dead_tag_writes(failDead);
+    }
 }
 
 void Program::StepDestroy()
@@ -1119,8 +1152,15 @@ void Program::StepUndo()
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
     if (m_keepSteps)
         m_steps.push_back(m_doing);
-    if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0)
-        return Fail("the undo mark " + std::to_string(i) + " was gone");
+    UndoChecked(i);
+}
+
+bool Program::UndoChecked(std::size_t i)
+{
+    if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0) {
+        Fail("the undo mark " + std::to_string(i) + " was gone");
+        return false;
+    }
     // Each live object against its state at the mark, both in tag order: nothing is kept but what differs.
     const MarkStates& then = m_marks[i].snapshot;
     std::string differences;
@@ -1162,9 +1202,12 @@ void Program::StepUndo()
     for (const std::string& made : madeAfter)
         if (shown++ < 3)
             differences += made;
-    if (!differences.empty())
-        return Fail("undo to a mark did not restore every object:" + differences);
+    if (!differences.empty()) {
+        Fail(m_doing + ": undo to a mark did not restore every object:" + differences);
+        return false;
+    }
     DropMarks(i + 1);
+    return true;
 }
 
 void Program::StepDeleteToMark()
@@ -1249,6 +1292,285 @@ Program::MarkStates Program::Snapshot()
     return snapshot;
 }
 
+// ---- the copy and commit check
+
+namespace {
+
+// Classes whose copy or commit check is known to differ, each with why; mends under way elsewhere empty it. A class
+// listed here is still copied and committed (a crash or a sanitizer report still fails), only not compared.
+struct KnownDifference {
+    const char* className; // the class's own name, without its namespace
+    const char* reason;
+};
+const KnownDifference kCopyOrCommitKnownToDiffer[] = {
+    // Blade geometry validation is being mended with the multi-blade geometry page: validation answers 0 and the
+    // commit raises 3775061 after writing its own items (seed 18 step 43, set_logical(SC, 7088, false); seed 19
+    // step 152, set_int(SB, 7090, 4)).
+    {"BladeRough", "commit raises 3775061 after writing, validation answering 0"},
+    {"HubFinish", "commit raises 3775061 after writing, validation answering 0"},
+    // Seed 34 step 166: the original's commit makes its display (SV_KIM_display_create()), the copy's makes none.
+    {"SimulationOptionsBuilder", "a copy, its original destroyed, commits no display"},
+    // Seed 5: its commit writes back into the tool's item 1060 the tags it read there, dead ones included
+    // (set_tag_array(T2, 1060) with 4294967295).
+    {"MillingTrackpointBuilder", "commits a dead tag it read from item 1060"},
+    // Event sets are being mended with their owners: seed 16 step 129, validation 0, the commit raises 3775001
+    // after set_param_active(E707).
+    {"Ude", "commit raises 3775001 after writing, validation answering 0"},
+    // Seed 32 step 236: its commit writes back the tags it read from item 2530, dead ones included.
+    {"TurnAvoidanceApproachBuilder", "commits a dead tag it read from item 2530"},
+    // Seed 2: SetEventTagAndStatusToParam stores the tag it is given in item 3801 whether or not it names an object
+    // (16777321, a slot's other generation).
+    {"PostEventsCiBuilder", "stores a dead tag it is given"},
+};
+
+std::string_view ShortName(std::string_view name)
+{
+    const std::size_t colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+const KnownDifference* KnownToDiffer(int classId)
+{
+    const std::string_view name = ShortName(OM_ask_class_name(classId));
+    for (const KnownDifference& k : kCopyOrCommitKnownToDiffer)
+        if (name == k.className)
+            return &k;
+    return nullptr;
+}
+
+bool IsCommit(const Call* c) { return std::strcmp(c->name, "commit") == 0 || std::strcmp(c->name, "CommitTo") == 0; }
+
+bool IsTagToken(std::string_view token, tag_t& tag)
+{
+    if (token.empty() || token.size() > 10)
+        return false;
+    unsigned long long v = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v == 0 || v > 0xffffffffull)
+        return false;
+    tag = static_cast<tag_t>(v);
+    return true;
+}
+
+// Host entities named from a counter ("E31"), which moves on with each side's own.
+bool IsCountedName(std::string_view token)
+{
+    return token.size() > 1 && token[0] == 'E' &&
+           std::all_of(token.begin() + 1, token.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The two sides' names for what each made, kept one to one across a record.
+struct SideMap {
+    std::map<std::string, std::string> ab, ba;
+    bool Pair(const std::string& a, const std::string& b)
+    {
+        auto [i, addedA] = ab.try_emplace(a, b);
+        auto [j, addedB] = ba.try_emplace(b, a);
+        return i->second == b && j->second == a;
+    }
+};
+
+// Whether two journal lines are the same but for tags (and counted names) of what each side made, mapped one to
+// one.
+bool SameLine(std::string_view x, std::string_view y, const std::set<tag_t>& madeA, const std::set<tag_t>& madeB,
+              SideMap& map)
+{
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; };
+    std::size_t i = 0, j = 0;
+    while (i < x.size() && j < y.size()) {
+        if (!word(x[i]) || !word(y[j])) {
+            if (x[i] != y[j])
+                return false;
+            ++i, ++j;
+            continue;
+        }
+        std::size_t ei = i, ej = j;
+        while (ei < x.size() && word(x[ei]))
+            ++ei;
+        while (ej < y.size() && word(y[ej]))
+            ++ej;
+        const std::string_view a = x.substr(i, ei - i), b = y.substr(j, ej - j);
+        if (a != b) {
+            tag_t ta = 0, tb = 0;
+            if (IsTagToken(a, ta) && IsTagToken(b, tb)) {
+                if (!madeA.count(ta) || !madeB.count(tb) || !map.Pair(std::string(a), std::string(b)))
+                    return false;
+            } else if (!(IsCountedName(a) && IsCountedName(b) && map.Pair(std::string(a), std::string(b)))) {
+                return false;
+            }
+        }
+        i = ei, j = ej;
+    }
+    return i == x.size() && j == y.size();
+}
+
+std::vector<tag_t> SortedLive()
+{
+    std::vector<tag_t> live = HOST_live_tags();
+    std::sort(live.begin(), live.end());
+    return live;
+}
+
+// What is in one sorted list of tags and not in the other.
+std::set<tag_t> Minus(const std::vector<tag_t>& from, const std::vector<tag_t>& taken)
+{
+    std::set<tag_t> out;
+    std::set_difference(from.begin(), from.end(), taken.begin(), taken.end(), std::inserter(out, out.end()));
+    return out;
+}
+
+const Call* CommitCall(const std::vector<const Call*>& calls)
+{
+    for (const Call* c : calls)
+        if (IsCommit(c))
+            return c;
+    return nullptr;
+}
+
+// One in this many steps is followed by the check.
+constexpr unsigned kCheckEvery = 20;
+
+} // namespace
+
+void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
+{
+    // What validation answers before the commit: a commit that will refuse is refused there or writes nothing.
+    int validation = 0;
+    if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
+        const bool keep = std::exchange(m_keepSteps, false), trace = std::exchange(m_trace, false);
+        Guarded(m_doing + " (validation first)",
+                [&] { validation = static_cast<JAX_BASE_BUILDER*>(b)->validate_nothrow(); });
+        m_keepSteps = keep;
+        m_trace = trace;
+    }
+    const bool journalWas = HOST_journal_on();
+    HOST_journal_enable(true);
+    const std::size_t from = HOST_journal().size();
+    const bool known = KnownToDiffer(b->GetClassId()) != nullptr;
+    const bool failDead = HOST_dead_tag_writes_fail();
+    if (known)
+        HOST_fail_dead_tag_writes(false);
+    const int raised = Guarded(m_doing, [&] { c->run(*this, b); });
+    HOST_fail_dead_tag_writes(failDead);
+    const std::vector<HOST_JournalEntry>& journal = HOST_journal();
+    std::size_t firstWrite = journal.size(), lastWrite = journal.size();
+    for (std::size_t i = from; i < journal.size(); ++i)
+        if (!HOST_journal_is_read(i)) {
+            if (firstWrite == journal.size())
+                firstWrite = i;
+            lastWrite = i;
+            if (record)
+                record->writes.push_back(journal[i]);
+        }
+    // The last write names the part that raised, the first where the commit should have stopped.
+    if (raised && validation == 0 && firstWrite < journal.size() && !known)
+        Fail(m_doing + " at step " + std::to_string(m_step) + ": the commit raised " + std::to_string(raised) +
+             " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line() +
+             ", its last: " + journal[lastWrite].Line());
+    if (!journalWas) {
+        HOST_journal_enable(false);
+        HOST_journal_clear();
+    }
+    if (record)
+        record->outcome = raised ? "raised " + std::to_string(raised) : m_failed ? "threw" : "done";
+}
+
+void Program::StepCheckCopy()
+{
+    std::vector<std::pair<Object*, const Call*>> candidates;
+    for (Object* b : Builders())
+        if (const Call* c = CommitCall(ClassOf(b).calls))
+            candidates.emplace_back(b, c);
+    if (candidates.empty())
+        return;
+    auto [b, commit] = candidates[static_cast<std::size_t>(m_checkRng() % candidates.size())];
+    // The program goes on as if the check had not run: its draws, and the tags it knows.
+    const std::mt19937_64 draws = m_rng;
+    const std::size_t seen = m_seen.size();
+    const std::string where = std::string(OM_ask_class_name(b->GetClassId())) + " " +
+                              std::to_string(b->GetObjectTag()) + " at step " + std::to_string(m_step);
+    Update();
+    m_doing = "copy check of " + where + ": mark";
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    int status = 0;
+    const int id = UNDO_PYX_set_mark(0, "copy check", &status);
+    if (status != 0)
+        return Fail("setting an undo mark failed");
+    m_marks.push_back({id, Snapshot()});
+    const std::size_t mark = m_marks.size() - 1;
+    const std::vector<tag_t> atMark = SortedLive();
+
+    m_doing = "copy check of " + where + ": commit the original";
+    CommitRecord original;
+    // What a commit made counts as its side's, a temporary it deleted again included.
+    std::vector<tag_t> made;
+    HOST_record_made_tags(&made);
+    RunCommit(b, commit, &original);
+    HOST_record_made_tags(nullptr);
+    std::set<tag_t> madeByOriginal = Minus(SortedLive(), atMark);
+    madeByOriginal.insert(made.begin(), made.end());
+    m_doing = "copy check of " + where + ": undo the original's commit";
+    if (m_failed || !UndoChecked(mark))
+        return;
+
+    m_doing = "copy check of " + where + ": copy";
+    Object* copy = nullptr;
+    Guarded(m_doing, [&] {
+        if (VORN::OM::Object* made = OM_deep_copy_object(b, nullptr))
+            copy = made->AsMethodicObject();
+    });
+    // A copy the host refuses (smart objects that cannot be copied) is an outcome, not a difference.
+    if (copy && !m_failed) {
+        m_doing = "copy check of " + where + ": destroy the original";
+        Guarded(m_doing, [&] { b->cascade_destroy(); });
+        Update();
+        std::set<tag_t> ownA = Minus(atMark, SortedLive()); // what went with the original
+        ownA.insert(madeByOriginal.begin(), madeByOriginal.end());
+        m_doing = "copy check of " + where + ": commit the copy";
+        m_rng = draws;
+        CommitRecord copied;
+        made.clear();
+        HOST_record_made_tags(&made);
+        if (!m_failed)
+            RunCommit(copy, commit, &copied);
+        HOST_record_made_tags(nullptr);
+        std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
+        madeByCopy.insert(made.begin(), made.end());
+        if (!m_failed && !KnownToDiffer(b->GetClassId())) {
+            SideMap map;
+            std::string difference;
+            if (original.outcome != copied.outcome)
+                difference = "the original's commit " + original.outcome + ", the copy's " + copied.outcome;
+            for (std::size_t i = 0; difference.empty() && i < std::max(original.writes.size(), copied.writes.size());
+                 ++i) {
+                const std::string x = i < original.writes.size() ? original.writes[i].Line() : "(none)";
+                const std::string y = i < copied.writes.size() ? copied.writes[i].Line() : "(none)";
+                if (!SameLine(x, y, ownA, madeByCopy, map))
+                    difference = "write " + std::to_string(i) + ": the original's " + x + ", the copy's " + y;
+            }
+            if (!difference.empty())
+                Fail("copy check of " + where + ": the copy, its original destroyed, commits otherwise; first " +
+                     "difference: " + difference);
+        }
+    }
+    m_rng = draws;
+    if (m_failed)
+        return;
+    m_doing = "copy check of " + where + ": undo the copy";
+    if (!UndoChecked(mark))
+        return;
+    UNDO_PYX_delete_to_mark(id, nullptr);
+    DropMarks(mark);
+    for (std::size_t i = seen; i < m_seen.size(); ++i)
+        m_seenSet.erase(m_seen[i]);
+    m_seen.resize(seen);
+}
+
 // ---- the run
 
 bool Program::Run(int steps)
@@ -1273,7 +1595,10 @@ bool Program::Run(int steps)
     int total = 0;
     for (const Weighted& w : table)
         total += w.weight;
+    // What builders write from here on names live objects; the tree's own writes name dead ones on purpose.
+    HOST_fail_dead_tag_writes(true);
     for (int step = 0; step < steps && !m_failed; ++step) {
+        m_step = step;
         if (m_trace)
             std::fprintf(stderr, "step %d\n", step);
         int r = Pick(total);
@@ -1286,6 +1611,13 @@ bool Program::Run(int steps)
         }
         if (m_trace)
             TraceLost();
+        // MERROW_RANDOM_COPY_CHECK=0 leaves the copy check out, to weigh its cost.
+        static const bool copyCheck = [] {
+            const char* v = std::getenv("MERROW_RANDOM_COPY_CHECK");
+            return !v || std::strcmp(v, "0") != 0;
+        }();
+        if (!m_failed && m_checkRng() % kCheckEvery == 0 && copyCheck)
+            StepCheckCopy();
     }
     if (!m_failed)
         Teardown();

@@ -28,6 +28,7 @@
 // asks for (see Run below).
 #include "corvane/items.hpp"
 #include "corvane/param.hpp"
+#include "dostrel/journal.hpp"
 #include "dostrel/om.hpp"
 
 #include <cstdint>
@@ -179,6 +180,20 @@ private:
     void StepDeleteToMark();
     void StepDeleteObject();
     void StepEditTree();
+    // The copy and commit check, at random steps: mark, commit the builder and record what it writes, undo; copy
+    // it, destroy the original, update, commit the copy and record that; undo. The two records are the same but
+    // for the tags of what each side made, and the program goes on as if the check had not run.
+    void StepCheckCopy();
+    // What a commit wrote: the journal's entries but for traced reads, and how it ended.
+    struct CommitRecord {
+        std::vector<HOST_JournalEntry> writes;
+        std::string outcome; // "done", "raised <n>", or "threw"
+    };
+    // Runs a commit call on the builder; a commit that raises must have been refused by validation or have
+    // written nothing. The record, when given, gets what the commit wrote.
+    void RunCommit(Object* b, const Call* c, CommitRecord* record);
+    // Undoes to the mark and checks that every object is as it was there; false after a failure.
+    bool UndoChecked(std::size_t mark);
     void Update();
     void Teardown();
 
@@ -201,10 +216,12 @@ private:
     void TraceLost();
     void Fail(const std::string& what);
     template <class F>
-    void Guarded(const std::string& what, F&& action);
+    int Guarded(const std::string& what, F&& action); // the number of the host error raised, or 0
 
     std::uint64_t m_seed;
     std::mt19937_64 m_rng;
+    std::mt19937_64 m_checkRng; // when the copy check runs and on what: the program's own draws stay as they were
+    int m_step = -1;
     tag_t m_part = NULL_TAG;
     std::vector<Mark> m_marks;
     std::vector<tag_t> m_seen; // every tag the program met, for stale tags
