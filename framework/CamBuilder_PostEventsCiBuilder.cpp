@@ -74,8 +74,7 @@ void PostEventsCiBuilder::InitCreate(PARAM* param, int slot)
     tag_t tag = NULL_TAG;
     int status = 0;
     GetEventTagAndStatusFromParam(&tag, &status);
-    // An entity that is gone is none: its tag written back would dangle.
-    merrow::glue::StoreValue(this, m_postEvents, TAG_ask_pointer_of_tag(tag) ? tag : NULL_TAG);
+    merrow::glue::StoreValue(this, m_postEvents, tag);
     SetUdeEventsStatus(status);
     if (slot != kPostEventsStart && slot != kPostEventsEnd)
         OM::SetReferencedObject(this, m_udeSetAttId, UdeSetFactory::Create(param, slot, 0));

@@ -41,7 +41,6 @@ protected:
     PostEventsCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // The event set's.
     int AskCommitRefusal(bool raise) override;
-    // A slot entity that is gone reads as none.
     void InitCreate(PARAM* param, int slot);
     void InitCreate(PARAM* param, int slot, PostEventType type);
 

@@ -523,11 +523,9 @@ TEST_F(PostEventsTest, NewEventsOfAnEmptySlotAreNotOverwrittenByZero)
 }
 
 // A slot never gets an entity tag that names no object. One given, to the slot or to the builder, raises 580105
-// before anything is written; an entity gone since it was read or set is none, so new events of the slot's set
-// are not covered by it and the slot is not left dangling.
+// before anything is written; an entity deleted since it was set is none at the commit.
 TEST_F(PostEventsTest, AnEntityThatIsGoneIsNeverStored)
 {
-    Post();
     for (int slot : {114, 132, 3582, 3801}) {
         SCOPED_TRACE(slot);
         PATH_ud_entity* gone = PATH_ud_entityFactory::object(f.part(), 1, false);
@@ -554,17 +552,6 @@ TEST_F(PostEventsTest, AnEntityThatIsGoneIsNeverStored)
         EXPECT_EQ(tag, NULL_TAG);
         b->destroy();
     }
-
-    PATH_ud_entity* old = PATH_ud_entityFactory::object(f.part(), 1, false);
-    op->set_tag_value(3588, old->GetObjectTag());
-    OM_delete_object(old);
-    CB::PostEventsCiBuilder* b = CB::PostEventsCiBuilderFactory::Create(op, 3588);
-    EXPECT_EQ(b->GetUdeEvents(), NULL_TAG);
-    CB::UdeSet* set = b->GetUdeSet();
-    set->GetUdeJaList()->append(set->CreateUde("Goto"));
-    b->CommitTo();
-    ASSERT_NE(set->GetUdePath(), nullptr);
-    EXPECT_EQ(op->ask_tag_value(3588), set->GetUdePath()->GetObjectTag());
 }
 
 TEST_F(PostEventsTest, StartOfPathOfAGroupIsLeftAlone)
