@@ -58,7 +58,9 @@ int MultiBladeGeomBuilder::validate_nothrow()
         if (!m_axisPoint)
             return 3779229;
     }
-    if (int code = AskAxisRefusal(false))
+    // What the commit refuses before its first write: the axis tags, then the group's own (the older group's
+    // validation does not ask it).
+    if (int code = CommitRefusal())
         return code;
     if (!GetParamObject())
         return 3775002;
