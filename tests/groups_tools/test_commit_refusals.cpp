@@ -69,21 +69,22 @@ TEST(GeometryGroupRefusals, ATagNamingNoObjectIsRefusedBeforeTheFirstWrite)
         int item;
         std::function<Builder*(PARAM*)> create;
         std::function<void(Builder*, tag_t)> set;
+        bool validatesFirst; // its commit validates whatever the flag: the validation's text
     } rows[] = {
         {"FeatureGeomBuilder", 4000, [](PARAM* p) { return CB::FeatureGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }},
+         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, false},
         {"TurnGeomBuilder", 4000, [](PARAM* p) { return CB::TurnGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }},
+         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, true},
 #if MERROW_CARRIES(NCFeatureUdaGeomBuilder)
         {"NCFeatureUdaGeomBuilder", 4000, [](PARAM* p) { return CB::NCFeatureUdaGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }},
+         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, true},
 #endif
         {"MultiBladeGeomBuilder material", 4000, [](PARAM* p) { return CB::MultiBladeGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }},
+         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, false},
         {"MultiBladeGeomBuilder vector", 7109, [](PARAM* p) { return CB::MultiBladeGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisVector(t); }},
+         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisVector(t); }, false},
         {"MultiBladeGeomBuilder point", 7110, [](PARAM* p) { return CB::MultiBladeGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisPoint(t); }},
+         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisPoint(t); }, false},
     };
     for (const auto& row : rows) {
         for (bool skip : {false, true}) {
@@ -104,7 +105,8 @@ TEST(GeometryGroupRefusals, ATagNamingNoObjectIsRefusedBeforeTheFirstWrite)
             const auto lines = mtest::Fixture::journal_of([&] {
                 const auto e = mtest::Raised([&] { b->commit(); });
                 EXPECT_EQ(e.Number(), 580105);
-                EXPECT_EQ(e.Message(), "Tag " + std::to_string(dead) + " names a deleted object.");
+                EXPECT_EQ(e.Message(), row.validatesFirst ? std::string("Builder validation failed with error 580105.")
+                                                          : "Tag " + std::to_string(dead) + " names a deleted object.");
             });
             EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
             b->destroy();
