@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
 
@@ -15,6 +16,14 @@ constexpr int kAxisPoint = 7110;
 constexpr int kAxisByVectorAndPoint = 1;
 
 bool Applies(PARAM* param, int item) { return param->ask_status(item) != PARAM_STATUS_NOT_APPLICABLE; }
+
+// The commit writes the axis tags where they apply: one naming no object is refused, unless the item holds it.
+tag_t DeadAxisTag(PARAM* param, int item, tag_t tag)
+{
+    if (!param || tag == NULL_TAG || TAG_ask_pointer_of_tag(tag) || !Applies(param, item) || param->ask_tag(item) == tag)
+        return NULL_TAG;
+    return tag;
+}
 } // namespace MultiBladeGeomBuilderLocal
 namespace Mbgb = MultiBladeGeomBuilderLocal;
 
@@ -49,12 +58,36 @@ int MultiBladeGeomBuilder::validate_nothrow()
         if (!m_axisPoint)
             return 3779229;
     }
+    // What the commit refuses before its first write: the axis tags, then the group's own (the older group's
+    // validation does not ask it).
+    if (int code = CommitRefusal())
+        return code;
     if (!GetParamObject())
         return 3775002;
     // A group whose item does not apply has no number of blades to check.
     if (InheritableIntBuilder* blades = GetNumberOfBlades(); blades && blades->GetValue() < 1)
         return 3779204;
     return ValidateIfAny(GetGeometryCiBuilder());
+}
+
+int MultiBladeGeomBuilder::AskAxisRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    tag_t dead = Mbgb::DeadAxisTag(param, Mbgb::kAxisVector, m_axisVector);
+    if (!dead)
+        dead = Mbgb::DeadAxisTag(param, Mbgb::kAxisPoint, m_axisPoint);
+    if (!dead)
+        return 0;
+    if (raise)
+        OM::ThrowDeletedTagError(dead);
+    return OM::ErrorBadReference;
+}
+
+int MultiBladeGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = AskAxisRefusal(raise))
+        return code;
+    return FeatureGeomBuilder::AskCommitRefusal(raise);
 }
 
 tag_t MultiBladeGeomBuilder::commit()

@@ -17,11 +17,12 @@ class MERROW_API MultiBladeGeomBuilder : public FeatureGeomBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // The group's validation, then the axis (3779228 without vector, 3779229 without point, when given by them),
-    // 3775002 without a PARAM, 3779204 for fewer than one blade where the number applies, and the geometry
+    // The group's validation, then the axis (3779228 without vector, 3779229 without point, when given by them;
+    // 580105 for a vector or point naming no object that its item does not hold), 3775002 without a PARAM, 3779204 for fewer than one blade where the number applies, and the geometry
     // page's check, which the commit runs after its first writes.
     int validate_nothrow() override;
-    // Validates whatever the skip flag says; the axis and the number of blades, then the group.
+    // Validates whatever the skip flag says; the axis and the number of blades, then the group. A dead axis tag is
+    // refused before the first write.
     tag_t commit() override;
 
     JA_MULTI_BLADE_GEOM_BUILDER_part_axis_of_rotation_types GetAxisOfRotation() const { return m_axisOfRotation; }
@@ -40,8 +41,12 @@ protected:
     MultiBladeGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // A dead axis tag's, then the group's.
+    int AskCommitRefusal(bool raise) override;
 
 private:
+    int AskAxisRefusal(bool raise);
+
 #define MultiBladeGeomBuilder_ATTRIBUTES(A)                                                                          \
     A(JA_MULTI_BLADE_GEOM_BUILDER_part_axis_of_rotation_types, axisOfRotation)                                       \
     A(tag_t, axisVector)                                                                                             \

@@ -74,7 +74,7 @@ void PostEventsCiBuilder::InitCreate(PARAM* param, int slot)
     tag_t tag = NULL_TAG;
     int status = 0;
     GetEventTagAndStatusFromParam(&tag, &status);
-    SetUdeEvents(tag);
+    merrow::glue::StoreValue(this, m_postEvents, tag);
     SetUdeEventsStatus(status);
     if (slot != kPostEventsStart && slot != kPostEventsEnd)
         OM::SetReferencedObject(this, m_udeSetAttId, UdeSetFactory::Create(param, slot, 0));
@@ -117,8 +117,17 @@ void PostEventsCiBuilder::GetEventTagAndStatusFromParam(tag_t* tag, int* status)
     }
 }
 
+void PostEventsCiBuilder::SetUdeEvents(tag_t entity)
+{
+    if (entity != NULL_TAG && !TAG_ask_pointer_of_tag(entity))
+        OM::ThrowDeletedTagError(entity);
+    merrow::glue::StoreValue(this, m_postEvents, entity);
+}
+
 void PostEventsCiBuilder::SetEventTagAndStatusToParam(tag_t tag, int status)
 {
+    if (tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag))
+        OM::ThrowDeletedTagError(tag);
     PARAM* param = GetParamObject();
     const int slot = m_paramIndex;
     switch (PostEventsRouteOf(*this, param, slot)) {
@@ -128,7 +137,7 @@ void PostEventsCiBuilder::SetEventTagAndStatusToParam(tag_t tag, int status)
                 OPR_set_start_of_path(op, tag, status);
             else
                 OPR_set_end_of_path(op, tag, status);
-            SetUdeEvents(PostEventsPathEnd(op, slot));
+            merrow::glue::StoreValue(this, m_postEvents, PostEventsPathEnd(op, slot));
         }
         break;
     case PostEventsRoute::TagOnly:
@@ -162,7 +171,8 @@ void PostEventsCiBuilder::CommitTo()
             if (PATH_ud_entity* entity = set->GetUdePath())
                 SetUdeEvents(entity->GetObjectTag());
     }
-    SetEventTagAndStatusToParam(m_postEvents, m_postEventsStatus);
+    // An entity deleted since it was set or read is none by now.
+    SetEventTagAndStatusToParam(TAG_ask_pointer_of_tag(m_postEvents) ? m_postEvents : NULL_TAG, m_postEventsStatus);
 }
 
 } // namespace VORN::CamBuilder

@@ -24,12 +24,14 @@ public:
     // 0 for tag 0, else the number of events of that entity.
     virtual int GetEventCount(tag_t entity);
     virtual void GetEventTagAndStatusFromParam(tag_t* tag, int* status);
+    // A tag that names no object raises 580105 before anything is written.
     virtual void SetEventTagAndStatusToParam(tag_t tag, int status);
 
     // Null for slots 114 and 115.
     UdeSet* GetUdeSet() const;
     tag_t GetUdeEvents() const { return m_postEvents; }
-    void SetUdeEvents(tag_t entity) { merrow::glue::StoreValue(this, m_postEvents, entity); }
+    // A tag that names no object raises 580105. The commit writes none for an entity deleted since.
+    void SetUdeEvents(tag_t entity);
     int GetUdeEventsStatus() const { return m_postEventsStatus; }
     void SetUdeEventsStatus(int status) { merrow::glue::Store(this, m_postEventsStatus, status); }
     int GetParamIndex() const { return m_paramIndex; }

@@ -105,6 +105,9 @@ void SmartPlaneCompBuilder::CommitTo()
         }
     }
     tag_t replaced = Held();
+    // A plane deleted since it was given or read is none: its tag would dangle in the item.
+    if (plane && plane != replaced && !TAG_ask_pointer_of_tag(plane))
+        plane = NULL_TAG;
     Save(plane);
     // A copy the item did not take stays this builder's to delete.
     if (m_isInParent)

@@ -16,6 +16,7 @@ class MERROW_API SmartPlaneCompBuilder : public SmartObjectCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // A plane deleted since it was given or read is written as none.
     void CommitTo() override;
     void cascade_destroy() override;
     // A plane the original would delete with itself: the copy takes one of its own, where it is; a plane that

@@ -1,6 +1,7 @@
 #include "groups_tools/CamBuilder_FeatureGeomBuilder.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
@@ -33,6 +34,16 @@ bool FgApplies(PARAM* param, const FgOffset& offset)
 InheritableDoubleBuilder* FgOffsetBuilder(PARAM* param, const FgOffset& offset)
 {
     return FgApplies(param, offset) ? InheritableDoubleBuilderFactory::Create(param, offset.item) : nullptr;
+}
+
+// A material that names no object is never stored; one the item already holds is not written again.
+int FgMaterialRefusal(PARAM* param, tag_t material, bool raise)
+{
+    if (!param || material == NULL_TAG || TAG_ask_pointer_of_tag(material) || param->ask_tag(kFgPartMaterial) == material)
+        return 0;
+    if (raise)
+        OM::ThrowDeletedTagError(material);
+    return OM::ErrorBadReference;
 }
 } // namespace
 
@@ -112,12 +123,16 @@ int FeatureGeomBuilder::validate_nothrow()
 {
     if (int code = ValidateGroup())
         return code;
+    if (int code = FgMaterialRefusal(GetParamObject(), m_partMaterialBuilder, false))
+        return code;
     return ValidateIfAny(GetGeometryCiBuilder());
 }
 
 int FeatureGeomBuilder::AskCommitRefusal(bool raise)
 {
     if (int code = GroupBase::AskCommitRefusal(raise))
+        return code;
+    if (int code = FgMaterialRefusal(GetParamObject(), m_partMaterialBuilder, raise))
         return code;
     return CommitRefusalOf(raise, GetGeometryCiBuilder());
 }

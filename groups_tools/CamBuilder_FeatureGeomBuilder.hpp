@@ -31,7 +31,8 @@ class MERROW_API FeatureGeomBuilder : public NCGroupBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM; else the geometry page's check, which the commit runs after its first writes.
+    // 3775002 without a PARAM; 580105 for a part material that names no object and that item 4000 does not hold
+    // already; else the geometry page's check, which the commit runs after its first writes.
     int validate_nothrow() override;
     // Validates unless the skip flag is set, and refuses what the page or an event set would refuse halfway
     // whatever the flag says; writes the material when it changed, the offsets and the page. The layout name is
@@ -59,7 +60,7 @@ public:
 
 protected:
     FeatureGeomBuilder(int a, void* b) : GroupBase(a, b) {}
-    // The event sets', then the geometry page's.
+    // The event sets', a dead part material's, then the geometry page's.
     int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);

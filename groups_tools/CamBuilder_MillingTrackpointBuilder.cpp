@@ -222,9 +222,15 @@ void MillingTrackpointBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param || param->ask_status(milling_trackpoints::kPoints) == PARAM_STATUS_NOT_APPLICABLE)
         return;
-    const int count = GetTrackpointNumber();
+    // A point deleted from the core is no tracking point any more: its tag would dangle in the tool's list.
+    std::vector<tag_t> live;
+    live.reserve(static_cast<std::size_t>(GetTrackpointNumber()));
+    for (int i = 0; i < GetTrackpointNumber(); ++i)
+        if (TAG_ask_pointer_of_tag(m_pointTag[i]))
+            live.push_back(m_pointTag[i]);
+    const int count = static_cast<int>(live.size());
     if (count > 0 || param->ask_array_length(milling_trackpoints::kPoints) > 0)
-        param->set_tag_array(milling_trackpoints::kPoints, count, count > 0 ? GetPointTags() : nullptr);
+        param->set_tag_array(milling_trackpoints::kPoints, count, count > 0 ? live.data() : nullptr);
 }
 
 tag_t MillingTrackpointBuilder::GetPointTag(int index) const

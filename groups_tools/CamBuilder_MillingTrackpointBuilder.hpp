@@ -40,7 +40,8 @@ public:
     virtual void InitData();
 
     char* ask_journal_class_name() override;
-    // Writes the list when it applies and either it or the stored one is not empty.
+    // Writes the list when it applies and either it or the stored one is not empty; a point deleted from the
+    // core is left out.
     void CommitTo() override;
 
     // An index outside the list raises the object manager's index error.

@@ -230,8 +230,13 @@ void ToolBuilder::BreakLibraryLink()
 
 void ToolBuilder::SetMaterialValue(tag_t material) const
 {
-    if (CUTTER* cutter = ToolCutterOf(GetParamObject()))
-        cutter->set_tag(kToolMaterial, material);
+    CUTTER* cutter = ToolCutterOf(GetParamObject());
+    if (!cutter)
+        return;
+    // Written at once: a material that names no object is refused before it dangles in the tool.
+    if (material != NULL_TAG && !TAG_ask_pointer_of_tag(material) && cutter->ask_tag(kToolMaterial) != material)
+        OM::ThrowDeletedTagError(material);
+    cutter->set_tag(kToolMaterial, material);
 }
 
 const TEXT_s* ToolBuilder::GetChannel() const { return OM_ask_text(this, m_channelAttId); }

@@ -46,7 +46,8 @@ public:
     int validate_nothrow() override { return ValidateGroup(); }
     tag_t commit() override;
 
-    // Writes the tool's material (item 4001) at once; nothing over a PARAM that is no tool.
+    // Writes the tool's material (item 4001) at once; nothing over a PARAM that is no tool. A tag naming no object
+    // raises 580105 before the write, unless the item holds it already.
     void SetMaterialValue(tag_t material) const;
 
     InheritableIntBuilder* GetTLNumberBuilder() const;

@@ -19,8 +19,9 @@ SV_KIM_display_s* SV_KIM_display_create()
 SV_KIM_collision_s* SV_KIM_collision_create()
 {
     const int number = ++g_svKimCollisionsMade;
+    // Without its number: a session count that no undo gives back would tell two equal commits apart.
     if (HOST_journal_on())
-        HOST_journal_record({"SV_KIM_collision_create", "", 0, -1, std::to_string(number)});
+        HOST_journal_record({"SV_KIM_collision_create", "", 0, -1, ""});
     return new SV_KIM_collision_s(number);
 }
 

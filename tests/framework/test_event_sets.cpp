@@ -522,6 +522,38 @@ TEST_F(PostEventsTest, NewEventsOfAnEmptySlotAreNotOverwrittenByZero)
     EXPECT_EQ(b->GetUdeEvents(), set->GetUdePath()->GetObjectTag());
 }
 
+// A slot never gets an entity tag that names no object. One given, to the slot or to the builder, raises 580105
+// before anything is written; an entity deleted since it was set is none at the commit.
+TEST_F(PostEventsTest, AnEntityThatIsGoneIsNeverStored)
+{
+    for (int slot : {114, 132, 3582, 3801}) {
+        SCOPED_TRACE(slot);
+        PATH_ud_entity* gone = PATH_ud_entityFactory::object(f.part(), 1, false);
+        const tag_t dead = gone->GetObjectTag();
+        OM_delete_object(gone);
+        CB::PostEventsCiBuilder* b = CB::PostEventsCiBuilderFactory::Create(op, slot);
+        mtest::Fixture::start_journal();
+        const auto e = mtest::Raised([&] { b->SetEventTagAndStatusToParam(dead, 1); });
+        EXPECT_EQ(e.Number(), 580105);
+        EXPECT_EQ(e.Message(), "Tag " + std::to_string(dead) + " names a deleted object.");
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->SetUdeEvents(dead); }), 580105);
+        EXPECT_EQ(b->GetUdeEvents(), NULL_TAG);
+        for (const std::string& line : mtest::Fixture::journal_lines())
+            EXPECT_EQ(line.find("set_"), std::string::npos) << line;
+
+        // Set while alive, deleted before the commit.
+        PATH_ud_entity* later = PATH_ud_entityFactory::object(f.part(), 1, false);
+        b->SetUdeEvents(later->GetObjectTag());
+        OM_delete_object(later);
+        b->CommitTo();
+        tag_t tag = 1;
+        int status = 0;
+        b->GetEventTagAndStatusFromParam(&tag, &status);
+        EXPECT_EQ(tag, NULL_TAG);
+        b->destroy();
+    }
+}
+
 TEST_F(PostEventsTest, StartOfPathOfAGroupIsLeftAlone)
 {
     CB::PostEventsCiBuilder* b = CB::PostEventsCiBuilderFactory::Create(group, 114);

@@ -690,6 +690,29 @@ TEST(SmartPlane, UpdateDataDeletesAnUnsavedCopy)
     EXPECT_NE(b->GetObjectTag(), unsaved);
 }
 
+// A plane deleted after the caller gave it is written as none, never as a tag naming nothing; the item's own
+// plane, deleted where the item still holds it, is left as it is.
+TEST(SmartPlane, APlaneDeletedSinceItWasGivenIsWrittenAsNone)
+{
+    Planes t;
+    t.o->set_tag_value(kPlane, t.p);
+    CB::SmartPlaneCompBuilder* b = CB::SmartPlaneCompBuilderFactory::Create(t.o, kPlane);
+    const tag_t given = HOST_create_plane({0, 0, 1}, {0, 0, 1});
+    b->SetObjectTag(given);
+    OM_delete_object(TAG_ask_pointer_of_tag(given));
+    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{TagWrite(kPlane, NULL_TAG)});
+    EXPECT_EQ(t.o->ask_tag_value(kPlane), NULL_TAG);
+    b->cascade_destroy();
+
+    const tag_t held = HOST_create_plane({0, 0, 2}, {0, 0, 1});
+    t.o->set_tag_value(kPlane, held);
+    b = CB::SmartPlaneCompBuilderFactory::Create(t.o, kPlane);
+    OM_delete_object(TAG_ask_pointer_of_tag(held));
+    b->CommitTo();
+    EXPECT_EQ(t.o->ask_tag_value(kPlane), held);
+    b->cascade_destroy();
+}
+
 // ---- all components
 
 TEST(SmartComponents, WithoutAParamOrAnItemTheyHoldOneZeroAndWriteNothing)

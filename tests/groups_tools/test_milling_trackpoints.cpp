@@ -244,6 +244,31 @@ TEST_F(TrackpointsTest, CommitWritesTheListOnlyWhenThereIsOne)
     b->cascade_destroy();
 }
 
+// A point deleted from the core leaves the list at the next commit, not a tag naming nothing: here another
+// builder's commit already took it out of the tool's list.
+TEST_F(TrackpointsTest, APointDeletedFromTheCoreIsNotWrittenBack)
+{
+    CB::MillingTrackpointBuilder* first = Create();
+    NameBuffer a("A"), c("C");
+    Add(first, 0, a.text);
+    Add(first, 1, c.text);
+    first->CommitTo();
+    const tag_t gone = first->GetPointTag(0), kept = first->GetPointTag(1);
+    first->cascade_destroy();
+
+    CB::MillingTrackpointBuilder* b = Create();
+    CB::MillingTrackpointBuilder* other = Create();
+    ASSERT_TRUE(other->Delete(0));
+    other->CommitTo();
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    ASSERT_TRUE(b->MoveDown(0));
+    b->CommitTo();
+    EXPECT_EQ(Stored(), (std::vector<tag_t>{kept}));
+    EXPECT_EQ(b->GetTrackpointNumber(), 2);
+    b->cascade_destroy();
+    other->cascade_destroy();
+}
+
 TEST_F(TrackpointsTest, NullTextsAndTheArraysTheCallerFrees)
 {
     CB::MillingTrackpointBuilder* b = Create();

@@ -1,6 +1,7 @@
 // The tool builder base over a small concrete tool: creation, loading, the library link, descriptions, channels,
 // holder strings, the material, and undo of its setters.
 #include "corvane/cutter.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -9,6 +10,7 @@
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "groups_tools/CamBuilder_ManageToolPartBuilder.hpp"
 #include "groups_tools/CamBuilder_ToolBuilder.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
@@ -429,12 +431,25 @@ TEST_F(ToolBuilderTest, ChannelNameSetterAppendsReplacesAndRaisesBeyond)
 TEST_F(ToolBuilderTest, MaterialIsWrittenAtOnceOnlyIntoATool)
 {
     CB::ProbeTool* b = Create();
-    EXPECT_EQ(Fixture::journal_of([&] { b->SetMaterialValue(42); }), (Lines{"set_tag_value(T1, 4001, 42)"}));
+    const tag_t material = HOST_create_point(1, 2, 3);
+    EXPECT_EQ(Fixture::journal_of([&] { b->SetMaterialValue(material); }),
+              (Lines{"set_tag_value(T1, 4001, " + std::to_string(material) + ")"}));
+    // A material that names no object is never written; one the item holds already is written back.
+    const tag_t dead = HOST_create_point(0, 0, 0);
+    OM_delete_object(TAG_ask_pointer_of_tag(dead));
+    const auto e = mtest::Raised([&] { b->SetMaterialValue(dead); });
+    EXPECT_EQ(e.Number(), 580105);
+    EXPECT_EQ(e.Message(), "Tag " + std::to_string(dead) + " names a deleted object.");
+    EXPECT_EQ(b->GetParamObject()->ask_tag(4001), material);
+    HOST_fail_dead_tag_writes(false);
+    b->GetParamObject()->set_tag(4001, dead);
+    HOST_fail_dead_tag_writes(true);
+    EXPECT_NO_THROW(b->SetMaterialValue(dead));
     b->destroy();
 
     NCGRP* group = f.program("P");
     b = Create(group);
-    EXPECT_EQ(Fixture::journal_of([&] { b->SetMaterialValue(42); }), Lines{});
+    EXPECT_EQ(Fixture::journal_of([&] { b->SetMaterialValue(material); }), Lines{});
     // No tool: no subtype comparison, no export toggle, no cutting geometries.
     const Lines lines = Fixture::journal_of([&] { b->commit(); });
     EXPECT_FALSE(ToolBuilderMentions(lines, "CUTTER"));
