@@ -193,6 +193,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+using mtest::random::TreeWrites;
 
 // The drive codes, and now and then one without drive data of its own kind or none.
 int DriveCode(Program& p)
@@ -293,6 +294,7 @@ PARAM* DriveSurface(Program& p)
         return d;
     if (p.Chance(10))
         return p.Param();
+    const TreeWrites tree;
     auto* d = static_cast<DPMITP*>(HOST_create_param(DPMITP::ClassId, "DI", nullptr));
     p.TakeOver(d);
     if (p.Chance(80))

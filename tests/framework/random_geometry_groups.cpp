@@ -35,6 +35,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+using mtest::random::TreeWrites;
 
 CB::InheritableDoubleBuilder* AnOffset(Program& p)
 {
@@ -57,6 +58,7 @@ tag_t APlane(Program& p, double normalY)
 PARAM* Drilling(Program& p)
 {
     PARAM* param = p.Param(NCGRP::ClassId);
+    const TreeWrites tree;
     if (param)
         for (int item : {856, 857})
             if (auto* held = dynamic_cast<Object*>(TAG_ask_pointer_of_tag(param->ask_tag(item))))

@@ -24,6 +24,7 @@ namespace OM = VORN::OM;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+using mtest::random::TreeWrites;
 
 // A contouring operation of the program most of the time; else a new one, of the fixed-axis subtype or not, its
 // record of either kind (the knobs are no edits an undo takes back: only a new operation gets them); else any PARAM.
@@ -58,6 +59,7 @@ PARAM* AxisContouring(Program& p)
 {
     if (p.Chance(60))
         return RandomToolAxisContouring(p);
+    const TreeWrites tree;
     auto* s = static_cast<SCOPR*>(HOST_create_param(SCOPR::ClassId, "TV", nullptr));
     p.TakeOver(s);
     static const int kRecords[] = {0, 0, 0, 11, 20, 21, 22, 41, 50, 51, 52, 53, 60, 80, 81, 82, 83};

@@ -51,6 +51,7 @@ namespace CB = VORN::CamBuilder;
 using mtest::random::Object;
 using mtest::random::On;
 using mtest::random::Program;
+using mtest::random::TreeWrites;
 
 // A junction: none, any tag (an object of any class, one that is gone, a number that names nothing), or a new
 // coordinate system the caller keeps unless a builder takes it.
@@ -148,8 +149,10 @@ const bool g_tools = mtest::random::Register({
          PARAM* param = ToolParam(p);
          // Only into empty items: what they held may be all that reaches it.
          for (int item : {1197, 1198})
-             if (param && param->ask_tag(item) == NULL_TAG && p.Chance(50))
+             if (param && param->ask_tag(item) == NULL_TAG && p.Chance(50)) {
+                 const TreeWrites tree;
                  param->set_tag(item, Junction(p));
+             }
          return CB::ManageToolPartBuilderFactory::Create(param);
      },
      {

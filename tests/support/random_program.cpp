@@ -129,18 +129,6 @@ bool IsCommit(const Call* c);
 struct KnownDifference;
 const KnownDifference* KnownToDiffer(int classId);
 
-// The tree's own writes store dead tags on purpose: the switch that refuses them is off while they run.
-class TreeWrites {
-public:
-    TreeWrites() : m_was(HOST_dead_tag_writes_fail()) { HOST_fail_dead_tag_writes(false); }
-    ~TreeWrites() { HOST_fail_dead_tag_writes(m_was); }
-    TreeWrites(const TreeWrites&) = delete;
-    TreeWrites& operator=(const TreeWrites&) = delete;
-
-private:
-    bool m_was;
-};
-
 bool IsA(const VORN::OM::Object* o, int classId)
 {
     return o && classId > 0 && VORN::OM::IsSubClass(o->GetClassId(), classId);

@@ -26,6 +26,7 @@
 // unlogged list, and undo checks pass it over; a class that keeps state outside the object model says what its
 // builders answer from it (answers). mtest::random::RunSeeds() runs the seeds the environment
 // asks for (see Run below).
+#include "corvane/dead_tags.hpp"
 #include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
@@ -49,6 +50,19 @@ namespace mtest::random {
 
 using Object = VORN::OM::MethodicObject;
 class Program;
+
+// The tree's own writes (the program's, and a row's scene before it makes its builder) store dead tags on
+// purpose: the switch that refuses them is off while they run.
+class TreeWrites {
+public:
+    TreeWrites() : m_was(HOST_dead_tag_writes_fail()) { HOST_fail_dead_tag_writes(false); }
+    ~TreeWrites() { HOST_fail_dead_tag_writes(m_was); }
+    TreeWrites(const TreeWrites&) = delete;
+    TreeWrites& operator=(const TreeWrites&) = delete;
+
+private:
+    bool m_was;
+};
 
 struct Call {
     const char* name;
