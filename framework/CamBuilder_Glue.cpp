@@ -359,14 +359,34 @@ Destruction::Destruction(OM::MethodicObject* self, const void* level)
         g_running = this;
 }
 
+namespace {
+// What the destruction running lets go of, gathered before what the object owns goes.
+std::vector<tag_t>* g_lettingGo = nullptr;
+} // namespace
+
 void Destruction::Complete()
 {
-    if (m_object && HoldsMade(m_self)) {
+    if (!m_object || !HoldsMade(m_self)) {
+        m_object.Complete();
+        return;
+    }
+    // Asked once the object and what it owns are gone: a sub-builder of its own that names what it made (a smart
+    // plane over its plane) is no other holder.
+    std::vector<tag_t> made;
+    std::vector<tag_t>* const outer = g_lettingGo;
+    g_lettingGo = &made;
+    try {
         KeptWalk walk(KeptWalk::Mode::LetGo, m_self);
         for (KeptFunction kept : Registry::KeptOf(m_self->GetClassId()))
             kept(walk, m_self, nullptr);
+    } catch (...) {
+        g_lettingGo = outer;
+        throw;
     }
+    g_lettingGo = outer;
     m_object.Complete();
+    for (tag_t t : made)
+        LetGoOfMade(nullptr, t);
 }
 
 Destruction::~Destruction()
@@ -409,7 +429,8 @@ void LetGoOfMade(const OM::Object* self, tag_t made)
     if (!object)
         return;
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    // The maker names it in no kept member the host counts; it may through an attribute of its own.
+    // The maker names it in no kept member the host counts; it may through an attribute of its own (none once it
+    // is gone).
     const int holders = OM_count_referencing_top_objects(object, anyObject);
     if (holders > 1)
         return;
@@ -421,7 +442,13 @@ void LetGoOfMade(const OM::Object* self, tag_t made)
     UPDATE_log_entity_to_delete(made);
 }
 
-void KeptWalk::LetGo(const OM::Object* self, tag_t made) { LetGoOfMade(self, made); }
+void KeptWalk::LetGo(const OM::Object* self, tag_t made)
+{
+    if (!g_lettingGo)
+        LetGoOfMade(self, made);
+    else if (made != NULL_TAG)
+        g_lettingGo->push_back(made);
+}
 
 void DescribeKeptValue(std::string& out, long double value)
 {
@@ -486,7 +513,7 @@ struct CopySession {
     std::vector<OM::Object*> made;
     // The copies of what the copied builders made (kept::made), by the original's tag, and in the order made.
     std::unordered_map<tag_t, tag_t> madeTags;
-    std::vector<OM::Object*> madeObjects;
+    std::vector<std::pair<OM::Object*, tag_t>> madeObjects; // original, copy
     void Add(OM::Object* original, OM::Object* copy)
     {
         if (copies.try_emplace(original, copy).second)
@@ -512,7 +539,7 @@ tag_t KeptWalk::CopyMade(tag_t original)
             return it->second;
     OM::Object* own = OM_deep_copy_object(object, nullptr);
     if (session) {
-        session->madeObjects.push_back(own);
+        session->madeObjects.emplace_back(object, own->GetObjectTag());
         session->madeTags.emplace(original, own->GetObjectTag());
         // References into it name the copy's, as they do for owned objects; it is not walked itself.
         session->copies.try_emplace(object, own);
@@ -740,14 +767,17 @@ void OwnCopies(OM::Object* copy)
             else
                 OM_delete_object(own);
         // What the original made and was copied for it goes too; the copy's members are not read again.
+        // By tag: what the copies made for it let go of may be gone already.
         for (std::size_t i = session.madeObjects.size(); i-- > madeBefore;) {
-            OM::Object* own = session.madeObjects[i];
-            std::erase_if(session.madeTags, [&](const auto& entry) { return entry.second == own->GetObjectTag(); });
-            std::erase_if(session.copies, [&](const auto& entry) { return entry.second == own; });
-            if (OM::MethodicObject* methodic = own->AsMethodicObject())
-                methodic->cascade_destroy();
-            else
-                OM_delete_object(own);
+            const auto [original, own] = session.madeObjects[i];
+            session.madeTags.erase(original->GetObjectTag());
+            session.copies.erase(original);
+            if (OM::Object* object = TAG_ask_pointer_of_tag(own)) {
+                if (OM::MethodicObject* methodic = object->AsMethodicObject())
+                    methodic->cascade_destroy();
+                else
+                    OM_delete_object(object);
+            }
         }
         session.madeObjects.resize(madeBefore);
         if (first)
