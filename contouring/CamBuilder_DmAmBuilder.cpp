@@ -9,7 +9,6 @@
 #endif
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutPatternBuilder.hpp"
 #include "milling/CamBuilder_MillingCutAngle.hpp"
@@ -112,7 +111,7 @@ void DmAmBuilder::Initialize()
         param->ask_point(kAreaPatternCenter, center);
         if (!AreaPointLives(m_patternCenterPoint)) {
             SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
-            m_madePoints.push_back(m_patternCenterPoint);
+            merrow::glue::KeepMade(this, &DmAmBuilder::m_madePoints, m_patternCenterPoint);
         }
     }
     SetOffsetDirType(area && area->ask_status(kAreaOffsetDirection) != PARAM_STATUS_NOT_APPLICABLE
@@ -285,8 +284,7 @@ int DmAmBuilder::validate_nothrow()
     return angle ? angle->validate_nothrow() : 0;
 }
 
-// The lists, the current one and those it replaced, and the centre points this builder made (with the next
-// update).
+// The lists, the current one and those it replaced.
 void DmAmBuilder::implement_destroy()
 {
     if (UICOMPJA_list* list = GetFromCurveList()) {
@@ -297,10 +295,7 @@ void DmAmBuilder::implement_destroy()
     for (tag_t replaced : m_replacedLists)
         if (auto* list = dynamic_cast<UICOMPJA_list*>(TAG_ask_pointer_of_tag(replaced)))
             ReleaseList(list);
-    for (tag_t made : m_madePoints)
-        if (TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The lists stay: an undo that brings the builder back brings back what it replaced and made.
+    // The lists stay: an undo that brings the builder back brings back what it replaced.
 }
 
 void DmAmBuilder::cascade_destroy()

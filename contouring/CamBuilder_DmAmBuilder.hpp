@@ -113,11 +113,10 @@ private:
     A(OM::Ref<UICOMPJA_list>, fromCurveList, MERROW_ALLOWED("VORN::UICOMPJA_list"))                                  \
     A(int, offsetDirType)
     MERROW_ATTRIBUTES(DmAmBuilder_ATTRIBUTES);
-#define DmAmBuilder_KEPT(K) K(lost, madePoints) K(retired, replacedLists)
+#define DmAmBuilder_KEPT(K) K(made, madePoints) K(retired, replacedLists)
     MERROW_KEPT(DmAmBuilder_KEPT);
 
-    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
-    // the builder is gone.
+    // Not an attribute: the centre points this builder made, which only it holds.
     std::vector<tag_t> m_madePoints;
     // Not an attribute: lists a later CreateJaList replaced, by tag; each goes with the builder.
     std::vector<tag_t> m_replacedLists;

@@ -8,7 +8,6 @@
 #include "legacy/CamBuilder_ScopBndStepoverCiBuilder.hpp"
 #endif
 #include "kelmora/part_services.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_CutPatternBuilder.hpp"
 #if !MERROW_OLDER_BUILD
@@ -106,7 +105,7 @@ void DmBndBuilder::Initialize()
         param->ask_point(kBndPatternCenter, center);
         if (!BndPointLives(m_patternCenterPoint)) {
             SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
-            m_madePoints.push_back(m_patternCenterPoint);
+            merrow::glue::KeepMade(this, &DmBndBuilder::m_madePoints, m_patternCenterPoint);
         }
     }
 
@@ -315,19 +314,6 @@ int DmBndBuilder::validate_nothrow()
     CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
     return pattern ? pattern->validate_nothrow() : 0;
 #endif
-}
-
-void DmBndBuilder::implement_destroy()
-{
-    for (tag_t made : m_madePoints)
-        if (TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The list stays: an undo that brings the builder back brings back what it made.
-}
-
-void DmBndBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 #if !MERROW_OLDER_BUILD

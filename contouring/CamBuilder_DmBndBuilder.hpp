@@ -41,7 +41,6 @@ public:
     // The operation's items that apply; those of the drive data's values only with boundary drive data.
     void CommitTo() override;
     void UpdateData() override;
-    void cascade_destroy() override;
 
     // Nothing for a null pointer.
     virtual void GetRegionTols(double* tolerances);
@@ -103,7 +102,6 @@ protected:
 
 private:
     void Initialize() override;
-    void implement_destroy();
     // The operation's boundary drive data while its code is 40; else null.
     DPMBD* BoundaryData();
     bool Applies(int index) { return AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE; }
@@ -148,11 +146,10 @@ private:
     DmBndBuilder_TRAILING_ATTRIBUTES(A)
 #endif
     MERROW_ATTRIBUTES(DmBndBuilder_ATTRIBUTES);
-#define DmBndBuilder_KEPT(K) K(lost, madePoints)
+#define DmBndBuilder_KEPT(K) K(made, madePoints)
     MERROW_KEPT(DmBndBuilder_KEPT);
 
-    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them once
-    // the builder is gone.
+    // Not an attribute: the centre points this builder made, which only it holds.
     std::vector<tag_t> m_madePoints;
 };
 

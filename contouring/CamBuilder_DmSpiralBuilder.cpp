@@ -4,7 +4,6 @@
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/part_services.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/point.hpp"
 #include "milling/CamBuilder_MillingStepoverBuilder.hpp"
 #include "pellarn/scopr.hpp"
@@ -59,21 +58,8 @@ void DmSpiralBuilder::Initialize()
     DPMSP_ask_center(static_cast<DPMSP*>(dpm), center);
     if (!SpiralPointLives(m_patternCenterPoint)) {
         SetPatternCenterPoint(ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), center));
-        m_madePoints.push_back(m_patternCenterPoint);
+        merrow::glue::KeepMade(this, &DmSpiralBuilder::m_madePoints, m_patternCenterPoint);
     }
-}
-
-void DmSpiralBuilder::implement_destroy()
-{
-    for (tag_t made : m_madePoints)
-        if (TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The list stays: an undo that brings the builder back brings back what it made.
-}
-
-void DmSpiralBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 void DmSpiralBuilder::CommitTo()

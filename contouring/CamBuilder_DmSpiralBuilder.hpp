@@ -21,7 +21,6 @@ public:
     // The stepover, the radius and, on spiral drive data, the centre.
     void CommitTo() override;
     void UpdateData() override;
-    void cascade_destroy() override;
 
     InheritableDoubleBuilder* GetSpiralRadiusBuilder() const;
     tag_t GetPatternCenterPoint() const { return m_patternCenterPoint; }
@@ -35,18 +34,16 @@ protected:
 private:
     void Initialize() override;
     void SetSpiralRadiusBuilder(InheritableDoubleBuilder* builder);
-    void implement_destroy();
 
 #define DmSpiralBuilder_ATTRIBUTES(A)                                                                                \
     A(merrow::glue::OwnedRef<InheritableDoubleBuilder>, spiralRadiusBuilder,                                         \
       MERROW_ALLOWED("VORN::CamBuilder::InheritableDoubleBuilder"))                                                  \
     A(tag_t, patternCenterPoint)
     MERROW_ATTRIBUTES(DmSpiralBuilder_ATTRIBUTES);
-#define DmSpiralBuilder_KEPT(K) K(lost, madePoints)
+#define DmSpiralBuilder_KEPT(K) K(made, madePoints)
     MERROW_KEPT(DmSpiralBuilder_KEPT);
 
-    // Not an attribute: the centre points this builder made, which only it holds; the part deletes them
-    // once the builder is gone.
+    // Not an attribute: the centre points this builder made, which only it holds.
     std::vector<tag_t> m_madePoints;
 };
 

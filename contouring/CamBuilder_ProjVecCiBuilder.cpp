@@ -2,7 +2,6 @@
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
 #include "corvane/operations.hpp"
 #include "kelmora/part.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "pellarn/scopr.hpp"
@@ -75,7 +74,7 @@ void ProjVecCiBuilder::InitCreate(PARAM* param, JAX_BASE_BUILDER* owner)
     if (dpm)
         DPM_ask_proj_point(dpm, point);
     const tag_t madePoint = ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), point);
-    m_made.push_back(madePoint);
+    merrow::glue::KeepMade(this, &ProjVecCiBuilder::m_made, madePoint);
     SetPoint(madePoint);
 
     double direction[3] = {0, 0, -1};
@@ -93,7 +92,7 @@ void ProjVecCiBuilder::InitCreate(PARAM* param, JAX_BASE_BUILDER* owner)
         return;
     }
     const tag_t madeDirection = DIRR_create_doubles(param->ask_object_tag(), 0, point, direction);
-    m_made.push_back(madeDirection);
+    merrow::glue::KeepMade(this, &ProjVecCiBuilder::m_made, madeDirection);
     SetVector(madeDirection);
 }
 
@@ -218,7 +217,11 @@ void ProjVecCiBuilder::CommitTo()
     if (!PvIsScopr(param))
         return;
     switch (GetDpmProjType()) {
-    case 0: SCOPR_set_proj_vec_tag(param, m_vector); break;
+    case 0:
+        SCOPR_set_proj_vec_tag(param, m_vector);
+        // The drive data keep it now, where the host does not count its holders.
+        merrow::glue::HandOverMade(this, &ProjVecCiBuilder::m_made, m_vector);
+        break;
     case 2:
     case 3: SCOPR_set_proj_point(param, point); break;
     case 4:
@@ -228,50 +231,6 @@ void ProjVecCiBuilder::CommitTo()
         break;
     default: break;
     }
-}
-
-void ProjVecCiBuilder::implement_destroy()
-{
-    DPM* dpm = DriveData();
-    const tag_t held = dpm ? DPM_ask_proj_vec(dpm) : NULL_TAG;
-    for (tag_t made : m_made)
-        if (made != held && TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The list stays: an undo that brings the builder back brings back what it made.
-}
-
-void ProjVecCiBuilder::post_copy()
-{
-    CamCiBaseBuilder::post_copy();
-    m_made.clear();
-    const ProjVecCiBuilder* original = merrow::glue::CopiedFrom(this);
-    if (!original)
-        return;
-    auto madeByOriginal = [&](tag_t t) {
-        return t != NULL_TAG && TAG_ask_pointer_of_tag(t) &&
-               std::find(original->m_made.begin(), original->m_made.end(), t) != original->m_made.end();
-    };
-    double point[3] = {0, 0, 0};
-    if (m_point != NULL_TAG && TAG_ask_pointer_of_tag(m_point))
-        ES_ask_coordinates_of_point(m_point, point);
-    if (madeByOriginal(m_point)) {
-        const tag_t own = ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), point);
-        m_made.push_back(own);
-        SetPoint(own);
-    }
-    if (madeByOriginal(m_vector)) {
-        double direction[3] = {0, 0, -1};
-        DIRR_ask_direction(m_vector, direction);
-        PARAM* param = GetParamObject();
-        const tag_t own = DIRR_create_doubles(param ? param->ask_object_tag() : NULL_TAG, 0, point, direction);
-        m_made.push_back(own);
-        SetVector(own);
-    }
-}
-
-void ProjVecCiBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 char* ProjVecCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ProjVecCiBuilder"); }

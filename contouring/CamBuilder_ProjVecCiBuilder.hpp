@@ -27,9 +27,6 @@ public:
     void CommitTo() override;
     // Creation again on the PARAM and owner: a PARAM deleted since raises 3775002.
     void UpdateData() override;
-    void cascade_destroy() override;
-    // The point and direction the original made, which its destroy deletes, become the copy's own.
-    void post_copy() override;
 
     virtual JA_PROJ_VEC_CI_BUILDER_dpm_proj_types GetDpmProjType();
     // Any value outside 1 to 9 stores type 0.
@@ -62,7 +59,6 @@ protected:
 private:
     // The operation's drive data; null for a PARAM that is no surface-contouring operation.
     DPM* DriveData();
-    void implement_destroy();
 
 #define ProjVecCiBuilder_ATTRIBUTES(A)                                                                               \
     A(int, dpmProjType)                                                                                              \
@@ -72,11 +68,10 @@ private:
     A(tag_t, point)                                                                                                  \
     A(tag_t, vector)
     MERROW_ATTRIBUTES(ProjVecCiBuilder_ATTRIBUTES);
-#define ProjVecCiBuilder_KEPT(K) K(owned, made)
+#define ProjVecCiBuilder_KEPT(K) K(made, made)
     MERROW_KEPT(ProjVecCiBuilder_KEPT);
 
-    // Not an attribute: the points and directions this builder made, deleted with it unless the drive data
-    // hold them.
+    // Not an attribute: the points and directions this builder made and did not hand to the drive data.
     std::vector<tag_t> m_made;
 };
 

@@ -12,7 +12,6 @@
 #include "wendal/eq.hpp"
 #include "wendal/globat.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -127,7 +126,7 @@ tag_t ToolAxisFixed::LocalCopy(tag_t inherited)
         DIRR_ask_direction(inherited, vector);
         copy = DIRR_create_doubles(inherited, 0, origin, vector);
     }
-    m_madeDirections.push_back(copy);
+    merrow::glue::KeepMade(this, &ToolAxisFixed::m_madeDirections, copy);
     return copy;
 }
 
@@ -282,37 +281,6 @@ void ToolAxisFixed::CommitContour(PARAM* param)
         DIRR_ask_direction(vector, direction);
     record->set_fixed_axis_tag(vector);
     record->set_fixed_axis(direction);
-}
-
-void ToolAxisFixed::implement_destroy()
-{
-    // Without its PARAM the builder cannot tell whether the item holds them: they stay.
-    PARAM* param = GetParamObject();
-    if (!param || m_madeDirections.empty())
-        return;
-    const tag_t held = param->ask_tag_value(kTafDirection);
-    for (tag_t made : m_madeDirections)
-        if (made != held && TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The list stays: an undo that brings the builder back brings back what it made.
-}
-
-void ToolAxisFixed::post_copy()
-{
-    ToolAxisBase::post_copy();
-    m_madeDirections.clear();
-    const ToolAxisFixed* original = merrow::glue::CopiedFrom(this);
-    const tag_t held = GetVector();
-    if (!original || held == NULL_TAG || !TAG_ask_pointer_of_tag(held) ||
-        std::find(original->m_madeDirections.begin(), original->m_madeDirections.end(), held) ==
-            original->m_madeDirections.end())
-        return;
-    SetVector(LocalCopy(held));
-}
-
-void ToolAxisFixed::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

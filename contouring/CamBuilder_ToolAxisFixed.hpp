@@ -32,9 +32,6 @@ public:
     // Reads the type and the direction again.
     void UpdateData() override;
     char* ask_journal_class_name() override;
-    void cascade_destroy() override;
-    // A direction the original made is the original's to delete: a copy edits a copy of its own.
-    void post_copy() override;
 
     // Types 1 to 4 as stored, any other as 0.
     virtual JA_TOOL_AXIS_FIXED_types GetToolAxisType();
@@ -64,11 +61,10 @@ private:
     void CommitContour(PARAM* param);
     // A copy of the inherited direction, owned by this builder until committed.
     tag_t LocalCopy(tag_t inherited);
-    void implement_destroy();
 
 #define ToolAxisFixed_ATTRIBUTES(A) A(bool, normalToFloor) A(bool, normalToFirstFace)
     MERROW_ATTRIBUTES(ToolAxisFixed_ATTRIBUTES);
-#define ToolAxisFixed_KEPT(K) K(owned, madeDirections)
+#define ToolAxisFixed_KEPT(K) K(made, madeDirections)
     MERROW_KEPT(ToolAxisFixed_KEPT);
 
     // Not an attribute: the direction objects this builder made, deleted with it unless item 1202 holds them.

@@ -4,7 +4,6 @@
 #include "contouring/CamBuilder_InterpolateVector.hpp"
 #include "corvane/operations.hpp"
 #include "kelmora/part.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
@@ -172,7 +171,7 @@ JA_TOOL_AXIS_VARIABLE_types ToolAxisVariable::GetInterpolateType()
 tag_t ToolAxisVariable::MakePoint(const double point[3])
 {
     const tag_t made = ES_create_point_in_part_condemn(CONTEXT_ask_work_part(), point);
-    m_made.push_back(made);
+    merrow::glue::KeepMade(this, &ToolAxisVariable::m_made, made);
     return made;
 }
 
@@ -196,7 +195,7 @@ tag_t ToolAxisVariable::MakeDirection(const double direction[3], const double an
     if (!VEC3_unitize(direction, kTavTolerance, nullptr, unit))
         return NULL_TAG;
     const tag_t made = DIRR_create_doubles(GetParamObject()->ask_object_tag(), 0, anchor, direction);
-    m_made.push_back(made);
+    merrow::glue::KeepMade(this, &ToolAxisVariable::m_made, made);
     return made;
 }
 
@@ -630,11 +629,6 @@ void ToolAxisVariable::CommitDriveData(int code, const double zig[3], const doub
 void ToolAxisVariable::implement_destroy()
 {
     m_retired.DestroyAll();
-    // Nothing in the core holds the points and directions: the record and the drive data keep coordinates.
-    for (tag_t made : m_made)
-        if (TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The list stays: an undo that brings the builder back brings back what it made.
 }
 
 void ToolAxisVariable::cascade_destroy()

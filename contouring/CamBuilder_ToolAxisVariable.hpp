@@ -140,11 +140,12 @@ private:
       MERROW_ALLOWED("VORN::CamBuilder::InterpolateAngle"))                                                          \
     A(bool, disableCommit)
     MERROW_ATTRIBUTES(ToolAxisVariable_ATTRIBUTES);
-#define ToolAxisVariable_KEPT(K) K(retired, retired) K(lost, made)
+#define ToolAxisVariable_KEPT(K) K(retired, retired) K(made, made)
     MERROW_KEPT(ToolAxisVariable_KEPT);
 
     // Not attributes: the interpolation builders a later Initialize replaced (a caller may still hold one), and the
-    // points and directions this builder made; both go with it.
+    // points and directions this builder made (nothing in the core holds them: the record and the drive data keep
+    // coordinates); both go with it.
     FeedsRetiredBuilders m_retired;
     std::vector<tag_t> m_made;
 };

@@ -17,6 +17,15 @@ public:
     CHANGED_REASON_non_param_index_t GetNonParamIndexReason() override { return GetNonParamIndexReasonImpl(); }
     bool CanSkipValidationOnCommit() const { return m_skipValidationOnCommit; }
     void SetSkipValidationOnCommit(bool skip) { merrow::glue::StoreValue(this, m_skipValidationOnCommit, skip); }
+    // What a builder made (kept members of the made kind) goes with it: the glue's destruction lets go of it. A
+    // class with a clean-up of its own does the same through merrow::glue::Destroy.
+    void cascade_destroy() override
+    {
+        if (merrow::glue::HoldsMade(this))
+            merrow::glue::Destroy(this, [] {});
+        else
+            HostBase::cascade_destroy();
+    }
 
     // What the commit would raise after its first write, whatever the skip flag says (a part it writes through
     // that refuses); 0 when it can write whole. Validation answers it.

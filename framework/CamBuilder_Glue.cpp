@@ -4,6 +4,7 @@
 #include "ferlow/select.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
+#include "kelmora/update.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -87,6 +88,8 @@ struct Registry {
     };
     struct Links {
         std::vector<OwnedAttribute> owned;
+        // The library's tag attributes, single and arrays: a copy's may name what a builder copied with it made.
+        std::vector<OwnedAttribute> tags;
         // The references and untyped pointers a copy may hold into what was copied with it: the library's rows
         // with their offsets, the host's single ones without (-1).
         struct Link {
@@ -128,6 +131,8 @@ struct Registry {
         std::unordered_map<int, Links> byClass;
         std::vector<std::pair<int, KeptFunction>> ownKept; // the classes that declare kept members, by id
         std::unordered_map<int, std::vector<KeptFunction>> kept; // by class: its bases' and its own
+        // By class id: 1 for a class with a made kept member, -1 for one without, 0 not asked yet.
+        std::vector<signed char> holdsMade;
     };
     // Derived from the registrations alone, so it holds until they change (no state of a session).
     static Cache& Current()
@@ -141,6 +146,7 @@ struct Registry {
         cache->byClass.clear();
         cache->ownKept.clear();
         cache->kept.clear();
+        cache->holdsMade.clear();
         for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
             const auto* rows = static_cast<const OM::ClassAttributeStruct*>(r->m_block);
             for (std::size_t i = 0; i < r->m_rows; ++i)
@@ -191,6 +197,8 @@ struct Registry {
         for (int i = 0; i < count; ++i) {
             if (auto row = cache.rows.find(ids[i].index); row != cache.rows.end()) {
                 const Row& r = row->second;
+                if ((r.dataType & 0xffff) == OM::TypeTag && (r.dataType == OM::TypeTag || IsArray(r.dataType)))
+                    links.tags.push_back({ids[i], r.offset, r.dataType != OM::TypeTag});
                 if (!IsReference(r.dataType) && !IsPointer(r.dataType))
                     continue;
                 if (IsArray(r.dataType) || r.dataType == OM::TypeReference || r.dataType == OM::TypePointer)
@@ -351,6 +359,36 @@ Destruction::Destruction(OM::MethodicObject* self, const void* level)
         g_running = this;
 }
 
+namespace {
+// What the destruction running lets go of, gathered before what the object owns goes.
+std::vector<tag_t>* g_lettingGo = nullptr;
+} // namespace
+
+void Destruction::Complete()
+{
+    if (!m_object || !HoldsMade(m_self)) {
+        m_object.Complete();
+        return;
+    }
+    // Asked once the object and what it owns are gone: a sub-builder of its own that names what it made (a smart
+    // plane over its plane) is no other holder.
+    std::vector<tag_t> made;
+    std::vector<tag_t>* const outer = g_lettingGo;
+    g_lettingGo = &made;
+    try {
+        KeptWalk walk(KeptWalk::Mode::LetGo, m_self);
+        for (KeptFunction kept : Registry::KeptOf(m_self->GetClassId()))
+            kept(walk, m_self, nullptr);
+    } catch (...) {
+        g_lettingGo = outer;
+        throw;
+    }
+    g_lettingGo = outer;
+    m_object.Complete();
+    for (tag_t t : made)
+        LetGoOfMade(nullptr, t);
+}
+
 Destruction::~Destruction()
 {
     if (m_runs)
@@ -366,6 +404,51 @@ std::vector<OwnedAttribute> OwnedAttributes(int classId)
 }
 
 std::vector<int> RegisteredClasses() { return Registry::Current().classes; }
+
+bool HoldsMade(const OM::Object* object)
+{
+    Registry::Cache& cache = Registry::Current();
+    const int classId = object->GetClassId();
+    const auto slot = static_cast<std::size_t>(classId);
+    if (classId >= 0 && slot < cache.holdsMade.size() && cache.holdsMade[slot])
+        return cache.holdsMade[slot] > 0;
+    KeptWalk walk(KeptWalk::Mode::HoldsMade, object);
+    for (KeptFunction kept : Registry::KeptOf(classId))
+        kept(walk, const_cast<OM::Object*>(object), nullptr);
+    if (classId >= 0 && classId < 65536) {
+        if (cache.holdsMade.size() <= slot)
+            cache.holdsMade.resize(slot + 1);
+        cache.holdsMade[slot] = walk.Found() ? 1 : -1;
+    }
+    return walk.Found();
+}
+
+void LetGoOfMade(const OM::Object* self, tag_t made)
+{
+    OM::Object* object = TAG_ask_pointer_of_tag(made);
+    if (!object)
+        return;
+    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
+    // The maker names it in no kept member the host counts; it may through an attribute of its own (none once it
+    // is gone).
+    const int holders = OM_count_referencing_top_objects(object, anyObject);
+    if (holders > 1)
+        return;
+    if (holders == 1 &&
+        !OM_find_referencing_top_object(
+            object, anyObject, [](OM::Object* referrer, void* maker) { return referrer == maker; },
+            const_cast<OM::Object*>(self)))
+        return;
+    UPDATE_log_entity_to_delete(made);
+}
+
+void KeptWalk::LetGo(const OM::Object* self, tag_t made)
+{
+    if (!g_lettingGo)
+        LetGoOfMade(self, made);
+    else if (made != NULL_TAG)
+        g_lettingGo->push_back(made);
+}
 
 void DescribeKeptValue(std::string& out, long double value)
 {
@@ -428,6 +511,9 @@ int OwnCopiesLength(const OM::Object* object, const OwnedAttribute& a)
 struct CopySession {
     std::unordered_map<OM::Object*, OM::Object*> copies;
     std::vector<OM::Object*> made;
+    // The copies of what the copied builders made (kept::made), by the original's tag, and in the order made.
+    std::unordered_map<tag_t, tag_t> madeTags;
+    std::vector<std::pair<OM::Object*, tag_t>> madeObjects; // original, copy
     void Add(OM::Object* original, OM::Object* copy)
     {
         if (copies.try_emplace(original, copy).second)
@@ -440,6 +526,36 @@ struct CopySession {
     }
 };
 CopySession* g_copySession = nullptr;
+} // namespace
+
+tag_t KeptWalk::CopyMade(tag_t original)
+{
+    OM::Object* object = TAG_ask_pointer_of_tag(original);
+    if (!object)
+        return NULL_TAG;
+    CopySession* session = g_copySession;
+    if (session)
+        if (auto it = session->madeTags.find(original); it != session->madeTags.end())
+            return it->second;
+    OM::Object* own = OM_deep_copy_object(object, nullptr);
+    if (session) {
+        session->madeObjects.emplace_back(object, own->GetObjectTag());
+        session->madeTags.emplace(original, own->GetObjectTag());
+        // References into it name the copy's, as they do for owned objects; it is not walked itself.
+        session->copies.try_emplace(object, own);
+    }
+    return own->GetObjectTag();
+}
+
+tag_t KeptWalk::Renamed(tag_t tag)
+{
+    if (!g_copySession || tag == NULL_TAG)
+        return tag;
+    auto it = g_copySession->madeTags.find(tag);
+    return it == g_copySession->madeTags.end() ? tag : it->second;
+}
+
+namespace {
 
 // Where a pointer into an original lies in its copy; the pointer itself when it names nothing copied.
 void* OwnCopiesMoved(const CopySession& session, void* pointer)
@@ -486,6 +602,20 @@ void OwnCopiesRelink(const CopySession& session, OM::Object* object)
             if (void* moved = OwnCopiesMoved(session, pointer); moved != pointer)
                 OM_set_pointer(object, l.id, moved);
         }
+    }
+    // Tags that named what a builder copied with it made name the copy's own.
+    if (!session.madeTags.empty()) {
+        for (const OwnedAttribute& a : Registry::Of(object->GetClassId()).tags)
+            for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i) {
+                tag_t* slot = OwnCopiesRefSlot(object, a, i);
+                if (auto it = session.madeTags.find(*slot); it != session.madeTags.end()) {
+                    Log(object);
+                    *slot = it->second;
+                }
+            }
+        KeptWalk walk(KeptWalk::Mode::Relink, object);
+        for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
+            kept(walk, object, nullptr);
     }
     // The host's observer lists and maps, which its rows alone do not open.
     const int classId = object->GetClassId();
@@ -552,12 +682,6 @@ void NoteCopy(OM::Object* holder, OM::Object* original, OM::Object* copy)
 
 void OwnCopies(OM::Object* copy)
 {
-    // The members a copy takes as they are, first: what follows and the copies made for it may read them.
-    if (const OM::Object* source = OM_ask_copy_source(copy)) {
-        KeptWalk walk;
-        for (KeptFunction kept : Registry::KeptOf(copy->GetClassId()))
-            kept(walk, copy, source);
-    }
     CopySession outermost;
     const bool first = !g_copySession;
     if (first) {
@@ -570,6 +694,7 @@ void OwnCopies(OM::Object* copy)
         });
     }
     CopySession& session = *g_copySession;
+    const std::size_t madeBefore = session.madeObjects.size();
     struct Replaced {
         const OwnedAttribute* attribute;
         int index;
@@ -583,6 +708,15 @@ void OwnCopies(OM::Object* copy)
         // over the same object.
         OM::Object* const source = OM_ask_copy_source(copy);
         OM::Object* original = nullptr;
+        // The members a copy takes as they are, first, with its own of what the original made: what follows and
+        // the copies made for it may read them.
+        if (source) {
+            KeptWalk walk;
+            for (KeptFunction kept : Registry::KeptOf(copy->GetClassId()))
+                kept(walk, copy, source);
+            if (session.madeObjects.size() != madeBefore)
+                original = source;
+        }
         for (const OwnedAttribute& a : owned)
             for (int i = 0, n = OwnCopiesLength(copy, a); i < n; ++i) {
                 const tag_t target = *OwnCopiesRefSlot(copy, a, i);
@@ -632,6 +766,20 @@ void OwnCopies(OM::Object* copy)
                 methodic->cascade_destroy();
             else
                 OM_delete_object(own);
+        // What the original made and was copied for it goes too; the copy's members are not read again.
+        // By tag: what the copies made for it let go of may be gone already.
+        for (std::size_t i = session.madeObjects.size(); i-- > madeBefore;) {
+            const auto [original, own] = session.madeObjects[i];
+            session.madeTags.erase(original->GetObjectTag());
+            session.copies.erase(original);
+            if (OM::Object* object = TAG_ask_pointer_of_tag(own)) {
+                if (OM::MethodicObject* methodic = object->AsMethodicObject())
+                    methodic->cascade_destroy();
+                else
+                    OM_delete_object(object);
+            }
+        }
+        session.madeObjects.resize(madeBefore);
         if (first)
             g_copySession = nullptr;
         throw;

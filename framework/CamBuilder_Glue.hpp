@@ -67,9 +67,12 @@ struct fixed {
 struct logged {
     static constexpr bool copied = true, described = true;
 };
-// What a copy or an undo should keep and loses (the member's comment says which): a fault not mended yet,
-// declared so that it shows.
-struct lost {
+// Host objects the builder made and deletes with itself (points, directions, planes, vectors): a tag_t, or a
+// std::vector<tag_t> of every one it made. Changed only through KeepMade and HandOverMade, which log an undo entry.
+// A copy owns deep copies of its own, made once per copy, and what was copied with it names them where it named
+// the original's; the destroy logs each for deletion with the update unless another holder names it. Not
+// described: a copy's tags differ from its original's by design.
+struct made {
     static constexpr bool copied = false, described = false;
 };
 } // namespace kept
@@ -124,14 +127,24 @@ void DescribeKept(std::string& out, const T& value)
     }
 }
 
+template <class T>
+inline constexpr bool kMadeMember = std::is_same_v<T, tag_t> || std::is_same_v<T, std::vector<tag_t>>;
+template <class T>
+inline constexpr bool kTagMember = std::is_same_v<T, tag_t> || std::is_same_v<T, std::vector<tag_t>> ||
+                                   std::is_same_v<T, std::optional<tag_t>>;
+
 // One pass over the kept members of an object's class and bases: copying those of a copied kind from the
-// copy's source, describing those of a described kind, or naming those out of place (a transient one away from
-// its initial value; on a copy, a retired one that names a sub-builder its original's names).
+// copy's source (and giving a copy its own of what the source made), describing those of a described kind,
+// naming those out of place (a transient one away from its initial value; on a copy, a retired one that names a
+// sub-builder its original's names, or a made one naming what its original made), renaming in a copy the
+// original's made objects to the copy's, letting go of what the object made, or asking whether it made any.
 class KeptWalk {
 public:
-    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy };
+    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy, Relink, LetGo, HoldsMade };
     KeptWalk() = default;
     KeptWalk(Mode mode, std::string* text) : m_mode(mode), m_text(text) {}
+    KeptWalk(Mode mode, const OM::Object* self) : m_mode(mode), m_self(self) {}
+    bool Found() const { return m_found; }
 
     template <class Kind, class T>
     void Member(const char* name, T& member, const T& from)
@@ -143,6 +156,13 @@ public:
                 else
                     member = from;
             }
+        }
+        if constexpr (std::is_same_v<Kind, kept::made>) {
+            static_assert(kMadeMember<T>, "a made member is a tag_t or a std::vector<tag_t>");
+            Made(name, member, from);
+        } else if constexpr (Kind::copied && kTagMember<T>) {
+            if (m_mode == Mode::Relink)
+                Relink(member);
         }
         if constexpr (Kind::described) {
             static_assert(kDescribable<std::remove_cv_t<T>>, "a kept member of a described kind must be describable");
@@ -172,8 +192,68 @@ private:
         *m_text += name;
         *m_text += ' ';
     }
+    // The copy's own of what the copy session's original made; none for an object gone.
+    MERROW_API static tag_t CopyMade(tag_t original);
+    // What the copy session made of the object, or the tag itself.
+    MERROW_API static tag_t Renamed(tag_t tag);
+    // Logged for deletion with the update unless a holder other than self names it.
+    MERROW_API static void LetGo(const OM::Object* self, tag_t made);
+    static void Relink(tag_t& member) { member = Renamed(member); }
+    static void Relink(std::optional<tag_t>& member)
+    {
+        if (member)
+            *member = Renamed(*member);
+    }
+    static void Relink(std::vector<tag_t>& member)
+    {
+        for (tag_t& t : member)
+            t = Renamed(t);
+    }
+    void Made(const char* name, tag_t& member, const tag_t& from)
+    {
+        switch (m_mode) {
+        case Mode::Copy:
+            if (&member != &from)
+                member = CopyMade(from);
+            break;
+        case Mode::OutOfPlaceInCopy:
+            if (&member != &from && member != NULL_TAG && member == from)
+                Name(name);
+            break;
+        case Mode::LetGo: LetGo(m_self, member); break;
+        case Mode::HoldsMade: m_found = true; break;
+        default: break;
+        }
+    }
+    void Made(const char* name, std::vector<tag_t>& member, const std::vector<tag_t>& from)
+    {
+        switch (m_mode) {
+        case Mode::Copy:
+            if (&member == &from)
+                break;
+            member.clear();
+            for (tag_t t : from)
+                if (tag_t own = CopyMade(t))
+                    member.push_back(own);
+            break;
+        case Mode::OutOfPlaceInCopy:
+            if (&member != &from && std::any_of(member.begin(), member.end(), [&](tag_t t) {
+                    return std::find(from.begin(), from.end(), t) != from.end();
+                }))
+                Name(name);
+            break;
+        case Mode::LetGo:
+            for (tag_t t : member)
+                LetGo(m_self, t);
+            break;
+        case Mode::HoldsMade: m_found = true; break;
+        default: break;
+        }
+    }
     Mode m_mode = Mode::Copy;
     std::string* m_text = nullptr;
+    const OM::Object* m_self = nullptr;
+    bool m_found = false;
 };
 using KeptFunction = bool (*)(KeptWalk& walk, OM::Object* object, const OM::Object* source);
 
@@ -450,6 +530,9 @@ MERROW_API std::string KeptText(const OM::Object* object);
 // each. For tests.
 MERROW_API std::string KeptOutOfPlace(const OM::Object* object, const OM::Object* original = nullptr);
 
+// Whether the object's class or a base declares a member of the made kind.
+MERROW_API bool HoldsMade(const OM::Object* object);
+
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);
 
@@ -556,6 +639,72 @@ void StoreKept(C* self, T C::*member, V&& value)
     self->*member = std::forward<V>(value);
 }
 
+// Puts back the length a made list had before KeepMade appended to it: what it appended was made since, and the
+// same undo takes it back.
+template <class C>
+class MadeLengthUndo final : public OM::UndoEntry {
+public:
+    MadeLengthUndo(tag_t object, std::vector<tag_t> C::*member, std::size_t length)
+        : m_object(object), m_member(member), m_length(length)
+    {
+    }
+    void Restore() override
+    {
+        if (auto* object = dynamic_cast<C*>(TAG_ask_pointer_of_tag(m_object)))
+            (object->*m_member).resize(m_length);
+    }
+
+private:
+    tag_t m_object;
+    std::vector<tag_t> C::*m_member;
+    std::size_t m_length;
+};
+
+// Lets go of an object a made member held, as the holder's destroy would: logged for deletion with the update
+// unless a holder other than self names it.
+MERROW_API void LetGoOfMade(const OM::Object* self, tag_t made);
+
+// What the builder made, kept in a member of the made kind (MERROW_KEPT): the list form appends, the single form
+// replaces and lets go of what it held. Undo-logged: an undo gives back what the member held.
+template <class C>
+void KeepMade(C* self, std::vector<tag_t> C::*member, tag_t made)
+{
+    if (made == NULL_TAG)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new MadeLengthUndo<C>(self->GetObjectTag(), member, (self->*member).size()));
+    (self->*member).push_back(made);
+}
+template <class C>
+void KeepMade(C* self, tag_t C::*member, tag_t made)
+{
+    const tag_t held = self->*member;
+    if (held == made)
+        return;
+    StoreKept(self, member, made);
+    LetGoOfMade(self, held);
+}
+
+// A made object handed over to a store that keeps it from now on, where the host does not count its holders: the
+// builder forgets it and will not delete it. Undo-logged.
+template <class C>
+void HandOverMade(C* self, std::vector<tag_t> C::*member, tag_t made)
+{
+    const std::vector<tag_t>& held = self->*member;
+    if (made == NULL_TAG || std::find(held.begin(), held.end(), made) == held.end())
+        return;
+    std::vector<tag_t> kept;
+    kept.reserve(held.size());
+    std::copy_if(held.begin(), held.end(), std::back_inserter(kept), [&](tag_t t) { return t != made; });
+    StoreKept(self, member, std::move(kept));
+}
+template <class C>
+void HandOverMade(C* self, tag_t C::*member, tag_t made)
+{
+    if (made != NULL_TAG && self->*member == made)
+        StoreKept(self, member, NULL_TAG);
+}
+
 // As Store, converting like the object manager's typed setters (OM_set_int and the like) do.
 template <class T, class V>
 void StoreValue(OM::Object* self, T& member, V value)
@@ -578,8 +727,9 @@ public:
     Destruction& operator=(const Destruction&) = delete;
     // False when the object is on its way out already and this is no base's part of it.
     bool Runs() const { return m_runs; }
-    // What the object owns, then the object; the override that began the destruction does it.
-    void Complete() { m_object.Complete(); }
+    // What the object made and no other holder names goes with the update (the made kept members); what the
+    // object owns, then the object. The override that began the destruction does it.
+    void Complete();
 
 private:
     OM::MethodicObject* m_self;

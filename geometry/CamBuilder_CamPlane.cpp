@@ -35,7 +35,7 @@ void CamPlane::InitCreate(PARAM* param)
         plane = CAM_GEOMETRY_TYPE_create_plane_from_xform(plane);
         if (!plane)
             ERROR_internal(MERROW_FILE, __LINE__, "CamPlane::InitCreate: cannot convert XForm to Plane type");
-        m_madePlane = plane;
+        merrow::glue::KeepMade(this, &CamPlane::m_madePlane, plane);
     } else if (RM_ask_entity_type(plane) != 46) {
         ERROR_internal(MERROW_FILE, __LINE__, "CamPlane::InitCreate: invalid plane tag given.");
     }
@@ -70,7 +70,7 @@ void CamPlane::CommitTo()
 {
     if (m_wasXform) {
         if (!m_modified)
-            return; // the plane made from the XForm goes at destroy
+            return; // the plane made from the XForm goes with the builder
         if (tag_t xform = m_initialPlaneXform.tag(); xform && OwnsInitialPlane()) {
             SetInitialPlaneXform(NULL_TAG);
             UPDATE_log_entity_to_delete(xform);
@@ -84,13 +84,6 @@ void CamPlane::implement_destroy()
     if (m_planeReferencers) {
         SM_free(m_planeReferencers);
         m_planeReferencers = nullptr;
-    }
-    // Only the plane made here goes, and only when the item does not hold it: a plane marked modified and never
-    // committed is nobody's, and one a commit wrote stays the item's though another plane is shown since.
-    if (m_wasXform && m_madePlane && GetInitialPlaneTag() != m_madePlane) {
-        if (m_plane.tag() == m_madePlane)
-            SetPlanePrivate(NULL_TAG);
-        UPDATE_log_entity_to_delete(m_madePlane);
     }
 }
 

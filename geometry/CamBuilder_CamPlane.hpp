@@ -49,9 +49,9 @@ private:
     A(bool, wasXform)                                                                                                 \
     A(bool, modified)
     MERROW_ATTRIBUTES(CamPlane_ATTRIBUTES);
-#define CamPlane_KEPT(K) K(lost, madePlane)
+#define CamPlane_KEPT(K) K(made, madePlane)
     MERROW_KEPT(CamPlane_KEPT);
-    // Not an attribute: the plane made from the XForm, set once, so undo has nothing to restore.
+    // Not an attribute: the plane made from the XForm; a commit that writes it hands it to the item.
     tag_t m_madePlane = NULL_TAG;
 };
 

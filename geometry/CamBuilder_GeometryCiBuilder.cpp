@@ -10,7 +10,6 @@
 #include "geometry/CamBuilder_CutVolumeGeom.hpp"
 #include "holes/CamBuilder_HoleBossGeom.hpp"
 #include "kelmora/part_services.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/plane.hpp"
 #include "ostrane/smart_object.hpp"
 #include "turning/CamBuilder_SpunOutlineGeom.hpp"
@@ -97,7 +96,7 @@ void GeometryCiBuilder::InitFloor(PARAM* param)
                 planes->Prepare(floor);
         if (RM_ask_entity_type(floor) == Gcb::kXform) {
             floor = CAM_GEOMETRY_TYPE_create_plane_from_xform(floor);
-            m_madeFloorPlane = floor;
+            merrow::glue::KeepMade(this, &GeometryCiBuilder::m_madeFloorPlane, floor);
         }
         if (PLANE* plane = Gcb::PlaneOf(floor))
             plane->WatchModifications(true);
@@ -181,6 +180,7 @@ private:
     bool m_givenUp;
 };
 
+// The made plane goes with the update; the floor's 0 stands for the stored XForm from now on.
 void GeometryCiBuilder::GiveUpMadeFloorPlane()
 {
     if (m_madeFloorPlaneGivenUp)
@@ -188,6 +188,7 @@ void GeometryCiBuilder::GiveUpMadeFloorPlane()
     if (OM::UndoActive())
         OM::UndoRecord(new GeometryCiBuilderGivenUpUndo(this));
     m_madeFloorPlaneGivenUp = true;
+    merrow::glue::KeepMade(this, &GeometryCiBuilder::m_madeFloorPlane, NULL_TAG);
 }
 
 void GeometryCiBuilder::CommitFloor(PARAM* param)
@@ -201,7 +202,6 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
         const bool unchanged = floor == m_madeFloorPlane || (!floor && m_madeFloorPlaneGivenUp);
         if (unchanged && !modified) {
             if (floor) {
-                UPDATE_log_entity_to_delete(floor);
                 SetFloorPlane(NULL_TAG);
                 GiveUpMadeFloorPlane();
             }
@@ -210,10 +210,11 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
         NCGEOM_write_floor(param, floor);
         if (plane)
             Gcb::RestartWatch(plane);
-        if (m_madeFloorPlane && floor != m_madeFloorPlane && !m_madeFloorPlaneGivenUp) {
-            UPDATE_log_entity_to_delete(m_madeFloorPlane);
+        // Written, the made plane is the operation's floor, where the host counts no holder: the page lets it go.
+        if (m_madeFloorPlane && floor == m_madeFloorPlane)
+            merrow::glue::HandOverMade(this, &GeometryCiBuilder::m_madeFloorPlane, floor);
+        else if (m_madeFloorPlane)
             GiveUpMadeFloorPlane();
-        }
         return;
     }
     NCGEOM_write_floor(param, floor);
@@ -221,21 +222,6 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
         param->notify_item_changed(3, Gcb::kFloor);
         Gcb::RestartWatch(plane);
     }
-}
-
-void GeometryCiBuilder::implement_destroy()
-{
-    // A made plane that no commit wrote or gave up is nobody's.
-    if (!m_madeFloorPlane || m_madeFloorPlaneGivenUp || !Gcb::PlaneOf(m_madeFloorPlane))
-        return;
-    PARAM* param = GetParamObject();
-    if (!param || NCGEOM_read_floor(param, nullptr, nullptr) != m_madeFloorPlane)
-        UPDATE_log_entity_to_delete(m_madeFloorPlane);
-}
-
-void GeometryCiBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 void GeometryCiBuilder::AddToObserverList(IGenericObserver* observer)

@@ -24,7 +24,6 @@ public:
     // The commit for an owner that asked the page's refusal and validation as its own, with the page's skip flag.
     void CommitChecked();
     char* ask_journal_class_name() override;
-    void cascade_destroy() override;
     // Appends the observer to the page's observers.
     virtual void AddToObserverList(IGenericObserver* observer);
 
@@ -64,7 +63,6 @@ private:
     void CommitFloor(PARAM* param);
     // Notes, undoably, that the made plane was given up.
     void GiveUpMadeFloorPlane();
-    void implement_destroy();
     friend class GeometryCiBuilderGivenUpUndo;
 
 #define GeometryCiBuilder_ATTRIBUTES(A)                                                                               \
@@ -85,11 +83,11 @@ private:
     A(tag_t, floorPlane)                                                                                              \
     A(bool, autoWallSelection)
     MERROW_ATTRIBUTES(GeometryCiBuilder_ATTRIBUTES);
-#define GeometryCiBuilder_KEPT(K) K(lost, madeFloorPlane) K(logged, madeFloorPlaneGivenUp)
+#define GeometryCiBuilder_KEPT(K) K(made, madeFloorPlane) K(logged, madeFloorPlaneGivenUp)
     MERROW_KEPT(GeometryCiBuilder_KEPT);
 
-    // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none; it stays
-    // the page's to delete until a commit writes it.
+    // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none or once given up; the
+    // page's until a commit writes it.
     tag_t m_madeFloorPlane = NULL_TAG;
     // Not an attribute: that plane was given up and the floor set to 0 in its place; an undo entry of its own
     // puts it back.

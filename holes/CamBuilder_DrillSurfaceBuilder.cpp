@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace VORN::CamBuilder {
 
@@ -153,7 +154,9 @@ void DrillSurfaceBuilder::WriteSurface(PARAM* param)
     case JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant: {
         param->set_int(m_surfaceTypeIndex, kDsTypePlane);
         const tag_t made = CreateZCPlane();
-        m_madePlanes.push_back(made);
+        std::vector<tag_t> planes = m_madePlanes;
+        planes.push_back(made);
+        merrow::glue::StoreKept(this, &DrillSurfaceBuilder::m_madePlanes, std::move(planes));
         param->set_tag(m_surfaceIndex, made);
         break;
     }

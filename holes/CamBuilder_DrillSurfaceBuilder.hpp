@@ -68,9 +68,10 @@ private:
     A(int, surfaceIndex)                                                                                             \
     A(int, surfaceTypeIndex)
     MERROW_ATTRIBUTES(DrillSurfaceBuilder_ATTRIBUTES);
-#define DrillSurfaceBuilder_KEPT(K) K(owned, madePlanes)
+#define DrillSurfaceBuilder_KEPT(K) K(logged, madePlanes)
     MERROW_KEPT(DrillSurfaceBuilder_KEPT);
-    // Not an attribute: every plane a commit made, which stays made whatever is undone; only grows.
+    // Not an attribute: every plane a commit made and gave to the item. A copy replaces them as its original
+    // would; an undo of the commit takes the plane and its entry back.
     std::vector<tag_t> m_madePlanes;
 };
 

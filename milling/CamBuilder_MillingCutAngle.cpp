@@ -2,7 +2,6 @@
 #include "contouring/CamBuilder_ToolAxisFixed.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_Utility.hpp"
-#include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "wendal/eq.hpp"
 #include "wendal/vec3.hpp"
@@ -125,7 +124,7 @@ void MillingCutAngle::SetDataFromParam()
         double origin[3];
         WCS_ask_origin(origin);
         const tag_t made = DIRR_create_doubles(param->GetObjectTag(), 0, origin, absolute);
-        m_madeDirections.push_back(made);
+        merrow::glue::KeepMade(this, &MillingCutAngle::m_madeDirections, made);
         SetDirection(made);
         return;
     }
@@ -214,24 +213,6 @@ void MillingCutAngle::CommitTo()
         param->set_int(kAngleType, StoredOfType(type));
     }
     CamCiBaseBuilder::CommitTo();
-}
-
-void MillingCutAngle::implement_destroy()
-{
-    // Without its PARAM the builder cannot tell whether the item holds them: they stay.
-    PARAM* param = GetParamObject();
-    if (!param || m_madeDirections.empty())
-        return;
-    const tag_t held = param->ask_tag_value(kAngleDirection);
-    for (tag_t made : m_madeDirections)
-        if (made != held && TAG_ask_pointer_of_tag(made))
-            UPDATE_log_entity_to_delete(made);
-    // The list stays: an undo that brings the builder back brings back what it made.
-}
-
-void MillingCutAngle::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
 }
 
 } // namespace VORN::CamBuilder

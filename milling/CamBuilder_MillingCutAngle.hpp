@@ -21,7 +21,6 @@ public:
     // Reads the items again and lets go of the tool axis.
     void UpdateData() override;
     int validate_nothrow() override;
-    void cascade_destroy() override;
     // Turns the zig direction with the angle; no undo logging.
     void SetCutAngle(double angle) override;
     bool IsParallelToToolAxis(tag_t tag) override;
@@ -45,13 +44,12 @@ private:
     // The angle of direction in degrees, above -180 and at most 180; out receives the unit vector taken.
     virtual double CalculateAngle(Math::Vector3* direction, Math::Vector3* out);
     virtual void InitData();
-    void implement_destroy();
 
 #define MillingCutAngle_ATTRIBUTES(A)                                                                                \
     A(double[3], cutZigDirection)                                                                                    \
     A(OM::Ref<ToolAxisFixed>, toolAxis, MERROW_ALLOWED("VORN::CamBuilder::ToolAxisFixed"))
     MERROW_ATTRIBUTES(MillingCutAngle_ATTRIBUTES);
-#define MillingCutAngle_KEPT(K) K(lost, madeDirections)
+#define MillingCutAngle_KEPT(K) K(made, madeDirections)
     MERROW_KEPT(MillingCutAngle_KEPT);
 
     // Not an attribute: the direction objects this builder made, deleted with it unless item 200 holds them.

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 namespace VORN::CamBuilder {
 
@@ -135,10 +134,7 @@ void OperationDisplayOptionsBuilder::ReadRecords(PARAM* param)
         DisplayMachineZAxis(param, w);
     const double origin[3] = {0, 0, 0};
     const tag_t vector = DIRR_create_doubles(param->GetObjectTag(), 0, origin, w);
-    if (m_firstMadeDirection == NULL_TAG)
-        m_firstMadeDirection = vector;
-    else
-        m_madeDirections.push_back(vector);
+    merrow::glue::KeepMade(this, &OperationDisplayOptionsBuilder::m_madeDirections, vector);
     SetPathVector(vector);
 
     SetLineNumberDisplay(path && path->ask_line_numbers());
@@ -162,6 +158,8 @@ int OperationDisplayOptionsBuilder::validate_nothrow()
         return 3775002;
     if (m_patternDisplayFrequency < 0)
         return 3779102;
+    if (int code = CommitRefusal())
+        return code;
     if (int code = ValidateIfAny(GetDisplayToolBuilder()))
         return code;
     if (int code = ValidateIfAny(GetDisplayPathBuilder()))
@@ -169,8 +167,19 @@ int OperationDisplayOptionsBuilder::validate_nothrow()
     return ValidateIfAny(GetDisplaySilhouetteBuilder());
 }
 
+int OperationDisplayOptionsBuilder::AskCommitRefusal(bool raise)
+{
+    // A path vector given by another builder that took it with it: the record would get no normal.
+    if (m_pathVector == NULL_TAG || TAG_ask_pointer_of_tag(m_pathVector) || !GetParamObject())
+        return 0;
+    if (raise)
+        ERROR_raise(MERROW_FILE, __LINE__, OM::ErrorBadReference, "Tag %u names no object.", m_pathVector);
+    return OM::ErrorBadReference;
+}
+
 void OperationDisplayOptionsBuilder::CommitTo()
 {
+    RefuseCommit();
     CamCiBaseBuilder::CommitTo();
     PARAM* param = GetParamObject();
     if (!param)
@@ -300,61 +309,6 @@ PathDisplayColors* OperationDisplayOptionsBuilder::GetPathDisplayColorsBuilder()
 OperationPathDisplayColorsBuilder* OperationDisplayOptionsBuilder::GetOperationPathDisplayColorsBuilder() const
 {
     return m_operationPathDisplayColorsBuilder.get();
-}
-
-void OperationDisplayOptionsBuilder::cascade_destroy()
-{
-    merrow::glue::Destroy(this, [&] { implement_destroy(); });
-}
-
-void OperationDisplayOptionsBuilder::post_copy()
-{
-    CamCiBaseBuilder::post_copy();
-    const OperationDisplayOptionsBuilder* original = merrow::glue::CopiedFrom(this);
-    if (!original)
-        return;
-    m_firstMadeDirection = original->m_firstMadeDirection;
-    m_madeDirections = original->m_madeDirections;
-    // The original learns of its copy here: each side asks the other before deleting what it made.
-    if (!original->m_sharers)
-        original->m_sharers = std::make_shared<std::vector<tag_t>>(1, original->GetObjectTag());
-    m_sharers = original->m_sharers;
-    m_sharers->push_back(GetObjectTag());
-}
-
-bool OperationDisplayOptionsBuilder::HoldsMade(tag_t direction) const
-{
-    return direction == m_pathVector || direction == m_firstMadeDirection ||
-           std::find(m_madeDirections.begin(), m_madeDirections.end(), direction) != m_madeDirections.end();
-}
-
-bool OperationDisplayOptionsBuilder::SharerHolds(const PARAM* param, tag_t direction) const
-{
-    if (!m_sharers || !param)
-        return false;
-    for (tag_t t : *m_sharers)
-        if (const auto* b = dynamic_cast<const OperationDisplayOptionsBuilder*>(TAG_ask_pointer_of_tag(t));
-            b && b != this && b->GetParamObject() == param && b->HoldsMade(direction))
-            return true;
-    return false;
-}
-
-void OperationDisplayOptionsBuilder::implement_destroy()
-{
-    // A path vector made here that nothing else took goes with the builder; a copy or original still alive over
-    // the same operation may name it (and commits it) though the vector is held by no reference. Only those
-    // share what it made, so only those are asked, and only of a vector that would go.
-    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    const PARAM* param = GetParamObject();
-    auto destroyUnused = [&](tag_t made) {
-        if (OM::Object* direction = TAG_ask_pointer_of_tag(made))
-            if (OM_count_referencing_top_objects(direction, anyObject) == 0 && !SharerHolds(param, made))
-                direction->AsMethodicObject()->cascade_destroy();
-    };
-    if (m_firstMadeDirection != NULL_TAG)
-        destroyUnused(m_firstMadeDirection);
-    for (tag_t made : m_madeDirections)
-        destroyUnused(made);
 }
 
 char* OperationDisplayOptionsBuilder::ask_journal_class_name()

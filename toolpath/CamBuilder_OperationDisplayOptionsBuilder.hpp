@@ -2,7 +2,6 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
-#include <memory>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -25,17 +24,15 @@ class MERROW_API OperationDisplayOptionsBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(OperationDisplayOptionsBuilder);
 
 public:
-    // The base's code, 3775002 without a PARAM, 3779102 for a negative pattern frequency, then the codes of the
-    // tool, path and silhouette items.
+    // The base's code, 3775002 without a PARAM, 3779102 for a negative pattern frequency, 580105 for a path
+    // vector that names no object (given by another builder, which took it with it), then the codes of the tool,
+    // path and silhouette items.
     int validate_nothrow() override;
     // Writes the records (missing ones made, shared ones copied before their first change), the process display
-    // items, the suppression flag, then the colours. Nothing once the PARAM is gone.
+    // items, the suppression flag, then the colours. Nothing once the PARAM is gone; a dead path vector raises
+    // 580105 first, whatever the skip flag says.
     void CommitTo() override;
     char* ask_journal_class_name() override;
-    // The path vectors it made go with it, unless something else holds them.
-    void cascade_destroy() override;
-    // A copy names the path vector its original made: both hold the made vectors, the last of them deletes them.
-    void post_copy() override;
 
     DisplayTool* GetDisplayToolBuilder() const;
     DisplayPath* GetDisplayPathBuilder() const;
@@ -131,23 +128,15 @@ private:
     A(merrow::glue::OwnedRef<PathDisplayColors>, pathDisplayColorsBuilder,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::PathDisplayColors"))
     MERROW_ATTRIBUTES(OperationDisplayOptionsBuilder_ATTRIBUTES);
-#define OperationDisplayOptionsBuilder_KEPT(K) K(owned, firstMadeDirection) K(owned, madeDirections) K(owned, sharers)
+#define OperationDisplayOptionsBuilder_KEPT(K) K(made, madeDirections)
     MERROW_KEPT(OperationDisplayOptionsBuilder_KEPT);
     void ReadRecords(PARAM* param);
     void CommitPathRecord(PARAM* param);
     void CommitProcessDisplay(PARAM* param);
-    void implement_destroy();
-    bool HoldsMade(tag_t direction) const;
-    // Whether a copy or original of this builder, live over the PARAM, holds the direction.
-    bool SharerHolds(const PARAM* param, tag_t direction) const;
+    int AskCommitRefusal(bool raise) override;
 
-    // Not an attribute: every path vector InitCreate made, which stays made whatever is undone; it only grows.
-    // The first is held apart: most builders make one, and a vector's block for it cost more than its reads.
-    tag_t m_firstMadeDirection = NULL_TAG;
+    // Not an attribute: every path vector the builder made (one per reading of the records).
     std::vector<tag_t> m_madeDirections;
-    // Not an attribute either: this builder and every copy made of it or of its copies, which share what each
-    // made; null until the first copy. Only grows; those gone read as no object.
-    mutable std::shared_ptr<std::vector<tag_t>> m_sharers;
 };
 
 class MERROW_API OperationDisplayOptionsBuilderFactory {

@@ -1,5 +1,7 @@
 // The spiral, radial-cut and user-function drives and the operation's drive code: what each reads with and
 // without its drive data, what it checks and what it writes.
+#include "contouring/CamBuilder_DmAmBuilder.hpp"
+#include "contouring/CamBuilder_DmBndBuilder.hpp"
 #include "contouring/CamBuilder_DmRadBuilder.hpp"
 #include "contouring/CamBuilder_DmSpiralBuilder.hpp"
 #include "contouring/CamBuilder_DmUserExitCiBuilder.hpp"
@@ -379,6 +381,66 @@ TEST(Drives, UndoGivesBackEveryLoggedSetter)
 
     for (std::size_t i = 0; i < objects.size(); ++i)
         EXPECT_EQ(ctest::Attributes(objects[i]), before[i]) << i;
+}
+
+// A copy owns a centre point of its own: with its original gone, it writes the centre the user moved the point to.
+TEST(Drives, ACopyWritesTheMovedCentreWithItsOriginalGone)
+{
+    struct Case {
+        const char* drive;
+        int code;
+        void (*setCentre)(SCOPR*, const double*);
+        CB::SCDriveMethodBuilder* (*make)(const Operation&);
+        tag_t (*centre)(CB::SCDriveMethodBuilder*);
+        const char* written;
+    };
+    const Case cases[] = {
+        {"spiral", 70, [](SCOPR* s, const double* c) { SCOPR_set_center(s, c); },
+         [](const Operation& o) -> CB::SCDriveMethodBuilder* {
+             return CB::DmSpiralBuilderFactory::Create(o.scopr, o.builder);
+         },
+         [](CB::SCDriveMethodBuilder* b) { return static_cast<CB::DmSpiralBuilder*>(b)->GetPatternCenterPoint(); },
+         "SCOPR_set_center(S, (4, 5, 6))"},
+        {"area", 100,
+         [](SCOPR* s, const double* c) {
+             s->set_point(1736, c);
+#if MERROW_OLDER_BUILD // the older area stepover refuses a zero distance
+             s->set_real(272, 1);
+#endif
+         },
+         [](const Operation& o) -> CB::SCDriveMethodBuilder* {
+             return CB::DmAmBuilderFactory::Create(o.scopr, o.builder);
+         },
+         [](CB::SCDriveMethodBuilder* b) { return static_cast<CB::DmAmBuilder*>(b)->GetPatternCenterPoint(); },
+         "set_point(S, 1736, (4, 5, 6))"},
+        {"boundary", 40, [](SCOPR* s, const double* c) { s->set_point(1736, c); },
+         [](const Operation& o) -> CB::SCDriveMethodBuilder* {
+             return CB::DmBndBuilderFactory::Create(o.scopr, o.builder);
+         },
+         [](CB::SCDriveMethodBuilder* b) { return static_cast<CB::DmBndBuilder*>(b)->GetPatternCenterPoint(); },
+         "set_point(S, 1736, (4, 5, 6))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drive);
+        Fixture f;
+        Operation o = WithDriveData(f, c.code);
+        const double center[3] = {1, 2, 3};
+        c.setCentre(o.scopr, center);
+        CB::SCDriveMethodBuilder* original = c.make(o);
+        ASSERT_NE(c.centre(original), NULL_TAG);
+        HOST_set_point(c.centre(original), 4, 5, 6);
+        auto* copy = static_cast<CB::SCDriveMethodBuilder*>(OM_deep_copy_object(original, nullptr));
+        ASSERT_NE(c.centre(copy), c.centre(original));
+        original->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(copy->validate_nothrow(), 0);
+        const std::vector<std::string> lines = Fixture::journal_of([&] { copy->CommitTo(); });
+        EXPECT_TRUE(DrivesHas(lines, c.written));
+        const tag_t own = c.centre(copy);
+        copy->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(own), nullptr);
+    }
 }
 
 } // namespace

@@ -383,4 +383,40 @@ TEST(GeometryPageFloor, APlaneMadeFromAnXFormAndNeverCommittedGoesWithThePage)
     EXPECT_EQ(g.stored(), y);
 }
 
+// A copy of a page over an XForm floor holds a plane of its own: whether its original is alive or gone, it leaves
+// the XForm stored when nothing changed, and writes a live plane when the plane was moved.
+TEST(GeometryPageFloor, ACopyCommitsWhatItsOriginalWouldOverAnXForm)
+{
+    for (bool moved : {false, true})
+        for (bool originalGone : {false, true}) {
+            SCOPED_TRACE(std::string(moved ? "moved" : "unchanged") + (originalGone ? ", original gone" : ""));
+            HOST_reset();
+            Floor f;
+            tag_t x = f.store(Floor::xform());
+            CB::GeometryCiBuilder* original = CB::GeometryCiBuilderFactory::Create(f.o);
+            if (moved)
+                HOST_set_plane(original->GetFloorPlane(), {0, 0, 7}, {0, 0, 1});
+            auto* copy = static_cast<CB::GeometryCiBuilder*>(OM_deep_copy_object(original, nullptr));
+            ASSERT_NE(copy->GetFloorPlane(), original->GetFloorPlane());
+            if (originalGone) {
+                original->cascade_destroy();
+                UPDATE_do_update();
+            }
+            copy->CommitTo();
+            if (!moved) {
+                EXPECT_EQ(f.stored(), x);
+                continue;
+            }
+            ASSERT_NE(Floor::plane(f.stored()), nullptr);
+            double origin[3];
+            PLANE_ask_point(f.stored(), origin);
+            EXPECT_EQ(origin[2], 7);
+            // Written, the plane is the operation's: the copy's destroy leaves it.
+            const tag_t written = f.stored();
+            copy->cascade_destroy();
+            UPDATE_do_update();
+            EXPECT_NE(TAG_ask_pointer_of_tag(written), nullptr);
+        }
+}
+
 } // namespace

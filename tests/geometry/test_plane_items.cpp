@@ -551,4 +551,28 @@ TEST(CamPlane, StubsRaiseAndTheClassIsRegisteredWithoutSizeOrFactory)
                                               "m_numPlaneReferencers", "m_wasXform", "m_modified"}));
 }
 
+// A copy of a lower-limit plane over an XForm holds a plane of its own: the caller moves it, the original goes,
+// and the copy writes a live plane, which the item then keeps.
+TEST(LowerLimitPlane, ACopyWritesAPlaneOfItsOwnWithItsOriginalGone)
+{
+    PlaneItemsTree t;
+    t.o->set_tag_value(kLowerLimit, HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0}));
+    CB::LowerLimitPlane* original = CB::LowerLimitPlaneFactory::Create(t.o);
+    HOST_set_plane(original->GetPlane(), {0, 0, 9}, {0, 0, 1});
+    original->MarkAsModified();
+    auto* copy = static_cast<CB::LowerLimitPlane*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy->GetPlane(), original->GetPlane());
+    original->cascade_destroy();
+    UPDATE_do_update();
+    const tag_t own = copy->GetPlane();
+    ASSERT_NE(Plane(own), nullptr);
+    EXPECT_EQ(Plane(own)->m_origin[2], 9);
+    const Lines commit = Fixture::journal_of([&] { copy->CommitTo(); });
+    EXPECT_NE(std::find(commit.begin(), commit.end(), Written(own)), commit.end()) << testing::PrintToString(commit);
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(t.o->ask_tag_value(kLowerLimit), own);
+    EXPECT_NE(Plane(own), nullptr);
+}
+
 } // namespace

@@ -206,6 +206,24 @@ TEST_F(DrillSurfaceTest, EachConstantZPlaneGoesWithTheCommitThatReplacesIt)
     EXPECT_NE(TAG_ask_pointer_of_tag(made[0]), nullptr);
 }
 
+// A copy knows the planes its original made: with the original gone, its commit replaces one and it goes.
+TEST_F(DrillSurfaceTest, ACopyReplacesTheConstantZPlaneItsOriginalMade)
+{
+    CB::DrillSurfaceBuilder* b = OverPlane(HOST_create_plane({0, 0, 1}, {0, 0, 1}));
+    b->SetSurfaceOption(CB::JA_DRILL_SURFACE_BUILDER_surface_type_zc_constant);
+    b->SetZcConstant(3);
+    b->CommitTo();
+    const tag_t first = g->ask_tag(856);
+    auto* copy = static_cast<CB::DrillSurfaceBuilder*>(OM_deep_copy_object(b, nullptr));
+    b->cascade_destroy();
+    UPDATE_do_update();
+    ASSERT_NE(TAG_ask_pointer_of_tag(first), nullptr); // the item keeps it
+    copy->CommitTo();
+    UPDATE_do_update();
+    EXPECT_NE(g->ask_tag(856), first);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
+}
+
 TEST_F(DrillSurfaceTest, AConstantZKeepsItsZUnderAWorkOriginOffTheAbsoluteZero)
 {
     const struct {

@@ -370,6 +370,28 @@ TEST_F(CutAngle, AZigDirectionAlongTheWcsZAxisBecomesADirectionObject)
               (Lines{"set_real(P, 317, 0)", "set_vector(P, 261, (0, 1, 0))", "set_int(P, 316, 0)"}));
 }
 
+// A copy holds a direction of its own: with its original gone, it validates and commits a live direction, which
+// the item keeps.
+TEST_F(CutAngle, ACopyCommitsADirectionOfItsOwnWithItsOriginalGone)
+{
+    const double origin[3] = {10, 20, 30}, turned[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
+    HOST_set_wcs(origin, turned);
+    double z[3];
+    WCS_ask_z_axis(z);
+    CB::MillingCutAngle* original = Angle(0, {z[0], z[1], z[2]}, 30);
+    auto* copy = static_cast<CB::MillingCutAngle*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy->GetDirection(), original->GetDirection());
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(copy->validate_nothrow(), 0);
+    const tag_t own = copy->GetDirection();
+    EXPECT_EQ(Fixture::journal_of([&] { copy->CommitTo(); }),
+              (Lines{"set_tag_value(P, 200, " + std::to_string(own) + ")", "set_int(P, 316, 3)"}));
+    copy->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_NE(TAG_ask_pointer_of_tag(own), nullptr);
+}
+
 TEST_F(CutAngle, ADirectionTheBuilderMadeGoesWithItUnlessCommitted)
 {
     const int before = HOST_live_object_count();

@@ -4,7 +4,10 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
+#include "fendrel/undo.hpp"
+#include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 #include "toolpath/CamBuilder_OperationDisplayOptionsBuilder.hpp"
 
 #include <gtest/gtest.h>
@@ -39,8 +42,10 @@ TEST(DisplayOptionsCopies, KeptSideCommitsAsWithNoCopyAndKeepsTheRecord)
         const tag_t record = op->ask_tag_value(PARAM_DISP_PATH_ITEM);
         auto* original = CB::OperationDisplayOptionsBuilderFactory::Create(op);
         auto* copy = static_cast<CB::OperationDisplayOptionsBuilder*>(OM_deep_copy_object(original, nullptr));
-        ASSERT_EQ(copy->GetPathVector(), original->GetPathVector()) << order;
+        // Each side holds a path vector of its own.
+        ASSERT_NE(copy->GetPathVector(), original->GetPathVector()) << order;
         (originalFirst ? original : copy)->cascade_destroy();
+        UPDATE_do_update();
         CB::OperationDisplayOptionsBuilder* kept = originalFirst ? copy : original;
         // The vector the kept side names lives on: its direction is what the commit writes.
         EXPECT_NE(TAG_ask_pointer_of_tag(kept->GetPathVector()), nullptr) << order;
@@ -48,6 +53,7 @@ TEST(DisplayOptionsCopies, KeptSideCommitsAsWithNoCopyAndKeepsTheRecord)
         EXPECT_EQ(op->ask_tag_value(PARAM_DISP_PATH_ITEM), record) << order;
         const tag_t vector = kept->GetPathVector();
         kept->cascade_destroy();
+        UPDATE_do_update();
         // The last holder takes the vector it made with it.
         EXPECT_EQ(TAG_ask_pointer_of_tag(vector), nullptr) << order;
     }
@@ -62,34 +68,63 @@ CB::OperationDisplayOptionsBuilder* DisplayCopiesCopy(CB::OperationDisplayOption
     return static_cast<CB::OperationDisplayOptionsBuilder*>(OM_deep_copy_object(b, nullptr));
 }
 
-// Copies of copies share the vector the first made: it lives while any of them does, whichever goes first, and
-// one brought back by an undo holds it again. Another builder over the operation takes only its own with it.
-TEST(DisplayOptionsCopies, CopiesOfCopiesHoldTheVectorUntilTheLastAndAnUndoneDestroyHoldsItAgain)
+// Copies of copies each hold a vector of their own, which goes with each; one an undo brings back holds its own
+// again.
+TEST(DisplayOptionsCopies, EachCopyHoldsAVectorOfItsOwnAndAnUndoneDestroyHoldsItAgain)
 {
     mtest::Fixture f;
     OPR* op = f.operation("O", f.group("G"));
     auto* first = CB::OperationDisplayOptionsBuilderFactory::Create(op);
     auto* copy = DisplayCopiesCopy(first);
     auto* copyOfCopy = DisplayCopiesCopy(copy);
-    auto* other = CB::OperationDisplayOptionsBuilderFactory::Create(op);
     const tag_t vector = first->GetPathVector();
-    const tag_t otherVector = other->GetPathVector();
-    ASSERT_NE(vector, otherVector);
+    const tag_t copied = copy->GetPathVector();
+    ASSERT_NE(vector, copied);
+    ASSERT_NE(copyOfCopy->GetPathVector(), copied);
     auto alive = [](tag_t t) { return TAG_ask_pointer_of_tag(t) != nullptr; };
 
-    other->cascade_destroy();
-    EXPECT_FALSE(alive(otherVector));
     first->cascade_destroy();
-    EXPECT_TRUE(alive(vector));
+    UPDATE_do_update();
+    EXPECT_FALSE(alive(vector));
+    EXPECT_TRUE(alive(copied));
     const UNDO_PYX_mark_t mark = f.mark();
     copy->cascade_destroy();
-    EXPECT_TRUE(alive(vector));
+    UPDATE_do_update();
+    EXPECT_FALSE(alive(copied));
     f.undo_to(mark);
+    EXPECT_TRUE(alive(copied)) << "the copy the undo brought back holds it";
+    EXPECT_EQ(copy->GetPathVector(), copied);
     copyOfCopy->cascade_destroy();
-    EXPECT_TRUE(alive(vector)) << "the copy the undo brought back holds it";
-    EXPECT_EQ(copy->GetPathVector(), vector);
     copy->cascade_destroy();
-    EXPECT_FALSE(alive(vector));
+    UPDATE_do_update();
+    EXPECT_FALSE(alive(copied));
+}
+
+// A path vector one builder made and another was given: the maker's destroy takes it, and the other refuses it at
+// validation, so that its commit writes nothing, for the same operation or another, validation skipped or not.
+TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
+{
+    for (bool sameOperation : {true, false})
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(sameOperation ? "same operation" : "another operation") +
+                         (skip ? ", validation skipped" : ""));
+            HOST_reset();
+            mtest::Fixture f;
+            OPR* op = f.operation("O", f.group("G"));
+            OPR* other = sameOperation ? op : f.operation("P", f.group("H"));
+            auto* a = CB::OperationDisplayOptionsBuilderFactory::Create(op);
+            auto* b = CB::OperationDisplayOptionsBuilderFactory::Create(other);
+            b->SetPathVector(a->GetPathVector());
+            b->SetSkipValidationOnCommit(skip);
+            a->cascade_destroy();
+            UPDATE_do_update();
+            EXPECT_EQ(b->validate_nothrow(), 580105);
+            int raised = 0;
+            EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }),
+                      std::vector<std::string>{});
+            EXPECT_EQ(raised, 580105);
+            b->cascade_destroy();
+        }
 }
 
 } // namespace
