@@ -422,8 +422,14 @@ int OperationBuilder::AskEventRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0;
-    return CommitRefusalOf(raise, GetNonCuttingBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
-                           GetStartUdeSet(), GetEndUdeSet());
+    if (int code = CommitRefusalOf(raise, GetNonCuttingBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
+                                   GetStartUdeSet(), GetEndUdeSet()))
+        return code;
+#if !MERROW_OLDER_BUILD
+    return CommitRefusalOf(raise, GetDisplayOptionBuilder());
+#else
+    return 0;
+#endif
 }
 
 tag_t OperationBuilder::commit()

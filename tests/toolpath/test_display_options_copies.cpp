@@ -4,6 +4,7 @@
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
+#include "framework/CamBuilder_OperationBuilder.hpp"
 #include "fendrel/undo.hpp"
 #include "kelmora/update.hpp"
 #include "support/fixtures.hpp"
@@ -125,6 +126,30 @@ TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
             EXPECT_EQ(raised, 580105);
             b->cascade_destroy();
         }
+}
+
+// The same through the operation that owns them: its commit writes its own items first, so the refusal comes
+// before any, whatever the skip flag.
+TEST(DisplayOptionsCopies, TheOperationRefusesTheTakenVectorBeforeItsFirstWrite)
+{
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "validation skipped" : "validated");
+        HOST_reset();
+        mtest::Fixture f;
+        OPR* op = f.operation("O", f.group("G"));
+        auto* a = CB::OperationDisplayOptionsBuilderFactory::Create(op);
+        auto* owner = CB::OperationBuilderFactory::Create(op);
+        owner->GetDisplayOptionBuilder()->SetPathVector(a->GetPathVector());
+        owner->SetSkipValidationOnCommit(skip);
+        a->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(owner->validate_nothrow(), 580105);
+        int raised = 0;
+        EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { owner->commit(); }); }),
+                  std::vector<std::string>{});
+        EXPECT_EQ(raised, 580105);
+        owner->cascade_destroy();
+    }
 }
 
 } // namespace
