@@ -29,13 +29,14 @@ protected:
     // The refusal, answered, or raised when `raise` is set. An owner combines those of the parts it commits
     // (CommitRefusalOf), and adds it to its validation.
     virtual int AskCommitRefusal(bool /*raise*/) { return 0; }
-    // The start of a commit: what it would refuse halfway is raised before anything is written, whatever the
-    // skip flag says; then the builder validates unless the flag is set.
+    // The start of a commit: the builder validates unless the skip flag is set, so that it raises the number its
+    // validation answers; then what it would refuse halfway is raised before anything is written, whatever the
+    // flag says.
     void CheckBeforeWriting()
     {
-        RefuseCommit();
         if (!CanSkipValidationOnCommit())
             HostBase::validate();
+        RefuseCommit();
     }
 
 #define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
@@ -86,6 +87,21 @@ int SelfCheckedRefusalOf(bool raise, Part* part)
     if (!part)
         return 0;
     if (part->CanSkipValidationOnCommit())
+        return CommitRefusalOf(raise, part);
+    if (!raise)
+        return part->validate_nothrow();
+    part->validate();
+    return 0;
+}
+
+// The same for a part its owner commits under the owner's skip flag (`skip`), where the part validates in its
+// commit: its validation, or with the flag set its refusal.
+template <class Part>
+int OwnerCheckedRefusalOf(bool raise, bool skip, Part* part)
+{
+    if (!part)
+        return 0;
+    if (skip)
         return CommitRefusalOf(raise, part);
     if (!raise)
         return part->validate_nothrow();

@@ -408,8 +408,10 @@ int OperationBuilder::AskCommitRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0; // the commit writes nothing
-    return CommitRefusalOf(raise, GetGeometryCiBuilder(), GetStartOfPathBuilder(), GetEndOfPathBuilder(),
-                           GetStartUdeSet(), GetEndUdeSet());
+    if (int code = ParamBuilder::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, GetGeometryCiBuilder(), GetNonCuttingBuilder(), GetStartOfPathBuilder(),
+                           GetEndOfPathBuilder(), GetStartUdeSet(), GetEndUdeSet());
 }
 
 tag_t OperationBuilder::commit()

@@ -4,6 +4,8 @@
 #include "corvane/mill_geom.hpp"
 #include "corvane/session.hpp"
 #include "dostrel/environment.hpp"
+#include "framework/CamBuilder_Bounds.hpp"
+#include "geometry/CamBuilder_GeometrySet.hpp"
 #include "geometry/CamBuilder_BlankIpwBuilder.hpp"
 #include "geometry/CamBuilder_BoundingBlockGeometry.hpp"
 #include "geometry/CamBuilder_PartOffsetGeometry.hpp"
@@ -14,7 +16,9 @@
 #include "ostrane/collector.hpp"
 #include "saltra/feature_record.hpp"
 #include "varsk/occurrence.hpp"
+#include "wendal/eq.hpp"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -155,6 +159,24 @@ int GeometryGroup::validate_nothrow()
     BlankIpwBuilder* ipw = GetBlankIpwBuilder();
     if (IsBlank() && m_blankDefinitionType == JA_CAM_GEOMETRY_GROUP_BLANK_IPW && ipw)
         return ipw->validate_nothrow();
+    return CommitRefusal();
+}
+
+int GeometryGroup::AskCommitRefusal(bool raise)
+{
+    if (CAM_ask_run_old_style_geometry_dialogs() || !IsBlank() || !GetParamObject() ||
+        m_blankDefinitionType != JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY || !GetGeomList())
+        return 0;
+    // The same test as the list rebuild's, over the rows it reads.
+    for (int i = 0; i < GetSetCount(); ++i) {
+        GeometrySet* row = GetSet(i);
+        if (!row || row->IsEmptySelection() ||
+            !merrow::bounds::NotOver(std::fabs((row->GetIntol() + row->GetOuttol()) / 2), EQ_ask_length_tolerance()))
+            continue;
+        if (raise)
+            ERROR_raise(MERROW_FILE, __LINE__, 3775005, "The tolerance must be set in the geometry set.");
+        return 3775005;
+    }
     return 0;
 }
 
@@ -163,6 +185,7 @@ void GeometryGroup::CommitTo()
     PARAM* param = GetParamObject();
     if (CAM_ask_run_old_style_geometry_dialogs() || !IsBlank() || !param)
         return;
+    RefuseCommit();
     DefinitionType type = m_blankDefinitionType;
     int stored = param->ask_int(kGroupMethodItem);
     if (type != JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY && stored >= 0 && stored <= 2) {

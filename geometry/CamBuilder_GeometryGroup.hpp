@@ -21,8 +21,10 @@ class MERROW_API GeometryGroup : public Geometry {
     MERROW_OM_CLASS(GeometryGroup);
 
 public:
-    // The in-process-workpiece builder's result for an in-process-workpiece blank; else 0.
+    // The in-process-workpiece builder's result for an in-process-workpiece blank; else what the commit would
+    // refuse after its first write.
     int validate_nothrow() override;
+    // What it would refuse halfway is raised before its first write.
     void CommitTo() override;
     // Only selected geometry selects anything.
     bool HasSelectedEntities() override;
@@ -49,6 +51,9 @@ protected:
     GeometryGroup(int a, void* b) : Geometry(a, b) {}
     // The rows, then, for the blank, the method of item 380 and the three builders (kept on re-initialisation).
     void InitializeData() override;
+    // Selected geometry is stored after item 380: 3775005 for a row with a selection whose mean tolerance the list
+    // rebuild would stop at.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     bool IsBlank();

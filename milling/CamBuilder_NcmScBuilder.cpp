@@ -104,6 +104,7 @@ void NcmScBuilder::CommitTo()
     SCOPR* operation = AsScopr(GetParamObject());
     if (!operation)
         return;
+    RefuseCommit();
     NcmSubopBuilder::CommitTo();
     for (CamBaseBuilder* component : std::initializer_list<CamBaseBuilder*>{
              GetEngageOpenAreaBuilder(), GetEngageAgainstCheckBuilder(), GetEngageInitialBuilder(),
@@ -121,6 +122,15 @@ void NcmScBuilder::CommitTo()
     for (int k = 0; k < static_cast<int>(std::size(ncm::kAvoidancePoints)); ++k)
         CommitIfAny(AvoidancePoint(k));
     operation->set_int(kOutputContactDataItem, m_outputContactData ? 2 : 0);
+}
+
+int NcmScBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace ncm::sc_subop;
+    if (!AsScopr(GetParamObject()))
+        return 0; // the commit writes nothing
+    return CommitRefusalOf(raise, GetTransferWithinRegionsBuilder(), GetTransferBetweenRegionsBuilder(),
+                           GetTransferInitialFinalBuilder());
 }
 
 int NcmScBuilder::validate_nothrow()
