@@ -1309,9 +1309,6 @@ const KnownDifference kCopyOrCommitKnownToDiffer[] = {
     // Seed 5: its commit writes back into the tool's item 1060 the tags it read there, dead ones included
     // (set_tag_array(T2, 1060) with 4294967295).
     {"MillingTrackpointBuilder", "commits a dead tag it read from item 1060"},
-    // Event sets are being mended with their owners: seed 16 step 129, validation 0, the commit raises 3775001
-    // after set_param_active(E707).
-    {"Ude", "commit raises 3775001 after writing, validation answering 0"},
     // Seed 32 step 236: its commit writes back the tags it read from item 2530, dead ones included.
     {"TurnAvoidanceApproachBuilder", "commits a dead tag it read from item 2530"},
     // Seed 2: SetEventTagAndStatusToParam stores the tag it is given in item 3801 whether or not it names an object
