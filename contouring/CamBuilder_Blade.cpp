@@ -116,8 +116,16 @@ int Blade::validate_nothrow()
     if (BladeEdge* leading = GetLeadingEdge())
         if (int code = leading->ValidateLeadingEdge())
             return code;
-    BladeEdge* trailing = GetTrailingEdge();
-    return trailing ? trailing->ValidateTrailingEdge() : 0;
+    if (BladeEdge* trailing = GetTrailingEdge())
+        if (int code = trailing->ValidateTrailingEdge())
+            return code;
+#if !MERROW_OLDER_BUILD
+    // The pattern commits after the start-closest flag, validated under this builder's skip flag: asked here, so
+    // that a commit refuses it before its first write.
+    if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder())
+        return pattern->validate_nothrow();
+#endif
+    return 0;
 }
 
 JA_CUT_DIRECTION_types Blade::GetCutDirType()

@@ -18,7 +18,8 @@ class MERROW_API Blade : public SCDriveMethodBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM; then the cut start, the stepover, the leading and the trailing edge.
+    // 3775002 without a PARAM; then the cut start, the stepover, the leading and the trailing edge, and the cut pattern
+    // its commit would refuse.
     int validate_nothrow() override;
     // Item 305 is written whatever its status.
     void CommitTo() override;

@@ -29,7 +29,13 @@ public:
 
     // What the commit would raise after its first write, whatever the skip flag says (a part it writes through
     // that refuses); 0 when it can write whole. Validation answers it.
-    int CommitRefusal() { return m_refusalCleared ? 0 : AskCommitRefusal(false); }
+    int CommitRefusal()
+    {
+        const int code = AskCommitRefusal(false);
+        if (!code)
+            NoteRefusalCleared();
+        return code;
+    }
     // Raises that refusal as the refusing part's own commit would; nothing when there is none.
     void RefuseCommit() { AskCommitRefusal(true); }
 
@@ -38,30 +44,40 @@ protected:
     // The refusal, answered, or raised when `raise` is set. An owner combines those of the parts it commits
     // (CommitRefusalOf), and adds it to its validation.
     virtual int AskCommitRefusal(bool /*raise*/) { return 0; }
-    // The start of a commit: what it would refuse halfway is raised before anything is written, whatever the
-    // skip flag says; then the builder validates unless the flag is set.
+    // The start of a commit: the builder validates unless the skip flag is set, so that it raises the number its
+    // validation answers; then what it would refuse halfway is raised before anything is written, whatever the
+    // flag says.
     void CheckBeforeWriting()
     {
+        if (!CanSkipValidationOnCommit()) {
+            // A validation that asked the whole refusal and found none (NoteRefusalCleared) spares asking it again.
+            struct Asking {
+                signed char& state;
+                ~Asking() { state = kRefusalUnasked; }
+            } asking{m_refusalState = kRefusalAsking};
+            HostBase::validate();
+            if (m_refusalState == kRefusalCleared)
+                return;
+        }
         RefuseCommit();
-        if (CanSkipValidationOnCommit())
-            return;
-        // The refusal was just asked: the validation that follows need not ask it again.
-        struct Cleared {
-            bool& flag;
-            ~Cleared() { flag = false; }
-        } cleared{m_refusalCleared = true};
-        HostBase::validate();
     }
-    // Within CheckBeforeWriting's validation: the refusal was asked and is none.
-    bool RefusalCleared() const { return m_refusalCleared; }
+    // For a validation that asked every part of the refusal itself and found none: within CheckBeforeWriting,
+    // the commit need not ask it again.
+    void NoteRefusalCleared()
+    {
+        if (m_refusalState == kRefusalAsking)
+            m_refusalState = kRefusalCleared;
+    }
 
 #define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
     A(int, changedReasonParamIndex)                                                                                  \
     A(int, changedReasonNonParamIndex)                                                                               \
     A(bool, skipValidationOnCommit)
     MERROW_ATTRIBUTES(ChangedReasonRoot_ATTRIBUTES);
-    bool m_refusalCleared = false;
-#define ChangedReasonRoot_KEPT(K) K(transient, refusalCleared)
+    // Where CheckBeforeWriting's validation stands.
+    static constexpr signed char kRefusalUnasked = 0, kRefusalAsking = 1, kRefusalCleared = 2;
+    signed char m_refusalState = kRefusalUnasked;
+#define ChangedReasonRoot_KEPT(K) K(transient, refusalState)
     MERROW_KEPT(ChangedReasonRoot_KEPT);
 
 private:
@@ -106,6 +122,21 @@ int SelfCheckedRefusalOf(bool raise, Part* part)
     if (!part)
         return 0;
     if (part->CanSkipValidationOnCommit())
+        return CommitRefusalOf(raise, part);
+    if (!raise)
+        return part->validate_nothrow();
+    part->validate();
+    return 0;
+}
+
+// The same for a part its owner commits under the owner's skip flag (`skip`), where the part validates in its
+// commit: its validation, or with the flag set its refusal.
+template <class Part>
+int OwnerCheckedRefusalOf(bool raise, bool skip, Part* part)
+{
+    if (!part)
+        return 0;
+    if (skip)
         return CommitRefusalOf(raise, part);
     if (!raise)
         return part->validate_nothrow();

@@ -400,19 +400,22 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
-    // The page's validation is its refusal; then what else the commit writes through. Asked just before, at the
-    // start of the commit, where it is none.
-    if (RefusalCleared())
-        return 0;
+    // The page's validation is its refusal: with the cycle event's above and what else the commit writes through,
+    // the whole refusal is asked here.
     if (int code = ValidateIfAny(GetGeometryCiBuilder()))
         return code;
-    return AskEventRefusal(false);
+    if (int code = AskEventRefusal(false))
+        return code;
+    NoteRefusalCleared();
+    return 0;
 }
 
 int OperationBuilder::AskCommitRefusal(bool raise)
 {
     if (!GetParamObject())
         return 0; // the commit writes nothing
+    if (int code = ParamBuilder::AskCommitRefusal(raise))
+        return code;
     if (int code = CommitRefusalOf(raise, GetGeometryCiBuilder()))
         return code;
     return AskEventRefusal(raise);

@@ -55,8 +55,7 @@ tag_t ParamBuilder::commit()
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     return CommitParamItems();
 }
 
@@ -126,6 +125,14 @@ void ParamBuilder::ReadCycleEvent(PARAM* param)
     } else if (event) {
         SetCycleEvent(UdeFactory::Create(event));
     }
+}
+
+int ParamBuilder::AskCommitRefusal(bool raise)
+{
+    Ude* event = GetCycleEvent();
+    if (!event || !GetParamObject() || AskParamStatus(5208) == 2)
+        return 0;
+    return CommitRefusalOf(raise, event);
 }
 
 void ParamBuilder::CommitCycleEvent(PARAM* param)

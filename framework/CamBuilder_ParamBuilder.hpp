@@ -30,8 +30,8 @@ public:
     virtual JA_PARAM_BUILDER_optimization_types GetOptimMethod();
     virtual void SetOptimMethod(JA_PARAM_BUILDER_optimization_types method);
 
-    // Operation checks start from 0, not from the host base.
-    int validate_nothrow() override { return 0; }
+    // Operation checks start from 0, not from the host base: only what the commit's cycle event would refuse.
+    int validate_nothrow() override { return ParamBuilder::AskCommitRefusal(false); }
     tag_t commit() override;
     // The bound PARAM; null without one.
     tag_t get_object() override;
@@ -68,6 +68,9 @@ protected:
     void InitCreate(PARAM* param);
     void SetParamObject(PARAM* param);
     void SetCycleEvent(Ude* event);
+    // The cycle event's refusal, where the commit would reach it (after item 5500). A builder that writes more
+    // through its commit asks this first in its own.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // The cycle event of item 5208: a second InitCreate refreshes the wrapper it already has.

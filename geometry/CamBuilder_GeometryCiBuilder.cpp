@@ -116,17 +116,8 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
         if (int code = SelfCheckedRefusalOf(raise, geometry))
             return code;
     // The hole and boss geometry commits under the page's skip flag.
-    if (HoleBossGeom* holes = GetHoleBossGeomBuilder()) {
-        if (CanSkipValidationOnCommit()) {
-            if (int code = CommitRefusalOf(raise, holes))
-                return code;
-        } else if (!raise) {
-            if (int code = holes->validate_nothrow())
-                return code;
-        } else {
-            holes->validate();
-        }
-    }
+    if (int code = OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetHoleBossGeomBuilder()))
+        return code;
     for (CamCiBaseBuilder* geometry : std::initializer_list<CamCiBaseBuilder*>{
              GetCutVolumeGeometry(), GetSpunOutlineGeomPart(), GetSpunOutlineGeomBlank()})
         if (int code = SelfCheckedRefusalOf(raise, geometry))

@@ -24,6 +24,7 @@ public:
     // The in-process-workpiece builder's result for an in-process-workpiece blank; then what the commit would
     // refuse halfway.
     int validate_nothrow() override;
+    // What it would refuse halfway is raised before its first write.
     void CommitTo() override;
     // Only selected geometry selects anything.
     bool HasSelectedEntities() override;

@@ -282,11 +282,14 @@ int CenterlineDrillTurningBuilder::validate_nothrow()
         return 3778518;
 
     if (m_outputOption == 1) {
-        if (m_finalRetractType != 1)
-            return 0;
-        return CdtBelow(GetFinalRetractDistanceBuilder(), t) ? 3778519 : 0;
+        if (m_finalRetractType == 1 && CdtBelow(GetFinalRetractDistanceBuilder(), t))
+            return 3778519;
+    } else if (CdtBelow(GetRetDistanceBuilder(), t)) {
+        return 3778519;
     }
-    return CdtBelow(GetRetDistanceBuilder(), t) ? 3778519 : 0;
+    // The non-cutting moves validate in their commit, under this builder's skip flag, after the operation's items
+    // are written: asked here, so that a commit refuses them before its first write.
+    return ValidateIfAny(GetNonCuttingBuilder());
 }
 
 tag_t CenterlineDrillTurningBuilder::commit()

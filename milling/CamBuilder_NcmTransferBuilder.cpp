@@ -293,8 +293,21 @@ int NcmTransferBuilder::validate_nothrow()
         if (int code = ValidateAppDep(Side(true)))
             return code;
     if (m_traParam.get())
-        return ValidateTraverse();
-    return 0;
+        if (int code = ValidateTraverse())
+            return code;
+    return CommitRefusal();
+}
+
+int NcmTransferBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace ncm::transfer;
+    // Each side's set is committed after what the sides before it wrote.
+    Cam::Ncm* approach = AsNcm(m_appParam.get());
+    Cam::Ncm* departure = AsNcm(m_depParam.get());
+    Cam::Ncm* traverse = AsNcm(m_traParam.get());
+    return CommitRefusalOf(raise, approach && approach->GetApproach() ? GetAppUdeSet() : nullptr,
+                           departure && departure->GetDeparture() ? GetDepUdeSet() : nullptr,
+                           traverse && traverse->GetTraverse() ? GetTraUdeSet() : nullptr);
 }
 
 void NcmTransferBuilder::CommitAppDep(bool departure, PARAM* data)
@@ -374,6 +387,7 @@ void NcmTransferBuilder::CommitTraverse(PARAM* data)
 void NcmTransferBuilder::CommitTo()
 {
     using namespace ncm::transfer;
+    RefuseCommit();
     if (Cam::Ncm* approach = AsNcm(m_appParam.get()))
         if (PARAM* data = approach->GetApproach())
             CommitAppDep(false, data);

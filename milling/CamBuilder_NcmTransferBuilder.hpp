@@ -46,8 +46,9 @@ class MERROW_API NcmTransferBuilder : public NcmCompBuilder {
 public:
     char* ask_journal_class_name() override;
     void post_copy() override;
+    // The sides' and the traverse's checks, then what their event sets would refuse.
     int validate_nothrow() override;
-    // Never validates: the owner does first.
+    // Never validates: the owner does first. What an event set would refuse is raised before the first write.
     void CommitTo() override;
     void cascade_destroy() override;
 
@@ -114,6 +115,8 @@ public:
 
 protected:
     NcmTransferBuilder(int a, void* b) : NcmCompBuilder(a, b) {}
+    // The event sets of the sides and the traverse the commit reaches, in its order.
+    int AskCommitRefusal(bool raise) override;
     // Each object is a non-cutting-move object or null; the default clearance may be null.
     void InitCreate(PARAM* approachObject, PARAM* departureObject, PARAM* traverseObject, bool allowSame,
                     bool allowToolAxis, NcmClearanceBuilder* defaultClearance);

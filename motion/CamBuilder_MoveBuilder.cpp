@@ -300,6 +300,8 @@ char* MoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MoveBui
 #if MERROW_OLDER_BUILD
 int MoveBuilder::validate_nothrow()
 {
+    if (int code = ParamBuilder::validate_nothrow())
+        return code;
     int type = m_motionType;
     return type >= 1 && type <= 9 ? 0 : 3775902;
 }

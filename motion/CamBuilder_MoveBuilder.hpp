@@ -51,10 +51,12 @@ public:
 
     char* ask_journal_class_name() override;
 #if MERROW_OLDER_BUILD
-    // 3775902 for a stored motion type outside 1 to 9: one the builder never read or set.
+    // What the cycle event would refuse; 3775902 for a stored motion type outside 1 to 9: one the builder never read
+    // or set.
     int validate_nothrow() override;
 #else
-    int validate_nothrow() override { return 0; }
+    // What the cycle event would refuse.
+    int validate_nothrow() override { return ParamBuilder::validate_nothrow(); }
 #endif
     // Without a PARAM raises 3775002.
     tag_t commit() override;

@@ -18,7 +18,8 @@ class MERROW_API RotateToolMoveBuilder : public MoveBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
+    // No checks of its own: what the cycle event would refuse.
+    int validate_nothrow() override { return ParamBuilder::validate_nothrow(); }
     // Makes the move when there is none (never customized).
     tag_t commit() override;
     // The angle as stored, in degrees.

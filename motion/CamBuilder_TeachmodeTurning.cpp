@@ -28,7 +28,11 @@ int TeachmodeTurning::validate_nothrow()
 {
     if (int code = TurningOperationBuilder::validate_nothrow())
         return code;
-    return GetParamObject() ? 0 : 3775002;
+    if (!GetParamObject())
+        return 3775002;
+    // The non-cutting moves validate in their commit, under this builder's skip flag, after the operation's items
+    // are written: asked here, so that a commit refuses them before its first write.
+    return ValidateIfAny(GetNonCuttingBuilder());
 }
 
 tag_t TeachmodeTurning::commit()

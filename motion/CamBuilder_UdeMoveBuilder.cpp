@@ -52,11 +52,17 @@ char* UdeMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.UdeM
 
 int UdeMoveBuilder::validate_nothrow() { return m_udes == NULL_TAG ? 3775909 : CommitRefusal(); }
 
-int UdeMoveBuilder::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, GetUdeSet()); }
+int UdeMoveBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = ParamBuilder::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, GetUdeSet());
+}
 
 tag_t UdeMoveBuilder::commit()
 {
-    RefuseCommit();
+    // Before the move is made: a commit refused makes nothing.
+    CheckBeforeWriting();
     if (!GetParamObject()) {
         OPR* operation = GetOperation();
         if (operation && operation->GetClassId() == TTMOPR::ClassId)

@@ -15,8 +15,8 @@ public:
     char* ask_journal_class_name() override;
     // 3775909 without an event entity; else what the event set would refuse halfway.
     int validate_nothrow() override;
-    // A new move is made without validating first: the base commit validates. What the event set would refuse
-    // is raised before the move is made or anything written, whatever the skip flag says.
+    // Validates unless skipping, and raises what the cycle event or the event set would refuse whatever the skip
+    // flag says, before a new move is made or anything written.
     tag_t commit() override;
     Cam::INCMove* InitProcessor() const override;
 
@@ -32,7 +32,7 @@ protected:
     void InitCreate(PARAM* move);
 #else
     void InitCreate(PARAM* move, PARAM* operation);
-    // The event set's.
+    // The cycle event's, then the event set's.
     int AskCommitRefusal(bool raise) override;
 #endif
 

@@ -11,7 +11,8 @@ class MERROW_API UserDefinedMoveBuilder : public MoveBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
+    // No checks of its own: what the cycle event would refuse.
+    int validate_nothrow() override { return ParamBuilder::validate_nothrow(); }
     // A new move is made with the type's maps; without maps or parameters the base commit raises 3775002.
     tag_t commit() override;
     void GetCustomItems(std::vector<int>& items) override { GetCustomParameterItems(items); }

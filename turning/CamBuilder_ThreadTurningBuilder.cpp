@@ -122,7 +122,11 @@ int ThreadTurningBuilder::validate_nothrow()
         return 3775002;
     if (int code = ThreadAngleCheck())
         return code;
-    return CutParamsValidateNoThrow();
+    if (int code = CutParamsValidateNoThrow())
+        return code;
+    // The non-cutting moves validate in their commit, under this builder's skip flag, after the operation's items
+    // are written: asked here, so that a commit refuses them before its first write.
+    return ValidateIfAny(GetNonCuttingBuilder());
 }
 
 int ThreadTurningBuilder::ThreadAngleCheck()

@@ -68,14 +68,14 @@ protected:
     // builders anew each time.
     void InitCreate(PARAM* param);
 
-    // How every lathe operation's commit begins: validates unless skipping, then runs the commit of the class
-    // below (baseCommit calls it). Answers the PARAM to write into; null when it has gone under the builder
-    // (validation skipped), and then the commit writes nothing more.
+    // How every lathe operation's commit begins: validates unless skipping, raises what the commit would refuse
+    // halfway whatever the flag says, then runs the commit of the class below (baseCommit calls it). Answers the
+    // PARAM to write into; null when it has gone under the builder (validation skipped), and then the commit writes
+    // nothing more.
     template <class BaseCommit>
     PARAM* StartCommit(BaseCommit&& baseCommit)
     {
-        if (!CanSkipValidationOnCommit())
-            JAX_BASE_BUILDER::validate();
+        CheckBeforeWriting();
         baseCommit();
         return GetParamObject();
     }

@@ -232,6 +232,22 @@ InPathEventSetData* WedmOperationBuilder::GetInPathEventSetData(int pass, int ki
     return nullptr;
 }
 
+int WedmOperationBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = OperationBuilder::AskCommitRefusal(raise))
+        return code;
+    // The same sets, in the same order, as CommitInPathEventData commits.
+    if (!WireOperation(GetParamObject()))
+        return 0;
+    UICOMPJA_list* list = GetInPathEventList();
+    for (int i = 0, n = list ? list->count() : 0; i < n; ++i) {
+        auto* set = OperationListItemAs<InPathEventSetData>(list, i, InPathEventSetDataClassId);
+        if (int code = CommitRefusalOf(raise, set ? set->GetUdeSetBuilder() : nullptr))
+            return code;
+    }
+    return 0;
+}
+
 void WedmOperationBuilder::CommitInPathEventData() const
 {
     WEOP* operation = WireOperation(GetParamObject());

@@ -114,8 +114,8 @@ int MillOperationBuilder::validate_nothrow()
 tag_t MillOperationBuilder::commit()
 {
     using namespace MillOperationBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The feeds are written before the base commit: what it would refuse is raised first.
+    CheckBeforeWriting();
     if (FeedsBuilder* feeds = GetFeedsBuilder())
         feeds->CommitTo();
     OperationBuilder::commit();

@@ -23,6 +23,7 @@
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "hambry/cmem.hpp"
 #include "lurrin/point.hpp"
+#include "milling/CamBuilder_CutPatternBuilder.hpp"
 #include "milling/CamBuilder_Sequence.hpp"
 #include "pellarn/blade_edge.hpp"
 #include "support/fixtures.hpp"
@@ -152,6 +153,33 @@ TEST_F(BladeDrives, CutDirectionMapsThreeChoicesAndIgnoresTheRest)
     b->UpdateData();
     EXPECT_EQ(b->GetCutDirType(), 0);
 }
+
+#if !MERROW_OLDER_BUILD
+// The cut pattern commits after the start-closest flag, validated under the drive's skip flag: a pattern it would
+// refuse is the drive's validation's answer, and its commit raises it before the first write.
+TEST_F(BladeDrives, APatternTheCommitWouldRefuseIsRefusedBeforeTheFirstWrite)
+{
+    CB::SurfaceContourBuilder* owner = Owner();
+    const std::pair<const char*, std::function<CB::Blade*()>> cases[] = {
+        {"blade roughing", [&] { return CB::BladeRoughFactory::Create(s, owner); }},
+        {"hub finishing", [&] { return CB::HubFinishFactory::Create(s, owner); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        CB::Blade* b = make();
+        b->SetStartClosestToPreRet(!b->IsStartClosestToPreRet()); // would be written first
+        CB::CutPatternBuilder* pattern = b->GetDpmCutPatternBuilder();
+        ASSERT_NE(pattern, nullptr);
+        pattern->SetJaCutPattern(static_cast<CB::JA_CUT_PATTERN_BUILDER_types>(-1));
+        ASSERT_EQ(pattern->validate_nothrow(), 3775061);
+        EXPECT_EQ(b->validate_nothrow(), 3775061);
+        const Lines lines =
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775061); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        b->destroy();
+    }
+}
+#endif
 
 TEST_F(BladeDrives, CutStartReadsOneForZeroButFailsValidation)
 {
@@ -410,7 +438,9 @@ TEST_F(BladeDrives, WithoutEdgeObjectsADriveIsMadeCheckedAndCommittedWithoutEdge
     plain->set_int(7090, 1);
     CB::Blade* b = CB::BladeFactory::Create(plain);
     EXPECT_EQ(b->GetLeadingEdge(), nullptr);
-    EXPECT_EQ(b->validate_nothrow(), 0);
+    // What it validates is what its commit raises (its cut pattern has no drive to take a pattern from).
+    const int code = b->validate_nothrow();
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), code);
 }
 
 TEST_F(BladeDrives, SidesToCutFiveMakesTheTrailingEdgeCommitItsPointAfterTheNextRefresh)

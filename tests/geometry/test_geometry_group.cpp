@@ -305,6 +305,25 @@ TEST(GeometryGroup, GeometryAndValidationByType)
     EXPECT_TRUE(b->HasGeometry());
 }
 
+// Selected geometry is stored after item 380, and the list rebuild stops at a row without a mean tolerance: the
+// group's validation answers it, and its commit raises it before writing the item.
+TEST(GeometryGroup, ARowWithoutToleranceIsRefusedBeforeTheMethodIsWritten)
+{
+    Group f(2);
+    CB::GeometryGroup* b = f.make_blank();
+    b->SetBlankDefinitionType(JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY);
+    f.select(HOST_create_body());
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    CB::GeometrySet* row = b->GetSet(0);
+    row->SetIntol(0);
+    row->SetOuttol(0);
+    EXPECT_EQ(b->validate_nothrow(), 3775005);
+    const auto lines =
+        mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775005); });
+    EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(f.g->ask_int(380), 2);
+}
+
 TEST(GeometryGroup, BodiesOfTheBlockAndTheDerivedKinds)
 {
     Group f;

@@ -60,7 +60,7 @@ TEST_F(EventMoveFixture, NewMoveNeedsItsEvents)
     EXPECT_EQ(b->GetUdes(), NULL_TAG);
     EXPECT_EQ(b->validate_nothrow(), 3775909);
     EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3775909);
-    EXPECT_NE(b->GetParamObject(), nullptr); // made before the base commit validated
+    EXPECT_EQ(b->GetParamObject(), nullptr); // validated before a move is made
     b->SetUdes(op->GetObjectTag());
     EXPECT_EQ(b->validate_nothrow(), 0);
     char* name = b->ask_journal_class_name();

@@ -1291,16 +1291,10 @@ struct KnownDifference {
     const char* reason;
 };
 const KnownDifference kCopyOrCommitKnownToDiffer[] = {
-    // Blade geometry validation is being mended with the multi-blade geometry page: validation answers 0 and the
-    // commit raises 3775061 after writing its own items (seed 18 step 43, set_logical(SC, 7088, false); seed 19
-    // step 152, set_int(SB, 7090, 4)).
-    {"BladeRough", "commit raises 3775061 after writing, validation answering 0"},
-    {"HubFinish", "commit raises 3775061 after writing, validation answering 0"},
-    // Seed 34 step 166: the original's commit makes its display (SV_KIM_display_create()), the copy's makes none.
-    {"SimulationOptionsBuilder", "a copy, its original destroyed, commits no display"},
-    // Event sets are being mended with their owners: seed 16 step 129, validation 0, the commit raises 3775001
-    // after set_param_active(E707).
-    {"Ude", "commit raises 3775001 after writing, validation answering 0"},
+    // Seeds 34, 84, 109: the original's commit gives the machine model display settings it lacked
+    // (SV_KIM_display_create()); the host keeps them through the undo, so the copy finds them and makes none. The
+    // copy commits what its original would over the same model.
+    {"SimulationOptionsBuilder", "the display settings the original's commit made outlive the undo"},
 };
 
 std::string_view ShortName(std::string_view name)
