@@ -124,15 +124,6 @@ void NcmScBuilder::CommitTo()
     operation->set_int(kOutputContactDataItem, m_outputContactData ? 2 : 0);
 }
 
-int NcmScBuilder::AskCommitRefusal(bool raise)
-{
-    using namespace ncm::sc_subop;
-    if (!AsScopr(GetParamObject()))
-        return 0; // the commit writes nothing
-    return CommitRefusalOf(raise, GetTransferWithinRegionsBuilder(), GetTransferBetweenRegionsBuilder(),
-                           GetTransferInitialFinalBuilder());
-}
-
 int NcmScBuilder::validate_nothrow()
 {
     using namespace ncm::sc_subop;

@@ -66,8 +66,6 @@ public:
 
 protected:
     NcmScBuilder(int a, void* b) : NcmSubopBuilder(a, b) {}
-    // The transfers' event sets, committed after the engage and retract moves.
-    int AskCommitRefusal(bool raise) override;
     void InitCreate(PARAM* operation);
     int AskCommitRefusal(bool raise) override;
 
