@@ -32,8 +32,8 @@ public:
     int CommitRefusal()
     {
         const int code = AskCommitRefusal(false);
-        if (!code)
-            NoteRefusalCleared();
+        if (!code && m_refusalState == kRefusalAsking)
+            m_refusalState = kRefusalCleared;
         return code;
     }
     // Raises that refusal as the refusing part's own commit would; nothing when there is none.
@@ -50,7 +50,7 @@ protected:
     void CheckBeforeWriting()
     {
         if (!CanSkipValidationOnCommit()) {
-            // A validation that asked the whole refusal and found none (NoteRefusalCleared) spares asking it again.
+            // A validation that asked the refusal (CommitRefusal) and found none spares asking it again.
             struct Asking {
                 signed char& state;
                 ~Asking() { state = kRefusalUnasked; }
@@ -60,13 +60,6 @@ protected:
                 return;
         }
         RefuseCommit();
-    }
-    // For a validation that asked every part of the refusal itself and found none: within CheckBeforeWriting,
-    // the commit need not ask it again.
-    void NoteRefusalCleared()
-    {
-        if (m_refusalState == kRefusalAsking)
-            m_refusalState = kRefusalCleared;
     }
 
 #define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \

@@ -400,14 +400,10 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
-    // The page's validation is its refusal: with the cycle event's above and what else the commit writes through,
-    // the whole refusal is asked here.
+    // The page's validation (3775002 without its PARAM), then the whole refusal, a derived class's parts included.
     if (int code = ValidateIfAny(GetGeometryCiBuilder()))
         return code;
-    if (int code = AskEventRefusal(false))
-        return code;
-    NoteRefusalCleared();
-    return 0;
+    return CommitRefusal();
 }
 
 int OperationBuilder::AskCommitRefusal(bool raise)

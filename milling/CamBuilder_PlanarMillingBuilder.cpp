@@ -241,6 +241,9 @@ void PlanarMillingBuilder::StoreDriveTrackingPoint(PARAM* param, tag_t point)
     using namespace PlanarMillingBuilderLocal;
     if (PARAM_find_tag_vla_index(param, kPmDriveTrackingPoint, point) != -1)
         return;
+    // A point deleted from the core, whose tag the tool still lists, drives nothing: no tag naming nothing is stored.
+    if (point != NULL_TAG && !TAG_ask_pointer_of_tag(point))
+        return;
     param->set_tag_array(kPmDriveTrackingPoint, 1, &point);
     OM::Object* object = TAG_ask_pointer_of_tag(point);
     if (!object || !OM::IsSubClass(object->GetClassId(), TRACKPOINT::ClassId))

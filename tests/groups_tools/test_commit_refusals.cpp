@@ -69,7 +69,7 @@ TEST(GeometryGroupRefusals, ATagNamingNoObjectIsRefusedBeforeTheFirstWrite)
         int item;
         std::function<Builder*(PARAM*)> create;
         std::function<void(Builder*, tag_t)> set;
-        bool validatesFirst; // its commit validates whatever the flag: the validation's text
+        bool validatesFirst; // its commit validates whatever the flag
     } rows[] = {
         {"FeatureGeomBuilder", 4000, [](PARAM* p) { return CB::FeatureGeomBuilderFactory::Create(p); },
          [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, false},
@@ -105,8 +105,10 @@ TEST(GeometryGroupRefusals, ATagNamingNoObjectIsRefusedBeforeTheFirstWrite)
             const auto lines = mtest::Fixture::journal_of([&] {
                 const auto e = mtest::Raised([&] { b->commit(); });
                 EXPECT_EQ(e.Number(), 580105);
-                EXPECT_EQ(e.Message(), row.validatesFirst ? std::string("Builder validation failed with error 580105.")
-                                                          : "Tag " + std::to_string(dead) + " names a deleted object.");
+                // A commit that validates raises what its validation answers.
+                EXPECT_EQ(e.Message(), row.validatesFirst || !skip
+                                           ? std::string("Builder validation failed with error 580105.")
+                                           : "Tag " + std::to_string(dead) + " names a deleted object.");
             });
             EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
             b->destroy();

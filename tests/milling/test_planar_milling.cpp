@@ -1,6 +1,7 @@
 // Planar milling, engraving and plunge milling: the tracking points and the drive point, the profile items, the
 // geometry they make, the plunge items and their checks, the road of one edit from creation to commit and undo.
 #include "corvane/cutter.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/machining_data.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
@@ -162,6 +163,20 @@ TEST_F(PlanarMilling, ATrackingToolDrivesByItsFirstPointWhenTheOperationNamesNon
             EXPECT_TRUE(op->has_local_value(item)) << item;
         b->destroy();
     }
+}
+
+// A first point deleted from the core, which the tool still lists, is no drive point to store.
+TEST_F(PlanarMilling, ADeletedFirstPointIsNotStored)
+{
+    HOST_set_tool_type(tool, 15, 0);
+    op->remove_local_value(1066);
+    OM_delete_object(t1);
+    HOST_fail_dead_tag_writes(true);
+    CB::PlanarMillingBuilder* b = nullptr;
+    EXPECT_NO_THROW(b = CB::PlanarMillingBuilderFactory::Create(op));
+    EXPECT_FALSE(op->has_local_value(1066));
+    if (b)
+        b->destroy();
 }
 
 TEST_F(PlanarMilling, TheStoredDrivePointIsFoundAmongTheToolsPoints)

@@ -256,18 +256,18 @@ TEST_F(OlderMoveFixture, NewEventMoveMakesItsMoveAtCommit)
     CB::UdeMoveBuilder* b = CB::UdeMoveBuilderFactory::Create(nullptr);
     EXPECT_EQ(b->GetUdes(), NULL_TAG);
     EXPECT_EQ(b->validate_nothrow(), 3775909);
-    // The move is made before the base commit validates.
+    // Validated before a move is made: a commit that refuses makes none.
     EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3775909);
-    auto* move = dynamic_cast<Cam::ManualMove*>(b->GetParamObject());
-    ASSERT_NE(move, nullptr);
-    EXPECT_EQ(move->GetManualMoveData()->ask_int(6100), 901);
+    EXPECT_EQ(b->GetParamObject(), nullptr);
 
     tag_t events = op->GetObjectTag();
     b->SetUdes(events);
     tag_t tag = NULL_TAG;
     auto lines = mtest::Fixture::journal_of([&] { tag = b->commit(); });
+    auto* move = dynamic_cast<Cam::ManualMove*>(b->GetParamObject());
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->GetManualMoveData()->ask_int(6100), 901);
     EXPECT_EQ(tag, move->GetObjectTag());
-    EXPECT_TRUE(mtest::Only(lines, {"ManualMoveFactory"}).empty()); // the move made before is kept
     EXPECT_EQ(OlderMoveWrites(lines).back(), "set_tag_value(MOVE_DATA, 1600, " + std::to_string(events) + ")");
     EXPECT_EQ(move->GetManualMoveData()->ask_tag_value(1600), events);
     b->cascade_destroy();
