@@ -92,8 +92,9 @@ int MultiBladeGeomBuilder::AskCommitRefusal(bool raise)
 
 tag_t MultiBladeGeomBuilder::commit()
 {
-    RefuseCommit();
+    // It validates whatever the flag, and so raises what validation answers; the refusal stands behind it.
     JAX_BASE_BUILDER::validate();
+    RefuseCommit();
     if (PARAM* param = GetParamObject()) {
         if (Mbgb::Applies(param, Mbgb::kAxisOfRotation))
             param->set_int(Mbgb::kAxisOfRotation, m_axisOfRotation);

@@ -80,11 +80,11 @@ TEST(GeometryGroupRefusals, ATagNamingNoObjectIsRefusedBeforeTheFirstWrite)
          [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, true},
 #endif
         {"MultiBladeGeomBuilder material", 4000, [](PARAM* p) { return CB::MultiBladeGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, false},
+         [](Builder* b, tag_t t) { b->SetPartMaterialBuilder(t); }, true},
         {"MultiBladeGeomBuilder vector", 7109, [](PARAM* p) { return CB::MultiBladeGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisVector(t); }, false},
+         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisVector(t); }, true},
         {"MultiBladeGeomBuilder point", 7110, [](PARAM* p) { return CB::MultiBladeGeomBuilderFactory::Create(p); },
-         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisPoint(t); }, false},
+         [](Builder* b, tag_t t) { static_cast<MultiBlade*>(b)->SetAxisPoint(t); }, true},
     };
     for (const auto& row : rows) {
         for (bool skip : {false, true}) {
