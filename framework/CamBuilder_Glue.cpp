@@ -7,10 +7,13 @@
 #include "kelmora/update.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +81,16 @@ static_assert(alignof(OM::ClassRegistrant) <= alignof(OM::ClassAttributeStruct) 
               "the kept walks follow the rows in one block, and the class records the walks");
 } // namespace
 
+namespace {
+// Whether a C++ type holds made objects (a kept member of the made kind, its own or a base's). Its code fixes the
+// answer, so it holds until a registrant comes or goes, which may load or unload code (HoldsMade).
+struct MadeAnswer {
+    const std::type_info* type = nullptr;
+    bool holds = false;
+};
+std::array<MadeAnswer, 256> g_madeAnswers;
+} // namespace
+
 // What the library's rows tell about its classes: which attributes own their target, and where each
 // attribute lies. Made again from the rows whenever the registry changes.
 struct Registry {
@@ -107,6 +120,7 @@ struct Registry {
     }
     static void Link(SchemaRegistrant* r)
     {
+        g_madeAnswers.fill({});
         r->m_next = Head();
         if (r->m_next)
             r->m_next->m_previous = r;
@@ -114,6 +128,7 @@ struct Registry {
     }
     static void Unlink(SchemaRegistrant* r)
     {
+        g_madeAnswers.fill({});
         if (r->m_previous)
             r->m_previous->m_next = r->m_next;
         else if (Head() == r)
@@ -131,8 +146,6 @@ struct Registry {
         std::unordered_map<int, Links> byClass;
         std::vector<std::pair<int, KeptFunction>> ownKept; // the classes that declare kept members, by id
         std::unordered_map<int, std::vector<KeptFunction>> kept; // by class: its bases' and its own
-        // By class id: 1 for a class with a made kept member, -1 for one without, 0 not asked yet.
-        std::vector<signed char> holdsMade;
     };
     // Derived from the registrations alone, so it holds until they change (no state of a session).
     static Cache& Current()
@@ -146,7 +159,6 @@ struct Registry {
         cache->byClass.clear();
         cache->ownKept.clear();
         cache->kept.clear();
-        cache->holdsMade.clear();
         for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
             const auto* rows = static_cast<const OM::ClassAttributeStruct*>(r->m_block);
             for (std::size_t i = 0; i < r->m_rows; ++i)
@@ -405,22 +417,27 @@ std::vector<OwnedAttribute> OwnedAttributes(int classId)
 
 std::vector<int> RegisteredClasses() { return Registry::Current().classes; }
 
+namespace {
+[[gnu::noinline]] bool AskHoldsMade(const OM::Object* object, MadeAnswer& answer, const std::type_info* type)
+{
+    KeptWalk walk(KeptWalk::Mode::HoldsMade, object);
+    for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
+        kept(walk, const_cast<OM::Object*>(object), nullptr);
+    answer = {type, walk.Found()};
+    return answer.holds;
+}
+} // namespace
+
 bool HoldsMade(const OM::Object* object)
 {
-    Registry::Cache& cache = Registry::Current();
-    const int classId = object->GetClassId();
-    const auto slot = static_cast<std::size_t>(classId);
-    if (classId >= 0 && slot < cache.holdsMade.size() && cache.holdsMade[slot])
-        return cache.holdsMade[slot] > 0;
-    KeptWalk walk(KeptWalk::Mode::HoldsMade, object);
-    for (KeptFunction kept : Registry::KeptOf(classId))
-        kept(walk, const_cast<OM::Object*>(object), nullptr);
-    if (classId >= 0 && classId < 65536) {
-        if (cache.holdsMade.size() <= slot)
-            cache.holdsMade.resize(slot + 1);
-        cache.holdsMade[slot] = walk.Found() ? 1 : -1;
-    }
-    return walk.Found();
+    // Asked of every object destroyed: answered by its C++ type, which fixes its kept members, in a few
+    // instructions; the walk runs once a type (a collision asks again).
+    const std::type_info* const type = &typeid(*object);
+    const auto bits = reinterpret_cast<std::uintptr_t>(type);
+    MadeAnswer& answer = g_madeAnswers[((bits >> 3) ^ (bits >> 11)) % g_madeAnswers.size()];
+    if (answer.type == type) [[likely]]
+        return answer.holds;
+    return AskHoldsMade(object, answer, type);
 }
 
 void LetGoOfMade(const OM::Object* self, tag_t made)
