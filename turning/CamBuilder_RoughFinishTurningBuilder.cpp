@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace VORN::CamBuilder {
 
@@ -289,6 +290,25 @@ int RoughFinishTurningBuilder::validate_nothrow()
     for (JAX_BASE_BUILDER* trim : trims)
         if (int code = ValidateIfAny(trim))
             return code;
+    return 0;
+}
+
+int RoughFinishTurningBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = TurningOperationBuilder::AskCommitRefusal(raise); code || !GetParamObject())
+        return code;
+    // The trims commit under the operation's flag: with it set only what they refuse themselves is asked here,
+    // their checks being the operation's validation.
+    if (CanSkipValidationOnCommit())
+        if (int code = CommitRefusalOf(raise, GetRadialTrimPlane1Builder(), GetRadialTrimPlane2Builder(),
+                                       GetAxialTrimPlane1Builder(), GetAxialTrimPlane2Builder(),
+                                       GetTrimPoint1Builder(), GetTrimPoint2Builder()))
+            return code;
+    // The test cuts commit with the page, under their own flags.
+    if (TurnCutParameters* page = TurnPage())
+        for (TurnRoughFinishTestCut* cut : {page->GetTestCut(), page->GetSecondaryTestCut()})
+            if (int code = SelfCheckedRefusalOf(raise, cut))
+                return code;
     return 0;
 }
 

@@ -103,6 +103,8 @@ protected:
     RoughFinishTurningBuilder(int a, void* b) : TurningOperationBuilder(a, b) {}
     // A null PARAM raises 3775002. Makes the page, trims and level or step angle only where there are none.
     void InitCreate(PARAM* param);
+    // What the trims (under the operation's flag) and the test cuts would refuse after the operation's writes.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // The operation's cut parameters as the turning page; null when they are another kind or gone.

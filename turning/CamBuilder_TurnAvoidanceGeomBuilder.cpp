@@ -12,6 +12,8 @@
 #include "turning/CamBuilder_TurnAvoidanceStartBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidanceStartOfEngageBuilder.hpp"
 
+#include <initializer_list>
+
 namespace VORN::CamBuilder {
 
 char* TurnAvoidanceGeomBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TurnAvoidanceGeomBuilder"); }
@@ -79,15 +81,38 @@ int TurnAvoidanceGeomBuilder::validate_nothrow()
                                GetAvoidanceClearanceBuilder()};
     if (int code = TurnAvoidanceCrossCheck(*param, all))
         return code;
-    // The moves' own checks are not this group's, but what would make their commits raise after the group's first
-    // writes is.
-    return TurnAvoidanceComponentsError(all);
+    if (int code = TurnAvoidanceComponentsError(all))
+        return code;
+    // Each move validates in its commit, after the group's writes.
+    for (CamCiBaseBuilder* move : std::initializer_list<CamCiBaseBuilder*>{
+             GetAvoidanceFromBuilder(), GetAvoidanceStartBuilder(), GetAvoidanceApproachBuilder(),
+             GetAvoidanceStartOfEngageBuilder(), GetAvoidanceDepartureBuilder(), GetAvoidanceReturnBuilder(),
+             GetAvoidanceGohomeBuilder(), GetAvoidanceClearanceBuilder()})
+        if (int code = ValidateIfAny(move))
+            return code;
+    return CommitRefusal();
+}
+
+int TurnAvoidanceGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = FeatureGeomBuilder::AskCommitRefusal(raise))
+        return code;
+    // The moves commit after the group's writes, under its flag: without it their checks are the group's
+    // validation, with it only their components can refuse.
+    if (!CanSkipValidationOnCommit())
+        return 0;
+    const int code = TurnAvoidanceComponentsError(
+        {GetAvoidanceFromBuilder(), GetAvoidanceStartBuilder(), GetAvoidanceApproachBuilder(),
+         GetAvoidanceDepartureBuilder(), GetAvoidanceReturnBuilder(), GetAvoidanceGohomeBuilder(),
+         GetAvoidanceClearanceBuilder()});
+    if (code && raise)
+        ERROR_raise(MERROW_FILE, __LINE__, code, "An avoidance setting holds an object its item cannot take.");
+    return code;
 }
 
 tag_t TurnAvoidanceGeomBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The group's commit validates first, or with the flag set refuses first.
     const tag_t base = FeatureGeomBuilder::commit();
     const bool skip = CanSkipValidationOnCommit();
     CommitIfAny(GetAvoidanceFromBuilder(), skip);

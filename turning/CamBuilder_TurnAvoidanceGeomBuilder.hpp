@@ -23,10 +23,11 @@ class MERROW_API TurnAvoidanceGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     // The group's checks, then the checks of the avoidance builders against each other, then what would make a
-    // builder's commit raise after the group's first writes (a component's item, the path points' own checks);
-    // each builder's other checks are left to its commit.
+    // builder's commit raise after the group's first writes (a component's item, the path points' own checks),
+    // then each builder's own checks, which it runs in its commit unless the group's skip flag is set.
     int validate_nothrow() override;
-    // Validates unless the skip flag is set; the group, then each avoidance builder in attribute order.
+    // Validates unless the skip flag is set, and refuses what a builder's commit would raise, before its first
+    // write; then the group, then each avoidance builder in attribute order.
     tag_t commit() override;
 
     TurnAvoidanceFromBuilder* GetAvoidanceFromBuilder() const;
@@ -42,6 +43,7 @@ protected:
     TurnAvoidanceGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define TurnAvoidanceGeomBuilder_ATTRIBUTES(A)                                                                         \

@@ -106,6 +106,18 @@ int TurnFeatureGeomBuilder::validate_nothrow()
     return 0;
 }
 
+int TurnFeatureGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = FeatureGeomBuilder::AskCommitRefusal(raise))
+        return code;
+    // The trims commit under the group's flag; without it their checks are the group's validation.
+    if (!CanSkipValidationOnCommit())
+        return 0;
+    return CommitRefusalOf(raise, GetRadialTrimPlane1Builder(), GetRadialTrimPlane2Builder(),
+                           GetAxialTrimPlane1Builder(), GetAxialTrimPlane2Builder(), GetTrimPoint1Builder(),
+                           GetTrimPoint2Builder());
+}
+
 tag_t TurnFeatureGeomBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();

@@ -65,6 +65,8 @@ protected:
     TurnFeatureGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}
     // A null PARAM raises 3775002. Makes each trim only where there is none.
     void InitCreate(PARAM* param);
+    // With the skip flag set, what the trims would refuse after the group's writes.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define TurnFeatureGeomBuilder_ATTRIBUTES(A)                                                                           \

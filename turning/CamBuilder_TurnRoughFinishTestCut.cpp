@@ -2,6 +2,8 @@
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
 #include "turning/CamBuilder_TurnItemAccess.hpp"
 
+#include <initializer_list>
+
 namespace VORN::CamBuilder {
 
 using TurnItem::Kind;
@@ -137,9 +139,35 @@ void TurnRoughFinishTestCut::ReadItems(PARAM& param)
 
 char* TurnRoughFinishTestCut::ask_journal_class_name() { return SM_string_copy("CAM.TurnRoughFinishTestCut"); }
 
+int TurnRoughFinishTestCut::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int TurnRoughFinishTestCut::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
+    const bool skip = CanSkipValidationOnCommit();
+    if (m_isSecondaryTestCut) {
+        for (PostEventsCiBuilder* events :
+             {GetSecondaryStartOfTestCut(), GetSecondaryEndOfTestCut(), GetSecondaryMeasuringStop()})
+            if (int code = OwnerCheckedRefusalOf(raise, skip, events))
+                return code;
+        return 0;
+    }
+    for (PostEventsCiBuilder* events :
+         {GetStartOfTestCut(), GetEndOfTestCut(), GetMeasuringStop(), GetStartOfFinishPass()})
+        if (int code = OwnerCheckedRefusalOf(raise, skip, events))
+            return code;
+    return 0;
+}
+
 void TurnRoughFinishTestCut::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

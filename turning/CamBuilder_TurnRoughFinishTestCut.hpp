@@ -16,6 +16,8 @@ class MERROW_API TurnRoughFinishTestCut : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // Then what the event sets it commits would refuse after its first write.
+    int validate_nothrow() override;
     void CommitTo() override;
 
     int GetSequence() const { return m_sequence; }
@@ -81,6 +83,8 @@ protected:
     TurnRoughFinishTestCut(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, bool isSecondaryTestCut);
+    // The event sets this test cut commits, in their order, each under this builder's skip flag.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     friend struct TurnRoughFinishTestCutItems;

@@ -45,6 +45,11 @@ int TurnTrimPlaneBuilder::validate_nothrow()
     }
 }
 
+int TurnTrimPlaneBuilder::AskCommitRefusal(bool raise)
+{
+    return GetParamObject() ? CommitRefusalOf(raise, CommittedPoint()) : 0;
+}
+
 void TurnTrimPlaneBuilder::CommitTo()
 {
     CamCiBaseBuilder::CommitTo();

@@ -40,6 +40,8 @@ protected:
     TurnTrimPlaneBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002, a count other than 3 raises 3775001.
     void InitCreate(PARAM* param, int* indices, int count);
+    // Its point component's, which its commit raises before its first write, also with the skip flag set.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     void SetTrimPlanePointBuilder(SmartPointComp* builder);

@@ -123,20 +123,32 @@ int TurnTrimPointBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
-    if (m_trimPointMode != 1)
-        return 0;
-    const int first = m_paramIndex[kExtensionOn];
-    // Without a point component there is nothing to choose, and so nothing to ask for.
-    if (GetTrimPointPointBuilder() && !GetTrimPointPoint())
-        return first == 2604 ? 3775380 : first == 2606 ? 3775385 : 3775387;
-    if (m_trimPointAngleMode == 1 && GetTrimPointVectorBuilder() && !GetTrimPointVector())
-        return first == 2604 ? 3775381 : first == 2606 ? 3775386 : 3775389;
-    return 0;
+    if (m_trimPointMode == 1) {
+        const int first = m_paramIndex[kExtensionOn];
+        // Without a point component there is nothing to choose, and so nothing to ask for.
+        if (GetTrimPointPointBuilder() && !GetTrimPointPoint())
+            return first == 2604 ? 3775380 : first == 2606 ? 3775385 : 3775387;
+        if (m_trimPointAngleMode == 1 && GetTrimPointVectorBuilder() && !GetTrimPointVector())
+            return first == 2604 ? 3775381 : first == 2606 ? 3775386 : 3775389;
+    }
+    return CommitRefusal();
+}
+
+int TurnTrimPointBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
+    const auto applying = [this]<class C>(int position, C* component) {
+        return TurnItem::Applies(*this, m_paramIndex[position]) ? component : nullptr;
+    };
+    return CommitRefusalOf(raise, applying(kPoint, GetTrimPointPointBuilder()),
+                           applying(kVector, GetTrimPointVectorBuilder()),
+                           applying(kRampVector, GetTrimPointRampAngleVectorBuilder()));
 }
 
 void TurnTrimPointBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

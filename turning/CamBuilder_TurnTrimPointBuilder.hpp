@@ -18,7 +18,8 @@ class MERROW_API TurnTrimPointBuilder : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // In mode 1 a trim point needs its point, and in angle mode 1 its cut-angle vector.
+    // In mode 1 a trim point needs its point, and in angle mode 1 its cut-angle vector; then what its point and
+    // vector components would refuse after its first write (580106 for an object of another kind).
     int validate_nothrow() override;
     void CommitTo() override;
 
@@ -58,6 +59,8 @@ protected:
     TurnTrimPointBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002, a count other than 12 raises 3775001.
     void InitCreate(PARAM* param, int* indices, int count);
+    // The components the commit writes through, in its order.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     void SetTrimPointPointBuilder(SmartPointComp* builder);

@@ -540,7 +540,15 @@ TEST_F(TurnAvoidance, EachBuilderWritesItsItemsInOrder)
 struct TurnAvoidanceGroup : TurnAvoidance {
     using Geom = CB::TurnAvoidanceGeomBuilder;
     using Setting = ttest::AvoidanceSetting;
-    static void Apply(Geom* b, const Setting& s) { ttest::ApplyAvoidance(b, s); }
+    // The setting on moves that pass their own checks, which the group runs after its cross checks: a start mode
+    // that needs nothing more, and the from point.
+    static void Apply(Geom* b, Setting s)
+    {
+        if (s.startMode < 0)
+            s.startMode = 1;
+        ttest::ApplyAvoidance(b, s);
+        b->GetAvoidanceFromBuilder()->SetFromPoint(HOST_create_point(1, 2, 0));
+    }
 };
 
 TEST_F(TurnAvoidanceGroup, MakesItsEightBuildersInAttributeOrder)
@@ -574,8 +582,8 @@ TEST_F(TurnAvoidanceGroup, CrossChecksInOrder)
         Apply(b, r.s);
         EXPECT_EQ(b->validate_nothrow(), r.code) << r.what;
     }
-    // The group alone: the non-cutting moves' return builder refuses this one itself (3775342) before the cross
-    // checks.
+    // The group's cross checks come before the moves' own: the return builder's own 3775342 comes after (the
+    // non-cutting moves run it first).
     Apply(b, {.fromMode = 0, .departureMode = 1, .returnMotion = 1, .gohomeMotion = 1, .gohomeMode = 1});
     EXPECT_EQ(b->validate_nothrow(), 3775341) << "3775341 before 3775350";
     b->destroy();
@@ -592,23 +600,45 @@ TEST_F(TurnAvoidanceGroup, ReturnAfterDepartureOnlyOnTheExactOperationClasses)
     }
 }
 
-TEST_F(TurnAvoidanceGroup, ValidatesWithoutTheBuildersOwnChecksAndStopsAtTheirCommit)
+// A move validates in its commit, after the group's writes, unless the flag is set: the group answers the move's own
+// check and refuses it before its first write; with the flag set every move writes as it stands.
+TEST_F(TurnAvoidanceGroup, ValidatesTheMovesOwnChecksAndRefusesBeforeItsFirstWrite)
 {
-    Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
-    Apply(b, {.fromMode = 1});
-    ASSERT_EQ(b->GetAvoidanceFromBuilder()->GetFromPoint(), NULL_TAG);
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    int code = 0;
-    const Lines w = Writes([&] { code = mtest::ErrorNumber([&] { b->commit(); }); });
-    EXPECT_EQ(code, 3775301);
-    // The group's own items were written, nothing of the avoidance builders.
-    EXPECT_FALSE(w.empty());
-    for (const std::string& line : w)
-        EXPECT_NE(line.substr(line.find(' ')), " 27") << line;
-    b->destroy();
+    const struct {
+        const char* what;
+        std::function<void(Geom*)> spoil;
+        int code;
+    } cases[] = {
+        {"from mode 1 without its point", [](Geom* b) { b->GetAvoidanceFromBuilder()->SetFromPoint(NULL_TAG); },
+         3775301},
+        {"go-home motion in mode 0 without its point",
+         [](Geom* b) {
+             b->GetAvoidanceGohomeBuilder()->SetGohomePointMotionType(
+                 static_cast<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(1));
+         },
+         3775351},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+        Apply(b, {});
+        ASSERT_EQ(b->validate_nothrow(), 0);
+        c.spoil(b);
+        EXPECT_EQ(b->validate_nothrow(), c.code);
+        const Lines lines =
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), c.code); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+
+        b->SetSkipValidationOnCommit(true);
+        EXPECT_EQ(b->CommitRefusal(), 0);
+        const Lines w = Writes([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0); });
+        EXPECT_NE(std::find(w.begin(), w.end(), "set_int 27"), w.end());
+        EXPECT_NE(std::find(w.begin(), w.end(), "set_int 34"), w.end());
+        b->destroy();
+    }
 
     // With the point all eight write, from first, clearance last.
-    b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
+    Geom* b = CB::TurnAvoidanceGeomBuilderFactory::Create(op);
     Apply(b, {.fromMode = 1, .startMotion = 0});
     b->GetAvoidanceFromBuilder()->SetFromPoint(HOST_create_point(4, 5, 6));
     const Lines all = Writes([&] { EXPECT_EQ(b->commit(), op->GetObjectTag()); });

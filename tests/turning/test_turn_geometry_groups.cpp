@@ -5,6 +5,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/environment.hpp"
 #include "dostrel/om.hpp"
+#include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
@@ -266,6 +267,33 @@ TEST_F(TurnGeometryGroups, TrimWithoutPointIsRefusedBeforeTheGroupBaseWrites)
         EXPECT_EQ(w, Lines{}) << c.what;
         b->destroy();
     }
+}
+
+// A trim holding an object of another kind refuses in its own commit whatever its flag: the group refuses it before
+// its base writes, with its skip flag set too.
+TEST_F(TurnGeometryGroups, TrimWithAnObjectOfAnotherKindIsRefusedBeforeTheGroupBaseWrites)
+{
+    const tag_t direction = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    const struct {
+        const char* what;
+        std::function<void(CB::TurnFeatureGeomBuilder*)> spoil;
+    } cases[] = {
+        {"second radial plane", [&](auto* b) { b->GetRadialTrimPlane2Builder()->SetTrimPlanePoint(direction); }},
+        {"first trim point", [&](auto* b) { b->GetTrimPoint1Builder()->SetTrimPointPoint(direction); }},
+    };
+    for (const auto& c : cases)
+        for (bool skip : {false, true}) {
+            const std::string where = std::string(c.what) + (skip ? ", skipping validation" : "");
+            auto* b = CB::TurnFeatureGeomBuilderFactory::Create(g);
+            ASSERT_EQ(b->validate_nothrow(), 0) << where;
+            c.spoil(b);
+            EXPECT_EQ(b->validate_nothrow(), 580106) << where;
+            b->SetSkipValidationOnCommit(skip);
+            const Lines lines = mtest::Fixture::journal_of(
+                [&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580106) << where; });
+            EXPECT_TRUE(lines.empty()) << where << ::testing::PrintToString(lines);
+            b->destroy();
+        }
 }
 
 TEST_F(TurnGeometryGroups, ContainmentSettersUndoToAMark)

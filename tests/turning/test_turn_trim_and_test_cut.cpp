@@ -7,10 +7,15 @@
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeParameter.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "kelmora/list.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
+#include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_TurnRoughFinishTestCut.hpp"
@@ -267,6 +272,34 @@ TEST_F(TurnTrim, PointChecksPointThenVectorByItsFirstItem)
     }
 }
 
+// A component holding an object of another kind refuses the trim point's commit before its packed mode is written,
+// with the skip flag set too.
+TEST_F(TurnTrim, PointWithAComponentOfAnotherKindRefusesBeforeItsFirstWrite)
+{
+    const tag_t direction = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    const struct {
+        const char* what;
+        std::function<void(CB::TurnTrimPointBuilder*)> spoil;
+    } cases[] = {
+        {"point", [&](CB::TurnTrimPointBuilder* b) { b->SetTrimPointPoint(direction); }},
+        {"cut-angle vector", [&](CB::TurnTrimPointBuilder* b) { b->SetTrimPointVector(Point(3)); }},
+        {"ramp-angle vector", [&](CB::TurnTrimPointBuilder* b) { b->SetTrimPointRampAngleVector(Point(4)); }},
+    };
+    for (const auto& c : cases)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (skip ? ", skipping validation" : ""));
+            CB::TurnTrimPointBuilder* point = CB::TurnTrimPointBuilderFactory::Create(op, first, 12);
+            ASSERT_EQ(point->validate_nothrow(), 0);
+            c.spoil(point);
+            EXPECT_EQ(point->validate_nothrow(), 580106);
+            point->SetSkipValidationOnCommit(skip);
+            const Lines lines =
+                Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { point->CommitTo(); }), 580106); });
+            EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+            point->destroy();
+        }
+}
+
 TEST_F(TurnTrim, PointCommitOrder)
 {
     CB::TurnTrimPointBuilder* point = CB::TurnTrimPointBuilderFactory::Create(op, first, 12);
@@ -511,6 +544,45 @@ TEST_F(TurnTestCut, EachCommitsItsOwnEventsWithItsSkipFlag)
     auto raised = mtest::Raised([] { CB::TurnRoughFinishTestCutFactory::Create(nullptr, false); });
     EXPECT_EQ(raised.Number(), 3775002);
     EXPECT_EQ(raised.Message(), "TurnRoughFinishTestCut class received no PARAM object.");
+}
+
+// An event set the test cut commits that would refuse (a parameter of another class than its type) stops its commit
+// before the first write, with the skip flag set too; the other test cut's sets are not its to commit.
+TEST_F(TurnTestCut, AnEventSetThatWouldRefuseStopsItsCommitBeforeItsFirstWrite)
+{
+    HOST_set_postprocessor({mtest::EventDef("any", {})});
+    using Slot = CB::PostEventsCiBuilder* (CB::TurnRoughFinishTestCut::*)() const;
+    const struct {
+        bool secondary;
+        Slot own, other;
+    } cases[] = {
+        {false, &CB::TurnRoughFinishTestCut::GetEndOfTestCut, &CB::TurnRoughFinishTestCut::GetSecondaryEndOfTestCut},
+        {false, &CB::TurnRoughFinishTestCut::GetStartOfFinishPass,
+         &CB::TurnRoughFinishTestCut::GetSecondaryMeasuringStop},
+        {true, &CB::TurnRoughFinishTestCut::GetSecondaryMeasuringStop, &CB::TurnRoughFinishTestCut::GetStartOfTestCut},
+    };
+    auto spoil = [](CB::PostEventsCiBuilder* events) {
+        CB::UdeSet* set = events->GetUdeSet();
+        ASSERT_NE(set, nullptr);
+        CB::Ude* event = set->CreateUde("any");
+        ASSERT_NE(event, nullptr);
+        set->GetUdeJaList()->append(event);
+        event->GetParameter(0)->SetParType('d'); // an integer parameter's builder
+    };
+    for (const auto& c : cases)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.secondary ? "secondary" : "primary") + (skip ? ", skipping validation" : ""));
+            CB::TurnRoughFinishTestCut* cut = CB::TurnRoughFinishTestCutFactory::Create(op, c.secondary);
+            cut->SetSkipValidationOnCommit(skip);
+            spoil((cut->*c.other)());
+            EXPECT_EQ(cut->validate_nothrow(), 0);
+            spoil((cut->*c.own)());
+            EXPECT_EQ(cut->validate_nothrow(), 3775001);
+            const Lines lines =
+                Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { cut->CommitTo(); }), 3775001); });
+            EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+            cut->destroy();
+        }
 }
 
 // ---- all three

@@ -7,6 +7,10 @@
 #include "framework/CamBuilder_CamBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "milling/CamBuilder_StepoverBuilder.hpp"
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "lurrin/direction.hpp"
+#include "lurrin/point.hpp"
+#include "support/event_set_refusals.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_FinishTurningBuilder.hpp"
@@ -15,6 +19,7 @@
 #include "turning/CamBuilder_ThreadCutParameters.hpp"
 #include "turning/CamBuilder_ThreadTurningBuilder.hpp"
 #include "turning/CamBuilder_TurnCutParameters.hpp"
+#include "turning/CamBuilder_TurnRoughFinishTestCut.hpp"
 #include "turning/CamBuilder_TurnTrimPlaneBuilder.hpp"
 #include "turning/CamBuilder_TurnTrimPointBuilder.hpp"
 #include "wendal/eq.hpp"
@@ -149,6 +154,37 @@ TEST_F(TurnValidationFirst, TrimThatWouldRefuseItsCommitIsRefusedBeforeAnythingI
     }
 }
 
+// A trim holding an object of another kind than its point or vector refuses in its own commit, before its first
+// write, also with the skip flag set: the owner refuses it before its own first write, with the flag set or not.
+TEST_F(TurnValidationFirst, TrimWithAnObjectOfAnotherKindIsRefusedBeforeAnythingIsWritten)
+{
+    const tag_t direction = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    const struct {
+        const char* what;
+        std::function<void(const TvfTrims&)> spoil;
+    } cases[] = {
+        {"first axial plane", [&](const TvfTrims& t) { t.planes[2]->SetTrimPlanePoint(direction); }},
+        {"second trim point", [&](const TvfTrims& t) { t.points[1]->SetTrimPointPoint(direction); }},
+        {"first trim point's vector",
+         [&](const TvfTrims& t) { t.points[0]->SetTrimPointVector(HOST_create_point(1, 0, 0)); }},
+    };
+    for (const auto& c : cases)
+        for (bool skip : {false, true})
+            for (const Owner& o : TrimOwners()) {
+                const std::string where = std::string(o.name) + ", " + c.what + (skip ? ", skipping validation" : "");
+                ASSERT_EQ(o.builder->validate_nothrow(), 0) << where;
+                c.spoil(o.trims);
+                EXPECT_EQ(o.builder->validate_nothrow(), 580106) << where;
+                o.builder->SetSkipValidationOnCommit(skip);
+                int raised = 0;
+                const Lines writes =
+                    TvfWrites(o.param, [&] { raised = mtest::ErrorNumber([&] { o.builder->commit(); }); });
+                EXPECT_EQ(raised, 580106) << where;
+                EXPECT_EQ(writes, Lines{}) << where;
+                o.builder->destroy();
+            }
+}
+
 // Variable average (type 8) has no items in the finish or thread stepover: their commit writes the type item,
 // then raises 3775001. The owners refuse it first, also where they skip the stepover's own checks.
 TEST_F(TurnValidationFirst, StepoverOfATypeItCannotWriteIsRefusedBeforeAnythingIsWritten)
@@ -201,6 +237,29 @@ TEST_F(TurnValidationFirst, StepoverOfATypeItCannotWriteIsRefusedBeforeAnythingI
         EXPECT_EQ(own.size(), 1u) << c.what;
         b->destroy();
     }
+}
+
+// The test cuts commit their event sets after the operation's writes: a set that would refuse stops the operation
+// first.
+TEST(TurnTestCutEvents, ASetOfATestCutThatWouldRefuseStopsTheOperationBeforeItsFirstWrite)
+{
+    using Slot = CB::PostEventsCiBuilder* (CB::TurnRoughFinishTestCut::*)() const;
+    auto owner = [](bool secondary, Slot slot) {
+        return [secondary, slot](Fixture& f) {
+            TROPR* op = f.make_operation<TROPR>("R", f.group("G"));
+            const double tolerances[2] = {0.03, 0.03};
+            op->set_2d(109, tolerances);
+            auto* b = CB::RoughTurningBuilderFactory::Create(op);
+            b->GetRoughStepoverBuilder()->GetDistanceBuilder()->SetValue(1);
+            auto* page = dynamic_cast<CB::TurnCutParameters*>(b->GetCutParameters());
+            CB::TurnRoughFinishTestCut* cut = secondary ? page->GetSecondaryTestCut() : page->GetTestCut();
+            return mtest::EventSetOwner{b, (cut->*slot)()->GetUdeSet(), op};
+        };
+    };
+    mtest::CheckEventSetOwnerRefusals(
+        {{"the test cut's end", owner(false, &CB::TurnRoughFinishTestCut::GetEndOfTestCut)},
+         {"the secondary test cut's measuring stop",
+          owner(true, &CB::TurnRoughFinishTestCut::GetSecondaryMeasuringStop)}});
 }
 
 } // namespace
