@@ -612,6 +612,24 @@ TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
     EXPECT_FALSE(Alive(t.d));
 }
 
+// The item's own direction, deleted where the item still holds it, is left as it is: the commit writes it back
+// and, as nothing can have turned it, neither notes a turn nor raises.
+TEST(SmartVector, TheItemsOwnDirectionDeletedSinceIsLeftAsItIs)
+{
+    Directions t;
+    t.o->set_tag_value(kVector, t.d);
+    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    ASSERT_EQ(b->GetObjectTag(), t.d);
+    OM_delete_object(TAG_ask_pointer_of_tag(t.d));
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    int raised = -1;
+    const Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(lines, Lines{TagWrite(kVector, t.d)});
+    EXPECT_EQ(t.o->ask_tag_value(kVector), t.d);
+    b->cascade_destroy();
+}
+
 // ---- planes
 
 struct Planes : SmartComponentsTree {
