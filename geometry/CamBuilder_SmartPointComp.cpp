@@ -101,6 +101,27 @@ void SmartPointComp::Save()
 
 int SmartPointComp::KindClassId() const { return ES_point::ClassId; }
 
+int SmartPointComp::AskCommitRefusal(bool raise)
+{
+    if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
+        return code;
+    // Only a copy is compared, and only with another object of a tag item (a list compares its own way).
+    if (HeldType() != PARAM_TYPE_TAG || !m_isInParent || !ItemOfType(PARAM_TYPE_TAG))
+        return 0;
+    const tag_t point = GetObjectTag();
+    const tag_t stored = ItemTag();
+    if (!point || !stored || point == stored)
+        return 0;
+    const OM::Object* o = TAG_ask_pointer_of_tag(stored);
+    if (o && OM::IsSubClass(o->GetClassId(), ES_point::ClassId))
+        return 0;
+    if (raise) {
+        double coordinates[3];
+        ES_ask_coordinates_of_point(stored, coordinates);
+    }
+    return OM::ErrorWrongClass;
+}
+
 void SmartPointComp::CommitTo()
 {
     if (!ItemParam())

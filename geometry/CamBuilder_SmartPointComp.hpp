@@ -46,6 +46,9 @@ protected:
     virtual bool Gives(int index);
     int KindClassId() const override;
     const char* KindName() const override { return "point"; }
+    // Also what the comparison with the item's object would raise: a copy is compared with an object that must be
+    // a point.
+    int AskCommitRefusal(bool raise) override;
 
     bool IsInParent() const { return m_isInParent; }
     bool IsDeleteObject() const { return m_isDeleteObject; }

@@ -99,8 +99,9 @@ void SmartVectorCompBuilder::CommitTo()
     IDirection* directions = Directions();
     if (!m_isInParent) {
         param->set_tag_value(index, current);
-        if (current == stored) {
-            // Turned in place: the core learns of it only through the note.
+        // Turned in place: the core learns of it only through the note. What the item holds that is no direction
+        // (deleted since, or of another kind) cannot have turned.
+        if (current == stored && SmartVectorIsDirection(current)) {
             double v[3];
             directions->AskVector(current, v);
             if (std::fabs(v[0] * m_vector[0] + v[1] * m_vector[1] + v[2] * m_vector[2] - 1) > 1e-10)

@@ -2,6 +2,8 @@
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "milling/CamBuilder_NcmCommon.hpp"
+#include "corvane/items.hpp"
 
 #include <algorithm>
 
@@ -113,13 +115,31 @@ int NcmAvoidancePointBuilder::validate_nothrow()
     return CommitRefusal();
 }
 
-// The tool axis is written after the point's status: an axis of another kind is refused before either.
+// In the commit's order, each item as the commit reaches it: the tool axis is written after the point's status, so
+// an axis of another kind, or an item that holds no axis, is refused before either. A caller's axis builder writes
+// its own object's item.
 int NcmAvoidancePointBuilder::AskCommitRefusal(bool raise)
 {
-    if (!GetParamObject())
+    PARAM* object = GetParamObject();
+    if (!object)
         return 0;
-    return CommitRefusalOf(raise, m_pointIndex ? GetPointBuilder() : nullptr,
-                           m_toolAxisIndex ? GetToolAxisBuilder() : nullptr);
+    SmartPointComp* point = m_pointIndex ? GetPointBuilder() : nullptr;
+    SmartVectorCompBuilder* axis = m_toolAxisIndex ? GetToolAxisBuilder() : nullptr;
+    auto tagItem = [raise](const SmartObjectCompBuilder* c) {
+        return c ? ncm::ItemWriteRefusal(raise, c->GetParamObject(), c->GetObjectIndex(), PARAM_TYPE_TAG) : 0;
+    };
+    int code = tagItem(point);
+    if (!code)
+        code = CommitRefusalOf(raise, point);
+    if (!code)
+        code = ncm::ItemWriteRefusal(raise, object, m_pointStatusIndex, PARAM_TYPE_INT);
+    if (!code)
+        code = tagItem(axis);
+    if (!code)
+        code = CommitRefusalOf(raise, axis);
+    if (!code)
+        code = ncm::ItemWriteRefusal(raise, object, m_toolAxisUsageIndex, PARAM_TYPE_INT);
+    return code;
 }
 
 void NcmAvoidancePointBuilder::CommitTo()

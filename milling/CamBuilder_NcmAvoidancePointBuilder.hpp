@@ -31,7 +31,7 @@ class MERROW_API NcmAvoidancePointBuilder : public NcmCompBuilder {
 public:
     char* ask_journal_class_name() override;
     // 3875190 for the status specified without a point, which the owner reports as its own code; then what the
-    // commit refuses (a point or tool axis of another kind).
+    // commit refuses (a point or tool axis of another kind, an item that cannot take its value).
     int validate_nothrow() override;
     // Never validates, but refuses before its first write what it could not write whole; each item only where the
     // point has it.

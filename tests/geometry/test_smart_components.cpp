@@ -189,6 +189,23 @@ TEST(SmartPoint, ACopyOfANonPointThatCannotBeCommittedIsDeletedAtDestroy)
     EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{SmartComponentsDeleted(copy)});
 }
 
+// The copy is compared with the parent's point at commit: once that point is deleted, the refusal an owner asks
+// first answers what the comparison raises, and the commit raises it writing nothing.
+TEST(SmartPoint, ACopyOfAParentPointDeletedSinceIsRefused)
+{
+    SmartComponentsTree t;
+    const tag_t parent = HOST_create_point(1, 2, 3);
+    t.g->set_tag_value(kPoint, parent);
+    CB::SmartPointComp* b = CB::SmartPointCompFactory::Create(t.o, kPoint);
+    EXPECT_EQ(b->CommitRefusal(), 0);
+    OM_delete_object(TAG_ask_pointer_of_tag(parent));
+    EXPECT_EQ(b->CommitRefusal(), 580106);
+    int raised = 0;
+    EXPECT_EQ(Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }), Lines{});
+    EXPECT_EQ(raised, 580106);
+    b->cascade_destroy();
+}
+
 // A written copy that a parent clears from the item past the builder is the builder's again: replaced or
 // destroyed, it is deleted, and never while the item holds it.
 TEST(SmartPoint, AWrittenCopyTheItemGaveUpIsDeletedWithTheBuilder)
@@ -593,6 +610,24 @@ TEST(SmartVector, AnObjectThatIsNoDirectionIsNeverDeleted)
     EXPECT_TRUE(Alive(other));
     // The direction it gave up went.
     EXPECT_FALSE(Alive(t.d));
+}
+
+// The item's own direction, deleted where the item still holds it, is left as it is: the commit writes it back
+// and, as nothing can have turned it, neither notes a turn nor raises.
+TEST(SmartVector, TheItemsOwnDirectionDeletedSinceIsLeftAsItIs)
+{
+    Directions t;
+    t.o->set_tag_value(kVector, t.d);
+    CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+    ASSERT_EQ(b->GetObjectTag(), t.d);
+    OM_delete_object(TAG_ask_pointer_of_tag(t.d));
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    int raised = -1;
+    const Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(lines, Lines{TagWrite(kVector, t.d)});
+    EXPECT_EQ(t.o->ask_tag_value(kVector), t.d);
+    b->cascade_destroy();
 }
 
 // ---- planes

@@ -178,6 +178,66 @@ TEST(NcmAvoidancePoint, AnObjectOfAnotherKindIsRefusedBeforeTheFirstWrite)
     }
 }
 
+// What the point's or the tool axis's commit would raise past the owner's first writes is refused before them: a
+// caller's axis builder over an item that holds no tag, and a copy of the parent's point compared with that point
+// once it is deleted.
+TEST(NcmAvoidancePoint, WhatAComponentCommitWouldRaiseIsRefusedBeforeTheFirstWrite)
+{
+    // The builder that commits the point (itself or its owner) and the point.
+    using Made = std::pair<CB::CamBaseBuilder*, CB::NcmAvoidancePointBuilder*>;
+    struct Owner {
+        const char* name;
+        Made (*make)(Fixture&, NCGRP*);
+    };
+    const Owner owners[] = {
+        {"alone",
+         [](Fixture& f, NCGRP* g) {
+             CB::NcmAvoidancePointBuilder* b = AvoidanceMake(f.operation("O", g), kFrom);
+             return Made{b, b};
+         }},
+        {"planar moves",
+         [](Fixture& f, NCGRP* g) {
+             CB::NcmPlanarBuilder* b = CB::NcmPlanarBuilderFactory::Create(f.make_operation<PMOP_cv>("O", g));
+             return Made{b, b->GetTransferAvoidanceFromBuilder()};
+         }},
+        {"surface-contouring moves",
+         [](Fixture& f, NCGRP* g) {
+             CB::NcmScBuilder* b = CB::NcmScBuilderFactory::Create(f.make_operation<SCOPR>("O", g));
+             return Made{b, b->GetTransferAvoidanceFromBuilder()};
+         }},
+    };
+    for (const Owner& c : owners) {
+        for (bool axis : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (axis ? ", an axis item of another type" : ", a deleted parent point"));
+            HOST_reset();
+            Fixture f;
+            NCGRP* g = f.group("G");
+            const tag_t parentPoint = HOST_create_point(0, 0, 50);
+            g->set_tag_value(kFrom.point, parentPoint);
+            auto [owner, from] = c.make(f, g);
+            ASSERT_NE(from, nullptr);
+            ASSERT_NE(from->GetPoint(), parentPoint); // a copy of the parent's
+            from->SetPointStatus(CB::JA_NCM_AVOIDANCE_POINT_BUILDER_point_states_specify);
+            EXPECT_EQ(owner->validate_nothrow(), 0);
+            int expected = 0;
+            if (axis) {
+                // An int item in the place of the tool axis's.
+                from->SetToolAxisBuilder(
+                    CB::SmartVectorCompBuilderFactory::Create(from->GetParamObject(), kFrom.status));
+                expected = 1630002;
+            } else {
+                OM_delete_object(TAG_ask_pointer_of_tag(parentPoint));
+                expected = 580106;
+            }
+            EXPECT_EQ(owner->validate_nothrow(), expected);
+            int raised = 0;
+            Lines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { owner->CommitTo(); }); });
+            EXPECT_EQ(raised, expected);
+            EXPECT_EQ(lines, Lines{});
+        }
+    }
+}
+
 TEST(NcmAvoidancePoint, WithoutAnObjectReadsAndWritesNothing)
 {
     Fixture f;
