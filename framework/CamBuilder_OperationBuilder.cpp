@@ -389,6 +389,9 @@ int OperationBuilder::validate_nothrow()
             if (!(value >= -t))
                 return 3775233;
         }
+        // The other feeds' checks: the derived classes commit the feeds, some after their first writes.
+        if (int code = feeds->validate_nothrow())
+            return code;
     }
     if (ObBelowZero(GetSafeClearanceBuilder(), t))
         return 3775112;
@@ -412,7 +415,7 @@ int OperationBuilder::AskCommitRefusal(bool raise)
         return 0; // the commit writes nothing
     if (int code = ParamBuilder::AskCommitRefusal(raise))
         return code;
-    if (int code = CommitRefusalOf(raise, GetGeometryCiBuilder()))
+    if (int code = CommitRefusalOf(raise, GetGeometryCiBuilder(), GetFeedsBuilder()))
         return code;
     return AskEventRefusal(raise);
 }

@@ -135,7 +135,7 @@ public:
 
 protected:
     OperationBuilder(int a, void* b) : ParamBuilder(a, b) {}
-    // The geometry page's, the event builders' and the event sets'.
+    // The geometry page's, the feeds', the event builders' and the event sets'.
     int AskCommitRefusal(bool raise) override;
     // The same for what else the commit writes through (moves, start and end of path, event sets), the page
     // left out.
