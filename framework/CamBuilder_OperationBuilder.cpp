@@ -7,6 +7,7 @@
 #if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #endif
+#include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
@@ -428,11 +429,32 @@ int OperationBuilder::AskEventRefusal(bool raise)
                                    GetStartUdeSet(), GetEndUdeSet()))
         return code;
 #if !MERROW_OLDER_BUILD
-    return CommitRefusalOf(raise, GetDisplayOptionBuilder());
+    if (int code = CommitRefusalOf(raise, GetDisplayOptionBuilder()))
+        return code;
+    return AskArcOutputRefusal(raise);
 #else
     return 0;
 #endif
 }
+
+#if !MERROW_OLDER_BUILD
+int OperationBuilder::AskArcOutputRefusal(bool raise)
+{
+    ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder();
+    if (!arc)
+        return 0;
+    // The arc output takes its fit bounds from the tolerances it finds at the end of the commit: the ones held
+    // now, or those of the cut parameters where a derived class writes them first.
+    if (int code = CommitRefusalOf(raise, arc))
+        return code;
+    const CutParameters* cut = GetCutParameters();
+    Inheritable2dLength* tolerances = cut ? cut->GetTolerances() : nullptr;
+    if (!tolerances || tolerances->GetParamObject() != GetParamObject())
+        return 0;
+    const double values[2] = {cut->GetPartInTol(), cut->GetPartOutTol()};
+    return arc->FitRefusal(raise, values);
+}
+#endif
 
 tag_t OperationBuilder::commit()
 {
