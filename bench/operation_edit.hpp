@@ -448,7 +448,9 @@ inline void EditDirectly(OPR* o)
     holeAxisType = 3;
     channel = 1;
 
-    // Commit.
+    // Commit: the refusal of the motion output reads the tolerances its fit bounds follow.
+    double tolerances[2];
+    o->ask_2d(109, tolerances);
     o->set_int(5500, method);
     UPDATE_do_update();
     if (o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE)

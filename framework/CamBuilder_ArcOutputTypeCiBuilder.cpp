@@ -17,6 +17,26 @@ bool PercentInRange(double percent) { return merrow::bounds::Within(percent, kMi
 bool OutOfBounds(double v, double low, double high) { return merrow::bounds::Outside(v, low - kArcTol, high + kArcTol); }
 } // namespace
 
+ArcOutputTypeCiBuilder::Fit ArcOutputTypeCiBuilder::FitFor(double nurbsFit, double splineFit, const double tol[2])
+{
+    const double sum = tol[0] + tol[1];
+    double fit = OPR_ask_nurbs_default_fit_tol(tol[0], tol[1]);
+    double nurbsMin = fit * 0.5;
+    double nurbsMax = fit * 2.0;
+    if (std::fabs(nurbsFit) > kArcTol) {
+        if (!(nurbsMin <= nurbsFit - kArcTol))
+            nurbsMin = nurbsFit * 0.5;
+        if (nurbsMax < nurbsFit + kArcTol)
+            nurbsMax = nurbsFit * 2.0;
+        fit = nurbsFit;
+    }
+    const double splineMin = sum * 0.1;
+    const double splineMax = sum * 2.0;
+    if (OutOfBounds(splineFit, splineMin, splineMax))
+        splineFit = sum * 0.5;
+    return {fit, nurbsMin, nurbsMax, splineFit, splineMin, splineMax};
+}
+
 void ArcOutputTypeCiBuilder::InitCreate(PARAM* param, std::vector<int>& validTypes, int defaultType)
 {
     if (!param)
@@ -117,28 +137,13 @@ void ArcOutputTypeCiBuilder::SetFitTolValue(double nurbsFit, double splineFit)
     }
     double tol[2] = {0.0, 0.0};
     param->ask_2d(109, tol);
-    double sum = tol[0] + tol[1];
-    double fit = OPR_ask_nurbs_default_fit_tol(tol[0], tol[1]);
-    double nurbsMin = fit * 0.5;
-    double nurbsMax = fit * 2.0;
-    if (std::fabs(nurbsFit) > kArcTol) {
-        if (!(nurbsMin <= nurbsFit - kArcTol))
-            nurbsMin = nurbsFit * 0.5;
-        if (nurbsMax < nurbsFit + kArcTol)
-            nurbsMax = nurbsFit * 2.0;
-        fit = nurbsFit;
-    }
-    double splineMin = sum * 0.1;
-    double splineMax = sum * 2.0;
-    if (OutOfBounds(splineFit, splineMin, splineMax))
-        splineFit = sum * 0.5;
-
-    merrow::glue::Store(this, m_nurbsMinTolerance, nurbsMin);
-    m_nurbsMaxTolerance = nurbsMax;
-    m_splineMinTolerance = splineMin;
-    m_splineMaxTolerance = splineMax;
-    m_nurbsFitTolerance = fit;
-    m_splineFitToleranceValue = splineFit;
+    const Fit f = FitFor(nurbsFit, splineFit, tol);
+    merrow::glue::Store(this, m_nurbsMinTolerance, f.nurbsMin);
+    m_nurbsMaxTolerance = f.nurbsMax;
+    m_splineMinTolerance = f.splineMin;
+    m_splineMaxTolerance = f.splineMax;
+    m_nurbsFitTolerance = f.nurbsFit;
+    m_splineFitToleranceValue = f.splineFit;
 }
 
 int ArcOutputTypeCiBuilder::validate_nothrow()
@@ -147,16 +152,47 @@ int ArcOutputTypeCiBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
+    return CheckFit({m_nurbsFitTolerance, m_nurbsMinTolerance, m_nurbsMaxTolerance, m_splineFitToleranceValue,
+                     m_splineMinTolerance, m_splineMaxTolerance});
+}
+
+int ArcOutputTypeCiBuilder::CheckFit(const Fit& f) const
+{
     if (m_nurbsJoinSegments && merrow::bounds::Below(m_nurbsAngleTolerance, kArcTol))
         return 3776580;
-    if (OutOfBounds(m_nurbsFitTolerance, m_nurbsMinTolerance, m_nurbsMaxTolerance))
+    if (OutOfBounds(f.nurbsFit, f.nurbsMin, f.nurbsMax))
         return 3776581;
     if (m_splineFitToleranceType == 0 && !PercentInRange(m_splineFitTolerancePercent))
         return 3776582;
-    if (m_splineFitToleranceType == 1 &&
-        OutOfBounds(m_splineFitToleranceValue, m_splineMinTolerance, m_splineMaxTolerance))
+    if (m_splineFitToleranceType == 1 && OutOfBounds(f.splineFit, f.splineMin, f.splineMax))
         return 3776583;
     return 0;
+}
+
+int ArcOutputTypeCiBuilder::FitRefusal(bool raise, const double* tolerances)
+{
+    // The commit checks nothing with the flag set, and writes nothing without a PARAM.
+    PARAM* param = GetParamObject();
+    if (CanSkipValidationOnCommit() || !param)
+        return 0;
+    int code = CamCiBaseBuilder::validate_nothrow();
+    if (!code) {
+        if (OM::IsSubClass(param->GetClassId(), OPR::ClassId)) {
+            double tol[2] = {0.0, 0.0};
+            if (tolerances) {
+                tol[0] = tolerances[0];
+                tol[1] = tolerances[1];
+            } else {
+                param->ask_2d(109, tol);
+            }
+            code = CheckFit(FitFor(m_nurbsFitTolerance, m_splineFitToleranceValue, tol));
+        } else {
+            code = validate_nothrow();
+        }
+    }
+    if (code && raise)
+        ERROR_raise(MERROW_FILE, __LINE__, code, "Builder validation failed with error %d.", code);
+    return code;
 }
 
 void ArcOutputTypeCiBuilder::CommitTo()

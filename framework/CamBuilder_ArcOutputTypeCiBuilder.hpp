@@ -78,12 +78,26 @@ public:
     void SetFitTolValue(double nurbsFit, double splineFit);
 
     int validate_nothrow() override;
+    // Takes the fit bounds from the operation's tolerances, then validates unless the skip flag is set.
     void CommitTo() override;
     char* ask_journal_class_name() override;
+    // What the commit's validation answers once the fit bounds follow these tolerances (null: the PARAM's);
+    // raised when `raise` is set. 0 with the skip flag set.
+    int FitRefusal(bool raise, const double* tolerances);
 
 protected:
     ArcOutputTypeCiBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     void InitCreate(PARAM* param, std::vector<int>& validTypes, int defaultType);
+    int AskCommitRefusal(bool raise) override { return FitRefusal(raise, nullptr); }
+
+private:
+    struct Fit {
+        double nurbsFit, nurbsMin, nurbsMax, splineFit, splineMin, splineMax;
+    };
+    // The fit values and their bounds that the tolerances give for the fits asked.
+    static Fit FitFor(double nurbsFit, double splineFit, const double tol[2]);
+    // The checks of the fits against their bounds, and of the angle and the percentage.
+    int CheckFit(const Fit& f) const;
 
 private:
 #define ArcOutputTypeCiBuilder_ATTRIBUTES(A)                                                                         \

@@ -7,6 +7,7 @@
 #if !MERROW_OLDER_BUILD
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #endif
+#include "framework/CamBuilder_Inheritable2dLength.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
@@ -389,6 +390,9 @@ int OperationBuilder::validate_nothrow()
             if (!(value >= -t))
                 return 3775233;
         }
+        // The other feeds' checks: the derived classes commit the feeds, some after their first writes.
+        if (int code = feeds->validate_nothrow())
+            return code;
     }
     if (ObBelowZero(GetSafeClearanceBuilder(), t))
         return 3775112;
@@ -414,7 +418,7 @@ int OperationBuilder::AskCommitRefusal(bool raise)
         return 0; // the commit writes nothing
     if (int code = ParamBuilder::AskCommitRefusal(raise))
         return code;
-    if (int code = CommitRefusalOf(raise, GetGeometryCiBuilder()))
+    if (int code = CommitRefusalOf(raise, GetGeometryCiBuilder(), GetFeedsBuilder()))
         return code;
     return AskEventRefusal(raise);
 }
@@ -427,11 +431,32 @@ int OperationBuilder::AskEventRefusal(bool raise)
                                    GetStartUdeSet(), GetEndUdeSet()))
         return code;
 #if !MERROW_OLDER_BUILD
-    return CommitRefusalOf(raise, GetDisplayOptionBuilder());
+    if (int code = CommitRefusalOf(raise, GetDisplayOptionBuilder()))
+        return code;
+    return AskArcOutputRefusal(raise);
 #else
     return 0;
 #endif
 }
+
+#if !MERROW_OLDER_BUILD
+int OperationBuilder::AskArcOutputRefusal(bool raise)
+{
+    ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder();
+    if (!arc)
+        return 0;
+    // The arc output takes its fit bounds from the tolerances it finds at the end of the commit: the ones held
+    // now, or those of the cut parameters where a derived class writes them first.
+    if (int code = CommitRefusalOf(raise, arc))
+        return code;
+    const CutParameters* cut = GetCutParameters();
+    Inheritable2dLength* tolerances = cut ? cut->GetTolerances() : nullptr;
+    if (!tolerances || tolerances->GetParamObject() != GetParamObject())
+        return 0;
+    const double values[2] = {cut->GetPartInTol(), cut->GetPartOutTol()};
+    return arc->FitRefusal(raise, values);
+}
+#endif
 
 tag_t OperationBuilder::commit()
 {

@@ -135,8 +135,12 @@ public:
 
 protected:
     OperationBuilder(int a, void* b) : ParamBuilder(a, b) {}
-    // The geometry page's, the event builders' and the event sets'.
+    // The geometry page's, the feeds', the event builders' and the event sets'.
     int AskCommitRefusal(bool raise) override;
+#if !MERROW_OLDER_BUILD
+    // The arc output's, under the tolerances it may find at the end of the commit.
+    int AskArcOutputRefusal(bool raise);
+#endif
     // The same for what else the commit writes through (moves, start and end of path, event sets), the page
     // left out.
     int AskEventRefusal(bool raise);

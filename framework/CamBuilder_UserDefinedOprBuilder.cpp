@@ -34,13 +34,6 @@ void UserDefinedOprBuilder::InitCreate(PARAM* param)
         SetFeedsBuilder(FeedsBuilderFactory::Create(param));
 }
 
-int UserDefinedOprBuilder::validate_nothrow()
-{
-    if (int code = OperationBuilder::validate_nothrow())
-        return code;
-    return ValidateIfAny(GetFeedsBuilder());
-}
-
 tag_t UserDefinedOprBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();

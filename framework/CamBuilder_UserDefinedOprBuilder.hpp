@@ -10,8 +10,6 @@ class MERROW_API UserDefinedOprBuilder : public OperationBuilder {
     MERROW_OM_CLASS(UserDefinedOprBuilder);
 
 public:
-    // The operation's checks, then its feeds': the feeds commit after the operation's first writes.
-    int validate_nothrow() override;
     // Validates whatever the skip flag says.
     tag_t commit() override;
     void ResetData() override;

@@ -16,10 +16,12 @@ void DrillMethodBuilder::InitCreate(PARAM* param)
 
 FeedsBuilder* DrillMethodBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
 
+CamBaseBuilder* DrillMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
+
 tag_t DrillMethodBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The feeds go first: what validation or a refusal answers is raised before them.
+    CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), CanSkipValidationOnCommit());
     return MethodBuilder::commit();
 }

@@ -71,12 +71,23 @@ int MethodBuilder::validate_nothrow()
         return code;
     if (int code = CutParamsValidateNoThrow())
         return code;
+    // A new cut method must name a live object; the one the group holds goes back unwritten.
+    if (PARAM* param = GetParamObject(); param && m_cutMethod != NULL_TAG && !TAG_ask_pointer_of_tag(m_cutMethod) &&
+                                         param->ask_tag(kMethodCutMethod) != m_cutMethod)
+        return 580105;
     for (CamBaseBuilder* display : std::initializer_list<CamBaseBuilder*>{
              GetDisplayToolBuilder(), GetDisplayPathBuilder(), GetDisplaySilhouetteBuilder()})
         if (display)
             if (int code = display->validate_nothrow())
                 return code;
     return 0;
+}
+
+int MethodBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetMethodFeeds()))
+        return code;
+    return NCGroupBuilder::AskCommitRefusal(raise);
 }
 
 void MethodBuilder::CutParamsCommit()

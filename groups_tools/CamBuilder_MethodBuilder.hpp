@@ -19,8 +19,8 @@ class MERROW_API MethodBuilder : public NCGroupBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM; the tolerances; then the tool, path and silhouette displays. Paint and colours
-    // have no say.
+    // 3775002 without a PARAM; the tolerances; 580105 for a new cut method that names no object; then the tool,
+    // path and silhouette displays. Paint and colours have no say.
     int validate_nothrow() override;
     // Validates unless the skip flag is set. Everything is written either way but the cut method, which goes in
     // only with a passing validation.
@@ -44,6 +44,10 @@ protected:
     MethodBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // The feeds a derived method commits first, under the method's skip flag; none here.
+    virtual CamBaseBuilder* GetMethodFeeds() const { return nullptr; }
+    // The feeds' (their validation unless the skip flag is set), then the event sets'.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define MethodBuilder_ATTRIBUTES(A)                                                                                  \

@@ -19,11 +19,13 @@ void MillMethodBuilder::InitCreate(PARAM* param)
 InheritableDoubleBuilder* MillMethodBuilder::GetStockPartBuilder() const { return m_stockPartBuilder.get(); }
 FeedsBuilder* MillMethodBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
 
+CamBaseBuilder* MillMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
+
 tag_t MillMethodBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
+    // The feeds go first: what validation or a refusal answers is raised before them.
+    CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), skip);
     if (const CutParameters* cut = GetCutParameters())
         CommitIfAny(cut->GetPartStock(), skip);

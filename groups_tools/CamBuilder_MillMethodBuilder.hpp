@@ -25,6 +25,7 @@ public:
 
 protected:
     MillMethodBuilder(int a, void* b) : MethodBuilder(a, b) {}
+    CamBaseBuilder* GetMethodFeeds() const override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
 

@@ -50,11 +50,13 @@ int TurnMethodBuilder::validate_nothrow()
     return m_turnDisplCollTog < 0 || m_turnDisplCollTog > 3 ? 3775006 : 0;
 }
 
+CamBaseBuilder* TurnMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
+
 tag_t TurnMethodBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
+    // The feeds go first: what validation or a refusal answers is raised before them.
+    CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), skip);
     const tag_t tag = MethodBuilder::commit();
     if (PARAM* param = GetParamObject(); param && param->ask_int(kTurnMethodDisplayToggle) != m_turnDisplCollTog)

@@ -32,6 +32,7 @@ public:
 
 protected:
     TurnMethodBuilder(int a, void* b) : MethodBuilder(a, b) {}
+    CamBaseBuilder* GetMethodFeeds() const override;
     // A null PARAM raises 3775002; a PARAM that is no turning one 3775022 (from the feeds).
     void InitCreate(PARAM* param);
 

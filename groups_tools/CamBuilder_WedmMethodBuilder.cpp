@@ -16,10 +16,12 @@ void WedmMethodBuilder::InitCreate(PARAM* param)
 
 FeedsWedmBuilder* WedmMethodBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
 
+CamBaseBuilder* WedmMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
+
 tag_t WedmMethodBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The feeds go first: what validation or a refusal answers is raised before them.
+    CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), CanSkipValidationOnCommit());
     return MethodBuilder::commit();
 }

@@ -21,6 +21,7 @@ public:
 
 protected:
     WedmMethodBuilder(int a, void* b) : MethodBuilder(a, b) {}
+    CamBaseBuilder* GetMethodFeeds() const override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
 

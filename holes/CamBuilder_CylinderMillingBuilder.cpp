@@ -146,8 +146,8 @@ int CylinderMillingBuilder::validate_nothrow()
 tag_t CylinderMillingBuilder::commit()
 {
     using namespace CylinderMillingBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The feeds and the class's own items go first: what the base would refuse is raised before them.
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return OperationBuilder::commit();

@@ -135,8 +135,8 @@ int HoleMakingBuilder::validate_nothrow()
 tag_t HoleMakingBuilder::commit()
 {
     using namespace HoleMakingBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The feeds and the class's own items go first: what the base would refuse is raised before them.
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return OperationBuilder::commit();

@@ -58,8 +58,8 @@ int ThreadMillingBuilder::validate_nothrow()
 tag_t ThreadMillingBuilder::commit()
 {
     using namespace ThreadMillingBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    // The feeds and the class's own items go first: what the base would refuse is raised before them.
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return OperationBuilder::commit();

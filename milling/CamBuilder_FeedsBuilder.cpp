@@ -13,6 +13,7 @@
 #include "framework/CamBuilder_InheritableTextBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "milling/CamBuilder_FeedsOptimizationData.hpp"
+#include "trevalt/fro.hpp"
 #include "merrow_carries.hpp"
 #if MERROW_CARRIES(PlanarMillingBuilder)
 #include "milling/CamBuilder_PlanarMillingBuilder.hpp"
@@ -259,7 +260,40 @@ int FeedsBuilder::validate_nothrow()
         if (InheritableBaseBuilder* feed = GetFeedBuilder(index))
             if (int code = feed->validate_nothrow())
                 return code;
-    return 0;
+    return CommitRefusal();
+}
+
+double FeedsBuilder::CutFeedAfterCommit(OPR* operation)
+{
+    using namespace FeedsBuilderLocal;
+    if (!operation)
+        return 0;
+    const double answered = FRO_getCutFeedrateFromOpr(operation);
+    double item = 0;
+    int unit = 0;
+    if (const CPARAM_feed_value* feed = operation->ask_feed_value(kFeedsCutFeed))
+        feed->ask_value_and_unit(&item, &unit);
+    // An answer other than the item's is the host's own, which writing the item leaves as it is. Otherwise the
+    // item then holds the cut feed builder's value: its own, or the one it inherits once its local one is gone.
+    InheritableFeedBuilder* cut = GetFeedCutBuilder();
+    if (answered != item || !cut || cut->GetParamIndex() != kFeedsCutFeed || cut->GetParamObject() != operation)
+        return answered;
+    return cut->GetValue();
+}
+
+int FeedsBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
+    // The optimisation settings are checked after the items are written, whatever the skip flag says, and only
+    // where the feeds optimise on generation.
+    FeedsOptimizationData* data = GetFeedsOptimizationData();
+    if (!data || !GetOptimizeFeedRateWhenGenerating())
+        return 0;
+    const int code = data->ValidateAgainst(CutFeedAfterCommit(data->GetOprObject()));
+    if (code && raise)
+        ERROR_raise(MERROW_FILE, __LINE__, code, "Validate failed");
+    return code;
 }
 
 void FeedsBuilder::SetPathState(OPR* operation, int state)
@@ -277,8 +311,7 @@ void FeedsBuilder::SetPathState(OPR* operation, int state)
 void FeedsBuilder::CommitTo()
 {
     using namespace FeedsBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -29,7 +29,7 @@ class MERROW_API FeedsBuilder : public FeedsBaseBuilder {
     MERROW_OM_CLASS(FeedsBuilder);
 
 public:
-    // The feeds but the cut feed, which the operation validates.
+    // The feeds but the cut feed, which the operation validates, then the refusal.
     int validate_nothrow() override;
     void CommitTo() override;
     void InitFrom() override;
@@ -90,6 +90,8 @@ protected:
     FeedsBuilder(int a, void* b) : FeedsBaseBuilder(a, b) {}
     void InitCreate(PARAM* param);
     void InitCreate(PARAM* param, IMachineData* machineData);
+    // The optimisation settings' check where the feeds optimise on generation: their commit follows the items'.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     double GetTempSurfaceSpeed() const { return m_tempSurfaceSpeed; }
@@ -100,6 +102,8 @@ private:
 
     // The PARAM whose tool and items the recalculation reads: a MEOP's first operation.
     PARAM* RecalculationParam() const;
+    // The cut feed the operation answers once the items are written.
+    double CutFeedAfterCommit(OPR* operation);
     // Sets path state k on the operation, or on the objects it names for k.
     static void SetPathState(OPR* operation, int state);
 

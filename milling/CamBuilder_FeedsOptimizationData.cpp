@@ -60,6 +60,12 @@ void FeedsOptimizationData::SetOprObject(OPR* operation)
 
 int FeedsOptimizationData::Validate()
 {
+    OPR* operation = GetOprObject();
+    return ValidateAgainst(operation ? FRO_getCutFeedrateFromOpr(operation) : 0.0);
+}
+
+int FeedsOptimizationData::ValidateAgainst(double cutFeed)
+{
     if (FeedsOptIsZero(m_nominalStepover))
         return 3777601;
     if (FeedsOptIsZero(m_nominalDepthPerCut))
@@ -75,8 +81,7 @@ int FeedsOptimizationData::Validate()
         if (FeedsOptIsZero(lower))
             return 3777605;
         // Without an operation there is no cut feed to hold against the limits.
-        if (OPR* operation = GetOprObject()) {
-            const double cutFeed = FRO_getCutFeedrateFromOpr(operation);
+        if (GetOprObject()) {
             if (merrow::bounds::Below(cutFeed, lower + kFeedsOptTolerance))
                 return 3777611;
             if (merrow::bounds::Above(cutFeed, upper - kFeedsOptTolerance))

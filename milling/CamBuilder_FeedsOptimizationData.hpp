@@ -26,6 +26,8 @@ public:
     virtual void CopyAttributeValues(FeedsOptimizationData* other);
     // 0, or the number of the first failed check.
     int Validate();
+    // The same with the limits held against this cut feed in place of the operation's.
+    int ValidateAgainst(double cutFeed);
 
     double GetNominalStepover() const { return m_nominalStepover; }
     void SetNominalStepover(double v) { merrow::glue::Store(this, m_nominalStepover, v); }

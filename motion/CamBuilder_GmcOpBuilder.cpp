@@ -62,8 +62,8 @@ int GmcOpBuilder::validate_nothrow()
 
 tag_t GmcOpBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        validate();
+    // The feeds and the class's own items go first: what the base would refuse is raised before them.
+    CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder());
     CommitIfAny(GetProbeParamsBuilder());
     OperationBuilder::commit();

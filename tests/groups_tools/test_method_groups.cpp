@@ -1,5 +1,6 @@
 // Method groups: tolerances, the cut method written only after a passing validation, the display items in their
 // order, and the milling, drilling, wire-EDM and turning methods.
+#include "corvane/dead_tags.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
@@ -331,6 +332,65 @@ TEST_F(MethodTest, DrillAndWedmMethodsCommitTheirFeedsFirst)
         EXPECT_GT(tolerances, 0u);
         EXPECT_EQ(First(lines, "commit_real(METHOD, 265"), lines.size());
     }
+}
+
+// The feeds commit first and check their optimisation settings after their items: the method refuses them
+// before its first write, whatever the flag.
+TEST_F(MethodTest, FeedsOptimisationRefusalComesBeforeTheFirstWrite)
+{
+    const struct {
+        const char* name;
+        std::function<CB::MethodBuilder*()> create;
+        std::function<CB::FeedsBuilder*(CB::MethodBuilder*)> feeds;
+    } cases[] = {
+        {"mill", [this] { return CB::MillMethodBuilderFactory::Create(method); },
+         [](CB::MethodBuilder* b) { return static_cast<CB::MillMethodBuilder*>(b)->GetFeedsBuilder(); }},
+        {"drill", [this] { return CB::DrillMethodBuilderFactory::Create(method); },
+         [](CB::MethodBuilder* b) { return static_cast<CB::DrillMethodBuilder*>(b)->GetFeedsBuilder(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CB::MethodBuilder* b = WithProbes(c.create());
+        c.feeds(b)->SetOptimizeFeedRateWhenGenerating(true); // with a nominal stepover of 0
+        EXPECT_EQ(b->validate_nothrow(), 3777601);
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(skip ? "skipping validation" : "validating");
+            b->SetSkipValidationOnCommit(skip);
+            Lines lines;
+            EXPECT_EQ(mtest::ErrorNumber([&] { lines = mtest::Fixture::journal_of([&] { b->commit(); }); }),
+                      3777601);
+            EXPECT_EQ(mtest::Fixture::journal_lines(), Lines{});
+        }
+        b->destroy();
+    }
+}
+
+// A new cut method that names no object is refused; one the group holds already is no new store.
+TEST_F(MethodTest, CutMethodNamingNoObject)
+{
+    const tag_t gone = static_cast<tag_t>(-1);
+    CB::MethodBuilder* b = WithProbes(CB::MethodBuilderFactory::Create(method));
+    b->SetCutMethod(gone);
+    EXPECT_EQ(b->validate_nothrow(), 580105);
+    mtest::Fixture::start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580105);
+    EXPECT_EQ(mtest::Fixture::journal_lines(), Lines{});
+    // Skipped, everything but the cut method goes in.
+    b->SetSkipValidationOnCommit(true);
+    const Lines lines = mtest::Fixture::journal_of([&] { b->commit(); });
+    EXPECT_EQ(First(lines, "set_tag_value(METHOD, 4002"), lines.size());
+    EXPECT_LT(First(lines, "set_2d(METHOD, 109"), lines.size());
+    EXPECT_EQ(method->ask_tag(4002), NULL_TAG);
+    b->destroy();
+
+    HOST_fail_dead_tag_writes(false);
+    method->set_tag(4002, gone);
+    HOST_fail_dead_tag_writes(true);
+    b = WithProbes(CB::MethodBuilderFactory::Create(method));
+    EXPECT_EQ(b->GetCutMethod(), gone);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
+    b->destroy();
 }
 
 TEST_F(MethodTest, TurnMethodChecksItsToggleAndWritesItOnlyWhenItChanged)

@@ -2,6 +2,8 @@
 // turn by part units, the order of the commits, the feature-operation data, and the edits an undo takes back.
 #include "corvane/feature_operation.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
+#include "milling/CamBuilder_CutParameters.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "holes/CamBuilder_AxialCMStepover.hpp"
@@ -17,6 +19,7 @@
 #include "wendal/eq.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -276,6 +279,35 @@ TEST_F(HelicalOperation, BothOwnTheirPartsAndHandThemselvesToTheFeatureOperation
     Lines made = Fixture::journal_of([&] { CB::CylinderMillingBuilderFactory::Create(plain); });
     auto told = [](const std::string& l) { return l.rfind("SetBuilder", 0) == 0; };
     EXPECT_TRUE(std::none_of(made.begin(), made.end(), told));
+}
+
+// The cut parameters' tolerances go in before the arc output takes its fit bounds from them: a fit they leave out
+// of bounds is refused before the first write, whatever the flag.
+TEST_F(HelicalOperation, ArcOutputFitUnderTheTolerancesWrittenFirstIsRefusedFirst)
+{
+    const struct {
+        const char* name;
+        std::function<CB::OperationBuilder*()> create;
+    } cases[] = {
+        {"cylinder", [&] { return CB::CylinderMillingBuilderFactory::Create(c); }},
+        {"thread", [&] { return CB::ThreadMillingBuilderFactory::Create(t); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        CB::OperationBuilder* b = k.create();
+        ASSERT_NE(b->GetArcOutputTypeCiBuilder(), nullptr);
+        // No tolerances yet: a NURBS fit of 0, within bounds of 0.
+        EXPECT_EQ(b->GetArcOutputTypeCiBuilder()->GetNurbsFitTolerance(), 0.0);
+        b->GetCutParameters()->SetPartInTol(-0.03);
+        b->GetCutParameters()->SetPartOutTol(-0.03);
+        EXPECT_EQ(b->GetArcOutputTypeCiBuilder()->validate_nothrow(), 0);
+        EXPECT_NE(b->validate_nothrow(), 0);
+        b->SetSkipValidationOnCommit(true);
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3776581);
+        EXPECT_EQ(Fixture::journal_lines(), Lines{});
+        b->destroy();
+    }
 }
 
 TEST_F(HelicalOperation, ANullParamRaisesWithTheClassName)

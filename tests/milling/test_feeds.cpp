@@ -718,13 +718,67 @@ TEST_F(FeedsCommit, OptimisationSettingsAreCheckedOnlyWhenOptimisingOnGeneration
     b->SetOptimizeFeedRateWhenGenerating(true);
     EXPECT_TRUE(data->GetOptimizeFeedRateWhenGenerating());
     EXPECT_TRUE(b->GetOptimizeFeedRateWhenGenerating());
-    Fixture::start_journal();
-    VORN::ERROR::Exception e = mtest::Raised([&] { b->CommitTo(); });
-    EXPECT_EQ(e.Number(), 3777601);
-    EXPECT_EQ(e.Message(), "Validate failed");
-    EXPECT_TRUE(data->GetCheckValidate());
-    Lines lines = Fixture::journal_lines();
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("FRO_", 0) == 0; }));
+    EXPECT_EQ(b->validate_nothrow(), 3777601);
+    // The settings are written after the items: their refusal comes before the first item, whatever the flag.
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipping validation" : "validating");
+        b->SetSkipValidationOnCommit(skip);
+        Fixture::start_journal();
+        VORN::ERROR::Exception e = mtest::Raised([&] { b->CommitTo(); });
+        EXPECT_EQ(e.Number(), 3777601);
+        EXPECT_EQ(e.Message(), skip ? "Validate failed" : "Builder validation failed with error 3777601.");
+        EXPECT_EQ(Fixture::journal_lines(), Lines{});
+    }
+}
+
+// The constant limits are held against the cut feed the operation answers once the items are written: the
+// builder's own or inherited one, or what the host answers of its own.
+TEST_F(FeedsCommit, ConstantLimitsHoldTheCutFeedTheCommitLeaves)
+{
+    g->set_feed_value(17, Feed(5, kFeedsPerMinute));
+    const struct {
+        const char* name;
+        double operationFeed;
+        double builderFeed; // < 0: as read; 0: inherited from the group, which holds 5
+        double hostAnswer;  // < 0: the item's
+        int expected;
+    } cases[] = {
+        {"read feed within", 67, -1, -1, 0},
+        {"new feed below", 67, 5, -1, 3777611},
+        {"new feed above", 67, 2000, -1, 3777610},
+        {"read feed below, new within", 5, 500, -1, 0},
+        {"inherited feed below", 67, 0, -1, 3777611},
+        // The host's own answer stays whatever the item holds.
+        {"host's own above", 67, 500, 2000, 3777610},
+        {"host's own within", 67, 5, 500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        o->set_feed_value(17, Feed(c.operationFeed, kFeedsPerMinute));
+        if (c.hostAnswer >= 0)
+            HOST_set_cut_feedrate(o, c.hostAnswer);
+        CB::FeedsBuilder* b = Create();
+        CB::FeedsOptimizationData* data = b->GetFeedsOptimizationData();
+        data->SetNominalStepover(1);
+        data->SetNominalDepthPerCut(1);
+        data->SetLengthInterval(1);
+        data->SetFeedRateRange(CB::JA_FEEDS_OPTIMIZATION_DATA_feed_rate_range_type_constant);
+        data->SetConstantLowerLimit(10);
+        data->SetConstantUpperLimit(1000);
+        b->SetOptimizeFeedRateWhenGenerating(true);
+        if (c.builderFeed > 0)
+            b->GetFeedCutBuilder()->SetValue(c.builderFeed);
+        else if (c.builderFeed == 0)
+            b->GetFeedCutBuilder()->SetInherited(true);
+        EXPECT_EQ(b->validate_nothrow(), c.expected);
+        b->SetSkipValidationOnCommit(true);
+        Fixture::start_journal();
+        EXPECT_EQ(ErrorNumber([&] { b->CommitTo(); }), c.expected);
+        if (c.expected) {
+            EXPECT_EQ(Fixture::journal_lines(), Lines{});
+        }
+        b->destroy();
+    }
 }
 
 TEST_F(FeedsCommit, PathNotificationAndMachiningTime)
