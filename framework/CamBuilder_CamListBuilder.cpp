@@ -2,6 +2,9 @@
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 void CamListBuilder::InitCreate(PARAM* param)
@@ -54,8 +57,28 @@ void CamListBuilder::GetDataObjects(int index, int* count, unsigned** objects)
 void CamListBuilder::SetDataObjects(int index, int count, unsigned* objects)
 {
     PARAM* param = GetParamObject();
-    if (param && count > 0 && objects)
-        param->set_tag_array(index, count, objects);
+    if (!param || count <= 0 || !objects)
+        return;
+    // A tag naming no object is refused before the item changes, unless the item already holds it. The held tags
+    // are read only when there is such a tag.
+    std::vector<tag_t> held;
+    bool heldRead = false;
+    for (int i = 0; i < count; ++i) {
+        if (objects[i] == NULL_TAG || TAG_ask_pointer_of_tag(objects[i]))
+            continue;
+        if (!heldRead) {
+            int n = param->ask_tag_array_count(index);
+            held.resize(static_cast<std::size_t>(std::max(n, 0)));
+            if (n > 0)
+                param->ask_tag_array(index, &n, held.data());
+            held.resize(static_cast<std::size_t>(std::max(n, 0)));
+            std::sort(held.begin(), held.end());
+            heldRead = true;
+        }
+        if (!std::binary_search(held.begin(), held.end(), objects[i]))
+            OM::ThrowDeletedTagError(objects[i]);
+    }
+    param->set_tag_array(index, count, objects);
 }
 
 unsigned CamListBuilder::GetFirstDataObject(int index)

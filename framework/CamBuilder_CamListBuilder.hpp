@@ -18,7 +18,8 @@ public:
     virtual int GetDataObjectCount(int index);
     // A new array of the item's tags that the caller frees with SM_free; null when the item is empty.
     virtual void GetDataObjects(int index, int* count, unsigned** objects);
-    // Replaces the item's tags; a count of 0 leaves the item as it is.
+    // Replaces the item's tags; a count of 0 leaves the item as it is. A tag naming no object that the item does
+    // not already hold raises 580105 and leaves the item as it is.
     virtual void SetDataObjects(int index, int count, unsigned* objects);
     virtual unsigned GetFirstDataObject(int index);
 

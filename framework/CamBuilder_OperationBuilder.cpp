@@ -400,9 +400,11 @@ int OperationBuilder::validate_nothrow()
         if (int code = arc->validate_nothrow())
             return code;
 #endif
-    // The page's validation (3775002 without its PARAM), then the whole refusal, a derived class's parts included.
-    if (int code = ValidateIfAny(GetGeometryCiBuilder()))
-        return code;
+    // The page's validation is 3775002 without its PARAM, else its refusal, which the whole refusal asks (a derived
+    // class's parts included) in the order the commit writes.
+    if (GeometryCiBuilder* page = GetGeometryCiBuilder())
+        if (int code = page->ValidateParam())
+            return code;
     return CommitRefusal();
 }
 

@@ -104,7 +104,12 @@ void GeometryCiBuilder::InitFloor(PARAM* param)
     SetFloorPlane(floor);
 }
 
-int GeometryCiBuilder::validate_nothrow() { return GetParamObject() ? CommitRefusal() : 3775002; }
+int GeometryCiBuilder::validate_nothrow()
+{
+    if (int code = ValidateParam())
+        return code;
+    return CommitRefusal();
+}
 
 int GeometryCiBuilder::AskCommitRefusal(bool raise)
 {

@@ -23,6 +23,8 @@ public:
     void CommitTo() override;
     // The commit for an owner that asked the page's refusal and validation as its own, with the page's skip flag.
     void CommitChecked();
+    // Its validation less the refusal, for an owner whose refusal asks the page's: 3775002 without a PARAM.
+    int ValidateParam() const { return GetParamObject() ? 0 : 3775002; }
     char* ask_journal_class_name() override;
     // Appends the observer to the page's observers.
     virtual void AddToObserverList(IGenericObserver* observer);

@@ -79,6 +79,15 @@ void OriginAndMatrix(tag_t csys, double origin[3], MTX3_s* matrix)
     ES_ask_mtx3_of_matrix(matrixTag, matrix);
 }
 
+// What the commit writes for a junction: one whose object is gone reads as none, as at creation, unless the
+// item already names it.
+tag_t CommittedJunction(const PARAM* param, int item, tag_t junction)
+{
+    if (junction == NULL_TAG || TAG_ask_pointer_of_tag(junction) || param->ask_tag(item) == junction)
+        return junction;
+    return NULL_TAG;
+}
+
 // A junction logged for deletion at commit when its item takes another one, unless the other item keeps it.
 bool CommitJunction(PARAM* param, int item, tag_t junction, tag_t other, tag_t machine)
 {
@@ -281,10 +290,10 @@ void ManageToolPartBuilder::CommitTo()
         return;
     // With a machine tool builder the old junctions stay: the machine may still mount them.
     const tag_t machine = SV_MTB_find_in_part(CONTEXT_ask_work_part());
-    const bool mounting =
-        CommitJunction(param, kMountingJunction, m_mountingJunctionTag, m_r1ToolTipJunctionTag, machine);
-    const bool toolTip =
-        CommitJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag, m_mountingJunctionTag, machine);
+    const tag_t mountingJunction = CommittedJunction(param, kMountingJunction, m_mountingJunctionTag);
+    const tag_t toolTipJunction = CommittedJunction(param, kToolTipJunction, m_r1ToolTipJunctionTag);
+    const bool mounting = CommitJunction(param, kMountingJunction, mountingJunction, toolTipJunction, machine);
+    const bool toolTip = CommitJunction(param, kToolTipJunction, toolTipJunction, mountingJunction, machine);
     if (mounting || toolTip)
         UPDATE_do_update();
     param->set_int(kToolTipCluster, m_r1ToolTipClusterValue);

@@ -43,8 +43,11 @@ int MillMachineControlBuilder::validate_nothrow()
 
 int MillMachineControlBuilder::AskCommitRefusal(bool raise)
 {
-    // Without its PARAM the commit does not reach the set.
+    // Without its PARAM the commit does not reach the feeds nor the set. The feeds commit after the operation's
+    // items and validate unless their own flag says not to.
     if (int code = OperationBuilder::AskCommitRefusal(raise); code || !GetParamObject())
+        return code;
+    if (int code = SelfCheckedRefusalOf(raise, GetFeedsBuilder()))
         return code;
     return CommitRefusalOf(raise, GetUdeSet());
 }

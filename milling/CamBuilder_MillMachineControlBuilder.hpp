@@ -25,7 +25,7 @@ public:
 
 protected:
     MillMachineControlBuilder(int a, void* b) : OperationBuilder(a, b) {}
-    // The operation's, then the post commands' set.
+    // The operation's, then the feeds', then the post commands' set.
     int AskCommitRefusal(bool raise) override;
     // A null PARAM, or one that is no machine-control operation, raises 3775002.
     void InitCreate(PARAM* param);

@@ -350,7 +350,7 @@ HOST_API SV_KIM_degof* SV_KIM_ask_degof_of_object(VORN::OM::Object* object);
 
 // The simulation's check of a component name: 0 accepts it; 1 empty, 3 an illegal character, 4 a bad first
 // character, 5 too long. Answers what a test scripted (HOST_set_kim_name_validate), 0 by default. Journal
-// "SV_KIM_name_validate(<name>)".
+// "SV_KIM_name_validate(<name>)", a traced read (it changes nothing).
 HOST_API int SV_KIM_name_validate(const char* name);
 // Test surface, forgotten at the host reset: the answer of every later SV_KIM_name_validate.
 HOST_API void HOST_set_kim_name_validate(int answer);

@@ -528,8 +528,9 @@ SV_KIM_degof* SV_KIM_ask_degof_of_object(VORN::OM::Object* object)
 
 int SV_KIM_name_validate(const char* name)
 {
+    // A question: journalled as a traced read, so that a caller keeping only writes does not count it.
     if (HOST_journal_on())
-        HOST_journal_record({"SV_KIM_name_validate", name ? name : "", 0, -1, ""});
+        HOST_trace_read("SV_KIM_name_validate", name ? name : "", 0);
     return svKimNameValidateAnswer();
 }
 

@@ -4,6 +4,7 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_CamListBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -66,6 +67,34 @@ TEST_F(ListBuilder, CannotEmptyAList)
     b->SetDataObjects(kList, -1, tags);
     EXPECT_TRUE(Fixture::journal_lines().empty());
     EXPECT_EQ(b->GetDataObjectCount(kList), 1);
+}
+
+// A tag naming no object is refused before the item changes; one the item already holds may be written back.
+TEST_F(ListBuilder, RefusesATagNamingNoObjectUnlessTheItemHoldsIt)
+{
+    CUTTER* gone = f.tool("GONE");
+    const tag_t goneTag = gone->GetObjectTag();
+    tag_t tags[] = {a, goneTag};
+    b->SetDataObjects(kList, 2, tags);
+    gone->cascade_destroy();
+    ASSERT_EQ(TAG_ask_pointer_of_tag(goneTag), nullptr);
+
+    auto held = [&] {
+        std::vector<tag_t> out(static_cast<std::size_t>(tool->ask_tag_array_count(kList)));
+        for (std::size_t i = 0; i < out.size(); ++i)
+            out[i] = PARAM_ask_tag_vla_nth(tool, kList, static_cast<int>(i));
+        return out;
+    };
+
+    tag_t naming[] = {c, 987654};
+    Fixture::start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->SetDataObjects(kList, 2, naming); }), 580105);
+    EXPECT_TRUE(Fixture::journal_lines().empty());
+    EXPECT_EQ(held(), (std::vector<tag_t>{a, goneTag}));
+
+    tag_t back[] = {goneTag, c};
+    b->SetDataObjects(kList, 2, back);
+    EXPECT_EQ(held(), (std::vector<tag_t>{goneTag, c}));
 }
 
 TEST_F(ListBuilder, AnEmptyItemGivesNothing)

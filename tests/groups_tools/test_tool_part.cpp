@@ -301,6 +301,42 @@ TEST_F(ToolPartTest, CommitWritesChangedJunctionsAndDeletesTheOldOnesWithoutMach
     }
 }
 
+// A junction whose object is gone by the commit, or a tag that never named one, reads as none there: the item
+// is emptied, never left naming nothing, and the junction it held goes as a replaced one does.
+TEST_F(ToolPartTest, CommitWritesNoneForAJunctionThatIsGone)
+{
+    struct Case {
+        const char* name;
+        int item;
+        bool madeThenDeleted; // else a number that names nothing
+    } cases[] = {{"mounting deleted", kToolPartMounting, true},
+                 {"tool tip deleted", kToolTip, true},
+                 {"mounting naming nothing", kToolPartMounting, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tag_t held = HOST_create_csys({0, 0, 0});
+        tool->set_tag(kToolPartMounting, c.item == kToolPartMounting ? held : mounting);
+        tool->set_tag(kToolTip, c.item == kToolTip ? held : tip);
+        CB::ManageToolPartBuilder* b = Create();
+        tag_t gone = 987654;
+        if (c.madeThenDeleted)
+            gone = HOST_create_csys({8, 0, 0});
+        if (c.item == kToolPartMounting)
+            b->UpdateMountingJunctionTag(gone);
+        else
+            b->UpdateR1ToolTipJunctionTag(gone, 0);
+        if (c.madeThenDeleted)
+            TAG_ask_pointer_of_tag(gone)->AsTaggedObject()->cascade_destroy();
+        ASSERT_FALSE(Alive(gone));
+        const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
+        EXPECT_EQ(tool->ask_tag(c.item), NULL_TAG);
+        EXPECT_TRUE(ToolPartHas(lines, Deleted(held)));
+        EXPECT_EQ(tool->ask_tag(c.item == kToolTip ? kToolPartMounting : kToolTip),
+                  c.item == kToolTip ? mounting : tip);
+        b->cascade_destroy();
+    }
+}
+
 TEST_F(ToolPartTest, CommitWithoutChangesWritesNoJunction)
 {
     tool->set_tag(kToolPartMounting, mounting);

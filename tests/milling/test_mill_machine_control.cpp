@@ -5,6 +5,8 @@
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
+#include "framework/CamBuilder_InheritableExtendFeed.hpp"
+#include "framework/CamBuilder_InheritableFeedBuilder.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
 #include "milling/CamBuilder_MillMachineControlBuilder.hpp"
@@ -124,6 +126,30 @@ TEST_F(MachineControl, ValidatesOnCommitWhateverTheSkipFlag)
     Fixture::start_journal();
     EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775108);
     EXPECT_TRUE(Fixture::journal_lines().empty());
+}
+
+// The feeds commit after the operation's items: what they would refuse is the operation's, before its first write.
+// Feeds told to skip their validation refuse nothing.
+TEST_F(MachineControl, RefusesItsFeedsBeforeItsFirstWrite)
+{
+    struct Case {
+        bool skip, feedsSkip;
+        int number;
+    } cases[] = {{false, false, 3775254}, {true, false, 3775254}, {false, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.skip ? "skipping" : "validating") + (c.feedsSkip ? ", feeds skipping" : ""));
+        CB::MillMachineControlBuilder* b = CB::MillMachineControlBuilderFactory::Create(op);
+        CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+        feeds->GetFeedEngageBuilder()->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute);
+        feeds->GetFeedEngageBuilder()->SetValue(0);
+        feeds->SetSkipValidationOnCommit(c.feedsSkip);
+        b->SetSkipValidationOnCommit(c.skip);
+        EXPECT_EQ(b->validate_nothrow(), c.number);
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), c.number);
+        EXPECT_EQ(Fixture::journal_lines().empty(), c.number != 0);
+        b->destroy();
+    }
 }
 
 TEST_F(MachineControl, NeedsAMachineControlOperation)

@@ -2,6 +2,8 @@
 // component, its validation, whether a machine tool uses the model, and what a commit makes of the model: new tools
 // and pockets, replaced components, the machining attribute of the geometry and the junctions.
 #include "corvane/ncmct.hpp"
+#include "dostrel/journal.hpp"
+#include "dostrel/journal_reads.hpp"
 #include "dostrel/memory.hpp"
 #include "ferlow/color.hpp"
 #include "jurrin/display_services.hpp"
@@ -289,7 +291,15 @@ TEST_F(SimKimComponentTest, NoModelRaisesOne)
     const VORN::ERROR::Exception e = mtest::Raised([&] { b->validate_nothrow(); });
     EXPECT_EQ(e.Number(), 1);
     EXPECT_EQ(e.Message(), "No SV MTB object.");
+    // The refused commit asked the name's check and wrote nothing.
+    mtest::Fixture::start_journal();
     EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 1);
+    const std::vector<HOST_JournalEntry>& journal = HOST_journal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front().Line(), "SV_KIM_name_validate(NEW_NAME)");
+    for (std::size_t i = 0; i < journal.size(); ++i)
+        EXPECT_TRUE(HOST_journal_is_read(i)) << journal[i].Line();
+    HOST_journal_clear();
     EXPECT_FALSE(b->IsSetupConfigurator());
     // Named models are used as given; one that is gone is none.
     HOST_set_kim_model(f.part(), true);
