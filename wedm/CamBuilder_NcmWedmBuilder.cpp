@@ -107,7 +107,16 @@ int NcmWedmBuilder::validate_nothrow()
 {
     if (int code = JAX_BASE_BUILDER::validate_nothrow())
         return code;
-    return GetParamObject() ? 0 : 3775002;
+    if (!GetParamObject())
+        return 3775002;
+    return CommitRefusal();
+}
+
+int NcmWedmBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
+    return CommitRefusalOf(raise, GetFromPointBuilder(), GetGoHomePointBuilder());
 }
 
 void NcmWedmBuilder::CommitTo()
@@ -116,8 +125,7 @@ void NcmWedmBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     NcmSubopBuilder::CommitTo();
 
     WEOP__set_non_tilt_leadin(param, m_nonTiltLeadInBuilder == 1);

@@ -34,7 +34,7 @@ class MERROW_API NcmWedmBuilder : public NcmSubopBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // The host base's code, then 3775002 without PARAM.
+    // The host base's code, then 3775002 without PARAM, then what the commit would refuse halfway.
     int validate_nothrow() override;
     // Nothing without PARAM. The core's stop flag and type are written last but the distance: the owners commit
     // these moves after their own stop point, so that these values prevail.
@@ -82,6 +82,8 @@ public:
 
 protected:
     NcmWedmBuilder(int a, void* b) : NcmSubopBuilder(a, b) {}
+    // The from and go-home points' refusals: the commit writes both after its own items.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
 

@@ -41,6 +41,18 @@ int WedmGeomBuilder::validate_nothrow()
     return WireSet::Validate(this, param, nullptr);
 }
 
+int WedmGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = NCGroupBuilder::AskCommitRefusal(raise))
+        return code;
+    if (!GetParamObject())
+        return 0;
+    if (int code = WireSet::PointsRefusal(this, raise))
+        return code;
+    // The moves commit under their own flag: their validation, or with it set their refusal.
+    return SelfCheckedRefusalOf(raise, GetNcmWedmBuilder());
+}
+
 tag_t WedmGeomBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())

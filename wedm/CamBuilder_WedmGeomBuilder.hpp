@@ -32,6 +32,8 @@ protected:
     WedmGeomBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // The group base's, then the wire points' and the moves', which the commit writes after the group's items.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     friend struct WedmWireParameterSet;

@@ -236,6 +236,10 @@ int WedmOperationBuilder::AskCommitRefusal(bool raise)
 {
     if (int code = OperationBuilder::AskCommitRefusal(raise))
         return code;
+    if (!GetParamObject())
+        return 0;
+    if (int code = WireSet::PointsRefusal(this, raise))
+        return code;
     // The same sets, in the same order, as CommitInPathEventData commits.
     if (!WireOperation(GetParamObject()))
         return 0;

@@ -37,7 +37,7 @@ protected:
     WedmOperationBuilder(int a, void* b) : OperationBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
-    // The base's, then the pass-event sets', which the commit writes last.
+    // The base's, then the wire points', then the pass-event sets', which the commit writes last.
     int AskCommitRefusal(bool raise) override;
 
 private:

@@ -74,11 +74,29 @@ void WedmPointDefinitionBuilder::SetPoint(tag_t tag)
         point->SetObjectTag(tag);
 }
 
+int WedmPointDefinitionBuilder::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0; // the commit writes nothing
+    if (Applies(m_pointOptionIndex) && m_pointOption == 1 && Applies(m_pointIndex))
+        if (int code = CommitRefusalOf(raise, m_point.get()))
+            return code;
+    if (!Applies(m_axisIndex) || m_wireAxisOption != 1 || m_wireAxis == NULL_TAG || TAG_ask_pointer_of_tag(m_wireAxis))
+        return 0;
+    if (param->ask_tag_value(m_axisIndex) == m_wireAxis)
+        return 0; // writing back what the item holds stores nothing new
+    if (raise)
+        OM::ThrowDeletedTagError(m_wireAxis);
+    return OM::ErrorBadReference;
+}
+
 void WedmPointDefinitionBuilder::CommitTo()
 {
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    RefuseCommit();
     if (Applies(m_pointOptionIndex)) {
         if (m_pointOption == 0) {
             param->set_int(m_pointOptionIndex, 0);

@@ -22,8 +22,10 @@ class MERROW_API WedmPointDefinitionBuilder : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
-    // Writes the status, point and axis items it remembers; never validates.
+    // What the commit would refuse after its first write (CommitRefusal), else 0.
+    int validate_nothrow() override { return CommitRefusal(); }
+    // Writes the status, point and axis items it remembers; never validates, but raises what it would refuse
+    // halfway before its first write.
     void CommitTo() override;
     void cascade_destroy() override;
 
@@ -55,6 +57,9 @@ public:
 
 protected:
     WedmPointDefinitionBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // The point's refusal where the commit writes the point (an object of another kind: 580106); then an axis
+    // naming no object that the axis item does not hold already (580105).
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, int optionItem, int pointItem, int axisItem);
     void InitCreateFromPoint(PARAM* param, WE_APP_BND_avd_point_data_s* record);

@@ -217,6 +217,14 @@ struct WedmWireParameterSet {
         return wire ? wire->StepoverCommitCode() : 0;
     }
 
+    // What the four points would refuse after the owner's first writes, in the order the owners commit them.
+    template <class B>
+    static int PointsRefusal(B* b, bool raise)
+    {
+        return CommitRefusalOf(raise, b->GetThreadHolePointBuilder(), b->GetRetractPointBuilder(),
+                               b->GetLeadInPointBuilder(), b->GetLeadOutPointBuilder());
+    }
+
     // The checks after the base's and the PARAM's; the cut parameters' code where the builder has that step.
     template <class B>
     static int Validate(B* b, PARAM* param, CutParameters* cut)

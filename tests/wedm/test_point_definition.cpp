@@ -1,6 +1,7 @@
 // The point definitions of wire operations: a status, point and axis item, or a boundary's avoidance-point record.
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
 
+#include "corvane/bnd_custom_data.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "dostrel/om.hpp"
@@ -9,9 +10,13 @@
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
+#include "wedm/CamBuilder_NcmWedmBuilder.hpp"
+#include "wedm/CamBuilder_WedmGeomBuilder.hpp"
+#include "wedm/CamBuilder_WedmOperationBuilder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,12 @@ using mtest::JournalName;
 using Lines = std::vector<std::string>;
 
 std::string Tag(tag_t t) { return std::to_string(t); }
+
+CB::NcmWedmBuilder* MovesOf(CB::WedmOperationBuilder* b)
+{
+    return dynamic_cast<CB::NcmWedmBuilder*>(b->GetNonCuttingBuilder());
+}
+CB::NcmWedmBuilder* MovesOf(CB::WedmGeomBuilder* b) { return b->GetNcmWedmBuilder(); }
 
 struct PointDefinitionTest : ::testing::Test {
     Fixture f;
@@ -255,6 +266,133 @@ TEST_F(PointDefinitionTest, SettersAreUndone)
     EXPECT_EQ(b->GetAxis(), NULL_TAG);
     EXPECT_EQ(b->GetPoint(), p);
     EXPECT_EQ(loose->GetPoint(), NULL_TAG);
+}
+
+// What the commit would raise after its first write is answered by validation and raised before anything is
+// written, whatever the skip flag: a point of another kind (580106), an axis naming no object (580105). An axis
+// the item holds already is written back.
+TEST_F(PointDefinitionTest, CommitRefusesBeforeItsFirstWrite)
+{
+    w->set_int(32, 1);
+    w->set_tag_value(1204, p);
+    w->set_tag_value(959, axis);
+    tag_t gone = HOST_create_direction({0, 0, 0}, {1, 0, 0});
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    const tag_t group = f.geometry("X")->GetObjectTag();
+    using Edit = std::function<void(CB::WedmPointDefinitionBuilder*)>;
+    const struct {
+        const char* what;
+        Edit edit;
+        int code;
+    } cases[] = {
+        {"point of another kind", [&](CB::WedmPointDefinitionBuilder* b) { b->SetPoint(group); }, 580106},
+        {"axis naming no object", [&](CB::WedmPointDefinitionBuilder* b) { b->SetAxis(gone); }, 580105},
+        {"both", [&](CB::WedmPointDefinitionBuilder* b) { b->SetPoint(group), b->SetAxis(gone); }, 580106},
+    };
+    for (const auto& c : cases)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (skip ? ", skipped" : ""));
+            CB::WedmPointDefinitionBuilder* b = CB::WedmPointDefinitionBuilderFactory::Create(w, 32, 1204, 959);
+            c.edit(b);
+            b->SetSkipValidationOnCommit(skip);
+            EXPECT_EQ(b->validate_nothrow(), c.code);
+            Fixture::start_journal();
+            EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), c.code);
+            EXPECT_TRUE(Fixture::journal_lines().empty());
+            // Option 0 writes neither the point nor the axis it holds: nothing to refuse for the point.
+            b->SetPointOption(static_cast<CB::JA_WEDM_POINT_DEFINITION_BUILDER_point_states>(0));
+            b->SetAxisOption(static_cast<CB::JA_WEDM_POINT_DEFINITION_BUILDER_wire_axis_states>(0));
+            EXPECT_EQ(b->validate_nothrow(), 0);
+        }
+
+    // An axis deleted since it was read is the item's own: writing it back stores nothing new.
+    OM_delete_object(TAG_ask_pointer_of_tag(axis));
+    CB::WedmPointDefinitionBuilder* held = CB::WedmPointDefinitionBuilderFactory::Create(w, 32, 1204, 959);
+    EXPECT_EQ(held->validate_nothrow(), 0);
+    EXPECT_EQ(Fixture::journal_of([&] { held->CommitTo(); }),
+              (Lines{"set_int(W, 32, 1)", "set_tag_value(W, 1204, " + Tag(p) + ")",
+                     "set_tag_value(W, 959, " + Tag(axis) + ")"}));
+}
+
+// The builders that write point definitions after their own first items answer a point's refusal from validation
+// and raise it before their first write, whatever the skip flag.
+TEST_F(PointDefinitionTest, OwnersRefuseAPointsCommitBeforeTheirFirstWrite)
+{
+    auto* group = f.make<Cam::WireGeometryGroup>("WG");
+    for (PARAM* param : {static_cast<PARAM*>(w), static_cast<PARAM*>(group)}) {
+        param->set_int(930, 1); // a rough pass and plain corners: the owners validate without edits
+        HOST_set_wire_field(param, HOST_WIRE_CORNER_CONTROL_MODE, 1);
+        for (int status : {27, 34, 32, 47, 935, 936})
+            param->set_int(status, 1);
+        for (int point : {1205, 1206, 1204, 1203, 952, 953})
+            param->set_tag_value(point, p);
+    }
+    HOST_set_wire_passes(group, 1, 0);
+    const tag_t wrong = f.geometry("X")->GetObjectTag();
+
+    // An owner made afresh: its validation, its commit, its skip flag, and the point definition asked for.
+    struct Owner {
+        std::function<int()> validate;
+        std::function<void()> commit;
+        std::function<void(bool)> skip;
+        std::function<CB::WedmPointDefinitionBuilder*(int)> part;
+        std::function<void()> destroy;
+    };
+    auto owner = [](auto* b, auto commit, auto part) {
+        return Owner{[b] { return b->validate_nothrow(); }, [b, commit] { commit(b); },
+                     [b](bool skip) { b->SetSkipValidationOnCommit(skip); }, [b, part](int i) { return part(b, i); },
+                     [b] { b->cascade_destroy(); }};
+    };
+    auto moves = [](CB::NcmWedmBuilder* m, int i) {
+        return i == 0 ? m->GetFromPointBuilder() : m->GetGoHomePointBuilder();
+    };
+    auto wire = [&](auto* b, int i) -> CB::WedmPointDefinitionBuilder* {
+        switch (i) {
+        case 0: return b->GetThreadHolePointBuilder();
+        case 1: return b->GetRetractPointBuilder();
+        case 2: return b->GetLeadInPointBuilder();
+        case 3: return b->GetLeadOutPointBuilder();
+        default: return moves(MovesOf(b), i - 4);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<Owner()> make;
+        int parts;
+    } owners[] = {
+        {"moves",
+         [&] {
+             return owner(CB::NcmWedmBuilderFactory::Create(w), [](auto* b) { b->CommitTo(); }, moves);
+         },
+         2},
+        {"operation",
+         [&] {
+             return owner(CB::WedmOperationBuilderFactory::Create(w), [](auto* b) { b->commit(); }, wire);
+         },
+         6},
+        {"geometry",
+         [&] {
+             return owner(CB::WedmGeomBuilderFactory::Create(group), [](auto* b) { b->commit(); }, wire);
+         },
+         6},
+    };
+    for (const auto& o : owners)
+        for (int i = 0; i < o.parts; ++i)
+            for (bool skip : {false, true}) {
+                SCOPED_TRACE(std::string(o.what) + " part " + std::to_string(i) + (skip ? ", skipped" : ""));
+                Owner b = o.make();
+                EXPECT_EQ(b.validate(), 0);
+                CB::WedmPointDefinitionBuilder* point = b.part(i);
+                ASSERT_NE(point, nullptr);
+                ASSERT_NE(point->GetPointBuilder(), nullptr);
+                point->SetPoint(wrong);
+                b.skip(skip);
+                EXPECT_EQ(b.validate(), 580106);
+                Fixture::start_journal();
+                EXPECT_EQ(mtest::ErrorNumber([&] { b.commit(); }), 580106);
+                EXPECT_TRUE(Fixture::journal_lines().empty());
+                b.destroy();
+            }
 }
 
 } // namespace
