@@ -83,12 +83,30 @@ void SmartVectorCompBuilder::SetVector(Math::Vector3 vector)
 
 int SmartVectorCompBuilder::KindClassId() const { return DIRR::ClassId; }
 
+int SmartVectorCompBuilder::AskCommitRefusal(bool raise)
+{
+    if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
+        return code;
+    // Only a copy is compared, and only with another object of a tag item.
+    if (!m_isInParent || !ItemOfType(PARAM_TYPE_TAG))
+        return 0;
+    const tag_t current = GetObjectTag();
+    const tag_t stored = ItemTag();
+    if (!current || !stored || current == stored || SmartVectorIsDirection(stored))
+        return 0;
+    if (raise) {
+        double origin[3];
+        Directions()->AskOrigin(stored, origin);
+    }
+    return OM::ErrorWrongClass;
+}
+
 void SmartVectorCompBuilder::CommitTo()
 {
     PARAM* param = ItemParam();
     if (!param)
         return;
-    RaiseOnWrongKind();
+    RefuseCommit();
     int index = GetObjectIndex();
     tag_t current = GetObjectTag();
     tag_t stored = param->ask_tag_value(index);
@@ -113,6 +131,9 @@ void SmartVectorCompBuilder::CommitTo()
         param->set_tag_value(index, current);
         return;
     }
+    // The item's own object cannot have moved from itself, whatever it is now.
+    if (current == stored)
+        return;
     double origin[3], vector[3], storedOrigin[3], storedVector[3];
     directions->AskOrigin(current, origin);
     directions->AskVector(current, vector);

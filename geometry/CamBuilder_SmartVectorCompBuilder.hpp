@@ -30,6 +30,9 @@ protected:
     void Dropping(int index) override;
     int KindClassId() const override;
     const char* KindName() const override { return "direction"; }
+    // Also what the comparison with the item's object would raise: a copy is compared with an object that must be
+    // a direction.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // Copies an inherited direction (without a copy of it, a new one when fallBack is set) and keeps its vector.

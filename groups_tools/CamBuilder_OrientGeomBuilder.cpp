@@ -74,6 +74,13 @@ void OrientGeomBuilder::SetToolAxisVector(tag_t vector)
         builder->SetObjectTag(vector);
 }
 
+int OrientGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (const int code = NCGroupBuilder::AskCommitRefusal(raise))
+        return code;
+    return GetParamObject() ? CommitRefusalOf(raise, GetFixtureOffsetBuilder(), GetToolAxisVectorBuilder()) : 0;
+}
+
 tag_t OrientGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();

@@ -55,6 +55,9 @@ protected:
     OrientGeomBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // The event sets', then what the fixture offset and the tool axis would raise: both commit after the group's
+    // own items.
+    int AskCommitRefusal(bool raise) override;
     // Stores a sub-builder in one of the group's owned references; the one it replaces goes with the group.
     void ReplaceOwned(const OM::AttributeId& att, OM::Object* builder) { m_retired.Replace(this, att, builder); }
 

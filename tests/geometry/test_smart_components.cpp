@@ -630,6 +630,32 @@ TEST(SmartVector, TheItemsOwnDirectionDeletedSinceIsLeftAsItIs)
     b->cascade_destroy();
 }
 
+// A copy is compared with the parent's direction at commit: once that direction is deleted, the refusal an owner
+// asks first answers what the comparison raises, and the commit raises it writing nothing. The parent's own object
+// put back in the copy's place is the item's already: nothing is compared or written.
+TEST(SmartVector, ACopyOfAParentDirectionDeletedSinceIsRefused)
+{
+    for (bool parentsOwn : {false, true}) {
+        SCOPED_TRACE(parentsOwn ? "the parent's own direction" : "the copy");
+        HOST_reset();
+        Directions t;
+        t.g->set_tag_value(kVector, t.d);
+        CB::SmartVectorCompBuilder* b = CB::SmartVectorCompBuilderFactory::Create(t.o, kVector);
+        ASSERT_NE(b->GetObjectTag(), t.d);
+        if (parentsOwn)
+            b->SetObjectTag(t.d);
+        EXPECT_EQ(b->CommitRefusal(), 0);
+        OM_delete_object(TAG_ask_pointer_of_tag(t.d));
+        const int expected = parentsOwn ? 0 : 580106;
+        EXPECT_EQ(b->CommitRefusal(), expected);
+        int raised = -1;
+        EXPECT_EQ(Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }), Lines{});
+        EXPECT_EQ(raised, expected);
+        EXPECT_EQ(t.o->ask_status(kVector), PARAM_STATUS_INHERITED);
+        b->cascade_destroy();
+    }
+}
+
 // ---- planes
 
 struct Planes : SmartComponentsTree {

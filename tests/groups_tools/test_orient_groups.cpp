@@ -188,6 +188,37 @@ TEST_F(OrientTest, SpecialOutputWithoutAValueOfItsOwnIsNotReadButWritten)
     EXPECT_EQ(Only(lines, {"set_int(CHILD, 67"}), (Lines{"set_int(CHILD, 67, 0)"}));
 }
 
+// The tool axis is written after the group's items: an inherited axis whose parent direction went since (its copy
+// is compared with it) is refused by validation and by the commit before its first write, in every orientation.
+TEST_F(OrientTest, AToolAxisCopyOfADirectionDeletedSinceIsRefusedBeforeAnyWrite)
+{
+    const std::pair<const char*, std::function<CB::OrientGeomBuilder*(NCGRP*)>> kinds[] = {
+        {"orient", [](NCGRP* p) { return CB::OrientGeomBuilderFactory::Create(p); }},
+        {"mill", [](NCGRP* p) { return CB::MillOrientGeomBuilderFactory::Create(p); }},
+        {"wedm", [](NCGRP* p) { return CB::WedmOrientGeomBuilderFactory::Create(p); }},
+    };
+    NCGRP* child = f.geometry("CHILD", orient);
+    for (const auto& [name, create] : kinds) {
+        SCOPED_TRACE(name);
+        const tag_t axis = HOST_create_direction({0, 0, 0}, {0, 0, 1});
+        orient->set_tag(1202, axis);
+        CB::OrientGeomBuilder* b = create(child);
+        ASSERT_NE(b->GetToolAxisVector(), axis);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        OM_delete_object(TAG_ask_pointer_of_tag(axis));
+        EXPECT_EQ(b->validate_nothrow(), 580106);
+        for (bool skip : {false, true}) {
+            b->SetSkipValidationOnCommit(skip);
+            int raised = 0;
+            const Lines lines =
+                mtest::Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->commit(); }); });
+            EXPECT_EQ(raised, 580106) << skip;
+            EXPECT_EQ(lines, Lines{}) << skip;
+        }
+        b->destroy();
+    }
+}
+
 class MillOrientTest : public OrientTest {
 protected:
     NCGRP* child = f.geometry("CHILD", orient);
