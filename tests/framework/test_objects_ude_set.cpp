@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
+#include "dostrel/made_tags.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_ObjectsUdeSet.hpp"
 #include "framework/CamBuilder_Ude.hpp"
@@ -13,6 +14,7 @@
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -354,6 +356,40 @@ TEST(ObjectsReplaced, TheSetGoesOnWithTheFirstObjectsNewEntity)
         b->destroy();
         EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
     }
+}
+
+// The commit lets go of the events of the entity it rebinds from. A copy, its original destroyed, commits as the
+// original did and lets go of what was made with it: none of its original's objects, nothing the caller holds.
+TEST(ObjectsReplaced, ACopyLetsGoOfItsOwnEventsAsItsOriginalDid)
+{
+    Replaced t(114);
+    CB::ObjectsUdeSet* b = t.Builder();
+    Replaced::Add(b->GetUdeSet(), "probe");
+    auto letGo = [](const std::vector<std::string>& lines) {
+        std::vector<tag_t> tags;
+        for (const std::string& line : lines)
+            if (line.rfind("UPDATE_log_entity_to_delete(", 0) == 0)
+                tags.push_back(static_cast<tag_t>(std::stoul(line.substr(line.find('(') + 1))));
+        return tags;
+    };
+    UNDO_PYX_mark_t mark = t.f.mark("commit");
+    const std::vector<tag_t> original = letGo(mtest::Fixture::journal_of([&] { ASSERT_EQ(b->commit(), 0u); }));
+    ASSERT_FALSE(original.empty());
+    t.f.undo_to(mark);
+
+    std::vector<tag_t> madeWithCopy;
+    HOST_record_made_tags(&madeWithCopy);
+    auto* copy = static_cast<CB::ObjectsUdeSet*>(OM_deep_copy_object(b, nullptr));
+    HOST_record_made_tags(nullptr);
+    ASSERT_NE(copy, nullptr);
+    b->destroy();
+    const std::vector<tag_t> copied = letGo(mtest::Fixture::journal_of([&] { ASSERT_EQ(copy->commit(), 0u); }));
+    EXPECT_EQ(copied.size(), original.size());
+    for (tag_t tag : copied)
+        EXPECT_NE(std::find(madeWithCopy.begin(), madeWithCopy.end(), tag), madeWithCopy.end()) << tag;
+    Replaced::ExpectLive(copy->GetUdeSet());
+    copy->destroy();
+    EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
 }
 
 class FeatureTest : public ObjectsTest {

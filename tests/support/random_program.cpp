@@ -1497,10 +1497,15 @@ void Program::StepCheckCopy()
 
     m_doing = "copy check of " + where + ": copy";
     Object* copy = nullptr;
+    // What the copy was made of is its side's too, also where its commit deletes it again (as the original's
+    // counterpart went with the original).
+    std::vector<tag_t> madeWithCopy;
+    HOST_record_made_tags(&madeWithCopy);
     Guarded(m_doing, [&] {
         if (VORN::OM::Object* made = OM_deep_copy_object(b, nullptr))
             copy = made->AsMethodicObject();
     });
+    HOST_record_made_tags(nullptr);
     // A copy the host refuses (smart objects that cannot be copied) is an outcome, not a difference.
     if (copy && !m_failed) {
         m_doing = "copy check of " + where + ": destroy the original";
@@ -1518,6 +1523,7 @@ void Program::StepCheckCopy()
         HOST_record_made_tags(nullptr);
         std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
         madeByCopy.insert(made.begin(), made.end());
+        madeByCopy.insert(madeWithCopy.begin(), madeWithCopy.end());
         if (!m_failed && !KnownToDiffer(b->GetClassId())) {
             SideMap map;
             std::string difference;
