@@ -146,6 +146,53 @@ TEST_F(ObjectsTest, OtherSlotsWriteGroupsOnlyAndDropUnusedCopies)
     EXPECT_FALSE(op->has_local_value(122));
 }
 
+// A group's slot that holds no event list (7080 is a logical item): the copies would be written after the set's
+// commit changed the first object, so validation answers it and the commit refuses before writing; objects the
+// commit leaves alone (operations, while the set has no entity of its own to write) do not refuse.
+TEST_F(ObjectsTest, ASlotOfAnotherTypeIsRefusedBeforeTheFirstWrite)
+{
+    struct Case {
+        const char* what;
+        bool group;
+        bool withEvents;
+        bool skip;
+        int refusal;
+    };
+    const Case cases[] = {
+        {"group, empty set", true, false, false, 1630002},
+        {"group, events", true, true, false, 1630002},
+        {"group, skip flag", true, false, true, 1630002},
+        {"operations, empty set", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PARAM* objects[] = {c.group ? static_cast<PARAM*>(f.group("G", root)) : f.operation("O", root),
+                            f.operation("P", root)};
+        CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 7080);
+        if (c.withEvents)
+            Add(b->GetUdeSet(), {"coolant"});
+        b->SetSkipValidationOnCommit(c.skip);
+        EXPECT_EQ(b->validate_nothrow(), c.refusal);
+        const int entities = LiveEntities();
+        mtest::Fixture::start_journal();
+        if (c.refusal) {
+            VORN::ERROR::Exception e = mtest::Raised([&] { b->commit(); });
+            EXPECT_EQ(e.Number(), c.refusal);
+            if (c.skip) {
+                EXPECT_EQ(e.Message(), "Event slot 7080 of G takes no event list.");
+            }
+            EXPECT_EQ(mtest::Fixture::journal_lines(), std::vector<std::string>{});
+            EXPECT_EQ(LiveEntities(), entities);
+        } else {
+            EXPECT_EQ(b->commit(), 0u);
+            for (const std::string& line : mtest::Fixture::journal_lines())
+                EXPECT_EQ(line.find("set_tag_value"), std::string::npos) << line;
+        }
+        EXPECT_FALSE(objects[0]->has_local_value(7080));
+        EXPECT_FALSE(objects[1]->has_local_value(7080));
+    }
+}
+
 TEST_F(ObjectsTest, SlotZeroCommitsTheSetAndWritesNothingToTheObjects)
 {
     OPR* op = f.operation("O", root);
