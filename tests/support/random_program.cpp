@@ -1295,9 +1295,6 @@ const KnownDifference kCopyOrCommitKnownToDiffer[] = {
     // (SV_KIM_display_create()); the host keeps them through the undo, so the copy finds them and makes none. The
     // copy commits what its original would over the same model.
     {"SimulationOptionsBuilder", "the display settings the original's commit made outlive the undo"},
-    // Older build, seed 213 step 365: the blank's commit writes item 380, then raises 3775005 with validation
-    // answering 0; the refusal the blank asks first does not see what raises. Not traced yet.
-    {"MillVolumeGeomBuilder", "commit raises 3775005 after writing item 380, validation answering 0"},
 };
 
 std::string_view ShortName(std::string_view name)
