@@ -1,6 +1,7 @@
 #include "framework/CamBuilder_ObjectsUdeSet.hpp"
 #include "framework/CamBuilder_OwningPart.hpp"
 #include "framework/CamBuilder_UdeSet.hpp"
+#include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
@@ -146,13 +147,39 @@ void ObjectsUdeSet::SetFeatures(NCFEAT** features, int count)
 int ObjectsUdeSet::validate_nothrow()
 {
     UdeSet* set = GetUdeSet();
-    return set ? set->validate_nothrow() : 0;
+    if (int code = set ? set->validate_nothrow() : 0)
+        return code;
+    return CommitRefusal();
+}
+
+int ObjectsUdeSet::AskCommitRefusal(bool raise)
+{
+    UdeSet* set = GetUdeSet();
+    if (!set)
+        return 0;
+    if (int code = CommitRefusalOf(raise, set))
+        return code;
+    const int slot = set->GetUdeIndex();
+    // Start and end of path go through the operation's own setters; features keep their events themselves.
+    if (m_featureIndex == 5 || m_featureIndex == 6 || slot == 0 || slot == 114 || slot == 115)
+        return 0;
+    param_index_att_s att{};
+    PARAM_ask_att_by_index(slot, &att);
+    if (att.type == PARAM_TYPE_TAG)
+        return 0;
+    for (int i = 0, n = GetParamObjectListLength(); i < n; ++i)
+        if (PARAM* object = GetParamObject(i); ObjectsIsKind(object, NCGRP::ClassId)) {
+            if (raise)
+                ERROR_raise(MERROW_FILE, __LINE__, PARAM_ERROR_WRONG_TYPE, "Event slot %d of %s takes no event list.",
+                            slot, object->ask_name());
+            return PARAM_ERROR_WRONG_TYPE;
+        }
+    return 0;
 }
 
 tag_t ObjectsUdeSet::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     UdeSet* set = GetUdeSet();
     if (!set)
         return 0;

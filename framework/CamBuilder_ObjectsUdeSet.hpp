@@ -34,6 +34,9 @@ protected:
     void SetUdeSet(UdeSet* set);
     void SetFeatureObject(int i, NCFEAT* feature);
     void SetFeatureListLength(int length) { merrow::glue::SetLength(this, m_featureListAttId, length); }
+    // The set's own refusal, and a group's slot that takes no event list: the copies are written after the set's
+    // commit wrote the first object.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     void SetFeatureIndex(int index) { merrow::glue::Store(this, m_featureIndex, index); }

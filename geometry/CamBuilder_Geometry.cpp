@@ -100,6 +100,25 @@ void ClearRowsList(UICOMPJA_list* rows)
     for (int i = rows->count() - 1; i >= 0; --i)
         rows->erase(i, IsRow(rows->element(i)));
 }
+
+// The list's stamps live in the adapter's pool, which no undo restores. An undo of a rebuild leaves the list out of
+// date again: the commit it may have taken back stores it anew, and a copy made after the undo does the same.
+class GeometryListRebuiltUndo final : public OM::UndoEntry {
+public:
+    GeometryListRebuiltUndo(tag_t geometry, bool decomposed) : m_geometry(geometry), m_decomposed(decomposed) {}
+    void Restore() override
+    {
+        auto* geometry = dynamic_cast<Geometry*>(TAG_ask_pointer_of_tag(m_geometry));
+        if (!geometry)
+            return;
+        if (RING_header_s* list = m_decomposed ? geometry->GetDecomposedGeomList() : geometry->GetGeomList())
+            CAMGEOM_new_list_time_stamp(list);
+    }
+
+private:
+    tag_t m_geometry;
+    bool m_decomposed;
+};
 } // namespace
 
 char* Geometry::ask_journal_class_name() { return SM_string_copy("CAM.Geometry"); }
@@ -377,6 +396,8 @@ bool Geometry::RebuildGeomListOnJaList(RING_header_s* list, bool decomposed)
         CAMGEOM_delete_all_items_in_list(list);
     for (int i = 0; i < GetSetCount(); ++i)
         AppendGeomItemsOnGeomSet(GetSet(i), list, decomposed);
+    if (OM::UndoActive())
+        OM::UndoRecord(new GeometryListRebuiltUndo(GetObjectTag(), decomposed));
     CAMGEOM_update_time_stamp(list, nullptr, nullptr);
     return true;
 }

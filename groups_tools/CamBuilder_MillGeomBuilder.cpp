@@ -74,6 +74,21 @@ Geometry* MillGeomBuilder::Wrap(CamGeometry* adapter, bool group)
     });
 }
 
+int MillGeomBuilder::validate_nothrow()
+{
+    if (int code = FeatureGeomBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int MillGeomBuilder::AskCommitRefusal(bool raise)
+{
+    for (int i = 0; i < GetGeomLength(); ++i)
+        if (int code = CommitRefusalOf(raise, GetGeomElement(i)))
+            return code;
+    return FeatureGeomBuilder::AskCommitRefusal(raise);
+}
+
 tag_t MillGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();

@@ -15,11 +15,16 @@ class MERROW_API MillGeomBuilder : public FeatureGeomBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // The group's check, then what a geometry's commit or the group's would refuse: the geometries are written
+    // before the group, so a later one refusing would leave the earlier ones written.
+    int validate_nothrow() override;
     // Validates whatever the skip flag says; the geometries in order, then the group.
     tag_t commit() override;
 
 protected:
     MillGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}
+    // The geometries' refusals in the order they are committed, then the group's.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
     // The editable geometry of one type over an adapter it owns; blank, part and check keep the group's topology

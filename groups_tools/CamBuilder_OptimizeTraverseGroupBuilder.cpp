@@ -94,9 +94,20 @@ int OptimizeTraverseGroupBuilder::validate_nothrow()
 #endif
 }
 
+int OptimizeTraverseGroupBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0;
+    if (int code = CommitRefusalOf(raise, GetAvoidFromCiBuilder(), GetAvoidStartCiBuilder(), GetAvoidReturnCiBuilder(),
+                                   GetAvoidGoHomeCiBuilder()))
+        return code;
+    return NCGroupBuilder::AskCommitRefusal(raise);
+}
+
 tag_t OptimizeTraverseGroupBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();
+    RefuseCommit();
     for (NcmAvoidancePointBuilder* point :
          {GetAvoidFromCiBuilder(), GetAvoidStartCiBuilder(), GetAvoidReturnCiBuilder(), GetAvoidGoHomeCiBuilder()})
         if (point)

@@ -21,7 +21,8 @@ class MERROW_API OptimizeTraverseGroupBuilder : public NCGroupBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM, else the cut parameters' checks (none; the older release has none).
+    // What the commit would refuse halfway (a point, then an event set), 3775002 without a PARAM, else the cut
+    // parameters' checks (none; the older release has none).
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the points, the event sets, then the cut parameters' switches
     // (in the current release).
@@ -50,6 +51,8 @@ public:
 
 protected:
     OptimizeTraverseGroupBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
+    // The points are written before the event sets: a point that would refuse is refused before either.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002. The cut parameters and the points come before the event sets.
     void InitCreate(PARAM* param);
 

@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
 #include "corvane/post.hpp"
+#include "dostrel/made_tags.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_ObjectsUdeSet.hpp"
 #include "framework/CamBuilder_Ude.hpp"
@@ -13,6 +14,7 @@
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +144,53 @@ TEST_F(ObjectsTest, OtherSlotsWriteGroupsOnlyAndDropUnusedCopies)
     EXPECT_EQ(LiveEntities(), entities) << "the group's copy, in place of the set's own";
     EXPECT_EQ(EventNames(EntityOf(g->ask_tag_value(122))), (ObjectsUdeSetNames{"coolant"}));
     EXPECT_FALSE(op->has_local_value(122));
+}
+
+// A group's slot that holds no event list (7080 is a logical item): the copies would be written after the set's
+// commit changed the first object, so validation answers it and the commit refuses before writing; objects the
+// commit leaves alone (operations, while the set has no entity of its own to write) do not refuse.
+TEST_F(ObjectsTest, ASlotOfAnotherTypeIsRefusedBeforeTheFirstWrite)
+{
+    struct Case {
+        const char* what;
+        bool group;
+        bool withEvents;
+        bool skip;
+        int refusal;
+    };
+    const Case cases[] = {
+        {"group, empty set", true, false, false, 1630002},
+        {"group, events", true, true, false, 1630002},
+        {"group, skip flag", true, false, true, 1630002},
+        {"operations, empty set", false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PARAM* objects[] = {c.group ? static_cast<PARAM*>(f.group("G", root)) : f.operation("O", root),
+                            f.operation("P", root)};
+        CB::ObjectsUdeSet* b = CB::ObjectsUdeSetFactory::Create(objects, 2, 7080);
+        if (c.withEvents)
+            Add(b->GetUdeSet(), {"coolant"});
+        b->SetSkipValidationOnCommit(c.skip);
+        EXPECT_EQ(b->validate_nothrow(), c.refusal);
+        const int entities = LiveEntities();
+        mtest::Fixture::start_journal();
+        if (c.refusal) {
+            VORN::ERROR::Exception e = mtest::Raised([&] { b->commit(); });
+            EXPECT_EQ(e.Number(), c.refusal);
+            if (c.skip) {
+                EXPECT_EQ(e.Message(), "Event slot 7080 of G takes no event list.");
+            }
+            EXPECT_EQ(mtest::Fixture::journal_lines(), std::vector<std::string>{});
+            EXPECT_EQ(LiveEntities(), entities);
+        } else {
+            EXPECT_EQ(b->commit(), 0u);
+            for (const std::string& line : mtest::Fixture::journal_lines())
+                EXPECT_EQ(line.find("set_tag_value"), std::string::npos) << line;
+        }
+        EXPECT_FALSE(objects[0]->has_local_value(7080));
+        EXPECT_FALSE(objects[1]->has_local_value(7080));
+    }
 }
 
 TEST_F(ObjectsTest, SlotZeroCommitsTheSetAndWritesNothingToTheObjects)
@@ -354,6 +403,40 @@ TEST(ObjectsReplaced, TheSetGoesOnWithTheFirstObjectsNewEntity)
         b->destroy();
         EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
     }
+}
+
+// The commit lets go of the events of the entity it rebinds from. A copy, its original destroyed, commits as the
+// original did and lets go of what was made with it: none of its original's objects, nothing the caller holds.
+TEST(ObjectsReplaced, ACopyLetsGoOfItsOwnEventsAsItsOriginalDid)
+{
+    Replaced t(114);
+    CB::ObjectsUdeSet* b = t.Builder();
+    Replaced::Add(b->GetUdeSet(), "probe");
+    auto letGo = [](const std::vector<std::string>& lines) {
+        std::vector<tag_t> tags;
+        for (const std::string& line : lines)
+            if (line.rfind("UPDATE_log_entity_to_delete(", 0) == 0)
+                tags.push_back(static_cast<tag_t>(std::stoul(line.substr(line.find('(') + 1))));
+        return tags;
+    };
+    UNDO_PYX_mark_t mark = t.f.mark("commit");
+    const std::vector<tag_t> original = letGo(mtest::Fixture::journal_of([&] { ASSERT_EQ(b->commit(), 0u); }));
+    ASSERT_FALSE(original.empty());
+    t.f.undo_to(mark);
+
+    std::vector<tag_t> madeWithCopy;
+    HOST_record_made_tags(&madeWithCopy);
+    auto* copy = static_cast<CB::ObjectsUdeSet*>(OM_deep_copy_object(b, nullptr));
+    HOST_record_made_tags(nullptr);
+    ASSERT_NE(copy, nullptr);
+    b->destroy();
+    const std::vector<tag_t> copied = letGo(mtest::Fixture::journal_of([&] { ASSERT_EQ(copy->commit(), 0u); }));
+    EXPECT_EQ(copied.size(), original.size());
+    for (tag_t tag : copied)
+        EXPECT_NE(std::find(madeWithCopy.begin(), madeWithCopy.end(), tag), madeWithCopy.end()) << tag;
+    Replaced::ExpectLive(copy->GetUdeSet());
+    copy->destroy();
+    EXPECT_EQ(LiveEntities(), 2) << "what the slots hold stays";
 }
 
 class FeatureTest : public ObjectsTest {

@@ -3,6 +3,7 @@
 // filters, drive rows, material sides, copies of rows, notifications, undo and what goes with the geometry.
 #include "geometry/CamBuilder_Geometry.hpp"
 
+#include "corvane/geomlist.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/wall.hpp"
 #include "dostrel/memory.hpp"
@@ -635,6 +636,34 @@ TEST(GeometryRows, UndoRestoresRowsAndFlags)
     f.undo_to(mark);
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(g->IsModified());
+}
+
+// A list the core marked out of date is rebuilt and stored by the commit. An undo of that commit takes the store
+// back: the list is out of date again, and the next commit, or a copy's with the original gone, stores it again.
+TEST(GeometryRows, AnUndoneCommitLeavesTheListToStoreAgain)
+{
+    for (bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "a copy made after the undo" : "the geometry itself");
+        Rows f;
+        CB::Geometry* g = f.make();
+        Rows::select(g, {point()});
+        g->CommitTo();
+        CAMGEOM_new_list_time_stamp(g->GetGeomList());
+        ASSERT_FALSE(g->IsModified());
+        const std::vector<std::string> store = {"NCGEOM_write_camgeom_list_of_type(O, 3000, 1)"};
+        UNDO_PYX_mark_t mark = f.mark();
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { g->CommitTo(); }), store);
+        f.undo_to(mark);
+        CB::Geometry* again = g;
+        if (copied) {
+            again = static_cast<CB::Geometry*>(OM_deep_copy_object(g, nullptr));
+            ASSERT_NE(again, nullptr);
+            g->cascade_destroy();
+        }
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { again->CommitTo(); }), store);
+        EXPECT_EQ(mtest::Fixture::journal_of([&] { again->CommitTo(); }), std::vector<std::string>{}) << "stored once";
+        again->cascade_destroy();
+    }
 }
 
 TEST(GeometryRows, NothingOutlivesTheGeometry)

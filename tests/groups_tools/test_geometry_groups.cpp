@@ -396,6 +396,35 @@ TEST_F(GeometryGroupTest, CommitWritesInOrderAndLeavesTheLayoutName)
     EXPECT_TRUE(Writes(mtest::Fixture::journal_of([&] { b->commit(); }), {4000}).empty());
 }
 
+// The blank is committed first: a part row the rebuild of its list would stop at is answered by the group's
+// validation and refused before the blank writes its method, under the skip flag too.
+TEST_F(GeometryGroupTest, AGeometryThatWouldRefuseStopsTheMillGroupBeforeTheBlankWrites)
+{
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skip flag" : "validating");
+        CB::ProbeMillGeomBuilder* b = CB::ProbeMillGeomBuilderFactory::Create(g);
+        auto* blank = dynamic_cast<CB::GeometryGroup*>(b->GetGeometry(3001));
+        ASSERT_NE(blank, nullptr);
+        blank->SetBlankDefinitionType(JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY);
+        for (int type : {3001, 3000}) {
+            CB::GeometrySet* row = b->GetGeometry(type)->GetSet(0);
+            row->SetIntol(type == 3001 ? 0.01 : 0);
+            row->SetOuttol(type == 3001 ? 0.01 : 0);
+            const tag_t point = HOST_create_point(type, 0, 0);
+            row->GetSelection()->add_object_tags(1, &point);
+            row->NotifyCustomDataChanged();
+        }
+        b->SetSkipValidationOnCommit(skip);
+        EXPECT_EQ(b->validate_nothrow(), 3775005);
+        const int method = g->ask_int(380);
+        const Lines lines = mtest::Fixture::journal_of(
+            [&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775005); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        EXPECT_EQ(g->ask_int(380), method);
+        b->destroy();
+    }
+}
+
 TEST_F(GeometryGroupTest, MillingGroupsValidateWhateverTheSkipFlagSays)
 {
     const struct {

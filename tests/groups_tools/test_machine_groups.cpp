@@ -657,6 +657,36 @@ TEST_F(MachineTest, TraverseGroupKeepsPointsItWasGivenAndFreesThoseReplaced)
 }
 #endif
 
+#if MERROW_CARRIES(OptimizeTraverseGroupBuilder)
+// Each point is written before the next: one that holds an object of another kind (here the group itself) is
+// answered by validation and refused before the first point is written, the last one too.
+TEST_F(MachineTest, TraverseGroupRefusesAPointOfAnotherKindBeforeWritingAny)
+{
+    NCGRP* group = f.program("TRAVERSE");
+    CB::OptimizeTraverseGroupBuilder* b = CB::OptimizeTraverseGroupBuilderFactory::Create(group);
+    const struct {
+        const char* name;
+        CB::NcmAvoidancePointBuilder* point;
+    } cases[] = {{"from", b->GetAvoidFromCiBuilder()},
+                 {"start", b->GetAvoidStartCiBuilder()},
+                 {"return", b->GetAvoidReturnCiBuilder()},
+                 {"go home", b->GetAvoidGoHomeCiBuilder()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.point, nullptr);
+        c.point->SetPoint(group->GetObjectTag());
+        EXPECT_EQ(b->validate_nothrow(), VORN::OM::ErrorWrongClass);
+        b->SetSkipValidationOnCommit(true);
+        const Lines lines = mtest::Fixture::journal_of(
+            [&] { EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), VORN::OM::ErrorWrongClass); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        c.point->SetPoint(NULL_TAG);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+    }
+    b->destroy();
+}
+#endif
+
 // ---- undo of every logged setter
 
 TEST_F(MachineTest, UndoTakesBackEveryLoggedSetter)

@@ -1295,9 +1295,6 @@ const KnownDifference kCopyOrCommitKnownToDiffer[] = {
     // (SV_KIM_display_create()); the host keeps them through the undo, so the copy finds them and makes none. The
     // copy commits what its original would over the same model.
     {"SimulationOptionsBuilder", "the display settings the original's commit made outlive the undo"},
-    // Older build, seed 213 step 365: the blank's commit writes item 380, then raises 3775005 with validation
-    // answering 0; the refusal the blank asks first does not see what raises. Not traced yet.
-    {"MillVolumeGeomBuilder", "commit raises 3775005 after writing item 380, validation answering 0"},
 };
 
 std::string_view ShortName(std::string_view name)
@@ -1497,10 +1494,15 @@ void Program::StepCheckCopy()
 
     m_doing = "copy check of " + where + ": copy";
     Object* copy = nullptr;
+    // What the copy was made of is its side's too, also where its commit deletes it again (as the original's
+    // counterpart went with the original).
+    std::vector<tag_t> madeWithCopy;
+    HOST_record_made_tags(&madeWithCopy);
     Guarded(m_doing, [&] {
         if (VORN::OM::Object* made = OM_deep_copy_object(b, nullptr))
             copy = made->AsMethodicObject();
     });
+    HOST_record_made_tags(nullptr);
     // A copy the host refuses (smart objects that cannot be copied) is an outcome, not a difference.
     if (copy && !m_failed) {
         m_doing = "copy check of " + where + ": destroy the original";
@@ -1518,6 +1520,7 @@ void Program::StepCheckCopy()
         HOST_record_made_tags(nullptr);
         std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
         madeByCopy.insert(made.begin(), made.end());
+        madeByCopy.insert(madeWithCopy.begin(), madeWithCopy.end());
         if (!m_failed && !KnownToDiffer(b->GetClassId())) {
             SideMap map;
             std::string difference;
