@@ -16,7 +16,8 @@ class MERROW_API ObjectsFeedsBuilder : public ObjectsBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // The first operation's feeds item; 0 without one.
+    // The first operation's feeds item, then what a further operation's item would refuse in the commit; 0
+    // without one.
     int validate_nothrow() override;
     // Writes the feeds item to the first operation, then copies its values to the others, each through a
     // feeds item of its own made for the copy; a zero rapid feed output as G0 keeps each one's own unit, and
@@ -37,12 +38,15 @@ protected:
     void InitCreate(PARAM** params, int count);
     void SetFeedsBuilder(FeedsBuilder* builder);
     void SetFeedsTurnBuilder(FeedsTurnBuilder* builder);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // Two operations or more, each of the first one's class.
     virtual bool IsAllSameOprs();
     // The first operation is a turning or lathe machine-control operation.
     virtual bool IsTurnOpr();
+    // Every entry is an operation: the commit copies to the further ones only then.
+    bool AllOperations();
 
 #define ObjectsFeedsBuilder_ATTRIBUTES(A)                                                                            \
     A(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBuilder"))          \
