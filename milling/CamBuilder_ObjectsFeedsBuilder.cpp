@@ -14,6 +14,7 @@
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 
 #include <cmath>
+#include <unordered_set>
 
 namespace VORN::CamBuilder {
 
@@ -335,6 +336,19 @@ int ObjectsFeedsBuilder::validate_nothrow()
     return CommitRefusal();
 }
 
+std::vector<PARAM*> ObjectsFeedsBuilder::FurtherOperations()
+{
+    std::vector<PARAM*> further;
+    const int count = GetParamObjectListLength();
+    if (count < 2)
+        return further;
+    std::unordered_set<PARAM*> seen{GetParamObject(0)};
+    for (int i = 1; i < count; ++i)
+        if (PARAM* operation = GetParamObject(i); seen.insert(operation).second)
+            further.push_back(operation);
+    return further;
+}
+
 bool ObjectsFeedsBuilder::AllOperations()
 {
     for (int i = 0; i < GetParamObjectListLength(); ++i)
@@ -353,8 +367,8 @@ int ObjectsFeedsBuilder::AskCommitRefusal(bool raise)
     FeedsTurnBuilder* turn = GetFeedsTurnBuilder();
     FeedsBuilder* feeds = turn ? nullptr : GetFeedsBuilder();
     const bool sameClass = GetSelectedOprsType() == 3;
-    for (int i = 1; i < GetParamObjectListLength(); ++i)
-        if (int code = ObjectsFeedsThroughCopy(turn, feeds, GetParamObject(i), sameClass,
+    for (PARAM* operation : FurtherOperations())
+        if (int code = ObjectsFeedsThroughCopy(turn, feeds, operation, sameClass,
                                                [&](auto* copy) { return SelfCheckedRefusalOf(raise, copy); }))
             return code;
     return 0;
@@ -380,14 +394,12 @@ tag_t ObjectsFeedsBuilder::commit()
         return kObjectsFeedsWrongKind;
 
     const bool sameClass = GetSelectedOprsType() == 3;
-    for (int i = 1; i < count; ++i) {
-        PARAM* operation = GetParamObject(i);
+    for (PARAM* operation : FurtherOperations())
         ObjectsFeedsThroughCopy(turn, feeds, operation, sameClass, [&](auto* copy) {
             copy->CommitTo();
             ObjectsFeedsWriteSpindleDirection(operation, copy);
             return 0;
         });
-    }
     return 0;
 }
 

@@ -370,6 +370,38 @@ TEST_F(ObjectsFeeds, AFurtherOperationsItemThatWouldRefuseIsRefusedBeforeTheFirs
     }
 }
 
+// An entry repeated, or naming the first again, is copied to once: a copy over what this commit has written already
+// would take the same values again, and validation could not have seen what it would check.
+TEST_F(ObjectsFeeds, ARepeatedEntryIsCopiedToOnce)
+{
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* drill = f.make_operation<DRILL_test>("D", g);
+    CB::FeedsBuilder* own = CB::FeedsBuilderFactory::Create(drill);
+    own->GetFeedRapidBuilder()->SetUnit(kObjectsFeedsPerMinute);
+    own->GetFeedRapidBuilder()->SetValue(300);
+    own->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    own->CommitTo();
+    own->destroy();
+
+    // The first one's rapid feed destroyed, its own stays zero while its output becomes a move: a copy over it
+    // again would refuse.
+    CB::ObjectsFeedsBuilder* b = Create({p1, drill, p1, drill});
+    CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+    feeds->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    feeds->GetFeedRapidBuilder()->destroy();
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    Lines lines;
+    EXPECT_EQ(ErrorNumber([&] { lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); }); }), 0);
+    const auto deleted = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("UPDATE_delete_objects_immediately", 0) == 0;
+    });
+    EXPECT_EQ(deleted, 2); // the drill's item, as validation checks it and as the commit writes it
+    EXPECT_EQ(p1->ask_int(7385), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    EXPECT_EQ(drill->ask_int(7385), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    EXPECT_EQ(Read(drill).at(10), "300.000000 unit 1");
+    b->destroy();
+}
+
 TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
 {
     auto* r1 = f.make_operation<TROPR>("R1", g);
