@@ -127,7 +127,8 @@ void SmartVectorCompBuilder::CommitTo()
         }
         return;
     }
-    if (!stored) {
+    // An item that now holds no live direction has nothing to compare the copy with.
+    if (!stored || !SmartVectorIsDirection(stored)) {
         param->set_tag_value(index, current);
         return;
     }

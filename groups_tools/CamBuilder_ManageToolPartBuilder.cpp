@@ -135,6 +135,12 @@ void ManageToolPartBuilder::UpdateMountingJunctionTag(tag_t junction)
 
 void ManageToolPartBuilder::UpdateR1ToolTipJunctionTag(tag_t junction, int clusterValue)
 {
+    // The WCS takes the junction's place: a tag that is no coordinate system raises here, before anything changes.
+    if (junction != NULL_TAG) {
+        double origin[3];
+        MTX3_s matrix;
+        OriginAndMatrix(junction, origin, &matrix);
+    }
     RetireJunction(m_r1ToolTipJunctionTag, junction);
     merrow::glue::Store(this, m_r1ToolTipJunctionTag, junction);
     SetR1ToolTipClusterValue(clusterValue);

@@ -14,6 +14,7 @@
 #include "milling/CamBuilder_FeedsTurnBuilder.hpp"
 
 #include <cmath>
+#include <unordered_set>
 
 namespace VORN::CamBuilder {
 
@@ -216,6 +217,37 @@ public:
 private:
     FeedsBaseBuilder* m_item;
 };
+
+// Makes the feeds item through which a further operation takes the first one's values, gives it them as the commit
+// does and hands it to `use`; the item goes however `use` ends. 0 where no item can be made.
+template <class Use>
+int ObjectsFeedsThroughCopy(FeedsTurnBuilder* turn, FeedsBuilder* feeds, PARAM* operation, bool sameClass, Use use)
+{
+    if (turn) {
+        FeedsTurnBuilder* copy = FeedsTurnBuilderFactory::Create(operation);
+        if (!copy)
+            return 0;
+        ObjectsFeedsTemporary temporary(copy);
+        const ObjectsFeedsRapid own = ObjectsFeedsRapidOf(copy->GetFeedRapidBuilder());
+        ObjectsFeedsCopy(turn, copy, kObjectsFeedsTurn);
+        ObjectsFeedsKeepOwnZeroRapidUnit(turn, copy, own);
+        return use(copy);
+    }
+    if (!feeds)
+        return 0;
+    FeedsBuilder* copy = FeedsBuilderFactory::Create(operation);
+    if (!copy)
+        return 0;
+    ObjectsFeedsTemporary temporary(copy);
+    const ObjectsFeedsRapid own = ObjectsFeedsRapidOf(copy->GetFeedRapidBuilder());
+    ObjectsFeedsCopy(feeds, copy, kObjectsFeedsMillShared);
+    ObjectsFeedsKeepOwnZeroRapidUnit(feeds, copy, own);
+    if (FeedsOptimizationData* data = copy->GetFeedsOptimizationData())
+        data->CopyAttributeValues(feeds->GetFeedsOptimizationData());
+    if (sameClass)
+        ObjectsFeedsCopy(feeds, copy, kObjectsFeedsMillSameClass);
+    return use(copy);
+}
 } // namespace ObjectsFeedsLocal
 
 FeedsBuilder* ObjectsFeedsBuilder::GetFeedsBuilder() const { return m_feedsBuilder.get(); }
@@ -294,18 +326,58 @@ int ObjectsFeedsBuilder::GetSelectedOprsType()
 int ObjectsFeedsBuilder::validate_nothrow()
 {
     // The item made at creation answers, whatever became of the list since.
-    if (FeedsTurnBuilder* turn = GetFeedsTurnBuilder())
-        return turn->validate_nothrow();
-    if (FeedsBuilder* feeds = GetFeedsBuilder())
-        return feeds->validate_nothrow();
+    if (FeedsTurnBuilder* turn = GetFeedsTurnBuilder()) {
+        if (int code = turn->validate_nothrow())
+            return code;
+    } else if (FeedsBuilder* feeds = GetFeedsBuilder()) {
+        if (int code = feeds->validate_nothrow())
+            return code;
+    }
+    return CommitRefusal();
+}
+
+std::vector<PARAM*> ObjectsFeedsBuilder::FurtherOperations()
+{
+    std::vector<PARAM*> further;
+    const int count = GetParamObjectListLength();
+    if (count < 2)
+        return further;
+    std::unordered_set<PARAM*> seen{GetParamObject(0)};
+    for (int i = 1; i < count; ++i)
+        if (PARAM* operation = GetParamObject(i); seen.insert(operation).second)
+            further.push_back(operation);
+    return further;
+}
+
+bool ObjectsFeedsBuilder::AllOperations()
+{
+    for (int i = 0; i < GetParamObjectListLength(); ++i)
+        if (!ObjectsFeedsLocal::ObjectsFeedsIsKind(GetParamObject(i), OPR::ClassId))
+            return false;
+    return true;
+}
+
+int ObjectsFeedsBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace ObjectsFeedsLocal;
+    // The first item checks itself before its first write. Each further operation's item validates in its commit,
+    // after the first one's are written, over what the operation holds and what it takes of the first.
+    if (!AllOperations())
+        return 0;
+    FeedsTurnBuilder* turn = GetFeedsTurnBuilder();
+    FeedsBuilder* feeds = turn ? nullptr : GetFeedsBuilder();
+    const bool sameClass = GetSelectedOprsType() == 3;
+    for (PARAM* operation : FurtherOperations())
+        if (int code = ObjectsFeedsThroughCopy(turn, feeds, operation, sameClass,
+                                               [&](auto* copy) { return SelfCheckedRefusalOf(raise, copy); }))
+            return code;
     return 0;
 }
 
 tag_t ObjectsFeedsBuilder::commit()
 {
     using namespace ObjectsFeedsLocal;
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    CheckBeforeWriting();
     const int count = GetParamObjectListLength();
     PARAM* first = count > 0 ? GetParamObject(0) : nullptr;
     FeedsTurnBuilder* turn = GetFeedsTurnBuilder();
@@ -318,39 +390,16 @@ tag_t ObjectsFeedsBuilder::commit()
         ObjectsFeedsWriteSpindleDirection(first, feeds);
     }
 
-    for (int i = 0; i < count; ++i)
-        if (!ObjectsFeedsIsKind(GetParamObject(i), OPR::ClassId))
-            return kObjectsFeedsWrongKind;
+    if (!AllOperations())
+        return kObjectsFeedsWrongKind;
 
     const bool sameClass = GetSelectedOprsType() == 3;
-    for (int i = 1; i < count; ++i) {
-        PARAM* operation = GetParamObject(i);
-        if (turn) {
-            FeedsTurnBuilder* copy = FeedsTurnBuilderFactory::Create(operation);
-            if (!copy)
-                continue;
-            ObjectsFeedsTemporary temporary(copy);
-            const ObjectsFeedsRapid own = ObjectsFeedsRapidOf(copy->GetFeedRapidBuilder());
-            ObjectsFeedsCopy(turn, copy, kObjectsFeedsTurn);
-            ObjectsFeedsKeepOwnZeroRapidUnit(turn, copy, own);
+    for (PARAM* operation : FurtherOperations())
+        ObjectsFeedsThroughCopy(turn, feeds, operation, sameClass, [&](auto* copy) {
             copy->CommitTo();
             ObjectsFeedsWriteSpindleDirection(operation, copy);
-        } else if (feeds) {
-            FeedsBuilder* copy = FeedsBuilderFactory::Create(operation);
-            if (!copy)
-                continue;
-            ObjectsFeedsTemporary temporary(copy);
-            const ObjectsFeedsRapid own = ObjectsFeedsRapidOf(copy->GetFeedRapidBuilder());
-            ObjectsFeedsCopy(feeds, copy, kObjectsFeedsMillShared);
-            ObjectsFeedsKeepOwnZeroRapidUnit(feeds, copy, own);
-            if (FeedsOptimizationData* data = copy->GetFeedsOptimizationData())
-                data->CopyAttributeValues(feeds->GetFeedsOptimizationData());
-            if (sameClass)
-                ObjectsFeedsCopy(feeds, copy, kObjectsFeedsMillSameClass);
-            copy->CommitTo();
-            ObjectsFeedsWriteSpindleDirection(operation, copy);
-        }
-    }
+            return 0;
+        });
     return 0;
 }
 

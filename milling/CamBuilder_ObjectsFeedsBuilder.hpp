@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/CamBuilder_ObjectsBuilder.hpp"
 
+#include <vector>
+
 class PARAM;
 
 namespace VORN::CamBuilder {
@@ -16,9 +18,11 @@ class MERROW_API ObjectsFeedsBuilder : public ObjectsBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // The first operation's feeds item; 0 without one.
+    // The first operation's feeds item, then what a further operation's item would refuse in the commit; 0
+    // without one.
     int validate_nothrow() override;
-    // Writes the feeds item to the first operation, then copies its values to the others, each through a
+    // Writes the feeds item to the first operation, then copies its values to the others, each once (the first
+    // not again), through a
     // feeds item of its own made for the copy; a zero rapid feed output as G0 keeps each one's own unit, and
     // an operation without a parent takes what the first inherits as its own. 0, or
     // 1304002 when an entry is no operation: the first is written then, and no other.
@@ -37,12 +41,18 @@ protected:
     void InitCreate(PARAM** params, int count);
     void SetFeedsBuilder(FeedsBuilder* builder);
     void SetFeedsTurnBuilder(FeedsTurnBuilder* builder);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // Two operations or more, each of the first one's class.
     virtual bool IsAllSameOprs();
     // The first operation is a turning or lathe machine-control operation.
     virtual bool IsTurnOpr();
+    // Every entry is an operation: the commit copies to the further ones only then.
+    bool AllOperations();
+    // The entries after the first, in order, each once and the first not again: an entry the commit has written
+    // already would take the same values again, over a PARAM no longer as validation saw it.
+    std::vector<PARAM*> FurtherOperations();
 
 #define ObjectsFeedsBuilder_ATTRIBUTES(A)                                                                            \
     A(merrow::glue::OwnedRef<FeedsBuilder>, feedsBuilder, MERROW_ALLOWED("VORN::CamBuilder::FeedsBuilder"))          \

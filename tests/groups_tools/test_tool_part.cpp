@@ -10,6 +10,7 @@
 #include "kelmora/entity_display.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/csys.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "varsk/occurrence.hpp"
@@ -267,6 +268,29 @@ TEST_F(ToolPartTest, WcsChangeIsUndone)
     f.undo_to(mark);
     EXPECT_EQ(Wcs(), before);
     EXPECT_FALSE(Alive(made));
+}
+
+// The tool tip must be a coordinate system for the WCS to follow it: any other tag raises the host's 580106
+// before the builder, the old junction, its cluster or the WCS change.
+TEST_F(ToolPartTest, AToolTipThatIsNoCoordinateSystemIsRefusedBeforeAnythingChanges)
+{
+    tool->set_tag(kToolTip, tip);
+    tool->set_int(kCluster, 4);
+    const tag_t notCsys[] = {HOST_create_point(7, 7, 7), 987654};
+    for (tag_t junction : notCsys) {
+        SCOPED_TRACE(junction);
+        CB::ManageToolPartBuilder* b = Create();
+        const std::array<double, 9> wcs = Wcs();
+        const HOST_EntityDisplay shown = HOST_entity_display(tip);
+        const Lines lines = Fixture::journal_of(
+            [&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->UpdateR1ToolTipJunctionTag(junction, 2); }), 580106); });
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(b->GetR1ToolTipJunctionTag(), tip);
+        EXPECT_EQ(b->GetR1ToolTipClusterValue(), 4);
+        EXPECT_EQ(HOST_entity_display(tip), shown);
+        EXPECT_EQ(Wcs(), wcs);
+        b->cascade_destroy();
+    }
 }
 
 TEST_F(ToolPartTest, CommitWritesChangedJunctionsAndDeletesTheOldOnesWithoutMachine)

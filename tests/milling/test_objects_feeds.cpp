@@ -339,6 +339,69 @@ TEST_F(ObjectsFeeds, ValidationIsTheFirstOperationsItems)
     EXPECT_EQ(b->commit(), 0u);
 }
 
+// A further operation's item validates in its commit, after the first one's items are written. The first one's
+// rapid feed destroyed, a further operation takes the output as a move over its own zero rapid feed: the whole
+// commit refuses before anything is written, with the owner's skip flag set too.
+TEST_F(ObjectsFeeds, AFurtherOperationsItemThatWouldRefuseIsRefusedBeforeTheFirstWrite)
+{
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* drill = f.make_operation<DRILL_test>("D", g);
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skip flag set" : "validating");
+        CB::ObjectsFeedsBuilder* b = Create({p1, drill});
+        b->SetSkipValidationOnCommit(skip);
+        CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+        feeds->GetFeedCutBuilder()->SetValue(250);
+        feeds->GetFeedRapidBuilder()->SetUnit(kObjectsFeedsPerMinute);
+        feeds->GetFeedRapidBuilder()->SetValue(500);
+        feeds->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        feeds->GetFeedRapidBuilder()->destroy();
+        ASSERT_EQ(feeds->GetFeedRapidBuilder(), nullptr);
+        EXPECT_EQ(feeds->validate_nothrow(), 0);
+        EXPECT_EQ(b->validate_nothrow(), 3775254);
+        const int live = HOST_live_object_count();
+        const Lines lines =
+            Fixture::journal_of([&] { EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775254); });
+        EXPECT_FALSE(Names(lines, "P1"));
+        EXPECT_FALSE(Names(lines, "D"));
+        EXPECT_EQ(HOST_live_object_count(), live);
+        b->destroy();
+    }
+}
+
+// An entry repeated, or naming the first again, is copied to once: a copy over what this commit has written already
+// would take the same values again, and validation could not have seen what it would check.
+TEST_F(ObjectsFeeds, ARepeatedEntryIsCopiedToOnce)
+{
+    auto* p1 = f.make_operation<PMOP_pm>("P1", g);
+    auto* drill = f.make_operation<DRILL_test>("D", g);
+    CB::FeedsBuilder* own = CB::FeedsBuilderFactory::Create(drill);
+    own->GetFeedRapidBuilder()->SetUnit(kObjectsFeedsPerMinute);
+    own->GetFeedRapidBuilder()->SetValue(300);
+    own->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    own->CommitTo();
+    own->destroy();
+
+    // The first one's rapid feed destroyed, its own stays zero while its output becomes a move: a copy over it
+    // again would refuse.
+    CB::ObjectsFeedsBuilder* b = Create({p1, drill, p1, drill});
+    CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+    feeds->GetFeedRapidOutputBuilder()->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    feeds->GetFeedRapidBuilder()->destroy();
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    Lines lines;
+    EXPECT_EQ(ErrorNumber([&] { lines = Fixture::journal_of([&] { EXPECT_EQ(b->commit(), 0u); }); }), 0);
+    const auto deleted = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("UPDATE_delete_objects_immediately", 0) == 0;
+    });
+    EXPECT_EQ(deleted, 2); // the drill's item, as validation checks it and as the commit writes it
+    EXPECT_EQ(p1->ask_int(7385), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    EXPECT_EQ(drill->ask_int(7385), CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g1);
+    EXPECT_EQ(Read(drill).at(10), "300.000000 unit 1");
+    b->destroy();
+}
+
 TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
 {
     auto* r1 = f.make_operation<TROPR>("R1", g);
@@ -357,7 +420,8 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
         const auto deleted = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
             return l.rfind("UPDATE_delete_objects_immediately", 0) == 0;
         });
-        EXPECT_EQ(deleted, static_cast<long>(params.size() - 1));
+        // One for each further operation as validation checks it, one as the commit writes it.
+        EXPECT_EQ(deleted, static_cast<long>(2 * (params.size() - 1)));
         EXPECT_EQ(HOST_live_object_count(), made);
         // Once the operations hold the values, a commit more takes no memory.
         const long memory = HOST_memory_outstanding();
@@ -367,7 +431,8 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
     }
     EXPECT_EQ(HOST_live_object_count(), live);
 
-    // A further operation whose own values do not validate: the commit raises, the copy made for it goes.
+    // A further operation whose own values do not validate: the commit raises before its first write, the copy
+    // made to check it goes.
     r3->set_length(3438, std::numeric_limits<double>::quiet_NaN());
     r3->set_int(3439, 1);
     CB::ObjectsFeedsBuilder* b = Create({r1, r2, r3});
@@ -376,7 +441,8 @@ TEST_F(ObjectsFeeds, TemporaryItemsLeaveNothingBehind)
     Fixture::start_journal();
     EXPECT_EQ(ErrorNumber([&] { b->commit(); }), 3775254);
     lines = Fixture::journal_lines();
-    EXPECT_TRUE(Names(lines, "R2"));
+    for (const char* name : {"R1", "R2", "R3"})
+        EXPECT_FALSE(Names(lines, name)) << name;
     EXPECT_EQ(HOST_live_object_count(), made);
     b->destroy();
     EXPECT_EQ(HOST_live_object_count(), live);
