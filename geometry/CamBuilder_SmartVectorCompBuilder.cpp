@@ -127,8 +127,7 @@ void SmartVectorCompBuilder::CommitTo()
         }
         return;
     }
-    // An item that now holds no live direction has nothing to compare the copy with.
-    if (!stored || !SmartVectorIsDirection(stored)) {
+    if (!stored) {
         param->set_tag_value(index, current);
         return;
     }

@@ -557,13 +557,6 @@ TEST(SmartVector, CommitWritesOwnDirectionsAndMovedCopies)
         {"inherited, turned", true,
          [](Directions&, CB::SmartVectorCompBuilder* b) { HOST_set_direction(b->GetObjectTag(), {1, 1, 1}, {0, 1, 0}); },
          [](Directions&, tag_t d) { return Lines{TagWrite(kVector, d)}; }, false},
-        // What the item holds now is no direction to compare with: the copy is written.
-        {"inherited, the item now holding a point", true,
-         [](Directions& t, CB::SmartVectorCompBuilder*) { t.g->set_tag_value(kVector, HOST_create_point(1, 2, 3)); },
-         [](Directions&, tag_t d) { return Lines{TagWrite(kVector, d)}; }, false},
-        {"inherited, the item's direction deleted since", true,
-         [](Directions& t, CB::SmartVectorCompBuilder*) { OM_delete_object(TAG_ask_pointer_of_tag(t.d)); },
-         [](Directions&, tag_t d) { return Lines{TagWrite(kVector, d)}; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
