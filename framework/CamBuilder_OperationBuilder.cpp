@@ -390,8 +390,9 @@ int OperationBuilder::validate_nothrow()
             if (!(value >= -t))
                 return 3775233;
         }
-        // The other feeds' checks: the derived classes commit the feeds, some after their first writes.
-        if (int code = feeds->validate_nothrow())
+        // The other feeds' checks: the derived classes commit the feeds, some after their first writes, and the
+        // feeds validate there unless their own flag says not to.
+        if (int code = SelfCheckedRefusalOf(false, feeds))
             return code;
     }
     if (ObBelowZero(GetSafeClearanceBuilder(), t))
