@@ -181,7 +181,7 @@ int TurnEngageRetractBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
-    if (m_engageRetractType != kPointType || m_point)
+    if (m_engageRetractType != kPointType || TurnItem::LiveOrNone(m_point))
         return 0;
     if (m_isEngage)
         return m_context >= 0 && m_context <= 5 ? 3778105 + m_context : 0;
@@ -232,7 +232,7 @@ void TurnEngageRetractBuilder::CommitTo()
     }
     WriteIf<Kind::Length>(*this, *param, b->length, length);
     if (b->point)
-        WriteIf<Kind::Tag>(*this, *param, b->point, m_point);
+        WriteIf<Kind::Tag>(*this, *param, b->point, TurnItem::LiveOrNone(m_point));
     for (const TurnEngageRetractBlock::FurtherItem& f : b->further) {
         switch (f.what) {
         case TurnEngageRetractBlock::Further::DirectTrimPoint:

@@ -58,7 +58,7 @@ public:
     char* ask_journal_class_name() override;
     void post_copy() override;
     // 3778105 + context for an engage of type 5 without point; 3778111 to 3778113 for such a retract of
-    // context 0 to 2.
+    // context 0 to 2. A point deleted since it was set is no point, and the commit writes none.
     int validate_nothrow() override;
     void CommitTo() override;
 

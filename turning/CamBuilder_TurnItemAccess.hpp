@@ -1,5 +1,6 @@
 #pragma once
 #include "corvane/param.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 
 #include <type_traits>
@@ -53,6 +54,9 @@ void ReadIf(CamCiBaseBuilder& item, PARAM& param, int index, Store&& store)
     if (Applies(item, index))
         store(Ask<K>(param, index));
 }
+
+// A tag naming no live object (one deleted since it was stored, or never made) is no object.
+inline tag_t LiveOrNone(tag_t tag) { return TAG_ask_pointer_of_tag(tag) ? tag : NULL_TAG; }
 
 template <Kind K>
 void WriteIf(CamCiBaseBuilder& item, PARAM& param, int index, ValueOf<K> value)

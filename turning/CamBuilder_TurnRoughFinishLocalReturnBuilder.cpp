@@ -5,6 +5,7 @@
 #include "turning/CamBuilder_TurnItemAccess.hpp"
 #include "wendal/eq.hpp"
 
+#include <initializer_list>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -195,23 +196,39 @@ int TurnRoughFinishLocalReturnBuilder::validate_nothrow()
         return code;
     switch (m_localReturnMode) {
     case 0:
-        return 0;
+        break;
     case 1:
-        return m_localDistance < EQ_ask_length_tolerance() ? 3778203 : 0;
+        if (m_localDistance < EQ_ask_length_tolerance())
+            return 3778203;
+        break;
     case 2:
-        return m_localTime < EQ_ask_number_tolerance() ? 3778204 : 0;
+        if (m_localTime < EQ_ask_number_tolerance())
+            return 3778204;
+        break;
     default:
         if (m_localNoOfPasses >= EQ_ask_number_tolerance())
-            return 0;
+            break;
         if (!m_isPlungeMode)
             return 3778205;
         return m_localReturnMode == 5 ? 3778206 : 3778207;
     }
+    return CommitRefusal();
+}
+
+int TurnRoughFinishLocalReturnBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
+    const bool skip = CanSkipValidationOnCommit();
+    for (PostEventsCiBuilder* events : {m_udeStartOfPath.get(), m_udeEndOfPath.get()})
+        if (int code = OwnerCheckedRefusalOf(raise, skip, events))
+            return code;
+    return 0;
 }
 
 void TurnRoughFinishLocalReturnBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -245,7 +262,8 @@ void TurnRoughFinishLocalReturnBuilder::CommitTo()
     writeReal(f.upperPercent, m_localUpperLimitPercent);
     param->set_int(f.upperMode, m_localUpperLimitMode == 1);
     writeInt(f.retPtMode, m_localRetPtMode);
-    TurnItem::WriteIf<Kind::Tag>(*this, *param, f.rtnPt, m_localRtnPt);
+    // A point deleted since it was set is written as none.
+    TurnItem::WriteIf<Kind::Tag>(*this, *param, f.rtnPt, TurnItem::LiveOrNone(m_localRtnPt));
     if (const auto stored = merrow::bounds::Stored(m_locRtnMv, -1))
         param->set_int(f.rtnMv, *stored);
     writeInt(f.stop, m_localStop);

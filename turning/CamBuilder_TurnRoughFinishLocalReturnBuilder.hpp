@@ -26,7 +26,8 @@ public:
 
     char* ask_journal_class_name() override;
     void post_copy() override;
-    // 3778203 to 3778207 for a return mode whose distance, time or passes are zero.
+    // 3778203 to 3778207 for a return mode whose distance, time or passes are zero; then what its event sets
+    // would refuse after its first write.
     int validate_nothrow() override;
     void CommitTo() override;
 
@@ -103,6 +104,8 @@ protected:
     void InitCreate(PARAM* param, bool isPlungeMode, bool isCurrentProfiling);
     void InitRoughCreate(PARAM* param, bool isPlungeMode) { InitCreate(param, isPlungeMode, false); }
     void InitFinishCreate(PARAM* param, bool isCurrentProfiling) { InitCreate(param, false, isCurrentProfiling); }
+    // The two event sets it commits last, each under this builder's skip flag.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     double& LowerLimit();

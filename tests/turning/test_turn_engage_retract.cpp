@@ -5,6 +5,7 @@
 #include "corvane/turn_tool.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om.hpp"
+#include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
@@ -199,6 +200,32 @@ TEST_F(TurnEngageRetract, TypeFiveWithoutPointFailsValidationByBlock)
             builder->SetPoint(tool->ask_object_tag());
             EXPECT_EQ(builder->validate_nothrow(), 0);
         }
+        builder->destroy();
+        p->set_int(b.type, 0);
+    }
+}
+
+// A point deleted since it was set is no point: type 5 refuses as without one, and a commit skipping validation
+// writes none in its place.
+TEST_F(TurnEngageRetract, APointDeletedSinceItWasSetIsNone)
+{
+    for (const Block& b : CB::TurnEngageRetractBlocks()) {
+        if (!b.point)
+            continue;
+        SCOPED_TRACE(std::to_string(b.isEngage) + " " + std::to_string(b.context) + (b.teachmode ? " teach" : ""));
+        PARAM* p = ParamOf(b);
+        p->set_int(b.type, 5);
+        CB::TurnEngageRetractBuilder* builder = Make(p, b);
+        const tag_t point = HOST_create_point(1, 2, 3);
+        builder->SetPoint(point);
+        ASSERT_EQ(builder->validate_nothrow(), 0);
+        OM_delete_object(TAG_ask_pointer_of_tag(point));
+        const int refusal = b.isEngage ? 3778105 + b.context : b.context <= 2 ? 3778111 + b.context : 0;
+        EXPECT_EQ(builder->validate_nothrow(), refusal);
+        builder->SetSkipValidationOnCommit(true);
+        p->set_tag(b.point, HOST_create_point(4, 5, 6));
+        EXPECT_EQ(mtest::ErrorNumber([&] { builder->CommitTo(); }), 0);
+        EXPECT_EQ(p->ask_tag(b.point), NULL_TAG);
         builder->destroy();
         p->set_int(b.type, 0);
     }

@@ -4,6 +4,12 @@
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeParameter.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "kelmora/list.hpp"
+#include "lurrin/point.hpp"
+#include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_TurnRoughFinishLocalReturnBuilder.hpp"
@@ -244,6 +250,55 @@ TEST_F(TurnLocalReturn, SharedFrequencyIsLeftWhenTheOwnerSaysSo)
         EXPECT_FALSE(b->SharedItemChanged());
         b->destroy();
         op->set_int(2721, 3);
+    }
+}
+
+// An event set that would refuse (a parameter of another class than its type) stops the local return's commit
+// before its first write, with the skip flag set too.
+TEST_F(TurnLocalReturn, AnEventSetThatWouldRefuseStopsItsCommitBeforeItsFirstWrite)
+{
+    HOST_set_postprocessor({mtest::EventDef("any", {})});
+    using Slot = CB::PostEventsCiBuilder* (LR::*)() const;
+    auto spoil = [](CB::PostEventsCiBuilder* events) {
+        CB::UdeSet* set = events->GetUdeSet();
+        ASSERT_NE(set, nullptr);
+        CB::Ude* event = set->CreateUde("any");
+        ASSERT_NE(event, nullptr);
+        set->GetUdeJaList()->append(event);
+        event->GetParameter(0)->SetParType('d'); // an integer parameter's builder
+    };
+    for (bool profiling : {false, true})
+        for (Slot slot : {&LR::GetStartOfPathBuilder, &LR::GetEndOfPathBuilder})
+            for (bool skip : {false, true}) {
+                SCOPED_TRACE(std::string(profiling ? "finish" : "rough") +
+                             (slot == &LR::GetStartOfPathBuilder ? ", start" : ", end") +
+                             (skip ? ", skipping validation" : ""));
+                LR* b = CB::TurnRoughFinishLocalReturnBuilderFactory::Create(op, false, profiling);
+                b->SetSkipValidationOnCommit(skip);
+                ASSERT_EQ(b->validate_nothrow(), 0);
+                spoil((b->*slot)());
+                EXPECT_EQ(b->validate_nothrow(), 3775001);
+                const Lines lines =
+                    Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775001); });
+                EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+                b->destroy();
+            }
+}
+
+// A return point deleted since it was set is written as none.
+TEST_F(TurnLocalReturn, AReturnPointDeletedSinceItWasSetIsWrittenAsNone)
+{
+    for (bool profiling : {false, true}) {
+        const int item = profiling ? 2723 : 519;
+        LR* b = CB::TurnRoughFinishLocalReturnBuilderFactory::Create(op, false, profiling);
+        const tag_t point = HOST_create_point(1, 2, 3);
+        b->SetLocalRtnPt(point);
+        OM_delete_object(TAG_ask_pointer_of_tag(point));
+        op->set_tag(item, HOST_create_point(4, 5, 6));
+        b->SetSkipValidationOnCommit(true);
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 0);
+        EXPECT_EQ(op->ask_tag(item), NULL_TAG);
+        b->destroy();
     }
 }
 
