@@ -239,11 +239,33 @@ SV_KIM_display_s* SIM_KIM_ask_display(SIM_KIM_model* model)
     return machine ? machine->display.get() : nullptr;
 }
 
+namespace {
+// The settings the machine model held before a set: an undo gives them back, those set since go.
+class KimDisplayUndo : public OM::UndoEntry {
+public:
+    KimDisplayUndo(tag_t model, std::unique_ptr<SV_KIM_display_s> before) : m_model(model), m_before(std::move(before)) {}
+    void Restore() override
+    {
+        auto* model = dynamic_cast<SIM_KIM_model*>(TAG_ask_pointer_of_tag(m_model));
+        if (SIM_KIM_machine* machine = SIM_KIM_ask_machine(model))
+            machine->display = std::move(m_before);
+    }
+
+private:
+    tag_t m_model;
+    std::unique_ptr<SV_KIM_display_s> m_before;
+};
+} // namespace
+
 void SIM_KIM_set_display(SIM_KIM_model* model, SV_KIM_display_s* display)
 {
     std::unique_ptr<SV_KIM_display_s> taken(display);
-    if (SIM_KIM_machine* machine = SIM_KIM_ask_machine(model))
-        machine->display = std::move(taken);
+    SIM_KIM_machine* machine = SIM_KIM_ask_machine(model);
+    if (!machine)
+        return;
+    if (OM::UndoActive())
+        OM::UndoRecord(new KimDisplayUndo(model->GetObjectTag(), std::move(machine->display)));
+    machine->display = std::move(taken);
 }
 
 SV_KIM_collision_s* SIM_KIM_ask_collision(SIM_KIM_model* model)

@@ -44,6 +44,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #if defined(__has_include)
 #if __has_include(<sanitizer/common_interface_defs.h>)
@@ -1290,12 +1291,8 @@ struct KnownDifference {
     const char* className; // the class's own name, without its namespace
     const char* reason;
 };
-const KnownDifference kCopyOrCommitKnownToDiffer[] = {
-    // Seeds 34, 84, 109: the original's commit gives the machine model display settings it lacked
-    // (SV_KIM_display_create()); the host keeps them through the undo, so the copy finds them and makes none. The
-    // copy commits what its original would over the same model.
-    {"SimulationOptionsBuilder", "the display settings the original's commit made outlive the undo"},
-};
+// None now; an entry is {"ClassName", "why"}.
+const std::vector<KnownDifference> kCopyOrCommitKnownToDiffer = {};
 
 std::string_view ShortName(std::string_view name)
 {

@@ -341,6 +341,22 @@ TEST_F(SimulationOptionsTest, CommitMakesMissingDisplaySettingsAndWritesTheAnima
     EXPECT_TRUE(mtest::Only(f.journal_of([&] { b->commit(); }), {"SV_KIM"}).empty());
 }
 
+// The settings a commit made go with its undo, so that the commit after it (or a copy's) makes them again.
+TEST_F(SimulationOptionsTest, AnUndoOfTheCommitTakesBackTheDisplaySettingsItMade)
+{
+    CB::SimulationOptionsBuilder* b = Make(0, 1);
+    b->SetHistoryBuffer(33);
+    const UNDO_PYX_mark_t mark = f.mark();
+    b->commit();
+    ASSERT_NE(SIM_KIM_ask_display(model), nullptr);
+    f.undo_to(mark);
+    EXPECT_EQ(SIM_KIM_ask_display(model), nullptr);
+    const auto lines = f.journal_of([&] { b->commit(); });
+    EXPECT_EQ(mtest::Only(lines, {"SV_KIM"}), (std::vector<std::string>{"SV_KIM_display_create()"}));
+    ASSERT_NE(SIM_KIM_ask_display(model), nullptr);
+    EXPECT_EQ(SIM_KIM_ask_display(model)->historyBuffer, 33);
+}
+
 TEST_F(SimulationOptionsTest, CommitByDriverType)
 {
     for (int driver : {0, 1}) {
