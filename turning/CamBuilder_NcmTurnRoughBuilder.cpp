@@ -133,6 +133,15 @@ void NcmTurnRoughBuilder::ReadSharedItems()
             r->ReadSharedItem();
 }
 
+int NcmTurnRoughBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = NcmTurnRoughFinishBuilder::AskCommitRefusal(raise))
+        return code;
+    if (!GetParamObject())
+        return 0;
+    return OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetRoughLocalReturnBuilder());
+}
+
 void NcmTurnRoughBuilder::CommitTo()
 {
     if (!GetParamObject())

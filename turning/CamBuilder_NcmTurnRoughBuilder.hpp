@@ -39,6 +39,8 @@ public:
     TurnRoughFinishLocalReturnBuilder* GetRoughLocalReturnBuilder() const;
 
 protected:
+    // The base's, then the rough local return's.
+    int AskCommitRefusal(bool raise) override;
     NcmTurnRoughBuilder(int a, void* b) : NcmTurnRoughFinishBuilder(a, b) {}
 
 private:

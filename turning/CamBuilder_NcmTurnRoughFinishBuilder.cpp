@@ -69,12 +69,24 @@ int NcmTurnRoughFinishBuilder::validate_nothrow()
     return ValidateIfAny(GetLocalReturnBuilder());
 }
 
+int NcmTurnRoughFinishBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0; // the commit writes nothing
+    if (int code = OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetLocalReturnBuilder()))
+        return code;
+    return NcmTurningBuilder::AskCommitRefusal(raise);
+}
+
 void NcmTurnRoughFinishBuilder::CommitTo()
 {
     using namespace NcmTurnRoughFinishBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    // The local returns are written last; what they would refuse is raised before anything is written.
+    if (CanSkipValidationOnCommit())
+        RefuseCommit();
     NcmTurningBuilder::CommitTo();
     const bool skip = CanSkipValidationOnCommit();
     CommitIfAny(GetEngageProfileBuilder(), skip);

@@ -55,6 +55,8 @@ public:
     }
 
 protected:
+    // The local return's, asked under this builder's skip flag as its commit hands it on.
+    int AskCommitRefusal(bool raise) override;
     // The operation's cut strategy: levels 0, 1, 8, 9; plunges 4 to 7.
     static constexpr int kCutStrategyItem = 2800;
 

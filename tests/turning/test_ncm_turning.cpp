@@ -10,6 +10,12 @@
 #include "merrow_carries.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "milling/CamBuilder_Cutcom.hpp"
+#include "framework/CamBuilder_PostEventsCiBuilder.hpp"
+#include "framework/CamBuilder_Ude.hpp"
+#include "framework/CamBuilder_UdeParameter.hpp"
+#include "framework/CamBuilder_UdeSet.hpp"
+#include "kelmora/list.hpp"
+#include "support/events.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 #include "turning/CamBuilder_NcmTurnRoughBuilder.hpp"
@@ -335,6 +341,52 @@ TEST_F(NcmTurningMoves, ComponentItemTheCommitCannotWriteIsRefusedBeforeAnything
     for (const std::string& line : lines)
         EXPECT_NE(line.rfind("set_", 0), 0u) << line;
     group->destroy();
+}
+
+// The local returns are committed last: an event set of one that would refuse (a parameter of another class than
+// its type) is answered by the owner's validation and raised by its commit before anything is written, with the
+// skip flag set too.
+TEST_F(NcmTurningMoves, ALocalReturnEventSetThatWouldRefuseStopsTheOwnersCommitBeforeItsFirstWrite)
+{
+    HOST_set_postprocessor({mtest::EventDef("any", {})});
+    using Make = std::function<CB::NcmTurnRoughFinishBuilder*()>;
+    using Pick = std::function<CB::TurnRoughFinishLocalReturnBuilder*(CB::NcmTurnRoughFinishBuilder*)>;
+    const Make finish = [&] { return CB::NcmTurnRoughFinishBuilderFactory::Create(rough); };
+    const Make roughing = [&] { return CB::NcmTurnRoughBuilderFactory::Create(rough); };
+    const Pick profile = [](CB::NcmTurnRoughFinishBuilder* b) { return b->GetLocalReturnBuilder(); };
+    const Pick roughReturn = [](CB::NcmTurnRoughFinishBuilder* b) {
+        return static_cast<CB::NcmTurnRoughBuilder*>(b)->GetRoughLocalReturnBuilder();
+    };
+    const struct {
+        const char* what;
+        Make make;
+        Pick pick;
+    } cases[] = {
+        {"rough-finish, its local return", finish, profile},
+        {"rough, the profile local return", roughing, profile},
+        {"rough, the rough local return", roughing, roughReturn},
+    };
+    for (const auto& c : cases)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (skip ? ", skipping validation" : ""));
+            CB::NcmTurnRoughFinishBuilder* b = c.make();
+            b->SetSkipValidationOnCommit(skip);
+            ASSERT_EQ(b->validate_nothrow(), 0);
+            CB::TurnRoughFinishLocalReturnBuilder* r = c.pick(b);
+            ASSERT_NE(r, nullptr);
+            CB::UdeSet* set = r->GetEndOfPathBuilder()->GetUdeSet();
+            ASSERT_NE(set, nullptr);
+            CB::Ude* event = set->CreateUde("any");
+            ASSERT_NE(event, nullptr);
+            set->GetUdeJaList()->append(event);
+            event->GetParameter(0)->SetParType('d'); // an integer parameter's builder
+            EXPECT_EQ(b->validate_nothrow(), 3775001);
+            int raised = 0;
+            const Lines writes = Writes([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+            EXPECT_EQ(raised, 3775001);
+            EXPECT_TRUE(writes.empty()) << ::testing::PrintToString(writes);
+            b->destroy();
+        }
 }
 
 // ---- making and reading
