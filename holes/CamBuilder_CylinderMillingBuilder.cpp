@@ -124,6 +124,9 @@ int CylinderMillingBuilder::validate_nothrow()
     PARAM* param = GetParamObject();
     if (!param)
         return 3775002;
+    // The commit hands the feeds this builder's skip flag: they validate there by it, not by their own.
+    if (int code = OwnerCheckedRefusalOf(false, CanSkipValidationOnCommit(), GetFeedsBuilder()))
+        return code;
     for (StepoverBuilder* stepover : {static_cast<StepoverBuilder*>(GetAxialStepover()),
                                       static_cast<StepoverBuilder*>(GetRadialStepover())})
         if (int code = stepover ? stepover->validate_nothrow() : 0)

@@ -49,6 +49,9 @@ int ThreadMillingBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
+    // The commit hands the feeds this builder's skip flag: they validate there by it, not by their own.
+    if (int code = OwnerCheckedRefusalOf(false, CanSkipValidationOnCommit(), GetFeedsBuilder()))
+        return code;
     for (ThreadMillingStepoverBuilder* stepover : {GetAxialStepover(), GetRadialStepover()})
         if (int code = stepover ? stepover->validate_nothrow() : 0)
             return code;

@@ -4,6 +4,8 @@
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_ArcOutputTypeCiBuilder.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
+#include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "framework/CamBuilder_InheritableExtendFeed.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
 #include "holes/CamBuilder_AxialCMStepover.hpp"
@@ -305,6 +307,33 @@ TEST_F(HelicalOperation, ArcOutputFitUnderTheTolerancesWrittenFirstIsRefusedFirs
         b->SetSkipValidationOnCommit(true);
         Fixture::start_journal();
         EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3776581);
+        EXPECT_EQ(Fixture::journal_lines(), Lines{});
+        b->destroy();
+    }
+}
+
+// The commit hands the feeds the operation's skip flag: feeds told to skip their own validation still validate in
+// the commit of an operation that does not skip, so its validation answers theirs and nothing is written.
+TEST_F(HelicalOperation, FeedsValidateByTheOperationsSkipFlag)
+{
+    const struct {
+        const char* name;
+        std::function<CB::OperationBuilder*()> create;
+    } cases[] = {
+        {"cylinder", [&] { return CB::CylinderMillingBuilderFactory::Create(c); }},
+        {"thread", [&] { return CB::ThreadMillingBuilderFactory::Create(t); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        CB::OperationBuilder* b = k.create();
+        CB::FeedsBuilder* feeds = b->GetFeedsBuilder();
+        ASSERT_NE(feeds, nullptr);
+        feeds->GetFeedEngageBuilder()->SetUnit(CB::JA_CAM_TYPEDEFS_feed_rate_unit_per_minute);
+        feeds->GetFeedEngageBuilder()->SetValue(0);
+        feeds->SetSkipValidationOnCommit(true);
+        EXPECT_EQ(b->validate_nothrow(), 3775254);
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775254);
         EXPECT_EQ(Fixture::journal_lines(), Lines{});
         b->destroy();
     }
