@@ -45,12 +45,41 @@ Records& makeRecords(OLDOPR* operation)
         slot = std::make_unique<Records>();
     return *slot;
 }
+
+// The records are handed out for writing in place, so each hand-out under an undo mark saves them as they were.
+class PtpRecordsUndo : public VORN::OM::UndoEntry {
+public:
+    PtpRecordsUndo(tag_t operation, const Records& before)
+        : m_operation(operation), m_data(before.data), m_params(before.params), m_hasData(before.hasData)
+    {
+    }
+    void Restore() override
+    {
+        auto at = g_records.find(m_operation);
+        if (at == g_records.end())
+            return;
+        Records& records = *at->second;
+        records.params = m_params;
+        records.data = m_data;
+        records.hasData = m_hasData;
+    }
+
+private:
+    tag_t m_operation;
+    PTP_data_s m_data;
+    PTP_params_s m_params;
+    bool m_hasData;
+};
 } // namespace
 
 PTP_data_s* OLDOPR_ask_ptp_data(OLDOPR* operation)
 {
     Records* records = recordsOf(ptpDataChecked(operation, "OLDOPR_ask_ptp_data"));
-    return records && records->hasData ? &records->data : nullptr;
+    if (!records || !records->hasData)
+        return nullptr;
+    if (VORN::OM::UndoActive())
+        VORN::OM::UndoRecord(new PtpRecordsUndo(operation->GetObjectTag(), *records));
+    return &records->data;
 }
 
 int OLDOPR_ask_member_count(OLDOPR* operation)

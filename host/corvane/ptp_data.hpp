@@ -29,7 +29,8 @@ struct PTP_data_s {
     tag_t toolTag;
 };
 
-// The operation's point-to-point data; null until a test gives it some.
+// The operation's point-to-point data; null until a test gives it some. Under an undo mark each call saves the
+// records, which callers write in place, for the undo.
 HOST_API PTP_data_s* OLDOPR_ask_ptp_data(OLDOPR* operation);
 // The member operations: their number, and member n of 1 to that number (null for a number without one).
 HOST_API int OLDOPR_ask_member_count(OLDOPR* operation);

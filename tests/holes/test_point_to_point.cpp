@@ -204,6 +204,26 @@ TEST_F(PointToPoint, MembersAreMarkedWhenTheValuesTheyWereMadeWithChange)
     }
 }
 
+// The records are written in place: an undo of the commit must give them back, or a later commit of the same edit
+// (a copy's, say) finds nothing changed and leaves the members unmarked.
+TEST_F(PointToPoint, UndoOfTheCommitRestoresTheRecordsAndTheSameEditMarksAgain)
+{
+    OPR* m1 = f.operation("M1", g);
+    HOST_set_oldopr_members(p, {m1});
+    params.minClearance = 1.0;
+    const PTP_params_s before = params;
+    for (int round = 0; round < 2; ++round) {
+        UNDO_PYX_mark_t mark = f.mark();
+        CB::PointToPointBuilder* b = Make();
+        b->SetMinClearance(4.0);
+        Lines commit = Fixture::journal_of([&] { b->commit(); });
+        EXPECT_GE(htest::LineOf(commit, "OLDOPR_set_member_status(M1, 2)"), 0) << "round " << round;
+        EXPECT_EQ(params.minClearance, 4.0);
+        f.undo_to(mark);
+        EXPECT_EQ(params.minClearance, before.minClearance) << "round " << round;
+    }
+}
+
 TEST_F(PointToPoint, OversizeValueIsWrittenOnlyWithTheFlag)
 {
     params.cycle.oversizeFlag = 1;
