@@ -44,11 +44,31 @@ protected:
     // The refusal, answered, or raised when `raise` is set. An owner combines those of the parts it commits
     // (CommitRefusalOf), and adds it to its validation.
     virtual int AskCommitRefusal(bool /*raise*/) { return 0; }
+    // Held by a commit for its whole length. The base commits it calls validate once more, as they are defined
+    // to, but what they would raise then comes of the commit's own writes: the answer at the start stands.
+    class [[nodiscard]] WritingChecked {
+    public:
+        WritingChecked(const WritingChecked&) = delete;
+        WritingChecked& operator=(const WritingChecked&) = delete;
+        ~WritingChecked() { m_root.m_refusalState = m_prior; }
+
+    private:
+        friend class ChangedReasonRoot;
+        WritingChecked(ChangedReasonRoot& root, signed char prior) : m_root(root), m_prior(prior) {}
+        ChangedReasonRoot& m_root;
+        signed char m_prior;
+    };
     // The start of a commit: the builder validates unless the skip flag is set, so that it raises the number its
     // validation answers; then what it would refuse halfway is raised before anything is written, whatever the
     // flag says.
-    void CheckBeforeWriting()
+    WritingChecked CheckBeforeWriting()
     {
+        if (m_refusalState == kRefusalChecked) {
+            if (!CanSkipValidationOnCommit())
+                (void)this->validate_nothrow();
+            return {*this, kRefusalChecked};
+        }
+        bool cleared = false;
         if (!CanSkipValidationOnCommit()) {
             // A validation that asked the refusal (CommitRefusal) and found none spares asking it again.
             struct Asking {
@@ -56,10 +76,12 @@ protected:
                 ~Asking() { state = kRefusalUnasked; }
             } asking{m_refusalState = kRefusalAsking};
             HostBase::validate();
-            if (m_refusalState == kRefusalCleared)
-                return;
+            cleared = m_refusalState == kRefusalCleared;
         }
-        RefuseCommit();
+        if (!cleared)
+            RefuseCommit();
+        m_refusalState = kRefusalChecked;
+        return {*this, kRefusalUnasked};
     }
 
 #define ChangedReasonRoot_ATTRIBUTES(A)                                                                              \
@@ -67,8 +89,8 @@ protected:
     A(int, changedReasonNonParamIndex)                                                                               \
     A(bool, skipValidationOnCommit)
     MERROW_ATTRIBUTES(ChangedReasonRoot_ATTRIBUTES);
-    // Where CheckBeforeWriting's validation stands.
-    static constexpr signed char kRefusalUnasked = 0, kRefusalAsking = 1, kRefusalCleared = 2;
+    // Where CheckBeforeWriting's validation stands; checked for the length of the commit that passed it.
+    static constexpr signed char kRefusalUnasked = 0, kRefusalAsking = 1, kRefusalCleared = 2, kRefusalChecked = 3;
     signed char m_refusalState = kRefusalUnasked;
 #define ChangedReasonRoot_KEPT(K) K(transient, refusalState)
     MERROW_KEPT(ChangedReasonRoot_KEPT);

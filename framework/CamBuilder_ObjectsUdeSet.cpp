@@ -179,7 +179,7 @@ int ObjectsUdeSet::AskCommitRefusal(bool raise)
 
 tag_t ObjectsUdeSet::commit()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     UdeSet* set = GetUdeSet();
     if (!set)
         return 0;

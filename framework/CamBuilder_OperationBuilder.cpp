@@ -462,7 +462,7 @@ int OperationBuilder::AskArcOutputRefusal(bool raise)
 tag_t OperationBuilder::commit()
 {
     using namespace OperationBuilderLocal;
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitParamItems(); // validated above
     PARAM* param = GetParamObject();
     if (!param)

@@ -55,7 +55,7 @@ tag_t ParamBuilder::commit()
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG;
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     return CommitParamItems();
 }
 

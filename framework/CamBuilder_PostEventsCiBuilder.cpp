@@ -163,7 +163,7 @@ int PostEventsCiBuilder::AskCommitRefusal(bool raise) { return CommitRefusalOf(r
 
 void PostEventsCiBuilder::CommitTo()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     if (UdeSet* set = GetUdeSet()) {
         set->CommitTo();
         // A slot that had no entity when read would otherwise get 0 over the set's new entity.

@@ -1,4 +1,7 @@
 #include "framework/CamBuilder_Utility.hpp"
+#include "corvane/param.hpp"
+#include "dostrel/error.hpp"
+#include "framework/CamBuilder_Glue.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -6,6 +9,26 @@ namespace VORN::CamBuilder {
 double Utility::ToDegrees(double value, void*, void*) { return value * 57.29577951308235; }
 
 double Utility::ToRadians(double value, void*, void*) { return value * 0.01745329251994328; }
+
+int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type)
+{
+    if (!object || !index)
+        return 0;
+    param_index_att_s att;
+    try {
+        PARAM_ask_att_by_index(index, &att);
+    } catch (const ERROR::Exception& e) {
+        if (raise || e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
+            throw;
+        return PARAM_ERROR_UNKNOWN_ITEM;
+    }
+    if (att.type == type)
+        return 0;
+    if (raise)
+        ERROR_raise(MERROW_FILE, __LINE__, PARAM_ERROR_WRONG_TYPE,
+                    "Item %d (%s) cannot be written here: its type is %d.", index, att.name, att.type);
+    return PARAM_ERROR_WRONG_TYPE;
+}
 
 } // namespace VORN::CamBuilder
 

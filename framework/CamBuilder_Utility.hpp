@@ -2,6 +2,8 @@
 #include "corvane/sgrid.hpp"
 #include "framework/CamBuilder_Export.hpp"
 
+class PARAM;
+
 namespace VORN::CamBuilder {
 
 // Angle converters for value builders over items stored in radians.
@@ -14,6 +16,10 @@ public:
     // Degrees shown to radians stored (a convert-to function).
     static double ToRadians(double value, void*, void*);
 };
+
+// What writing a value of the type into the item would raise (1630001 for an index that names no item, 1630002 for
+// an item of another type), raised when `raise` is set; 0 without an object or an index, or when it can write.
+MERROW_API int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type);
 
 } // namespace VORN::CamBuilder
 

@@ -132,7 +132,7 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
 
 void GeometryCiBuilder::CommitTo()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitChecked();
 }
 

@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_SmartPointComp.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/items.hpp"
 #include "corvane/smart_object.hpp"
 #include "kelmora/part.hpp"
@@ -104,6 +105,9 @@ int SmartPointComp::KindClassId() const { return ES_point::ClassId; }
 int SmartPointComp::AskCommitRefusal(bool raise)
 {
     if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
+        return code;
+    // An index set to an item of another type: the commit's read or write of it raises.
+    if (const int code = ItemWriteRefusal(raise, ItemParam(), GetObjectIndex(), HeldType()))
         return code;
     // Only a copy is compared, and only with another object of a tag item (a list compares its own way).
     if (HeldType() != PARAM_TYPE_TAG || !m_isInParent || !ItemOfType(PARAM_TYPE_TAG))

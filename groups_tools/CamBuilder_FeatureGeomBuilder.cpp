@@ -139,7 +139,7 @@ int FeatureGeomBuilder::AskCommitRefusal(bool raise)
 
 tag_t FeatureGeomBuilder::commit()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     const tag_t tag = GroupBase::commit();
     PARAM* param = GetParamObject();
     if (!param)

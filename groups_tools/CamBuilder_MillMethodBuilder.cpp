@@ -25,7 +25,7 @@ tag_t MillMethodBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
     // The feeds go first: what validation or a refusal answers is raised before them.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), skip);
     if (const CutParameters* cut = GetCutParameters())
         CommitIfAny(cut->GetPartStock(), skip);

@@ -56,7 +56,7 @@ tag_t TurnMethodBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
     // The feeds go first: what validation or a refusal answers is raised before them.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), skip);
     const tag_t tag = MethodBuilder::commit();
     if (PARAM* param = GetParamObject(); param && param->ask_int(kTurnMethodDisplayToggle) != m_turnDisplCollTog)

@@ -21,7 +21,7 @@ CamBaseBuilder* WedmMethodBuilder::GetMethodFeeds() const { return GetFeedsBuild
 tag_t WedmMethodBuilder::commit()
 {
     // The feeds go first: what validation or a refusal answers is raised before them.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), CanSkipValidationOnCommit());
     return MethodBuilder::commit();
 }

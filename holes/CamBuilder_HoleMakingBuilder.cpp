@@ -136,7 +136,7 @@ tag_t HoleMakingBuilder::commit()
 {
     using namespace HoleMakingBuilderLocal;
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return OperationBuilder::commit();

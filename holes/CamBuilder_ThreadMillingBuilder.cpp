@@ -62,7 +62,7 @@ tag_t ThreadMillingBuilder::commit()
 {
     using namespace ThreadMillingBuilderLocal;
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return OperationBuilder::commit();

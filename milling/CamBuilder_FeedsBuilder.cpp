@@ -311,7 +311,7 @@ void FeedsBuilder::SetPathState(OPR* operation, int state)
 void FeedsBuilder::CommitTo()
 {
     using namespace FeedsBuilderLocal;
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -159,7 +159,7 @@ tag_t MillOperationBuilder::commit()
 {
     using namespace MillOperationBuilderLocal;
     // The feeds are written before the base commit: what it would refuse is raised first.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     if (FeedsBuilder* feeds = GetFeedsBuilder())
         feeds->CommitTo();
     OperationBuilder::commit();

@@ -1,4 +1,5 @@
 #include "milling/CamBuilder_NcmAvoidancePointBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_SmartPointComp.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
@@ -126,19 +127,19 @@ int NcmAvoidancePointBuilder::AskCommitRefusal(bool raise)
     SmartPointComp* point = m_pointIndex ? GetPointBuilder() : nullptr;
     SmartVectorCompBuilder* axis = m_toolAxisIndex ? GetToolAxisBuilder() : nullptr;
     auto tagItem = [raise](const SmartObjectCompBuilder* c) {
-        return c ? ncm::ItemWriteRefusal(raise, c->GetParamObject(), c->GetObjectIndex(), PARAM_TYPE_TAG) : 0;
+        return c ? ItemWriteRefusal(raise, c->GetParamObject(), c->GetObjectIndex(), PARAM_TYPE_TAG) : 0;
     };
     int code = tagItem(point);
     if (!code)
         code = CommitRefusalOf(raise, point);
     if (!code)
-        code = ncm::ItemWriteRefusal(raise, object, m_pointStatusIndex, PARAM_TYPE_INT);
+        code = ItemWriteRefusal(raise, object, m_pointStatusIndex, PARAM_TYPE_INT);
     if (!code)
         code = tagItem(axis);
     if (!code)
         code = CommitRefusalOf(raise, axis);
     if (!code)
-        code = ncm::ItemWriteRefusal(raise, object, m_toolAxisUsageIndex, PARAM_TYPE_INT);
+        code = ItemWriteRefusal(raise, object, m_toolAxisUsageIndex, PARAM_TYPE_INT);
     return code;
 }
 

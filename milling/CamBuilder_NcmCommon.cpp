@@ -60,26 +60,6 @@ void NCM_set_local_int(PARAM* object, int index, int value)
 
 namespace ncm {
 
-int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type)
-{
-    if (!object || !index)
-        return 0;
-    param_index_att_s att;
-    try {
-        PARAM_ask_att_by_index(index, &att);
-    } catch (const ERROR::Exception& e) {
-        if (raise || e.Number() != PARAM_ERROR_UNKNOWN_ITEM)
-            throw;
-        return PARAM_ERROR_UNKNOWN_ITEM;
-    }
-    if (att.type == type)
-        return 0;
-    if (raise)
-        ERROR_raise(MERROW_FILE, __LINE__, PARAM_ERROR_WRONG_TYPE,
-                    "Item %d (%s) cannot be written here: its type is %d.", index, att.name, att.type);
-    return PARAM_ERROR_WRONG_TYPE;
-}
-
 int ReadCutcomType(const PARAM* operation)
 {
     int type = operation->ask_int(kCutcomTypeItem);

@@ -31,10 +31,6 @@ inline constexpr int kAvoidancePointFailures[4] = {3875191, 3875192, 3875193, 38
 // other code (what the point's commit refuses) as it is.
 inline int AvoidancePointCode(int code, int k) { return code == 3875190 ? kAvoidancePointFailures[k] : code; }
 
-// What writing a value of the type into the item would raise (1630001 for an index that names no item, 1630002 for
-// an item of another type), raised when `raise` is set; 0 without an object or an index, or when it can write.
-int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type);
-
 // The cutter-compensation values of an operation, beside the minimum move (item 232), which a value builder edits.
 struct CutcomValues {
     int type = 0;               // 230: 0 none, 1 and 2 the two kinds of compensation

@@ -377,7 +377,7 @@ int ObjectsFeedsBuilder::AskCommitRefusal(bool raise)
 tag_t ObjectsFeedsBuilder::commit()
 {
     using namespace ObjectsFeedsLocal;
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     const int count = GetParamObjectListLength();
     PARAM* first = count > 0 ? GetParamObject(0) : nullptr;
     FeedsTurnBuilder* turn = GetFeedsTurnBuilder();

@@ -63,7 +63,7 @@ int GmcOpBuilder::validate_nothrow()
 tag_t GmcOpBuilder::commit()
 {
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder());
     CommitIfAny(GetProbeParamsBuilder());
     OperationBuilder::commit();

@@ -62,7 +62,7 @@ int UdeMoveBuilder::AskCommitRefusal(bool raise)
 tag_t UdeMoveBuilder::commit()
 {
     // Before the move is made: a commit refused makes nothing.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     if (!GetParamObject()) {
         OPR* operation = GetOperation();
         if (operation && operation->GetClassId() == TTMOPR::ClassId)

@@ -50,7 +50,7 @@ int LatheMachineControlBuilder::AskCommitRefusal(bool raise)
 
 tag_t LatheMachineControlBuilder::commit()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsTurnBuilder());
     OperationBuilder::commit();
     PARAM* param = GetParamObject();

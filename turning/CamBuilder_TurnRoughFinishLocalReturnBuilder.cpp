@@ -228,7 +228,7 @@ int TurnRoughFinishLocalReturnBuilder::AskCommitRefusal(bool raise)
 
 void TurnRoughFinishLocalReturnBuilder::CommitTo()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -167,7 +167,7 @@ int TurnRoughFinishTestCut::AskCommitRefusal(bool raise)
 
 void TurnRoughFinishTestCut::CommitTo()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

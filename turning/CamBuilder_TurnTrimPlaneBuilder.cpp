@@ -30,8 +30,7 @@ int TurnTrimPlaneBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
-    SmartPointComp* point = CommittedPoint();
-    if (int code = point ? point->KindError() : 0)
+    if (int code = CommitRefusal())
         return code;
     // Without a point component there is no point to choose, and so none to ask for.
     if (m_trimPlaneMode != 1 || !GetTrimPlanePointBuilder() || GetTrimPlanePoint())
@@ -52,16 +51,13 @@ int TurnTrimPlaneBuilder::AskCommitRefusal(bool raise)
 
 void TurnTrimPlaneBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    // A point the commit cannot write is refused before the mode is written.
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    // A point of another kind is refused before the mode is written.
-    SmartPointComp* point = CommittedPoint();
-    if (point)
-        point->RaiseOnWrongKind();
     TurnItem::WriteIf<Kind::Int>(*this, *param, m_paramIndex[0], m_trimPlaneMode);
-    CommitIfAny(point);
+    CommitIfAny(CommittedPoint());
     if (TurnItem::Applies(*this, m_paramIndex[2]))
         CommitIfAny(GetTrimPlaneValueBuilder());
 }

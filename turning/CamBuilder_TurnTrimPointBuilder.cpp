@@ -148,7 +148,7 @@ int TurnTrimPointBuilder::AskCommitRefusal(bool raise)
 
 void TurnTrimPointBuilder::CommitTo()
 {
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -75,7 +75,7 @@ protected:
     template <class BaseCommit>
     PARAM* StartCommit(BaseCommit&& baseCommit)
     {
-        CheckBeforeWriting();
+        const auto writing = CheckBeforeWriting();
         baseCommit();
         return GetParamObject();
     }

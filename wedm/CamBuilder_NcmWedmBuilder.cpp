@@ -125,7 +125,7 @@ void NcmWedmBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     NcmSubopBuilder::CommitTo();
 
     WEOP__set_non_tilt_leadin(param, m_nonTiltLeadInBuilder == 1);

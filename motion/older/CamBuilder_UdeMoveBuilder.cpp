@@ -36,7 +36,7 @@ int UdeMoveBuilder::validate_nothrow() { return m_udes == NULL_TAG ? 3775909 : M
 tag_t UdeMoveBuilder::commit()
 {
     // Before the move is made: a commit refused makes nothing.
-    CheckBeforeWriting();
+    const auto writing = CheckBeforeWriting();
     if (!GetParamObject())
         SetParamObject(Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kOuMoveKind));
     MoveBuilder::commit();

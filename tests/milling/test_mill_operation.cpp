@@ -27,12 +27,20 @@ namespace VORN::CamBuilder {
 
 extern int ProbeMillOperationBuilderClassId;
 
-// A milling operation that can be initialised again, as a subclass's InitCreate does.
+// A milling operation that can be initialised again, as a subclass's InitCreate does, and whose validations fail
+// from a given one on.
 class ProbeMillOperationBuilder : public MillOperationBuilder {
     MERROW_OM_CLASS(ProbeMillOperationBuilder);
 
 public:
     void Reinit(PARAM* param) { InitCreate(param); }
+    int validate_nothrow() override
+    {
+        ++validations;
+        return failingFrom && validations >= failingFrom ? 3775254 : MillOperationBuilder::validate_nothrow();
+    }
+    int validations = 0;
+    int failingFrom = 0;
 
 protected:
     ProbeMillOperationBuilder(int a, void* b) : MillOperationBuilder(a, b) {}
@@ -410,6 +418,24 @@ TEST_F(MillOp, SecondInitialisationKeepsTheGroupAndFeedsAndRebindsTheMinimumCutL
     EXPECT_DOUBLE_EQ(length->GetValue(), 1.25);
     EXPECT_EQ(b->GetCutWallCleanupStatus(), 1);
     EXPECT_TRUE(MillOp::Cut(b)->GetExtendAtEdges()->GetStatus()); // CutParamsInit runs again
+}
+
+// The commit's first validation decides it. The base commit validates once more after the feeds are written; what
+// only those writes changed is not raised halfway.
+TEST_F(MillOp, ACommitRaisesWhatItsFirstValidationAnswersNotWhatItsOwnWritesChange)
+{
+    for (int failingFrom : {1, 2}) {
+        SCOPED_TRACE(failingFrom);
+        auto* b = CB::ProbeMillOperationBuilderFactory::Create(op);
+        b->GetMinCutLengthBuilder()->SetValue(2.5);
+        b->failingFrom = failingFrom;
+        const auto lines = Fixture::journal_of(
+            [&] { EXPECT_EQ(ErrorNumber([&] { b->commit(); }), failingFrom == 1 ? 3775254 : 0); });
+        EXPECT_EQ(lines.empty(), failingFrom == 1);
+        EXPECT_EQ(b->validations, failingFrom == 1 ? 1 : 2);
+        EXPECT_DOUBLE_EQ(op->ask_length(344), failingFrom == 1 ? 0.0 : 2.5);
+        b->destroy();
+    }
 }
 
 TEST_F(MillOp, UndoTakesBackEverySetter)

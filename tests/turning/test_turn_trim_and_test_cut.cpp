@@ -99,20 +99,34 @@ struct TurnTrim : ::testing::Test {
 
 // ---- trim planes
 
-// The point component's own refusal is the plane's: asked before the mode item is written.
-TEST_F(TurnTrim, PlaneWithAPointOfAnotherKindRefusesBeforeItsFirstWrite)
+// The point component's own refusal is the plane's: asked before the mode item is written, whatever the skip flag.
+TEST_F(TurnTrim, PlaneWithAPointItCannotWriteRefusesBeforeItsFirstWrite)
 {
-    for (int index : {2555, 2558, 2561, 2564}) {
-        SCOPED_TRACE(index);
-        CB::TurnTrimPlaneBuilder* plane = Plane(index);
-        plane->SetTrimPlaneMode(0);
-        plane->SetTrimPlanePoint(HOST_create_direction({0, 0, 0}, {1, 0, 0}));
-        EXPECT_EQ(plane->validate_nothrow(), 580106);
-        const Lines lines =
-            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { plane->CommitTo(); }), 580106); });
-        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
-        plane->destroy();
-    }
+    const struct {
+        const char* what;
+        int code;
+        std::function<void(CB::TurnTrimPlaneBuilder*)> spoil;
+    } cases[] = {
+        {"a direction for the point", 580106,
+         [](CB::TurnTrimPlaneBuilder* b) { b->SetTrimPlanePoint(HOST_create_direction({0, 0, 0}, {1, 0, 0})); }},
+        // 3264 holds a distance, not a tag.
+        {"an item of another type", 1630002,
+         [](CB::TurnTrimPlaneBuilder* b) { b->GetTrimPlanePointBuilder()->SetObjectIndex(3264); }},
+    };
+    for (const auto& c : cases)
+        for (int index : {2555, 2558, 2561, 2564})
+            for (bool skip : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " " + std::to_string(index) + (skip ? ", skipping" : ""));
+                CB::TurnTrimPlaneBuilder* plane = Plane(index);
+                plane->SetTrimPlaneMode(0);
+                c.spoil(plane);
+                EXPECT_EQ(plane->validate_nothrow(), c.code);
+                plane->SetSkipValidationOnCommit(skip);
+                const Lines lines =
+                    Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { plane->CommitTo(); }), c.code); });
+                EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+                plane->destroy();
+            }
 }
 
 TEST_F(TurnTrim, PlaneInModeOneNeedsAPointNamedByItsFirstItem)
