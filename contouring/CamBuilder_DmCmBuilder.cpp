@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_DmCmBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
 #include "contouring/CamBuilder_DmCmMultiplePassesCiBuilder.hpp"
 #include "contouring/CamBuilder_SurfaceContourBuilder.hpp"
@@ -134,11 +135,20 @@ void DmCmBuilder::InitMultiplePasses(PARAM* param)
                                                                        depthPasses, depth, "step_method"));
 }
 
+int DmCmBuilder::AskCommitRefusal(bool raise)
+{
+    using namespace DmCmBuilderLocal;
+    PARAM* param = GetParamObject();
+    tag_t dead = DeadTagToStore(param, kCmStart.face, m_startCutFace);
+    if (!dead)
+        dead = DeadTagToStore(param, kCmEnd.face, m_endCutFace);
+    return DeadTagRefusal(raise, dead);
+}
+
 void DmCmBuilder::CommitTo()
 {
     using namespace DmCmBuilderLocal;
-    if (!CanSkipValidationOnCommit())
-        validate();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -188,7 +198,7 @@ int DmCmBuilder::validate_nothrow()
     if (InheritableDoubleBuilder* offset = GetToolPositionOffsetBuilder();
         offset && merrow::bounds::Below(offset->GetValue(), -kCmSmallest))
         return 3775712;
-    return 0;
+    return CommitRefusal();
 }
 
 JA_DM_CM_BUILDER_dm_cm_cut_point_type DmCmBuilder::GetCustomStartCut()

@@ -85,6 +85,8 @@ protected:
     DmCmBuilder(int a, void* b) : SCDriveMethodBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, SurfaceContourBuilder* owner);
+    // 580105 for a cut face naming no object that its item does not hold.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // Plain values are read without undo logging.

@@ -1,4 +1,5 @@
 #include "contouring/CamBuilder_MultiBladeGeomBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -16,14 +17,6 @@ constexpr int kAxisPoint = 7110;
 constexpr int kAxisByVectorAndPoint = 1;
 
 bool Applies(PARAM* param, int item) { return param->ask_status(item) != PARAM_STATUS_NOT_APPLICABLE; }
-
-// The commit writes the axis tags where they apply: one naming no object is refused, unless the item holds it.
-tag_t DeadAxisTag(PARAM* param, int item, tag_t tag)
-{
-    if (!param || tag == NULL_TAG || TAG_ask_pointer_of_tag(tag) || !Applies(param, item) || param->ask_tag(item) == tag)
-        return NULL_TAG;
-    return tag;
-}
 } // namespace MultiBladeGeomBuilderLocal
 namespace Mbgb = MultiBladeGeomBuilderLocal;
 
@@ -72,15 +65,12 @@ int MultiBladeGeomBuilder::validate_nothrow()
 
 int MultiBladeGeomBuilder::AskAxisRefusal(bool raise)
 {
+    // The commit writes the axis tags where they apply: one naming no object is refused, unless the item holds it.
     PARAM* param = GetParamObject();
-    tag_t dead = Mbgb::DeadAxisTag(param, Mbgb::kAxisVector, m_axisVector);
+    tag_t dead = DeadTagToStore(param, Mbgb::kAxisVector, m_axisVector);
     if (!dead)
-        dead = Mbgb::DeadAxisTag(param, Mbgb::kAxisPoint, m_axisPoint);
-    if (!dead)
-        return 0;
-    if (raise)
-        OM::ThrowDeletedTagError(dead);
-    return OM::ErrorBadReference;
+        dead = DeadTagToStore(param, Mbgb::kAxisPoint, m_axisPoint);
+    return DeadTagRefusal(raise, dead);
 }
 
 int MultiBladeGeomBuilder::AskCommitRefusal(bool raise)

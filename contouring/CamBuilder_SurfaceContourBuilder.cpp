@@ -617,10 +617,19 @@ int SurfaceContourBuilder::validate_nothrow()
     return 0;
 }
 
+int SurfaceContourBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = MillOperationBuilder::AskCommitRefusal(raise))
+        return code;
+    if (!ScbScopr(GetParamObject()))
+        return 0;
+    const std::array<CamBaseBuilder*, 2> drives = ActiveDrive(true);
+    return CommitRefusalOf(raise, drives[0], drives[1]);
+}
+
 tag_t SurfaceContourBuilder::commit()
 {
-    if (!CanSkipValidationOnCommit())
-        JAX_BASE_BUILDER::validate();
+    const auto writing = CheckBeforeWriting();
     const tag_t tag = MillOperationBuilder::commit();
     PARAM* param = GetParamObject();
     if (!ScbScopr(param))

@@ -155,6 +155,8 @@ public:
     void SetMachiningData(PARAM_set_machining_data_s* data) override;
 
 protected:
+    // The operation's, then those of the drives the commit writes under its skip flag.
+    int AskCommitRefusal(bool raise) override;
 #if !MERROW_OLDER_BUILD
     // For blade roughing, a changed in-process-workpiece type marks item 351 edited first.
     void CommitIpwType() override;

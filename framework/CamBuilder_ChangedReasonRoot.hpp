@@ -36,8 +36,13 @@ public:
             m_refusalState = kRefusalCleared;
         return code;
     }
-    // Raises that refusal as the refusing part's own commit would; nothing when there is none.
-    void RefuseCommit() { AskCommitRefusal(true); }
+    // Raises that refusal as the refusing part's own commit would; nothing when there is none, or within a commit
+    // of this builder that asked it before its first write.
+    void RefuseCommit()
+    {
+        if (m_refusalState != kRefusalChecked)
+            AskCommitRefusal(true);
+    }
 
 protected:
     ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}

@@ -3,6 +3,9 @@
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace VORN::CamBuilder {
 
 // The constants are the ones stored values were always converted with; computing them would shift results.
@@ -28,6 +31,34 @@ int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type)
         ERROR_raise(MERROW_FILE, __LINE__, PARAM_ERROR_WRONG_TYPE,
                     "Item %d (%s) cannot be written here: its type is %d.", index, att.name, att.type);
     return PARAM_ERROR_WRONG_TYPE;
+}
+
+tag_t DeadTagToStore(const PARAM* object, int index, tag_t tag)
+{
+    if (tag == NULL_TAG || TAG_ask_pointer_of_tag(tag) || !object)
+        return NULL_TAG;
+    if (object->ask_status(index) == PARAM_STATUS_NOT_APPLICABLE)
+        return NULL_TAG;
+    param_index_att_s att;
+    PARAM_ask_att_by_index(index, &att);
+    if (att.type != PARAM_TYPE_TAG_ARRAY)
+        return object->ask_tag(index) == tag ? NULL_TAG : tag;
+    // Asked only for a tag that names no object: the list is read then alone.
+    int count = object->ask_tag_array_count(index);
+    std::vector<tag_t> held(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        object->ask_tag_array(index, &count, held.data());
+    held.resize(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(held.size()))));
+    return std::find(held.begin(), held.end(), tag) == held.end() ? tag : NULL_TAG;
+}
+
+int DeadTagRefusal(bool raise, tag_t dead)
+{
+    if (!dead)
+        return 0;
+    if (raise)
+        OM::ThrowDeletedTagError(dead);
+    return OM::ErrorBadReference;
 }
 
 } // namespace VORN::CamBuilder

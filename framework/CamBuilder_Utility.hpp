@@ -1,5 +1,6 @@
 #pragma once
 #include "corvane/sgrid.hpp"
+#include "dostrel/om.hpp"
 #include "framework/CamBuilder_Export.hpp"
 
 class PARAM;
@@ -20,6 +21,12 @@ public:
 // What writing a value of the type into the item would raise (1630001 for an index that names no item, 1630002 for
 // an item of another type), raised when `raise` is set; 0 without an object or an index, or when it can write.
 MERROW_API int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type);
+
+// A tag a commit would store into the item (a tag or a list of tags) that names no object, unless the item holds it
+// already: an undo or a deletion may leave such a tag, which goes back as it is. Answers that tag, else none.
+MERROW_API tag_t DeadTagToStore(const PARAM* object, int index, tag_t tag);
+// 580105 for such a tag, raised with the host's text when `raise` is set; 0 for none.
+MERROW_API int DeadTagRefusal(bool raise, tag_t dead);
 
 } // namespace VORN::CamBuilder
 

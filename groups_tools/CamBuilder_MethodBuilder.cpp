@@ -100,8 +100,7 @@ void MethodBuilder::CutParamsCommit()
 tag_t MethodBuilder::commit()
 {
     const bool skip = CanSkipValidationOnCommit();
-    if (!skip)
-        JAX_BASE_BUILDER::validate();
+    const auto writing = CheckBeforeWriting();
     const tag_t tag = NCGroupBuilder::commit();
     PARAM* param = GetParamObject();
     if (param && validate_nothrow() == 0 && param->ask_tag(kMethodCutMethod) != m_cutMethod)

@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_OrientGeomBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
@@ -78,7 +79,16 @@ int OrientGeomBuilder::AskCommitRefusal(bool raise)
 {
     if (const int code = NCGroupBuilder::AskCommitRefusal(raise))
         return code;
-    return GetParamObject() ? CommitRefusalOf(raise, GetFixtureOffsetBuilder(), GetToolAxisVectorBuilder()) : 0;
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0;
+    // The coordinate systems are written first: one naming no object that its item does not hold is refused.
+    tag_t dead = DeadTagToStore(param, kOrientMcs, m_mcs);
+    if (!dead)
+        dead = DeadTagToStore(param, kOrientRcs, m_linkRcsToMcs ? m_mcs : m_rcs);
+    if (const int code = DeadTagRefusal(raise, dead))
+        return code;
+    return CommitRefusalOf(raise, GetFixtureOffsetBuilder(), GetToolAxisVectorBuilder());
 }
 
 tag_t OrientGeomBuilder::commit()

@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_TrackingBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/cutter.hpp"
 #include "corvane/param.hpp"
 #include "corvane/turn_tool.hpp"
@@ -315,13 +316,26 @@ int TrackingBuilder::validate_nothrow()
     if (GetTrackpointNumber() == 0)
         return 3776423;
     if (const TURN_TRACKPOINT* first = tracking_points::PointOf(m_pointTag[0]))
-        return IsPrimaryRadiusIdChanged(m_pointTag[0], first->ask_data().radiusId);
+        if (int code = IsPrimaryRadiusIdChanged(m_pointTag[0], first->ask_data().radiusId))
+            return code;
+    return CommitRefusal();
+}
+
+int TrackingBuilder::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0;
+    const int count = std::min(GetTrackpointNumber(), m_pointTag.size());
+    for (int i = 0; i < count; ++i)
+        if (const tag_t dead = DeadTagToStore(param, tracking_points::kPoints, m_pointTag[i]))
+            return DeadTagRefusal(raise, dead);
     return 0;
 }
 
 void TrackingBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -63,6 +63,8 @@ protected:
     TrackingBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
+    // 580105 for a point naming no object that item 1060 does not hold there.
+    int AskCommitRefusal(bool raise) override;
     int GetPointTagArrayLength() const { return m_pointTag.size(); }
 
 private:

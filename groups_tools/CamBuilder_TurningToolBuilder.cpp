@@ -196,6 +196,13 @@ int TurningToolBuilder::validate_nothrow()
     return 0;
 }
 
+int TurningToolBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = ToolBuilder::AskCommitRefusal(raise))
+        return code;
+    return GetParamObject() ? OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetTrackingBuilder()) : 0;
+}
+
 int TurningToolBuilder::ValidateTool()
 {
     if (int code = TurningToolBuilder::validate_nothrow())

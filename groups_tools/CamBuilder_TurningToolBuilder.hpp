@@ -114,6 +114,8 @@ protected:
     void InitCreate(PARAM* param);
     // The validation of a tool kind: this class's, 3775002 without a PARAM, then a positive ToolValidation.
     int ValidateTool();
+    // The tracking points commit after the tool's items, under its flag: their checks are asked first.
+    int AskCommitRefusal(bool raise) override;
     // The start of a tool kind's commit: null over a PARAM that is no CUTTER, which then gets nothing; else the
     // validation unless skipped, then this base's commit.
     CUTTER* CommitTurningTool();

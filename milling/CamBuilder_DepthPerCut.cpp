@@ -217,8 +217,9 @@ bool DepthPerCut::IsChanged()
     case JA_STEPOVER_BUILDER_stepover_types_constant: {
         if (stored != 0)
             return true;
+        // A value builder that a refused Initialize left without this PARAM writes nothing here.
         InheritableToolDepBuilder* distance = GetDistanceBuilder();
-        if (!distance)
+        if (!distance || distance->GetParamObject() != param)
             return false;
         const int item = distance->GetParamIndex();
         const bool storedRelative = param->ask_unit(item) == kDepthUnitRelativeToTool;
@@ -230,7 +231,7 @@ bool DepthPerCut::IsChanged()
         if (stored != 1)
             return true;
         InheritableDoubleBuilder* scallop = GetScallopBuilder();
-        return scallop && std::fabs(scallop->GetValue() - param->ask_length(scallop->GetParamIndex())) > tol;
+        return scallop && scallop->GetParamObject() == param && std::fabs(scallop->GetValue() - param->ask_length(scallop->GetParamIndex())) > tol;
     }
     default:
         return false;

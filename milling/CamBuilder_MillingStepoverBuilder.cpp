@@ -119,6 +119,13 @@ void MillingStepoverBuilder::InitMultiple()
             MultipleStepoverBuilderFactory::Create(GetParamObject(), kMillingMultiplePasses, kMillingMultipleDistances));
 }
 
+int MillingStepoverBuilder::AskCommitRefusal(bool raise)
+{
+    if (GetStepoverType() != JA_STEPOVER_BUILDER_stepover_types_multiple || !GetParamObject())
+        return 0;
+    return OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetMultipleBuilder());
+}
+
 void MillingStepoverBuilder::CommitMultiple()
 {
     if (MultipleStepoverBuilder* list = GetMultipleBuilder())
@@ -229,7 +236,7 @@ int MillingStepoverBuilder::validate_nothrow()
         if (std::fabs(maximum) <= EQ_ask_length_tolerance())
             return 3776507;
     }
-    return 0;
+    return CommitRefusal();
 }
 
 } // namespace VORN::CamBuilder

@@ -30,6 +30,8 @@ public:
     void CommitNumber() override;
 
 protected:
+    // The list of passes commits after the type, under this builder's flag: its checks are asked first.
+    int AskCommitRefusal(bool raise) override;
     MillingStepoverBuilder(int a, void* b) : StepoverBuilder(a, b) {}
 };
 

@@ -184,7 +184,7 @@ int StepoverBuilder::validate_nothrow()
 
 void StepoverBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     if (!GetParamObject())
         return; // gone under the builder, and validation skipped: nothing to write
     CommitStepoverType();

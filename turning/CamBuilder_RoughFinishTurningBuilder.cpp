@@ -309,6 +309,9 @@ int RoughFinishTurningBuilder::AskCommitRefusal(bool raise)
         for (TurnRoughFinishTestCut* cut : {page->GetTestCut(), page->GetSecondaryTestCut()})
             if (int code = SelfCheckedRefusalOf(raise, cut))
                 return code;
+    // The stop position commits with the page and refuses a point naming no object whatever its flag.
+    if (TurnCutParameters* page = TurnPage())
+        return CommitRefusalOf(raise, page->GetTurnRoughFinishStopAtBuilder());
     return 0;
 }
 

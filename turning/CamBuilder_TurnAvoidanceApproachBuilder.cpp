@@ -34,12 +34,19 @@ int TurnAvoidanceApproachBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
-    return ValidateIfAny(GetApproachPathPointsBuilder());
+    if (int code = ValidateIfAny(GetApproachPathPointsBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+int TurnAvoidanceApproachBuilder::AskCommitRefusal(bool raise)
+{
+    return GetParamObject() ? CommitRefusalOf(raise, GetApproachPathPointsBuilder()) : 0;
 }
 
 void TurnAvoidanceApproachBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -35,6 +35,8 @@ protected:
     TurnAvoidanceApproachBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002; the items are read whatever their status.
     void InitCreate(PARAM* param);
+    // The path points' refusal: they are committed after this builder's own items.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define TurnAvoidanceApproachBuilder_ATTRIBUTES(A)                                                                     \

@@ -39,12 +39,19 @@ int TurnAvoidanceDepartureBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
-    return ValidateIfAny(GetDeparturePathPointsBuilder());
+    if (int code = ValidateIfAny(GetDeparturePathPointsBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+int TurnAvoidanceDepartureBuilder::AskCommitRefusal(bool raise)
+{
+    return GetParamObject() ? CommitRefusalOf(raise, GetDeparturePathPointsBuilder()) : 0;
 }
 
 void TurnAvoidanceDepartureBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

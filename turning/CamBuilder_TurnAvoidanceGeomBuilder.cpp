@@ -107,7 +107,9 @@ int TurnAvoidanceGeomBuilder::AskCommitRefusal(bool raise)
          GetAvoidanceClearanceBuilder()});
     if (code && raise)
         ERROR_raise(MERROW_FILE, __LINE__, code, "An avoidance setting holds an object its item cannot take.");
-    return code;
+    if (code)
+        return code;
+    return CommitRefusalOf(raise, GetAvoidanceApproachBuilder(), GetAvoidanceDepartureBuilder());
 }
 
 tag_t TurnAvoidanceGeomBuilder::commit()

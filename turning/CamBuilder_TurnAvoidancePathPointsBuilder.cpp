@@ -1,4 +1,5 @@
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/operations.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/om.hpp"
@@ -224,13 +225,34 @@ int TurnAvoidancePathPointsBuilder::validate_nothrow()
         return kTappCountOutOfRange;
     // The points are committed amid the arrays: an item they cannot go into must stop the commit first.
     if ((pathType == 0 || pathType == 1) && TurnItem::Applies(*this, kTappPaths[pathType].points))
-        return TurnAvoidanceComponentItemError(GetAvoidancePathPointsBuilder());
+        if (int code = TurnAvoidanceComponentItemError(GetAvoidancePathPointsBuilder()))
+            return code;
+    return CommitRefusal();
+}
+
+int TurnAvoidancePathPointsBuilder::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    const int pathType = m_avoidancePathDialogMode;
+    if (!param || (pathType != 0 && pathType != 1))
+        return 0;
+    const PathArray* arrays = PathArrays();
+    for (int k = 0; k < kPathArrayCount; ++k) {
+        const PathArray& array = arrays[k];
+        const int item = array.item[pathType];
+        if (!array.tags || !TurnItem::Applies(*this, item))
+            continue;
+        const OM::Vla<tag_t>& tags = this->*array.tags;
+        for (int i = 0; i < std::min(tags.size(), m_avoidancePathNoOfPoints); ++i)
+            if (const tag_t dead = DeadTagToStore(param, item, tags[i]))
+                return DeadTagRefusal(raise, dead);
+    }
     return 0;
 }
 
 void TurnAvoidancePathPointsBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     const int pathType = m_avoidancePathDialogMode;
     if (!param || (pathType != 0 && pathType != 1))

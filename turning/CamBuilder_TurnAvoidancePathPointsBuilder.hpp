@@ -122,6 +122,8 @@ protected:
     TurnAvoidancePathPointsBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, int pathType);
+    // 580105 for an event path naming no object that its item does not hold at that place.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     struct PathArray;

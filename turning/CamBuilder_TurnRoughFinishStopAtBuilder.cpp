@@ -1,4 +1,5 @@
 #include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "turning/CamBuilder_TurnItemAccess.hpp"
 #include "wendal/eq.hpp"
 
@@ -46,14 +47,31 @@ int TurnRoughFinishStopAtBuilder::validate_nothrow()
     if (int code = CamCiBaseBuilder::validate_nothrow())
         return code;
     switch (m_stopAtMode) {
-    case kSaDistance: return m_stopAtDistance < -EQ_ask_length_tolerance() ? 3778420 : 0;
+    case kSaDistance:
+        if (m_stopAtDistance < -EQ_ask_length_tolerance())
+            return 3778420;
+        break;
     case kSaPercentage: {
         const double t = EQ_ask_number_tolerance();
-        return m_stopAtPercentage < -t || m_stopAtPercentage > 100.0 + t ? 3778421 : 0;
+        if (m_stopAtPercentage < -t || m_stopAtPercentage > 100.0 + t)
+            return 3778421;
+        break;
     }
-    case kSaPoint: return m_stopAtPoint == 0 ? 3778422 : 0;
-    default: return 0;
+    case kSaPoint:
+        if (m_stopAtPoint == 0)
+            return 3778422;
+        break;
+    default: break;
     }
+    return CommitRefusal();
+}
+
+int TurnRoughFinishStopAtBuilder::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (!param || !TurnItem::Applies(*this, kSaPointItem))
+        return 0;
+    return DeadTagRefusal(raise, DeadTagToStore(param, kSaPointItem, m_stopAtPoint));
 }
 
 void TurnRoughFinishStopAtBuilder::CommitTo()
@@ -61,6 +79,8 @@ void TurnRoughFinishStopAtBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    // Whatever the skip flag says: a point naming no object is refused before the first write.
+    RefuseCommit();
     if (TurnItem::Applies(*this, kSaOnItem) && TurnItem::Applies(*this, kSaKindItem)) {
         const auto pair = [&](int on, int kind) {
             TurnItem::Put<Kind::Int>(*param, kSaOnItem, on);

@@ -33,6 +33,8 @@ protected:
     TurnRoughFinishStopAtBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // 580105 for a stop point naming no object that item 2917 does not hold.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define TurnRoughFinishStopAtBuilder_ATTRIBUTES(A)                                                                   \

@@ -56,10 +56,14 @@ void TurnTrimPlaneBuilder::CommitTo()
     PARAM* param = GetParamObject();
     if (!param)
         return;
+    // Every item is asked before the first write: one that names no item raises there.
+    SmartPointComp* point = CommittedPoint();
+    InheritableDoubleBuilder* value = GetTrimPlaneValueBuilder();
+    if (value && !TurnItem::Applies(*this, m_paramIndex[2]))
+        value = nullptr;
     TurnItem::WriteIf<Kind::Int>(*this, *param, m_paramIndex[0], m_trimPlaneMode);
-    CommitIfAny(CommittedPoint());
-    if (TurnItem::Applies(*this, m_paramIndex[2]))
-        CommitIfAny(GetTrimPlaneValueBuilder());
+    CommitIfAny(point);
+    CommitIfAny(value);
 }
 
 void TurnTrimPlaneBuilder::GetParamIndex(int* indices) const

@@ -1,4 +1,5 @@
 #include "wedm/CamBuilder_WedmCustomBoundaryDataBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/param.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/wire_boundary.hpp"
@@ -12,6 +13,7 @@
 #include "wedm/CamBuilder_WedmCutOrderBuilder.hpp"
 #include "wedm/CamBuilder_WedmPointDefinitionBuilder.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace VORN::CamBuilder {
@@ -286,6 +288,11 @@ void WedmCustomBoundaryDataBuilder::SaveFirstBndTabPointsData()
         }
     }
     const int kept = static_cast<int>(starts.size());
+    // A point naming no object is refused before the first write, unless the item holds it there already.
+    for (const auto& [item, points] : {std::pair{kTabStartPoints, &starts}, std::pair{kTabEndPoints, &ends},
+                                       std::pair{kTabThreadPoints, &threadPoints}})
+        for (int i = 0; i < kept; ++i)
+            DeadTagRefusal(true, DeadTagToStore(param, item, (*points)[static_cast<std::size_t>(i)]));
     WEOP__set_num_tabs(param, kept);
     param->set_tag_array(kTabStartPoints, kept, starts.data());
     param->set_tag_array(kTabEndPoints, kept, ends.data());

@@ -34,7 +34,8 @@ public:
     virtual void PopulateTabData(int count, WE_APP_BND_tab_point_data_s* records);
     // The event list becomes one in-path event per record; nothing for a count below 1.
     virtual void PopulateInPathEventData(int count, WE_APP_BND_ude_point_data_s* records);
-    // Writes the tabs that define their points as the operation's tabs (the first boundary's).
+    // Writes the tabs that define their points as the operation's tabs (the first boundary's); a point naming no
+    // object that its item does not hold there raises 580105 before anything is written.
     virtual void SaveFirstBndTabPointsData();
     // The tab list becomes the operation's tabs.
     virtual void InitFirstBndTabPointsData();

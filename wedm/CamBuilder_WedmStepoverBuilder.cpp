@@ -77,6 +77,11 @@ void WedmStepoverBuilder::CommitStepoverType()
     param->set_int(index, WedmStepCodeOfType(GetStepoverType()));
 }
 
+void WedmStepoverBuilder::CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type)
+{
+    StepoverBuilder::CommitSubtype(WedmStepTypeOfCode(WedmStepCodeOfType(type)));
+}
+
 void WedmStepoverBuilder::InitConstant()
 {
     if (AskParamStatus(kWedmStepDistanceItem) != PARAM_STATUS_NOT_APPLICABLE)

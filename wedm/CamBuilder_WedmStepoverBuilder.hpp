@@ -17,6 +17,8 @@ public:
     void InitAllData() override;
     void InitStepoverType() override;
     void CommitStepoverType() override;
+    // A type the item has no code for is written as a percent of the wire, and committed as one.
+    void CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type) override;
     void InitConstant() override;
     void InitMultiple() override;
     // Commits the list without its own validation.

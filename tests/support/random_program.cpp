@@ -1464,7 +1464,12 @@ void Program::StepCheckCopy()
     const std::size_t seen = m_seen.size();
     const std::string where = std::string(OM_ask_class_name(b->GetClassId())) + " " +
                               std::to_string(b->GetObjectTag()) + " at step " + std::to_string(m_step);
+    const tag_t tag = b->GetObjectTag();
+    const int classId = b->GetClassId();
     Update();
+    // The update may take the builder with an owner that went before it.
+    if (TAG_ask_pointer_of_tag(tag) != b)
+        return;
     m_doing = "copy check of " + where + ": mark";
     if (m_trace)
         std::fprintf(stderr, "  %s\n", m_doing.c_str());
@@ -1518,7 +1523,7 @@ void Program::StepCheckCopy()
         std::set<tag_t> madeByCopy = Minus(SortedLive(), atMark);
         madeByCopy.insert(made.begin(), made.end());
         madeByCopy.insert(madeWithCopy.begin(), madeWithCopy.end());
-        if (!m_failed && !KnownToDiffer(b->GetClassId())) {
+        if (!m_failed && !KnownToDiffer(classId)) {
             SideMap map;
             std::string difference;
             if (original.outcome != copied.outcome)

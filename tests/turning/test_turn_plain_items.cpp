@@ -350,6 +350,9 @@ TEST_F(TurnPlainItems, StopPositionWritesThePairThenItsValueWithoutValidating)
 TEST_F(TurnPlainItems, StopPositionChecks)
 {
     CB::TurnRoughFinishStopAtBuilder* stop = CB::TurnRoughFinishStopAtBuilderFactory::Create(op);
+    const tag_t point = HOST_create_point(1, 2, 0);
+    // A tag naming no object is refused in every mode: the commit writes the point item whatever the mode.
+    const tag_t none = 99999;
     const struct {
         int mode;
         double distance, percentage;
@@ -359,7 +362,8 @@ TEST_F(TurnPlainItems, StopPositionChecks)
         {1, -0.002, 0, 0, 3778420},  {1, -0.0009, 0, 0, 0},       {1, 0, -5, 0, 0},
         {2, 0, 100.0, 0, 0},         {2, 0, 100 + 5e-7, 0, 0},    {2, 0, 100.5, 0, 3778421},
         {2, 0, -0.5, 0, 3778421},    {2, 0, -5e-7, 0, 0},         {2, -1, 0, 0, 0},
-        {3, 0, 0, 0, 3778422},       {3, 0, 0, 17, 0},            {0, -1, -1, 0, 0},
+        {3, 0, 0, 0, 3778422},       {3, 0, 0, point, 0},         {0, -1, -1, 0, 0},
+        {3, 0, 0, none, 580105},     {1, 0, 0, none, 580105},     {0, 0, 0, none, 580105},
     };
     for (const auto& c : cases) {
         stop->SetStopAtMode(c.mode);
@@ -375,6 +379,10 @@ TEST_F(TurnPlainItems, StopPositionChecks)
     EXPECT_EQ(stop->validate_nothrow(), 3778422);
     stop->CommitTo();
     EXPECT_EQ(op->ask_int(2914), 1);
+    EXPECT_EQ(op->ask_int(2918), 2);
+    // Its commit, which validates nothing, still refuses a point naming no object before its first write.
+    stop->SetStopAtMode(1), stop->SetStopAtPoint(none);
+    EXPECT_EQ(mtest::ErrorNumber([&] { stop->CommitTo(); }), 580105);
     EXPECT_EQ(op->ask_int(2918), 2);
     HOST_set_base_validation(stop, 3778000);
     EXPECT_EQ(stop->validate_nothrow(), 3778000);
