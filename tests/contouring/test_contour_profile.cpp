@@ -265,6 +265,32 @@ TEST(DmCmBuilders, NoParam)
     EXPECT_EQ(mtest::Raised([&] { b->CommitTo(); }).Number(), 3775002);
 }
 
+// A cut face naming no object that its item does not hold is refused before the first write, whatever the skip
+// flag: by the drive, and by the operation, which writes its own items before its drive's.
+TEST(DmCmBuilder, ACutFaceNamingNoObjectIsRefusedBeforeTheFirstWrite)
+{
+    Fixture f;
+    Profile o = ContourProfile(f);
+    for (bool end : {false, true})
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(end ? "end" : "start") + (skip ? ", skipping" : ""));
+            CB::DmCmBuilder* b = o.operation->GetDmCmBuilder();
+            ASSERT_NE(b, nullptr);
+            const tag_t face = end ? b->GetEndCutFace() : b->GetStartCutFace();
+            end ? b->SetEndCutFace(99999) : b->SetStartCutFace(99999);
+            EXPECT_EQ(b->validate_nothrow(), 580105);
+            EXPECT_EQ(o.operation->validate_nothrow(), 580105);
+            b->SetSkipValidationOnCommit(skip);
+            o.operation->SetSkipValidationOnCommit(skip);
+            EXPECT_TRUE(Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580105); })
+                            .empty());
+            EXPECT_TRUE(
+                Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { o.operation->commit(); }), 580105); })
+                    .empty());
+            end ? b->SetEndCutFace(face) : b->SetStartCutFace(face);
+        }
+}
+
 TEST(DmCmBuilders, UndoOfEverySetter)
 {
     Fixture f;

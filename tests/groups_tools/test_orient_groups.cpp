@@ -219,6 +219,34 @@ TEST_F(OrientTest, AToolAxisCopyOfADirectionDeletedSinceIsRefusedBeforeAnyWrite)
     }
 }
 
+// A coordinate system naming no object that its item does not hold is refused before the first write, whatever
+// the skip flag; one the item holds goes back as it is.
+TEST_F(OrientTest, ACoordinateSystemNamingNoObjectIsRefusedBeforeAnyWrite)
+{
+    const struct {
+        const char* what;
+        std::function<void(CB::OrientGeomBuilder*)> spoil;
+    } cases[] = {
+        {"mcs", [](CB::OrientGeomBuilder* b) { b->SetMcs(99999); }},
+        {"rcs", [](CB::OrientGeomBuilder* b) { b->SetLinkRcsToMcs(false), b->SetRcs(99999); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CB::OrientGeomBuilder* b = CB::OrientGeomBuilderFactory::Create(orient);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        c.spoil(b);
+        EXPECT_EQ(b->validate_nothrow(), 580105);
+        for (bool skip : {false, true}) {
+            b->SetSkipValidationOnCommit(skip);
+            int raised = 0;
+            const Lines lines = mtest::Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->commit(); }); });
+            EXPECT_EQ(raised, 580105) << skip;
+            EXPECT_EQ(lines, Lines{}) << skip;
+        }
+        b->destroy();
+    }
+}
+
 class MillOrientTest : public OrientTest {
 protected:
     NCGRP* child = f.geometry("CHILD", orient);

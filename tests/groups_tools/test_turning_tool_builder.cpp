@@ -356,11 +356,32 @@ TEST_F(TurningToolTest, TheTrackingPointsTakeTheToolsSkipFlag)
 {
     CB::ProbeTurningTool* b = Create();
     ASSERT_TRUE(b->GetTrackingBuilder()->Delete(b->GetTrackingBuilder()->GetPointTag(0)));
-    EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3776423);
+    // The tool's validation answers its points' check, and its commit raises it before its first write.
+    EXPECT_EQ(b->validate_nothrow(), 3776423);
+    EXPECT_TRUE(Fixture::journal_of([&] { EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 3776423); }).empty());
     b->SetSkipValidationOnCommit(true);
     b->commit();
     EXPECT_TRUE(b->GetTrackingBuilder()->CanSkipValidationOnCommit());
     EXPECT_EQ(tool->ask_tag_array_count(1060), 0);
+    b->cascade_destroy();
+}
+
+// A tracking point naming no object that item 1060 does not hold is refused before the tool writes, whatever the
+// skip flag.
+TEST_F(TurningToolTest, ATrackingPointNamingNoObjectIsRefusedBeforeTheToolWrites)
+{
+    CB::ProbeTurningTool* b = Create();
+    CB::TrackingBuilder* points = b->GetTrackingBuilder();
+    ASSERT_GT(points->GetTrackpointNumber(), 0);
+    points->SetPointTag(0, 99999);
+    EXPECT_EQ(points->validate_nothrow(), 580105);
+    EXPECT_EQ(b->validate_nothrow(), 580105);
+    for (bool skip : {false, true}) {
+        b->SetSkipValidationOnCommit(skip);
+        EXPECT_TRUE(
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::Raised([&] { b->commit(); }).Number(), 580105); }).empty())
+            << skip;
+    }
     b->cascade_destroy();
 }
 

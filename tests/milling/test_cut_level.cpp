@@ -273,6 +273,21 @@ TEST_F(CutLevelTest, ANeverLoadedItemCommitsTheSubdivisionTypeAndTheDistanceBelo
     EXPECT_EQ(HOST_cut_level_record_writes(cavity), 0);
 }
 
+// A depth whose value builder a refused Initialize left without the operation (an item of another type) writes
+// nothing: the commit does not read that item as the depth's.
+TEST_F(CutLevelTest, ADepthLeftUnboundByARefusedInitializeIsNoEdit)
+{
+    HOST_set_cut_levels(cavity, CutLevelLevels(10, {6, 2}, 1.0, 1));
+    CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
+    CB::InheritableToolDepBuilder* depth = c->GetDepthPerCutBuilder()->GetDistanceBuilder();
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(mtest::ErrorNumber([&] { depth->Initialize(cavity, 1700); }), 3775002); // an integer item
+    EXPECT_EQ(depth->GetParamObject(), nullptr);
+    EXPECT_EQ(c->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::ErrorNumber([&] { c->CommitTo(); }), 0);
+    EXPECT_EQ(c->GetClv(), nullptr);
+}
+
 TEST_F(CutLevelTest, AChangedDepthPerCutLoadsAndReachesTheLevelsByRangeType)
 {
     struct Case {

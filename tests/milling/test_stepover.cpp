@@ -466,6 +466,14 @@ TEST_F(Milling, ChecksAcceptAZeroStepoverAndGuardListsAndAverages)
     // The list's own number comes first.
     list->SetMaximumCount(1);
     EXPECT_EQ(s->validate_nothrow(), 3776501);
+
+    // The commit hands the list its own flag: a list that skips its checks is still checked as the commit will,
+    // and refused before the type is written.
+    list->ModifyItem(1, 1, 1.0, 0);
+    list->SetSkipValidationOnCommit(true);
+    s->SetSkipValidationOnCommit(false);
+    EXPECT_EQ(s->validate_nothrow(), 3776501);
+    EXPECT_TRUE(Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { s->CommitTo(); }), 3776501); }).empty());
 }
 
 TEST_F(Milling, NumberOfStepoversIsKeptOnlyWithZigTopologyAndReplacesOneEntry)

@@ -10,6 +10,7 @@
 #include "lurrin/point.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
+#include "turning/CamBuilder_TurnAvoidanceDepartureBuilder.hpp"
 #include "turning/CamBuilder_TurnAvoidancePathPointsBuilder.hpp"
 
 #include <algorithm>
@@ -272,6 +273,33 @@ TEST_F(AvoidancePath, ItemsThatDoNotApplyLeaveTheListEmptyOrItsCountAtZero)
         // Nor is it written.
         Lines lines = Fixture::journal_of([&] { b->CommitTo(); }, Fixture::ShowAccessors{});
         EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return ItemOf(l) == 2527; }));
+    }
+}
+
+// An event path naming no object that its item does not hold is refused before the first write, by the path and by
+// the departure that commits it after its own items, whatever their skip flags; one the item holds goes back.
+TEST_F(AvoidancePath, AnEventPathNamingNoObjectIsRefusedBeforeTheFirstWrite)
+{
+    Store(op, kDeparture, points, 3, 3);
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        CB::TurnAvoidanceDepartureBuilder* departure = CB::TurnAvoidanceDepartureBuilderFactory::Create(op);
+        Builder* b = departure->GetDeparturePathPointsBuilder();
+        ASSERT_NE(b, nullptr);
+        b->SetAvoidancePathStartEventsPathsElement(0, 702); // the item holds it, at another row
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        b->SetAvoidancePathEndEventsPathsElement(2, 99999);
+        EXPECT_EQ(b->validate_nothrow(), 580105);
+        EXPECT_EQ(departure->validate_nothrow(), 580105);
+        departure->SetSkipValidationOnCommit(skip);
+        b->SetSkipValidationOnCommit(skip);
+        for (CB::CamCiBaseBuilder* committed : {static_cast<CB::CamCiBaseBuilder*>(departure),
+                                                static_cast<CB::CamCiBaseBuilder*>(b)}) {
+            const Lines lines =
+                Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { committed->CommitTo(); }), 580105); });
+            EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        }
+        departure->destroy();
     }
 }
 

@@ -171,6 +171,15 @@ TEST_F(TurnTrim, PlaneIndicesAndErrors)
     plane->GetParamIndex(out);
     EXPECT_EQ(std::vector<int>(out, out + 3), (std::vector<int>{2558, 2559, 2560}));
     plane->destroy();
+
+    // A value index set to no item: the commit raises before the mode item is written.
+    plane = Plane(2555);
+    int unknown[3] = {2555, 2556, 1};
+    plane->SetParamIndex(unknown);
+    plane->SetTrimPlaneMode(0);
+    const Lines lines = Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { plane->CommitTo(); }), 1630001); });
+    EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+    plane->destroy();
 }
 
 TEST_F(TurnTrim, PlaneCommitsModePointAndValueOfTheItemsThatApply)

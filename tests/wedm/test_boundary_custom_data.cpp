@@ -485,6 +485,14 @@ TEST_F(BoundaryDataTest, SavingTheFirstBoundaryWritesTheTabsWithTheirPointsInLis
     ASSERT_EQ(again->GetTabPointList()->count(), 3);
     EXPECT_EQ(TabAt(again->GetTabPointList(), 1)->GetStartPoint(), p2);
     EXPECT_EQ(TabAt(again->GetTabPointList(), 2)->GetTabThreadPoint(), p2);
+
+    // A point naming no object that its item does not hold is refused before anything is written.
+    again->GetTabPointList()->append(Tab({p1, 1, 1.5, 99999, 0, NULL_TAG}));
+    int raised = 0;
+    EXPECT_EQ(Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { again->SaveFirstBndTabPointsData(); }); }),
+              Lines{});
+    EXPECT_EQ(raised, 580105);
+    EXPECT_EQ(WEOP__ask_num_tabs(w), 3);
 }
 
 // ---- Destruction

@@ -117,6 +117,16 @@ TEST_F(WedmCutTest, StepoverTypesWriteTheirItemCodes)
         ASSERT_FALSE(lines.empty()) << c.type;
         EXPECT_EQ(lines.front(), "set_int(W, 270, " + std::to_string(c.code) + ")") << c.type;
     }
+    // A type written as a percent of the wire commits as one: those with a commit of their own elsewhere
+    // (a number of stepovers, a variable average) write the percent and raise nothing.
+    for (int type : {5, 8}) {
+        b->SetStepoverType(static_cast<StepoverType>(type));
+        int raised = -1;
+        CutLines lines = Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+        EXPECT_EQ(raised, 0) << type;
+        ASSERT_FALSE(lines.empty()) << type;
+        EXPECT_EQ(lines.front(), "set_int(W, 270, 4)") << type;
+    }
 }
 
 TEST_F(WedmCutTest, TypeItemThatDoesNotApplyIsLeftAlone)
