@@ -1,4 +1,5 @@
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/smart_object.hpp"
 #include "dostrel/memory.hpp"
 #include "dostrel/om.hpp"
@@ -86,6 +87,9 @@ int SmartVectorCompBuilder::KindClassId() const { return DIRR::ClassId; }
 int SmartVectorCompBuilder::AskCommitRefusal(bool raise)
 {
     if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
+        return code;
+    // An index set to an item of another type: the commit's read of it raises.
+    if (const int code = ItemWriteRefusal(raise, ItemParam(), GetObjectIndex(), PARAM_TYPE_TAG))
         return code;
     // Only a copy is compared, and only with another object of a tag item.
     if (!m_isInParent || !ItemOfType(PARAM_TYPE_TAG))

@@ -1,4 +1,5 @@
 #include "groups_tools/CamBuilder_MachineTurretGroupBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/ncmct.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
@@ -83,6 +84,13 @@ void MachineTurretGroupBuilder::SetSingleChannel(const char* channel)
     TEXT_free(&text);
     SetNumberOfChannels(1);
     SetChannelNames(0, channel);
+}
+
+int MachineTurretGroupBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = NCGroupBuilder::AskCommitRefusal(raise))
+        return code;
+    return DeadTagRefusal(raise, DeadTagToStore(GetParamObject(), kTurretWplTag, m_mctTurrentWplTag));
 }
 
 tag_t MachineTurretGroupBuilder::commit()

@@ -53,6 +53,8 @@ protected:
     MachineTurretGroupBuilder(int a, void* b) : NCGroupBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // 580105 for a work plane naming no object that item 2012 does not hold.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     // The turret as its only channel.

@@ -1,4 +1,5 @@
 #include "turning/CamBuilder_InitialProfilePlunge.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "turning/CamBuilder_TurnItemAccess.hpp"
 #include "wendal/eq.hpp"
@@ -64,12 +65,20 @@ int InitialProfilePlunge::validate_nothrow()
         return 3778406;
     if (BelowZero(GetStopDistanceBuilder()))
         return 3778407;
-    return 0;
+    return CommitRefusal();
+}
+
+int InitialProfilePlunge::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (!param || !TurnItem::Applies(*this, kIppPointItem))
+        return 0;
+    return DeadTagRefusal(raise, DeadTagToStore(param, kIppPointItem, m_initialProfilePlungePoint));
 }
 
 void InitialProfilePlunge::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -42,6 +42,8 @@ protected:
     InitialProfilePlunge(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // 580105 for a plunge point naming no object that item 2940 does not hold.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define InitialProfilePlunge_ATTRIBUTES(A)                                                                           \

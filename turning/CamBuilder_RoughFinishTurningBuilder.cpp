@@ -309,9 +309,9 @@ int RoughFinishTurningBuilder::AskCommitRefusal(bool raise)
         for (TurnRoughFinishTestCut* cut : {page->GetTestCut(), page->GetSecondaryTestCut()})
             if (int code = SelfCheckedRefusalOf(raise, cut))
                 return code;
-    // The stop position commits with the page and refuses a point naming no object whatever its flag.
+    // The plunge and the stop position commit with the page and refuse a point naming no object whatever their flag.
     if (TurnCutParameters* page = TurnPage())
-        return CommitRefusalOf(raise, page->GetTurnRoughFinishStopAtBuilder());
+        return CommitRefusalOf(raise, page->GetInitialProfilePlunge(), page->GetTurnRoughFinishStopAtBuilder());
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "wedm/CamBuilder_WedmStepoverBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
@@ -126,9 +127,17 @@ void WedmStepCommitUnchecked(CamCiBaseBuilder* list)
 void WedmStepoverBuilder::CommitMultiple() { WedmStepCommitUnchecked(GetMultipleBuilder()); }
 void WedmStepoverBuilder::CommitStockPerPass() { WedmStepCommitUnchecked(GetStockPerPassBuilder()); }
 
+int WedmStepoverBuilder::AskCommitRefusal(bool raise)
+{
+    const int index = GetStepoverTypeParamIndex();
+    return index > 0 ? ItemWriteRefusal(raise, GetParamObject(), index, PARAM_TYPE_INT) : 0;
+}
+
 int WedmStepoverBuilder::validate_nothrow()
 {
     if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    if (int code = CommitRefusal())
         return code;
     switch (GetStepoverType()) {
     case kWedmStepPercentWire: {

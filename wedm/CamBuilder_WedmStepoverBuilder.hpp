@@ -30,6 +30,8 @@ public:
 
 protected:
     WedmStepoverBuilder(int a, void* b) : StepoverBuilder(a, b) {}
+    // A type item that holds no integer (its index set to another item) is refused before the type is written.
+    int AskCommitRefusal(bool raise) override;
 };
 
 class MERROW_API WedmStepoverBuilderFactory {

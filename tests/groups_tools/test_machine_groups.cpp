@@ -505,6 +505,12 @@ TEST_F(MachineTest, TurretWithoutKinematicsIsItsOwnChannelNamedAfterCarrierOrGro
     turret->ask_string(2010, carrier, 32);
     EXPECT_STREQ(carrier, "CARRIER");
     EXPECT_EQ(JournalName(b), "CAM.MachineTurretGroupBuilder");
+
+    // A work plane naming no object that item 2012 does not hold is refused before the first write.
+    b->SetMctTurrentWplTag(99999);
+    EXPECT_EQ(b->validate_nothrow(), 580105);
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580105); }),
+              Lines{});
     b->destroy();
 }
 

@@ -219,28 +219,31 @@ TEST_F(OrientTest, AToolAxisCopyOfADirectionDeletedSinceIsRefusedBeforeAnyWrite)
     }
 }
 
-// A coordinate system naming no object that its item does not hold is refused before the first write, whatever
-// the skip flag; one the item holds goes back as it is.
+// A coordinate system naming no object that its item does not hold, or a tool axis set to an item that holds no
+// tag, is refused before the first write, whatever the skip flag.
 TEST_F(OrientTest, ACoordinateSystemNamingNoObjectIsRefusedBeforeAnyWrite)
 {
     const struct {
         const char* what;
+        int code;
         std::function<void(CB::OrientGeomBuilder*)> spoil;
     } cases[] = {
-        {"mcs", [](CB::OrientGeomBuilder* b) { b->SetMcs(99999); }},
-        {"rcs", [](CB::OrientGeomBuilder* b) { b->SetLinkRcsToMcs(false), b->SetRcs(99999); }},
+        {"mcs", 580105, [](CB::OrientGeomBuilder* b) { b->SetMcs(99999); }},
+        {"rcs", 580105, [](CB::OrientGeomBuilder* b) { b->SetLinkRcsToMcs(false), b->SetRcs(99999); }},
+        // 62, the fixture offset, holds an integer.
+        {"tool axis item", 1630002, [](CB::OrientGeomBuilder* b) { b->GetToolAxisVectorBuilder()->SetObjectIndex(62); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CB::OrientGeomBuilder* b = CB::OrientGeomBuilderFactory::Create(orient);
         EXPECT_EQ(b->validate_nothrow(), 0);
         c.spoil(b);
-        EXPECT_EQ(b->validate_nothrow(), 580105);
+        EXPECT_EQ(b->validate_nothrow(), c.code);
         for (bool skip : {false, true}) {
             b->SetSkipValidationOnCommit(skip);
             int raised = 0;
             const Lines lines = mtest::Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->commit(); }); });
-            EXPECT_EQ(raised, 580105) << skip;
+            EXPECT_EQ(raised, c.code) << skip;
             EXPECT_EQ(lines, Lines{}) << skip;
         }
         b->destroy();

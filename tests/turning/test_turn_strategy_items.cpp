@@ -267,6 +267,17 @@ TEST_F(TurnStrategy, InitialProfilePlungeChecksInOrderAtTheirBoundaries)
         b->GetStopDistanceBuilder()->SetValue(c.stop);
         EXPECT_EQ(b->validate_nothrow(), c.code) << c.name;
     }
+
+    // A point naming no object that item 2940 does not hold: refused before the first write, whatever the flag.
+    b->SetInitialProfilePlungeMode(static_cast<CB::JA_INITIAL_PROFILE_PLUNGE_modes>(3));
+    b->SetInitialProfilePlungePoint(99999);
+    b->GetExtendDistanceBuilder()->SetValue(0);
+    b->GetStopDistanceBuilder()->SetValue(0);
+    EXPECT_EQ(b->validate_nothrow(), 580105);
+    for (bool skip : {false, true}) {
+        b->SetSkipValidationOnCommit(skip);
+        EXPECT_EQ(Writes([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580105); }), Lines{}) << skip;
+    }
     b->destroy();
 }
 

@@ -127,6 +127,12 @@ TEST_F(WedmCutTest, StepoverTypesWriteTheirItemCodes)
         ASSERT_FALSE(lines.empty()) << type;
         EXPECT_EQ(lines.front(), "set_int(W, 270, 4)") << type;
     }
+    // A type index set to an item that holds no integer (18, a feed) is refused before anything is written.
+    b->SetStepoverTypeParamIndex(18);
+    EXPECT_EQ(b->validate_nothrow(), 1630002);
+    int raised = 0;
+    EXPECT_TRUE(Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }).empty());
+    EXPECT_EQ(raised, 1630002);
 }
 
 TEST_F(WedmCutTest, TypeItemThatDoesNotApplyIsLeftAlone)
