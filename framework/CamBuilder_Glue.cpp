@@ -620,16 +620,23 @@ void OwnCopiesRelink(const CopySession& session, OM::Object* object)
                 OM_set_pointer(object, l.id, moved);
         }
     }
-    // Tags that named what a builder copied with it made name the copy's own.
-    if (!session.madeTags.empty()) {
-        for (const OwnedAttribute& a : Registry::Of(object->GetClassId()).tags)
-            for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i) {
-                tag_t* slot = OwnCopiesRefSlot(object, a, i);
-                if (auto it = session.madeTags.find(*slot); it != session.madeTags.end()) {
-                    Log(object);
-                    *slot = it->second;
-                }
+    // Tags that named what was copied with it, or what a builder copied with it made, name the copy's own.
+    for (const OwnedAttribute& a : Registry::Of(object->GetClassId()).tags)
+        for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i) {
+            tag_t* slot = OwnCopiesRefSlot(object, a, i);
+            if (*slot == NULL_TAG)
+                continue;
+            tag_t renamed = NULL_TAG;
+            if (auto it = session.madeTags.find(*slot); it != session.madeTags.end())
+                renamed = it->second;
+            else if (OM::Object* copy = session.Find(TAG_ask_pointer_of_tag(*slot)))
+                renamed = copy->GetObjectTag();
+            if (renamed != NULL_TAG) {
+                Log(object);
+                *slot = renamed;
             }
+        }
+    if (!session.madeTags.empty()) {
         KeptWalk walk(KeptWalk::Mode::Relink, object);
         for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
             kept(walk, object, nullptr);

@@ -91,10 +91,8 @@ void MultipleStepoverBuilder::PostInitData()
 
 void MultipleStepoverBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
     // The buffers are as long as the maximum: one no array item can hold is refused before anything is written.
-    if (m_maximumCount < 0 || m_maximumCount > OM::MaxArrayLength)
-        OM::ThrowIndexOutOfRange(m_maximumCount, 0, OM::MaxArrayLength);
+    const auto writing = CheckBeforeWriting();
     const int count = m_maximumCount;
     const int rows = std::min(GetItemsNumber(), count);
     // Padding rows are zero.
@@ -124,9 +122,16 @@ int MultipleStepoverBuilder::validate_nothrow()
         return 3776500;
     if (GetItemsNumber() > m_maximumCount)
         return 3776501;
-    if (m_maximumCount > OM::MaxArrayLength)
-        return OM::ErrorIndexOutOfRange;
-    return 0;
+    return CommitRefusal();
+}
+
+int MultipleStepoverBuilder::AskCommitRefusal(bool raise)
+{
+    if (m_maximumCount >= 0 && m_maximumCount <= OM::MaxArrayLength)
+        return 0;
+    if (raise)
+        OM::ThrowIndexOutOfRange(m_maximumCount, 0, OM::MaxArrayLength);
+    return OM::ErrorIndexOutOfRange;
 }
 
 int MultipleStepoverBuilder::GetItemsNumber()

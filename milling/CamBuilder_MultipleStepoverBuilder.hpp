@@ -47,6 +47,8 @@ public:
 
 protected:
     MultipleStepoverBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
+    // 580100 for a maximum no array item can hold, which the commit refuses whatever the skip flag says.
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM raises 3775002; the first form keeps intents.
     void InitCreate(PARAM* param, int passesIndex, int disIndex);
     void InitCreate(PARAM* param, int passesIndex, int disIndex, bool intentAvailable);

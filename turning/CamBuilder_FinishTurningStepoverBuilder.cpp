@@ -95,6 +95,8 @@ int FinishTurningStepoverBuilder::validate_nothrow()
         return code == 3775244 ? 3776511 : code;
     if (int code = UnwritableType())
         return code;
+    if (int code = CommitRefusal())
+        return code;
     if (GetStepoverType() != JA_STEPOVER_BUILDER_stepover_types_multiple)
         return 0;
     if (int code = ValidateRows(3776502, 3776504, 1e-10, true))

@@ -309,9 +309,10 @@ int RoughFinishTurningBuilder::AskCommitRefusal(bool raise)
         for (TurnRoughFinishTestCut* cut : {page->GetTestCut(), page->GetSecondaryTestCut()})
             if (int code = SelfCheckedRefusalOf(raise, cut))
                 return code;
-    // The plunge and the stop position commit with the page and refuse a point naming no object whatever their flag.
+    // The plunge, the stop position and the cut depth commit with the page and refuse whatever their flag.
     if (TurnCutParameters* page = TurnPage())
-        return CommitRefusalOf(raise, page->GetInitialProfilePlunge(), page->GetTurnRoughFinishStopAtBuilder());
+        return CommitRefusalOf(raise, page->GetInitialProfilePlunge(), page->GetTurnRoughFinishStopAtBuilder(),
+                               page->GetCutDepthBuilder());
     return 0;
 }
 

@@ -85,6 +85,13 @@ TurnRoughFinishDirectionBuilder* RoughTurningBuilder::GetRoughDirectionBuilder()
 TurnRoughFirstPlungeBuilder* RoughTurningBuilder::GetFirstPlungeBuilder() const { return m_firstPlungeBuilder.get(); }
 StepoverBuilder* RoughTurningBuilder::GetRoughStepoverBuilder() const { return m_roughStepoverBuilder.get(); }
 
+int RoughTurningBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = RoughFinishTurningBuilder::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, GetRoughStepoverBuilder());
+}
+
 int RoughTurningBuilder::CutStrategy() const
 {
     TurnRoughCutMethodBuilder* method = GetRoughCutMethodBuilder();

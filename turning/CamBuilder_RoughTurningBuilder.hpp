@@ -59,6 +59,8 @@ protected:
     // A null PARAM raises 3775002. Makes the cut method, direction, first plunge and stepover only where there
     // are none, and new non-cutting moves every time; the ones they replace stay usable until this builder goes.
     void InitCreate(PARAM* param);
+    // The base's, and what the stepover, committed under the operation's flag, refuses whatever the flag.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     int CutStrategy() const;

@@ -211,6 +211,8 @@ int RoughTurningStepoverBuilder::validate_nothrow()
         if (!(GetStepoverType() == kRoughTypeConstant && (m_cutStrategy == 2 || m_cutStrategy == 3)))
             return code;
     }
+    if (int code = CommitRefusal())
+        return code;
     if (GetStepoverType() != kRoughTypeMultiple)
         return 0;
     return ValidateRows(3776502, 3776504, 1e-10, true);

@@ -236,6 +236,14 @@ tag_t ThreadTurningBuilder::commit()
     return param->ask_object_tag();
 }
 
+int ThreadTurningBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = TurningOperationBuilder::AskCommitRefusal(raise))
+        return code;
+    ThreadCutParameters* cut = ThreadCut();
+    return cut ? CommitRefusalOf(raise, cut->GetThreadStepoverBuilder()) : 0;
+}
+
 void ThreadTurningBuilder::CutParamsCommit()
 {
     using namespace ThreadTurningBuilderLocal;

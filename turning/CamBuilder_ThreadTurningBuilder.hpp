@@ -57,6 +57,8 @@ protected:
     // A null PARAM raises 3775002. The offsets and the total depth are refreshed when present; the
     // non-cutting moves and the thread angle are made anew each time.
     void InitCreate(PARAM* param);
+    // The base's, and what the stepover, committed under the operation's flag, refuses whatever the flag.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     ThreadCutParameters* ThreadCut() const;

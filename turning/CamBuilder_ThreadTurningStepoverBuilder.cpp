@@ -96,6 +96,8 @@ int ThreadTurningStepoverBuilder::validate_nothrow()
     }
     if (int code = UnwritableType())
         return code;
+    if (int code = CommitRefusal())
+        return code;
     if (GetStepoverType() != JA_STEPOVER_BUILDER_stepover_types_multiple)
         return 0;
     const double tolerance = EQ_ask_length_tolerance();

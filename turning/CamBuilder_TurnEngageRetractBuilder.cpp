@@ -259,6 +259,11 @@ void TurnEngageRetractBuilder::CommitTo()
     }
 }
 
+void TurnEngageRetractBuilder::SetLeaveSharedItem(bool leave)
+{
+    merrow::glue::StoreKept(this, &TurnEngageRetractBuilder::m_leaveSharedItem, leave);
+}
+
 void TurnEngageRetractBuilder::ReadSharedItem()
 {
     PARAM* param = GetParamObject();

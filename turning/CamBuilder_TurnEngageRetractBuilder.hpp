@@ -107,7 +107,7 @@ public:
     bool HasSharedItem() const;
     bool SharedItemChanged() const { return HasSharedItem() && m_safeDistance != m_safeDistanceRead; }
     // Set by the owner: the next commits leave the shared item unwritten.
-    void SetLeaveSharedItem(bool leave) { m_leaveSharedItem = leave; }
+    void SetLeaveSharedItem(bool leave);
     // Called by the owner once every builder sharing the item has committed: the value it now holds becomes
     // this builder's value and the value read, so that the next commit writes it again only when edited.
     void ReadSharedItem();
@@ -148,14 +148,14 @@ private:
     A(bool, isTeachmodeSubop)                                                                                        \
     A(bool, tangentialExtension)
     MERROW_ATTRIBUTES(TurnEngageRetractBuilder_ATTRIBUTES);
-#define TurnEngageRetractBuilder_KEPT(K) K(logged, safeDistanceRead) K(transient, leaveSharedItem)
+#define TurnEngageRetractBuilder_KEPT(K) K(logged, safeDistanceRead) K(logged, leaveSharedItem)
     MERROW_KEPT(TurnEngageRetractBuilder_KEPT);
 
     // Not an attribute: the safe distance as read at creation or written by the last commit, to tell the owner
     // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.
     double m_safeDistanceRead = 0;
-    // Not an attribute: the owner's switch that keeps the shared item out of a commit. The owner sets and clears
-    // it within its own commit, so a copy starts without it and an undo has nothing to give back.
+    // Not an attribute: the switch that keeps the shared item out of a commit, set by the owner before its own
+    // commit or by a caller. A copy takes the original's; an undo gives back the value it replaced.
     bool m_leaveSharedItem = false;
 };
 

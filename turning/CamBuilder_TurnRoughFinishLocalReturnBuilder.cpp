@@ -122,6 +122,11 @@ int TurnRoughFinishLocalReturnBuilder::GetLocalRtnOrderElement(int index) const
     return m_localRtnOrder[index];
 }
 
+void TurnRoughFinishLocalReturnBuilder::SetLeaveSharedItem(bool leave)
+{
+    merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_leaveSharedItem, leave);
+}
+
 void TurnRoughFinishLocalReturnBuilder::ReadSharedItem()
 {
     PARAM* param = GetParamObject();

@@ -93,7 +93,7 @@ public:
     // Whether the frequency differs from the one read (at creation, or at the last commit).
     bool SharedItemChanged() const { return m_localFrequency != m_localFrequencyRead; }
     // Set by the owner: the next commits leave the shared item unwritten.
-    void SetLeaveSharedItem(bool leave) { m_leaveSharedItem = leave; }
+    void SetLeaveSharedItem(bool leave);
     // Called by the owner once every builder sharing the item has committed: the value it now holds becomes
     // this builder's frequency and the value read, so that the next commit writes it again only when edited.
     void ReadSharedItem();
@@ -146,14 +146,14 @@ private:
     A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
       MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))
     MERROW_ATTRIBUTES(TurnRoughFinishLocalReturnBuilder_ATTRIBUTES);
-#define TurnRoughFinishLocalReturnBuilder_KEPT(K) K(logged, localFrequencyRead) K(transient, leaveSharedItem)
+#define TurnRoughFinishLocalReturnBuilder_KEPT(K) K(logged, localFrequencyRead) K(logged, leaveSharedItem)
     MERROW_KEPT(TurnRoughFinishLocalReturnBuilder_KEPT);
 
     // Not an attribute: the frequency as read at creation or written by the last commit, to tell the owner
     // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.
     int m_localFrequencyRead = 0;
-    // Not an attribute: the owner's switch that keeps the shared item out of a commit. The owner sets and clears
-    // it within its own commit, so a copy starts without it and an undo has nothing to give back.
+    // Not an attribute: the switch that keeps the shared item out of a commit, set by the owner before its own
+    // commit or by a caller. A copy takes the original's; an undo gives back the value it replaced.
     bool m_leaveSharedItem = false;
 };
 

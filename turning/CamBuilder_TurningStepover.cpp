@@ -47,6 +47,8 @@ void TurningStepover::InitAdditionalPassesOn(int index)
         SetAdditionalPasses(BoundParam()->ask_int(index));
 }
 
+int TurningStepover::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, GetMultipleBuilder()); }
+
 int TurningStepover::UnwritableType()
 {
     // Variable average is the one type whose commit is left to the base, which raises.

@@ -25,6 +25,8 @@ public:
 
 protected:
     TurningStepover(int a, void* b) : StepoverBuilder(a, b) {}
+    // The list's refusal: it reaches the PARAM whatever the type, with the other offered types.
+    int AskCommitRefusal(bool raise) override;
 
     bool Applies(int index);
     // The item's builder read again, or one made on it; unchanged when the item does not apply.

@@ -22,6 +22,8 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "framework/deep_copy_edits.hpp"
 #include "geometry/CamBuilder_GeometryCollection.hpp"
+#include "groups_tools/CamBuilder_FeatureGeomBuilder.hpp"
+#include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
@@ -1096,6 +1098,28 @@ TEST(DeepCopies, ACopyThatFailsInAListLeavesTheOriginalWhole)
     owner->cascade_destroy();
     UPDATE_do_update();
     HOST_reset();
+}
+
+// A tag a builder keeps that names something copied with it names the copy's own: the original's goes with the
+// original, and the copy commits what the original would have.
+TEST(DeepCopies, ATagNamingWhatWasCopiedWithItNamesTheCopysOwn)
+{
+    namespace CB = VORN::CamBuilder;
+    mtest::Fixture f;
+    NCGRP* g = f.geometry("G");
+    CB::FeatureGeomBuilder* original = CB::FeatureGeomBuilderFactory::Create(g);
+    CB::InheritableDoubleBuilder* offset = original->GetPartOffsetBuilder();
+    ASSERT_NE(offset, nullptr);
+    original->SetPartMaterialBuilder(offset->GetObjectTag());
+    auto* copy = static_cast<CB::FeatureGeomBuilder*>(OM_deep_copy_object(original, nullptr));
+    ASSERT_NE(copy->GetPartOffsetBuilder(), offset);
+    EXPECT_EQ(copy->GetPartMaterialBuilder(), copy->GetPartOffsetBuilder()->GetObjectTag());
+    original->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(copy->validate_nothrow(), 0);
+    copy->commit();
+    EXPECT_EQ(g->ask_tag(4000), copy->GetPartOffsetBuilder()->GetObjectTag());
+    copy->cascade_destroy();
 }
 
 } // namespace

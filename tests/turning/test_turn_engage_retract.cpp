@@ -394,6 +394,13 @@ TEST_F(TurnEngageRetract, SharedSafeDistanceIsLeftWhenTheOwnerSaysSo)
         b->SetSafeDistance(5);
         EXPECT_TRUE(b->SharedItemChanged());
         b->SetLeaveSharedItem(true);
+        // A copy leaves the item as its original does, and an undo gives the switch back.
+        auto* copy = static_cast<CB::TurnEngageRetractBuilder*>(OM_deep_copy_object(b, nullptr));
+        EXPECT_FALSE(Names(Writes([&] { copy->CommitTo(); }), 2636)) << context;
+        copy->destroy();
+        const UNDO_PYX_mark_t left_mark = f.mark();
+        b->SetLeaveSharedItem(false);
+        f.undo_to(left_mark);
         const Lines left = Writes([&] { b->CommitTo(); });
         EXPECT_FALSE(Names(left, 2636)) << context;
         EXPECT_FALSE(left.empty());

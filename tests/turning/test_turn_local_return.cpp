@@ -239,6 +239,13 @@ TEST_F(TurnLocalReturn, SharedFrequencyIsLeftWhenTheOwnerSaysSo)
         EXPECT_TRUE(b->SharedItemChanged());
         b->SetLeaveSharedItem(true);
         b->SetSkipValidationOnCommit(true);
+        // A copy leaves the item as its original does, and an undo gives the switch back.
+        auto* copy = static_cast<LR*>(OM_deep_copy_object(b, nullptr));
+        EXPECT_FALSE(Has(Writes([&] { copy->CommitTo(); }), "set_int(R, 2721)"));
+        copy->destroy();
+        const UNDO_PYX_mark_t left_mark = f.mark();
+        b->SetLeaveSharedItem(false);
+        f.undo_to(left_mark);
         const Lines left = Writes([&] { b->CommitTo(); });
         EXPECT_FALSE(Has(left, "set_int(R, 2721)"));
         EXPECT_TRUE(Has(left, profiling ? "set_int(R, 2720)" : "set_int(R, 526)"));

@@ -12,6 +12,7 @@
 #include "turning/CamBuilder_RoughTurningStepoverBuilder.hpp"
 #include "turning/CamBuilder_ThreadTurningStepoverBuilder.hpp"
 
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -400,6 +401,34 @@ TEST_F(TurningStepovers, VariableAverageIsRefusedWhereItHasNoItems)
         c.stepover->SetStepoverType(T(8));
         EXPECT_EQ(c.stepover->validate_nothrow(), c.code) << c.what;
         EXPECT_EQ(mtest::ErrorNumber([&] { c.stepover->CommitTo(); }), c.code) << c.what;
+    }
+}
+
+// The list reaches the PARAM with the other offered types whatever the type: a maximum no array item can hold is
+// answered by validation and refused before the type item is written, with the checks skipped too.
+TEST_F(TurningStepovers, AListThatCannotBeWrittenIsRefusedBeforeTheTypeWhateverTheType)
+{
+    const struct {
+        const char* what;
+        std::function<CB::StepoverBuilder*()> make;
+    } cases[] = {
+        {"finish", [&] { return CB::FinishTurningStepoverBuilderFactory::Create(op); }},
+        {"thread", [&] { return CB::ThreadTurningStepoverBuilderFactory::Create(op); }},
+        {"rough", [&] { return CB::RoughTurningStepoverBuilderFactory::Create(op, 0); }},
+    };
+    for (const auto& c : cases) {
+        CB::StepoverBuilder* s = c.make();
+        s->SetStepoverType(T(1));
+        ASSERT_NE(s->GetMultipleBuilder(), nullptr) << c.what;
+        s->GetMultipleBuilder()->SetMaximumCount(INT_MAX);
+        EXPECT_EQ(s->validate_nothrow(), 580100) << c.what;
+        for (bool skip : {false, true}) {
+            s->SetSkipValidationOnCommit(skip);
+            const std::vector<std::string> lines = Fixture::journal_of(
+                [&] { EXPECT_EQ(mtest::ErrorNumber([&] { s->CommitTo(); }), 580100) << c.what << skip; });
+            EXPECT_EQ(lines, std::vector<std::string>{}) << c.what << skip;
+        }
+        s->destroy();
     }
 }
 
