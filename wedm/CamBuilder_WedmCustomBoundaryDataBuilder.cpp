@@ -186,8 +186,18 @@ void WedmCustomBoundaryDataBuilder::ReadPointsFromParam(PARAM* param, bool remem
             point->SetDataFromParam(items.option, items.point, withAxis ? items.axis : 0, remember);
 }
 
+int WedmCustomBoundaryDataBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = CommitRefusalOf(raise, PointOf(ThreadHole), PointOf(Retract), PointOf(LeadIn), PointOf(LeadOut)))
+        return code;
+    WedmCutOrderBuilder* cutOrder = GetWedmCutOrderBuilder();
+    return cutOrder ? ItemWriteRefusal(raise, cutOrder->GetParamObject(), cutOrder->GetParamIndex(), PARAM_TYPE_INT)
+                    : 0;
+}
+
 tag_t WedmCustomBoundaryDataBuilder::commit()
 {
+    const auto writing = CheckBeforeWriting();
     for (const PointItems& items : kPointItems)
         CommitIfAny(PointOf(items.type));
     if (WedmCutOrderBuilder* cutOrder = GetWedmCutOrderBuilder())

@@ -24,8 +24,10 @@ public:
     enum AvoidancePointType { ThreadHole = 0, Retract = 1, LeadIn = 2, LeadOut = 3 };
 
     char* ask_journal_class_name() override;
-    int validate_nothrow() override { return 0; }
-    // Commits the thread hole, retract, lead-in and lead-out points and the cut order; returns 0.
+    // What the commit would refuse after its first write (CommitRefusal), else 0.
+    int validate_nothrow() override { return CommitRefusal(); }
+    // Commits the thread hole, retract, lead-in and lead-out points and the cut order; returns 0. What any of them
+    // would refuse is raised before the first write.
     tag_t commit() override;
     // Empties both lists and destroys them, then what the builder owns.
     void cascade_destroy() override;
@@ -60,6 +62,9 @@ public:
 
 protected:
     WedmCustomBoundaryDataBuilder(int a, void* b) : CamBuilder(a, b) {}
+    // The first refusal of the points, in the order they are committed; then a cut order item that its int cannot
+    // go into (1630001, 1630002).
+    int AskCommitRefusal(bool raise) override;
     // A null PARAM leaves the builder empty: no lists, no points and no cut order.
     void InitCreate(PARAM* param, unsigned int bndItem, RING_header_s* boundary);
 

@@ -413,6 +413,41 @@ TEST_F(BoundaryDataTest, FlaggedFirstThePointsReadAndCommitTheOperationsItems)
     }
 }
 
+TEST_F(BoundaryDataTest, APointOrCutOrderThatWouldRefuseStopsTheCommitBeforeItsFirstWrite)
+{
+    using Boundary = CB::WedmCustomBoundaryDataBuilder;
+    struct Case {
+        const char* name;
+        void (*spoil)(Boundary*, tag_t notAPoint);
+        int code;
+    } cases[] = {
+        // The lead-in point is committed after the thread hole and retract points have written theirs.
+        {"lead-in point names a direction", [](Boundary* b, tag_t t) { b->GetLeadInPointBuilder()->SetPoint(t); },
+         580106},
+        {"cut order item unknown", [](Boundary* b, tag_t) { b->GetWedmCutOrderBuilder()->SetParamIndex(1 << 20); },
+         1630001},
+        {"cut order item holds a tag", [](Boundary* b, tag_t) { b->GetWedmCutOrderBuilder()->SetParamIndex(952); },
+         1630002},
+    };
+    for (const Case& c : cases)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (skip ? ", validation skipped" : ""));
+            SetPointItems();
+            Boundary* b = CB::WedmCustomBoundaryDataBuilderFactory::Create(w, 0, nullptr);
+            b->FlagAsFirstBnd();
+            b->GetThreadHolePointBuilder()->SetPointOption(
+                static_cast<CB::JA_WEDM_POINT_DEFINITION_BUILDER_point_states>(0));
+            c.spoil(b, axis);
+            b->SetSkipValidationOnCommit(skip);
+            EXPECT_EQ(b->validate_nothrow(), c.code);
+            int raised = 0;
+            EXPECT_EQ(Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->commit(); }); }), Lines{});
+            EXPECT_EQ(raised, c.code);
+            EXPECT_EQ(w->ask_int(47), 1);
+            EXPECT_EQ(w->ask_tag_value(952), p3);
+        }
+}
+
 TEST_F(BoundaryDataTest, FirstBoundaryTabsAreReadFromTheOperationsTabItems)
 {
     auto setTabItems = [&](int n) {
