@@ -19,7 +19,9 @@ void MultiBladeBaseGeometry::InitCreate(PARAM* param, int type)
         return;
     Mbf::Pool pool = Mbf::NewPool("Blade Pool");
     const std::vector<tag_t> faces = Mbf::Read(param, type, pool.get());
-    Mbf::Assign(this, m_selectionTagAttId, faces.data(), static_cast<int>(faces.size()));
+    // No faces over none, the usual case, writes nothing: two array stores spared.
+    if (!faces.empty() || m_selectionTag.size() != 0)
+        Mbf::Assign(this, m_selectionTagAttId, faces.data(), static_cast<int>(faces.size()));
 }
 
 char* MultiBladeBaseGeometry::ask_journal_class_name() { return SM_string_copy("CAM.MultiBladeBaseGeometry"); }
