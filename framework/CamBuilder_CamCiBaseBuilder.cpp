@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "kelmora/part.hpp"
 
 namespace VORN::CamBuilder {
@@ -8,7 +9,7 @@ void CamCiBaseBuilder::InitCreate(PARAM* param)
 {
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "CamCiBaseBuilder class received no PARAM object.");
-    init_object(PART_ask_part_of_object_p(param));
+    init_object(OwningPartScope::PartOf(param));
     SetParamObject(param);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_InheritableBaseBuilder.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "kelmora/part.hpp"
 
 namespace VORN::CamBuilder {
@@ -45,7 +46,7 @@ char* InheritableBaseBuilder::ask_journal_class_name() { return SM_string_copy("
 
 void InheritableBaseBuilder::InitCreate(PARAM* param, int index)
 {
-    init_object(PART_ask_part_of_object_p(param));
+    init_object(OwningPartScope::PartOf(param));
     Initialize(param, index);
 }
 

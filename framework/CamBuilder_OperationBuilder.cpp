@@ -1,5 +1,6 @@
 #include "framework/CamBuilder_OperationBuilder.hpp"
 #include "framework/CamBuilder_SharedLoad.hpp"
+#include "framework/CamBuilder_OwningPart.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
 #include "corvane/param.hpp"
 #include "corvane/path.hpp"
@@ -145,6 +146,8 @@ void OperationBuilder::InitCreate(PARAM* param)
         param->load_param();
         merrow::glue::Store(this, m_unloadOnDestroy, true);
     }
+    // This builder and every sub-builder below are made in the PARAM's part.
+    const OwningPartScope partScope(param, PART_ask_part_of_object_p(param));
     ParamBuilder::InitCreate(param);
     HoldLoad(this, OperationBuilderClassId, param, m_unloadOnDestroy);
 
