@@ -342,7 +342,8 @@ void StoreText(OM::Object* self, char*& member, const char* text)
     Log(self);
     char* old = member;
     member = OM_create_string(text ? text : "");
-    OM__delete_string(old);
+    if (old) // a builder's first text replaces none
+        OM__delete_string(old);
 }
 
 namespace {

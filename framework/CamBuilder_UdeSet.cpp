@@ -111,14 +111,16 @@ void UdeSet::InitCreate(PARAM* param, int slot, int kind, int mode)
     SetParamObject(param);
     OM::SetReferencedObject(this, m_udeJaListAttId, UICOMPJA_listFactory::object(part));
     SetUdeIndex(slot);
-    OM::SetReferencedObject(this, m_feedsBuilderAttId, static_cast<OM::Object*>(nullptr));
+    // A set made just now holds neither: only a set made again lets go of them.
+    if (m_feedsBuilder.tag() != NULL_TAG)
+        OM::SetReferencedObject(this, m_feedsBuilderAttId, static_cast<OM::Object*>(nullptr));
 
     tag_t tag = param && slot != 0 && param->has_local_value(slot) ? param->ask_tag_value(slot) : NULL_TAG;
     if (kind == 0)
         kind = KindOfSlot(slot);
     if (tag != NULL_TAG)
         SyncBuiderToPath(tag);
-    else
+    else if (m_udePath.tag() != NULL_TAG)
         SetUdePath(nullptr);
     int count = 0;
     InitAvailable(&mode, kind, &count);
