@@ -7,13 +7,11 @@
 #include "kelmora/update.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -82,13 +80,10 @@ static_assert(alignof(OM::ClassRegistrant) <= alignof(OM::ClassAttributeStruct) 
 } // namespace
 
 namespace {
-// Whether a C++ type holds made objects (a kept member of the made kind, its own or a base's). Its code fixes the
-// answer, so it holds until a registrant comes or goes, which may load or unload code (HoldsMade).
-struct MadeAnswer {
-    const std::type_info* type = nullptr;
-    bool holds = false;
-};
-std::array<MadeAnswer, 256> g_madeAnswers;
+// Whether a class holds made objects (a kept member of the made kind, its own or a base's), by class id: 1 or 0,
+// -1 not asked yet. Its kept members fix the answer, so it holds until a registrant comes or goes, which may load
+// or unload code and give an id to another class (HoldsMade).
+std::vector<signed char> g_madeByClass;
 } // namespace
 
 // What the library's rows tell about its classes: which attributes own their target, and where each
@@ -120,7 +115,7 @@ struct Registry {
     }
     static void Link(SchemaRegistrant* r)
     {
-        g_madeAnswers.fill({});
+        g_madeByClass.clear();
         r->m_next = Head();
         if (r->m_next)
             r->m_next->m_previous = r;
@@ -128,7 +123,7 @@ struct Registry {
     }
     static void Unlink(SchemaRegistrant* r)
     {
-        g_madeAnswers.fill({});
+        g_madeByClass.clear();
         if (r->m_previous)
             r->m_previous->m_next = r->m_next;
         else if (Head() == r)
@@ -419,26 +414,30 @@ std::vector<OwnedAttribute> OwnedAttributes(int classId)
 std::vector<int> RegisteredClasses() { return Registry::Current().classes; }
 
 namespace {
-[[gnu::noinline]] bool AskHoldsMade(const OM::Object* object, MadeAnswer& answer, const std::type_info* type)
+[[gnu::noinline]] bool AskHoldsMade(const OM::Object* object)
 {
     KeptWalk walk(KeptWalk::Mode::HoldsMade, object);
-    for (KeptFunction kept : Registry::KeptOf(object->GetClassId()))
+    const int classId = object->GetClassId();
+    for (KeptFunction kept : Registry::KeptOf(classId))
         kept(walk, const_cast<OM::Object*>(object), nullptr);
-    answer = {type, walk.Found()};
-    return answer.holds;
+    if (classId >= 0) {
+        const auto id = static_cast<std::size_t>(classId);
+        if (id >= g_madeByClass.size())
+            g_madeByClass.resize(std::max<std::size_t>(id + 1, 2 * g_madeByClass.size()), -1);
+        g_madeByClass[id] = walk.Found() ? 1 : 0;
+    }
+    return walk.Found();
 }
 } // namespace
 
 bool HoldsMade(const OM::Object* object)
 {
-    // Asked of every object destroyed: answered by its C++ type, which fixes its kept members, in a few
-    // instructions; the walk runs once a type (a collision asks again).
-    const std::type_info* const type = &typeid(*object);
-    const auto bits = reinterpret_cast<std::uintptr_t>(type);
-    MadeAnswer& answer = g_madeAnswers[((bits >> 3) ^ (bits >> 11)) % g_madeAnswers.size()];
-    if (answer.type == type) [[likely]]
-        return answer.holds;
-    return AskHoldsMade(object, answer, type);
+    // Asked of every object destroyed: answered by its class in a few instructions; the walk runs once a class.
+    const auto id = static_cast<std::size_t>(object->GetClassId());
+    if (id < g_madeByClass.size()) [[likely]]
+        if (const signed char answer = g_madeByClass[id]; answer >= 0)
+            return answer != 0;
+    return AskHoldsMade(object);
 }
 
 void LetGoOfMade(const OM::Object* self, tag_t made)
