@@ -368,8 +368,34 @@ Destruction::Destruction(OM::MethodicObject* self, const void* level)
 }
 
 namespace {
+// What one destruction lets go of, in order: the few a builder makes held on the stack, no heap block per destroy.
+class LettingGo {
+public:
+    void push_back(tag_t made)
+    {
+        if (m_count < kInline)
+            m_inline[m_count++] = made;
+        else
+            m_more.push_back(made);
+    }
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        for (std::size_t i = 0; i < m_count; ++i)
+            f(m_inline[i]);
+        for (tag_t made : m_more)
+            f(made);
+    }
+
+private:
+    static constexpr std::size_t kInline = 8;
+    tag_t m_inline[kInline];
+    std::size_t m_count = 0;
+    std::vector<tag_t> m_more;
+};
+
 // What the destruction running lets go of, gathered before what the object owns goes.
-std::vector<tag_t>* g_lettingGo = nullptr;
+LettingGo* g_lettingGo = nullptr;
 } // namespace
 
 void Destruction::Complete()
@@ -380,8 +406,8 @@ void Destruction::Complete()
     }
     // Asked once the object and what it owns are gone: a sub-builder of its own that names what it made (a smart
     // plane over its plane) is no other holder.
-    std::vector<tag_t> made;
-    std::vector<tag_t>* const outer = g_lettingGo;
+    LettingGo made;
+    LettingGo* const outer = g_lettingGo;
     g_lettingGo = &made;
     try {
         KeptWalk walk(KeptWalk::Mode::LetGo, m_self);
@@ -393,8 +419,7 @@ void Destruction::Complete()
     }
     g_lettingGo = outer;
     m_object.Complete();
-    for (tag_t t : made)
-        LetGoOfMade(nullptr, t);
+    made.ForEach([](tag_t t) { LetGoOfMade(nullptr, t); });
 }
 
 Destruction::~Destruction()
