@@ -198,7 +198,7 @@ int ArcOutputTypeCiBuilder::FitRefusal(bool raise, const double* tolerances)
 void ArcOutputTypeCiBuilder::CommitTo()
 {
     SetFitTolValue(m_nurbsFitTolerance, m_splineFitToleranceValue);
-    if (!CanSkipValidationOnCommit())
+    if (ValidatesOnCommit())
         JAX_BASE_BUILDER::validate();
     PARAM* param = GetParamObject();
     if (!param)

@@ -17,7 +17,7 @@ void CamCiBaseBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(th
 
 void CamCiBaseBuilder::CommitTo()
 {
-    if (!CanSkipValidationOnCommit())
+    if (ValidatesOnCommit())
         JAX_BASE_BUILDER::validate();
 }
 

@@ -40,9 +40,19 @@ public:
     // of this builder that asked it before its first write.
     void RefuseCommit()
     {
-        if (m_refusalState != kRefusalChecked)
+        if (m_refusalState < kRefusalChecked)
             AskCommitRefusal(true);
     }
+    // Held by an owner around the commit of a part whose validation and refusal its own asked before its first
+    // write: the part's commit asks neither again, so what the owner's writes change cannot stop it halfway.
+    [[nodiscard]] auto CheckedByOwner()
+    {
+        const signed char prior = m_refusalState;
+        m_refusalState = kRefusalOwnerChecked;
+        return WritingChecked(*this, prior);
+    }
+    // Whether a commit validates: not with the skip flag set, nor within the owner's commit that checked it.
+    bool ValidatesOnCommit() const { return !m_skipValidationOnCommit && m_refusalState != kRefusalOwnerChecked; }
 
 protected:
     ChangedReasonRoot(int a, void* b) : HostBase(a, b) {}
@@ -68,6 +78,8 @@ protected:
     // flag says.
     WritingChecked CheckBeforeWriting()
     {
+        if (m_refusalState == kRefusalOwnerChecked)
+            return {*this, kRefusalOwnerChecked};
         if (m_refusalState == kRefusalChecked) {
             if (!CanSkipValidationOnCommit())
                 (void)this->validate_nothrow();
@@ -95,7 +107,8 @@ protected:
     A(bool, skipValidationOnCommit)
     MERROW_ATTRIBUTES(ChangedReasonRoot_ATTRIBUTES);
     // Where CheckBeforeWriting's validation stands; checked for the length of the commit that passed it.
-    static constexpr signed char kRefusalUnasked = 0, kRefusalAsking = 1, kRefusalCleared = 2, kRefusalChecked = 3;
+    static constexpr signed char kRefusalUnasked = 0, kRefusalAsking = 1, kRefusalCleared = 2, kRefusalChecked = 3,
+                                 kRefusalOwnerChecked = 4;
     signed char m_refusalState = kRefusalUnasked;
 #define ChangedReasonRoot_KEPT(K) K(transient, refusalState)
     MERROW_KEPT(ChangedReasonRoot_KEPT);

@@ -495,14 +495,18 @@ tag_t OperationBuilder::commit()
     }
     CommitIpwType();
 
-    if (PostEventsCiBuilder* events = GetStartOfPathBuilder())
-        events->CommitTo();
-    if (PostEventsCiBuilder* events = GetEndOfPathBuilder())
-        events->CommitTo();
-    if (UdeSet* set = GetStartUdeSet())
-        set->CommitTo();
-    if (UdeSet* set = GetEndUdeSet())
-        set->CommitTo();
+    // The event sets, display options and arc output were checked above, their validation with the operation's
+    // and their refusal in its own: what the operation's writes change cannot stop them halfway.
+    auto commitChecked = [](auto* part) {
+        if (part) {
+            const auto checked = part->CheckedByOwner();
+            part->CommitTo();
+        }
+    };
+    commitChecked(GetStartOfPathBuilder());
+    commitChecked(GetEndOfPathBuilder());
+    commitChecked(GetStartUdeSet());
+    commitChecked(GetEndUdeSet());
     if (ToolChangeCiBuilder* toolChange = GetToolChangeBuilder())
         toolChange->CommitTo();
 
@@ -513,12 +517,10 @@ tag_t OperationBuilder::commit()
     if (InheritableDoubleBuilder* d = GetSafeClearanceBuilder())
         d->CommitTo();
 #if !MERROW_OLDER_BUILD
-    if (OperationDisplayOptionsBuilder* display = GetDisplayOptionBuilder())
-        display->CommitTo();
+    commitChecked(GetDisplayOptionBuilder());
     if (AnalyzeToolBuilder* analyze = GetAnalyzeToolBuilder())
         analyze->CommitTo();
-    if (ArcOutputTypeCiBuilder* arc = GetArcOutputTypeCiBuilder())
-        arc->CommitTo();
+    commitChecked(GetArcOutputTypeCiBuilder());
 #endif
     return param->ask_tag();
 }

@@ -494,6 +494,22 @@ TEST_F(DisplayOptionsTest, AnOperationCommitWritesItsDisplayOptions)
     EXPECT_EQ(b->validate_nothrow(), 3779104);
 }
 
+// The operation's commit checks its display options with its own checks, before its first write: told to skip
+// them, it writes the display options whole; else it refuses them before anything is written.
+TEST_F(DisplayOptionsTest, AnOperationCommitChecksItsDisplayOptionsBeforeItsFirstWrite)
+{
+    CB::OperationBuilder* b = CB::OperationBuilderFactory::Create(op);
+    b->GetDisplayOptionBuilder()->GetDisplaySilhouetteBuilder()->SetPercentTool(0.5);
+    f.start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3779104);
+    EXPECT_EQ(f.journal_lines(), Lines{});
+    b->SetSkipValidationOnCommit(true);
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
+    EXPECT_DOUBLE_EQ(static_cast<CPARAM_disp_path*>(PARAM_ask_display_record(op, PARAM_DISP_PATH_ITEM))->ask_silhouette(),
+                     0.5);
+    b->destroy();
+}
+
 TEST_F(DisplayOptionsTest, EverySetterIsUndoneAndSoIsTheCommit)
 {
     DisplayOptionsPathRecord(group, 2, 7, 40);
