@@ -57,6 +57,20 @@ void DrillGeomBuilder::SetToolAxisVector(tag_t vector)
         builder->SetObjectTag(vector);
 }
 
+int DrillGeomBuilder::validate_nothrow()
+{
+    if (int code = FeatureGeomBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int DrillGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = FeatureGeomBuilder::AskCommitRefusal(raise))
+        return code;
+    return CommitRefusalOf(raise, m_toolAxisVectorBuilder.get(), GetTopSurfaceBuilder(), GetBottomSurfaceBuilder());
+}
+
 tag_t DrillGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();

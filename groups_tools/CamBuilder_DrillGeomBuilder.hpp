@@ -17,6 +17,8 @@ class MERROW_API DrillGeomBuilder : public FeatureGeomBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // The group's checks, then what the tool axis and the surfaces would refuse after the group's writes.
+    int validate_nothrow() override;
     // Validates whatever the skip flag says; the group, the tool axis, items 855 and 854, then top and bottom.
     tag_t commit() override;
 
@@ -35,6 +37,8 @@ protected:
     DrillGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // The group's, then the tool axis's and the surfaces', which commit after the group's writes.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define DrillGeomBuilder_ATTRIBUTES(A)                                                                               \

@@ -1,6 +1,7 @@
 #include "motion/CamBuilder_MoveToPointBuilder.hpp"
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "motion/CamBuilder_ManualMoveCommon.hpp"
 #include "motion/CamBuilder_OffsetDataBuilder.hpp"
 #include "motion/CamBuilder_RoundPointBuilder.hpp"
@@ -53,12 +54,31 @@ void MoveToPointBuilder::SetRoundPointBuilder(RoundPointBuilder* builder)
 
 char* MoveToPointBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MoveToPointBuilder"); }
 
-int MoveToPointBuilder::validate_nothrow() { return GetPoint() == NULL_TAG ? 3775903 : MoveBuilder::validate_nothrow(); }
+namespace {
+// 580105 for a point naming no object that the move's data item does not already hold.
+int MtpPointRefusal(PARAM* param, tag_t point, bool raise)
+{
+    const Cam::MoveData* data = manualmove::DataOf(param);
+    const tag_t dead = data ? DeadTagToStore(data, kToPointMovePoint, point)
+                            : (point != NULL_TAG && !TAG_ask_pointer_of_tag(point) ? point : NULL_TAG);
+    return DeadTagRefusal(raise, dead);
+}
+} // namespace
+
+int MoveToPointBuilder::validate_nothrow()
+{
+    if (GetPoint() == NULL_TAG)
+        return 3775903;
+    if (int code = MoveBuilder::validate_nothrow())
+        return code;
+    return MtpPointRefusal(GetParamObject(), GetPoint(), false);
+}
 
 tag_t MoveToPointBuilder::commit()
 {
     if (!CanSkipValidationOnCommit())
         validate();
+    MtpPointRefusal(GetParamObject(), GetPoint(), true);
     if (Cam::ManualMove* made = MakeMoveIfNone(kToPointMoveKind, true)) {
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);

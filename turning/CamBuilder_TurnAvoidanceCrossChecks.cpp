@@ -28,7 +28,7 @@ bool AskKnownItem(int index, param_index_att_s* att)
     return true;
 }
 
-int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component)
+int TurnAvoidanceComponentItemError(SmartObjectCompBuilder* component)
 {
     const int index = component ? component->GetObjectIndex() : 0;
     if (index == 0 || !component->GetParamObject())
@@ -39,12 +39,15 @@ int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component)
     const int kind = dynamic_cast<const MultipleSmartPointComps*>(component) ? PARAM_TYPE_TAG_ARRAY : PARAM_TYPE_TAG;
     if (att.type != kind)
         return PARAM_ERROR_WRONG_TYPE;
-    return component->KindError();
+    if (const int code = component->KindError())
+        return code;
+    // What its commit refuses after its owner's writes: an object of another kind already in its item.
+    return component->CommitRefusal();
 }
 
 int TurnAvoidanceComponentsError(const TurnAvoidanceSet& s)
 {
-    const SmartObjectCompBuilder* components[] = {
+    SmartObjectCompBuilder* components[] = {
         s.from ? s.from->GetFromPointBuilder() : nullptr,
         s.start ? s.start->GetStartPointBuilder() : nullptr,
         s.start ? s.start->GetStartDeltaVectorBuilder() : nullptr,
@@ -54,7 +57,7 @@ int TurnAvoidanceComponentsError(const TurnAvoidanceSet& s)
         s.clearance ? s.clearance->GetRadialPlanePointBuilder() : nullptr,
         s.clearance ? s.clearance->GetAxialPlanePointBuilder() : nullptr,
     };
-    for (const SmartObjectCompBuilder* c : components)
+    for (SmartObjectCompBuilder* c : components)
         if (const int code = TurnAvoidanceComponentItemError(c))
             return code;
     if (const int code = ValidateIfAny(s.approach ? s.approach->GetApproachPathPointsBuilder() : nullptr))

@@ -32,9 +32,9 @@ bool AskKnownItem(int index, param_index_att_s* att);
 
 // What the commit of the component would raise over its item, before it writes anything: 1630001 for an index
 // that names no item, 1630002 for an item that holds no tag (for a list of points, no tag list), 580106 for an
-// object of another kind than the component holds (SmartObjectCompBuilder::KindError); 0 for a component
-// that writes nothing (none, no PARAM, or index 0). Checked first by the avoidance builders that commit one.
-int TurnAvoidanceComponentItemError(const SmartObjectCompBuilder* component);
+// object of another kind than the component holds (SmartObjectCompBuilder::KindError), then its refusal (an object
+// of another kind already in its item); 0 for a component that writes nothing (none, no PARAM, or index 0). Checked first by the avoidance builders that commit one.
+int TurnAvoidanceComponentItemError(SmartObjectCompBuilder* component);
 // The first such error of the components of the builders the set holds (any may be null), in their commit order,
 // the path points' own checks with them; 0 when there is none.
 int TurnAvoidanceComponentsError(const TurnAvoidanceSet& set);

@@ -4,6 +4,7 @@
 #include "corvane/wire_boundary.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_Bounds.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "wendal/eq.hpp"
 #if !MERROW_OLDER_BUILD
@@ -215,6 +216,14 @@ int WedmBasedGeomBuilder::validate_nothrow()
             m_cutDirection == 0)
             return 3777461;
     }
+    // The commit writes each point or axis edited since creation: one naming no object its item does not hold.
+    const tag_t points[9] = {m_fromPoint,        m_fromPointToolAxis, m_threadHolePoint,
+                             m_threadHolePointToolAxis, m_retractPoint, m_retractPointToolAxis,
+                             m_goHomePoint,      m_goHomePointToolAxis, m_leadInPoint};
+    for (int i = 0; i < 9; ++i)
+        if (points[i] != m_createdPoints[i])
+            if (int code = DeadTagRefusal(false, DeadTagToStore(param, kPointTags[i], points[i])))
+                return code;
     if (WedmStepoverBuilder* stepover = GetWedmStepoverBuilder())
         return stepover->validate_nothrow();
     return 0;

@@ -575,4 +575,18 @@ TEST_F(GeometryGroupTest, EverySetterUndoes)
         EXPECT_EQ(GeometryGroupsAttributes(objects[i]), before[i]);
 }
 
+// A tool axis holding an object that is no direction: the vector's commit would raise after the group's writes,
+// so validation answers it and the commit writes nothing.
+TEST_F(GeometryGroupTest, ADrillToolAxisOfAnotherKindIsRefusedBeforeTheGroupWrites)
+{
+    CB::DrillGeomBuilder* b = CB::DrillGeomBuilderFactory::Create(g);
+    b->SetToolAxisType(1 - b->GetToolAxisType());
+    b->SetToolAxisVector(HOST_create_point(1, 2, 3));
+    EXPECT_EQ(b->validate_nothrow(), 580106);
+    mtest::Fixture::start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580106);
+    EXPECT_EQ(mtest::Fixture::journal_lines(), Lines{});
+    b->destroy();
+}
+
 } // namespace

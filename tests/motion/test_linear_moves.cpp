@@ -2,6 +2,8 @@
 // or removes, the frames of the delta and machine-system moves, previews and customization items.
 #include "corvane/manual_move.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
+#include "kelmora/update.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
@@ -411,6 +413,32 @@ TEST_F(LinearMoveFixture, NewMoveIsMadeCustomizedOnlyWithMapsAndParameters)
         EXPECT_EQ(b->GetParamObject(), move);
         b->cascade_destroy();
     }
+}
+
+// A point that names no object is refused before anything is made or written, with validation skipped too; one
+// the move already holds is kept as it is.
+TEST_F(LinearMoveFixture, AToPointNamingNoObjectIsRefusedBeforeTheMoveIsMade)
+{
+    for (bool skip : {false, true}) {
+        auto* b = CB::MoveToPointBuilderFactory::Create(nullptr, op);
+        b->SetPoint(12345);
+        EXPECT_EQ(b->validate_nothrow(), 580105) << skip;
+        b->SetSkipValidationOnCommit(skip);
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580105) << skip;
+        EXPECT_EQ(Fixture::journal_lines(), std::vector<std::string>{}) << skip;
+        EXPECT_EQ(b->GetParamObject(), nullptr) << skip;
+        b->cascade_destroy();
+    }
+    Cam::ManualMove* to = Move(131);
+    const tag_t gone = HOST_create_point(1, 2, 3);
+    to->GetManualMoveData()->set_tag_value(7009, gone);
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    UPDATE_do_update();
+    auto* held = CB::MoveToPointBuilderFactory::Create(to, op);
+    ASSERT_EQ(held->GetPoint(), gone);
+    EXPECT_EQ(held->validate_nothrow(), 0);
+    held->cascade_destroy();
 }
 
 TEST_F(LinearMoveFixture, CommitRebindsTheSubBuildersAndTheOffsetGoesFirst)

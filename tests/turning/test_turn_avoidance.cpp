@@ -488,6 +488,16 @@ TEST_F(TurnAvoidance, EachBuilderChecksItsOwnValues)
     h->SetGohomePointMode(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(1));
     EXPECT_EQ(h->validate_nothrow(), 0);
     h->destroy();
+
+    // A point item that inherits an object of another kind: the point's commit would raise after the mode's writes.
+    g->set_tag_value(1206, vector);
+    auto* other = CB::TurnAvoidanceGohomeBuilderFactory::Create(op);
+    other->SetGohomePoint(HOST_create_point(2, 2, 2));
+    EXPECT_EQ(other->validate_nothrow(), 580106);
+    f.start_journal();
+    EXPECT_EQ(mtest::ErrorNumber([&] { other->CommitTo(); }), 580106);
+    EXPECT_EQ(f.journal_lines(), Lines{});
+    other->destroy();
 }
 
 // ---- Write orders ----------------------------------------------------------------------------------------------

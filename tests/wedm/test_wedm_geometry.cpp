@@ -480,6 +480,27 @@ TEST_F(WedmGeomFamilyTest, ChangedPointsAxesAndCutoffAreWrittenUntouchedOnesAreN
 }
 
 #if !MERROW_OLDER_BUILD
+// A point or axis edited to a tag that names no object is refused by validation, and the commit writes nothing.
+TEST_F(WedmGeomFamilyTest, AnEditedPointNamingNoObjectIsRefusedBeforeAnyWrite)
+{
+    const struct {
+        const char* name;
+        void (*set)(CB::WedmBasedGeomBuilder*, tag_t);
+    } cases[] = {
+        {"from point", [](CB::WedmBasedGeomBuilder* b, tag_t t) { b->SetFromPoint(t); }},
+        {"thread-hole axis", [](CB::WedmBasedGeomBuilder* b, tag_t t) { b->SetThreadHolePointToolAxis(t); }},
+    };
+    for (const auto& c : cases) {
+        CB::WedmBasedGeomBuilder* b = CB::WedmBasedGeomBuilderFactory::Create(plain);
+        c.set(b, 12345);
+        EXPECT_EQ(b->validate_nothrow(), 580105) << c.name;
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580105) << c.name;
+        EXPECT_EQ(mtest::Only(Fixture::journal_lines(), {"commit_", "set_", "WEOP__set"}), Lines{}) << c.name;
+        b->destroy();
+    }
+}
+
 // A copy tells an edit from none as its original does: what the original read at creation is the copy's too
 // (declared fixed, copied by the glue), so an item another writer changed since stays as that writer left it.
 TEST_F(WedmGeomFamilyTest, ACopyWritesOnlyWhatWasEditedAsItsOriginalWould)
