@@ -3,6 +3,7 @@
 #include "corvane/cut_levels.hpp"
 #include "dostrel/error.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "hambry/cmem.hpp"
 #include "jurrin/view.hpp"
 #include "kelmora/update.hpp"
@@ -112,12 +113,7 @@ void CutLevel::FullyLoadGeometry()
         return;
     }
     double normal[3], axis[3];
-    int axisKind = 0;
-    CLV__ask_normal(set, normal);
-    PMOP_ask_tool_axis_data(pmop, axis, &axisKind);
-    const double d[3] = {normal[0] - axis[0], normal[1] - axis[1], normal[2] - axis[2]};
-    const double tolerance = EQ_ask_number_tolerance();
-    if (Dot(d, d) > tolerance * tolerance)
+    if (TurnsToToolAxis(pmop, set, axis))
         PMOP_change_cut_level_normal(pmop, axis);
     else
         PMOP_update_cut_levels(pmop);
@@ -141,6 +137,57 @@ void CutLevel::FullyLoadGeometry()
     UpdateTopLevel();
     BuildList();
 }
+
+bool CutLevel::TurnsToToolAxis(PMOP* pmop, const CLV_s* set, double axis[3])
+{
+    double normal[3];
+    int axisKind = 0;
+    CLV__ask_normal(set, normal);
+    PMOP_ask_tool_axis_data(pmop, axis, &axisKind);
+    const double d[3] = {normal[0] - axis[0], normal[1] - axis[1], normal[2] - axis[2]};
+    const double tolerance = EQ_ask_number_tolerance();
+    return Dot(d, d) > tolerance * tolerance;
+}
+
+tag_t CutLevel::GoneMirroredObject()
+{
+    PMOP* pmop = Pmop();
+    DepthPerCut* depthPerCut = GetDepthPerCutBuilder();
+    if (!pmop || !depthPerCut || !depthPerCut->IsChanged())
+        return NULL_TAG;
+    auto gone = [](tag_t face) { return face != NULL_TAG && !TAG_ask_pointer_of_tag(face); };
+    auto goneInList = [&](const RING_header_s* list) {
+        for (RING_node_s* node = list->first ? list->first->next : nullptr; node; node = node->next)
+            if (const tag_t face = CLV__ask_level_face(Records::LevelOf(node)); gone(face))
+                return face;
+        return NULL_TAG;
+    };
+    if (m_clv) {
+        // The copy's levels, when the new global depth reaches them (UpdateForGlobalDepth).
+        if (!m_dataValid || std::fabs(GetGlobalDepthPerCut() - CLV__ask_global_cut_depth(m_clv)) <= m_lengthTolerance)
+            return NULL_TAG;
+        return goneInList(CLV__ask_list(m_clv));
+    }
+    // The first load (FullyLoadGeometry): the operation's levels, or the flat levels again where the load
+    // derives them (turned to the tool axis, or automatic ranges); a single range keeps its two ends.
+    CLV_s* set = PMOP_ask_cut_levels(pmop);
+    if (!set || !Records::Valid(set))
+        return NULL_TAG;
+    double axis[3];
+    const bool turns = TurnsToToolAxis(pmop, set, axis);
+    if (!turns && Records::RangeType(set) != JA_CUT_LEVEL_range_types_automatic)
+        return goneInList(CLV__ask_list(set));
+    const FLAT_LEVELS_s* flat = Records::FlatLevels(set);
+    if (!flat || flat->count < 2)
+        return NULL_TAG;
+    const int first = turns && Records::RangeType(set) == JA_CUT_LEVEL_range_types_single ? flat->count - 1 : 1;
+    for (int k = first; k < flat->count; ++k)
+        if (const tag_t face = CLV__ask_level_face(&flat->levels[k]); gone(face))
+            return face;
+    return NULL_TAG;
+}
+
+int CutLevel::AskCommitRefusal(bool raise) { return DeadTagRefusal(raise, GoneMirroredObject()); }
 
 CLV_s* CutLevel::CopyOfSet(const CLV_s* set)
 {
@@ -929,6 +976,7 @@ void CutLevel::CommitTo()
     PMOP* pmop = Pmop();
     if (!pmop)
         return;
+    const auto writing = CheckBeforeWriting();
     CamCiBaseBuilder::CommitTo();
     PMOP_set_clv_range_subdiv_type(pmop, m_cutLevelType);
     DepthPerCut* depthPerCut = GetDepthPerCutBuilder();
@@ -977,7 +1025,7 @@ int CutLevel::validate_nothrow()
         if (int code = depthPerCut->validate_nothrow())
             return code;
     if (!m_dataValid)
-        return 0;
+        return CommitRefusal();
     if (IsOneRangeOnly() && m_rangType != JA_CUT_LEVEL_range_types_single)
         return 3776535;
     if (!IsOptimizedAllowed() && GetCutLevelType() == JA_CUT_LEVEL_types_optimized)
@@ -985,7 +1033,7 @@ int CutLevel::validate_nothrow()
     if (InheritableToolDepBuilder* below = GetDistBelow())
         if (merrow::bounds::Below(below->GetValue(), -EQ_ask_length_tolerance()))
             return 3776536;
-    return 0;
+    return CommitRefusal();
 }
 
 char* CutLevel::ask_journal_class_name() { return SM_string_copy("CAM.CutLevel"); }

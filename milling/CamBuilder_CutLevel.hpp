@@ -52,6 +52,7 @@ public:
     void CommitTo() override;
     // Loads the levels, now and at every later refresh.
     void UpdateData() override;
+    // Also 580105 where the commit would mirror a level naming an object that is gone (AskCommitRefusal).
     int validate_nothrow() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
@@ -141,6 +142,9 @@ protected:
     ~CutLevel() override;
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // A changed depth per cut makes the commit mirror the levels in the ranges again, after its first write:
+    // a level below the top naming an object that is gone cannot be mirrored (580105).
+    int AskCommitRefusal(bool raise) override;
 
 private:
     void Initialize() override;
@@ -180,6 +184,10 @@ private:
     PMOP* Pmop() const;
     // The range at the index, null outside the list.
     RangeDefinition* RangeAt(int index) const;
+    // Whether loading the set turns its levels to the tool axis `axis`.
+    static bool TurnsToToolAxis(PMOP* pmop, const CLV_s* set, double axis[3]);
+    // The first object gone among those the commit would mirror in the ranges; 0 for none.
+    tag_t GoneMirroredObject();
     // Adds a level of the user's at the point, which becomes current; the index of its range, or -1.
     int AddLevel(unsigned int tag, Math::Point3* point, double depthPerCut);
 

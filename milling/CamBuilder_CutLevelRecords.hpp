@@ -5,6 +5,8 @@
 
 namespace VORN::CamBuilder::CutLevelRecords {
 
+// The set's own validity, whatever levels it holds now.
+inline bool Valid(const CLV_s* set) { return set->valid != 0; }
 inline double Tolerance(const CLV_s* set) { return set->tolerance; }
 inline double LengthTolerance(const CLV_s* set) { return set->lengthTolerance; }
 inline FLAT_LEVELS_s* FlatLevels(const CLV_s* set) { return set->flatLevels; }

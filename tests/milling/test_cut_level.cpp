@@ -9,6 +9,7 @@
 #include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/plane.hpp"
+#include "lurrin/point.hpp"
 #include "kelmora/part_services.hpp"
 #include "milling/CamBuilder_CutLevel.hpp"
 #include "milling/CamBuilder_DepthPerCut.hpp"
@@ -324,6 +325,56 @@ TEST_F(CutLevelTest, AChangedDepthPerCutLoadsAndReachesTheLevelsByRangeType)
         EXPECT_EQ(PMOP_ask_cut_levels(cavity)->flags & CLV_FLAG_CORE_DEPTHS, 0);
         c->cascade_destroy();
     }
+}
+
+// A changed depth per cut mirrors the levels in the ranges again at commit. A mirrored level naming an object
+// that is gone is refused by validation and, whatever the skip flag, before the commit's first write; a gone
+// object the commit does not mirror (the top, a level of the user's that automatic ranges drop) refuses nothing.
+TEST_F(CutLevelTest, AChangedDepthMirroringAGoneObjectIsRefusedBeforeAnyWrite)
+{
+    const tag_t gone = HOST_create_point(0, 0, 6);
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    struct Case {
+        const char* what;
+        int rangeType;
+        int level;       // whose face is gone: 0 the top, else a level below it
+        CLV_type_t type; // of that level
+        bool loaded;     // loaded while the object lived, deleted before the commit
+        int code;
+    } const cases[] = {
+        {"never loaded, user-defined", 1, 1, CLV_TYPE_GEOMETRY, false, 580105},
+        {"never loaded, automatic", 0, 2, CLV_TYPE_GEOMETRY, false, 580105},
+        {"loaded, then deleted", 1, 1, CLV_TYPE_GEOMETRY, true, 580105},
+        {"the top", 1, 0, CLV_TYPE_GEOMETRY, false, 0},
+        {"a user's level automatic ranges drop", 0, 1, CLV_TYPE_USER, false, 0},
+    };
+    for (const Case& k : cases)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(k.what) + (skip ? ", skipped" : ""));
+            HOST_CutLevels levels = CutLevelLevels(10, {6, 2}, 1.0, k.rangeType);
+            levels.levels[k.level].type = k.type;
+            const tag_t live = k.loaded ? HOST_create_point(0, 0, 6) : NULL_TAG;
+            levels.levels[k.level].face = k.loaded ? live : gone;
+            HOST_set_cut_levels(cavity, levels);
+            cavity->set_length(342, 1.0);
+            CB::CutLevel* c = CB::CutLevelFactory::Create(cavity);
+            if (k.loaded) {
+                c->UpdateData();
+                OM_delete_object(TAG_ask_pointer_of_tag(live));
+            }
+            c->GetDepthPerCutBuilder()->SetConstant(2.0);
+            c->SetSkipValidationOnCommit(skip);
+            EXPECT_EQ(c->validate_nothrow(), k.code);
+            Fixture::start_journal();
+            EXPECT_EQ(mtest::ErrorNumber([&] { c->CommitTo(); }), k.code);
+            if (k.code) {
+                EXPECT_TRUE(Fixture::journal_lines().empty());
+                EXPECT_EQ(cavity->ask_length(342), 1.0);
+            } else {
+                EXPECT_EQ(cavity->ask_length(342), 2.0);
+            }
+            c->cascade_destroy();
+        }
 }
 
 TEST_F(CutLevelTest, ALoadedItemReplacesTheOperationsLevelsOnlyWhenModified)
