@@ -213,9 +213,28 @@ void DmBndBuilder::SetBndPocketDir(JA_DM_BND_BUILDER_bnd_pocket_dir_types direct
         SetCutFollowProgression(kBndOtherDirection);
 }
 
+int DmBndBuilder::AskCommitRefusal(bool raise)
+{
+    if (!GetParamObject())
+        return 0;
+    const bool skip = CanSkipValidationOnCommit();
+    const bool data = BoundaryData() != nullptr;
+#if MERROW_OLDER_BUILD
+    if (int code = OwnerCheckedRefusalOf(raise, skip, data ? GetBndCutAngCiBuilder() : nullptr))
+        return code;
+    return OwnerCheckedRefusalOf(raise, skip, GetBndStepoverCiBuilder());
+#else
+    if (int code = OwnerCheckedRefusalOf(raise, skip, GetDpmCutPatternBuilder()))
+        return code;
+    if (int code = OwnerCheckedRefusalOf(raise, skip, data ? GetCutAngBuilder() : nullptr))
+        return code;
+    return OwnerCheckedRefusalOf(raise, skip, GetDpmStepoverBuilder());
+#endif
+}
+
 void DmBndBuilder::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;
@@ -302,8 +321,10 @@ int DmBndBuilder::validate_nothrow()
     if (BndCutAngleCiBuilder* angle = GetBndCutAngCiBuilder())
         if (int code = angle->validate_nothrow())
             return code;
-    BndStepoverCiBuilder* stepover = GetBndStepoverCiBuilder();
-    return stepover ? stepover->validate_nothrow() : 0;
+    if (BndStepoverCiBuilder* stepover = GetBndStepoverCiBuilder())
+        if (int code = stepover->validate_nothrow())
+            return code;
+    return CommitRefusal();
 #else
     if (MillingCutAngle* angle = GetCutAngBuilder())
         if (int code = angle->validate_nothrow())
@@ -311,8 +332,10 @@ int DmBndBuilder::validate_nothrow()
     if (MillingStepoverBuilder* stepover = GetDpmStepoverBuilder())
         if (int code = stepover->validate_nothrow())
             return code;
-    CutPatternBuilder* pattern = GetDpmCutPatternBuilder();
-    return pattern ? pattern->validate_nothrow() : 0;
+    if (CutPatternBuilder* pattern = GetDpmCutPatternBuilder())
+        if (int code = pattern->validate_nothrow())
+            return code;
+    return CommitRefusal();
 #endif
 }
 

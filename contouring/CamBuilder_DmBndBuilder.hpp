@@ -99,6 +99,8 @@ protected:
     DmBndBuilder(int a, void* b) : SCDriveMethodBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, SurfaceContourBuilder* owner);
+    // What a part the commit writes through after its own first item would refuse.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     void Initialize() override;

@@ -33,6 +33,14 @@ int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type)
     return PARAM_ERROR_WRONG_TYPE;
 }
 
+int ApplyingItemWriteRefusal(bool raise, const PARAM* object, int index, int type)
+{
+    const int code = ItemWriteRefusal(false, object, index, type);
+    if (!code || (code == PARAM_ERROR_WRONG_TYPE && object->ask_status(index) == PARAM_STATUS_NOT_APPLICABLE))
+        return 0;
+    return ItemWriteRefusal(raise, object, index, type);
+}
+
 tag_t DeadTagToStore(const PARAM* object, int index, tag_t tag)
 {
     if (tag == NULL_TAG || TAG_ask_pointer_of_tag(tag) || !object)

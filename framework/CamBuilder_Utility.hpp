@@ -21,6 +21,8 @@ public:
 // What writing a value of the type into the item would raise (1630001 for an index that names no item, 1630002 for
 // an item of another type), raised when `raise` is set; 0 without an object or an index, or when it can write.
 MERROW_API int ItemWriteRefusal(bool raise, const PARAM* object, int index, int type);
+// The same for an item written only while it applies: one of another type that does not apply refuses nothing.
+MERROW_API int ApplyingItemWriteRefusal(bool raise, const PARAM* object, int index, int type);
 
 // A tag a commit would store into the item (a tag or a list of tags) that names no object, unless the item holds it
 // already: an undo or a deletion may leave such a tag, which goes back as it is. Answers that tag, else none.

@@ -1,6 +1,7 @@
 #include "milling/CamBuilder_CutPatternBuilder.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 
 #include <initializer_list>
 #include <iterator>
@@ -118,7 +119,12 @@ int CutPatternBuilder::validate_nothrow()
         return code;
     if (!GetParamObject())
         return 3775002;
-    return IsValidOption(m_option) ? 0 : 3775061;
+    return IsValidOption(m_option) ? CommitRefusal() : 3775061;
+}
+
+int CutPatternBuilder::AskCommitRefusal(bool raise)
+{
+    return ApplyingItemWriteRefusal(raise, GetParamObject(), m_paramIndex, PARAM_TYPE_INT);
 }
 
 void CutPatternBuilder::CommitTo()

@@ -28,6 +28,8 @@ class MERROW_API CutPatternBuilder : public CamCiBaseBuilder {
     MERROW_OM_CLASS(CutPatternBuilder);
 
 public:
+    // 3775061 for a pattern the operation does not take; then what writing the item would raise (an index naming
+    // no int item).
     int validate_nothrow() override;
     void CommitTo() override;
     void UpdateData() override;
@@ -55,6 +57,7 @@ protected:
     CutPatternBuilder(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, int paramIndex);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     virtual JA_CUT_PATTERN_BUILDER_types GetDefaultOption();

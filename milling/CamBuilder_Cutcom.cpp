@@ -50,7 +50,14 @@ int Cutcom::validate_nothrow()
 {
     if (int code = JAX_BASE_BUILDER::validate_nothrow())
         return code;
-    return ncm::ValidateCutcom(m_type, GetMinimumMoveBuilder());
+    if (int code = ncm::ValidateCutcom(m_type, GetMinimumMoveBuilder()))
+        return code;
+    return CommitRefusal();
+}
+
+int Cutcom::AskCommitRefusal(bool raise)
+{
+    return ncm::CutcomTrackingPointRefusal(raise, GetParamObject(), m_trackingPointType);
 }
 
 void Cutcom::CommitTo()
@@ -58,9 +65,7 @@ void Cutcom::CommitTo()
     PARAM* operation = GetParamObject();
     if (!operation)
         return;
-    if (!CanSkipValidationOnCommit())
-        validate();
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     ncm::CutcomValues values;
     values.type = m_type;
     values.minimumAngle = m_minimumAngle;

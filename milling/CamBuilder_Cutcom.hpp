@@ -22,7 +22,8 @@ class MERROW_API Cutcom : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3875291 for type 1 or 2 with a minimum move below zero, 3875290 for any type but 0, 1 and 2.
+    // 3875291 for type 1 or 2 with a minimum move below zero, 3875290 for any type but 0, 1 and 2; then what
+    // the commit would refuse (a tracking point of the tool that names no object: 580105).
     int validate_nothrow() override;
     // Writes 2401 and the tracking point whatever the type; another type than 1 or 2 writes only 230 = 0 of
     // the compensation items.
@@ -54,6 +55,7 @@ protected:
     Cutcom(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises -1.
     void InitCreate(PARAM* operation);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     void ReadCapabilities(PARAM* operation);

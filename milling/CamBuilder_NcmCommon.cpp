@@ -5,6 +5,7 @@
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "hambry/cmem.hpp"
 
 #include <algorithm>
@@ -115,6 +116,18 @@ void WriteCutcom(PARAM* operation, const CutcomValues& values, InheritableToolDe
     if (values.trackingPoint > static_cast<int>(points.size()))
         return;
     operation->set_tag_array(kTrackingPointItem, 1, &points[static_cast<std::size_t>(values.trackingPoint) - 1]);
+}
+
+int CutcomTrackingPointRefusal(bool raise, PARAM* operation, int trackingPoint)
+{
+    CUTTER* tool = trackingPoint < 1 || !operation ? nullptr : CutcomToolOf(operation);
+    if (!tool)
+        return 0;
+    std::vector<tag_t> points = ToolTrackingPoints(tool);
+    if (trackingPoint > static_cast<int>(points.size()))
+        return 0;
+    const tag_t point = points[static_cast<std::size_t>(trackingPoint) - 1];
+    return DeadTagRefusal(raise, DeadTagToStore(operation, kTrackingPointItem, point));
 }
 
 void AskTrackingOptions(PARAM* object, int* count, char*** names)

@@ -50,6 +50,9 @@ int ReadTrackingPoint(PARAM* object);
 int ValidateCutcom(int type, InheritableToolDepBuilder* minimumMove);
 // Items 230, 232, 231, 235 and 386 (type 1 or 2; another type writes only 230 = 0), 2401, 2402 and 1061.
 void WriteCutcom(PARAM* operation, const CutcomValues& values, InheritableToolDepBuilder* minimumMove);
+// 580105 when the tool's tracking point WriteCutcom would store into 1061 names no object and the operation
+// does not hold it already, raised with the host's text when `raise` is set; else 0.
+int CutcomTrackingPointRefusal(bool raise, PARAM* operation, int trackingPoint);
 
 // "Contact Point", then the names of the tracking points of the operation's tool: count pointers to buffers of
 // 33 bytes, all in persistent memory. FreeTrackingOptions releases them, and sets the count to 0 and the list

@@ -485,7 +485,10 @@ int NcmPlanarBuilder::AskCommitRefusal(bool raise)
     if (operation->ask_ncm(2))
         if (int code = CommitRefusalOf(raise, GetRetractFinalBuilder()))
             return code;
-    return CommitRefusalOf(raise, AvoidancePoint(0), AvoidancePoint(1), AvoidancePoint(2), AvoidancePoint(3));
+    if (int code =
+            CommitRefusalOf(raise, AvoidancePoint(0), AvoidancePoint(1), AvoidancePoint(2), AvoidancePoint(3)))
+        return code;
+    return ncm::CutcomTrackingPointRefusal(raise, operation, m_cutcomTrackingPointType);
 }
 
 int NcmPlanarBuilder::ValidateInheritedMoves()

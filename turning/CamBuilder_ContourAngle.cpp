@@ -18,9 +18,27 @@ void ContourAngle::InitCreate(PARAM* param, int minIndex, int maxIndex)
 
 char* ContourAngle::ask_journal_class_name() { return SM_string_copy("CAM.ContourAngle"); }
 
+int ContourAngle::validate_nothrow()
+{
+    if (int code = CamCiBaseBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int ContourAngle::AskCommitRefusal(bool raise)
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return 0;
+    for (int index : m_paramIndex)
+        if (int code = TurnItem::WriteRefusal<Kind::Real>(raise, *this, *param, index))
+            return code;
+    return 0;
+}
+
 void ContourAngle::CommitTo()
 {
-    CamCiBaseBuilder::CommitTo();
+    const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
         return;

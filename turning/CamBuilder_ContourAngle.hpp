@@ -13,6 +13,8 @@ class MERROW_API ContourAngle : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // What the commit would refuse (an index naming an item it cannot write), else 0.
+    int validate_nothrow() override;
     void CommitTo() override;
 
     double GetMinAngle() const { return m_minAngle; }
@@ -27,6 +29,7 @@ protected:
     ContourAngle(int a, void* b) : CamCiBaseBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param, int minIndex, int maxIndex);
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define ContourAngle_ATTRIBUTES(A)                                                                                   \

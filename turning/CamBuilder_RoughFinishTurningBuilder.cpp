@@ -304,11 +304,15 @@ int RoughFinishTurningBuilder::AskCommitRefusal(bool raise)
                                        GetAxialTrimPlane1Builder(), GetAxialTrimPlane2Builder(),
                                        GetTrimPoint1Builder(), GetTrimPoint2Builder()))
             return code;
-    // The test cuts commit with the page, under their own flags.
-    if (TurnCutParameters* page = TurnPage())
+    // The contour angles and the test cuts commit with the page, under their own flags.
+    if (TurnCutParameters* page = TurnPage()) {
+        for (ContourAngle* angle : {page->GetContourFaceAngle(), page->GetContourDiameterAngle()})
+            if (int code = SelfCheckedRefusalOf(raise, angle))
+                return code;
         for (TurnRoughFinishTestCut* cut : {page->GetTestCut(), page->GetSecondaryTestCut()})
             if (int code = SelfCheckedRefusalOf(raise, cut))
                 return code;
+    }
     // The plunge, the stop position and the cut depth commit with the page and refuse whatever their flag.
     if (TurnCutParameters* page = TurnPage())
         return CommitRefusalOf(raise, page->GetInitialProfilePlunge(), page->GetTurnRoughFinishStopAtBuilder(),

@@ -89,6 +89,11 @@ int RoughTurningBuilder::AskCommitRefusal(bool raise)
 {
     if (int code = RoughFinishTurningBuilder::AskCommitRefusal(raise))
         return code;
+    // The steep and level angles commit with the page, under their own flags.
+    if (auto* page = dynamic_cast<TurnCutParameters*>(GetCutParameters()); page && GetParamObject())
+        for (ContourAngle* angle : {page->GetContourSteepAngle(), page->GetContourLevelAngle()})
+            if (int code = SelfCheckedRefusalOf(raise, angle))
+                return code;
     return CommitRefusalOf(raise, GetRoughStepoverBuilder());
 }
 

@@ -2,6 +2,7 @@
 #include "corvane/param.hpp"
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_CamCiBaseBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 
 #include <type_traits>
 
@@ -76,6 +77,24 @@ void BindValue(CamCiBaseBuilder& item, int index, Builder* existing, Create&& cr
         existing->UpdateData();
     else
         create();
+}
+
+// What WriteIf would raise for the item (1630001 for an index naming no item, 1630002 for an item Put cannot
+// write), raised when `raise` is set; 0 when it writes or skips the item. A real value goes into a length too.
+template <Kind K>
+int WriteRefusal(bool raise, CamCiBaseBuilder& item, const PARAM& param, int index)
+{
+    constexpr int type = K == Kind::Int      ? PARAM_TYPE_INT
+                         : K == Kind::Length ? PARAM_TYPE_LENGTH
+                         : K == Kind::Real   ? PARAM_TYPE_DOUBLE
+                                             : PARAM_TYPE_TAG;
+    const int code = ItemWriteRefusal(false, &param, index, type);
+    if (!code)
+        return 0;
+    if (code == PARAM_ERROR_WRONG_TYPE &&
+        ((K == Kind::Real && !ItemWriteRefusal(false, &param, index, PARAM_TYPE_LENGTH)) || !Applies(item, index)))
+        return 0;
+    return ItemWriteRefusal(raise, &param, index, type);
 }
 
 // Array items: count entries wanted (-1 for all) into a buffer with room for them.

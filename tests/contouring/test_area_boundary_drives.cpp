@@ -553,6 +553,30 @@ TEST(DmBnd, ReadsTheBoundaryDataAndWritesThemBack)
     EXPECT_EQ(HOST_live_objects(CB::BndCutAngleCiBuilderClassId).size(), angleItems);
 }
 
+// The cut pattern goes in after the operation's first item: pointed at an item an int cannot go into, it is
+// refused by validation and the commit writes nothing, whatever the skip flag.
+TEST(DmBnd, ACutPatternItemItCannotWriteIsRefusedBeforeTheFirstWrite)
+{
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        Fixture f;
+        BoundaryDrive bd(f);
+        CB::DmBndBuilder* b = bd.Builder();
+        CB::CutPatternBuilder* pattern = b->GetDpmCutPatternBuilder();
+        ASSERT_NE(pattern, nullptr);
+        const int item = pattern->GetParamIndex();
+        pattern->SetParamIndex(1736); // the pattern centre, a point
+        EXPECT_EQ(pattern->validate_nothrow(), 1630002);
+        b->SetSkipValidationOnCommit(skip);
+        EXPECT_EQ(b->validate_nothrow(), 1630002);
+        const std::vector<std::string> lines =
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 1630002); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        pattern->SetParamIndex(item);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+    }
+}
+
 TEST(DmBnd, ApplyFlagsFromFillerAndControl)
 {
     struct Case {

@@ -1,6 +1,7 @@
 // Cutter compensation of an operation: what it reads and writes of items 230 to 2402 and 1061, its checks,
 // the tracking point of the tool it follows, and what each class of operation can do.
 #include "corvane/cutter.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
@@ -232,6 +233,40 @@ TEST(Cutcom, WritesTheToolsTrackingPointAndNeverReadsPastItsEnd)
         }
         b->cascade_destroy();
     }
+}
+
+// A tracking point of the tool that names no object (deleted since it was listed) would go into 1061 after the
+// compensation items: validation refuses it and the commit writes nothing, whatever the skip flag. A stale point
+// the operation holds already goes back as it is.
+TEST(Cutcom, AToolTrackingPointNamingNoObjectIsRefusedBeforeTheFirstWrite)
+{
+    constexpr tag_t kDead = 99999;
+    Tracked t;
+    HOST_fail_dead_tag_writes(false);
+    PARAM_append_tag_to_vla(t.tool, 1060, kDead);
+    HOST_fail_dead_tag_writes(true);
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        CB::Cutcom* b = CB::CutcomFactory::Create(t.o);
+        b->SetTrackingPointType(4);
+        b->SetSkipValidationOnCommit(skip);
+        EXPECT_EQ(b->validate_nothrow(), 580105);
+        const Lines lines =
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580105); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        b->SetTrackingPointType(3);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        b->cascade_destroy();
+    }
+    HOST_fail_dead_tag_writes(false);
+    t.o->set_tag_array(1061, 1, &kDead);
+    HOST_fail_dead_tag_writes(true);
+    CB::Cutcom* b = CB::CutcomFactory::Create(t.o);
+    b->SetTrackingPointType(4);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    b->CommitTo();
+    EXPECT_EQ(PARAM_ask_tag_vla_nth(t.o, 1061, 0), kDead);
+    b->cascade_destroy();
 }
 
 TEST(Cutcom, WhatAnOperationCanDoFollowsItsClass)

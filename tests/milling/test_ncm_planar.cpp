@@ -1,8 +1,11 @@
 // The non-cutting moves of a planar-type operation: what the operation's kind allows, how the region and predrill
 // points, the transfers and the initial and final moves read and write, the checks in their order, and what a
 // missing set of moves does.
+#include "corvane/cutter.hpp"
+#include "corvane/dead_tags.hpp"
 #include "corvane/ncm.hpp"
 #include "corvane/operations.hpp"
+#include "corvane/param.hpp"
 #include "corvane/region_points.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
@@ -383,6 +386,32 @@ TEST(NcmPlanar, AvoidancePointsFailUnderTheirOwnCodesInOrder)
     b->SetCutcomType(CB::JA_NCM_PLANAR_BUILDER_cutcom_types_on_1);
     b->GetCutcomMinimumMoveBuilder()->SetValue(-1);
     EXPECT_EQ(b->validate_nothrow(), 3875291);
+}
+
+// The tracking point goes in last: a tool's point that names no object is refused by validation, and the commit
+// writes nothing, whatever the skip flag.
+TEST(NcmPlanar, AToolTrackingPointNamingNoObjectIsRefusedBeforeTheFirstWrite)
+{
+    NcmPlanarMoves m;
+    CUTTER* tool = m.f.tool("T1");
+    HOST_add_tracking_point(tool, "TP_1");
+    HOST_fail_dead_tag_writes(false);
+    PARAM_append_tag_to_vla(tool, 1060, 99999);
+    HOST_fail_dead_tag_writes(true);
+    PMOP_cv* op = m.f.make_operation<PMOP_cv>("P", m.g, {.tool = tool});
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip);
+        NcmPlanarPlanar* b = CB::NcmPlanarBuilderFactory::Create(op);
+        b->SetCutcomTrackingPointType(2);
+        b->SetSkipValidationOnCommit(skip);
+        EXPECT_EQ(b->validate_nothrow(), 580105);
+        const Lines lines =
+            Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 580105); });
+        EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+        b->SetCutcomTrackingPointType(1);
+        EXPECT_EQ(b->validate_nothrow(), 0);
+        b->destroy();
+    }
 }
 
 TEST(NcmPlanar, TheOperationMustBePlanarWithEverySetOfMoves)

@@ -27,6 +27,7 @@
 #include "corvane/geomstore.hpp"
 #include "dostrel/journal.hpp"
 #include "turning/CamBuilder_RoughTurningBuilder.hpp"
+#include "turning/CamBuilder_ContourAngle.hpp"
 #include "turning/CamBuilder_TurnCutParameters.hpp"
 #include "turning/CamBuilder_TurnEngageRetractBuilder.hpp"
 #include "turning/CamBuilder_TurnRoughFinishStopAtBuilder.hpp"
@@ -409,6 +410,30 @@ TEST_F(RoughAndFinishTurningOps, CutParamsInitReadsTheRoughItemsAfterTheBase)
 }
 
 // Only 2630's status decides whether the wall distance is written, also when it goes to 2634.
+// Each contour angle commits with the page after the operation's first item: pointed at an item a real cannot go
+// into, it is refused by the operation's validation and the commit writes nothing, whatever the skip flag.
+TEST_F(RoughAndFinishTurningOps, AContourAngleItemItCannotWriteStopsTheCommitBeforeItsFirstWrite)
+{
+    constexpr int kIntItem = 90001;
+    HOST_define_item(kIntItem, PARAM_TYPE_INT, false);
+    for (int k = 0; k < 4; ++k)
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "angle " << k << ", skip " << skip);
+            CB::RoughTurningBuilder* b = OpenPassingRough();
+            CB::TurnCutParameters* page = Page(b);
+            CB::ContourAngle* angles[] = {page->GetContourFaceAngle(), page->GetContourDiameterAngle(),
+                                          page->GetContourSteepAngle(), page->GetContourLevelAngle()};
+            ASSERT_EQ(b->validate_nothrow(), 0);
+            angles[k]->SetParamIndex(1, kIntItem);
+            EXPECT_EQ(b->validate_nothrow(), 1630002);
+            b->SetSkipValidationOnCommit(skip);
+            const Lines lines =
+                Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 1630002); });
+            EXPECT_TRUE(lines.empty()) << ::testing::PrintToString(lines);
+            b->destroy();
+        }
+}
+
 TEST_F(RoughAndFinishTurningOps, ReliefWallDistanceFollowsTheUnitAndItem2630)
 {
     struct Case {

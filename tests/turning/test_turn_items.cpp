@@ -243,6 +243,45 @@ TEST_F(TurnItems, ContourAngleReadsAndWritesPlainRealsOnItsTwoItems)
     angle->destroy();
 }
 
+// Pointed at an item a real cannot go into, the angle would raise after writing the minimum: validation answers
+// the host's number and the commit raises it before either write. A length takes a real; an item that does not
+// apply is not written, whatever its type.
+TEST_F(TurnItems, ContourAngleRefusesAnItemItCannotWriteBeforeWritingEither)
+{
+    constexpr int kIntItem = 90001, kLengthItem = 90002;
+    HOST_define_item(kIntItem, PARAM_TYPE_INT, false);
+    HOST_define_item(kLengthItem, PARAM_TYPE_LENGTH, false);
+    const struct {
+        const char* what;
+        int maxIndex;
+        bool applies;
+        int code;
+        Lines writes;
+    } cases[] = {
+        {"int item", kIntItem, true, 1630002, {}},
+        {"unknown item", 1 << 20, true, 1630001, {}},
+        {"length item", kLengthItem, true, 0, {"set_real(R, 2740, 0.1)", "set_real(R, 90002, 1.5)"}},
+        {"int item that does not apply", kIntItem, false, 0, {"set_real(R, 2740, 0.1)"}},
+    };
+    for (const auto& c : cases) {
+        op->set_real(2740, 0.1);
+        CB::ContourAngle* angle = CB::ContourAngleFactory::Create(op, 2740, 2741);
+        angle->SetParamIndex(1, c.maxIndex);
+        angle->SetMaxAngle(1.5);
+        HOST_set_item_status(op, kIntItem, c.applies ? -1 : 2);
+        EXPECT_EQ(angle->validate_nothrow(), c.code) << c.what;
+        int raised = 0;
+        const Lines lines = Traced([&] { raised = mtest::ErrorNumber([&] { angle->CommitTo(); }); });
+        EXPECT_EQ(raised, c.code) << c.what;
+        Lines writes;
+        for (const std::string& line : lines)
+            if (line.rfind("set_", 0) == 0)
+                writes.push_back(line);
+        EXPECT_EQ(writes, c.writes) << c.what;
+        angle->destroy();
+    }
+}
+
 TEST_F(TurnItems, DirectionNeedsItsItemAtCreationOnly)
 {
     HOST_set_item_status(op, 2550, 2);
