@@ -520,6 +520,13 @@ int PlanarOperationBuilder::validate_nothrow()
     return ValidateIfAny(GetNonCuttingBuilder());
 }
 
+int PlanarOperationBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = MillOperationBuilder::AskCommitRefusal(raise))
+        return code;
+    return GetParamObject() ? CommitRefusalOf(raise, GetCutLevel()) : 0;
+}
+
 tag_t PlanarOperationBuilder::commit()
 {
     using namespace PlanarOperationBuilderLocal;

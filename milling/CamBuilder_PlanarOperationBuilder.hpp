@@ -324,6 +324,8 @@ public:
     void ResetData() override;
     int validate_nothrow() override;
     tag_t commit() override;
+    // Also what the cut levels a derived operation commits after these writes would refuse.
+    int AskCommitRefusal(bool raise) override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;

@@ -15,6 +15,7 @@
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "hambry/cmem.hpp"
 #include "kelmora/update.hpp"
+#include "lurrin/point.hpp"
 #include "milling/CamBuilder_CavityMillingBuilder.hpp"
 #include "milling/CamBuilder_CutLevel.hpp"
 #include "milling/CamBuilder_DepthPerCut.hpp"
@@ -197,6 +198,35 @@ TEST_F(LevelMilling, CommitOrderOfEachKind)
         }
         b->destroy();
     }
+}
+
+// The cut levels commit after the operation's own items: a changed depth per cut that would mirror a level naming
+// a deleted object is refused before the operation's first write, with its checks skipped too. (Plunge milling's
+// one range has no depth per cut to change.)
+TEST_F(LevelMilling, CutLevelsThatWouldRefuseStopTheOperationBeforeItsFirstWrite)
+{
+    const tag_t gone = HOST_create_point(0, 0, 6);
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    for (const Kind& kind : {kCavity, kZLevel, kVazl})
+        for (bool skip : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (skip ? ", skipped" : ""));
+            PMOP* op = Operation(kind);
+            HOST_CutLevels levels;
+            levels.levels = {{{0, 0, 10}, 0, 0, CLV_TYPE_GEOMETRY}, {{0, 0, 6}, 1.0, 0, CLV_TYPE_GEOMETRY}};
+            levels.levels[1].face = gone;
+            levels.rangeType = 1;
+            levels.globalCutDepth = 1.0;
+            HOST_set_cut_levels(op, levels);
+            B* b = kind.create(op);
+            b->GetCutLevel()->GetDepthPerCutBuilder()->SetConstant(2.0);
+            b->SetSkipValidationOnCommit(skip);
+            EXPECT_EQ(b->validate_nothrow(), 580105);
+            int code = 0;
+            const Lines lines = Fixture::journal_of([&] { code = mtest::ErrorNumber([&] { b->commit(); }); });
+            EXPECT_EQ(code, 580105);
+            EXPECT_TRUE(lines.empty()) << lines.front();
+            b->destroy();
+        }
 }
 
 TEST_F(LevelMilling, ItemFourHundredHoldsRollingOverEdgesOff)
