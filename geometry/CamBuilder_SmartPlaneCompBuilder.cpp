@@ -1,4 +1,6 @@
 #include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
+#include "corvane/items.hpp"
 #include "corvane/smart_object.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -85,6 +87,7 @@ void SmartPlaneCompBuilder::CommitTo()
     PARAM* param = ItemParam();
     if (!param)
         return;
+    RefuseCommit();
     tag_t plane = GetObjectTag();
     // Only a copy that no commit wrote yet is this builder's to delete. The flag changes only once the commit
     // is through: a commit that raises leaves the copy to the destroy.
@@ -124,6 +127,16 @@ void SmartPlaneCompBuilder::Save(tag_t plane)
 }
 
 tag_t SmartPlaneCompBuilder::Held() { return ItemTag(); }
+
+int SmartPlaneCompBuilder::WrittenType() const { return PARAM_TYPE_TAG; }
+
+int SmartPlaneCompBuilder::AskCommitRefusal(bool raise)
+{
+    if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
+        return code;
+    const int type = WrittenType();
+    return type ? ItemWriteRefusal(raise, ItemParam(), GetObjectIndex(), type) : 0;
+}
 
 bool SmartPlaneCompBuilder::MadeHere(tag_t plane) const
 {
