@@ -92,20 +92,9 @@ void SmartPlaneCompBuilder::CommitTo()
     // Only a copy that no commit wrote yet is this builder's to delete. The flag changes only once the commit
     // is through: a commit that raises leaves the copy to the destroy.
     const bool unsaved = m_isInParent && m_isDeleteObject;
-    if (m_isInParent) {
-        tag_t old = GetOldPlane();
-        auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
-        if (param->can_inherit(GetObjectIndex()) && plane && old && planes) {
-            double origin[3], normal[3], oldOrigin[3], oldNormal[3];
-            planes->AskOrigin(plane, origin);
-            planes->AskNormal(plane, normal);
-            planes->AskOrigin(old, oldOrigin);
-            planes->AskNormal(old, oldNormal);
-            if (PlaneDistance2(origin, oldOrigin) <= 1e-20 && PlaneDistance2(normal, oldNormal) <= 1e-20) {
-                merrow::glue::Store(this, m_isDeleteObject, plane != old && unsaved);
-                return;
-            }
-        }
+    if (KeepsParentPlane()) {
+        merrow::glue::Store(this, m_isDeleteObject, plane != GetOldPlane() && unsaved);
+        return;
     }
     tag_t replaced = Held();
     // A plane deleted since it was given or read is none: its tag would dangle in the item.
@@ -118,6 +107,22 @@ void SmartPlaneCompBuilder::CommitTo()
     // A copy that an earlier commit wrote was the item's; the item gives it up now, and nobody else knows it.
     if (replaced && replaced != plane && MadeHere(replaced) && !Holds(replaced))
         UPDATE_log_entity_to_delete(replaced);
+}
+
+bool SmartPlaneCompBuilder::KeepsParentPlane()
+{
+    PARAM* param = ItemParam();
+    const tag_t plane = GetObjectTag();
+    const tag_t old = GetOldPlane();
+    auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
+    if (!m_isInParent || !param || !param->can_inherit(GetObjectIndex()) || !plane || !old || !planes)
+        return false;
+    double origin[3], normal[3], oldOrigin[3], oldNormal[3];
+    planes->AskOrigin(plane, origin);
+    planes->AskNormal(plane, normal);
+    planes->AskOrigin(old, oldOrigin);
+    planes->AskNormal(old, oldNormal);
+    return PlaneDistance2(origin, oldOrigin) <= 1e-20 && PlaneDistance2(normal, oldNormal) <= 1e-20;
 }
 
 void SmartPlaneCompBuilder::Save(tag_t plane)
@@ -135,7 +140,11 @@ int SmartPlaneCompBuilder::AskCommitRefusal(bool raise)
     if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
         return code;
     const int type = WrittenType();
-    return type ? ItemWriteRefusal(raise, ItemParam(), GetObjectIndex(), type) : 0;
+    const int code = type ? ItemWriteRefusal(false, ItemParam(), GetObjectIndex(), type) : 0;
+    // A copy the item goes on inheriting is not written. An unknown item raises before that is known.
+    if (!code || (code == PARAM_ERROR_WRONG_TYPE && KeepsParentPlane()))
+        return 0;
+    return raise ? ItemWriteRefusal(true, ItemParam(), GetObjectIndex(), type) : code;
 }
 
 bool SmartPlaneCompBuilder::MadeHere(tag_t plane) const

@@ -48,6 +48,8 @@ protected:
     virtual int WrittenType() const;
     // An index set to an item of another type than Save writes: the commit's write raises.
     int AskCommitRefusal(bool raise) override;
+    // Whether the commit leaves the item to inherit: a copy of the parent's plane that did not move.
+    bool KeepsParentPlane();
     void SetOldPlane(tag_t plane);
     // An unsaved copy that another plane replaces is given up; the plane that replaces it is the caller's.
     void Dropping(int index) override;

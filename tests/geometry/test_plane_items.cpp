@@ -500,8 +500,8 @@ TEST(SmartPlaneItems, ACopyTheItemGaveUpAfterACommitGoesWithTheBuilder)
 }
 
 // An index set to an item that the plane's commit cannot write: the plane and its owner answer the host's refusal
-// from validation, and the commit raises it before anything is written. The clearance plane writes the clearance
-// geometry, whatever item its index names.
+// from validation, and the commit raises it before anything is written. A copy left as the parent's plane writes
+// nothing, and the clearance plane writes the clearance geometry, whatever item its index names.
 TEST(SmartPlaneItems, AnIndexToAnItemOfAnotherTypeIsRefusedBeforeAnyWrite)
 {
     constexpr int kIntItem = 226;
@@ -509,13 +509,15 @@ TEST(SmartPlaneItems, AnIndexToAnItemOfAnotherTypeIsRefusedBeforeAnyWrite)
         const char* name;
         bool clearance; // the clearance plane, else the lower-limit plane through its smart plane
         int index;
+        bool moved; // else the copy stays the parent's plane, and the item goes on inheriting
         int refusal;
     };
     const Case cases[] = {
-        {"lower-limit plane, its own item", false, kLowerLimit, 0},
-        {"lower-limit plane, an int item", false, kIntItem, PARAM_ERROR_WRONG_TYPE},
-        {"clearance plane, its own item", true, kClearance, 0},
-        {"clearance plane, an int item", true, kIntItem, 0},
+        {"lower-limit plane, its own item", false, kLowerLimit, true, 0},
+        {"lower-limit plane, an int item", false, kIntItem, true, PARAM_ERROR_WRONG_TYPE},
+        {"lower-limit plane, an int item, the copy unmoved", false, kIntItem, false, 0},
+        {"clearance plane, its own item", true, kClearance, true, 0},
+        {"clearance plane, an int item", true, kIntItem, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -535,7 +537,8 @@ TEST(SmartPlaneItems, AnIndexToAnItemOfAnotherTypeIsRefusedBeforeAnyWrite)
             smart = static_cast<CB::SmartPlaneCompBuilder*>(smarts[0]);
         }
         smart->SetObjectIndex(c.index);
-        HOST_set_plane(smart->GetObjectTag(), {0, 0, 12}, {0, 0, 1}); // a moved copy is written
+        if (c.moved)
+            HOST_set_plane(smart->GetObjectTag(), {0, 0, 12}, {0, 0, 1});
         EXPECT_EQ(smart->validate_nothrow(), c.refusal);
         if (owner) {
             EXPECT_EQ(owner->validate_nothrow(), c.refusal);
@@ -546,6 +549,9 @@ TEST(SmartPlaneItems, AnIndexToAnItemOfAnotherTypeIsRefusedBeforeAnyWrite)
             EXPECT_EQ(mtest::Raised(commit).Number(), c.refusal);
             EXPECT_EQ(Fixture::journal_lines(), Lines{});
             EXPECT_EQ(m.o->ask_int(kIntItem), 1);
+        } else if (!c.moved) {
+            EXPECT_EQ(Fixture::journal_of(commit), Lines{});
+            EXPECT_EQ(m.o->ask_tag_value(kLowerLimit), m.p);
         } else {
             EXPECT_NE(Fixture::journal_of(commit), Lines{});
             if (c.clearance) {
