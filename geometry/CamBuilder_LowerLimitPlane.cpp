@@ -47,8 +47,11 @@ void LowerLimitPlane::SetPlane(tag_t plane)
         CamPlane::SetPlane(plane);
 }
 
+int LowerLimitPlane::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, SmartPlane()); }
+
 void LowerLimitPlane::CommitTo()
 {
+    RefuseCommit();
     if (SmartPlaneCompBuilder* smart = SmartPlane())
         smart->CommitTo();
     CamPlane::CommitTo();

@@ -11,6 +11,8 @@ class MERROW_API LowerLimitPlane : public CamPlane {
     MERROW_OM_CLASS(LowerLimitPlane);
 
 public:
+    // What the smart plane's commit would refuse.
+    int validate_nothrow() override { return CommitRefusal(); }
     void CommitTo() override;
     void SetPlane(tag_t plane) override;
     tag_t GetPlane() override;
@@ -22,6 +24,7 @@ protected:
     void CommitPlaneTag(tag_t plane) override;
     // A plane the smart plane carries is the parent's.
     bool OwnsInitialPlane() const override { return !SmartPlane(); }
+    int AskCommitRefusal(bool raise) override;
 
 private:
     SmartPlaneCompBuilder* SmartPlane() const;

@@ -20,6 +20,8 @@ protected:
     // Makes the plane the clearance geometry unless the geometry shows an equal plane already.
     void Save(tag_t plane) override;
     tag_t Held() override { return Read(); }
+    // The clearance geometry is written, whatever item the index names.
+    int WrittenType() const override { return 0; }
 
 private:
     // The plane of a clearance geometry that is exactly one plane; else 0.

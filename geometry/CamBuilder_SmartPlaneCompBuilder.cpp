@@ -1,4 +1,6 @@
 #include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
+#include "framework/CamBuilder_Utility.hpp"
+#include "corvane/items.hpp"
 #include "corvane/smart_object.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/memory.hpp"
@@ -85,24 +87,14 @@ void SmartPlaneCompBuilder::CommitTo()
     PARAM* param = ItemParam();
     if (!param)
         return;
+    RefuseCommit();
     tag_t plane = GetObjectTag();
     // Only a copy that no commit wrote yet is this builder's to delete. The flag changes only once the commit
     // is through: a commit that raises leaves the copy to the destroy.
     const bool unsaved = m_isInParent && m_isDeleteObject;
-    if (m_isInParent) {
-        tag_t old = GetOldPlane();
-        auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
-        if (param->can_inherit(GetObjectIndex()) && plane && old && planes) {
-            double origin[3], normal[3], oldOrigin[3], oldNormal[3];
-            planes->AskOrigin(plane, origin);
-            planes->AskNormal(plane, normal);
-            planes->AskOrigin(old, oldOrigin);
-            planes->AskNormal(old, oldNormal);
-            if (PlaneDistance2(origin, oldOrigin) <= 1e-20 && PlaneDistance2(normal, oldNormal) <= 1e-20) {
-                merrow::glue::Store(this, m_isDeleteObject, plane != old && unsaved);
-                return;
-            }
-        }
+    if (KeepsParentPlane()) {
+        merrow::glue::Store(this, m_isDeleteObject, plane != GetOldPlane() && unsaved);
+        return;
     }
     tag_t replaced = Held();
     // A plane deleted since it was given or read is none: its tag would dangle in the item.
@@ -117,6 +109,22 @@ void SmartPlaneCompBuilder::CommitTo()
         UPDATE_log_entity_to_delete(replaced);
 }
 
+bool SmartPlaneCompBuilder::KeepsParentPlane()
+{
+    PARAM* param = ItemParam();
+    const tag_t plane = GetObjectTag();
+    const tag_t old = GetOldPlane();
+    auto* planes = static_cast<IPlane*>(ZELTA::ClassInitializer::GetUnjournalledInterface("IPlane"));
+    if (!m_isInParent || !param || !param->can_inherit(GetObjectIndex()) || !plane || !old || !planes)
+        return false;
+    double origin[3], normal[3], oldOrigin[3], oldNormal[3];
+    planes->AskOrigin(plane, origin);
+    planes->AskNormal(plane, normal);
+    planes->AskOrigin(old, oldOrigin);
+    planes->AskNormal(old, oldNormal);
+    return PlaneDistance2(origin, oldOrigin) <= 1e-20 && PlaneDistance2(normal, oldNormal) <= 1e-20;
+}
+
 void SmartPlaneCompBuilder::Save(tag_t plane)
 {
     if (PARAM* param = ItemParam())
@@ -124,6 +132,20 @@ void SmartPlaneCompBuilder::Save(tag_t plane)
 }
 
 tag_t SmartPlaneCompBuilder::Held() { return ItemTag(); }
+
+int SmartPlaneCompBuilder::WrittenType() const { return PARAM_TYPE_TAG; }
+
+int SmartPlaneCompBuilder::AskCommitRefusal(bool raise)
+{
+    if (const int code = SmartObjectCompBuilder::AskCommitRefusal(raise))
+        return code;
+    const int type = WrittenType();
+    const int code = type ? ItemWriteRefusal(false, ItemParam(), GetObjectIndex(), type) : 0;
+    // A copy the item goes on inheriting is not written. An unknown item raises before that is known.
+    if (!code || (code == PARAM_ERROR_WRONG_TYPE && KeepsParentPlane()))
+        return 0;
+    return raise ? ItemWriteRefusal(true, ItemParam(), GetObjectIndex(), type) : code;
+}
 
 bool SmartPlaneCompBuilder::MadeHere(tag_t plane) const
 {

@@ -16,6 +16,8 @@ class MERROW_API SmartPlaneCompBuilder : public SmartObjectCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
+    // What the commit would refuse: an index set to an item it cannot write.
+    int validate_nothrow() override { return CommitRefusal(); }
     // A plane deleted since it was given or read is written as none.
     void CommitTo() override;
     void cascade_destroy() override;
@@ -42,6 +44,12 @@ protected:
     // The plane the item holds now; a save replaces it.
     virtual tag_t Held();
     bool Holds(tag_t plane) { return Held() == plane; }
+    // The type of the item that Save writes at the index; 0 where it writes elsewhere.
+    virtual int WrittenType() const;
+    // An index set to an item of another type than Save writes: the commit's write raises.
+    int AskCommitRefusal(bool raise) override;
+    // Whether the commit leaves the item to inherit: a copy of the parent's plane that did not move.
+    bool KeepsParentPlane();
     void SetOldPlane(tag_t plane);
     // An unsaved copy that another plane replaces is given up; the plane that replaces it is the caller's.
     void Dropping(int index) override;

@@ -99,6 +99,13 @@ int MillOrientGeomBuilder::validate_nothrow()
     return clearance ? clearance->validate_nothrow() : 0;
 }
 
+int MillOrientGeomBuilder::AskCommitRefusal(bool raise)
+{
+    if (const int code = OrientGeomBuilder::AskCommitRefusal(raise))
+        return code;
+    return GetParamObject() ? CommitRefusalOf(raise, GetPlaneBuilder()) : 0;
+}
+
 tag_t MillOrientGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();

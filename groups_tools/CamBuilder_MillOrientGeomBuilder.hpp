@@ -43,6 +43,8 @@ protected:
     MillOrientGeomBuilder(int a, void* b) : OrientGeomBuilder(a, b) {}
     // A null PARAM raises 3775002.
     void InitCreate(PARAM* param);
+    // Also what the lower-limit plane, written last, would refuse.
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define MillOrientGeomBuilder_ATTRIBUTES(A)                                                                          \

@@ -62,10 +62,16 @@ void LowerLimit::SetPlane(tag_t plane)
         builder->SetPlane(plane);
 }
 
+int LowerLimit::AskCommitRefusal(bool raise)
+{
+    return HasLowerLimit() && m_mode == 2 ? CommitRefusalOf(raise, GetPlaneBuilder()) : 0;
+}
+
 void LowerLimit::CommitTo()
 {
     if (!HasLowerLimit())
         return;
+    RefuseCommit();
     PARAM* param = GetParamObject();
     if (m_mode == 2) {
         if (LowerLimitPlane* plane = GetPlaneBuilder())

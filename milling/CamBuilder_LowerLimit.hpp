@@ -15,6 +15,8 @@ class MERROW_API LowerLimit : public CamCiBaseBuilder {
     MERROW_OM_CLASS(LowerLimit);
 
 public:
+    // What the plane's commit would refuse, where mode 2 writes it.
+    int validate_nothrow() override { return CommitRefusal(); }
     // Mode 2 writes the plane; modes 0 and 1 let item 1201 inherit again.
     void CommitTo() override;
     char* ask_journal_class_name() override;
@@ -36,6 +38,7 @@ protected:
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
     void SetPlaneBuilder(LowerLimitPlane* builder);
+    int AskCommitRefusal(bool raise) override;
 
 private:
     bool HasLowerLimit() const;

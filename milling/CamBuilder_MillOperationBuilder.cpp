@@ -155,6 +155,14 @@ int MillOperationBuilder::validate_nothrow()
     return CutParamsValidateNoThrow();
 }
 
+int MillOperationBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = OperationBuilder::AskCommitRefusal(raise))
+        return code;
+    MillCutParameters* cut = GetParamObject() ? GetMillCutParameters() : nullptr;
+    return cut ? CommitRefusalOf(raise, cut->GetLowerLimit()) : 0;
+}
+
 tag_t MillOperationBuilder::commit()
 {
     using namespace MillOperationBuilderLocal;

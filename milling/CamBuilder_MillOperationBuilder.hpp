@@ -82,6 +82,8 @@ protected:
     void InitCreate(PARAM* param);
     // The cut parameters when they are the milling ones; null otherwise.
     MillCutParameters* GetMillCutParameters() const;
+    // Also what the lower limit, written after the operation's first writes, would refuse.
+    int AskCommitRefusal(bool raise) override;
 #endif
 
 private:

@@ -1,6 +1,7 @@
 // Plane items: the lower-limit plane over planes, XForms and inherited planes; the clearance plane of a
 // non-cutting-move object; the abstract plane's stubs and registration.
 #include "corvane/clearance.hpp"
+#include "corvane/items.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
 #include "geometry/CamBuilder_CamPlane.hpp"
@@ -496,6 +497,70 @@ TEST(SmartPlaneItems, ACopyTheItemGaveUpAfterACommitGoesWithTheBuilder)
     EXPECT_TRUE(TAG_ask_pointer_of_tag(m.p) != nullptr);
     m.f.undo_to(mark);
     EXPECT_TRUE(TAG_ask_pointer_of_tag(copy) != nullptr);
+}
+
+// An index set to an item that the plane's commit cannot write: the plane and its owner answer the host's refusal
+// from validation, and the commit raises it before anything is written. A copy left as the parent's plane writes
+// nothing, and the clearance plane writes the clearance geometry, whatever item its index names.
+TEST(SmartPlaneItems, AnIndexToAnItemOfAnotherTypeIsRefusedBeforeAnyWrite)
+{
+    constexpr int kIntItem = 226;
+    struct Case {
+        const char* name;
+        bool clearance; // the clearance plane, else the lower-limit plane through its smart plane
+        int index;
+        bool moved; // else the copy stays the parent's plane, and the item goes on inheriting
+        int refusal;
+    };
+    const Case cases[] = {
+        {"lower-limit plane, its own item", false, kLowerLimit, true, 0},
+        {"lower-limit plane, an int item", false, kIntItem, true, PARAM_ERROR_WRONG_TYPE},
+        {"lower-limit plane, an int item, the copy unmoved", false, kIntItem, false, 0},
+        {"clearance plane, its own item", true, kClearance, true, 0},
+        {"clearance plane, an int item", true, kIntItem, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        Moves m;
+        m.o->set_int(kIntItem, 1);
+        CB::CamPlane* owner = nullptr;
+        CB::SmartPlaneCompBuilder* smart = nullptr;
+        if (c.clearance) {
+            m.clearance({m.onPlane(m.p)}, m.g);
+            smart = CB::SmartClearancePlaneFactory::Create(m.o, kClearance, NULL_TAG);
+        } else {
+            m.g->set_tag_value(kLowerLimit, m.p);
+            owner = CB::LowerLimitPlaneFactory::Create(m.o);
+            auto smarts = HOST_live_objects(CB::SmartPlaneCompBuilderClassId);
+            ASSERT_EQ(smarts.size(), 1u);
+            smart = static_cast<CB::SmartPlaneCompBuilder*>(smarts[0]);
+        }
+        smart->SetObjectIndex(c.index);
+        if (c.moved)
+            HOST_set_plane(smart->GetObjectTag(), {0, 0, 12}, {0, 0, 1});
+        EXPECT_EQ(smart->validate_nothrow(), c.refusal);
+        if (owner) {
+            EXPECT_EQ(owner->validate_nothrow(), c.refusal);
+        }
+        auto commit = [&] { owner ? owner->CommitTo() : smart->CommitTo(); };
+        if (c.refusal) {
+            Fixture::start_journal();
+            EXPECT_EQ(mtest::Raised(commit).Number(), c.refusal);
+            EXPECT_EQ(Fixture::journal_lines(), Lines{});
+            EXPECT_EQ(m.o->ask_int(kIntItem), 1);
+        } else if (!c.moved) {
+            EXPECT_EQ(Fixture::journal_of(commit), Lines{});
+            EXPECT_EQ(m.o->ask_tag_value(kLowerLimit), m.p);
+        } else {
+            EXPECT_NE(Fixture::journal_of(commit), Lines{});
+            if (c.clearance) {
+                EXPECT_FALSE(m.o->is_clearance_geometry_inherited());
+            } else {
+                EXPECT_EQ(m.o->ask_tag_value(kLowerLimit), smart->GetObjectTag());
+            }
+        }
+    }
 }
 
 // ---- the abstract plane

@@ -1,11 +1,13 @@
 // Orientation groups: the MCS and RCS, the tool-axis mode of item 280, the milling clearance and avoidance points,
 // and the turning orientation with its work plane type and WCS.
+#include "corvane/items.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
 #include "geometry/CamBuilder_LowerLimitPlane.hpp"
+#include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "groups_tools/CamBuilder_LayoutCiBuilder.hpp"
 #include "groups_tools/CamBuilder_MillOrientGeomBuilder.hpp"
@@ -282,6 +284,38 @@ TEST_F(MillOrientTest, CreationMakesTheClearanceAndTheFourPoints)
     b->SetLowerLimitPlane(plane);
     EXPECT_EQ(b->GetLowerLimitPlane(), plane);
     EXPECT_EQ(b->validate_nothrow(), 0);
+}
+
+// The lower-limit plane is written last. Its copy of the parent's plane, moved and pointed at an item that holds no
+// tag, is refused by validation and before the first write, whatever the skip flag; with its own item it commits.
+TEST_F(MillOrientTest, ALowerLimitPlaneItemOfAnotherTypeIsRefusedBeforeAnyWrite)
+{
+    orient->set_tag_value(1201, HOST_create_plane({0, 0, -5}, {0, 0, 1}));
+    for (const int index : {62, 1201}) { // 62, the fixture offset, holds an integer
+        SCOPED_TRACE(index);
+        CB::MillOrientGeomBuilder* b = CB::MillOrientGeomBuilderFactory::Create(child);
+        CB::SmartPlaneCompBuilder* smart = nullptr;
+        for (VORN::OM::Object* o : HOST_live_objects(CB::SmartPlaneCompBuilderClassId))
+            if (auto* s = static_cast<CB::SmartPlaneCompBuilder*>(o); s->GetObjectIndex() == 1201)
+                smart = s;
+        ASSERT_NE(smart, nullptr);
+        smart->SetObjectIndex(index);
+        const tag_t plane = HOST_create_plane({0, 0, -7}, {0, 0, 1});
+        b->SetLowerLimitPlane(plane);
+        const int code = index == 62 ? PARAM_ERROR_WRONG_TYPE : 0;
+        EXPECT_EQ(b->validate_nothrow(), code);
+        for (bool skip : {false, true}) {
+            b->SetSkipValidationOnCommit(skip);
+            int raised = 0;
+            const Lines lines = mtest::Fixture::journal_of([&] { raised = mtest::ErrorNumber([&] { b->commit(); }); });
+            EXPECT_EQ(raised, code) << skip;
+            EXPECT_EQ(lines.empty(), code != 0) << skip;
+        }
+        if (!code) {
+            EXPECT_EQ(child->ask_tag_value(1201), plane);
+        }
+        b->destroy();
+    }
 }
 
 TEST_F(MillOrientTest, ClearanceTypeDecidesThePlaneItems)

@@ -7,9 +7,12 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_InheritableToolDepBuilder.hpp"
+#include "geometry/CamBuilder_SmartPlaneCompBuilder.hpp"
+#include "lurrin/plane.hpp"
 #include "milling/CamBuilder_CornerControlBuilder.hpp"
 #include "milling/CamBuilder_ExtendAtEdges.hpp"
 #include "milling/CamBuilder_FeedsBuilder.hpp"
+#include "milling/CamBuilder_LowerLimit.hpp"
 #include "milling/CamBuilder_MillCutParameters.hpp"
 #include "milling/CamBuilder_MillOperationBuilder.hpp"
 #include "milling/support.hpp"
@@ -461,6 +464,52 @@ TEST_F(MillOp, UndoTakesBackEverySetter)
     f.undo_to(mark);
     EXPECT_EQ(milltest::Snapshot(cut), before);
     EXPECT_EQ(milltest::Snapshot(b), builderBefore);
+}
+
+// The lower limit is written after the operation's first writes. Its plane, pointed at an item of another type,
+// is refused by the lower limit's and the operation's validation, and the operation's commit raises that before
+// it writes anything, whatever the skip flag says.
+TEST_F(MillOp, ALowerLimitPlaneItemOfAnotherTypeIsRefusedBeforeTheFirstWrite)
+{
+    constexpr int kPlaneItem = 1201, kIntItem = 226;
+    g->set_tag_value(kPlaneItem, HOST_create_plane({0, 0, -5}, {0, 0, 1}));
+    struct Case {
+        const char* name;
+        int index;
+        bool skip;
+        int refusal;
+    };
+    const Case cases[] = {
+        {"an int item", kIntItem, false, PARAM_ERROR_WRONG_TYPE},
+        {"an int item, validation skipped", kIntItem, true, PARAM_ERROR_WRONG_TYPE},
+        {"its own item", kPlaneItem, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CB::MillOperationBuilder* b = Make();
+        CB::LowerLimit* limit = Cut(b)->GetLowerLimit();
+        ASSERT_NE(limit, nullptr);
+        CB::SmartPlaneCompBuilder* smart = nullptr;
+        for (VORN::OM::Object* o : HOST_live_objects(CB::SmartPlaneCompBuilderClassId))
+            if (auto* s = static_cast<CB::SmartPlaneCompBuilder*>(o); s->GetObjectIndex() == kPlaneItem)
+                smart = s;
+        ASSERT_NE(smart, nullptr);
+        smart->SetObjectIndex(c.index);
+        const tag_t plane = HOST_create_plane({0, 0, -7}, {0, 0, 1});
+        limit->SetMode(2);
+        limit->SetPlane(plane);
+        EXPECT_EQ(limit->validate_nothrow(), c.refusal);
+        EXPECT_EQ(b->validate_nothrow(), c.refusal);
+        b->SetSkipValidationOnCommit(c.skip);
+        Fixture::start_journal();
+        EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), c.refusal);
+        const std::vector<std::string> lines = Fixture::journal_lines();
+        EXPECT_EQ(lines.empty(), c.refusal != 0);
+        if (!c.refusal) {
+            EXPECT_EQ(op->ask_tag_value(kPlaneItem), plane);
+        }
+        b->destroy();
+    }
 }
 
 } // namespace
