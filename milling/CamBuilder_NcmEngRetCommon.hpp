@@ -107,16 +107,16 @@ void CommitMove(B& b, Data* data, const Type& type, bool pointsType, const OM::V
         ClearLocalPoints(data);
 }
 
-// What CommitMove would refuse after writing the move type's code: a vector of another kind. Raised when `raise` is
-// set.
-template <class B, class Type>
-int MoveRefusal(B& b, const Type& type, bool raise)
+// What CommitMove would refuse after writing the move type's code: a vector of another kind, or what own(write)
+// gives for the component's own writes (its plane). Raised when `raise` is set.
+template <class B, class Type, class Own>
+int MoveRefusal(B& b, const Type& type, bool raise, Own own)
 {
     if (type.reset)
         return 0;
     for (auto write : type.writes)
-        if (write == decltype(write)::Vector)
-            return CommitRefusalOf(raise, b.GetVectorBuilder());
+        if (int code = write == decltype(write)::Vector ? CommitRefusalOf(raise, b.GetVectorBuilder()) : own(write))
+            return code;
     return 0;
 }
 

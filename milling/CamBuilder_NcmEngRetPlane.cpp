@@ -45,8 +45,11 @@ void NcmEngRetPlane::SetPlane(tag_t plane)
         CamPlane::SetPlane(plane);
 }
 
+int NcmEngRetPlane::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, SmartPlane()); }
+
 void NcmEngRetPlane::CommitTo()
 {
+    RefuseCommit();
     if (SmartPlaneCompBuilder* smart = SmartPlane())
         smart->CommitTo();
     CamPlane::CommitTo();

@@ -26,6 +26,8 @@ protected:
     void CommitPlaneTag(tag_t plane) override;
     // A plane the smart plane carries is the parent's.
     bool OwnsInitialPlane() const override { return !SmartPlane(); }
+    // What the smart plane's commit would refuse.
+    int AskCommitRefusal(bool raise) override;
 
 private:
     SmartPlaneCompBuilder* SmartPlane() const;

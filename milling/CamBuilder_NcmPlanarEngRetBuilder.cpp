@@ -218,7 +218,15 @@ void NcmPlanarEngRetBuilder::CommitHeightBlock(PARAM* data)
 
 int NcmPlanarEngRetBuilder::AskCommitRefusal(bool raise)
 {
-    return EngRetData() ? ncm::engret::MoveRefusal(*this, ncm::planar_engret::MoveTypeOf(m_engRetType), raise) : 0;
+    using namespace ncm::planar_engret;
+    if (!EngRetData())
+        return 0;
+    return ncm::engret::MoveRefusal(*this, MoveTypeOf(m_engRetType), raise, [&](Write write) {
+        const bool plane = write == W::Plane ||
+                           (write == W::HeightBlock && IsContextClosedEngage() &&
+                            m_heightFrom == JA_NCM_PLANAR_ENG_RET_BUILDER_measure_height_from_plane);
+        return plane ? CommitRefusalOf(raise, GetPlaneBuilder()) : 0;
+    });
 }
 
 void NcmPlanarEngRetBuilder::CommitTo()

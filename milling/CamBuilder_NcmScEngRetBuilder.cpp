@@ -171,7 +171,14 @@ void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
 
 int NcmScEngRetBuilder::AskCommitRefusal(bool raise)
 {
-    return EngRetData() ? ncm::engret::MoveRefusal(*this, ncm::sc_engret::MoveTypeOf(m_engRetType), raise) : 0;
+    using namespace ncm::sc_engret;
+    if (!EngRetData())
+        return 0;
+    return ncm::engret::MoveRefusal(*this, MoveTypeOf(m_engRetType), raise, [&](Write write) {
+        const bool plane = (write == W::MeasureFromBlock || write == W::MeasureFromIfPlane) &&
+                           m_mearureFrom == JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane;
+        return plane ? CommitRefusalOf(raise, GetPlaneBuilder()) : 0;
+    });
 }
 
 void NcmScEngRetBuilder::CommitTo()

@@ -1,5 +1,6 @@
 // Engage and retract components of planar milling and surface contouring: how item 6100 reads as a move type,
 // what each move type writes after its code and in which order, what each checks, and the plane item.
+#include "corvane/items.hpp"
 #include "corvane/ncm.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
@@ -15,6 +16,7 @@
 #include "milling/CamBuilder_NcmPlanarEngRetBuilder.hpp"
 #include "milling/CamBuilder_NcmScEngRetBuilder.hpp"
 #include "support/fixtures.hpp"
+#include "support/raises.hpp"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -384,6 +386,61 @@ TEST(NcmPlanarEngRet, JournalNamesHaveNoPrefix)
     };
     EXPECT_EQ(name(CB::NcmPlanarEngRetBuilderFactory::Create(m.own, EngretPlanar::Retract)), "NcmPlanarEngRetBuilder");
     EXPECT_EQ(name(CB::NcmScEngRetBuilderFactory::Create(m.own)), "NcmScEngRetBuilder");
+}
+
+// An inherited plane is edited through a smart plane, committed after the move type's code. Pointed at an item it
+// cannot write, it is refused before that first write by the move types that write the plane, and by no other.
+void Edit(EngretSc* b);
+
+TEST(NcmEngRet, APlaneItWouldFailToWriteIsRefusedBeforeTheMoveTypesCode)
+{
+    struct Case {
+        const char* what;
+        bool planar; // else surface contouring's
+        EngretPlanar::NcmPlanarEngRetContext context; // planar's
+        int type;
+        int from; // the height or move measured from; 2 (planar) or 1 (surface contouring) a plane
+        int refusal;
+    };
+    const Case cases[] = {
+        {"planar, plane", true, EngretPlanar::ClosedAreaEngage, 12, 0, PARAM_ERROR_WRONG_TYPE},
+        {"planar, vector and plane", true, EngretPlanar::Retract, 13, 0, PARAM_ERROR_WRONG_TYPE},
+        {"planar, closed-area plunge from a plane", true, EngretPlanar::ClosedAreaEngage, 10, 2,
+         PARAM_ERROR_WRONG_TYPE},
+        {"planar, open-area plunge from a plane", true, EngretPlanar::OpenAreaEngage, 10, 2, 0},
+        {"planar, linear", true, EngretPlanar::ClosedAreaEngage, 6, 0, 0},
+        {"surface contouring, plunge from a plane", false, EngretPlanar::OpenAreaEngage, 11, 1, PARAM_ERROR_WRONG_TYPE},
+        {"surface contouring, plunge from the part", false, EngretPlanar::OpenAreaEngage, 11, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HOST_reset();
+        EngretMoves m;
+        m.own->set_tag_value(6117, HOST_create_plane({0, 0, 1}, {0, 0, 1}));
+        HOST_set_item_status(m.own, 6117, 1);
+        CB::NcmCompBuilder* b = nullptr;
+        if (c.planar) {
+            EngretPlanar* planar = CB::NcmPlanarEngRetBuilderFactory::Create(m.own, c.context);
+            Edit(planar);
+            planar->SetEngRetHeightFrom(c.from);
+            planar->SetEngRetType(c.type);
+            b = planar;
+        } else {
+            EngretSc* sc = CB::NcmScEngRetBuilderFactory::Create(m.own);
+            Edit(sc);
+            sc->SetMeasureFrom(c.from);
+            sc->SetEngRetType(c.type);
+            b = sc;
+        }
+        const auto smart = HOST_live_objects(CB::SmartPlaneCompBuilderClassId);
+        ASSERT_EQ(smart.size(), 1u);
+        static_cast<CB::SmartPlaneCompBuilder*>(smart[0])->SetObjectIndex(6100);
+        EXPECT_EQ(b->CommitRefusal(), c.refusal);
+        int code = 0;
+        const Lines lines = Fixture::journal_of([&] { code = mtest::ErrorNumber([&] { b->CommitTo(); }); });
+        EXPECT_EQ(code, c.refusal);
+        EXPECT_EQ(lines.empty(), c.refusal != 0);
+    }
 }
 
 // Surface contouring.
