@@ -60,9 +60,9 @@ int ProbeMoveBuilder::AskCommitRefusal(bool raise)
     const StoredTags stored = TagsToStore();
     for (int i = 0; i < stored.count; ++i) {
         const tag_t tag = stored.tags[i];
+        const bool gone = tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag);
         // Without data the commit makes a move whose items hold nothing yet.
-        const tag_t dead = data ? DeadTagToStore(data, stored.items[i], tag)
-                                : (tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag) ? tag : NULL_TAG);
+        const tag_t dead = data && !stored.asked[i] ? DeadTagToStore(data, stored.items[i], tag) : (gone ? tag : NULL_TAG);
         if (dead)
             return DeadTagRefusal(raise, dead);
     }

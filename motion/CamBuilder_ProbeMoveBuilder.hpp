@@ -47,16 +47,19 @@ protected:
     // The move's builder; for a manual move with data also the event set of its item 1600.
     void InitCreate(PARAM* move);
 
-    // The tags a class writes as they stand into its move's items, by item.
+    // The tags a class writes as they stand into its move's items, by item; `asked` for one the commit also asks
+    // the host about, which must name an object even where the item holds it.
     struct StoredTags {
         static constexpr int kMax = 3;
         int items[kMax] = {};
         tag_t tags[kMax] = {};
+        bool asked[kMax] = {};
         int count = 0;
-        void Add(int item, tag_t tag)
+        void Add(int item, tag_t tag, bool isAsked = false)
         {
             items[count] = item;
             tags[count] = tag;
+            asked[count] = isAsked;
             ++count;
         }
     };

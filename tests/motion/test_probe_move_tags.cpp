@@ -1,18 +1,22 @@
-// Probe moves over a face or sphere: a tag of their own items (face, point, the older arc vector) that names no
-// object is refused before the move is made or anything written, skip flag or not; one the move's item already
-// holds goes back as it is.
+// Probe moves: a tag of their own items (face, point, the older arc vector or vector) that names no object is
+// refused before the move is made or anything written, skip flag or not; one the move's item already holds goes
+// back as it is.
 #include "corvane/manual_move.hpp"
 #include "dostrel/om.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
+#include "motion/CamBuilder_ProbeCalibrateLengthMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeCalibrateSphereMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeCalibrateStylusMoveBuilder.hpp"
 #include "motion/CamBuilder_ProbeInspectBorebossMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeInspectPointMoveBuilder.hpp"
+#include "motion/CamBuilder_ProbeInspectSurfacePointMoveBuilder.hpp"
 #include "motion/support.hpp"
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,20 +30,25 @@ constexpr int kTagsFace = 6117;
 constexpr int kTagsPoint = 7009;
 constexpr int kTagsArcVector = 6104;
 
-// A class's builder, made valid over an explicit circle or sphere, and the setter of each tag item it writes.
+// A class's builder, made valid (over an explicit circle or sphere where it has one), the items it writes tags
+// into as given, those of them whose object the commit also asks about, and their setter.
 struct TagsRow {
     const char* name;
     int kind;
+    std::vector<int> items;
+    std::vector<int> asked;
     std::function<CB::ProbeMoveBuilder*(PARAM* move, PARAM* op)> create;
     std::function<void(CB::ProbeMoveBuilder*, tag_t point, tag_t vector)> makeValid;
     std::function<void(CB::ProbeMoveBuilder*, int item, tag_t tag)> set;
 };
 
 template <class B>
-void SetFaceOrPoint(B* b, int item, tag_t tag)
+void SetTagItem(B* b, int item, tag_t tag)
 {
     if (item == kTagsPoint)
         b->SetPoint(tag);
+    else if constexpr (requires { b->SetVector(tag); })
+        b->SetVector(tag);
     else if constexpr (requires { b->SetCylinder(tag); })
         item == kTagsFace ? b->SetCylinder(tag) : b->SetArcVector(tag);
     else
@@ -51,8 +60,20 @@ std::vector<TagsRow> TagsRows()
     using Stylus = CB::ProbeCalibrateStylusMoveBuilder;
     using Bore = CB::ProbeInspectBorebossMoveBuilder;
     using Sphere = CB::ProbeCalibrateSphereMoveBuilder;
+    using Length = CB::ProbeCalibrateLengthMoveBuilder;
+    using Point = CB::ProbeInspectPointMoveBuilder;
+    using Surface = CB::ProbeInspectSurfacePointMoveBuilder;
+#if MERROW_OLDER_BUILD
+    const std::vector<int> circle = {kTagsFace, kTagsPoint, kTagsArcVector};
+    const std::vector<int> pointed = {kTagsPoint, kTagsArcVector};
+    const std::vector<int> askedVector = {kTagsArcVector};
+#else
+    const std::vector<int> circle = {kTagsFace, kTagsPoint};
+    const std::vector<int> pointed = {kTagsPoint};
+    const std::vector<int> askedVector = {};
+#endif
     return {
-        {"stylus", 951, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeCalibrateStylusMoveBuilderFactory::Create(m, o); },
+        {"stylus", 951, circle, {}, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeCalibrateStylusMoveBuilderFactory::Create(m, o); },
          [](CB::ProbeMoveBuilder* b, tag_t p, tag_t v) {
              auto* c = static_cast<Stylus*>(b);
              c->SetGeometryType(static_cast<JA_CAM_PROBE_CALIBRATE_STYLUS_MOVE_BUILDER_geometry>(1));
@@ -60,8 +81,8 @@ std::vector<TagsRow> TagsRows()
              c->SetArcVector(v);
              c->SetDiameter(10);
          },
-         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetFaceOrPoint(static_cast<Stylus*>(b), item, t); }},
-        {"bore/boss", 955, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeInspectBorebossMoveBuilderFactory::Create(m, o); },
+         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetTagItem(static_cast<Stylus*>(b), item, t); }},
+        {"bore/boss", 955, circle, {}, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeInspectBorebossMoveBuilderFactory::Create(m, o); },
          [](CB::ProbeMoveBuilder* b, tag_t p, tag_t v) {
              auto* c = static_cast<Bore*>(b);
              c->SetGeometryType(static_cast<JA_CAM_PROBE_INSPECT_BOREBOSS_MOVE_BUILDER_geometry>(1));
@@ -69,8 +90,8 @@ std::vector<TagsRow> TagsRows()
              c->SetArcVector(v);
              c->SetDiameter(10);
          },
-         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetFaceOrPoint(static_cast<Bore*>(b), item, t); }},
-        {"sphere", 952, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeCalibrateSphereMoveBuilderFactory::Create(m, o); },
+         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetTagItem(static_cast<Bore*>(b), item, t); }},
+        {"sphere", 952, {kTagsFace, kTagsPoint}, {}, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeCalibrateSphereMoveBuilderFactory::Create(m, o); },
          [](CB::ProbeMoveBuilder* b, tag_t p, tag_t) {
              auto* c = static_cast<Sphere*>(b);
              c->SetGeometryType(static_cast<JA_CAM_PROBE_CALIBRATE_SPHERE_MOVE_BUILDER_geometry>(1));
@@ -78,21 +99,30 @@ std::vector<TagsRow> TagsRows()
              c->SetDiameter(10);
              c->SetToolOffset(0);
          },
-         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetFaceOrPoint(static_cast<Sphere*>(b), item, t); }},
+         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetTagItem(static_cast<Sphere*>(b), item, t); }},
+        {"length", 950, {kTagsPoint}, {}, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeCalibrateLengthMoveBuilderFactory::Create(m, o); },
+         [](CB::ProbeMoveBuilder* b, tag_t p, tag_t) {
+             auto* c = static_cast<Length*>(b);
+             c->SetPoint(p);
+             c->SetToolOffset(0);
+         },
+         [](CB::ProbeMoveBuilder* b, int, tag_t t) { static_cast<Length*>(b)->SetPoint(t); }},
+        {"point", 953, {kTagsPoint}, {kTagsPoint}, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeInspectPointMoveBuilderFactory::Create(m, o); },
+         [](CB::ProbeMoveBuilder* b, tag_t p, tag_t) {
+             auto* c = static_cast<Point*>(b);
+             c->SetPoint(p);
+             c->SetDirectionType(static_cast<JA_CAM_PROBE_INSPECT_POINT_MOVE_BUILDER_direction>(5));
+         },
+         [](CB::ProbeMoveBuilder* b, int, tag_t t) { static_cast<Point*>(b)->SetPoint(t); }},
+        {"surface point", 954, pointed, askedVector, [](PARAM* m, PARAM* o) -> CB::ProbeMoveBuilder* { return CB::ProbeInspectSurfacePointMoveBuilderFactory::Create(m, o); },
+         [](CB::ProbeMoveBuilder* b, tag_t p, tag_t v) {
+             auto* c = static_cast<Surface*>(b);
+             c->SetPoint(p);
+             c->SetVector(v);
+             c->SetDirectionType(static_cast<JA_CAM_PROBE_INSPECT_SURFACE_POINT_MOVE_BUILDER_direction>(7));
+         },
+         [](CB::ProbeMoveBuilder* b, int item, tag_t t) { SetTagItem(static_cast<Surface*>(b), item, t); }},
     };
-}
-
-// The items each row writes as given: the arc vector only as the older release's tag.
-std::vector<int> TagItems(const TagsRow& row)
-{
-    std::vector<int> items = {kTagsFace, kTagsPoint};
-#if MERROW_OLDER_BUILD
-    if (row.kind != 952)
-        items.push_back(kTagsArcVector);
-#else
-    (void)row;
-#endif
-    return items;
 }
 
 struct ProbeMoveTagsTest : motiontest::GmcOperationTest {
@@ -110,7 +140,7 @@ struct ProbeMoveTagsTest : motiontest::GmcOperationTest {
 TEST_F(ProbeMoveTagsTest, TagNamingNoObjectIsRefusedBeforeTheMoveIsMade)
 {
     for (const TagsRow& row : TagsRows())
-        for (int item : TagItems(row))
+        for (int item : row.items)
             for (const tag_t dead : {tag_t{12345}, Deleted()})
                 for (const bool skip : {false, true}) {
                     SCOPED_TRACE(std::string(row.name) + " item " + std::to_string(item) + " tag " +
@@ -134,7 +164,7 @@ TEST_F(ProbeMoveTagsTest, TagNamingNoObjectIsRefusedBeforeTheMoveIsMade)
 TEST_F(ProbeMoveTagsTest, TagTheItemAlreadyHoldsGoesBackAsItIs)
 {
     for (const TagsRow& row : TagsRows())
-        for (int item : TagItems(row)) {
+        for (int item : row.items) {
             SCOPED_TRACE(std::string(row.name) + " item " + std::to_string(item));
             Cam::ManualMove* move = HOST_create_manual_move(NULL_TAG, row.kind);
             CB::ProbeMoveBuilder* b = row.create(move, op);
@@ -144,8 +174,14 @@ TEST_F(ProbeMoveTagsTest, TagTheItemAlreadyHoldsGoesBackAsItIs)
             move->GetManualMoveData()->set_tag_value(item, gone);
             OM_delete_object(TAG_ask_pointer_of_tag(gone));
             row.set(b, item, gone);
-            EXPECT_EQ(b->validate_nothrow(), 0);
-            EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
+            // One whose object the commit asks about cannot go back: refused before anything is written.
+            const bool asked = std::find(row.asked.begin(), row.asked.end(), item) != row.asked.end();
+            EXPECT_EQ(b->validate_nothrow(), asked ? 580105 : 0);
+            const motiontest::Lines lines =
+                Fixture::journal_of([&] { EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), asked ? 580105 : 0); });
+            if (asked) {
+                EXPECT_EQ(lines, motiontest::Lines{});
+            }
             EXPECT_EQ(move->GetManualMoveData()->ask_tag_value(item), gone);
 
             // Another dead tag over it is refused, and the item keeps what it held.
