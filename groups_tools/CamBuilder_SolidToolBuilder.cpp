@@ -1,6 +1,7 @@
 #include "groups_tools/CamBuilder_SolidToolBuilder.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/memory.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -25,9 +26,19 @@ tag_t SolidToolBuilder::commit()
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     const tag_t tag = ToolBuilder::commit();
-    if (PARAM* param = GetParamObject())
+    PARAM* param = GetParamObject();
+    // The manager deletes the junction it replaces, which may be the one this builder read.
+    if (param && !DeadTagToStore(param, kSolidToolMountingJunction, m_tlMountingJunction))
         param->set_tag(kSolidToolMountingJunction, m_tlMountingJunction);
     return tag;
+}
+
+int SolidToolBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = ToolBuilder::AskCommitRefusal(raise))
+        return code;
+    PARAM* param = GetParamObject();
+    return param ? DeadTagRefusal(raise, DeadTagToStore(param, kSolidToolMountingJunction, m_tlMountingJunction)) : 0;
 }
 
 } // namespace VORN::CamBuilder

@@ -13,10 +13,10 @@ class MERROW_API SolidToolBuilder : public ToolBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    // 3775002 without a PARAM.
+    // 3775002 without a PARAM; 580105 for a junction that names no object, unless item 1197 holds it already.
     int validate_nothrow() override { return ValidateGroup(); }
     // The tool-part manager writes item 1197 from its junction first; this builder's junction is written last
-    // and stays.
+    // and stays. One the manager's commit deleted leaves the manager's.
     tag_t commit() override;
 
     tag_t GetTLMountingJunction() const { return m_tlMountingJunction; }
@@ -26,6 +26,7 @@ protected:
     SolidToolBuilder(int a, void* b) : ToolBuilder(a, b) {}
     // A null PARAM raises -1.
     void InitCreate(PARAM* param);
+    int AskCommitRefusal(bool raise) override;
 
 private:
 #define SolidToolBuilder_ATTRIBUTES(A) A(tag_t, tlMountingJunction)

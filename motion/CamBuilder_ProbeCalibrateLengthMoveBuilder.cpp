@@ -55,6 +55,13 @@ int ProbeCalibrateLengthMoveBuilder::validate_nothrow()
     return ProbeMoveBuilder::validate_nothrow();
 }
 
+ProbeMoveBuilder::StoredTags ProbeCalibrateLengthMoveBuilder::TagsToStore()
+{
+    StoredTags stored;
+    stored.Add(kCalibrateLengthPoint, m_point);
+    return stored;
+}
+
 tag_t ProbeCalibrateLengthMoveBuilder::commit()
 {
     return CommitProbeMove(kCalibrateLengthKind, nullptr, CalibrateLengthItems(this));

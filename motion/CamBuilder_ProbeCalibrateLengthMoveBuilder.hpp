@@ -29,6 +29,8 @@ protected:
     ProbeCalibrateLengthMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     // A new move takes its tool offset from the operation's adjust register.
     void InitCreate(PARAM* move, PARAM* operation);
+    // The point.
+    StoredTags TagsToStore() override;
 
 private:
 #define ProbeCalibrateLengthMoveBuilder_ATTRIBUTES(A) A(tag_t, point) A(int, toolOffset)

@@ -100,6 +100,14 @@ int ProbeCalibrateSphereMoveBuilder::validate_nothrow()
     return ProbeMoveBuilder::validate_nothrow();
 }
 
+ProbeMoveBuilder::StoredTags ProbeCalibrateSphereMoveBuilder::TagsToStore()
+{
+    StoredTags stored;
+    stored.Add(kCalibrateSphereFace, m_sphere);
+    stored.Add(kCalibrateSpherePoint, m_point);
+    return stored;
+}
+
 tag_t ProbeCalibrateSphereMoveBuilder::commit()
 {
     return CommitProbeMove(kCalibrateSphereKind, nullptr, CalibrateSphereItems(this));

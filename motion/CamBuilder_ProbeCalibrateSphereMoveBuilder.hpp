@@ -40,6 +40,8 @@ public:
 protected:
     ProbeCalibrateSphereMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     void InitCreate(PARAM* move, PARAM* operation);
+    // The face and the point.
+    StoredTags TagsToStore() override;
 
 private:
 #define ProbeCalibrateSphereMoveBuilder_ATTRIBUTES(A)                                                                \

@@ -150,6 +150,17 @@ int ProbeCalibrateStylusMoveBuilder::validate_nothrow()
     return ProbeMoveBuilder::validate_nothrow();
 }
 
+ProbeMoveBuilder::StoredTags ProbeCalibrateStylusMoveBuilder::TagsToStore()
+{
+    StoredTags stored;
+    stored.Add(kCalibrateStylusFace, m_cylinder);
+    stored.Add(kCalibrateStylusPoint, m_point);
+#if MERROW_OLDER_BUILD
+    stored.Add(kCalibrateStylusArcVector, m_arcVector);
+#endif
+    return stored;
+}
+
 tag_t ProbeCalibrateStylusMoveBuilder::commit()
 {
 #if MERROW_OLDER_BUILD

@@ -159,6 +159,17 @@ int ProbeInspectBorebossMoveBuilder::validate_nothrow()
     return ProbeMoveBuilder::validate_nothrow();
 }
 
+ProbeMoveBuilder::StoredTags ProbeInspectBorebossMoveBuilder::TagsToStore()
+{
+    StoredTags stored;
+    stored.Add(kInspectBoreFace, m_cylinder);
+    stored.Add(kInspectBorePoint, m_point);
+#if MERROW_OLDER_BUILD
+    stored.Add(kInspectBoreArcVector, m_arcVector);
+#endif
+    return stored;
+}
+
 tag_t ProbeInspectBorebossMoveBuilder::commit()
 {
 #if MERROW_OLDER_BUILD

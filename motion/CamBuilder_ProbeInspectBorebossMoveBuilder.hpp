@@ -82,6 +82,8 @@ protected:
     ProbeInspectBorebossMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     // On an existing move of geometry type 0 with a cylinder the derived items are written at once.
     void InitCreate(PARAM* move, PARAM* operation);
+    // The face and the point; in the older release also the arc vector.
+    StoredTags TagsToStore() override;
 
 private:
 #if !MERROW_OLDER_BUILD

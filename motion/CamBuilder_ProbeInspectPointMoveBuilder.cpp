@@ -119,6 +119,14 @@ int ProbeInspectPointMoveBuilder::validate_nothrow()
     return ProbeMoveBuilder::validate_nothrow();
 }
 
+ProbeMoveBuilder::StoredTags ProbeInspectPointMoveBuilder::TagsToStore()
+{
+    StoredTags stored;
+    // Its coordinates start the direction.
+    stored.Add(kInspectPointPoint, m_point, true);
+    return stored;
+}
+
 tag_t ProbeInspectPointMoveBuilder::commit()
 {
     return CommitProbeMove(kInspectPointKind, nullptr, InspectPointItems(this));

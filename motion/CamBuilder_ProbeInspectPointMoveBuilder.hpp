@@ -43,6 +43,8 @@ public:
 protected:
     ProbeInspectPointMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     void InitCreate(PARAM* move, PARAM* operation);
+    // The point, which must name one.
+    StoredTags TagsToStore() override;
 
 private:
 #define ProbeInspectPointMoveBuilder_ATTRIBUTES(A)                                                                   \

@@ -153,6 +153,17 @@ int ProbeInspectSurfacePointMoveBuilder::validate_nothrow()
     return ProbeMoveBuilder::validate_nothrow();
 }
 
+ProbeMoveBuilder::StoredTags ProbeInspectSurfacePointMoveBuilder::TagsToStore()
+{
+    StoredTags stored;
+    stored.Add(kInspectSurfacePoint, m_point);
+#if MERROW_OLDER_BUILD
+    // Its direction gives the azimuth.
+    stored.Add(kInspectSurfaceVector, m_vector, true);
+#endif
+    return stored;
+}
+
 tag_t ProbeInspectSurfacePointMoveBuilder::commit()
 {
 #if MERROW_OLDER_BUILD

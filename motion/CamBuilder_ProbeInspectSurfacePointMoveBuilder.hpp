@@ -73,6 +73,8 @@ public:
 protected:
     ProbeInspectSurfacePointMoveBuilder(int a, void* b) : ProbeMoveBuilder(a, b) {}
     void InitCreate(PARAM* move, PARAM* operation);
+    // The point; in the older release also the vector, which must name one.
+    StoredTags TagsToStore() override;
 
 private:
 #if MERROW_OLDER_BUILD

@@ -2,6 +2,7 @@
 #include "corvane/gmc_op.hpp"
 #include "corvane/manual_move.hpp"
 #include "corvane/path.hpp"
+#include "framework/CamBuilder_Utility.hpp"
 #include "geometry/CamBuilder_SmartVectorCompBuilder.hpp"
 #include "kelmora/part.hpp"
 #include "lurrin/direction.hpp"
@@ -44,6 +45,30 @@ tag_t ProbeMoveBuilder::commit()
     return param->ask_tag();
 }
 
+int ProbeMoveBuilder::validate_nothrow()
+{
+    if (int code = MoveBuilder::validate_nothrow())
+        return code;
+    return CommitRefusal();
+}
+
+int ProbeMoveBuilder::AskCommitRefusal(bool raise)
+{
+    if (int code = MoveBuilder::AskCommitRefusal(raise))
+        return code;
+    const PARAM* data = manualmove::DataOf(GetParamObject());
+    const StoredTags stored = TagsToStore();
+    for (int i = 0; i < stored.count; ++i) {
+        const tag_t tag = stored.tags[i];
+        const bool gone = tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag);
+        // Without data the commit makes a move whose items hold nothing yet.
+        const tag_t dead = data && !stored.asked[i] ? DeadTagToStore(data, stored.items[i], tag) : (gone ? tag : NULL_TAG);
+        if (dead)
+            return DeadTagRefusal(raise, dead);
+    }
+    return 0;
+}
+
 tag_t ProbeMoveBuilder::CommitProbeMove(int kind, SmartVectorCompBuilder* vector,
                                         const std::function<void(PARAM*)>& writeItems)
 {
@@ -51,8 +76,8 @@ tag_t ProbeMoveBuilder::CommitProbeMove(int kind, SmartVectorCompBuilder* vector
     ProbeStockParametersBuilder* stock = GetProbeStockParametersBuilder();
     ProbeToleranceParametersBuilder* tolerance = GetProbeToleranceParametersBuilder();
     ProbeControlParametersBuilder* control = GetProbeControlParametersBuilder();
-    if (!CanSkipValidationOnCommit())
-        validate();
+    // Before the move is made: a commit refused makes nothing.
+    const auto writing = CheckBeforeWriting();
     if (Cam::ManualMove* move = MakeMoveIfNone(kind, true)) {
         if (prot)
             prot->SetParamObject(move);

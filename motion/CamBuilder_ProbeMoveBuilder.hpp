@@ -23,6 +23,8 @@ public:
     // The move's commit, then, for a move whose item 1600 is empty, a new event set with the "ProbeCycle" event
     // stored there. Without a PARAM raises 3775002.
     tag_t commit() override;
+    // The move's validation, then a tag of the class's own items that names no object (580105).
+    int validate_nothrow() override;
 
     // "" while unset.
     const char* GetName() const;
@@ -45,7 +47,29 @@ protected:
     // The move's builder; for a manual move with data also the event set of its item 1600.
     void InitCreate(PARAM* move);
 
-    // The commit of the calibration and inspection moves: validates unless told to skip; without a move makes one
+    // The tags a class writes as they stand into its move's items, by item; `asked` for one the commit also asks
+    // the host about, which must name an object even where the item holds it.
+    struct StoredTags {
+        static constexpr int kMax = 3;
+        int items[kMax] = {};
+        tag_t tags[kMax] = {};
+        bool asked[kMax] = {};
+        int count = 0;
+        void Add(int item, tag_t tag, bool isAsked = false)
+        {
+            items[count] = item;
+            tags[count] = tag;
+            asked[count] = isAsked;
+            ++count;
+        }
+    };
+    virtual StoredTags TagsToStore() { return {}; }
+    // One of those tags that names no object, unless its item holds it already (an undo or a deletion may leave
+    // one there, which goes back as it is): a commit refuses it before its first write, skip flag or not.
+    int AskCommitRefusal(bool raise) override;
+
+    // The commit of the calibration and inspection moves: validates unless told to skip, then refuses what it
+    // would refuse halfway; without a move makes one
     // of the kind (in merrow customized when there are maps and parameters) and binds it, the groups it owns and the
     // smart vector item (to the new data); runs this class's commit; writes the class's own items into the data;
     // commits the groups it owns in the order protected, stock, tolerance, control. Answers the move's tag.

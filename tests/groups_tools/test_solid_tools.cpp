@@ -170,6 +170,22 @@ TEST_F(SolidToolTest, MountingJunctionIsWrittenAfterTheManagersAndStays)
     b->destroy();
 }
 
+// The junction the builder read goes with the manager's commit when the manager takes another: the item keeps the
+// manager's rather than naming the one deleted.
+TEST_F(SolidToolTest, JunctionTheManagerDeletesLeavesTheManagers)
+{
+    const tag_t j1 = HOST_create_csys({0, 0, 0});
+    const tag_t j2 = HOST_create_csys({1, 0, 0});
+    tool->set_tag(kSolidToolsMounting, j1);
+    CB::GenericToolBuilder* b = CB::GenericToolBuilderFactory::Create(tool);
+    b->GetManageToolPartBuilder()->UpdateMountingJunctionTag(j2);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
+    EXPECT_EQ(TAG_ask_pointer_of_tag(j1), nullptr);
+    EXPECT_EQ(tool->ask_tag(kSolidToolsMounting), j2);
+    b->destroy();
+}
+
 TEST_F(SolidToolTest, GenericToolStoresTheLibraryReferenceLocallyAlsoWhenEmpty)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "lurrin/arc.hpp"
+#include "lurrin/csys.hpp"
 #include "motion/CamBuilder_ProbeToolBuilder.hpp"
 #include "motion/CamBuilder_ProbeTrackingBuilder.hpp"
 #include "motion/CamBuilder_ProbeTrackpointListBuilder.hpp"
@@ -145,6 +146,39 @@ TEST_F(ProbeToolsTest, ToolKindAndMissingParamValidation)
     Fixture::start_journal();
     EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 3775002);
     EXPECT_TRUE(Fixture::journal_lines().empty());
+    b->destroy();
+}
+
+// A mounting junction that names no object is refused before anything is written, skip flag or not. One the item
+// already holds is no refusal: the tool-part manager reads it as none and writes none, and the builder leaves that.
+TEST_F(ProbeToolsTest, MountingJunctionNamingNoObjectIsRefusedBeforeAnyWrite)
+{
+    constexpr int kMounting = 1197;
+    const tag_t deleted = HOST_create_csys({0, 0, 0});
+    OM_delete_object(TAG_ask_pointer_of_tag(deleted));
+    for (const tag_t dead : {tag_t{0xffffffffu}, tag_t{12345}, deleted})
+        for (const bool skip : {false, true}) {
+            SCOPED_TRACE(std::to_string(dead) + (skip ? " skipping validation" : ""));
+            CB::ProbeToolBuilder* b = CB::ProbeToolBuilderFactory::Create(tool);
+            b->SetTLLibref("PRB_09");
+            b->SetTLMountingJunction(dead);
+            b->SetSkipValidationOnCommit(skip);
+            EXPECT_EQ(b->validate_nothrow(), 580105);
+            Fixture::start_journal();
+            EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 580105);
+            EXPECT_EQ(Fixture::journal_lines(), Lines{});
+            EXPECT_EQ(tool->ask_tag(kMounting), NULL_TAG);
+            b->destroy();
+        }
+
+    const tag_t gone = HOST_create_csys({0, 0, 0});
+    tool->set_tag(kMounting, gone);
+    OM_delete_object(TAG_ask_pointer_of_tag(gone));
+    CB::ProbeToolBuilder* b = CB::ProbeToolBuilderFactory::Create(tool);
+    EXPECT_EQ(b->GetTLMountingJunction(), gone);
+    EXPECT_EQ(b->validate_nothrow(), 0);
+    EXPECT_EQ(mtest::ErrorNumber([&] { b->commit(); }), 0);
+    EXPECT_EQ(tool->ask_tag(kMounting), NULL_TAG);
     b->destroy();
 }
 
