@@ -1293,6 +1293,12 @@ struct KnownDifference {
 };
 // None now; an entry is {"ClassName", "why"}.
 const std::vector<KnownDifference> kCopyOrCommitKnownToDiffer = {};
+// Classes whose commit may raise after writes it has itself taken back under an undo mark of its own, so that
+// nothing stays written: the commit check alone passes them over (their copies and dead tags are checked).
+const std::vector<KnownDifference> kCommitTakesBackWhatItWrote = {
+    {"SurfaceRegions", "a region's feature is created under the builder's own mark, which is undone when the host "
+                       "makes no feature (3779504): what the host makes cannot be asked before it is made"},
+};
 
 std::string_view ShortName(std::string_view name)
 {
@@ -1300,14 +1306,16 @@ std::string_view ShortName(std::string_view name)
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-const KnownDifference* KnownToDiffer(int classId)
+const KnownDifference* Listed(const std::vector<KnownDifference>& list, int classId)
 {
     const std::string_view name = ShortName(OM_ask_class_name(classId));
-    for (const KnownDifference& k : kCopyOrCommitKnownToDiffer)
+    for (const KnownDifference& k : list)
         if (name == k.className)
             return &k;
     return nullptr;
 }
+
+const KnownDifference* KnownToDiffer(int classId) { return Listed(kCopyOrCommitKnownToDiffer, classId); }
 
 bool IsCommit(const Call* c) { return std::strcmp(c->name, "commit") == 0 || std::strcmp(c->name, "CommitTo") == 0; }
 
@@ -1438,7 +1446,8 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
                 record->writes.push_back(journal[i]);
         }
     // The last write names the part that raised, the first where the commit should have stopped.
-    if (raised && validation == 0 && firstWrite < journal.size() && !known)
+    if (raised && validation == 0 && firstWrite < journal.size() && !known &&
+        !Listed(kCommitTakesBackWhatItWrote, b->GetClassId()))
         Fail(m_doing + " at step " + std::to_string(m_step) + ": the commit raised " + std::to_string(raised) +
              " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line() +
              ", its last: " + journal[lastWrite].Line());
