@@ -78,6 +78,12 @@ private:
     A(tag_t, selectedSolid)                                                                                         \
     A(tag_t, vectorTag)
     MERROW_ATTRIBUTES(PreprocessGeometryBuilder_ATTRIBUTES);
+#define PreprocessGeometryBuilder_KEPT(K) K(made, madeDirection)
+    MERROW_KEPT(PreprocessGeometryBuilder_KEPT);
+
+    // Not an attribute: the default direction it made when created, gone with it unless something holds it; a
+    // copy owns a copy of its own.
+    tag_t m_madeDirection = NULL_TAG;
 };
 
 class MERROW_API PreprocessGeometryBuilderFactory {

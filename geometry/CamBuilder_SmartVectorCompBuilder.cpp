@@ -153,14 +153,15 @@ void SmartVectorCompBuilder::Dropping(int index)
 {
     tag_t direction = GetObjectsElement(index);
     if (index == 0 && direction && direction != ItemTag() && Owns(direction))
-        UPDATE_log_entity_to_delete(direction);
+        merrow::glue::DeleteOwn(this, direction, DIRR::ClassId);
 }
 
 void SmartVectorCompBuilder::implement_destroy()
 {
     tag_t direction = GetObjectTag();
+    // A direction another operation's item holds is that operation's, whoever gave it here.
     if (direction && direction != ItemTag() && Owns(direction))
-        UPDATE_log_entity_to_delete(direction);
+        merrow::glue::DeleteOwn(this, direction, DIRR::ClassId);
 }
 
 void SmartVectorCompBuilder::post_copy()
