@@ -474,7 +474,11 @@ int AnyObjectClass()
 
 bool DeleteOwn(const OM::Object* self, tag_t tag, int expectedClass, Deletion when)
 {
-    OM::Object* object = TAG_ask_pointer_of_tag(tag);
+    return DeleteOwn(self, TAG_ask_pointer_of_tag(tag), expectedClass, when);
+}
+
+bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deletion when)
+{
     if (!object || !OM::IsSubClass(object->GetClassId(), expectedClass))
         return false;
     const int anyObject = AnyObjectClass();
@@ -487,10 +491,11 @@ bool DeleteOwn(const OM::Object* self, tag_t tag, int expectedClass, Deletion wh
                       object, anyObject, [](OM::Object* referrer, void* maker) { return referrer == maker; },
                       const_cast<OM::Object*>(self))))
         return false;
-    if (when == Deletion::Now)
-        UPDATE_delete_objects_immediately(&object, 1);
-    else
-        UPDATE_log_entity_to_delete(tag);
+    switch (when) {
+    case Deletion::Now: UPDATE_delete_objects_immediately(&object, 1); break;
+    case Deletion::Temporary: OM_delete_object(object); break;
+    case Deletion::WithUpdate: UPDATE_log_object_to_delete(object); break;
+    }
     return true;
 }
 

@@ -672,8 +672,11 @@ private:
 // member, or what it was given and never wrote), of the class expected (any other is kept: a tag of the wrong
 // kind is never deleted), and only while no holder other than self names it (OM_count_referencing_top_objects:
 // an item, a reference or tag attribute, any store the host counts). Logged for deletion with the update, or
-// deleted at once. Answers whether it was.
-enum class Deletion { WithUpdate, Now };
+// deleted at once (a temporary the call made: without a journal line). The object has its say
+// (on_logged_to_delete) on a deletion with the update. Answers whether it was.
+enum class Deletion { WithUpdate, Now, Temporary };
+MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass,
+                          Deletion when = Deletion::WithUpdate);
 MERROW_API bool DeleteOwn(const OM::Object* self, tag_t object, int expectedClass, Deletion when = Deletion::WithUpdate);
 // Any class: what the walk over made members lets go of.
 MERROW_API int AnyObjectClass();
