@@ -386,10 +386,16 @@ tag_t FeatureRecognitionBuilder::commit()
 void FeatureRecognitionBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {
-        // The collectors it made go with it (the glue's walk) unless a store still names them; one it was given
-        // is the giver's.
+        // The collectors it made go with it at once, through their collection, unless a store still names them;
+        // one it was given is the giver's.
         for (const OM::AttributeId* att : {&m_limitFacesAttId, &m_floorFacesAttId})
             OM::SetReferencedObject(this, *att, static_cast<OM::Object*>(nullptr));
+        for (tag_t made : m_madeCollectors)
+            merrow::glue::DeleteOwn(this, TAG_ask_pointer_of_tag(made), SC_collector::ClassId, [](OM::Object* collector) {
+                if (auto* collectors =
+                        dynamic_cast<IScCollector*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ScCollector")))
+                    collectors->DeleteCollector(collector->GetObjectTag());
+            });
         if (Cam::FeatureRecognizer* recognizer = GetRecognizer())
             recognizer->Reset();
         JAX_BUILDER::cascade_destroy();

@@ -477,7 +477,9 @@ bool DeleteOwn(const OM::Object* self, tag_t tag, int expectedClass, Deletion wh
     return DeleteOwn(self, TAG_ask_pointer_of_tag(tag), expectedClass, when);
 }
 
-bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deletion when)
+namespace {
+// Of the class expected, and named by no holder but self.
+bool MayDelete(const OM::Object* self, OM::Object* object, int expectedClass)
 {
     if (!object || !OM::IsSubClass(object->GetClassId(), expectedClass))
         return false;
@@ -490,6 +492,22 @@ bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, De
         (!self || !OM_find_referencing_top_object(
                       object, anyObject, [](OM::Object* referrer, void* maker) { return referrer == maker; },
                       const_cast<OM::Object*>(self))))
+        return false;
+    return true;
+}
+} // namespace
+
+bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deleter deleter)
+{
+    if (!MayDelete(self, object, expectedClass))
+        return false;
+    deleter(object);
+    return true;
+}
+
+bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deletion when)
+{
+    if (!MayDelete(self, object, expectedClass))
         return false;
     switch (when) {
     case Deletion::Now: UPDATE_delete_objects_immediately(&object, 1); break;

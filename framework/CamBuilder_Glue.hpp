@@ -678,6 +678,9 @@ enum class Deletion { WithUpdate, Now, Temporary };
 MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass,
                           Deletion when = Deletion::WithUpdate);
 MERROW_API bool DeleteOwn(const OM::Object* self, tag_t object, int expectedClass, Deletion when = Deletion::WithUpdate);
+// The same, deleted at once by the service that made it (a collector through its collection).
+using Deleter = void (*)(OM::Object* object);
+MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deleter deleter);
 // Any class: what the walk over made members lets go of.
 MERROW_API int AnyObjectClass();
 

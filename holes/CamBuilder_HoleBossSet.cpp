@@ -198,13 +198,13 @@ CSYSTEM* HoleBossSet::ToolAxisSystem() const
 
 void HoleBossSet::ReplaceToolAxis(CSYSTEM* csys)
 {
-    // Only a system the set made goes, and only while nothing else names it: one it was given (an operation's),
-    // or a copy's original's, stays.
+    // The system replaced goes, and only a system, and only while nothing else names it: one an operation's item
+    // holds, or the original's a copy shares, stays.
     const tag_t old = m_toolAxis;
     SetToolAxis(csys ? csys->GetObjectTag() : NULL_TAG);
     if (csys)
         merrow::glue::KeepMade(this, &HoleBossSet::m_madeSystems, csys->GetObjectTag());
-    if (old != NULL_TAG && std::find(m_madeSystems.begin(), m_madeSystems.end(), old) != m_madeSystems.end()) {
+    if (old != NULL_TAG) {
         merrow::glue::HandOverMade(this, &HoleBossSet::m_madeSystems, old);
         merrow::glue::DeleteOwn(this, old, CSYS::ClassId);
     }
