@@ -200,7 +200,7 @@ void FlowBuilder::SetContainment(const OM::AttributeId& att, Cam::Containment* c
         return;
     // The operation took another pair since this one was made: without this, it would be lost to both.
     if (current && !HeldByOperation(current))
-        merrow::glue::DeleteOwn(this, current, merrow::glue::AnyObjectClass());
+        UPDATE_log_object_to_delete(current);
     OM::SetReferencedObject(this, att, containment);
 }
 
@@ -318,7 +318,7 @@ void FlowBuilder::implement_destroy()
         return;
     for (Cam::Containment* c : {nonSteep, steep})
         if (c)
-            merrow::glue::DeleteOwn(this, c, merrow::glue::AnyObjectClass());
+            UPDATE_log_object_to_delete(c);
 }
 
 void FlowBuilder::post_copy()

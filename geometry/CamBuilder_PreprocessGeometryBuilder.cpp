@@ -124,6 +124,11 @@ void PreprocessGeometryBuilder::InitData()
     SetVectorTag(direction);
 }
 
+void PreprocessGeometryBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [] {});
+}
+
 int PreprocessGeometryBuilder::GetFacetBodyInPart(tag_t part, tag_t** bodies, bool all)
 {
     Listing listing{all, {}, {}};

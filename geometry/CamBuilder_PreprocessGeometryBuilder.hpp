@@ -17,6 +17,8 @@ public:
     // Remembers the triangle tolerance and the direction's vector; returns the null tag.
     tag_t commit() override;
     char* ask_journal_class_name() override;
+    // The direction it made goes with it unless something holds it.
+    void cascade_destroy() override;
 
     // A new facet body of the solid, paired with it. False, with nothing changed, for a solid already listed
     // and for one that gives no body.
