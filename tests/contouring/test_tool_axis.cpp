@@ -254,12 +254,14 @@ TEST_F(Planar, ItemOneTwoZeroTwoByWhatTheBuilderAndTheOperationHold)
         EXPECT_EQ(o->is_inherited(1202), c.stays) << c.name;
         // A direction given and left unwritten is the builder's from then on: it goes with it, not before.
         UPDATE_do_update();
-        if (d)
+        if (d) {
             EXPECT_TRUE(TAG_ask_pointer_of_tag(d)) << c.name;
+        }
         t->cascade_destroy();
         UPDATE_do_update();
-        if (d)
+        if (d) {
             EXPECT_EQ(TAG_ask_pointer_of_tag(d) != nullptr, !c.stays) << c.name;
+        }
     }
 }
 
