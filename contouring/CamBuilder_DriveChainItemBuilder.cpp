@@ -68,14 +68,15 @@ InheritableFeedBuilder* DriveChainItemBuilder::GetFeedBuilder(int itemIndex)
     return nullptr;
 }
 
-// The feed builder is not owned: the next update deletes it, so that a caller that still holds it can finish.
+// The feed builder is not owned: the next update deletes it, so that a caller that still holds it can finish; one
+// another builder holds too (given to this one) stays with it.
 void DriveChainItemBuilder::implement_destroy()
 {
     SetParamObject(nullptr);
     SetScSection(nullptr);
     if (InheritableFeedBuilder* feed = GetFeedCutBuilder()) {
         SetFeedCutBuilder(nullptr);
-        UPDATE_log_entity_to_delete(feed->GetObjectTag());
+        merrow::glue::DeleteOwn(this, feed->GetObjectTag(), InheritableFeedBuilderClassId);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "wendal/eq.hpp"
 #include "wendal/globat.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace VORN::CamBuilder {
@@ -255,8 +256,11 @@ void ToolAxisFixed::CommitPlanar(PARAM* param)
             DIRR_ask_direction(vector, b);
             const double distance = std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                                               (a[2] - b[2]) * (a[2] - b[2]));
+            // Left unwritten: the builder goes on naming it, as a fresh one names its copy of the inherited
+            // direction. Its own copy goes with it; one it was given becomes its own, kept while another holds it.
             if (distance <= kTafSameDirection) {
-                UPDATE_log_entity_to_delete(vector);
+                if (std::find(m_madeDirections.begin(), m_madeDirections.end(), vector) == m_madeDirections.end())
+                    merrow::glue::KeepTaken(this, &ToolAxisFixed::m_takenDirections, vector);
                 return;
             }
         }

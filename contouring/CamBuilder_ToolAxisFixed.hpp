@@ -64,11 +64,14 @@ private:
 
 #define ToolAxisFixed_ATTRIBUTES(A) A(bool, normalToFloor) A(bool, normalToFirstFace)
     MERROW_ATTRIBUTES(ToolAxisFixed_ATTRIBUTES);
-#define ToolAxisFixed_KEPT(K) K(made, madeDirections)
+#define ToolAxisFixed_KEPT(K) K(made, madeDirections) K(taken, takenDirections)
     MERROW_KEPT(ToolAxisFixed_KEPT);
 
     // Not an attribute: the direction objects this builder made, deleted with it unless item 1202 holds them.
     std::vector<tag_t> m_madeDirections;
+    // Not an attribute: directions it was given and a commit left unwritten (the same as the inherited one),
+    // deleted with it unless another holder names them.
+    std::vector<tag_t> m_takenDirections;
 };
 
 class MERROW_API ToolAxisFixedFactory {

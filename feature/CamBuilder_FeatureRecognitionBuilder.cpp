@@ -68,8 +68,11 @@ void FeatureRecognitionBuilder::InitCreate(PART_part* part)
     if (!collectors)
         ERROR_raise(MERROW_FILE, __LINE__, ERROR_INTERNAL_NUMBER, "The collector collection is not available.");
     const tag_t ownerTag = owner ? owner->GetObjectTag() : NULL_TAG;
-    OM::SetReferencedObject(this, m_limitFacesAttId, TAG_ask_pointer_of_tag(collectors->CreateCollector(ownerTag)));
-    OM::SetReferencedObject(this, m_floorFacesAttId, TAG_ask_pointer_of_tag(collectors->CreateCollector(ownerTag)));
+    for (const OM::AttributeId* att : {&m_limitFacesAttId, &m_floorFacesAttId}) {
+        const tag_t collector = collectors->CreateCollector(ownerTag);
+        merrow::glue::KeepMade(this, &FeatureRecognitionBuilder::m_madeCollectors, collector);
+        OM::SetReferencedObject(this, *att, TAG_ask_pointer_of_tag(collector));
+    }
     OM::SetReferencedObject(this, m_lstManualFeaturesAttId, UICOMPJA_listFactory::object(PART_ask_cm_part_of_part_p(owner)));
     UdeTextArray::SetLength(this, m_selFeatureTypesAttId, 1);
     OM::SetReferencedObject(this, m_recognizedFeaturesAttId, OM::TagSetFactory::object(owner));
@@ -383,15 +386,16 @@ tag_t FeatureRecognitionBuilder::commit()
 void FeatureRecognitionBuilder::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {
-        auto* collectors = dynamic_cast<IScCollector*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ScCollector"));
-        for (const OM::AttributeId* att : {&m_limitFacesAttId, &m_floorFacesAttId}) {
-            const tag_t collector = (att == &m_limitFacesAttId ? m_limitFaces : m_floorFaces).tag();
-            if (collector == NULL_TAG)
-                continue;
+        // The collectors it made go with it at once, through their collection, unless a store still names them;
+        // one it was given is the giver's.
+        for (const OM::AttributeId* att : {&m_limitFacesAttId, &m_floorFacesAttId})
             OM::SetReferencedObject(this, *att, static_cast<OM::Object*>(nullptr));
-            if (collectors)
-                collectors->DeleteCollector(collector);
-        }
+        for (tag_t made : m_madeCollectors)
+            merrow::glue::DeleteOwn(this, TAG_ask_pointer_of_tag(made), SC_collector::ClassId, [](OM::Object* collector) {
+                if (auto* collectors =
+                        dynamic_cast<IScCollector*>(ZELTA::ClassInitializer::GetUnjournalledInterface("ScCollector")))
+                    collectors->DeleteCollector(collector->GetObjectTag());
+            });
         if (Cam::FeatureRecognizer* recognizer = GetRecognizer())
             recognizer->Reset();
         JAX_BUILDER::cascade_destroy();

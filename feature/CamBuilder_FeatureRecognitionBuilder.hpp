@@ -134,8 +134,11 @@ private:
     A(merrow::glue::OwnedRef<UICOMPJA_list>, lstManualFeatures, MERROW_ALLOWED("VORN::UICOMPJA_list"))               \
     A(bool, bIgnoreWarnings)
     MERROW_ATTRIBUTES(FeatureRecognitionBuilder_ATTRIBUTES);
-#define FeatureRecognitionBuilder_KEPT(K) K(owned, typeTexts)
+#define FeatureRecognitionBuilder_KEPT(K) K(owned, typeTexts) K(made, madeCollectors)
     MERROW_KEPT(FeatureRecognitionBuilder_KEPT);
+
+    // Not an attribute: the limit and floor collectors it made; a copy owns copies of its own.
+    std::vector<tag_t> m_madeCollectors;
 
     // Not an attribute: the texts of the type array.
     UdeTextArray m_typeTexts;

@@ -108,7 +108,7 @@ void MachiningFeature::cascade_destroy()
     merrow::glue::Destroy(this, [&] {
         if (SC_collector* faces = GetFaces()) {
             OM::SetReferencedObject(this, m_facesAttId, static_cast<OM::Object*>(nullptr));
-            UPDATE_log_object_to_delete(faces);
+            merrow::glue::DeleteOwn(this, faces, SC_collector::ClassId);
         }
         GeometrySeed::cascade_destroy();
     });

@@ -2,6 +2,8 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
 
+#include <vector>
+
 class PART_part;
 class SC_collector;
 
@@ -41,6 +43,11 @@ private:
     A(OM::Ref<SC_collector>, selFloorFaces, MERROW_ALLOWED("VORN::SC_collector"))                                      \
     A(OM::Ref<SC_collector>, selWallFaces, MERROW_ALLOWED("VORN::SC_collector"))
     MERROW_ATTRIBUTES(ManualFeatureBuilder_ATTRIBUTES);
+#define ManualFeatureBuilder_KEPT(K) K(taken, takenCollectors)
+    MERROW_KEPT(ManualFeatureBuilder_KEPT);
+
+    // Not an attribute: every collector it was given; a copy owns copies of its own.
+    std::vector<tag_t> m_takenCollectors;
 };
 
 class MERROW_API ManualFeatureBuilderFactory {

@@ -4,6 +4,7 @@
 #include "ferlow/select.hpp"
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
+#include "kelmora/part_services.hpp"
 #include "kelmora/update.hpp"
 
 #include <algorithm>
@@ -465,24 +466,58 @@ bool HoldsMade(const OM::Object* object)
     return AskHoldsMade(object);
 }
 
-void LetGoOfMade(const OM::Object* self, tag_t made)
+int AnyObjectClass()
 {
-    OM::Object* object = TAG_ask_pointer_of_tag(made);
-    if (!object)
-        return;
     static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    // The maker names it in no kept member the host counts; it may through an attribute of its own (none once it
-    // is gone).
+    return anyObject;
+}
+
+bool DeleteOwn(const OM::Object* self, tag_t tag, int expectedClass, Deletion when)
+{
+    return DeleteOwn(self, TAG_ask_pointer_of_tag(tag), expectedClass, when);
+}
+
+namespace {
+// Of the class expected, and named by no holder but self.
+bool MayDelete(const OM::Object* self, OM::Object* object, int expectedClass)
+{
+    if (!object || !OM::IsSubClass(object->GetClassId(), expectedClass))
+        return false;
+    const int anyObject = AnyObjectClass();
+    // The builder itself may name it through an attribute of its own (none once it is gone).
     const int holders = OM_count_referencing_top_objects(object, anyObject);
     if (holders > 1)
-        return;
+        return false;
     if (holders == 1 &&
-        !OM_find_referencing_top_object(
-            object, anyObject, [](OM::Object* referrer, void* maker) { return referrer == maker; },
-            const_cast<OM::Object*>(self)))
-        return;
-    UPDATE_log_entity_to_delete(made);
+        (!self || !OM_find_referencing_top_object(
+                      object, anyObject, [](OM::Object* referrer, void* maker) { return referrer == maker; },
+                      const_cast<OM::Object*>(self))))
+        return false;
+    return true;
 }
+} // namespace
+
+bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deleter deleter)
+{
+    if (!MayDelete(self, object, expectedClass))
+        return false;
+    deleter(object);
+    return true;
+}
+
+bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deletion when)
+{
+    if (!MayDelete(self, object, expectedClass))
+        return false;
+    switch (when) {
+    case Deletion::Now: UPDATE_delete_objects_immediately(&object, 1); break;
+    case Deletion::Temporary: OM_delete_object(object); break;
+    case Deletion::WithUpdate: UPDATE_log_object_to_delete(object); break;
+    }
+    return true;
+}
+
+void LetGoOfMade(const OM::Object* self, tag_t made) { DeleteOwn(self, made, AnyObjectClass()); }
 
 void KeptWalk::LetGo(const OM::Object* self, tag_t made)
 {

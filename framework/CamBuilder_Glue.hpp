@@ -75,6 +75,13 @@ struct logged {
 struct made {
     static constexpr bool copied = false, described = false;
 };
+// Host objects the builder did not make but takes as its own where a rule of its class says so (given to it and
+// never written anywhere): a tag_t, or a std::vector<tag_t>. The glue treats them as made ones: a copy owns deep
+// copies of its own (the original's stay the original's), an undo gives back what the member held, the destroy
+// lets go of each unless another holder names it. Changed only through KeepTaken and HandOverMade.
+struct taken {
+    static constexpr bool copied = false, described = false;
+};
 } // namespace kept
 
 // Values a test can compare as text: arithmetic values, enumerations, host tags, texts and vectors of those.
@@ -157,8 +164,8 @@ public:
                     member = from;
             }
         }
-        if constexpr (std::is_same_v<Kind, kept::made>) {
-            static_assert(kMadeMember<T>, "a made member is a tag_t or a std::vector<tag_t>");
+        if constexpr (std::is_same_v<Kind, kept::made> || std::is_same_v<Kind, kept::taken>) {
+            static_assert(kMadeMember<T>, "a made or taken member is a tag_t or a std::vector<tag_t>");
             Made(name, member, from);
         } else if constexpr (Kind::copied && kTagMember<T>) {
             if (m_mode == Mode::Relink)
@@ -660,6 +667,23 @@ private:
     std::size_t m_length;
 };
 
+// The one way the library deletes a host object for a builder (deletions_declared checks it: tests/README.md).
+// What it deletes is one the builder made (a made member) or took as its own by a rule of its class (a taken
+// member, or what it was given and never wrote), of the class expected (any other is kept: a tag of the wrong
+// kind is never deleted), and only while no holder other than self names it (OM_count_referencing_top_objects:
+// an item, a reference or tag attribute, any store the host counts). Logged for deletion with the update, or
+// deleted at once (a temporary the call made: without a journal line). The object has its say
+// (on_logged_to_delete) on a deletion with the update. Answers whether it was.
+enum class Deletion { WithUpdate, Now, Temporary };
+MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass,
+                          Deletion when = Deletion::WithUpdate);
+MERROW_API bool DeleteOwn(const OM::Object* self, tag_t object, int expectedClass, Deletion when = Deletion::WithUpdate);
+// The same, deleted at once by the service that made it (a collector through its collection).
+using Deleter = void (*)(OM::Object* object);
+MERROW_API bool DeleteOwn(const OM::Object* self, OM::Object* object, int expectedClass, Deleter deleter);
+// Any class: what the walk over made members lets go of.
+MERROW_API int AnyObjectClass();
+
 // Lets go of an object a made member held, as the holder's destroy would: logged for deletion with the update
 // unless a holder other than self names it.
 MERROW_API void LetGoOfMade(const OM::Object* self, tag_t made);
@@ -683,6 +707,21 @@ void KeepMade(C* self, tag_t C::*member, tag_t made)
         return;
     StoreKept(self, member, made);
     LetGoOfMade(self, held);
+}
+
+// What the builder takes as its own (a taken member): the list form appends, the single form replaces and lets go
+// of what it held. Undo-logged as KeepMade.
+template <class C>
+void KeepTaken(C* self, std::vector<tag_t> C::*member, tag_t taken)
+{
+    if (taken == NULL_TAG || std::find((self->*member).begin(), (self->*member).end(), taken) != (self->*member).end())
+        return;
+    KeepMade(self, member, taken);
+}
+template <class C>
+void KeepTaken(C* self, tag_t C::*member, tag_t taken)
+{
+    KeepMade(self, member, taken);
 }
 
 // A made object handed over to a store that keeps it from now on, where the host does not count its holders: the

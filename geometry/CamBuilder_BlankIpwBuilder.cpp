@@ -138,7 +138,7 @@ UString BlankIpwBuilder::GetSourcePartInformation()
 void BlankIpwBuilder::DropFacet()
 {
     if (tag_t facet = GetFacet()) {
-        UPDATE_log_entity_to_delete(facet);
+        merrow::glue::DeleteOwn(this, facet, merrow::glue::AnyObjectClass());
         SetFacet(NULL_TAG);
     }
 }
@@ -260,7 +260,7 @@ void BlankIpwBuilder::implement_destroy()
 {
     Cam::IpwFlow* flow = GetIpwFlow();
     if (flow && StoredFlow(GetParamObject()) != flow->GetObjectTag())
-        UPDATE_log_object_to_delete(flow);
+        merrow::glue::DeleteOwn(this, flow, merrow::glue::AnyObjectClass());
     DropFacet();
 }
 

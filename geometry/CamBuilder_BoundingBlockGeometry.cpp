@@ -4,6 +4,8 @@
 #include "geometry/CamBuilder_DerivedBlankBlock.hpp"
 #include "kelmora/update.hpp"
 
+#include <algorithm>
+
 namespace VORN::CamBuilder {
 
 namespace {
@@ -80,10 +82,16 @@ void BoundingBlockGeometry::SetCsysTag(unsigned int tag)
     if (tag == previous)
         return;
     SetCsysTagPrivate(tag);
-    // Any object that still refers to it keeps it.
-    static const int anyObject = OM_ask_class_id("VORN::OM::Object");
-    if (OM::Object* old = TAG_ask_pointer_of_tag(previous); old && OM_count_referencing_top_objects(old, anyObject) == 0)
-        UPDATE_log_entity_to_delete(previous);
+    // A system given to the builder becomes its own, unless its group's item holds it already; the one it gave up
+    // goes unless something else names it.
+    PARAM* param = GetParamObject();
+    if (tag != NULL_TAG && (!param || param->ask_tag_value(kBlockCsysItem) != tag))
+        merrow::glue::KeepTaken(this, &BoundingBlockGeometry::m_takenSystems, tag);
+    if (previous != NULL_TAG &&
+        std::find(m_takenSystems.begin(), m_takenSystems.end(), previous) != m_takenSystems.end()) {
+        merrow::glue::HandOverMade(this, &BoundingBlockGeometry::m_takenSystems, previous);
+        merrow::glue::DeleteOwn(this, previous, CSYS::ClassId);
+    }
 }
 
 void BoundingBlockGeometry::GetOffsets(double* offsets)
@@ -130,13 +138,8 @@ int BoundingBlockGeometry::CreateDerivedBody(int* count, int** bodies)
     return block && block->CreateDerivedBody(offsets, count, bodies) ? 0 : kNoBlockBody;
 }
 
-void BoundingBlockGeometry::implement_destroy()
-{
-    PARAM* param = GetParamObject();
-    tag_t stored = param ? param->ask_tag_value(kBlockCsysItem) : NULL_TAG;
-    if (m_csys != NULL_TAG && m_csys != stored)
-        UPDATE_log_entity_to_delete(m_csys);
-}
+// The system it took goes with it (the glue's walk), unless an item, its own group's or another's, holds it.
+void BoundingBlockGeometry::implement_destroy() {}
 
 void BoundingBlockGeometry::cascade_destroy()
 {

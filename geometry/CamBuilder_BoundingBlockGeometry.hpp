@@ -3,6 +3,8 @@
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 #include "lurrin/csys.hpp"
 
+#include <vector>
+
 class PART_part;
 struct RING_header_s;
 
@@ -89,6 +91,12 @@ private:
     A(JA_CAM_GEOMETRY_GROUP_orientation_types, orientationType)                                                       \
     A(tag_t, csys)
     MERROW_ATTRIBUTES(BoundingBlockGeometry_ATTRIBUTES);
+#define BoundingBlockGeometry_KEPT(K) K(taken, takenSystems)
+    MERROW_KEPT(BoundingBlockGeometry_KEPT);
+
+    // Not an attribute: the system given to the builder (SetCsysTag) that its group's item did not hold then; a
+    // copy owns a copy of its own.
+    std::vector<tag_t> m_takenSystems;
 };
 
 class MERROW_API BoundingBlockGeometryFactory {

@@ -473,7 +473,7 @@ void CamGeometry::implement_destroy()
             asked = true;
         }
         if (!std::binary_search(namedElsewhere.begin(), namedElsewhere.end(), collector))
-            UPDATE_log_entity_to_delete(collector);
+            merrow::glue::DeleteOwn(this, collector, merrow::glue::AnyObjectClass());
     }
 }
 

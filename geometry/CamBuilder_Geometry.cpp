@@ -758,7 +758,7 @@ GeometrySet* Geometry::AppendGeometrySet(GeometrySet* set, std::vector<unsigned 
         row = CloneGeometrySet(set, collector);
     } catch (...) {
         // Made for a row that never came.
-        UPDATE_log_entity_to_delete(collector);
+        merrow::glue::DeleteOwn(this, collector, merrow::glue::AnyObjectClass());
         throw;
     }
     // The collector was made for the row.

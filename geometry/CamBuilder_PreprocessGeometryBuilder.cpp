@@ -119,7 +119,14 @@ void PreprocessGeometryBuilder::InitData()
         g_defaults.unset = false;
     }
     SetTriangleTolerance(g_defaults.tolerance);
-    SetVectorTag(NewDirection(g_defaults.direction));
+    const tag_t direction = NewDirection(g_defaults.direction);
+    merrow::glue::KeepMade(this, &PreprocessGeometryBuilder::m_madeDirection, direction);
+    SetVectorTag(direction);
+}
+
+void PreprocessGeometryBuilder::cascade_destroy()
+{
+    merrow::glue::Destroy(this, [] {});
 }
 
 int PreprocessGeometryBuilder::GetFacetBodyInPart(tag_t part, tag_t** bodies, bool all)

@@ -17,6 +17,8 @@ public:
     // Remembers the triangle tolerance and the direction's vector; returns the null tag.
     tag_t commit() override;
     char* ask_journal_class_name() override;
+    // The direction it made goes with it unless something holds it.
+    void cascade_destroy() override;
 
     // A new facet body of the solid, paired with it. False, with nothing changed, for a solid already listed
     // and for one that gives no body.
@@ -78,6 +80,12 @@ private:
     A(tag_t, selectedSolid)                                                                                         \
     A(tag_t, vectorTag)
     MERROW_ATTRIBUTES(PreprocessGeometryBuilder_ATTRIBUTES);
+#define PreprocessGeometryBuilder_KEPT(K) K(made, madeDirection)
+    MERROW_KEPT(PreprocessGeometryBuilder_KEPT);
+
+    // Not an attribute: the default direction it made when created, gone with it unless something holds it; a
+    // copy owns a copy of its own.
+    tag_t m_madeDirection = NULL_TAG;
 };
 
 class MERROW_API PreprocessGeometryBuilderFactory {

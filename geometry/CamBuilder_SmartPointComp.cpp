@@ -147,7 +147,7 @@ void SmartPointComp::CommitTo()
     replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
     for (tag_t point : replaced)
         if (point && MadeHere(point) && !std::binary_search(held.begin(), held.end(), point))
-            UPDATE_log_entity_to_delete(point);
+            merrow::glue::DeleteOwn(this, point, ES_point::ClassId);
 }
 
 std::vector<tag_t> SmartPointComp::Held() { return {ItemTag()}; }
@@ -174,7 +174,7 @@ bool SmartPointComp::Gives(int index)
 void SmartPointComp::Dropping(int index)
 {
     if (Gives(index)) {
-        UPDATE_log_entity_to_delete(GetObjectsElement(index));
+        merrow::glue::DeleteOwn(this, GetObjectsElement(index), ES_point::ClassId);
         merrow::glue::Store(this, m_isDeleteObject, false);
     }
 }
@@ -212,7 +212,7 @@ void SmartPointComp::post_copy()
             if (t.copy && std::find(made.begin(), made.end(), t.copy) == made.end())
                 made.push_back(t.copy);
         for (tag_t copy : made)
-            UPDATE_log_entity_to_delete(copy);
+            merrow::glue::DeleteOwn(this, copy, ES_point::ClassId);
         throw;
     }
 }

@@ -147,20 +147,40 @@ void SmartVectorCompBuilder::CommitTo()
         param->set_tag_value(index, current);
 }
 
+namespace {
+// Whether a holder other than the two builders names the object.
+bool SmartVectorHeldElsewhere(tag_t tag, const OM::Object* copy, const OM::Object* original)
+{
+    OM::Object* object = TAG_ask_pointer_of_tag(tag);
+    if (!object)
+        return false;
+    const int anyObject = merrow::glue::AnyObjectClass();
+    int others = OM_count_referencing_top_objects(object, anyObject);
+    for (const OM::Object* builder : {copy, original})
+        if (others > 0 && builder &&
+            OM_find_referencing_top_object(
+                object, anyObject, [](OM::Object* referrer, void* b) { return referrer == b; },
+                const_cast<OM::Object*>(builder)))
+            --others;
+    return others > 0;
+}
+} // namespace
+
 bool SmartVectorCompBuilder::Owns(tag_t object) const { return object == m_copy || SmartVectorIsDirection(object); }
 
 void SmartVectorCompBuilder::Dropping(int index)
 {
     tag_t direction = GetObjectsElement(index);
     if (index == 0 && direction && direction != ItemTag() && Owns(direction))
-        UPDATE_log_entity_to_delete(direction);
+        merrow::glue::DeleteOwn(this, direction, DIRR::ClassId);
 }
 
 void SmartVectorCompBuilder::implement_destroy()
 {
     tag_t direction = GetObjectTag();
+    // A direction another operation's item holds is that operation's, whoever gave it here.
     if (direction && direction != ItemTag() && Owns(direction))
-        UPDATE_log_entity_to_delete(direction);
+        merrow::glue::DeleteOwn(this, direction, DIRR::ClassId);
 }
 
 void SmartVectorCompBuilder::post_copy()
@@ -169,6 +189,9 @@ void SmartVectorCompBuilder::post_copy()
     m_copy = NULL_TAG;
     tag_t direction = GetObjectTag();
     if (!direction || direction == ItemTag() || !Owns(direction))
+        return;
+    // What another store names stays shared: the original would not delete it either.
+    if (SmartVectorHeldElsewhere(direction, this, merrow::glue::CopiedFrom(this)))
         return;
     tag_t copy = NULL_TAG;
     PARAM_copy_smart_object(direction, &copy);

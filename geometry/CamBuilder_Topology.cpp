@@ -254,7 +254,7 @@ void Topology::FreeRemovedShells()
         if (!set)
             continue;
         if (OM_valid_pointer(set))
-            OM_delete_object(set);
+            merrow::glue::DeleteOwn(this, set, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary);
         SetRemoved(i, nullptr);
     }
 }
@@ -306,7 +306,7 @@ bool Topology::IsShellPartOfSmartCollector(TopologyShellSet* set)
         outside->remove(member);
     }
     const bool partOf = outside->count() > 0;
-    OM_delete_object(outside);
+    merrow::glue::DeleteOwn(this, outside, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary);
     return partOf;
 }
 

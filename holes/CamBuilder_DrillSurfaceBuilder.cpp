@@ -137,7 +137,7 @@ void DrillSurfaceBuilder::CommitTo()
     // A constant-Z plane an earlier commit made goes with the commit that replaces it.
     if (replaced != param->ask_tag(m_surfaceIndex) &&
         std::find(m_madePlanes.begin(), m_madePlanes.end(), replaced) != m_madePlanes.end() && DsUnheldPlane(replaced))
-        UPDATE_log_entity_to_delete(replaced);
+        merrow::glue::DeleteOwn(this, replaced, merrow::glue::AnyObjectClass());
 }
 
 void DrillSurfaceBuilder::WriteSurface(PARAM* param)

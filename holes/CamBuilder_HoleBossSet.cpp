@@ -7,6 +7,7 @@
 #include "framework/CamBuilder_InferredDouble.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
+#include "lurrin/csys.hpp"
 #include "lurrin/xform.hpp"
 
 namespace VORN::CamBuilder {
@@ -197,10 +198,16 @@ CSYSTEM* HoleBossSet::ToolAxisSystem() const
 
 void HoleBossSet::ReplaceToolAxis(CSYSTEM* csys)
 {
-    // Only a system goes: a set without one yet, or whose tag names something else, gives nothing up.
-    if (CSYSTEM* old = ToolAxisSystem())
-        UPDATE_log_entity_to_delete(old->GetObjectTag());
+    // The system replaced goes, and only a system, and only while nothing else names it: one an operation's item
+    // holds, or the original's a copy shares, stays.
+    const tag_t old = m_toolAxis;
     SetToolAxis(csys ? csys->GetObjectTag() : NULL_TAG);
+    if (csys)
+        merrow::glue::KeepMade(this, &HoleBossSet::m_madeSystems, csys->GetObjectTag());
+    if (old != NULL_TAG) {
+        merrow::glue::HandOverMade(this, &HoleBossSet::m_madeSystems, old);
+        merrow::glue::DeleteOwn(this, old, CSYS::ClassId);
+    }
 }
 
 void HoleBossSet::InferLogic(tag_t entity)
@@ -228,7 +235,7 @@ void HoleBossSet::InferLogic(tag_t entity)
     } catch (ERROR::Exception& e) {
         // The system made for a failed inference is nobody's.
         if (csys && m_toolAxis != csys->GetObjectTag())
-            UPDATE_log_entity_to_delete(csys->GetObjectTag());
+            merrow::glue::DeleteOwn(this, csys->GetObjectTag(), CSYS::ClassId);
         e.AddSourcePosition(MERROW_FILE, __LINE__);
         throw;
     }

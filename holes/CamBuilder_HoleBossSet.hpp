@@ -166,6 +166,12 @@ protected:
     A(double, tempDepth)                                                                                             \
     A(int, sense)
     MERROW_ATTRIBUTES(HoleBossSet_ATTRIBUTES);
+#define HoleBossSet_KEPT(K) K(made, madeSystems)
+    MERROW_KEPT(HoleBossSet_KEPT);
+
+    // Not an attribute: the tool-axis systems the set made (inference, reversal); a commit copies the system
+    // into the feature, so each goes with the set unless something else names it.
+    std::vector<tag_t> m_madeSystems;
 
 private:
     void implement_destroy();

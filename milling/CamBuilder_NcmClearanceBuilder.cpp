@@ -320,7 +320,7 @@ void NcmClearanceBuilder::CommitTo()
     if (!made)
         return;
     if (present && present->IsEqual(made))
-        OM_delete_object(made); // nothing holds it
+        merrow::glue::DeleteOwn(this, made, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary); // nothing holds it
     else
         object->set_clearance_geometry(1, &made);
 }

@@ -62,7 +62,7 @@ std::function<void(PARAM*)> InspectSurfaceItems(ProbeInspectSurfacePointMoveBuil
             if (const tag_t normal = b->GetNormalToFace(b->GetPoint()); normal != NULL_TAG) {
                 const tag_t reversed = DIRR_flip_direction(normal);
                 // Only the reversed one is kept: the normal would stay in the user's part.
-                OM_delete_object(TAG_ask_pointer_of_tag(normal));
+                merrow::glue::DeleteOwn(b, normal, DIRR::ClassId, merrow::glue::Deletion::Temporary);
                 b->SetVector(reversed);
             }
         }

@@ -469,8 +469,7 @@ void IsvControlPanelBuilder::implement_destroy()
     if (!OM::UndoActive())
         DeleteSimManager();
     if (SimulationOptionsBuilder* options = GetSimOptionsBuilder()) {
-        OM::Object* objects[] = {options};
-        UPDATE_delete_objects_immediately(objects, 1);
+        merrow::glue::DeleteOwn(this, options, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Now);
         UPDATE_do_delete_no_update();
     }
     RememberedToolPath().Set(m_showToolPath ? 1 : 0);

@@ -323,10 +323,8 @@ void SimulationOptionsBuilder::cascade_destroy()
 
 void SimulationOptionsBuilder::implement_destroy()
 {
-    if (CollisionConfigurationBuilder* configuration = GetCollisionConfigurationBuilder()) {
-        OM::Object* objects[] = {configuration};
-        UPDATE_delete_objects_immediately(objects, 1);
-    }
+    if (CollisionConfigurationBuilder* configuration = GetCollisionConfigurationBuilder())
+        merrow::glue::DeleteOwn(this, configuration, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Now);
     if (!m_simOptData)
         return;
     const Sim::SIM_sim_opt_data_t& r = *m_simOptData;

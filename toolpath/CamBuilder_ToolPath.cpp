@@ -112,7 +112,7 @@ void ToolPath::SetFeedData(Cam::FeedData* data)
     OM::SetReferencedObject(this, m_feedDataAttId, data);
     // The record was handed out for one dialog; nobody else holds it.
     if (old)
-        OM_delete_object(old);
+        merrow::glue::DeleteOwn(this, old, merrow::glue::AnyObjectClass(), merrow::glue::Deletion::Temporary);
 }
 
 void ToolPath::PreparePath()

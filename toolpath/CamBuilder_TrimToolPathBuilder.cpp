@@ -3,6 +3,7 @@
 #include "dostrel/memory.hpp"
 #include "kelmora/part.hpp"
 #include "kelmora/update.hpp"
+#include "lurrin/line.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -95,8 +96,9 @@ void TrimToolPathBuilder::StoreTriple(double (&member)[3], double x, double y, d
 
 void TrimToolPathBuilder::implement_destroy()
 {
-    if (m_trimLine != NULL_TAG && TAG_ask_pointer_of_tag(m_trimLine))
-        UPDATE_log_entity_to_delete(m_trimLine);
+    // Only a line goes, and only one nothing else names: an operation's tag or a line another item holds stays.
+    if (m_trimLine != NULL_TAG)
+        merrow::glue::DeleteOwn(this, m_trimLine, ES_line::ClassId);
 }
 
 void TrimToolPathBuilder::cascade_destroy()

@@ -248,12 +248,20 @@ TEST_F(Planar, ItemOneTwoZeroTwoByWhatTheBuilderAndTheOperationHold)
         Lines expected = {"set_int(O, 280, 1)"};
         if (none)
             expected.push_back("remove_local_value(O, 1202)");
-        else if (c.stays)
-            expected.push_back("UPDATE_log_entity_to_delete(" + Tag(d) + ")");
-        else
+        else if (!c.stays)
             expected.push_back("set_tag_value(O, 1202, " + Tag(d) + ")");
         EXPECT_EQ(lines, expected) << c.name;
         EXPECT_EQ(o->is_inherited(1202), c.stays) << c.name;
+        // A direction given and left unwritten is the builder's from then on: it goes with it, not before.
+        UPDATE_do_update();
+        if (d) {
+            EXPECT_TRUE(TAG_ask_pointer_of_tag(d)) << c.name;
+        }
+        t->cascade_destroy();
+        UPDATE_do_update();
+        if (d) {
+            EXPECT_EQ(TAG_ask_pointer_of_tag(d) != nullptr, !c.stays) << c.name;
+        }
     }
 }
 

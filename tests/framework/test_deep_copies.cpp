@@ -960,17 +960,6 @@ TEST_P(DeepCopiesSlice, EitherSideKeptCommitsAsIfNoCopyWasMade)
 
 INSTANTIATE_TEST_SUITE_P(Slice, DeepCopiesSlice, ::testing::Range(0, kDeepCopiesSlices));
 
-// Classes whose copy names host objects that go with the original, until their mend: the collectors of
-// FeatureRecognitionBuilder's limit and floor faces (m_limitFaces, m_floorFaces) are the original's, which its
-// destroy deletes.
-const std::set<std::string> kDeepCopiesHostObjectsLost = {"FeatureRecognitionBuilder"};
-
-int DeepCopiesClassOfGone(tag_t t, const std::map<tag_t, int>& classes)
-{
-    auto it = classes.find(t);
-    return it == classes.end() ? 0 : it->second;
-}
-
 TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
 {
     const std::vector<int> concrete = DeepCopiesConcreteClasses();
@@ -1031,18 +1020,14 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
             withTexts.insert(name);
         std::map<tag_t, std::string> reached;
         DeepCopiesReached(copy, library, reached);
-        std::map<tag_t, int> reachedClasses;
-        for (auto& [t, path] : reached) {
-            reachedClasses[t] = TAG_ask_pointer_of_tag(t)->GetClassId();
-            path = DeepCopiesShortName(reachedClasses[t]) + " (" + path + ")";
-        }
+        for (auto& [t, path] : reached)
+            path = DeepCopiesShortName(TAG_ask_pointer_of_tag(t)->GetClassId()) + " (" + path + ")";
         static_cast<DeepCopiesOM::MethodicObject*>(original)->cascade_destroy();
         UPDATE_do_update();
         // What the copy holds, owned through the glue's tables or through a plain reference, stays with it.
         std::string went;
         for (const auto& [t, what] : reached)
-            if (!TAG_ask_pointer_of_tag(t) && !(kDeepCopiesHostObjectsLost.count(name) &&
-                                                !library.count(DeepCopiesClassOfGone(t, reachedClasses))))
+            if (!TAG_ask_pointer_of_tag(t))
                 went += "\n    " + what;
         EXPECT_TRUE(went.empty()) << name << "'s copy held objects that went with the original:" << went;
         EXPECT_EQ(DeepCopiesTexts(copy), texts) << name << ": the copy's texts went with the original";
