@@ -1,11 +1,16 @@
 #pragma once
-// members_declared's own case: one attribute, one member declared kept and one declared nowhere, which the
-// check must name alone.
+// members_declared's own case: one attribute, one member declared kept and one declared nowhere, a base that is
+// no object with a member of its own, and a static member that is not constant: the check must name those three
+// alone.
 #include "framework/CamBuilder_CamBaseBuilder.hpp"
 
 namespace VORN::CamBuilder {
 
-class PlantedBuilder : public CamBaseBuilder {
+struct PlantedTally {
+    int m_tally = 0;
+};
+
+class PlantedBuilder : public CamBaseBuilder, public PlantedTally {
     MERROW_OM_CLASS(PlantedBuilder);
 
 protected:
@@ -19,6 +24,8 @@ private:
 
     double m_readAtCreation = 0;
     int m_scratch = 0;
+    static int s_instances;
+    static constexpr int kLimit = 3;
 };
 
 } // namespace VORN::CamBuilder
