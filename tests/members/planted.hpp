@@ -19,10 +19,11 @@ protected:
 private:
 #define PlantedBuilder_ATTRIBUTES(A) A(double, value)
     MERROW_ATTRIBUTES(PlantedBuilder_ATTRIBUTES);
-#define PlantedBuilder_KEPT(K) K(fixed, readAtCreation)
+#define PlantedBuilder_KEPT(K) K(read, valueRead, ReadValue)
     MERROW_KEPT(PlantedBuilder_KEPT);
 
-    double m_readAtCreation = 0;
+    double m_valueRead = 0;
+    double ReadValue() const { return m_value; }
     int m_scratch = 0;
     static int s_instances;
     static constexpr int kLimit = 3;
