@@ -155,8 +155,10 @@ TEST_F(PathEditTest, DivideLeavesNoPlaneOfAnXformClearanceBehind)
         UPDATE_do_update();
         EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
         ASSERT_NE(TAG_ask_pointer_of_tag(second), nullptr);
-        if (dialog == 1)
+        if (dialog == 1) {
+            b->SetTimeLimit(5);
             b->commit();
+        }
         b->cascade_destroy();
         UPDATE_do_update();
         EXPECT_EQ(TAG_ask_pointer_of_tag(second), nullptr);
