@@ -835,9 +835,9 @@ private:                                                                        
 
 // The data members of a class that are not attributes, each with what a copy and an undo do with it: LIST(K)
 // holds one K(kind, name) per member m_<name>, kind one of merrow::glue::kept (K(read, name, Reader) for a read
-// one). Beside MERROW_ATTRIBUTES, in the
-// class's private part; members_declared fails on a member neither list names. Costs nothing per object or edit:
-// an enumeration the check reads, and the walk the glue's copy and the tests' KeptText run.
+// one). Beside MERROW_ATTRIBUTES, in the class's private part; members_declared fails on a member neither list
+// names. Costs nothing per object or edit: an enumeration the check reads, and the walk the glue's copy, its
+// refresh after a commit and the tests' KeptText run.
 #define MERROW_KEPT(LIST)                                                                                            \
     enum OmKeptIndex : int { LIST(MERROW_KEPT_INDEX) OmKeptCount };                                                  \
     template <class Self>                                                                                            \
