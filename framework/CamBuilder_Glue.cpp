@@ -85,6 +85,9 @@ namespace {
 // -1 not asked yet. Its kept members fix the answer, so it holds until a registrant comes or goes, which may load
 // or unload code and give an id to another class (HoldsMade).
 std::vector<signed char> g_madeByClass;
+// Whether an object of a class may hold a read member (its class's or a base's) or own, at any depth, one that
+// may, by the classes its owned references allow: 1 or 0, -1 not asked yet. Fixed by the registrations, as above.
+std::vector<signed char> g_readReachByClass;
 } // namespace
 
 // What the library's rows tell about its classes: which attributes own their target, and where each
@@ -94,6 +97,7 @@ struct Registry {
         int offset;
         int dataType;
         int flags;
+        const char* const* allowed;
     };
     struct Links {
         std::vector<OwnedAttribute> owned;
@@ -117,6 +121,7 @@ struct Registry {
     static void Link(SchemaRegistrant* r)
     {
         g_madeByClass.clear();
+        g_readReachByClass.clear();
         r->m_next = Head();
         if (r->m_next)
             r->m_next->m_previous = r;
@@ -125,6 +130,7 @@ struct Registry {
     static void Unlink(SchemaRegistrant* r)
     {
         g_madeByClass.clear();
+        g_readReachByClass.clear();
         if (r->m_previous)
             r->m_previous->m_next = r->m_next;
         else if (Head() == r)
@@ -158,7 +164,8 @@ struct Registry {
         for (SchemaRegistrant* r = Head(); r; r = r->m_next) {
             const auto* rows = static_cast<const OM::ClassAttributeStruct*>(r->m_block);
             for (std::size_t i = 0; i < r->m_rows; ++i)
-                cache->rows[rows[i].attributeId->index] = {rows[i].offset, rows[i].dataType, rows[i].flags};
+                cache->rows[rows[i].attributeId->index] = {rows[i].offset, rows[i].dataType, rows[i].flags,
+                                                           rows[i].allowedClasses};
             for (std::size_t i = 0; i < r->m_registered; ++i) {
                 cache->classes.push_back(r->m_records[i].ClassId());
                 if (r->m_kept[i])
@@ -743,6 +750,95 @@ void OwnCopiesListItems(CopySession& session, OM::Object* copy, std::vector<OM::
 }
 
 } // namespace
+
+namespace {
+// Whether the class or a base declares a read member: asked of the classes' walks without an object.
+bool ClassReads(int classId)
+{
+    KeptWalk walk(KeptWalk::Mode::HoldsRead, static_cast<const OM::Object*>(nullptr));
+    for (KeptFunction kept : Registry::KeptOf(classId))
+        kept(walk, nullptr, nullptr);
+    return walk.Found();
+}
+
+// The classes that read, then, until none is added, every class with an owned reference that allows one of them
+// (or a base of one); a reference that names no allowed class allows any. Once per registration.
+void AskReadReach()
+{
+    Registry::Cache& cache = Registry::Current();
+    int top = 0;
+    for (int id : cache.classes)
+        top = std::max(top, id);
+    std::vector<signed char> reach(static_cast<std::size_t>(top) + 1, 0);
+    std::vector<int> reaching;
+    for (int id : cache.classes)
+        if (id >= 0 && ClassReads(id)) {
+            reach[static_cast<std::size_t>(id)] = 1;
+            reaching.push_back(id);
+        }
+    // Each owned reference's allowed class ids, by class; 0 stands for any.
+    std::vector<std::pair<int, std::vector<int>>> owners;
+    std::unordered_map<int, bool> allowedReaches;
+    for (int id : cache.classes) {
+        std::vector<int> allowed;
+        for (const OwnedAttribute& a : Registry::Of(id).owned) {
+            auto row = cache.rows.find(a.id.index);
+            const char* const* names = row == cache.rows.end() ? nullptr : row->second.allowed;
+            if (!names || !*names)
+                allowed.push_back(0);
+            for (; names && *names; ++names)
+                if (const int allowedId = OM_ask_class_id(*names))
+                    allowed.push_back(allowedId);
+        }
+        if (!allowed.empty() && id >= 0)
+            owners.emplace_back(id, std::move(allowed));
+    }
+    for (bool grew = !reaching.empty(); grew;) {
+        grew = false;
+        allowedReaches.clear();
+        auto reaches = [&](int allowedId) {
+            if (allowedId == 0)
+                return true;
+            auto [it, fresh] = allowedReaches.try_emplace(allowedId, false);
+            if (fresh)
+                it->second = std::any_of(reaching.begin(), reaching.end(),
+                                         [&](int c) { return OM::IsSubClass(c, allowedId); });
+            return it->second;
+        };
+        for (const auto& [id, allowed] : owners)
+            if (!reach[static_cast<std::size_t>(id)] && std::any_of(allowed.begin(), allowed.end(), reaches)) {
+                reach[static_cast<std::size_t>(id)] = 1;
+                reaching.push_back(id);
+                grew = true;
+            }
+    }
+    g_readReachByClass = std::move(reach);
+}
+
+void RefreshRead(OM::Object* object, int depth)
+{
+    const int classId = object->GetClassId();
+    if (g_readReachByClass.empty())
+        AskReadReach();
+    if (classId < 0 || static_cast<std::size_t>(classId) >= g_readReachByClass.size() ||
+        !g_readReachByClass[static_cast<std::size_t>(classId)] || depth > 256)
+        return;
+    KeptWalk walk(KeptWalk::Mode::Refresh, static_cast<const OM::Object*>(object));
+    for (KeptFunction kept : Registry::KeptOf(classId))
+        kept(walk, object, nullptr);
+    for (const OwnedAttribute& a : Registry::Of(classId).owned)
+        for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i)
+            if (const tag_t* slot = OwnCopiesRefSlot(object, a, i))
+                if (OM::Object* owned = TAG_ask_pointer_of_tag(*slot))
+                    RefreshRead(owned, depth + 1);
+}
+} // namespace
+
+void AfterCommit(OM::Object* self)
+{
+    if (self)
+        RefreshRead(self, 0);
+}
 
 namespace {
 // Copies a holder's post_copy noted before any copy session began: its own cascade_post_copy begins one.

@@ -67,6 +67,12 @@ struct fixed {
 struct logged {
     static constexpr bool copied = true, described = true;
 };
+// What the builder read of its items to tell an edit from none: declared with the function of the class that
+// reads it (K(read, name, Reader)), the one its creation uses. After every commit that returns, the glue makes it
+// what the items hold then (AfterCommit), undo-logged; a copy takes the original's value.
+struct read {
+    static constexpr bool copied = true, described = true;
+};
 // Host objects the builder made and deletes with itself (points, directions, planes, vectors): a tag_t, or a
 // std::vector<tag_t> of every one it made. Changed only through KeepMade and HandOverMade, which log an undo entry.
 // A copy owns deep copies of its own, made once per copy, and what was copied with it names them where it named
@@ -139,23 +145,42 @@ inline constexpr bool kMadeMember = std::is_same_v<T, tag_t> || std::is_same_v<T
 template <class T>
 inline constexpr bool kTagMember = std::is_same_v<T, tag_t> || std::is_same_v<T, std::vector<tag_t>> ||
                                    std::is_same_v<T, std::optional<tag_t>>;
+template <std::size_t N>
+inline constexpr bool kTagMember<std::array<tag_t, N>> = true;
 
 // One pass over the kept members of an object's class and bases: copying those of a copied kind from the
 // copy's source (and giving a copy its own of what the source made), describing those of a described kind,
 // naming those out of place (a transient one away from its initial value; on a copy, a retired one that names a
 // sub-builder its original's names, or a made one naming what its original made), renaming in a copy the
-// original's made objects to the copy's, letting go of what the object made, or asking whether it made any.
+// original's made objects to the copy's, letting go of what the object made, or asking whether it made any;
+// reading again what a read member holds, or asking whether there is any.
 class KeptWalk {
 public:
-    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy, Relink, LetGo, HoldsMade };
+    enum class Mode { Copy, Describe, OutOfPlace, OutOfPlaceInCopy, Relink, LetGo, HoldsMade, Refresh, HoldsRead };
     KeptWalk() = default;
     KeptWalk(Mode mode, std::string* text) : m_mode(mode), m_text(text) {}
     KeptWalk(Mode mode, const OM::Object* self) : m_mode(mode), m_self(self) {}
     bool Found() const { return m_found; }
-
-    template <class Kind, class T>
-    void Member(const char* name, T& member, const T& from)
+    // Asked of a class without an object (HoldsRead): whether it declares a read member itself.
+    void NoteClass(bool reads)
     {
+        if (m_mode == Mode::HoldsRead && reads)
+            m_found = true;
+    }
+
+    // refresh: for a read member, stores what its function reads now; none for any other kind.
+    template <class Kind, class T, class Refresh = std::nullptr_t>
+    void Member(const char* name, T& member, const T& from, Refresh refresh = nullptr)
+    {
+        if constexpr (std::is_same_v<Kind, kept::read>) {
+            static_assert(!std::is_null_pointer_v<Refresh>, "a read member names the function that reads it");
+            if (m_mode == Mode::Refresh)
+                refresh();
+            else if (m_mode == Mode::HoldsRead)
+                m_found = true;
+        } else {
+            static_assert(std::is_null_pointer_v<Refresh>, "only a read member names a function that reads it");
+        }
         if constexpr (Kind::copied) {
             if (m_mode == Mode::Copy && &member != &from) {
                 if constexpr (std::is_array_v<T>)
@@ -212,6 +237,12 @@ private:
             *member = Renamed(*member);
     }
     static void Relink(std::vector<tag_t>& member)
+    {
+        for (tag_t& t : member)
+            t = Renamed(t);
+    }
+    template <std::size_t N>
+    static void Relink(std::array<tag_t, N>& member)
     {
         for (tag_t& t : member)
             t = Renamed(t);
@@ -540,6 +571,11 @@ MERROW_API std::string KeptOutOfPlace(const OM::Object* object, const OM::Object
 // Whether the object's class or a base declares a member of the made kind.
 MERROW_API bool HoldsMade(const OM::Object* object);
 
+// After a commit of the builder returned without raising: its read members (kept::read), and those of what it
+// owns, become what their items hold now, undo-logged. The commit entry points call it, once a commit; no class
+// refreshes its own.
+MERROW_API void AfterCommit(OM::Object* self);
+
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);
 
@@ -837,24 +873,33 @@ private:                                                                        
     static_assert(true)
 
 // The data members of a class that are not attributes, each with what a copy and an undo do with it: LIST(K)
-// holds one K(kind, name) per member m_<name>, kind one of merrow::glue::kept. Beside MERROW_ATTRIBUTES, in the
-// class's private part; members_declared fails on a member neither list names. Costs nothing per object or edit:
-// an enumeration the check reads, and the walk the glue's copy and the tests' KeptText run.
+// holds one K(kind, name) per member m_<name>, kind one of merrow::glue::kept (K(read, name, Reader) for a read
+// one). Beside MERROW_ATTRIBUTES, in the class's private part; members_declared fails on a member neither list
+// names. Costs nothing per object or edit: an enumeration the check reads, and the walk the glue's copy, its
+// refresh after a commit and the tests' KeptText run.
 #define MERROW_KEPT(LIST)                                                                                            \
     enum OmKeptIndex : int { LIST(MERROW_KEPT_INDEX) OmKeptCount };                                                  \
     template <class Self>                                                                                            \
     static bool OmKept(::merrow::glue::KeptWalk& walk, ::VORN::OM::Object* object,                                  \
                        const ::VORN::OM::Object* source, int)                                                        \
     {                                                                                                                \
+        if (!object) {                                                                                               \
+            walk.NoteClass(false LIST(MERROW_KEPT_READS));                                                           \
+            return true;                                                                                             \
+        }                                                                                                            \
         Self* self = static_cast<Self*>(object);                                                                     \
         const Self* from = source ? static_cast<const Self*>(source) : self;                                         \
         LIST(MERROW_KEPT_WALK)                                                                                       \
         return true;                                                                                                 \
     }                                                                                                                \
     static_assert(true)
-#define MERROW_KEPT_INDEX(kind, name) OmKept_##name,
-#define MERROW_KEPT_WALK(kind, name)                                                                                 \
-    walk.Member<::merrow::glue::kept::kind>("m_" #name, self->m_##name, from->m_##name);
+#define MERROW_KEPT_INDEX(kind, name, ...) OmKept_##name,
+#define MERROW_KEPT_READS(kind, name, ...) || std::is_same_v<::merrow::glue::kept::kind, ::merrow::glue::kept::read>
+// A read member's third argument names the class's function that reads it: `T Reader() const`.
+#define MERROW_KEPT_WALK(kind, name, ...)                                                                            \
+    walk.Member<::merrow::glue::kept::kind>("m_" #name, self->m_##name, from->m_##name __VA_OPT__(, [self] {        \
+        ::merrow::glue::StoreKept<Self, decltype(Self::m_##name)>(self, &Self::m_##name, self->__VA_ARGS__());       \
+    }));
 
 // A registered class whose rows are the attributes a base that is not registered declares
 // (with MERROW_ATTRIBUTES, in a protected or public part).

@@ -176,7 +176,7 @@ private:
     bool m_givenUp;
 };
 
-// The made plane goes with the update; the floor's 0 stands for the stored XForm from now on.
+// The made plane goes with the update: the commit wrote another floor.
 void GeometryCiBuilder::GiveUpMadeFloorPlane()
 {
     if (m_madeFloorPlaneGivenUp)
@@ -194,15 +194,11 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
     PLANE* plane = Gcb::PlaneOf(floor);
     const bool modified = plane && plane->WasModified();
     if (stored && RM_ask_entity_type(stored) == Gcb::kXform) {
-        // The made plane, or the 0 that replaced it when it was given up, stands for the stored XForm.
-        const bool unchanged = floor == m_madeFloorPlane || (!floor && m_madeFloorPlaneGivenUp);
-        if (unchanged && !modified) {
-            if (floor) {
-                SetFloorPlane(NULL_TAG);
-                GiveUpMadeFloorPlane();
-            }
+        // The made plane left alone stands for the stored XForm, and stays the page's after the commit, as a fresh
+        // page's would; so does a 0 where no plane could be made of it. Any other 0 is no floor.
+        const bool unchanged = floor == m_madeFloorPlane && (floor || !m_madeFloorPlaneGivenUp);
+        if (unchanged && !modified)
             return;
-        }
         NCGEOM_write_floor(param, floor);
         if (plane)
             Gcb::RestartWatch(plane);

@@ -91,8 +91,8 @@ private:
     // Not an attribute: the plane InitCreate made from a stored XForm floor, 0 for none or once given up; the
     // page's until a commit writes it.
     tag_t m_madeFloorPlane = NULL_TAG;
-    // Not an attribute: that plane was given up and the floor set to 0 in its place; an undo entry of its own
-    // puts it back.
+    // Not an attribute: that plane was given up once a commit wrote another floor; an undo entry of its own puts
+    // it back.
     bool m_madeFloorPlaneGivenUp = false;
 };
 

@@ -125,22 +125,23 @@ NcmTransferBuilder::AppDep NcmTransferBuilder::Side(bool departure) const
 
 char* NcmTransferBuilder::ask_journal_class_name() { return SM_string_copy("CAM.NcmTransferBuilder"); }
 
-void NcmTransferBuilder::post_copy()
+tag_t NcmTransferBuilder::ReadApproachPostCommands() const
 {
-    NcmCompBuilder::post_copy();
-    const NcmTransferBuilder* original = merrow::glue::CopiedFrom(this);
-    if (!original)
-        return;
-    // What the original's caller left unchanged stays so in the copy, whichever object the copy names.
-    auto read = [](tag_t originals, tag_t originalsRead, tag_t copys) {
-        return originals == originalsRead ? copys : originalsRead;
-    };
-    m_approachPostCommandsRead = read(original->GetApproachPostCommands(), original->m_approachPostCommandsRead,
-                                      GetApproachPostCommands());
-    m_departurePostCommandsRead = read(original->GetDeparturePostCommands(), original->m_departurePostCommandsRead,
-                                       GetDeparturePostCommands());
-    m_traversePostCommandsRead = read(original->GetTraversePostCommands(), original->m_traversePostCommandsRead,
-                                      GetTraversePostCommands());
+    Cam::Ncm* ncm = ncm::transfer::AsNcm(m_appParam.get());
+    PARAM* data = ncm ? ncm->GetApproach() : nullptr;
+    return data ? data->ask_tag_value(ncm::transfer::kPostCommandsItem) : m_approachPostCommandsRead;
+}
+tag_t NcmTransferBuilder::ReadDeparturePostCommands() const
+{
+    Cam::Ncm* ncm = ncm::transfer::AsNcm(m_depParam.get());
+    PARAM* data = ncm ? ncm->GetDeparture() : nullptr;
+    return data ? data->ask_tag_value(ncm::transfer::kPostCommandsItem) : m_departurePostCommandsRead;
+}
+tag_t NcmTransferBuilder::ReadTraversePostCommands() const
+{
+    Cam::Ncm* ncm = ncm::transfer::AsNcm(m_traParam.get());
+    PARAM* data = ncm ? ncm->GetTraverse() : nullptr;
+    return data ? data->ask_tag_value(ncm::transfer::kPostCommandsItem) : m_traversePostCommandsRead;
 }
 
 void NcmTransferBuilder::InitCreate(PARAM* object, bool allowSame, bool allowToolAxis,
@@ -196,10 +197,10 @@ void NcmTransferBuilder::InitAppDep(bool departure, PARAM* data, NcmClearanceBui
     const tag_t postCommands = data->ask_tag_value(kPostCommandsItem);
     if (departure) {
         SetDeparturePostCommands(postCommands);
-        m_departurePostCommandsRead = GetDeparturePostCommands();
+        m_departurePostCommandsRead = ReadDeparturePostCommands();
     } else {
         SetApproachPostCommands(postCommands);
-        m_approachPostCommandsRead = GetApproachPostCommands();
+        m_approachPostCommandsRead = ReadApproachPostCommands();
     }
 }
 
@@ -213,7 +214,7 @@ void NcmTransferBuilder::InitTraverse(PARAM* data, NcmClearanceBuilder* defaultC
                             InheritableToolDepBuilderFactory::Create(data, kSafeDistanceItem));
     OM::SetReferencedObject(this, m_traUdeSetAttId, UdeSetFactory::Create(data, kPostCommandsItem, kOtherEventsKind));
     SetTraversePostCommands(data->ask_tag_value(kPostCommandsItem));
-    m_traversePostCommandsRead = GetTraversePostCommands();
+    m_traversePostCommandsRead = ReadTraversePostCommands();
 }
 
 int NcmTransferBuilder::ValidateAppDep(const AppDep& side) const
@@ -397,6 +398,18 @@ void NcmTransferBuilder::CommitTo()
     if (Cam::Ncm* traverse = AsNcm(m_traParam.get()))
         if (PARAM* data = traverse->GetTraverse())
             CommitTraverse(data);
+    // Post commands the caller left as read take what the event sets wrote, as a fresh builder reads them.
+    auto follow = [this](tag_t held, tag_t read, tag_t stored, auto set) {
+        if (held == read && stored != read && (stored == NULL_TAG || TAG_ask_pointer_of_tag(stored)))
+            (this->*set)(stored);
+    };
+    follow(GetApproachPostCommands(), m_approachPostCommandsRead, ReadApproachPostCommands(),
+           &NcmTransferBuilder::SetApproachPostCommands);
+    follow(GetDeparturePostCommands(), m_departurePostCommandsRead, ReadDeparturePostCommands(),
+           &NcmTransferBuilder::SetDeparturePostCommands);
+    follow(GetTraversePostCommands(), m_traversePostCommandsRead, ReadTraversePostCommands(),
+           &NcmTransferBuilder::SetTraversePostCommands);
+    merrow::glue::AfterCommit(this);
 }
 
 tag_t NcmTransferBuilder::GetApproachVector() const { return ncm::transfer::TagOf(GetApproachVectorBuilder()); }

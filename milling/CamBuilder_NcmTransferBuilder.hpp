@@ -45,7 +45,6 @@ class MERROW_API NcmTransferBuilder : public NcmCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void post_copy() override;
     // The sides' and the traverse's checks, then what their event sets would refuse.
     int validate_nothrow() override;
     // Never validates: the owner does first. What an event set would refuse is raised before the first write.
@@ -131,6 +130,10 @@ private:
     void InitTraverse(PARAM* data, NcmClearanceBuilder* defaultClearance);
     int ValidateTraverse() const;
     void CommitTraverse(PARAM* data);
+    // What each data's item 1600 holds now; without the data, what was read last.
+    tag_t ReadApproachPostCommands() const;
+    tag_t ReadDeparturePostCommands() const;
+    tag_t ReadTraversePostCommands() const;
     void SetAllowSame(bool allow) { merrow::glue::Store(this, m_allowSame, allow); }
     void SetApproachParamObject(PARAM* object) { OM::SetReferencedObject(this, m_appParamAttId, object); }
     void SetDepartureParamObject(PARAM* object) { OM::SetReferencedObject(this, m_depParamAttId, object); }
@@ -180,16 +183,15 @@ private:
     A(merrow::glue::OwnedRef<UdeSet>, traUdeSet, MERROW_ALLOWED("VORN::CamBuilder::UdeSet"))
     MERROW_ATTRIBUTES(NcmTransferBuilder_ATTRIBUTES);
 #define NcmTransferBuilder_KEPT(K)                                                                                   \
-    K(fixed, approachPostCommandsRead)                                                                               \
-    K(fixed, departurePostCommandsRead)                                                                              \
-    K(fixed, traversePostCommandsRead)                                                                               \
+    K(read, approachPostCommandsRead, ReadApproachPostCommands)                                                      \
+    K(read, departurePostCommandsRead, ReadDeparturePostCommands)                                                    \
+    K(read, traversePostCommandsRead, ReadTraversePostCommands)                                                      \
     K(retired, retired)
     MERROW_KEPT(NcmTransferBuilder_KEPT);
 
-    // Not attributes: the post commands each data held at creation, which a commit leaves to the event sets
-    // while the caller has not changed them (fixed at creation; a copy takes the original's, or its own post
-    // commands where the original's are unchanged); and the vector builders a caller's replaced, each going
-    // with this builder.
+    // Not attributes: the post commands each data holds, read at creation and after each commit, which a commit
+    // leaves to the event sets while the caller has not changed them; and the vector builders a caller's
+    // replaced, each going with this builder.
     tag_t m_approachPostCommandsRead = NULL_TAG;
     tag_t m_departurePostCommandsRead = NULL_TAG;
     tag_t m_traversePostCommandsRead = NULL_TAG;

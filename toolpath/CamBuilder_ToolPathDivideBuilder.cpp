@@ -56,9 +56,12 @@ void ToolPathDivideBuilder::InitCreate(PARAM* operation)
         ReadDivideEvents(operation);
 
     tag_t plane = operation->ask_tag_value(kDivideClearancePlane);
+    tag_t made = NULL_TAG;
     if (plane != NULL_TAG && RM_ask_entity_type(plane) == kDivideXformEntityType)
-        plane = CAM_GEOMETRY_TYPE_create_plane_from_xform(plane);
+        plane = made = CAM_GEOMETRY_TYPE_create_plane_from_xform(plane);
     SetClearancePlane(plane);
+    // The plane made of an XForm is the builder's: its commit writes no clearance, and a reset makes another.
+    merrow::glue::KeepMade(this, &ToolPathDivideBuilder::m_madeClearancePlane, made);
 #endif
 
     if (!m_udeStartOfPath)

@@ -108,10 +108,12 @@ private:
     MERROW_ATTRIBUTES(ToolPathDivideBuilder_ATTRIBUTES);
 
 #if !MERROW_OLDER_BUILD
-#define ToolPathDivideBuilder_KEPT(K) K(retired, retired)
+#define ToolPathDivideBuilder_KEPT(K) K(retired, retired) K(made, madeClearancePlane)
     MERROW_KEPT(ToolPathDivideBuilder_KEPT);
     // Not an attribute: the tool paths a later ResetData or SetToolPathBuilder replaced.
     FeedsRetiredBuilders m_retired;
+    // Not an attribute: the plane the last read made of an XForm clearance, 0 for none.
+    tag_t m_madeClearancePlane = NULL_TAG;
 #endif
 };
 

@@ -160,6 +160,7 @@ void NcmTurnRoughBuilder::CommitTo()
         CommitIfAny(move, skip);
     CommitIfAny(GetRoughLocalReturnBuilder(), skip);
     ReadSharedItems();
+    merrow::glue::AfterCommit(this);
 }
 
 } // namespace VORN::CamBuilder

@@ -168,11 +168,12 @@ void TurnEngageRetractBuilder::InitCreate(PARAM* param, int cutStrategy, int con
     SetDeltaYc(offset[1]);
 }
 
-void TurnEngageRetractBuilder::post_copy()
+double TurnEngageRetractBuilder::ReadSafeDistance() const
 {
-    CamCiBaseBuilder::post_copy();
-    if (const TurnEngageRetractBuilder* original = merrow::glue::CopiedFrom(this))
-        m_safeDistanceRead = original->m_safeDistanceRead;
+    PARAM* param = GetParamObject();
+    if (!param || !HasSharedItem() || !TurnItem::Applies(const_cast<TurnEngageRetractBuilder&>(*this), kSharedItem))
+        return m_safeDistanceRead;
+    return param->ask_real_value(kSharedItem);
 }
 
 char* TurnEngageRetractBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TurnEngageRetractBuilder"); }
@@ -245,10 +246,8 @@ void TurnEngageRetractBuilder::CommitTo()
             WriteIf<Kind::Int>(*this, *param, f.item, m_extendMethod);
             break;
         case TurnEngageRetractBlock::Further::SafeDistance:
-            if (!m_leaveSharedItem && TurnItem::Applies(*this, f.item)) {
+            if (!m_leaveSharedItem && TurnItem::Applies(*this, f.item))
                 param->set_real_value(f.item, m_safeDistance);
-                merrow::glue::StoreKept(this, &TurnEngageRetractBuilder::m_safeDistanceRead, m_safeDistance);
-            }
             break;
         case TurnEngageRetractBlock::Further::TangentialExtension:
             WriteIf<Kind::Int>(*this, *param, f.item, m_tangentialExtension ? 1 : 0);
@@ -257,6 +256,7 @@ void TurnEngageRetractBuilder::CommitTo()
             break;
         }
     }
+    merrow::glue::AfterCommit(this);
 }
 
 void TurnEngageRetractBuilder::SetLeaveSharedItem(bool leave)
@@ -269,11 +269,10 @@ void TurnEngageRetractBuilder::ReadSharedItem()
     PARAM* param = GetParamObject();
     if (!param || !HasSharedItem() || !TurnItem::Applies(*this, kSharedItem))
         return;
+    // An edit the commit left out gives way to what another move wrote; the glue reads the item again after it.
     const double stored = param->ask_real_value(kSharedItem);
-    if (m_safeDistance == stored && m_safeDistanceRead == stored)
-        return;
-    merrow::glue::Store(this, m_safeDistance, stored);
-    merrow::glue::StoreKept(this, &TurnEngageRetractBuilder::m_safeDistanceRead, stored);
+    if (m_safeDistance != stored)
+        merrow::glue::Store(this, m_safeDistance, stored);
 }
 
 void TurnEngageRetractBuilder::CutStrategyUpdate(int strategy)

@@ -56,7 +56,6 @@ public:
     static constexpr int kSharedItem = 2636;
 
     char* ask_journal_class_name() override;
-    void post_copy() override;
     // 3778105 + context for an engage of type 5 without point; 3778111 to 3778113 for such a retract of
     // context 0 to 2. A point deleted since it was set is no point, and the commit writes none.
     int validate_nothrow() override;
@@ -148,12 +147,14 @@ private:
     A(bool, isTeachmodeSubop)                                                                                        \
     A(bool, tangentialExtension)
     MERROW_ATTRIBUTES(TurnEngageRetractBuilder_ATTRIBUTES);
-#define TurnEngageRetractBuilder_KEPT(K) K(logged, safeDistanceRead) K(logged, leaveSharedItem)
+#define TurnEngageRetractBuilder_KEPT(K) K(read, safeDistanceRead, ReadSafeDistance) K(logged, leaveSharedItem)
     MERROW_KEPT(TurnEngageRetractBuilder_KEPT);
 
-    // Not an attribute: the safe distance as read at creation or written by the last commit, to tell the owner
-    // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.
+    // Not an attribute: the safe distance as read at creation and after each commit, to tell the owner whether
+    // the caller changed it.
     double m_safeDistanceRead = 0;
+    // The shared item as stored now; without it, what was read last.
+    double ReadSafeDistance() const;
     // Not an attribute: the switch that keeps the shared item out of a commit, set by the owner before its own
     // commit or by a caller. A copy takes the original's; an undo gives back the value it replaced.
     bool m_leaveSharedItem = false;

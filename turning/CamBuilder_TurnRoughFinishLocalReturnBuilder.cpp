@@ -103,11 +103,12 @@ void TurnRoughFinishLocalReturnBuilder::InitCreate(PARAM* param, bool isPlungeMo
     merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_localFrequencyRead, m_localFrequency);
 }
 
-void TurnRoughFinishLocalReturnBuilder::post_copy()
+int TurnRoughFinishLocalReturnBuilder::ReadLocalFrequency() const
 {
-    CamCiBaseBuilder::post_copy();
-    if (const TurnRoughFinishLocalReturnBuilder* original = merrow::glue::CopiedFrom(this))
-        m_localFrequencyRead = original->m_localFrequencyRead;
+    PARAM* param = GetParamObject();
+    if (!param || !TurnItem::Applies(const_cast<TurnRoughFinishLocalReturnBuilder&>(*this), kSharedItem))
+        return m_localFrequencyRead;
+    return param->ask_int(kSharedItem);
 }
 
 char* TurnRoughFinishLocalReturnBuilder::ask_journal_class_name()
@@ -132,11 +133,10 @@ void TurnRoughFinishLocalReturnBuilder::ReadSharedItem()
     PARAM* param = GetParamObject();
     if (!param || !TurnItem::Applies(*this, kSharedItem))
         return;
+    // An edit the commit left out gives way to what another return wrote; the glue reads the item again after it.
     const int stored = param->ask_int(kSharedItem);
-    if (m_localFrequency == stored && m_localFrequencyRead == stored)
-        return;
-    merrow::glue::Store(this, m_localFrequency, stored);
-    merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_localFrequencyRead, stored);
+    if (m_localFrequency != stored)
+        merrow::glue::Store(this, m_localFrequency, stored);
 }
 
 PostEventsCiBuilder* TurnRoughFinishLocalReturnBuilder::GetStartOfPathBuilder() const { return m_udeStartOfPath.get(); }
@@ -286,12 +286,11 @@ void TurnRoughFinishLocalReturnBuilder::CommitTo()
             order[static_cast<std::size_t>(i)] = m_localRtnOrder[i];
         param->set_int_array(f.order, static_cast<int>(order.size()), order.data());
     }
-    if (!m_leaveSharedItem && TurnItem::Applies(*this, kSharedItem)) {
+    if (!m_leaveSharedItem && TurnItem::Applies(*this, kSharedItem))
         param->set_int(kSharedItem, m_localFrequency);
-        merrow::glue::StoreKept(this, &TurnRoughFinishLocalReturnBuilder::m_localFrequencyRead, m_localFrequency);
-    }
     CommitIfAny(m_udeStartOfPath.get(), CanSkipValidationOnCommit());
     CommitIfAny(m_udeEndOfPath.get(), CanSkipValidationOnCommit());
+    merrow::glue::AfterCommit(this);
 }
 
 } // namespace VORN::CamBuilder

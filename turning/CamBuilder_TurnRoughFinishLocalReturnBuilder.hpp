@@ -25,7 +25,6 @@ public:
     static constexpr int kSharedItem = 2721;
 
     char* ask_journal_class_name() override;
-    void post_copy() override;
     // 3778203 to 3778207 for a return mode whose distance, time or passes are zero; then what its event sets
     // would refuse after its first write.
     int validate_nothrow() override;
@@ -146,12 +145,15 @@ private:
     A(merrow::glue::OwnedRef<PostEventsCiBuilder>, udeEndOfPath,                                                     \
       MERROW_ALLOWED("VORN::CamBuilder::PostEventsCiBuilder"))
     MERROW_ATTRIBUTES(TurnRoughFinishLocalReturnBuilder_ATTRIBUTES);
-#define TurnRoughFinishLocalReturnBuilder_KEPT(K) K(logged, localFrequencyRead) K(logged, leaveSharedItem)
+#define TurnRoughFinishLocalReturnBuilder_KEPT(K)                                                                    \
+    K(read, localFrequencyRead, ReadLocalFrequency) K(logged, leaveSharedItem)
     MERROW_KEPT(TurnRoughFinishLocalReturnBuilder_KEPT);
 
-    // Not an attribute: the frequency as read at creation or written by the last commit, to tell the owner
-    // whether the caller changed it. A copy takes the original's; an undo gives back the value it replaced.
+    // Not an attribute: the frequency as read at creation and after each commit, to tell the owner whether the
+    // caller changed it.
     int m_localFrequencyRead = 0;
+    // The shared item as stored now; without it, what was read last.
+    int ReadLocalFrequency() const;
     // Not an attribute: the switch that keeps the shared item out of a commit, set by the owner before its own
     // commit or by a caller. A copy takes the original's; an undo gives back the value it replaced.
     bool m_leaveSharedItem = false;

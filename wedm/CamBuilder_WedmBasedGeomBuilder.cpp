@@ -140,10 +140,9 @@ void WedmBasedGeomBuilder::InitCreate(PARAM* param)
 #if MERROW_OLDER_BUILD
     OM::SetReferencedObject(this, m_layoutCiBuilderAttId, LayoutCiBuilderFactory::Create(param));
 #else
-    for (int i = 0; i < 9; ++i)
-        m_createdPoints[i] = param->ask_tag(kPointTags[i]);
-    m_createdCutoffFlag = m_cutoffFlag;
-    m_createdCutoffDistance = m_cutoffDistance;
+    m_pointsRead = ReadPoints();
+    m_cutoffFlagRead = ReadCutoffFlag();
+    m_cutoffDistanceRead = ReadCutoffDistance();
 
     SetLayoutCiBuilder(LayoutCiBuilderFactory::Create(param));
     SetWedmCornerControlBuilder(WedmCornerControlBuilderFactory::Create(param));
@@ -221,7 +220,7 @@ int WedmBasedGeomBuilder::validate_nothrow()
                              m_threadHolePointToolAxis, m_retractPoint, m_retractPointToolAxis,
                              m_goHomePoint,      m_goHomePointToolAxis, m_leadInPoint};
     for (int i = 0; i < 9; ++i)
-        if (points[i] != m_createdPoints[i])
+        if (points[i] != m_pointsRead[i])
             if (int code = DeadTagRefusal(false, DeadTagToStore(param, kPointTags[i], points[i])))
                 return code;
     if (WedmStepoverBuilder* stepover = GetWedmStepoverBuilder())
@@ -290,17 +289,17 @@ tag_t WedmBasedGeomBuilder::commit()
     WEOP__set_cutoff_stock(param, m_cutoffStock);
 #else
 
-    // Edits of the points, axes and the cutoff pair since creation, which the steps above leave out.
+    // Edits of the points, axes and the cutoff pair since they were read, which the steps above leave out.
     const tag_t points[9] = {m_fromPoint,        m_fromPointToolAxis, m_threadHolePoint,
                              m_threadHolePointToolAxis, m_retractPoint, m_retractPointToolAxis,
                              m_goHomePoint,      m_goHomePointToolAxis, m_leadInPoint};
     for (int i = 0; i < 9; ++i)
-        if (points[i] != m_createdPoints[i])
+        if (points[i] != m_pointsRead[i])
             param->set_tag(kPointTags[i], points[i]);
-    if (m_cutoffFlag != m_createdCutoffFlag)
+    if (m_cutoffFlag != m_cutoffFlagRead)
         WEOP__set_cutoff_flag(param, m_cutoffFlag);
     // Bitwise, so that a NaN set by the caller is still an edit.
-    if (std::memcmp(&m_cutoffDistance, &m_createdCutoffDistance, sizeof(double)) != 0)
+    if (std::memcmp(&m_cutoffDistance, &m_cutoffDistanceRead, sizeof(double)) != 0)
         WEOP__set_cutoff_distance(param, m_cutoffDistance);
 
     WEOP__set_num_tabs(param, m_numTabs);
@@ -310,11 +309,33 @@ tag_t WedmBasedGeomBuilder::commit()
     WEOP__set_cutoff_stock(param, m_cutoffStock);
     SetCustomBoundaryDataToCgapList(param, GetCustomBoundaryData());
 #endif
+    merrow::glue::AfterCommit(this);
     return param->ask_object_tag();
 }
 
 LayoutCiBuilder* WedmBasedGeomBuilder::GetLayoutCiBuilder() const { return m_layoutCiBuilder.get(); }
 #if !MERROW_OLDER_BUILD
+// What the core holds now; without a PARAM, what was read last.
+std::array<tag_t, 9> WedmBasedGeomBuilder::ReadPoints() const
+{
+    PARAM* param = GetParamObject();
+    if (!param)
+        return m_pointsRead;
+    std::array<tag_t, 9> points{};
+    for (int i = 0; i < 9; ++i)
+        points[i] = param->ask_tag(kPointTags[i]);
+    return points;
+}
+int WedmBasedGeomBuilder::ReadCutoffFlag() const
+{
+    PARAM* param = GetParamObject();
+    return param ? WEOP__ask_cutoff_flag(param) : m_cutoffFlagRead;
+}
+double WedmBasedGeomBuilder::ReadCutoffDistance() const
+{
+    PARAM* param = GetParamObject();
+    return param ? WEOP__ask_cutoff_distance(param) : m_cutoffDistanceRead;
+}
 UICOMPJA_list* WedmBasedGeomBuilder::GetCustomBoundaryData() const { return m_customBoundaryData.get(); }
 WedmStepoverBuilder* WedmBasedGeomBuilder::GetWedmStepoverBuilder() const { return m_stepoverBuilder.get(); }
 void WedmBasedGeomBuilder::SetLayoutCiBuilder(LayoutCiBuilder* builder)

@@ -199,13 +199,18 @@ private:
     A(double, cutoffStock)                                                                                           \
     A(merrow::glue::OwnedRef<LayoutCiBuilder>, layoutCiBuilder, MERROW_ALLOWED("VORN::CamBuilder::LayoutCiBuilder"))
 #else
-#define WedmBasedGeomBuilder_KEPT(K) K(fixed, createdPoints) K(fixed, createdCutoffFlag) K(fixed, createdCutoffDistance)
+#define WedmBasedGeomBuilder_KEPT(K)                                                                                 \
+    K(read, pointsRead, ReadPoints) K(read, cutoffFlagRead, ReadCutoffFlag)                                          \
+    K(read, cutoffDistanceRead, ReadCutoffDistance)
     MERROW_KEPT(WedmBasedGeomBuilder_KEPT);
-    // Not attributes: the point and axis tags and the cutoff pair as the core held them at creation; commit
-    // writes those the caller changed since.
-    tag_t m_createdPoints[9]{};
-    int m_createdCutoffFlag = 0;
-    double m_createdCutoffDistance = 0.0;
+    // Not attributes: the point and axis tags and the cutoff pair as the core holds them, read at creation and
+    // after each commit; a commit writes those the caller changed since.
+    std::array<tag_t, 9> m_pointsRead{};
+    int m_cutoffFlagRead = 0;
+    double m_cutoffDistanceRead = 0.0;
+    std::array<tag_t, 9> ReadPoints() const;
+    int ReadCutoffFlag() const;
+    double ReadCutoffDistance() const;
 
 #define WedmBasedGeomBuilder_ATTRIBUTES(A)                                                                           \
     A(merrow::glue::OwnedRef<UICOMPJA_list>, customBoundaryData, MERROW_ALLOWED("VORN::UICOMPJA_list"))              \

@@ -18,18 +18,17 @@ void WedmOpenGeomBuilder::InitCreate(PARAM* param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "WedmOpenGeomBuilder class received no PARAM object.");
     WedmOpenGeomBase::InitCreate(param);
 #if !MERROW_OLDER_BUILD
-    const tag_t point = param->ask_tag(kOpenGeomLeadOutPoint);
-    merrow::glue::StoreKept(this, &WedmOpenGeomBuilder::m_leadOutPointRead, point);
-    SetLeadOutPoint(point);
+    m_leadOutPointRead = ReadLeadOutPoint();
+    SetLeadOutPoint(m_leadOutPointRead);
 #endif
 }
 
 #if !MERROW_OLDER_BUILD
-void WedmOpenGeomBuilder::post_copy()
+// What the core holds now; without a PARAM, what was read last.
+tag_t WedmOpenGeomBuilder::ReadLeadOutPoint() const
 {
-    WedmOpenGeomBase::post_copy();
-    if (const WedmOpenGeomBuilder* original = merrow::glue::CopiedFrom(this))
-        m_leadOutPointRead = original->m_leadOutPointRead;
+    PARAM* param = GetParamObject();
+    return param ? param->ask_tag(kOpenGeomLeadOutPoint) : m_leadOutPointRead;
 }
 #endif
 
@@ -43,13 +42,15 @@ int WedmOpenGeomBuilder::validate_nothrow()
 tag_t WedmOpenGeomBuilder::commit()
 {
     JAX_BASE_BUILDER::validate();
+#if !MERROW_OLDER_BUILD
+    const tag_t read = m_leadOutPointRead;
+#endif
     const tag_t tag = WedmOpenGeomBase::commit();
 #if !MERROW_OLDER_BUILD
-    // Only an edit since the point was read: the common commit writes no point.
-    if (m_leadOutPoint != m_leadOutPointRead) {
+    // Only an edit since the point was read (before the common commit, which writes no point).
+    if (m_leadOutPoint != read)
         GetParamObject()->set_tag(kOpenGeomLeadOutPoint, m_leadOutPoint);
-        merrow::glue::StoreKept(this, &WedmOpenGeomBuilder::m_leadOutPointRead, m_leadOutPoint);
-    }
+    merrow::glue::AfterCommit(this);
 #endif
     return tag;
 }

@@ -25,9 +25,6 @@ class MERROW_API WedmOpenGeomBuilder : public WedmBasedGeomBuilder {
 
 public:
     char* ask_journal_class_name() override;
-#if !MERROW_OLDER_BUILD
-    void post_copy() override;
-#endif
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
     tag_t commit() override;
@@ -43,12 +40,12 @@ protected:
 
 #if !MERROW_OLDER_BUILD
 private:
-#define WedmOpenGeomBuilder_KEPT(K) K(logged, leadOutPointRead)
+#define WedmOpenGeomBuilder_KEPT(K) K(read, leadOutPointRead, ReadLeadOutPoint)
     MERROW_KEPT(WedmOpenGeomBuilder_KEPT);
-    // Not an attribute: the lead-out point as the core held it at creation or as the last commit wrote it, so
-    // that only an edit since then is written. A copy takes the original's; an undo gives back the one it
-    // replaced.
+    // Not an attribute: the lead-out point as the core holds it, read at creation and after each commit, so that
+    // only an edit since then is written.
     tag_t m_leadOutPointRead = NULL_TAG;
+    tag_t ReadLeadOutPoint() const;
 
 #define WedmOpenGeomBuilder_ATTRIBUTES(A)                                                                            \
     A(tag_t, leadOutPoint)

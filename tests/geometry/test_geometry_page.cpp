@@ -281,18 +281,36 @@ TEST(GeometryPageFloor, AnXFormStaysStoredWhileItsPlaneIsLeftAlone)
     ASSERT_NE(made, x);
     EXPECT_TRUE(Floor::plane(made)->IsWatching());
 
-    Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-    EXPECT_TRUE(GeometryPageHas(lines, "UPDATE_log_entity_to_delete(" + std::to_string(made) + ")"));
-    EXPECT_FALSE(HasPrefix(lines, "NCGEOM_write_floor"));
+    // Applied twice without an edit: nothing written, and the page answers the plane of the XForm each time, as a
+    // fresh page over the same operation does.
+    for (int apply = 0; apply < 2; ++apply) {
+        const Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
+        EXPECT_FALSE(HasPrefix(lines, "NCGEOM_write_floor")) << apply;
+        EXPECT_FALSE(HasPrefix(lines, "UPDATE_log_entity_to_delete")) << apply;
+        UPDATE_do_update();
+        EXPECT_EQ(page->GetFloorPlane(), made) << apply;
+        EXPECT_NE(TAG_ask_pointer_of_tag(made), nullptr) << apply;
+        EXPECT_EQ(f.stored(), x) << apply;
+    }
+    CB::GeometryCiBuilder* fresh = CB::GeometryCiBuilderFactory::Create(f.o);
+    ASSERT_NE(fresh->GetFloorPlane(), NULL_TAG);
+    double freshOrigin[3], madeOrigin[3];
+    PLANE_ask_point(fresh->GetFloorPlane(), freshOrigin);
+    PLANE_ask_point(made, madeOrigin);
+    EXPECT_EQ(std::vector<double>(freshOrigin, freshOrigin + 3), std::vector<double>(madeOrigin, madeOrigin + 3));
+    fresh->cascade_destroy();
+
+    // Then no floor: written, and the made plane goes.
+    page->SetFloorPlane(NULL_TAG);
+    const Lines lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
+    EXPECT_TRUE(GeometryPageHas(lines, "NCGEOM_write_floor(O, 0)"));
+    EXPECT_EQ(f.stored(), NULL_TAG);
     EXPECT_EQ(page->GetFloorPlane(), NULL_TAG);
-    EXPECT_EQ(f.stored(), x);
-    // The 0 stands for the XForm from now on.
-    lines = mtest::Fixture::journal_of([&] { page->CommitTo(); });
-    EXPECT_FALSE(HasPrefix(lines, "NCGEOM_write_floor"));
-    EXPECT_FALSE(HasPrefix(lines, "UPDATE_log_entity_to_delete"));
     UPDATE_do_update();
     EXPECT_EQ(TAG_ask_pointer_of_tag(made), nullptr);
-    EXPECT_EQ(f.stored(), x);
+    page->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_NE(TAG_ask_pointer_of_tag(x), nullptr);
 }
 
 // A commit that gave the made plane up, taken back by an undo, leaves the page knowing the plane is its own: it

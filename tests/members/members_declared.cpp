@@ -1,6 +1,9 @@
 // Lists every non-static data member of every object-manager class a library defines, as the compiler sees the
 // class, and fails on one that is neither an attribute (MERROW_ATTRIBUTES: an enumerator OmAttribute_<name>) nor
-// named in the class's declaration of kept members (MERROW_KEPT: an enumerator OmKept_<name>).
+// named in the class's declaration of kept members (MERROW_KEPT: an enumerator OmKept_<name>). A base of such a
+// class that is no object itself is checked the same way: its members are the object's. A static data member of
+// such a class or base that is not constant is named too: what a session keeps lives in the host's store, which
+// its reset puts back; the glue's own (the class id and the attribute ids) are the registration's.
 //
 //   merrow_members_declared <root> <unit file>...
 // A unit file holds the translation unit to parse on its first line, then one compiler argument a line. Classes
@@ -26,6 +29,7 @@ std::string Text(CXString s)
 struct Checker {
     std::string root;
     std::set<std::string> seen; // classes of this unit already listed, by qualified name
+    std::set<std::string> plainSeen; // bases that are no objects already listed, of this unit
     std::set<std::string> undeclared; // of every unit
     int classes = 0;
 
@@ -112,12 +116,73 @@ struct Checker {
         if (!seen.insert(name).second || !IsObject(c))
             return;
         ++classes;
+        CheckMembers(c, name);
+        CheckPlainBases(c, 0);
+    }
+
+    // The bases of an object's class that are no objects, at any depth below it: their members are the object's.
+    void CheckPlainBases(CXCursor c, int depth)
+    {
+        if (depth > 64)
+            return;
+        struct Walk {
+            Checker* self;
+            std::vector<std::string> parameters;
+            CXType specialisation;
+            int depth;
+        } walk{this, {}, clang_getCursorType(c), depth};
+        const CXCursor pattern = clang_getSpecializedCursorTemplate(c);
+        if (!clang_Cursor_isNull(pattern) && clang_getCursorKind(pattern) != CXCursor_InvalidFile)
+            c = pattern;
+        else
+            walk.specialisation = CXType{CXType_Invalid, {nullptr, nullptr}};
+        clang_visitChildren(
+            c,
+            [](CXCursor child, CXCursor, CXClientData data) {
+                auto* w = static_cast<Walk*>(data);
+                switch (clang_getCursorKind(child)) {
+                case CXCursor_TemplateTypeParameter:
+                case CXCursor_NonTypeTemplateParameter:
+                case CXCursor_TemplateTemplateParameter:
+                    w->parameters.push_back(Text(clang_getCursorSpelling(child)));
+                    return CXChildVisit_Continue;
+                case CXCursor_CXXBaseSpecifier: {
+                    const CXCursor base = BaseOf(child, w->parameters, w->specialisation);
+                    if (clang_getCursorKind(base) == CXCursor_NoDeclFound || IsObject(base) ||
+                        !w->self->InOwnFiles(base))
+                        return CXChildVisit_Continue;
+                    const std::string name = Qualified(base);
+                    if (w->self->plainSeen.insert(name).second) {
+                        const CXCursor shown = clang_getSpecializedCursorTemplate(base);
+                        w->self->CheckMembers(clang_Cursor_isNull(shown) ? base : shown, name);
+                    }
+                    w->self->CheckPlainBases(base, w->depth + 1);
+                    return CXChildVisit_Continue;
+                }
+                default:
+                    return CXChildVisit_Continue;
+                }
+            },
+            &walk);
+    }
+
+    // The glue's static members of a class: its registration, not a session's state.
+    static bool IsGlueStatic(const std::string& name)
+    {
+        return name == "ThisClassId" || name == "OmAttributeIds" ||
+               (name.starts_with("m_") && name.ends_with("AttId"));
+    }
+
+    void CheckMembers(CXCursor c, const std::string& name)
+    {
         std::set<std::string> declared; // member names, with their m_
         std::vector<std::string> fields;
+        std::vector<std::string> statics;
         struct Walk {
             std::set<std::string>* declared;
             std::vector<std::string>* fields;
-        } walk{&declared, &fields};
+            std::vector<std::string>* statics;
+        } walk{&declared, &fields, &statics};
         clang_visitChildren(
             c,
             [](CXCursor child, CXCursor, CXClientData data) {
@@ -126,6 +191,16 @@ struct Checker {
                 case CXCursor_FieldDecl:
                     w->fields->push_back(Text(clang_getCursorSpelling(child)));
                     return CXChildVisit_Continue;
+                case CXCursor_VarDecl: {
+                    // A static data member; a constant one (constexpr included) holds no state.
+                    CXType type = clang_getCursorType(child);
+                    if (type.kind == CXType_ConstantArray || type.kind == CXType_IncompleteArray)
+                        type = clang_getArrayElementType(type);
+                    const std::string member = Text(clang_getCursorSpelling(child));
+                    if (!clang_isConstQualifiedType(type) && !IsGlueStatic(member))
+                        w->statics->push_back(member);
+                    return CXChildVisit_Continue;
+                }
                 case CXCursor_EnumDecl:
                     return CXChildVisit_Recurse;
                 case CXCursor_EnumConstantDecl: {
@@ -143,6 +218,8 @@ struct Checker {
         for (const std::string& field : fields)
             if (!declared.count(field))
                 undeclared.insert(name + "::" + (field.empty() ? "<unnamed>" : field));
+        for (const std::string& member : statics)
+            undeclared.insert(name + "::" + member + " (static)");
     }
 
     static CXChildVisitResult Visit(CXCursor c, CXCursor, CXClientData data)
@@ -208,6 +285,7 @@ int main(int argc, char** argv)
             clang_disposeDiagnostic(d);
         }
         checker.seen.clear();
+        checker.plainSeen.clear();
         clang_visitChildren(clang_getTranslationUnitCursor(tu), &Checker::Visit, &checker);
         clang_disposeTranslationUnit(tu);
     }
@@ -215,7 +293,7 @@ int main(int argc, char** argv)
     for (const std::string& member : checker.undeclared)
         std::cout << member << "\n";
     std::cerr << checker.classes << " classes, " << checker.undeclared.size()
-              << " members neither attributes nor declared kept\n";
+              << " members neither attributes nor declared kept, or static\n";
     if (status)
         return status;
     return checker.undeclared.empty() ? 0 : 1;

@@ -529,6 +529,41 @@ TEST_F(NcmTransferEvents, ACallersNewPostCommandsAreWritten)
     EXPECT_EQ(m.own->GetTraverse()->ask_tag_value(1600), traverse);
 }
 
+// Set, committed, set back to none and committed again: the second commit writes the none, on each side; a commit
+// after it without an edit writes no post commands, and the builder reads as a fresh one does.
+TEST_F(NcmTransferEvents, PostCommandsSetBackAfterACommitAreWrittenBack)
+{
+    const struct {
+        const char* name;
+        PARAM* data;
+        void (Transfer::*set)(tag_t);
+    } sides[] = {{"approach", m.own->GetApproach(), &Transfer::SetApproachPostCommands},
+                 {"departure", m.own->GetDeparture(), &Transfer::SetDeparturePostCommands},
+                 {"traverse", m.own->GetTraverse(), &Transfer::SetTraversePostCommands}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        Transfer* b = TransferMake(m.own, true);
+        b->SetApproachMethod(2);
+        b->SetDepartureMethod(4);
+        b->SetTraverseType(2);
+        const tag_t events = m.Entity()->GetObjectTag();
+        (b->*side.set)(events);
+        b->CommitTo();
+        EXPECT_EQ(side.data->ask_tag_value(1600), events);
+        (b->*side.set)(NULL_TAG);
+        b->CommitTo();
+        EXPECT_EQ(side.data->ask_tag_value(1600), NULL_TAG);
+        const Lines lines = Fixture::journal_of([&] { b->CommitTo(); });
+        EXPECT_TRUE(std::none_of(lines.begin(), lines.end(),
+                                 [](const std::string& l) { return l.find(", 1600, ") != std::string::npos; }));
+        Transfer* fresh = TransferMake(m.own, true);
+        EXPECT_EQ(merrow::glue::KeptText(b), merrow::glue::KeptText(fresh));
+        fresh->destroy();
+        b->destroy();
+        UPDATE_do_update();
+    }
+}
+
 TEST_F(NcmTransferEvents, PostCommandsPutBackByAnUndoAreNotWritten)
 {
     Transfer* b = TransferMake(m.own, true);

@@ -311,6 +311,26 @@ TEST_F(WireGeometryOlderTest, UnchangedCommitWritesWhatItRead)
     again->destroy();
 }
 
+// Edited, committed, edited back and committed again: the second commit writes the cutoff pair back, as the current
+// form does (the older one writes no point).
+TEST_F(WireGeometryOlderTest, ACutoffEditedBackAfterACommitIsWrittenBack)
+{
+    CB::WedmBasedGeomBuilder* b = CB::WedmBasedGeomBuilderFactory::Create(w);
+    const int flag = b->GetCutoffFlag();
+    const double distance = b->GetCutoffDistance();
+    b->SetCutoffFlag(1 - flag);
+    b->SetCutoffDistance(distance + 2.5);
+    b->commit();
+    EXPECT_EQ(HOST_wire_field(w, HOST_WIRE_CUTOFF_FLAG), 1 - flag);
+    EXPECT_EQ(HOST_wire_double(w, HOST_WIRE_CUTOFF_DISTANCE), distance + 2.5);
+    b->SetCutoffFlag(flag);
+    b->SetCutoffDistance(distance);
+    b->commit();
+    EXPECT_EQ(HOST_wire_field(w, HOST_WIRE_CUTOFF_FLAG), flag);
+    EXPECT_EQ(HOST_wire_double(w, HOST_WIRE_CUTOFF_DISTANCE), distance);
+    b->destroy();
+}
+
 // The stop type is written only with the builder's stop flag set.
 TEST_F(WireGeometryOlderTest, StopTypeOnlyWithTheStopFlag)
 {

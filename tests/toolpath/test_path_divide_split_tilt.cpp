@@ -138,6 +138,54 @@ TEST_F(PathEditTest, DivideMakesAPlaneOfAnXformClearance)
     EXPECT_EQ(b->GetClearancePlane(), plane);
 }
 
+// The plane made of an XForm clearance is the builder's own: each reset replaces it, and it goes with the builder,
+// whatever the dialog did (three of them, each read twice). The stored XForm and a plane the item holds stay.
+TEST_F(PathEditTest, DivideLeavesNoPlaneOfAnXformClearanceBehind)
+{
+    const tag_t xform = HOST_create_xform({1, 2, 3}, {1, 0, 0}, {0, 1, 0});
+    op->set_tag_value(134, xform);
+    const int before = HOST_live_object_count();
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        SCOPED_TRACE(dialog);
+        CB::ToolPathDivideBuilder* b = CB::ToolPathDivideBuilderFactory::Create(op);
+        const tag_t first = b->GetClearancePlane();
+        b->ResetData();
+        const tag_t second = b->GetClearancePlane();
+        ASSERT_NE(second, first);
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(first), nullptr);
+        ASSERT_NE(TAG_ask_pointer_of_tag(second), nullptr);
+        if (dialog == 1) {
+            b->SetTimeLimit(5);
+            b->commit();
+        }
+        b->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_EQ(TAG_ask_pointer_of_tag(second), nullptr);
+        EXPECT_EQ(HOST_live_object_count(), before);
+    }
+    EXPECT_EQ(op->ask_tag_value(134), xform);
+
+    // An undone reset gives the first plane back, and it goes with the builder still.
+    CB::ToolPathDivideBuilder* b = CB::ToolPathDivideBuilderFactory::Create(op);
+    const tag_t first = b->GetClearancePlane();
+    UNDO_PYX_mark_t mark = f.mark();
+    b->ResetData();
+    f.undo_to(mark);
+    UPDATE_do_update();
+    ASSERT_EQ(b->GetClearancePlane(), first);
+    ASSERT_NE(TAG_ask_pointer_of_tag(first), nullptr);
+    b->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_EQ(HOST_live_object_count(), before);
+
+    const tag_t plane = HOST_create_plane({0, 0, 5}, {0, 0, 1});
+    op->set_tag_value(134, plane);
+    CB::ToolPathDivideBuilderFactory::Create(op)->cascade_destroy();
+    UPDATE_do_update();
+    EXPECT_NE(TAG_ask_pointer_of_tag(plane), nullptr);
+}
+
 TEST_F(PathEditTest, DivideCommitOnlyValidates)
 {
     CB::ToolPathDivideBuilder* b = CB::ToolPathDivideBuilderFactory::Create(op);

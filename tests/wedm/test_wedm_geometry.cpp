@@ -479,6 +479,57 @@ TEST_F(WedmGeomFamilyTest, ChangedPointsAxesAndCutoffAreWrittenUntouchedOnesAreN
     b->destroy();
 }
 
+// Edited, committed, edited back and committed again: the second commit writes the value back, as it writes any
+// edit since what the core held after the first; a third without an edit writes none of it. (The older form writes
+// no point: its rows are the cutoff pair's.)
+TEST_F(WedmGeomFamilyTest, AnEditBackAfterACommitIsWrittenBack)
+{
+    using B = CB::WedmBasedGeomBuilder;
+    const tag_t hole = HOST_create_point(5, 5, 0), moved = HOST_create_point(6, 6, 0),
+                from = HOST_create_point(1, 0, 0);
+    const struct {
+        const char* name;
+        std::function<void(B*, bool)> set; // to the edit, or back to what was read
+        std::function<double()> stored;
+        double read, edited;
+        const char* written; // the journal's name of the write
+    } rows[] = {
+        {"cutoff flag", [](B* b, bool edit) { b->SetCutoffFlag(edit ? 1 : 0); },
+         [&] { return double(HOST_wire_field(plain, HOST_WIRE_CUTOFF_FLAG)); }, 0, 1, "WEOP__set_cutoff_flag"},
+        {"cutoff distance", [](B* b, bool edit) { b->SetCutoffDistance(edit ? 2.5 : 0); },
+         [&] { return HOST_wire_double(plain, HOST_WIRE_CUTOFF_DISTANCE); }, 0, 2.5, "WEOP__set_cutoff_distance"},
+#if !MERROW_OLDER_BUILD
+        {"from point", [&](B* b, bool edit) { b->SetFromPoint(edit ? from : NULL_TAG); },
+         [&] { return double(plain->ask_tag(1205)); }, 0, double(from), "set_tag(P, 1205"},
+        {"thread-hole point", [&](B* b, bool edit) { b->SetThreadHolePoint(edit ? moved : hole); },
+         [&] { return double(plain->ask_tag(1203)); }, double(hole), double(moved), "set_tag(P, 1203"},
+#endif
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        plain->set_tag_value(1203, hole);
+        plain->set_tag_value(1205, NULL_TAG);
+        HOST_set_wire_field(plain, HOST_WIRE_CUTOFF_FLAG, 0);
+        HOST_set_wire_double(plain, HOST_WIRE_CUTOFF_DISTANCE, 0);
+        B* b = CB::WedmBasedGeomBuilderFactory::Create(plain);
+        r.set(b, true);
+        b->commit();
+        EXPECT_EQ(r.stored(), r.edited);
+        r.set(b, false);
+        b->commit();
+        EXPECT_EQ(r.stored(), r.read);
+#if !MERROW_OLDER_BUILD
+        const Lines lines = Fixture::journal_of([&] { b->commit(); });
+        EXPECT_TRUE(mtest::Only(lines, {r.written}).empty());
+        B* fresh = CB::WedmBasedGeomBuilderFactory::Create(plain);
+        EXPECT_EQ(merrow::glue::KeptText(b), merrow::glue::KeptText(fresh));
+        fresh->destroy();
+#endif
+        b->destroy();
+        UPDATE_do_update();
+    }
+}
+
 #if !MERROW_OLDER_BUILD
 // A point or axis edited to a tag that names no object is refused by validation, and the commit writes nothing.
 TEST_F(WedmGeomFamilyTest, AnEditedPointNamingNoObjectIsRefusedBeforeAnyWrite)
@@ -502,7 +553,7 @@ TEST_F(WedmGeomFamilyTest, AnEditedPointNamingNoObjectIsRefusedBeforeAnyWrite)
 }
 
 // A copy tells an edit from none as its original does: what the original read at creation is the copy's too
-// (declared fixed, copied by the glue), so an item another writer changed since stays as that writer left it.
+// (declared read, copied by the glue), so an item another writer changed since stays as that writer left it.
 TEST_F(WedmGeomFamilyTest, ACopyWritesOnlyWhatWasEditedAsItsOriginalWould)
 {
     const tag_t hole = HOST_create_point(5, 5, 0), moved = HOST_create_point(6, 6, 0);
