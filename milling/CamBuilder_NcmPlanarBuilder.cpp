@@ -309,10 +309,10 @@ void NcmPlanarBuilder::ReadTransfers(Cam::Ncm* moves, Cam::Ncm* within)
                             length(moves->GetTraverse(), kSafeDistanceItem));
 }
 
-void NcmPlanarBuilder::CommitTo()
+void NcmPlanarBuilder::CommitToImpl()
 {
     using namespace ncm::planar_subop;
-    NcmSubopBuilder::CommitTo();
+    NcmSubopBuilder::CommitToImpl();
     PMOP* operation = AsPmop(GetParamObject());
     Cam::Ncm* moves = operation ? operation->ask_ncm(0) : nullptr;
     if (!moves)

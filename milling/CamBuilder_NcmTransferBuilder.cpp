@@ -384,7 +384,7 @@ void NcmTransferBuilder::CommitTraverse(PARAM* data)
         data->set_tag_value(kPostCommandsItem, GetTraversePostCommands());
 }
 
-void NcmTransferBuilder::CommitTo()
+void NcmTransferBuilder::CommitToImpl()
 {
     using namespace ncm::transfer;
     RefuseCommit();

@@ -142,7 +142,7 @@ int NcmTurnRoughBuilder::AskCommitRefusal(bool raise)
     return OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetRoughLocalReturnBuilder());
 }
 
-void NcmTurnRoughBuilder::CommitTo()
+void NcmTurnRoughBuilder::CommitToImpl()
 {
     if (!GetParamObject())
         return;
@@ -154,7 +154,7 @@ void NcmTurnRoughBuilder::CommitTo()
         Sharing(const Sharing&) = delete;
         Sharing& operator=(const Sharing&) = delete;
     } sharing(*this);
-    NcmTurnRoughFinishBuilder::CommitTo();
+    NcmTurnRoughFinishBuilder::CommitToImpl();
     const bool skip = CanSkipValidationOnCommit();
     for (TurnEngageRetractBuilder* move : Moves())
         CommitIfAny(move, skip);

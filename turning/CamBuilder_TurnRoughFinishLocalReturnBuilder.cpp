@@ -231,7 +231,7 @@ int TurnRoughFinishLocalReturnBuilder::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void TurnRoughFinishLocalReturnBuilder::CommitTo()
+void TurnRoughFinishLocalReturnBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -230,10 +230,10 @@ int WedmBasedGeomBuilder::validate_nothrow()
 #endif
 }
 
-tag_t WedmBasedGeomBuilder::commit()
+tag_t WedmBasedGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    ParamBuilder::commit();
+    ParamBuilder::CommitImpl();
     PARAM* param = GetParamObject();
 
 #if MERROW_OLDER_BUILD

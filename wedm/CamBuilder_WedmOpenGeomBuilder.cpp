@@ -40,10 +40,10 @@ int WedmOpenGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmOpenGeomBuilder::commit()
+tag_t WedmOpenGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = WedmOpenGeomBase::commit();
+    const tag_t tag = WedmOpenGeomBase::CommitImpl();
 #if !MERROW_OLDER_BUILD
     // Only an edit since the point was read: the common commit writes no point.
     if (m_leadOutPoint != m_leadOutPointRead) {
