@@ -60,10 +60,7 @@ public:
     void ResetToInitial();
 
     // Hands the operation the list as it stands; the entries the builder made become the operation's.
-    void CommitTo()
-    {
-        merrow::glue::Committing(this, [this] { CommitToImpl(); });
-    }
+    void CommitTo() { merrow::glue::CommittingTo(this); }
     // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
     virtual void CommitToImpl();
     // New texts (SM_free), empty for an index that names no entry.

@@ -13,10 +13,7 @@ class MERROW_API CamBaseBuilder : public ChangedReasonRoot<JAX_BASE_BUILDER> {
     MERROW_ROWS_OF_BASE(ChangedReasonRoot);
 
 public:
-    void CommitTo()
-    {
-        merrow::glue::Committing(this, [this] { CommitToImpl(); });
-    }
+    void CommitTo() { merrow::glue::CommittingTo(this); }
     // A class's own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
     // Abstract: reaching this body raises 580203.
     virtual void CommitToImpl();

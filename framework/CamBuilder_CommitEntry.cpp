@@ -3,18 +3,12 @@
 
 namespace merrow::glue {
 
+int detail::g_commitsRunning = 0;
+
 namespace {
-// Commits running, outermost first; only the outermost holds a mark.
-int g_commitsRunning = 0;
-} // namespace
+using detail::g_commitsRunning;
 
-int BeginCommit()
-{
-    // The object manager's own mark, not one of the part's: UNDO_PYX_ask_latest_mark goes on answering the caller's,
-    // so that what a commit registers against the latest mark lands where it would without this one.
-    return g_commitsRunning++ == 0 ? VORN::OM::UndoSetMark() : 0;
-}
-
+// Takes back what the commit wrote when it raised, and removes the mark either way.
 void EndCommit(int mark, bool raised) noexcept
 {
     --g_commitsRunning;
@@ -24,6 +18,24 @@ void EndCommit(int mark, bool raised) noexcept
     if (raised)
         UNDO_PYX_undo_to_mark(mark, nullptr);
     UNDO_PYX_delete_to_mark(mark, nullptr);
+}
+} // namespace
+
+tag_t Committing(VORN::OM::Object* self, CommitSteps steps)
+{
+    // The object manager's own mark, not one of the part's: UNDO_PYX_ask_latest_mark goes on answering the caller's,
+    // so that what a commit registers against the latest mark lands where it would without this one.
+    const int mark = g_commitsRunning++ == 0 ? VORN::OM::UndoSetMark() : 0;
+    tag_t committed = 0;
+    try {
+        committed = steps(self);
+        // --- the place for what the glue does after every commit that returns ---
+    } catch (...) {
+        EndCommit(mark, true);
+        throw;
+    }
+    EndCommit(mark, false);
+    return committed;
 }
 
 } // namespace merrow::glue

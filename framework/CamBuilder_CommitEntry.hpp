@@ -4,39 +4,15 @@
 #include "dostrel/om.hpp"
 #include "framework/CamBuilder_Export.hpp"
 
-#include <type_traits>
-
 namespace merrow::glue {
 
-// The mark the outermost commit runs under; 0 within a commit already running, whose mark covers this one's writes
-// (an owner's commit calling its parts' commits takes one mark).
-MERROW_API int BeginCommit();
-// Takes back what the commit wrote when it raised; removes the mark either way, so that the caller's marks and undo
-// list are what a commit without it would leave.
-MERROW_API void EndCommit(int mark, bool raised) noexcept;
+// A commit's own steps, given the object that commits.
+using CommitSteps = tag_t (*)(VORN::OM::Object* self);
 
-// Runs a commit's steps under the glue's mark; what they raise goes on once their writes are taken back.
-template <class Steps>
-auto Committing(VORN::OM::Object* self, Steps&& steps) -> decltype(steps())
-{
-    (void)self;
-    const int mark = BeginCommit();
-    try {
-        if constexpr (std::is_void_v<decltype(steps())>) {
-            steps();
-            // --- the place for what the glue does after every commit that returns (h-kept) ---
-            EndCommit(mark, false);
-        } else {
-            decltype(auto) result = steps();
-            // --- the place for what the glue does after every commit that returns (h-kept) ---
-            EndCommit(mark, false);
-            return result;
-        }
-    } catch (...) {
-        EndCommit(mark, true);
-        throw;
-    }
-}
+// Runs the steps under the glue's mark, the outermost commit alone (an owner's commit calling its parts' commits
+// takes one mark): the mark is taken back when anything raises, before the error goes on, and removed when the steps
+// return, so that the caller's marks and undo list are what a commit without it would leave.
+MERROW_API tag_t Committing(VORN::OM::Object* self, CommitSteps steps);
 
 // Between a host builder base and the first class of the library that commits: commit() is the glue's, and a class's
 // own steps are its override of CommitImpl() (the base's commit unless overridden).
@@ -45,7 +21,7 @@ class CommitEntry : public HostBase {
 public:
     tag_t commit() final
     {
-        return Committing(this, [this] { return CommitImpl(); });
+        return Committing(this, [](VORN::OM::Object* self) { return static_cast<CommitEntry*>(self)->CommitImpl(); });
     }
     // The class's own commit steps; callers commit through commit().
     virtual tag_t CommitImpl() { return HostBase::commit(); }
@@ -53,5 +29,26 @@ public:
 protected:
     using HostBase::HostBase;
 };
+
+namespace detail {
+// How many commits are running: a part's commit within its owner's runs its steps at once, under the owner's mark.
+MERROW_API extern int g_commitsRunning;
+} // namespace detail
+
+// CommitTo() of a class that declares its own: runs its CommitToImpl() through Committing, or at once within a
+// commit running.
+template <class C>
+void CommittingTo(C* self)
+{
+    if (detail::g_commitsRunning) {
+        self->CommitToImpl();
+        // --- the place for what the glue does after every commit that returns, within a commit running ---
+        return;
+    }
+    Committing(self, [](VORN::OM::Object* o) {
+        static_cast<C*>(o)->CommitToImpl();
+        return tag_t{0};
+    });
+}
 
 } // namespace merrow::glue

@@ -22,10 +22,7 @@ class MERROW_API FeedsOptimizationData : public OM::TaggedObject {
 public:
     char* ask_journal_class_name() override;
     // Validates first while m_checkValidate is set; without an operation writes nothing.
-    void CommitTo()
-    {
-        merrow::glue::Committing(this, [this] { CommitToImpl(); });
-    }
+    void CommitTo() { merrow::glue::CommittingTo(this); }
     // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
     virtual void CommitToImpl();
     // Copies the settings of other, not its operation, previous limits or validation flag.

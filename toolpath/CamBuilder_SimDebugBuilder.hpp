@@ -62,10 +62,7 @@ public:
     virtual void ShowKinematicModelState();
 
     // Writes every setting back into the library; runs no dump.
-    void CommitTo()
-    {
-        merrow::glue::Committing(this, [this] { CommitToImpl(); });
-    }
+    void CommitTo() { merrow::glue::CommittingTo(this); }
     // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
     void CommitToImpl();
 

@@ -19,10 +19,7 @@ class MERROW_API WedmCutOrderBuilder : public JAX_BASE_BUILDER {
 public:
     char* ask_journal_class_name() override;
     // Writes 1 into the item for cut order 1, else 0; nothing without PARAM or item.
-    void CommitTo()
-    {
-        merrow::glue::Committing(this, [this] { CommitToImpl(); });
-    }
+    void CommitTo() { merrow::glue::CommittingTo(this); }
     // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
     virtual void CommitToImpl();
 
