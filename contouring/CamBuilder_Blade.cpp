@@ -69,10 +69,10 @@ void Blade::ValidateOnCommit()
         validate();
 }
 
-void Blade::CommitTo()
+void Blade::CommitToImpl()
 {
     ValidateOnCommit();
-    SCDriveMethodBuilder::CommitTo();
+    SCDriveMethodBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

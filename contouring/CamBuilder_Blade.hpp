@@ -22,7 +22,7 @@ public:
     // its commit would refuse.
     int validate_nothrow() override;
     // Item 305 is written whatever its status.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The cut pattern and the items again, the edges too; the cut start keeps what the builder holds.
     void UpdateData() override;
 

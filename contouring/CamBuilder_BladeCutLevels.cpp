@@ -89,9 +89,9 @@ int BladeCutLevels::validate_nothrow()
     return 0;
 }
 
-void BladeCutLevels::CommitTo()
+void BladeCutLevels::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     auto applies = [&](int index) { return AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE; };
     if (applies(kBclDepthMode))

@@ -26,7 +26,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Writes the items that apply; of item 7114 only the builder the depth per cut chooses.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The geometry to finish as item 7133 holds it; a PARAM deleted since raises 3775002.
     virtual int GetTargetGeomIndex();

@@ -139,9 +139,9 @@ int BladeEdge::validate_nothrow()
     }
 }
 
-void BladeEdge::CommitTo()
+void BladeEdge::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* edge = GetParamObject();
     if (AskParamStatus(kBeEdgePoint) != PARAM_STATUS_NOT_APPLICABLE) {
         if (m_context == Leading || m_isEdgePointUsed) {

@@ -29,7 +29,7 @@ public:
     // The leading edge, or a trailing edge whose edge point is used, writes item 7091. Any other trailing edge
     // writes its definition (7107): definition 0 then takes 7107 back to inherited and ends there; definition
     // 1 drops the local 7091 and goes on. Then the four values. Nothing where 7091 does not apply.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the items again; an edge object deleted since raises 3775002.
     void UpdateData() override;
 

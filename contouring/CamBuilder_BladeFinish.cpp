@@ -46,10 +46,10 @@ void BladeFinish::UpdateData()
     Initialize();
 }
 
-void BladeFinish::CommitTo()
+void BladeFinish::CommitToImpl()
 {
     ValidateOnCommit();
-    Blade::CommitTo();
+    Blade::CommitToImpl();
     if (!GetParamObject())
         return;
     for (CamCiBaseBuilder* item : {static_cast<CamCiBaseBuilder*>(GetStartPoint()),

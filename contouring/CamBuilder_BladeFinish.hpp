@@ -20,7 +20,7 @@ class MERROW_API BladeFinish : public Blade {
 public:
     char* ask_journal_class_name() override;
     // The blade base's commit, then start point, sides to cut and geometry to finish.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     BladeStartPoint* GetStartPoint() const;

@@ -41,9 +41,9 @@ void BladeFinishGeom::SetType(JA_BLADE_FINISH_GEOM_types type)
         merrow::glue::Store(this, m_geomToFinish, static_cast<int>(type));
 }
 
-void BladeFinishGeom::CommitTo()
+void BladeFinishGeom::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_int(kBladeFinishGeomItem, m_geomToFinish);
 }

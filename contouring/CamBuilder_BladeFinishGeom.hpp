@@ -17,7 +17,7 @@ class MERROW_API BladeFinishGeom : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     // 1 to 5 as stored, else 0.

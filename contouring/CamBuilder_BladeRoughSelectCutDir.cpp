@@ -37,9 +37,9 @@ int BladeRoughSelectCutDir::validate_nothrow()
     return IsBladeCutStart(m_cutDirection) ? 0 : 3779205;
 }
 
-void BladeRoughSelectCutDir::CommitTo()
+void BladeRoughSelectCutDir::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_int(kBladeCutStartItem, m_cutDirection);
 }

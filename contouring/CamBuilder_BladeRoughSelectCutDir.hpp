@@ -18,7 +18,7 @@ public:
     char* ask_journal_class_name() override;
     // 3779205 for a cut start outside 1 to 6.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // 2 to 6 as stored, else 1.
     virtual JA_BLADE_cut_start_type GetSpecifiedCutDir();

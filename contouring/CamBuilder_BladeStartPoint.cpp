@@ -35,9 +35,9 @@ JA_BLADE_START_POINT_types BladeStartPoint::GetType() { return JA_BLADE_START_PO
 
 void BladeStartPoint::SetType(JA_BLADE_START_POINT_types type) { m_type = type == 1 ? 1 : 0; }
 
-void BladeStartPoint::CommitTo()
+void BladeStartPoint::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_int(kBladeStartPointItem, m_type);
 }

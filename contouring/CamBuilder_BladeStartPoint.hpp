@@ -17,7 +17,7 @@ class MERROW_API BladeStartPoint : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     virtual JA_BLADE_START_POINT_types GetType();

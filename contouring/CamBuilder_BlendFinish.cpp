@@ -62,10 +62,10 @@ int BlendFinish::validate_nothrow()
     return band ? band->validate_nothrow() : 0;
 }
 
-void BlendFinish::CommitTo()
+void BlendFinish::CommitToImpl()
 {
     ValidateOnCommit();
-    Blade::CommitTo();
+    Blade::CommitToImpl();
     if (!GetParamObject())
         return;
     for (CamCiBaseBuilder* item :

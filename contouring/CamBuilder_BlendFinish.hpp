@@ -24,7 +24,7 @@ public:
     // The blade base's check, then the drive mode's, then the cut band's.
     int validate_nothrow() override;
     // The blade base's commit, then sequence, start point, sides to cut, geometry to finish, drive mode, cut band.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     Sequence* GetSequence() const;

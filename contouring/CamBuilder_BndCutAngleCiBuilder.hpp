@@ -24,7 +24,7 @@ class MERROW_API BndCutAngleCiBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates unless the skip flag is set, then writes the three items.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the items again, dropping what was not committed, then runs InitData.
     void UpdateData() override;
     // The base's code; 3775002 without a PARAM.

@@ -68,9 +68,9 @@ int CutBand::validate_nothrow()
     return 0;
 }
 
-void CutBand::CommitTo()
+void CutBand::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

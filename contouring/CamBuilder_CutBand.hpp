@@ -20,7 +20,7 @@ public:
     char* ask_journal_class_name() override;
     // Whatever the type: 3776504 for a negative distance, then 3775801 for a negative count.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     // 1 when stored 1, else 0.

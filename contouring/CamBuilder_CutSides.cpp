@@ -41,9 +41,9 @@ void CutSides::SetType(JA_CUT_SIDES_side_type type)
         merrow::glue::Store(this, m_sidesToCut, static_cast<int>(type));
 }
 
-void CutSides::CommitTo()
+void CutSides::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_int(kCutSidesItem, m_sidesToCut);
 }

@@ -17,7 +17,7 @@ class MERROW_API CutSides : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     // 1 to 7 as stored, else 0.

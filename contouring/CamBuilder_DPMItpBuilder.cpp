@@ -307,14 +307,14 @@ void DPMItpBuilder::SaveJaListToDatabase(UICOMPJA_list* list, int item)
     NCGEOM_write_flow_cross_camgeom_list(GetParamObject(), pool.SectionList(list), item);
 }
 
-tag_t DPMItpBuilder::commit()
+tag_t DPMItpBuilder::CommitImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    ParamBuilder::commit();
+    ParamBuilder::CommitImpl();
 
     auto* dpm = OM::IsSubClass(param->GetClassId(), DPM::ClassId) ? static_cast<DPM*>(param) : nullptr;
     const tag_t camGeometry = dpm ? DPM_ask_cam_geom_tag(dpm) : NULL_TAG;

@@ -37,7 +37,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The curves, then the other values, into the drive data; their tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 
     // 0 found, 1 no drive geometry, 2 no flow curves among what the extraction found.

@@ -178,9 +178,9 @@ bool DmAmBuilder::MapSectionListToUICompJaList(RING_header_s* sections, UICOMPJA
     return true;
 }
 
-void DmAmBuilder::CommitTo()
+void DmAmBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -39,7 +39,7 @@ public:
     int validate_nothrow() override;
     // The drive-data values only with drive data, the area-milling ones and the from-curves only with
     // area-milling data.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The values and sub-builders again; the from-curve list and the stepover item stay.
     void UpdateData() override;
     void cascade_destroy() override;

@@ -232,7 +232,7 @@ int DmBndBuilder::AskCommitRefusal(bool raise)
 #endif
 }
 
-void DmBndBuilder::CommitTo()
+void DmBndBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -39,7 +39,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The operation's items that apply; those of the drive data's values only with boundary drive data.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     // Nothing for a null pointer.

@@ -145,7 +145,7 @@ int DmCmBuilder::AskCommitRefusal(bool raise)
     return DeadTagRefusal(raise, dead);
 }
 
-void DmCmBuilder::CommitTo()
+void DmCmBuilder::CommitToImpl()
 {
     using namespace DmCmBuilderLocal;
     const auto writing = CheckBeforeWriting();

@@ -33,7 +33,7 @@ class MERROW_API DmCmBuilder : public SCDriveMethodBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     virtual JA_DM_CM_BUILDER_dm_cm_cut_point_type GetCustomStartCut();

@@ -54,9 +54,9 @@ void DmCmMultiplePassesCiBuilder::ReadFloors()
     }
 }
 
-void DmCmMultiplePassesCiBuilder::CommitTo()
+void DmCmMultiplePassesCiBuilder::CommitToImpl()
 {
-    MultiplePassesBaseBuilder::CommitTo();
+    MultiplePassesBaseBuilder::CommitToImpl();
     if (!CanSkipValidationOnCommit())
         validate();
     PARAM* param = GetParamObject();

@@ -15,7 +15,7 @@ class MERROW_API DmCmMultiplePassesCiBuilder : public MultiplePassesBaseBuilder 
 public:
     char* ask_journal_class_name() override;
     // The base's items, then item 3027.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the items and the floors again.
     void UpdateData() override;
     const char* GetJaNameForDoSidePasses() override { return "wall"; }

@@ -191,9 +191,9 @@ bool DmCurveBuilder::MapSectionListToUICompJaList(RING_header_s* sections, UICOM
     return true;
 }
 
-void DmCurveBuilder::CommitTo()
+void DmCurveBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -31,7 +31,7 @@ public:
     int validate_nothrow() override;
     // The values, then the chains into the drive data's sections (only on curve drive data), then the
     // interpolated tool axis.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The values again; the chain list stays.
     void UpdateData() override;
     void cascade_destroy() override;

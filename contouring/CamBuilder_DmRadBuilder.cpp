@@ -58,9 +58,9 @@ void DmRadBuilder::Initialize()
         SetDpmrcBoundaryDir(JA_DM_RAD_BUILDER_rad_traverse_dir_type_reversed);
 }
 
-void DmRadBuilder::CommitTo()
+void DmRadBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

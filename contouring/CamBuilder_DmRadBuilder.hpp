@@ -24,7 +24,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The bands, cut pattern and direction only on radial-cut drive data; the stepover in any case.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     virtual JA_DM_RAD_BUILDER_rad_traverse_dir_type GetDpmrcBoundaryDir();

@@ -62,9 +62,9 @@ void DmSpiralBuilder::Initialize()
     }
 }
 
-void DmSpiralBuilder::CommitTo()
+void DmSpiralBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

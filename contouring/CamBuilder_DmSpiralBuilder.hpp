@@ -19,7 +19,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The stepover, the radius and, on spiral drive data, the centre.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
 
     InheritableDoubleBuilder* GetSpiralRadiusBuilder() const;

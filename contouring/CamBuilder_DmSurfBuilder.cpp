@@ -293,9 +293,9 @@ void DmSurfBuilder::ApplyToolPositionToSurfaceItems(RING_header_s* list, bool to
     }
 }
 
-void DmSurfBuilder::CommitTo()
+void DmSurfBuilder::CommitToImpl()
 {
-    SCDriveMethodBuilder::CommitTo();
+    SCDriveMethodBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

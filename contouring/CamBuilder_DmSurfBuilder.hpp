@@ -59,7 +59,7 @@ public:
     // 3775002 without a PARAM, 3775718 for a negative tolerance or count, 3775743 for a scallop stepover with
     // pattern option 2; the items' and the stepover's and cut pattern's numbers on the way.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads everything again; a PARAM gone raises 3775002.
     void UpdateData() override;
 

@@ -42,9 +42,9 @@ void DmSurfSelectCutDirCiBuilder::UpdateData()
         SetReverseRacetrack(DPMSA_ask_reverse_racetrack(dpm));
 }
 
-void DmSurfSelectCutDirCiBuilder::CommitTo()
+void DmSurfSelectCutDirCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (DPMSA* dpm = GetDpmsaObject())
         DPMSA_set_reverse_racetrack(dpm, m_reverseRacetrack);
 }

@@ -16,7 +16,7 @@ public:
     // The flag of the drive data; nothing without.
     void UpdateData() override;
     // Validates unless skipped, then the flag into the drive data (when there are some).
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The surface-area data while the drive's code is 30 or 35 and its PARAM a surface-contouring operation.
     virtual DPMSA* GetDpmsaObject();

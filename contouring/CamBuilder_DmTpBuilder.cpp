@@ -114,7 +114,7 @@ int DmTpBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void DmTpBuilder::CommitTo()
+void DmTpBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

@@ -22,7 +22,7 @@ public:
     ~DmTpBuilder() override;
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The pool is the original's: the copy makes its own and takes over what lives there.
     void post_copy() override;
 

@@ -37,9 +37,9 @@ char* DmUserExitCiBuilder::ask_journal_class_name() { return SM_string_copy("CAM
 
 void DmUserExitCiBuilder::UpdateData() { InitCreate(GetParamObject()); }
 
-void DmUserExitCiBuilder::CommitTo()
+void DmUserExitCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (HasUserFunctionData())
         GetParamObject()->set_string(kUserExitItem, GetDpmudEnvVarName());
 }

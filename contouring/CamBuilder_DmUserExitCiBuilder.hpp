@@ -16,7 +16,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Writes the name only while the operation has user-function drive data.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the name again; a PARAM deleted since raises 3775002.
     void UpdateData() override;
 

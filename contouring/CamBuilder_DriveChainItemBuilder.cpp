@@ -37,7 +37,7 @@ int DriveChainItemBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void DriveChainItemBuilder::CommitTo()
+void DriveChainItemBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

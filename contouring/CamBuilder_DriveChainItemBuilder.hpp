@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The feed builder.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     // The feed builder the destroy gives up becomes the copy's own.
     void post_copy() override;

@@ -24,7 +24,7 @@ int DriveChainListBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void DriveChainListBuilder::CommitTo()
+void DriveChainListBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

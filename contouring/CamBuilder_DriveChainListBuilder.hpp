@@ -18,7 +18,7 @@ class MERROW_API DriveChainListBuilder : public CamBaseBuilder {
 public:
     int validate_nothrow() override;
     // Validates unless the skip flag is set; writes nothing.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     PARAM* GetParamObject() const;

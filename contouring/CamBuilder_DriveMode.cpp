@@ -129,9 +129,9 @@ int DriveMode::validate_nothrow()
     return 0;
 }
 
-void DriveMode::CommitTo()
+void DriveMode::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

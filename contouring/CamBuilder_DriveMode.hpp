@@ -20,7 +20,7 @@ public:
     char* ask_journal_class_name() override;
     // Mode 1 only: 3775706 for a reference tool not larger than the cutter, 3775728 for a negative overlap.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The items again, and the reference diameter from them and the operation's cutter as it is now.
     void UpdateData() override;
 

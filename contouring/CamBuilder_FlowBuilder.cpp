@@ -230,7 +230,7 @@ bool FlowBuilder::HeldByOperation(const Cam::Containment* containment) const
     return false;
 }
 
-void FlowBuilder::CommitTo()
+void FlowBuilder::CommitToImpl()
 {
     using namespace FlowBuilderLocal;
     if (!CanSkipValidationOnCommit())
@@ -264,7 +264,7 @@ void FlowBuilder::CommitTo()
         Cam::Containment* const pair[2] = {nonSteep, steep};
         param->set_containments(2, pair);
     }
-    SCDriveMethodBuilder::CommitTo();
+    SCDriveMethodBuilder::CommitToImpl();
 }
 
 int FlowBuilder::validate_nothrow()

@@ -33,7 +33,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Containments this builder made go to the operation when it has none.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
     int GetDpmCutPattern() const override;
 #if !MERROW_OLDER_BUILD

@@ -86,10 +86,10 @@ void FlowCutSteepContainment::Initialize()
         OM::SetReferencedObject(this, m_sequenceAttId, SequenceFactory::Create(param));
 }
 
-void FlowCutSteepContainment::CommitTo()
+void FlowCutSteepContainment::CommitToImpl()
 {
     using namespace FlowCutSteepContainmentLocal;
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -30,7 +30,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // A cut pattern taken from elsewhere (option 29) writes only the pattern, over the inherited value.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the containment again; raises 3775002 once it is deleted (so does Initialize, reached through
     // the base).
     void UpdateData() override;

@@ -51,9 +51,9 @@ int MultiBladeBaseGeometry::RemoveFace(tag_t face)
     return -1;
 }
 
-void MultiBladeBaseGeometry::CommitTo()
+void MultiBladeBaseGeometry::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     const int type = m_paramIndex;
     // The flag first: an unmodified geometry, the usual one, costs no item traffic.

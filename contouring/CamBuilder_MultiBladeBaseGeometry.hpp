@@ -16,7 +16,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775002 without a PARAM.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // Takes out the first face equal to the tag; nothing when there is none. Answers -1.
     virtual int RemoveFace(tag_t face);

@@ -80,7 +80,7 @@ int MultiBladeGeomBuilder::AskCommitRefusal(bool raise)
     return FeatureGeomBuilder::AskCommitRefusal(raise);
 }
 
-tag_t MultiBladeGeomBuilder::commit()
+tag_t MultiBladeGeomBuilder::CommitImpl()
 {
     // It validates whatever the flag, and so raises what validation answers; the refusal stands behind it.
     JAX_BASE_BUILDER::validate();
@@ -95,7 +95,7 @@ tag_t MultiBladeGeomBuilder::commit()
         if (Mbgb::Applies(param, Mbgb::kNumberOfBlades))
             CommitIfAny(GetNumberOfBlades(), CanSkipValidationOnCommit());
     }
-    return FeatureGeomBuilder::commit();
+    return FeatureGeomBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -23,7 +23,7 @@ public:
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the axis and the number of blades, then the group. A dead axis tag is
     // refused before the first write.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     JA_MULTI_BLADE_GEOM_BUILDER_part_axis_of_rotation_types GetAxisOfRotation() const { return m_axisOfRotation; }
     void SetAxisOfRotation(JA_MULTI_BLADE_GEOM_BUILDER_part_axis_of_rotation_types axis)

@@ -80,9 +80,9 @@ void MultiBladeSplittersGeometry::WriteToDatabase(int type, CMEM_pool_s* pool, i
     Mbf::Write(GetParamObject(), type, pool, count, faces);
 }
 
-void MultiBladeSplittersGeometry::CommitTo()
+void MultiBladeSplittersGeometry::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     UICOMPJA_list* list = GetSplitterList();
     PARAM* param = GetParamObject();
     if (!list || !param)

@@ -18,7 +18,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775002 without a PARAM.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The list of Splitter builders; null before InitCreate.
     UICOMPJA_list* GetSplitterList() const;

@@ -197,9 +197,9 @@ int ProjVecCiBuilder::validate_nothrow()
     return CheckProjectVector() ? 3775744 : 0;
 }
 
-void ProjVecCiBuilder::CommitTo()
+void ProjVecCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

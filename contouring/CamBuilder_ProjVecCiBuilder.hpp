@@ -24,7 +24,7 @@ public:
     // 3775744 for a type that does not suit the drive method.
     int validate_nothrow() override;
     // Writes the type, then what the type takes into the drive data.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Creation again on the PARAM and owner: a PARAM deleted since raises 3775002.
     void UpdateData() override;
 

@@ -128,9 +128,9 @@ void ScopStepoverBuilder::InitAppliedOption()
         SetAppliedOption(static_cast<JA_STEPOVER_BUILDER_apply_types>(GetParamObject()->ask_int(index)));
 }
 
-void ScopStepoverBuilder::CommitTo()
+void ScopStepoverBuilder::CommitToImpl()
 {
-    MillingStepoverBuilder::CommitTo();
+    MillingStepoverBuilder::CommitToImpl();
     const int index = GetAppliedParamIndex();
     if (index > 0 && AskParamStatus(index) != PARAM_STATUS_NOT_APPLICABLE)
         GetParamObject()->set_int(index, GetAppliedOption());

@@ -15,7 +15,7 @@ class MERROW_API ScopStepoverBuilder : public MillingStepoverBuilder {
 public:
     int validate_nothrow() override;
     // The milling stepover's commit, then the applied option.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void InitAllData() override;
     void InitSubtype(JA_STEPOVER_BUILDER_stepover_types type) override;
     void CommitSubtype(JA_STEPOVER_BUILDER_stepover_types type) override;

@@ -627,10 +627,10 @@ int SurfaceContourBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, drives[0], drives[1]);
 }
 
-tag_t SurfaceContourBuilder::commit()
+tag_t SurfaceContourBuilder::CommitImpl()
 {
     const auto writing = CheckBeforeWriting();
-    const tag_t tag = MillOperationBuilder::commit();
+    const tag_t tag = MillOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!ScbScopr(param))
         return tag;

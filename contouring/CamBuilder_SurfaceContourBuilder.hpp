@@ -74,7 +74,7 @@ class MERROW_API SurfaceContourBuilder : public MillOperationBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
 
     // Flow cut only, and only while TESKA_CAM_USE_TRUE_REF_TOOL is exactly "1": the operation's reference tool.

@@ -423,7 +423,7 @@ void SurfaceDriveGeometry::Notify(void* data)
     CamBaseBuilder::Notify(data);
 }
 
-void SurfaceDriveGeometry::CommitTo()
+void SurfaceDriveGeometry::CommitToImpl()
 {
     ICamGeometry* adapter = GetCamGeomBuilder();
     if (CAM_ask_run_old_style_geometry_dialogs() || !adapter || !adapter->GetGeomList())

@@ -23,7 +23,7 @@ public:
     int validate_nothrow() override;
     // Nothing with the old-style dialogs or without a list; else, when the sets changed, the list rebuilt from
     // them goes to the adapter.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void Notify(void* data) override;
     void cascade_destroy() override;
     // The adapter the destroy deletes becomes the copy's own.

@@ -143,9 +143,9 @@ int ToolAxisAdvanced::validate_nothrow()
     return 0;
 }
 
-void ToolAxisAdvanced::CommitTo()
+void ToolAxisAdvanced::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -29,7 +29,7 @@ class MERROW_API ToolAxisAdvanced : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads everything again; the interpolated type gets a new interpolation builder.
     void UpdateData() override;
     char* ask_journal_class_name() override;

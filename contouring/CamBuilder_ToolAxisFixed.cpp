@@ -213,7 +213,7 @@ int ToolAxisFixed::validate_nothrow()
     return NoDirection() ? OM::ErrorWrongClass : 0;
 }
 
-void ToolAxisFixed::CommitTo()
+void ToolAxisFixed::CommitToImpl()
 {
     // Refused before the first write: the host's own error for the tag that is no direction.
     if (const tag_t wrong = NoDirection()) {
@@ -222,7 +222,7 @@ void ToolAxisFixed::CommitTo()
     }
     if (GetTlaxisType() == JA_TOOL_AXIS_FIXED_types_specified_once)
         SetToolAxisType(JA_TOOL_AXIS_FIXED_types_specified);
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (TafIsKind(param, PMOP::ClassId))
         CommitPlanar(param);

@@ -26,7 +26,7 @@ class MERROW_API ToolAxisFixed : public ToolAxisBase {
 public:
     // A specified direction committed as such becomes type 1. An unchanged copy of the inherited direction is
     // dropped and the item stays inherited. Of a surface-contouring operation only the fixed-axis subtype is written.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // 580106 when the planar commit would store or compare a direction that is no direction.
     int validate_nothrow() override;
     // Reads the type and the direction again.

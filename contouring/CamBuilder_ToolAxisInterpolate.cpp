@@ -335,9 +335,9 @@ void ToolAxisInterpolate::UpdateData()
         ClearInterpolateData();
 }
 
-void ToolAxisInterpolate::CommitTo()
+void ToolAxisInterpolate::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     SetDataFromDialog();
 }
 

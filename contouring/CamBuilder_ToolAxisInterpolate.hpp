@@ -35,7 +35,7 @@ class MERROW_API ToolAxisInterpolate : public CamCiBaseBuilder {
 
 public:
     // Validates unless skipped, then the data (when made) write themselves into the operation.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Drops data that no longer hold valid data.
     void UpdateData() override;
     char* ask_journal_class_name() override;

@@ -54,7 +54,7 @@ void ToolAxisTiltBuilder::InitCreate(PARAM* param)
     }
 }
 
-void ToolAxisTiltBuilder::CommitTo()
+void ToolAxisTiltBuilder::CommitToImpl()
 {
     using namespace ToolAxisTiltLocal;
     PARAM* param = GetParamObject();

@@ -18,7 +18,7 @@ class MERROW_API ToolAxisTiltBuilder : public CamBaseBuilder {
 
 public:
     // Writes without validating; nothing without a PARAM.
-    void CommitTo() override;
+    void CommitToImpl() override;
     virtual JA_TOOL_AXIS_TILT_types GetType() { return m_type; }
     virtual void SetType(JA_TOOL_AXIS_TILT_types type);
     virtual JA_TOOL_AXIS_TILT_tilt_angle_types GetTiltAngleType() { return m_tiltAngleType; }

@@ -518,11 +518,11 @@ int ToolAxisVariable::validate_nothrow()
     }
 }
 
-void ToolAxisVariable::CommitTo()
+void ToolAxisVariable::CommitToImpl()
 {
     if (m_disableCommit)
         return;
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!TavIsScopr(param))
         return;

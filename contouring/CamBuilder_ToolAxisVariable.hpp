@@ -26,7 +26,7 @@ class MERROW_API ToolAxisVariable : public ToolAxisBase {
 public:
     int validate_nothrow() override;
     // Nothing while commits are disabled; else the record, then the drive data of the drive in force.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads everything again, with new interpolation builders.
     void UpdateData() override;
     char* ask_journal_class_name() override;

@@ -446,7 +446,7 @@ void CustomizeSubopParameter::ResetToInitial()
     SetItemVector(list);
 }
 
-void CustomizeSubopParameter::CommitTo()
+void CustomizeSubopParameter::CommitToImpl()
 {
     Cam::GmcOp* operation = GetGmcObject();
     if (!operation)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PARAM;
 namespace Cam {
@@ -59,7 +60,9 @@ public:
     void ResetToInitial();
 
     // Hands the operation the list as it stands; the entries the builder made become the operation's.
-    virtual void CommitTo();
+    void CommitTo() { merrow::glue::CommittingTo(this); }
+    // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
+    virtual void CommitToImpl();
     // New texts (SM_free), empty for an index that names no entry.
     virtual const char* GetLabel(int index) const;
     virtual const char* GetDefaultValue(int index) const;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class FBM_geom;
 class NCFEAT;
@@ -23,7 +24,7 @@ extern MERROW_API int FeatureProcessBuilderClassId;
 // Creates machining operations for selected machining features of the work part, from knowledge libraries
 // through the feature services' process factory or from a template part. Its progress goes to the listing
 // window. Nothing is committed: the operations are made by CreateFeatureProcesses.
-class MERROW_API FeatureProcessBuilder : public JAX_BUILDER {
+class MERROW_API FeatureProcessBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(FeatureProcessBuilder);
 
 public:
@@ -44,7 +45,7 @@ public:
 
     int validate_nothrow() override;
     // Writes nothing: the operations exist once CreateFeatureProcesses made them.
-    tag_t commit() override { return NULL_TAG; }
+    tag_t CommitImpl() override { return NULL_TAG; }
     char* ask_journal_class_name() override;
 
     JA_FEATURE_PROCESS_BUILDER_FeatureProcessType GetType() const { return m_processCreationType; }
@@ -94,7 +95,7 @@ public:
     static void ListingDashLine();
 
 protected:
-    FeatureProcessBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    FeatureProcessBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(PART_part* part);
 
 private:

@@ -350,7 +350,7 @@ void FeatureRecognitionBuilder::GetModelingFeatureTypes(std::vector<UString>& ty
         recognizer->GetIdentificationFeatureTypes(m_chkUseFeatureNameAsType, types, unused);
 }
 
-tag_t FeatureRecognitionBuilder::commit()
+tag_t FeatureRecognitionBuilder::CommitImpl()
 {
     const tag_t part = ask_owning_part() ? ask_owning_part()->GetObjectTag() : CONTEXT_ask_work_part();
     const std::vector<tag_t> before = MFM_ask_nc_features(part, nullptr);

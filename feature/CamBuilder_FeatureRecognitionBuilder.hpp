@@ -5,6 +5,7 @@
 #include "kelmora/builder.hpp"
 
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PARAM;
 class SC_collector;
@@ -33,7 +34,7 @@ struct FeatureRecognitionUpdate {
 // Recognizes machining features on the geometry of a part through the feature services' recognizer, keeps
 // the tags of what it found or made, and finishes those features at commit. Initialize binds the recognizer;
 // without one, recognition, the geometry collectors and the type lists find nothing.
-class MERROW_API FeatureRecognitionBuilder : public JAX_BUILDER {
+class MERROW_API FeatureRecognitionBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(FeatureRecognitionBuilder);
 
 public:
@@ -66,7 +67,7 @@ public:
 
     int validate_nothrow() override { return 0; }
     // Finishes the kept features and tells the listeners of "Feature Recognition Update"; returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // The collectors go; the recognizer is reset. The features stay in the part.
     void cascade_destroy() override;
@@ -104,7 +105,7 @@ public:
     int GetNumberOfFeatureTypeEntries() const { return m_selFeatureTypes.size(); }
 
 protected:
-    FeatureRecognitionBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    FeatureRecognitionBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(PART_part* part);
 
 private:

@@ -210,7 +210,7 @@ int FeatureTeaching::Test(std::vector<tag_t>& features)
     return 0;
 }
 
-tag_t FeatureTeaching::commit()
+tag_t FeatureTeaching::CommitImpl()
 {
     merrow::glue::Store(this, m_committed, false);
     Teaching::Save(m_fbmEngine);

@@ -4,6 +4,7 @@
 #include "kelmora/builder.hpp"
 
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class VoskKvaroFbmEngine;
 
@@ -15,7 +16,7 @@ extern MERROW_API int FeatureTeachingClassId;
 // a rule taught from faces and tried on their body. Every change is in memory until commit saves it; a builder
 // that goes without a commit drops what was taught since the last save. Without an engine (no module root)
 // every edit answers its first "not found" number and commit saves nothing.
-class MERROW_API FeatureTeaching : public JAX_BUILDER {
+class MERROW_API FeatureTeaching : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(FeatureTeaching);
 
 public:
@@ -46,7 +47,7 @@ public:
 
     int validate_nothrow() override { return 0; }
     // Saves the knowledge; returns 0. A failed save raises and leaves the builder uncommitted.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // Teaching state off; without a commit, unsaved teaching is dropped.
     void cascade_destroy() override;
@@ -62,7 +63,7 @@ public:
     VoskKvaroFbmEngine* GetFbmEngine() const { return m_fbmEngine; }
 
 protected:
-    FeatureTeaching(int a, void* b) : JAX_BUILDER(a, b) {}
+    FeatureTeaching(int a, void* b) : CommitEntry(a, b) {}
     // Binds the part's engine and switches teaching on when there is a module root.
     void InitCreate(PART_part* part);
 

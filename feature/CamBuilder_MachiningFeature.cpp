@@ -96,7 +96,7 @@ tag_t MachiningFeature::MakeFeature(const std::vector<unsigned int>& entities, t
     return tag;
 }
 
-tag_t MachiningFeature::commit()
+tag_t MachiningFeature::CommitImpl()
 {
     std::vector<unsigned int> entities;
     tag_t body = NULL_TAG;

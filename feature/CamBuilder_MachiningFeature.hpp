@@ -22,7 +22,7 @@ public:
     // 1 without an entity or a type; 580105 when an entity is gone, which the commit raises; else 0.
     int validate_nothrow() override;
     // The new feature's tag; 0 when none was made, and for a seed without an entity or a type.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // The face collector goes at the next update.
     void cascade_destroy() override;

@@ -45,7 +45,7 @@ void MachiningFeatureGeom::SetFeature(int index, Cam::IFeature* feature)
     merrow::glue::SetElement(this, m_featuresAttId, index, dynamic_cast<Cam::Feature*>(feature));
 }
 
-void MachiningFeatureGeom::CommitTo()
+void MachiningFeatureGeom::CommitToImpl()
 {
     JAX_BASE_BUILDER::validate();
     // Every seed reads its inputs before any makes its feature: one that refuses leaves nothing made or recorded.

@@ -23,7 +23,7 @@ public:
     int validate_nothrow() override { return 0; }
     // Commits every seed in order and records its feature, a null entry where none was made. A seed that refuses
     // raises before any seed is committed.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     UICOMPJA_list* GetMachiningFeatures() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 #include <vector>
 
@@ -13,12 +14,12 @@ extern MERROW_API int ManualFeatureBuilderClassId;
 
 // The inputs of one hand-made feature for the dialog: a name and the floor and wall faces. Its commit makes
 // nothing; the caller reads the values. It owns the collectors it is given.
-class MERROW_API ManualFeatureBuilder : public JAX_BUILDER {
+class MERROW_API ManualFeatureBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(ManualFeatureBuilder);
 
 public:
     int validate_nothrow() override { return 0; }
-    tag_t commit() override { return NULL_TAG; }
+    tag_t CommitImpl() override { return NULL_TAG; }
     char* ask_journal_class_name() override;
     // The collectors go, with an update.
     void cascade_destroy() override;
@@ -34,7 +35,7 @@ public:
     void SetWallFaces(SC_collector* faces);
 
 protected:
-    ManualFeatureBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    ManualFeatureBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(PART_part* part) { init_object(part); }
 
 private:

@@ -68,7 +68,7 @@ int OperationTeaching::Teach(std::vector<UString>& rules)
     return 0;
 }
 
-tag_t OperationTeaching::commit()
+tag_t OperationTeaching::CommitImpl()
 {
     merrow::glue::Store(this, m_committed, false);
     Teaching::Save(m_fbmEngine);

@@ -4,6 +4,7 @@
 #include "kelmora/builder.hpp"
 
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class VoskKvaroFbmEngine;
 
@@ -14,7 +15,7 @@ extern MERROW_API int OperationTeachingClassId;
 // Teaches the machining of one feature: the operations that machine it become inference rules of a rule
 // library of the feature-based machining engine. Saved at commit, dropped by a destruction without one; without
 // an engine (no module root) Teach answers 3779951 and commit saves nothing.
-class MERROW_API OperationTeaching : public JAX_BUILDER {
+class MERROW_API OperationTeaching : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(OperationTeaching);
 
 public:
@@ -26,7 +27,7 @@ public:
 
     int validate_nothrow() override { return 0; }
     // Saves the knowledge; returns 0. A failed save raises and leaves the builder uncommitted.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // Teaching state off; without a commit, unsaved teaching is dropped.
     void cascade_destroy() override;
@@ -43,7 +44,7 @@ public:
     VoskKvaroFbmEngine* GetFbmEngine() const { return m_fbmEngine; }
 
 protected:
-    OperationTeaching(int a, void* b) : JAX_BUILDER(a, b) {}
+    OperationTeaching(int a, void* b) : CommitEntry(a, b) {}
     // Binds the part's engine and switches teaching on when there is a module root.
     void InitCreate(PART_part* part);
 

@@ -195,7 +195,7 @@ int ArcOutputTypeCiBuilder::FitRefusal(bool raise, const double* tolerances)
     return code;
 }
 
-void ArcOutputTypeCiBuilder::CommitTo()
+void ArcOutputTypeCiBuilder::CommitToImpl()
 {
     SetFitTolValue(m_nurbsFitTolerance, m_splineFitToleranceValue);
     if (ValidatesOnCommit())

@@ -79,7 +79,7 @@ public:
 
     int validate_nothrow() override;
     // Takes the fit bounds from the operation's tolerances, then validates unless the skip flag is set.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
     // What the commit's validation answers once the fit bounds follow these tolerances (null: the PARAM's);
     // raised when `raise` is set. 0 with the skip flag set.

@@ -12,6 +12,6 @@ MERROW_CHECK_LAYOUT(BaseBuilder, CamBuilder);
 MERROW_GROUP_SCHEMA(BaseBuilder, MERROW_ENTRY(CamBaseBuilder, "VORN::JAX_BASE_BUILDER"),
                     MERROW_ENTRY(CamBuilder, "VORN::JAX_BUILDER"));
 
-void CamBaseBuilder::CommitTo() { MERROW_ABSTRACT(CamBaseBuilder, CommitTo, GetClassId()); }
+void CamBaseBuilder::CommitToImpl() { MERROW_ABSTRACT(CamBaseBuilder, CommitTo, GetClassId()); }
 
 } // namespace VORN::CamBuilder

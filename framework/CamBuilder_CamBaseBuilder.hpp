@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_ChangedReasonRoot.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -12,8 +13,10 @@ class MERROW_API CamBaseBuilder : public ChangedReasonRoot<JAX_BASE_BUILDER> {
     MERROW_ROWS_OF_BASE(ChangedReasonRoot);
 
 public:
+    void CommitTo() { merrow::glue::CommittingTo(this); }
+    // A class's own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
     // Abstract: reaching this body raises 580203.
-    virtual void CommitTo();
+    virtual void CommitToImpl();
 
 protected:
     CamBaseBuilder(int a, void* b) : ChangedReasonRoot(a, b) {}

@@ -15,7 +15,7 @@ void CamCiBaseBuilder::InitCreate(PARAM* param)
 
 void CamCiBaseBuilder::SetParamObject(PARAM* param) { OM::SetReferencedObject(this, m_paramObjectAttId, param); }
 
-void CamCiBaseBuilder::CommitTo()
+void CamCiBaseBuilder::CommitToImpl()
 {
     if (ValidatesOnCommit())
         JAX_BASE_BUILDER::validate();

@@ -13,7 +13,7 @@ class MERROW_API CamCiBaseBuilder : public CamBaseBuilder, public IParam {
 
 public:
     // Validates unless the skip flag is set; writes nothing.
-    void CommitTo() override;
+    void CommitToImpl() override;
     virtual void UpdateData() {}
     virtual void Initialize() {}
 

@@ -17,7 +17,7 @@ void CamListBuilder::InitCreate(PARAM* param)
 
 int CamListBuilder::validate_nothrow() { return GetParamObject() ? 0 : 3775002; }
 
-tag_t CamListBuilder::commit()
+tag_t CamListBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

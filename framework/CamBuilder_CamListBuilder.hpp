@@ -13,7 +13,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Validates and returns the PARAM's tag; the list operations have already written.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     virtual int GetDataObjectCount(int index);
     // A new array of the item's tags that the caller frees with SM_free; null when the item is empty.

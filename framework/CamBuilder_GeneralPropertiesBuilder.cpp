@@ -51,7 +51,7 @@ int GeneralPropertiesBuilder::Information()
     return 0;
 }
 
-tag_t GeneralPropertiesBuilder::commit()
+tag_t GeneralPropertiesBuilder::CommitImpl()
 {
     tag_t tag = GetCamObject();
     OM::Object* object = TAG_ask_pointer_of_tag(tag);

@@ -2,6 +2,7 @@
 #include "dostrel/text.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SELECT_OBJECT_list;
 
@@ -10,7 +11,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int GeneralPropertiesBuilderClassId;
 
 // Renames a selected CAM object (operation, group, tool or method) and lists information about it.
-class MERROW_API GeneralPropertiesBuilder : public JAX_BUILDER {
+class MERROW_API GeneralPropertiesBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(GeneralPropertiesBuilder);
 
 public:
@@ -21,14 +22,14 @@ public:
     virtual int Information();
 
     // Renames the first selected object when its name is not fixed, differs and is valid; always 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     int validate_nothrow() override { return 0; }
     char* ask_journal_class_name() override { return SM_string_copy("Cam.CamGeneralPropertiesBuilder"); }
 
     SELECT_OBJECT_list* GetSelectedObjects() const;
 
 protected:
-    GeneralPropertiesBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    GeneralPropertiesBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(PART_part* part, int count, const unsigned int* tags);
 
 private:

@@ -34,7 +34,7 @@ int InPathEventDataBuilder::validate_nothrow()
     return 0;
 }
 
-void InPathEventDataBuilder::CommitTo() { SetSkipValidationOnCommit(false); }
+void InPathEventDataBuilder::CommitToImpl() { SetSkipValidationOnCommit(false); }
 
 void InPathEventDataBuilder::GetData(int* pass, tag_t* point)
 {

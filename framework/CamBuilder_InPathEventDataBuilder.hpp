@@ -19,7 +19,7 @@ public:
     // 3777470 without a method and a point, 3777471 without an event entity.
     int validate_nothrow() override;
     // Writes nothing: clears the skip flag only.
-    void CommitTo() override;
+    void CommitToImpl() override;
     virtual void GetData(int* pass, tag_t* point);
 
     double GetDistance() const { return m_distance; }

@@ -16,7 +16,7 @@ class MERROW_API InPathEventSetData : public CamBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return 0; }
-    tag_t commit() override { return 0; }
+    tag_t CommitImpl() override { return 0; }
 
     int GetPass() const { return m_pass; }
     void SetPass(int pass) { merrow::glue::Store(this, m_pass, pass); }

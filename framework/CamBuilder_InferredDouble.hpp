@@ -13,7 +13,7 @@ class MERROW_API InferredDouble : public CamBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes nothing: the owner reads the values.
-    void CommitTo() override {}
+    void CommitToImpl() override {}
 
     // The inferred value while inferred, else the user's; 0 when that one is absent.
     virtual double GetValue();

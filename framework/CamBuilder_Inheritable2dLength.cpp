@@ -138,7 +138,7 @@ int Inheritable2dLength::ValidatePositive()
     return 0;
 }
 
-void Inheritable2dLength::CommitTo()
+void Inheritable2dLength::CommitToImpl()
 {
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();

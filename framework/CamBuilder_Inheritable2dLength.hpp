@@ -12,7 +12,7 @@ class MERROW_API Inheritable2dLength : public InheritableBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void Initialize(PARAM* param, int index) override;
     void CopyAttributeValues(InheritableBaseBuilder* other) override;
 

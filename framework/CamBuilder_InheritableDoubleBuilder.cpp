@@ -99,7 +99,7 @@ int InheritableDoubleBuilder::ValidatePositive()
     return 0;
 }
 
-void InheritableDoubleBuilder::CommitTo()
+void InheritableDoubleBuilder::CommitToImpl()
 {
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();

@@ -319,7 +319,7 @@ bool InheritableExtendFeed::IsModified()
     }
 }
 
-void InheritableExtendFeed::CommitTo()
+void InheritableExtendFeed::CommitToImpl()
 {
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();

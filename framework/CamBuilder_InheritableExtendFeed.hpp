@@ -12,7 +12,7 @@ class MERROW_API InheritableExtendFeed : public InheritableFeedBuilder {
 
 public:
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void SetValue(double value) override;
 
     virtual void InitializeFeedValueUnit(CPARAM_feed_value* object, double* value, int* unit, double realValue,

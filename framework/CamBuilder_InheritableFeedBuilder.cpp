@@ -113,7 +113,7 @@ void InheritableFeedBuilder::RemoveLocalValues()
         param->remove_local_value(UnitItem());
 }
 
-void InheritableFeedBuilder::CommitTo()
+void InheritableFeedBuilder::CommitToImpl()
 {
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();

@@ -52,7 +52,7 @@ void InheritableFeedModeBuilder::CopyAttributeValues(InheritableBaseBuilder* oth
         merrow::glue::Store(this, m_value, static_cast<InheritableFeedModeBuilder*>(other)->m_value);
 }
 
-void InheritableFeedModeBuilder::CommitTo()
+void InheritableFeedModeBuilder::CommitToImpl()
 {
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();

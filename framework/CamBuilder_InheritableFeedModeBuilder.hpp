@@ -17,7 +17,7 @@ class MERROW_API InheritableFeedModeBuilder : public InheritableBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void Initialize(PARAM* param, int index) override;
     void CopyAttributeValues(InheritableBaseBuilder* other) override;
 

@@ -75,7 +75,7 @@ void InheritableIntBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
         merrow::glue::Store(this, m_value, static_cast<InheritableIntBuilder*>(other)->m_value);
 }
 
-void InheritableIntBuilder::CommitTo()
+void InheritableIntBuilder::CommitToImpl()
 {
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();

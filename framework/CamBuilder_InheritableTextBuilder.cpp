@@ -56,7 +56,7 @@ void InheritableTextBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
         merrow::glue::StoreText(this, m_value, merrow::glue::Text(static_cast<InheritableTextBuilder*>(other)->m_value));
 }
 
-void InheritableTextBuilder::CommitTo()
+void InheritableTextBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

@@ -80,9 +80,9 @@ int InheritableToolDepBuilder::validate_nothrow()
     return 0;
 }
 
-void InheritableToolDepBuilder::CommitTo()
+void InheritableToolDepBuilder::CommitToImpl()
 {
-    InheritableDoubleBuilder::CommitTo();
+    InheritableDoubleBuilder::CommitToImpl();
     const int index = GetParamIndex();
     if (index == 0 || IsInherited() || !GetParamObject())
         return;

@@ -18,7 +18,7 @@ class MERROW_API InheritableToolDepBuilder : public InheritableDoubleBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void Initialize(PARAM* param, int index) override;
     void UpdateData() override;
     void CopyAttributeValues(InheritableBaseBuilder* other) override;

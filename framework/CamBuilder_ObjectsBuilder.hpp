@@ -12,7 +12,7 @@ class MERROW_API ObjectsBuilder : public CamBuilder {
     MERROW_OM_CLASS(ObjectsBuilder);
 
 public:
-    tag_t commit() override { return 0; }
+    tag_t CommitImpl() override { return 0; }
     // Object i; an index outside the list raises the object manager's index error.
     PARAM* GetParamObject(int i) const;
     int GetParamObjectListLength() const { return m_paramList.size(); }

@@ -177,7 +177,7 @@ int ObjectsUdeSet::AskCommitRefusal(bool raise)
     return 0;
 }
 
-tag_t ObjectsUdeSet::commit()
+tag_t ObjectsUdeSet::CommitImpl()
 {
     const auto writing = CheckBeforeWriting();
     UdeSet* set = GetUdeSet();

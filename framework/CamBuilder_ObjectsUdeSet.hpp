@@ -19,7 +19,7 @@ public:
     // 0, or 1304002 when a start or end of path meets an object that is not an operation. The entity each
     // written slot held before goes with the commit, unless something still holds it; the set then works on
     // the entity the first object holds.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Edits the features' start (slot 5) or end (slot 6) events instead.
     void SetFeatures(NCFEAT** features, int count);
 

@@ -462,7 +462,7 @@ int OperationBuilder::AskArcOutputRefusal(bool raise)
 }
 #endif
 
-tag_t OperationBuilder::commit()
+tag_t OperationBuilder::CommitImpl()
 {
     using namespace OperationBuilderLocal;
     const auto writing = CheckBeforeWriting();

@@ -71,7 +71,7 @@ public:
     // Ends with the geometry page's check and what the commit would refuse halfway (the page's, the event sets').
     int validate_nothrow() override;
     // Refuses what a part would refuse halfway before the first write, whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     // Reads item 351 into the cut parameters; a PARAM deleted since raises 3775002.
     void CutParamsInit() override;

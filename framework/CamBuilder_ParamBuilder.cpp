@@ -50,7 +50,7 @@ void ParamBuilder::SetOptimMethod(JA_PARAM_BUILDER_optimization_types method)
     merrow::glue::StoreValue(this, m_optimMethod, value);
 }
 
-tag_t ParamBuilder::commit()
+tag_t ParamBuilder::CommitImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

@@ -32,7 +32,7 @@ public:
 
     // Operation checks start from 0, not from the host base: only what the commit's cycle event would refuse.
     int validate_nothrow() override { return ParamBuilder::AskCommitRefusal(false); }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The bound PARAM; null without one.
     tag_t get_object() override;
     char* ask_journal_class_name() override;

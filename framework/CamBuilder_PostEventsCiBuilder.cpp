@@ -161,7 +161,7 @@ int PostEventsCiBuilder::validate_nothrow()
 
 int PostEventsCiBuilder::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, GetUdeSet()); }
 
-void PostEventsCiBuilder::CommitTo()
+void PostEventsCiBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     if (UdeSet* set = GetUdeSet()) {

@@ -20,7 +20,7 @@ public:
     // What the commit would refuse halfway: its event set's refusal.
     int validate_nothrow() override;
     // The set's refusal is raised before anything is written, whatever the skip flag says.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // 0 for tag 0, else the number of events of that entity.
     virtual int GetEventCount(tag_t entity);
     virtual void GetEventTagAndStatusFromParam(tag_t* tag, int* status);

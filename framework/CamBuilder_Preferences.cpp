@@ -148,7 +148,7 @@ int Preferences::validate_nothrow()
     return 0;
 }
 
-tag_t Preferences::commit()
+tag_t Preferences::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
 

@@ -2,6 +2,7 @@
 #include "corvane/preferences.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 // Geometry selection types of the automation layer, 1 to 9 (0: none).
 enum JA_CAM_PREFERENCES_selection_types : int {};
@@ -50,7 +51,7 @@ extern MERROW_API int PreferencesClassId;
 
 // The CAM session's preferences: read at creation, edited here, written back by commit together with the
 // configuration file and the template set.
-class MERROW_API Preferences : public JAX_BUILDER {
+class MERROW_API Preferences : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(Preferences);
 
 public:
@@ -58,7 +59,7 @@ public:
     // 3779000 configuration file, 3779001 template file, 3779002 listing decimals, 3779004 scrollable items.
     int validate_nothrow() override;
     // Validates (raising on failure, before anything is written), writes every preference; 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Builder values 1 to 9 stand for core types 1, 3, 4, 5, 6, 7, 8, 10 and 12; anything else is 0.
     virtual CCD_GEOMETRY_type_t ConvertSelectionTypeToDataBase(JA_CAM_PREFERENCES_selection_types type);
     virtual JA_CAM_PREFERENCES_selection_types ConvertSelectionTypeToBuilder(CCD_GEOMETRY_type_t type);
@@ -74,7 +75,7 @@ public:
     MERROW_PREF_SCALAR_ACCESS(bool, doTemplateLoad, DoTemplateLoad)
 
 protected:
-    Preferences(int a, void* b) : JAX_BUILDER(a, b) {}
+    Preferences(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate();
 
 private:

@@ -176,7 +176,7 @@ int Ude::validate_nothrow()
     return CommitRefusal();
 }
 
-void Ude::CommitTo()
+void Ude::CommitToImpl()
 {
     // Refused before the marker's flag is written.
     RefuseCommit();

@@ -22,7 +22,7 @@ public:
     void destroy() override { cascade_destroy(); }
     void cascade_destroy() override;
     // Writes the parameters (and item 117 of a tool-change marker) into the event.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the event again; the parameter list is rebuilt.
     virtual void UpdateData(PATH_ude* event);
 

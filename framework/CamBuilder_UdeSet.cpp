@@ -323,7 +323,7 @@ int UdeSet::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void UdeSet::CommitTo()
+void UdeSet::CommitToImpl()
 {
     // Whatever the skip flag says: what the writes would refuse halfway is refused before the first.
     RefuseCommit();

@@ -35,7 +35,7 @@ public:
     int validate_nothrow() override;
     // Writes the list into the entity, then the entity's tag into the slot; what validation refuses is raised
     // before anything is written.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // A new event of that name in the set's entity (made when there is none); the caller appends the
     // Ude to the list. Null for a postprocessor event without a postprocessor.

@@ -34,10 +34,10 @@ void UserDefinedOprBuilder::InitCreate(PARAM* param)
         SetFeedsBuilder(FeedsBuilderFactory::Create(param));
 }
 
-tag_t UserDefinedOprBuilder::commit()
+tag_t UserDefinedOprBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     if (FeedsBuilder* feeds = GetFeedsBuilder())
         feeds->CommitTo();
     UDOP* udop = AsUdop(GetParamObject());

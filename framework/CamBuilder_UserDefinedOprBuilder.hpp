@@ -11,7 +11,7 @@ class MERROW_API UserDefinedOprBuilder : public OperationBuilder {
 
 public:
     // Validates whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     char* ask_journal_class_name() override;
 

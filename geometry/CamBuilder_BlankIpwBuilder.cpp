@@ -88,7 +88,7 @@ void BlankIpwBuilder::ResetBrowseOption() { g_browseOption = true; }
 
 bool BlankIpwBuilder::IsBrowseOptionAvailable() { return g_browseOption; }
 
-void BlankIpwBuilder::CommitTo()
+void BlankIpwBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!m_modified || !param)

@@ -34,7 +34,7 @@ public:
     // A flow the original would delete with itself is not shared: the copy makes its own, and its own facet body.
     void post_copy() override;
     // Item 7430 takes the flow's tag once a source was set.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // Empty without a flow; under the data manager with the process name after a space.
     virtual UString GetSourcePartInformation();

@@ -66,7 +66,7 @@ void CamPlane::SetPlanePrivate(tag_t plane) { OM::SetReferencedObject(this, m_pl
 
 void CamPlane::SetInitialPlaneXform(tag_t xform) { OM::SetReferencedObject(this, m_initialPlaneXformAttId, xform); }
 
-void CamPlane::CommitTo()
+void CamPlane::CommitToImpl()
 {
     if (m_wasXform) {
         if (!m_modified)

@@ -14,7 +14,7 @@ class MERROW_API CamPlane : public CamCiBaseBuilder {
     MERROW_OM_CLASS(CamPlane);
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     // Another plane counts as a change; a first plane is marked modified.

@@ -14,7 +14,7 @@ class MERROW_API CutVolume : public GeometrySeed {
 
 public:
     int validate_nothrow() override { return 0; }
-    tag_t commit() override { return 0; }
+    tag_t CommitImpl() override { return 0; }
     char* ask_journal_class_name() override;
 
     void GetFeatures(std::vector<unsigned int>& features) const { GetAllEntities(features); }

@@ -128,7 +128,7 @@ void CutVolumeGeom::InitCreate(PARAM* param)
     }
 }
 
-void CutVolumeGeom::CommitTo()
+void CutVolumeGeom::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

@@ -21,7 +21,7 @@ public:
     int validate_nothrow() override { return 0; }
     // Writes the set: stocks of the features kept, features no seed names removed, new ones added, then the
     // update. Nothing where item 7362 is inherited or does not apply.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
     // Highlights the volumes of the operation's in-process features, or of the group's.
     virtual void Highlight();

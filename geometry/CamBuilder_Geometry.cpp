@@ -342,7 +342,7 @@ int Geometry::RowsRefusal(bool raise)
     return 0;
 }
 
-void Geometry::CommitTo()
+void Geometry::CommitToImpl()
 {
     if (CAM_ask_run_old_style_geometry_dialogs())
         return;

@@ -32,7 +32,7 @@ public:
     // The first row's error, in row order.
     int validate_nothrow() override;
     // Rebuilds the stored list from the rows; stores it through the adapter only when they changed.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // A row of the item; null gives an empty row with a new collector.
     virtual GeometrySet* CreateGeometrySet(RING_node_s* item);

@@ -130,7 +130,7 @@ int GeometryCiBuilder::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void GeometryCiBuilder::CommitTo()
+void GeometryCiBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     CommitChecked();

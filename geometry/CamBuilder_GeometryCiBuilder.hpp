@@ -20,7 +20,7 @@ public:
     // 3775002 without a PARAM; else what the commit would refuse after its first write.
     int validate_nothrow() override;
     // What a geometry would refuse is raised before the first write, whatever the skip flag says.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The commit for an owner that asked the page's refusal and validation as its own, with the page's skip flag.
     void CommitChecked();
     // Its validation less the refusal, for an owner whose refusal asks the page's: 3775002 without a PARAM.

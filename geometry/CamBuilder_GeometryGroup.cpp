@@ -187,7 +187,7 @@ int GeometryGroup::AskCommitRefusal(bool raise)
     return kNoPartBody;
 }
 
-void GeometryGroup::CommitTo()
+void GeometryGroup::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (CAM_ask_run_old_style_geometry_dialogs() || !IsBlank() || !param)
@@ -198,7 +198,7 @@ void GeometryGroup::CommitTo()
     if (type != JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY && stored >= 0 && stored <= 2) {
         // The blank was selected geometry: the stored list empties.
         RemoveAllSets();
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
     } else if (type != JA_CAM_GEOMETRY_GROUP_BLANK_IPW && stored == 5 && param->has_local_value(kGroupFlowItem) &&
                param->ask_tag_value(kGroupFlowItem) != NULL_TAG) {
         param->set_tag_value(kGroupFlowItem, NULL_TAG);
@@ -206,7 +206,7 @@ void GeometryGroup::CommitTo()
     switch (type) {
     case JA_CAM_GEOMETRY_GROUP_BLANK_GEOMETRY:
         param->set_int(kGroupMethodItem, MethodOf(type));
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
         PreviewSelected(param);
         break;
     case JA_CAM_GEOMETRY_GROUP_BLANK_PART_OFFSET:
@@ -241,7 +241,7 @@ void GeometryGroup::CommitTo()
         PreviewDerived(param);
         break;
     default:
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
         break;
     }
 }
@@ -280,7 +280,7 @@ void GeometryGroup::PreviewSelected(PARAM* param)
     if (!feature)
         return;
     ReplaceBlank(feature);
-    Geometry::CommitTo();
+    Geometry::CommitToImpl();
 }
 
 void GeometryGroup::PreviewBoundingBlock(PARAM* param)
@@ -290,7 +290,7 @@ void GeometryGroup::PreviewBoundingBlock(PARAM* param)
     if (!preview.IsEnabled() || !group)
         return;
     if (MILL_geom_ask_ipw_feature(group)) {
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
         UPDATE_log_object_changed(group, kGroupBlankChanged);
         return;
     }
@@ -306,7 +306,7 @@ void GeometryGroup::PreviewBoundingBlock(PARAM* param)
     block->GetOffsets(offsets);
     if (FEATURE_RECORD* feature = Cam::InProcessWorkpieceParms::CreateIPW(group, bodies[0], &csys, offsets)) {
         ReplaceBlank(feature);
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
     }
 }
 
@@ -317,7 +317,7 @@ void GeometryGroup::PreviewDerived(PARAM* param)
     if (!preview.IsEnabled() || !group)
         return;
     if (MILL_geom_ask_ipw_feature(group)) {
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
         UPDATE_log_object_changed(group, kGroupBlankChanged);
         return;
     }
@@ -333,7 +333,7 @@ void GeometryGroup::PreviewDerived(PARAM* param)
     if (FEATURE_RECORD* feature = Cam::InProcessWorkpieceParms::CreateIPW(
             group, bodies[0], offset->GetOffsetNegativeZ(), offset->GetOffsetPositiveZ(), offset->GetOffsetFromPart())) {
         ReplaceBlank(feature);
-        Geometry::CommitTo();
+        Geometry::CommitToImpl();
     }
 }
 

@@ -25,7 +25,7 @@ public:
     // refuse halfway.
     int validate_nothrow() override;
     // What it would refuse halfway is raised before its first write.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Only selected geometry selects anything.
     bool HasSelectedEntities() override;
     // Selected geometry as the rows say, an in-process workpiece when the flow holds one, any other method always.

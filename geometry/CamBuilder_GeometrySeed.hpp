@@ -3,6 +3,7 @@
 #include "kelmora/builder.hpp"
 
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SC_collector;
 class SELECT_OBJECT_list;
@@ -12,7 +13,7 @@ namespace VORN::CamBuilder {
 extern MERROW_API int GeometrySeedClassId;
 
 // One selection of a geometry collection, usually one smart collector. Derived classes make it concrete.
-class MERROW_API GeometrySeed : public JAX_BUILDER {
+class MERROW_API GeometrySeed : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(GeometrySeed);
 
 public:
@@ -35,7 +36,7 @@ public:
     void SetDeleteCollectorInDestroy(bool on) { merrow::glue::Store(this, m_deleteCollectorInDestroy, on); }
 
 protected:
-    GeometrySeed(int a, void* b) : JAX_BUILDER(a, b) {}
+    GeometrySeed(int a, void* b) : CommitEntry(a, b) {}
     // Bound to the work part with an empty selection that it observes.
     void InitCreate();
 

@@ -24,7 +24,7 @@ void IpwAnalysisBuilder::SetColorControlType(JA_IPW_ANALYSIS_BUILDER_color_contr
     OM_set_int(this, m_colorControlTypeAttId, type);
 }
 
-tag_t IpwAnalysisBuilder::commit()
+tag_t IpwAnalysisBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
     // The plot takes the colour control from the builder itself.

@@ -2,6 +2,7 @@
 #include "corvane/fringe_plot.hpp"
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 // How the fringe plot of the in-process workpiece is coloured.
 enum JA_IPW_ANALYSIS_BUILDER_color_control : int {};
@@ -12,13 +13,13 @@ extern MERROW_API int IpwAnalysisBuilderClassId;
 
 // The colour control of the in-process workpiece's fringe plot, over the core's options data. Its commit keeps
 // the choice in the builder: nothing goes back into the options data.
-class MERROW_API IpwAnalysisBuilder : public JAX_BUILDER {
+class MERROW_API IpwAnalysisBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(IpwAnalysisBuilder);
 
 public:
     int validate_nothrow() override { return 0; }
     // Returns the builder's own tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
 
     virtual JA_IPW_ANALYSIS_BUILDER_color_control GetColorControlType();
@@ -31,7 +32,7 @@ public:
     }
 
 protected:
-    IpwAnalysisBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    IpwAnalysisBuilder(int a, void* b) : CommitEntry(a, b) {}
     // Without options data the colour control stays 0.
     void InitCreate(Cam::FringePlotOptionsData* data);
 

@@ -49,12 +49,12 @@ void LowerLimitPlane::SetPlane(tag_t plane)
 
 int LowerLimitPlane::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, SmartPlane()); }
 
-void LowerLimitPlane::CommitTo()
+void LowerLimitPlane::CommitToImpl()
 {
     RefuseCommit();
     if (SmartPlaneCompBuilder* smart = SmartPlane())
         smart->CommitTo();
-    CamPlane::CommitTo();
+    CamPlane::CommitToImpl();
 }
 
 } // namespace VORN::CamBuilder

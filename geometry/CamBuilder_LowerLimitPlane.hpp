@@ -13,7 +13,7 @@ class MERROW_API LowerLimitPlane : public CamPlane {
 public:
     // What the smart plane's commit would refuse.
     int validate_nothrow() override { return CommitRefusal(); }
-    void CommitTo() override;
+    void CommitToImpl() override;
     void SetPlane(tag_t plane) override;
     tag_t GetPlane() override;
 

@@ -287,7 +287,7 @@ bool PreprocessGeometryBuilder::ValidateDefaultVector(tag_t direction)
     return length >= 1e-10;
 }
 
-tag_t PreprocessGeometryBuilder::commit()
+tag_t PreprocessGeometryBuilder::CommitImpl()
 {
     // The vector first: a direction that cannot be read leaves both defaults as they were.
     double vector[3];

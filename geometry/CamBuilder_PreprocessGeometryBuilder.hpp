@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -10,12 +11,12 @@ extern MERROW_API int PreprocessGeometryBuilderClassId;
 // to entry i of the other). Unlike most builders it changes the part at once: Create, Delete and
 // RecalculateFacetBody act when called; commit() only remembers the tolerance and direction for the next builder
 // of the process.
-class MERROW_API PreprocessGeometryBuilder : public JAX_BUILDER {
+class MERROW_API PreprocessGeometryBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(PreprocessGeometryBuilder);
 
 public:
     // Remembers the triangle tolerance and the direction's vector; returns the null tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // The direction it made goes with it unless something holds it.
     void cascade_destroy() override;
@@ -54,7 +55,7 @@ public:
     static void ResetDefaults();
 
 protected:
-    PreprocessGeometryBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    PreprocessGeometryBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(PART_part* part);
 
 private:

@@ -82,7 +82,7 @@ void SmartPlaneCompBuilder::Copy(int index)
     }
 }
 
-void SmartPlaneCompBuilder::CommitTo()
+void SmartPlaneCompBuilder::CommitToImpl()
 {
     PARAM* param = ItemParam();
     if (!param)

@@ -19,7 +19,7 @@ public:
     // What the commit would refuse: an index set to an item it cannot write.
     int validate_nothrow() override { return CommitRefusal(); }
     // A plane deleted since it was given or read is written as none.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     // A plane the original would delete with itself: the copy takes one of its own, where it is; a plane that
     // cannot be copied refuses the copy.

@@ -126,7 +126,7 @@ int SmartPointComp::AskCommitRefusal(bool raise)
     return OM::ErrorWrongClass;
 }
 
-void SmartPointComp::CommitTo()
+void SmartPointComp::CommitToImpl()
 {
     if (!ItemParam())
         return;

@@ -13,7 +13,7 @@ class MERROW_API SmartPointComp : public SmartObjectCompBuilder {
     MERROW_OM_CLASS(SmartPointComp);
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     // A point the original would delete with itself: the copy takes one of its own, where it is.
     void post_copy() override;

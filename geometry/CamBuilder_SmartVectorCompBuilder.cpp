@@ -105,7 +105,7 @@ int SmartVectorCompBuilder::AskCommitRefusal(bool raise)
     return OM::ErrorWrongClass;
 }
 
-void SmartVectorCompBuilder::CommitTo()
+void SmartVectorCompBuilder::CommitToImpl()
 {
     PARAM* param = ItemParam();
     if (!param)

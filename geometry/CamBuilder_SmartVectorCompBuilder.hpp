@@ -13,7 +13,7 @@ class MERROW_API SmartVectorCompBuilder : public SmartObjectCompBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     // A direction the original would delete with itself: the copy takes one of its own, at the same place.
     void post_copy() override;

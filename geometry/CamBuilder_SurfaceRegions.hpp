@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SELECT_OBJECT_list;
 
@@ -29,7 +30,7 @@ extern MERROW_API int SurfaceRegionsClassId;
 // Makes surface-region features of a part (one per body the selected faces lie on, one from a seed face, one
 // per body, or the sides of an isocline subdivision), or edits one. Creation changes the part at once, under
 // an internal undo mark that a failure rolls the part back to.
-class MERROW_API SurfaceRegions : public JAX_FEAT_BUILDER {
+class MERROW_API SurfaceRegions : public merrow::glue::CommitEntry<JAX_FEAT_BUILDER> {
     MERROW_OM_CLASS(SurfaceRegions);
 
 public:
@@ -81,7 +82,7 @@ public:
     unsigned int GetCreatedFeature(int index) const;
 
 protected:
-    SurfaceRegions(int a, void* b) : JAX_FEAT_BUILDER(a, b) {}
+    SurfaceRegions(int a, void* b) : CommitEntry(a, b) {}
     // Null: a builder for new regions on the work part; else the feature record to edit.
     void InitCreate(unsigned int feature);
 

@@ -259,7 +259,7 @@ void Topology::FreeRemovedShells()
     }
 }
 
-tag_t Topology::commit()
+tag_t Topology::CommitImpl()
 {
     RING_header_s* geomList = GetGeomList();
     if (!geomList)

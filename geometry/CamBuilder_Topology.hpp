@@ -21,7 +21,7 @@ class MERROW_API Topology : public CamBuilder {
 
 public:
     // 0; without list nothing happens.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // The geometry's PARAM; null without geometry.
     virtual PARAM* GetParamObject();

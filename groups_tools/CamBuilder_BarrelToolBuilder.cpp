@@ -26,11 +26,11 @@ void BarrelToolBuilder::InitCreate(PARAM* param)
     ReadDoubleBuilder(m_tlYcenBarrelBuilderAttId, GetTLYcenBarrelBuilder(), param, barrel_tool::kBarrelCentreY);
 }
 
-tag_t BarrelToolBuilder::commit()
+tag_t BarrelToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = MillingToolBuilder::commit();
+    const tag_t tag = MillingToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

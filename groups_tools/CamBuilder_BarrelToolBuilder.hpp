@@ -15,7 +15,7 @@ class MERROW_API BarrelToolBuilder : public MillingToolBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return ValidateToolKind(); }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The core's barrel check, with the barrel as the tool stores it; 1 without a CUTTER.
     int ToolValidation() override;
     void GetCommonToolDate(int* const intRecord, double* const realRecord) override

@@ -27,9 +27,9 @@ void DrillCenterBellToolBuilder::InitCreate(PARAM* param)
     ReadDesignation(param);
 }
 
-tag_t DrillCenterBellToolBuilder::commit()
+tag_t DrillCenterBellToolBuilder::CommitImpl()
 {
-    const tag_t tag = DrillToolBuilder::commit();
+    const tag_t tag = DrillToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -18,7 +18,7 @@ public:
     // The drill's validation, then this kind's check; its negative answers count as 0.
     int validate_nothrow() override { return ValidateDrillKind(false); }
     // The drill's items, then the bell's and the designation.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Diameter and length, included angle, tip, bell and a length that holds them, flutes and point angle; then the
     // tip check.
     int ToolValidation() override;

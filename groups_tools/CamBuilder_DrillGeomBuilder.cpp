@@ -71,10 +71,10 @@ int DrillGeomBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, m_toolAxisVectorBuilder.get(), GetTopSurfaceBuilder(), GetBottomSurfaceBuilder());
 }
 
-tag_t DrillGeomBuilder::commit()
+tag_t DrillGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = FeatureGeomBuilder::commit();
+    const tag_t tag = FeatureGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

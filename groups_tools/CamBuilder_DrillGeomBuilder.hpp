@@ -20,7 +20,7 @@ public:
     // The group's checks, then what the tool axis and the surfaces would refuse after the group's writes.
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the group, the tool axis, items 855 and 854, then top and bottom.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // The vector builder's object.
     virtual tag_t GetToolAxisVector();

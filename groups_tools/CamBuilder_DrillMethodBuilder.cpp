@@ -18,12 +18,12 @@ FeedsBuilder* DrillMethodBuilder::GetFeedsBuilder() const { return m_feedsBuilde
 
 CamBaseBuilder* DrillMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
 
-tag_t DrillMethodBuilder::commit()
+tag_t DrillMethodBuilder::CommitImpl()
 {
     // The feeds go first: what validation or a refusal answers is raised before them.
     const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), CanSkipValidationOnCommit());
-    return MethodBuilder::commit();
+    return MethodBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -15,7 +15,7 @@ class MERROW_API DrillMethodBuilder : public MethodBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates unless the skip flag is set; the feeds, then the method group.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     FeedsBuilder* GetFeedsBuilder() const;
 

@@ -36,11 +36,11 @@ void DrillStepToolBuilder::SetStepParamsBuilder(StepParamsBuilder* steps)
     OM::SetReferencedObject(this, m_stepParamsBuilderAttId, steps);
 }
 
-tag_t DrillStepToolBuilder::commit()
+tag_t DrillStepToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = DrillToolBuilder::commit();
+    const tag_t tag = DrillToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -20,7 +20,7 @@ public:
     // The drill's validation, this kind's check, the steps (positive answers), then the tip check.
     int validate_nothrow() override;
     // The drill's items, the shoulder distance, then the steps with this builder's skip flag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
     // A tip length.
     int ToolValidation() override;

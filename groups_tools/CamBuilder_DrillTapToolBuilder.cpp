@@ -24,9 +24,9 @@ void DrillTapToolBuilder::InitCreate(PARAM* param)
     merrow::glue::Store(this, m_tlTapHolderType, param->ask_int(drill_tap::kTapHolderType));
 }
 
-tag_t DrillTapToolBuilder::commit()
+tag_t DrillTapToolBuilder::CommitImpl()
 {
-    const tag_t tag = DrillToolBuilder::commit();
+    const tag_t tag = DrillToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

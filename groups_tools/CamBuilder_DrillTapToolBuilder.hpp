@@ -30,7 +30,7 @@ public:
     // The drill's validation, then this kind's check, whose negative answers are kept.
     int validate_nothrow() override { return ValidateDrillKind(true); }
     // The drill's items, then the form method, the designation and the holder type.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // A pitch, diameter, length and flute length, then the reamer's checks from the flute length on.
     int ToolValidation() override;
     // The common entries of the drill check stay unset.

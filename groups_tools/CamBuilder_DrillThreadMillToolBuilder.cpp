@@ -33,9 +33,9 @@ void DrillThreadMillToolBuilder::InitCreate(PARAM* param)
     SetFormName(name);
 }
 
-tag_t DrillThreadMillToolBuilder::commit()
+tag_t DrillThreadMillToolBuilder::CommitImpl()
 {
-    const tag_t tag = DrillToolBuilder::commit();
+    const tag_t tag = DrillToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -27,7 +27,7 @@ public:
     // The drill's validation, then this kind's check, whose negative answers are kept.
     int validate_nothrow() override { return ValidateDrillKind(true); }
     // The drill's items, then the form, the designation and the form name (also when empty).
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // A pitch.
     int ToolValidation() override;
     // The common entries of the drill check stay unset.

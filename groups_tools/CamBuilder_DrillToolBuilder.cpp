@@ -80,11 +80,11 @@ void DrillToolBuilder::InitCreate(PARAM* param)
     ReadDoubleBuilder(m_tlPitchBuilderAttId, GetTLPitchBuilder(), param, kPitch);
 }
 
-tag_t DrillToolBuilder::commit()
+tag_t DrillToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = MillingToolBuilder::commit();
+    const tag_t tag = MillingToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

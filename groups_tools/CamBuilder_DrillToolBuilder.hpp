@@ -20,7 +20,7 @@ public:
     int validate_nothrow() override;
     // The milling tool's items, then the drill's; the drill's Y/Z offset is written after the milling tool's Z
     // offset on the same item, so its value is the one that stays.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The common drill check: 1 without a CUTTER, 0 for type 15; the core's drill check for a non-zero subtype,
     // else its legacy check of 13 values.
     int ToolValidation() override;

@@ -22,10 +22,10 @@ void FeatureBasedGeomBuilder::InitCreate(PARAM* param)
     SetFeatureTypesStringArrayCount(param->ask_array_length(kFbFeatureTypes));
 }
 
-tag_t FeatureBasedGeomBuilder::commit()
+tag_t FeatureBasedGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = FeatureGeomBuilder::commit();
+    const tag_t tag = FeatureGeomBuilder::CommitImpl();
     if (PARAM* param = GetParamObject())
         param->set_string(kFbGeomParent, GetGeomParentStringValue());
     return tag;

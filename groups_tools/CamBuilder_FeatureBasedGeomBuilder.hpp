@@ -15,7 +15,7 @@ class MERROW_API FeatureBasedGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates whatever the skip flag says, commits the group and writes the geometry parent (empty when unset).
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // Empty when unset.
     const char* GetGeomParentStringValue() const { return merrow::glue::Text(m_geomParentStringValue); }

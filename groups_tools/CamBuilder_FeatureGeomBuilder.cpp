@@ -137,10 +137,10 @@ int FeatureGeomBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetGeometryCiBuilder());
 }
 
-tag_t FeatureGeomBuilder::commit()
+tag_t FeatureGeomBuilder::CommitImpl()
 {
     const auto writing = CheckBeforeWriting();
-    const tag_t tag = GroupBase::commit();
+    const tag_t tag = GroupBase::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -37,7 +37,7 @@ public:
     // Validates unless the skip flag is set, and refuses what the page or an event set would refuse halfway
     // whatever the flag says; writes the material when it changed, the offsets and the page. The layout name is
     // not written.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 
     // The first geometry of that type; null when there is none.

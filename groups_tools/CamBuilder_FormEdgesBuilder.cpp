@@ -94,7 +94,7 @@ int FormEdgesBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void FormEdgesBuilder::CommitTo()
+void FormEdgesBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

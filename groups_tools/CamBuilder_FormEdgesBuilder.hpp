@@ -31,7 +31,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // Validates unless told not to, then writes the rows and the insert.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetSelectedFormEdge() const { return m_selectedFormEdge; }
     void SetSelectedFormEdge(int index) { merrow::glue::Store(this, m_selectedFormEdge, index); }

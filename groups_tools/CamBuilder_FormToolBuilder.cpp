@@ -101,7 +101,7 @@ void FormToolBuilder::InitCreate(PARAM* param)
         OM::SetReferencedObject(this, m_formEdgesBuilderAttId, FormEdgesBuilderFactory::Create(param));
 }
 
-tag_t FormToolBuilder::commit()
+tag_t FormToolBuilder::CommitImpl()
 {
     PARAM* param = CommitTurningTool();
     if (!param)

@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return ValidateTool(); }
     // Over a PARAM that is no tool: writes nothing and returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The cutting edge length, the rows in use, then the outline. The tool's edge items are as they were
     // afterwards: only a commit writes them.
     int ToolValidation() override;

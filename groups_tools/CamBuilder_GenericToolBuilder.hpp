@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The library reference is written last, an empty one too: it is then stored as "" of the tool's own.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     GenericToolBuilder(int a, void* b) : SolidToolBuilder(a, b) {}

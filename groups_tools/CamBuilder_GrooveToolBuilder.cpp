@@ -125,7 +125,7 @@ void GrooveToolBuilder::InitCreate(PARAM* param)
     read(GetHolderInsertExtensionBuilder(), own(m_holderInsertExtensionBuilderAttId), kHolderInsertExtension);
 }
 
-tag_t GrooveToolBuilder::commit()
+tag_t GrooveToolBuilder::CommitImpl()
 {
     using namespace groove_tool;
     PARAM* param = CommitTurningTool();

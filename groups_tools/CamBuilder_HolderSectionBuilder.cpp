@@ -206,9 +206,9 @@ int HolderSectionBuilder::validate_nothrow()
     return 0;
 }
 
-void HolderSectionBuilder::CommitTo()
+void HolderSectionBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -44,7 +44,7 @@ public:
     // 3775002 without PARAM; the offset, then each section in list order.
     int validate_nothrow() override;
     // Writes the list when it applies and either it or the stored one is not empty; then the offset.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     // An index outside the list raises the object manager's index error.

@@ -80,9 +80,9 @@ int LayoutCiBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void LayoutCiBuilder::CommitTo()
+void LayoutCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (param && param->ask_status(kLayoutName) != PARAM_STATUS_NOT_APPLICABLE)
         param->set_string(kLayoutName, GetLayoutName());

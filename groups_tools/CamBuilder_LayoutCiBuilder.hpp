@@ -17,7 +17,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // Writes the name where the item applies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // Empty when unset.
     const char* GetLayoutName() const { return merrow::glue::Text(m_layoutName); }

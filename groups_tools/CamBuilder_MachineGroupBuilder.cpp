@@ -115,10 +115,10 @@ void MachineGroupBuilder::SetMachineTransformation(int i, double value)
 
 bool MachineGroupBuilder::IsGenericMachine() { return NCMCT_is_generic_machine(GetParamObject()); }
 
-tag_t MachineGroupBuilder::commit()
+tag_t MachineGroupBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     if (InheritableDoubleBuilder* toolChange = GetToolChangeBuilder())
         toolChange->CommitTo();
     if (InheritableFeedBuilder* rapid = GetRapidFeedBuilder())

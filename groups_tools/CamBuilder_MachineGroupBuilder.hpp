@@ -20,7 +20,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }
     // Validates whatever the skip flag says; the event sets, then the tool change and the rapid feed.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     virtual bool IsGenericMachine();
     // Works out the machining time of every operation of the current setup that has one; false only without

@@ -30,10 +30,10 @@ void MachineHeadGroupBuilder::InitCreate(PARAM* param)
     SetKDirectionBuilder(direction[2]);
 }
 
-tag_t MachineHeadGroupBuilder::commit()
+tag_t MachineHeadGroupBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

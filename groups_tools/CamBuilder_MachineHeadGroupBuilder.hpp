@@ -16,7 +16,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }
     // Validates whatever the skip flag says; the event sets, then the position and the unit direction.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     double GetXDistanceBuilder() const { return m_xDistanceBuilder; }
     void SetXDistanceBuilder(double value) { merrow::glue::Store(this, m_xDistanceBuilder, value); }

@@ -139,10 +139,10 @@ void MachinePocketGroupBuilder::CommitHoldingSystems(PARAM* param)
     param->set_string_array(kPocketGroupHoldingSystems, static_cast<int>(names.size()), names.empty() ? nullptr : names.data());
 }
 
-tag_t MachinePocketGroupBuilder::commit()
+tag_t MachinePocketGroupBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

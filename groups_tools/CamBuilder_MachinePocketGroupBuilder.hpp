@@ -30,7 +30,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }
     // Validates whatever the skip flag says; registers, pocket identifier, kinematic pocket, holding systems, channel.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     virtual JA_MACHINE_POCKET_GROUP_BUILDER_register_type GetAdjustRegisterType() { return m_adjustRegisterType; }
     virtual void SetAdjustRegisterType(JA_MACHINE_POCKET_GROUP_BUILDER_register_type type)

@@ -93,10 +93,10 @@ int MachineTurretGroupBuilder::AskCommitRefusal(bool raise)
     return DeadTagRefusal(raise, DeadTagToStore(GetParamObject(), kTurretWplTag, m_mctTurrentWplTag));
 }
 
-tag_t MachineTurretGroupBuilder::commit()
+tag_t MachineTurretGroupBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

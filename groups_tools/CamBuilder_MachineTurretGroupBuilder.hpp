@@ -29,7 +29,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }
     // Validates whatever the skip flag says; kinematic device or single channel, carrier, work plane, channel.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     virtual JA_MACHINE_TURRET_GROUP_BUILDER_mct_turrent_wpl_types GetMctTurrentWplType() { return m_mctTurrentWplType; }
     // Stores 1 for 1 and 0 for anything else, without undo logging.

@@ -288,9 +288,9 @@ int ManageToolPartBuilder::GetCuttingGeometries(tag_t** tags) const
     return n;
 }
 
-void ManageToolPartBuilder::CommitTo()
+void ManageToolPartBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -27,7 +27,7 @@ public:
 
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return JAX_BASE_BUILDER::validate_nothrow(); }
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The origin of the junction csys moved from tracking point fromCluster to toCluster of a nose of that radius;
     // false when either is 0.

@@ -97,11 +97,11 @@ void MethodBuilder::CutParamsCommit()
     ParamBuilder::CutParamsCommit();
 }
 
-tag_t MethodBuilder::commit()
+tag_t MethodBuilder::CommitImpl()
 {
     const bool skip = CanSkipValidationOnCommit();
     const auto writing = CheckBeforeWriting();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (param && validate_nothrow() == 0 && param->ask_tag(kMethodCutMethod) != m_cutMethod)
         param->set_tag(kMethodCutMethod, m_cutMethod);

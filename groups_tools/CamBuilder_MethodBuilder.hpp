@@ -24,7 +24,7 @@ public:
     int validate_nothrow() override;
     // Validates unless the skip flag is set. Everything is written either way but the cut method, which goes in
     // only with a passing validation.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     void CutParamsInit() override {}
     // The tolerances, then the cut parameters' switches.

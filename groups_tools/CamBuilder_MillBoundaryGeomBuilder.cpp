@@ -12,10 +12,10 @@ void MillBoundaryGeomBuilder::InitCreate(PARAM* param)
     FeatureGeomBuilder::InitCreate(param);
 }
 
-tag_t MillBoundaryGeomBuilder::commit()
+tag_t MillBoundaryGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return FeatureGeomBuilder::commit();
+    return FeatureGeomBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -38,11 +38,11 @@ int MillFormToolBuilder::validate_nothrow()
     return sections ? sections->validate_nothrow() : 0;
 }
 
-tag_t MillFormToolBuilder::commit()
+tag_t MillFormToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = MillingToolBuilder::commit();
+    const tag_t tag = MillingToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

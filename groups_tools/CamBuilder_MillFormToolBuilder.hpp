@@ -22,7 +22,7 @@ public:
     // The milling tool's validation, 3775002 without PARAM, the form-mill check as 3776000 + its result, the profile.
     int validate_nothrow() override;
     // The milling tool's items, then the profile, which writes the tool length once more.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     UdtSectionBuilder* GetUdtSectionBuilder() const;
 

@@ -89,13 +89,13 @@ int MillGeomBuilder::AskCommitRefusal(bool raise)
     return FeatureGeomBuilder::AskCommitRefusal(raise);
 }
 
-tag_t MillGeomBuilder::commit()
+tag_t MillGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
     const bool skip = CanSkipValidationOnCommit();
     for (int i = 0; i < GetGeomLength(); ++i)
         CommitIfAny(GetGeomElement(i), skip);
-    return FeatureGeomBuilder::commit();
+    return FeatureGeomBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -19,7 +19,7 @@ public:
     // before the group, so a later one refusing would leave the earlier ones written.
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the geometries in order, then the group.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     MillGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}

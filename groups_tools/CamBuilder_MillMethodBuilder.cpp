@@ -21,7 +21,7 @@ FeedsBuilder* MillMethodBuilder::GetFeedsBuilder() const { return m_feedsBuilder
 
 CamBaseBuilder* MillMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
 
-tag_t MillMethodBuilder::commit()
+tag_t MillMethodBuilder::CommitImpl()
 {
     const bool skip = CanSkipValidationOnCommit();
     // The feeds go first: what validation or a refusal answers is raised before them.
@@ -29,7 +29,7 @@ tag_t MillMethodBuilder::commit()
     CommitIfAny(GetFeedsBuilder(), skip);
     if (const CutParameters* cut = GetCutParameters())
         CommitIfAny(cut->GetPartStock(), skip);
-    return MethodBuilder::commit();
+    return MethodBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

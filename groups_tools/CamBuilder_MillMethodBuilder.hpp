@@ -17,7 +17,7 @@ class MERROW_API MillMethodBuilder : public MethodBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates unless the skip flag is set; the feeds, the part stock, then the method group.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // None: the class never makes one.
     InheritableDoubleBuilder* GetStockPartBuilder() const;

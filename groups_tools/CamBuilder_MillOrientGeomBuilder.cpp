@@ -106,10 +106,10 @@ int MillOrientGeomBuilder::AskCommitRefusal(bool raise)
     return GetParamObject() ? CommitRefusalOf(raise, GetPlaneBuilder()) : 0;
 }
 
-tag_t MillOrientGeomBuilder::commit()
+tag_t MillOrientGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = OrientGeomBuilder::commit();
+    const tag_t tag = OrientGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -22,7 +22,7 @@ public:
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the orientation, the clearance and its plane items, the points and
     // the lower limit, then the core's update of the group.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // The plane builder's plane; nothing and none without a plane builder.
     virtual void SetLowerLimitPlane(tag_t plane);

@@ -12,10 +12,10 @@ void MillTextGeomBuilder::InitCreate(PARAM* param)
     FeatureGeomBuilder::InitCreate(param);
 }
 
-tag_t MillTextGeomBuilder::commit()
+tag_t MillTextGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return FeatureGeomBuilder::commit();
+    return FeatureGeomBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -14,7 +14,7 @@ class MERROW_API MillTextGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates whatever the skip flag says, then commits the group.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     MillTextGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}

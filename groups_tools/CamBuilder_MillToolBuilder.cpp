@@ -139,11 +139,11 @@ void MillToolBuilder::DoSync(int reason)
     target->SetValue(value);
 }
 
-tag_t MillToolBuilder::commit()
+tag_t MillToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = MillingToolBuilder::commit();
+    const tag_t tag = MillingToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     CUTTER* cutter = mill_tool::CutterOf(param);
     if (!cutter)

@@ -32,7 +32,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return ValidateToolKind(); }
     // Writes the subtype (a new one breaks the library link), then the mill's own values.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The um025r check of every subtype, then the chamfer or spherical check of those two; 1 without a CUTTER,
     // 0 for a tool of type 15.
     int ToolValidation() override;

@@ -137,11 +137,11 @@ void MillingToolBuilder::InitCreate(PARAM* param)
     }
 }
 
-tag_t MillingToolBuilder::commit()
+tag_t MillingToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = ToolBuilder::commit();
+    const tag_t tag = ToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

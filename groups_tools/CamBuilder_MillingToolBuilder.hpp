@@ -51,7 +51,7 @@ public:
     char* ask_journal_class_name() override;
     // The group's validation, the tapered shank, the holder sections (positive results only), the machining limits.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     InheritableIntBuilder* GetTLNumFlutesBuilder() const;
     InheritableIntBuilder* GetTLAdjRegBuilder() const;

@@ -216,9 +216,9 @@ int MillingTrackpointBuilder::GetAllTrackpoints(char*** names, double** r1, doub
     return count;
 }
 
-void MillingTrackpointBuilder::CommitTo()
+void MillingTrackpointBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param || param->ask_status(milling_trackpoints::kPoints) == PARAM_STATUS_NOT_APPLICABLE)
         return;

@@ -42,7 +42,7 @@ public:
     char* ask_journal_class_name() override;
     // Writes the list when it applies and either it or the stored one is not empty; a point deleted from the
     // core is left out.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // An index outside the list raises the object manager's index error.
     tag_t GetPointTag(int index) const;

@@ -33,7 +33,7 @@ int NCGroupBuilder::ValidateGroup()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t NCGroupBuilder::commit()
+tag_t NCGroupBuilder::CommitImpl()
 {
     RefuseCommit();
     PARAM* param = GetParamObject();

@@ -21,7 +21,7 @@ public:
     // Commits the event sets and returns the group's tag; 0 and nothing written without a PARAM. Neither
     // validates nor writes the items of ParamBuilder; what a set (or a part of a group built on this one) would
     // refuse halfway is raised before anything is written.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 
     UdeSet* GetStartUdeSet() const { return m_startUdeSet.get(); }

@@ -104,7 +104,7 @@ int OptimizeTraverseGroupBuilder::AskCommitRefusal(bool raise)
     return NCGroupBuilder::AskCommitRefusal(raise);
 }
 
-tag_t OptimizeTraverseGroupBuilder::commit()
+tag_t OptimizeTraverseGroupBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
     RefuseCommit();
@@ -112,7 +112,7 @@ tag_t OptimizeTraverseGroupBuilder::commit()
          {GetAvoidFromCiBuilder(), GetAvoidStartCiBuilder(), GetAvoidReturnCiBuilder(), GetAvoidGoHomeCiBuilder()})
         if (point)
             point->CommitTo();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
 #if !MERROW_OLDER_BUILD
     CutParamsCommit();
 #endif

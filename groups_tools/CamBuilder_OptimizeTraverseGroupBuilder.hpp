@@ -26,7 +26,7 @@ public:
     int validate_nothrow() override;
     // Validates whatever the skip flag says; the points, the event sets, then the cut parameters' switches
     // (in the current release).
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 
 #if MERROW_OLDER_BUILD

@@ -91,10 +91,10 @@ int OrientGeomBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetFixtureOffsetBuilder(), GetToolAxisVectorBuilder());
 }
 
-tag_t OrientGeomBuilder::commit()
+tag_t OrientGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

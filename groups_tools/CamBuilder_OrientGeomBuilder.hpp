@@ -22,7 +22,7 @@ public:
     int validate_nothrow() override { return ValidateGroup(); }
     // Validates whatever the skip flag says. The MCS's objects are brought up to date before the orientation
     // items are written; the layout name is not written.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 
     // The vector builder's object; none without a builder.

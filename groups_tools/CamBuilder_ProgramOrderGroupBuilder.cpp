@@ -12,10 +12,10 @@ void ProgramOrderGroupBuilder::InitCreate(PARAM* param)
     NCGroupBuilder::InitCreate(param);
 }
 
-tag_t ProgramOrderGroupBuilder::commit()
+tag_t ProgramOrderGroupBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return NCGroupBuilder::commit();
+    return NCGroupBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

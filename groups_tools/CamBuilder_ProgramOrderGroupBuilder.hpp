@@ -16,7 +16,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }
     // Validates whatever the skip flag says, then commits the group.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     ProgramOrderGroupBuilder(int a, void* b) : NCGroupBuilder(a, b) {}

@@ -21,11 +21,11 @@ void SolidToolBuilder::InitCreate(PARAM* param)
     SetTLMountingJunction(param->ask_tag(kSolidToolMountingJunction));
 }
 
-tag_t SolidToolBuilder::commit()
+tag_t SolidToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = ToolBuilder::commit();
+    const tag_t tag = ToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     // The manager deletes the junction it replaces, which may be the one this builder read.
     if (param && !DeadTagToStore(param, kSolidToolMountingJunction, m_tlMountingJunction))

@@ -17,7 +17,7 @@ public:
     int validate_nothrow() override { return ValidateGroup(); }
     // The tool-part manager writes item 1197 from its junction first; this builder's junction is written last
     // and stays. One the manager's commit deleted leaves the manager's.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     tag_t GetTLMountingJunction() const { return m_tlMountingJunction; }
     void SetTLMountingJunction(unsigned junction) { merrow::glue::StoreValue(this, m_tlMountingJunction, junction); }

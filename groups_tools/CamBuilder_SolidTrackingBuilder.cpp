@@ -34,14 +34,14 @@ void SolidTrackingBuilder::InitCreate(CSO* object, unsigned cutter)
     SetCsoObject(point);
 }
 
-tag_t SolidTrackingBuilder::commit()
+tag_t SolidTrackingBuilder::CommitImpl()
 {
     bool made = false;
     if (!SolidTrackpointOf(GetCsoObject())) {
         SetCsoObject(Cam::SolidTrackpointFactory::Object(GetCutter()));
         made = true;
     }
-    const tag_t tag = TrackpointBuilder::commit();
+    const tag_t tag = TrackpointBuilder::CommitImpl();
     if (Cam::SolidTrackpoint* point = SolidTrackpointOf(GetCsoObject())) {
         point->SetLocation(m_tpLocationTag);
         point->SetXoffset(m_trackingXOff);

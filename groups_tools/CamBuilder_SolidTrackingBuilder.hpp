@@ -16,7 +16,7 @@ public:
     char* ask_journal_class_name() override;
     // 1 without a location; commit does not ask it.
     int validate_nothrow() override { return m_tpLocationTag == NULL_TAG ? 1 : 0; }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     tag_t GetTPLocationTag() const { return m_tpLocationTag; }
     void SetTPLocationTag(unsigned location) { merrow::glue::StoreValue(this, m_tpLocationTag, location); }

@@ -235,9 +235,9 @@ int StepParamsBuilder::validate_nothrow()
     return result;
 }
 
-void StepParamsBuilder::CommitTo()
+void StepParamsBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (!GetParamObject())
         return; // gone under the builder, and validation skipped: nothing to write
     SetDataFromDialog();

@@ -35,7 +35,7 @@ public:
     // 3775002 without PARAM; then each step in use, in order.
     int validate_nothrow() override;
     // Writes every entry of the arrays and the count in use; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // An index outside the arrays raises the object manager's index error.
     double GetDiameterElement(int index) const;

@@ -17,11 +17,11 @@ void TToolBuilder::InitCreate(PARAM* param)
     MillingToolBuilder::InitCreate(param);
 }
 
-tag_t TToolBuilder::commit()
+tag_t TToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    return MillingToolBuilder::commit();
+    return MillingToolBuilder::CommitImpl();
 }
 
 int TToolBuilder::ToolValidation()

@@ -14,7 +14,7 @@ class MERROW_API TToolBuilder : public MillingToolBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return ValidateToolKind(); }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The core's T-cutter check; 1 without a CUTTER.
     int ToolValidation() override;
     void GetCommonToolDate(int* const intRecord, double* const realRecord) override

@@ -67,7 +67,7 @@ void ThreadToolBuilder::InitCreate(PARAM* param)
          kTipOffset, nullptr, nullptr);
 }
 
-tag_t ThreadToolBuilder::commit()
+tag_t ThreadToolBuilder::CommitImpl()
 {
     using namespace thread_tool;
     PARAM* param = CommitTurningTool();

@@ -28,7 +28,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return ValidateTool(); }
     // Over a PARAM that is no tool: writes nothing and returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The insert only; the first failing check wins.
     int ToolValidation() override;
 

@@ -122,11 +122,11 @@ void ToolBuilder::ReadChannels(PARAM* param)
     SetChannelNameIndex(index);
 }
 
-tag_t ToolBuilder::commit()
+tag_t ToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = NCGroupBuilder::commit();
+    const tag_t tag = NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

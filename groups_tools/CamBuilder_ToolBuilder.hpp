@@ -44,7 +44,7 @@ public:
     void cascade_destroy() override;
     // 3775002 without a PARAM.
     int validate_nothrow() override { return ValidateGroup(); }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // Writes the tool's material (item 4001) at once; nothing over a PARAM that is no tool. A tag naming no object
     // raises 580105 before the write, unless the item holds it already.

@@ -126,9 +126,9 @@ void ToolChangeCiBuilder::CommitToggle(PARAM* param, int toggle, int value, bool
     }
 }
 
-void ToolChangeCiBuilder::CommitTo()
+void ToolChangeCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return; // gone under the builder, and validation skipped: nothing to write

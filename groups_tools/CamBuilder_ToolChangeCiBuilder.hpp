@@ -17,7 +17,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // The entries the operation's machining mode has.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     bool HasToolNumber() const { return m_toolNumberToggle; }
     void SetToolNumber(bool on) { merrow::glue::Store(this, m_toolNumberToggle, on); }

@@ -333,7 +333,7 @@ int TrackingBuilder::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void TrackingBuilder::CommitTo()
+void TrackingBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

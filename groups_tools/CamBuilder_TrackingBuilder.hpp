@@ -48,7 +48,7 @@ public:
     // 3775002 without a PARAM, 3776423 for an empty list, then the first point's radius.
     int validate_nothrow() override;
     // Writes the list, also an empty one.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // An index outside the list raises the object manager's index error.
     tag_t GetPointTag(int index) const;

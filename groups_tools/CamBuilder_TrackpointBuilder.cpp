@@ -32,7 +32,7 @@ void TrackpointBuilder::InitCreate(CSO* object, unsigned cutter)
 CSO* TrackpointBuilder::GetCsoObject() const { return m_csoObject.get(); }
 void TrackpointBuilder::SetCsoObject(CSO* object) { OM::SetReferencedObject(this, m_csoObjectAttId, object); }
 
-tag_t TrackpointBuilder::commit()
+tag_t TrackpointBuilder::CommitImpl()
 {
     TRACKPOINT* point = TrackpointOf(GetCsoObject());
     if (!point)

@@ -17,7 +17,7 @@ public:
     // list is left as it is, and so is the list.
     virtual void DeleteTrackpoint();
     // Writes name and registers to the point, without validating; 0 when the object is no tracking point.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     CSO* GetCsoObject() const;
     const char* GetTrackingName() const { return merrow::glue::Text(m_trackingName); }

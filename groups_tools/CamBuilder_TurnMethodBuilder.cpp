@@ -52,13 +52,13 @@ int TurnMethodBuilder::validate_nothrow()
 
 CamBaseBuilder* TurnMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
 
-tag_t TurnMethodBuilder::commit()
+tag_t TurnMethodBuilder::CommitImpl()
 {
     const bool skip = CanSkipValidationOnCommit();
     // The feeds go first: what validation or a refusal answers is raised before them.
     const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), skip);
-    const tag_t tag = MethodBuilder::commit();
+    const tag_t tag = MethodBuilder::CommitImpl();
     if (PARAM* param = GetParamObject(); param && param->ask_int(kTurnMethodDisplayToggle) != m_turnDisplCollTog)
         param->set_int(kTurnMethodDisplayToggle, m_turnDisplCollTog);
     CommitIfAny(GetStockPartBuilder(), skip);

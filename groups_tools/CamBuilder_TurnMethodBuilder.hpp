@@ -19,7 +19,7 @@ public:
     // The method group's checks, then 3775006 for a display toggle outside 0 to 3.
     int validate_nothrow() override;
     // Validates unless the skip flag is set; the feeds, the method group, the toggle where it changed, the stocks.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     InheritableDoubleBuilder* GetStockPartBuilder() const;
     InheritableDoubleBuilder* GetFaceStockBuilder() const;

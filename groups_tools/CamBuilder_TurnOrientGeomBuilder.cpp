@@ -64,10 +64,10 @@ bool TurnOrientGeomBuilder::ComputeWcsToMcsMapping(MTX3_s* matrix, Math::Point3*
                                                   wcs->GetYcMapping(), wcs->GetWcsOffset(), matrix, origin);
 }
 
-tag_t TurnOrientGeomBuilder::commit()
+tag_t TurnOrientGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = OrientGeomBuilder::commit();
+    const tag_t tag = OrientGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -22,7 +22,7 @@ class MERROW_API TurnOrientGeomBuilder : public OrientGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates whatever the skip flag says; the orientation, the WCS, the work plane type where it changed.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     // The WCS orientation and origin in the MCS; false, and the outputs left alone, without MCS or WCS item.
     virtual bool ComputeWcsToMcsMapping(MTX3_s* matrix, Math::Point3* origin) const;

@@ -36,9 +36,9 @@ int TurnOrientWcs::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void TurnOrientWcs::CommitTo()
+void TurnOrientWcs::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -21,7 +21,7 @@ public:
     int validate_nothrow() override;
     // Validates unless the skip flag is set. A mapping of 0 goes in through 4711, so that the core always sees it
     // change.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     double GetWcsOffset() const { return m_wcsOffset; }
     void SetWcsOffset(double offset) { merrow::glue::Store(this, m_wcsOffset, offset); }

@@ -153,7 +153,7 @@ void TurnToolBuilder::InitCreate(PARAM* param)
     merrow::glue::StoreValue(this, m_holderHand, param->ask_int(kHolderHand));
 }
 
-tag_t TurnToolBuilder::commit()
+tag_t TurnToolBuilder::CommitImpl()
 {
     using namespace turn_tool;
     PARAM* param = CommitTurningTool();

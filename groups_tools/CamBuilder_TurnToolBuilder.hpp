@@ -137,7 +137,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return ValidateTool(); }
     // Over a PARAM that is no tool: writes nothing and returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The insert, then the holder when it is used; the first failing check wins.
     int ToolValidation() override;
     void cascade_destroy() override;

@@ -128,7 +128,7 @@ CUTTER* TurningToolBuilder::CommitTurningTool()
         return nullptr;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    TurningToolBuilder::commit();
+    TurningToolBuilder::CommitImpl();
     return cutter;
 }
 
@@ -138,9 +138,9 @@ void TurningToolBuilder::CommitLinkedInt(int item, int value)
         BreakLibraryLink();
 }
 
-tag_t TurningToolBuilder::commit()
+tag_t TurningToolBuilder::CommitImpl()
 {
-    const tag_t tag = ToolBuilder::commit();
+    const tag_t tag = ToolBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return tag;

@@ -40,7 +40,7 @@ public:
     // The group's validation, then 3777008 for a thickness below the length tolerance.
     int validate_nothrow() override;
     // Writes the base's items; the thickness is the tool kinds' to write.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 
     bool GetMinFacingDiameterToggle() const { return m_minFacingDiameterToggle; }

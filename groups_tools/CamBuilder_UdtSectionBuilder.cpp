@@ -332,9 +332,9 @@ int UdtSectionBuilder::validate_nothrow()
     return 0;
 }
 
-void UdtSectionBuilder::CommitTo()
+void UdtSectionBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (!GetParamObject())
         return; // gone under the builder, and validation skipped: nothing to write
     SetDataFromDialog();

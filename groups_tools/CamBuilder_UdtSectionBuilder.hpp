@@ -36,7 +36,7 @@ public:
     // 3775002 without PARAM; then each segment in order.
     int validate_nothrow() override;
     // Writes the segments and the tool length the core computes from them; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The sum of the segments' heights.
     double GetTotalHeight();

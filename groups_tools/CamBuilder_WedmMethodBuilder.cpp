@@ -18,12 +18,12 @@ FeedsWedmBuilder* WedmMethodBuilder::GetFeedsBuilder() const { return m_feedsBui
 
 CamBaseBuilder* WedmMethodBuilder::GetMethodFeeds() const { return GetFeedsBuilder(); }
 
-tag_t WedmMethodBuilder::commit()
+tag_t WedmMethodBuilder::CommitImpl()
 {
     // The feeds go first: what validation or a refusal answers is raised before them.
     const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder(), CanSkipValidationOnCommit());
-    return MethodBuilder::commit();
+    return MethodBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -292,11 +292,11 @@ int CenterlineDrillTurningBuilder::validate_nothrow()
     return ValidateIfAny(GetNonCuttingBuilder());
 }
 
-tag_t CenterlineDrillTurningBuilder::commit()
+tag_t CenterlineDrillTurningBuilder::CommitImpl()
 {
     using namespace CenterlineDrillTurningLocal;
     const bool skip = CanSkipValidationOnCommit();
-    PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
+    PARAM* param = StartCommit([this] { TurningOperationBuilder::CommitImpl(); });
     if (!param)
         return NULL_TAG;
 

@@ -37,7 +37,7 @@ class MERROW_API CenterlineDrillTurningBuilder : public TurningOperationBuilder 
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     void cascade_destroy() override;
 

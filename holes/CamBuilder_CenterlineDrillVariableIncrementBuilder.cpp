@@ -85,10 +85,10 @@ void CenterlineDrillVariableIncrementBuilder::InitData()
     }
 }
 
-void CenterlineDrillVariableIncrementBuilder::CommitTo()
+void CenterlineDrillVariableIncrementBuilder::CommitToImpl()
 {
     using namespace CenterlineDrillVariableIncrementLocal;
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return; // gone under the builder, and validation skipped: nothing to write

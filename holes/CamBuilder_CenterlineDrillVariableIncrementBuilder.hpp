@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Writes six rows to each item that applies, padded with zero rows; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The length of the increments; a missing passes entry reads as 0.
     virtual int GetListLength();

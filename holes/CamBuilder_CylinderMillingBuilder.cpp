@@ -146,14 +146,14 @@ int CylinderMillingBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t CylinderMillingBuilder::commit()
+tag_t CylinderMillingBuilder::CommitImpl()
 {
     using namespace CylinderMillingBuilderLocal;
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
-        return OperationBuilder::commit();
+        return OperationBuilder::CommitImpl();
     auto commitOwned = [this](CamBaseBuilder* builder) { helical::CommitOwned(this, builder); };
     commitOwned(GetFeedsBuilder());
     commitOwned(GetRadialStepover());
@@ -180,7 +180,7 @@ tag_t CylinderMillingBuilder::commit()
     commitOwned(GetMinimumHelixDiameter());
     if (helical::Applies(param, kCleanupPassesItem))
         param->set_int(kCleanupPassesItem, m_cleanupPasses ? 1 : 0);
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     return param->ask_object_tag();
 }
 

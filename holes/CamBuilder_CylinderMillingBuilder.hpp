@@ -33,7 +33,7 @@ public:
     virtual void SetOppositeDirection(bool opposite) { m_oppositeDirection = opposite ? 2 : 1; }
 
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     char* ask_journal_class_name() override;
     // -1 and 1.

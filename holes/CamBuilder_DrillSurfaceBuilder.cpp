@@ -126,9 +126,9 @@ tag_t DrillSurfaceBuilder::CreateZCPlane()
     return made;
 }
 
-void DrillSurfaceBuilder::CommitTo()
+void DrillSurfaceBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -27,7 +27,7 @@ public:
     int validate_nothrow() override { return 0; }
     // Writes the type item and the surface; a constant Z makes a new plane on every commit. A plane an earlier
     // commit made goes once this one replaces it, unless an item still holds it.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The face or the plane, as the option says; otherwise nothing is stored.
     virtual void SetSurface(tag_t surface);

@@ -20,7 +20,7 @@ public:
     virtual void SetCutDirection(Direction direction) { m_cutDirection = direction == 1 ? 2 : 1; }
 
     // Writes the items without a validation of its own; nothing once the PARAM is gone.
-    void CommitTo() override
+    void CommitToImpl() override
     {
         PARAM* param = GetParamObject();
         if (!param)

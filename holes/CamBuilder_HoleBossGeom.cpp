@@ -610,7 +610,7 @@ CMEM_pool_s* HoleBossGeom::GetMemoryPool()
 
 // ---- Write-back
 
-void HoleBossGeom::CommitTo()
+void HoleBossGeom::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

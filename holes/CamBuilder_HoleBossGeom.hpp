@@ -52,7 +52,7 @@ public:
     int validate_nothrow() override;
     // Writes the dialog items, then replaces the feature set of item 7239 by one built from the sets, unless it
     // equals the old one; nothing while item 7239 does not apply or is inherited.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The pool and the texts named are the original's: the copy takes copies of the texts and makes its own pool
     // on request.
     void post_copy() override;

@@ -30,11 +30,11 @@ int HoleBossGeometry::validate_nothrow()
     return holes ? holes->validate_nothrow() : 0;
 }
 
-tag_t HoleBossGeometry::commit()
+tag_t HoleBossGeometry::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    FeatureGeomBuilder::commit();
+    FeatureGeomBuilder::CommitImpl();
     CommitIfAny(GetHoleBossGeomBuilder(), CanSkipValidationOnCommit());
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : NULL_TAG;

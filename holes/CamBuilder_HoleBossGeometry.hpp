@@ -17,7 +17,7 @@ public:
     // The group's result, then 3775002 without a PARAM, then the hole and boss geometry's.
     int validate_nothrow() override;
     // Validates unless the skip flag is set, commits the group, then the hole and boss geometry.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     HoleBossGeom* GetHoleBossGeomBuilder() const;
 

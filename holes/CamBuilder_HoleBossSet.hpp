@@ -24,7 +24,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return 0; }
     // The geometry writes the sets.
-    void CommitTo() override {}
+    void CommitToImpl() override {}
     void cascade_destroy() override;
 
     // Height of a boss: its depth value.

@@ -132,17 +132,17 @@ int HoleMakingBuilder::validate_nothrow()
     return CutParamsValidateNoThrow();
 }
 
-tag_t HoleMakingBuilder::commit()
+tag_t HoleMakingBuilder::CommitImpl()
 {
     using namespace HoleMakingBuilderLocal;
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
-        return OperationBuilder::commit();
+        return OperationBuilder::CommitImpl();
     auto commitOwned = [this](CamBaseBuilder* builder) { helical::CommitOwned(this, builder); };
     commitOwned(GetFeedsBuilder());
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     commitOwned(GetClrVertBuilder());
     commitOwned(GetClrDistBuilder());
     param->set_logical(kAllowOversizeItem, m_allowOversizeTool);

@@ -30,7 +30,7 @@ public:
     virtual void SetToolAxisVector(tag_t vector);
 
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     char* ask_journal_class_name() override;
     void CutParamsInit() override { OperationBuilder::CutParamsInit(); }

@@ -234,14 +234,14 @@ int NcmHoleMachining::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, AvoidancePoint(0), AvoidancePoint(1), AvoidancePoint(2), AvoidancePoint(3));
 }
 
-void NcmHoleMachining::CommitTo()
+void NcmHoleMachining::CommitToImpl()
 {
     using namespace ncm::hole_subop;
     OPR* operation = AsOperation(GetParamObject());
     if (!operation)
         return;
     RefuseCommit();
-    NcmSubopBuilder::CommitTo();
+    NcmSubopBuilder::CommitToImpl();
     for (NcmHoleMachiningEngRet* move : {GetEngage(), GetInitialEngage(), GetRetract(), GetFinalRetract()})
         CommitIfAny(move);
 

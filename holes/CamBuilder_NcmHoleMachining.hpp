@@ -33,7 +33,7 @@ public:
     int validate_nothrow() override;
     // Writes nothing for a PARAM that is no operation; refuses before its first write what an avoidance point would
     // refuse after it.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     // Reads nothing and makes no component for a PARAM that is no operation.

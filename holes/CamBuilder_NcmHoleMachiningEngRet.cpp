@@ -90,7 +90,7 @@ int NcmHoleMachiningEngRet::ValidateRetract()
     return code ? code + ncm::engret::kRetractOffset : 0;
 }
 
-void NcmHoleMachiningEngRet::CommitTo()
+void NcmHoleMachiningEngRet::CommitToImpl()
 {
     using namespace ncm::engret;
     using namespace ncm::hole_engret;

@@ -18,7 +18,7 @@ class MERROW_API NcmHoleMachiningEngRet : public NcmCompBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes nothing without engage/retract data.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual JA_NCM_HOLE_MACHINING_ENG_RET_eng_ret_types GetEngRetType() const { return m_engRetType; }
     virtual void SetEngRetType(JA_NCM_HOLE_MACHINING_ENG_RET_eng_ret_types type)

@@ -138,12 +138,12 @@ int PointToPointBuilder::validate_nothrow()
     return ParamsOf(GetParamObject()) ? 0 : 3775002;
 }
 
-tag_t PointToPointBuilder::commit()
+tag_t PointToPointBuilder::CommitImpl()
 {
     using namespace PointToPointBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    tag_t tag = MillOperationBuilder::commit();
+    tag_t tag = MillOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     // Without its records (validation skipped) there is nothing of its own to write.
     PTP_params_s* params = ParamsOf(param);

@@ -25,7 +25,7 @@ public:
 
     // Without its point-to-point records the builder has nothing to commit: 3775002.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     char* ask_journal_class_name() override;
     bool AllowOutputNurbs() override { return false; }

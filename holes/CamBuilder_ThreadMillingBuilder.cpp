@@ -58,21 +58,21 @@ int ThreadMillingBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t ThreadMillingBuilder::commit()
+tag_t ThreadMillingBuilder::CommitImpl()
 {
     using namespace ThreadMillingBuilderLocal;
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
     if (!param)
-        return OperationBuilder::commit();
+        return OperationBuilder::CommitImpl();
     for (CamBaseBuilder* builder : {static_cast<CamBaseBuilder*>(GetFeedsBuilder()),
                                     static_cast<CamBaseBuilder*>(GetAxialStepover()),
                                     static_cast<CamBaseBuilder*>(GetRadialStepover()),
                                     static_cast<CamBaseBuilder*>(GetCutParameters())})
         helical::CommitOwned(this, builder);
     param->set_int(kSpringPassesItem, m_springPasses);
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     return param->ask_object_tag();
 }
 

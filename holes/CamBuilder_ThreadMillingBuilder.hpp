@@ -13,7 +13,7 @@ class MERROW_API ThreadMillingBuilder : public OperationBuilder {
 
 public:
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     char* ask_journal_class_name() override;
     // -1 and 1.

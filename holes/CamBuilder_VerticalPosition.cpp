@@ -38,9 +38,9 @@ void VerticalPosition::UpdateData()
         SetDistance(value);
 }
 
-void VerticalPosition::CommitTo()
+void VerticalPosition::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return; // gone under the builder, and validation skipped: nothing to write

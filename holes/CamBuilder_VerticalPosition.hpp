@@ -26,7 +26,7 @@ public:
     // Reads both items again; the value not in force reads 0. A PARAM deleted since raises 3775002.
     void UpdateData() override;
     // Validates, then writes the option and the value in force; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     int validate_nothrow() override;
     char* ask_journal_class_name() override;
 

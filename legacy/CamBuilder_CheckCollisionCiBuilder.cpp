@@ -24,9 +24,9 @@ void CheckCollisionCiBuilder::UpdateData()
 
 int CheckCollisionCiBuilder::validate_nothrow() { return GetParamObject() ? 0 : 3775002; }
 
-void CheckCollisionCiBuilder::CommitTo()
+void CheckCollisionCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_logical(kCheckCollisionItem, m_checkCollision);
 }

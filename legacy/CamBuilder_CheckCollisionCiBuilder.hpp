@@ -16,7 +16,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // Validates unless the skip flag is set, then writes item 5550.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Rereads item 5550, dropping an uncommitted change.
     void UpdateData() override;
     char* ask_journal_class_name() override;

@@ -50,9 +50,9 @@ int PmopAmStepoverCiBuilder::validate_nothrow()
     return 0;
 }
 
-void PmopAmStepoverCiBuilder::CommitTo()
+void PmopAmStepoverCiBuilder::CommitToImpl()
 {
-    AmStepoverCiBuilder::CommitTo();
+    AmStepoverCiBuilder::CommitToImpl();
     PMOP* pmop = PlanarStepoverOperation(GetParamObject());
     if (!pmop)
         return;

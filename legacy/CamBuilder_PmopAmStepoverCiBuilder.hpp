@@ -17,7 +17,7 @@ public:
     // unless the stepover is the depth of cut.
     int validate_nothrow() override;
     // Writes type, distance, scallop and percent to an operation of planar milling, each where it applies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
 protected:
     PmopAmStepoverCiBuilder(int a, void* b) : AmStepoverCiBuilder(a, b) {}

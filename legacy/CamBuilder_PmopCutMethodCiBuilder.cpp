@@ -168,9 +168,9 @@ int PmopCutMethodCiBuilder::validate_nothrow()
     return std::find(row->allowed, end, m_cutMethod) != end ? 0 : row->error;
 }
 
-void PmopCutMethodCiBuilder::CommitTo()
+void PmopCutMethodCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (param && param->ask_int(kCutMethodItem) != m_cutMethod)
         param->set_int(kCutMethodItem, m_cutMethod);

@@ -18,7 +18,7 @@ public:
     // The base's code; 3775002 without a PARAM; the class's error number for a method it does not allow.
     int validate_nothrow() override;
     // Writes item 300 only when the method differs from it.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     void destroy() override { cascade_destroy(); }
     // The label and icon arrays are the original's: a copy makes its own.

@@ -132,9 +132,9 @@ int ScopAmStepoverCiBuilder::validate_nothrow()
     return value < kScopAmZero ? 3775738 : 0;
 }
 
-void ScopAmStepoverCiBuilder::CommitTo()
+void ScopAmStepoverCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

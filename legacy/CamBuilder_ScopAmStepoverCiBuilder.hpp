@@ -17,7 +17,7 @@ public:
     // 3775002 without a surface-contouring PARAM; by the kind, 3775738 for a value below 1e-10 (none with the
     // drive's cut pattern 5), or for a variable stepover 3775739, 3775740 and 3775741 on minimum and maximum.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the item again from the operation.
     void UpdateData() override;
     void Initialize() override;

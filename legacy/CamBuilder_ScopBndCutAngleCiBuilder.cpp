@@ -60,7 +60,7 @@ void ScopBndCutAngleCiBuilder::InitData()
     SetCutAngle(angle);
 }
 
-void ScopBndCutAngleCiBuilder::CommitTo()
+void ScopBndCutAngleCiBuilder::CommitToImpl()
 {
     // Without a PARAM the drive test fails, and the base's validation raises before anything is written.
     if (BoundaryDriveActive() && GetCutAngleType() == JA_BND_CUT_ANGLE_CI_BUILDER_cut_angle_types_specify) {
@@ -71,7 +71,7 @@ void ScopBndCutAngleCiBuilder::CommitTo()
             a += 360.0;
         SetCutAngle(a);
     }
-    BndCutAngleCiBuilder::CommitTo();
+    BndCutAngleCiBuilder::CommitToImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -14,7 +14,7 @@ class MERROW_API ScopBndCutAngleCiBuilder : public BndCutAngleCiBuilder {
     MERROW_OM_CLASS(ScopBndCutAngleCiBuilder);
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     void* GetParentBuilder() const { return m_parentBuilder; }
     void SetParentBuilder(void* builder) { merrow::glue::Store(this, m_parentBuilder, builder); }

@@ -103,9 +103,9 @@ int ScopBndStepoverCiBuilder::validate_nothrow()
     return value < kScopBndZero ? 3775738 : 0;
 }
 
-void ScopBndStepoverCiBuilder::CommitTo()
+void ScopBndStepoverCiBuilder::CommitToImpl()
 {
-    BndStepoverCiBuilder::CommitTo();
+    BndStepoverCiBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     // The writes go through the operation's drive calls, which only a surface-contouring operation has.
     if (!ScopBndIsScopr(param))

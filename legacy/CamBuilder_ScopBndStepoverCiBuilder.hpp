@@ -17,7 +17,7 @@ public:
     // 3775002 without a PARAM; 3775738 for a distance, scallop, percent or degree (by the type) below 1e-10,
     // unless the drive cuts with pattern 5.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the stepover from the drive data; without them the type becomes 1.
     void UpdateData() override;
     void GetStepoverMinMax(double* minimum, double* maximum) override;

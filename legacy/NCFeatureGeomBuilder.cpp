@@ -20,10 +20,10 @@ int NCFeatureGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t NCFeatureGeomBuilder::commit()
+tag_t NCFeatureGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    FeatureGeomBuilder::commit();
+    FeatureGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : NULL_TAG;
 }

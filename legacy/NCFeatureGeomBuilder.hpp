@@ -16,7 +16,7 @@ public:
     // The base's code; 3775002 without a PARAM.
     int validate_nothrow() override;
     // Validates whatever the skip flag says, commits the geometry group and returns its tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     NCFeatureGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}

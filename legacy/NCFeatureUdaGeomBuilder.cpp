@@ -20,10 +20,10 @@ int NCFeatureUdaGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t NCFeatureUdaGeomBuilder::commit()
+tag_t NCFeatureUdaGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    NCFeatureGeomBuilder::commit();
+    NCFeatureGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : NULL_TAG;
 }

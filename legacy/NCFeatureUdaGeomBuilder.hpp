@@ -16,7 +16,7 @@ public:
     // The NC-feature group's code; 3775002 without a PARAM.
     int validate_nothrow() override;
     // Validates, then the NC-feature group's commit, which validates again; returns the tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     NCFeatureUdaGeomBuilder(int a, void* b) : NCFeatureGeomBuilder(a, b) {}

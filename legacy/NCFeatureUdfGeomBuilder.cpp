@@ -20,10 +20,10 @@ int NCFeatureUdfGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t NCFeatureUdfGeomBuilder::commit()
+tag_t NCFeatureUdfGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    NCFeatureGeomBuilder::commit();
+    NCFeatureGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : NULL_TAG;
 }

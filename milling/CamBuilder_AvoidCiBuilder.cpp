@@ -36,7 +36,7 @@ void AvoidCiBuilder::UpdateData()
 
 int AvoidCiBuilder::validate_nothrow() { return GetParamObject() ? 0 : 3775002; }
 
-void AvoidCiBuilder::CommitTo()
+void AvoidCiBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

@@ -16,7 +16,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // Writes the point into the tag item.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the point of the tag item again.
     void UpdateData() override;
 

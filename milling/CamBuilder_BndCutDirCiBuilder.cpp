@@ -58,9 +58,9 @@ int BndCutDirCiBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void BndCutDirCiBuilder::CommitTo()
+void BndCutDirCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -23,7 +23,7 @@ class MERROW_API BndCutDirCiBuilder : public CamCiBaseBuilder {
 public:
     int validate_nothrow() override;
     // Writes the three items whatever their status.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // A PARAM deleted since raises 3775002.
     void UpdateData() override;
     char* ask_journal_class_name() override;

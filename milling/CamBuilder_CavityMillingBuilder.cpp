@@ -20,11 +20,11 @@ void CavityMillingBuilder::InitCreate(PARAM* param)
     AppendGeometryTypes({3000, 3001, 3002, 3008});
 }
 
-tag_t CavityMillingBuilder::commit()
+tag_t CavityMillingBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -16,7 +16,7 @@ class MERROW_API CavityMillingBuilder : public PlanarOperationBuilder {
 
 public:
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;

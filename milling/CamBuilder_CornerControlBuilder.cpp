@@ -251,9 +251,9 @@ int CornerControlBuilder::validate_nothrow()
     return 0;
 }
 
-void CornerControlBuilder::CommitTo()
+void CornerControlBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

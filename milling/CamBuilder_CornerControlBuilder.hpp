@@ -42,7 +42,7 @@ class MERROW_API CornerControlBuilder : public CamCiBaseBuilder {
 public:
     int validate_nothrow() override;
     // Item 394 (corner loops) is the planar operation's to write.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     virtual JA_CORNER_CONTROL_BUILDER_corner_control_methods GetCornerCtrlMthd();

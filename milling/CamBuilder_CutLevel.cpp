@@ -971,13 +971,13 @@ bool CutLevel::CalculateDisplayData(Math::Point3* point, Math::Point3* origin, M
     return true;
 }
 
-void CutLevel::CommitTo()
+void CutLevel::CommitToImpl()
 {
     PMOP* pmop = Pmop();
     if (!pmop)
         return;
     const auto writing = CheckBeforeWriting();
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PMOP_set_clv_range_subdiv_type(pmop, m_cutLevelType);
     DepthPerCut* depthPerCut = GetDepthPerCutBuilder();
     const bool depthChanged = depthPerCut && depthPerCut->IsChanged();

@@ -49,7 +49,7 @@ class MERROW_API CutLevel : public CamCiBaseBuilder {
     friend class RangeDefinition;
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Loads the levels, now and at every later refresh.
     void UpdateData() override;
     // Also 580105 where the commit would mirror a level naming an object that is gone (AskCommitRefusal).

@@ -63,9 +63,9 @@ void CutLevelPlanar::Initialize()
     }
 }
 
-void CutLevelPlanar::CommitTo()
+void CutLevelPlanar::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param || !OM::IsSubClass(param->GetClassId(), PMOP::ClassId))
         return;

@@ -22,7 +22,7 @@ class MERROW_API CutLevelPlanar : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
     char* ask_journal_class_name() override;
 

@@ -17,7 +17,7 @@ class MERROW_API CutParameters : public CamBaseBuilder {
     MERROW_OM_CLASS(CutParameters);
 
 public:
-    void CommitTo() override {}
+    void CommitToImpl() override {}
     virtual double GetPartInTol() const;
     virtual void SetPartInTol(double value);
     virtual double GetPartOutTol() const;

@@ -127,9 +127,9 @@ int CutPatternBuilder::AskCommitRefusal(bool raise)
     return ApplyingItemWriteRefusal(raise, GetParamObject(), m_paramIndex, PARAM_TYPE_INT);
 }
 
-void CutPatternBuilder::CommitTo()
+void CutPatternBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (AskParamStatus(m_paramIndex) == PARAM_STATUS_NOT_APPLICABLE)
         return;
     GetParamObject()->set_int(m_paramIndex, GetCutPattern());

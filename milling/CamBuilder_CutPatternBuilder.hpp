@@ -31,7 +31,7 @@ public:
     // 3775061 for a pattern the operation does not take; then what writing the item would raise (an index naming
     // no int item).
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void UpdateData() override;
     char* ask_journal_class_name() override;
 

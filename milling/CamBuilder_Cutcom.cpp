@@ -60,7 +60,7 @@ int Cutcom::AskCommitRefusal(bool raise)
     return ncm::CutcomTrackingPointRefusal(raise, GetParamObject(), m_trackingPointType);
 }
 
-void Cutcom::CommitTo()
+void Cutcom::CommitToImpl()
 {
     PARAM* operation = GetParamObject();
     if (!operation)

@@ -27,7 +27,7 @@ public:
     int validate_nothrow() override;
     // Writes 2401 and the tracking point whatever the type; another type than 1 or 2 writes only 230 = 0 of
     // the compensation items.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // "Contact Point" and the names of the tool's tracking points, each in a buffer of 33 bytes; the index of
     // the option picked is the tracking point type.
     virtual void AskTrackingOptions(int* count, char*** names);

@@ -21,12 +21,12 @@ int EngravingBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t EngravingBuilder::commit()
+tag_t EngravingBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     CommitIfAny(GetFeedsBuilder());
-    return PlanarMillingBuilder::commit();
+    return PlanarMillingBuilder::CommitImpl();
 }
 
 void EngravingBuilder::SetMachiningData(PARAM_set_machining_data_s* data)

@@ -15,7 +15,7 @@ class MERROW_API EngravingBuilder : public PlanarMillingBuilder {
 
 public:
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     void SetMachiningData(PARAM_set_machining_data_s* data) override;
     char* ask_journal_class_name() override;

@@ -168,11 +168,11 @@ int FaceMillingBuilder::validate_nothrow()
     return stepover ? stepover->validate_nothrow() : 0;
 }
 
-tag_t FaceMillingBuilder::commit()
+tag_t FaceMillingBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

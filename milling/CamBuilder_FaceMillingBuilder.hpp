@@ -17,7 +17,7 @@ class MERROW_API FaceMillingBuilder : public PlanarOperationBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Runs this class's InitCreate again. The point rounding is made anew; the one it replaces stays usable
     // until this builder goes.
     void ResetData() override;

@@ -196,13 +196,13 @@ int FeatureMillingBuilder::validate_nothrow()
     return stepover ? stepover->validate_nothrow() : 0;
 }
 
-tag_t FeatureMillingBuilder::commit()
+tag_t FeatureMillingBuilder::CommitImpl()
 {
     using namespace FeatureMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
     CommitIfAny(GetFeedsBuilder());
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

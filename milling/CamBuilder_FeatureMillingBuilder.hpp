@@ -35,7 +35,7 @@ public:
 
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Runs this class's InitCreate again. The engage, retract, clearance and ramp values are made anew; the
     // ones they replace stay usable until this builder goes.
     void ResetData() override;

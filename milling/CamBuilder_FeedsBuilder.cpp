@@ -308,7 +308,7 @@ void FeedsBuilder::SetPathState(OPR* operation, int state)
             object->set_path_status(state);
 }
 
-void FeedsBuilder::CommitTo()
+void FeedsBuilder::CommitToImpl()
 {
     using namespace FeedsBuilderLocal;
     const auto writing = CheckBeforeWriting();

@@ -31,7 +31,7 @@ class MERROW_API FeedsBuilder : public FeedsBaseBuilder {
 public:
     // The feeds but the cut feed, which the operation validates, then the refusal.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void InitFrom() override;
     char* ask_journal_class_name() override;
 

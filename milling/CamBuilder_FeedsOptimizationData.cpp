@@ -103,7 +103,7 @@ int FeedsOptimizationData::ValidateAgainst(double cutFeed)
     return 0;
 }
 
-void FeedsOptimizationData::CommitTo()
+void FeedsOptimizationData::CommitToImpl()
 {
     if (m_checkValidate)
         if (int code = Validate())

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PARAM;
 class OPR;
@@ -21,7 +22,9 @@ class MERROW_API FeedsOptimizationData : public OM::TaggedObject {
 public:
     char* ask_journal_class_name() override;
     // Validates first while m_checkValidate is set; without an operation writes nothing.
-    virtual void CommitTo();
+    void CommitTo() { merrow::glue::CommittingTo(this); }
+    // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
+    virtual void CommitToImpl();
     // Copies the settings of other, not its operation, previous limits or validation flag.
     virtual void CopyAttributeValues(FeedsOptimizationData* other);
     // 0, or the number of the first failed check.

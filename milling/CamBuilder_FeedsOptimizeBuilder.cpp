@@ -22,7 +22,7 @@ void FeedsOptimizeBuilder::SetFeedsOptimizationData(FeedsOptimizationData* data)
     OM::SetReferencedObject(this, m_feedsOptimizationDataAttId, data);
 }
 
-tag_t FeedsOptimizeBuilder::commit()
+tag_t FeedsOptimizeBuilder::CommitImpl()
 {
     FeedsOptimizationData* data = GetFeedsOptimizationData();
     OPR* operation = data ? data->GetOprObject() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PARAM;
 
@@ -10,19 +11,19 @@ extern MERROW_API int FeedsOptimizeBuilderClassId;
 class FeedsOptimizationData;
 
 // The feed-rate optimisation command of one operation: writes its settings and optimises its feed rates.
-class MERROW_API FeedsOptimizeBuilder : public JAX_BUILDER {
+class MERROW_API FeedsOptimizeBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(FeedsOptimizeBuilder);
 
 public:
     // Without an operation returns 0 and does nothing; the settings validate as their data says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
 
     FeedsOptimizationData* GetFeedsOptimizationData() const;
     void SetFeedsOptimizationData(FeedsOptimizationData* data);
 
 protected:
-    FeedsOptimizeBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    FeedsOptimizeBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(PARAM* param);
 
 private:

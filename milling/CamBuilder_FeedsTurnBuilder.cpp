@@ -176,7 +176,7 @@ void FeedsTurnBuilder::CommitSubBuilder(int attribute)
         builder->CommitTo();
 }
 
-void FeedsTurnBuilder::CommitTo()
+void FeedsTurnBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

@@ -164,7 +164,7 @@ public:
 
     // The first failing of the turning feeds, in a fixed order; the lengths are not validated.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Decides the cut operation by the PARAM's class (3775022 for a class that is no turning one), then makes
     // every value builder anew; those it replaces go with the item.
     void InitFrom() override;

@@ -46,7 +46,7 @@ void FeedsWedmBuilder::InitFrom()
 #undef MERROW_FEEDS_WEDM_CREATE
 }
 
-void FeedsWedmBuilder::CommitTo()
+void FeedsWedmBuilder::CommitToImpl()
 {
     // A value builder its caller destroyed is passed over; a PARAM deleted since takes nothing.
     if (InheritableIntBuilder* option = GetFeedRatesOptionBuilder())

@@ -45,7 +45,7 @@ public:
     // Always valid.
     int validate_nothrow() override { return 0; }
     // Writes the option, the units switch (1 or 0) and the feeds, without validating.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Every value builder made anew; those it replaces go with the item.
     void InitFrom() override;
     char* ask_journal_class_name() override;

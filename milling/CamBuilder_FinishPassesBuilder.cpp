@@ -48,7 +48,7 @@ int FinishPassesBuilder::validate_nothrow()
     return 0;
 }
 
-void FinishPassesBuilder::CommitTo()
+void FinishPassesBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

@@ -16,7 +16,7 @@ class MERROW_API FinishPassesBuilder : public CamCiBaseBuilder {
 public:
     // 3775057 for fewer than 0 passes, 3775058 for passes over a negative stepover.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     int GetNumberOfFinishPasses() const { return m_numberOfFinishPasses; }

@@ -266,12 +266,12 @@ int FloorMillingBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t FloorMillingBuilder::commit()
+tag_t FloorMillingBuilder::CommitImpl()
 {
     using namespace FloorMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    FaceMillingBuilder::commit();
+    FaceMillingBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

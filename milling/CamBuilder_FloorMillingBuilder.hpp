@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     // The boundary stepover of type 5 needs a number of stepovers.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     void CutParamsInit() override;
     int CutParamsValidateNoThrow() override;

@@ -39,11 +39,11 @@ int FloorWallMillingBuilder::CutParamsValidateNoThrow()
     return FloorMillingBuilder::CutParamsValidateNoThrow();
 }
 
-tag_t FloorWallMillingBuilder::commit()
+tag_t FloorWallMillingBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    FloorMillingBuilder::commit();
+    FloorMillingBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -15,7 +15,7 @@ class MERROW_API FloorWallMillingBuilder : public FloorMillingBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     // Checks the wall blank thickness where there is one.
     int CutParamsValidateNoThrow() override;

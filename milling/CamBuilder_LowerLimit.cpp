@@ -67,7 +67,7 @@ int LowerLimit::AskCommitRefusal(bool raise)
     return HasLowerLimit() && m_mode == 2 ? CommitRefusalOf(raise, GetPlaneBuilder()) : 0;
 }
 
-void LowerLimit::CommitTo()
+void LowerLimit::CommitToImpl()
 {
     if (!HasLowerLimit())
         return;

@@ -18,7 +18,7 @@ public:
     // What the plane's commit would refuse, where mode 2 writes it.
     int validate_nothrow() override { return CommitRefusal(); }
     // Mode 2 writes the plane; modes 0 and 1 let item 1201 inherit again.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     // 0 without a plane builder.

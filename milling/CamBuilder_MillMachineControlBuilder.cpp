@@ -52,11 +52,11 @@ int MillMachineControlBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetUdeSet());
 }
 
-tag_t MillMachineControlBuilder::commit()
+tag_t MillMachineControlBuilder::CommitImpl()
 {
     RefuseCommit();
     JAX_BASE_BUILDER::validate();
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     MMCOP* operation = MmcAsMachineControl(GetParamObject());
     if (!operation)
         return NULL_TAG;

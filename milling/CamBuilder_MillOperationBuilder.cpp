@@ -163,14 +163,14 @@ int MillOperationBuilder::AskCommitRefusal(bool raise)
     return cut ? CommitRefusalOf(raise, cut->GetLowerLimit()) : 0;
 }
 
-tag_t MillOperationBuilder::commit()
+tag_t MillOperationBuilder::CommitImpl()
 {
     using namespace MillOperationBuilderLocal;
     // The feeds are written before the base commit: what it would refuse is raised first.
     const auto writing = CheckBeforeWriting();
     if (FeedsBuilder* feeds = GetFeedsBuilder())
         feeds->CommitTo();
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -26,7 +26,7 @@ public:
     virtual void SetReferenceTool(CUTTER*) {}
 
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
 #if !MERROW_OLDER_BUILD
     void CutParamsInit() override;

@@ -17,10 +17,10 @@ int MillUserDefinedBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t MillUserDefinedBuilder::commit()
+tag_t MillUserDefinedBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return UserDefinedOprBuilder::commit();
+    return UserDefinedOprBuilder::CommitImpl();
 }
 
 char* MillUserDefinedBuilder::ask_journal_class_name() { return SM_string_copy("CAM.MillUserDefinedBuilder"); }

@@ -183,9 +183,9 @@ int MillingCutAngle::validate_nothrow()
     return IsParallelToToolAxis(GetDirection()) ? 3776521 : 0;
 }
 
-void MillingCutAngle::CommitTo()
+void MillingCutAngle::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (AskParamStatus(kAngleType) != PARAM_STATUS_NOT_APPLICABLE) {
         PARAM* param = GetParamObject();
         const JA_CUT_ANGLE_types type = GetCutAngleType();
@@ -212,7 +212,7 @@ void MillingCutAngle::CommitTo()
         }
         param->set_int(kAngleType, StoredOfType(type));
     }
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -17,7 +17,7 @@ class MERROW_API MillingCutAngle : public CutAngle {
     MERROW_OM_CLASS(MillingCutAngle);
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the items again and lets go of the tool axis.
     void UpdateData() override;
     int validate_nothrow() override;

@@ -75,7 +75,7 @@ void MultiplePassesBaseBuilder::SetSharedBuilders(InheritableDoubleBuilder* tota
         OM::SetReferencedObject(this, m_numDepthPassesBuilderAttId, numDepthPasses);
 }
 
-void MultiplePassesBaseBuilder::CommitTo()
+void MultiplePassesBaseBuilder::CommitToImpl()
 {
     using namespace MultiplePassesBaseBuilderLocal;
     if (!CanSkipValidationOnCommit())

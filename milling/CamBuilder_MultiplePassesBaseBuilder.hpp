@@ -16,7 +16,7 @@ class MERROW_API MultiplePassesBaseBuilder : public CamCiBaseBuilder {
 
 public:
     // Items 1827, 1829, 1833 and 1832 where they apply, and the side builders; not the shared ones.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The names under which the concrete class offers these values. Abstract: here they raise 580203.
     virtual const char* GetJaNameForDoSidePasses();
     virtual const char* GetJaNameForSideStepMethod();

@@ -38,10 +38,10 @@ void MultiplePassesBuilder::InitCreate(PARAM* param)
                       m_ownedNumDepthPassesBuilder.get(), this, "depth_step_method");
 }
 
-void MultiplePassesBuilder::CommitTo()
+void MultiplePassesBuilder::CommitToImpl()
 {
     using namespace MultiplePassesBuilderLocal;
-    MultiplePassesBaseBuilder::CommitTo();
+    MultiplePassesBaseBuilder::CommitToImpl();
     if (!CanSkipValidationOnCommit())
         validate();
     PARAM* param = GetParamObject();

@@ -14,7 +14,7 @@ class MERROW_API MultiplePassesBuilder : public MultiplePassesBaseBuilder {
 
 public:
     // The base's items, then item 407 and the depth builders.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
     const char* GetJaNameForDoSidePasses() override { return "do_side_passes"; }
     const char* GetJaNameForSideStepMethod() override { return "side_step_method"; }

@@ -89,7 +89,7 @@ void MultipleStepoverBuilder::PostInitData()
     }
 }
 
-void MultipleStepoverBuilder::CommitTo()
+void MultipleStepoverBuilder::CommitToImpl()
 {
     // The buffers are as long as the maximum: one no array item can hold is refused before anything is written.
     const auto writing = CheckBeforeWriting();

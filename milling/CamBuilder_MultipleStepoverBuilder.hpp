@@ -15,7 +15,7 @@ class MERROW_API MultipleStepoverBuilder : public CamCiBaseBuilder {
 public:
     int validate_nothrow() override;
     // Writes every row, padded with empty rows to the maximum count; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
     // Reads the rows again, as at creation, so that a commit after a refresh does not write the rows read
     // before it over newer ones; the maximum count an owner set stays. Nothing without a PARAM.

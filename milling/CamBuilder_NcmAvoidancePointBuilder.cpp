@@ -143,7 +143,7 @@ int NcmAvoidancePointBuilder::AskCommitRefusal(bool raise)
     return code;
 }
 
-void NcmAvoidancePointBuilder::CommitTo()
+void NcmAvoidancePointBuilder::CommitToImpl()
 {
     PARAM* object = GetParamObject();
     if (!object)

@@ -35,7 +35,7 @@ public:
     int validate_nothrow() override;
     // Never validates, but refuses before its first write what it could not write whole; each item only where the
     // point has it.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     virtual JA_NCM_AVOIDANCE_POINT_BUILDER_point_states GetPointStatus() { return m_pointStatus; }

@@ -265,7 +265,7 @@ int NcmClearanceBuilder::validate_nothrow()
     }
 }
 
-void NcmClearanceBuilder::CommitTo()
+void NcmClearanceBuilder::CommitToImpl()
 {
     PARAM* object = GetParamObject();
     if (!object)

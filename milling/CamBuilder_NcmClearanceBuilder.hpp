@@ -40,7 +40,7 @@ public:
     // without a point; 3875203 a cylinder without an axis; 3875204 a radius not above the length tolerance.
     int validate_nothrow() override;
     // Never validates; writes nothing without an object.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     void destroy() override { cascade_destroy(); }
     // The boxes are the original's and go with it: a copy with extents works them out in a box of its own.

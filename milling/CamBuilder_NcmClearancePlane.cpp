@@ -81,11 +81,11 @@ void NcmClearancePlane::SetPlane(tag_t plane)
         CamPlane::SetPlane(plane);
 }
 
-void NcmClearancePlane::CommitTo()
+void NcmClearancePlane::CommitToImpl()
 {
     if (SmartClearancePlane* smart = SmartPlane())
         smart->CommitTo();
-    CamPlane::CommitTo();
+    CamPlane::CommitToImpl();
 }
 
 } // namespace VORN::CamBuilder

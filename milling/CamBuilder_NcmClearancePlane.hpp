@@ -12,7 +12,7 @@ class MERROW_API NcmClearancePlane : public CamPlane {
     MERROW_OM_CLASS(NcmClearancePlane);
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
     void SetPlane(tag_t plane) override;
     tag_t GetPlane() override;
     virtual void SetParamObjectPublic(PARAM* object);

@@ -47,12 +47,12 @@ void NcmEngRetPlane::SetPlane(tag_t plane)
 
 int NcmEngRetPlane::AskCommitRefusal(bool raise) { return CommitRefusalOf(raise, SmartPlane()); }
 
-void NcmEngRetPlane::CommitTo()
+void NcmEngRetPlane::CommitToImpl()
 {
     RefuseCommit();
     if (SmartPlaneCompBuilder* smart = SmartPlane())
         smart->CommitTo();
-    CamPlane::CommitTo();
+    CamPlane::CommitToImpl();
 }
 
 } // namespace VORN::CamBuilder

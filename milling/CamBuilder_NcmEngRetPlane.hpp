@@ -12,7 +12,7 @@ class MERROW_API NcmEngRetPlane : public CamPlane {
     MERROW_OM_CLASS(NcmEngRetPlane);
 
 public:
-    void CommitTo() override;
+    void CommitToImpl() override;
     void SetPlane(tag_t plane) override;
     tag_t GetPlane() override;
 

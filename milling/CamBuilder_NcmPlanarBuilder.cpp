@@ -12,6 +12,7 @@
 #include "milling/CamBuilder_NcmPlanarEngRetBuilder.hpp"
 
 #include <iterator>
+#include <span>
 
 namespace VORN::CamBuilder {
 
@@ -116,8 +117,10 @@ void WriteTransfer(const TransferCode (&table)[N], int value, int fallbackCode, 
 
 // Initial and final moves: an inherited code first becomes the clearance code without asking the core for an
 // update; a value outside the table takes the whole traverse data back to inherited values.
-template <std::size_t N>
-void WriteEndType(const TransferCode (&table)[N], int value, PARAM* traverse, InheritableToolDepBuilder* safeDistance)
+// One body for both tables: as a template per table size, the optimiser folds the two and then finds the smaller
+// table read past its end.
+void WriteEndType(std::span<const TransferCode> table, int value, PARAM* traverse,
+                  InheritableToolDepBuilder* safeDistance)
 {
     if (!traverse)
         return;
@@ -127,7 +130,7 @@ void WriteEndType(const TransferCode (&table)[N], int value, PARAM* traverse, In
         traverse->set_int(kMoveTypeItem, kClearanceCode);
         PARAM_set_need_update(saved);
     }
-    const TransferCode* code = CodeOfValue(table, value);
+    const TransferCode* code = value >= 0 && value < static_cast<int>(table.size()) ? &table[value] : nullptr;
     if (!code) {
         traverse->reset_to_inherited();
         return;
@@ -309,10 +312,10 @@ void NcmPlanarBuilder::ReadTransfers(Cam::Ncm* moves, Cam::Ncm* within)
                             length(moves->GetTraverse(), kSafeDistanceItem));
 }
 
-void NcmPlanarBuilder::CommitTo()
+void NcmPlanarBuilder::CommitToImpl()
 {
     using namespace ncm::planar_subop;
-    NcmSubopBuilder::CommitTo();
+    NcmSubopBuilder::CommitToImpl();
     PMOP* operation = AsPmop(GetParamObject());
     Cam::Ncm* moves = operation ? operation->ask_ncm(0) : nullptr;
     if (!moves)

@@ -79,7 +79,7 @@ public:
     int validate_nothrow() override;
     // Writes nothing for an operation that is no planar-type one or has no default moves; never validates, but
     // refuses before its first write what a component would refuse after it (a point or vector of another kind).
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Raises -1 for an operation that is no planar-type one, or that lacks its default, initial, final or
     // within-levels moves. Reading gives item 5550 of the default moves a value of its own.
     void InitFrom() override;

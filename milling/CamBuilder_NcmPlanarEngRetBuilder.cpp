@@ -229,7 +229,7 @@ int NcmPlanarEngRetBuilder::AskCommitRefusal(bool raise)
     });
 }
 
-void NcmPlanarEngRetBuilder::CommitTo()
+void NcmPlanarEngRetBuilder::CommitToImpl()
 {
     using namespace ncm::engret;
     using namespace ncm::engret::items;

@@ -98,14 +98,14 @@ void NcmScBuilder::InitFrom()
     SetOutputContactData(operation->ask_int(kOutputContactDataItem) != 0);
 }
 
-void NcmScBuilder::CommitTo()
+void NcmScBuilder::CommitToImpl()
 {
     using namespace ncm::sc_subop;
     SCOPR* operation = AsScopr(GetParamObject());
     if (!operation)
         return;
     RefuseCommit();
-    NcmSubopBuilder::CommitTo();
+    NcmSubopBuilder::CommitToImpl();
     for (CamBaseBuilder* component : std::initializer_list<CamBaseBuilder*>{
              GetEngageOpenAreaBuilder(), GetEngageAgainstCheckBuilder(), GetEngageInitialBuilder(),
              GetRetractOpenAreaBuilder(), GetRetractAgainstCheckBuilder(), GetRetractFinalBuilder(),

@@ -28,7 +28,7 @@ public:
     int validate_nothrow() override;
     // Commits each component there is; writes nothing for an operation that is no surface-contouring one. Refuses
     // before its first write what a component would refuse after it.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Makes no component for an operation that is no surface-contouring one or that lacks moves of kind 0 to 4.
     void InitFrom() override;
 

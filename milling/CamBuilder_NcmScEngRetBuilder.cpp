@@ -181,7 +181,7 @@ int NcmScEngRetBuilder::AskCommitRefusal(bool raise)
     });
 }
 
-void NcmScEngRetBuilder::CommitTo()
+void NcmScEngRetBuilder::CommitToImpl()
 {
     using namespace ncm::engret;
     using namespace ncm::engret::items;

@@ -40,7 +40,7 @@ public:
     char* ask_journal_class_name() override;
     // Never validates, but refuses before its first write a vector of another kind that its move type writes;
     // writes nothing without engage/retract data.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     virtual int GetEngRetType() const { return m_engRetType; }

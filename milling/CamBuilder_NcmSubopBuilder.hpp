@@ -15,7 +15,7 @@ class MERROW_API NcmSubopBuilder : public CamBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Never validates: the operation validates the moves as part of its own checks.
-    void CommitTo() override {}
+    void CommitToImpl() override {}
     // Reads the operation's settings and creates the components.
     virtual void InitFrom() {}
 

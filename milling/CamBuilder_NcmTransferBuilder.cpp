@@ -385,7 +385,7 @@ void NcmTransferBuilder::CommitTraverse(PARAM* data)
         data->set_tag_value(kPostCommandsItem, GetTraversePostCommands());
 }
 
-void NcmTransferBuilder::CommitTo()
+void NcmTransferBuilder::CommitToImpl()
 {
     using namespace ncm::transfer;
     RefuseCommit();
@@ -409,7 +409,6 @@ void NcmTransferBuilder::CommitTo()
            &NcmTransferBuilder::SetDeparturePostCommands);
     follow(GetTraversePostCommands(), m_traversePostCommandsRead, ReadTraversePostCommands(),
            &NcmTransferBuilder::SetTraversePostCommands);
-    merrow::glue::AfterCommit(this);
 }
 
 tag_t NcmTransferBuilder::GetApproachVector() const { return ncm::transfer::TagOf(GetApproachVectorBuilder()); }

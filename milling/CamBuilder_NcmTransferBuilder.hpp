@@ -48,7 +48,7 @@ public:
     // The sides' and the traverse's checks, then what their event sets would refuse.
     int validate_nothrow() override;
     // Never validates: the owner does first. What an event set would refuse is raised before the first write.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     virtual int GetApproachMethod() const { return m_approachMethod; }

@@ -374,7 +374,7 @@ int ObjectsFeedsBuilder::AskCommitRefusal(bool raise)
     return 0;
 }
 
-tag_t ObjectsFeedsBuilder::commit()
+tag_t ObjectsFeedsBuilder::CommitImpl()
 {
     using namespace ObjectsFeedsLocal;
     const auto writing = CheckBeforeWriting();

@@ -26,7 +26,7 @@ public:
     // feeds item of its own made for the copy; a zero rapid feed output as G0 keeps each one's own unit, and
     // an operation without a parent takes what the first inherits as its own. 0, or
     // 1304002 when an entry is no operation: the first is written then, and no other.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // 0 one operation (or none) that is no turning one; 1 one turning operation; 2 operations not all of the
     // first one's class; 3 operations of the class of the first, which is no turning one; 4 the same, turning.
     virtual int GetSelectedOprsType();

@@ -311,12 +311,12 @@ int PlanarMillingBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t PlanarMillingBuilder::commit()
+tag_t PlanarMillingBuilder::CommitImpl()
 {
     using namespace PlanarMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -28,7 +28,7 @@ public:
     int validate_nothrow() override;
     // The drive tracking point goes into item 1066 only from a position inside the tracking points: another
     // position leaves the item as stored.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     // Nothing for an operation cut along its profile drive point.

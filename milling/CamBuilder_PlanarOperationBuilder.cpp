@@ -527,12 +527,12 @@ int PlanarOperationBuilder::AskCommitRefusal(bool raise)
     return GetParamObject() ? CommitRefusalOf(raise, GetCutLevel()) : 0;
 }
 
-tag_t PlanarOperationBuilder::commit()
+tag_t PlanarOperationBuilder::CommitImpl()
 {
     using namespace PlanarOperationBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    MillOperationBuilder::commit();
+    MillOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -57,7 +57,7 @@ public:
     // ones they replace stay usable until this builder goes.
     void ResetData() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
     // The fixed tool axis is held outside the attributes: a copy makes its own, which its tool-axis item edits.
     void post_copy() override;
@@ -323,7 +323,7 @@ public:
     // ones they replace stay usable until this builder goes.
     void ResetData() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Also what the cut levels a derived operation commits after these writes would refuse.
     int AskCommitRefusal(bool raise) override;
     void CutParamsInit() override;

@@ -153,12 +153,12 @@ int PlungeMillingBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t PlungeMillingBuilder::commit()
+tag_t PlungeMillingBuilder::CommitImpl()
 {
     using namespace PlungeMillingBuilderLocal;
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -24,7 +24,7 @@ public:
     virtual void SetTransferMethod(JA_PLUNGE_MILLING_BUILDER_transfer_method_types method);
 
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;

@@ -44,11 +44,11 @@ void Sequence::SetType(JA_SEQUENCE_types type)
     m_type = type >= 0 && type <= 5 ? kSequenceStoredOfType[type] : kSequenceDefault;
 }
 
-void Sequence::CommitTo()
+void Sequence::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_int(kSequenceItem, m_type);
 }

@@ -23,7 +23,7 @@ class MERROW_API Sequence : public CamCiBaseBuilder {
 
 public:
     // Validates, runs the base commit and writes item 421.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads item 421 again.
     void UpdateData() override;
     char* ask_journal_class_name() override;

@@ -81,7 +81,7 @@ int SmallAreaBuilder::validate_nothrow()
     return 0;
 }
 
-void SmallAreaBuilder::CommitTo()
+void SmallAreaBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

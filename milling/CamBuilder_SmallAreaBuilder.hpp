@@ -21,7 +21,7 @@ class MERROW_API SmallAreaBuilder : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     virtual JA_SMALL_AREA_AVOIDANCE_status_types GetSmallAreaStatus() const;

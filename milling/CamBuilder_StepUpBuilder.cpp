@@ -38,7 +38,7 @@ int StepUpBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void StepUpBuilder::CommitTo()
+void StepUpBuilder::CommitToImpl()
 {
     if (!GetParamObject())
         return;

@@ -14,7 +14,7 @@ class MERROW_API StepUpBuilder : public CamCiBaseBuilder {
 
 public:
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     InheritableToolDepBuilder* GetStepUpDistanceBuilder() const;

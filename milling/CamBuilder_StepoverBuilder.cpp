@@ -182,7 +182,7 @@ int StepoverBuilder::validate_nothrow()
     }
 }
 
-void StepoverBuilder::CommitTo()
+void StepoverBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     if (!GetParamObject())

@@ -42,7 +42,7 @@ class MERROW_API StepoverBuilder : public CamCiBaseBuilder {
 public:
     int validate_nothrow() override;
     // Writes the type, then only the current type's values; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads everything again; a PARAM deleted since raises 3775002.
     void UpdateData() override;
     char* ask_journal_class_name() override;

@@ -69,9 +69,9 @@ void StockPerPassBuilder::UpdateData()
     InitData();
 }
 
-void StockPerPassBuilder::CommitTo()
+void StockPerPassBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     // The buffers are as long as the maximum: one no array item can hold is refused before anything is written.
     if (m_maximumCount < 0 || m_maximumCount > OM::MaxArrayLength)
         OM::ThrowIndexOutOfRange(m_maximumCount, 0, OM::MaxArrayLength);

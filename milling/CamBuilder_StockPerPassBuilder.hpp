@@ -15,7 +15,7 @@ public:
     int validate_nothrow() override;
     // Writes the increments, padded to the maximum count with half the tool diameter; nothing once the
     // PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
     // Reads the entries again, as at creation, so that a commit after a refresh does not write the entries read
     // before it over newer ones. Nothing without a PARAM.

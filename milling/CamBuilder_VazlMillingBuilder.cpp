@@ -79,11 +79,11 @@ void VazlMillingBuilder::InitCreate(PARAM* param)
     AppendGeometryTypes({3000, 3002, 3008});
 }
 
-tag_t VazlMillingBuilder::commit()
+tag_t VazlMillingBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

@@ -16,7 +16,7 @@ class MERROW_API VazlMillingBuilder : public PlanarOperationBuilder {
 
 public:
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     // Reads rolling the tool over edges (item 400 holds it off).
     void CutParamsInit() override;

@@ -62,7 +62,7 @@ int ZAxisSmoothingBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void ZAxisSmoothingBuilder::CommitTo()
+void ZAxisSmoothingBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

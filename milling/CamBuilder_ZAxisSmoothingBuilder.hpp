@@ -22,7 +22,7 @@ class MERROW_API ZAxisSmoothingBuilder : public CamCiBaseBuilder {
 public:
     int validate_nothrow() override;
     // Writes the option as stored until it is set.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     virtual JA_ZAXIS_SMOOTHING_options GetZAxisSmoothingOption() const;

@@ -26,11 +26,11 @@ void ZLevelMillingBuilder::InitCreate(PARAM* param)
     AppendGeometryTypes({3000, 3002, 3008});
 }
 
-tag_t ZLevelMillingBuilder::commit()
+tag_t ZLevelMillingBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    PlanarOperationBuilder::commit();
+    PlanarOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

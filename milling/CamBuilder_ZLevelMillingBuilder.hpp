@@ -16,7 +16,7 @@ class MERROW_API ZLevelMillingBuilder : public PlanarOperationBuilder {
 
 public:
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     // Reads the level-to-level traverse (item 350) and rolling the tool over edges (item 400 holds it off).
     void CutParamsInit() override;

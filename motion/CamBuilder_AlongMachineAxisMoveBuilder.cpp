@@ -58,12 +58,12 @@ int AlongMachineAxisMoveBuilder::validate_nothrow()
     return 3775913;
 }
 
-tag_t AlongMachineAxisMoveBuilder::commit()
+tag_t AlongMachineAxisMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
     MakeMoveIfNone(kMachineAxisMoveKind, true);
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))
         for (const Axis& axis : kAxes) {

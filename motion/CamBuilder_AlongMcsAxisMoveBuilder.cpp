@@ -45,12 +45,12 @@ void AlongMcsAxisMoveBuilder::AbsolutePoint(double absolute[3]) const
     manualmove::McsPointToAbsolute(machine, absolute);
 }
 
-tag_t AlongMcsAxisMoveBuilder::commit()
+tag_t AlongMcsAxisMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
     MakeMoveIfNone(kMcsMoveKind, false);
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         double absolute[3];

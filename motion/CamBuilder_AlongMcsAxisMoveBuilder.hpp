@@ -13,7 +13,7 @@ class MERROW_API AlongMcsAxisMoveBuilder : public MoveBuilder {
 public:
     char* ask_journal_class_name() override;
     // Makes the move when there is none.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 
     double GetXAxis() const { return m_xAxis; }

@@ -40,7 +40,7 @@ char* AlongToolAxisMoveBuilder::ask_journal_class_name() { return SM_string_copy
 
 int AlongToolAxisMoveBuilder::validate_nothrow() { return manualmove::IsZero(GetDistance()) ? 3775904 : MoveBuilder::validate_nothrow(); }
 
-tag_t AlongToolAxisMoveBuilder::commit()
+tag_t AlongToolAxisMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -48,7 +48,7 @@ tag_t AlongToolAxisMoveBuilder::commit()
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))
         data->SetLength(kToolAxisMoveDistance, GetDistance());

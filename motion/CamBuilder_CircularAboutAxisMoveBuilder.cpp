@@ -147,7 +147,7 @@ int CircularAboutAxisMoveBuilder::validate_nothrow()
     return MoveBuilder::validate_nothrow();
 }
 
-tag_t CircularAboutAxisMoveBuilder::commit()
+tag_t CircularAboutAxisMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -159,7 +159,7 @@ tag_t CircularAboutAxisMoveBuilder::commit()
         if (SmartVectorCompBuilder* axis = GetArcAxisVectorBuilder())
             axis->SetParamObject(made->GetManualMoveData());
 #endif
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_tag_value(kCircularCenter, GetCenterPoint());

@@ -44,7 +44,7 @@ public:
     int validate_nothrow() override;
     // A new move is made without the operation's parameter maps. Writes the items of the types chosen and removes
     // those of the others.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The angles in radians.
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD

@@ -83,7 +83,7 @@ void DeltaMoveBuilder::AbsoluteDelta(double absolute[3]) const
         manualmove::WcsVectorToAbsolute(delta, absolute);
 }
 
-tag_t DeltaMoveBuilder::commit()
+tag_t DeltaMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -91,7 +91,7 @@ tag_t DeltaMoveBuilder::commit()
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         double absolute[3];

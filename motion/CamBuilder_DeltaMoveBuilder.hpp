@@ -23,7 +23,7 @@ public:
     // 3775907 when every component is zero.
     int validate_nothrow() override;
     // Makes the move when there is none.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

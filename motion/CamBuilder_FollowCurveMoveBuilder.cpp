@@ -83,9 +83,9 @@ int FollowCurveMoveBuilder::validate_nothrow()
     return FollowGeometryMoveBuilder::validate_nothrow();
 }
 
-tag_t FollowCurveMoveBuilder::commit()
+tag_t FollowCurveMoveBuilder::CommitImpl()
 {
-    const tag_t tag = FollowGeometryMoveBuilder::commit();
+    const tag_t tag = FollowGeometryMoveBuilder::CommitImpl();
     CommitManualMove(dynamic_cast<Cam::ManualMove*>(GetParamObject()));
     return tag;
 }

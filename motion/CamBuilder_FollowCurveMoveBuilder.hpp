@@ -20,7 +20,7 @@ public:
     // 3775924 without a usable section, 3775931 without an end point, 3775933 without an end tool axis; then the
     // start and extension checks.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 
     SC_section* GetGeometry() const;

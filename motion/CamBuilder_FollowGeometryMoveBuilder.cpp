@@ -112,9 +112,9 @@ int FollowGeometryMoveBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t FollowGeometryMoveBuilder::commit()
+tag_t FollowGeometryMoveBuilder::CommitImpl()
 {
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     CommitManualMove(dynamic_cast<Cam::ManualMove*>(param));
     return param->ask_tag();

@@ -20,7 +20,7 @@ public:
     // 3775930 without a start point, 3775932 without a start tool axis, 3775934 for an extension below 0.
     int validate_nothrow() override;
     // Writes the start point and the sub-builders; the move exists since creation.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void GetCustomItems(std::vector<int>& items) override;
     void cascade_destroy() override;
 

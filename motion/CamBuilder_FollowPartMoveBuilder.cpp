@@ -112,9 +112,9 @@ int FollowPartMoveBuilder::validate_nothrow()
     return FollowGeometryMoveBuilder::validate_nothrow();
 }
 
-tag_t FollowPartMoveBuilder::commit()
+tag_t FollowPartMoveBuilder::CommitImpl()
 {
-    const tag_t tag = FollowGeometryMoveBuilder::commit();
+    const tag_t tag = FollowGeometryMoveBuilder::CommitImpl();
     CommitManualMove(dynamic_cast<Cam::ManualMove*>(GetParamObject()));
     SetBuilderCanDestroyParamObject(false);
     return tag;

@@ -31,7 +31,7 @@ public:
     // 3776601 when the operation has no part geometry, 3775931 without an end point; then the start and
     // extension checks. Without an operation the part geometry is not checked.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
     void cascade_destroy() override;
     // The engine is the original's: a copy makes its own from what the original's was made of.

@@ -60,13 +60,13 @@ int GmcOpBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t GmcOpBuilder::commit()
+tag_t GmcOpBuilder::CommitImpl()
 {
     // The feeds and the class's own items go first: what the base would refuse is raised before them.
     const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsBuilder());
     CommitIfAny(GetProbeParamsBuilder());
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_tag() : NULL_TAG;
 }

@@ -20,7 +20,7 @@ public:
     // The base's code; 3775002 without PARAM; 3775999 when the operation holds a move kind not supported.
     int validate_nothrow() override;
     // Validates unless told to skip; commits the feeds, the probing defaults, then the operation.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Runs this class's InitCreate again; in merrow a new root, the one it replaces kept until this builder goes.
     void ResetData() override;
 #if !MERROW_OLDER_BUILD

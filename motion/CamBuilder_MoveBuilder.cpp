@@ -307,14 +307,14 @@ int MoveBuilder::validate_nothrow()
 }
 #endif
 
-tag_t MoveBuilder::commit()
+tag_t MoveBuilder::CommitImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)
         ERROR_raise(MERROW_FILE, __LINE__, 3775002, "MoveBuilder class received no PARAM object.");
     if (!CanSkipValidationOnCommit())
         validate();
-    ParamBuilder::commit();
+    ParamBuilder::CommitImpl();
     if (PARAM* data = MoveDataOf(param)) {
         data->set_int(7028, GetMotionType());
         data->set_int(1320, GetFeedType());

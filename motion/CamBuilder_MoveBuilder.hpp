@@ -59,7 +59,7 @@ public:
     int validate_nothrow() override { return ParamBuilder::validate_nothrow(); }
 #endif
     // Without a PARAM raises 3775002.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
 #if !MERROW_OLDER_BUILD
     // The entries and the parameters made of them are the original's: a copy takes its own, values as they stand.

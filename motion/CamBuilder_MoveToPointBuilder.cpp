@@ -74,7 +74,7 @@ int MoveToPointBuilder::validate_nothrow()
     return MtpPointRefusal(GetParamObject(), GetPoint(), false);
 }
 
-tag_t MoveToPointBuilder::commit()
+tag_t MoveToPointBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -85,7 +85,7 @@ tag_t MoveToPointBuilder::commit()
         if (OffsetDataBuilder* offset = GetOffsetDataBuilder())
             offset->SetParamObject(made);
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))
         data->set_tag_value(kToPointMovePoint, GetPoint());

@@ -16,7 +16,7 @@ public:
     // 3775903 without a point.
     int validate_nothrow() override;
     // Makes the move when there is none; the offset commits before the rounding.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

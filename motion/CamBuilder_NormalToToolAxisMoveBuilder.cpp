@@ -104,7 +104,7 @@ int NormalToToolAxisMoveBuilder::validate_nothrow()
     return MoveBuilder::validate_nothrow();
 }
 
-tag_t NormalToToolAxisMoveBuilder::commit()
+tag_t NormalToToolAxisMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -116,7 +116,7 @@ tag_t NormalToToolAxisMoveBuilder::commit()
             vector->SetParamObject(made->GetManualMoveData());
 #endif
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_int(kNmType, GetMoveType());

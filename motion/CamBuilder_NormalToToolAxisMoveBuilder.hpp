@@ -31,7 +31,7 @@ public:
     // 3775904 for no distance; then 3775903 without the point (type 1) or 3775905 without the vector (type 0).
     int validate_nothrow() override;
     // Makes the move when there is none; the item of the other orientation is removed.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

@@ -111,7 +111,7 @@ tag_t OffsetDataBuilder::GetNormalToFace(tag_t point)
     return parms->ask_object(kOdNormalPosition);
 }
 
-void OffsetDataBuilder::CommitTo()
+void OffsetDataBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

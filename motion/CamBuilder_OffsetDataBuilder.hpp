@@ -43,7 +43,7 @@ public:
     int validate_nothrow() override { return 0; }
     // Off a face the offset is written as none: type 0, distance 0, no direction. The older release writes
     // type, direction and distance as they stand, wherever the point lies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 #if !MERROW_OLDER_BUILD
     void cascade_destroy() override;
 #endif

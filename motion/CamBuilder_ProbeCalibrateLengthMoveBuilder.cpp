@@ -62,7 +62,7 @@ ProbeMoveBuilder::StoredTags ProbeCalibrateLengthMoveBuilder::TagsToStore()
     return stored;
 }
 
-tag_t ProbeCalibrateLengthMoveBuilder::commit()
+tag_t ProbeCalibrateLengthMoveBuilder::CommitImpl()
 {
     return CommitProbeMove(kCalibrateLengthKind, nullptr, CalibrateLengthItems(this));
 }

@@ -15,7 +15,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775903 without a point, 3775919 for a tool offset below 0.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
 #endif

@@ -108,7 +108,7 @@ ProbeMoveBuilder::StoredTags ProbeCalibrateSphereMoveBuilder::TagsToStore()
     return stored;
 }
 
-tag_t ProbeCalibrateSphereMoveBuilder::commit()
+tag_t ProbeCalibrateSphereMoveBuilder::CommitImpl()
 {
     return CommitProbeMove(kCalibrateSphereKind, nullptr, CalibrateSphereItems(this));
 }

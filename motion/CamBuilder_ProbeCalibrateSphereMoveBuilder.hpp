@@ -23,7 +23,7 @@ public:
     char* ask_journal_class_name() override;
     // First failure: 3775924 no sphere, 3775903 no point, 3775925 diameter, 3775919 tool offset.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
 #endif

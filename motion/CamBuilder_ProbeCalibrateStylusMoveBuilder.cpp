@@ -161,7 +161,7 @@ ProbeMoveBuilder::StoredTags ProbeCalibrateStylusMoveBuilder::TagsToStore()
     return stored;
 }
 
-tag_t ProbeCalibrateStylusMoveBuilder::commit()
+tag_t ProbeCalibrateStylusMoveBuilder::CommitImpl()
 {
 #if MERROW_OLDER_BUILD
     return CommitProbeMove(kCalibrateStylusKind, nullptr, CalibrateStylusItems(this));

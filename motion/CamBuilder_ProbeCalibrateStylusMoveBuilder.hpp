@@ -50,10 +50,10 @@ public:
     int validate_nothrow() override;
 #if MERROW_OLDER_BUILD
     // Writes the builder's own items; the cylinder's are derived only when a move is opened.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #else
     // With a cylinder of geometry type 0 the derived items are written again after the builder's own.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void GetCustomItems(std::vector<int>& items) override;
 #endif
 

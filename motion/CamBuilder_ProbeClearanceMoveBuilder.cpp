@@ -45,14 +45,14 @@ void ProbeClearanceMoveBuilder::GetCustomItems(std::vector<int>& items)
 }
 #endif
 
-tag_t ProbeClearanceMoveBuilder::commit()
+tag_t ProbeClearanceMoveBuilder::CommitImpl()
 {
     NcmClearanceBuilder* clearance = GetClearanceBuilder();
     if (!CanSkipValidationOnCommit())
         validate();
     if (Cam::ManualMove* made = MakeMoveIfNone(kProbeClearanceMoveKind, true); made && clearance)
         clearance->SetParamObject(made);
-    const tag_t tag = MoveBuilder::commit();
+    const tag_t tag = MoveBuilder::CommitImpl();
     if (clearance)
         clearance->CommitTo();
     return tag;

@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return MoveBuilder::validate_nothrow(); }
     // Makes the move when there is none and binds the clearance item to it; the clearance is written last.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
 #endif

@@ -107,7 +107,7 @@ int ProbeControlParametersBuilder::validate_nothrow()
     return CamBaseBuilder::validate_nothrow();
 }
 
-void ProbeControlParametersBuilder::CommitTo()
+void ProbeControlParametersBuilder::CommitToImpl()
 {
     bool twice = false;
     PARAM* target = probe::BeginCommit(*this, &twice);

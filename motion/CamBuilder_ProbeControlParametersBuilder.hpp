@@ -31,7 +31,7 @@ public:
     // each only while its output is on; then the base's.
     int validate_nothrow() override;
     // Validates unless told to skip; writes the items into the move's data (twice each) or the operation.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);

@@ -170,7 +170,7 @@ ProbeMoveBuilder::StoredTags ProbeInspectBorebossMoveBuilder::TagsToStore()
     return stored;
 }
 
-tag_t ProbeInspectBorebossMoveBuilder::commit()
+tag_t ProbeInspectBorebossMoveBuilder::CommitImpl()
 {
 #if MERROW_OLDER_BUILD
     return CommitProbeMove(kInspectBoreKind, nullptr, InspectBoreItems(this));

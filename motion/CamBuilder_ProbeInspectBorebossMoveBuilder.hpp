@@ -48,11 +48,11 @@ public:
     int validate_nothrow() override;
 #if MERROW_OLDER_BUILD
     // Writes the builder's own items; the cylinder's are derived only when a move is opened.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #else
     // With a cylinder of geometry type 0 the derived items are written again after the builder's own depth and
     // diameter.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #endif
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

@@ -127,7 +127,7 @@ ProbeMoveBuilder::StoredTags ProbeInspectPointMoveBuilder::TagsToStore()
     return stored;
 }
 
-tag_t ProbeInspectPointMoveBuilder::commit()
+tag_t ProbeInspectPointMoveBuilder::CommitImpl()
 {
     return CommitProbeMove(kInspectPointKind, nullptr, InspectPointItems(this));
 }

@@ -30,7 +30,7 @@ public:
     // 3775903 without a point, 3775927 for the automatic direction off a face.
     int validate_nothrow() override;
     // The point, the stored direction, and the absolute axis direction at the point (item 6104).
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
 #endif

@@ -164,7 +164,7 @@ ProbeMoveBuilder::StoredTags ProbeInspectSurfacePointMoveBuilder::TagsToStore()
     return stored;
 }
 
-tag_t ProbeInspectSurfacePointMoveBuilder::commit()
+tag_t ProbeInspectSurfacePointMoveBuilder::CommitImpl()
 {
 #if MERROW_OLDER_BUILD
     return CommitProbeMove(kInspectSurfaceKind, nullptr, InspectSurfaceItems(this));

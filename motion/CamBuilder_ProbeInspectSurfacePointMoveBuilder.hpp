@@ -59,7 +59,7 @@ public:
     int validate_nothrow() override;
     // On a face with the normal direction and no vector, the vector becomes the reversed face normal first. The
     // vector's angle to X in the XY plane goes to item 7049.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;
 #endif

@@ -30,10 +30,10 @@ void ProbeMoveBuilder::InitCreate(PARAM* move)
         SetProbeUdes(data->ask_tag_value(kProbeMoveEventSet));
 }
 
-tag_t ProbeMoveBuilder::commit()
+tag_t ProbeMoveBuilder::CommitImpl()
 {
     PARAM* param = GetParamObject();
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* data = manualmove::DataOf(param);
     if (data && data->ask_tag_value(kProbeMoveEventSet) == NULL_TAG) {
         PATH_ud_entity* set = PATH_ud_entityFactory::object(CONTEXT_ask_work_part(), 1, false);
@@ -90,7 +90,7 @@ tag_t ProbeMoveBuilder::CommitProbeMove(int kind, SmartVectorCompBuilder* vector
         if (vector)
             vector->SetParamObject(move->GetManualMoveData());
     }
-    const tag_t tag = ProbeMoveBuilder::commit();
+    const tag_t tag = ProbeMoveBuilder::CommitImpl();
     if (PARAM* data = manualmove::DataOf(GetParamObject()); data && writeItems)
         writeItems(data);
     CommitIfAny(prot);

@@ -22,7 +22,7 @@ class MERROW_API ProbeMoveBuilder : public MoveBuilder {
 public:
     // The move's commit, then, for a move whose item 1600 is empty, a new event set with the "ProbeCycle" event
     // stored there. Without a PARAM raises 3775002.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The move's validation, then a tag of the class's own items that names no object (580105).
     int validate_nothrow() override;
 

@@ -45,7 +45,7 @@ int ProbeParamsBuilder::validate_nothrow()
     return ValidateIfAny(GetProbeToleranceParametersBuilder());
 }
 
-void ProbeParamsBuilder::CommitTo()
+void ProbeParamsBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

@@ -21,7 +21,7 @@ public:
     // The first code of the control, protected, stock and tolerance groups that is not 0; raises nothing.
     int validate_nothrow() override;
     // Raises that code unless told to skip validation, then commits the four groups in that order.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     PARAM* GetParamObject() const;
     ProbeControlParametersBuilder* GetProbeControlParametersBuilder() const;

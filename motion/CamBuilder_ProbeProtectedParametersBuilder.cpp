@@ -102,7 +102,7 @@ int ProbeProtectedParametersBuilder::validate_nothrow()
     return CamBaseBuilder::validate_nothrow();
 }
 
-void ProbeProtectedParametersBuilder::CommitTo()
+void ProbeProtectedParametersBuilder::CommitToImpl()
 {
     bool twice = false;
     PARAM* target = probe::BeginCommit(*this, &twice);

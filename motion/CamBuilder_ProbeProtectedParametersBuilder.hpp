@@ -30,7 +30,7 @@ public:
     // 3775923 standoff, 3775926 clearance below zero; then the base's.
     int validate_nothrow() override;
     // Validates unless told to skip; writes the items into the move's data (twice each) or the operation.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);

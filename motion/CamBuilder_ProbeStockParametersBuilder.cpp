@@ -29,7 +29,7 @@ void ProbeStockParametersBuilder::SetParamObject(PARAM* param)
     OM::SetReferencedObject(this, m_paramObjectAttId, param);
 }
 
-void ProbeStockParametersBuilder::CommitTo()
+void ProbeStockParametersBuilder::CommitToImpl()
 {
     bool twice = false;
     if (PARAM* target = probe::BeginCommit(*this, &twice))

@@ -15,7 +15,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return CamBaseBuilder::validate_nothrow(); }
     // Validates unless told to skip; writes the item into the move's data (twice) or the operation.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);

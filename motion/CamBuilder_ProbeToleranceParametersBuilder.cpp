@@ -70,7 +70,7 @@ int ProbeToleranceParametersBuilder::validate_nothrow()
     return CamBaseBuilder::validate_nothrow();
 }
 
-void ProbeToleranceParametersBuilder::CommitTo()
+void ProbeToleranceParametersBuilder::CommitToImpl()
 {
     bool twice = false;
     PARAM* target = probe::BeginCommit(*this, &twice);

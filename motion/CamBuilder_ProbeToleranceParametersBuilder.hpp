@@ -17,7 +17,7 @@ public:
     // band), 3775917 (upper), in that order; then the base's.
     int validate_nothrow() override;
     // Validates unless told to skip; writes the items into the move's data (twice each) or the operation.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);

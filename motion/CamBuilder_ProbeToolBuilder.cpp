@@ -29,11 +29,11 @@ int ProbeToolBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t ProbeToolBuilder::commit()
+tag_t ProbeToolBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    const tag_t tag = SolidToolBuilder::commit();
+    const tag_t tag = SolidToolBuilder::CommitImpl();
     if (PARAM* param = GetParamObject())
         param->set_string(kProbeToolLibref, GetTLLibref());
     return tag;

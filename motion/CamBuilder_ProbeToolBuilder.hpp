@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The library reference is written last, an unset one as "".
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     ProbeToolBuilder(int a, void* b) : SolidToolBuilder(a, b) {}

@@ -71,14 +71,14 @@ void ProbeTrackingBuilder::InitCreate(CSO* object, unsigned cutter)
     SetCsoObject(point);
 }
 
-tag_t ProbeTrackingBuilder::commit()
+tag_t ProbeTrackingBuilder::CommitImpl()
 {
     bool made = false;
     if (!ProbeTrackpointOf(GetCsoObject())) {
         SetCsoObject(Cam::ProbeTrackpointFactory::Object(GetCutter()));
         made = true;
     }
-    const tag_t tag = SolidTrackingBuilder::commit();
+    const tag_t tag = SolidTrackingBuilder::CommitImpl();
     Cam::ProbeTrackpoint* point = ProbeTrackpointOf(GetCsoObject());
     if (!point)
         return tag;

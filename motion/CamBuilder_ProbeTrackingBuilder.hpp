@@ -17,7 +17,7 @@ public:
     // 1 without a location.
     int validate_nothrow() override { return GetTPLocationTag() == NULL_TAG ? 1 : 0; }
     // A builder without a probe point makes one and adds it to the tool's list, once.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     tag_t GetTPAxisTag() const { return m_tpAxisTag; }
     void SetTPAxisTag(unsigned axis) { merrow::glue::StoreValue(this, m_tpAxisTag, axis); }

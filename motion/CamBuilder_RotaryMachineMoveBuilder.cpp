@@ -43,12 +43,12 @@ int RotaryMachineMoveBuilder::validate_nothrow()
     return MoveBuilder::validate_nothrow();
 }
 
-tag_t RotaryMachineMoveBuilder::commit()
+tag_t RotaryMachineMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
     MakeMoveIfNone(kRotaryMachineMoveKind, false);
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->SetLength(kMachineA, GetAAxis());

@@ -13,7 +13,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775907 for intent 1 with A, B and C all zero.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // A, B, C and the motion; the intent is not the preview's.
     Cam::INCMove* InitProcessor() const override;
 

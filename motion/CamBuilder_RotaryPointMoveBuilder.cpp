@@ -103,7 +103,7 @@ int RotaryPointMoveBuilder::validate_nothrow()
     return MoveBuilder::validate_nothrow();
 }
 
-tag_t RotaryPointMoveBuilder::commit()
+tag_t RotaryPointMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -121,7 +121,7 @@ tag_t RotaryPointMoveBuilder::commit()
             vector->SetParamObject(made->GetManualMoveData());
 #endif
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_tag_value(kRotaryPointMovePoint, GetPoint());

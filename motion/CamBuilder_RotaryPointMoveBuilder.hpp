@@ -28,7 +28,7 @@ public:
     // 3775903 without a point, 3775905 without a vector.
     int validate_nothrow() override;
     // A new move is made at the first commit and handed to the sub-builders before the base commit.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

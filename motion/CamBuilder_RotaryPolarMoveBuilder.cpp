@@ -96,7 +96,7 @@ int RotaryPolarMoveBuilder::validate_nothrow()
     return MoveBuilder::validate_nothrow();
 }
 
-tag_t RotaryPolarMoveBuilder::commit()
+tag_t RotaryPolarMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -106,7 +106,7 @@ tag_t RotaryPolarMoveBuilder::commit()
         if (RoundPointBuilder* round = GetRoundPointBuilder())
             round->SetParamObject(made);
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_tag_value(kPolarPoint, GetPoint());

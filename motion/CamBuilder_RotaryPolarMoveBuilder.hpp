@@ -30,7 +30,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775903 without a point, 3775911 for a lock position below 0.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

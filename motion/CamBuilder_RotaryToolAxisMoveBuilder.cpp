@@ -22,12 +22,12 @@ void RotaryToolAxisMoveBuilder::InitCreate(PARAM* move)
 
 char* RotaryToolAxisMoveBuilder::ask_journal_class_name() { return SM_string_copy("Cam.RotaryToolAxisMoveBuilder"); }
 
-tag_t RotaryToolAxisMoveBuilder::commit()
+tag_t RotaryToolAxisMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
     MakeMoveIfNone(kRotaryToolAxisMoveKind, false);
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param))
         data->SetLength(kRotaryToolAxisAngle, GetAngle());

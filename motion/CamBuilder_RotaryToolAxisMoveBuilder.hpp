@@ -14,7 +14,7 @@ public:
     char* ask_journal_class_name() override;
     // Checks nothing of its own: the base's result.
     int validate_nothrow() override { return MoveBuilder::validate_nothrow(); }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The angle as stored, in degrees.
     Cam::INCMove* InitProcessor() const override;
 

@@ -117,12 +117,12 @@ void RotateToolMoveBuilder::SetIndex(Cam::Subop* index) { OM::SetReferencedObjec
 
 char* RotateToolMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.RotateToolMoveBuilder"); }
 
-tag_t RotateToolMoveBuilder::commit()
+tag_t RotateToolMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
     MakeMoveIfNone(kRotateToolMoveKind, false);
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_int(manualmove::kTrackPointIndexItem, GetTrackingPointIndex());

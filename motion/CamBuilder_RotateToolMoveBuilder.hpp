@@ -21,7 +21,7 @@ public:
     // No checks of its own: what the cycle event would refuse.
     int validate_nothrow() override { return ParamBuilder::validate_nothrow(); }
     // Makes the move when there is none (never customized).
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The angle as stored, in degrees.
     Cam::INCMove* InitProcessor() const override;
 

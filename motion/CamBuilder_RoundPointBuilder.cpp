@@ -78,7 +78,7 @@ int RoundPointBuilder::validate_nothrow()
     return JAX_BASE_BUILDER::validate_nothrow();
 }
 
-void RoundPointBuilder::CommitTo()
+void RoundPointBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

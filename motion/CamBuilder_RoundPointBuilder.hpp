@@ -25,7 +25,7 @@ public:
     // 3775906 for decimals outside 0 to 11.
     int validate_nothrow() override;
     // Nothing without a PARAM, nor for a manual move without data.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     int GetRounding() const { return m_rounding; }

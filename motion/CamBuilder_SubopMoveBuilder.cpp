@@ -29,7 +29,7 @@ char* SubopMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.Su
 
 int SubopMoveBuilder::validate_nothrow() { return GetSubopRoot() ? 0 : 3775901; }
 
-tag_t SubopMoveBuilder::commit()
+tag_t SubopMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

@@ -24,7 +24,7 @@ public:
     int validate_nothrow() override;
     // Validates unless told to skip; places the bound move in an owner that is an operation, answers its tag and
     // clears the binding. Without a bound move answers 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     PARAM* GetSubopOwner() const;
     Cam::Subop* GetIndex() const;
@@ -68,7 +68,7 @@ public:
     int validate_nothrow() override;
     // Validates unless told to skip; places the new sub-operation and answers its tag. Without a new one it
     // places and records nothing and answers 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     SubopRootContainer* GetSubopRoot() const;
     Cam::Subop* GetCurrentSubop() const;

@@ -35,11 +35,11 @@ int TeachmodeEngageSettings::validate_nothrow()
     return engage ? engage->validate_nothrow() : 0;
 }
 
-tag_t TeachmodeEngageSettings::commit()
+tag_t TeachmodeEngageSettings::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     teachmodeitem::CommitSub(GetEngageBuilder(), CanSkipValidationOnCommit());
     SetBuilderCanDestroyParamObject(false);
     PARAM* param = GetParamObject();

@@ -20,7 +20,7 @@ public:
     // The engage builder's code.
     int validate_nothrow() override;
     // Validates unless told to skip; commits the move base, then the engage builder; the item stays.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     TurnEngageRetractBuilder* GetEngageBuilder() const;
     void SetEngageBuilder(TurnEngageRetractBuilder* builder);

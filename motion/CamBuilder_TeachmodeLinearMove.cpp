@@ -92,11 +92,11 @@ void TeachmodeLinearMove::MoveSecondCurveAttributesToFirst()
     SetSecondCurveStock(0);
 }
 
-tag_t TeachmodeLinearMove::commit()
+tag_t TeachmodeLinearMove::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* item = GetParamObject();
 
     item->set_int(3211, TeachmodeLinearInRange(m_moveType, 1, 4));

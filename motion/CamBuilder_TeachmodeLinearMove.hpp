@@ -25,7 +25,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775903 ending at a point without one, 3775924 ending at a curve without a first curve.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     JA_TEACHMODE_LINEAR_MOVE_BUILDER_move_types GetMoveType() { return m_moveType; }
     void SetMoveType(JA_TEACHMODE_LINEAR_MOVE_BUILDER_move_types type) { merrow::glue::StoreValue(this, m_moveType, type); }

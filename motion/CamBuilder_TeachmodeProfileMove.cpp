@@ -315,11 +315,11 @@ int TeachmodeProfileMove::validate_nothrow()
     return 0;
 }
 
-tag_t TeachmodeProfileMove::commit()
+tag_t TeachmodeProfileMove::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* item = GetParamObject();
 
     RING_header_s* drive = GetDriveGeometryList();

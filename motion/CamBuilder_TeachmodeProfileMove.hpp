@@ -42,7 +42,7 @@ public:
     // The sub-builders' codes first; then 3775804 without drive geometry, 3778700 and 3778701 starting or stopping
     // at check geometry that is missing.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
     // The lists and their pools are the original's: a copy makes its own of each live one, items and all.
     void post_copy() override;

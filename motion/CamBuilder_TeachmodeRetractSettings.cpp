@@ -35,11 +35,11 @@ int TeachmodeRetractSettings::validate_nothrow()
     return retract ? retract->validate_nothrow() : 0;
 }
 
-tag_t TeachmodeRetractSettings::commit()
+tag_t TeachmodeRetractSettings::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     teachmodeitem::CommitSub(GetRetractBuilder(), CanSkipValidationOnCommit());
     SetBuilderCanDestroyParamObject(false);
     PARAM* param = GetParamObject();

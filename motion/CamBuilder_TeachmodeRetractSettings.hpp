@@ -20,7 +20,7 @@ public:
     // The retract builder's code.
     int validate_nothrow() override;
     // Validates unless told to skip; commits the move base, then the retract builder; the item stays.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     TurnEngageRetractBuilder* GetRetractBuilder() const;
     void SetRetractBuilder(TurnEngageRetractBuilder* builder);

@@ -35,11 +35,11 @@ int TeachmodeTurning::validate_nothrow()
     return ValidateIfAny(GetNonCuttingBuilder());
 }
 
-tag_t TeachmodeTurning::commit()
+tag_t TeachmodeTurning::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
-    TurningOperationBuilder::commit();
+    TurningOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : NULL_TAG;
 }

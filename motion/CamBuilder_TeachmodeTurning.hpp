@@ -20,7 +20,7 @@ public:
     // The turning operation's code; 3775002 without PARAM.
     int validate_nothrow() override;
     // Validates unless told to skip, then commits the turning operation.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
     // Runs this class's InitCreate again: new moves and a new root, the ones they replace kept until this builder
     // goes.

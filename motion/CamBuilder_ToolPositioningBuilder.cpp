@@ -188,7 +188,7 @@ bool ToolPositioningBuilder::GetToolPosition(const Math::Point3& reference, Math
     return true;
 }
 
-void ToolPositioningBuilder::CommitTo()
+void ToolPositioningBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

@@ -37,7 +37,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override { return 0; }
     // Writes item 7356 alone, as stored; the tool axis is the owner's to write.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
     // The engine is the original's: a copy makes its own from what the original's was made of.
     void post_copy() override;

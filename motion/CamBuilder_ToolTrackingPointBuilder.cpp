@@ -50,12 +50,12 @@ char* ToolTrackingPointBuilder::ask_journal_class_name() { return SM_string_copy
 
 int ToolTrackingPointBuilder::validate_nothrow() { return GetTrackingPointIndex() < 0 ? 3775903 : 0; }
 
-tag_t ToolTrackingPointBuilder::commit()
+tag_t ToolTrackingPointBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
     MakeMoveIfNone(kTrackingPointMoveKind, true);
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_int(manualmove::kTrackPointIndexItem, GetTrackingPointIndex());

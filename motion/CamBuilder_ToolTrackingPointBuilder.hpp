@@ -19,7 +19,7 @@ public:
     // 3775903 while no tracking point is named (index below 0).
     int validate_nothrow() override;
     // Makes the move when there is none, customized when the operation has parameters for the kind.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

@@ -59,7 +59,7 @@ int UdeMoveBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetUdeSet());
 }
 
-tag_t UdeMoveBuilder::commit()
+tag_t UdeMoveBuilder::CommitImpl()
 {
     // Before the move is made: a commit refused makes nothing.
     const auto writing = CheckBeforeWriting();
@@ -70,7 +70,7 @@ tag_t UdeMoveBuilder::commit()
         else
             SetParamObject(Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kUdeMoveKind));
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (PARAM* target = UdeMoveTarget(param)) {
         UdeSet* set = GetUdeSet();

@@ -17,7 +17,7 @@ public:
     int validate_nothrow() override;
     // Validates unless skipping, and raises what the cycle event or the event set would refuse whatever the skip
     // flag says, before a new move is made or anything written.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 
     tag_t GetUdes() const { return m_udes; }

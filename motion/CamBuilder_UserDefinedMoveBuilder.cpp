@@ -44,7 +44,7 @@ void UserDefinedMoveBuilder::InitCreate(PARAM* move, PARAM* operation, char* typ
 
 char* UserDefinedMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.UserDefinedMoveBuilder"); }
 
-tag_t UserDefinedMoveBuilder::commit()
+tag_t UserDefinedMoveBuilder::CommitImpl()
 {
     if (!GetParamObject()) {
         Cam::ManualMove* move = nullptr;
@@ -57,7 +57,7 @@ tag_t UserDefinedMoveBuilder::commit()
         }
         SetParamObject(move);
     }
-    return MoveBuilder::commit();
+    return MoveBuilder::CommitImpl();
 }
 
 PARAM* UserDefinedMoveBuilder::GetParent() const { return m_parent.get(); }

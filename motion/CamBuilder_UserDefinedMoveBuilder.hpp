@@ -14,7 +14,7 @@ public:
     // No checks of its own: what the cycle event would refuse.
     int validate_nothrow() override { return ParamBuilder::validate_nothrow(); }
     // A new move is made with the type's maps; without maps or parameters the base commit raises 3775002.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void GetCustomItems(std::vector<int>& items) override { GetCustomParameterItems(items); }
 
 protected:

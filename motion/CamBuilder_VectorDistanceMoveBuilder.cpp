@@ -93,7 +93,7 @@ int VectorDistanceMoveBuilder::validate_nothrow()
     return MoveBuilder::validate_nothrow();
 }
 
-tag_t VectorDistanceMoveBuilder::commit()
+tag_t VectorDistanceMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();
@@ -105,7 +105,7 @@ tag_t VectorDistanceMoveBuilder::commit()
             vector->SetParamObject(made->GetManualMoveData());
 #endif
     }
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (Cam::MoveData* data = manualmove::DataOf(param)) {
         data->set_int(kVdEnd, GetMoveEnd());

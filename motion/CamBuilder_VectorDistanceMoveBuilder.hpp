@@ -30,7 +30,7 @@ public:
     // 3775903 without the end point, 3775904 for no distance, 3775905 without a vector.
     int validate_nothrow() override;
     // Makes the move when there is none; the item of the other end is removed.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     Cam::INCMove* InitProcessor() const override;
 #if !MERROW_OLDER_BUILD
     void GetCustomItems(std::vector<int>& items) override;

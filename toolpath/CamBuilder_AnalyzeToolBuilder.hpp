@@ -29,7 +29,7 @@ public:
     ~AnalyzeToolBuilder() override;
 
     // Writes no PARAM item.
-    void CommitTo() override {}
+    void CommitToImpl() override {}
     int validate_nothrow() override { return 0; }
     void cascade_destroy() override;
     // The pool and the lists in it are the original's: a copy sets up its own over the operation.

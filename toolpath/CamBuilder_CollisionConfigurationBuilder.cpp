@@ -80,7 +80,7 @@ char* CollisionConfigurationBuilder::ask_journal_class_name()
     return SM_string_copy("CAM.CollisionConfigurationBuilder");
 }
 
-tag_t CollisionConfigurationBuilder::commit()
+tag_t CollisionConfigurationBuilder::CommitImpl()
 {
     Sim::SIM_coll_opt_data_t* options = m_collOptData;
     if (options && (!options->pairs || options->pairs->count != 0)) {

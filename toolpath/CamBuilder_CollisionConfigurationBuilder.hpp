@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SIM_KIM_model;
 class UICOMPJA_list;
@@ -15,12 +16,12 @@ extern MERROW_API int CollisionConfigurationBuilderClassId;
 // The pairs of objects the machine simulation checks for collisions, one CollisionPairBuilder each in its list
 // (the dialog fills the list). The commit gives the kinematic model a new collision object and rebuilds the
 // collision options' list of pairs from the list, without incomplete or repeated pairs.
-class MERROW_API CollisionConfigurationBuilder : public JAX_BUILDER {
+class MERROW_API CollisionConfigurationBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(CollisionConfigurationBuilder);
 
 public:
     // Returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
 
     UICOMPJA_list* GetList() const;
@@ -30,7 +31,7 @@ public:
     void SetCollisionOptData(Sim::SIM_coll_opt_data_t* options) { merrow::glue::Store(this, m_collOptData, options); }
 
 protected:
-    CollisionConfigurationBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    CollisionConfigurationBuilder(int a, void* b) : CommitEntry(a, b) {}
     // The model of the tag (none for a tag that names no model), the builder in the model's part (the work part
     // without one), a new list on that part's component part. The options stay the caller's.
     void InitCreate(unsigned int kimMain, Sim::SIM_coll_opt_data_t* options);

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 namespace Sim {
 struct SIM_coll_opt_data_t;
@@ -16,12 +17,12 @@ extern MERROW_API int CollisionPairBuilderClassId;
 
 // One pair of objects that the machine simulation checks for collisions. The collision configuration reads it at
 // its commit; the pair's own commit writes nothing.
-class MERROW_API CollisionPairBuilder : public JAX_BUILDER {
+class MERROW_API CollisionPairBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(CollisionPairBuilder);
 
 public:
     // Writes nothing; returns 0.
-    tag_t commit() override { return NULL_TAG; }
+    tag_t CommitImpl() override { return NULL_TAG; }
     char* ask_journal_class_name() override;
 
     virtual JA_COLLISION_PAIR_BUILDER_filter GetFirstObjectFilter();
@@ -44,7 +45,7 @@ public:
     void SetCollisionOptData(Sim::SIM_coll_opt_data_t* options) { merrow::glue::Store(this, m_collOptData, options); }
 
 protected:
-    CollisionPairBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    CollisionPairBuilder(int a, void* b) : CommitEntry(a, b) {}
     // Initialises the object in the work part.
     void InitCreate();
 

@@ -22,9 +22,9 @@ int DisplayPaint::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void DisplayPaint::CommitTo()
+void DisplayPaint::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -15,7 +15,7 @@ public:
     // The base's code, then 3775002 without a PARAM.
     int validate_nothrow() override;
     // Writes both flags into the record (shared records copied first); nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     bool GetFeedDisplay() const { return m_feedDisplay; }

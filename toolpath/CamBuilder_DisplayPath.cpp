@@ -25,9 +25,9 @@ int DisplayPath::validate_nothrow()
     return m_displaySpeed < 1 || m_displaySpeed > 10 ? 3779103 : 0;
 }
 
-void DisplayPath::CommitTo()
+void DisplayPath::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

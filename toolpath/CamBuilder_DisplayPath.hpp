@@ -17,7 +17,7 @@ public:
     // The base's code, 3775002 without a PARAM, then 3779103 for a speed outside 1 to 10.
     int validate_nothrow() override;
     // Writes type and speed into the record (shared records copied first); nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     int GetDisplaySpeed() const { return m_displaySpeed; }

@@ -23,9 +23,9 @@ int DisplaySilhouette::validate_nothrow()
     return m_percentTool >= 1.0 && m_percentTool <= 100.0 ? 0 : 3779104;
 }
 
-void DisplaySilhouette::CommitTo()
+void DisplaySilhouette::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

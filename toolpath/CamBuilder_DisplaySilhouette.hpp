@@ -15,7 +15,7 @@ public:
     // The base's code, 3775002 without a PARAM, then 3779104 unless 1 <= percent <= 100.
     int validate_nothrow() override;
     // Writes the percent into the record (shared records copied first); nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     double GetPercentTool() const { return m_percentTool; }

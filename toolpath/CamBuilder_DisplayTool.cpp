@@ -24,9 +24,9 @@ int DisplayTool::validate_nothrow()
     return m_toolDisplayFrequency < 0 ? 3779101 : 0;
 }
 
-void DisplayTool::CommitTo()
+void DisplayTool::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -17,7 +17,7 @@ public:
     // The base's code, 3775002 without a PARAM, then 3779101 for a negative frequency.
     int validate_nothrow() override;
     // Writes type and frequency into the record (shared records copied first); nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     JA_DISPLAY_TOOL_tool_display_types GetToolDisplayType() const { return m_toolDisplayType; }

@@ -2,6 +2,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
 #include "vetrix/sim_manager.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SIM_KIM_model;
 
@@ -22,13 +23,13 @@ class SimDebugBuilder;
 // When no manager can be made (after one retry with driver 2 when there are operations) the panel destroys itself:
 // the factory then returns null, and after a later CreateSimManager that makes none the panel is gone. The caller
 // must not use the panel after such a call; the panel's tag then reads as none (TAG_ask_pointer_of_tag is null).
-class MERROW_API IsvControlPanelBuilder : public JAX_BUILDER {
+class MERROW_API IsvControlPanelBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(IsvControlPanelBuilder);
     friend class IsvControlPanelManagerUndo;
 
 public:
     int validate_nothrow() override { return 0; }
-    tag_t commit() override { return NULL_TAG; }
+    tag_t CommitImpl() override { return NULL_TAG; }
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
     // The manager is the original's: a copy holds none until it makes its own (CreateSimManager).
@@ -106,7 +107,7 @@ public:
     void SetSimDebugBuilder(SimDebugBuilder* debug);
 
 protected:
-    IsvControlPanelBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    IsvControlPanelBuilder(int a, void* b) : CommitEntry(a, b) {}
     // Deletes the manager the panel still holds: one destroyed while an undo could bring it back keeps its manager
     // until it is freed, as does one freed without its clean-up (taken out by an undo).
     ~IsvControlPanelBuilder() override;

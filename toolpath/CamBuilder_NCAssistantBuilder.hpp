@@ -3,6 +3,7 @@
 #include "kelmora/builder.hpp"
 
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PART_part;
 class SELECT_OBJECT_list;
@@ -19,11 +20,11 @@ extern MERROW_API int NCAssistantBuilderClassId;
 // The NC assistant: the CAM core analyses the selected faces of a part (levels, radii or draft angles), and each
 // group it finds is shown in a colour of its own. Commit writes nothing; the faces keep the analysis colours
 // until a new analysis or a change of type puts the earlier ones back.
-class MERROW_API NCAssistantBuilder : public JAX_BUILDER {
+class MERROW_API NCAssistantBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(NCAssistantBuilder);
 
 public:
-    tag_t commit() override { return NULL_TAG; }
+    tag_t CommitImpl() override { return NULL_TAG; }
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
     // A copy shares no result with its original.
@@ -80,7 +81,7 @@ public:
     SELECT_OBJECT_list* GetFacesToAnalyze() const;
 
 protected:
-    NCAssistantBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    NCAssistantBuilder(int a, void* b) : CommitEntry(a, b) {}
     ~NCAssistantBuilder() override;
     void InitCreate(PART_part* part);
 

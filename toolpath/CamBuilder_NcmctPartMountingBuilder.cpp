@@ -90,7 +90,7 @@ void NcmctPartMountingBuilder::SetPartMountJunction(tag_t csys)
     merrow::glue::Store(this, m_partMountJunction, csys);
 }
 
-tag_t NcmctPartMountingBuilder::commit()
+tag_t NcmctPartMountingBuilder::CommitImpl()
 {
     NCMCT_setup_replace_s* record = m_setupReplaceData;
     if (!record)

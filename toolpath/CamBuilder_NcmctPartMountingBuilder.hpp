@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SELECT_OBJECT_list;
 class NCMCT_lib;
@@ -14,12 +15,12 @@ extern MERROW_API int NcmctPartMountingBuilderClassId;
 // How the parts of a setup are mounted on the machine tool: which parts, at which mounting coordinate system,
 // with which positioning and on which layer. Commit fills the setup-replace record that the caller reads
 // (GetSetupReplaceData); the setup itself is not changed.
-class MERROW_API NcmctPartMountingBuilder : public JAX_BUILDER {
+class MERROW_API NcmctPartMountingBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(NcmctPartMountingBuilder);
 
 public:
     int validate_nothrow() override { return 0; }
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     void cascade_destroy() override;
     // A copy fills a record of its own.
@@ -41,7 +42,7 @@ public:
     NCMCT* GetNcmct() const;
 
 protected:
-    NcmctPartMountingBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    NcmctPartMountingBuilder(int a, void* b) : CommitEntry(a, b) {}
     ~NcmctPartMountingBuilder() override;
     void InitCreate(const char* name);
 

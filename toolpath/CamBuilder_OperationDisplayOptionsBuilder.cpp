@@ -177,10 +177,10 @@ int OperationDisplayOptionsBuilder::AskCommitRefusal(bool raise)
     return OM::ErrorBadReference;
 }
 
-void OperationDisplayOptionsBuilder::CommitTo()
+void OperationDisplayOptionsBuilder::CommitToImpl()
 {
     RefuseCommit();
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -31,7 +31,7 @@ public:
     // Writes the records (missing ones made, shared ones copied before their first change), the process display
     // items, the suppression flag, then the colours. Nothing once the PARAM is gone; a dead path vector raises
     // 580105 first, whatever the skip flag says.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     DisplayTool* GetDisplayToolBuilder() const;

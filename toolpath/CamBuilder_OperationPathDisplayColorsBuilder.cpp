@@ -17,9 +17,9 @@ PathDisplayColors* OperationPathDisplayColorsBuilder::GetPathDisplayColorsBuilde
     return m_pathDisplayColorsBuilder.get();
 }
 
-void OperationPathDisplayColorsBuilder::CommitTo()
+void OperationPathDisplayColorsBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     CommitIfAny(GetPathDisplayColorsBuilder());
 }
 

@@ -13,7 +13,7 @@ class MERROW_API OperationPathDisplayColorsBuilder : public CamCiBaseBuilder {
 
 public:
     // Validates unless the skip flag is set, then commits the colours it refers to.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     PathDisplayColors* GetPathDisplayColorsBuilder() const;

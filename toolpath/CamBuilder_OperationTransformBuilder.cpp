@@ -160,7 +160,7 @@ int OperationTransformBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t OperationTransformBuilder::commit()
+tag_t OperationTransformBuilder::CommitImpl()
 {
     JAX_BUILDER::validate();
     Transform();

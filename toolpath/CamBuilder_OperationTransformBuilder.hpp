@@ -3,6 +3,7 @@
 #include "kelmora/builder.hpp"
 
 #include <vector>
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PARAM;
 class SELECT_OBJECT;
@@ -27,14 +28,14 @@ extern MERROW_API int OperationTransformBuilderClassId;
 // Moves, copies or instances a list of operations by a transformation that the CAM utilities carry out: the
 // builder checks the dialog's values, fills the common transformation block and hands the operations over; the
 // operations the transformation creates are its committed objects. It also takes back stored transformations.
-class MERROW_API OperationTransformBuilder : public JAX_BUILDER {
+class MERROW_API OperationTransformBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(OperationTransformBuilder);
 
 public:
     // The first of 3776540 to 3776557 the values break, by kind; 0 when they pass.
     int validate_nothrow() override;
     // Validates (raising), transforms the listed operations and returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // The tags of the operations the last transformation created, in a host-heap array the caller frees with
     // SM_free (null when none).
     virtual tag_t* GetCommittedObjects(int* count);
@@ -126,7 +127,7 @@ public:
     int GetNewParamObjectListLength() const { return m_newOperationList.size(); }
 
 protected:
-    OperationTransformBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    OperationTransformBuilder(int a, void* b) : CommitEntry(a, b) {}
     // A missing list or a count of 0 or less raises 3775001.
     void InitCreate(PARAM** objects, int count);
     void SetParamObject(int i, PARAM* param);

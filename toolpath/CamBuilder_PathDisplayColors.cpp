@@ -68,9 +68,9 @@ int PathDisplayColors::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-void PathDisplayColors::CommitTo()
+void PathDisplayColors::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

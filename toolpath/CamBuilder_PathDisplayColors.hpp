@@ -19,7 +19,7 @@ public:
     int validate_nothrow() override;
     // Sets every colour into its feed record: a missing record is made for a colour other than 0, a shared one of
     // another colour copied first. Nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
     // The colours that fit the kind of PARAM take the common colour; the records wait for CommitTo. Returns 0.
     virtual int SetAllToCommonColor();

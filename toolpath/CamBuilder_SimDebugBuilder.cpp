@@ -141,7 +141,7 @@ void SimDebugBuilder::SetKinematicModelType(JA_SIM_DEBUG_BUILDER_KinematicModelT
 
 void SimDebugBuilder::ShowKinematicModelState() { GetDebugData()->GetKimMonitor()->UpdateGraphics(); }
 
-void SimDebugBuilder::CommitTo()
+void SimDebugBuilder::CommitToImpl()
 {
     Sim::SimDebug* debug = GetDebugData();
     debug->GetEnvDebug()->SetFlag(kSimDebugDriverFlag, m_driver == 0);
@@ -159,7 +159,7 @@ void SimDebugBuilder::CommitTo()
     debug->GetKimMonitor()->SetActiveKimType(m_kinematicModelType);
 }
 
-tag_t SimDebugBuilder::commit() { return GetObjectTag(); }
+tag_t SimDebugBuilder::CommitImpl() { return GetObjectTag(); }
 
 char* SimDebugBuilder::ask_journal_class_name() { return SM_string_copy("SIM.SimDebugBuilder"); }
 

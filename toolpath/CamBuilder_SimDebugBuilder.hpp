@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 // The simulation driver: 0 the controller-emulation driver (flag "cse" on), others not.
 enum JA_SIM_DEBUG_BUILDER_DriverType : int {};
@@ -18,12 +19,12 @@ extern MERROW_API int SimDebugBuilderClassId;
 // The debug settings of the simulation library, which keeps them process-wide. Each setter changes the library's
 // setting at once and then stores its attribute; creating the builder reads every setting (and runs dump 0),
 // CommitTo writes them all back. Destroying the builder leaves the settings as they are.
-class MERROW_API SimDebugBuilder : public JAX_BUILDER {
+class MERROW_API SimDebugBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(SimDebugBuilder);
 
 public:
     // Returns the builder's own tag; the settings took effect when they were set.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
 
     virtual void SetDriver(JA_SIM_DEBUG_BUILDER_DriverType driver);
@@ -61,7 +62,9 @@ public:
     virtual void ShowKinematicModelState();
 
     // Writes every setting back into the library; runs no dump.
-    void CommitTo();
+    void CommitTo() { merrow::glue::CommittingTo(this); }
+    // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
+    void CommitToImpl();
 
     JA_SIM_DEBUG_BUILDER_DriverType GetDriver() const { return m_driver; }
     bool GetDisplayMomEvent() const { return m_displayMomEvent; }
@@ -91,7 +94,7 @@ public:
     JA_SIM_DEBUG_BUILDER_KinematicModelType GetKinematicModelType() const { return m_kinematicModelType; }
 
 protected:
-    SimDebugBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    SimDebugBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate();
 
 private:

@@ -124,7 +124,7 @@ int SimKimAxisBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t SimKimAxisBuilder::commit()
+tag_t SimKimAxisBuilder::CommitImpl()
 {
     validate();
     SV_KIM_degof* axis = m_axis.get();

@@ -3,6 +3,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
 #include "vetrix/kim.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -11,7 +12,7 @@ extern MERROW_API int SimKimAxisBuilderClassId;
 // One axis of a component of the machine's kinematic model: name, direction, kind of motion, initial value,
 // limits and maximum velocity, and the junction it moves. The commit makes the axis when it is new, writes it
 // and adds it to the component.
-class MERROW_API SimKimAxisBuilder : public JAX_BUILDER {
+class MERROW_API SimKimAxisBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(SimKimAxisBuilder);
 
 public:
@@ -24,7 +25,7 @@ public:
 
     // The edited axis, or a new one (then the edited one for later commits), written and added to the parent;
     // returns its tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     int validate_nothrow() override;
     char* ask_journal_class_name() override;
 
@@ -69,7 +70,7 @@ public:
     int ValidateAxisName(UString name);
 
 protected:
-    SimKimAxisBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    SimKimAxisBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(SV_KIM* model, SV_KIM_component* parent, SV_KIM_junction* junction, SV_KIM_degof* axis);
 
 private:

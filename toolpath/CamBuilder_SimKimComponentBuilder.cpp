@@ -364,7 +364,7 @@ int SimKimComponentBuilder::validate_nothrow()
 
 // ---- Commit.
 
-tag_t SimKimComponentBuilder::commit()
+tag_t SimKimComponentBuilder::CommitImpl()
 {
     validate();
     const std::string name = GetStringName();

@@ -2,6 +2,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "framework/CamBuilder_UdeTextArray.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SV_KIM_component;
 class UICOMPJA_list;
@@ -14,7 +15,7 @@ extern MERROW_API int SimKimComponentBuilderClassId;
 // registers and junctions (one junction builder each in its list). The commit makes the component, or replaces it
 // by one of the other kind when its classes turn a pocket into an ordinary component or back, and brings its
 // junctions into line with the junction builders.
-class MERROW_API SimKimComponentBuilder : public JAX_BUILDER {
+class MERROW_API SimKimComponentBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(SimKimComponentBuilder);
 
 public:
@@ -30,7 +31,7 @@ public:
     // The name, then the model's own check of it, then another component of the name.
     int validate_nothrow() override;
     // Validates (raising), writes the component into the model; its tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
 
     virtual const char* GetStringName() const;
@@ -116,7 +117,7 @@ public:
     bool IsSetupConfigurator();
 
 protected:
-    SimKimComponentBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    SimKimComponentBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(SV_KIM_component* parent, SV_KIM_component* component);
 
 private:

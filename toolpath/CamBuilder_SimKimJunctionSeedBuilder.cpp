@@ -152,7 +152,7 @@ int SimKimJunctionSeedBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t SimKimJunctionSeedBuilder::commit()
+tag_t SimKimJunctionSeedBuilder::CommitImpl()
 {
     validate();
     SV_KIM_junction* junction = m_junction.get();

@@ -2,6 +2,7 @@
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
 #include "vetrix/kim.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 namespace VORN::CamBuilder {
 
@@ -10,13 +11,13 @@ extern MERROW_API int SimKimJunctionSeedBuilderClassId;
 // One junction of a component of the machine's kinematic model: its name, classification and coordinate system.
 // Makes the default coordinate systems of a new junction from the work coordinate system and the part's tool
 // attributes. The component editor commits it and attaches the junction.
-class MERROW_API SimKimJunctionSeedBuilder : public JAX_BUILDER {
+class MERROW_API SimKimJunctionSeedBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(SimKimJunctionSeedBuilder);
 
 public:
     // The edited junction, or a new one (then the edited one for later commits), with the builder's name, system
     // and class; returns its tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     int validate_nothrow() override;
     char* ask_journal_class_name() override;
 
@@ -45,7 +46,7 @@ public:
     void SetPosition(int position) { merrow::glue::Store(this, m_position, position); }
 
 protected:
-    SimKimJunctionSeedBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    SimKimJunctionSeedBuilder(int a, void* b) : CommitEntry(a, b) {}
     void InitCreate(SV_KIM_component* parent, SV_KIM_junction* junction);
 
 private:

@@ -262,7 +262,7 @@ void SimulationOptionsBuilder::InitCreate(unsigned int kimMain, JA_SIMULATION_OP
 
 char* SimulationOptionsBuilder::ask_journal_class_name() { return SM_string_copy("CAM.SimulationOptionsBuilder"); }
 
-tag_t SimulationOptionsBuilder::commit()
+tag_t SimulationOptionsBuilder::CommitImpl()
 {
     validate();
     Sim::SIM_sim_opt_data_t* r = m_simOptData;

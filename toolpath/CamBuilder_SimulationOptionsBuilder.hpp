@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class SIM_KIM_model;
 namespace Sim {
@@ -30,12 +31,12 @@ class CollisionConfigurationBuilder;
 // Seventeen options last for the process: a builder takes them from the last one destroyed (from the customer
 // defaults before any). An option the record holds as an int and the builder as a bool is on for any value but 0,
 // and the record and the saved set keep the value stored (43 stays 43) until a caller switches the option.
-class MERROW_API SimulationOptionsBuilder : public JAX_BUILDER {
+class MERROW_API SimulationOptionsBuilder : public merrow::glue::CommitEntry<JAX_BUILDER> {
     MERROW_OM_CLASS(SimulationOptionsBuilder);
 
 public:
     // Validates (raising) and writes the record and the display settings; returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Deletes the collision configuration at once and keeps the seventeen options for the next builder.
     void cascade_destroy() override;
     char* ask_journal_class_name() override;
@@ -96,7 +97,7 @@ public:
     Sim::SIM_sim_opt_data_t* GetSimOptData() const { return m_simOptData; }
 
 protected:
-    SimulationOptionsBuilder(int a, void* b) : JAX_BUILDER(a, b) {}
+    SimulationOptionsBuilder(int a, void* b) : CommitEntry(a, b) {}
     ~SimulationOptionsBuilder() override;
     // The option record is freed with the builder: a copy takes its own, and a collision builder that edits it.
     void post_copy() override;

@@ -118,7 +118,7 @@ int ToolPathDivideBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t ToolPathDivideBuilder::commit()
+tag_t ToolPathDivideBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

@@ -22,7 +22,7 @@ class MERROW_API ToolPathDivideBuilder : public CamBuilder {
 public:
     int validate_nothrow() override;
     // Validates (raising) unless skipped; writes nothing and returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // Unloads the operation when asked to and it is loaded; the tool paths made here go too.
     void cascade_destroy() override;

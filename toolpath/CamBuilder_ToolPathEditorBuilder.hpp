@@ -41,7 +41,7 @@ public:
     // Releases the pool of the edit object (which goes with the builder as it owns it) and the selection lists.
     ~ToolPathEditorBuilder() override;
 
-    tag_t commit() override { return NULL_TAG; }
+    tag_t CommitImpl() override { return NULL_TAG; }
     int validate_nothrow() override { return 0; }
     char* ask_journal_class_name() override;
     // The edit object, its action and pool, and the selection list are the original's: a copy makes its own, with

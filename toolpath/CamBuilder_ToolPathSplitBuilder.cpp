@@ -54,7 +54,7 @@ int ToolPathSplitBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t ToolPathSplitBuilder::commit()
+tag_t ToolPathSplitBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

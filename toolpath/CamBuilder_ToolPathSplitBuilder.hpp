@@ -18,7 +18,7 @@ public:
     // 3775002 without an operation, else 0.
     int validate_nothrow() override;
     // Validates (raising) unless skipped, writes the split items and returns the operation's tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // Unloads the operation when asked to and it is loaded; the height builders made here go too.
     void cascade_destroy() override;

@@ -107,7 +107,7 @@ int ToolPathTiltBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t ToolPathTiltBuilder::commit()
+tag_t ToolPathTiltBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

@@ -18,7 +18,7 @@ public:
     // The first of 3775002, 3779601 to 3779603, 3776406, 3776408 and 3776409 the values break; 0 when they pass.
     int validate_nothrow() override;
     // Validates (raising) unless skipped, writes the items that apply and returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // Unloads the operation when asked to and it is loaded.
     void cascade_destroy() override;

@@ -26,7 +26,7 @@ public:
     void post_copy() override;
 
     // The builder's own tag; nothing is written.
-    tag_t commit() override { return GetObjectTag(); }
+    tag_t CommitImpl() override { return GetObjectTag(); }
     int validate_nothrow() override { return 0; }
 
     // Slots added after the base's; their order is fixed.

@@ -52,7 +52,7 @@ void TrimToolPathBuilder::InitFromData(OM::MethodicObject* object)
         SetClearancePlaneSource(Cam::TrimToolPathData::ClearancePlaneSource{0});
 }
 
-tag_t TrimToolPathBuilder::commit()
+tag_t TrimToolPathBuilder::CommitImpl()
 {
     Cam::TrimToolPathData* data = TrimDataOf(TAG_ask_pointer_of_tag(get_object()));
     if (!data) {

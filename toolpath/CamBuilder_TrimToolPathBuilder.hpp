@@ -17,7 +17,7 @@ class MERROW_API TrimToolPathBuilder : public CamBuilder {
     MERROW_OM_CLASS(TrimToolPathBuilder);
 
 public:
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     int validate_nothrow() override { return 0; }
     char* ask_journal_class_name() override;
     // The trim line goes at the next update.

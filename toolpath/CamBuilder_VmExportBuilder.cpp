@@ -61,7 +61,7 @@ int VmExportBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t VmExportBuilder::commit()
+tag_t VmExportBuilder::CommitImpl()
 {
     Cam::VmExportData* data = m_exportData;
     if (!data)

@@ -24,7 +24,7 @@ public:
     // tolerance below the length tolerance, 5 no destination; else 0.
     int validate_nothrow() override;
     // Writes every value and program into the settings object; returns 0.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     bool GetExportTools() const { return m_exportTools; }
     void SetExportTools(bool on) { merrow::glue::Store(this, m_exportTools, on); }

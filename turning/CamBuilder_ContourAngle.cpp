@@ -36,7 +36,7 @@ int ContourAngle::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void ContourAngle::CommitTo()
+void ContourAngle::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -15,7 +15,7 @@ public:
     char* ask_journal_class_name() override;
     // What the commit would refuse (an index naming an item it cannot write), else 0.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     double GetMinAngle() const { return m_minAngle; }
     void SetMinAngle(double angle) { merrow::glue::Store(this, m_minAngle, angle); }

@@ -35,10 +35,10 @@ int FinishTurningBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t FinishTurningBuilder::commit()
+tag_t FinishTurningBuilder::CommitImpl()
 {
     const bool skip = CanSkipValidationOnCommit();
-    PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::commit(); });
+    PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::CommitImpl(); });
     if (!param)
         return NULL_TAG;
     if (Applies(kFtOmitReversals))

@@ -17,7 +17,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The moves are committed by the operation base and once more here, writing the same items.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void cascade_destroy() override;
     virtual bool HasPart();
 

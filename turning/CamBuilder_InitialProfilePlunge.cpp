@@ -76,7 +76,7 @@ int InitialProfilePlunge::AskCommitRefusal(bool raise)
     return DeadTagRefusal(raise, DeadTagToStore(param, kIppPointItem, m_initialProfilePlungePoint));
 }
 
-void InitialProfilePlunge::CommitTo()
+void InitialProfilePlunge::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -24,7 +24,7 @@ public:
     // distance; a distance without its builder is not checked.
     int validate_nothrow() override;
     // Writes the items that apply, then commits the value builders.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     InheritableDoubleBuilder* GetAxialBuilder() const;
     InheritableDoubleBuilder* GetRadialBuilder() const;

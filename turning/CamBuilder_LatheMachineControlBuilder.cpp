@@ -48,11 +48,11 @@ int LatheMachineControlBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetUdeSet());
 }
 
-tag_t LatheMachineControlBuilder::commit()
+tag_t LatheMachineControlBuilder::CommitImpl()
 {
     const auto writing = CheckBeforeWriting();
     CommitIfAny(GetFeedsTurnBuilder());
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // gone under the builder, and validation skipped: nothing to write

@@ -19,7 +19,7 @@ public:
     char* ask_journal_class_name() override;
     // 3775002 without a PARAM.
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Also destroys the feeds that a later InitCreate replaced.
     void cascade_destroy() override;
     // Runs this class's InitCreate again with the bound PARAM.

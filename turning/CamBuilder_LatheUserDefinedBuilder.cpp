@@ -19,10 +19,10 @@ int LatheUserDefinedBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t LatheUserDefinedBuilder::commit()
+tag_t LatheUserDefinedBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    UserDefinedOprBuilder::commit();
+    UserDefinedOprBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : NULL_TAG;
 }

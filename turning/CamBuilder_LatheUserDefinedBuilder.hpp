@@ -16,7 +16,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     LatheUserDefinedBuilder(int a, void* b) : UserDefinedOprBuilder(a, b) {}

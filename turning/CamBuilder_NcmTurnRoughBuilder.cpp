@@ -142,7 +142,7 @@ int NcmTurnRoughBuilder::AskCommitRefusal(bool raise)
     return OwnerCheckedRefusalOf(raise, CanSkipValidationOnCommit(), GetRoughLocalReturnBuilder());
 }
 
-void NcmTurnRoughBuilder::CommitTo()
+void NcmTurnRoughBuilder::CommitToImpl()
 {
     if (!GetParamObject())
         return;
@@ -154,13 +154,12 @@ void NcmTurnRoughBuilder::CommitTo()
         Sharing(const Sharing&) = delete;
         Sharing& operator=(const Sharing&) = delete;
     } sharing(*this);
-    NcmTurnRoughFinishBuilder::CommitTo();
+    NcmTurnRoughFinishBuilder::CommitToImpl();
     const bool skip = CanSkipValidationOnCommit();
     for (TurnEngageRetractBuilder* move : Moves())
         CommitIfAny(move, skip);
     CommitIfAny(GetRoughLocalReturnBuilder(), skip);
     ReadSharedItems();
-    merrow::glue::AfterCommit(this);
 }
 
 } // namespace VORN::CamBuilder

@@ -24,7 +24,7 @@ public:
     int validate_nothrow() override;
     // Several of the builders write one item (the engages' safe distance, both local returns' frequency): where
     // some of a group were changed, only those write it, so that an edit is not written over by a value read.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void InitFrom() override;
 
     TurnEngageRetractBuilder* GetEngageLevelBlankBuilder() const;

@@ -78,7 +78,7 @@ int NcmTurnRoughFinishBuilder::AskCommitRefusal(bool raise)
     return NcmTurningBuilder::AskCommitRefusal(raise);
 }
 
-void NcmTurnRoughFinishBuilder::CommitTo()
+void NcmTurnRoughFinishBuilder::CommitToImpl()
 {
     using namespace NcmTurnRoughFinishBuilderLocal;
     PARAM* param = GetParamObject();
@@ -87,7 +87,7 @@ void NcmTurnRoughFinishBuilder::CommitTo()
     // The local returns are written last; what they would refuse is raised before anything is written.
     if (CanSkipValidationOnCommit())
         RefuseCommit();
-    NcmTurningBuilder::CommitTo();
+    NcmTurningBuilder::CommitToImpl();
     const bool skip = CanSkipValidationOnCommit();
     CommitIfAny(GetEngageProfileBuilder(), skip);
     CommitIfAny(GetRetractProfileBuilder(), skip);

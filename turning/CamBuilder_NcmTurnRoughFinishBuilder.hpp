@@ -18,7 +18,7 @@ public:
     char* ask_journal_class_name() override;
     // The base's codes, then the profile engage, the profile retract and the local return.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void InitFrom() override;
 
     TurnEngageRetractBuilder* GetEngageProfileBuilder() const;

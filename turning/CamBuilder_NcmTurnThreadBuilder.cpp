@@ -84,13 +84,13 @@ int NcmTurnThreadBuilder::validate_nothrow()
     return ValidateIfAny(GetTurnThreadRetractBuilder());
 }
 
-void NcmTurnThreadBuilder::CommitTo()
+void NcmTurnThreadBuilder::CommitToImpl()
 {
     using namespace NcmTurnThreadBuilderLocal;
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    NcmTurningBuilder::CommitTo();
+    NcmTurningBuilder::CommitToImpl();
     param->set_int(kReturnOnItem, m_localLocalRetPt);
     param->set_int(kReturnMoveItem, m_locRtnMv);
     param->set_tag(kReturnPointItem, m_localRtnPt);

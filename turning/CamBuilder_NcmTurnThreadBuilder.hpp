@@ -21,7 +21,7 @@ public:
     char* ask_journal_class_name() override;
     // The base's codes, then the engage and the retract; the minimum clearance is not checked.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     void InitFrom() override;
 
     // 0 while the switch is off; the move + 1 for moves 0 to 9; 0 for any other move.

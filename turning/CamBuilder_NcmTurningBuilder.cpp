@@ -109,7 +109,7 @@ int NcmTurningBuilder::validate_nothrow()
     return ValidateIfAny(GetCutcomBuilder());
 }
 
-void NcmTurningBuilder::CommitTo()
+void NcmTurningBuilder::CommitToImpl()
 {
     using namespace NcmTurningBuilderLocal;
     PARAM* param = GetParamObject();

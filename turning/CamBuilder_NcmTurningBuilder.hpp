@@ -28,7 +28,7 @@ public:
     int validate_nothrow() override;
     // Validates unless skipped, then writes; each sub-builder gets this builder's skip flag first. Nothing
     // without a PARAM.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Makes only the sub-builders still missing and reads the value items again. Nothing without a PARAM.
     void InitFrom() override;
 

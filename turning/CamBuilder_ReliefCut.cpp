@@ -29,9 +29,9 @@ void ReliefCut::InitCreate(PARAM* param)
 
 char* ReliefCut::ask_journal_class_name() { return SM_string_copy("CAM.ReliefCut"); }
 
-void ReliefCut::CommitTo()
+void ReliefCut::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -15,7 +15,7 @@ class MERROW_API ReliefCut : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Validates unless the skip flag is set, then writes the items that apply.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetReliefCutMode() const { return m_reliefCutMode; }
     void SetReliefCutMode(int mode) { merrow::glue::Store(this, m_reliefCutMode, mode); }

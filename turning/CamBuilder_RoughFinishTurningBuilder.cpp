@@ -355,11 +355,11 @@ int RoughFinishTurningBuilder::CutParamsValidateNoThrow()
     return OperationBuilder::CutParamsValidateNoThrow();
 }
 
-tag_t RoughFinishTurningBuilder::commit()
+tag_t RoughFinishTurningBuilder::CommitImpl()
 {
     using namespace RoughFinishTurningLocal;
     const bool skip = CanSkipValidationOnCommit();
-    PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
+    PARAM* param = StartCommit([this] { TurningOperationBuilder::CommitImpl(); });
     if (!param)
         return NULL_TAG;
 

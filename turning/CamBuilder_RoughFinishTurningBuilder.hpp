@@ -92,7 +92,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The trim planes and points check themselves only here, after the turning base has written its items.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;

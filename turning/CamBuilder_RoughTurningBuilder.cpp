@@ -333,11 +333,11 @@ int RoughTurningBuilder::validate_nothrow()
     return 0;
 }
 
-tag_t RoughTurningBuilder::commit()
+tag_t RoughTurningBuilder::CommitImpl()
 {
     using namespace RoughTurningLocal;
     const bool skip = CanSkipValidationOnCommit();
-    PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::commit(); });
+    PARAM* param = StartCommit([this] { RoughFinishTurningBuilder::CommitImpl(); });
     if (!param)
         return NULL_TAG;
     auto setInt = [&](int item, int value) {

@@ -27,7 +27,7 @@ public:
     // Sets the skip flags of four page items by the profiling switch first (logged): they apply only then.
     int validate_nothrow() override;
     // The moves are committed by the operation base and once more here, writing the same items.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;

@@ -159,7 +159,7 @@ int SpunOutline::GetPlanesList(double** startAngles, double** increments, int** 
     return count;
 }
 
-void SpunOutline::CommitTo()
+void SpunOutline::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

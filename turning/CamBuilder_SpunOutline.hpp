@@ -20,7 +20,7 @@ public:
     // The PARAM its rows belong to, for the dialog's row builders.
     using CamCiBaseBuilder::GetParamObject;
     int validate_nothrow() override { return 0; }
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual bool IsSpunOutlineForPart() const;
     // The angles of the section planes the rows describe; empty without rows.

@@ -458,7 +458,7 @@ int SpunOutlineGeom::validate_nothrow()
     return SpunOptionItemError(GetParamObject(), m_paramIndex);
 }
 
-void SpunOutlineGeom::CommitTo()
+void SpunOutlineGeom::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();

@@ -34,7 +34,7 @@ public:
     // the commit would raise on writing the method.
     int validate_nothrow() override;
     // Checks its item before it changes anything, even when validation is skipped.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the method and rows from the boundary's spun-outline parameters, else from its items.
     void UpdateData() override;
 

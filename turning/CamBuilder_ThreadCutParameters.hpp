@@ -18,7 +18,7 @@ class MERROW_API ThreadCutParameters : public CutParameters {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override {}
+    void CommitToImpl() override {}
 
     int GetNumStarts() const { return m_numStarts; }
     void SetNumStarts(int starts) { merrow::glue::Store(this, m_numStarts, starts); }

@@ -207,11 +207,11 @@ int ThreadTurningBuilder::CutParamsValidateNoThrow()
     return OperationBuilder::CutParamsValidateNoThrow();
 }
 
-tag_t ThreadTurningBuilder::commit()
+tag_t ThreadTurningBuilder::CommitImpl()
 {
     using namespace ThreadTurningBuilderLocal;
     const bool skip = CanSkipValidationOnCommit();
-    PARAM* param = StartCommit([this] { TurningOperationBuilder::commit(); });
+    PARAM* param = StartCommit([this] { TurningOperationBuilder::CommitImpl(); });
     if (!param)
         return NULL_TAG;
     CommitIfAny(GetNonCuttingBuilder(), skip);

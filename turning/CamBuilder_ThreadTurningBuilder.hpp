@@ -23,7 +23,7 @@ public:
     // The base's checks, the thread angle against the crest line, then the cut parameters'.
     int validate_nothrow() override;
     // Writes only the items that apply; the non-cutting moves are committed by the base and once more here.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void CutParamsInit() override;
     void CutParamsCommit() override;
     int CutParamsValidateNoThrow() override;

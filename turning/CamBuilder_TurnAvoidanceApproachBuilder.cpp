@@ -44,7 +44,7 @@ int TurnAvoidanceApproachBuilder::AskCommitRefusal(bool raise)
     return GetParamObject() ? CommitRefusalOf(raise, GetApproachPathPointsBuilder()) : 0;
 }
 
-void TurnAvoidanceApproachBuilder::CommitTo()
+void TurnAvoidanceApproachBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -21,7 +21,7 @@ public:
     char* ask_journal_class_name() override;
     // The base's answer, then the path points': the commit writes them, and refuses what they refuse.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual approach_path_modes GetApproachPathMode() { return static_cast<approach_path_modes>(m_approachPathMode); }
     virtual void SetApproachPathMode(approach_path_modes mode)

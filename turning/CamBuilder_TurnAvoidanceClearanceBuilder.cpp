@@ -82,9 +82,9 @@ int TurnAvoidanceClearanceBuilder::validate_nothrow()
     return 0;
 }
 
-void TurnAvoidanceClearanceBuilder::CommitTo()
+void TurnAvoidanceClearanceBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

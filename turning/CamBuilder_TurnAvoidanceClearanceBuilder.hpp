@@ -25,7 +25,7 @@ public:
     // 1630001 or 1630002 when a point component's item cannot take it (the commit would raise there); then
     // 3775360 (radial) or 3775365 (axial) for mode 1 without a point.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual radial_plane_modes GetRadialPlaneMode() { return static_cast<radial_plane_modes>(m_radialPlaneMode); }
     virtual void SetRadialPlaneMode(radial_plane_modes mode)

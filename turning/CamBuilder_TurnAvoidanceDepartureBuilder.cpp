@@ -49,7 +49,7 @@ int TurnAvoidanceDepartureBuilder::AskCommitRefusal(bool raise)
     return GetParamObject() ? CommitRefusalOf(raise, GetDeparturePathPointsBuilder()) : 0;
 }
 
-void TurnAvoidanceDepartureBuilder::CommitTo()
+void TurnAvoidanceDepartureBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

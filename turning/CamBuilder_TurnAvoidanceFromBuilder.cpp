@@ -51,9 +51,9 @@ int TurnAvoidanceFromBuilder::validate_nothrow()
     return m_fromPointMode != 0 && !GetFromPoint() ? 3775301 : 0;
 }
 
-void TurnAvoidanceFromBuilder::CommitTo()
+void TurnAvoidanceFromBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

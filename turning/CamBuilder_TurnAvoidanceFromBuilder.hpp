@@ -22,7 +22,7 @@ public:
     // 1630001 or 1630002 when the point component's item cannot take it (the commit would raise there); then
     // 3775301 for a mode other than 0 without a point.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual from_point_modes GetFromPointMode() { return static_cast<from_point_modes>(m_fromPointMode); }
     virtual void SetFromPointMode(from_point_modes mode) { merrow::glue::StoreValue(this, m_fromPointMode, mode); }

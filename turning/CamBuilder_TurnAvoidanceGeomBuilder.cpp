@@ -112,10 +112,10 @@ int TurnAvoidanceGeomBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetAvoidanceApproachBuilder(), GetAvoidanceDepartureBuilder());
 }
 
-tag_t TurnAvoidanceGeomBuilder::commit()
+tag_t TurnAvoidanceGeomBuilder::CommitImpl()
 {
     // The group's commit validates first, or with the flag set refuses first.
-    const tag_t base = FeatureGeomBuilder::commit();
+    const tag_t base = FeatureGeomBuilder::CommitImpl();
     const bool skip = CanSkipValidationOnCommit();
     CommitIfAny(GetAvoidanceFromBuilder(), skip);
     CommitIfAny(GetAvoidanceStartBuilder(), skip);

@@ -28,7 +28,7 @@ public:
     int validate_nothrow() override;
     // Validates unless the skip flag is set, and refuses what a builder's commit would raise, before its first
     // write; then the group, then each avoidance builder in attribute order.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     TurnAvoidanceFromBuilder* GetAvoidanceFromBuilder() const;
     TurnAvoidanceStartBuilder* GetAvoidanceStartBuilder() const;

@@ -58,9 +58,9 @@ int TurnAvoidanceGohomeBuilder::validate_nothrow()
     return m_gohomePointMotionType != 0 && m_gohomePointMode == 0 && !GetGohomePoint() ? 3775351 : 0;
 }
 
-void TurnAvoidanceGohomeBuilder::CommitTo()
+void TurnAvoidanceGohomeBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

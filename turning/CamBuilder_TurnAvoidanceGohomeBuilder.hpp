@@ -25,7 +25,7 @@ public:
     // 1630001 or 1630002 when the point component's item cannot take it (the commit would raise there); then
     // 3775351 for a motion with mode 0 and no point.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual gohome_point_motion_types GetGohomePointMotionType()
     {

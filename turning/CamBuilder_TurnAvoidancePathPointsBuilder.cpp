@@ -250,7 +250,7 @@ int TurnAvoidancePathPointsBuilder::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void TurnAvoidancePathPointsBuilder::CommitTo()
+void TurnAvoidancePathPointsBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -54,7 +54,7 @@ public:
     int validate_nothrow() override;
     // Writes the path's items, each array with exactly the stored number of points; nothing for another path
     // type. A number of points that no array can hold raises the index error before anything is written.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The number of points; with checking on, reports arrays that are not parallel.
     virtual int GetListLength();

@@ -126,9 +126,9 @@ int TurnAvoidanceReturnBuilder::validate_nothrow()
     return 0;
 }
 
-void TurnAvoidanceReturnBuilder::CommitTo()
+void TurnAvoidanceReturnBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

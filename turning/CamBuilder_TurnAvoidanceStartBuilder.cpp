@@ -105,9 +105,9 @@ int TurnAvoidanceStartBuilder::validate_nothrow()
     return 0;
 }
 
-void TurnAvoidanceStartBuilder::CommitTo()
+void TurnAvoidanceStartBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -26,7 +26,7 @@ public:
     char* ask_journal_class_name() override;
     // 1630001 or 1630002 when a point or vector component's item cannot take it (the commit would raise there).
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual start_point_motion_types GetStartPointMotionType()
     {

@@ -25,9 +25,9 @@ void TurnAvoidanceStartOfEngageBuilder::InitCreate(PARAM* param)
     merrow::glue::Store(this, m_startOfEngageMotionType, TaeKnown(param->ask_int(kTaeMotionItem)));
 }
 
-void TurnAvoidanceStartOfEngageBuilder::CommitTo()
+void TurnAvoidanceStartOfEngageBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         param->set_int(kTaeMotionItem, TaeKnown(m_startOfEngageMotionType));
 }

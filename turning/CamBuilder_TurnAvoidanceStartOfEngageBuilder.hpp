@@ -18,7 +18,7 @@ public:
     using start_of_engage_motion_types = JA_TURN_AVOIDANCE_START_OF_ENGAGE_BUILDER_start_of_engage_motion_types;
 
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual start_of_engage_motion_types GetStartOfEngageMotionType()
     {

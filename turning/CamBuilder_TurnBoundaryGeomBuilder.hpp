@@ -15,7 +15,7 @@ class MERROW_API TurnBoundaryGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     TurnBoundaryGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}

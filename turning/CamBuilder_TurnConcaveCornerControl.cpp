@@ -25,9 +25,9 @@ void TurnConcaveCornerControl::InitCreate(PARAM* param, const int* indices, int 
 
 char* TurnConcaveCornerControl::ask_journal_class_name() { return SM_string_copy("CAM.TurnConcaveCornerControl"); }
 
-void TurnConcaveCornerControl::CommitTo()
+void TurnConcaveCornerControl::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param || m_paramIndex.size() < 3)
         return;

@@ -13,7 +13,7 @@ class MERROW_API TurnConcaveCornerControl : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetConcaveCornerControlType() const { return m_concaveCornerControlType; }
     void SetConcaveCornerControlType(int type) { merrow::glue::Store(this, m_concaveCornerControlType, type); }

@@ -26,9 +26,9 @@ char* TurnCornerControlBuilder::ask_journal_class_name() { return SM_string_copy
 
 bool TurnCornerControlBuilder::IsShallowCorner() const { return m_paramIndex.size() == 3; }
 
-void TurnCornerControlBuilder::CommitTo()
+void TurnCornerControlBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param || m_paramIndex.size() < 2)
         return;

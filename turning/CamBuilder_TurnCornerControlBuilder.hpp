@@ -13,7 +13,7 @@ class MERROW_API TurnCornerControlBuilder : public CamCiBaseBuilder {
 
 public:
     char* ask_journal_class_name() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Three indices make a shallow corner.
     virtual bool IsShallowCorner() const;
 

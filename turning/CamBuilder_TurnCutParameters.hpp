@@ -112,7 +112,7 @@ class MERROW_API TurnCutParameters : public CutParameters {
 public:
     char* ask_journal_class_name() override;
     // Writes nothing: the owning operation commits the items.
-    void CommitTo() override {}
+    void CommitToImpl() override {}
 
     MERROW_TURN_CUT_PARAMETERS(MERROW_TURN_CUT_ACCESSORS)
 

@@ -21,9 +21,9 @@ void TurnCutterClearance::InitCreate(PARAM* param)
 
 char* TurnCutterClearance::ask_journal_class_name() { return SM_string_copy("CAM.TurnCutterClearance"); }
 
-void TurnCutterClearance::CommitTo()
+void TurnCutterClearance::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

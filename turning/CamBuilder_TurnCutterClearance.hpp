@@ -14,7 +14,7 @@ class MERROW_API TurnCutterClearance : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes only the items that apply.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     double GetFirstEdgeAngle() const { return m_firstEdgeAngle; }
     void SetFirstEdgeAngle(double angle) { merrow::glue::Store(this, m_firstEdgeAngle, angle); }

@@ -189,9 +189,9 @@ int TurnEngageRetractBuilder::validate_nothrow()
     return m_context >= 0 && m_context <= 2 ? 3778111 + m_context : 0;
 }
 
-void TurnEngageRetractBuilder::CommitTo()
+void TurnEngageRetractBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     const TurnEngageRetractBlock* b = Block();
     if (!param || !b)
@@ -256,7 +256,6 @@ void TurnEngageRetractBuilder::CommitTo()
             break;
         }
     }
-    merrow::glue::AfterCommit(this);
 }
 
 void TurnEngageRetractBuilder::SetLeaveSharedItem(bool leave)

@@ -59,7 +59,7 @@ public:
     // 3778105 + context for an engage of type 5 without point; 3778111 to 3778113 for such a retract of
     // context 0 to 2. A point deleted since it was set is no point, and the commit writes none.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual JA_TURN_ENGAGE_RETRACT_BUILDER_auto_options GetAutomaticOption();
     virtual void SetAutomaticOption(JA_TURN_ENGAGE_RETRACT_BUILDER_auto_options option);

@@ -118,12 +118,12 @@ int TurnFeatureGeomBuilder::AskCommitRefusal(bool raise)
                            GetTrimPoint2Builder());
 }
 
-tag_t TurnFeatureGeomBuilder::commit()
+tag_t TurnFeatureGeomBuilder::CommitImpl()
 {
     const bool skip = CanSkipValidationOnCommit();
     if (!skip)
         JAX_BASE_BUILDER::validate();
-    const tag_t base = FeatureGeomBuilder::commit();
+    const tag_t base = FeatureGeomBuilder::CommitImpl();
     CommitIfAny(GetRadialTrimPlane1Builder(), skip);
     CommitIfAny(GetRadialTrimPlane2Builder(), skip);
     CommitIfAny(GetAxialTrimPlane1Builder(), skip);

@@ -23,7 +23,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // The trims check themselves only in their own commit, after the group base has written.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     virtual JA_TURN_FEATURE_GEOM_BUILDER_surface_sensitivity_modes GetSurfaceSensitivityMode() const
     {

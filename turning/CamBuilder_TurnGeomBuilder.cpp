@@ -21,10 +21,10 @@ int TurnGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t TurnGeomBuilder::commit()
+tag_t TurnGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t base = FeatureGeomBuilder::commit();
+    const tag_t base = FeatureGeomBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_object_tag() : base;
 }

@@ -14,7 +14,7 @@ class MERROW_API TurnGeomBuilder : public FeatureGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     TurnGeomBuilder(int a, void* b) : FeatureGeomBuilder(a, b) {}

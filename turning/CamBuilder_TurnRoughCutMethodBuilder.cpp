@@ -21,9 +21,9 @@ void TurnRoughCutMethodBuilder::InitCreate(PARAM* param)
 
 char* TurnRoughCutMethodBuilder::ask_journal_class_name() { return SM_string_copy("CAM.CutStrategy"); }
 
-void TurnRoughCutMethodBuilder::CommitTo()
+void TurnRoughCutMethodBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         TurnItem::WriteIf<Kind::Int>(*this, *param, kCutStrategyItem, m_troprCutStrategy);
 }

@@ -17,7 +17,7 @@ class MERROW_API TurnRoughCutMethodBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes the item when it applies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // A stored value outside 1 to 9 reads as 0.
     virtual JA_CUT_STRATEGY_types GetCutStrategy();

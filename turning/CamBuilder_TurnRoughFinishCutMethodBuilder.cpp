@@ -22,9 +22,9 @@ void TurnRoughFinishCutMethodBuilder::InitCreate(PARAM* param)
 
 char* TurnRoughFinishCutMethodBuilder::ask_journal_class_name() { return SM_string_copy("CAM.ProfileStrategy"); }
 
-void TurnRoughFinishCutMethodBuilder::CommitTo()
+void TurnRoughFinishCutMethodBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         TurnItem::WriteIf<Kind::Int>(*this, *param, kProfileStrategyItem, m_trfoprCutStrategy);
 }

@@ -17,7 +17,7 @@ class MERROW_API TurnRoughFinishCutMethodBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes the item when it applies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // A value outside 1 to 7 reads, and stores, as 0.
     virtual JA_PROFILE_STRATEGY_types GetCutStrategy();

@@ -20,9 +20,9 @@ void TurnRoughFinishDirectionBuilder::InitCreate(PARAM* param, int index)
 
 char* TurnRoughFinishDirectionBuilder::ask_journal_class_name() { return SM_string_copy("CAM.TurnDirection"); }
 
-void TurnRoughFinishDirectionBuilder::CommitTo()
+void TurnRoughFinishDirectionBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         TurnItem::Put<Kind::Int>(*param, m_paramIndex, m_direction);
 }

@@ -14,7 +14,7 @@ class MERROW_API TurnRoughFinishDirectionBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes the item whatever its status has become since creation.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetDirection() const { return m_direction; }
     void SetDirection(int direction) { merrow::glue::Store(this, m_direction, direction); }

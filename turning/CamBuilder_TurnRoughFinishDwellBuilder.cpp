@@ -21,7 +21,7 @@ void TurnRoughFinishDwellBuilder::InitCreate(PARAM* param)
 
 char* TurnRoughFinishDwellBuilder::ask_journal_class_name() { return SM_string_copy("CAM.FinishDwell"); }
 
-void TurnRoughFinishDwellBuilder::CommitTo()
+void TurnRoughFinishDwellBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

@@ -14,7 +14,7 @@ class MERROW_API TurnRoughFinishDwellBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes the items that apply, without validating.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     double GetFinishDwellValue() const { return m_finishDwellValue; }
     void SetFinishDwellValue(double value) { merrow::glue::Store(this, m_finishDwellValue, value); }

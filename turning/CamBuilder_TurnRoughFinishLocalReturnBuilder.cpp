@@ -231,7 +231,7 @@ int TurnRoughFinishLocalReturnBuilder::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void TurnRoughFinishLocalReturnBuilder::CommitTo()
+void TurnRoughFinishLocalReturnBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();
@@ -290,7 +290,6 @@ void TurnRoughFinishLocalReturnBuilder::CommitTo()
         param->set_int(kSharedItem, m_localFrequency);
     CommitIfAny(m_udeStartOfPath.get(), CanSkipValidationOnCommit());
     CommitIfAny(m_udeEndOfPath.get(), CanSkipValidationOnCommit());
-    merrow::glue::AfterCommit(this);
 }
 
 } // namespace VORN::CamBuilder

@@ -28,7 +28,7 @@ public:
     // 3778203 to 3778207 for a return mode whose distance, time or passes are zero; then what its event sets
     // would refuse after its first write.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // The lower or upper limit that applies: the percentage with a limit mode, else the time for return
     // mode 2, else the distance.

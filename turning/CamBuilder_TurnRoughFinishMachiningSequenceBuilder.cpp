@@ -23,9 +23,9 @@ char* TurnRoughFinishMachiningSequenceBuilder::ask_journal_class_name()
     return SM_string_copy("CAM.FacesSequence");
 }
 
-void TurnRoughFinishMachiningSequenceBuilder::CommitTo()
+void TurnRoughFinishMachiningSequenceBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         TurnItem::WriteIf<Kind::Int>(*this, *param, kMsSequenceItem, m_machiningSequence);
 }

@@ -14,7 +14,7 @@ class MERROW_API TurnRoughFinishMachiningSequenceBuilder : public CamCiBaseBuild
 public:
     char* ask_journal_class_name() override;
     // Validates unless the skip flag is set, then writes the item when it applies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetMachiningSequence() const { return m_machiningSequence; }
     void SetMachiningSequence(int sequence) { merrow::glue::Store(this, m_machiningSequence, sequence); }

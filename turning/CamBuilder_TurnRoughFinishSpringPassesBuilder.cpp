@@ -34,9 +34,9 @@ int TurnRoughFinishSpringPassesBuilder::validate_nothrow()
     return m_springPasses < 0 ? 3778410 : 0;
 }
 
-void TurnRoughFinishSpringPassesBuilder::CommitTo()
+void TurnRoughFinishSpringPassesBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -17,7 +17,7 @@ public:
     // 3778410 for a negative number of passes.
     int validate_nothrow() override;
     // Validates unless the skip flag is set, then writes the items that apply.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetSpringPasses() const { return m_springPasses; }
     void SetSpringPasses(int passes) { merrow::glue::Store(this, m_springPasses, passes); }

@@ -74,7 +74,7 @@ int TurnRoughFinishStopAtBuilder::AskCommitRefusal(bool raise)
     return DeadTagRefusal(raise, DeadTagToStore(param, kSaPointItem, m_stopAtPoint));
 }
 
-void TurnRoughFinishStopAtBuilder::CommitTo()
+void TurnRoughFinishStopAtBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

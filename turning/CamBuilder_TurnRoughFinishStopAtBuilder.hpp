@@ -18,7 +18,7 @@ public:
     // without a point; each within the tolerances, and only for the mode in force.
     int validate_nothrow() override;
     // Writes the items that apply, without validating.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     double GetStopAtDistance() const { return m_stopAtDistance; }
     void SetStopAtDistance(double distance) { merrow::glue::Store(this, m_stopAtDistance, distance); }

@@ -165,7 +165,7 @@ int TurnRoughFinishTestCut::AskCommitRefusal(bool raise)
     return 0;
 }
 
-void TurnRoughFinishTestCut::CommitTo()
+void TurnRoughFinishTestCut::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

@@ -18,7 +18,7 @@ public:
     char* ask_journal_class_name() override;
     // Then what the event sets it commits would refuse after its first write.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     int GetSequence() const { return m_sequence; }
     void SetSequence(int value) { merrow::glue::Store(this, m_sequence, value); }

@@ -50,9 +50,9 @@ int TurnRoughFirstPlungeBuilder::validate_nothrow()
     return 0;
 }
 
-void TurnRoughFirstPlungeBuilder::CommitTo()
+void TurnRoughFirstPlungeBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -26,7 +26,7 @@ public:
     // 3778325 for a point mode without a point.
     int validate_nothrow() override;
     // A point mode without a point (skip flag set) is written as off and the mode becomes off.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     InheritableDoubleBuilder* GetAxialBuilder() const;
     InheritableDoubleBuilder* GetRadialBuilder() const;

@@ -20,9 +20,9 @@ void TurnRoughRampingModeBuilder::InitCreate(PARAM* param)
 
 char* TurnRoughRampingModeBuilder::ask_journal_class_name() { return SM_string_copy("CAM.RampingMode"); }
 
-void TurnRoughRampingModeBuilder::CommitTo()
+void TurnRoughRampingModeBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     if (PARAM* param = GetParamObject())
         TurnItem::WriteIf<Kind::Int>(*this, *param, kRampingModeItem, m_rampingMode);
 }

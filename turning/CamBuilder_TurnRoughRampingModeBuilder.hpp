@@ -17,7 +17,7 @@ class MERROW_API TurnRoughRampingModeBuilder : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Writes the item when it applies.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     virtual JA_RAMPING_MODE_types GetRampingMode();
     virtual void SetRampingMode(JA_RAMPING_MODE_types mode);

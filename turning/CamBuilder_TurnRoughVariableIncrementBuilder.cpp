@@ -110,9 +110,9 @@ int TurnRoughVariableIncrementBuilder::validate_nothrow()
     return sum < t ? 3778426 : 0;
 }
 
-void TurnRoughVariableIncrementBuilder::CommitTo()
+void TurnRoughVariableIncrementBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param || m_unread || !ItemsApply())
         return;

@@ -17,7 +17,7 @@ public:
     void post_copy() override;
     int validate_nothrow() override;
     // Writes every row, padded with zero rows to the maximum; nothing while the stored rows were not read.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Reads the rows again, as at creation, so that a commit after a refresh does not write the rows read
     // before it over newer ones. Nothing without a PARAM.
     void UpdateData() override;

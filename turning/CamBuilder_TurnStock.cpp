@@ -28,9 +28,9 @@ void TurnStock::InitCreate(PARAM* param, int constantIndex, int faceIndex, int r
 
 char* TurnStock::ask_journal_class_name() { return SM_string_copy("CAM.TurnStock"); }
 
-void TurnStock::CommitTo()
+void TurnStock::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     const bool skip = CanSkipValidationOnCommit();
     CommitIfAny(GetConstantStock(), skip);
     CommitIfAny(GetFaceStock(), skip);

@@ -16,7 +16,7 @@ class MERROW_API TurnStock : public CamCiBaseBuilder {
 public:
     char* ask_journal_class_name() override;
     // Each present sub-builder takes this stock's skip flag before it commits.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     InheritableDoubleBuilder* GetConstantStock() const;
     InheritableDoubleBuilder* GetFaceStock() const;

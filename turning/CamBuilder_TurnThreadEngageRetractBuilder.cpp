@@ -164,9 +164,9 @@ int TurnThreadEngageRetractBuilder::validate_nothrow()
     return 0;
 }
 
-void TurnThreadEngageRetractBuilder::CommitTo()
+void TurnThreadEngageRetractBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

@@ -22,7 +22,7 @@ public:
     // 3778610 (engage) or 3778611 (retract) for type 1 with a zero direction.
     int validate_nothrow() override;
     // A direction of fewer than two entries raises the object manager's index error.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // A component of the direction in the work frame: 0 or 1; any other index answers 0.
     virtual double GetVectorValue(int index);

@@ -87,7 +87,7 @@ int TurnThreadFinishPassesBuilder::validate_nothrow()
     return 0;
 }
 
-void TurnThreadFinishPassesBuilder::CommitTo()
+void TurnThreadFinishPassesBuilder::CommitToImpl()
 {
     // Refused even with the checks skipped: the rows past the limit would be lost.
     if (RowCount() > m_maxTurnThreadFinishPassesNumber)

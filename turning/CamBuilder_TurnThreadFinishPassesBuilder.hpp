@@ -18,7 +18,7 @@ public:
     int validate_nothrow() override;
     // Writes both items without a status test: the rows, then zero entries up to the maximum. More rows than the
     // maximum raise 3778613 before anything is written, even with the checks skipped.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // Reads at most the maximum of rows, without the trailing empty ones; none when an item does not apply.
     virtual void InitData();

@@ -49,7 +49,7 @@ int TurnTrimPlaneBuilder::AskCommitRefusal(bool raise)
     return GetParamObject() ? CommitRefusalOf(raise, CommittedPoint()) : 0;
 }
 
-void TurnTrimPlaneBuilder::CommitTo()
+void TurnTrimPlaneBuilder::CommitToImpl()
 {
     // A point the commit cannot write is refused before the mode is written.
     const auto writing = CheckBeforeWriting();

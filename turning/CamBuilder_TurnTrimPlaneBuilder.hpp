@@ -18,7 +18,7 @@ public:
     char* ask_journal_class_name() override;
     // In mode 1 a plane needs a point: the code names the plane by its first item.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // Copies the three indices; null copies nothing.
     virtual void GetParamIndex(int* indices) const;

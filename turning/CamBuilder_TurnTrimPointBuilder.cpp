@@ -146,7 +146,7 @@ int TurnTrimPointBuilder::AskCommitRefusal(bool raise)
                            applying(kRampVector, GetTrimPointRampAngleVectorBuilder()));
 }
 
-void TurnTrimPointBuilder::CommitTo()
+void TurnTrimPointBuilder::CommitToImpl()
 {
     const auto writing = CheckBeforeWriting();
     PARAM* param = GetParamObject();

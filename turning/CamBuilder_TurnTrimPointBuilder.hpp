@@ -21,7 +21,7 @@ public:
     // In mode 1 a trim point needs its point, and in angle mode 1 its cut-angle vector; then what its point and
     // vector components would refuse after its first write (580106 for an object of another kind).
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     // Copies the twelve indices; null copies nothing.
     virtual void GetParamIndex(int* indices) const;

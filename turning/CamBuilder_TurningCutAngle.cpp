@@ -103,9 +103,9 @@ int TurningCutAngle::validate_nothrow()
     return IsPerpendicularToWorkPlane(GetDirection()) ? 3776522 : 0;
 }
 
-void TurningCutAngle::CommitTo()
+void TurningCutAngle::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return;

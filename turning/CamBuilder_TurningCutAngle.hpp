@@ -15,7 +15,7 @@ class MERROW_API TurningCutAngle : public CutAngle {
 public:
     // 3776522 for a direction normal to the lathe work plane.
     int validate_nothrow() override;
-    void CommitTo() override;
+    void CommitToImpl() override;
     // Whether a direction of the vector type lies along the spindle frame's Z axis.
     bool IsPerpendicularToWorkPlane(tag_t tag) override;
 

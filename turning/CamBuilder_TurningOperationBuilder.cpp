@@ -123,14 +123,14 @@ int TurningOperationBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t TurningOperationBuilder::commit()
+tag_t TurningOperationBuilder::CommitImpl()
 {
     using namespace TurningOperationBuilderLocal;
     const bool skip = CanSkipValidationOnCommit();
     PARAM* param = StartCommit([this] {
         if (FeedsTurnBuilder* feeds = GetFeedsTurnBuilder())
             feeds->CommitTo();
-        OperationBuilder::commit();
+        OperationBuilder::CommitImpl();
     });
     if (!param)
         return NULL_TAG;

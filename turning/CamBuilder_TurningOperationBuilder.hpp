@@ -26,7 +26,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Writes only the items that apply.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     FeedsBaseBuilder* GetActualFeedsBuilder() override;
     // Leaves the list as it is given.
     void GetValidMotionOutputTypes(std::vector<int>& types) override;

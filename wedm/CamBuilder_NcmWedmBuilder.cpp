@@ -119,14 +119,14 @@ int NcmWedmBuilder::AskCommitRefusal(bool raise)
     return CommitRefusalOf(raise, GetFromPointBuilder(), GetGoHomePointBuilder());
 }
 
-void NcmWedmBuilder::CommitTo()
+void NcmWedmBuilder::CommitToImpl()
 {
     using namespace ncm::wedm;
     PARAM* param = GetParamObject();
     if (!param)
         return;
     const auto writing = CheckBeforeWriting();
-    NcmSubopBuilder::CommitTo();
+    NcmSubopBuilder::CommitToImpl();
 
     WEOP__set_non_tilt_leadin(param, m_nonTiltLeadInBuilder == 1);
     const int leadIn = m_leadInMethodBuilder;

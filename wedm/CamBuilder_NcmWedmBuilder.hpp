@@ -38,7 +38,7 @@ public:
     int validate_nothrow() override;
     // Nothing without PARAM. The core's stop flag and type are written last but the distance: the owners commit
     // these moves after their own stop point, so that these values prevail.
-    void CommitTo() override;
+    void CommitToImpl() override;
 
     InheritableDoubleBuilder* GetLeadInDistanceBuilder() const;
     InheritableDoubleBuilder* GetLeadInAngleBuilder() const;

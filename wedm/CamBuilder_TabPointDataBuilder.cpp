@@ -38,7 +38,7 @@ int TabPointDataBuilder::validate_nothrow()
     return rc;
 }
 
-void TabPointDataBuilder::CommitTo()
+void TabPointDataBuilder::CommitToImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

@@ -17,7 +17,7 @@ public:
     // given by a width of no size; 3777469 over any of these for thread method 1 without thread point.
     int validate_nothrow() override;
     // Validates unless told to skip it; writes nothing.
-    void CommitTo() override;
+    void CommitToImpl() override;
     // The tab's points are there: a start point, an end point where method 0 needs one, a thread point where
     // thread method 1 needs one.
     virtual bool IsValidPointDefined();

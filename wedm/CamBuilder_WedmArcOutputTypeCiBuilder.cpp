@@ -17,12 +17,12 @@ void WedmArcOutputTypeCiBuilder::InitCreate(PARAM* param)
         param->ask_int(kWedmArcOutputItem) == 0 ? 1 : 0));
 }
 
-void WedmArcOutputTypeCiBuilder::CommitTo()
+void WedmArcOutputTypeCiBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     param->set_int(kWedmArcOutputItem, m_motionOutputType == 1 ? 0 : -1);
 }
 

@@ -16,7 +16,7 @@ class MERROW_API WedmArcOutputTypeCiBuilder : public CamCiBaseBuilder {
 
 public:
     // Writes 0 for type 1, else -1; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     JA_WEDM_ARC_OUTPUT_TYPE_CI_BUILDER_output_types GetMotionOutputType() const { return m_motionOutputType; }

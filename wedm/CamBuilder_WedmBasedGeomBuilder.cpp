@@ -229,10 +229,10 @@ int WedmBasedGeomBuilder::validate_nothrow()
 #endif
 }
 
-tag_t WedmBasedGeomBuilder::commit()
+tag_t WedmBasedGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    ParamBuilder::commit();
+    ParamBuilder::CommitImpl();
     PARAM* param = GetParamObject();
 
 #if MERROW_OLDER_BUILD
@@ -309,7 +309,6 @@ tag_t WedmBasedGeomBuilder::commit()
     WEOP__set_cutoff_stock(param, m_cutoffStock);
     SetCustomBoundaryDataToCgapList(param, GetCustomBoundaryData());
 #endif
-    merrow::glue::AfterCommit(this);
     return param->ask_object_tag();
 }
 

@@ -26,7 +26,7 @@ public:
     // 3775002 without PARAM, then each value against its limit, first failure wins; a NaN passes each.
     int validate_nothrow() override;
     // Validates whatever the skip flag says. Writes the six point statuses but no point or axis tag.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     int GetBackburnFlag() const { return m_backburnFlag; }
     void SetBackburnFlag(int v) { merrow::glue::StoreValue(this, m_backburnFlag, v); }
@@ -49,7 +49,7 @@ public:
     int validate_nothrow() override;
     // Validates whatever the skip flag says. Point and axis tags and the cutoff pair are written only when the
     // caller changed them since creation.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     UICOMPJA_list* GetCustomBoundaryData() const;
     WedmStepoverBuilder* GetWedmStepoverBuilder() const;

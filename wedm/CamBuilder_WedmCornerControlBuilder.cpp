@@ -19,10 +19,10 @@ int WedmCornerControlBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmCornerControlBuilder::commit()
+tag_t WedmCornerControlBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return ParamBuilder::commit();
+    return ParamBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

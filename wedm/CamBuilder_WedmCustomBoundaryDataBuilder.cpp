@@ -195,7 +195,7 @@ int WedmCustomBoundaryDataBuilder::AskCommitRefusal(bool raise)
                     : 0;
 }
 
-tag_t WedmCustomBoundaryDataBuilder::commit()
+tag_t WedmCustomBoundaryDataBuilder::CommitImpl()
 {
     const auto writing = CheckBeforeWriting();
     for (const PointItems& items : kPointItems)

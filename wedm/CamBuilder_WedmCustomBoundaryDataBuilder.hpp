@@ -28,7 +28,7 @@ public:
     int validate_nothrow() override { return CommitRefusal(); }
     // Commits the thread hole, retract, lead-in and lead-out points and the cut order; returns 0. What any of them
     // would refuse is raised before the first write.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     // Empties both lists and destroys them, then what the builder owns.
     void cascade_destroy() override;
 

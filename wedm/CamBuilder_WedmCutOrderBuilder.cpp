@@ -19,7 +19,7 @@ void WedmCutOrderBuilder::InitCreate(PARAM* param, int item)
     SetWedmCutOrder(static_cast<JA_WEDM_CUT_ORDER_type>(param->ask_int(item) == 1 ? 1 : 0));
 }
 
-void WedmCutOrderBuilder::CommitTo()
+void WedmCutOrderBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param || m_paramIndex == 0)

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/CamBuilder_Glue.hpp"
 #include "kelmora/builder.hpp"
+#include "framework/CamBuilder_CommitEntry.hpp"
 
 class PARAM;
 
@@ -18,7 +19,9 @@ class MERROW_API WedmCutOrderBuilder : public JAX_BASE_BUILDER {
 public:
     char* ask_journal_class_name() override;
     // Writes 1 into the item for cut order 1, else 0; nothing without PARAM or item.
-    virtual void CommitTo();
+    void CommitTo() { merrow::glue::CommittingTo(this); }
+    // Its own steps; callers commit through CommitTo(), which runs them under the glue's commit mark.
+    virtual void CommitToImpl();
 
     PARAM* GetParamObject() const;
     void SetParamObject(PARAM* param);

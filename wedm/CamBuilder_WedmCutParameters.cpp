@@ -59,7 +59,7 @@ void WedmCutParameters::InitCreate(PARAM* param)
         static_cast<JA_WEDM_CUT_PARAMETERS_cut_direction_types>(WedmCutDirectionOf(WEOP__ask_cut_direction(param))));
 }
 
-void WedmCutParameters::CommitTo()
+void WedmCutParameters::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

@@ -24,7 +24,7 @@ class MERROW_API WedmCutParameters : public CutParameters {
 public:
     int validate_nothrow() override;
     // Writes every value without a validation of its own; nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     InheritableDoubleBuilder* GetUpperPlaneBuilder() const;

@@ -19,10 +19,10 @@ int WedmCuttingBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmCuttingBuilder::commit()
+tag_t WedmCuttingBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return ParamBuilder::commit();
+    return ParamBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

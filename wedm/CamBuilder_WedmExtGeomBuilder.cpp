@@ -26,14 +26,14 @@ int WedmExtGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmExtGeomBuilder::commit()
+tag_t WedmExtGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
 #if !MERROW_OLDER_BUILD
     CommitIfAny(GetCutoffDistanceBuilder());
     CommitIfAny(GetCutoffFlagBuilder());
 #endif
-    return WedmBasedGeomBuilder::commit();
+    return WedmBasedGeomBuilder::CommitImpl();
 }
 
 #if !MERROW_OLDER_BUILD

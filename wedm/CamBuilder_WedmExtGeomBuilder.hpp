@@ -17,7 +17,7 @@ class MERROW_API WedmExtGeomBuilder : public WedmBasedGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     InheritableDoubleBuilder* GetCutoffDistanceBuilder() const;
     void SetCutoffDistanceBuilder(InheritableDoubleBuilder* builder);

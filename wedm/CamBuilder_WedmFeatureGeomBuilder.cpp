@@ -19,10 +19,10 @@ int WedmFeatureGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmFeatureGeomBuilder::commit()
+tag_t WedmFeatureGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return WedmFeatureGeomBase::commit();
+    return WedmFeatureGeomBase::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -26,7 +26,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
 protected:
     WedmFeatureGeomBuilder(int a, void* b) : WedmFeatureGeomBase(a, b) {}

@@ -53,11 +53,11 @@ int WedmGeomBuilder::AskCommitRefusal(bool raise)
     return SelfCheckedRefusalOf(raise, GetNcmWedmBuilder());
 }
 
-tag_t WedmGeomBuilder::commit()
+tag_t WedmGeomBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    NCGroupBuilder::commit();
+    NCGroupBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation skipped: nothing to write to

@@ -23,7 +23,7 @@ public:
     int validate_nothrow() override;
     // Validates unless skip is set; writes the wire parameter set, the boundaries, the two items, the cut
     // parameters and the moves, then lets go of the boundary list the core's PARAM holds.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 
     MERROW_WEDM_WIRE_ACCESSORS(JA_WEDM_GEOM_BUILDER_);
     NcmWedmBuilder* GetNcmWedmBuilder() const;

@@ -31,10 +31,10 @@ int WedmIntGeomBuilder::validate_nothrow()
 #endif
 }
 
-tag_t WedmIntGeomBuilder::commit()
+tag_t WedmIntGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = WedmBasedGeomBuilder::commit();
+    const tag_t tag = WedmBasedGeomBuilder::CommitImpl();
 #if !MERROW_OLDER_BUILD
     PARAM* param = GetParamObject();
     if (WEOP__ask_backburn_flag(param) != m_backburnFlag) {

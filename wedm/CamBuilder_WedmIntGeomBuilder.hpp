@@ -15,7 +15,7 @@ class MERROW_API WedmIntGeomBuilder : public WedmBasedGeomBuilder {
 public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     int GetBackburnFlag() const { return m_backburnFlag; }
     void SetBackburnFlag(int v) { merrow::glue::StoreValue(this, m_backburnFlag, v); }

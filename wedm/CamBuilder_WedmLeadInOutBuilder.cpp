@@ -19,10 +19,10 @@ int WedmLeadInOutBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmLeadInOutBuilder::commit()
+tag_t WedmLeadInOutBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return ParamBuilder::commit();
+    return ParamBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

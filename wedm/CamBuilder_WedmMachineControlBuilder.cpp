@@ -40,11 +40,11 @@ int WedmMachineControlBuilder::AskCommitRefusal(bool raise)
 #endif
 }
 
-tag_t WedmMachineControlBuilder::commit()
+tag_t WedmMachineControlBuilder::CommitImpl()
 {
     RefuseCommit();
     JAX_BASE_BUILDER::validate();
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
 #if !MERROW_OLDER_BUILD
     if (UdeSet* set = GetUdeSet())
         set->CommitTo();

@@ -19,10 +19,10 @@ int WedmMoveControlBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmMoveControlBuilder::commit()
+tag_t WedmMoveControlBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    return ParamBuilder::commit();
+    return ParamBuilder::CommitImpl();
 }
 
 } // namespace VORN::CamBuilder

@@ -29,10 +29,10 @@ int WedmNocoreGeomBuilder::validate_nothrow()
 #endif
 }
 
-tag_t WedmNocoreGeomBuilder::commit()
+tag_t WedmNocoreGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    const tag_t tag = WedmNocoreGeomBase::commit();
+    const tag_t tag = WedmNocoreGeomBase::CommitImpl();
 #if !MERROW_OLDER_BUILD
     WEOP__set_nocore_stock(GetParamObject(), m_nocoreStock);
 #endif

@@ -27,7 +27,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     double GetNocoreStock() const { return m_nocoreStock; }
     void SetNocoreStock(double v) { merrow::glue::StoreValue(this, m_nocoreStock, v); }

@@ -39,18 +39,14 @@ int WedmOpenGeomBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmOpenGeomBuilder::commit()
+tag_t WedmOpenGeomBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
+    const tag_t tag = WedmOpenGeomBase::CommitImpl();
 #if !MERROW_OLDER_BUILD
-    const tag_t read = m_leadOutPointRead;
-#endif
-    const tag_t tag = WedmOpenGeomBase::commit();
-#if !MERROW_OLDER_BUILD
-    // Only an edit since the point was read (before the common commit, which writes no point).
-    if (m_leadOutPoint != read)
+    // Only an edit since the point was read: the common commit writes no point. The glue reads it again after.
+    if (m_leadOutPoint != m_leadOutPointRead)
         GetParamObject()->set_tag(kOpenGeomLeadOutPoint, m_leadOutPoint);
-    merrow::glue::AfterCommit(this);
 #endif
     return tag;
 }

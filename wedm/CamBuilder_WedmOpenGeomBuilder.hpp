@@ -27,7 +27,7 @@ public:
     char* ask_journal_class_name() override;
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
 #if !MERROW_OLDER_BUILD
     tag_t GetLeadOutPoint() const { return m_leadOutPoint; }
     void SetLeadOutPoint(tag_t point) { merrow::glue::Store(this, m_leadOutPoint, point); }

@@ -101,11 +101,11 @@ int WedmOperationBuilder::validate_nothrow()
     return WireSet::Validate(this, param, GetCutParameters());
 }
 
-tag_t WedmOperationBuilder::commit()
+tag_t WedmOperationBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         JAX_BASE_BUILDER::validate();
-    OperationBuilder::commit();
+    OperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // gone under the builder, and validation skipped: nothing to write

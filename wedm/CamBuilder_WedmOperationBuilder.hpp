@@ -19,7 +19,7 @@ class MERROW_API WedmOperationBuilder : public OperationBuilder {
 
 public:
     int validate_nothrow() override;
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     char* ask_journal_class_name() override;
     // The boundary list goes first, emptied and then destroyed; the pass-event list goes with the base's cascade.
     void cascade_destroy() override;

@@ -91,7 +91,7 @@ int WedmPointDefinitionBuilder::AskCommitRefusal(bool raise)
     return OM::ErrorBadReference;
 }
 
-void WedmPointDefinitionBuilder::CommitTo()
+void WedmPointDefinitionBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)

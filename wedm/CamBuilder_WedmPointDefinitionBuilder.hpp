@@ -26,7 +26,7 @@ public:
     int validate_nothrow() override { return CommitRefusal(); }
     // Writes the status, point and axis items it remembers; never validates, but raises what it would refuse
     // halfway before its first write.
-    void CommitTo() override;
+    void CommitToImpl() override;
     void cascade_destroy() override;
 
     virtual JA_WEDM_POINT_DEFINITION_BUILDER_point_states GetPointOption() const { return m_pointOption; }

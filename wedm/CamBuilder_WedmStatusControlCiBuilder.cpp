@@ -19,12 +19,12 @@ void WedmStatusControlCiBuilder::InitCreate(PARAM* param)
     SetWedmStatusControl(static_cast<JA_WEDM_STATUS_CONTROL_CI_BUILDER_status_types>(status));
 }
 
-void WedmStatusControlCiBuilder::CommitTo()
+void WedmStatusControlCiBuilder::CommitToImpl()
 {
     PARAM* param = GetParamObject();
     if (!param)
         return;
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     const int status = m_wedmStatusControl;
     param->set_int(kWedmStatusFirstItem, status == 1 || status == 3 ? 1 : 0);
     param->set_int(kWedmStatusSecondItem, status == 2 || status == 3 ? 1 : 0);

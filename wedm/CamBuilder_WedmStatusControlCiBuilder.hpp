@@ -16,7 +16,7 @@ class MERROW_API WedmStatusControlCiBuilder : public CamCiBaseBuilder {
 
 public:
     // Writes each bit as 1 or 0; a status beyond the two bits writes 0 to both. Nothing once the PARAM is gone.
-    void CommitTo() override;
+    void CommitToImpl() override;
     char* ask_journal_class_name() override;
 
     JA_WEDM_STATUS_CONTROL_CI_BUILDER_status_types GetWedmStatusControl() const { return m_wedmStatusControl; }

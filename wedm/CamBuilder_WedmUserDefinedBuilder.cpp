@@ -18,10 +18,10 @@ int WedmUserDefinedBuilder::validate_nothrow()
     return GetParamObject() ? 0 : 3775002;
 }
 
-tag_t WedmUserDefinedBuilder::commit()
+tag_t WedmUserDefinedBuilder::CommitImpl()
 {
     JAX_BASE_BUILDER::validate();
-    UserDefinedOprBuilder::commit();
+    UserDefinedOprBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     return param ? param->ask_tag() : NULL_TAG;
 }

@@ -15,7 +15,7 @@ public:
     // 3775002 without a PARAM.
     int validate_nothrow() override;
     // Validates whatever the skip flag says.
-    tag_t commit() override;
+    tag_t CommitImpl() override;
     void ResetData() override;
     char* ask_journal_class_name() override;
 

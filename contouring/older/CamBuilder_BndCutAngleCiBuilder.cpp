@@ -36,9 +36,9 @@ void BndCutAngleCiBuilder::UpdateData()
     InitData();
 }
 
-void BndCutAngleCiBuilder::CommitTo()
+void BndCutAngleCiBuilder::CommitToImpl()
 {
-    CamCiBaseBuilder::CommitTo();
+    CamCiBaseBuilder::CommitToImpl();
     PARAM* param = GetParamObject();
     if (AskParamStatus(kBndCutAngleType) != PARAM_STATUS_NOT_APPLICABLE)
         param->set_int(kBndCutAngleType, m_cutAngleMethod);

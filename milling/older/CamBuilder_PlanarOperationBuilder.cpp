@@ -648,13 +648,13 @@ int PlanarOperationBuilder::ValidateValues()
     return 0;
 }
 
-tag_t PlanarOperationBuilder::commit()
+tag_t PlanarOperationBuilder::CommitImpl()
 {
     using namespace PlanarOperationBuilderOlderLocal;
     const bool skip = CanSkipValidationOnCommit();
     if (!skip)
         JAX_BASE_BUILDER::validate();
-    MillOperationBuilder::commit();
+    MillOperationBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (!param)
         return NULL_TAG; // validation reports the missing PARAM unless it is skipped

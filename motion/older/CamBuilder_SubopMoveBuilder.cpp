@@ -27,7 +27,7 @@ int SubopMoveBuilder::validate_nothrow()
     return GetSubopOwner() ? 0 : 3775901;
 }
 
-tag_t SubopMoveBuilder::commit()
+tag_t SubopMoveBuilder::CommitImpl()
 {
     if (!CanSkipValidationOnCommit())
         validate();

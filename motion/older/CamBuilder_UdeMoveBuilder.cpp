@@ -33,13 +33,13 @@ char* UdeMoveBuilder::ask_journal_class_name() { return SM_string_copy("CAM.UdeM
 
 int UdeMoveBuilder::validate_nothrow() { return m_udes == NULL_TAG ? 3775909 : MoveBuilder::validate_nothrow(); }
 
-tag_t UdeMoveBuilder::commit()
+tag_t UdeMoveBuilder::CommitImpl()
 {
     // Before the move is made: a commit refused makes nothing.
     const auto writing = CheckBeforeWriting();
     if (!GetParamObject())
         SetParamObject(Cam::ManualMoveFactory::Create(CONTEXT_ask_work_part(), kOuMoveKind));
-    MoveBuilder::commit();
+    MoveBuilder::CommitImpl();
     PARAM* param = GetParamObject();
     if (PARAM* data = OuMoveData(param))
         data->set_tag_value(kOuEventsItem, GetUdes());

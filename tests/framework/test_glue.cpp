@@ -293,7 +293,7 @@ TEST(GeneratedSetters, DirectStoresAndTextAreUndoable)
 TEST(AbstractStub, RaisesWithTheRegisteredClassName)
 {
     CB::GlueProbe* probe = CB::GlueProbeFactory::Create(newOperation());
-    auto e = mtest::Raised([&] { probe->CamBaseBuilder::CommitTo(); });
+    auto e = mtest::Raised([&] { probe->CamBaseBuilder::CommitToImpl(); });
     EXPECT_EQ(e.Number(), 580203);
     char address[32];
     std::snprintf(address, sizeof address, "%p", static_cast<const void*>(static_cast<CB::CamBaseBuilder*>(probe)));

@@ -1023,7 +1023,7 @@ TEST(SmartComponents, RegisteredWithTheirFlagsAndJournalNames)
         SM_free(name);
     }
     // The base has no CommitTo of its own.
-    EXPECT_EQ(mtest::ErrorNumber([&] { made[1].first->SmartObjectCompBuilder::CommitTo(); }), 580203);
+    EXPECT_EQ(mtest::ErrorNumber([&] { made[1].first->SmartObjectCompBuilder::CommitToImpl(); }), 580203);
 }
 
 } // namespace

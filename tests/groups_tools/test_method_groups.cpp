@@ -42,9 +42,9 @@
     public:                                                                                                          \
         static inline int code = 0;                                                                                  \
         int validate_nothrow() override { return code; }                                                             \
-        void CommitTo() override                                                                                     \
+        void CommitToImpl() override                                                                                 \
         {                                                                                                            \
-            Display::CommitTo();                                                                                     \
+            Display::CommitToImpl();                                                                                 \
             HOST_journal_record({#Display ".CommitTo", "", 0, -1, CanSkipValidationOnCommit() ? "skip" : ""});      \
         }                                                                                                            \
                                                                                                                      \

@@ -219,7 +219,7 @@ TEST_F(SolidTrackpointTest, ValidationWantsALocationAndCommitDoesNotAsk)
 TEST_F(SolidTrackpointTest, BaseCommitWritesNothingWithoutATrackingPoint)
 {
     CB::SolidTrackingBuilder* b = CB::SolidTrackingBuilderFactory::Create(nullptr, tool->GetObjectTag());
-    const Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->TrackpointBuilder::commit(), NULL_TAG); });
+    const Lines lines = Fixture::journal_of([&] { EXPECT_EQ(b->TrackpointBuilder::CommitImpl(), NULL_TAG); });
     EXPECT_TRUE(lines.empty());
     EXPECT_TRUE(List(tool).empty());
     b->destroy();

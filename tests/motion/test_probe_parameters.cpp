@@ -37,7 +37,7 @@ class ProbeSequenceMoveBuilder : public ProbeMoveBuilder {
 
 public:
     static constexpr int kKind = 951;
-    tag_t commit() override
+    tag_t CommitImpl() override
     {
         return CommitProbeMove(kKind, nullptr, [](PARAM* data) { data->set_real(6101, 5.0); });
     }

@@ -1293,13 +1293,6 @@ struct KnownDifference {
 };
 // None now; an entry is {"ClassName", "why"}.
 const std::vector<KnownDifference> kCopyOrCommitKnownToDiffer = {};
-// Classes whose commit may raise after writes it has itself taken back under an undo mark of its own, so that
-// nothing stays written: the commit check alone passes them over (their copies and dead tags are checked).
-const std::vector<KnownDifference> kCommitTakesBackWhatItWrote = {
-    {"SurfaceRegions", "a region's feature is created under the builder's own mark, which is undone when the host "
-                       "makes no feature (3779504): what the host makes cannot be asked before it is made"},
-};
-
 std::string_view ShortName(std::string_view name)
 {
     const std::size_t colon = name.rfind(':');
@@ -1417,7 +1410,7 @@ constexpr unsigned kCheckEvery = 20;
 
 void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
 {
-    // What validation answers before the commit: a commit that will refuse is refused there or writes nothing.
+    // Validation first, as a dialog's OK asks it.
     int validation = 0;
     if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
         const bool keep = std::exchange(m_keepSteps, false), trace = std::exchange(m_trace, false);
@@ -1433,24 +1426,68 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
     const bool failDead = HOST_dead_tag_writes_fail();
     if (known)
         HOST_fail_dead_tag_writes(false);
+    // A mark of the check's own under the commit: should it raise, an undo to this mark shows what stayed written.
+    int status = 0;
+    const int before = UNDO_PYX_set_mark(0, "commit check", &status);
+    if (status != 0)
+        return Fail("setting an undo mark failed");
+    const std::size_t liveBefore = HOST_live_tags().size();
     const int raised = Guarded(m_doing, [&] { c->run(*this, b); });
     HOST_fail_dead_tag_writes(failDead);
     const std::vector<HOST_JournalEntry>& journal = HOST_journal();
-    std::size_t firstWrite = journal.size(), lastWrite = journal.size();
+    std::size_t firstWrite = journal.size();
     for (std::size_t i = from; i < journal.size(); ++i)
         if (!HOST_journal_is_read(i)) {
             if (firstWrite == journal.size())
                 firstWrite = i;
-            lastWrite = i;
             if (record)
                 record->writes.push_back(journal[i]);
         }
-    // The last write names the part that raised, the first where the commit should have stopped.
-    if (raised && validation == 0 && firstWrite < journal.size() && !known &&
-        !Listed(kCommitTakesBackWhatItWrote, b->GetClassId()))
-        Fail(m_doing + " at step " + std::to_string(m_step) + ": the commit raised " + std::to_string(raised) +
-             " after writing, with validation answering 0; its first write: " + journal[firstWrite].Line() +
-             ", its last: " + journal[lastWrite].Line());
+    // A commit that raises leaves everything as it was: the caller's marks, the objects alive and their state.
+    if (raised && !known && !m_failed) {
+        const std::string where = m_doing + " at step " + std::to_string(m_step) + ": the commit raised " +
+                                  std::to_string(raised) + " (validation answering " + std::to_string(validation) + ")";
+        for (const auto& mark : m_marks)
+            if (!UNDO_PYX_ask_mark_exist(mark.id))
+                return Fail(where + " and took a mark of the caller's with it");
+        if (UNDO_PYX_ask_latest_mark() != before)
+            return Fail(where + " and left a mark of its own");
+        const std::vector<tag_t> liveAfter = SortedLive();
+        if (firstWrite < journal.size() || liveAfter.size() != liveBefore) {
+            MarkStates after;
+            after.reserve(liveAfter.size());
+            for (tag_t t : liveAfter) {
+                Describe(TAG_ask_pointer_of_tag(t), m_state);
+                after.emplace_back(t, std::make_shared<const std::string>(m_state));
+            }
+            const std::string firstWritten = firstWrite < journal.size() ? journal[firstWrite].Line() : "none";
+            UNDO_PYX_undo_to_mark(before, nullptr);
+            const std::vector<tag_t> live = SortedLive();
+            std::string differences;
+            auto was = after.begin();
+            for (auto now = live.begin(); differences.empty() && (now != live.end() || was != after.end());) {
+                if (now == live.end() || (was != after.end() && was->first < *now)) {
+                    differences = "object " + std::to_string(was->first) + " was made by it:" +
+                                  HOST_state_render(*was->second, 300);
+                } else if (was == after.end() || *now < was->first) {
+                    Describe(TAG_ask_pointer_of_tag(*now), m_state);
+                    differences = "object " + std::to_string(*now) + " went with it:" +
+                                  HOST_state_render(m_state, 300);
+                } else {
+                    Describe(TAG_ask_pointer_of_tag(*now), m_state);
+                    if (*was->second != m_state)
+                        differences = "object " + std::to_string(*now) + " (" +
+                                      OM_ask_class_name(TAG_ask_pointer_of_tag(*now)->GetClassId()) +
+                                      ") stayed changed:" + HOST_state_differences(m_state, *was->second, 3);
+                    ++was;
+                    ++now;
+                }
+            }
+            if (!differences.empty())
+                Fail(where + ", and what it wrote stayed: " + differences + "\n  its first write: " + firstWritten);
+        }
+    }
+    UNDO_PYX_delete_to_mark(before, nullptr);
     if (!journalWas) {
         HOST_journal_enable(false);
         HOST_journal_clear();
