@@ -73,7 +73,7 @@ void CamPlane::CommitToImpl()
             return; // the plane made from the XForm goes with the builder
         if (tag_t xform = m_initialPlaneXform.tag(); xform && OwnsInitialPlane()) {
             SetInitialPlaneXform(NULL_TAG);
-            merrow::glue::DeleteOwn(this, xform, merrow::glue::AnyObjectClass());
+            UPDATE_log_entity_to_delete(xform);
         }
     }
     CommitPlaneTag(GetPlanePrivate());

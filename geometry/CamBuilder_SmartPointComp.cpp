@@ -147,7 +147,7 @@ void SmartPointComp::CommitToImpl()
     replaced.erase(std::unique(replaced.begin(), replaced.end()), replaced.end());
     for (tag_t point : replaced)
         if (point && MadeHere(point) && !std::binary_search(held.begin(), held.end(), point))
-            merrow::glue::DeleteOwn(this, point, ES_point::ClassId);
+            merrow::glue::DeleteOwn(this, point, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
 }
 
 std::vector<tag_t> SmartPointComp::Held() { return {ItemTag()}; }
@@ -174,7 +174,7 @@ bool SmartPointComp::Gives(int index)
 void SmartPointComp::Dropping(int index)
 {
     if (Gives(index)) {
-        merrow::glue::DeleteOwn(this, GetObjectsElement(index), ES_point::ClassId);
+        merrow::glue::DeleteOwn(this, GetObjectsElement(index), merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
         merrow::glue::Store(this, m_isDeleteObject, false);
     }
 }
@@ -212,7 +212,7 @@ void SmartPointComp::post_copy()
             if (t.copy && std::find(made.begin(), made.end(), t.copy) == made.end())
                 made.push_back(t.copy);
         for (tag_t copy : made)
-            merrow::glue::DeleteOwn(this, copy, ES_point::ClassId);
+            merrow::glue::DeleteOwn(this, copy, merrow::glue::AnyObjectClass()); // only its own copies, of whatever it copied
         throw;
     }
 }

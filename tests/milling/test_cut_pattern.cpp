@@ -562,11 +562,12 @@ TEST_F(ToolAxis, AnInheritedDirectionIsEditedAsACopyThatStaysInheritedWhenUnchan
     ASSERT_NE(copy, 0u);
     EXPECT_NE(copy, parent);
     EXPECT_EQ(Axis(t), (std::vector<double>{0, 1, 0}));
-    EXPECT_EQ(Fixture::journal_of([&] { t->CommitTo(); }),
-              (Lines{"set_int(P, 280, 1)", "UPDATE_log_entity_to_delete(" + std::to_string(copy) + ")"}));
+    // Left unwritten, the copy stays the builder's: it goes with the builder, not with the commit.
+    EXPECT_EQ(Fixture::journal_of([&] { t->CommitTo(); }), (Lines{"set_int(P, 280, 1)"}));
     EXPECT_TRUE(op->is_inherited(1202));
     UPDATE_do_update();
     EXPECT_TRUE(TAG_ask_pointer_of_tag(parent));
+    EXPECT_TRUE(TAG_ask_pointer_of_tag(copy));
 
     // Turned, the copy becomes the operation's own.
     t->UpdateData();
