@@ -18,7 +18,7 @@ MERROW_API tag_t Committing(VORN::OM::Object* self, CommitSteps steps);
 // Between a host builder base and the first class of the library that commits: commit() is the glue's, and a class's
 // own steps are its override of CommitImpl() (the base's commit unless overridden).
 template <class HostBase>
-class CommitEntry : public HostBase {
+class MERROW_API CommitEntry : public HostBase {
 public:
     tag_t commit() final
     {
