@@ -456,6 +456,8 @@ namespace {
 }
 } // namespace
 
+const std::vector<signed char>* const detail::g_madeAnswers = &g_madeByClass;
+
 bool HoldsMade(const OM::Object* object)
 {
     // Asked of every object destroyed: answered by its class in a few instructions; the walk runs once a class.

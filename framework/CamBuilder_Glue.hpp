@@ -532,6 +532,20 @@ MERROW_API std::string KeptOutOfPlace(const OM::Object* object, const OM::Object
 
 // Whether the object's class or a base declares a member of the made kind.
 MERROW_API bool HoldsMade(const OM::Object* object);
+namespace detail {
+// HoldsMade's answers by class id (1 or 0, -1 not asked yet), forgotten when a registrant comes or goes.
+MERROW_API extern const std::vector<signed char>* const g_madeAnswers;
+} // namespace detail
+// HoldsMade with its kept answer read in place: every object destroyed asks it.
+inline bool HoldsMadeKept(const OM::Object* object)
+{
+    const std::vector<signed char>& answers = *detail::g_madeAnswers;
+    const auto id = static_cast<std::size_t>(object->GetClassId());
+    if (id < answers.size()) [[likely]]
+        if (const signed char answer = answers[id]; answer >= 0)
+            return answer != 0;
+    return HoldsMade(object);
+}
 
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);
