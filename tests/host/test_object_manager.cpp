@@ -1096,10 +1096,11 @@ TEST_F(ObjectManager, AnAddressNamesTheObjectWhoseStorageHoldsIt)
                               {nullptr, false}};
         for (const Case& c : cases) {
             EXPECT_EQ(OM_object_contains(gadget, c.address), c.inside) << round;
-            if (c.inside)
+            if (c.inside) {
                 EXPECT_EQ(OM_ask_object_containing(c.address), gadget) << round;
-            else if (c.address)
+            } else if (c.address) {
                 EXPECT_NE(OM_ask_object_containing(c.address), gadget) << round;
+            }
         }
         const void* after = begin + sizeof(Gadget);
         EXPECT_FALSE(OM_object_contains(gadget, after));
