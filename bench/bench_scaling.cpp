@@ -135,6 +135,8 @@ void MakeDestroyAgainstValueBuilders(benchmark::State& state, PARAM* param, cons
     alive.reserve(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k)
         alive.push_back(CB::InheritableDoubleBuilderFactory::Create(param, kValueEditLength));
+    // The first builder makes what the host makes once in a session (no value builder asks for it): count after.
+    make(param)->destroy();
     const int objects = HOST_live_object_count();
     for (auto _ : state)
         make(param)->destroy();
@@ -164,6 +166,37 @@ void ToolBuilderAgainstValueBuilders(benchmark::State& state)
     });
 }
 BENCHMARK(ToolBuilderAgainstValueBuilders)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
+
+// n value builders over the operation, an operation builder over it, and a deep copy of that builder made and
+// destroyed, uncommitted: the copy's pointers into what was copied with it are found among the objects copied.
+// Expected: O(1).
+void OperationCopyAgainstValueBuilders(benchmark::State& state)
+{
+    const auto n = static_cast<int>(state.range(0));
+    const OperationEditScene s = MakeOperationEditScene();
+    std::vector<CB::InheritableDoubleBuilder*> alive;
+    alive.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        alive.push_back(CB::InheritableDoubleBuilderFactory::Create(s.operation, kValueEditLength));
+    CB::OperationBuilder* original = CB::OperationBuilderFactory::Create(s.operation);
+    // The first copy makes what the host makes once.
+    static_cast<VORN::OM::TaggedObject*>(OM_deep_copy_object(original, nullptr))->destroy();
+    const int objects = HOST_live_object_count();
+    bool copied = true;
+    for (auto _ : state) {
+        auto* copy = static_cast<CB::OperationBuilder*>(OM_deep_copy_object(original, nullptr));
+        copied = copied && copy && copy != original;
+        copy->destroy();
+    }
+    const bool sound = copied && HOST_live_object_count() == objects;
+    original->destroy();
+    for (CB::InheritableDoubleBuilder* b : alive)
+        b->destroy();
+    if (!sound)
+        state.SkipWithError("the copy was not made, or it left objects behind");
+    state.SetComplexityN(n);
+}
+BENCHMARK(OperationCopyAgainstValueBuilders)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
 
 // A session holding n marks; a mark, the operation edit, the latest mark asked, the undo of the step and
 // the mark deleted. Expected: O(1).
@@ -399,6 +432,9 @@ void PrintOrders(const Times& times)
     const Expected expected[] = {{"UndoToMark", benchmark::oN},           {"EditAgainstBuilders", benchmark::oLogN},
                                  {"OperationBuilderAgainstHolders", benchmark::oLogN},
                                  {"ToolBuilderAgainstHolders", benchmark::oLogN},
+                                 {"OperationBuilderAgainstValueBuilders", benchmark::oLogN},
+                                 {"ToolBuilderAgainstValueBuilders", benchmark::oLogN},
+                                 {"OperationCopyAgainstValueBuilders", benchmark::oLogN},
                                  {"EditAgainstMarks", benchmark::oLogN}, {"MarkCycle", benchmark::oLogN},
                                  {"EditAgainstItems", benchmark::oLogN}, {"HighlightAgainstObjects", benchmark::oLogN},
                                  {"ToolPartAgainstObjects", benchmark::oLogN},

@@ -3,7 +3,9 @@
 # callgrind: the same figures on any machine. Over a PARAM that 1,000 and 10,000 builders of the kind already
 # hold (flat: the destroy asks only whether another holds what it would let go), over one each builder loads
 # and unloads itself, with 1,000 builders alive over another, and over one it loads that 1,000, 10,000 and
-# 100,000 value builders edit (flat: who holds the load is kept by the host, not looked for among them).
+# 100,000 value builders edit (flat: who holds the load is kept by the host, not looked for among them); and a
+# deep copy of a builder over one that 1,000, 10,000 and 100,000 value builders edit, with the copy's destroy
+# (flat: the copy's pointers into what was copied with it are looked up among the objects copied, not the session).
 #
 #   bench/count_lifecycle.sh [build directory, default build/release] [cycles, default 50]
 #
@@ -47,5 +49,9 @@ for kind in operation tool; do
     for alive in 1000 10000 100000; do
         printf '%s builder, make + destroy, taking the load, %s value builders over the same %s: %s\n' "$kind" \
             "$alive" "$kind" "$(count "$kind" values "$alive" "$cycles")"
+    done
+    for alive in 1000 10000 100000; do
+        printf '%s builder, deep copy + destroy of the copy, %s value builders over the same %s: %s\n' "$kind" \
+            "$alive" "$kind" "$(count "$kind" copy "$alive" "$cycles")"
     done
 done

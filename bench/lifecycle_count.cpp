@@ -1,7 +1,8 @@
 // Makes and destroys builders, uncommitted, for an instruction count under callgrind (count_lifecycle.sh): an
 // operation or tool builder over a PARAM that n builders of its kind already hold, over one that it loads itself
-// (n builders alive over another), or over one it loads that n value builders edit. The cycles to count run inside
-// one function, the warm-up outside it.
+// (n builders alive over another), or over one it loads that n value builders edit; or a deep copy of a builder
+// over one that n value builders edit, and the copy's destroy. The cycles to count run inside one function, the
+// warm-up outside it.
 #include "operation_edit.hpp"
 
 #include "corvane/cutter.hpp"
@@ -26,13 +27,20 @@ Builder* MakeBuilder(bool tool, PARAM* param)
                 : static_cast<Builder*>(CB::OperationBuilderFactory::Create(param));
 }
 
+// With an original, a copy of it; without, a builder made over the PARAM.
+void Cycle(bool tool, PARAM* param, Builder* original)
+{
+    Builder* b = original ? static_cast<Builder*>(OM_deep_copy_object(original, nullptr)) : MakeBuilder(tool, param);
+    b->destroy();
+}
+
 } // namespace
 
 extern "C" {
-[[gnu::noinline]] void merrow_count_make_destroy(bool tool, PARAM* param, int cycles)
+[[gnu::noinline]] void merrow_count_make_destroy(bool tool, PARAM* param, Builder* original, int cycles)
 {
     for (int k = 0; k < cycles; ++k)
-        MakeBuilder(tool, param)->destroy();
+        Cycle(tool, param, original);
 }
 }
 
@@ -40,14 +48,15 @@ int main(int argc, char** argv)
 {
     const bool known = argc == 5 && (std::strcmp(argv[1], "operation") == 0 || std::strcmp(argv[1], "tool") == 0) &&
                        (std::strcmp(argv[2], "same") == 0 || std::strcmp(argv[2], "other") == 0 ||
-                        std::strcmp(argv[2], "values") == 0);
+                        std::strcmp(argv[2], "values") == 0 || std::strcmp(argv[2], "copy") == 0);
     if (!known) {
-        std::fprintf(stderr, "usage: %s operation|tool same|other|values <builders alive> <cycles>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s operation|tool same|other|values|copy <builders alive> <cycles>\n", argv[0]);
         return 2;
     }
     const bool tool = std::strcmp(argv[1], "tool") == 0;
     const bool same = std::strcmp(argv[2], "same") == 0;
-    const bool values = std::strcmp(argv[2], "values") == 0;
+    const bool copy = std::strcmp(argv[2], "copy") == 0;
+    const bool values = copy || std::strcmp(argv[2], "values") == 0;
     const int alive = std::atoi(argv[3]);
     const int cycles = std::atoi(argv[4]);
     const merrow::bench::OperationEditScene s = merrow::bench::MakeOperationEditScene();
@@ -63,12 +72,13 @@ int main(int argc, char** argv)
     for (int k = 0; k < alive; ++k)
         builders.push_back(values ? CB::InheritableDoubleBuilderFactory::Create(held, kValueItem)
                                   : MakeBuilder(tool, held));
+    Builder* original = copy ? MakeBuilder(tool, counted) : nullptr;
     // The first cycles grow the host's tables and lists; the counted ones are steady.
     for (int k = 0; k < 3; ++k)
-        MakeBuilder(tool, counted)->destroy();
+        Cycle(tool, counted, original);
     const int objects = HOST_live_object_count();
-    merrow_count_make_destroy(tool, counted, cycles);
-    if (HOST_live_object_count() != objects || counted->is_param_loaded() != (same && alive > 0)) {
+    merrow_count_make_destroy(tool, counted, original, cycles);
+    if (HOST_live_object_count() != objects || counted->is_param_loaded() != ((same && alive > 0) || copy)) {
         std::fprintf(stderr, "the cycles left objects behind, or the load as it should not be\n");
         return 1;
     }

@@ -21,7 +21,7 @@ public:
     // class with a clean-up of its own does the same through merrow::glue::Destroy.
     void cascade_destroy() override
     {
-        if (merrow::glue::HoldsMade(this))
+        if (merrow::glue::HoldsMadeKept(this))
             merrow::glue::Destroy(this, [] {});
         else
             HostBase::cascade_destroy();

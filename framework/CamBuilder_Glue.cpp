@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -463,6 +464,8 @@ namespace {
 }
 } // namespace
 
+const std::vector<signed char>* const detail::g_madeAnswers = &g_madeByClass;
+
 bool HoldsMade(const OM::Object* object)
 {
     // Asked of every object destroyed: answered by its class in a few instructions; the walk runs once a class.
@@ -608,6 +611,30 @@ struct CopySession {
         auto it = copies.find(original);
         return it == copies.end() ? nullptr : it->second;
     }
+    // The original whose storage holds the address, among those copied: an index of the session's every object
+    // would be made again after each make or destroy, so a copy's cost would grow with the session.
+    OM::Object* OriginalContaining(const void* address) const
+    {
+        if (indexed != copies.size()) {
+            byAddress.clear();
+            byAddress.reserve(copies.size());
+            for (const auto& [original, copy] : copies)
+                byAddress.push_back(original);
+            std::sort(byAddress.begin(), byAddress.end(), std::less<>{});
+            indexed = copies.size();
+        }
+        // Objects do not overlap: only the last one starting at or before the address may hold it.
+        auto next = std::upper_bound(byAddress.begin(), byAddress.end(), address, [](const void* a, OM::Object* o) {
+            return std::less<>{}(a, static_cast<const void*>(o));
+        });
+        if (next == byAddress.begin())
+            return nullptr;
+        return OM_object_contains(*(next - 1), address) ? *(next - 1) : nullptr;
+    }
+
+private:
+    mutable std::vector<OM::Object*> byAddress;
+    mutable std::size_t indexed = 0;
 };
 CopySession* g_copySession = nullptr;
 } // namespace
@@ -646,7 +673,7 @@ void* OwnCopiesMoved(const CopySession& session, void* pointer)
 {
     if (!pointer)
         return pointer;
-    OM::Object* holder = OM_ask_object_containing(pointer);
+    OM::Object* holder = session.OriginalContaining(pointer);
     OM::Object* copy = holder ? session.Find(holder) : nullptr;
     if (!copy)
         return pointer;

@@ -570,6 +570,20 @@ MERROW_API std::string KeptOutOfPlace(const OM::Object* object, const OM::Object
 
 // Whether the object's class or a base declares a member of the made kind.
 MERROW_API bool HoldsMade(const OM::Object* object);
+namespace detail {
+// HoldsMade's answers by class id (1 or 0, -1 not asked yet), forgotten when a registrant comes or goes.
+MERROW_API extern const std::vector<signed char>* const g_madeAnswers;
+} // namespace detail
+// HoldsMade with its kept answer read in place: every object destroyed asks it.
+inline bool HoldsMadeKept(const OM::Object* object)
+{
+    const std::vector<signed char>& answers = *detail::g_madeAnswers;
+    const auto id = static_cast<std::size_t>(object->GetClassId());
+    if (id < answers.size()) [[likely]]
+        if (const signed char answer = answers[id]; answer >= 0)
+            return answer != 0;
+    return HoldsMade(object);
+}
 
 // After a commit of the builder returned without raising: its read members (kept::read), and those of what it
 // owns, become what their items hold now, undo-logged. The commit entry points call it, once a commit; no class

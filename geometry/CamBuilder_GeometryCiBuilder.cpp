@@ -143,19 +143,27 @@ void GeometryCiBuilder::CommitChecked()
         return;
     if (param->ask_status(Gcb::kAutoWallSelection) != PARAM_STATUS_NOT_APPLICABLE)
         param->set_logical(Gcb::kAutoWallSelection, m_autoWallSelection);
-    CommitIfAny(GetHubGeometry());
-    CommitIfAny(GetShroudGeometry());
-    CommitIfAny(GetBladeGeometry());
-    CommitIfAny(GetBladeBlendGeometry());
-    CommitIfAny(GetSplittersGeometry());
+    // The geometries were checked with the page before its first write (AskCommitRefusal): their validation, or
+    // under their own skip flag their refusal. Their commits ask neither again.
+    auto commitChecked = [](CamCiBaseBuilder* geometry) {
+        if (geometry) {
+            const auto checked = geometry->CheckedByOwner();
+            geometry->CommitTo();
+        }
+    };
+    commitChecked(GetHubGeometry());
+    commitChecked(GetShroudGeometry());
+    commitChecked(GetBladeGeometry());
+    commitChecked(GetBladeBlendGeometry());
+    commitChecked(GetSplittersGeometry());
     if (HoleBossGeom* holes = GetHoleBossGeomBuilder()) {
         holes->SetSkipValidationOnCommit(CanSkipValidationOnCommit());
         holes->CommitTo();
     }
-    CommitIfAny(GetCutVolumeGeometry());
+    commitChecked(GetCutVolumeGeometry());
     CommitFloor(param);
-    CommitIfAny(GetSpunOutlineGeomPart());
-    CommitIfAny(GetSpunOutlineGeomBlank());
+    commitChecked(GetSpunOutlineGeomPart());
+    commitChecked(GetSpunOutlineGeomBlank());
 }
 
 // Brings back the given-up note of a page that an undo restores.

@@ -134,7 +134,10 @@ void OperationDisplayOptionsBuilder::ReadRecords(PARAM* param)
         DisplayMachineZAxis(param, w);
     const double origin[3] = {0, 0, 0};
     const tag_t vector = DIRR_create_doubles(param->GetObjectTag(), 0, origin, w);
-    merrow::glue::KeepMade(this, &OperationDisplayOptionsBuilder::m_madeDirections, vector);
+    if (m_firstMadeDirection == NULL_TAG)
+        merrow::glue::KeepMade(this, &OperationDisplayOptionsBuilder::m_firstMadeDirection, vector);
+    else
+        merrow::glue::KeepMade(this, &OperationDisplayOptionsBuilder::m_madeDirections, vector);
     SetPathVector(vector);
 
     SetLineNumberDisplay(path && path->ask_line_numbers());

@@ -128,14 +128,16 @@ private:
     A(merrow::glue::OwnedRef<PathDisplayColors>, pathDisplayColorsBuilder,                                           \
       MERROW_ALLOWED("VORN::CamBuilder::PathDisplayColors"))
     MERROW_ATTRIBUTES(OperationDisplayOptionsBuilder_ATTRIBUTES);
-#define OperationDisplayOptionsBuilder_KEPT(K) K(made, madeDirections)
+#define OperationDisplayOptionsBuilder_KEPT(K) K(made, firstMadeDirection) K(made, madeDirections)
     MERROW_KEPT(OperationDisplayOptionsBuilder_KEPT);
     void ReadRecords(PARAM* param);
     void CommitPathRecord(PARAM* param);
     void CommitProcessDisplay(PARAM* param);
     int AskCommitRefusal(bool raise) override;
 
-    // Not an attribute: every path vector the builder made (one per reading of the records).
+    // Not attributes: every path vector the builder made (one per reading of the records). The first is held
+    // apart: most builders read the records once, and a list's block cost more than its reads.
+    tag_t m_firstMadeDirection = NULL_TAG;
     std::vector<tag_t> m_madeDirections;
 };
 

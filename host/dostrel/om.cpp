@@ -510,6 +510,7 @@ struct Manager {
     std::vector<AddressRange> byAddress; // live objects by address, sorted
     std::uint64_t byAddressAt = ~std::uint64_t{0};
     Object* containing(const void* address);
+    std::size_t extent(const Object* o); // the bytes of its storage the index by address counts
     std::vector<void (*)()> resetHooks;
 
     // Undo.
@@ -2035,6 +2036,12 @@ OM::Object* OM_check_ptr_class(const char* file, int line, OM::Object* object, i
     return object;
 }
 
+std::size_t OM::Manager::extent(const Object* o)
+{
+    const ClassRec& c = cls(o->GetClassId());
+    return c.sizeOf ? static_cast<std::size_t>(c.sizeOf()) : sizeof(Object);
+}
+
 OM::Object* OM::Manager::containing(const void* address)
 {
     if (byAddressAt != liveChanges) {
@@ -2042,9 +2049,7 @@ OM::Object* OM::Manager::containing(const void* address)
         for (Object* o : objects)
             if (o) {
                 const char* begin = reinterpret_cast<const char*>(o);
-                const ClassRec& c = cls(o->GetClassId());
-                const std::size_t size = c.sizeOf ? static_cast<std::size_t>(c.sizeOf()) : sizeof(Object);
-                byAddress.push_back({begin, begin + size, o});
+                byAddress.push_back({begin, begin + extent(o), o});
             }
         std::sort(byAddress.begin(), byAddress.end(),
                   [](const AddressRange& a, const AddressRange& b) { return std::less<>{}(a.begin, b.begin); });
@@ -2063,6 +2068,15 @@ OM::Object* OM::Manager::containing(const void* address)
 OM::Object* OM_ask_object_containing(const void* address)
 {
     return address ? Manager::get().containing(address) : nullptr;
+}
+
+bool OM_object_contains(const OM::Object* object, const void* address)
+{
+    if (!object || !address)
+        return false;
+    const char* begin = reinterpret_cast<const char*>(object);
+    const char* at = static_cast<const char*>(address);
+    return !std::less<>{}(at, begin) && std::less<>{}(at, begin + Manager::get().extent(object));
 }
 
 bool OM_valid_pointer(const void* pointer)

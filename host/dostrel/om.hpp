@@ -378,6 +378,9 @@ HOST_API bool OM_valid_pointer(const void* pointer);
 // what an untyped pointer names without reading through it. An index by address, made again after objects came or
 // went.
 HOST_API VORN::OM::Object* OM_ask_object_containing(const void* address);
+// Whether the live object's storage holds the address, as OM_ask_object_containing tells it, asked of one object:
+// a caller that knows which objects it means need not index them all.
+HOST_API bool OM_object_contains(const VORN::OM::Object* object, const void* address);
 
 HOST_API void OM_set_int(VORN::OM::Object* object, const VORN::OM::AttributeId& att, int value);
 HOST_API void OM_set_real(VORN::OM::Object* object, const VORN::OM::AttributeId& att, double value);

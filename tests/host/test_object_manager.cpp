@@ -1075,3 +1075,39 @@ TEST_F(ObjectManager, ResetStartsTheTagsAgain)
     HOST_reset();
     EXPECT_EQ(make(), first);
 }
+
+// An address inside an object's storage (its start, a member, its last byte) names the object, by the index over
+// every object and asked of the object alone; the byte after it, an address before it and null name none, also
+// after objects came and went.
+TEST_F(ObjectManager, AnAddressNamesTheObjectWhoseStorageHoldsIt)
+{
+    Gadget* gadget = static_cast<Gadget*>(OM::ObjectFactory::CreateObject(GadgetClassId, 1, nullptr));
+    Toy* toy = newToy();
+    for (int round = 0; round < 2; ++round) {
+        const char* begin = reinterpret_cast<const char*>(gadget);
+        struct Case {
+            const void* address;
+            bool inside;
+        };
+        const Case cases[] = {{begin, true},
+                              {&gadget->m_label, true},
+                              {begin + sizeof(Gadget) - 1, true},
+                              {begin - 1, false},
+                              {nullptr, false}};
+        for (const Case& c : cases) {
+            EXPECT_EQ(OM_object_contains(gadget, c.address), c.inside) << round;
+            if (c.inside) {
+                EXPECT_EQ(OM_ask_object_containing(c.address), gadget) << round;
+            } else if (c.address) {
+                EXPECT_NE(OM_ask_object_containing(c.address), gadget) << round;
+            }
+        }
+        const void* after = begin + sizeof(Gadget);
+        EXPECT_FALSE(OM_object_contains(gadget, after));
+        EXPECT_NE(OM_ask_object_containing(after), gadget);
+        EXPECT_TRUE(OM_object_contains(toy, &toy->m_list));
+        EXPECT_FALSE(OM_object_contains(toy, &gadget->m_label));
+        EXPECT_FALSE(OM_object_contains(nullptr, begin));
+        OM_delete_object(newToy());
+    }
+}

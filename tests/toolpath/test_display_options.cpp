@@ -6,6 +6,7 @@
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
 #include "framework/CamBuilder_OperationBuilder.hpp"
+#include "kelmora/update.hpp"
 #include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/point.hpp"
@@ -181,6 +182,40 @@ TEST_F(DisplayOptionsTest, ASecondCreationKeepsTheItemsAndReadsAgain)
                                       b->GetPathDisplayColorsBuilder(), b->GetOperationPathDisplayColorsBuilder()};
     EXPECT_EQ(after, before);
     EXPECT_EQ(b->GetPatternDisplayFrequency(), 4);
+}
+
+// Each reading of the records makes a path vector of the builder's own: the first reading's and the later ones' go
+// with the builder at the update, but one another operation's item holds.
+TEST_F(DisplayOptionsTest, EveryPathVectorTheBuilderMadeGoesWithItButOneAnotherHolds)
+{
+    CB::ReopenedDisplayOptions* b = CB::ReopenedDisplayOptionsFactory::Create(op);
+    std::vector<tag_t> made = {b->GetPathVector()};
+    for (int k = 0; k < 2; ++k) {
+        b->InitCreateAgain(op);
+        made.push_back(b->GetPathVector());
+    }
+    for (std::size_t k = 0; k < made.size(); ++k)
+        for (std::size_t j = k + 1; j < made.size(); ++j)
+            ASSERT_NE(made[k], made[j]);
+    for (std::size_t held = 0; held < made.size(); ++held) {
+        SCOPED_TRACE(held);
+        CB::ReopenedDisplayOptions* c = CB::ReopenedDisplayOptionsFactory::Create(op);
+        std::vector<tag_t> own = {c->GetPathVector()};
+        for (int k = 0; k < 2; ++k) {
+            c->InitCreateAgain(op);
+            own.push_back(c->GetPathVector());
+        }
+        OPR* other = f.operation("HOLDER", group);
+        other->set_tag_value(1202, own[held]);
+        c->destroy();
+        UPDATE_do_update();
+        for (std::size_t k = 0; k < own.size(); ++k)
+            EXPECT_EQ(TAG_ask_pointer_of_tag(own[k]) != nullptr, k == held) << k;
+    }
+    b->destroy();
+    UPDATE_do_update();
+    for (tag_t t : made)
+        EXPECT_EQ(TAG_ask_pointer_of_tag(t), nullptr);
 }
 
 TEST_F(DisplayOptionsTest, StoredSpeedsOutsideOneToNineReadAsTen)
