@@ -25,7 +25,7 @@ public:
     ReadProbe* GetPart() const { return m_part.get(); }
     void SetPart(ReadProbe* part) { OM::SetReferencedObject(this, m_partAttId, part); }
     int ValueRead() const { return m_valueRead; }
-    void CommitTo() override
+    void CommitToImpl() override
     {
         if (m_value != m_valueRead)
             GetParamObject()->set_int(kItem, m_value);
@@ -87,18 +87,16 @@ struct ReadMembers : ::testing::Test {
     }
 };
 
-// Edited, committed, edited back, committed: the second commit writes the edit back once the glue has read the
-// item again; the part it owns is read again with it, and another writer's value since is what both read.
+// Edited, committed, edited back, committed: the second commit writes the edit back, the glue's commit having read
+// the item again; the part it owns is read again with it, and another writer's value since is what both read.
 TEST_F(ReadMembers, ACommitThatReturnedIsFollowedByTheItemsAsStored)
 {
     owner->SetValue(2);
     owner->CommitTo();
-    merrow::glue::AfterCommit(owner);
     EXPECT_EQ(op->ask_int(CB::ReadProbe::kItem), 2);
     EXPECT_EQ(Described(), "m_valueRead=2 | m_valueRead=2 ");
     owner->SetValue(1);
     owner->CommitTo();
-    merrow::glue::AfterCommit(owner);
     EXPECT_EQ(op->ask_int(CB::ReadProbe::kItem), 1);
 
     op->set_int(CB::ReadProbe::kItem, 7);
