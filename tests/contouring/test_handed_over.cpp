@@ -54,6 +54,17 @@ HandedOverDrive HandedOverWithDrive(Fixture& f, int code, const char* name, Hand
     s->set_point(1736, centre.data());
     if (code == 70)
         SCOPR_set_center(s, centre.data());
+    // A stepover the drives take (of 1 in a number of 4 or 5, or 0.25 across the boundary).
+    if (code == 100) {
+        DPM* dpm = SCOPR_ask_dpm(s);
+        dpm->set_int(277, 1);
+        dpm->set_int(1712, 4);
+        dpm->set_int(3038, 3);
+    } else if (code == 40) {
+        s->set_int(277, 1);
+        s->set_int(1712, 5);
+        s->set_real(600, 0.25);
+    }
     return {s, CB::SurfaceContourBuilderFactory::Create(s)};
 }
 
@@ -119,8 +130,11 @@ void HandedOverPlay(HandedOverOrder order, CB::CamCiBaseBuilder* maker, CB::CamC
                     bool validated = true)
 {
     const int alive = taker->validate_nothrow();
-    if (validated)
+    if (validated) {
         ASSERT_EQ(alive, 0);
+    } else {
+        taker->SetSkipValidationOnCommit(true);
+    }
     if (order == HandedOverOrder::MakerGoesFirst) {
         maker->cascade_destroy();
         UPDATE_do_update();
