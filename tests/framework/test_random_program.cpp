@@ -105,6 +105,7 @@
 #endif
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -513,6 +514,43 @@ Object* MakeUdeParameterOption(Program& p)
 // Roots and parameter sets.
 // The undo check compares what a library object keeps beyond its attributes, too.
 const bool g_keptText = mtest::random::SetKeptText(&merrow::glue::KeptText);
+
+// What an object and all it owns keep beyond their attributes, by class, one line each, sorted: a copy's must be its
+// original's right where it is made.
+std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
+{
+    std::vector<std::string> lines;
+    std::set<tag_t> seen;
+    std::vector<const VORN::OM::Object*> todo = {root};
+    while (!todo.empty()) {
+        const VORN::OM::Object* o = todo.back();
+        todo.pop_back();
+        if (!o || !seen.insert(o->GetObjectTag()).second)
+            continue;
+        if (std::string text = merrow::glue::KeptText(o); !text.empty())
+            lines.push_back(std::string(OM_ask_class_name(o->GetClassId())) + ": " + text);
+        for (const merrow::glue::OwnedAttribute& a : merrow::glue::OwnedAttributes(o->GetClassId())) {
+            const char* at = reinterpret_cast<const char*>(o) + a.offset;
+            if (!a.array) {
+                todo.push_back(TAG_ask_pointer_of_tag(*reinterpret_cast<const tag_t*>(at)));
+                continue;
+            }
+            const auto* v = reinterpret_cast<const VORN::OM::VlaStorage*>(at);
+            for (int i = 0; i < v->length; ++i)
+                todo.push_back(TAG_ask_pointer_of_tag(static_cast<const tag_t*>(v->data)[i]));
+        }
+        if (VORN::OM::IsSubClass(o->GetClassId(), UICOMPJA_list::ClassId) &&
+            !static_cast<const UICOMPJA_list*>(o)->m_keepItems)
+            for (int i = 0, n = static_cast<const UICOMPJA_list*>(o)->count(); i < n; ++i)
+                todo.push_back(static_cast<const UICOMPJA_list*>(o)->element(i));
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+const bool g_keptOfTree = mtest::random::SetKeptOfTree(&RandomProgramKeptOfTree);
 
 const bool g_roots = mtest::random::Register({
 #if MERROW_CARRIES(CamBuilder)
@@ -1810,7 +1848,7 @@ class RandomProgram : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomProgram, SeedsKeepEveryInvariant)
 {
-    ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members);
+    ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members && g_keptOfTree);
     mtest::random::RunSeeds(GetParam(), MERROW_RANDOM_SHARDS, 240, 250);
 }
 
