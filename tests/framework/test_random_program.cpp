@@ -66,6 +66,7 @@
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/list.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
@@ -109,6 +110,37 @@
 #include <cstdio>
 #include <set>
 #include <string>
+
+// A builder that keeps a value read at creation, for the copy check's comparison of what a copy keeps: Drop() stands
+// for a copy that lost it.
+namespace VORN::CamBuilder {
+class RandomKeptProbe : public GeometrySeed {
+    MERROW_OM_CLASS(RandomKeptProbe);
+
+public:
+    void Drop() { m_readAtCreation = 0; }
+
+protected:
+    RandomKeptProbe(int a, void* b) : GeometrySeed(a, b) {}
+    void InitCreate()
+    {
+        GeometrySeed::InitCreate();
+        m_readAtCreation = 7;
+    }
+
+private:
+#define RandomKeptProbe_KEPT(K) K(fixed, readAtCreation)
+    MERROW_KEPT(RandomKeptProbe_KEPT);
+    int m_readAtCreation = 0;
+};
+class RandomKeptProbeFactory {
+public:
+    static RandomKeptProbe* Create();
+};
+MERROW_CLASS_RECORD(RandomKeptProbe);
+MERROW_FACTORY(RandomKeptProbe, (), ());
+MERROW_CLASS_SCHEMA(RandomKeptProbe, "VORN::CamBuilder::GeometrySeed");
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -1838,6 +1870,29 @@ TEST(RandomProgramUndoCheck, SeesTheListsAProfileMoveKeepsOutsideItsAttributes)
     HOST_reset();
 }
 #endif
+
+// The copy check compares, right where a copy is made, what it keeps beyond its attributes with its original's, over
+// both and all each owns: a copy that lost a value read at creation fails, naming the member and both values.
+TEST(RandomProgramCopyCheck, NamesAKeptValueACopyLost)
+{
+    HOST_reset();
+    {
+        CB::RandomKeptProbe* original = CB::RandomKeptProbeFactory::Create();
+        auto* copy = static_cast<CB::RandomKeptProbe*>(OM_deep_copy_object(original, nullptr));
+        std::string failures;
+        mtest::random::Program p(1);
+        p.CaptureFailures(&failures);
+        p.CompareKeptForTest(original, copy, "the copy");
+        EXPECT_EQ(failures, "");
+        copy->Drop();
+        p.CompareKeptForTest(original, copy, "the copy");
+        EXPECT_NE(failures.find("RandomKeptProbe: m_readAtCreation=7"), std::string::npos) << failures;
+        EXPECT_NE(failures.find("RandomKeptProbe: m_readAtCreation=0"), std::string::npos) << failures;
+        copy->cascade_destroy();
+        original->cascade_destroy();
+    }
+    HOST_reset();
+}
 
 // Seeds run in shards (seed modulo shards), one CTest test each, so that CI spreads them over its cores;
 // the build sets how many (tests/CMakeLists.txt).
