@@ -219,7 +219,7 @@ void ProjVecCiBuilder::CommitToImpl()
     switch (GetDpmProjType()) {
     case 0:
         SCOPR_set_proj_vec_tag(param, m_vector);
-        // The drive data keep it now, where the host does not count its holders.
+        // The drive data keep it now: the builder forgets it, so that a copy commits the same vector.
         merrow::glue::HandOverMade(this, &ProjVecCiBuilder::m_made, m_vector);
         break;
     case 2:

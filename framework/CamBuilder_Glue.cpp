@@ -727,7 +727,9 @@ void OwnCopiesRelink(const CopySession& session, OM::Object* object)
                 renamed = copy->GetObjectTag();
             if (renamed != NULL_TAG) {
                 Log(object);
+                OM::NoteHeldChanging(object);
                 *slot = renamed;
+                OM::NoteStoredReference(object, renamed);
             }
         }
     if (!session.madeTags.empty()) {

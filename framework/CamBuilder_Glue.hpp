@@ -666,6 +666,17 @@ void Store(OM::Object* self, T& member, V&& value)
     Log(self);
     member = std::forward<V>(value);
 }
+// A tag attribute holds what it names, and the host counts its holders (OM_count_referencing_top_objects): it is
+// told of the store, as of the object manager's own.
+template <class V>
+void Store(OM::Object* self, tag_t& member, V&& value)
+{
+    Log(self);
+    OM::NoteHeldChanging(self);
+    member = static_cast<tag_t>(std::forward<V>(value));
+    if (member != NULL_TAG)
+        OM::NoteStoredReference(self, member);
+}
 
 // Puts back a value StoreKept replaced, on the object found again by its tag.
 template <class C, class T>
@@ -798,8 +809,7 @@ void HandOverMade(C* self, tag_t C::*member, tag_t made)
 template <class T, class V>
 void StoreValue(OM::Object* self, T& member, V value)
 {
-    Log(self);
-    member = static_cast<T>(value);
+    Store(self, member, static_cast<T>(value));
 }
 
 // Text attribute replacement: log, create the new string, delete the old one.

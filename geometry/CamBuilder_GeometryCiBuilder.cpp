@@ -210,7 +210,8 @@ void GeometryCiBuilder::CommitFloor(PARAM* param)
         NCGEOM_write_floor(param, floor);
         if (plane)
             Gcb::RestartWatch(plane);
-        // Written, the made plane is the operation's floor, where the host counts no holder: the page lets it go.
+        // Written, the made plane is the operation's floor: the page forgets it, so that a copy commits the same
+        // plane; the floor holds it (the host counts it among the plane's holders).
         if (m_madeFloorPlane && floor == m_madeFloorPlane)
             merrow::glue::HandOverMade(this, &GeometryCiBuilder::m_madeFloorPlane, floor);
         else if (m_madeFloorPlane)

@@ -177,6 +177,7 @@ Cam::ClrgeomPlane* Cam::ClrgeomPlaneFactory::Create(tag_t, SO* plane)
 {
     auto* c = clearanceMake<ClrgeomPlane>(ClrgeomPlane::ClassId, CLRGEOM_PLANE, 0);
     c->m_plane = plane ? plane->GetObjectTag() : NULL_TAG;
+    OM::NoteHeldAttributes(c);
     return c;
 }
 
@@ -184,6 +185,7 @@ Cam::ClrgeomPoint* Cam::ClrgeomPointFactory::Create(tag_t, SO* point)
 {
     auto* c = clearanceMake<ClrgeomPoint>(ClrgeomPoint::ClassId, CLRGEOM_POINT, 0);
     c->m_point = point ? point->GetObjectTag() : NULL_TAG;
+    OM::NoteHeldAttributes(c);
     return c;
 }
 
@@ -191,6 +193,7 @@ Cam::ClrgeomSphere* Cam::ClrgeomSphereFactory::Create(tag_t, SO* point, double r
 {
     auto* c = clearanceMake<ClrgeomSphere>(ClrgeomSphere::ClassId, CLRGEOM_SPHERE, radius);
     c->m_point = point ? point->GetObjectTag() : NULL_TAG;
+    OM::NoteHeldAttributes(c);
     return c;
 }
 
@@ -199,6 +202,7 @@ Cam::ClrgeomCylinder* Cam::ClrgeomCylinderFactory::Create(tag_t, SO* point, SO* 
     auto* c = clearanceMake<ClrgeomCylinder>(ClrgeomCylinder::ClassId, CLRGEOM_CYLINDER, radius);
     c->m_point = point ? point->GetObjectTag() : NULL_TAG;
     c->m_axis = axis ? axis->GetObjectTag() : NULL_TAG;
+    OM::NoteHeldAttributes(c);
     return c;
 }
 

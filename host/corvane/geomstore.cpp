@@ -1,5 +1,6 @@
 #include "geomstore.hpp"
 #include "corvane/param.hpp"
+#include "corvane/dead_tags.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
@@ -68,6 +69,59 @@ HOST_RESET_HOOK([] {
     g_failIo = 0;
     g_inherited.clear();
 });
+
+// The holders the object manager counts (OM_count_referencing_top_objects): a PARAM holds its floor, a stored item
+// the entities it keeps (its entity, its item data's, the loops and edges of its holes).
+template <class F>
+void forEachStoredEntity(const HOST_GeomItem& g, F f)
+{
+    auto holes = [&](const std::vector<HOST_Hole>& list) {
+        for (const HOST_Hole& h : list) {
+            f(h.loop);
+            f(h.surfEdge);
+        }
+    };
+    f(g.entity);
+    for (const HOST_ItemData& d : g.itemData) {
+        f(d.entity);
+        holes(d.holes);
+    }
+    holes(g.holes);
+}
+bool floorHolds(const OM::Object* param, tag_t tag)
+{
+    const auto s = g_store.find(param->GetObjectTag());
+    return s != g_store.end() && s->second.floor == tag;
+}
+void floorNoteHeld(const OM::Object* param)
+{
+    const auto s = g_store.find(param->GetObjectTag());
+    if (s != g_store.end() && s->second.floor != NULL_TAG)
+        OM::NoteStoredReference(param, s->second.floor);
+}
+bool storedItemHolds(const OM::Object* item, tag_t tag)
+{
+    bool held = false;
+    forEachStoredEntity(static_cast<const StoredItem*>(item)->item, [&](tag_t t) { held = held || (t && t == tag); });
+    return held;
+}
+void storedItemNoteHeld(const OM::Object* item)
+{
+    forEachStoredEntity(static_cast<const StoredItem*>(item)->item, [&](tag_t t) {
+        if (t != NULL_TAG)
+            OM::NoteStoredReference(item, t);
+    });
+}
+const bool g_geomstoreHolders = (OM_add_tag_holder(&PARAM::ClassId, floorHolds, floorNoteHeld),
+                                 OM_add_tag_holder(&StoredItem::ClassId, storedItemHolds, storedItemNoteHeld), true);
+
+// A dead entity is refused before anything of the write is done.
+void checkStoredEntities(const char* call, const PARAM* param, int type, const HOST_GeomItem& g)
+{
+    if (!HOST_dead_tag_writes_fail())
+        return;
+    forEachStoredEntity(g, [&](tag_t t) { corvane::CheckTagStored(call, [&] { return corvane::NameOf(param); }, type, t); });
+}
 
 class Undo : public OM::UndoEntry {
 public:
@@ -146,6 +200,7 @@ StoredItem* appendRecord(const PARAM* param, int type, HOST_GeomItem item)
     auto* r = static_cast<StoredItem*>(OM::ObjectFactory::CreateObject(StoredItem::ClassId, 1, nullptr));
     r->item = std::move(item);
     r->item.tag = r->GetObjectTag();
+    storedItemNoteHeld(r);
     r->name = std::string(corvane::NameOf(param)) + "." + std::to_string(type) + "[" + std::to_string(tags.size()) + "]";
     tags.push_back(r->GetObjectTag());
     return r;
@@ -271,10 +326,17 @@ void writeList(const char* call, PARAM* param, RING_header_s* list, int type, NC
     for (RING_node_s* n = list ? list->first : nullptr; n; n = n->next)
         if (!filter || filter(list, n, data))
             written.push_back(n);
+    std::vector<HOST_GeomItem> items;
+    items.reserve(written.size());
+    for (RING_node_s* n : written) {
+        items.push_back(describe(n));
+        checkStoredEntities(call, param, type, items.back());
+    }
     geomstoreJournal(call, corvane::NameOf(param), type, std::to_string(written.size()));
     clearType(param, type);
-    for (RING_node_s* n : written) {
-        StoredItem* r = appendRecord(param, type, describe(n));
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        RING_node_s* n = written[k];
+        StoredItem* r = appendRecord(param, type, std::move(items[k]));
         static_cast<CAMGEOM_item_s*>(n->data)->tag = r->GetObjectTag();
         if (writeAppData)
             writeAppData(list, n, r->GetObjectTag(), data);
@@ -361,10 +423,19 @@ tag_t NCGEOM_read_floor(PARAM* param, void*, void*)
 void NCGEOM_write_floor(PARAM* param, tag_t floor)
 {
     geomstoreCheckParam(param, __LINE__);
-    geomstoreJournal("NCGEOM_write_floor", corvane::NameOf(param), 0, std::to_string(floor));
     tag_t& stored = g_store[param->GetObjectTag()].floor;
-    logUndo([p = param->GetObjectTag(), old = stored] { g_store[p].floor = old; });
+    geomstoreJournal("NCGEOM_write_floor", corvane::NameOf(param), 0, std::to_string(floor));
+    logUndo([p = param->GetObjectTag(), old = stored] {
+        if (const OM::Object* o = TAG_ask_pointer_of_tag(p))
+            OM::NoteHeldChanging(o);
+        g_store[p].floor = old;
+        if (const OM::Object* o = TAG_ask_pointer_of_tag(p); o && old != NULL_TAG)
+            OM::NoteStoredReference(o, old);
+    });
+    OM::NoteHeldChanging(param);
     stored = floor;
+    if (floor != NULL_TAG)
+        OM::NoteStoredReference(param, floor);
 }
 
 bool PARAM::has_part() const
@@ -822,6 +893,7 @@ tag_t CAMGEOM_write(RING_header_s* list, bool, void*, NCGEOM_app_data_fn writeAp
         auto* r = static_cast<StoredItem*>(OM::ObjectFactory::CreateObject(StoredItem::ClassId, 1, nullptr));
         r->item = describe(n);
         r->item.tag = r->GetObjectTag();
+        storedItemNoteHeld(r);
         r->name = name + "[" + std::to_string(geometry->items.size()) + "]";
         geometry->items.push_back(r->GetObjectTag());
         static_cast<CAMGEOM_item_s*>(n->data)->tag = r->GetObjectTag();

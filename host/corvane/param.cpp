@@ -60,23 +60,34 @@ constexpr unsigned kAny = ~0u;
 bool g_needUpdate = true;
 HOST_RESET_HOOK([] { g_needUpdate = true; });
 
-bool g_failDeadTags = false;
-HOST_RESET_HOOK_NAMED(DeadTags, [] { g_failDeadTags = false; });
-
-// Before the write: a refused one changes nothing. A dead tag the item already holds is no new store: writing
-// back what was read there leaves the item as it was.
-void checkTagWritten(const PARAM* p, const char* call, int index, tag_t tag, std::span<const tag_t> held)
-{
-    if (g_failDeadTags && tag != NULL_TAG && !TAG_ask_pointer_of_tag(tag) &&
-        std::find(held.begin(), held.end(), tag) == held.end()) [[unlikely]]
-        throw HOST_DeadTagWrite(std::string(call) + "(" + corvane::NameOf(p) + ", " + std::to_string(index) + "): tag " +
-                                std::to_string(tag) + " names no live object");
-}
+HOST_RESET_HOOK_NAMED(DeadTags, [] { corvane::detail::g_failDeadTags = false; });
 
 } // namespace
 
-void HOST_fail_dead_tag_writes(bool on) { g_failDeadTags = on; }
-bool HOST_dead_tag_writes_fail() { return g_failDeadTags; }
+bool corvane::detail::g_failDeadTags = false;
+
+void corvane::detail::RefuseDeadTag(const char* call, const char* object, int index, tag_t tag)
+{
+    throw HOST_DeadTagWrite(std::string(call) + "(" + object + ", " + std::to_string(index) + "): tag " +
+                            std::to_string(tag) + " names no live object");
+}
+
+void HOST_fail_dead_tag_writes(bool on) { corvane::detail::g_failDeadTags = on; }
+bool HOST_dead_tag_writes_fail() { return corvane::detail::g_failDeadTags; }
+
+namespace {
+// Before the write: a refused one changes nothing. A dead tag the item already holds is no new store: writing
+// back what was read there leaves the item as it was. What the item holds is read only while the check is on.
+template <class Held>
+[[gnu::always_inline]] inline void checkTagWritten(const PARAM* p, const char* call, int index, tag_t tag, Held&& held)
+{
+    if (!corvane::detail::g_failDeadTags) [[likely]]
+        return;
+    const std::span<const tag_t> was = held();
+    corvane::CheckTagStored(call, [&] { return corvane::NameOf(p); }, index, tag, was.data(),
+                            static_cast<int>(was.size()));
+}
+} // namespace
 
 namespace {
 
@@ -659,9 +670,12 @@ tag_t PARAM::ask_tag_value(int index) const
 void PARAM::set_tag_value(int index, tag_t value)
 {
     const int slot = checked(index, kTag, "set_tag_value");
-    const Slot* was = shown(slot, nullptr);
-    const tag_t held = was ? static_cast<tag_t>(was->i) : NULL_TAG;
-    checkTagWritten(this, "set_tag_value", index, value, {&held, 1});
+    tag_t held = NULL_TAG;
+    checkTagWritten(this, "set_tag_value", index, value, [&] {
+        const Slot* was = shown(slot, nullptr);
+        held = was ? static_cast<tag_t>(was->i) : NULL_TAG;
+        return std::span<const tag_t>(&held, 1);
+    });
     Slot& s = write_local(slot);
     VORN::OM::NoteStoredReference(this, value);
     s.i = static_cast<int>(value);
@@ -909,9 +923,9 @@ void PARAM::set_tag_array(int index, int count, const tag_t* values)
 {
     int slot = checked(index, kParamTagArray, "set_tag_array");
     checkGiven(this, "set_tag_array", index, count, values);
-    const auto& held = extra_or_empty(shown(slot, nullptr)).tags;
     for (int k = 0; k < count; ++k)
-        checkTagWritten(this, "set_tag_array", index, values[k], held);
+        checkTagWritten(this, "set_tag_array", index, values[k],
+                        [&] { return std::span<const tag_t>(extra_or_empty(shown(slot, nullptr)).tags); });
     auto& tags = extra_of(write_local(slot)).tags;
     for (int k = 0; k < count; ++k)
         VORN::OM::NoteStoredReference(this, values[k]);
@@ -970,7 +984,8 @@ tag_t PARAM::tag_vla_nth(int index, int n) const
 void PARAM::append_tag(int index, tag_t value)
 {
     const int slot = checked(index, kParamTagArray, "PARAM_append_tag_to_vla");
-    checkTagWritten(this, "PARAM_append_tag_to_vla", index, value, extra_or_empty(shown(slot, nullptr)).tags);
+    checkTagWritten(this, "PARAM_append_tag_to_vla", index, value,
+                    [&] { return std::span<const tag_t>(extra_or_empty(shown(slot, nullptr)).tags); });
     auto& tags = extra_of(write_local(slot)).tags;
     VORN::OM::NoteStoredReference(this, value);
     tags.push_back(value);
@@ -1329,9 +1344,12 @@ tag_t OPR::ask_events(int slot, int* status) const
 void OPR::set_events(const char* call, int slot, tag_t events, int status)
 {
     const int at = checked(slot, kTag, call);
-    const Slot* was = shown(at, nullptr);
-    const tag_t held = was ? static_cast<tag_t>(was->i) : NULL_TAG;
-    checkTagWritten(this, call, slot, events, {&held, 1});
+    tag_t held = NULL_TAG;
+    checkTagWritten(this, call, slot, events, [&] {
+        const Slot* was = shown(at, nullptr);
+        held = was ? static_cast<tag_t>(was->i) : NULL_TAG;
+        return std::span<const tag_t>(&held, 1);
+    });
     Slot& s = write_local(at);
     VORN::OM::NoteStoredReference(this, events);
     s.i = static_cast<int>(events);

@@ -1,6 +1,7 @@
 #include "om.hpp"
 #include "made_tags.hpp"
 #include "om_classes.hpp"
+#include "om_rows.hpp"
 #include "om_watch.hpp"
 #include "om_text.hpp"
 #include "undo_log.hpp"
@@ -56,7 +57,7 @@ struct alignas(64) ClassRec {
         bool text;   // else a variable-length array
         int element; // of an array: its element type
         ArrayWatch watch;
-        bool reference = false; // an array of references
+        bool reference = false; // an array of references or tags: what it holds counts among the referrers
     };
     // A reference attribute of fixed size and where an undo snapshot saves it (at).
     struct ReferenceRun {
@@ -78,7 +79,8 @@ struct alignas(64) ClassRec {
     // reads them in one pass.
     std::vector<int> ownedTagOffsets;
     std::vector<OwnedSlot> references; // every reference attribute, owned or not
-    std::vector<ReferenceRun> fixedReferences; // those of fixed size, as an undo snapshot holds them
+    std::vector<OwnedSlot> tagAttributes; // every tag attribute: its tags hold what they name, as references do
+    std::vector<ReferenceRun> fixedReferences; // references and tags of fixed size, as an undo snapshot holds them
     bool initialReferences = false;    // one of them has an initial value
     std::vector<StorageSlot> storage;
     std::vector<PlainRun> plainRuns;
@@ -460,10 +462,12 @@ struct Manager {
         r.last = by;
         r.data()[r.size++] = by;
     }
-    // Every reference the object holds, noted: it came back or was copied whole.
+    // Every reference and tag attribute the object holds, noted: it came back or was copied whole.
     void noteReferences(const Object* o);
     // Whether the object holds the tag in a reference attribute.
     bool refersTo(const Object* o, tag_t tag);
+    // Whether the object holds the tag in a tag attribute.
+    bool holdsInTags(const Object* o, tag_t tag);
     // Classes whose objects hold tags outside their attributes (OM_add_tag_holder): their lists name them too.
     struct TagHolder {
         const int* classId;
@@ -471,21 +475,36 @@ struct Manager {
         void (*noteHeld)(const Object*);
     };
     std::vector<TagHolder> tagHolders;
-    const TagHolder* holderOf(const Object* o)
+    // Each store a host library keeps for objects of the object's class (several may, each its own).
+    template <class F>
+    void forEachTagHolder(const Object* o, F f)
     {
         for (const TagHolder& h : tagHolders)
             if (*h.classId && isSub(o->GetClassId(), *h.classId))
-                return &h;
-        return nullptr;
+                f(h);
     }
-    // Whether the object holds the tag outside its attributes (never counting its own tag).
+    void noteEveryHeld(const Object* o)
+    {
+        if (!tagHolders.empty())
+            forEachTagHolder(o, [&](const TagHolder& h) { h.noteHeld(o); });
+    }
+    // Whether the object holds the tag in a tag attribute or where a host library keeps tags for it (never
+    // counting its own tag).
     bool holdsElsewhere(const Object* o, tag_t tag)
     {
-        const TagHolder* h = tagHolders.empty() ? nullptr : holderOf(o);
-        return h && o->m_omTag != tag && h->holds(o, tag);
+        if (o->m_omTag == tag)
+            return false;
+        if (holdsInTags(o, tag))
+            return true;
+        bool held = false;
+        if (!tagHolders.empty())
+            forEachTagHolder(o, [&](const TagHolder& h) { held = held || h.holds(o, tag); });
+        return held;
     }
     template <class F>
     void forEachReferenceSpan(const Object* o, F f); // f(tags, count) true stops
+    template <class F>
+    void forEachTagSpan(const Object* o, F f); // the same over the tag attributes
     // The list of a slot in slot order, each live referrer of its tag once.
     void prune(Referrers& r);
     // A full list rid of the objects gone, then pruned when that did not free three quarters of it, and grown
@@ -710,6 +729,7 @@ struct Manager {
             again.ownedReferences.clear();
             again.ownedTagOffsets.clear();
             again.references.clear();
+            again.tagAttributes.clear();
             again.fixedReferences.clear();
             again.initialReferences = false;
             again.storage.clear();
@@ -728,9 +748,16 @@ struct Manager {
                     if (a.initialValue)
                         again.initialReferences = true;
                 }
+                if (elementOf(a.dataType) == TypeTag && !(a.flags & FlagLinkOnly)) {
+                    again.tagAttributes.push_back(
+                        {a.offset, isVla(a.dataType) ? -1 : (countOf(a.dataType) ? countOf(a.dataType) : 1)});
+                    if (a.initialValue)
+                        again.initialReferences = true;
+                }
                 if (isText(a.dataType) || isVla(a.dataType)) {
                     again.storage.push_back({a.offset, isText(a.dataType), elementOf(a.dataType), a.watch,
-                                             elementOf(a.dataType) == TypeReference});
+                                             elementOf(a.dataType) == TypeReference ||
+                                                 elementOf(a.dataType) == TypeTag});
                     continue;
                 }
                 auto bytes = static_cast<int>(plainSize(a.dataType));
@@ -765,7 +792,9 @@ struct Manager {
                 for (const ClassRec::PlainRun& saved : again.savedRuns)
                     if (r.offset >= saved.offset && r.offset + r.bytes <= saved.offset + saved.bytes)
                         r.at = saved.at + (r.offset - saved.offset);
-            for (const ClassRec::OwnedSlot& slot : again.references)
+            std::vector<ClassRec::OwnedSlot> held = again.references;
+            held.insert(held.end(), again.tagAttributes.begin(), again.tagAttributes.end());
+            for (const ClassRec::OwnedSlot& slot : held)
                 for (const ClassRec::PlainRun& saved : again.savedRuns)
                     if (slot.count > 0 && slot.offset >= saved.offset && slot.offset < saved.offset + saved.bytes) {
                         const int at = saved.at + (slot.offset - saved.offset);
@@ -968,8 +997,7 @@ struct Manager {
             holderBack(o);
         // Pruned from the lists of what it refers to while it was away.
         noteReferences(o);
-        if (const TagHolder* h = tagHolders.empty() ? nullptr : holderOf(o))
-            h->noteHeld(o);
+        noteEveryHeld(o);
     }
 
     void detach(Object* o)
@@ -1440,14 +1468,43 @@ void Manager::forEachReferenceSpan(const Object* o, F f)
     }
 }
 
+template <class F>
+void Manager::forEachTagSpan(const Object* o, F f)
+{
+    const char* base = reinterpret_cast<const char*>(o);
+    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).tagAttributes) {
+        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
+        int n = s.count;
+        if (n < 0) {
+            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
+            tags = static_cast<const tag_t*>(v->data);
+            n = tags ? v->length : 0;
+        }
+        if (f(tags, n))
+            return;
+    }
+}
+
 void Manager::noteReferences(const Object* o)
 {
-    forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
+    auto note = [&](const tag_t* tags, int n) {
         for (int i = 0; i < n; ++i)
             if (tags[i] != NULL_TAG)
                 noteReference(o, tags[i]);
         return false;
+    };
+    forEachReferenceSpan(o, note);
+    forEachTagSpan(o, note);
+}
+
+bool Manager::holdsInTags(const Object* o, tag_t tag)
+{
+    bool found = false;
+    forEachTagSpan(o, [&](const tag_t* tags, int n) {
+        found = std::find(tags, tags + n, tag) != tags + n;
+        return found;
     });
+    return found;
 }
 
 bool Manager::refersTo(const Object* o, tag_t tag)
@@ -1942,8 +1999,7 @@ void storeVlaTag(Object* object, const AttributeId& att, int index, tag_t value,
     if (index < 0 || index >= v->length)
         VariableObject::ThrowIndexOutOfRange(v, index);
     m.log(object);
-    if (element == TypeReference)
-        m.noteReference(object, value);
+    m.noteReference(object, value);
     static_cast<tag_t*>(v->data)[index] = value;
 }
 } // namespace
@@ -2141,7 +2197,14 @@ T askPlain(const OM::Object* object, const OM::AttributeId& att, int dataType)
 void OM_set_int(OM::Object* o, const OM::AttributeId& att, int v) { setPlain(o, att, OM::TypeInt, v); }
 void OM_set_real(OM::Object* o, const OM::AttributeId& att, double v) { setPlain(o, att, OM::TypeDouble, v); }
 void OM_set_logical(OM::Object* o, const OM::AttributeId& att, bool v) { setPlain(o, att, OM::TypeBool, v); }
-void OM_set_tag(OM::Object* o, const OM::AttributeId& att, tag_t v) { setPlain(o, att, OM::TypeTag, v); }
+void OM_set_tag(OM::Object* o, const OM::AttributeId& att, tag_t v)
+{
+    // A tag attribute holds what it names: the holder is noted, and the counts kept with it told first.
+    Manager::get().holderChanging(o);
+    setPlain(o, att, OM::TypeTag, v);
+    if (v != NULL_TAG)
+        Manager::get().noteReference(o, v);
+}
 void OM_set_pointer(OM::Object* o, const OM::AttributeId& att, void* v) { setPlain(o, att, OM::TypePointer, v); }
 void OM_set_function(OM::Object* o, const OM::AttributeId& att, const OM_function_s& v)
 {
@@ -2319,7 +2382,7 @@ OM::Object* OM_deep_copy_object(OM::Object* object, OM::Object*)
         const Manager::Hold h = *m.holdOf(object->GetObjectTag());
         m.setHold(copy, h.kind, h.held);
     }
-    if (!c.references.empty())
+    if (!c.references.empty() || !c.tagAttributes.empty())
         m.noteReferences(copy);
     if (OM::MethodicObject* methodic = copy->AsMethodicObject()) {
         m.copying.push_back({copy, object});
@@ -2474,8 +2537,8 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
             OM::Object* o = TAG_ask_pointer_of_tag(r.data()[i]);
             if (!m.isSub(o->GetClassId(), classId))
                 continue;
-            // The prune kept it for holding the tag somewhere; the ask wants an attribute.
-            if (anywhere || m.tagHolders.empty() || !m.holderOf(o) || m.refersTo(o, tag))
+            // The prune kept it for holding the tag somewhere; the ask wants a reference attribute.
+            if (anywhere || m.refersTo(o, tag))
                 found.push_back(o);
         }
     }
@@ -2490,6 +2553,12 @@ std::vector<OM::Object*> referencingObjects(const OM::Object* object, int classI
 } // namespace
 
 void OM::NoteStoredTag(tag_t tag) { Manager::get().noteStored(tag); }
+
+void OM::NoteHeldAttributes(const OM::Object* holder)
+{
+    if (holder)
+        Manager::get().noteReferences(holder);
+}
 
 void OM::NoteCountedHolderChanging(const OM::Object* holder) { Manager::get().countedHolderChanging(holder); }
 
@@ -2666,7 +2735,7 @@ OM::Object* OM_find_referencing_top_object(const OM::Object* object, int classId
         if (!o || !m.isSub(o->GetClassId(), classId))
             continue;
         ++m.referrerChecks;
-        if (m.refersTo(o, tag) && accept(o, data))
+        if ((m.refersTo(o, tag) || m.holdsInTags(o, tag)) && accept(o, data))
             return o;
     }
     return nullptr;

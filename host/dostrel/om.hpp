@@ -413,10 +413,10 @@ HOST_API VORN::OM::Object* OM_deep_copy_object(VORN::OM::Object* object, VORN::O
 // While the copy's post_copy and cascade_post_copy run: the object it is being made from (live and unchanged
 // by the copy so far). Null for any other object, and once OM_deep_copy_object has returned.
 HOST_API VORN::OM::Object* OM_ask_copy_source(const VORN::OM::Object* copy);
-// How many live objects of the class (or of a class derived from it) refer to the object through a
-// reference attribute, arrays of references included, or hold it where a host library holds tags of its own
-// (OM_add_tag_holder: the parameter sets whose tag items hold it, never counting the object itself); each
-// referring object counts once. Only an object whose tag slot was ever stored where it counts
+// How many live objects of the class (or of a class derived from it) hold the object: through a reference or tag
+// attribute, arrays of either included, or where a host library holds tags of its own (OM_add_tag_holder: the
+// parameter sets whose tag items or floor hold it, stored geometry, drive data, tool-axis records), never counting
+// the object itself; each holder counts once. Only an object whose tag slot was ever stored where it counts
 // (OM::NoteStoredReference) is looked for: the others answer 0 at once, whatever the session holds. An object
 // held by many keeps its count between calls: a call checks only the holders noted or changed since the last,
 // so it costs the same for a thousand holders as for a hundred thousand.
@@ -426,7 +426,7 @@ HOST_API int OM_count_referencing_top_objects(const VORN::OM::Object* object, in
 // as holding the object's tag (OM::NoteStoredReference), not at every object alive.
 HOST_API int OM_ask_referencing_top_objects(const VORN::OM::Object* object, int classId, VORN::OM::Object*** objects);
 
-// The first live object of the class (or of a class derived from it), referring to the object through a reference
+// The first live object of the class (or of a class derived from it), holding the object in a reference or tag
 // attribute, that accept(referrer, data) accepts; null when none. Stops there: it costs what it looks at before, not
 // the object's referrers whole, and suits "is there another holder" asked of an object many refer to. Asks in no
 // set order and may ask of an object twice; accept must not store or drop a reference to the object.
@@ -494,6 +494,9 @@ HOST_API void NoteStoredTag(tag_t tag);
 // NoteStoredTag).
 HOST_API void NoteStoredReference(const Object* holder, tag_t tag);
 HOST_API void NoteCountedHolderChanging(const Object* holder);
+// Host code that wrote reference or tag attributes of an object itself, not through the setters (an object filled
+// in where it is made), notes every one the object then holds.
+HOST_API void NoteHeldAttributes(const Object* holder);
 // Host code that may drop a tag the holder holds where a tag holder keeps them (OM_add_tag_holder: an item
 // cleared, rewritten or brought back by an undo) calls this first: the counts kept of the objects it held
 // look at it again. One flag test for a holder no count was kept with.
@@ -505,7 +508,7 @@ inline void NoteHeldChanging(const Object* holder)
 } // namespace VORN::OM
 
 // A host library whose objects of the class (and of classes derived from it) hold tags outside their attributes
-// (the items of parameter sets). It notes each holder with the tag it stores (OM::NoteStoredReference), and
+// (the items of parameter sets, an operation's floor). A class may have several, each asked. It notes each holder with the tag it stores (OM::NoteStoredReference), and
 // again for each tag an undo of its own brings back; holds() tells whether the object holds the tag now, and
 // noteHeld() notes every tag the object holds (called when an undo revives it). The holders count among the
 // referrers (OM_count_referencing_top_objects), not among those asked for (OM_ask_referencing_top_objects).

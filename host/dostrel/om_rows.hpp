@@ -5,6 +5,10 @@
 
 namespace VORN::OM {
 
+// A tag row of a host class that links an object to what owns it or to its siblings there (an event to its path and
+// its neighbours): no holding, so it does not count among the holders of what it names.
+constexpr int FlagLinkOnly = 0x40000000;
+
 inline ClassAttributeStruct HostRow(int* classId, AttributeId* id, const char* name, int offset, int dataType,
                                     int flags, const char* const* allowed = nullptr)
 {

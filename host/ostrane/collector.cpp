@@ -90,6 +90,7 @@ int SC_collector::rule_index(SC_rule_t rule) const
 
 void SC_collector::splice(int begin, int end, int count, const tag_t* entities)
 {
+    // The members are held: counted among the referrers of what they name.
     OM::OM__log(this);
     std::vector<tag_t> members;
     ask_members(members);
@@ -97,6 +98,9 @@ void SC_collector::splice(int begin, int end, int count, const tag_t* entities)
     members.insert(members.begin() + begin, entities, entities + count);
     OM_set_array_length(this, m_membersAttId, static_cast<int>(members.size()));
     std::copy(members.begin(), members.end(), static_cast<tag_t*>(m_members.data));
+    for (int k = 0; k < count; ++k)
+        if (entities[k] != NULL_TAG)
+            OM::NoteStoredReference(this, entities[k]);
 }
 
 SC_rule_t SC_collector::add_rule(int typeClass, int count, const tag_t* entities, tag_t xform)

@@ -46,6 +46,7 @@ SC_section* HOST_create_section(const std::vector<tag_t>& members)
     OM_set_array_length(section, SC_section::m_membersAttId, static_cast<int>(members.size()));
     for (std::size_t i = 0; i < members.size(); ++i)
         static_cast<tag_t*>(section->m_members.data)[i] = members[i];
+    OM::NoteHeldAttributes(section);
     return section;
 }
 

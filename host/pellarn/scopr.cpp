@@ -1,5 +1,6 @@
 #include "pellarn/scopr.hpp"
 #include "pellarn/blade_edge.hpp"
+#include "corvane/dead_tags.hpp"
 #include "dostrel/journal.hpp"
 #include "trevalt/dpmam.hpp"
 #include "trevalt/dpmcv.hpp"
@@ -161,16 +162,37 @@ void setProjTriple(PARAM* param, const char* call, const double value[3])
 
 } // namespace
 
+namespace {
+// The drive data holds its projection vector: the object manager counts it among the vector's holders.
+void scoprSetProjVec(DPM* d, const tag_t& t)
+{
+    OM::NoteHeldChanging(d);
+    d->m_projVec = t;
+    if (t != NULL_TAG)
+        OM::NoteStoredReference(d, t);
+}
+const bool g_scoprProjVecHolder = (OM_add_tag_holder(
+                                       &DPM::ClassId,
+                                       [](const OM::Object* o, tag_t t) { return static_cast<const DPM*>(o)->m_projVec == t; },
+                                       [](const OM::Object* o) {
+                                           if (const tag_t t = static_cast<const DPM*>(o)->m_projVec)
+                                               OM::NoteStoredReference(o, t);
+                                       }),
+                                   true);
+} // namespace
+
 void SCOPR_set_proj_vec_tag(PARAM* param, tag_t direction)
 {
     DPM* dpm = scoprDataOf<DPM>(param, "SCOPR_set_proj_vec_tag");
+    if (dpm)
+        corvane::CheckTagStored("SCOPR_set_proj_vec_tag", [&] { return corvane::NameOf(param); }, 0, direction,
+                                &dpm->m_projVec, 1);
     scoprJournal("SCOPR_set_proj_vec_tag", param, std::to_string(direction));
     if (!dpm)
         return;
     if (OM::UndoActive())
-        OM::UndoRecord(
-            new DpmFieldUndo<DPM, tag_t>(dpm, dpm->m_projVec, [](DPM* d, const tag_t& t) { d->m_projVec = t; }));
-    dpm->m_projVec = direction;
+        OM::UndoRecord(new DpmFieldUndo<DPM, tag_t>(dpm, dpm->m_projVec, scoprSetProjVec));
+    scoprSetProjVec(dpm, direction);
 }
 
 void SCOPR_set_proj_point(PARAM* param, const double point[3])

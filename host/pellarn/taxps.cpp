@@ -1,4 +1,5 @@
 #include "pellarn/taxps.hpp"
+#include "corvane/dead_tags.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 
@@ -21,11 +22,37 @@ std::map<tag_t, TAXPS_s>& taxpsRecords()
 
 HOST_RESET_HOOK([] { taxpsRecords().clear(); });
 
+// The operation holds its record's direction object: the object manager counts it among the direction's holders.
+void taxpsNoteHeld(const OM::Object* operation)
+{
+    const auto it = taxpsRecords().find(operation->GetObjectTag());
+    if (it != taxpsRecords().end() && it->second.fixedAxisTag != NULL_TAG)
+        OM::NoteStoredReference(operation, it->second.fixedAxisTag);
+}
+bool taxpsHolds(const OM::Object* operation, tag_t tag)
+{
+    const auto it = taxpsRecords().find(operation->GetObjectTag());
+    return it != taxpsRecords().end() && it->second.fixedAxisTag == tag;
+}
+const bool g_taxpsHolder = (OM_add_tag_holder(&SCOPR::ClassId, taxpsHolds, taxpsNoteHeld), true);
+// Before the record's direction changes: the counts kept with the operation look at it again.
+void taxpsHeldChanging(tag_t owner)
+{
+    if (const OM::Object* o = TAG_ask_pointer_of_tag(owner))
+        OM::NoteHeldChanging(o);
+}
+
 // Puts the whole record back.
 class TaxpsUndo : public OM::UndoEntry {
 public:
     explicit TaxpsUndo(const TAXPS_s& record) : m_before(record) {}
-    void Restore() override { taxpsRecords()[m_before.owner] = m_before; }
+    void Restore() override
+    {
+        taxpsHeldChanging(m_before.owner);
+        taxpsRecords()[m_before.owner] = m_before;
+        if (const OM::Object* o = TAG_ask_pointer_of_tag(m_before.owner))
+            taxpsNoteHeld(o);
+    }
 
 private:
     TAXPS_s m_before;
@@ -55,8 +82,15 @@ std::string taxpsTriple(const double v[3])
 
 void TAXPS_s::set_fixed_axis_tag(tag_t direction)
 {
+    corvane::CheckTagStored(
+        "TAXPS_s::set_fixed_axis_tag",
+        [&] { return corvane::NameOf(static_cast<const PARAM*>(TAG_ask_pointer_of_tag(owner))); }, 0, direction,
+        &fixedAxisTag, 1);
     taxpsWrite(*this, "TAXPS_s::set_fixed_axis_tag", std::to_string(direction));
+    taxpsHeldChanging(owner);
     fixedAxisTag = direction;
+    if (const OM::Object* o = TAG_ask_pointer_of_tag(owner); o && direction != NULL_TAG)
+        OM::NoteStoredReference(o, direction);
 }
 
 void TAXPS_s::set_fixed_axis(const double axis[3])
@@ -189,8 +223,10 @@ void HOST_set_taxps(SCOPR* operation, const TAXPS_s& record)
 {
     TAXPS_s* held = SCOPR_ask_taxps(operation);
     const tag_t owner = held->owner;
+    taxpsHeldChanging(owner);
     *held = record;
     held->owner = owner;
+    taxpsNoteHeld(operation);
 }
 
 std::string HOST_taxps_text(const PARAM* operation, std::vector<tag_t>* tags)

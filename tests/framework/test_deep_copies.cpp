@@ -86,6 +86,30 @@ class DeepCopiesFailingSeedProbeFactory {
 public:
     static DeepCopiesFailingSeedProbe* Create();
 };
+// Keeps a value read at creation; Drop() stands for a copy that lost it.
+class DeepCopiesKeptProbe : public GeometrySeed {
+    MERROW_OM_CLASS(DeepCopiesKeptProbe);
+
+public:
+    void Drop() { m_readAtCreation = 0; }
+
+protected:
+    DeepCopiesKeptProbe(int a, void* b) : GeometrySeed(a, b) {}
+    void InitCreate()
+    {
+        GeometrySeed::InitCreate();
+        m_readAtCreation = 7;
+    }
+
+private:
+#define DeepCopiesKeptProbe_KEPT(K) K(fixed, readAtCreation)
+    MERROW_KEPT(DeepCopiesKeptProbe_KEPT);
+    int m_readAtCreation = 0;
+};
+class DeepCopiesKeptProbeFactory {
+public:
+    static DeepCopiesKeptProbe* Create();
+};
 MERROW_CLASS_RECORD(DeepCopiesCollectionProbe);
 MERROW_FACTORY(DeepCopiesCollectionProbe, (PART_part * part), (part));
 MERROW_CLASS_SCHEMA(DeepCopiesCollectionProbe, "VORN::CamBuilder::GeometryCollection");
@@ -95,6 +119,9 @@ MERROW_CLASS_SCHEMA(DeepCopiesSeedProbe, "VORN::CamBuilder::GeometrySeed");
 MERROW_CLASS_RECORD(DeepCopiesFailingSeedProbe);
 MERROW_FACTORY(DeepCopiesFailingSeedProbe, (), ());
 MERROW_CLASS_SCHEMA(DeepCopiesFailingSeedProbe, "VORN::CamBuilder::GeometrySeed");
+MERROW_CLASS_RECORD(DeepCopiesKeptProbe);
+MERROW_FACTORY(DeepCopiesKeptProbe, (), ());
+MERROW_CLASS_SCHEMA(DeepCopiesKeptProbe, "VORN::CamBuilder::GeometrySeed");
 } // namespace VORN::CamBuilder
 
 namespace {
@@ -365,6 +392,9 @@ void DeepCopiesTree()
         param->set_int(7102, 3);
         param->set_int(930, 1);
         param->set_double(273, 50);
+        // A value the turning moves read at creation and keep (their shared safe distance): a copy that lost it
+        // would keep 0, which the walk could not tell from the default.
+        param->set_real(2636, 2.5);
     }
     // A session with a setup database, which an empty template file of the preferences asks for.
     HOST_set_setup_dbc(true);
@@ -1056,6 +1086,23 @@ TEST(DeepCopies, EveryCopyOwnsItsOwnAndOutlivesTheOriginal)
     EXPECT_GT(made.size(), 15u);
     EXPECT_FALSE(withTexts.empty()) << "no copy had texts to keep";
     EXPECT_FALSE(withKept.empty()) << "no builder kept a fixed or logged member";
+}
+
+// The walk's comparison of what a copy keeps names a copy that lost a value read at creation.
+TEST(DeepCopies, TheWalkNamesAKeptValueACopyLost)
+{
+    namespace CB = VORN::CamBuilder;
+    HOST_reset();
+    CB::DeepCopiesKeptProbe* original = CB::DeepCopiesKeptProbeFactory::Create();
+    auto* copy = static_cast<CB::DeepCopiesKeptProbe*>(OM_deep_copy_object(original, nullptr));
+    const std::multiset<std::string> kept = DeepCopiesKeptValues(original, {});
+    EXPECT_EQ(DeepCopiesKeptValues(copy, {}), kept);
+    copy->Drop();
+    EXPECT_NE(DeepCopiesKeptValues(copy, {}), kept);
+    EXPECT_EQ(*kept.begin(), "VORN::CamBuilder::DeepCopiesKeptProbe: m_readAtCreation=7 ");
+    copy->cascade_destroy();
+    original->cascade_destroy();
+    HOST_reset();
 }
 
 // A copy that raises partway through a list it copies takes back each copy it made, once, and leaves the

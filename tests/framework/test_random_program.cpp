@@ -66,6 +66,7 @@
 #include "framework/CamBuilder_UserDefinedOprBuilder.hpp"
 #include "geometry/CamBuilder_Geometry.hpp"
 #include "geometry/CamBuilder_GeometryCiBuilder.hpp"
+#include "geometry/CamBuilder_GeometrySeed.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/list.hpp"
 #include "milling/CamBuilder_CutParameters.hpp"
@@ -105,9 +106,41 @@
 #endif
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
+
+// A builder that keeps a value read at creation, for the copy check's comparison of what a copy keeps: Drop() stands
+// for a copy that lost it.
+namespace VORN::CamBuilder {
+class RandomKeptProbe : public GeometrySeed {
+    MERROW_OM_CLASS(RandomKeptProbe);
+
+public:
+    void Drop() { m_readAtCreation = 0; }
+
+protected:
+    RandomKeptProbe(int a, void* b) : GeometrySeed(a, b) {}
+    void InitCreate()
+    {
+        GeometrySeed::InitCreate();
+        m_readAtCreation = 7;
+    }
+
+private:
+#define RandomKeptProbe_KEPT(K) K(fixed, readAtCreation)
+    MERROW_KEPT(RandomKeptProbe_KEPT);
+    int m_readAtCreation = 0;
+};
+class RandomKeptProbeFactory {
+public:
+    static RandomKeptProbe* Create();
+};
+MERROW_CLASS_RECORD(RandomKeptProbe);
+MERROW_FACTORY(RandomKeptProbe, (), ());
+MERROW_CLASS_SCHEMA(RandomKeptProbe, "VORN::CamBuilder::GeometrySeed");
+} // namespace VORN::CamBuilder
 
 namespace {
 
@@ -513,6 +546,43 @@ Object* MakeUdeParameterOption(Program& p)
 // Roots and parameter sets.
 // The undo check compares what a library object keeps beyond its attributes, too.
 const bool g_keptText = mtest::random::SetKeptText(&merrow::glue::KeptText);
+
+// What an object and all it owns keep beyond their attributes, by class, one line each, sorted: a copy's must be its
+// original's right where it is made.
+std::string RandomProgramKeptOfTree(const VORN::OM::Object* root)
+{
+    std::vector<std::string> lines;
+    std::set<tag_t> seen;
+    std::vector<const VORN::OM::Object*> todo = {root};
+    while (!todo.empty()) {
+        const VORN::OM::Object* o = todo.back();
+        todo.pop_back();
+        if (!o || !seen.insert(o->GetObjectTag()).second)
+            continue;
+        if (std::string text = merrow::glue::KeptText(o); !text.empty())
+            lines.push_back(std::string(OM_ask_class_name(o->GetClassId())) + ": " + text);
+        for (const merrow::glue::OwnedAttribute& a : merrow::glue::OwnedAttributes(o->GetClassId())) {
+            const char* at = reinterpret_cast<const char*>(o) + a.offset;
+            if (!a.array) {
+                todo.push_back(TAG_ask_pointer_of_tag(*reinterpret_cast<const tag_t*>(at)));
+                continue;
+            }
+            const auto* v = reinterpret_cast<const VORN::OM::VlaStorage*>(at);
+            for (int i = 0; i < v->length; ++i)
+                todo.push_back(TAG_ask_pointer_of_tag(static_cast<const tag_t*>(v->data)[i]));
+        }
+        if (VORN::OM::IsSubClass(o->GetClassId(), UICOMPJA_list::ClassId) &&
+            !static_cast<const UICOMPJA_list*>(o)->m_keepItems)
+            for (int i = 0, n = static_cast<const UICOMPJA_list*>(o)->count(); i < n; ++i)
+                todo.push_back(static_cast<const UICOMPJA_list*>(o)->element(i));
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+const bool g_keptOfTree = mtest::random::SetKeptOfTree(&RandomProgramKeptOfTree);
 
 const bool g_roots = mtest::random::Register({
 #if MERROW_CARRIES(CamBuilder)
@@ -1801,6 +1871,29 @@ TEST(RandomProgramUndoCheck, SeesTheListsAProfileMoveKeepsOutsideItsAttributes)
 }
 #endif
 
+// The copy check compares, right where a copy is made, what it keeps beyond its attributes with its original's, over
+// both and all each owns: a copy that lost a value read at creation fails, naming the member and both values.
+TEST(RandomProgramCopyCheck, NamesAKeptValueACopyLost)
+{
+    HOST_reset();
+    {
+        CB::RandomKeptProbe* original = CB::RandomKeptProbeFactory::Create();
+        auto* copy = static_cast<CB::RandomKeptProbe*>(OM_deep_copy_object(original, nullptr));
+        std::string failures;
+        mtest::random::Program p(1);
+        p.CaptureFailures(&failures);
+        p.CompareKeptForTest(original, copy, "the copy");
+        EXPECT_EQ(failures, "");
+        copy->Drop();
+        p.CompareKeptForTest(original, copy, "the copy");
+        EXPECT_NE(failures.find("RandomKeptProbe: m_readAtCreation=7"), std::string::npos) << failures;
+        EXPECT_NE(failures.find("RandomKeptProbe: m_readAtCreation=0"), std::string::npos) << failures;
+        copy->cascade_destroy();
+        original->cascade_destroy();
+    }
+    HOST_reset();
+}
+
 // Seeds run in shards (seed modulo shards), one CTest test each, so that CI spreads them over its cores;
 // the build sets how many (tests/CMakeLists.txt).
 #ifndef MERROW_RANDOM_SHARDS
@@ -1810,7 +1903,7 @@ class RandomProgram : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomProgram, SeedsKeepEveryInvariant)
 {
-    ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members);
+    ASSERT_TRUE(g_roots && g_values && g_feeds && g_pages && g_events && g_udes && g_members && g_keptOfTree);
     mtest::random::RunSeeds(GetParam(), MERROW_RANDOM_SHARDS, 240, 250);
 }
 

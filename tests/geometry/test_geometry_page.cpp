@@ -380,6 +380,41 @@ TEST(GeometryPageFloor, AnXFormIsReplacedByWhatTheUserMadeOfIt)
     }
 }
 
+// A plane one page made from an XForm floor, given to the page of another operation: whether the first page is
+// cancelled (destroyed, then the update) before the second commits or after, the plane stays while the second page
+// or its operation's floor names it, and the second operation's floor is that plane.
+TEST(GeometryPageFloor, APlaneAnotherPageMadeStaysWhileItsTakerOrTheFloorNamesIt)
+{
+    for (bool makerFirst : {true, false}) {
+        SCOPED_TRACE(makerFirst ? "maker destroyed first" : "taker commits first");
+        Floor f;
+        Floor g;
+        f.store(Floor::xform());
+        CB::GeometryCiBuilder* maker = CB::GeometryCiBuilderFactory::Create(f.o);
+        CB::GeometryCiBuilder* taker = CB::GeometryCiBuilderFactory::Create(g.o);
+        const tag_t plane = maker->GetFloorPlane();
+        ASSERT_NE(plane, NULL_TAG);
+        taker->SetFloorPlane(plane);
+        if (makerFirst) {
+            maker->cascade_destroy();
+            UPDATE_do_update();
+            ASSERT_EQ(taker->validate_nothrow(), 0);
+            taker->CommitTo();
+        } else {
+            ASSERT_EQ(taker->validate_nothrow(), 0);
+            taker->CommitTo();
+            maker->cascade_destroy();
+            UPDATE_do_update();
+        }
+        EXPECT_NE(TAG_ask_pointer_of_tag(plane), nullptr);
+        EXPECT_EQ(g.stored(), plane);
+        taker->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_NE(TAG_ask_pointer_of_tag(plane), nullptr);
+        EXPECT_EQ(g.stored(), plane);
+    }
+}
+
 TEST(GeometryPageFloor, APlaneMadeFromAnXFormAndNeverCommittedGoesWithThePage)
 {
     Floor f;

@@ -1,5 +1,6 @@
 // Host answers a test sets (NURBS defaults, file checks, name checks, an operation's processor tool) and what a test
 // reads back (live objects by class, a class's rows in order, the item of path-end writes, reports until the reset).
+#include "corvane/dead_tags.hpp"
 #include "corvane/nurbs.hpp"
 #include "corvane/param.hpp"
 #include "corvane/session.hpp"
@@ -159,6 +160,7 @@ TEST(HostReadBacks, ClassRowsComeInRegistrationOrder)
 
 TEST(HostReadBacks, PathEndWritesCarryTheirItem)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     Fixture::start_journal();

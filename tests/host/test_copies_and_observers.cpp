@@ -71,9 +71,11 @@ TEST(DeepCopy, ReferringObjectsOfAClassCountOnceEach)
     EXPECT_EQ(OM_count_referencing_top_objects(target, UICOMPJA_list::ClassId), 1);
     second->append(target);
     EXPECT_EQ(OM_count_referencing_top_objects(target, UICOMPJA_list::ClassId), 2);
-    // Other classes, or a tag held as a plain tag, do not count.
-    HOST_create_collector({target->GetObjectTag()});
-    EXPECT_EQ(OM_count_referencing_top_objects(target, SC_collectorClassId), 0);
+    // A tag attribute holds what it names too: a collector's members count, each collector once, as a class of
+    // its own.
+    HOST_create_collector({target->GetObjectTag(), target->GetObjectTag()});
+    EXPECT_EQ(OM_count_referencing_top_objects(target, SC_collectorClassId), 1);
+    EXPECT_EQ(OM_count_referencing_top_objects(target, UICOMPJA_list::ClassId), 2);
     EXPECT_EQ(OM_count_referencing_top_objects(nullptr, UICOMPJA_list::ClassId), 0);
     second->erase(0, false);
     EXPECT_EQ(OM_count_referencing_top_objects(target, UICOMPJA_list::ClassId), 1);

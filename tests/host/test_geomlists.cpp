@@ -1,4 +1,5 @@
 // CAM geometry lists, their items' data, the geometry the core stores for a PARAM, pools by name.
+#include "corvane/dead_tags.hpp"
 #include "corvane/geomlist.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/operations.hpp"
@@ -261,6 +262,7 @@ TEST(GeometryLists, TimeStamps)
 // Storing and reading back keeps every field and links the holes to the new item.
 TEST(GeometryLists, ItemDataAndHoleListsSurviveTheStore)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     GeomlistsListFixture f;
     OPR* o = f.operation("O", f.group("G"));
     tag_t faceA = geomlistsEntity(), faceB = geomlistsEntity(), plain = geomlistsEntity();

@@ -1,4 +1,5 @@
 // Parameter sets: items, inheritance, status, commit forms, journal, undo, feed values, errors.
+#include "corvane/dead_tags.hpp"
 #include "corvane/param.hpp"
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
@@ -157,6 +158,7 @@ TEST(Param, StatusSetByATestReadsAsSetAndParentsOfKind)
 
 TEST(Param, EveryWriteReadsBackAndIsJournalledInOrder)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
@@ -330,6 +332,7 @@ TEST(Param, ReadTraceRecordsPublicReadsAmongTheWritesAndNothingElse)
 
 TEST(Param, UndoToAMarkRestoresItemsAndObjectManagerAttributesTogether)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
@@ -381,6 +384,7 @@ TEST(Param, UndoToAMarkRestoresItemsAndObjectManagerAttributesTogether)
 // The read-back of snapshots: every value an object holds, and the tags of its tag items.
 TEST(Param, TextShowsEveryHeldValueAndAnUndoGivesItBack)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
@@ -670,6 +674,7 @@ TEST(Param, ItemRegistryDescribesSeededAndDefinedItems)
 
 TEST(Param, NewKindsAreALineEachAndBehaveAsTheirBase)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     CUTTER* tool = f.tool("T1");
     NCGRP* g = f.group("G");

@@ -1,4 +1,5 @@
 // The PARAM operations under the names the group and tool builders use; default names and user names.
+#include "corvane/dead_tags.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/param.hpp"
 #include "corvane/post.hpp"
@@ -104,6 +105,7 @@ TEST(ParamNames, CountedArrayReadsAndCutTextReads)
 
 TEST(ParamNames, RevertValueModeAndTheObjectsAnswers)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     NCGRP* g = f.group("G");
     OPR* o = f.operation("O", g);
@@ -204,6 +206,7 @@ TEST(DefaultNames, UserNamesAreFoundByPartTypeAndNameUntilTheReset)
 // -1 copies all, and a write leaves exactly the entries written, journalled under the accessor used.
 TEST(ParamNames, ArrayReadsTakeTheEntriesWantedByKind)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     Fixture f;
     OPR* o = f.operation("O", f.group("G"));
     HOST_define_item(9101, PARAM_TYPE_INT_ARRAY, false);

@@ -67,13 +67,15 @@ struct ReferrersRegistrations {
 };
 
 // The tags each live object holds in its reference attributes, in tag-slot order, read back attribute by attribute.
-std::vector<std::pair<tag_t, std::vector<tag_t>>> heldByEveryObject()
+// What every live object holds in its references, and in its plain tag too when asked: a tag attribute counts among
+// the holders, but is no reference to ask for.
+std::vector<std::pair<tag_t, std::vector<tag_t>>> heldByEveryObject(bool plainTags)
 {
     std::vector<std::pair<tag_t, std::vector<tag_t>>> held;
     for (tag_t tag : HOST_live_tags()) {
         std::vector<tag_t> tags;
         for (const HOST_Attribute& a : HOST_attributes(TAG_ask_pointer_of_tag(tag)))
-            if (a.name != "m_plain")
+            if (plainTags || a.name != "m_plain")
                 tags.insert(tags.end(), a.tags.begin(), a.tags.end());
         held.emplace_back(tag, std::move(tags));
     }
@@ -181,19 +183,35 @@ public:
     std::string mismatch() const
     {
         const int any = OM_ask_class_id("VORN::OM::Object");
-        const auto held = heldByEveryObject();
+        const auto referred = heldByEveryObject(false);
+        const auto held = heldByEveryObject(true);
+        // Counted: what refers to it, and what holds it in a plain tag but itself.
+        auto holders = [&](tag_t tag, int classId) {
+            std::vector<tag_t> found;
+            for (std::size_t k = 0; k < held.size(); ++k) {
+                const tag_t by = held[k].first;
+                auto has = [&](const std::vector<tag_t>& tags) {
+                    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+                };
+                if (OM::IsSubClass(TAG_ask_pointer_of_tag(by)->GetClassId(), classId) &&
+                    (has(referred[k].second) || (by != tag && has(held[k].second))))
+                    found.push_back(by);
+            }
+            return found;
+        };
         for (const auto& entry : held) {
             const tag_t tag = entry.first;
             const OM::Object* target = TAG_ask_pointer_of_tag(tag);
             for (int classId : {any, HolderClassId, KeeperClassId}) {
                 std::vector<tag_t> expected;
-                for (const auto& [by, tags] : held)
+                for (const auto& [by, tags] : referred)
                     if (OM::IsSubClass(TAG_ask_pointer_of_tag(by)->GetClassId(), classId) &&
                         std::find(tags.begin(), tags.end(), tag) != tags.end())
                         expected.push_back(by);
                 if (askedReferrers(target, classId) != expected)
                     return "the referrers of " + std::to_string(tag) + " of class " + OM_ask_class_name(classId);
-                if (OM_count_referencing_top_objects(target, classId) != static_cast<int>(expected.size()))
+                if (OM_count_referencing_top_objects(target, classId) !=
+                    static_cast<int>(holders(tag, classId).size()))
                     return "the count of " + std::to_string(tag) + " of class " + OM_ask_class_name(classId);
             }
         }

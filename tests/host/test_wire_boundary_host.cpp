@@ -1,5 +1,6 @@
 // The core's extended data of wire-EDM boundaries, the tab arrays of a wire operation, and the list operations of
 // the unjournalled "ObjectList" that boundary builders use.
+#include "corvane/dead_tags.hpp"
 #include "corvane/operations.hpp"
 #include "corvane/wire_boundary.hpp"
 #include "dostrel/journal.hpp"
@@ -149,6 +150,7 @@ TEST(BoundaryExtendedData, KeptPerBoundaryAndReadBack)
 // The tab arrays come in the pool in the order the core reads them, as many as the shortest array holds.
 TEST(BoundaryExtendedData, TabArraysLowerTheCountToTheEntriesFound)
 {
+    HOST_fail_dead_tag_writes(false); // made-up tags, stored on purpose
     mtest::Fixture f;
     WEOP* w = f.make_operation<WEOP>("W", f.geometry("G"));
     const tag_t starts[] = {11, 12, 13}, ends[] = {21, 22, 23}, threads[] = {31, 32, 33};

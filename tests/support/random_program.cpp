@@ -21,6 +21,7 @@
 #include "fendrel/undo.hpp"
 #include "hestor/ncfeat.hpp"
 #include "kelmora/builder.hpp"
+#include "kelmora/list.hpp"
 #include "kelmora/update.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
@@ -188,11 +189,18 @@ const std::vector<Kind>& Registered() { return Kinds(); }
 
 namespace {
 std::string (*g_keptText)(const VORN::OM::Object*) = nullptr;
+std::string (*g_keptOfTree)(const VORN::OM::Object*) = nullptr;
 } // namespace
 
 bool SetKeptText(std::string (*text)(const VORN::OM::Object*))
 {
     g_keptText = text;
+    return true;
+}
+
+bool SetKeptOfTree(std::string (*text)(const VORN::OM::Object*))
+{
+    g_keptOfTree = text;
     return true;
 }
 
@@ -240,7 +248,8 @@ bool IsEventSlot(int item)
 
 // ---- values
 
-Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed), m_checkRng(seed ^ 0x9e3779b97f4a7c15u)
+Program::Program(std::uint64_t seed)
+    : m_seed(seed), m_rng(seed), m_checkRng(seed ^ 0x9e3779b97f4a7c15u), m_dialogRng(seed ^ 0x2545f4914f6cdd1du)
 {
     const char* trace = std::getenv("MERROW_RANDOM_TRACE");
     m_trace = trace && *trace && *trace != '0';
@@ -248,7 +257,28 @@ Program::Program(std::uint64_t seed) : m_seed(seed), m_rng(seed), m_checkRng(see
 
 Program::~Program() = default;
 
-int Program::Pick(int n) { return n <= 1 ? 0 : static_cast<int>(m_rng() % static_cast<unsigned>(n)); }
+// A draw while a row creates a builder is taped, and given back while a fresh one is made over the same objects.
+std::uint64_t Program::Taped(std::uint64_t value)
+{
+    if (m_recording && !m_untaped)
+        m_recording->push_back(value);
+    return value;
+}
+
+std::uint64_t Program::Replayed()
+{
+    if (m_replayAt < m_replaying->size())
+        return (*m_replaying)[m_replayAt++];
+    m_replayLost = true;
+    return 0;
+}
+
+int Program::Pick(int n)
+{
+    if (m_replaying && !m_untaped)
+        return n <= 1 ? 0 : static_cast<int>(Replayed() % static_cast<unsigned>(n));
+    return static_cast<int>(Taped(n <= 1 ? 0 : m_rng() % static_cast<unsigned>(n)));
+}
 
 bool Program::Chance(int percent) { return Pick(100) < percent; }
 
@@ -373,6 +403,21 @@ const char* Program::Text() { return Chance(10) ? nullptr : NonNullText(); }
 
 tag_t Program::Tag()
 {
+    if (m_replaying && !m_untaped)
+        return static_cast<tag_t>(Replayed());
+    ++m_untaped;
+    tag_t tag = AnyTag();
+    --m_untaped;
+    // A hand-over gives its object to the first draw of a tag.
+    if (m_handOver && !m_handedOver) {
+        tag = m_handOver;
+        m_handedOver = true;
+    }
+    return static_cast<tag_t>(Taped(tag));
+}
+
+tag_t Program::AnyTag()
+{
     switch (Pick(10)) {
     case 0: return NULL_TAG;
     case 1:
@@ -411,6 +456,27 @@ PARAM* Program::Param(int classId)
 }
 
 Object* Program::Live(int classId)
+{
+    if (m_replaying && !m_untaped) {
+        const tag_t tag = static_cast<tag_t>(Replayed());
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(tag);
+        if (tag && !o)
+            m_replayLost = true;
+        return IsA(o, classId) ? o->AsMethodicObject() : nullptr;
+    }
+    ++m_untaped;
+    Object* found = AnyLive(classId);
+    --m_untaped;
+    if (m_handOver && !m_handedOver)
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(m_handOver); IsA(o, classId) && o->AsMethodicObject()) {
+            found = o->AsMethodicObject();
+            m_handedOver = true;
+        }
+    Taped(found ? found->GetObjectTag() : NULL_TAG);
+    return found;
+}
+
+Object* Program::AnyLive(int classId)
 {
     if (Chance(10))
         return nullptr;
@@ -874,6 +940,13 @@ void Program::StepEditTree()
     PARAM* object = Param();
     if (!object)
         return;
+    // The user's own edit: what a write over an event slot deletes is no builder's doing.
+    std::vector<tag_t> live, logged;
+    ExcuseFrom(live, logged);
+    struct Later {
+        std::function<void()> f;
+        ~Later() { f(); }
+    } later{[&] { Excuse(live, logged); }};
     switch (Pick(6)) {
     case 0: {
         int index = Item();
@@ -956,6 +1029,14 @@ void Program::StepDeleteObject()
     if (IsA(o, PARAM::ClassId) || IsA(o, NCFEAT::ClassId))
         m_treeCut = true;
     m_doing = std::string("delete ") + OM_ask_class_name(o->GetClassId()) + " " + std::to_string(o->GetObjectTag());
+    // The user's own delete: what goes with it is no builder's doing.
+    std::vector<tag_t> live, logged;
+    ExcuseFrom(live, logged);
+    const auto excuse = [&] { Excuse(live, logged); };
+    struct Later {
+        std::function<void()> f;
+        ~Later() { f(); }
+    } later{excuse};
     Guarded(m_doing, [&] {
         if (IsA(o, PATH_event::ClassId)) {
             auto* event = static_cast<PATH_event*>(o);
@@ -1044,7 +1125,13 @@ void Program::StepCreate()
         return;
     const Kind* k = makers[static_cast<std::size_t>(Pick(static_cast<int>(makers.size())))];
     m_doing = std::string("create ") + k->name;
-    Guarded(m_doing, [&] { k->create(*this); });
+    std::vector<std::uint64_t> draws;
+    Object* made = nullptr;
+    m_recording = &draws;
+    Guarded(m_doing, [&] { made = k->create(*this); });
+    m_recording = nullptr;
+    if (made && !m_failed && TAG_ask_pointer_of_tag(made->GetObjectTag()) == made)
+        m_creations[made->GetObjectTag()] = {k, made->GetClassId(), std::move(draws)};
 }
 
 void Program::StepCall()
@@ -1072,6 +1159,7 @@ void Program::StepCall()
     if (IsCommit(c)) {
         RunCommit(b, c, nullptr);
     } else {
+        Acted(b, c->name);
         // A class listed as storing dead tags is let store them, until its mend.
         const bool failDead = HOST_dead_tag_writes_fail();
         if (KnownToDiffer(b->GetClassId()))
@@ -1088,6 +1176,7 @@ void Program::StepDestroy()
         return;
     Object* b = builders[static_cast<std::size_t>(Pick(static_cast<int>(builders.size())))];
     m_doing = std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(b->GetObjectTag()) + ": destroy";
+    Acted(b, "destroyed");
     Guarded(m_doing, [&] { b->cascade_destroy(); });
 }
 
@@ -1095,8 +1184,14 @@ void Program::StepDestroy()
 // an undo, and once the builders are gone.
 void Program::Update()
 {
+    const std::string doing = m_doing;
     m_doing = "update";
     Guarded(m_doing, [] { UPDATE_do_update(); });
+    if (!m_failed && m_audit) {
+        m_doing = doing;
+        Audit();
+    }
+    m_doing = "update";
 }
 
 void Program::StepMark()
@@ -1146,7 +1241,12 @@ void Program::StepUndo()
 
 bool Program::UndoChecked(std::size_t i)
 {
-    if (UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr) != 0) {
+    // What the undo takes away is the user's doing.
+    std::vector<tag_t> wasLive, logged;
+    ExcuseFrom(wasLive, logged);
+    const int undone = UNDO_PYX_undo_to_mark(m_marks[i].id, nullptr);
+    Excuse(wasLive, logged);
+    if (undone != 0) {
         Fail("the undo mark " + std::to_string(i) + " was gone");
         return false;
     }
@@ -1403,6 +1503,20 @@ const Call* CommitCall(const std::vector<const Call*>& calls)
     return nullptr;
 }
 
+// The checks whose reach the program counts, by class (kCheck*), and what it prints of them.
+enum { kCheckCopy, kCheckCommit, kCheckApplyTwice, kCheckHandOver, kChecks };
+const char* const kCheckNames[kChecks] = {"copy-checked", "commit-checked", "applied twice", "handed over"};
+struct Reach {
+    long count[kChecks] = {};
+};
+// Over every seed this process ran, by class name: a class met with a commit call has an entry.
+std::map<std::string, Reach>& ReachByClass()
+{
+    static std::map<std::string, Reach> reach;
+    return reach;
+}
+void Reached(int classId, int check) { ++ReachByClass()[std::string(ShortName(OM_ask_class_name(classId)))].count[check]; }
+
 // One in this many steps is followed by the check.
 constexpr unsigned kCheckEvery = 20;
 
@@ -1410,6 +1524,8 @@ constexpr unsigned kCheckEvery = 20;
 
 void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
 {
+    Reached(b->GetClassId(), kCheckCommit);
+    Acted(b, "committed");
     // Validation first, as a dialog's OK asks it.
     int validation = 0;
     if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
@@ -1498,13 +1614,9 @@ void Program::RunCommit(Object* b, const Call* c, CommitRecord* record)
 
 void Program::StepCheckCopy()
 {
-    std::vector<std::pair<Object*, const Call*>> candidates;
-    for (Object* b : Builders())
-        if (const Call* c = CommitCall(ClassOf(b).calls))
-            candidates.emplace_back(b, c);
-    if (candidates.empty())
+    auto [b, commit] = PickForCheck(kCheckCopy, m_checkRng);
+    if (!b)
         return;
-    auto [b, commit] = candidates[static_cast<std::size_t>(m_checkRng() % candidates.size())];
     // The program goes on as if the check had not run: its draws, and the tags it knows.
     const std::mt19937_64 draws = m_rng;
     const std::size_t seen = m_seen.size();
@@ -1552,8 +1664,12 @@ void Program::StepCheckCopy()
     });
     HOST_record_made_tags(nullptr);
     // A copy the host refuses (smart objects that cannot be copied) is an outcome, not a difference.
+    if (copy && !m_failed)
+        CompareKept(b, copy, "copy check of " + where);
     if (copy && !m_failed) {
+        Reached(classId, kCheckCopy);
         m_doing = "copy check of " + where + ": destroy the original";
+        Acted(b, "destroyed");
         Guarded(m_doing, [&] { b->cascade_destroy(); });
         Update();
         std::set<tag_t> ownA = Minus(atMark, SortedLive()); // what went with the original
@@ -1599,6 +1715,766 @@ void Program::StepCheckCopy()
     m_seen.resize(seen);
 }
 
+// ---- a user's dialogs: Apply then OK, Cancel, one dialog's object handed to another; the stores audited
+
+namespace {
+
+
+// Classes that fail a check of a user's dialogs on a known fault, each with the check and the fault: the check still
+// runs on them (a crash or a sanitizer report still fails), only its finding is passed over. Emptied as the mends
+// land.
+struct KnownDialogFault {
+    const char* className;
+    const char* check; // "apply twice", "fresh answers", "hand-over", "audit", "copy kept"
+    const char* fault;
+};
+// Found by CI's seeds of both libraries; the audit names every builder called, committed or destroyed since the last
+// update, so an audit entry may be one acted on beside the builder at fault.
+const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
+    {"AxialCMStepover", "audit", "an object a store still names goes with its destroy or commit (seeds 98)"},
+    {"BladeEdge", "audit", "an object a store still names goes with its destroy or commit (seeds 3, 40, 109)"},
+    {"BladeRough", "audit", "an object a store still names goes with its destroy or commit (seeds 122)"},
+    {"BndCutDirCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 64, 78)"},
+    {"BoundingBlockGeometry", "audit", "an object a store still names goes with its destroy or commit (seeds 120)"},
+    {"CleanupOutput", "audit", "an object a store still names goes with its destroy or commit (seeds 150)"},
+    {"CustomLoops", "audit", "an object a store still names goes with its destroy or commit (seeds 40)"},
+    {"DisplayPath", "audit", "an object a store still names goes with its destroy or commit (seeds 103)"},
+    {"DmAmBuilder", "audit", "a copy's stepover names the original's stepover builder, which goes with the original (seeds 164)"},
+    {"DrillCtskToolBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 52)"},
+    {"DrillCtskToolBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 52)"},
+    {"DrillMethodBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 185)"},
+    {"DrillThreadMillToolBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 115)"},
+    {"FaceMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 136)"},
+    {"FeatureBasedGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 40, 73)"},
+    {"FeatureBasedGeomBuilder", "hand-over", "a taker commits otherwise once the maker's dialog is cancelled (seeds 24)"},
+    {"FeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 81, 101)"},
+    {"FeatureRecognitionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 53, 68, 94)"},
+    {"FeedsBuilder", "apply twice", "a commit without an edit after a commit rewrites a feed's mode (item 19) (seeds 216)"},
+    {"FeedsBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 83)"},
+    {"FeedsTurnBuilder", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 198)"},
+    {"FeedsTurnBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 164)"},
+    {"FeedsTurnBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 164)"},
+    {"FeedsWedmBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 31)"},
+    {"FloorMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 73)"},
+    {"Geometry", "audit", "an object a store still names goes with its destroy or commit (seeds 8, 75)"},
+    {"GeometryCiBuilder", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 10)"},
+    {"GeometryCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 116)"},
+    {"GeometrySet", "audit", "an object a store still names goes with its destroy or commit (seeds 75)"},
+    {"GmcOpBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 66)"},
+    {"HubFinish", "audit", "an object a store still names goes with its destroy or commit (seeds 87)"},
+    {"InferredDouble", "audit", "an object a store still names goes with its destroy or commit (seeds 64)"},
+    {"InheritableDoubleBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 23, 28, 40, 57)"},
+    {"InheritableExtendFeed", "audit", "an object a store still names goes with its destroy or commit (seeds 23)"},
+    {"InheritableFeedBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 40, 78)"},
+    {"InheritableToolDepBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 57, 109)"},
+    {"LowerLimitPlane", "hand-over", "given another dialog's direction, it commits none once that dialog is cancelled (seeds 150)"},
+    {"LowerLimitPlane", "hand-over", "given another dialog's direction, it commits none once that dialog is cancelled (seeds 150)"},
+    {"MachiningFeature", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 87)"},
+    {"MachiningFeatureGeom", "audit", "an object a store still names goes with its destroy or commit (seeds 220)"},
+    {"ManageToolPartBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 45, 64, 45)"},
+    {"MillAreaGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 102)"},
+    {"MillCutParameters", "audit", "an object a store still names goes with its destroy or commit (seeds 126)"},
+    {"MillMethodBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 103)"},
+    {"MillOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 123)"},
+    {"MultiBladeBaseGeometry", "audit", "an object a store still names goes with its destroy or commit (seeds 78, 109)"},
+    {"MultiBladeSplittersGeometry", "apply twice", "a commit without an edit stores its geometry again as new items of the same content (seeds 21)"},
+    {"MultiBladeSplittersGeometry", "apply twice", "a commit without an edit stores its geometry again as new items of the same content (seeds 21)"},
+    {"MultiDepthCut", "audit", "an object a store still names goes with its destroy or commit (seeds 3)"},
+    {"MultiDepthCut", "audit", "an object a store still names goes with its destroy or commit (seeds 3)"},
+    {"NCFeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 94)"},
+    {"NcmAvoidancePointBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
+    {"NcmEngRetPlane", "hand-over", "given another dialog's direction, it commits none once that dialog is cancelled (seeds 214)"},
+    {"NcmPlanarBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 211)"},
+    {"NcmPlanarBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 211)"},
+    {"NcmScBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 101)"},
+    {"NcmScBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 101)"},
+    {"NcmTransferBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 79)"},
+    {"NcmTurnThreadBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 164)"},
+    {"NormalToToolAxisMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 228)"},
+    {"NormalToToolAxisMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 228)"},
+    {"ObjectsUdeSet", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 94)"},
+    {"OperationDisplayOptionsBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 3, 42, 61, 42)"},
+    {"PlanarMillingBuilder", "audit", "a copy's stepover names the original's stepover builder, which goes with the original (seeds 52)"},
+    {"PlanarOperationBuilder", "audit", "a copy's feed builder names the original's cut feed builder, which goes with the original (seeds 24)"},
+    {"PointToPointBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 23)"},
+    {"PostEventsCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 16, 23, 54, 57)"},
+    {"PostEventsCiBuilder", "hand-over", "a taker commits otherwise once the maker's dialog is cancelled (seeds 21)"},
+    {"ProbeInspectBorebossMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 64)"},
+    {"ProjVecCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 88, 108, 108)"},
+    {"RadialCMStepover", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
+    {"RandomMillingTool", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 135)"},
+    {"ScopStepoverBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 87)"},
+    {"Sequence", "audit", "an object a store still names goes with its destroy or commit (seeds 23, 109)"},
+    {"SmartClearancePlane", "audit", "an object a store still names goes with its destroy or commit (seeds 73, 73)"},
+    {"SmartPlaneCompBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 10)"},
+    {"SmartPointComp", "audit", "an object a store still names goes with its destroy or commit (seeds 11, 13, 32, 45)"},
+    {"SmartVectorCompBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 15, 19, 21, 23)"},
+    {"SteepContainment", "audit", "an object a store still names goes with its destroy or commit (seeds 163)"},
+    {"SurfaceContourBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 31)"},
+    {"TPTopolNode", "audit", "an object a store still names goes with its destroy or commit (seeds 40)"},
+    {"TeachmodeTurning", "audit", "an object a store still names goes with its destroy or commit (seeds 178)"},
+    {"ToolAxisChange", "audit", "an object a store still names goes with its destroy or commit (seeds 100)"},
+    {"ToolChangeCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 84)"},
+    {"TurnAvoidancePathPointsBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 34, 52, 66, 78)"},
+    {"TurnAvoidanceReturnBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 39)"},
+    {"TurnBoundaryGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
+    {"TurnEngageRetractBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 78)"},
+    {"TurnFeatureGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 136)"},
+    {"TurnGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 3)"},
+    {"TurnOverlap", "audit", "an object a store still names goes with its destroy or commit (seeds 57)"},
+    {"TurnTrimPlaneBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 10, 22)"},
+    {"TurningOperationBuilder", "apply twice", "a commit without an edit after a commit rewrites a feed's mode (item 18) (seeds 199)"},
+    {"TurningOperationBuilder", "apply twice", "a commit without an edit after a commit rewrites a feed's mode (item 18) (seeds 199)"},
+    {"Ude", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
+    {"UdeParameterDouble", "audit", "an object a store still names goes with its destroy or commit (seeds 28)"},
+    {"UdeParameterInteger", "audit", "an object a store still names goes with its destroy or commit (seeds 109)"},
+    {"UdeParameterOption", "audit", "an object a store still names goes with its destroy or commit (seeds 28)"},
+    {"UdeSet", "audit", "an object a store still names goes with its destroy or commit (seeds 10, 11, 17, 18)"},
+    {"UdtSectionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
+    {"UserDefinedMoveBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 78)"},
+    {"VazlMillingBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 150)"},
+    {"WedmGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 4)"},
+    {"WedmMultipleStepoverBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 80)"},
+    {"WedmNocoreGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 80)"},
+    {"WedmOpenGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 129)"},
+    {"WedmOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 24, 97)"},
+    {"WedmPointDefinitionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 63, 63)"},
+};
+
+bool DialogFaultKnown(int classId, std::string_view check)
+{
+    const std::string_view name = ShortName(OM_ask_class_name(classId));
+    for (const KnownDialogFault& k : kDialogChecksKnownToFail)
+        if (name == k.className && check == k.check)
+            return true;
+    return false;
+}
+
+// Attributes of a builder that answer the dialog's own state, not what is stored: a fresh builder over the same
+// objects answers otherwise by design. Each with the class (or a base) and why.
+struct DialogState {
+    const char* className;
+    const char* attribute;
+    const char* why;
+};
+const std::vector<DialogState> kAnswersOfTheDialog = {
+    {"ChangedReasonRoot", "m_changedReasonParamIndex", "the reason the dialog was told of its last change"},
+    {"ChangedReasonRoot", "m_changedReasonNonParamIndex", "the reason the dialog was told of its last change"},
+    {"JAX_BASE_BUILDER", "m_observerList", "the dialog's observers"},
+    {"JAX_BASE_BUILDER", "m_parentHasObservers", "whether the dialog's owner has observers"},
+    {"ChangedReasonRoot", "m_skipValidationOnCommit", "the dialog's own switch, set by its caller"},
+};
+
+// An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
+bool IsAddress(const std::string& value)
+{
+    return value.size() > 2 && value.compare(0, 2, "0x") == 0 && value.find('p') == std::string::npos;
+}
+
+// The attributes are named where their base declares them, for every builder built on it.
+bool IsDialogState(const std::string& attribute)
+{
+    return std::any_of(kAnswersOfTheDialog.begin(), kAnswersOfTheDialog.end(),
+                       [&](const DialogState& d) { return attribute == d.attribute; });
+}
+
+bool IsEdit(const Call* c)
+{
+    const std::string_view name = c->name;
+    return !IsCommit(c) && name.find("estroy") == std::string_view::npos &&
+           name.find("Delete") == std::string_view::npos;
+}
+
+// One in this many steps is followed by each check of a user's dialogs.
+constexpr unsigned kApplyTwiceEvery = 80;
+constexpr unsigned kHandOverEvery = 80;
+
+} // namespace
+
+std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64& rng)
+{
+    std::map<int, std::vector<std::pair<Object*, const Call*>>> byClass;
+    for (Object* b : Builders())
+        if (const Call* c = CommitCall(ClassOf(b).calls))
+            byClass[b->GetClassId()].emplace_back(b, c);
+    if (byClass.empty())
+        return {nullptr, nullptr};
+    int least = INT_MAX;
+    for (const auto& [id, builders] : byClass) {
+        ReachByClass().try_emplace(std::string(ShortName(OM_ask_class_name(id))));
+        least = std::min(least, m_checked[which][id]);
+    }
+    std::vector<int> classes;
+    for (const auto& [id, builders] : byClass)
+        if (m_checked[which][id] == least)
+            classes.push_back(id);
+    const int id = classes[static_cast<std::size_t>(rng() % classes.size())];
+    ++m_checked[which][id];
+    const auto& builders = byClass[id];
+    return builders[static_cast<std::size_t>(rng() % builders.size())];
+}
+
+void Program::CompareKept(Object* original, Object* copy, const std::string& where)
+{
+    if (!g_keptOfTree || DialogFaultKnown(original->GetClassId(), "copy kept"))
+        return;
+    const std::string a = g_keptOfTree(original), b = g_keptOfTree(copy);
+    if (a == b)
+        return;
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    const std::size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    Fail(where + ": right after the copy, the copy keeps other values than its original (merrow::glue::KeptText); "
+                 "the original's " +
+         a.substr(from, a.find('\n', at) - from) + ", the copy's " +
+         b.substr(from, b.find('\n', at) == std::string::npos ? std::string::npos : b.find('\n', at) - from));
+}
+
+template <class F>
+void Program::UnderCheckMark(const std::string& where, F&& check)
+{
+    const std::mt19937_64 draws = m_rng;
+    const std::size_t seen = m_seen.size(), takenOver = m_takenOver.size();
+    m_doing = where + ": mark";
+    if (m_trace)
+        std::fprintf(stderr, "  %s\n", m_doing.c_str());
+    int status = 0;
+    const int id = UNDO_PYX_set_mark(0, "dialog check", &status);
+    if (status != 0)
+        return Fail("setting an undo mark failed");
+    m_marks.push_back({id, Snapshot()});
+    const std::size_t mark = m_marks.size() - 1;
+    check(mark);
+    m_rng = draws;
+    m_handOver = NULL_TAG;
+    if (m_failed)
+        return;
+    m_doing = where + ": undo";
+    if (!UndoChecked(mark))
+        return;
+    UNDO_PYX_delete_to_mark(id, nullptr);
+    DropMarks(mark);
+    for (std::size_t i = seen; i < m_seen.size(); ++i)
+        m_seenSet.erase(m_seen[i]);
+    m_seen.resize(seen);
+    m_takenOver.resize(std::min(takenOver, m_takenOver.size()));
+}
+
+Object* Program::MakeFresh(Object* b)
+{
+    auto it = m_creations.find(b->GetObjectTag());
+    if (it == m_creations.end() || it->second.classId != b->GetClassId())
+        return nullptr;
+    Object* fresh = nullptr;
+    m_replaying = &it->second.draws;
+    m_replayAt = 0;
+    m_replayLost = false;
+    const bool keep = std::exchange(m_keepSteps, false);
+    const int raised = Guarded(m_doing + " (a fresh builder)", [&] { fresh = it->second.kind->create(*this); });
+    m_keepSteps = keep;
+    m_replaying = nullptr;
+    if (!fresh || raised || m_failed || m_replayLost || fresh->GetClassId() != b->GetClassId())
+        return nullptr;
+    return fresh;
+}
+
+std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::set<tag_t>& before,
+                                   std::set<tag_t>& seen, int depth)
+{
+    if (!seen.insert(committed->GetObjectTag()).second || depth > 8)
+        return "";
+    const std::string name = OM_ask_class_name(committed->GetClassId());
+    const std::vector<HOST_Attribute> a = HOST_attributes(committed), b = HOST_attributes(fresh);
+    // A dialog that made its object at its commit edits that one from then on: a fresh one is over another.
+    if (depth == 0)
+        for (const HOST_Attribute& x : a)
+            for (tag_t t : x.tags)
+                if (IsA(TAG_ask_pointer_of_tag(t), PARAM::ClassId) && !before.count(t))
+                    return "";
+    if (a.size() != b.size())
+        return name + ": " + std::to_string(a.size()) + " attributes, the fresh one's " + std::to_string(b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (IsDialogState(a[i].name))
+            continue;
+        const std::string what = name + "." + a[i].name + ": the committed builder's " + a[i].value.substr(0, 200) +
+                                 ", the fresh one's " + b[i].value.substr(0, 200);
+        if (a[i].tags.empty() && b[i].tags.empty()) {
+            if (IsAddress(a[i].value) && IsAddress(b[i].value))
+                continue;
+            if (a[i].value != b[i].value)
+                return what;
+            continue;
+        }
+        if (a[i].tags.size() != b[i].tags.size())
+            return what;
+        for (std::size_t j = 0; j < a[i].tags.size(); ++j) {
+            const tag_t x = a[i].tags[j], y = b[i].tags[j];
+            if (x == y)
+                continue;
+            VORN::OM::Object* ox = TAG_ask_pointer_of_tag(x);
+            VORN::OM::Object* oy = TAG_ask_pointer_of_tag(y);
+            // A sub-builder the program destroyed under the committed builder: the user's doing.
+            if (!ox && x)
+                continue;
+            if (!ox || !oy || ox->GetClassId() != oy->GetClassId())
+                return what;
+            if (ClassOf(ox).builder) {
+                std::string inner =
+                    AnswersDiffer(ox->AsMethodicObject(), oy->AsMethodicObject(), before, seen, depth + 1);
+                if (!inner.empty())
+                    return inner;
+            } else if (before.count(x) && before.count(y)) {
+                return what; // two objects of the part, not one each made
+            }
+        }
+    }
+    if (g_keptText) {
+        const std::string x = g_keptText(committed), y = g_keptText(fresh);
+        if (x != y)
+            return name + " keeps " + x + "; the fresh one " + y;
+    }
+    for (const Kind* k : ClassOf(committed).answering) {
+        std::string x, y;
+        k->answers(committed, x);
+        k->answers(fresh, y);
+        if (x != y)
+            return name + " answers" + x.substr(0, 300) + "; the fresh one" + y.substr(0, 300);
+    }
+    return "";
+}
+
+void Program::CompareWithFresh(Object* b, const std::string& where, const std::set<tag_t>& before)
+{
+    // MERROW_RANDOM_FRESH=1 compares the committed builder with a fresh one. Off by default: the program's hostile
+    // calls rebind and replace sub-builders, so most differences are the program's, not the dialog's (see
+    // tests/README.md).
+    static const bool fresher = [] {
+        const char* v = std::getenv("MERROW_RANDOM_FRESH");
+        return v && *v && *v != '0';
+    }();
+    if (!fresher)
+        return;
+    Object* fresh = MakeFresh(b);
+    if (!fresh || m_failed)
+        return;
+    if (!DialogFaultKnown(b->GetClassId(), "fresh answers")) {
+        std::set<tag_t> seen;
+        if (std::string differs = AnswersDiffer(b, fresh, before, seen, 0); !differs.empty())
+            return Fail(where + ": a fresh builder over the same objects answers otherwise than the committed one: " +
+                        differs);
+    }
+    if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
+        int committed = 0, again = 0;
+        Guarded(where + ": validate", [&] { committed = static_cast<JAX_BASE_BUILDER*>(b)->validate_nothrow(); });
+        Guarded(where + ": validate a fresh one",
+                [&] { again = static_cast<JAX_BASE_BUILDER*>(fresh)->validate_nothrow(); });
+        if (committed != again && !DialogFaultKnown(b->GetClassId(), "fresh answers"))
+            return Fail(where + ": the committed builder validates " + std::to_string(committed) +
+                        ", a fresh one over the same objects " + std::to_string(again));
+    }
+    Guarded(where + ": destroy the fresh one", [&] {
+        if (TAG_ask_pointer_of_tag(fresh->GetObjectTag()) == fresh)
+            fresh->cascade_destroy();
+    });
+}
+
+std::vector<std::pair<tag_t, std::string>> Program::StoredState()
+{
+    std::vector<std::pair<tag_t, std::string>> out;
+    std::vector<tag_t> live = HOST_live_tags();
+    std::sort(live.begin(), live.end());
+    for (tag_t t : live)
+        if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t); !ClassOf(o).builder) {
+            Describe(o, m_state);
+            out.emplace_back(t, m_state);
+        }
+    return out;
+}
+
+void Program::CommitWithoutEditChangesNothing(Object* b, const Call* c, const std::string& where)
+{
+    const std::vector<std::pair<tag_t, std::string>> before = StoredState();
+    m_doing = where + ": commit again without an edit";
+    RunCommit(b, c, nullptr);
+    if (m_failed || TAG_ask_pointer_of_tag(b->GetObjectTag()) != b)
+        return;
+    Update();
+    if (m_failed || DialogFaultKnown(b->GetClassId(), "apply twice"))
+        return;
+    const std::vector<std::pair<tag_t, std::string>> after = StoredState();
+    std::string differs;
+    auto x = before.begin(), y = after.begin();
+    while (differs.empty() && (x != before.end() || y != after.end())) {
+        if (y == after.end() || (x != before.end() && x->first < y->first)) {
+            differs = "object " + std::to_string(x->first) + " went:" + HOST_state_render(x->second, 300);
+        } else if (x == before.end() || y->first < x->first) {
+            differs = "object " + std::to_string(y->first) + " was made:" + HOST_state_render(y->second, 300);
+        } else {
+            if (x->second != y->second)
+                differs = "object " + std::to_string(x->first) + " (" +
+                          OM_ask_class_name(TAG_ask_pointer_of_tag(x->first)->GetClassId()) +
+                          ") changed:" + HOST_state_differences(x->second, y->second, 3);
+            ++x, ++y;
+        }
+    }
+    if (!differs.empty())
+        Fail(where + ": a commit without an edit after a commit changed what is stored: " + differs);
+}
+
+void Program::StepApplyTwice()
+{
+    auto [b, commit] = PickForCheck(kCheckApplyTwice, m_dialogRng);
+    if (!b)
+        return;
+    const tag_t tag = b->GetObjectTag();
+    const int classId = b->GetClassId();
+    const std::string where = std::string("apply twice of ") + OM_ask_class_name(classId) + " " + std::to_string(tag) +
+                              " at step " + std::to_string(m_step);
+    m_doing = where;
+    Update();
+    if (m_failed || TAG_ask_pointer_of_tag(tag) != b)
+        return;
+    std::vector<const Call*> edits;
+    for (const Call* c : ClassOf(b).calls)
+        if (IsEdit(c))
+            edits.push_back(c);
+    const Call* c = commit;
+    UnderCheckMark(where, [&](std::size_t) {
+        std::vector<tag_t> live = HOST_live_tags();
+        const std::set<tag_t> before(live.begin(), live.end());
+        const Call* edit = edits.empty() ? nullptr : edits[static_cast<std::size_t>(m_dialogRng() % edits.size())];
+        auto alive = [&] { return !m_failed && TAG_ask_pointer_of_tag(tag) == b; };
+        auto run = [&](const char* what) {
+            m_doing = where + ": " + what + " " + edit->name;
+            Guarded(m_doing, [&] { edit->run(*this, b); });
+        };
+        // A value set, then another committed over it, then the first again: an edit back to a value the builder had
+        // before that commit.
+        const std::mt19937_64 first = m_rng;
+        if (edit)
+            run("edit");
+        for (int round = 0; round < 3 && alive(); ++round) {
+            m_doing = where + ": commit " + std::to_string(round + 1);
+            int raised = 0;
+            {
+                CommitRecord record;
+                RunCommit(b, c, &record);
+                raised = record.outcome.rfind("raised", 0) == 0;
+            }
+            if (!alive() || raised)
+                return;
+            Update();
+            if (!alive())
+                return;
+            CompareWithFresh(b, where + ", after commit " + std::to_string(round + 1), before);
+            if (!alive())
+                return;
+            if (round == 2 || m_dialogRng() % 3 == 0) {
+                CommitWithoutEditChangesNothing(b, c, where + ", after commit " + std::to_string(round + 1));
+                if (round == 2 || !alive())
+                    break;
+            }
+            if (!edit)
+                break;
+            if (round == 0) {
+                run("edit");
+            } else {
+                m_rng = first;
+                run("edit back");
+            }
+        }
+        if (alive())
+            Reached(classId, kCheckApplyTwice);
+    });
+}
+
+void Program::StepHandOver()
+{
+    // The maker: a builder that names an object of the part (a point, a direction, a plane, a coordinate system, a
+    // collector, an entity), not a builder nor a parameter set.
+    std::vector<std::pair<Object*, tag_t>> offers;
+    const std::vector<Object*> builders = Builders();
+    for (Object* m : builders)
+        for (const HOST_Attribute& a : HOST_attributes(m))
+            for (tag_t t : a.tags)
+                if (VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+                    o && (IsA(o, SO::ClassId) || IsA(o, SC_collector::ClassId) || IsA(o, PATH_entity::ClassId)) &&
+                    o->AsMethodicObject())
+                    offers.emplace_back(m, t);
+    if (offers.empty())
+        return;
+    auto [maker, t] = offers[static_cast<std::size_t>(m_dialogRng() % offers.size())];
+    auto [taker, commit] = PickForCheck(kCheckHandOver, m_dialogRng);
+    if (!taker || taker == maker)
+        return;
+    std::vector<const Call*> edits;
+    for (const Call* c : ClassOf(taker).calls)
+        if (IsEdit(c))
+            edits.push_back(c);
+    if (edits.empty())
+        return;
+    const tag_t makerTag = maker->GetObjectTag(), takerTag = taker->GetObjectTag();
+    const int takerClass = taker->GetClassId();
+    const std::string where = std::string("hand-over of ") + OM_ask_class_name(TAG_ask_pointer_of_tag(t)->GetClassId()) +
+                              " " + std::to_string(t) + " from " + OM_ask_class_name(maker->GetClassId()) + " " +
+                              std::to_string(makerTag) + " to " + OM_ask_class_name(takerClass) + " " +
+                              std::to_string(takerTag) + " at step " + std::to_string(m_step);
+    m_doing = where;
+    Update();
+    if (m_failed || TAG_ask_pointer_of_tag(makerTag) != maker || TAG_ask_pointer_of_tag(takerTag) != taker)
+        return;
+    const Call* commitCall = commit;
+    UnderCheckMark(where, [&](std::size_t) {
+        // The taker's setters, tried until one takes the object.
+        m_handOver = t;
+        m_handedOver = false;
+        const Call* took = nullptr;
+        for (int tries = 0; tries < 4 && !m_handedOver && !m_failed; ++tries) {
+            const Call* c = edits[static_cast<std::size_t>(m_dialogRng() % edits.size())];
+            m_doing = where + ": " + c->name;
+            Guarded(m_doing, [&] { c->run(*this, taker); });
+            if (m_handedOver)
+                took = c;
+            if (TAG_ask_pointer_of_tag(takerTag) != taker || TAG_ask_pointer_of_tag(makerTag) != maker)
+                return;
+        }
+        m_handOver = NULL_TAG;
+        if (!took || m_failed)
+            return;
+        Update();
+        if (m_failed || TAG_ask_pointer_of_tag(takerTag) != taker || TAG_ask_pointer_of_tag(makerTag) != maker)
+            return;
+        int status = 0;
+        const int id = UNDO_PYX_set_mark(0, "hand-over", &status);
+        if (status != 0)
+            return Fail("setting an undo mark failed");
+        m_marks.push_back({id, Snapshot()});
+        const std::size_t mark = m_marks.size() - 1;
+        const std::vector<tag_t> atMark = SortedLive();
+        const std::mt19937_64 draws = m_rng;
+        // The maker alive.
+        m_doing = where + " (" + took->name + "): commit with the maker alive";
+        CommitRecord alive;
+        std::vector<tag_t> made;
+        HOST_record_made_tags(&made);
+        RunCommit(taker, commitCall, &alive);
+        HOST_record_made_tags(nullptr);
+        std::set<tag_t> madeAlive = Minus(SortedLive(), atMark);
+        madeAlive.insert(made.begin(), made.end());
+        m_doing = where + ": undo the commit with the maker alive";
+        if (m_failed || !UndoChecked(mark))
+            return;
+        // The maker's dialog cancelled, and the update.
+        m_doing = where + ": destroy the maker";
+        Acted(maker, "destroyed");
+        Guarded(m_doing, [&] { maker->cascade_destroy(); });
+        Update();
+        if (m_failed || TAG_ask_pointer_of_tag(takerTag) != taker)
+            return; // the taker went with the maker
+        std::set<tag_t> wentWithMaker = Minus(atMark, SortedLive());
+        madeAlive.insert(wentWithMaker.begin(), wentWithMaker.end());
+        m_doing = where + " (" + took->name + "): commit with the maker destroyed";
+        m_rng = draws;
+        int validation = 0;
+        if (IsA(taker, JAX_BASE_BUILDER::ClassId))
+            Guarded(m_doing + " (validation)",
+                    [&] { validation = static_cast<JAX_BASE_BUILDER*>(taker)->validate_nothrow(); });
+        CommitRecord cancelled;
+        made.clear();
+        HOST_record_made_tags(&made);
+        RunCommit(taker, commitCall, &cancelled);
+        HOST_record_made_tags(nullptr);
+        std::set<tag_t> madeCancelled = Minus(SortedLive(), atMark);
+        madeCancelled.insert(made.begin(), made.end());
+        if (!m_failed && !DialogFaultKnown(takerClass, "hand-over") &&
+            !(validation != 0 && cancelled.writes.empty())) {
+            SideMap map;
+            std::string difference;
+            if (alive.outcome != cancelled.outcome)
+                difference = "with the maker alive the commit " + alive.outcome + ", with it destroyed " +
+                             cancelled.outcome;
+            for (std::size_t i = 0; difference.empty() && i < std::max(alive.writes.size(), cancelled.writes.size());
+                 ++i) {
+                const std::string x = i < alive.writes.size() ? alive.writes[i].Line() : "(none)";
+                const std::string y = i < cancelled.writes.size() ? cancelled.writes[i].Line() : "(none)";
+                if (!SameLine(x, y, madeAlive, madeCancelled, map))
+                    difference = "write " + std::to_string(i) + ": with the maker alive " + x + ", with it destroyed " + y;
+            }
+            if (!difference.empty())
+                Fail(where + " (" + took->name + "): the taker commits otherwise once the maker's dialog is cancelled (" +
+                     "validation " + std::to_string(validation) + "); first difference: " + difference);
+        }
+        if (m_failed)
+            return;
+        Reached(takerClass, kCheckHandOver);
+        m_doing = where + ": undo";
+        if (!UndoChecked(mark))
+            return;
+        UNDO_PYX_delete_to_mark(id, nullptr);
+        DropMarks(mark);
+    });
+}
+
+void Program::ExcuseFrom(std::vector<tag_t>& live, std::vector<tag_t>& logged)
+{
+    live = SortedLive();
+    logged = HOST_logged_deletions();
+}
+
+void Program::Excuse(const std::vector<tag_t>& live, const std::vector<tag_t>& logged)
+{
+    for (tag_t t : Minus(live, SortedLive()))
+        m_excused.insert(t);
+    for (tag_t t : HOST_logged_deletions())
+        if (std::find(logged.begin(), logged.end(), t) == logged.end())
+            m_excused.insert(t);
+}
+
+void Program::Audit()
+{
+    std::string found;
+    int shown = 0;
+    std::string culprit;
+    auto check = [&](const std::string& store, const VORN::OM::Object* holder, tag_t t) {
+        if (!t || TAG_ask_pointer_of_tag(t) || m_excused.count(t))
+            return;
+        auto was = m_auditLive.find(t);
+        if (was == m_auditLive.end())
+            return;
+        if (shown++ < 3)
+            found += "\n  " + store + " of " + OM_ask_class_name(holder->GetClassId()) + " " +
+                     std::to_string(holder->GetObjectTag()) + " names " + std::to_string(t) + ", a " +
+                     OM_ask_class_name(was->second) + " deleted since the last update";
+    };
+    // A store of the part (an item, a floor, a collector) that names a builder or a builder's list holds what the
+    // program's hostile calls put there, not what the part holds.
+    auto partObject = [&](tag_t t) {
+        auto was = m_auditLive.find(t);
+        if (was == m_auditLive.end())
+            return false;
+        return std::string_view(OM_ask_class_name(was->second)).rfind("VORN::CamBuilder::", 0) != 0 &&
+               !VORN::OM::IsSubClass(was->second, UICOMPJA_list::ClassId);
+    };
+    const std::vector<tag_t> live = HOST_live_tags();
+    // Only a tag that named a live object at the last audit and names none now can be a finding: without such a
+    // death since, no store needs reading.
+    bool died = false;
+    for (const auto& [t, classId] : m_auditLive)
+        if (!m_excused.count(t) && !TAG_ask_pointer_of_tag(t)) {
+            died = true;
+            break;
+        }
+    std::vector<tag_t> tags;
+    for (tag_t h : died ? live : std::vector<tag_t>{}) {
+        VORN::OM::Object* o = TAG_ask_pointer_of_tag(h);
+        if (IsA(o, PARAM::ClassId)) {
+            auto* param = static_cast<PARAM*>(o);
+            tags.clear();
+            HOST_param_text(param, &tags);
+            for (std::size_t i = 0, n = tags.size(); i < n; ++i)
+                HOST_stored_item_entities(tags[i], &tags);
+            for (tag_t t : tags)
+                if (partObject(t))
+                    check("an item, its stored geometry or drive data", o, t);
+            tag_t floor = NULL_TAG;
+            try {
+                floor = NCGEOM_read_floor(param, nullptr, nullptr);
+            } catch (const VORN::ERROR::Exception&) {
+            }
+            if (partObject(floor))
+                check("the floor", o, floor);
+        } else if (ClassOf(o).builder) {
+            for (const HOST_Attribute& a : HOST_attributes(o))
+                for (tag_t t : a.tags)
+                    check("the attribute " + a.name, o, t);
+        } else if (IsA(o, SC_collector::ClassId)) {
+            tags.clear();
+            static_cast<SC_collector*>(o)->ask_members(tags);
+            for (tag_t t : tags)
+                if (partObject(t))
+                    check("a member", o, t);
+        }
+    }
+    if (!found.empty() && !m_failed) {
+        bool known = false;
+        for (int classId : m_actedOn)
+            known = known || DialogFaultKnown(classId, "audit");
+        if (!known)
+            Fail("after " + m_doing + " at step " + std::to_string(m_step) + " and the update, a store names an object "
+                 "deleted while it held it (builders called, committed or destroyed since the last update:" + m_acted +
+                 "):" + found);
+    }
+    // No leak: what the program made is held by a store or a live builder, or is the caller's (taken over, or made
+    // for the caller by a kind).
+    static const bool leaks = [] {
+        const char* v = std::getenv("MERROW_RANDOM_LEAKS");
+        return v && *v && *v != '0';
+    }();
+    if (leaks && !m_treeCut && !m_failed) {
+        const std::set<tag_t> reachable = Reachable(true);
+        const std::set<tag_t> takenOver(m_takenOver.begin(), m_takenOver.end());
+        std::string lost;
+        for (tag_t t : live) {
+            if (reachable.count(t) || takenOver.count(t) || m_leaked.count(t))
+                continue;
+            VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+            bool made = false;
+            for (const Kind& k : Kinds())
+                made = made || (k.made && k.made(o));
+            if (made)
+                continue;
+            m_leaked.insert(t);
+            lost += std::string(" ") + OM_ask_class_name(o->GetClassId()) + " " + std::to_string(t);
+        }
+        bool known = false;
+        for (int classId : m_actedOn)
+            known = known || DialogFaultKnown(classId, "audit");
+        if (!lost.empty() && !known)
+            Fail("after " + m_doing + " at step " + std::to_string(m_step) +
+                 " and the update, objects out of reach of the tree and of every live builder (builders committed or "
+                 "destroyed since the last update:" + m_acted + "):" + lost);
+    }
+    m_auditLive.clear();
+    for (tag_t t : live)
+        m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+    m_excused.clear();
+    m_actedOn.clear();
+    m_acted.clear();
+}
+
+void Program::Acted(Object* b, const char* what)
+{
+    // A builder the program destroys goes by the user's doing, also where an owner names it.
+    if (std::strcmp(what, "destroyed") == 0)
+        m_excused.insert(b->GetObjectTag());
+    m_actedOn.insert(b->GetClassId());
+    if (m_acted.size() < 400)
+        m_acted += std::string(" ") + OM_ask_class_name(b->GetClassId()) + " " + std::to_string(b->GetObjectTag()) +
+                   " (" + what + ")";
+}
+
+void PrintReach()
+{
+    if (ReachByClass().empty())
+        return;
+    const char* all = std::getenv("MERROW_RANDOM_REACH");
+    const bool each = all && *all && *all != '0';
+    std::string never[kChecks];
+    for (const auto& [name, reach] : ReachByClass()) {
+        if (each)
+            std::fprintf(stderr, "reach: %s copy-checked %ld commit-checked %ld applied-twice %ld handed-over %ld\n",
+                         name.c_str(), reach.count[kCheckCopy], reach.count[kCheckCommit],
+                         reach.count[kCheckApplyTwice], reach.count[kCheckHandOver]);
+        for (int c = 0; c < kChecks; ++c)
+            if (!reach.count[c])
+                never[c] += " " + name;
+    }
+    std::fprintf(stderr, "reach: %zu classes with a commit call met\n", ReachByClass().size());
+    for (int c = 0; c < kChecks; ++c)
+        std::fprintf(stderr, "reach: never %s:%s\n", kCheckNames[c], never[c].empty() ? " (none)" : never[c].c_str());
+}
+
 // ---- the run
 
 bool Program::Run(int steps)
@@ -1625,6 +2501,21 @@ bool Program::Run(int steps)
         total += w.weight;
     // What builders write from here on names live objects; the tree's own writes name dead ones on purpose.
     HOST_fail_dead_tag_writes(true);
+    // MERROW_RANDOM_DIALOGS=0 leaves the checks of a user's dialogs and the audit out (the draws stay the same), to
+    // weigh their cost.
+    static const bool dialogs = [] {
+        const char* v = std::getenv("MERROW_RANDOM_DIALOGS");
+        return !v || std::strcmp(v, "0") != 0;
+    }();
+    // MERROW_RANDOM_AUDIT=1 audits every store after every update. Off by default until the classes it finds in CI's
+    // seeds are all listed (tests/README.md).
+    static const bool audit = [] {
+        const char* v = std::getenv("MERROW_RANDOM_AUDIT");
+        return v && *v && *v != '0';
+    }();
+    m_audit = dialogs && audit;
+    for (tag_t t : HOST_live_tags())
+        m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
     for (int step = 0; step < steps && !m_failed; ++step) {
         m_step = step;
         if (m_trace)
@@ -1646,6 +2537,13 @@ bool Program::Run(int steps)
         }();
         if (!m_failed && m_checkRng() % kCheckEvery == 0 && copyCheck)
             StepCheckCopy();
+        if (dialogs) {
+            const bool twice = m_dialogRng() % kApplyTwiceEvery == 0, handOver = m_dialogRng() % kHandOverEvery == 0;
+            if (!m_failed && twice)
+                StepApplyTwice();
+            if (!m_failed && handOver)
+                StepHandOver();
+        }
     }
     if (!m_failed)
         Teardown();
@@ -1680,6 +2578,7 @@ void Program::Teardown()
                 continue;
             Object* b = o->AsMethodicObject();
             m_doing = std::string(OM_ask_class_name(b->GetClassId())) + " " + std::to_string(t) + ": destroy";
+            Acted(b, "destroyed");
             Guarded(m_doing, [&] { b->cascade_destroy(); });
             if (m_trace)
                 TraceLost();
@@ -1796,6 +2695,7 @@ void RunSeeds(int shard, int shards, int defaultSeeds, int defaultSteps)
         if (!Run(static_cast<std::uint64_t>(seed), seed % 7 == 3 ? 4 * steps : steps))
             ++failures;
     }
+    PrintReach();
 }
 
 } // namespace mtest::random

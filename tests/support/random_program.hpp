@@ -102,6 +102,10 @@ bool Register(std::vector<Kind> kinds);
 // or logged), given by the executable that links a builder library: the undo check compares it as it compares the
 // attributes. True, for a static initialiser.
 bool SetKeptText(std::string (*text)(const VORN::OM::Object*));
+// The same over an object and all it owns (through the glue's owned references and the lists that own their items),
+// by class, sorted: the copy check compares a copy's with its original's right where it is made. True, for a static
+// initialiser.
+bool SetKeptOfTree(std::string (*text)(const VORN::OM::Object*));
 
 // The kinds registered so far, by name: a seed makes the same program however the executable was linked (the rows
 // register in the order of static initialisation).
@@ -173,6 +177,9 @@ public:
     void MarkForTest() { StepMark(); }
     void UndoForTest() { StepUndo(); }
     void CaptureFailures(std::string* failures) { m_captured = failures; }
+    // For a test of the copy check's comparison of what a copy keeps (merrow::glue::KeptText) with its original's:
+    // the comparison the check makes right after a copy, failing as the program would.
+    void CompareKeptForTest(Object* original, Object* copy, const std::string& where) { CompareKept(original, copy, where); }
 
 private:
     // Each object's exact state at a mark (dostrel/om_text.hpp), in tag order. A state equal to the same object's at
@@ -198,6 +205,43 @@ private:
     // it, destroy the original, update, commit the copy and record that; undo. The two records are the same but
     // for the tags of what each side made, and the program goes on as if the check had not run.
     void StepCheckCopy();
+    // A copy keeps what its original keeps beyond its attributes (KeptText over both and all each owns), right where
+    // it is made.
+    void CompareKept(Object* original, Object* copy, const std::string& where);
+    // A builder with a commit call for a check (which: the check's number, kCheck*), drawn from the check's own rng:
+    // one of a class this program checked least so far with that check, so that the few operation builders among the
+    // many value builders they own are reached too.
+    std::pair<Object*, const Call*> PickForCheck(int which, std::mt19937_64& rng);
+    // The checks of a user's dialogs, each at random steps under an undo mark of its own that it takes back (checked),
+    // so that the program goes on as without it. Apply, then OK: the builder commits, is edited (and back to a value
+    // it had before a commit), commits again; after every commit a fresh builder over the same objects answers as the
+    // committed one and validates alike, and a commit without an edit changes nothing stored.
+    void StepApplyTwice();
+    // Cancel and hand-over: an object one builder (the maker) names is given to another builder's setter; the taker's
+    // commit with the maker destroyed and the update run writes what it writes with the maker alive, or validation
+    // refuses and it writes nothing.
+    void StepHandOver();
+    template <class F>
+    void UnderCheckMark(const std::string& where, F&& check);
+    // A fresh builder made again from the draws of the builder's creation (null for one its owner made, or whose
+    // objects are gone); where a committed builder answers otherwise than it ("" where alike).
+    Object* MakeFresh(Object* b);
+    std::string AnswersDiffer(Object* committed, Object* fresh, const std::set<tag_t>& before, std::set<tag_t>& seen,
+                              int depth);
+    void CompareWithFresh(Object* b, const std::string& where, const std::set<tag_t>& before);
+    // Every object but the builders, as the undo check describes it: what is stored.
+    std::vector<std::pair<tag_t, std::string>> StoredState();
+    void CommitWithoutEditChangesNothing(Object* b, const Call* c, const std::string& where);
+    // After every update: each tag a store holds (items, stored geometry, drive data, floors, collectors' members,
+    // library objects' attributes) that named a live object at the last audit names one still, unless the program
+    // itself deleted it (a user's delete, an undo); and what the program made is held by a store or a live builder.
+    void Audit();
+    // What goes, or is logged to go with the next update, while the program itself acts (a user's delete, a tree
+    // edit, an undo): the audit excuses it.
+    void ExcuseFrom(std::vector<tag_t>& live, std::vector<tag_t>& logged);
+    void Excuse(const std::vector<tag_t>& live, const std::vector<tag_t>& logged);
+    // A builder committed or destroyed since the last update, for the audit's findings.
+    void Acted(Object* b, const char* what);
     // What a commit wrote: the journal's entries but for traced reads, and how it ended.
     struct CommitRecord {
         std::vector<HOST_JournalEntry> writes;
@@ -256,6 +300,35 @@ private:
     std::string* m_captured = nullptr;
     std::vector<std::string> m_steps;
     long m_memoryBefore = 0;
+    // The draws of each builder's creation by its row, by the builder's tag, so that a fresh builder over the same
+    // objects can be made again (MakeFresh); recorded while a row creates, given back while one is made again.
+    struct Creation {
+        const Kind* kind;
+        int classId;
+        std::vector<std::uint64_t> draws;
+    };
+    std::unordered_map<tag_t, Creation> m_creations;
+    std::vector<std::uint64_t>* m_recording = nullptr;
+    const std::vector<std::uint64_t>* m_replaying = nullptr;
+    std::size_t m_replayAt = 0;
+    bool m_replayLost = false; // a draw given back named an object gone, or the draws ran out
+    int m_untaped = 0;         // inside a draw that is taped whole (Live, Tag)
+    std::uint64_t Taped(std::uint64_t value);
+    tag_t AnyTag();
+    Object* AnyLive(int classId);
+    std::uint64_t Replayed();
+    std::mt19937_64 m_dialogRng; // when the dialog checks run and on what
+    std::map<int, int> m_checked[4]; // per check, by class id: how often this program checked it
+    // The hand-over: a draw of a tag (Tag, Live) gives this one once, when it names an object of the class asked.
+    tag_t m_handOver = NULL_TAG;
+    bool m_handedOver = false;
+    // The audit: what was live at the last one, with its class, and what the program itself deleted since.
+    std::unordered_map<tag_t, int> m_auditLive;
+    std::set<tag_t> m_excused;
+    std::set<tag_t> m_leaked; // reported once
+    bool m_audit = false;     // from the first step on
+    std::set<int> m_actedOn;  // the classes of the builders committed or destroyed since the last update
+    std::string m_acted;      // the same, named
 };
 
 // An item of one of these types most of the time, else any item or none.
@@ -281,6 +354,10 @@ bool Run(std::uint64_t seed, int steps, std::vector<std::string>* done = nullptr
 // MERROW_RANDOM_STEPS sets the steps per program (one seed in seven runs four times as many);
 // MERROW_RANDOM_TRACE=1 prints every step and what goes out of reach in it (with MERROW_RANDOM_WATCH=<tag>
 // also what holds that object after each step). A shard stops after three failing seeds.
+// At its end it prints, over the seeds it ran, the classes with a commit call that each check never reached, and with
+// MERROW_RANDOM_REACH=1 how often each class was copy-checked, commit-checked, applied twice and handed over.
 void RunSeeds(int shard, int shards, int defaultSeeds, int defaultSteps);
+// What RunSeeds prints at its end.
+void PrintReach();
 
 } // namespace mtest::random

@@ -101,9 +101,10 @@ TEST(DisplayOptionsCopies, EachCopyHoldsAVectorOfItsOwnAndAnUndoneDestroyHoldsIt
     EXPECT_FALSE(alive(copied));
 }
 
-// A path vector one builder made and another was given: the maker's destroy takes it, and the other refuses it at
-// validation, so that its commit writes nothing, for the same operation or another, validation skipped or not.
-TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
+// A path vector one builder made and another was given: the maker's destroy leaves it while the other names it.
+// Gone all the same (deleted by the user), the other refuses it at validation, so that its commit writes nothing,
+// for the same operation or another, validation skipped or not.
+TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeStaysForItsTakerAndIsRefusedOnceGone)
 {
     for (bool sameOperation : {true, false})
         for (bool skip : {false, true}) {
@@ -115,10 +116,14 @@ TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
             OPR* other = sameOperation ? op : f.operation("P", f.group("H"));
             auto* a = CB::OperationDisplayOptionsBuilderFactory::Create(op);
             auto* b = CB::OperationDisplayOptionsBuilderFactory::Create(other);
-            b->SetPathVector(a->GetPathVector());
+            const tag_t vector = a->GetPathVector();
+            b->SetPathVector(vector);
             b->SetSkipValidationOnCommit(skip);
             a->cascade_destroy();
             UPDATE_do_update();
+            ASSERT_NE(TAG_ask_pointer_of_tag(vector), nullptr);
+            EXPECT_EQ(b->validate_nothrow(), 0);
+            OM_delete_object(TAG_ask_pointer_of_tag(vector));
             EXPECT_EQ(b->validate_nothrow(), 580105);
             int raised = 0;
             EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { b->CommitTo(); }); }),
@@ -128,8 +133,8 @@ TEST(DisplayOptionsCopies, AVectorAnotherBuilderMadeAndTookIsRefused)
         }
 }
 
-// The same through the operation that owns them: its commit writes its own items first, so the refusal comes
-// before any, whatever the skip flag.
+// The same through the operation that owns them, the vector gone: its commit writes its own items first, so the
+// refusal comes before any, whatever the skip flag.
 TEST(DisplayOptionsCopies, TheOperationRefusesTheTakenVectorBeforeItsFirstWrite)
 {
     for (bool skip : {false, true}) {
@@ -139,10 +144,13 @@ TEST(DisplayOptionsCopies, TheOperationRefusesTheTakenVectorBeforeItsFirstWrite)
         OPR* op = f.operation("O", f.group("G"));
         auto* a = CB::OperationDisplayOptionsBuilderFactory::Create(op);
         auto* owner = CB::OperationBuilderFactory::Create(op);
-        owner->GetDisplayOptionBuilder()->SetPathVector(a->GetPathVector());
+        const tag_t vector = a->GetPathVector();
+        owner->GetDisplayOptionBuilder()->SetPathVector(vector);
         owner->SetSkipValidationOnCommit(skip);
         a->cascade_destroy();
         UPDATE_do_update();
+        ASSERT_NE(TAG_ask_pointer_of_tag(vector), nullptr);
+        OM_delete_object(TAG_ask_pointer_of_tag(vector));
         EXPECT_EQ(owner->validate_nothrow(), 580105);
         int raised = 0;
         EXPECT_EQ(f.journal_of([&] { raised = mtest::ErrorNumber([&] { owner->commit(); }); }),
