@@ -501,10 +501,13 @@ struct Manager {
             forEachTagHolder(o, [&](const TagHolder& h) { held = held || h.holds(o, tag); });
         return held;
     }
+    // f(tags, count) for each attribute of the object the slots name, arrays as they stand; true stops.
     template <class F>
-    void forEachReferenceSpan(const Object* o, F f); // f(tags, count) true stops
+    void forEachSpan(const Object* o, std::vector<ClassRec::OwnedSlot> ClassRec::*slots, F f);
     template <class F>
-    void forEachTagSpan(const Object* o, F f); // the same over the tag attributes
+    void forEachReferenceSpan(const Object* o, F f) { forEachSpan(o, &ClassRec::references, f); }
+    template <class F>
+    void forEachTagSpan(const Object* o, F f) { forEachSpan(o, &ClassRec::tagAttributes, f); }
     // The list of a slot in slot order, each live referrer of its tag once.
     void prune(Referrers& r);
     // A full list rid of the objects gone, then pruned when that did not free three quarters of it, and grown
@@ -1450,29 +1453,11 @@ inline void Manager::freeStorage(Object* o, const ClassRec& c)
     }
 }
 
-// Calls f(tags, count) for each reference attribute of the object, arrays as they stand.
 template <class F>
-void Manager::forEachReferenceSpan(const Object* o, F f)
+void Manager::forEachSpan(const Object* o, std::vector<ClassRec::OwnedSlot> ClassRec::*slots, F f)
 {
     const char* base = reinterpret_cast<const char*>(o);
-    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).references) {
-        const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
-        int n = s.count;
-        if (n < 0) {
-            const auto* v = reinterpret_cast<const VlaStorage*>(tags);
-            tags = static_cast<const tag_t*>(v->data);
-            n = tags ? v->length : 0;
-        }
-        if (f(tags, n))
-            return;
-    }
-}
-
-template <class F>
-void Manager::forEachTagSpan(const Object* o, F f)
-{
-    const char* base = reinterpret_cast<const char*>(o);
-    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).tagAttributes) {
+    for (const ClassRec::OwnedSlot& s : layout(o->GetClassId()).*slots) {
         const tag_t* tags = reinterpret_cast<const tag_t*>(base + s.offset);
         int n = s.count;
         if (n < 0) {
