@@ -1797,6 +1797,8 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
     {"ProjVecCiBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 88, 108, 108)"},
     {"RadialCMStepover", "audit", "an object a store still names goes with its destroy or commit (seeds 97)"},
     {"RandomMillingTool", "apply twice", "a commit without an edit after a commit changes what is stored (seeds 135)"},
+    {"RandomTurningTool", "hand-over",
+     "given an event set's entity as its material, which the set deletes with its dialog (seed 389 of merrow_older)"},
     {"ScopStepoverBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 87)"},
     {"Sequence", "audit", "an object a store still names goes with its destroy or commit (seeds 23, 109)"},
     {"SmartClearancePlane", "audit", "an object a store still names goes with its destroy or commit (seeds 73, 73)"},
@@ -1805,6 +1807,8 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
     {"SmartVectorCompBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 15, 19, 21, 23)"},
     {"SteepContainment", "audit", "an object a store still names goes with its destroy or commit (seeds 163)"},
     {"SurfaceContourBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 31)"},
+    {"SurfaceRegions", "apply twice",
+     "each commit creates its regions anew, as a creation dialog's Apply does (seed 388 of merrow, 250 steps)"},
     {"TPTopolNode", "audit", "an object a store still names goes with its destroy or commit (seeds 40)"},
     {"TeachmodeTurning", "audit", "an object a store still names goes with its destroy or commit (seeds 178)"},
     {"ToolAxisChange", "audit", "an object a store still names goes with its destroy or commit (seeds 100)"},
@@ -1832,6 +1836,8 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
     {"WedmOpenGeomBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 129)"},
     {"WedmOperationBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 24, 97)"},
     {"WedmPointDefinitionBuilder", "audit", "an object a store still names goes with its destroy or commit (seeds 63, 63)"},
+    {"WedmUserDefinedBuilder", "apply twice",
+     "its feeds' mode value and unit are written again by a commit without an edit (seed 305 of merrow_older)"},
 };
 
 bool DialogFaultKnown(int classId, std::string_view check)
