@@ -504,6 +504,8 @@ struct Manager {
     // f(tags, count) for each attribute of the object the slots name, arrays as they stand; true stops.
     template <class F>
     void forEachSpan(const Object* o, std::vector<ClassRec::OwnedSlot> ClassRec::*slots, F f);
+    // Whether an attribute of the object the slots name holds the tag.
+    bool spansHold(const Object* o, std::vector<ClassRec::OwnedSlot> ClassRec::*slots, tag_t tag);
     template <class F>
     void forEachReferenceSpan(const Object* o, F f) { forEachSpan(o, &ClassRec::references, f); }
     template <class F>
@@ -1482,20 +1484,14 @@ void Manager::noteReferences(const Object* o)
     forEachTagSpan(o, note);
 }
 
-bool Manager::holdsInTags(const Object* o, tag_t tag)
-{
-    bool found = false;
-    forEachTagSpan(o, [&](const tag_t* tags, int n) {
-        found = std::find(tags, tags + n, tag) != tags + n;
-        return found;
-    });
-    return found;
-}
+bool Manager::holdsInTags(const Object* o, tag_t tag) { return spansHold(o, &ClassRec::tagAttributes, tag); }
 
-bool Manager::refersTo(const Object* o, tag_t tag)
+bool Manager::refersTo(const Object* o, tag_t tag) { return spansHold(o, &ClassRec::references, tag); }
+
+bool Manager::spansHold(const Object* o, std::vector<ClassRec::OwnedSlot> ClassRec::*slots, tag_t tag)
 {
     bool found = false;
-    forEachReferenceSpan(o, [&](const tag_t* tags, int n) {
+    forEachSpan(o, slots, [&](const tag_t* tags, int n) {
         found = std::find(tags, tags + n, tag) != tags + n;
         return found;
     });
