@@ -1840,13 +1840,30 @@ const std::vector<KnownDialogFault> kDialogChecksKnownToFail = {
      "its feeds' mode value and unit are written again by a commit without an edit (seed 305 of merrow_older)"},
 };
 
+// MERROW_RANDOM_SURVEY=1 reports each finding of a dialog check and goes on, passing the class over in that check
+// from then on: one run names every class a check finds, not only each seed's first.
+bool Surveying()
+{
+    static const bool surveying = [] {
+        const char* v = std::getenv("MERROW_RANDOM_SURVEY");
+        return v && *v && *v != '0';
+    }();
+    return surveying;
+}
+
+std::set<std::pair<std::string, std::string>>& Surveyed()
+{
+    static std::set<std::pair<std::string, std::string>> surveyed;
+    return surveyed;
+}
+
 bool DialogFaultKnown(int classId, std::string_view check)
 {
     const std::string_view name = ShortName(OM_ask_class_name(classId));
     for (const KnownDialogFault& k : kDialogChecksKnownToFail)
         if (name == k.className && check == k.check)
             return true;
-    return false;
+    return Surveying() && Surveyed().count({std::string(name), std::string(check)});
 }
 
 // Attributes of a builder that answer the dialog's own state, not what is stored: a fresh builder over the same
@@ -1890,6 +1907,16 @@ constexpr unsigned kHandOverEvery = 80;
 
 } // namespace
 
+void Program::DialogFinding(int classId, const char* check, const std::string& what)
+{
+    if (!Surveying())
+        return Fail(what);
+    const std::string name = classId ? std::string(ShortName(OM_ask_class_name(classId))) : "-";
+    std::fprintf(stderr, "survey: %s | %s | seed %llu | %s\n", name.c_str(), check, static_cast<unsigned long long>(m_seed), what.c_str());
+    if (classId)
+        Surveyed().emplace(name, check);
+}
+
 std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64& rng)
 {
     std::map<int, std::vector<std::pair<Object*, const Call*>>> byClass;
@@ -1924,7 +1951,7 @@ void Program::CompareKept(Object* original, Object* copy, const std::string& whe
     while (at < a.size() && at < b.size() && a[at] == b[at])
         ++at;
     const std::size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
-    Fail(where + ": right after the copy, the copy keeps other values than its original (merrow::glue::KeptText); "
+    DialogFinding(original->GetClassId(), "copy kept", where + ": right after the copy, the copy keeps other values than its original (merrow::glue::KeptText); "
                  "the original's " +
          a.substr(from, a.find('\n', at) - from) + ", the copy's " +
          b.substr(from, b.find('\n', at) == std::string::npos ? std::string::npos : b.find('\n', at) - from));
@@ -2060,7 +2087,8 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
     if (!DialogFaultKnown(b->GetClassId(), "fresh answers")) {
         std::set<tag_t> seen;
         if (std::string differs = AnswersDiffer(b, fresh, before, seen, 0); !differs.empty())
-            return Fail(where + ": a fresh builder over the same objects answers otherwise than the committed one: " +
+            return DialogFinding(b->GetClassId(), "fresh answers",
+                                 where + ": a fresh builder over the same objects answers otherwise than the committed one: " +
                         differs);
     }
     if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
@@ -2069,7 +2097,7 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
         Guarded(where + ": validate a fresh one",
                 [&] { again = static_cast<JAX_BASE_BUILDER*>(fresh)->validate_nothrow(); });
         if (committed != again && !DialogFaultKnown(b->GetClassId(), "fresh answers"))
-            return Fail(where + ": the committed builder validates " + std::to_string(committed) +
+            return DialogFinding(b->GetClassId(), "fresh answers", where + ": the committed builder validates " + std::to_string(committed) +
                         ", a fresh one over the same objects " + std::to_string(again));
     }
     Guarded(where + ": destroy the fresh one", [&] {
@@ -2118,7 +2146,7 @@ void Program::CommitWithoutEditChangesNothing(Object* b, const Call* c, const st
         }
     }
     if (!differs.empty())
-        Fail(where + ": a commit without an edit after a commit changed what is stored: " + differs);
+        DialogFinding(b->GetClassId(), "apply twice", where + ": a commit without an edit after a commit changed what is stored: " + differs);
 }
 
 void Program::StepApplyTwice()
@@ -2301,7 +2329,7 @@ void Program::StepHandOver()
                     difference = "write " + std::to_string(i) + ": with the maker alive " + x + ", with it destroyed " + y;
             }
             if (!difference.empty())
-                Fail(where + " (" + took->name + "): the taker commits otherwise once the maker's dialog is cancelled (" +
+                DialogFinding(takerClass, "hand-over", where + " (" + took->name + "): the taker commits otherwise once the maker's dialog is cancelled (" +
                      "validation " + std::to_string(validation) + "); first difference: " + difference);
         }
         if (m_failed)
@@ -2400,7 +2428,7 @@ void Program::Audit()
         for (int classId : m_actedOn)
             known = known || DialogFaultKnown(classId, "audit");
         if (!known)
-            Fail("after " + m_doing + " at step " + std::to_string(m_step) + " and the update, a store names an object "
+            DialogFinding(0, "audit", "after " + m_doing + " at step " + std::to_string(m_step) + " and the update, a store names an object "
                  "deleted while it held it (builders called, committed or destroyed since the last update:" + m_acted +
                  "):" + found);
     }
@@ -2430,7 +2458,7 @@ void Program::Audit()
         for (int classId : m_actedOn)
             known = known || DialogFaultKnown(classId, "audit");
         if (!lost.empty() && !known)
-            Fail("after " + m_doing + " at step " + std::to_string(m_step) +
+            DialogFinding(0, "leak", "after " + m_doing + " at step " + std::to_string(m_step) +
                  " and the update, objects out of reach of the tree and of every live builder (builders committed or "
                  "destroyed since the last update:" + m_acted + "):" + lost);
     }

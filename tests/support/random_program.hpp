@@ -273,6 +273,8 @@ private:
     std::set<tag_t> Reachable(bool fromBuilders = false);
     void TraceLost();
     void Fail(const std::string& what);
+    // A dialog check's finding: a failure, or in a survey a line, the class passed over in that check from then on.
+    void DialogFinding(int classId, const char* check, const std::string& what);
     template <class F>
     int Guarded(const std::string& what, F&& action); // the number of the host error raised, or 0
 
