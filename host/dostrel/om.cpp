@@ -541,6 +541,9 @@ struct Manager {
     struct Mark {
         int id;
         std::size_t entry;
+        // The objects the step before the mark logged: they are logged again for that step once the mark goes
+        // without an undo, as a commit's own mark does, so that its caller's step does not snapshot them twice.
+        std::vector<tag_t> loggedBefore;
     };
     std::vector<UndoEntry*> entries;
     std::vector<Mark> marks; // in the order set, so by id: marks go only from the newest down
@@ -988,6 +991,27 @@ struct Manager {
             if (Object* o = TAG_ask_pointer_of_tag(t))
                 o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
         loggedThisStep.clear();
+    }
+
+    // A new step under a mark: what the step before logged, kept with the mark.
+    std::vector<tag_t> endStep()
+    {
+        std::vector<tag_t> before;
+        before.swap(loggedThisStep);
+        for (tag_t t : before)
+            if (Object* o = TAG_ask_pointer_of_tag(t))
+                o->m_omFlags &= static_cast<short>(~Object::FlagLogged);
+        return before;
+    }
+
+    // A mark deleted without an undo: the step before it goes on, with what it had logged.
+    void resumeStep(const std::vector<tag_t>& loggedBefore)
+    {
+        for (tag_t t : loggedBefore)
+            if (Object* o = TAG_ask_pointer_of_tag(t)) {
+                o->m_omFlags |= Object::FlagLogged;
+                loggedThisStep.push_back(t);
+            }
     }
 
     // Back from the undo log under its own tag. A new step could not find the object to clear its
@@ -1594,9 +1618,9 @@ void UndoRecord(UndoEntry* entry)
 int UndoSetMark()
 {
     Manager& m = Manager::get();
-    m.newStep();
+    std::vector<tag_t> before = m.endStep();
     int id = m.nextMark++;
-    m.marks.push_back({id, m.entries.size()});
+    m.marks.push_back({id, m.entries.size(), std::move(before)});
     m.syncUndo();
     return id;
 }
@@ -1667,6 +1691,9 @@ bool UndoDeleteToMark(int mark)
     auto it = m.findMark(mark);
     if (it == m.marks.end())
         return false;
+    if (it != m.marks.begin())
+        for (auto k = m.marks.end(); k != it;)
+            m.resumeStep((--k)->loggedBefore);
     m.marks.erase(it, m.marks.end());
     m.syncUndo();
     if (m.marks.empty()) {

@@ -617,6 +617,35 @@ TEST_F(ObjectManager, LogsOncePerStep)
     EXPECT_EQ(t->m_count, 0);
 }
 
+// A mark within a step that goes without an undo (a commit's own, say) leaves the step's objects logged: a later
+// write in the step is not snapshot again, and the undo of the step still brings back what it started from.
+TEST_F(ObjectManager, AStepGoesOnLoggedOnceAMarkWithinItGoesWithoutAnUndo)
+{
+    Toy* t = newToy();
+    Toy* u = newToy();
+    int outer = UNDO_PYX_set_mark(1, "outer", nullptr);
+    OM_set_int(t, Toy::m_countAttId, 1);
+    int inner = UNDO_PYX_set_mark(1, "inner", nullptr);
+    EXPECT_EQ(t->GetOmFlags() & 4, 0);
+    OM_set_int(u, Toy::m_countAttId, 5);
+    UNDO_PYX_delete_to_mark(inner, nullptr);
+    EXPECT_EQ(t->GetOmFlags() & 4, 4);
+    EXPECT_EQ(u->GetOmFlags() & 4, 4);
+    OM_set_int(t, Toy::m_countAttId, 2);
+    OM_set_int(u, Toy::m_countAttId, 6);
+    UNDO_PYX_undo_to_mark(outer, nullptr);
+    EXPECT_EQ(t->m_count, 0);
+    EXPECT_EQ(u->m_count, 0);
+    // An undo to the inner mark, then its deletion: the outer step's objects are logged for it again.
+    inner = UNDO_PYX_set_mark(1, "inner", nullptr);
+    OM_set_int(t, Toy::m_countAttId, 3);
+    UNDO_PYX_undo_to_mark(inner, nullptr);
+    UNDO_PYX_delete_to_mark(inner, nullptr);
+    OM_set_int(t, Toy::m_countAttId, 4);
+    UNDO_PYX_undo_to_mark(outer, nullptr);
+    EXPECT_EQ(t->m_count, 0);
+}
+
 TEST_F(ObjectManager, UndoToMarkRestoresEveryAttributeAndRemovesNewObjects)
 {
     long blocks = HOST_memory_outstanding();
