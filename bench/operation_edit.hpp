@@ -1,6 +1,7 @@
 #pragma once
 // One edit of an operation, through its builder and as the same item traffic straight on the PARAM.
 // The benchmark times both; a test checks that the two make the same host calls, so they cannot drift.
+#include "bench/commit_mark.hpp"
 #include "corvane/display.hpp"
 #include "corvane/geomstore.hpp"
 #include "corvane/nurbs.hpp"
@@ -448,58 +449,61 @@ inline void EditDirectly(OPR* o)
     holeAxisType = 3;
     channel = 1;
 
-    // Commit: the refusal of the motion output reads the tolerances its fit bounds follow.
-    double tolerances[2];
-    o->ask_2d(109, tolerances);
-    o->set_int(5500, method);
-    UPDATE_do_update();
-    if (o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE)
-        o->set_logical(1786, wall);
-    detail::CommitMultiBladeFaces(o);
-    NCGEOM_write_floor(o, floor);
-    retract.commit(o);
-    retractOnAxisChange.commit(o);
-    o->set_int(5217, holeAxisType);
-    o->set_point(5206, axis);
-    o->set_int(5218, depthType);
-    o->set_int(5501, optim[0]);
-    o->set_int(5502, optim[1]);
-    o->set_int(5503, optim[2]);
-    maxDepth.commit(o);
-    OPR_set_start_of_path(o, start, startStatus);
-    OPR_ask_start_of_path(o);
-    OPR_set_end_of_path(o, end, endStatus);
-    OPR_ask_end_of_path(o);
-    toolChange.commit(o);
-    if (channel < count) {
-        o->ask_string(2033, current);
-        if (std::strcmp(ids[channel], current) != 0) {
-            PARAM* program = o->ask_parent_of_kind(NCGRP_KIND_PROGRAM);
-            char inherited[PARAM_STRING_BUFSIZE];
-            if (program) {
-                program->ask_string(2033, inherited);
-                if (std::strcmp(inherited, ids[channel]) == 0)
-                    o->remove_local_value(2033);
-                else
+    // Commit, under a mark of its own as the builder's: the refusal of the motion output reads the tolerances its fit
+    // bounds follow.
+    WriteUnderMark([&] {
+        double tolerances[2];
+        o->ask_2d(109, tolerances);
+        o->set_int(5500, method);
+        UPDATE_do_update();
+        if (o->ask_status(1786) != PARAM_STATUS_NOT_APPLICABLE)
+            o->set_logical(1786, wall);
+        detail::CommitMultiBladeFaces(o);
+        NCGEOM_write_floor(o, floor);
+        retract.commit(o);
+        retractOnAxisChange.commit(o);
+        o->set_int(5217, holeAxisType);
+        o->set_point(5206, axis);
+        o->set_int(5218, depthType);
+        o->set_int(5501, optim[0]);
+        o->set_int(5502, optim[1]);
+        o->set_int(5503, optim[2]);
+        maxDepth.commit(o);
+        OPR_set_start_of_path(o, start, startStatus);
+        OPR_ask_start_of_path(o);
+        OPR_set_end_of_path(o, end, endStatus);
+        OPR_ask_end_of_path(o);
+        toolChange.commit(o);
+        if (channel < count) {
+            o->ask_string(2033, current);
+            if (std::strcmp(ids[channel], current) != 0) {
+                PARAM* program = o->ask_parent_of_kind(NCGRP_KIND_PROGRAM);
+                char inherited[PARAM_STRING_BUFSIZE];
+                if (program) {
+                    program->ask_string(2033, inherited);
+                    if (std::strcmp(inherited, ids[channel]) == 0)
+                        o->remove_local_value(2033);
+                    else
+                        o->set_string(2033, ids[channel]);
+                } else {
                     o->set_string(2033, ids[channel]);
-            } else {
-                o->set_string(2033, ids[channel]);
+                }
             }
         }
-    }
-    o->SetPathGenerated(generated);
-    clearance.commit(o);
-    display.commit(o);
-    detail::BoundFits(o, nurbsFit, splineFit);
-    o->set_int(55, outputType);
-    o->set_int(56, join ? 1 : 0);
-    o->set_real(58, angle);
-    o->set_length(57, nurbsFit);
-    o->set_int(71, fitType);
-    o->set_int(72, lineType);
-    o->set_int(73, arcType);
-    o->set_real(74, percent);
-    o->set_length(75, splineFit);
+        o->SetPathGenerated(generated);
+        clearance.commit(o);
+        display.commit(o);
+        detail::BoundFits(o, nurbsFit, splineFit);
+        o->set_int(55, outputType);
+        o->set_int(56, join ? 1 : 0);
+        o->set_real(58, angle);
+        o->set_length(57, nurbsFit);
+        o->set_int(71, fitType);
+        o->set_int(72, lineType);
+        o->set_int(73, arcType);
+        o->set_real(74, percent);
+        o->set_length(75, splineFit);
+    });
 
     // Destruction.
     if (ids) {

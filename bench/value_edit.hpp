@@ -2,6 +2,7 @@
 // Edits through an inheritable double and an inheritable int builder, against the same item traffic
 // done on the PARAM itself. The benchmark times both under one undo mark, and the undo to it; a test
 // checks that the two make the same host calls, so they cannot drift.
+#include "bench/commit_mark.hpp"
 #include "corvane/param.hpp"
 #include "framework/CamBuilder_InheritableDoubleBuilder.hpp"
 #include "framework/CamBuilder_InheritableIntBuilder.hpp"
@@ -51,18 +52,21 @@ inline void EditThroughBuilders(const ValueEditScene& s, int k)
     }
 }
 
-// The builders' item reads and writes for an edit: a value set is local, so the commit writes it.
+// The builders' item reads and writes for an edit, under a mark as their commits: a value set is local, so the
+// commit writes it.
 inline void EditValuesDirectly(const ValueEditScene& s, int k)
 {
     OPR* o = s.operation;
-    if (k % 2 == 0) {
-        const double value = ValueEditLength(k);
-        const double stored = o->ask_length_stored(kValueEditLength);
-        o->commit_real(kValueEditLength, std::fabs(value - stored) <= 1e-10, value);
-    } else {
-        const int value = ValueEditInt(k);
-        o->commit_int(kValueEditInt, value == o->ask_int_stored(kValueEditInt), value);
-    }
+    WriteUnderMark([&] {
+        if (k % 2 == 0) {
+            const double value = ValueEditLength(k);
+            const double stored = o->ask_length_stored(kValueEditLength);
+            o->commit_real(kValueEditLength, std::fabs(value - stored) <= 1e-10, value);
+        } else {
+            const int value = ValueEditInt(k);
+            o->commit_int(kValueEditInt, value == o->ask_int_stored(kValueEditInt), value);
+        }
+    });
 }
 
 } // namespace merrow::bench

@@ -86,9 +86,21 @@ namespace {
 // -1 not asked yet. Its kept members fix the answer, so it holds until a registrant comes or goes, which may load
 // or unload code and give an id to another class (HoldsMade).
 std::vector<signed char> g_madeByClass;
-// Whether an object of a class may hold a read member (its class's or a base's) or own, at any depth, one that
-// may, by the classes its owned references allow: 1 or 0, -1 not asked yet. Fixed by the registrations, as above.
-std::vector<signed char> g_readReachByClass;
+// By class id, whether an object of the class may hold a read member (its class's or a base's) or own, at any
+// depth, one that may, by the classes its owned references allow; with what the refresh after a commit walks: the
+// class's kept walks when it reads itself, and the owned references that may lead to one that reads. Empty until
+// asked; fixed by the registrations, as above.
+struct ReadReach {
+    bool reaches = false;
+    std::vector<KeptFunction> kept;
+    std::vector<OwnedAttribute> owned;
+};
+std::vector<ReadReach> g_readReachByClass;
+// The same answers as bytes, 1 or 0, read in place by AfterCommit: every commit, its parts' too, asks it.
+std::vector<signed char> g_readReachBytes;
+// Registry::KeptOf's answers by class id, each list in a place of its own (a walk over one list may ask another
+// class's), null not asked yet; fixed by the registrations, as above.
+std::vector<std::unique_ptr<const std::vector<KeptFunction>>> g_keptByClass;
 } // namespace
 
 // What the library's rows tell about its classes: which attributes own their target, and where each
@@ -123,6 +135,8 @@ struct Registry {
     {
         g_madeByClass.clear();
         g_readReachByClass.clear();
+        g_readReachBytes.clear();
+        g_keptByClass.clear();
         r->m_next = Head();
         if (r->m_next)
             r->m_next->m_previous = r;
@@ -132,6 +146,8 @@ struct Registry {
     {
         g_madeByClass.clear();
         g_readReachByClass.clear();
+        g_readReachBytes.clear();
+        g_keptByClass.clear();
         if (r->m_previous)
             r->m_previous->m_next = r->m_next;
         else if (Head() == r)
@@ -182,8 +198,23 @@ struct Registry {
     static bool IsPointer(int dataType) { return (dataType & 0xffff) == OM::TypePointer; }
     static bool IsArray(int dataType) { return dataType == OM::VarArrayType(dataType & 0xffff); }
 
-    // The kept members' walks of a class: of each class it is, bases first.
+    // The kept members' walks of a class: of each class it is, bases first. Asked of every object destroyed that
+    // holds made objects: read from a table by class id once known.
     static const std::vector<KeptFunction>& KeptOf(int classId)
+    {
+        const auto id = static_cast<std::size_t>(classId);
+        if (id < g_keptByClass.size()) [[likely]]
+            if (const std::vector<KeptFunction>* known = g_keptByClass[id].get())
+                return *known;
+        const std::vector<KeptFunction>& kept = AskKeptOf(classId);
+        if (classId < 0)
+            return kept;
+        if (id >= g_keptByClass.size())
+            g_keptByClass.resize(std::max<std::size_t>(id + 1, 2 * g_keptByClass.size()));
+        g_keptByClass[id] = std::make_unique<const std::vector<KeptFunction>>(kept);
+        return *g_keptByClass[id];
+    }
+    static const std::vector<KeptFunction>& AskKeptOf(int classId)
     {
         Cache& cache = Current();
         auto [it, fresh] = cache.kept.try_emplace(classId);
@@ -798,19 +829,26 @@ void AskReadReach()
     int top = 0;
     for (int id : cache.classes)
         top = std::max(top, id);
-    std::vector<signed char> reach(static_cast<std::size_t>(top) + 1, 0);
+    std::vector<ReadReach> reach(static_cast<std::size_t>(top) + 1);
     std::vector<int> reaching;
     for (int id : cache.classes)
         if (id >= 0 && ClassReads(id)) {
-            reach[static_cast<std::size_t>(id)] = 1;
+            ReadReach& r = reach[static_cast<std::size_t>(id)];
+            r.reaches = true;
+            r.kept = Registry::KeptOf(id);
             reaching.push_back(id);
         }
     // Each owned reference's allowed class ids, by class; 0 stands for any.
-    std::vector<std::pair<int, std::vector<int>>> owners;
+    struct Owner {
+        int id;
+        std::vector<std::pair<OwnedAttribute, std::vector<int>>> owned;
+    };
+    std::vector<Owner> owners;
     std::unordered_map<int, bool> allowedReaches;
     for (int id : cache.classes) {
-        std::vector<int> allowed;
+        Owner owner{id, {}};
         for (const OwnedAttribute& a : Registry::Of(id).owned) {
+            std::vector<int> allowed;
             auto row = cache.rows.find(a.id.index);
             const char* const* names = row == cache.rows.end() ? nullptr : row->second.allowed;
             if (!names || !*names)
@@ -818,44 +856,69 @@ void AskReadReach()
             for (; names && *names; ++names)
                 if (const int allowedId = OM_ask_class_id(*names))
                     allowed.push_back(allowedId);
+            if (!allowed.empty())
+                owner.owned.emplace_back(a, std::move(allowed));
         }
-        if (!allowed.empty() && id >= 0)
-            owners.emplace_back(id, std::move(allowed));
+        if (!owner.owned.empty() && id >= 0)
+            owners.push_back(std::move(owner));
     }
+    auto reaches = [&](int allowedId) {
+        if (allowedId == 0)
+            return true;
+        auto [it, fresh] = allowedReaches.try_emplace(allowedId, false);
+        if (fresh)
+            it->second =
+                std::any_of(reaching.begin(), reaching.end(), [&](int c) { return OM::IsSubClass(c, allowedId); });
+        return it->second;
+    };
     for (bool grew = !reaching.empty(); grew;) {
         grew = false;
         allowedReaches.clear();
-        auto reaches = [&](int allowedId) {
-            if (allowedId == 0)
-                return true;
-            auto [it, fresh] = allowedReaches.try_emplace(allowedId, false);
-            if (fresh)
-                it->second = std::any_of(reaching.begin(), reaching.end(),
-                                         [&](int c) { return OM::IsSubClass(c, allowedId); });
-            return it->second;
-        };
-        for (const auto& [id, allowed] : owners)
-            if (!reach[static_cast<std::size_t>(id)] && std::any_of(allowed.begin(), allowed.end(), reaches)) {
-                reach[static_cast<std::size_t>(id)] = 1;
-                reaching.push_back(id);
+        for (const Owner& owner : owners) {
+            ReadReach& r = reach[static_cast<std::size_t>(owner.id)];
+            if (!r.reaches && std::any_of(owner.owned.begin(), owner.owned.end(), [&](const auto& a) {
+                    return std::any_of(a.second.begin(), a.second.end(), reaches);
+                })) {
+                r.reaches = true;
+                reaching.push_back(owner.id);
                 grew = true;
             }
+        }
     }
+    // What the walk follows: the owned references of a class that reaches which allow a class that does.
+    allowedReaches.clear();
+    for (const Owner& owner : owners) {
+        ReadReach& r = reach[static_cast<std::size_t>(owner.id)];
+        if (r.reaches)
+            for (const auto& [a, allowed] : owner.owned)
+                if (std::any_of(allowed.begin(), allowed.end(), reaches))
+                    r.owned.push_back(a);
+    }
+    std::vector<signed char> bytes(reach.size());
+    for (std::size_t id = 0; id < reach.size(); ++id)
+        bytes[id] = reach[id].reaches ? 1 : 0;
     g_readReachByClass = std::move(reach);
+    g_readReachBytes = std::move(bytes);
 }
 
+// Asked after every commit, of the builder and all it owns: an object whose class cannot reach a read member costs
+// a look at its class; only the classes that read walk their kept members.
 void RefreshRead(OM::Object* object, int depth)
 {
-    const int classId = object->GetClassId();
-    if (g_readReachByClass.empty())
+    const auto id = static_cast<std::size_t>(object->GetClassId());
+    if (g_readReachByClass.empty()) [[unlikely]]
         AskReadReach();
-    if (classId < 0 || static_cast<std::size_t>(classId) >= g_readReachByClass.size() ||
-        !g_readReachByClass[static_cast<std::size_t>(classId)] || depth > 256)
+    if (id >= g_readReachByClass.size() || depth > 256)
         return;
-    KeptWalk walk(KeptWalk::Mode::Refresh, static_cast<const OM::Object*>(object));
-    for (KeptFunction kept : Registry::KeptOf(classId))
-        kept(walk, object, nullptr);
-    for (const OwnedAttribute& a : Registry::Of(classId).owned)
+    const ReadReach& r = g_readReachByClass[id];
+    if (!r.reaches)
+        return;
+    if (!r.kept.empty()) {
+        KeptWalk walk(KeptWalk::Mode::Refresh, static_cast<const OM::Object*>(object));
+        for (KeptFunction kept : r.kept)
+            kept(walk, object, nullptr);
+    }
+    for (const OwnedAttribute& a : r.owned)
         for (int i = 0, n = OwnCopiesLength(object, a); i < n; ++i)
             if (const tag_t* slot = OwnCopiesRefSlot(object, a, i))
                 if (OM::Object* owned = TAG_ask_pointer_of_tag(*slot))
@@ -863,7 +926,9 @@ void RefreshRead(OM::Object* object, int depth)
 }
 } // namespace
 
-void AfterCommit(OM::Object* self)
+const std::vector<signed char>* const detail::g_readReachAnswers = &g_readReachBytes;
+
+void RefreshAfterCommit(OM::Object* self)
 {
     if (self)
         RefreshRead(self, 0);

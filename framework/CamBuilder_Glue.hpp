@@ -585,10 +585,25 @@ inline bool HoldsMadeKept(const OM::Object* object)
     return HoldsMade(object);
 }
 
+// AfterCommit's walk, for an object whose class may reach a read member (or is not asked yet).
+MERROW_API void RefreshAfterCommit(OM::Object* self);
+namespace detail {
+// Whether a class may reach a read member, by class id (1 or 0; empty until asked), forgotten when a registrant
+// comes or goes.
+MERROW_API extern const std::vector<signed char>* const g_readReachAnswers;
+} // namespace detail
 // After a commit of the builder returned without raising: its read members (kept::read), and those of what it
 // owns, become what their items hold now, undo-logged. The commit entry points call it, once a commit; no class
-// refreshes its own.
-MERROW_API void AfterCommit(OM::Object* self);
+// refreshes its own. Most classes reach none: answered in place.
+inline void AfterCommit(OM::Object* self)
+{
+    if (!self)
+        return;
+    const std::vector<signed char>& reach = *detail::g_readReachAnswers;
+    if (const auto id = static_cast<std::size_t>(self->GetClassId()); id < reach.size() && !reach[id]) [[likely]]
+        return;
+    RefreshAfterCommit(self);
+}
 
 // "CamBuilder_<Name>" from a source path, for error reports.
 MERROW_API const char* SourceName(const char* path);

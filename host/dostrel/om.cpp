@@ -548,6 +548,7 @@ struct Manager {
     std::vector<UndoEntry*> entries;
     std::vector<Mark> marks; // in the order set, so by id: marks go only from the newest down
     int nextMark = 1;
+    long marksSet = 0; // since the host reset: HOST_undo_marks_set
     std::vector<Mark>::iterator findMark(int id)
     {
         auto it = std::lower_bound(marks.begin(), marks.end(), id,
@@ -1620,6 +1621,7 @@ int UndoSetMark()
     Manager& m = Manager::get();
     std::vector<tag_t> before = m.endStep();
     int id = m.nextMark++;
+    ++m.marksSet;
     m.marks.push_back({id, m.entries.size(), std::move(before)});
     m.syncUndo();
     return id;
@@ -2762,6 +2764,7 @@ void HOST_reset()
     Manager& m = Manager::get();
     // Drop undo state first so that deletions below are final.
     m.marks.clear();
+    m.marksSet = 0;
     m.syncUndo();
     m.copying.clear();
     std::vector<OM::UndoEntry*> entries;
@@ -2802,6 +2805,8 @@ int HOST_live_object_count() { return Manager::get().liveObjects; }
 long HOST_referrer_checks() { return Manager::get().referrerChecks; }
 
 long HOST_undo_spare_bytes() { return static_cast<long>(OM::snapshotArena().spareBytes()); }
+
+long HOST_undo_marks_set() { return Manager::get().marksSet; }
 
 bool HOST_class_info(int classId, HOST_ClassInfo* info)
 {

@@ -2,6 +2,8 @@
 #include "bench/operation_edit.hpp"
 #include "bench/value_edit.hpp"
 #include "dostrel/journal.hpp"
+#include "dostrel/om.hpp"
+#include "dostrel/undo_log.hpp"
 #include "fendrel/undo.hpp"
 
 #include <gtest/gtest.h>
@@ -29,8 +31,16 @@ bool Has(const Lines& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// The undo marks an edit set, and whether one is left after it: a commit runs under a mark of its own, which the
+// direct edit takes as well.
+std::string MarksOf(long before)
+{
+    return "marks set " + std::to_string(HOST_undo_marks_set() - before) +
+           (VORN::OM::UndoActive() ? ", one left" : ", none left");
+}
+
 // The calls on PARAMs (reads and writes) of two edits in a row over a fresh scene: the first finds
-// inherited values and the first channel, the second the values the first made local.
+// inherited values and the first channel, the second the values the first made local; then the marks each set.
 [[maybe_unused]] std::vector<Lines> ParamTraffic(void (*edit)(OPR*))
 {
     OPR* o = merrow::bench::MakeOperationEditScene().operation;
@@ -39,8 +49,10 @@ bool Has(const Lines& lines, const std::string& line)
     std::vector<Lines> rounds;
     HOST_journal_clear();
     for (int round = 0; round < 2; ++round) {
+        const long marks = HOST_undo_marks_set();
         edit(o);
         rounds.push_back(TakeParamLines());
+        rounds.back().push_back(MarksOf(marks));
     }
     HOST_journal_enable(false);
     HOST_read_trace_enable(false);
@@ -68,6 +80,8 @@ TEST(BenchTraffic, DirectEditMakesTheBuilderEditsParamCalls)
     EXPECT_TRUE(Has(builder[0], "set_int(O, 1159, 0)"));
     EXPECT_FALSE(Has(builder[0], "ask_int(O, 1159)"));
     EXPECT_TRUE(Has(builder[1], "ask_int(O, 1159)"));
+    // One mark for the commit, gone after it.
+    EXPECT_EQ(builder[0].back(), "marks set 1, none left");
 }
 #endif
 
@@ -84,8 +98,10 @@ std::vector<Lines> ValueEditTraffic(void (*edit)(const merrow::bench::ValueEditS
     HOST_journal_clear();
     std::vector<Lines> edits;
     for (int k = 0; k < 8; ++k) {
+        const long marks = HOST_undo_marks_set();
         edit(s, k);
         edits.push_back(TakeParamLines());
+        edits.back().push_back(MarksOf(marks));
     }
     HOST_journal_enable(false);
     HOST_read_trace_enable(false);
@@ -106,8 +122,11 @@ TEST(BenchTraffic, DirectValueEditsMakeTheValueBuildersParamCalls)
         EXPECT_EQ(direct[k], builder[k]) << "edit " << k;
 
     // Both items, changed and unchanged values.
-    EXPECT_EQ(builder[0], (Lines{"ask_length_stored(O, 5204)", "commit_real(O, 5204, changed, 1)"}));
-    EXPECT_EQ(builder[1], (Lines{"ask_int_stored(O, 7385)", "commit_int(O, 7385, changed, 1)"}));
+    // Each commit under a mark of its own within the caller's, which stays.
+    EXPECT_EQ(builder[0],
+              (Lines{"ask_length_stored(O, 5204)", "commit_real(O, 5204, changed, 1)", "marks set 1, one left"}));
+    EXPECT_EQ(builder[1],
+              (Lines{"ask_int_stored(O, 7385)", "commit_int(O, 7385, changed, 1)", "marks set 1, one left"}));
     EXPECT_TRUE(Has(builder[6], "commit_real(O, 5204, unchanged, 3)"));
     EXPECT_TRUE(Has(builder[7], "commit_int(O, 7385, unchanged, 5)"));
 }
