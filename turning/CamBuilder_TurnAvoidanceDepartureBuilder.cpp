@@ -58,6 +58,12 @@ void TurnAvoidanceDepartureBuilder::CommitToImpl()
     const TA::Pair mode = TA::Stored(TA::kDepartureMode, m_departurePathMode);
     param->set_int(kTadOnItem, mode.on);
     TA::WriteKind(*param, kTadKindItem, mode.kind, m_departurePathMode != m_originalMode);
+    // A value the pair cannot hold went in as another: answer what is stored, and tell the next edit from it.
+    const int storedMode = TA::Shown(TA::kDepartureMode, TA::ReadPair(*param, kTadOnItem, kTadKindItem));
+    if (storedMode != m_departurePathMode || storedMode != m_originalMode) {
+        merrow::glue::Store(this, m_departurePathMode, storedMode);
+        merrow::glue::Store(this, m_originalMode, storedMode);
+    }
     CommitIfAny(GetDeparturePathPointsBuilder());
 }
 

@@ -71,6 +71,12 @@ void TurnAvoidanceGohomeBuilder::CommitToImpl()
     param->set_int(kTahOnItem, motion.on);
     TA::WriteKind(*param, kTahKindItem, motion.kind, m_gohomePointMotionType != m_originalMotionType);
     param->set_int(kTahModeItem, m_gohomePointMode);
+    // A value the pair cannot hold went in as another: answer what is stored, and tell the next edit from it.
+    const int storedMotion = TA::Shown(TA::kGohomeMotion, TA::ReadPair(*param, kTahOnItem, kTahKindItem));
+    if (storedMotion != m_gohomePointMotionType || storedMotion != m_originalMotionType) {
+        merrow::glue::Store(this, m_gohomePointMotionType, storedMotion);
+        merrow::glue::Store(this, m_originalMotionType, storedMotion);
+    }
     CommitIfAny(GetGohomePointBuilder());
 }
 

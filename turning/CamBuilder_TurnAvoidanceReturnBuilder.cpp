@@ -138,6 +138,17 @@ void TurnAvoidanceReturnBuilder::CommitToImpl()
     const TA::Pair mode = TA::StoredMode(m_returnPointMode, true);
     param->set_int(kTarModeOnItem, mode.on);
     TA::WriteKind(*param, kTarModeKindItem, mode.kind, m_returnPointMode != m_originalMode);
+    // A value the pair cannot hold went in as another: answer what is stored, and tell the next edit from it.
+    const int storedMotion = TA::Shown(TA::kReturnMotion, TA::ReadPair(*param, kTarOnItem, kTarKindItem));
+    const int storedMode = TA::ShownMode(TA::ReadPair(*param, kTarModeOnItem, kTarModeKindItem), true);
+    if (storedMotion != m_returnPointMotionType || storedMotion != m_originalMotionType) {
+        merrow::glue::Store(this, m_returnPointMotionType, storedMotion);
+        merrow::glue::Store(this, m_originalMotionType, storedMotion);
+    }
+    if (storedMode != m_returnPointMode || storedMode != m_originalMode) {
+        merrow::glue::Store(this, m_returnPointMode, storedMode);
+        merrow::glue::Store(this, m_originalMode, storedMode);
+    }
     CommitIfAny(GetReturnPointBuilder());
     TA::WriteAngle(*param, kTarAngleItem, m_returnDeltaAngle);
     param->set_double(kTarDistanceItem, m_returnDeltaDistance);

@@ -117,6 +117,17 @@ void TurnAvoidanceStartBuilder::CommitToImpl()
     const TA::Pair mode = TA::StoredMode(m_startPointMode, false);
     param->set_int(kTasModeOnItem, mode.on);
     TA::WriteKind(*param, kTasModeKindItem, mode.kind, m_startPointMode != m_originalMode);
+    // A value the pair cannot hold went in as another: answer what is stored, and tell the next edit from it.
+    const int storedMotion = TA::Shown(TA::kStartMotion, TA::ReadPair(*param, kTasOnItem, kTasKindItem));
+    const int storedMode = TA::ShownMode(TA::ReadPair(*param, kTasModeOnItem, kTasModeKindItem), false);
+    if (storedMotion != m_startPointMotionType || storedMotion != m_originalMotionType) {
+        merrow::glue::Store(this, m_startPointMotionType, storedMotion);
+        merrow::glue::Store(this, m_originalMotionType, storedMotion);
+    }
+    if (storedMode != m_startPointMode || storedMode != m_originalMode) {
+        merrow::glue::Store(this, m_startPointMode, storedMode);
+        merrow::glue::Store(this, m_originalMode, storedMode);
+    }
     CommitIfAny(GetStartPointBuilder());
     TA::WriteAngle(*param, kTasAngleItem, m_startDeltaAngle);
     param->set_double(kTasDistanceItem, m_startDeltaDistance);

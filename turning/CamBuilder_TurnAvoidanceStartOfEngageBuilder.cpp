@@ -28,8 +28,13 @@ void TurnAvoidanceStartOfEngageBuilder::InitCreate(PARAM* param)
 void TurnAvoidanceStartOfEngageBuilder::CommitToImpl()
 {
     CamCiBaseBuilder::CommitToImpl();
-    if (PARAM* param = GetParamObject())
-        param->set_int(kTaeMotionItem, TaeKnown(m_startOfEngageMotionType));
+    PARAM* param = GetParamObject();
+    if (!param)
+        return;
+    param->set_int(kTaeMotionItem, TaeKnown(m_startOfEngageMotionType));
+    // A motion the item does not know went in as motion 1: answer what is stored.
+    if (const int stored = TaeKnown(param->ask_int(kTaeMotionItem)); stored != m_startOfEngageMotionType)
+        merrow::glue::Store(this, m_startOfEngageMotionType, stored);
 }
 
 } // namespace VORN::CamBuilder

@@ -178,6 +178,12 @@ void TurnThreadEngageRetractBuilder::CommitToImpl()
     param->set_int(items.type, m_engageRetractType);
     param->set_length_array(items.vector, TOPR_ENG_RET_VECTOR_DIMENSION, values);
     param->set_int(items.moveType, m_moveType);
+    // The item now holds exactly its two entries: answer them, as a builder made over it would.
+    if (m_vector.size() != TOPR_ENG_RET_VECTOR_DIMENSION) {
+        SetVectorCount(TOPR_ENG_RET_VECTOR_DIMENSION);
+        for (int i = 0; i < TOPR_ENG_RET_VECTOR_DIMENSION; ++i)
+            SetVectorElement(i, values[i]);
+    }
 }
 
 } // namespace VORN::CamBuilder

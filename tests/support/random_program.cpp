@@ -1887,11 +1887,51 @@ bool IsAddress(const std::string& value)
     return value.size() > 2 && value.compare(0, 2, "0x") == 0 && value.find('p') == std::string::npos;
 }
 
+// What was live before the fresh builder was made, and whether the fresh one is over an object it made.
+std::set<tag_t> g_beforeFresh;
+bool g_freshOverNew = false;
+
+// Values a builder holds for its caller that its own commit stores nowhere, named by the builder's class ("*": every
+// attribute, a builder whose commit is an action or nothing). `alone`: only where the builder was committed by
+// itself; under its owner, the owner's commit writes them and a fresh owner reads them.
+struct HeldForTheCaller {
+    const char* className;
+    const char* attribute;
+    bool alone;
+    const char* why;
+};
+const std::vector<HeldForTheCaller> kHeldForTheCaller = {
+    {"CollisionPairBuilder", "*", false, "its commit does nothing: the configuration that lists it reads its values"},
+    {"IsvControlPanelBuilder", "*", false, "its commit does nothing: the panel's switches and the simulation it drives"},
+    {"OperationTransformBuilder", "*", false, "its commit moves or copies the operations; its values describe that"},
+    {"IpwAnalysisBuilder", "m_colorControlType", false, "its commit keeps the colour-control type only in the builder"},
+    {"TrimToolPathBuilder", "m_trimPlane", false, "a plane object of the dialog, stored nowhere"},
+    {"TrimToolPathBuilder", "m_trimLine", false, "a line object of the dialog, stored nowhere"},
+    {"ToolPathEditorBuilder", "m_trimPlane", false, "a plane object of the dialog, stored nowhere"},
+    {"ToolPathEditorBuilder", "m_trimLine", false, "a line object of the dialog, stored nowhere"},
+    {"ToolPathEditorBuilder", "m_hasOprClrPlane", false, "set when its caller asks for the operation's plane"},
+    {"ToolPathEditorBuilder", "m_oprClrPlaneOrigin", false, "set when its caller asks for the operation's plane"},
+    {"ToolPathEditorBuilder", "m_oprClrPlaneNormal", false, "set when its caller asks for the operation's plane"},
+    {"Topology", "m_distTol", false, "the tolerance its geometry gives it when it refreshes it"},
+    {"Topology", "m_angTol", false, "the tolerance its geometry gives it when it refreshes it"},
+    {"MultiRamp", "m_multiRamp", true, "read and written by the owning turning operation"},
+    {"MultiRamp", "m_multiRampPattern", true, "read and written by the owning turning operation"},
+    {"ReliefPlunge", "*", true, "reads nothing; the owning turning operation reads and writes its values"},
+    {"CutDwell", "*", true, "reads nothing; the owning turning operation reads and writes its values"},
+    {"MinCutDepth", "*", true, "reads nothing; the owning turning operation reads and writes its values"},
+    {"MinCutLength", "*", true, "reads nothing; the owning turning operation reads and writes its values"},
+    {"TurnOverlap", "*", true, "reads nothing; the owning turning operation reads and writes its values"},
+};
+
 // The attributes are named where their base declares them, for every builder built on it.
-bool IsDialogState(const std::string& attribute)
+bool IsDialogState(std::string_view className, const std::string& attribute, int depth)
 {
     return std::any_of(kAnswersOfTheDialog.begin(), kAnswersOfTheDialog.end(),
-                       [&](const DialogState& d) { return attribute == d.attribute; });
+                       [&](const DialogState& d) { return attribute == d.attribute; }) ||
+           std::any_of(kHeldForTheCaller.begin(), kHeldForTheCaller.end(), [&](const HeldForTheCaller& d) {
+               return className == d.className && (!d.alone || depth == 0) &&
+                      (attribute == d.attribute || std::string_view(d.attribute) == "*");
+           });
 }
 
 bool IsEdit(const Call* c)
@@ -2021,7 +2061,7 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
     if (a.size() != b.size())
         return name + ": " + std::to_string(a.size()) + " attributes, the fresh one's " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsDialogState(a[i].name))
+        if (IsDialogState(ShortName(name), a[i].name, depth))
             continue;
         const std::string what = name + "." + a[i].name + ": the committed builder's " + a[i].value.substr(0, 200) +
                                  ", the fresh one's " + b[i].value.substr(0, 200);
@@ -2043,6 +2083,11 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
             // A sub-builder the program destroyed under the committed builder: the user's doing.
             if (!ox && x)
                 continue;
+            // A creation that makes its object made the fresh one over a new one, not over the committed one's.
+            if (depth == 0 && IsA(oy, PARAM::ClassId) && !g_beforeFresh.count(y)) {
+                g_freshOverNew = true;
+                return "";
+            }
             if (!ox || !oy || ox->GetClassId() != oy->GetClassId())
                 return what;
             if (ClassOf(ox).builder) {
@@ -2081,6 +2126,9 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
     }();
     if (!fresher)
         return;
+    const std::vector<tag_t> live = HOST_live_tags();
+    g_beforeFresh = std::set<tag_t>(live.begin(), live.end());
+    g_freshOverNew = false;
     Object* fresh = MakeFresh(b);
     if (!fresh || m_failed)
         return;
@@ -2091,7 +2139,7 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
                                  where + ": a fresh builder over the same objects answers otherwise than the committed one: " +
                         differs);
     }
-    if (IsA(b, JAX_BASE_BUILDER::ClassId)) {
+    if (IsA(b, JAX_BASE_BUILDER::ClassId) && !g_freshOverNew) {
         int committed = 0, again = 0;
         Guarded(where + ": validate", [&] { committed = static_cast<JAX_BASE_BUILDER*>(b)->validate_nothrow(); });
         Guarded(where + ": validate a fresh one",

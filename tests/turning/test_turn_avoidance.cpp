@@ -162,13 +162,15 @@ int Shown(Topic t, PARAM* param)
     return v;
 }
 
-// Sets the shown value (and the go-home mode) and commits.
-void Write(Topic t, PARAM* param, int value, int gohomeMode)
+// Sets the shown value (and the go-home mode) and commits; returns what the committed builder then answers.
+int Write(Topic t, PARAM* param, int value, int gohomeMode)
 {
-    auto commit = [](auto* b) {
+    auto commit = [](auto* b, auto answer) {
         b->SetSkipValidationOnCommit(true);
         b->CommitTo();
+        const int answered = answer(b);
         b->destroy();
+        return answered;
     };
     switch (t) {
     case Topic::StartMotion:
@@ -178,8 +180,9 @@ void Write(Topic t, PARAM* param, int value, int gohomeMode)
             b->SetStartPointMotionType(As<CB::TurnAvoidanceStartBuilder::start_point_motion_types>(value));
         else
             b->SetStartPointMode(As<CB::TurnAvoidanceStartBuilder::start_point_modes>(value));
-        commit(b);
-        break;
+        return commit(b, [t](auto* x) {
+            return t == Topic::StartMotion ? int(x->GetStartPointMotionType()) : int(x->GetStartPointMode());
+        });
     }
     case Topic::ReturnMotion:
     case Topic::ReturnMode: {
@@ -188,29 +191,28 @@ void Write(Topic t, PARAM* param, int value, int gohomeMode)
             b->SetReturnPointMotionType(As<CB::TurnAvoidanceReturnBuilder::return_point_motion_types>(value));
         else
             b->SetReturnPointMode(As<CB::TurnAvoidanceReturnBuilder::return_point_modes>(value));
-        commit(b);
-        break;
+        return commit(b, [t](auto* x) {
+            return t == Topic::ReturnMotion ? int(x->GetReturnPointMotionType()) : int(x->GetReturnPointMode());
+        });
     }
     case Topic::GohomeMotion: {
         auto* b = CB::TurnAvoidanceGohomeBuilderFactory::Create(param);
         b->SetGohomePointMotionType(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_motion_types>(value));
         b->SetGohomePointMode(As<CB::TurnAvoidanceGohomeBuilder::gohome_point_modes>(gohomeMode));
-        commit(b);
-        break;
+        return commit(b, [](auto* x) { return int(x->GetGohomePointMotionType()); });
     }
     case Topic::StartOfEngage: {
         auto* b = CB::TurnAvoidanceStartOfEngageBuilderFactory::Create(param);
         b->SetStartOfEngageMotionType(As<CB::TurnAvoidanceStartOfEngageBuilder::start_of_engage_motion_types>(value));
-        commit(b);
-        break;
+        return commit(b, [](auto* x) { return int(x->GetStartOfEngageMotionType()); });
     }
     case Topic::Departure: {
         auto* b = CB::TurnAvoidanceDepartureBuilderFactory::Create(param);
         b->SetDeparturePathMode(As<CB::TurnAvoidanceDepartureBuilder::departure_path_modes>(value));
-        commit(b);
-        break;
+        return commit(b, [](auto* x) { return int(x->GetDeparturePathMode()); });
     }
     }
+    return -1;
 }
 
 TEST_F(TurnAvoidance, StoredPairsReadAsOneValue)
@@ -278,6 +280,24 @@ TEST_F(TurnAvoidance, OneValueWritesItsPair)
         EXPECT_EQ(Shown(Topic::StartMode, op), mode);
         Write(Topic::ReturnMode, op, mode, 0);
         EXPECT_EQ(Shown(Topic::ReturnMode, op), mode);
+    }
+}
+
+// A value the stored pair cannot hold goes in as another: the committed builder answers that one, as a fresh one
+// over the object does, whatever it answered before.
+TEST_F(TurnAvoidance, ACommittedBuilderAnswersWhatItsItemsHold)
+{
+    const struct {
+        Topic topic;
+        int value;
+    } rows[] = {
+        {Topic::StartMotion, 6},  {Topic::StartMotion, -1}, {Topic::StartMode, 4},     {Topic::ReturnMotion, 9},
+        {Topic::ReturnMode, 5},   {Topic::GohomeMotion, 6}, {Topic::Departure, 5},     {Topic::StartOfEngage, 6},
+        {Topic::StartOfEngage, -2}, {Topic::StartMotion, 4}, {Topic::ReturnMode, 3},   {Topic::StartOfEngage, 5},
+    };
+    for (const auto& r : rows) {
+        const int answered = Write(r.topic, op, r.value, 0);
+        EXPECT_EQ(answered, Shown(r.topic, op)) << "topic " << static_cast<int>(r.topic) << " value " << r.value;
     }
 }
 

@@ -613,6 +613,29 @@ TEST_F(TurnThreadEngageRetract, IndexOutsideTheVectorAnswersZeroAndChangesNothin
     HOST_clear_reports();
 }
 
+// Whatever length the item held, a commit leaves it two entries: the builder then holds those, as one made over it.
+TEST_F(TurnThreadEngageRetract, ACommittedBuilderHoldsTheTwoEntriesItWrote)
+{
+    auto direction = [](const CB::TurnThreadEngageRetractBuilder* b) {
+        for (const HOST_Attribute& a : HOST_attributes(b))
+            if (a.name == "m_vector")
+                return a.value;
+        return std::string("none");
+    };
+    const double three[3] = {4, 5, 6};
+    for (int length : {0, 1, 3}) {
+        op->set_length_array(3375, length, length ? three : nullptr);
+        CB::TurnThreadEngageRetractBuilder* t = CB::TurnThreadEngageRetractBuilderFactory::Engage(op);
+        t->SetSkipValidationOnCommit(true);
+        t->CommitTo();
+        ASSERT_EQ(op->ask_array_length(3375), 2);
+        CB::TurnThreadEngageRetractBuilder* fresh = CB::TurnThreadEngageRetractBuilderFactory::Engage(op);
+        EXPECT_EQ(direction(t), direction(fresh)) << "length " << length;
+        fresh->destroy();
+        t->destroy();
+    }
+}
+
 TEST_F(TurnThreadEngageRetract, ShortVectorValidatesWithoutReadingPastIt)
 {
     const double one[1] = {5};
