@@ -901,13 +901,14 @@ void Program::TraceLost()
 
 std::set<tag_t> Program::Reachable(bool fromBuilders)
 {
-    std::map<tag_t, std::vector<tag_t>> refers;
+    std::unordered_map<tag_t, std::vector<tag_t>> refers;
     std::vector<tag_t> todo(m_roots.begin(), m_roots.end());
-    for (tag_t t : HOST_live_tags()) {
+    const std::vector<tag_t> live = HOST_live_tags();
+    refers.reserve(live.size());
+    for (tag_t t : live) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         std::vector<tag_t>& tags = refers[t];
-        for (const HOST_Attribute& a : HOST_attributes(o))
-            tags.insert(tags.end(), a.tags.begin(), a.tags.end());
+        HOST_held_tags(o, &tags);
         if (IsA(o, PARAM::ClassId))
             HOST_param_text(static_cast<PARAM*>(o), &tags);
         // An item of a PARAM's stored geometry keeps its entities: a collector that a commit handed over from a
@@ -2084,6 +2085,22 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
     Object* fresh = MakeFresh(b);
     if (!fresh || m_failed)
         return;
+    // The fresh one goes whatever the comparison finds (in a survey the run goes on), and what it made goes with
+    // this update, not with the next commit's.
+    struct Destroy {
+        Program* p;
+        Object* fresh;
+        const std::string& where;
+        ~Destroy()
+        {
+            p->Guarded(where + ": destroy the fresh one", [&] {
+                if (TAG_ask_pointer_of_tag(fresh->GetObjectTag()) == fresh)
+                    fresh->cascade_destroy();
+            });
+            if (!p->m_failed)
+                p->Update();
+        }
+    } destroy{this, fresh, where};
     if (!DialogFaultKnown(b->GetClassId(), "fresh answers")) {
         std::set<tag_t> seen;
         if (std::string differs = AnswersDiffer(b, fresh, before, seen, 0); !differs.empty())
@@ -2100,10 +2117,6 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
             return DialogFinding(b->GetClassId(), "fresh answers", where + ": the committed builder validates " + std::to_string(committed) +
                         ", a fresh one over the same objects " + std::to_string(again));
     }
-    Guarded(where + ": destroy the fresh one", [&] {
-        if (TAG_ask_pointer_of_tag(fresh->GetObjectTag()) == fresh)
-            fresh->cascade_destroy();
-    });
 }
 
 std::vector<std::pair<tag_t, std::string>> Program::StoredState()
@@ -2360,6 +2373,15 @@ void Program::Excuse(const std::vector<tag_t>& live, const std::vector<tag_t>& l
 
 void Program::Audit()
 {
+    // Equal counts: the same objects live as at the last audit, so none died while a store named it and none was
+    // made to be lost. A leak by a store's edit alone is found at the next update that makes or deletes anything.
+    const std::uint64_t changes = HOST_live_changes();
+    if (changes == m_auditChanges) {
+        m_excused.clear();
+        m_actedOn.clear();
+        m_acted.clear();
+        return;
+    }
     std::string found;
     int shown = 0;
     std::string culprit;
@@ -2412,9 +2434,15 @@ void Program::Audit()
             if (partObject(floor))
                 check("the floor", o, floor);
         } else if (ClassOf(o).builder) {
-            for (const HOST_Attribute& a : HOST_attributes(o))
-                for (tag_t t : a.tags)
-                    check("the attribute " + a.name, o, t);
+            // The tags first, without text; the attributes' names only where one is dead.
+            tags.clear();
+            HOST_held_tags(o, &tags);
+            if (std::any_of(tags.begin(), tags.end(), [&](tag_t t) {
+                    return t && !TAG_ask_pointer_of_tag(t) && !m_excused.count(t) && m_auditLive.count(t);
+                }))
+                for (const HOST_Attribute& a : HOST_attributes(o))
+                    for (tag_t t : a.tags)
+                        check("the attribute " + a.name, o, t);
         } else if (IsA(o, SC_collector::ClassId)) {
             tags.clear();
             static_cast<SC_collector*>(o)->ask_members(tags);
@@ -2465,6 +2493,7 @@ void Program::Audit()
     m_auditLive.clear();
     for (tag_t t : live)
         m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+    m_auditChanges = changes;
     m_excused.clear();
     m_actedOn.clear();
     m_acted.clear();
@@ -2543,6 +2572,7 @@ bool Program::Run(int steps)
     m_audit = dialogs && audit;
     for (tag_t t : HOST_live_tags())
         m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+    m_auditChanges = HOST_live_changes();
     for (int step = 0; step < steps && !m_failed; ++step) {
         m_step = step;
         if (m_trace)
