@@ -2373,15 +2373,9 @@ void Program::Excuse(const std::vector<tag_t>& live, const std::vector<tag_t>& l
 
 void Program::Audit()
 {
-    // Equal counts: the same objects live as at the last audit, so none died while a store named it and none was
-    // made to be lost. A leak by a store's edit alone is found at the next update that makes or deletes anything.
+    // Equal counts: the same objects live as at the last audit, so none died while a store named it.
     const std::uint64_t changes = HOST_live_changes();
-    if (changes == m_auditChanges) {
-        m_excused.clear();
-        m_actedOn.clear();
-        m_acted.clear();
-        return;
-    }
+    const bool changed = changes != m_auditChanges;
     std::string found;
     int shown = 0;
     std::string culprit;
@@ -2409,13 +2403,15 @@ void Program::Audit()
     // Only a tag that named a live object at the last audit and names none now can be a finding: without such a
     // death since, no store needs reading.
     bool died = false;
-    for (const auto& [t, classId] : m_auditLive)
-        if (!m_excused.count(t) && !TAG_ask_pointer_of_tag(t)) {
-            died = true;
-            break;
-        }
+    if (changed)
+        for (const auto& [t, classId] : m_auditLive)
+            if (!m_excused.count(t) && !TAG_ask_pointer_of_tag(t)) {
+                died = true;
+                break;
+            }
     std::vector<tag_t> tags;
-    for (tag_t h : died ? live : std::vector<tag_t>{}) {
+    const std::vector<tag_t> none;
+    for (tag_t h : died ? live : none) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(h);
         if (IsA(o, PARAM::ClassId)) {
             auto* param = static_cast<PARAM*>(o);
@@ -2490,10 +2486,12 @@ void Program::Audit()
                  " and the update, objects out of reach of the tree and of every live builder (builders committed or "
                  "destroyed since the last update:" + m_acted + "):" + lost);
     }
-    m_auditLive.clear();
-    for (tag_t t : live)
-        m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
-    m_auditChanges = changes;
+    if (changed) {
+        m_auditLive.clear();
+        for (tag_t t : live)
+            m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+        m_auditChanges = changes;
+    }
     m_excused.clear();
     m_actedOn.clear();
     m_acted.clear();
