@@ -908,7 +908,8 @@ std::set<tag_t> Program::Reachable(bool fromBuilders)
     for (tag_t t : live) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         std::vector<tag_t>& tags = refers[t];
-        HOST_held_tags(o, &tags);
+        for (const HOST_Attribute& a : HOST_attributes(o))
+            tags.insert(tags.end(), a.tags.begin(), a.tags.end());
         if (IsA(o, PARAM::ClassId))
             HOST_param_text(static_cast<PARAM*>(o), &tags);
         // An item of a PARAM's stored geometry keeps its entities: a collector that a commit handed over from a
@@ -2430,15 +2431,9 @@ void Program::Audit()
             if (partObject(floor))
                 check("the floor", o, floor);
         } else if (ClassOf(o).builder) {
-            // The tags first, without text; the attributes' names only where one is dead.
-            tags.clear();
-            HOST_held_tags(o, &tags);
-            if (std::any_of(tags.begin(), tags.end(), [&](tag_t t) {
-                    return t && !TAG_ask_pointer_of_tag(t) && !m_excused.count(t) && m_auditLive.count(t);
-                }))
-                for (const HOST_Attribute& a : HOST_attributes(o))
-                    for (tag_t t : a.tags)
-                        check("the attribute " + a.name, o, t);
+            for (const HOST_Attribute& a : HOST_attributes(o))
+                for (tag_t t : a.tags)
+                    check("the attribute " + a.name, o, t);
         } else if (IsA(o, SC_collector::ClassId)) {
             tags.clear();
             static_cast<SC_collector*>(o)->ask_members(tags);
