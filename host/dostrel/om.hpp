@@ -552,8 +552,8 @@ struct HOST_Attribute {
     std::vector<tag_t> tags; // the tags it holds: references and host tags, arrays of them included
 };
 HOST_API std::vector<tag_t> HOST_live_tags();
-// Every tag the object's reference and tag attributes hold (arrays whole, null tags left out), appended to *into:
-// what HOST_attributes(object) gives in its tags, without the text.
+// Every tag the object's reference and tag attributes hold by its class's layout, the slots the holder count reads
+// (arrays whole, null tags left out), appended to *into, without text.
 HOST_API void HOST_held_tags(const VORN::OM::Object* object, std::vector<tag_t>* into);
 // How many times an object was made, deleted or brought back by an undo since the host reset: equal counts
 // mean the same live objects.
