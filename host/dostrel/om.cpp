@@ -2875,6 +2875,23 @@ std::vector<OM::Object*> HOST_live_objects(int classId)
 
 void HOST_record_made_tags(std::vector<tag_t>* into) { g_madeTags = into; }
 
+void HOST_held_tags(const OM::Object* object, std::vector<tag_t>* into)
+{
+    if (!object || !into)
+        return;
+    auto add = [&](const tag_t* tags, int n) {
+        for (int i = 0; i < n; ++i)
+            if (tags[i] != NULL_TAG)
+                into->push_back(tags[i]);
+        return false;
+    };
+    Manager& m = Manager::get();
+    m.forEachReferenceSpan(object, add);
+    m.forEachTagSpan(object, add);
+}
+
+std::uint64_t HOST_live_changes() { return Manager::get().liveChanges; }
+
 std::vector<tag_t> HOST_live_tags()
 {
     Manager& m = Manager::get();

@@ -552,6 +552,12 @@ struct HOST_Attribute {
     std::vector<tag_t> tags; // the tags it holds: references and host tags, arrays of them included
 };
 HOST_API std::vector<tag_t> HOST_live_tags();
+// Every tag the object's reference and tag attributes hold by its class's layout, the slots the holder count reads
+// (arrays whole, null tags left out), appended to *into, without text.
+HOST_API void HOST_held_tags(const VORN::OM::Object* object, std::vector<tag_t>* into);
+// How many times an object was made, deleted or brought back by an undo since the host reset: equal counts
+// mean the same live objects.
+HOST_API std::uint64_t HOST_live_changes();
 HOST_API std::vector<HOST_Attribute> HOST_attributes(const VORN::OM::Object* object);
 // Test surface: what the object's can_delete() answers from now on (0 takes it back); the host reset forgets it.
 HOST_API void HOST_set_can_delete(tag_t object, int answer);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -141,6 +143,48 @@ TEST(CollectorCollection, MakesAnEmptyCollectorInThePart)
     EXPECT_EQ(PART_ask_part_of_object_p(c)->GetObjectTag(), part);
     c->SetNonModelingOwner(true);
     EXPECT_TRUE(c->HasNonModelingOwner());
+}
+
+// The reachability walk reads what objects hold by tags alone: the same tags the attributes' text gives.
+TEST(ReadBack, HeldTagsAreTheAttributesTagsWithoutTheText)
+{
+    mtest::Fixture f;
+    tag_t a = copiesAndObserversEntity(), b = copiesAndObserversEntity();
+    SC_collector* collector = HOST_create_collector({a, b, a});
+    UICOMPJA_list* list = UICOMPJA_listFactory::object(nullptr);
+    list->append(collector);
+    for (tag_t t : HOST_live_tags()) {
+        const VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
+        std::vector<tag_t> described, held;
+        for (const HOST_Attribute& att : HOST_attributes(o))
+            described.insert(described.end(), att.tags.begin(), att.tags.end());
+        HOST_held_tags(o, &held);
+        std::sort(described.begin(), described.end());
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, described) << OM_ask_class_name(o->GetClassId()) << " " << t;
+    }
+    std::vector<tag_t> held;
+    HOST_held_tags(collector, &held);
+    EXPECT_EQ(held, (std::vector<tag_t>{a, b, a}));
+    HOST_held_tags(nullptr, &held);
+    EXPECT_EQ(held.size(), 3u);
+}
+
+// Equal counts mean the same live objects: a make, a delete and an undo's return each change it.
+TEST(ReadBack, LiveChangesCountEveryMakeDeleteAndReturn)
+{
+    mtest::Fixture f;
+    const std::uint64_t start = HOST_live_changes();
+    EXPECT_EQ(HOST_live_changes(), start);
+    UNDO_PYX_mark_t mark = f.mark();
+    tag_t a = copiesAndObserversEntity();
+    const std::uint64_t made = HOST_live_changes();
+    EXPECT_GT(made, start);
+    OM_delete_object(TAG_ask_pointer_of_tag(a));
+    const std::uint64_t deleted = HOST_live_changes();
+    EXPECT_GT(deleted, made);
+    f.undo_to(mark);
+    EXPECT_GT(HOST_live_changes(), deleted);
 }
 
 } // namespace

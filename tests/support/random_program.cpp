@@ -901,9 +901,11 @@ void Program::TraceLost()
 
 std::set<tag_t> Program::Reachable(bool fromBuilders)
 {
-    std::map<tag_t, std::vector<tag_t>> refers;
+    std::unordered_map<tag_t, std::vector<tag_t>> refers;
     std::vector<tag_t> todo(m_roots.begin(), m_roots.end());
-    for (tag_t t : HOST_live_tags()) {
+    const std::vector<tag_t> live = HOST_live_tags();
+    refers.reserve(live.size());
+    for (tag_t t : live) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(t);
         std::vector<tag_t>& tags = refers[t];
         for (const HOST_Attribute& a : HOST_attributes(o))
@@ -2132,6 +2134,22 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
     Object* fresh = MakeFresh(b);
     if (!fresh || m_failed)
         return;
+    // The fresh one goes whatever the comparison finds (in a survey the run goes on), and what it made goes with
+    // this update, not with the next commit's.
+    struct Destroy {
+        Program* p;
+        Object* fresh;
+        const std::string& where;
+        ~Destroy()
+        {
+            p->Guarded(where + ": destroy the fresh one", [&] {
+                if (TAG_ask_pointer_of_tag(fresh->GetObjectTag()) == fresh)
+                    fresh->cascade_destroy();
+            });
+            if (!p->m_failed)
+                p->Update();
+        }
+    } destroy{this, fresh, where};
     if (!DialogFaultKnown(b->GetClassId(), "fresh answers")) {
         std::set<tag_t> seen;
         if (std::string differs = AnswersDiffer(b, fresh, before, seen, 0); !differs.empty())
@@ -2148,10 +2166,6 @@ void Program::CompareWithFresh(Object* b, const std::string& where, const std::s
             return DialogFinding(b->GetClassId(), "fresh answers", where + ": the committed builder validates " + std::to_string(committed) +
                         ", a fresh one over the same objects " + std::to_string(again));
     }
-    Guarded(where + ": destroy the fresh one", [&] {
-        if (TAG_ask_pointer_of_tag(fresh->GetObjectTag()) == fresh)
-            fresh->cascade_destroy();
-    });
 }
 
 std::vector<std::pair<tag_t, std::string>> Program::StoredState()
@@ -2408,6 +2422,9 @@ void Program::Excuse(const std::vector<tag_t>& live, const std::vector<tag_t>& l
 
 void Program::Audit()
 {
+    // Equal counts: the same objects live as at the last audit, so none died while a store named it.
+    const std::uint64_t changes = HOST_live_changes();
+    const bool changed = changes != m_auditChanges;
     std::string found;
     int shown = 0;
     std::string culprit;
@@ -2435,13 +2452,15 @@ void Program::Audit()
     // Only a tag that named a live object at the last audit and names none now can be a finding: without such a
     // death since, no store needs reading.
     bool died = false;
-    for (const auto& [t, classId] : m_auditLive)
-        if (!m_excused.count(t) && !TAG_ask_pointer_of_tag(t)) {
-            died = true;
-            break;
-        }
+    if (changed)
+        for (const auto& [t, classId] : m_auditLive)
+            if (!m_excused.count(t) && !TAG_ask_pointer_of_tag(t)) {
+                died = true;
+                break;
+            }
     std::vector<tag_t> tags;
-    for (tag_t h : died ? live : std::vector<tag_t>{}) {
+    const std::vector<tag_t> none;
+    for (tag_t h : died ? live : none) {
         VORN::OM::Object* o = TAG_ask_pointer_of_tag(h);
         if (IsA(o, PARAM::ClassId)) {
             auto* param = static_cast<PARAM*>(o);
@@ -2510,9 +2529,12 @@ void Program::Audit()
                  " and the update, objects out of reach of the tree and of every live builder (builders committed or "
                  "destroyed since the last update:" + m_acted + "):" + lost);
     }
-    m_auditLive.clear();
-    for (tag_t t : live)
-        m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+    if (changed) {
+        m_auditLive.clear();
+        for (tag_t t : live)
+            m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+        m_auditChanges = changes;
+    }
     m_excused.clear();
     m_actedOn.clear();
     m_acted.clear();
@@ -2591,6 +2613,7 @@ bool Program::Run(int steps)
     m_audit = dialogs && audit;
     for (tag_t t : HOST_live_tags())
         m_auditLive.emplace(t, TAG_ask_pointer_of_tag(t)->GetClassId());
+    m_auditChanges = HOST_live_changes();
     for (int step = 0; step < steps && !m_failed; ++step) {
         m_step = step;
         if (m_trace)

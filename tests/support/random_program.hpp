@@ -326,6 +326,7 @@ private:
     bool m_handedOver = false;
     // The audit: what was live at the last one, with its class, and what the program itself deleted since.
     std::unordered_map<tag_t, int> m_auditLive;
+    std::uint64_t m_auditChanges = 0; // HOST_live_changes() at the last audit
     std::set<tag_t> m_excused;
     std::set<tag_t> m_leaked; // reported once
     bool m_audit = false;     // from the first step on
