@@ -23,6 +23,7 @@
 #include "kelmora/builder.hpp"
 #include "kelmora/list.hpp"
 #include "kelmora/update.hpp"
+#include "lurrin/csys.hpp"
 #include "lurrin/direction.hpp"
 #include "lurrin/plane.hpp"
 #include "lurrin/point.hpp"
@@ -134,9 +135,9 @@ struct KnownDifference;
 const KnownDifference* KnownToDiffer(int classId);
 // For the reach: a call of a builder of the calling class drew a tag (classId 0) or a live object of the class; a
 // builder class with a commit call and this many edits was met.
-void AskedFor(int callingClass, int classId);
-void Met(int classId, std::size_t edits);
-void EditRun(int classId);
+void AskedFor(const Call* call, int classId);
+void Met(int classId, const std::vector<const Call*>& calls);
+void EditRun(const Call* call);
 
 bool IsA(const VORN::OM::Object* o, int classId)
 {
@@ -416,7 +417,7 @@ tag_t Program::Tag()
     tag_t tag = AnyTag();
     --m_untaped;
     if (m_calling) {
-        AskedFor(m_calling, 0);
+        AskedFor(m_callingCall, 0);
         m_callAsks[m_callingCall].insert(0);
     }
     // A hand-over gives one of its objects to the first draw of a tag.
@@ -476,7 +477,7 @@ Object* Program::Live(int classId)
     Object* found = AnyLive(classId);
     --m_untaped;
     if (m_calling) {
-        AskedFor(m_calling, classId);
+        AskedFor(m_callingCall, classId);
         m_callAsks[m_callingCall].insert(classId);
     }
     if (tag_t handed = NULL_TAG; HandOver(classId, handed))
@@ -532,9 +533,11 @@ tag_t TreeTag(Program& p)
     return param && p.Chance(70) ? param->GetObjectTag() : odd[p.Pick(3)];
 }
 
-// The items that hold smart objects (9003 is the tree's own list of points) and what they hold.
-enum class Geometry { None, Point, Direction, Plane, Points, Clearance };
-Geometry GeometryOf(int index)
+// The items that hold smart objects (9003 is the tree's own list of points) and the kinds each takes: the tree writes
+// one of them at random, now and then one of another kind.
+enum class Geometry { None, Point, Direction, Plane, XForm, System, Collector, Points, Clearance };
+constexpr int kTagGeometries = 6; // Point to Collector: what a tag item can take
+std::vector<Geometry> GeometriesOf(int index)
 {
     switch (index) {
     case 1203:
@@ -551,7 +554,27 @@ Geometry GeometryOf(int index)
     case 2565:
     case 2576:
     case 2581:
-    case 2843: return Geometry::Point;
+    case 2843:
+    case 2940:
+    case 2586:
+    case 2917: // drilling and turning stop, start and end points
+    case 2970:
+    case 2973:
+    case 519: // local returns, teach-mode and engage/retract points
+    case 2723:
+    case 1207:
+    case 1210:
+    case 3504:
+    case 3515:
+    case 3524:
+    case 3534:
+    case 3543:
+    case 3553:
+    case 3604:
+    case 3614:
+    case 3624:
+    case 4305:
+    case 7110: return {Geometry::Point};
     case 200:
     case 1202:
     case 6104:
@@ -565,14 +588,30 @@ Geometry GeometryOf(int index)
     case 2583:
     case 3809:
     case 2836: // the turning cut angle's direction
-    case 3813: return Geometry::Direction;
+    case 3813:
+    case 1213: // projection vector, tool axis object, axis of rotation
+    case 3010:
+    case 7109:
+    case 7419:
+    case 4306: return {Geometry::Direction};
     case 1200: // the clearance plane of an orientation group
     case 1201:
-    case 6117: return Geometry::Plane;
+    case 6117:
+    case 134: // the divide clearance plane, the floor, the work planes
+    case 3007:
+    case 63:
+    case 2012: return {Geometry::Plane, Geometry::XForm};
+    case 856: // drilling surfaces and cut faces: a plane, or faces a collector gathers
+    case 857: return {Geometry::Plane, Geometry::XForm, Geometry::Collector};
+    case 1787:
+    case 1797: return {Geometry::Collector};
+    case 59: // machine, reference and bounding-block coordinate systems
+    case 60:
+    case 7387: return {Geometry::System, Geometry::XForm};
     case 6112:
-    case 9003: return Geometry::Points;
-    case 6113: return Geometry::Clearance;
-    default: return Geometry::None;
+    case 9003: return {Geometry::Points};
+    case 6113: return {Geometry::Clearance};
+    default: return {};
     }
 }
 
@@ -588,19 +627,36 @@ std::array<double, 3> Axis(Program& p)
     return p.Chance(70) ? axes[p.Pick(5)] : Coordinates(p);
 }
 
-// A new smart object of the kind (a plane item holds an XForm now and then), now and then of another kind.
-// A builder may write its own over it: it stays the caller's.
+// A new smart object of the kind, now and then of another kind a tag item takes. A builder may write its own over it:
+// it stays the caller's.
 tag_t NewGeometry(Program& p, Geometry kind)
 {
+    if (kind == Geometry::Points)
+        kind = Geometry::Point;
     if (p.Chance(10))
-        kind = static_cast<Geometry>(1 + p.Pick(3));
+        kind = static_cast<Geometry>(1 + p.Pick(kTagGeometries));
     tag_t made;
     switch (kind) {
     case Geometry::Direction: made = HOST_create_direction(Coordinates(p), Axis(p)); break;
-    case Geometry::Plane:
-        made = p.Chance(80) ? HOST_create_plane(Coordinates(p), Axis(p))
-                            : HOST_create_xform(Coordinates(p), Axis(p), Axis(p));
+    case Geometry::Plane: made = HOST_create_plane(Coordinates(p), Axis(p)); break;
+    case Geometry::XForm: made = HOST_create_xform(Coordinates(p), Axis(p), Axis(p)); break;
+    case Geometry::System: {
+        static const std::array<double, 3> frames[][2] = {
+            {{1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}}, {{1, 0, 0}, {0, 0, -1}}};
+        const auto& frame = frames[p.Pick(4)];
+        made = HOST_create_csys(Coordinates(p), frame[0], frame[1]);
         break;
+    }
+    case Geometry::Collector: {
+        std::vector<tag_t> members;
+        for (int n = p.Pick(3); n > 0; --n) {
+            std::array<double, 3> at = Coordinates(p);
+            members.push_back(HOST_create_point(at[0], at[1], at[2]));
+            p.TakeOver(TAG_ask_pointer_of_tag(members.back())->AsTaggedObject());
+        }
+        made = HOST_create_collector(members)->GetObjectTag();
+        break;
+    }
     default: {
         std::array<double, 3> at = Coordinates(p);
         made = HOST_create_point(at[0], at[1], at[2]);
@@ -704,8 +760,8 @@ void WriteItem(Program& p, PARAM* object, int index, const std::function<tag_t()
 {
     param_index_att_s att;
     PARAM_ask_att_by_index(index, &att);
-    if (Geometry kind = GeometryOf(index); kind != Geometry::None && p.Chance(90))
-        return WriteGeometry(p, object, index, kind);
+    if (const std::vector<Geometry> kinds = GeometriesOf(index); !kinds.empty() && p.Chance(90))
+        return WriteGeometry(p, object, index, kinds[static_cast<std::size_t>(p.Pick(static_cast<int>(kinds.size())))]);
     auto number = [&] { return p.Chance(85) ? p.Pick(20000) / 1000.0 : p.Double(); };
     switch (att.type) {
     case PARAM_TYPE_LOGICAL: object->set_logical(index, p.Bool()); break;
@@ -1102,8 +1158,7 @@ const Program::ClassCalls& Program::ClassOf(const VORN::OM::Object* object)
                     it->second.answering.push_back(&k);
             }
     if (added && it->second.builder && CommitCall(it->second.calls))
-        Met(object->GetClassId(), static_cast<std::size_t>(std::count_if(
-                                      it->second.calls.begin(), it->second.calls.end(), [](const Call* c) { return IsEdit(c); })));
+        Met(object->GetClassId(), it->second.calls);
     return it->second;
 }
 
@@ -1195,7 +1250,7 @@ void Program::StepCall()
         m_calling = b->GetClassId();
         m_callingCall = c;
         if (IsEdit(c))
-            EditRun(m_calling);
+            EditRun(c);
         Guarded(m_doing, [&] { c->run(*this, b); });
         m_calling = 0;
         m_callingCall = nullptr;
@@ -1545,12 +1600,21 @@ struct Reach {
     long picked[kChecks] = {};  // taken for the check
     long applyRaised = 0;       // applied twice, its first commit raising
     long handOverOffered = 0;   // handed over with objects offered
-    long calls = 0;             // its edits run (the program's and the hand-over's)
-    std::size_t edits = 0;      // its edit calls
-    bool drawsTag = false;      // an edit drew a tag: takes any object
-    std::set<int> drawsLive;    // the classes of the live objects its edits drew
-    bool met = false;           // a builder of the class with a commit call was met
+    std::vector<const Call*> edits; // its edit calls, once met
+    bool met = false;               // a builder of the class with a commit call was met, or a row makes one
+    bool builderMet = false;        // the former
 };
+// What each call drew when it ran, over every seed this process ran: a tag (any object) or live objects of classes.
+struct CallSeen {
+    long runs = 0;
+    bool drawsTag = false;
+    std::set<int> drawsLive;
+};
+std::unordered_map<const Call*, CallSeen>& Seen()
+{
+    static std::unordered_map<const Call*, CallSeen> seen;
+    return seen;
+}
 // Over every seed this process ran, by class name: a class met with a commit call has an entry.
 std::map<std::string, Reach>& ReachByClass()
 {
@@ -1568,20 +1632,23 @@ Reach& ReachOf(int classId)
 }
 void Reached(int classId, int check) { ++ReachOf(classId).count[check]; }
 void Picked(int classId, int check) { ++ReachOf(classId).picked[check]; }
-void EditRun(int classId) { ++ReachOf(classId).calls; }
-void Met(int classId, std::size_t edits)
+void EditRun(const Call* call) { ++Seen()[call].runs; }
+void Met(int classId, const std::vector<const Call*>& calls)
 {
     Reach& r = ReachOf(classId);
-    r.met = true;
-    r.edits = edits;
+    r.met = r.builderMet = true;
+    r.edits.clear();
+    for (const Call* c : calls)
+        if (IsEdit(c))
+            r.edits.push_back(c);
 }
-void AskedFor(int callingClass, int classId)
+void AskedFor(const Call* call, int classId)
 {
-    Reach& r = ReachOf(callingClass);
+    CallSeen& seen = Seen()[call];
     if (classId)
-        r.drawsLive.insert(classId);
+        seen.drawsLive.insert(classId);
     else
-        r.drawsTag = true;
+        seen.drawsTag = true;
 }
 
 // One in this many steps is followed by the check.
@@ -1694,11 +1761,15 @@ void Program::StepCheckCopy()
         return;
     UnderCheckMark(m_doing, [&](std::size_t) {
         auto [made, call] = MakeForCheck(toMake);
-        if (!made)
-            return;
-        ++m_checked[kCheckCopy][made->GetClassId()];
-        Picked(made->GetClassId(), kCheckCopy);
-        CheckCopyOf(made, call);
+        if (made) {
+            ++m_checked[kCheckCopy][made->GetClassId()];
+            Picked(made->GetClassId(), kCheckCopy);
+        } else {
+            // A row that cannot make its class alone (a base its owners make): the check takes what is there.
+            std::tie(made, call) = PickLeast(kCheckCopy, m_checkRng);
+        }
+        if (made)
+            CheckCopyOf(made, call);
     });
 }
 
@@ -1976,6 +2047,8 @@ constexpr unsigned kApplyTwiceEvery = 80;
 constexpr unsigned kHandOverEvery = 80;
 // The taker's setters a hand-over tries at most until one takes an object offered.
 constexpr std::size_t kHandOverTries = 12;
+// An edit run this often without drawing a tag or an object offered is taken to draw none.
+constexpr long kRunsToKnow = 3;
 
 } // namespace
 
@@ -2007,7 +2080,7 @@ constexpr std::uint64_t kCiSeeds = 240;
 
 std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64& rng, const Kind** toMake)
 {
-    std::map<int, std::vector<std::pair<Object*, const Call*>>> byClass;
+    BuildersByClass byClass;
     for (Object* b : Builders())
         if (const Call* c = CommitCall(ClassOf(b).calls))
             byClass[b->GetClassId()].emplace_back(b, c);
@@ -2016,6 +2089,8 @@ std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64
         const std::uint64_t aim = ((m_seed - 1) % kCiSeeds) * kTargetedRuns + static_cast<std::uint64_t>(run) +
                                   static_cast<std::uint64_t>(which) * 97;
         const Kind* target = makers[static_cast<std::size_t>(aim % makers.size())];
+        if (m_trace)
+            std::fprintf(stderr, "  %s aims at %s\n", kCheckNames[which], target->name);
         if (auto it = byClass.find(*target->classId); it != byClass.end()) {
             ++m_checked[which][it->first];
             Picked(it->first, which);
@@ -2025,6 +2100,16 @@ std::pair<Object*, const Call*> Program::PickForCheck(int which, std::mt19937_64
             *toMake = target;
             return {nullptr, nullptr};
         }
+    }
+    return PickLeast(which, rng, byClass);
+}
+
+std::pair<Object*, const Call*> Program::PickLeast(int which, std::mt19937_64& rng, BuildersByClass byClass)
+{
+    if (byClass.empty()) {
+        for (Object* b : Builders())
+            if (const Call* c = CommitCall(ClassOf(b).calls))
+                byClass[b->GetClassId()].emplace_back(b, c);
     }
     if (byClass.empty())
         return {nullptr, nullptr};
@@ -2287,12 +2372,17 @@ void Program::StepApplyTwice()
         const Call* c = pickedCommit;
         if (!b) {
             std::tie(b, c) = MakeForCheck(toMake);
-            if (!b)
-                return;
-            ++m_checked[kCheckApplyTwice][b->GetClassId()];
-            Picked(b->GetClassId(), kCheckApplyTwice);
+            if (b) {
+                ++m_checked[kCheckApplyTwice][b->GetClassId()];
+                Picked(b->GetClassId(), kCheckApplyTwice);
+            } else {
+                std::tie(b, c) = PickLeast(kCheckApplyTwice, m_dialogRng);
+                if (!b)
+                    return;
+            }
             where = std::string("apply twice of ") + OM_ask_class_name(b->GetClassId()) + " " +
-                    std::to_string(b->GetObjectTag()) + " (made for it) at step " + std::to_string(m_step);
+                    std::to_string(b->GetObjectTag()) + (picked ? "" : " (a check's)") + " at step " +
+                    std::to_string(m_step);
         }
         const tag_t tag = b->GetObjectTag();
         const int classId = b->GetClassId();
@@ -2382,12 +2472,22 @@ void Program::StepHandOver()
     UnderCheckMark(m_doing, [&](std::size_t) {
         if (!taker) {
             std::tie(taker, commitCall) = MakeForCheck(toMake);
-            if (!taker)
-                return;
+            if (taker) {
+                ++m_checked[kCheckHandOver][taker->GetClassId()];
+                Picked(taker->GetClassId(), kCheckHandOver);
+            } else {
+                std::tie(taker, commitCall) = PickLeast(kCheckHandOver, m_dialogRng);
+                if (!taker)
+                    return;
+                // Its own objects are no offers.
+                offers.erase(std::remove_if(offers.begin(), offers.end(),
+                                            [&](const std::pair<Object*, tag_t>& o) { return o.first == taker; }),
+                             offers.end());
+                if (offers.empty())
+                    return;
+            }
             takerTag = taker->GetObjectTag();
             takerClass = taker->GetClassId();
-            ++m_checked[kCheckHandOver][takerClass];
-            Picked(takerClass, kCheckHandOver);
         }
         std::vector<const Call*> edits;
         for (const Call* c : ClassOf(taker).calls)
@@ -2424,7 +2524,7 @@ void Program::StepHandOver()
                       " at step " + std::to_string(m_step) + ": " + c->name;
             m_calling = takerClass;
             m_callingCall = c;
-            ++ReachOf(takerClass).calls;
+            EditRun(c);
             Guarded(m_doing, [&] { c->run(*this, taker); });
             m_calling = 0;
             m_callingCall = nullptr;
@@ -2690,13 +2790,35 @@ void PrintReach()
         if (!reach.met)
             continue;
         ++met;
+        // What its edits take: any object (a draw of a tag), objects of classes offered, or, once each edit ran a few
+        // times without drawing one, nothing a hand-over offers.
+        bool any = false, unknown = !reach.builderMet;
+        std::set<int> offeredTaken;
+        for (const Call* e : reach.edits) {
+            const auto it = Seen().find(e);
+            if (it == Seen().end() || it->second.runs < kRunsToKnow)
+                unknown = true;
+            if (it == Seen().end())
+                continue;
+            any = any || it->second.drawsTag;
+            for (int id : it->second.drawsLive)
+                if (offered(id))
+                    offeredTaken.insert(id);
+        }
+        std::string takes = any ? "any" : "";
+        for (int id : offeredTaken)
+            takes += std::string(takes.empty() ? "" : ",") + std::string(ShortName(OM_ask_class_name(id)));
+        const bool takesNothing = takes.empty() && !unknown;
+        if (takes.empty())
+            takes = unknown ? "unknown" : "nothing";
         if (each)
             std::fprintf(stderr,
                          "reach: %s copy-checked %ld (taken %ld) commit-checked %ld applied-twice %ld (taken %ld, "
-                         "raising %ld) handed-over %ld (taken %ld, offered %ld; edits run %ld)\n",
+                         "raising %ld) handed-over %ld (taken %ld, offered %ld; takes %s)\n",
                          name.c_str(), reach.count[kCheckCopy], reach.picked[kCheckCopy], reach.count[kCheckCommit],
                          reach.count[kCheckApplyTwice], reach.picked[kCheckApplyTwice], reach.applyRaised,
-                         reach.count[kCheckHandOver], reach.picked[kCheckHandOver], reach.handOverOffered, reach.calls);
+                         reach.count[kCheckHandOver], reach.picked[kCheckHandOver], reach.handOverOffered,
+                         takes.c_str());
         for (int c = 0; c < kChecks; ++c) {
             if (reach.count[c])
                 continue;
@@ -2707,21 +2829,13 @@ void PrintReach()
             }
             // A class none of whose edits, each run a few times, drew a tag or an object of a kind offered, cannot take
             // one.
-            if (c == kCheckHandOver && !reach.drawsTag &&
-                std::none_of(reach.drawsLive.begin(), reach.drawsLive.end(), offered) &&
-                reach.calls > 0 && reach.calls >= 4 * static_cast<long>(reach.edits)) {
+            if (c == kCheckHandOver && takesNothing) {
                 noTaker += " " + name;
                 continue;
             }
             never[c] += " " + name;
-            // What its edits take, where none takes any tag: a maker of that kind was missing.
-            std::string takes;
-            if (c == kCheckHandOver && !reach.drawsTag)
-                for (int id : reach.drawsLive)
-                    if (offered(id))
-                        takes += std::string(takes.empty() ? " (takes " : ", ") +
-                                 std::string(ShortName(OM_ask_class_name(id)));
-            never[c] += takes.empty() ? "" : takes + ")";
+            if (c == kCheckHandOver && takes != "unknown")
+                never[c] += " (takes " + takes + ")";
         }
     }
     std::fprintf(stderr, "reach: %ld classes with a commit call\n", met);

@@ -1,8 +1,8 @@
 #pragma once
 // Seeded random programs over the builders. From a seed, a program builds a small tree (groups of each
 // kind, operations, a planar milling and a wire-EDM one among them, a user-defined operation, tools,
-// event entities, machining features; points, directions, planes, XForms and clearance objects in the
-// items that hold them) and then, step by step, creates builders of the registered kinds, makes their
+// event entities, machining features; in each tag item that holds geometry, at random, each kind it takes
+// (points, directions, planes, XForms, coordinate systems, collectors), now and then another, and clearance objects) and then, step by step, creates builders of the registered kinds, makes their
 // calls with hostile values, validates, commits, sets undo marks, undoes and deletes to marks in random
 // nesting, edits, moves and deletes objects of the tree and destroys builders in random order. Host errors
 // are allowed outcomes; a failure is any other exception, a sanitizer report, an undo to a mark that does
@@ -216,6 +216,9 @@ private:
     // aim at every one. A builder of it alive is taken; where none is, a check that can make one (toMake given) gets
     // the kind to make under its own mark, else the pick falls back to the class checked least.
     std::pair<Object*, const Call*> PickForCheck(int which, std::mt19937_64& rng, const Kind** toMake = nullptr);
+    // One of a class this program checked least with the check (of those given, or of every builder alive).
+    using BuildersByClass = std::map<int, std::vector<std::pair<Object*, const Call*>>>;
+    std::pair<Object*, const Call*> PickLeast(int which, std::mt19937_64& rng, BuildersByClass byClass = {});
     // A builder of the kind made within a check (under its mark), with its commit call; null where it cannot be.
     std::pair<Object*, const Call*> MakeForCheck(const Kind* kind);
     // The checks of a user's dialogs, each at random steps under an undo mark of its own that it takes back (checked),
