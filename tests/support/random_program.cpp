@@ -2469,6 +2469,9 @@ void Program::StepHandOver()
                         offers.emplace_back(m, t);
     if (offers.empty())
         return;
+    std::vector<tag_t> makerTags;
+    for (const auto& offer : offers)
+        makerTags.push_back(offer.first->GetObjectTag());
     UnderCheckMark(m_doing, [&](std::size_t) {
         if (!taker) {
             std::tie(taker, commitCall) = MakeForCheck(toMake);
@@ -2480,9 +2483,11 @@ void Program::StepHandOver()
                 if (!taker)
                     return;
                 // Its own objects are no offers.
-                offers.erase(std::remove_if(offers.begin(), offers.end(),
-                                            [&](const std::pair<Object*, tag_t>& o) { return o.first == taker; }),
-                             offers.end());
+                for (std::size_t i = offers.size(); i-- > 0;)
+                    if (makerTags[i] == taker->GetObjectTag()) {
+                        offers.erase(offers.begin() + static_cast<std::ptrdiff_t>(i));
+                        makerTags.erase(makerTags.begin() + static_cast<std::ptrdiff_t>(i));
+                    }
                 if (offers.empty())
                     return;
             }
@@ -2538,12 +2543,11 @@ void Program::StepHandOver()
         m_handOver = NULL_TAG;
         if (!took || m_failed)
             return;
+        // The maker, by its tag: the taker's edits may have destroyed it.
         Object* maker = nullptr;
-        for (const auto& offer : offers)
-            if (offer.second == t && TAG_ask_pointer_of_tag(offer.first->GetObjectTag()) == offer.first) {
-                maker = offer.first;
-                break;
-            }
+        for (std::size_t i = 0; i < offers.size() && !maker; ++i)
+            if (VORN::OM::Object* m = TAG_ask_pointer_of_tag(makerTags[i]); offers[i].second == t && m)
+                maker = m->AsMethodicObject();
         if (!maker || !TAG_ask_pointer_of_tag(t))
             return;
         const tag_t makerTag = maker->GetObjectTag();
