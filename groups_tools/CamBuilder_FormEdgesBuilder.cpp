@@ -129,6 +129,11 @@ void FormEdgesBuilder::SetDataFromDialog()
     param->set_length_array(kLengths, rows, lengths.data());
     param->set_double(kInsertAngle, m_tlInsertAngle * kToRadians);
     param->set_real_value(kCutEdgeLength, m_tlCutEdgeLength);
+    // Values past the rows were not written: the builder answers the tables as stored.
+    if (m_radius.size() > rows)
+        SetRadiusCount(rows);
+    if (m_angle.size() > rows)
+        SetAngleCount(rows);
 }
 
 bool FormEdgesBuilder::GetFormEdges(int index, double* radius, double* angle, double* length)

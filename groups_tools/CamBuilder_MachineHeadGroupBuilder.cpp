@@ -43,6 +43,10 @@ tag_t MachineHeadGroupBuilder::CommitImpl()
     double unit[3];
     VEC3_unitize(direction, EQ_ask_length_tolerance(), nullptr, unit);
     param->set_vector(kHeadDirection, unit);
+    // The builder answers the direction as stored, as one made over the group now would.
+    SetIDirectionBuilder(unit[0]);
+    SetJDirectionBuilder(unit[1]);
+    SetKDirectionBuilder(unit[2]);
     return tag;
 }
 

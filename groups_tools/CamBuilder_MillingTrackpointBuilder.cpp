@@ -231,6 +231,10 @@ void MillingTrackpointBuilder::CommitToImpl()
     const int count = static_cast<int>(live.size());
     if (count > 0 || param->ask_array_length(milling_trackpoints::kPoints) > 0)
         param->set_tag_array(milling_trackpoints::kPoints, count, count > 0 ? live.data() : nullptr);
+    // The builder answers the list as stored, as one made over the tool now would.
+    for (int i = GetTrackpointNumber() - 1; i >= 0; --i)
+        if (!TAG_ask_pointer_of_tag(m_pointTag[i]))
+            OM_remove_elems(this, m_pointTagAttId, i, 1);
 }
 
 tag_t MillingTrackpointBuilder::GetPointTag(int index) const

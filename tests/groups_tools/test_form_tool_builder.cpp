@@ -5,6 +5,7 @@
 #include "dostrel/error.hpp"
 #include "dostrel/journal.hpp"
 #include "dostrel/memory.hpp"
+#include "dostrel/om.hpp"
 #include "groups_tools/CamBuilder_FormEdgesBuilder.hpp"
 #include "groups_tools/CamBuilder_FormToolBuilder.hpp"
 #include "hambry/cmem.hpp"
@@ -283,6 +284,41 @@ TEST_F(FormToolTest, StoredArraysOfOtherLengthsAreReadSafely)
     ASSERT_TRUE(e->GetFormEdges(2, nullptr, &a, nullptr));
     EXPECT_EQ(a, 0); // beyond the stored angles
     e->destroy();
+}
+
+// Columns longer than the lengths are written up to the rows: after the commit the builder answers the tables as
+// stored, as one made over the tool then does, and a second commit writes the same.
+TEST_F(FormToolTest, AfterACommitTheEdgesAnswerAsStored)
+{
+    // Angles of 0 come back from radians bit for bit.
+    const Values one = {4.0}, none = {0.0};
+    struct Case {
+        const char* what;
+        int longer;
+        Values values;
+    } const cases[] = {{"radii", 1170, {1, 2, 3}}, {"angles", 1171, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tool->set_length_array(1170, 1, one.data());
+        tool->set_double_array(1171, 1, none.data());
+        tool->set_length_array(1172, 1, one.data());
+        if (c.longer == 1171)
+            tool->set_double_array(c.longer, 3, c.values.data());
+        else
+            tool->set_length_array(c.longer, 3, c.values.data());
+        tool->set_int(1174, 1);
+        CB::FormEdgesBuilder* e = CB::FormEdgesBuilderFactory::Create(tool);
+        e->CommitTo();
+        CB::FormEdgesBuilder* fresh = CB::FormEdgesBuilderFactory::Create(tool);
+        const std::vector<HOST_Attribute> committed = HOST_attributes(e), read = HOST_attributes(fresh);
+        ASSERT_EQ(committed.size(), read.size());
+        for (std::size_t i = 0; i < committed.size(); ++i)
+            EXPECT_EQ(committed[i].value, read[i].value) << committed[i].name;
+        const Lines again = Fixture::journal_of([&] { e->CommitTo(); });
+        EXPECT_EQ(again, Fixture::journal_of([&] { fresh->CommitTo(); }));
+        fresh->destroy();
+        e->destroy();
+    }
 }
 
 } // namespace

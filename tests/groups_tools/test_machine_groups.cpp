@@ -228,6 +228,13 @@ TEST_F(MachineTest, HeadPositionIsWrittenAndItsDirectionAsAUnitVector)
     const Lines lines = Only(mtest::Fixture::journal_of([&] { b->commit(); }), {"set_vector"});
     EXPECT_EQ(lines, (Lines{"set_vector(HEAD, 5350, (-4, 2, 3))", "set_vector(HEAD, 5351, (0, 0, 1))"}));
     EXPECT_EQ(JournalName(b), "CAM.MachineHeadGroupBuilder");
+    // After the commit the builder answers the direction as stored, as a fresh one does, and commits it unchanged.
+    CB::MachineHeadGroupBuilder* fresh = CB::MachineHeadGroupBuilderFactory::Create(head);
+    EXPECT_EQ(b->GetIDirectionBuilder(), fresh->GetIDirectionBuilder());
+    EXPECT_EQ(b->GetJDirectionBuilder(), fresh->GetJDirectionBuilder());
+    EXPECT_EQ(b->GetKDirectionBuilder(), fresh->GetKDirectionBuilder());
+    EXPECT_EQ(b->GetKDirectionBuilder(), 1);
+    fresh->destroy();
     b->destroy();
 }
 

@@ -264,7 +264,13 @@ TEST_F(TrackpointsTest, APointDeletedFromTheCoreIsNotWrittenBack)
     ASSERT_TRUE(b->MoveDown(0));
     b->CommitTo();
     EXPECT_EQ(Stored(), (std::vector<tag_t>{kept}));
-    EXPECT_EQ(b->GetTrackpointNumber(), 2);
+    // The builder answers the list as stored, as a fresh one does, and commits it unchanged.
+    CB::MillingTrackpointBuilder* fresh = Create();
+    ASSERT_EQ(b->GetTrackpointNumber(), 1);
+    EXPECT_EQ(fresh->GetTrackpointNumber(), 1);
+    EXPECT_EQ(b->GetPointTag(0), kept);
+    EXPECT_EQ(mtest::Fixture::journal_of([&] { b->CommitTo(); }), mtest::Fixture::journal_of([&] { fresh->CommitTo(); }));
+    fresh->cascade_destroy();
     b->cascade_destroy();
     other->cascade_destroy();
 }

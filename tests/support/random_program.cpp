@@ -2027,11 +2027,16 @@ bool DialogFaultKnown(int classId, std::string_view check)
 }
 
 // Attributes of a builder that answer the dialog's own state, not what is stored: a fresh builder over the same
-// objects answers otherwise by design. Each with the class (or a base) and why.
+// objects answers otherwise by design. Each with the class (or a base) and why; "*" names every attribute.
 struct DialogState {
     const char* className;
     const char* attribute;
     const char* why;
+    // Only while another attribute of the builder answers (or, with unless, does not answer) this value: the mode in
+    // which the commit does not write the attribute.
+    const char* when = nullptr;
+    const char* is = nullptr;
+    bool unless = false;
 };
 const std::vector<DialogState> kAnswersOfTheDialog = {
     {"ChangedReasonRoot", "m_changedReasonParamIndex", "the reason the dialog was told of its last change"},
@@ -2039,6 +2044,22 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"JAX_BASE_BUILDER", "m_observerList", "the dialog's observers"},
     {"JAX_BASE_BUILDER", "m_parentHasObservers", "whether the dialog's owner has observers"},
     {"ChangedReasonRoot", "m_skipValidationOnCommit", "the dialog's own switch, set by its caller"},
+    {"NCGroupBuilder", "m_optimMethod", "a group's commit writes its event sets and its own items, never item 5500"},
+    {"CamListBuilder", "m_optimMethod", "a list's commit only validates: its lists reach the items at once"},
+    {"CylinderMillingStepover", "m_additionalPasses", "no cylinder stepover offers additional passes: never read nor written"},
+    {"CylinderMillingStepover", "m_numOfStepovers", "written only while the type in force is a number of stepovers",
+     "m_stepoverType", "5", true},
+    {"FeedsBuilder", "m_machineDataObject", "the object its caller hands the feeds to ask machine data of; not stored"},
+    {"HoleBossSet", "*", "a set's own commit is empty: the geometry writes its sets, so a set holds its dialog's rows"},
+    {"LayoutCiBuilder", "m_layoutSaveSettings", "set to 1 when the dialog is made, for its caller; never written"},
+    {"StepParamsBuilder", "m_selectedStepParams", "the row the dialog has selected, for its caller"},
+    {"VerticalPosition", "m_teethNumber", "the value not in force: kept while the option is a distance, never written",
+     "m_offsetOption", "2", true},
+    {"VerticalPosition", "m_distance", "the value not in force: kept while the option is teeth, never written",
+     "m_offsetOption", "2"},
+    {"ToolBuilder", "m_holderDescription", "a tool without a holder writes no holder texts", "m_holderSupported",
+     "false"},
+    {"ToolBuilder", "m_holderLibref", "a tool without a holder writes no holder texts", "m_holderSupported", "false"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
@@ -2083,15 +2104,72 @@ const std::vector<HeldForTheCaller> kHeldForTheCaller = {
     {"TurnOverlap", "*", true, "reads nothing; the owning turning operation reads and writes its values"},
 };
 
-// The attributes are named where their base declares them, for every builder built on it.
-bool IsDialogState(std::string_view className, const std::string& attribute, int depth)
+// Two answers alike but for doubles a few units in the last place apart: a value read back through the units a
+// commit converts it to (degrees to radians and back) need not come back bit for bit.
+bool SameButForRounding(const std::string& x, const std::string& y)
 {
-    return std::any_of(kAnswersOfTheDialog.begin(), kAnswersOfTheDialog.end(),
-                       [&](const DialogState& d) { return attribute == d.attribute; }) ||
-           std::any_of(kHeldForTheCaller.begin(), kHeldForTheCaller.end(), [&](const HeldForTheCaller& d) {
-               return className == d.className && (!d.alone || depth == 0) &&
-                      (attribute == d.attribute || std::string_view(d.attribute) == "*");
-           });
+    auto tokens = [](const std::string& s) {
+        std::vector<std::string> out;
+        std::string t;
+        for (char c : s) {
+            if (c == ',' || c == ' ' || c == '[' || c == ']' || c == '(' || c == ')') {
+                if (!t.empty())
+                    out.push_back(std::exchange(t, {}));
+            } else {
+                t += c;
+            }
+        }
+        if (!t.empty())
+            out.push_back(t);
+        return out;
+    };
+    auto number = [](const std::string& t, double& v) {
+        char* end = nullptr;
+        v = std::strtod(t.c_str(), &end);
+        return !t.empty() && end == t.c_str() + t.size() && t.find('p') != std::string::npos && std::isfinite(v);
+    };
+    const std::vector<std::string> a = tokens(x), b = tokens(y);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i])
+            continue;
+        double u = 0, v = 0;
+        if (!number(a[i], u) || !number(b[i], v))
+            return false;
+        const double m = std::max(std::fabs(u), std::fabs(v));
+        if (std::fabs(u - v) > 4 * (std::nextafter(m, HUGE_VAL) - m))
+            return false;
+    }
+    return true;
+}
+
+// An entry holds for the builders of its class and the classes built on it. A class the object manager does not
+// register (ChangedReasonRoot, a base of every builder in C++ only) names its attribute in every builder.
+bool IsDialogState(const VORN::OM::Object* o, const std::vector<HOST_Attribute>& attributes,
+                   const std::string& attribute, std::string_view className, int depth)
+{
+    if (std::any_of(kHeldForTheCaller.begin(), kHeldForTheCaller.end(), [&](const HeldForTheCaller& d) {
+            return className == d.className && (!d.alone || depth == 0) &&
+                   (attribute == d.attribute || std::string_view(d.attribute) == "*");
+        }))
+        return true;
+    return std::any_of(kAnswersOfTheDialog.begin(), kAnswersOfTheDialog.end(), [&](const DialogState& d) {
+        if (attribute != d.attribute && std::string_view(d.attribute) != "*")
+            return false;
+        if (d.when) {
+            const auto mode = std::find_if(attributes.begin(), attributes.end(),
+                                           [&](const HOST_Attribute& a) { return a.name == d.when; });
+            if (mode == attributes.end() || (mode->value == d.is) == d.unless)
+                return false;
+        }
+        if (std::string_view(d.className) == "ChangedReasonRoot")
+            return true;
+        for (const char* scope : {"VORN::CamBuilder::", "VORN::"})
+            if (const int id = OM_ask_class_id((std::string(scope) + d.className).c_str()))
+                return IsA(o, id);
+        return false; // a class this library does not carry
+    });
 }
 
 bool IsEdit(const Call* c)
@@ -2294,14 +2372,14 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
     if (a.size() != b.size())
         return name + ": " + std::to_string(a.size()) + " attributes, the fresh one's " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsDialogState(ShortName(name), a[i].name, depth))
+        if (IsDialogState(committed, a, a[i].name, ShortName(name), depth))
             continue;
         const std::string what = name + "." + a[i].name + ": the committed builder's " + a[i].value.substr(0, 200) +
                                  ", the fresh one's " + b[i].value.substr(0, 200);
         if (a[i].tags.empty() && b[i].tags.empty()) {
             if (IsAddress(a[i].value) && IsAddress(b[i].value))
                 continue;
-            if (a[i].value != b[i].value)
+            if (a[i].value != b[i].value && !SameButForRounding(a[i].value, b[i].value))
                 return what;
             continue;
         }
