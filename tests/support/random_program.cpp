@@ -1879,6 +1879,8 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"JAX_BASE_BUILDER", "m_observerList", "the dialog's observers"},
     {"JAX_BASE_BUILDER", "m_parentHasObservers", "whether the dialog's owner has observers"},
     {"ChangedReasonRoot", "m_skipValidationOnCommit", "the dialog's own switch, set by its caller"},
+    {"FeatureProcessBuilder", "m_selectedFeatures", "the features of the dialog's current call, not stored"},
+    {"FeatureTeaching", "m_committed", "whether the dialog saved its teaching, which its end reports"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
