@@ -137,8 +137,11 @@ void CutPatternBuilder::CommitToImpl()
     if (AskParamStatus(m_paramIndex) == PARAM_STATUS_NOT_APPLICABLE)
         return;
     GetParamObject()->set_int(m_paramIndex, GetCutPattern());
-    // The previous pattern is the one last read: read back what was just written.
+    // The previous pattern is the one last read: read back what was just written, keeping the pattern chosen (one
+    // committed unchecked may read back otherwise; a second commit writes it again).
+    const JA_CUT_PATTERN_BUILDER_types chosen = m_option;
     GetDataFromParam();
+    SetJaCutPattern(chosen);
 }
 
 } // namespace VORN::CamBuilder

@@ -115,7 +115,7 @@ TEST_F(CutPattern, CodesWithoutAPatternChangeNothing)
 }
 
 // A pattern without a code would commit as 0 and read back as the default, so every class refuses it, an
-// operation of no listed class too; committed unchecked, the builder answers the default it stored.
+// operation of no listed class too; committed unchecked, the builder keeps it and has read back the default.
 TEST_F(CutPattern, EveryClassRejectsAPatternWithoutACode)
 {
     for (const char* kind : {"fc", "pm", "fb", "pl", "cv", "weop", "opr"}) {
@@ -132,8 +132,9 @@ TEST_F(CutPattern, EveryClassRejectsAPatternWithoutACode)
         b->SetSkipValidationOnCommit(true);
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }).size(), 1u) << kind;
         EXPECT_EQ(o->ask_int(300), 0) << kind;
-        EXPECT_EQ(b->GetJaCutPattern(), fallback) << kind;
+        EXPECT_EQ(b->GetJaCutPattern(), 12) << kind;
         EXPECT_EQ(b->GetPreviousCutPattern(), fallback) << kind;
+        EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Fixture::journal_of([&] { b->CommitTo(); })) << kind;
     }
 }
 

@@ -1881,6 +1881,7 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"ChangedReasonRoot", "m_skipValidationOnCommit", "the dialog's own switch, set by its caller"},
     {"FeatureProcessBuilder", "m_selectedFeatures", "the features of the dialog's current call, not stored"},
     {"FeatureTeaching", "m_committed", "whether the dialog saved its teaching, which its end reports"},
+    {"FeedsBaseBuilder", "m_availableMotion", "the host's answer at creation, or its caller's; never stored"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
