@@ -37,6 +37,15 @@ CutPatternClass CutPatternClassOf(const PARAM* param)
     return CutPatternClass::Other;
 }
 
+// The item code of a pattern; 0 for one without.
+int CodeOf(int option)
+{
+    for (int code = 1; code < static_cast<int>(std::size(kCutPatternOfCode)); ++code)
+        if (kCutPatternOfCode[code] == option)
+            return code;
+    return 0;
+}
+
 bool OneOf(int option, std::initializer_list<int> options)
 {
     for (int o : options)
@@ -84,7 +93,8 @@ bool CutPatternBuilder::IsValidOption(Pattern option)
     case CutPatternClass::Wire: return OneOf(option, {2, 4});
     case CutPatternClass::Other: break;
     }
-    return true;
+    // A pattern without an item code would commit as 0 and read back as the default.
+    return CodeOf(option) != 0;
 }
 
 Pattern CutPatternBuilder::GetDefaultOption()
@@ -97,13 +107,7 @@ Pattern CutPatternBuilder::GetDefaultOption()
     }
 }
 
-int CutPatternBuilder::GetCutPattern()
-{
-    for (int code = 1; code < static_cast<int>(std::size(kCutPatternOfCode)); ++code)
-        if (kCutPatternOfCode[code] == m_option)
-            return code;
-    return 0;
-}
+int CutPatternBuilder::GetCutPattern() { return CodeOf(m_option); }
 
 bool CutPatternBuilder::SetCutPattern(int paramValue)
 {
@@ -133,6 +137,11 @@ void CutPatternBuilder::CommitToImpl()
     if (AskParamStatus(m_paramIndex) == PARAM_STATUS_NOT_APPLICABLE)
         return;
     GetParamObject()->set_int(m_paramIndex, GetCutPattern());
+    // The previous pattern is the one last read: read back what was just written, keeping the pattern chosen (one
+    // committed unchecked may read back otherwise; a second commit writes it again).
+    const JA_CUT_PATTERN_BUILDER_types chosen = m_option;
+    GetDataFromParam();
+    SetJaCutPattern(chosen);
 }
 
 } // namespace VORN::CamBuilder

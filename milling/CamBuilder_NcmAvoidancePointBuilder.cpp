@@ -157,8 +157,13 @@ void NcmAvoidancePointBuilder::CommitToImpl()
     if (m_toolAxisIndex)
         if (SmartVectorCompBuilder* axis = GetToolAxisBuilder())
             axis->CommitTo();
-    if (m_toolAxisUsageIndex)
-        object->set_int(m_toolAxisUsageIndex, m_toolAxisUsage);
+    if (m_toolAxisUsageIndex) {
+        // The item reads as specified when above 0: a usage out of range is written, and kept, as it reads.
+        const auto usage = m_toolAxisUsage > 0 ? JA_NCM_AVOIDANCE_POINT_BUILDER_tool_axis_usages_specify
+                                               : JA_NCM_AVOIDANCE_POINT_BUILDER_tool_axis_usages_none;
+        object->set_int(m_toolAxisUsageIndex, usage);
+        merrow::glue::StoreValue(this, m_toolAxisUsage, usage);
+    }
 }
 
 void NcmAvoidancePointBuilder::implement_destroy()

@@ -163,6 +163,9 @@ void NcmScEngRetBuilder::CommitMeasureFrom(PARAM* data, bool lengthOtherwise)
     using namespace ncm::sc_engret;
     const bool fromPlane = m_mearureFrom == JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane;
     data->set_int(kHeightFromItem, fromPlane ? kHeightFromPlane : 0);
+    // Any other value was written as measured from the part: the builder answers so from now on.
+    SetMeasureFrom(fromPlane ? JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_plane
+                             : JA_NCM_SC_ENG_RET_BUILDER_measure_from_types_part);
     if (fromPlane)
         CommitIfAny(GetPlaneBuilder());
     else if (lengthOtherwise)

@@ -15,6 +15,7 @@
 #include "support/fixtures.hpp"
 #include "support/raises.hpp"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -73,6 +74,27 @@ TEST(NcmAvoidancePoint, AStateOutsideTheFourIsWrittenAsNone)
     b->SetPointStatus(static_cast<State>(9));
     EXPECT_EQ(b->validate_nothrow(), 0);
     EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }).back(), "set_int(O, 47, 0)");
+}
+
+// The usage item reads as specified when above 0: a usage out of range is written as it would read, and the
+// builder then answers what a fresh one does.
+TEST(NcmAvoidancePoint, AUsageOutOfRangeIsWrittenAndKeptAsItReads)
+{
+    struct Case {
+        int usage;
+        int written;
+    };
+    for (const Case& c : {Case{INT_MIN, 0}, Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{INT_MAX, 1}}) {
+        Fixture f;
+        OPR* o = f.operation("O", f.group("G"));
+        CB::NcmAvoidancePointBuilder* b = AvoidanceMake(o, kFrom);
+        b->SetToolAxisStatus(c.usage);
+        EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }).back(),
+                  "set_int(O, " + std::to_string(kFrom.toolAxisUsage) + ", " + std::to_string(c.written) + ")")
+            << c.usage;
+        EXPECT_EQ(b->GetToolAxisStatus(), c.written) << c.usage;
+        EXPECT_EQ(AvoidanceMake(o, kFrom)->GetToolAxisStatus(), c.written) << c.usage;
+    }
 }
 
 TEST(NcmAvoidancePoint, ASpecifiedPointNeedsAPoint)

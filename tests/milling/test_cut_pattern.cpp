@@ -100,7 +100,7 @@ TEST_F(CutPattern, AnItemThatDoesNotApplyGivesTheDefaultAndIsNotWritten)
     EXPECT_TRUE(Fixture::journal_of([&] { b->CommitTo(); }).empty());
 }
 
-TEST_F(CutPattern, CodesWithoutAPatternChangeNothingAndAnUnknownPatternCommitsAsZero)
+TEST_F(CutPattern, CodesWithoutAPatternChangeNothing)
 {
     OPR* o = Operation("opr");
     o->set_int(300, 5);
@@ -112,23 +112,52 @@ TEST_F(CutPattern, CodesWithoutAPatternChangeNothingAndAnUnknownPatternCommitsAs
     EXPECT_EQ(b->GetJaCutPattern(), 15);
     EXPECT_EQ(b->GetCutPattern(), 3);
     EXPECT_EQ(b->GetPreviousCutPattern(), 7);
-
-    // An operation of no listed class takes any pattern, even one without a code.
-    b->SetJaCutPattern(static_cast<CutPatternPattern>(5));
-    EXPECT_EQ(b->validate_nothrow(), 0);
-    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), (Lines{"set_int(O, 300, 0)"}));
 }
 
-TEST_F(CutPattern, EveryListedClassRejectsAPatternWithoutACode)
+// A pattern without a code would commit as 0 and read back as the default, so every class refuses it, an
+// operation of no listed class too; committed unchecked, the builder keeps it and has read back the default.
+TEST_F(CutPattern, EveryClassRejectsAPatternWithoutACode)
 {
-    for (const char* kind : {"fc", "pm", "fb", "pl", "cv", "weop"}) {
-        CB::CutPatternBuilder* b = CB::CutPatternBuilderFactory::Create(Operation(kind), 300);
-        b->SetJaCutPattern(static_cast<CutPatternPattern>(5));
-        EXPECT_EQ(b->GetCutPattern(), 0) << kind;
-        EXPECT_EQ(b->validate_nothrow(), 3775061) << kind;
-        EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775061) << kind;
+    for (const char* kind : {"fc", "pm", "fb", "pl", "cv", "weop", "opr"}) {
+        OPR* o = Operation(kind);
+        CB::CutPatternBuilder* b = CB::CutPatternBuilderFactory::Create(o, 300);
+        const CutPatternPattern fallback = b->GetJaCutPattern();
+        for (int option : {5, -1, 0, 12}) {
+            b->SetJaCutPattern(static_cast<CutPatternPattern>(option));
+            EXPECT_EQ(b->GetCutPattern(), 0) << kind << " " << option;
+            EXPECT_FALSE(b->IsValidOption(static_cast<CutPatternPattern>(option))) << kind << " " << option;
+            EXPECT_EQ(b->validate_nothrow(), 3775061) << kind << " " << option;
+            EXPECT_EQ(mtest::ErrorNumber([&] { b->CommitTo(); }), 3775061) << kind << " " << option;
+        }
         b->SetSkipValidationOnCommit(true);
         EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }).size(), 1u) << kind;
+        EXPECT_EQ(o->ask_int(300), 0) << kind;
+        EXPECT_EQ(b->GetJaCutPattern(), 12) << kind;
+        EXPECT_EQ(b->GetPreviousCutPattern(), fallback) << kind;
+        EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Fixture::journal_of([&] { b->CommitTo(); })) << kind;
+    }
+}
+
+// The previous pattern is the one last read from the item: after a commit, the one written, as a fresh
+// builder reads it.
+TEST_F(CutPattern, ACommitMakesThePatternWrittenThePrevious)
+{
+    struct Case {
+        const char* kind;
+        CutPatternPattern chosen;
+    };
+    for (const Case& c : {Case{"cv", CB::JA_CUT_PATTERN_BUILDER_types_zig}, Case{"opr", CB::JA_CUT_PATTERN_BUILDER_types_spiral},
+                          Case{"weop", CB::JA_CUT_PATTERN_BUILDER_types_spiral}}) {
+        OPR* o = Operation(c.kind);
+        CB::CutPatternBuilder* b = CB::CutPatternBuilderFactory::Create(o, 300);
+        b->SetJaCutPattern(c.chosen);
+        b->SetPreviousCutPattern(static_cast<CutPatternPattern>(-7));
+        b->CommitTo();
+        CB::CutPatternBuilder* fresh = CB::CutPatternBuilderFactory::Create(o, 300);
+        EXPECT_EQ(b->GetJaCutPattern(), c.chosen) << c.kind;
+        EXPECT_EQ(b->GetPreviousCutPattern(), c.chosen) << c.kind;
+        EXPECT_EQ(fresh->GetJaCutPattern(), c.chosen) << c.kind;
+        EXPECT_EQ(fresh->GetPreviousCutPattern(), c.chosen) << c.kind;
     }
 }
 

@@ -616,6 +616,25 @@ TEST(NcmScEngRet, MeasuredFromReadsOneOnlyForAPlane)
     }
 }
 
+// A move that writes where it is measured from writes any value but a plane as the part, and the builder then
+// answers what a fresh one reads.
+TEST(NcmScEngRet, AMeasureFromOutOfRangeIsWrittenAndKeptAsThePart)
+{
+    for (int from : {-757, 2, 0, 1}) {
+        SCOPED_TRACE("from " + std::to_string(from));
+        HOST_reset();
+        EngretMoves m;
+        EngretSc* b = CB::NcmScEngRetBuilderFactory::Create(m.own);
+        Edit(b);
+        b->SetMeasureFrom(from);
+        b->SetEngRetType(2);
+        b->CommitTo();
+        EXPECT_EQ(m.own->ask_int(6129), from == 1 ? 2 : 0);
+        EXPECT_EQ(b->GetMeasureFrom(), from == 1 ? 1 : 0);
+        EXPECT_EQ(CB::NcmScEngRetBuilderFactory::Create(m.own)->GetMeasureFrom(), b->GetMeasureFrom());
+    }
+}
+
 TEST(NcmScEngRet, PointsOfTheDataOwnAreClearedByAnyOtherType)
 {
     EngretMoves m;

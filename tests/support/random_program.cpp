@@ -2060,6 +2060,9 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"ToolBuilder", "m_holderDescription", "a tool without a holder writes no holder texts", "m_holderSupported",
      "false"},
     {"ToolBuilder", "m_holderLibref", "a tool without a holder writes no holder texts", "m_holderSupported", "false"},
+    {"FeatureProcessBuilder", "m_selectedFeatures", "the features of the dialog's current call, not stored"},
+    {"FeatureTeaching", "m_committed", "whether the dialog saved its teaching, which its end reports"},
+    {"FeedsBaseBuilder", "m_availableMotion", "the host's answer at creation, or its caller's; never stored"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
