@@ -1879,6 +1879,8 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"JAX_BASE_BUILDER", "m_observerList", "the dialog's observers"},
     {"JAX_BASE_BUILDER", "m_parentHasObservers", "whether the dialog's owner has observers"},
     {"ChangedReasonRoot", "m_skipValidationOnCommit", "the dialog's own switch, set by its caller"},
+    {"InheritableBaseBuilder", "m_reason", "the reason its observer was told of the item's last change"},
+    {"InheritableBaseBuilder", "m_observer", "the observer its owner set"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
