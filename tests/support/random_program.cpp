@@ -2012,6 +2012,9 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
 {
     if (!seen.insert(committed->GetObjectTag()).second || depth > 8)
         return "";
+    // Bound by the program to objects of its drawing: the fresh one is over the creation's.
+    if (m_rebound.count(committed->GetObjectTag()))
+        return "";
     const std::string name = OM_ask_class_name(committed->GetClassId());
     const std::vector<HOST_Attribute> a = HOST_attributes(committed), b = HOST_attributes(fresh);
     // A dialog that made its object at its commit edits that one from then on: a fresh one is over another.
@@ -2176,6 +2179,7 @@ void Program::StepApplyTwice()
         auto alive = [&] { return !m_failed && TAG_ask_pointer_of_tag(tag) == b; };
         auto run = [&](const char* what) {
             m_doing = where + ": " + what + " " + edit->name;
+            NoteRebinding(b, edit->name);
             Guarded(m_doing, [&] { edit->run(*this, b); });
         };
         // A value set, then another committed over it, then the first again: an edit back to a value the builder had
@@ -2472,8 +2476,18 @@ void Program::Audit()
     m_acted.clear();
 }
 
+void Program::NoteRebinding(Object* b, const char* call)
+{
+    static const std::set<std::string_view> kRebinding = {"Initialize",    "SetParamObject",   "SetParamObjectPublic",
+                                                          "SetParamIndex", "SetParentBuilder", "SetParent",
+                                                          "SetStepoverTypeParamIndex"};
+    if (kRebinding.count(call))
+        m_rebound.insert(b->GetObjectTag());
+}
+
 void Program::Acted(Object* b, const char* what)
 {
+    NoteRebinding(b, what);
     // A builder the program destroys goes by the user's doing, also where an owner names it.
     if (std::strcmp(what, "destroyed") == 0)
         m_excused.insert(b->GetObjectTag());
