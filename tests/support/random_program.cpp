@@ -1881,6 +1881,8 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"ChangedReasonRoot", "m_skipValidationOnCommit", "the dialog's own switch, set by its caller"},
     {"InheritableBaseBuilder", "m_reason", "the reason its observer was told of the item's last change"},
     {"InheritableBaseBuilder", "m_observer", "the observer its owner set"},
+    {"UdeSet", "m_availableEvents", "the events the dialog offers, offered again by its caller for a mode it chooses"},
+    {"UdeSet", "m_availableLabels", "the labels of the events the dialog offers, with them"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
