@@ -1883,6 +1883,13 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"InheritableBaseBuilder", "m_observer", "the observer its owner set"},
     {"UdeSet", "m_availableEvents", "the events the dialog offers, offered again by its caller for a mode it chooses"},
     {"UdeSet", "m_availableLabels", "the labels of the events the dialog offers, with them"},
+    {"MultipleStepoverBuilder", "m_selectedItem", "the row the dialog selected"},
+    {"MultipleStepoverBuilder", "m_minimumCount", "the rows its owner keeps, set by its caller"},
+    {"MultipleStepoverBuilder", "m_maximumCount", "the rows its owner allows, set by its caller"},
+    {"CamGeometry", "m_committed", "whether the builder committed its list: what it did, not what is stored"},
+    {"FeatureTeaching", "m_committed", "whether the builder committed: what it did, not what is stored"},
+    {"OperationTeaching", "m_committed", "whether the builder committed: what it did, not what is stored"},
+    {"CamGeometry", "m_scallop", "a default its owner gives it, not stored"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
@@ -1891,11 +1898,18 @@ bool IsAddress(const std::string& value)
     return value.size() > 2 && value.compare(0, 2, "0x") == 0 && value.find('p') == std::string::npos;
 }
 
-// The attributes are named where their base declares them, for every builder built on it.
-bool IsDialogState(const std::string& attribute)
+// The attributes are named where their base declares them, for every builder built on it; a base that is no
+// registered class (its rows registered by each class built on it) names the attribute wherever it is.
+bool IsDialogState(const std::string& attribute, int classId)
 {
-    return std::any_of(kAnswersOfTheDialog.begin(), kAnswersOfTheDialog.end(),
-                       [&](const DialogState& d) { return attribute == d.attribute; });
+    return std::any_of(kAnswersOfTheDialog.begin(), kAnswersOfTheDialog.end(), [&](const DialogState& d) {
+        if (attribute != d.attribute)
+            return false;
+        int base = OM_ask_class_id((std::string("VORN::CamBuilder::") + d.className).c_str());
+        if (!base)
+            base = OM_ask_class_id((std::string("VORN::") + d.className).c_str());
+        return !base || VORN::OM::IsSubClass(classId, base);
+    });
 }
 
 bool IsEdit(const Call* c)
@@ -2028,7 +2042,7 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
     if (a.size() != b.size())
         return name + ": " + std::to_string(a.size()) + " attributes, the fresh one's " + std::to_string(b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsDialogState(a[i].name))
+        if (IsDialogState(a[i].name, committed->GetClassId()))
             continue;
         const std::string what = name + "." + a[i].name + ": the committed builder's " + a[i].value.substr(0, 200) +
                                  ", the fresh one's " + b[i].value.substr(0, 200);
