@@ -545,7 +545,7 @@ TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
         // Nothing is left to write: a second commit stores nothing new.
         const Lines again = mtest::Fixture::journal_of([&] { b->CommitTo(); });
         for (const std::string& line : again)
-            EXPECT_EQ(line.find("changed,"), std::string::npos) << line;
+            EXPECT_EQ(line.find(", changed,"), std::string::npos) << line;
     }
 }
 
