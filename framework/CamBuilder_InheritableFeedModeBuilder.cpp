@@ -54,6 +54,12 @@ void InheritableFeedModeBuilder::CopyAttributeValues(InheritableBaseBuilder* oth
 
 void InheritableFeedModeBuilder::CommitToImpl()
 {
+    CommitItem();
+    FollowCommit();
+}
+
+void InheritableFeedModeBuilder::CommitItem()
+{
     const int index = GetParamIndex();
     PARAM* param = GetParamObject();
     if (index == 0 || !param)

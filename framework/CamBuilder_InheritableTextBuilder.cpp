@@ -58,6 +58,12 @@ void InheritableTextBuilder::CopyAttributeValues(InheritableBaseBuilder* other)
 
 void InheritableTextBuilder::CommitToImpl()
 {
+    CommitItem();
+    FollowCommit();
+}
+
+void InheritableTextBuilder::CommitItem()
+{
     PARAM* param = GetParamObject();
     if (!param)
         return;

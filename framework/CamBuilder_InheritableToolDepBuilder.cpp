@@ -82,7 +82,13 @@ int InheritableToolDepBuilder::validate_nothrow()
 
 void InheritableToolDepBuilder::CommitToImpl()
 {
-    InheritableDoubleBuilder::CommitToImpl();
+    CommitItem();
+    FollowCommit();
+}
+
+void InheritableToolDepBuilder::CommitItem()
+{
+    InheritableDoubleBuilder::CommitItem();
     const int index = GetParamIndex();
     if (index == 0 || IsInherited() || !GetParamObject())
         return;

@@ -140,6 +140,9 @@ void SmartPointComp::CommitToImpl()
     }
     std::vector<tag_t> replaced = Held();
     Save();
+    // The item holds the copy as its own value now: the builder answers as one opened over it would.
+    if (m_isInParent)
+        merrow::glue::Store(this, m_isInParent, false);
     // A copy that an earlier commit wrote was the item's; the item gives it up now, and nobody else knows it.
     std::vector<tag_t> held = Held();
     std::sort(held.begin(), held.end());

@@ -143,8 +143,11 @@ void SmartVectorCompBuilder::CommitToImpl()
     directions->AskVector(current, vector);
     directions->AskOrigin(stored, storedOrigin);
     directions->AskVector(stored, storedVector);
-    if (DirectionDistance2(origin, storedOrigin) > 1e-20 || DirectionDistance2(vector, storedVector) > 1e-20)
+    if (DirectionDistance2(origin, storedOrigin) > 1e-20 || DirectionDistance2(vector, storedVector) > 1e-20) {
         param->set_tag_value(index, current);
+        // The item holds the copy as its own value now: the builder answers as one opened over it would.
+        merrow::glue::Store(this, m_isInParent, false);
+    }
 }
 
 namespace {

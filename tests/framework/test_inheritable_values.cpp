@@ -478,6 +478,77 @@ TEST(InheritableFeedMode, OnlyModesZeroAndOneAreWritten)
               (Lines{"remove_local_value(O, 7385)", "commit_int(O, 7385, changed, 0)"}));
 }
 
+// ---- after a commit
+
+// What a builder answers of its item: compared between a committed builder and one opened after the commit.
+std::string InheritableValuesAnswers(CB::InheritableBaseBuilder* b)
+{
+    std::string out = std::string(b->GetParentName()) + (b->IsInherited() ? " inherited " : " local ");
+    if (auto* d = dynamic_cast<CB::InheritableDoubleBuilder*>(b))
+        out += std::to_string(d->GetValue());
+    if (auto* i = dynamic_cast<CB::InheritableIntBuilder*>(b))
+        out += std::to_string(i->GetValue());
+    if (auto* x = dynamic_cast<CB::InheritableTextBuilder*>(b))
+        out += x->GetValue();
+    if (auto* m = dynamic_cast<CB::InheritableFeedModeBuilder*>(b))
+        out += std::to_string(static_cast<int>(m->GetValue())) + (m->GetInitInheritStatus() ? " was inherited" : "");
+    if (auto* u = dynamic_cast<CB::InheritableToolDepBuilder*>(b))
+        out += " intent " + std::to_string(static_cast<int>(u->GetIntent()));
+    return out;
+}
+
+TEST(InheritableBuilders, CommittedBuilderAnswersWhatAFreshOneReads)
+{
+    using Make = std::function<CB::InheritableBaseBuilder*(OPR*)>;
+    const Make dbl = [](OPR* o) { return CB::InheritableDoubleBuilderFactory::Create(o, kLength); };
+    const Make local = [](OPR* o) { return CB::InheritableDoubleBuilderFactory::Create(o, kLocalOnly); };
+    const Make count = [](OPR* o) { return CB::InheritableIntBuilderFactory::Create(o, kInheritableValuesCount); };
+    const Make text = [](OPR* o) { return CB::InheritableTextBuilderFactory::Create(o, kText); };
+    const Make mode = [](OPR* o) { return CB::InheritableFeedModeBuilderFactory::Create(o, kMode); };
+    const Make toolDep = [](OPR* o) { return CB::InheritableToolDepBuilderFactory::Create(o, kLength); };
+    struct Case {
+        const char* name;
+        std::function<void(InheritableValuesTree&)> setup;
+        Make make;
+        std::function<void(CB::InheritableBaseBuilder*)> edit;
+    };
+    const Case cases[] = {
+        {"a first local value: the operation supplies it", [](InheritableValuesTree&) {}, dbl,
+         [](auto* b) { static_cast<CB::InheritableDoubleBuilder*>(b)->SetValue(3); }},
+        {"back to inherited: the group supplies it",
+         [](InheritableValuesTree& t) { t.g->set_length(kLength, 7); t.o->set_length(kLength, 2); }, dbl,
+         [](auto* b) { b->SetInherited(true); }},
+        {"an item that never inherits keeps no inherited flag", [](InheritableValuesTree& t) { t.o->set_real(kLocalOnly, 3); },
+         local, [](auto* b) { b->SetInherited(true); }},
+        {"an int", [](InheritableValuesTree& t) { t.g->set_int(kInheritableValuesCount, 4); }, count,
+         [](auto* b) { static_cast<CB::InheritableIntBuilder*>(b)->SetValue(6); }},
+        {"a text", [](InheritableValuesTree& t) { t.g->set_string(kText, "group"); }, text,
+         [](auto* b) { static_cast<CB::InheritableTextBuilder*>(b)->SetValue("own"); }},
+        {"a rapid output mode", [](InheritableValuesTree& t) { t.g->set_int(kMode, 1); }, mode,
+         [](auto* b) { static_cast<CB::InheritableFeedModeBuilder*>(b)->SetValue(CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode_g0); }},
+        {"a rapid output mode the commit does not write", [](InheritableValuesTree& t) { t.g->set_int(kMode, 1); }, mode,
+         [](auto* b) {
+             static_cast<CB::InheritableFeedModeBuilder*>(b)->SetValue(static_cast<CB::JA_CAM_TYPEDEFS_feed_rapid_output_mode>(2));
+         }},
+        {"a tool-dependent value", [](InheritableValuesTree& t) { t.g->set_length(kLength, 50); t.g->commit_unit(kLength, false, 4); },
+         toolDep, [](auto* b) { static_cast<CB::InheritableToolDepBuilder*>(b)->SetValue(40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        InheritableValuesTree t;
+        c.setup(t);
+        CB::InheritableBaseBuilder* b = c.make(t.o);
+        c.edit(b);
+        b->CommitTo();
+        EXPECT_EQ(InheritableValuesAnswers(b), InheritableValuesAnswers(c.make(t.o)));
+        // Nothing is left to write: a second commit stores nothing new.
+        const Lines again = mtest::Fixture::journal_of([&] { b->CommitTo(); });
+        for (const std::string& line : again)
+            EXPECT_EQ(line.find(", changed,"), std::string::npos) << line;
+    }
+}
+
 // ---- copying, names, undo
 
 TEST(InheritableBuilders, CopyTakesTheLocalValueOnlyFromTheSameClass)

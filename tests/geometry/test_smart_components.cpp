@@ -156,11 +156,59 @@ TEST(SmartPoint, ACopyWrittenOnceSurvivesLaterCommitsAndDestroy)
     tag_t copy = b->GetObjectTag();
     HOST_set_point(copy, 7, 2, 3);
     b->CommitTo();
-    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{});
+    // The item's own point now: written again as a builder opened over it writes it, and never deleted.
+    EXPECT_EQ(Fixture::journal_of([&] { b->CommitTo(); }), Lines{TagWrite(kPoint, copy)});
     EXPECT_EQ(Fixture::journal_of([&] { b->cascade_destroy(); }), Lines{});
     UPDATE_do_update();
     EXPECT_EQ(t.o->ask_tag_value(kPoint), copy);
     EXPECT_TRUE(Alive(copy));
+}
+
+// What the builder answers of its object's origin (the flags among its attributes).
+std::string SmartComponentsFlags(const VORN::OM::Object* b)
+{
+    std::string out;
+    for (const HOST_Attribute& a : HOST_attributes(b))
+        if (a.name == "m_isInParent" || a.name == "m_isDeleteObject")
+            out += " " + a.name + "=" + a.value;
+    return out;
+}
+
+TEST(SmartComponents, ACommittedCopyIsTheItemsOwnAsForAFreshBuilder)
+{
+    struct Case {
+        const char* name;
+        int index;
+        std::function<CB::SmartObjectCompBuilder*(OPR*)> make;
+        std::function<void(CB::SmartObjectCompBuilder*)> move;
+    };
+    const Case cases[] = {
+        {"a point", kPoint, [](OPR* o) { return CB::SmartPointCompFactory::Create(o, kPoint); },
+         [](CB::SmartObjectCompBuilder* b) { HOST_set_point(b->GetObjectTag(), 7, 2, 3); }},
+        {"a list of points", kPoints, [](OPR* o) { return CB::MultipleSmartPointCompsFactory::Create(o, kPoints); },
+         [](CB::SmartObjectCompBuilder* b) { HOST_set_point(b->GetObjectsElement(0), 7, 2, 3); }},
+        {"a direction", kVector, [](OPR* o) { return CB::SmartVectorCompBuilderFactory::Create(o, kVector); },
+         [](CB::SmartObjectCompBuilder* b) {
+             HOST_set_direction(b->GetObjectTag(), {1, 1, 1}, {0, 1, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HOST_reset();
+        SmartComponentsTree t;
+        if (c.index == kPoints) {
+            const tag_t points[] = {HOST_create_point(1, 2, 3)};
+            t.g->set_tag_array(kPoints, 1, points);
+        } else {
+            t.g->set_tag_value(c.index, c.index == kVector ? HOST_create_direction({1, 1, 1}, {0, 0, 1})
+                                                            : HOST_create_point(1, 2, 3));
+        }
+        CB::SmartObjectCompBuilder* b = c.make(t.o);
+        c.move(b);
+        b->CommitTo();
+        ASSERT_EQ(t.o->ask_status(c.index), PARAM_STATUS_LOCAL);
+        EXPECT_EQ(SmartComponentsFlags(b), SmartComponentsFlags(c.make(t.o)));
+    }
 }
 
 // The flags go back with the undo of a commit: the copy it wrote is an unsaved copy again.

@@ -2063,6 +2063,16 @@ const std::vector<DialogState> kAnswersOfTheDialog = {
     {"FeatureProcessBuilder", "m_selectedFeatures", "the features of the dialog's current call, not stored"},
     {"FeatureTeaching", "m_committed", "whether the dialog saved its teaching, which its end reports"},
     {"FeedsBaseBuilder", "m_availableMotion", "the host's answer at creation, or its caller's; never stored"},
+    {"InheritableBaseBuilder", "m_reason", "the reason its observer was told of the item's last change"},
+    {"InheritableBaseBuilder", "m_observer", "the observer its owner set"},
+    {"UdeSet", "m_availableEvents", "the events the dialog offers, offered again by its caller for a mode it chooses"},
+    {"UdeSet", "m_availableLabels", "the labels of the events the dialog offers, with them"},
+    {"MultipleStepoverBuilder", "m_selectedItem", "the row the dialog selected"},
+    {"MultipleStepoverBuilder", "m_minimumCount", "the rows its owner keeps, set by its caller"},
+    {"MultipleStepoverBuilder", "m_maximumCount", "the rows its owner allows, set by its caller"},
+    {"CamGeometry", "m_committed", "whether the builder committed its list: what it did, not what is stored"},
+    {"OperationTeaching", "m_committed", "whether the builder committed: what it did, not what is stored"},
+    {"CamGeometry", "m_scallop", "a default its owner gives it, not stored"},
 };
 
 // An untyped pointer's value: two builders' differ by nature; only whether it is null answers anything.
@@ -2166,7 +2176,9 @@ bool IsDialogState(const VORN::OM::Object* o, const std::vector<HOST_Attribute>&
             if (mode == attributes.end() || (mode->value == d.is) == d.unless)
                 return false;
         }
-        if (std::string_view(d.className) == "ChangedReasonRoot")
+        // Bases in C++ only, their rows registered by each class built on them: the attribute wherever it is.
+        if (std::string_view(d.className) == "ChangedReasonRoot" ||
+            std::string_view(d.className) == "InheritableBaseBuilder")
             return true;
         for (const char* scope : {"VORN::CamBuilder::", "VORN::"})
             if (const int id = OM_ask_class_id((std::string(scope) + d.className).c_str()))
@@ -2363,6 +2375,9 @@ std::string Program::AnswersDiffer(Object* committed, Object* fresh, const std::
                                    std::set<tag_t>& seen, int depth)
 {
     if (!seen.insert(committed->GetObjectTag()).second || depth > 8)
+        return "";
+    // Bound by the program to objects of its drawing: the fresh one is over the creation's.
+    if (m_rebound.count(committed->GetObjectTag()))
         return "";
     const std::string name = OM_ask_class_name(committed->GetClassId());
     const std::vector<HOST_Attribute> a = HOST_attributes(committed), b = HOST_attributes(fresh);
@@ -2567,6 +2582,7 @@ void Program::StepApplyTwice()
         auto alive = [&] { return !m_failed && TAG_ask_pointer_of_tag(tag) == b; };
         auto run = [&](const char* what) {
             m_doing = where + ": " + what + " " + edit->name;
+            NoteRebinding(b, edit->name);
             Guarded(m_doing, [&] { edit->run(*this, b); });
         };
         // A value set, then another committed over it, then the first again: an edit back to a value the builder had
@@ -2936,8 +2952,18 @@ void Program::Audit()
     m_acted.clear();
 }
 
+void Program::NoteRebinding(Object* b, const char* call)
+{
+    static const std::set<std::string_view> kRebinding = {"Initialize",    "SetParamObject",   "SetParamObjectPublic",
+                                                          "SetParamIndex", "SetParentBuilder", "SetParent",
+                                                          "SetStepoverTypeParamIndex"};
+    if (kRebinding.count(call))
+        m_rebound.insert(b->GetObjectTag());
+}
+
 void Program::Acted(Object* b, const char* what)
 {
+    NoteRebinding(b, what);
     // A builder the program destroys goes by the user's doing, also where an owner names it.
     if (std::strcmp(what, "destroyed") == 0)
         m_excused.insert(b->GetObjectTag());

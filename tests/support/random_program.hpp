@@ -352,6 +352,10 @@ private:
     bool m_audit = false;     // from the first step on
     std::set<int> m_actedOn;  // the classes of the builders committed or destroyed since the last update
     std::string m_acted;      // the same, named
+    // Builders the program bound to objects or items of its own drawing (Initialize, SetParamObject and the like): a
+    // fresh builder made again from the creation's draws is over other objects, so it is not compared with them.
+    std::set<tag_t> m_rebound;
+    void NoteRebinding(Object* b, const char* call);
 };
 
 // An item of one of these types most of the time, else any item or none.
