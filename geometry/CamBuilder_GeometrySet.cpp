@@ -388,8 +388,9 @@ void GeometrySet::ReplaceSelectionWithEntity(unsigned int tag)
         }
     if (selected != NULL_TAG)
         selection->add_object_tags(1, &selected);
+    // Kept while another row's selection or a store names it (one handed over).
     if (ownTag != NULL_TAG && selected != ownTag)
-        UPDATE_log_entity_to_delete(ownTag);
+        merrow::glue::DeleteOwn(this, ownTag, SC_collectorClassId);
     // A collector made here for the row is the row's to delete.
     SetDeleteCollectorInDestroy(built || (ownTag != NULL_TAG && selected == ownTag));
 }
@@ -738,7 +739,7 @@ bool GeometrySet::on_logged_to_delete()
         if (SC_collector* collector = GetSc()) {
             SetIgnoredNotification(true);
             GetSelection()->remove_object_tag(collector->GetObjectTag());
-            UPDATE_log_object_to_delete(collector);
+            merrow::glue::DeleteOwn(this, collector, SC_collectorClassId);
         }
     return true;
 }
@@ -746,9 +747,13 @@ bool GeometrySet::on_logged_to_delete()
 void GeometrySet::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {
+        // Out of its own selection first: another row's selection or a store that names it keeps it.
         if (m_deleteCollectorInDestroy)
-            if (SC_collector* collector = GetSc())
-                UPDATE_log_entity_to_delete(collector->GetObjectTag());
+            if (SC_collector* collector = GetSc()) {
+                SetIgnoredNotification(true);
+                GetSelection()->remove_object_tag(collector->GetObjectTag());
+                merrow::glue::DeleteOwn(this, collector, SC_collectorClassId);
+            }
     });
 }
 

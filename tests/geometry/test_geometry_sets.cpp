@@ -815,3 +815,47 @@ TEST(GeometryRows, TheTopologyTakesTheAdaptersTolerancesWithTheirBounds)
 }
 
 } // namespace
+
+// A row's own collector, given to a row of another operation's geometry: the maker's dialog cancelled before the
+// taker commits or after, the collector stays while the taker's selection or the stored list names it, and the
+// taker's operation stores it with its members.
+TEST(HandedOver, ACollectorOneRowMadeStaysWhileAnotherRowSelectsIt)
+{
+    for (bool makerFirst : {true, false}) {
+        SCOPED_TRACE(makerFirst ? "maker destroyed first" : "taker commits first");
+        Rows f;
+        OPR* o2 = f.operation("O2", f.group("G"));
+        CB::Geometry* maker = f.make();
+        CB::Geometry* taker = CB::GeometryFactory::Create(CB::ParamBuilderFactory::Create(o2), 3000);
+        SC_collector* made = maker->GetSet(0)->GetSc();
+        ASSERT_NE(made, nullptr);
+        const tag_t collector = made->GetObjectTag();
+        const tag_t member = point();
+        made->set_members(1, &member);
+        CB::GeometrySet* row = taker->GetSet(0);
+        row->ReplaceSelectionWithEntity(collector);
+        row->SetIntol(0.01);
+        row->SetOuttol(0.01);
+        row->NotifyCustomDataChanged();
+        ASSERT_EQ(taker->validate_nothrow(), 0);
+        if (makerFirst) {
+            maker->cascade_destroy();
+            UPDATE_do_update();
+            ASSERT_NE(TAG_ask_pointer_of_tag(collector), nullptr);
+            taker->CommitTo();
+        } else {
+            taker->CommitTo();
+            maker->cascade_destroy();
+            UPDATE_do_update();
+        }
+        std::vector<HOST_GeomItem> stored = HOST_stored_geometry(o2, 3000);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].entity, collector);
+        EXPECT_NE(TAG_ask_pointer_of_tag(collector), nullptr);
+        EXPECT_EQ(geometrySetsEntitiesOf(row), std::vector<tag_t>{member});
+        // The taker gone too, the stored list still holds it.
+        taker->cascade_destroy();
+        UPDATE_do_update();
+        EXPECT_NE(TAG_ask_pointer_of_tag(collector), nullptr);
+    }
+}
