@@ -388,7 +388,7 @@ void GeometrySet::ReplaceSelectionWithEntity(unsigned int tag)
         }
     if (selected != NULL_TAG)
         selection->add_object_tags(1, &selected);
-    if (ownTag != NULL_TAG && selected != ownTag && !OthersHold(ownTag))
+    if (ownTag != NULL_TAG && selected != ownTag)
         UPDATE_log_entity_to_delete(ownTag);
     // A collector made here for the row is the row's to delete.
     SetDeleteCollectorInDestroy(built || (ownTag != NULL_TAG && selected == ownTag));
@@ -732,31 +732,13 @@ int GeometrySet::validate_nothrow()
 
 // Deletion and copy.
 
-// Whether a store other than the row's own selection and member data names its collector: another row's
-// selection it was handed to, a stored list, another operation's item. Such a holder keeps it.
-bool GeometrySet::OthersHold(tag_t collector) const
-{
-    const OM::Object* object = TAG_ask_pointer_of_tag(collector);
-    if (!object)
-        return false;
-    int own = 0;
-    if (const SELECT_OBJECT_list* selection = GetSelection(); selection && selection->contains(collector))
-        ++own;
-    if (const MemberDataList* data = HasMemberData() ? m_memberData.get() : nullptr;
-        data && data->GetAssociatedSc() == collector)
-        ++own;
-    return OM_count_referencing_top_objects(object, merrow::glue::AnyObjectClass()) > own;
-}
-
 bool GeometrySet::on_logged_to_delete()
 {
     if (m_deleteCollectorInDestroy)
         if (SC_collector* collector = GetSc()) {
             SetIgnoredNotification(true);
-            const bool kept = OthersHold(collector->GetObjectTag());
             GetSelection()->remove_object_tag(collector->GetObjectTag());
-            if (!kept)
-                UPDATE_log_object_to_delete(collector);
+            UPDATE_log_object_to_delete(collector);
         }
     return true;
 }
@@ -765,7 +747,7 @@ void GeometrySet::cascade_destroy()
 {
     merrow::glue::Destroy(this, [&] {
         if (m_deleteCollectorInDestroy)
-            if (SC_collector* collector = GetSc(); collector && !OthersHold(collector->GetObjectTag()))
+            if (SC_collector* collector = GetSc())
                 UPDATE_log_entity_to_delete(collector->GetObjectTag());
     });
 }

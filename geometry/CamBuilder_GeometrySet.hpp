@@ -175,8 +175,6 @@ protected:
     virtual void UpdateMemberDataFromDataList(RING_header_s* itemData);
 
 private:
-    // Whether a store but the row's own selection and member data names the collector (one handed over).
-    bool OthersHold(tag_t collector) const;
     MATERIAL_SIDE GetMaterialSide() const { return m_materialSide; }
     void SetGeometryBuilder(Geometry* geometry);
     bool IsIgnoredNotification() const { return m_ignoredNotification; }
